@@ -1,0 +1,38 @@
+#pragma once
+// The exceptions of the program. Operations report through their status or
+// error trees; these are thrown only where a routine must raise (a conversion
+// that cannot be done, a list index out of range, a bad type cast, a corrupt
+// old base file). Messages are the system's own, in Windows-1252.
+
+#include <stdexcept>
+#include <string>
+
+namespace zem {
+
+class EZem : public std::runtime_error {
+ public:
+  explicit EZem(const std::string& message) : std::runtime_error(message) {}
+};
+
+class EConvertError : public EZem {
+ public:
+  using EZem::EZem;
+};
+
+class EListError : public EZem {
+ public:
+  using EZem::EZem;
+};
+
+class EInvalidCast : public EZem {
+ public:
+  using EZem::EZem;
+  EInvalidCast() : EZem("Transtypage incorrect") {}
+};
+
+class EInOutError : public EZem {
+ public:
+  using EZem::EZem;
+};
+
+}  // namespace zem

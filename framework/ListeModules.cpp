@@ -1,0 +1,9 @@
+#include "framework/ListeModules.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesFramework() {
+  return {};
+}
+
+}  // namespace zem
