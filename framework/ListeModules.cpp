@@ -1,9 +1,13 @@
 #include "framework/ListeModules.h"
 
+#include "framework/Erreur.h"
+
 namespace zem {
 
 std::vector<Modules::TModule> ModulesFramework() {
-  return {};
+  return {
+      {"Erreur", nullptr, &Erreur::Finaliser},
+  };
 }
 
 }  // namespace zem
