@@ -1,11 +1,15 @@
 #include "app/ListeModulesProgramme.h"
 
+#include "app/ListeModulesApp.h"
 #include "framework/ListeModules.h"
+#include "ui/ListeModules.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesProgramme() {
   std::vector<Modules::TModule> modules = ModulesFramework();
+  for (auto liste : {ModulesApp(), ModulesUi()})
+    modules.insert(modules.end(), liste.begin(), liste.end());
   return modules;
 }
 

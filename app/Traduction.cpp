@@ -1,0 +1,221 @@
+#include "app/Traduction.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "framework/Modules.h"
+#include "framework/PagesDeCode.h"
+
+namespace zem::Traduction {
+
+namespace {
+
+struct TEtat {
+  std::map<std::string, std::string, std::less<>> francais;
+  std::map<std::string, std::string, std::less<>> langue;
+  std::set<std::string> conflits;
+  std::set<std::string, std::less<>> manquantes;
+};
+
+TEtat& Etat() {
+  static TEtat etat;
+  return etat;
+}
+
+// A language file larger than this is not a language file.
+constexpr std::uintmax_t TailleMaxLangue = 32u * 1024u * 1024u;
+
+}  // namespace
+
+void AjouterTextes(std::span<const TTexte> textes) {
+  TEtat& e = Etat();
+  for (const TTexte& t : textes) {
+    auto [it, nouveau] = e.francais.emplace(t.Cle, t.Texte);
+    if (!nouveau && it->second != t.Texte) e.conflits.insert(t.Cle);
+  }
+}
+
+std::string Traduire(std::string_view Cle) {
+  TEtat& e = Etat();
+  if (auto it = e.langue.find(Cle); it != e.langue.end()) return it->second;
+  if (auto it = e.francais.find(Cle); it != e.francais.end()) return it->second;
+  if (e.manquantes.insert(std::string(Cle)).second)
+    Modules::Tracer("Clé de traduction absente : " + std::string(Cle));
+  return std::string();
+}
+
+std::string TexteFrancais(std::string_view Cle) {
+  const TEtat& e = Etat();
+  auto it = e.francais.find(Cle);
+  return it == e.francais.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> Cles() {
+  std::vector<std::string> r;
+  for (const auto& [cle, texte] : Etat().francais) r.push_back(cle);
+  return r;
+}
+
+std::vector<std::string> Conflits() {
+  return {Etat().conflits.begin(), Etat().conflits.end()};
+}
+
+std::vector<std::string> ClesManquantes() {
+  return {Etat().manquantes.begin(), Etat().manquantes.end()};
+}
+
+bool SignatureFormat(std::string_view texte, std::string& signature) {
+  signature.clear();
+  std::size_t prochain = 0;
+  const std::size_t n = texte.size();
+  auto noter = [&](std::size_t index, char genre) -> bool {
+    if (index > 99) return false;
+    if (signature.size() <= index) signature.resize(index + 1, '?');
+    if (signature[index] != '?' && signature[index] != genre) return false;
+    signature[index] = genre;
+    return true;
+  };
+  auto lireNombre = [&](std::size_t& p, long& v) {
+    if (p >= n || texte[p] < '0' || texte[p] > '9') return false;
+    v = 0;
+    while (p < n && texte[p] >= '0' && texte[p] <= '9') {
+      v = v * 10 + (texte[p] - '0');
+      if (v > 100000) return false;
+      ++p;
+    }
+    return true;
+  };
+  std::size_t i = 0;
+  while (i < n) {
+    if (texte[i] != '%') {
+      ++i;
+      continue;
+    }
+    ++i;
+    if (i >= n) return false;
+    if (texte[i] == '%') {
+      ++i;
+      continue;
+    }
+    std::size_t p = i;
+    long nombre = -1;
+    // An index taken from an argument cannot be checked: refused.
+    if (p < n && texte[p] == '*') {
+      if (p + 1 < n && texte[p + 1] == ':') return false;
+      ++p;
+      if (!noter(prochain++, 'e')) return false;
+    } else if (lireNombre(p, nombre) && p < n && texte[p] == ':') {
+      prochain = static_cast<std::size_t>(nombre);
+      ++p;
+      nombre = -1;
+      if (p < n && texte[p] == '-') ++p;
+      if (p < n && texte[p] == '*') {
+        ++p;
+        if (!noter(prochain++, 'e')) return false;
+      } else {
+        lireNombre(p, nombre);
+      }
+    } else if (nombre < 0) {
+      if (p < n && texte[p] == '-') ++p;
+      if (p < n && texte[p] == '*') {
+        ++p;
+        if (!noter(prochain++, 'e')) return false;
+      } else {
+        lireNombre(p, nombre);
+      }
+    }
+    if (p < n && texte[p] == '.') {
+      ++p;
+      if (p < n && texte[p] == '*') {
+        ++p;
+        if (!noter(prochain++, 'e')) return false;
+      } else {
+        lireNombre(p, nombre);
+      }
+    }
+    if (p >= n) return false;
+    char genre;
+    switch (texte[p] | 0x20) {
+      case 'd': case 'u': case 'x': genre = 'e'; break;
+      case 'e': case 'f': case 'g': case 'n': case 'm': genre = 'r'; break;
+      case 's': genre = 't'; break;
+      case 'p': genre = 'p'; break;
+      default: return false;
+    }
+    if (!noter(prochain++, genre)) return false;
+    i = p + 1;
+  }
+  return true;
+}
+
+bool FormatsCompatibles(std::string_view modele, std::string_view traduction) {
+  std::string sm, st;
+  // A model that is no format is never formatted: any text will do.
+  if (!SignatureFormat(modele, sm)) return true;
+  if (!SignatureFormat(traduction, st)) return false;
+  for (std::size_t i = 0; i < st.size(); ++i) {
+    if (st[i] == '?') continue;
+    if (i >= sm.size() || sm[i] != st[i]) return false;
+  }
+  return true;
+}
+
+TRapportLangue ChargerLangue(const std::filesystem::path& fichier) {
+  TRapportLangue rapport;
+  std::error_code ec;
+  const auto taille = std::filesystem::file_size(fichier, ec);
+  if (ec) {
+    rapport.Erreurs.push_back("Le fichier de langue est introuvable ou illisible.");
+    return rapport;
+  }
+  if (taille > TailleMaxLangue) {
+    rapport.Erreurs.push_back("Le fichier de langue est trop volumineux.");
+    return rapport;
+  }
+  std::ifstream in(fichier, std::ios::binary);
+  if (!in) {
+    rapport.Erreurs.push_back("Le fichier de langue est introuvable ou illisible.");
+    return rapport;
+  }
+  TEtat& e = Etat();
+  std::map<std::string, std::string, std::less<>> langue;
+  std::string ligne;
+  int numero = 0;
+  while (std::getline(in, ligne)) {
+    ++numero;
+    if (numero == 1 && ligne.rfind("\xEF\xBB\xBF", 0) == 0) ligne.erase(0, 3);  // BOM
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.empty() || ligne[0] == ';') continue;
+    const auto tab = ligne.find('\t');
+    if (tab == std::string::npos || tab == 0) {
+      rapport.Erreurs.push_back(Format("Ligne %d : clé ou texte absent.", numero));
+      continue;
+    }
+    const std::string cle = PagesDeCode::Utf8VersAnsi(ligne.substr(0, tab));
+    const std::string texte = PagesDeCode::Utf8VersAnsi(ligne.substr(tab + 1));
+    const auto modele = e.francais.find(cle);
+    if (modele != e.francais.end() && !FormatsCompatibles(modele->second, texte)) {
+      rapport.Erreurs.push_back(
+          Format("Ligne %d : le texte de la clé %s ne respecte pas les paramètres du texte "
+                 "d'origine ; le texte d'origine est conservé.",
+                 numero, cle));
+      continue;
+    }
+    langue[cle] = texte;
+  }
+  rapport.Lu = true;
+  rapport.Textes = static_cast<int>(langue.size());
+  e.langue = std::move(langue);
+  return rapport;
+}
+
+void RevenirAuFrancais() { Etat().langue.clear(); }
+
+void Finaliser() {
+  TEtat& e = Etat();
+  e.langue.clear();
+  e.manquantes.clear();
+}
+
+}  // namespace zem::Traduction

@@ -1,0 +1,15 @@
+#include "app/ListeModulesApp.h"
+#include "framework/ListeModules.h"
+#include "support/Principal.h"
+#include "ui/ListeModules.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  std::vector<Modules::TModule> modules = ModulesFramework();
+  for (auto liste : {ModulesUi(), ModulesApp()})
+    modules.insert(modules.end(), liste.begin(), liste.end());
+  return modules;
+}
+
+}  // namespace zem::tests

@@ -1,0 +1,62 @@
+#include "ui/controls/Saisies.h"
+
+#include "ui/controls/SaisieDuree.h"
+
+namespace zem::Saisies {
+
+namespace {
+
+struct TEtat {
+  std::uint8_t etat = 0;
+  IChampSaisie* texte = nullptr;
+  IChampSaisie* nombre = nullptr;
+  IChampSaisie* skinne = nullptr;
+  TProcSaisieEnCours proc;
+};
+
+TEtat& Etat() {
+  static TEtat etat;
+  return etat;
+}
+
+bool OuvertEtVisible(const IChampSaisie* champ) { return champ && champ->EstVisible(); }
+
+}  // namespace
+
+std::uint8_t& EtatSaisie() { return Etat().etat; }
+
+bool SaisieValidee(std::uint8_t etat) {
+  return (etat & esValidee) && !(etat & (esAnnulee | esErreur));
+}
+
+IChampSaisie*& ChampTexte() { return Etat().texte; }
+IChampSaisie*& ChampNombre() { return Etat().nombre; }
+IChampSaisie*& ChampSkinne() { return Etat().skinne; }
+
+bool SaisieEnCours() {
+  const TEtat& e = Etat();
+  return OuvertEtVisible(e.texte) || OuvertEtVisible(e.nombre) ||
+         OuvertEtVisible(SaisieDuree::ChampDuree()) || OuvertEtVisible(e.skinne);
+}
+
+bool TerminerSaisieEnCours(bool Annuler) {
+  const TProcSaisieEnCours proc = Etat().proc;
+  if (!proc || !proc()) return false;
+  std::uint8_t& etat = Etat().etat;
+  etat |= esValidee;
+  if (Annuler)
+    etat |= esAnnulee;
+  else
+    etat |= esParTouche | esExterieur;
+  return true;
+}
+
+TProcSaisieEnCours DefinirProcSaisieEnCours(TProcSaisieEnCours proc) {
+  TProcSaisieEnCours precedente = std::move(Etat().proc);
+  Etat().proc = std::move(proc);
+  return precedente;
+}
+
+void Initialiser() { Etat().proc = SaisieEnCours; }
+
+}  // namespace zem::Saisies
