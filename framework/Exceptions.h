@@ -35,4 +35,17 @@ class EInOutError : public EZem {
   using EZem::EZem;
 };
 
+// A stream that could not give or take every byte asked of it.
+class EReadError : public EZem {
+ public:
+  using EZem::EZem;
+  EReadError() : EZem("Erreur de lecture de flux") {}
+};
+
+class EWriteError : public EZem {
+ public:
+  using EZem::EZem;
+  EWriteError() : EZem("Erreur d'écriture de flux") {}
+};
+
 }  // namespace zem
