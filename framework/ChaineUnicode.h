@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ObjetInterfacable.h"
+
 namespace zem {
 
-class TChaineUnicode {
+class TChaineUnicode : public TObject {
  public:
   TChaineUnicode() = default;
-  virtual ~TChaineUnicode() = default;
+  const char* NomClasse() const override { return "TChaineUnicode"; }
 
   // The UTF-8 form becomes the reference when the code page changes.
   void SetPageDeCode(int pageDeCode);
