@@ -1,0 +1,7 @@
+#include "framework/Parametre.h"
+
+namespace zem {
+
+TCustomParametre::~TCustomParametre() { TApplicationCorvane::RetirerObjetAPurger(this); }
+
+}  // namespace zem
