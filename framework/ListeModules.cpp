@@ -3,6 +3,7 @@
 #include "framework/ChaineUnicode.h"
 #include "framework/Erreur.h"
 #include "framework/FIO.h"
+#include "framework/Registre.h"
 #include "framework/Ressources.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
@@ -27,6 +28,7 @@ std::vector<Modules::TModule> ModulesFramework() {
       {"Times", &Times::Initialiser, nullptr},
       {"Ressources", &Ressources::Initialiser, nullptr},
       {"DisqueVolumeInformations", nullptr, nullptr},
+      {"Registre", nullptr, &Registre::Finaliser},
   };
 }
 

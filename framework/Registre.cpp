@@ -1,0 +1,456 @@
+#include "framework/Registre.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+#include "framework/FIO.h"
+#include "framework/Format.h"
+#include "framework/PagesDeCode.h"
+#include "framework/TexteLocale.h"
+
+namespace zem {
+
+namespace {
+
+// The registry's read buffer holds 16,383 bytes with the final NUL.
+constexpr std::size_t kLongueurMaximaleValeur = 16382;
+
+struct TValeurReglage {
+  std::string Nom;
+  std::string Valeur;
+};
+
+struct TSectionReglages {
+  std::string Chemin;
+  std::vector<TValeurReglage> Valeurs;
+};
+
+// The settings file in memory, in the order of the file.
+struct TContenuReglages {
+  std::vector<TSectionReglages> Sections;
+
+  TSectionReglages* Section(std::string_view chemin);
+  TSectionReglages& SectionCreee(std::string_view chemin);
+};
+
+bool MemeNom(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && MajusculesAnsi(a) == MajusculesAnsi(b);
+}
+
+TSectionReglages* TContenuReglages::Section(std::string_view chemin) {
+  for (TSectionReglages& s : Sections)
+    if (MemeNom(s.Chemin, chemin)) return &s;
+  return nullptr;
+}
+
+TSectionReglages& TContenuReglages::SectionCreee(std::string_view chemin) {
+  if (TSectionReglages* s = Section(chemin)) return *s;
+  Sections.push_back(TSectionReglages{std::string(chemin), {}});
+  return Sections.back();
+}
+
+const TValeurReglage* Chercher(const TSectionReglages& s, std::string_view nom) {
+  for (const TValeurReglage& v : s.Valeurs)
+    if (MemeNom(v.Nom, nom)) return &v;
+  return nullptr;
+}
+
+void Fixer(TSectionReglages& s, std::string_view nom, std::string_view valeur) {
+  for (TValeurReglage& v : s.Valeurs)
+    if (MemeNom(v.Nom, nom)) {
+      v.Valeur = valeur;
+      return;
+    }
+  s.Valeurs.push_back(TValeurReglage{std::string(nom), std::string(valeur)});
+}
+
+// Escapes: a backslash, the line ends and NUL in names and values; in names
+// also "=" and a first character that would read as a section or a comment.
+std::string Echapper(std::string_view texte, bool nom) {
+  std::string r;
+  r.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    switch (c) {
+      case '\\': r += "\\\\"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '\0': r += "\\0"; break;
+      default:
+        if (nom && (c == '=' || (i == 0 && (c == '[' || c == ';' || c == '#')))) r += '\\';
+        r += c;
+    }
+  }
+  return r;
+}
+
+// Reads an escaped text up to the end, or up to the first unescaped "="
+// when `fin` is given (which then receives the position after it).
+std::string Desechapper(std::string_view ligne, std::size_t* fin) {
+  std::string r;
+  std::size_t i = 0;
+  for (; i < ligne.size(); ++i) {
+    const char c = ligne[i];
+    if (c == '\\' && i + 1 < ligne.size()) {
+      const char d = ligne[++i];
+      r += d == 'n' ? '\n' : d == 'r' ? '\r' : d == '0' ? '\0' : d;
+    } else if (fin && c == '=') {
+      *fin = i + 1;
+      return r;
+    } else {
+      r += c;
+    }
+  }
+  if (fin) *fin = std::string_view::npos;
+  return r;
+}
+
+enum class TLecture { Absent, Lu, Illisible };
+
+TLecture Charger(const std::string& fichier, TContenuReglages& contenu) {
+  contenu.Sections.clear();
+  struct stat st;
+  if (stat(PagesDeCode::AnsiVersUtf8(fichier).c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? TLecture::Absent : TLecture::Illisible;
+  std::ifstream flux(FIO::VersChemin(fichier), std::ios::binary);
+  if (!flux.is_open()) return TLecture::Illisible;
+  std::stringstream tout;
+  tout << flux.rdbuf();
+  if (flux.bad()) return TLecture::Illisible;
+  std::string texte = tout.str();
+  if (texte.rfind("\xEF\xBB\xBF", 0) == 0) texte.erase(0, 3);  // a byte-order mark left by an editor
+
+  TSectionReglages* courante = nullptr;
+  std::istringstream lignes(texte);
+  std::string utf8;
+  while (std::getline(lignes, utf8)) {
+    if (!utf8.empty() && utf8.back() == '\r') utf8.pop_back();
+    const std::string ligne = PagesDeCode::Utf8VersAnsi(utf8);
+    if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
+    if (ligne[0] == '[') {
+      const auto fin = ligne.rfind(']');
+      courante = fin == std::string::npos || fin == 0 ? nullptr
+                                                      : &contenu.SectionCreee(ligne.substr(1, fin - 1));
+      continue;
+    }
+    if (!courante) continue;
+    std::size_t apres = 0;
+    std::string nom = Desechapper(ligne, &apres);
+    if (apres == std::string_view::npos) continue;  // not a "name=value" line
+    Fixer(*courante, nom, Desechapper(std::string_view(ligne).substr(apres), nullptr));
+  }
+  return TLecture::Lu;
+}
+
+std::string EnTexte(const TContenuReglages& contenu) {
+  std::string r;
+  for (const TSectionReglages& s : contenu.Sections) {
+    if (!r.empty()) r += '\n';
+    r += "[" + s.Chemin + "]\n";
+    for (const TValeurReglage& v : s.Valeurs) r += Echapper(v.Nom, true) + "=" + Echapper(v.Valeur, false) + "\n";
+  }
+  return PagesDeCode::AnsiVersUtf8(r);
+}
+
+bool EcrireTout(int fd, const std::string& texte) {
+  std::size_t ecrit = 0;
+  while (ecrit < texte.size()) {
+    const ssize_t n = write(fd, texte.data() + ecrit, texte.size() - ecrit);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    ecrit += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Replaces the file at once: the new text goes to a temporary file beside it,
+// is flushed to disk, then renamed over the file (and the folder flushed so
+// that the rename itself survives a crash).
+bool Enregistrer(const std::string& fichier, const TContenuReglages& contenu) {
+  const std::string systeme = PagesDeCode::AnsiVersUtf8(fichier);
+  const std::string temporaire = systeme + ".tmp";
+  const int fd = open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool ok = EcrireTout(fd, EnTexte(contenu)) && fsync(fd) == 0;
+  if (close(fd) != 0 || !ok || rename(temporaire.c_str(), systeme.c_str()) != 0) {
+    unlink(temporaire.c_str());
+    return false;
+  }
+  const std::string dossier = PagesDeCode::AnsiVersUtf8(FIO::Dossier(fichier));
+  const int d = open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    fsync(d);
+    close(d);
+  }
+  return true;
+}
+
+// The lock that makes each read-modify-write of the file whole, between
+// threads and between processes (a lock file beside it, since the file itself
+// is replaced).
+class TVerrouReglages {
+ public:
+  explicit TVerrouReglages(const std::string& fichier) {
+    fd_ = open((PagesDeCode::AnsiVersUtf8(fichier) + ".verrou").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~TVerrouReglages() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+  }
+  TVerrouReglages(const TVerrouReglages&) = delete;
+  TVerrouReglages& operator=(const TVerrouReglages&) = delete;
+  bool Tenu() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+std::mutex& VerrouProcessus() {
+  static std::mutex m;
+  return m;
+}
+
+struct TEtatRegistre {
+  std::mutex Verrou;
+  std::string Fichier;  // empty: the default
+  std::unique_ptr<TRegistre> Objet;
+  std::string CheminCle;
+  int NombreBases = 5;
+};
+
+TEtatRegistre& Etat() {
+  static TEtatRegistre e;
+  return e;
+}
+
+TRegistre& Reg() {
+  TEtatRegistre& e = Etat();
+  if (!e.Objet) e.Objet = std::make_unique<TRegistre>();
+  return *e.Objet;
+}
+
+std::string Guillemets(std::string_view texte) { return "\"" + std::string(texte) + "\""; }
+
+}  // namespace
+
+void TRegistre::EcrireValeurs(std::string_view cheminCle,
+                              const std::vector<std::pair<std::string, std::string>>& valeurs) {
+  Erreur = true;
+  TexteErreur = "CreateKey failed for path " + Guillemets(cheminCle);
+  if (cheminCle.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return;
+  const std::string fichier = Registre::FichierReglages();
+  std::lock_guard<std::mutex> verrouProcessus(VerrouProcessus());
+  if (!FIO::CreerRepertoires(FIO::Dossier(fichier))) return;
+  TVerrouReglages verrou(fichier);
+  if (!verrou.Tenu()) return;
+  TContenuReglages contenu;
+  if (Charger(fichier, contenu) == TLecture::Illisible) return;
+  TSectionReglages& section = contenu.SectionCreee(cheminCle);
+  for (const auto& [nom, valeur] : valeurs) Fixer(section, nom, valeur);
+  if (!Enregistrer(fichier, contenu)) {
+    TexteErreur = "RegSetValueEx failed for path " + Guillemets(cheminCle) + " key " +
+                  Guillemets(valeurs.empty() ? std::string() : valeurs.front().first);
+    return;
+  }
+  Erreur = false;
+  TexteErreur.clear();
+}
+
+void TRegistre::EcrireValeur(std::string_view cheminCle, std::string_view nomValeur, std::string_view valeur) {
+  EcrireValeurs(cheminCle, {{std::string(nomValeur), std::string(valeur)}});
+}
+
+void TRegistre::LireValeur(std::string_view cheminCle, std::string_view nomValeur, std::string& valeur) {
+  valeur.clear();
+  Erreur = true;
+  TContenuReglages contenu;
+  const std::string fichier = Registre::FichierReglages();
+  const TSectionReglages* section = nullptr;
+  {
+    std::lock_guard<std::mutex> verrouProcessus(VerrouProcessus());
+    if (Charger(fichier, contenu) == TLecture::Lu) section = contenu.Section(cheminCle);
+  }
+  if (!section) {
+    TexteErreur = "OpenKey failed for path " + Guillemets(cheminCle);
+    return;
+  }
+  const TValeurReglage* v = Chercher(*section, nomValeur);
+  if (!v || v->Valeur.size() > kLongueurMaximaleValeur) {
+    TexteErreur = "Key " + Guillemets(nomValeur) + " not found in path " + Guillemets(cheminCle);
+    return;
+  }
+  valeur = v->Valeur;
+  Erreur = false;
+  TexteErreur.clear();
+}
+
+namespace Registre {
+
+std::string FichierReglages() {
+  TEtatRegistre& e = Etat();
+  {
+    std::lock_guard<std::mutex> verrou(e.Verrou);
+    if (!e.Fichier.empty()) return e.Fichier;
+  }
+  std::string base;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') {
+    base = PagesDeCode::Utf8VersAnsi(xdg);
+  } else {
+    const char* home = std::getenv("HOME");
+    base = FIO::JoindreChemin(PagesDeCode::Utf8VersAnsi(home ? home : ""), ".config");
+  }
+  return FIO::JoindreChemin(FIO::JoindreChemin(base, "corvane"), "registre.ini");
+}
+
+void DefinirFichierReglages(std::string_view chemin) {
+  TEtatRegistre& e = Etat();
+  std::lock_guard<std::mutex> verrou(e.Verrou);
+  e.Fichier = chemin;
+}
+
+void Initialiser(Version::TFournisseurVersion fournisseur) {
+  TEtatRegistre& e = Etat();
+  e.Objet = std::make_unique<TRegistre>();
+  TypeVersion v{};
+  if (fournisseur) fournisseur(v);
+  e.CheminCle = "Software\\Corvane\\" + v.Nom.str() + "\\" + std::to_string(v.Version) + "." +
+                std::to_string(v.SousVersion) + "\\";
+  LireNombreBases();
+}
+
+void Terminer() { Etat().Objet.reset(); }
+
+void Finaliser() {
+  Terminer();
+  Etat().CheminCle.clear();
+}
+
+TRegistre* Objet() { return Etat().Objet.get(); }
+
+const std::string& CheminCle() { return Etat().CheminCle; }
+
+namespace {
+
+std::string Cle(std::string_view sousCle) { return CheminCle() + std::string(sousCle); }
+
+std::string NomBase(int n) { return "Base " + std::to_string(n); }
+
+// A value of the key; false when it cannot be read.
+bool Lire(std::string_view sousCle, std::string_view nom, std::string& valeur) {
+  TRegistre& r = Reg();
+  r.LireValeur(Cle(sousCle), nom, valeur);
+  return !r.Erreur;
+}
+
+}  // namespace
+
+void EcrireSession(std::string_view nom, std::string_view valeur) {
+  Reg().EcrireValeur(Cle("Session"), nom, valeur);
+}
+
+std::string LireSession(std::string_view nom) {
+  std::string valeur;
+  Lire("Session", nom, valeur);
+  return valeur;
+}
+
+std::string LireBaseRecente(int n) { return LireSession(NomBase(n)); }
+
+void MemoriserBaseRecente(std::string_view fichier) {
+  // The shift reads the entries from the top, each moving down by one, and
+  // stops at the first missing or empty entry or at the file's own; all the
+  // changes then go to the settings in one replacement.
+  const std::string cle = MinusculesAnsi(fichier);
+  std::vector<std::pair<std::string, std::string>> ecritures;
+  std::string precedent;
+  for (int i = 1; i <= MaximumBasesRecentes; ++i) {
+    std::string courant;
+    const bool lu = Lire("Session", NomBase(i), courant);
+    const bool arret = !lu || courant.empty() || MinusculesAnsi(courant) == cle;
+    if (i > 1) ecritures.emplace_back(NomBase(i), precedent);
+    if (arret) break;
+    precedent = std::move(courant);
+  }
+  ecritures.emplace_back(NomBase(1), std::string(fichier));
+  Reg().EcrireValeurs(Cle("Session"), ecritures);
+}
+
+std::string FichierParDefaut(std::string_view extension, std::string_view dossier) {
+  std::string ext(extension);
+  if (ext.empty() || ext[0] != '.') ext.insert(0, ".");
+  std::string nom;
+  if (!Lire("Session", NomBase(1), nom)) {
+    nom = FIO::DossierProgramme() + std::string(dossier) + "*" + ext;
+  } else if (ComparerTexteLocale(FIO::Extension(nom), ext, true) != 0 && !FIO::EntreeExiste(nom)) {
+    nom = FIO::Dossier(nom) + "*" + ext;
+  }
+  const std::string dossierNom = FIO::Dossier(nom);
+  std::error_code ec;
+  if (dossierNom.empty() || !std::filesystem::is_directory(FIO::VersChemin(dossierNom), ec))
+    nom = "*" + ext;
+  return nom;
+}
+
+int NombreBases() { return Etat().NombreBases; }
+
+void FixerNombreBases(int nombre) { Etat().NombreBases = nombre; }
+
+void LireNombreBases() {
+  const std::string texte = LireSession("NombreBasesMemorisees");
+  int n = 0;
+  if (texte.empty()) {
+    Etat().NombreBases = 5;
+    EcrireSession("NombreBasesMemorisees", "5");
+  } else if (TryStrToInt(texte, n) && n >= 0 && n <= MaximumBasesRecentes) {
+    Etat().NombreBases = n;
+  } else {
+    Etat().NombreBases = 5;  // a damaged setting must not stop the program
+  }
+}
+
+void EcrireNombreBases() { EcrireSession("NombreBasesMemorisees", std::to_string(NombreBases())); }
+
+void RestaurerFenetre(IFenetrePlacement& fenetre) {
+  int bornes[4] = {fenetre.Left(), fenetre.Top(), fenetre.Width(), fenetre.Height()};
+  const char* noms[4] = {"Left", "Top", "Width", "Height"};
+  for (int i = 0; i < 4; ++i) {
+    std::string texte;
+    int v = 0;
+    if (Lire("Main Window", noms[i], texte) && TryStrToInt(texte, v)) bornes[i] = v;
+  }
+  std::string pleinEcran;
+  const bool lu = Lire("Main Window", "FullSize", pleinEcran);
+  fenetre.Placer(bornes[0], bornes[1], bornes[2], bornes[3]);
+  if (!(lu && pleinEcran == "0")) fenetre.Maximiser();
+}
+
+void SauverFenetre(const IFenetrePlacement& fenetre) {
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  valeurs.emplace_back("FullSize", fenetre.EstMaximisee() ? "1" : "0");
+  if (!fenetre.EstMaximisee()) {
+    valeurs.emplace_back("Top", std::to_string(fenetre.Top()));
+    valeurs.emplace_back("Left", std::to_string(fenetre.Left()));
+    valeurs.emplace_back("Height", std::to_string(fenetre.Height()));
+    valeurs.emplace_back("Width", std::to_string(fenetre.Width()));
+  }
+  Reg().EcrireValeurs(Cle("Main Window"), valeurs);
+}
+
+}  // namespace Registre
+
+}  // namespace zem

@@ -1,0 +1,471 @@
+// The settings file, the program's own list, record files and the timer.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "framework/Exceptions.h"
+#include "framework/FIO.h"
+#include "framework/FichierArticles.h"
+#include "framework/Registre.h"
+#include "framework/TexteLocale.h"
+#include "framework/ZemList.h"
+#include "framework/ZemTimer.h"
+#include "support/DossierTemporaire.h"
+
+namespace zem {
+namespace {
+
+namespace fs = std::filesystem;
+using tests::DossierTemporaire;
+
+void VersionZem(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class TFenetreEssai : public IFenetrePlacement {
+ public:
+  int L = 10, T = 20, W = 800, H = 600;
+  bool Maximisee = false;
+  int Left() const override { return L; }
+  int Top() const override { return T; }
+  int Width() const override { return W; }
+  int Height() const override { return H; }
+  bool EstMaximisee() const override { return Maximisee; }
+  void Placer(int l, int t, int w, int h) override {
+    L = l, T = t, W = w, H = h;
+    Maximisee = false;
+  }
+  void Maximiser() override { Maximisee = true; }
+};
+
+class Reglages : public testing::Test {
+ protected:
+  void SetUp() override {
+    fichier_ = dossier_.chemin() / "config" / "registre.ini";
+    Registre::DefinirFichierReglages(FIO::DepuisChemin(fichier_));
+    FIO::DefinirDossierProgramme(FIO::DepuisChemin(dossier_.chemin() / "programme"));
+    Registre::Initialiser(&VersionZem);
+  }
+  void TearDown() override {
+    Registre::Terminer();
+    Registre::DefinirFichierReglages("");
+    FIO::DefinirDossierProgramme("");
+  }
+  void Ecrire(const std::string& cle, const std::string& nom, const std::string& valeur) {
+    TRegistre r;
+    r.EcrireValeur(cle, nom, valeur);
+    ASSERT_FALSE(r.Erreur) << r.TexteErreur;
+  }
+  std::string Session() const { return Registre::CheminCle() + "Session"; }
+  std::vector<std::string> BasesRecentes() {
+    std::vector<std::string> r;
+    for (int i = 1; i <= 21; ++i) r.push_back(Registre::LireBaseRecente(i));
+    while (!r.empty() && r.back().empty()) r.pop_back();
+    return r;
+  }
+
+  DossierTemporaire dossier_;
+  fs::path fichier_;
+};
+
+TEST_F(Reglages, FirstStart) {
+  EXPECT_EQ(Registre::CheminCle(), "Software\\Corvane\\ZEM\\12.0\\");
+  EXPECT_EQ(Registre::NombreBases(), 5);
+  EXPECT_EQ(Lire(fichier_), "[Software\\Corvane\\ZEM\\12.0\\Session]\nNombreBasesMemorisees=5\n");
+  EXPECT_EQ(Registre::LireBaseRecente(1), "");
+  // Without the program's folder of bases, the pattern alone.
+  EXPECT_EQ(Registre::FichierParDefaut("zem", "Bases/"), "*.zem");
+  fs::create_directories(dossier_.chemin() / "programme" / "Bases");
+  EXPECT_EQ(Registre::FichierParDefaut("zem", "Bases/"),
+            FIO::DepuisChemin(dossier_.chemin()) + "/programme/Bases/*.zem");
+  TFenetreEssai f;
+  Registre::RestaurerFenetre(f);
+  EXPECT_TRUE(f.Maximisee);
+  EXPECT_EQ(f.W, 800);
+}
+
+TEST_F(Reglages, ValuesAndTheirFailures) {
+  TRegistre r;
+  std::string v = "avant";
+  r.LireValeur("Software\\Autre", "Nom", v);
+  EXPECT_TRUE(r.Erreur);
+  EXPECT_EQ(r.TexteErreur, "OpenKey failed for path \"Software\\Autre\"");
+  EXPECT_EQ(v, "");
+  r.LireValeur(Session(), "Absente", v);
+  EXPECT_EQ(r.TexteErreur, "Key \"Absente\" not found in path \"" + Session() + "\"");
+
+  // Names and values that the file format must carry unchanged.
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Base 1", "/home/prof/Bases/Collège Jean-Moulin.ZEM"},
+      {"a=b", "x=y=z"},
+      {"[pas une section]", "\\\\serveur\\partage\\"},
+      {";pas un commentaire", "ligne 1\nligne 2\r\n"},
+      {"#", "  blancs autour  "},
+      {"vide", ""},
+      {"nul", std::string("a\0b", 3)},
+  };
+  for (const auto& [nom, valeur] : cas) {
+    r.EcrireValeur(Session(), nom, valeur);
+    EXPECT_FALSE(r.Erreur) << nom;
+  }
+  for (const auto& [nom, valeur] : cas) {
+    r.LireValeur(Session(), nom, v);
+    EXPECT_FALSE(r.Erreur) << nom << ": " << r.TexteErreur;
+    EXPECT_EQ(v, valeur) << nom;
+  }
+  // The file is UTF-8 text.
+  EXPECT_NE(Lire(fichier_).find("Coll\xC3\xA8ge"), std::string::npos);
+  // Key paths and value names are matched whatever their case, as in a registry.
+  r.LireValeur(MajusculesAnsi(Session()), "BASE 1", v);
+  EXPECT_EQ(v, "/home/prof/Bases/Collège Jean-Moulin.ZEM");
+  r.EcrireValeur(Session(), "BASE 1", "autre");
+  r.LireValeur(Session(), "base 1", v);
+  EXPECT_EQ(v, "autre");
+
+  // The registry's buffer: 16,382 characters come back, one more does not.
+  r.EcrireValeur(Session(), "long", std::string(16382, 'x'));
+  r.LireValeur(Session(), "long", v);
+  EXPECT_EQ(v.size(), 16382u);
+  r.EcrireValeur(Session(), "long", std::string(16383, 'x'));
+  r.LireValeur(Session(), "long", v);
+  EXPECT_TRUE(r.Erreur);
+  EXPECT_EQ(v, "");
+}
+
+TEST_F(Reglages, WriteFailuresLeaveTheSettingsAsTheyWere) {
+  TRegistre r;
+  r.EcrireValeur(Session(), "Base 1", "a.ZEM");
+  const std::string avant = Lire(fichier_);
+  // The temporary file cannot be made: the value is not written, nothing is lost.
+  fs::create_directory(fs::path(fichier_.string() + ".tmp"));
+  r.EcrireValeur(Session(), "Base 1", "b.ZEM");
+  EXPECT_TRUE(r.Erreur);
+  EXPECT_EQ(r.TexteErreur, "RegSetValueEx failed for path \"" + Session() + "\" key \"Base 1\"");
+  EXPECT_EQ(Lire(fichier_), avant);
+  fs::remove(fs::path(fichier_.string() + ".tmp"));
+
+  // A folder that cannot be made.
+  const fs::path bloque = dossier_.chemin() / "fichier";
+  std::ofstream(bloque) << "x";
+  Registre::DefinirFichierReglages(FIO::DepuisChemin(bloque / "registre.ini"));
+  r.EcrireValeur("Software\\X", "n", "v");
+  EXPECT_TRUE(r.Erreur);
+  EXPECT_EQ(r.TexteErreur, "CreateKey failed for path \"Software\\X\"");
+  EXPECT_EQ(Registre::LireSession("Base 1"), "");
+}
+
+TEST_F(Reglages, TheFileIsReplacedWholeNeverRewrittenInPlace) {
+  Ecrire(Session(), "Base 1", "a.ZEM");
+  // A second name of the old file keeps the old text: the new one is another file.
+  const fs::path ancien = dossier_.chemin() / "ancien.ini";
+  fs::create_hard_link(fichier_, ancien);
+  const std::string avant = Lire(fichier_);
+  Ecrire(Session(), "Base 1", "b.ZEM");
+  EXPECT_EQ(Lire(ancien), avant);
+  EXPECT_NE(Lire(fichier_), avant);
+  EXPECT_FALSE(fs::exists(fichier_.string() + ".tmp"));
+}
+
+TEST_F(Reglages, CrashBetweenWriteAndRename) {
+  Ecrire(Session(), "Base 1", "a.ZEM");
+  // What a crash leaves there: a whole temporary file never renamed.
+  std::ofstream(fichier_.string() + ".tmp") << "[Software\\Corvane\\ZEM\\12.0\\Session]\nBase 1=perdu.ZEM\n";
+  EXPECT_EQ(Registre::LireBaseRecente(1), "a.ZEM");
+  // The next write starts afresh from the settings file.
+  Registre::EcrireSession("Autre", "x");
+  EXPECT_EQ(Registre::LireBaseRecente(1), "a.ZEM");
+  EXPECT_EQ(Registre::LireSession("Autre"), "x");
+  EXPECT_FALSE(fs::exists(fichier_.string() + ".tmp"));
+}
+
+TEST_F(Reglages, AProcessKilledWhileWritingLeavesWholeSettings) {
+  // A writer process is killed at various moments; the file must always read
+  // back whole, with the two values of one write together.
+  for (int essai = 0; essai < 8; ++essai) {
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      TRegistre r;
+      for (int i = 0;; ++i) {
+        const std::string n = std::to_string(i);
+        r.EcrireValeurs("Software\\Essai", {{"A", n}, {"B", n + n}});
+      }
+    }
+    usleep(static_cast<useconds_t>(2000 + essai * 3000));
+    kill(enfant, SIGKILL);
+    int statut = 0;
+    waitpid(enfant, &statut, 0);
+    TRegistre r;
+    std::string a, b;
+    r.LireValeur("Software\\Essai", "A", a);
+    if (r.Erreur) continue;  // killed before its first write
+    r.LireValeur("Software\\Essai", "B", b);
+    EXPECT_FALSE(r.Erreur) << r.TexteErreur;
+    EXPECT_EQ(b, a + a);
+  }
+}
+
+TEST_F(Reglages, HandEditedFiles) {
+  fs::create_directories(fichier_.parent_path());
+  std::ofstream(fichier_, std::ios::binary)
+      << "\xEF\xBB\xBF; r\xC3\xA9glages\r\n"
+      << "orpheline=1\r\n"
+      << "\r\n"
+      << "[software\\corvane\\zem\\12.0\\session]\r\n"
+      << "Base 1=/b/\xC3\xA9t\xC3\xA9.ZEM\r\n"
+      << "ligne sans egal\r\n"
+      << "[Software\\Corvane\\ZEM\\12.0\\Session]\r\n"
+      << "Base 2=/b/deux.ZEM\r\n";
+  EXPECT_EQ(Registre::LireBaseRecente(1), "/b/été.ZEM");
+  EXPECT_EQ(Registre::LireBaseRecente(2), "/b/deux.ZEM");
+  Registre::EcrireSession("Base 3", "/b/trois.ZEM");
+  EXPECT_EQ(Registre::LireBaseRecente(1), "/b/été.ZEM");
+  EXPECT_EQ(Registre::LireBaseRecente(3), "/b/trois.ZEM");
+}
+
+TEST_F(Reglages, RecentBases) {
+  const auto remplir = [&](const std::vector<std::string>& noms) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (std::size_t i = 0; i < 21; ++i)
+      v.emplace_back("Base " + std::to_string(i + 1), i < noms.size() ? noms[i] : "");
+    TRegistre r;
+    r.EcrireValeurs(Session(), v);
+    ASSERT_FALSE(r.Erreur);
+  };
+  // Empty list.
+  Registre::MemoriserBaseRecente("/b/a.ZEM");
+  EXPECT_EQ(BasesRecentes(), (std::vector<std::string>{"/b/a.ZEM"}));
+
+  // Already third, in other letter case: it moves up, entries 4 on are untouched.
+  remplir({"/b/1.ZEM", "/b/2.ZEM", "/b/Trois.ZEM", "/b/4.ZEM", "/b/5.ZEM"});
+  Registre::MemoriserBaseRecente("/B/TROIS.zem");
+  EXPECT_EQ(BasesRecentes(),
+            (std::vector<std::string>{"/B/TROIS.zem", "/b/1.ZEM", "/b/2.ZEM", "/b/4.ZEM", "/b/5.ZEM"}));
+
+  // Already first: nothing else moves.
+  Registre::MemoriserBaseRecente("/B/TROIS.zem");
+  EXPECT_EQ(BasesRecentes().size(), 5u);
+  EXPECT_EQ(Registre::LireBaseRecente(2), "/b/1.ZEM");
+
+  // An empty entry stops the shift: what lies beyond it stays.
+  remplir({"/b/1.ZEM", "", "/b/3.ZEM"});
+  Registre::MemoriserBaseRecente("/b/n.ZEM");
+  EXPECT_EQ(BasesRecentes(), (std::vector<std::string>{"/b/n.ZEM", "/b/1.ZEM", "/b/3.ZEM"}));
+
+  // Twenty names, none of them the file: the old twentieth is lost.
+  std::vector<std::string> vingt;
+  for (int i = 1; i <= 20; ++i) vingt.push_back("/b/" + std::to_string(i) + ".ZEM");
+  remplir(vingt);
+  Registre::MemoriserBaseRecente("/b/neuve.ZEM");
+  std::vector<std::string> attendu = {"/b/neuve.ZEM"};
+  attendu.insert(attendu.end(), vingt.begin(), vingt.end() - 1);
+  EXPECT_EQ(BasesRecentes(), attendu);
+}
+
+TEST_F(Reglages, DefaultFileOfTheOpenDialog) {
+  const std::string bases = FIO::DepuisChemin(dossier_.chemin()) + "/bases";
+  fs::create_directories(dossier_.chemin() / "bases");
+  std::ofstream(dossier_.chemin() / "bases" / "a.ZEM") << "x";
+  Registre::MemoriserBaseRecente(bases + "/a.ZEM");
+  EXPECT_EQ(Registre::FichierParDefaut(".zem", ""), bases + "/a.ZEM");  // same extension, any case
+  EXPECT_EQ(Registre::FichierParDefaut("Smp", ""), bases + "/a.ZEM");   // another, but the file exists
+  Registre::MemoriserBaseRecente(bases + "/disparue.ZEM");
+  EXPECT_EQ(Registre::FichierParDefaut("Smp", ""), bases + "/*.Smp");
+  Registre::MemoriserBaseRecente("/nulle/part/b.ZEM");
+  EXPECT_EQ(Registre::FichierParDefaut("Smp", ""), "*.Smp");
+}
+
+TEST_F(Reglages, NumberOfRecentBases) {
+  const std::vector<std::pair<const char*, int>> cas = {
+      {"12", 12}, {"0", 0}, {"20", 20}, {"21", 5}, {"-1", 5}, {"douze", 5}, {"7x", 5}};
+  for (const auto& [texte, attendu] : cas) {
+    Registre::FixerNombreBases(9);
+    Registre::EcrireSession("NombreBasesMemorisees", texte);
+    EXPECT_NO_THROW(Registre::LireNombreBases());
+    EXPECT_EQ(Registre::NombreBases(), attendu) << texte;
+    EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), texte);  // a bad value is not rewritten
+  }
+  Registre::FixerNombreBases(8);
+  Registre::EcrireNombreBases();
+  EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "8");
+}
+
+TEST_F(Reglages, MainWindowPlacement) {
+  TFenetreEssai f;
+  f.L = 100, f.T = 50, f.W = 1024, f.H = 720;
+  Registre::SauverFenetre(f);
+  TFenetreEssai g;
+  Registre::RestaurerFenetre(g);
+  EXPECT_FALSE(g.Maximisee);
+  EXPECT_EQ(std::vector<int>({g.L, g.T, g.W, g.H}), std::vector<int>({100, 50, 1024, 720}));
+
+  // A maximized window keeps its last normal bounds.
+  f.Maximisee = true;
+  f.W = 5000;
+  Registre::SauverFenetre(f);
+  TFenetreEssai h;
+  Registre::RestaurerFenetre(h);
+  EXPECT_TRUE(h.Maximisee);
+  EXPECT_EQ(h.W, 1024);
+
+  // A damaged bound keeps the window's own.
+  Ecrire(Registre::CheminCle() + "Main Window", "Width", "large");
+  Ecrire(Registre::CheminCle() + "Main Window", "FullSize", "0");
+  TFenetreEssai k;
+  EXPECT_NO_THROW(Registre::RestaurerFenetre(k));
+  EXPECT_EQ(k.W, 800);
+  EXPECT_EQ(k.L, 100);
+  EXPECT_FALSE(k.Maximisee);
+}
+
+TEST(ZemList, NumberedFromOne) {
+  TZemList l;
+  int a = 1, b = 2, c = 3;
+  EXPECT_EQ(l.Ajouter(&a), 1);
+  EXPECT_EQ(l.Ajouter(&b), 2);
+  EXPECT_EQ(l.Ajouter(&c), 3);
+  EXPECT_EQ(l.Element(1), &a);
+  EXPECT_EQ(l.Chercher(&c), 3);
+  EXPECT_EQ(l.Chercher(&l), -1);
+  l.Supprimer(1);
+  EXPECT_EQ(l.Element(1), &b);
+  EXPECT_EQ(l.Nombre(), 2);
+  for (std::int32_t n : {0, 3, -1}) {
+    try {
+      l.Element(n);
+      FAIL() << n;
+    } catch (const EListError& e) {
+      EXPECT_EQ(std::string(e.what()), "Indice de liste hors limites (" + std::to_string(n) + ")");
+    }
+    EXPECT_THROW(l.Supprimer(n), EListError);
+  }
+}
+
+TEST(ZemList, GrowthCompactionAndLimits) {
+  TZemList l;
+  std::vector<std::int32_t> capacites;
+  for (int i = 0; i < 100; ++i) {
+    l.Ajouter(nullptr);
+    if (capacites.empty() || capacites.back() != l.Capacite()) capacites.push_back(l.Capacite());
+  }
+  EXPECT_EQ(capacites, (std::vector<std::int32_t>{4, 8, 12, 28, 44, 60, 76, 95, 118}));
+
+  int x = 0, y = 0;
+  l.FixerNombre(5);
+  l.FixerNombre(7);
+  EXPECT_EQ(l.Element(7), nullptr);
+  l.FixerCapacite(7);
+  EXPECT_EQ(l.Capacite(), 7);
+  l.FixerNombre(0);
+  l.Ajouter(nullptr);
+  l.Ajouter(&x);
+  l.Ajouter(nullptr);
+  l.Ajouter(nullptr);
+  l.Ajouter(&y);
+  l.Compacter();
+  EXPECT_EQ(l.Nombre(), 2);
+  EXPECT_EQ(l.Element(1), &x);
+  EXPECT_EQ(l.Element(2), &y);
+
+  try {
+    l.FixerCapacite(1);
+    FAIL();
+  } catch (const EListError& e) {
+    EXPECT_STREQ(e.what(), "Capacité de liste hors limites (1)");
+  }
+  EXPECT_THROW(l.FixerCapacite(TZemList::TailleMaximale + 1), EListError);
+  try {
+    l.FixerNombre(-1);
+    FAIL();
+  } catch (const EListError& e) {
+    EXPECT_STREQ(e.what(), "Compte de liste hors limites (-1)");
+  }
+  l.Vider();
+  EXPECT_EQ(l.Nombre(), 0);
+  EXPECT_EQ(l.Capacite(), 0);
+}
+
+TEST(FichierArticles, RecordsUntilTheEnd) {
+  DossierTemporaire d;
+  const std::string nom = d.fichier("articles.dat");
+  TFichierArticles f;
+  EXPECT_FALSE(FichierArticles::Ouvrir(nom, std::ios::in, 4, f));
+  EXPECT_EQ(FichierArticles::ErreurES, 1);
+  ASSERT_TRUE(FichierArticles::Creer(nom, std::ios::in | std::ios::out, 4, f));
+  EXPECT_EQ(FichierArticles::ErreurES, 0);
+  f.Flux->write("abcdefgh", 8);
+  f.Flux->seekg(0);
+  char article[4];
+  EXPECT_TRUE(FichierArticles::Lire(f, article));
+  EXPECT_EQ(std::string(article, 4), "abcd");
+  EXPECT_TRUE(FichierArticles::Lire(f, article));
+  EXPECT_FALSE(FichierArticles::FinAtteinte);
+  EXPECT_FALSE(FichierArticles::Lire(f, article));
+  EXPECT_TRUE(FichierArticles::FinAtteinte);
+  FichierArticles::Fermer(f);
+  EXPECT_EQ(f.Flux, nullptr);
+
+  // A last record cut short is an error, not a record.
+  std::ofstream(nom, std::ios::binary | std::ios::app) << "ij";
+  ASSERT_TRUE(FichierArticles::Ouvrir(nom, std::ios::in, 4, f));
+  EXPECT_TRUE(FichierArticles::Lire(f, article));
+  EXPECT_TRUE(FichierArticles::Lire(f, article));
+  std::memcpy(article, "zzzz", 4);
+  EXPECT_THROW(FichierArticles::Lire(f, article), EReadError);
+  EXPECT_EQ(std::string(article, 4), "zzzz");
+  FichierArticles::Fermer(f);
+  EXPECT_FALSE(FichierArticles::Creer(d.fichier("absent/x.dat"), std::ios::out, 4, f));
+  EXPECT_EQ(FichierArticles::ErreurES, 1);
+}
+
+class TTimerEssai : public TZemTimer {
+ public:
+  int Reprogrammations = 0;
+
+ protected:
+  void Reprogrammer() override { ++Reprogrammations; }
+};
+
+TEST(ZemTimer, EventAndFactory) {
+  auto t = TZemTimer::Create();
+  EXPECT_TRUE(t->Enabled());
+  EXPECT_EQ(t->Interval(), 1000u);
+  int appels = 0;
+  t->Declencher();  // no event: nothing
+  t->OnTimer = [&](TZemTimer&) { ++appels; };
+  t->Declencher();
+  t->SetEnabled(false);
+  t->Declencher();
+  t->SetEnabled(true);
+  t->SetInterval(0);
+  t->Declencher();
+  EXPECT_EQ(appels, 1);
+
+  const auto precedente = TZemTimer::DefinirFabrique([]() -> std::unique_ptr<TZemTimer> {
+    return std::make_unique<TTimerEssai>();
+  });
+  auto u = TZemTimer::Create();
+  auto* essai = dynamic_cast<TTimerEssai*>(u.get());
+  ASSERT_NE(essai, nullptr);
+  u->SetInterval(500);
+  u->SetInterval(500);
+  u->SetEnabled(false);
+  EXPECT_EQ(essai->Reprogrammations, 2);
+  TZemTimer::DefinirFabrique(precedente);
+}
+
+}  // namespace
+}  // namespace zem
