@@ -141,7 +141,7 @@ void TMethodesDomaine::DomaineEnDates(const TypeDomaineHebdomadaire& domaine, in
                                       bool abrege, bool dateUnique, std::string& texte) {
   const int premiere = PremiereSemaine(domaine);
   if (premiere == 0) {
-    texte = "?";
+    texte.assign(1, '?');
     return;
   }
   const TDateTime debut = JourDeSemaine(premierJour, premiere, decalageDebut);

@@ -99,6 +99,17 @@ int ComparerTexteLocale(std::string_view a, std::string_view b, bool ignorerCass
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
+int ComparerTexteLocaleW(std::u16string_view a, std::u16string_view b, bool ignorerCasse) {
+  const icu::Collator* c = Collateur(ignorerCasse);
+  if (!c) return a < b ? -1 : (a == b ? 0 : 1);
+  UErrorCode statut = U_ZERO_ERROR;
+  const UCollationResult r =
+      c->compare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                 reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), statut);
+  if (U_FAILURE(statut)) return a < b ? -1 : (a == b ? 0 : 1);
+  return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
+}
+
 char MajusculeAnsi(char c) {
   return static_cast<char>(Casse().majuscules[static_cast<unsigned char>(c)]);
 }
