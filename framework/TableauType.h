@@ -459,8 +459,8 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
   // through the element Copier (parametre, when given, learns the index being
   // copied); a cell free in the source keeps what this array held. Raises
   // EInvalidCast, changing nothing, for any other object.
-  void Assigner(TObject* source, TCustomParametre* parametre) {
-    auto* s = dynamic_cast<TTableauType*>(source);
+  void Assigner(const TObject* source, TCustomParametre* parametre) {
+    auto* s = dynamic_cast<const TTableauType*>(source);
     if (!s) throw EInvalidCast();
     if (s == this) return;
     elementsParPage_ = s->elementsParPage_;
