@@ -7,14 +7,23 @@
 //
 // A class that is referred to declares its descriptor once, next to the class:
 //   inline const TInfoClasse ClasseTArticle{"TArticle", &ClasseTObject};
+// A class that publishes properties lists its own (not its ancestors') in
+// declaration order:
+//   const TInfoPropriete ProprietesTEleve[] = {{"Nom", "String", tkLString}, ...};
+//   const TInfoClasse ClasseTEleve{"TEleve", &ClasseTArticle, ProprietesTEleve, 2};
 
 #include <string_view>
 
 namespace zem {
 
+struct TInfoPropriete;
+
 struct TInfoClasse {
   const char* Nom;
   const TInfoClasse* Parent;
+  // The properties the class itself publishes, in declaration order.
+  const TInfoPropriete* Proprietes = nullptr;
+  int NombreProprietes = 0;
 
   // This class or one of its ancestors is the given class.
   bool HeriteDe(const TInfoClasse* autre) const {
