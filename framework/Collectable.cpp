@@ -1,0 +1,7 @@
+#include "framework/Collectable.h"
+
+namespace zem {
+
+template class TCustomPasse<TTraitsCollecte>;
+
+}  // namespace zem

@@ -1,0 +1,7 @@
+#include "framework/Verifiable.h"
+
+namespace zem {
+
+template class TCustomPasse<TTraitsVerification>;
+
+}  // namespace zem
