@@ -76,7 +76,7 @@ function(zem_tests name)
     add_executable(${name}_screens_tests ${screens})
     set_target_properties(${name}_screens_tests PROPERTIES AUTOMOC ON)
     target_link_libraries(${name}_screens_tests PRIVATE ${ZT_SCREENS_DEPS} zem_testsupport
-                          GTest::gtest Qt6::Widgets)
+                          zem_testsupport_ecrans GTest::gtest Qt6::Widgets)
     target_include_directories(${name}_screens_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     add_test(NAME ${name}_screens_tests COMMAND ${name}_screens_tests)
     set_tests_properties(${name}_screens_tests PROPERTIES

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -135,6 +136,22 @@ void AfficherMessageTemporise(const std::string& Texte, const std::string& Titre
                               std::uint8_t Genre, int DelaiMs);
 TProcAfficherMessageTemporise DefinirProcAfficherMessageTemporise(
     TProcAfficherMessageTemporise proc);
+
+// The buttons a window shows for a set, left to right (mdb... elements), and
+// those that Enter and Escape press (-1: none). A set outside the known ones
+// shows no button.
+struct TJeuBoutons {
+  std::vector<int> GaucheADroite;
+  int Entree = -1;
+  int Echap = -1;
+};
+TJeuBoutons JeuBoutons(TBoutonsMessage Boutons);
+// The modal result of a button (mdb... element).
+std::int32_t ResultatBouton(int Bouton);
+// The translation key of a button's caption in that set.
+const char* CleLegendeBouton(int Bouton, TBoutonsMessage Boutons);
+// The translation key of a kind's caption word (null outside 0..4).
+const char* CleMotDuGenre(std::uint8_t Genre, TBoutonsMessage Boutons);
 
 // Replaces every "\crlf\" marker (case-sensitive) by a carriage return and a
 // line feed.

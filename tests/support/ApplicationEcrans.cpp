@@ -1,0 +1,42 @@
+#include "support/ApplicationEcrans.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace zem::tests {
+
+void ApplicationEcrans() {
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "tests";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+}
+
+void SurFenetreModale(std::function<void(QWidget*)> action, QWidget* autreQue, int essais) {
+  QPointer<QWidget> exclue = autreQue;
+  QTimer::singleShot(0, [action = std::move(action), exclue, autreQue, essais]() mutable {
+    QWidget* w = QApplication::activeModalWidget();
+    const bool autre = !autreQue || (w != autreQue) || !exclue;
+    if (w && w->isVisible() && autre) {
+      action(w);
+    } else if (essais > 0) {
+      SurFenetreModale(std::move(action), exclue ? autreQue : nullptr, essais - 1);
+    }
+  });
+}
+
+void Touche(QWidget* w, int touche, int modificateurs) {
+  QKeyEvent appui(QEvent::KeyPress, touche, Qt::KeyboardModifiers(modificateurs));
+  QApplication::sendEvent(w, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, touche, Qt::KeyboardModifiers(modificateurs));
+  QApplication::sendEvent(w, &relache);
+}
+
+}  // namespace zem::tests

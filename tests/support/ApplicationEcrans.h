@@ -1,0 +1,24 @@
+#pragma once
+// The Qt application of a screens test program (made once, on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise), and helpers to act on the
+// modal windows that a test opens.
+
+#include <functional>
+
+class QWidget;
+
+namespace zem::tests {
+
+// Makes the application if there is none yet.
+void ApplicationEcrans();
+
+// Runs `action` on the modal window once it is on screen (from the event
+// loop of its modal display), at most `essais` turns of the loop later.
+// A window other than `autreQue` when it is given.
+void SurFenetreModale(std::function<void(QWidget* fenetre)> action, QWidget* autreQue = nullptr,
+                      int essais = 200);
+
+// Sends a key press and release to a widget.
+void Touche(QWidget* w, int touche, int modificateurs = 0);
+
+}  // namespace zem::tests

@@ -1,0 +1,17 @@
+#include "ui/ListeModules.h"
+
+#include "ui/controls/VclDialogueFenetre.h"
+#include "ui/controls/VclFanto.h"
+#include "ui/controls/XeFrame.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesUiEcrans() {
+  return {
+      {"VclDialogueFenetre", VclDialogue::InitialiserEcrans, VclDialogue::FinaliserEcrans},
+      {"XeFrame", XeFrame::Initialiser, nullptr},
+      {"VclFanto", nullptr, VclFanto::DetruireFantome},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,76 @@
+#include "ui/controls/VclForme.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui/controls/VclDialogue.h"
+
+namespace zem {
+
+TForme::TForme(QWidget* parent, Qt::WindowFlags f) : QDialog(parent, f) {}
+
+void TForme::SetModalResult(int resultat) {
+  modalResult_ = resultat;
+  if (resultat != 0 && modal_ && !verificationPrevue_) {
+    // As a modal loop would: look again once the click's handlers have run.
+    verificationPrevue_ = true;
+    QTimer::singleShot(0, this, [this] {
+      verificationPrevue_ = false;
+      VerifierFermeture();
+    });
+  }
+}
+
+void TForme::VerifierFermeture() {
+  if (modal_ && modalResult_ != 0) done(modalResult_);
+}
+
+int TForme::ShowModal() {
+  modalResult_ = 0;
+  modal_ = true;
+  struct Fin {
+    TForme* f;
+    ~Fin() { f->modal_ = false; }
+  } fin{this};
+  const int r = exec();
+  return r == 0 ? mrCancel : r;
+}
+
+TForme* TForme::FormeDe(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (auto* f = qobject_cast<TForme*>(p)) return f;
+  return nullptr;
+}
+
+void TForme::reject() {
+  modalResult_ = mrCancel;
+  done(mrCancel);
+}
+
+IBoutonDialogue* TForme::BoutonMarque(bool defaut) const {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    auto* b = dynamic_cast<IBoutonDialogue*>(w);
+    if (!b || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+    if (defaut ? b->EstDefaut() : b->EstAnnulation()) return b;
+  }
+  return nullptr;
+}
+
+void TForme::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      if (IBoutonDialogue* b = BoutonMarque(true)) {
+        b->Presser();
+        return;
+      }
+    } else if (e->key() == Qt::Key_Escape) {
+      // Without a cancel button Escape does nothing: only the close box closes.
+      if (IBoutonDialogue* b = BoutonMarque(false)) b->Presser();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace zem
