@@ -3,6 +3,8 @@
 #include "ui/controls/VclDialogueFenetre.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/XeFrame.h"
+#include "ui/skin/XePatience.h"
+#include "ui/skin/XeSkinData.h"
 
 namespace zem {
 
@@ -11,6 +13,8 @@ std::vector<Modules::TModule> ModulesUiEcrans() {
       {"VclDialogueFenetre", VclDialogue::InitialiserEcrans, VclDialogue::FinaliserEcrans},
       {"XeFrame", XeFrame::Initialiser, nullptr},
       {"VclFanto", nullptr, VclFanto::DetruireFantome},
+      {"XeSkinData", nullptr, LibererHabillages},
+      {"XePatience", XePatience::Initialiser, nullptr},
   };
 }
 

@@ -86,7 +86,6 @@ TPatience2::~TPatience2() { FormHide(); }
 void TPatience2::FormShow() {
   setWindowModality(Qt::ApplicationModal);
   show();
-  raise();
   // The work that follows gives the loop no chance to paint.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   repaint();

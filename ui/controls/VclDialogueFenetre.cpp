@@ -102,21 +102,6 @@ TZemSpeedButton* NouveauBouton(QWidget* parent, const char* nom, int resultat) {
   return b;
 }
 
-// A label's text with its line markers, as Qt shows it.
-QString TexteLabel(const std::string& texte) {
-  QString t = VersQString(VclDialogue::RemplacerMarqueursLigne(texte));
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t;
-}
-
-// The height of a word-wrapped, auto-sized label of that width (an empty
-// label keeps the height of one line).
-int HauteurLabel(QLabel* l, int largeur) {
-  const QString t = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
-  const QRect r = QFontMetrics(l->font()).boundingRect(QRect(0, 0, largeur, 1000000),
-                                                       Qt::TextWordWrap | Qt::AlignLeft, t);
-  return r.height();
-}
 
 std::unique_ptr<TZemMessageJPEG>& Fiche() {
   static std::unique_ptr<TZemMessageJPEG> fiche;
@@ -141,12 +126,11 @@ TZemMessageJPEG::TZemMessageJPEG(QWidget* parent) : QWidget(parent) {
   PanelPourLesImages = new QFrame(this);
   PanelPourLesImages->setObjectName(QStringLiteral("PanelPourLesImages"));
   PanelPourLesImages->resize(58, 118);
-  ImageInformationND = NouvelleImage(PanelPourLesImages, "ImageInformationND",
-                                     Image(QColor(0x33, 0x66, 0xCC), QStringLiteral("i")));
+  ImageInformationND =
+      NouvelleImage(PanelPourLesImages, "ImageInformationND", VclDialogue::ImageDuGenre(gmInformation));
   ImageConfirmationND = NouvelleImage(PanelPourLesImages, "ImageConfirmationND",
-                                      Image(QColor(0x33, 0x99, 0x33), QStringLiteral("?")));
-  ImageAideND = NouvelleImage(PanelPourLesImages, "ImageAideND",
-                              Image(QColor(0xCC, 0x88, 0x22), QStringLiteral("?")));
+                                      VclDialogue::ImageDuGenre(gmConfirmation));
+  ImageAideND = NouvelleImage(PanelPourLesImages, "ImageAideND", VclDialogue::ImageDuGenre(gmAide));
 
   PanelTitreTexteScrollbar = new QFrame(this);
   PanelTitreTexteScrollbar->setObjectName(QStringLiteral("PanelTitreTexteScrollbar"));
@@ -180,6 +164,59 @@ void TZemMessageJPEG::ScrollBarTitreEtTexteChange() {
 }
 
 namespace VclDialogue {
+
+QString TexteAffiche(const std::string& texte) {
+  QString t = VersQString(RemplacerMarqueursLigne(texte));
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+int HauteurTexte(const QFont& police, const QString& texte, int largeur) {
+  const QString t = texte.isEmpty() ? QStringLiteral(" ") : texte;
+  return QFontMetrics(police)
+      .boundingRect(QRect(0, 0, largeur, 1000000), Qt::TextWordWrap | Qt::AlignLeft, t)
+      .height();
+}
+
+TDispositionMessage DisposerMessage(const QFont& PoliceTitre, const QString& Titre,
+                                    const QFont& PoliceTexte, const QString& Texte,
+                                    int LargeurBarre) {
+  TDispositionMessage d;
+  auto mesurer = [&] {
+    d.HauteurTitre = HauteurTexte(PoliceTitre, Titre, d.LargeurLabels);
+    d.HauteurTexte = HauteurTexte(PoliceTexte, Texte, d.LargeurLabels);
+    d.H = d.HauteurTitre + d.HauteurTexte + 23;
+  };
+  d.LargeurLabels = LargeurLabels;
+  mesurer();
+  d.Defilement = d.H > HauteurMaxBande;
+  if (d.Defilement) {
+    d.LargeurLabels = LargeurLabels - LargeurBarre;
+    mesurer();
+  }
+  if (d.H < HauteurMinBande) {
+    d.HauteurClient = 155;
+    d.HauteurBande = HauteurMinBande;
+  } else if (d.H < HauteurMaxBande) {
+    d.HauteurClient = d.H + 37;
+    d.HauteurBande = d.H;
+  } else {
+    d.HauteurClient = 455;
+    d.HauteurBande = HauteurMaxBande;
+  }
+  return d;
+}
+
+QPixmap ImageDuGenre(std::uint8_t Genre) {
+  switch (Genre) {
+    case gmMessage:
+    case gmConseil:
+    case gmInformation: return Image(QColor(0x33, 0x66, 0xCC), QStringLiteral("i"));
+    case gmConfirmation: return Image(QColor(0x33, 0x99, 0x33), QStringLiteral("?"));
+    case gmAide: return Image(QColor(0xCC, 0x88, 0x22), QStringLiteral("?"));
+    default: return QPixmap();
+  }
+}
 
 TZemMessageJPEG* FicheElementsMessage() {
   if (!Fiche()) Fiche() = std::make_unique<TZemMessageJPEG>();
@@ -230,31 +267,17 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
     e->PanelTitreTexteScrollbar->setParent(f);
     e->PanelTitreTexteScrollbar->show();
     texte->show();
-    titre->setText(TexteLabel(Titre));
-    texte->setText(TexteLabel(Texte));
-    int largeurLabels = LargeurLabels;
-    auto hauteur = [&] { return HauteurLabel(titre, largeurLabels) + HauteurLabel(texte, largeurLabels) + 23; };
-    int h = hauteur();
-    const bool defilement = h > HauteurMaxBande;
+    titre->setText(TexteAffiche(Titre));
+    texte->setText(TexteAffiche(Texte));
+    const TDispositionMessage d = DisposerMessage(titre->font(), titre->text(), texte->font(),
+                                                  texte->text(), e->ScrollBarTitreEtTexte->width());
+    const bool defilement = d.Defilement;
     e->ScrollBarTitreEtTexte->setVisible(defilement);
-    if (defilement) {
-      largeurLabels = LargeurLabels - e->ScrollBarTitreEtTexte->width();
-      h = hauteur();
-    }
-    const int hTitre = HauteurLabel(titre, largeurLabels);
-    titre->setGeometry(15, 4, largeurLabels, hTitre);
-    texte->setGeometry(15, 4 + hTitre + 15, largeurLabels, HauteurLabel(texte, largeurLabels));
-    int bande;
-    if (h < HauteurMinBande) {
-      hauteurClient = 155;
-      bande = HauteurMinBande;
-    } else if (h < HauteurMaxBande) {
-      hauteurClient = h + 37;
-      bande = h;
-    } else {
-      hauteurClient = 455;
-      bande = HauteurMaxBande;
-    }
+    titre->setGeometry(15, 4, d.LargeurLabels, d.HauteurTitre);
+    texte->setGeometry(15, 4 + d.HauteurTitre + 15, d.LargeurLabels, d.HauteurTexte);
+    const int h = d.H;
+    const int bande = d.HauteurBande;
+    hauteurClient = d.HauteurClient;
     const int largeurBande = 438;
     e->PanelTitreTexteScrollbar->setGeometry(58, 4, largeurBande, bande);
     QScrollBar* barre = e->ScrollBarTitreEtTexte;

@@ -5,6 +5,7 @@
 // and any lent control always given back when it closes.
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 
 #include <cstdint>
@@ -74,6 +75,30 @@ std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre,
                             std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle);
 // Points the default procedure at this window.
 void InstallerFenetreParDefaut();
+
+// The picture of a kind's left band (a null picture outside 0..4).
+QPixmap ImageDuGenre(std::uint8_t Genre);
+
+// How a heading and a text are laid out: both labels word-wrapped at the
+// same width (408 pixels, less the scroll bar's width when the texts are too
+// high), the height h they need, the band that shows them and the window's
+// client height.
+struct TDispositionMessage {
+  bool Defilement = false;
+  int LargeurLabels = 0;
+  int HauteurTitre = 0, HauteurTexte = 0;
+  int H = 0;
+  int HauteurBande = 0;
+  int HauteurClient = 0;
+};
+TDispositionMessage DisposerMessage(const QFont& PoliceTitre, const QString& Titre,
+                                    const QFont& PoliceTexte, const QString& Texte,
+                                    int LargeurBarre);
+// A text with its line markers, as a label shows it.
+QString TexteAffiche(const std::string& texte);
+// The height of a word-wrapped label of that width (an empty one keeps the
+// height of a line).
+int HauteurTexte(const QFont& police, const QString& texte, int largeur);
 
 // The caption word of a kind ("" outside 0..4) and the window colour of a kind.
 std::string MotDuGenre(std::uint8_t Genre, TBoutonsMessage Boutons);

@@ -1,0 +1,165 @@
+#include "ui/skin/XePatience.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#include "app/Traduction.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/Patienc2.h"
+#include "ui/controls/Patienc3.h"
+#include "ui/skin/XeSkinData.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"XePatienceInterrompre", "&Interrompre"},
+};
+
+QWidget* Principale() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+TXeCustomPatience::TXeCustomPatience(QWidget* owner, const std::string& Message,
+                                     TXePatienceOptions Options, const TXebsSkinData* Skin)
+    : TXeSkinFormArrondie(owner), options_(Options) {
+  setObjectName(QStringLiteral("FichePatience"));
+  SetXeSkinData(Skin ? Skin : Habillage(1));
+  PanelTitre()->SetBoutonFermer(false);
+  QWidget* c = Client();
+  const bool interruption = Options.Contient(XePOAvecInterruption);
+  LabelMessage = new QLabel(c);
+  LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+  LabelMessage->setTextFormat(Qt::PlainText);
+  LabelMessage->setWordWrap(true);
+  LabelMessage->setAlignment(Qt::AlignCenter);
+  LabelMessage->setFont(GetXeSkinData()->Police(true));
+  LabelMessage->setGeometry(10, 8, 320, 36);
+  LabelInfoProgression = new QLabel(c);
+  LabelInfoProgression->setObjectName(QStringLiteral("LabelInfoProgression"));
+  LabelInfoProgression->setTextFormat(Qt::PlainText);
+  LabelInfoProgression->setAlignment(Qt::AlignCenter);
+  LabelInfoProgression->setGeometry(10, 44, 320, 16);
+  Jauge = new QProgressBar(c);
+  Jauge->setObjectName(QStringLiteral("Jauge"));
+  Jauge->setGeometry(10, 62, 320, 16);
+  int hauteur = 86;
+  if (interruption) {
+    BoutonInterrompre = new TXebsSkinButton(c);
+    BoutonInterrompre->setObjectName(QStringLiteral("BoutonInterrompre"));
+    BoutonInterrompre->SetCaption(Traduction::Traduire("XePatienceInterrompre"));
+    BoutonInterrompre->setGeometry(120, 86, 100, 25);
+    connect(BoutonInterrompre, &QAbstractButton::clicked, this, [this] { interrompu_ = true; });
+    hauteur = 118;
+  }
+  SetClientSize(340, hauteur);
+  setFixedSize(size());
+  SetCaption(Message);
+  MettreAJourJauge();
+}
+
+TXeCustomPatience::~TXeCustomPatience() { Masquer(); }
+
+void TXeCustomPatience::Afficher() {
+  setWindowModality(Qt::ApplicationModal);
+  if (QWidget* p = Principale()) move(p->frameGeometry().center() - rect().center());
+  show();
+  // Painted at once: the work that follows may not let the loop paint.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TXeCustomPatience::Masquer() {
+  if (isVisible()) hide();
+}
+
+void TXeCustomPatience::reject() {
+  // Escape and the close box do not end a wait: only the interrupt button.
+}
+
+void TXeCustomPatience::SetCaption(const std::string& texte) {
+  LabelMessage->setText(VersQString(texte));
+  TXeSkinFormArrondie::SetCaption(VclDialogue::PrefixeTitre());
+}
+
+void TXeCustomPatience::SetTexteInfoProgression(const std::string& texte) {
+  LabelInfoProgression->setText(VersQString(texte));
+}
+
+void TXeCustomPatience::SetValeurMin(std::int32_t valeur) {
+  min_ = valeur;
+  valeur_ = Patience::Borner(valeur_, min_, max_);
+  MettreAJourJauge();
+}
+
+void TXeCustomPatience::SetValeurMax(std::int32_t valeur) {
+  max_ = valeur;
+  valeur_ = Patience::Borner(valeur_, min_, max_);
+  MettreAJourJauge();
+}
+
+void TXeCustomPatience::SetValeur(std::int32_t valeur) {
+  valeur_ = Patience::Borner(valeur, min_, max_);
+  MettreAJourJauge();
+}
+
+void TXeCustomPatience::Avancer(std::int32_t pas) {
+  valeur_ = Patience::Borner(static_cast<std::int64_t>(valeur_) + pas, min_, max_);
+  MettreAJourJauge();
+}
+
+void TXeCustomPatience::MettreAJourJauge() {
+  if (options_.Contient(XePOInfinie)) {
+    Jauge->setRange(0, 0);  // endless
+    Jauge->setTextVisible(false);
+    return;
+  }
+  Jauge->setRange(min_, std::max(min_, max_));
+  const bool decroissant = options_.Contient(XePODecroissant);
+  Jauge->setValue(decroissant ? max_ - (valeur_ - min_) : valeur_);
+  Jauge->setTextVisible(options_.Contient(XePOChiffreProgression));
+  Jauge->setFormat(decroissant || options_.Contient(XePOChiffreProgression) ? QStringLiteral("%v")
+                                                                             : QStringLiteral("%p%"));
+}
+
+namespace XePatience {
+
+void Patienter(const std::string& Message, const std::function<void()>& Travail) {
+  auto fenetre =
+      std::make_unique<TXeSkinPatience>(Principale(), Message, TXePatienceOptions{XePOInfinie}, Habillage(1));
+  TAffichagePatience affichage(*fenetre);
+  Travail();
+}
+
+void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
+                     const std::function<void()>& Procedure) {
+  auto fenetre = std::make_unique<TXeSkinPatience>(
+      Principale(), Message, TXePatienceOptions{XePOChiffreProgression, XePODecroissant},
+      Habillage(1));
+  fenetre->SetValeurMax(Nombre);
+  TAffichagePatience affichage(*fenetre);
+  for (std::int32_t i = 0; i < Nombre; ++i) {
+    Procedure();
+    fenetre->Avancer(1);
+  }
+}
+
+void Installer() {
+  Patience::DefinirProcPatience(Patienter);
+  Patience::DefinirProcCreerFenetrePatience(
+      [](const std::string& m, TXePatienceOptions o) -> std::unique_ptr<TFenetrePatience> {
+        return std::make_unique<TXeSkinPatience>(Principale(), m, o, Habillage(1));
+      });
+  Patienc2::DefinirProcedures(Patienter);
+  Patienc3::DefinirProcBoucle(PatienterBoucle);
+}
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace XePatience
+}  // namespace zem

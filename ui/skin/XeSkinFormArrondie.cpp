@@ -1,0 +1,97 @@
+#include "ui/skin/XeSkinFormArrondie.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XeSkinData.h"
+
+namespace zem {
+
+TXeCustomFormArrondie::TXeCustomFormArrondie(QWidget* owner)
+    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+  Construire();
+}
+
+TXeCustomFormArrondie::TXeCustomFormArrondie(QWidget* owner, const std::string& titre)
+    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+  Construire();
+  SetCaption(titre);
+}
+
+void TXeCustomFormArrondie::Construire() {
+  titre_ = new TXeSkinPanelTitre(this);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("Client"));
+  titre_->OnFermerClick = [this] { reject(); };
+  titre_->OnAideClick = [this] {
+    if (OnAide) OnAide();
+  };
+  SetXeSkinData(Habillage(0));
+  resize(300, 200);
+}
+
+void TXeCustomFormArrondie::SetCaption(const std::string& caption) {
+  titre_->SetCaption(caption);
+  setWindowTitle(VersQString(caption));
+}
+
+std::string TXeCustomFormArrondie::Caption() const { return titre_->GetCaption(); }
+
+void TXeCustomFormArrondie::SetAide(bool avecAide) { titre_->SetAide(avecAide); }
+
+void TXeCustomFormArrondie::DemanderPeintureTitre() { titre_->update(); }
+
+void TXeCustomFormArrondie::SetXeSkinData(const TXebsSkinData* skin) {
+  if (!skin) return;
+  skin_ = skin;
+  titre_->SetXeSkinData(skin);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, VersQColor(skin->CouleurFond()));
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(skin->Police());
+  update();
+}
+
+const TXebsSkinData* TXeCustomFormArrondie::SkinDe(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (auto* f = qobject_cast<const TXeCustomFormArrondie*>(p))
+      if (f->skin_) return f->skin_;
+  return Habillage(0);
+}
+
+void TXeCustomFormArrondie::SetClientSize(int largeur, int hauteur) {
+  resize(largeur + 2 * Bordure, hauteur + titre_->height() + 2 * Bordure);
+  Disposer();  // a hidden window gets its resize event only when shown
+}
+
+void TXeCustomFormArrondie::Disposer() {
+  titre_->setGeometry(Bordure, Bordure, width() - 2 * Bordure, titre_->height());
+  client_->setGeometry(Bordure, Bordure + titre_->height(), width() - 2 * Bordure,
+                       height() - titre_->height() - 2 * Bordure);
+  // Rounded corners where the platform can shape windows.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    QPainterPath forme;
+    forme.addRoundedRect(QRectF(0, 0, width(), height()), Rayon, Rayon);
+    setMask(QRegion(forme.toFillPolygon().toPolygon()));
+  }
+}
+
+void TXeCustomFormArrondie::resizeEvent(QResizeEvent* e) {
+  TForme::resizeEvent(e);
+  Disposer();
+}
+
+void TXeCustomFormArrondie::paintEvent(QPaintEvent* e) {
+  TForme::paintEvent(e);
+  if (!skin_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(VersQColor(skin_->CouleurBordure()), Bordure));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), Rayon, Rayon);
+}
+
+}  // namespace zem

@@ -1,0 +1,29 @@
+#include "ui/skin/XebsSkinButton.h"
+
+#include "ui/controls/graphpan.h"
+
+namespace zem {
+
+TXebsSkinButton::TXebsSkinButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  // Connected first: runs before every handler connected by the form.
+  connect(this, &QAbstractButton::clicked, this, &TXebsSkinButton::ResultatVersForme);
+}
+
+void TXebsSkinButton::SetCaption(const std::string& caption) { setText(VersQString(caption)); }
+
+std::string TXebsSkinButton::Caption() const { return DepuisQString(text()); }
+
+void TXebsSkinButton::SetDefault(bool d) { setDefault(d); }
+
+void TXebsSkinButton::ResultatVersForme() {
+  if (TForme* f = TForme::FormeDe(this)) f->SetModalResult(ModalResult);
+}
+
+void TXebsSkinButton::ExecuterClick() { click(); }
+
+void TXebsSkinButton::Presser() {
+  if (isEnabled()) click();
+}
+
+}  // namespace zem
