@@ -1,13 +1,7 @@
 #include "app/ListeModulesApp.h"
 
-#include "app/Traduction.h"
-
 namespace zem {
 
-std::vector<Modules::TModule> ModulesApp() {
-  return {
-      {"Traduction", nullptr, Traduction::Finaliser},
-  };
-}
+std::vector<Modules::TModule> ModulesApp() { return {}; }
 
 }  // namespace zem

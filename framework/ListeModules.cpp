@@ -6,6 +6,7 @@
 #include "framework/Registre.h"
 #include "framework/Ressources.h"
 #include "framework/Times.h"
+#include "framework/Traduction.h"
 #include "framework/Version.h"
 
 namespace zem {
@@ -29,6 +30,7 @@ std::vector<Modules::TModule> ModulesFramework() {
       {"Ressources", &Ressources::Initialiser, nullptr},
       {"DisqueVolumeInformations", nullptr, nullptr},
       {"Registre", nullptr, &Registre::Finaliser},
+      {"Traduction", nullptr, &Traduction::Finaliser},
   };
 }
 

@@ -1,4 +1,4 @@
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 
 #include <fstream>
 #include <map>

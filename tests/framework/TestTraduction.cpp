@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 #include "framework/Exceptions.h"
 #include "support/DossierTemporaire.h"
 
