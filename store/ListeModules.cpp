@@ -1,11 +1,24 @@
 #include "store/ListeModules.h"
 
 #include "store/UtilitaireXML.h"
+#include "store/Xi.h"
 
 namespace zem {
 
+namespace {
+
+// The main thread starts with no status and no violated index.
+void InitialiserXi() {
+  Xi::Statut = 0;
+  Xi::IndexViole = 0;
+}
+
+}  // namespace
+
 std::vector<Modules::TModule> ModulesStore() {
   return {
+      {"Comparai", nullptr, nullptr},
+      {"Xi", &InitialiserXi, nullptr},
       {"UtilitaireXML", &UtilitaireXML::Initialiser, &UtilitaireXML::Finaliser},
   };
 }

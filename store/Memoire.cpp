@@ -1,0 +1,47 @@
+#include "store/Memoire.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace zem::Memoire {
+
+namespace {
+
+void* AllocationSysteme(std::size_t taille) { return std::calloc(1, taille); }
+
+TAllocateur& Allocateur() {
+  static TAllocateur allocateur = &AllocationSysteme;
+  return allocateur;
+}
+
+}  // namespace
+
+TAllocateur DefinirAllocateur(TAllocateur allocateur) {
+  TAllocateur precedent = Allocateur();
+  Allocateur() = allocateur ? allocateur : &AllocationSysteme;
+  return precedent;
+}
+
+void* AllouerZone(std::size_t taille) {
+  if (taille == 0) return nullptr;
+  void* zone = Allocateur()(taille);
+  if (!zone) throw std::bad_alloc();
+  return zone;
+}
+
+void RedimensionnerZone(void*& zone, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
+  if (ancienneTaille == nouvelleTaille) return;
+  void* nouvelle = AllouerZone(nouvelleTaille);
+  const std::size_t commun = ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille;
+  if (commun != 0 && zone) std::memcpy(nouvelle, zone, commun);
+  std::free(zone);
+  zone = nouvelle;
+}
+
+void LibererZone(void*& zone, std::size_t /*taille*/) {
+  std::free(zone);
+  zone = nullptr;
+}
+
+}  // namespace zem::Memoire

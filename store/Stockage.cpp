@@ -1,0 +1,80 @@
+#include "store/Stockage.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "store/Memoire.h"
+
+namespace zem {
+
+TStockage::TStockage(bool dernierEntrePremierSorti) : lifo_(dernierEntrePremierSorti) {}
+
+TStockage::TStockage(const TStockage& autre) : lifo_(autre.lifo_) {
+  if (autre.tranches_ != 0) {
+    valeurs_ = Memoire::AllouerZoneDe<std::uint32_t>(autre.tranches_ * kTaille);
+    std::memcpy(valeurs_, autre.valeurs_, autre.nombre_ * sizeof(std::uint32_t));
+  }
+  tranches_ = autre.tranches_;
+  nombre_ = autre.nombre_;
+}
+
+TStockage& TStockage::operator=(const TStockage& autre) {
+  if (this == &autre) return *this;
+  TStockage copie(autre);
+  std::swap(nombre_, copie.nombre_);
+  std::swap(tranches_, copie.tranches_);
+  std::swap(valeurs_, copie.valeurs_);
+  std::swap(lifo_, copie.lifo_);
+  return *this;
+}
+
+TStockage::~TStockage() { Vider(); }
+
+void TStockage::Ajouter(std::uint32_t valeur) {
+  if (nombre_ + 1 > tranches_ * kTaille) {
+    Memoire::RedimensionnerZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t),
+                                (tranches_ + 1) * kTaille * sizeof(std::uint32_t));
+    ++tranches_;
+  }
+  valeurs_[nombre_++] = valeur;
+}
+
+void TStockage::AjouterTout(const TStockage* autre) {
+  if (!autre) return;
+  // The count is taken first, so that a storage given itself pushes what it held.
+  const std::uint32_t n = autre->nombre_;
+  for (std::uint32_t i = 0; i < n; ++i) Ajouter(autre->valeurs_[i]);
+}
+
+std::uint32_t TStockage::Retirer() {
+  if (nombre_ == 0) return 0;
+  std::uint32_t valeur;
+  if (lifo_) {
+    valeur = valeurs_[nombre_ - 1];
+  } else {
+    valeur = valeurs_[0];
+    std::memmove(valeurs_, valeurs_ + 1, (nombre_ - 1) * sizeof(std::uint32_t));
+  }
+  --nombre_;
+  valeurs_[nombre_] = 0;
+  if (tranches_ * kTaille - kTaille >= nombre_) {
+    // Giving memory back is an economy: when it cannot be done, the storage
+    // keeps its larger array.
+    try {
+      Memoire::RedimensionnerZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t),
+                                  (tranches_ - 1) * kTaille * sizeof(std::uint32_t));
+      --tranches_;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  return valeur;
+}
+
+void TStockage::Vider() {
+  Memoire::LibererZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t));
+  tranches_ = 0;
+  nombre_ = 0;
+}
+
+}  // namespace zem
