@@ -1,5 +1,6 @@
 #include "store/Stockage.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -8,11 +9,23 @@
 
 namespace zem {
 
+namespace {
+
+// Chunks held in memory for a number of chunks: the capacity moves by one
+// chunk of 10 as the storage's users see it, the array behind it by doubling,
+// so that pushing n values costs n, not n squared.
+std::size_t Octets(std::uint32_t tranches, std::uint32_t taille) {
+  const std::uint32_t physiques = tranches <= 1 ? tranches : std::bit_ceil(tranches);
+  return static_cast<std::size_t>(physiques) * taille * sizeof(std::uint32_t);
+}
+
+}  // namespace
+
 TStockage::TStockage(bool dernierEntrePremierSorti) : lifo_(dernierEntrePremierSorti) {}
 
 TStockage::TStockage(const TStockage& autre) : lifo_(autre.lifo_) {
   if (autre.tranches_ != 0) {
-    valeurs_ = Memoire::AllouerZoneDe<std::uint32_t>(autre.tranches_ * kTaille);
+    valeurs_ = static_cast<std::uint32_t*>(Memoire::AllouerZone(Octets(autre.tranches_, kTaille)));
     std::memcpy(valeurs_, autre.valeurs_, autre.nombre_ * sizeof(std::uint32_t));
   }
   tranches_ = autre.tranches_;
@@ -33,8 +46,7 @@ TStockage::~TStockage() { Vider(); }
 
 void TStockage::Ajouter(std::uint32_t valeur) {
   if (nombre_ + 1 > tranches_ * kTaille) {
-    Memoire::RedimensionnerZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t),
-                                (tranches_ + 1) * kTaille * sizeof(std::uint32_t));
+    Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille), Octets(tranches_ + 1, kTaille));
     ++tranches_;
   }
   valeurs_[nombre_++] = valeur;
@@ -62,8 +74,7 @@ std::uint32_t TStockage::Retirer() {
     // Giving memory back is an economy: when it cannot be done, the storage
     // keeps its larger array.
     try {
-      Memoire::RedimensionnerZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t),
-                                  (tranches_ - 1) * kTaille * sizeof(std::uint32_t));
+      Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille), Octets(tranches_ - 1, kTaille));
       --tranches_;
     } catch (const std::bad_alloc&) {
     }
@@ -72,7 +83,7 @@ std::uint32_t TStockage::Retirer() {
 }
 
 void TStockage::Vider() {
-  Memoire::LibererZone(valeurs_, tranches_ * kTaille * sizeof(std::uint32_t));
+  Memoire::LibererZone(valeurs_, Octets(tranches_, kTaille));
   tranches_ = 0;
   nombre_ = 0;
 }

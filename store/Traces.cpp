@@ -1,6 +1,7 @@
 #include "store/Traces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -20,7 +21,13 @@ namespace {
 
 constexpr std::uint32_t kPas = 5;
 
-std::size_t Octets(std::uint32_t nombre) { return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t); }
+std::size_t Octets(std::uint64_t nombre) { return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t); }
+
+// The items a list of that capacity holds in memory. The capacity moves by
+// steps of 5 as the list's users see it, but the array behind it grows by
+// doubling, so that filling a list of n values costs n, not n squared. Items
+// past the count are always zero.
+std::uint64_t Physique(std::uint64_t capacite) { return capacite <= kPas ? capacite : std::bit_ceil(capacite); }
 
 // Raises the capacity by steps of 5 until it holds `voulue` items.
 void Agrandir(TListeNumeros& liste, std::uint64_t voulue) {
@@ -28,20 +35,24 @@ void Agrandir(TListeNumeros& liste, std::uint64_t voulue) {
   while (capacite < voulue) capacite += kPas;
   if (capacite == liste.Capacite) return;
   if (capacite > 0xFFFFFFFFu) throw std::bad_alloc();
-  Memoire::RedimensionnerZone(liste.Elements, Octets(liste.Capacite),
-                              Octets(static_cast<std::uint32_t>(capacite)));
+  if (Physique(capacite) != Physique(liste.Capacite))
+    Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)), Octets(Physique(capacite)));
   liste.Capacite = static_cast<std::uint32_t>(capacite);
 }
 
 // After a removal: 5 free places give 5 back. Giving memory back is an
-// economy; when it cannot be done the list keeps its larger array.
+// economy; when it cannot be done the list keeps its capacity.
 void Retrecir(TListeNumeros& liste) {
   if (liste.Capacite < kPas || liste.Nombre != liste.Capacite - kPas) return;
-  try {
-    Memoire::RedimensionnerZone(liste.Elements, Octets(liste.Capacite), Octets(liste.Capacite - kPas));
-    liste.Capacite -= kPas;
-  } catch (const std::bad_alloc&) {
+  const std::uint32_t capacite = liste.Capacite - kPas;
+  if (Physique(capacite) != Physique(liste.Capacite)) {
+    try {
+      Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)), Octets(Physique(capacite)));
+    } catch (const std::bad_alloc&) {
+      return;
+    }
   }
+  liste.Capacite = capacite;
 }
 
 // Inserts at a position from 1 to count + 1; items from it move up.
@@ -56,14 +67,14 @@ void InsererA(std::uint32_t valeur, std::uint32_t position, TListeNumeros& liste
 }  // namespace
 
 void InitialiserListe(TListeNumeros& liste) {
-  std::uint32_t* elements = Memoire::AllouerZoneDe<std::uint32_t>(kPas);
+  std::uint32_t* elements = Memoire::AllouerZoneDe<std::uint32_t>(Physique(kPas));
   liste.Elements = elements;
   liste.Capacite = kPas;
   liste.Nombre = 0;
 }
 
 void LibererListe(TListeNumeros& liste) {
-  Memoire::LibererZone(liste.Elements, Octets(liste.Capacite));
+  Memoire::LibererZone(liste.Elements, Octets(Physique(liste.Capacite)));
   liste.Capacite = 0;
   liste.Nombre = 0;
 }
@@ -161,7 +172,7 @@ void CopierListe(const TListeNumeros& source, TListeNumeros& destination) {
     destination.Nombre = 0;
     return;
   }
-  std::uint32_t* elements = Memoire::AllouerZoneDe<std::uint32_t>(source.Capacite);
+  std::uint32_t* elements = Memoire::AllouerZoneDe<std::uint32_t>(Physique(source.Capacite));
   std::memcpy(elements, source.Elements, Octets(source.Nombre));
   destination.Capacite = source.Capacite;
   destination.Nombre = source.Nombre;
