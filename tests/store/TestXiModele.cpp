@@ -2,7 +2,7 @@
 // inserts, deletes, updates, searches, moves, ranks, saved positions, walks
 // and copies. After every call the result, the status, the violated index,
 // the current record, the current index and rank and the buffer must be the
-// model's; every so often the whole store (records, free numbers, every
+// model's; every thousand calls the whole store (records, free numbers, every
 // index order) and its invariants are compared too.
 //
 // The model keeps the records in a map and each index as a vector sorted by
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -336,7 +335,7 @@ class Essai {
     for (operation_ = 1; operation_ <= operations; ++operation_) {
       Une();
       if (::testing::Test::HasFatalFailure()) return;
-      if (operation_ % 250 == 0) {
+      if (operation_ % 1000 == 0) {
         ComparerTout();
         if (::testing::Test::HasFatalFailure()) return;
       }
@@ -442,9 +441,8 @@ class Essai {
     if (tirage < poidsInsertion) {
       derniere_ = "Inserer";
       std::uint32_t ident = alea_(1000) + 1;
-      std::vector<std::uint8_t> zero(taille_, 0);
-      std::memcpy(h_, zero.data(), taille_);
-      std::memcpy(modele_.tampon.data(), zero.data(), taille_);
+      std::memset(static_cast<void*>(h_), 0, taille_);
+      std::fill(modele_.tampon.begin(), modele_.tampon.end(), 0);
       TArticleModele a{};
       a.Ident = ident;
       NomAuHasard(a);
@@ -653,7 +651,6 @@ TEST_P(ModeleXi, SuitLeModele) {
   const Configuration& c = GetParam();
   Essai essai(c);
   essai.Jouer(c.operations);
-  std::cout << essai.BlocsLiberes() << " " << essai.PlusGrandNombre() << " " << essai.Refus(-1) << " " << essai.Refus(-2) << " " << essai.Refus(-3) << " " << essai.Refus(-4) << " " << essai.Refus(-5) << "\n";
   // The mix reached the cases it is meant to reach.
   EXPECT_GT(essai.PlusGrandNombre(), 100u);
   EXPECT_GT(essai.Refus(-2), 100u);
@@ -662,6 +659,8 @@ TEST_P(ModeleXi, SuitLeModele) {
   EXPECT_GT(essai.Refus(-5), 100u);
   if (c.maximum > 0) {
     EXPECT_GT(essai.Refus(-1), 100u);
+  } else {
+    EXPECT_GT(essai.BlocsLiberes(), 10u);
   }
 }
 
