@@ -253,6 +253,12 @@ void TrierListe(TListeNumeros& liste) {
   if (liste.Nombre > 1) std::sort(liste.Elements, liste.Elements + liste.Nombre);
 }
 
+std::unique_ptr<TArrayOfCardinal> ListeVersTableau(const TListeNumeros& liste) {
+  auto tableau = std::make_unique<TArrayOfCardinal>();
+  for (std::uint32_t i = 0; i < liste.Nombre; ++i) tableau->Ajouter(liste.Elements[i]);
+  return tableau;
+}
+
 bool ToujoursVrai(void* /*argument*/) { return true; }
 
 bool Compter(void* compteur) {

@@ -13,6 +13,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "framework/ArrayOfCardinal.h"
 
 namespace zem {
 
@@ -107,6 +110,8 @@ bool ParcourirListe(const TListeNumeros& liste, TTestValeur test, void* argument
 int ComparerListes(const TListeNumeros& a, const TListeNumeros& b);
 // Sorts ascending in place.
 void TrierListe(TListeNumeros& liste);
+// A new array holding the values in order (repeats kept); the caller owns it.
+std::unique_ptr<TArrayOfCardinal> ListeVersTableau(const TListeNumeros& liste);
 
 // The filter that accepts every record.
 bool ToujoursVrai(void* argument);

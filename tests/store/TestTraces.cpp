@@ -312,6 +312,15 @@ TEST(ListeNumeros, TriDeLonguesListesDejaRangees) {
   }
 }
 
+TEST(ListeNumeros, VersTableau) {
+  Liste liste({5, 1, 5, 0xFFFFFFFFu});
+  const auto tableau = Traces::ListeVersTableau(liste.l);
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->Elements(), (Valeurs{5, 1, 5, 0xFFFFFFFFu}));
+  Liste vide;
+  EXPECT_EQ(Traces::ListeVersTableau(vide.l)->NombreElements(), 0);
+}
+
 bool PlusGrandQue(std::uint32_t valeur, void* seuil) { return valeur > *static_cast<std::uint32_t*>(seuil); }
 
 TEST(ListeNumeros, Parcours) {
