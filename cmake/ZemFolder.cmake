@@ -4,13 +4,13 @@
 #   [SCREENS_DEPS <target>...] libraries the screens library uses besides the logic one)
 #
 # Collects every source under the calling folder (recursively). Sources whose
-# file name matches one of the SCREENS globs (default: Fic*, Xe*) go into
+# file name matches one of the SCREENS globs (default: Fic followed by a capital, Xe*) go into
 # zem_<name>_screens, the others into zem_<name>. A logic library never links
 # Qt Widgets, so it can be tested without a screen.
 function(zem_folder name)
   cmake_parse_arguments(ZF "" "" "SCREENS;DEPS;SCREENS_DEPS" ${ARGN})
   if(NOT ZF_SCREENS)
-    set(ZF_SCREENS "Fic*" "Xe*")
+    set(ZF_SCREENS "Fic[A-Z]*" "Xe*")
   endif()
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
@@ -58,7 +58,7 @@ function(zem_tests name)
   set(screens "")
   foreach(src IN LISTS all_sources)
     get_filename_component(base "${src}" NAME)
-    if(base MATCHES "^(Fic|Xe)")
+    if(base MATCHES "^(Fic[A-Z]|Xe)")
       list(APPEND screens "${src}")
     else()
       list(APPEND logic "${src}")

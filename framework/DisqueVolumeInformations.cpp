@@ -10,15 +10,20 @@
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
+#include "framework/Traduction.h"
 
 namespace zem {
 
 namespace {
 
-// The text of the key "DisqueVolumeInformationsInconnu", for a failure the
-// table of states does not name.
+const Traduction::TTexte Textes[] = {
+    {"DisqueVolumeInformationsInconnu",
+     "Le support de destination est inaccessible pour une raison inconnue"},
+};
+
+// The text for a failure the table of states does not name.
 std::string DisqueVolumeInformationsInconnu() {
-  return "Le support de destination est inaccessible pour une raison inconnue";
+  return Traduction::Traduire("DisqueVolumeInformationsInconnu");
 }
 
 bool Existe(const std::string& cheminSysteme, struct stat& st) { return stat(cheminSysteme.c_str(), &st) == 0; }
@@ -127,5 +132,11 @@ bool TDisqueInfos::VolumeUtilisable(std::string_view chemin, std::string* messag
   return etat == EtatAucunFichier || etat == EtatAccessible || etat == EtatPlusDeFichier ||
          etat == EtatDisquePlein;
 }
+
+namespace DisqueVolumeInformations {
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace DisqueVolumeInformations
 
 }  // namespace zem

@@ -42,4 +42,11 @@ struct TDisqueInfos {
   static int EtatDepuisErreur(int erreur);
 };
 
+namespace DisqueVolumeInformations {
+
+// Module start: the French texts of the unit.
+void Initialiser();
+
+}  // namespace DisqueVolumeInformations
+
 }  // namespace zem

@@ -5,14 +5,20 @@
 
 #include "framework/Calendrier.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 
 namespace zem {
 
 namespace {
 
-// The translatable words of the spans of dates, with their French text.
-std::string RS_DomaineDu() { return "du"; }
-std::string RS_DomaineAu() { return "au"; }
+const Traduction::TTexte Textes[] = {
+    {"Domaine_RS_Du", "du"},
+    {"Domaine_RS_Au", "au"},
+};
+
+// The translatable words of the spans of dates.
+std::string RS_DomaineDu() { return Traduction::Traduire("Domaine_RS_Du"); }
+std::string RS_DomaineAu() { return Traduction::Traduire("Domaine_RS_Au"); }
 
 TDateTime JourDeSemaine(TDateTime premierJour, int semaine, int decalage) {
   return static_cast<TDateTime>(JourEntier(premierJour) +
@@ -185,5 +191,11 @@ void TMethodesDomaine::DomaineEnDates(const TypeDomaineHebdomadaire& domaine, in
   texte = texteDebut + " " + separateur + " " + texteFin;
   if (!tiret) texte = RS_DomaineDu() + " " + texte;
 }
+
+namespace Domaine {
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace Domaine
 
 }  // namespace zem

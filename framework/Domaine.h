@@ -80,4 +80,11 @@ void TMethodesDomaine::EnsembleEnChaine(const Ensemble<Lo, Hi>& ensemble, int ma
   texte = "[" + texte + "]";
 }
 
+namespace Domaine {
+
+// Module start: the French texts of the unit.
+void Initialiser();
+
+}  // namespace Domaine
+
 }  // namespace zem

@@ -1,6 +1,8 @@
 #include "framework/ListeModules.h"
 
 #include "framework/ChaineUnicode.h"
+#include "framework/DisqueVolumeInformations.h"
+#include "framework/Domaine.h"
 #include "framework/Erreur.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -8,6 +10,7 @@
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "framework/XeConstantes.h"
 
 namespace zem {
 
@@ -22,15 +25,17 @@ void InitialiserFIO() {
 
 std::vector<Modules::TModule> ModulesFramework() {
   return {
+      {"Traduction", nullptr, &Traduction::Finaliser},
       {"Erreur", nullptr, &Erreur::Finaliser},
       {"ChaineUnicode", &ChaineUnicode::Initialiser, &ChaineUnicode::Finaliser},
       {"Version", &Version::Initialiser, nullptr},
       {"FIO", &InitialiserFIO, nullptr},
       {"Times", &Times::Initialiser, nullptr},
       {"Ressources", &Ressources::Initialiser, nullptr},
-      {"DisqueVolumeInformations", nullptr, nullptr},
+      {"DisqueVolumeInformations", &DisqueVolumeInformations::Initialiser, nullptr},
+      {"Domaine", &Domaine::Initialiser, nullptr},
+      {"XeConstantes", &XeConstantes::Initialiser, nullptr},
       {"Registre", nullptr, &Registre::Finaliser},
-      {"Traduction", nullptr, &Traduction::Finaliser},
   };
 }
 

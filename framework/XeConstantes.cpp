@@ -2,6 +2,7 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 
 namespace zem::XeConstantes {
 
@@ -59,7 +60,16 @@ constexpr TJeuConstant kJeux[NombreJeuxCouleurs] = {
 TJeuxCouleurs JeuCouleurs(int n) {
   if (n < 0 || n >= NombreJeuxCouleurs) throw EListError(Format("Indice de liste hors limites (%d)", n));
   const TJeuConstant& j = kJeux[n];
-  return TJeuxCouleurs{j.Couleurs, j.Defaut};
+  return TJeuxCouleurs{j.Couleurs, Traduction::Traduire(j.Cle)};
+}
+
+void Initialiser() {
+  static const std::vector<Traduction::TTexte> textes = [] {
+    std::vector<Traduction::TTexte> t;
+    for (const TJeuConstant& j : kJeux) t.push_back({j.Cle, j.Defaut});
+    return t;
+  }();
+  Traduction::AjouterTextes(textes);
 }
 
 }  // namespace zem::XeConstantes

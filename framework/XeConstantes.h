@@ -23,6 +23,9 @@ constexpr int NombreJeuxCouleurs = 19;
 // The set n (0 to 18) with its name.
 TJeuxCouleurs JeuCouleurs(int n);
 
+// Module start: the French names of the colour sets.
+void Initialiser();
+
 }  // namespace XeConstantes
 
 }  // namespace zem

@@ -1,12 +1,25 @@
 #include "store/ErreurStatut.h"
 
+#include "framework/Traduction.h"
+
 namespace zem {
 
 namespace ErreurStatut {
 
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"TErreurStatutErreurDepuisSystemeBaseDeDonnees",
+     "Le système de gestion des données a signalé une erreur"},
+};
+
+}  // namespace
+
 std::string TexteErreurDepuisSystemeBaseDeDonnees() {
-  return "Le système de gestion des données a signalé une erreur";
+  return Traduction::Traduire("TErreurStatutErreurDepuisSystemeBaseDeDonnees");
 }
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
 
 }  // namespace ErreurStatut
 

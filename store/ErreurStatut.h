@@ -58,6 +58,8 @@ namespace ErreurStatut {
 
 // The text of the key "TErreurStatutErreurDepuisSystemeBaseDeDonnees".
 std::string TexteErreurDepuisSystemeBaseDeDonnees();
+// Module start: the French texts of the unit.
+void Initialiser();
 
 }  // namespace ErreurStatut
 

@@ -1,5 +1,6 @@
 #include "store/ListeModules.h"
 
+#include "store/ErreurStatut.h"
 #include "store/UtilitaireXML.h"
 #include "store/Xi.h"
 
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesStore() {
   return {
       {"Comparai", nullptr, nullptr},
       {"Xi", &InitialiserXi, nullptr},
+      {"ErreurStatut", &ErreurStatut::Initialiser, nullptr},
       {"UtilitaireXML", &UtilitaireXML::Initialiser, &UtilitaireXML::Finaliser},
   };
 }

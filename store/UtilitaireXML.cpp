@@ -10,6 +10,8 @@
 #include <libxml/xmlschemas.h>
 #include <unistd.h>
 
+#include "framework/Traduction.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -616,20 +618,31 @@ void TUtilitaireXML::CompterNoeuds(const TNoeudXML& noeud, std::int32_t& compteu
 
 namespace UtilitaireXML {
 
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"UtilitaireXMLFichierIntrouvable", "Le fichier %s est introuvable."},
+    {"UtilitaireXMLErreurChargement", "Le document XML ne peut pas être lu : %s (ligne %d)."},
+    {"UtilitaireXMLErreurValidation",
+     "Le document XML n'est pas conforme à son schéma : %s (ligne %d)."},
+};
+
+}  // namespace
+
 std::string TexteFichierIntrouvable(std::string_view nomFichier) {
-  return Format("Le fichier %s est introuvable.", nomFichier);
+  return Traduction::TraduireFormat("UtilitaireXMLFichierIntrouvable", nomFichier);
 }
 
 std::string TexteErreurChargement(std::string_view raison, long ligne) {
-  return Format("Le document XML ne peut pas être lu : %s (ligne %d).", raison, static_cast<int>(ligne));
+  return Traduction::TraduireFormat("UtilitaireXMLErreurChargement", raison, static_cast<int>(ligne));
 }
 
 std::string TexteErreurValidation(std::string_view raison, long ligne) {
-  return Format("Le document XML n'est pas conforme à son schéma : %s (ligne %d).", raison,
-                static_cast<int>(ligne));
+  return Traduction::TraduireFormat("UtilitaireXMLErreurValidation", raison, static_cast<int>(ligne));
 }
 
 void Initialiser() {
+  Traduction::AjouterTextes(Textes);
   xmlInitParser();
   chargeurPrecedent = xmlGetExternalEntityLoader();
   xmlSetExternalEntityLoader(&ChargeurRestreint);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,8 +168,9 @@ TEST_F(Erreurs, GatheringTakesTheCurrentTreeWithoutFreeingIt) {
 
 TEST(ModuleErreur, InTheFrameworkList) {
   const auto modules = ModulesFramework();
-  ASSERT_FALSE(modules.empty());
-  EXPECT_STREQ(modules.front().Nom, "Erreur");
+  const bool present = std::any_of(modules.begin(), modules.end(),
+                                   [](const Modules::TModule& m) { return std::string(m.Nom) == "Erreur"; });
+  EXPECT_TRUE(present);
 }
 
 }  // namespace
