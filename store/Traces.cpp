@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/ArrayOfCardinal.h"
 #include "store/Memoire.h"
 
 namespace zem {

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "framework/ArrayOfCardinal.h"
-
 namespace zem {
+
+class TArrayOfCardinal;  // framework/ArrayOfCardinal.h
 
 struct TListeNumeros {
   std::uint32_t Capacite = 0;
@@ -110,7 +110,8 @@ bool ParcourirListe(const TListeNumeros& liste, TTestValeur test, void* argument
 int ComparerListes(const TListeNumeros& a, const TListeNumeros& b);
 // Sorts ascending in place.
 void TrierListe(TListeNumeros& liste);
-// A new array holding the values in order (repeats kept); the caller owns it.
+// A new array holding the values in order (repeats kept); the caller owns it
+// (and includes framework/ArrayOfCardinal.h to use it).
 std::unique_ptr<TArrayOfCardinal> ListeVersTableau(const TListeNumeros& liste);
 
 // The filter that accepts every record.

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "framework/ArrayOfCardinal.h"
 #include "store/LongSet.h"
 #include "store/Memoire.h"
 #include "store/Stockage.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -691,6 +693,47 @@ TEST(Xi, IndexAlphabetiqueSansToucherAuxArticles) {
   }
   EXPECT_EQ(noms, (std::vector<std::string>{"Dupont", "durand", "martin"}));
   Invariants(h);
+  Xi::Detruire(h);
+}
+
+// Answers 2 for "above": the search reads only 1 as above.
+int ComparateurHorsContrat(const void* a, const void* b, std::uint32_t) {
+  std::uint32_t x, y;
+  std::memcpy(&x, a, 4);
+  std::memcpy(&y, b, 4);
+  return x < y ? -1 : (x > y ? 2 : 0);
+}
+
+TEST(Xi, ComparateurHorsContratSansDegat) {
+  TArticleTest* h = nullptr;
+  Xi::Creer(h, 0, sizeof(TArticleTest), 1);
+  Xi::DefinirIndex(h, 1, 1, false);
+  Xi::DefinirSegment(h, 1, 1, &h->Ident, 4, &ComparateurHorsContrat);
+  for (std::uint32_t ident : {3u, 1u, 2u}) {
+    std::memset(static_cast<void*>(h), 0, sizeof *h);
+    h->Ident = ident;
+    Xi::Inserer(h);
+  }
+  // Greater keys read as below: each record went to the end, and a search
+  // for a key below every key reaches nothing.
+  const TIndexXi& index = Xi::Entete(h)->Index[1];
+  EXPECT_EQ(Numeros(index.Numeros, index.Numeros + 3), (Numeros{1, 2, 3}));
+  h->Ident = 0;
+  EXPECT_EQ(Xi::Chercher(h, 1), 4u);
+  EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
+  // Deletes and updates still move the right entries.
+  Xi::AllerA(h, 2);
+  h->Ident = 9;
+  EXPECT_TRUE(Xi::Modifier(h));
+  for (std::uint32_t n : {1u, 2u, 3u}) {
+    Xi::AllerA(h, n);
+    EXPECT_TRUE(Xi::Supprimer(h));
+    const TIndexXi& i1 = Xi::Entete(h)->Index[1];
+    Numeros reste(i1.Numeros, i1.Numeros + Xi::NombreArticles(h));
+    std::sort(reste.begin(), reste.end());
+    EXPECT_EQ(reste, Numeros(Xi::Entete(h)->Index[0].Numeros, Xi::Entete(h)->Index[0].Numeros + Xi::NombreArticles(h)));
+  }
+  EXPECT_EQ(Xi::NombreArticles(h), 0u);
   Xi::Detruire(h);
 }
 
