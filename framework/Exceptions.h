@@ -48,4 +48,17 @@ class EWriteError : public EZem {
   EWriteError() : EZem("Erreur d'écriture de flux") {}
 };
 
+// A write to a base file that did not take every byte asked (a full disk, a
+// lost network folder...): carries the system's error code; its message is
+// the system's text for that code.
+class TExceptionWriteStream : public EZem {
+ public:
+  TExceptionWriteStream(int codeErreur, const std::string& message)
+      : EZem(message), codeErreur_(codeErreur) {}
+  int CodeErreur() const { return codeErreur_; }
+
+ private:
+  int codeErreur_;
+};
+
 }  // namespace zem

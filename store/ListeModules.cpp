@@ -1,7 +1,18 @@
 #include "store/ListeModules.h"
 
+#include "store/AffectationUtilisateur.h"
 #include "store/ErreurStatut.h"
+#include "store/GroupeUtilisateurs.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/NetConne.h"
+#include "store/NetXi.h"
+#include "store/ProfilServeur.h"
+#include "store/Utilisateur.h"
 #include "store/UtilitaireXML.h"
+#include "store/VclProtocole.h"
+#include "store/WinBase.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem {
@@ -22,6 +33,20 @@ std::vector<Modules::TModule> ModulesStore() {
       {"Xi", &InitialiserXi, nullptr},
       {"ErreurStatut", &ErreurStatut::Initialiser, nullptr},
       {"UtilitaireXML", &UtilitaireXML::Initialiser, &UtilitaireXML::Finaliser},
+      {"NetBases", &NetBases::Initialiser, nullptr},
+      {"NetXi", &NetXi::Initialiser, nullptr},
+      {"VclProtocole", &VclProtocole::Initialiser, &VclProtocole::Finaliser},
+      {"Utilisateur", &Utilisateur::Initialiser, &Utilisateur::Finaliser},
+      {"ProfilServeur", &ProfilServeur::Initialiser, &ProfilServeur::Finaliser},
+      {"AffectationUtilisateur", &AffectationUtilisateur::Initialiser,
+       &AffectationUtilisateur::Finaliser},
+      {"GroupeUtilisateurs", &GroupeUtilisateurs::Initialiser, &GroupeUtilisateurs::Finaliser},
+      {"NetUser", nullptr, nullptr},
+      {"AdresseIp", nullptr, nullptr},
+      {"NetBase", &NetBase::Initialiser, &NetBase::Finaliser},
+      {"NetConne", &NetConne::Initialiser, nullptr},
+      {"WinBase", &WinBase::Initialiser, &WinBase::Finaliser},
+      {"WinOuverture", &WinOuverture::Initialiser, &WinOuverture::Finaliser},
   };
 }
 

@@ -1,12 +1,14 @@
 #include "framework/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
+#include "ui/ListeModules.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   std::vector<Modules::TModule> modules = ModulesFramework();
-  for (const Modules::TModule& m : ModulesStore()) modules.push_back(m);
+  for (auto liste : {ModulesUi(), ModulesStore()})
+    modules.insert(modules.end(), liste.begin(), liste.end());
   return modules;
 }
 

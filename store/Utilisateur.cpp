@@ -1,0 +1,373 @@
+#include "store/Utilisateur.h"
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+#include "framework/Traduction.h"
+#include "store/AffectationUtilisateur.h"
+#include "store/Comparai.h"
+#include "store/GroupeUtilisateurs.h"
+#include "store/OctetsFichier.h"
+#include "store/ProfilServeur.h"
+#include "store/Xi.h"
+
+namespace zem::Utilisateur {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"UtilisateurSupConstSuperviseur", "Superviseur"},
+    {"UtilisateurIn", "Invité"},
+};
+
+using namespace OctetsFichier;
+
+// A clear password is wiped from memory once compared.
+void Effacer(std::string& clair) {
+  std::fill(clair.begin(), clair.end(), '\0');
+  clair.clear();
+}
+
+std::string NomTraduit(const char* cle) {
+  return std::string(ShortString<32>(Traduction::Traduire(cle)).vue());
+}
+
+// Reads up to n bytes; the number read.
+std::size_t LireOctets(std::istream& flux, void* tampon, std::size_t n) {
+  flux.read(static_cast<char*>(tampon), static_cast<std::streamsize>(n));
+  return static_cast<std::size_t>(flux.gcount());
+}
+
+bool Lire32Flux(std::istream& flux, std::uint32_t& valeur) {
+  std::uint8_t o[4];
+  if (LireOctets(flux, o, 4) != 4) return false;
+  valeur = Lire32(o);
+  return true;
+}
+
+void Ecrire32Flux(std::ostream& flux, std::uint32_t valeur) {
+  std::uint8_t o[4];
+  Ecrire32(o, valeur);
+  flux.write(reinterpret_cast<const char*>(o), 4);
+}
+
+// The current user's password object in the buffer (nil when none).
+TMotDePasse* MotDePasseCourant() { return Utilisateurs ? Utilisateurs->MotDePasse : nullptr; }
+
+}  // namespace
+
+void CreerTableUtilisateurs() {
+  DetruireTableUtilisateurs();
+  Xi::Creer(Utilisateurs, 0, sizeof(TypeUtilisateur), 5);
+  if (!Utilisateurs) return;
+  TypeUtilisateur* u = Utilisateurs;
+  Xi::DefinirIndex(u, 1, 1, true);
+  Xi::DefinirSegment(u, 1, 1, &u->Ident, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirIndex(u, 2, 1, true);
+  Xi::DefinirSegment(u, 2, 1, &u->Code, 4, Comparai::ComparaisonString);
+  Xi::DefinirIndex(u, 3, 1, false);
+  Xi::DefinirSegment(u, 3, 1, &u->Nom, 33, Comparai::ComparaisonString);
+  Xi::DefinirIndex(u, 4, 1, false);
+  Xi::DefinirSegment(u, 4, 1, &u->Categorie, 21, Comparai::ComparaisonString);
+  Xi::DefinirIndex(u, 5, 1, true);
+  Xi::DefinirSegment(u, 5, 1, &u->Identifiant, 31, Comparai::ComparaisonString);
+}
+
+void DetruireTableUtilisateurs() {
+  if (!Utilisateurs) return;
+  for (bool ok = Xi::Premier(Utilisateurs, 0); ok; ok = Xi::Suivant(Utilisateurs, 0)) {
+    delete Utilisateurs->MotDePasse;
+    Utilisateurs->MotDePasse = nullptr;
+  }
+  Xi::Detruire(Utilisateurs);
+  Utilisateurs = nullptr;
+}
+
+void InitialiserUtilisateur() {
+  if (!Utilisateurs) return;
+  std::memset(static_cast<void*>(Utilisateurs), 0, sizeof(TypeUtilisateur));
+  Utilisateurs->Actif = 1;
+}
+
+bool CreerUtilisateur(std::string_view code) {
+  if (!Utilisateurs) return false;
+  const ShortString<3> c(code.substr(0, 3));
+  InitialiserUtilisateur();
+  ++DernierIdent;
+  Utilisateurs->Ident = DernierIdent;
+  Utilisateurs->Code = c;
+  Utilisateurs->Identifiant = c.vue();
+  Utilisateurs->Superviseur = c.vue() == "SPR" ? 1 : 0;
+  Utilisateurs->MotDePasse = new TMotDePasse(MarqueSansMotDePasse);
+  TMotDePasse* motDePasse = Utilisateurs->MotDePasse;
+  if (Xi::Inserer(Utilisateurs)) return true;
+  delete motDePasse;
+  Utilisateurs->MotDePasse = nullptr;
+  return false;
+}
+
+bool ModifierUtilisateur(const TypeUtilisateur& article) {
+  if (!Utilisateurs) return false;
+  const TypeUtilisateur r = article;  // the article may be the buffer itself
+  Utilisateurs->Ident = r.Ident;
+  Xi::Chercher(Utilisateurs, 1);
+  if (Xi::Statut != Xi::StatutTrouve) return false;
+  Utilisateurs->Nom = r.Nom;
+  Utilisateurs->Code = r.Code;
+  Utilisateurs->Identifiant = r.Identifiant;
+  if (r.MotDePasse) {
+    if (!Utilisateurs->MotDePasse) Utilisateurs->MotDePasse = new TMotDePasse();
+    Utilisateurs->MotDePasse->SetCode(r.MotDePasse->Code());
+  }
+  Utilisateurs->Superviseur = r.Superviseur;
+  Utilisateurs->Categorie = r.Categorie;
+  if (r.Actif != 0 || Utilisateurs->Code.vue() == "SPR")
+    Utilisateurs->Actif = 1;
+  else
+    Utilisateurs->Actif = EstAdministrateurDansUnProfil() ? 1 : 0;
+  return Xi::Modifier(Utilisateurs);
+}
+
+void CreerUtilisateursParDefaut() {
+  if (!Utilisateurs) return;
+  const std::string clair =
+      MotDePasseParDefaut.empty() ? std::string(MarqueSansMotDePasse) : MotDePasseParDefaut;
+  if (CreerUtilisateur("SPR")) {
+    Utilisateurs->Nom = NomTraduit("UtilisateurSupConstSuperviseur");
+    Utilisateurs->MotDePasse->SetValeurClaire(clair);
+    Utilisateurs->Actif = 1;
+    ModifierUtilisateur(*Utilisateurs);
+  }
+  if (CreerUtilisateur("INV")) {
+    Utilisateurs->Nom = NomTraduit("UtilisateurIn");
+    Utilisateurs->MotDePasse->SetValeurClaire(clair);
+    ModifierUtilisateur(*Utilisateurs);
+  }
+  if (ApresCreationUtilisateursParDefaut) ApresCreationUtilisateursParDefaut();
+}
+
+bool AllerAUtilisateurDIdent(std::uint32_t ident) {
+  if (!Utilisateurs) return false;
+  Utilisateurs->Ident = ident;
+  Xi::Chercher(Utilisateurs, 1);
+  return Xi::Statut == Xi::StatutTrouve;
+}
+
+bool AllerAUtilisateurDeCode(std::string_view code) {
+  if (!Utilisateurs) return false;
+  Utilisateurs->Code = code.substr(0, 3);
+  Xi::Chercher(Utilisateurs, 2);
+  return Xi::Statut == Xi::StatutTrouve;
+}
+
+bool EstSuperviseurCourant() { return Utilisateurs && Utilisateurs->Code.vue() == "SPR"; }
+
+bool EstInviteCourant() { return Utilisateurs && Utilisateurs->Code.vue() == "INV"; }
+
+bool UtilisateurConnecteEstSuperviseur() {
+  if (!Utilisateurs) return false;
+  Xi::SauverPosition(Utilisateurs);
+  const bool resultat = AllerAUtilisateurDeCode(CodeUtilisateurConnecte.vue()) && EstSuperviseurCourant();
+  Xi::RestaurerPosition(Utilisateurs);
+  return resultat;
+}
+
+bool EstSansMotDePasse(std::string_view codeMotDePasse) {
+  std::string clair = TMotDePasse::Decoder(codeMotDePasse);
+  const bool resultat = clair == MarqueSansMotDePasse;
+  Effacer(clair);
+  return resultat;
+}
+
+bool AMotDePassePropreCourant() {
+  if (!Utilisateurs || EstSuperviseurCourant()) return false;
+  const TMotDePasse* m = MotDePasseCourant();
+  return m && !EstSansMotDePasse(m->Code());
+}
+
+bool ExisteUtilisateurAvecMotDePasse() {
+  return ParcourirUtilisateurs([](void*) { return AMotDePassePropreCourant(); }, nullptr);
+}
+
+bool ParcourirUtilisateurs(const std::function<bool(void* donnee)>& action, void* donnee) {
+  if (!Utilisateurs) return false;
+  Xi::SauverPosition(Utilisateurs);
+  bool resultat = false;
+  Xi::Premier(Utilisateurs, 0);
+  while (Xi::Statut > 0) {
+    const std::uint32_t courant = Xi::NumeroCourant(Utilisateurs);
+    Xi::Suivant(Utilisateurs, 0);
+    const std::uint32_t suivant = Xi::Statut > 0 ? Xi::NumeroCourant(Utilisateurs) : 0;
+    if (Xi::AllerA(Utilisateurs, courant)) resultat = action(donnee);
+    if (resultat || suivant == 0 || !Xi::AllerA(Utilisateurs, suivant)) break;
+  }
+  Xi::RestaurerPosition(Utilisateurs);
+  return resultat;
+}
+
+bool EstAdministrateurCourant(std::uint32_t profil) {
+  if (EstSuperviseurCourant()) return true;
+  if (EstInviteCourant() || !GroupeUtilisateurs::Groupes) return false;
+  Xi::SauverPosition(GroupeUtilisateurs::Groupes);
+  const bool resultat = AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil) &&
+                        GroupeUtilisateurs::Groupes->Genre == GroupeUtilisateurs::GenreAdministration;
+  Xi::RestaurerPosition(GroupeUtilisateurs::Groupes);
+  return resultat;
+}
+
+bool EstAdministrateurProfilCourant() { return EstAdministrateurCourant(ProfilServeur::ProfilCourant); }
+
+bool UtilisateurConnecteEstAdministrateur() {
+  if (!Utilisateurs) return false;
+  Xi::SauverPosition(Utilisateurs);
+  const bool resultat =
+      AllerAUtilisateurDeCode(CodeUtilisateurConnecte.vue()) && EstAdministrateurProfilCourant();
+  Xi::RestaurerPosition(Utilisateurs);
+  return resultat;
+}
+
+bool EstAdministrateurDansUnProfil() {
+  if (EstSuperviseurCourant()) return true;
+  TypeProfilServeur* profils = ProfilServeur::Profils;
+  TypeGroupeUtilisateurs* groupes = GroupeUtilisateurs::Groupes;
+  if (!Utilisateurs || !profils || !groupes) return false;
+  Xi::SauverPosition(profils);
+  Xi::SauverPosition(groupes);
+  bool resultat = false;
+  for (bool ok = Xi::Premier(profils, 1); ok && !resultat; ok = Xi::Suivant(profils, 1)) {
+    resultat = AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profils->Ident) &&
+               groupes->Genre == GroupeUtilisateurs::GenreAdministration;
+  }
+  Xi::RestaurerPosition(groupes);
+  Xi::RestaurerPosition(profils);
+  return resultat;
+}
+
+std::uint8_t GenreGroupeUtilisateurCourant(std::uint32_t profil) {
+  TypeGroupeUtilisateurs* groupes = GroupeUtilisateurs::Groupes;
+  if (!groupes) return GroupeUtilisateurs::GenreAucun;
+  Xi::SauverPosition(groupes);
+  std::uint8_t genre = GroupeUtilisateurs::GenreAucun;
+  const bool trouve =
+      EstSuperviseurCourant()
+          ? GroupeUtilisateurs::AllerAuGroupeDeNom(GroupeUtilisateurs::NomGroupeAdministration)
+          : AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil);
+  if (trouve) genre = groupes->Genre;
+  Xi::RestaurerPosition(groupes);
+  return genre;
+}
+
+// ---------------------------------------------------------------------------
+// Stream
+
+void LireArticlesUtilisateurs(std::istream& flux, std::int32_t version, std::uint32_t nombre) {
+  if (!Utilisateurs) return;
+  std::size_t taille = 0;
+  if (version == 1)
+    taille = TailleArticleFluxVersion1;
+  else if (version == 2 || version == 7)
+    taille = TailleArticleFlux;
+  if (taille == 0) return;
+  std::uint8_t o[TailleArticleFlux];
+  // The count comes from the stream: it bounds the loop, the stream's end stops it.
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    if (LireOctets(flux, o, taille) != taille) break;
+    const std::uint32_t ident = Lire32(o);
+    const ShortString<3> code = LireTexte<3>(o + 37);
+    if (ident == 0 || code.empty()) continue;
+    InitialiserUtilisateur();
+    TypeUtilisateur& u = *Utilisateurs;
+    u.Ident = ident;
+    u.Nom = LireTexte<32>(o + 4);
+    u.Code = code;
+    const std::uint8_t* motDePasse;
+    if (version == 1) {
+      u.Identifiant = code.vue();
+      motDePasse = o + 41;
+      u.Superviseur = o[57];
+      u.Categorie = LireTexte<20>(o + 58);
+      u.Actif = o[79];
+    } else {
+      u.Identifiant = LireTexte<30>(o + 41);
+      motDePasse = o + 72;
+      u.Superviseur = o[88];
+      u.Categorie = LireTexte<20>(o + 89);
+      u.Actif = o[110];
+    }
+    u.MotDePasse = new TMotDePasse();
+    u.MotDePasse->SetCodeDepuisTampon(motDePasse);
+    if (code.vue() == "SPR") {
+      u.Nom = NomTraduit("UtilisateurSupConstSuperviseur");
+      u.Actif = 1;
+    }
+    // A counter behind the Idents read would give an Ident twice.
+    DernierIdent = std::max(DernierIdent, ident);
+    TMotDePasse* m = u.MotDePasse;
+    if (!Xi::Inserer(Utilisateurs)) {
+      delete m;
+      Utilisateurs->MotDePasse = nullptr;
+    }
+  }
+}
+
+void LireUtilisateurs(std::istream& flux) {
+  if (!Utilisateurs) return;
+  std::uint32_t version = 0;
+  if (!Lire32Flux(flux, version)) {
+    CreerUtilisateursParDefaut();
+    return;
+  }
+  std::uint32_t nombre = 0, dernier = 0;
+  if (Lire32Flux(flux, nombre) && Lire32Flux(flux, dernier)) {
+    DernierIdent = dernier;
+    LireArticlesUtilisateurs(flux, static_cast<std::int32_t>(version), nombre);
+  }
+  CreerUtilisateursParDefaut();
+  std::uint32_t fin = 0;
+  Lire32Flux(flux, fin);  // the end mark, not compared
+}
+
+void EcrireUtilisateurs(std::ostream& flux) {
+  if (!Utilisateurs) return;
+  Xi::SauverPosition(Utilisateurs);
+  Ecrire32Flux(flux, VersionFlux);
+  Ecrire32Flux(flux, Xi::NombreArticles(Utilisateurs));
+  Ecrire32Flux(flux, DernierIdent);
+  for (bool ok = Xi::Premier(Utilisateurs, 0); ok; ok = Xi::Suivant(Utilisateurs, 0)) {
+    const TypeUtilisateur& u = *Utilisateurs;
+    std::uint8_t o[TailleArticleFlux] = {};
+    Ecrire32(o, u.Ident);
+    EcrireTexte(o + 4, u.Nom);
+    EcrireTexte(o + 37, u.Code);
+    EcrireTexte(o + 41, u.Identifiant);
+    if (u.MotDePasse) {
+      const std::string& code = u.MotDePasse->Code();
+      std::memcpy(o + 72, code.data(), std::min<std::size_t>(code.size(), 16));
+    }
+    o[88] = u.Superviseur;
+    EcrireTexte(o + 89, u.Categorie);
+    o[110] = u.Actif;
+    flux.write(reinterpret_cast<const char*>(o), sizeof o);
+  }
+  Ecrire32Flux(flux, MarqueFin);
+  Xi::RestaurerPosition(Utilisateurs);
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  CodeUtilisateurConnecte = "";
+  SuperviseurConnecte = 0;
+  MotDePasseParDefaut.clear();
+  DernierIdent = 0;
+  ApresCreationUtilisateursParDefaut = nullptr;
+  CreerTableUtilisateurs();
+}
+
+void Finaliser() {
+  DetruireTableUtilisateurs();
+  Effacer(MotDePasseParDefaut);
+}
+
+}  // namespace zem::Utilisateur
