@@ -823,6 +823,32 @@ bool TNetBase::Fusionner(TNetBase* source, std::uint8_t phase, void* donnees) {
   return contexte.Resultat;
 }
 
+void TNetBase::EcrireResumeXML(const TNoeudXML& noeud, std::string_view identifiant) const {
+  TNoeudXML test, base, tables;
+  if (TUtilitaireXML::AjouterNoeud(noeud, "TEST", test) ||
+      TUtilitaireXML::AjouterNoeud(test, "BASE", base))
+    return;
+  const TypeVersion& v = Version::VersionBase;
+  const std::pair<const char*, std::string> elements[] = {
+      {"IDENTIFIANT", std::string(identifiant)},
+      {"VERSION", IntToStr(static_cast<std::int64_t>(v.Version))},
+      {"SOUSVERSION", IntToStr(static_cast<std::int64_t>(v.SousVersion))},
+      {"RELEASE", IntToStr(static_cast<std::int64_t>(v.Release))},
+      {"SOUSRELEASE", IntToStr(static_cast<std::int64_t>(v.SousRelease))},
+  };
+  for (const auto& [nom, valeur] : elements)
+    if (TUtilitaireXML::AjouterElement(base, nom, valeur)) return;
+  if (TUtilitaireXML::AjouterNoeud(base, "TABLES", tables)) return;
+  for (const auto& t : tables_) {
+    TNoeudXML table;
+    if (TUtilitaireXML::AjouterNoeud(tables, "TABLE", table) ||
+        TUtilitaireXML::AjouterElement(table, "NOM", t->Nom()) ||
+        TUtilitaireXML::AjouterElement(table, "NBARTICLES",
+                                       IntToStr(static_cast<std::int64_t>(t->NombreArticles()))))
+      return;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Module
 

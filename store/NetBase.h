@@ -43,6 +43,7 @@
 #include "framework/Version.h"
 #include "store/FluxFichier.h"
 #include "store/Traces.h"
+#include "store/UtilitaireXML.h"
 
 namespace zem {
 
@@ -343,6 +344,10 @@ class TNetBase : public TObject {
   // Merges the source base's tables into this one: phase 0, then the phase
   // asked (0 to 3).
   bool Fusionner(TNetBase* source, std::uint8_t phase, void* donnees);
+  // Under the node: TEST holding BASE, with IDENTIFIANT, the four numbers of
+  // the version of the base file (VERSION, SOUSVERSION, RELEASE,
+  // SOUSRELEASE) and TABLES, one TABLE per table with its NOM and NBARTICLES.
+  void EcrireResumeXML(const TNoeudXML& noeud, std::string_view identifiant) const;
   // Closes the stream, frees every table entry and empties the list.
   void LibererTables();
 

@@ -15,6 +15,7 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
+#include "store/UtilitaireXML.h"
 #include "store/Utilisateur.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -596,6 +597,27 @@ TEST_F(BaseFichier, StoresAreDestroyedAndCreatedAgain) {
   EXPECT_EQ(Classes[0], nullptr);
   EXPECT_EQ(Eleves[0], nullptr);
   EXPECT_EQ(ordre, (std::vector<std::string>{"CLASSE", "apres recreation", "avant destruction"}));
+}
+
+TEST_F(BaseFichier, XmlSummaryListsTheTablesAndTheirCounts) {
+  Remplir();
+  Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+  PDocumentXML document;
+  ASSERT_FALSE(TUtilitaireXML::CreerDocument(document));
+  TNoeudXML racine;
+  TUtilitaireXML::InitialiserDocument(document, "RESUMES", "1.0", "UTF-8", racine);
+  Base().EcrireResumeXML(racine, "Lycée");
+  const std::string texte = document->EnTexte();
+  const std::string attendu =
+      "<RESUMES><TEST><BASE><IDENTIFIANT>Lyc\xC3\xA9" "e</IDENTIFIANT><VERSION>12</VERSION>"
+      "<SOUSVERSION>0</SOUSVERSION><RELEASE>9</RELEASE><SOUSRELEASE>2</SOUSRELEASE><TABLES>"
+      "<TABLE><NOM>CLASSE</NOM><NBARTICLES>3</NBARTICLES></TABLE>"
+      "<TABLE><NOM>ELEVE</NOM><NBARTICLES>2</NBARTICLES></TABLE>"
+      "</TABLES></BASE></TEST></RESUMES>";
+  std::string compact;
+  for (char c : texte)
+    if (c != '\n' && c != ' ') compact += c;
+  EXPECT_NE(compact.find(attendu), std::string::npos) << texte;
 }
 
 class Fusion : public BaseFichier {
