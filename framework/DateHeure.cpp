@@ -11,7 +11,7 @@ namespace {
 
 // Days from 0001-01-01 (day 1) as in the proleptic Gregorian calendar, through
 // the civil-from-days algorithm on an epoch of 1970-01-01.
-std::int64_t JoursDepuisEpoque(std::int64_t y, unsigned m, unsigned d) {
+constexpr std::int64_t JoursDepuisEpoque(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -36,7 +36,7 @@ void CivilDepuisJours(std::int64_t z, int& annee, int& mois, int& jour) {
 }
 
 // 30 December 1899 counted from 1970-01-01.
-const std::int64_t kOrigine = JoursDepuisEpoque(1899, 12, 30);
+constexpr std::int64_t kOrigine = JoursDepuisEpoque(1899, 12, 30);
 
 THorloge& HorlogeCourante() {
   static THorloge horloge;

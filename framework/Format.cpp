@@ -275,7 +275,11 @@ std::string FormatDateTime(std::string_view format, TDateTime date) {
   DecodeDate(date, annee, mois, jour);
   DecodeTime(date, heure, minute, seconde, milli);
   const TParametresRegionaux& reg = Regional();
-  auto deux = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto deux = [](int v) {
+    std::string s = std::to_string(v);
+    if (v >= 0 && v < 10) s.insert(s.begin(), '0');
+    return s;
+  };
   std::string r;
   bool apresHeure = false;
   std::size_t i = 0;
