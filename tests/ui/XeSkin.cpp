@@ -32,27 +32,29 @@ namespace {
 using namespace VclDialogue;
 
 TEST(XeSkinData, ColourSets) {
-  const TJeuxCouleurs& gris = JeuxCouleursParNom("Souris");
+  const TJeuxCouleurs gris = JeuxCouleursParNom("Souris");
   EXPECT_EQ(gris.Nom, "Souris");
-  EXPECT_EQ(gris.Couleur(7), clWhite);  // outside the set
-  EXPECT_EQ(gris.Couleur(-1), clWhite);
-  EXPECT_EQ(JeuxCouleursParNom("Inconnu").Nom, JeuxCouleursStandard().front().Nom);
-  for (const TJeuxCouleurs& j : JeuxCouleursStandard()) {
-    // From the darkest to the lightest, so that titles read on colour 0.
-    TypeTSL a, b;
-    for (int i = 0; i + 1 < 7; ++i) {
-      graphpan::RGBVersTSL(j.Couleur(i), a);
-      graphpan::RGBVersTSL(j.Couleur(i + 1), b);
-      EXPECT_LT(a.Luminance, b.Luminance) << j.Nom << " " << i;
-    }
-  }
+  EXPECT_EQ(CouleurDuJeu(gris, 7), clWhite);  // outside the set
+  EXPECT_EQ(CouleurDuJeu(gris, -1), clWhite);
+  EXPECT_EQ(CouleurDuJeu(gris, 6), 0x4D4D4Du);
+  EXPECT_EQ(JeuxCouleursParNom("Inconnu").Nom, "Souris");
+  ASSERT_NE(Habillage(0), nullptr);
   ASSERT_NE(Habillage(1), nullptr);
   EXPECT_EQ(Habillage(2), nullptr);
+  // Titles read on the title colour.
+  for (int n = 0; n < XeConstantes::NombreJeuxCouleurs; ++n) {
+    TXebsSkinData skin(XeConstantes::JeuCouleurs(n));
+    TypeTSL fond, titre;
+    graphpan::RGBVersTSL(skin.CouleurFond(), fond);
+    graphpan::RGBVersTSL(skin.CouleurTitre(), titre);
+    EXPECT_GT(fond.Luminance, titre.Luminance) << n;
+  }
   const int version = Habillage(1)->Version();
+  const TJeuxCouleurs avant = Habillage(1)->SkinJeuxCouleurs();
   Habillage(1)->SetSkinJeuxCouleurs(gris);
   EXPECT_EQ(Habillage(1)->SkinJeuxCouleurs().Nom, "Souris");
   EXPECT_GT(Habillage(1)->Version(), version);
-  Habillage(1)->SetSkinJeuxCouleurs(JeuxCouleursStandard().front());
+  Habillage(1)->SetSkinJeuxCouleurs(avant);
 }
 
 TEST(XeSkinFormArrondie, TitleButtonsAndClosing) {
