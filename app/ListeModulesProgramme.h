@@ -7,6 +7,8 @@
 
 namespace zem {
 
+// The modules of the application folder's screens library.
+std::vector<Modules::TModule> ModulesAppEcrans();
 std::vector<Modules::TModule> ModulesProgramme();
 
 }  // namespace zem

@@ -1,10 +1,5 @@
 // The program's entry point.
 
-#include "app/ListeModulesProgramme.h"
-#include "framework/Modules.h"
+#include "app/Zem32Principal.h"
 
-int main(int /*argc*/, char** /*argv*/) {
-  zem::Modules::Initialiser(zem::ModulesProgramme());
-  zem::Modules::Finaliser();
-  return 0;
-}
+int main(int argc, char** argv) { return zem::Zem32::ProgrammePrincipal(argc, argv); }

@@ -51,7 +51,9 @@ std::string NomFichierVerrou(const std::string& nom) {
                      c == '.' || c == '-' || c == '_';
     r += sur ? static_cast<char>(c) : '_';
   }
-  r += "-" + std::to_string(getuid()) + ".lock";
+  r += '-';
+  r += std::to_string(getuid());
+  r += ".lock";
   return r;
 }
 

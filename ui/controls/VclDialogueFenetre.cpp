@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 
 namespace zem {
 
@@ -320,7 +320,10 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
                                          e->BoutonMDBYesToAll, e->BoutonMDBNoToAll};
   for (int n : {mdbYes, mdbNo, mdbCancel, mdbOk, mdbYesToAll, mdbNoToAll}) {
     TZemSpeedButton* b = parBouton[n];
-    b->SetCaption(" " + Traduction::Traduire(CleLegendeBouton(n, Boutons)) + " ");
+    std::string legende(1, ' ');
+    legende += Traduction::Traduire(CleLegendeBouton(n, Boutons));
+    legende += ' ';
+    b->SetCaption(legende);
     b->hide();
     b->Transparent = true;
     b->Flat = false;

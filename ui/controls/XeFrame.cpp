@@ -1,6 +1,6 @@
 #include "ui/controls/XeFrame.h"
 
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 
 namespace zem {
 

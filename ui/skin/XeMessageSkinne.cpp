@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 #include "ui/controls/VclDialogueFenetre.h"
 #include "ui/skin/XeSkinData.h"
 

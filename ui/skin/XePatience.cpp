@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Traduction.h"
+#include "framework/Traduction.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/Patienc2.h"
 #include "ui/controls/Patienc3.h"

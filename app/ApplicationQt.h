@@ -1,0 +1,33 @@
+#pragma once
+// The program's event loop on Qt: the application object of the screen,
+// which drives TApplicationZem. Every event is handled inside a guard that
+// hands an escaped exception to the application's exception handler (an
+// exception never crosses Qt's event dispatch) and the loop goes on. When no
+// event waits, the idle turn of TApplicationZem runs (the purge pool drained
+// only at the outermost loop, never inside a modal window). Installs the
+// processing of pending messages behind Noyau::TraiterMessages and the Qt
+// timer behind the core's TZemTimer.
+
+#include <QApplication>
+
+namespace zem {
+
+class TApplicationQt : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplicationQt(int& argc, char** argv);
+  ~TApplicationQt() override;
+
+  bool notify(QObject* destinataire, QEvent* evenement) override;
+
+  // Connects the idle turn and the core's hooks to this loop (done by the
+  // constructor; for an application made by someone else, call Brancher).
+  static void Brancher(QCoreApplication* application);
+  static void Debrancher();
+
+  // One idle turn, as the loop runs it when no event waits (tests).
+  static void TourInactif();
+};
+
+}  // namespace zem

@@ -1,0 +1,143 @@
+// The application object without a screen: idle tasks, the command line, the
+// export change flags, exception texts, and the program's identity.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "app/WinApplicationZem.h"
+#include "app/Zem32.h"
+#include "framework/Exceptions.h"
+#include "ui/controls/Patience.h"
+
+namespace zem {
+namespace {
+
+struct Tache : TCustomTache {
+  std::vector<std::string>* journal;
+  std::string nom;
+  int repetitions;
+  bool* detruite;
+  Tache(std::vector<std::string>* j, std::string n, int r, bool* d)
+      : journal(j), nom(std::move(n)), repetitions(r), detruite(d) {}
+  ~Tache() override {
+    if (detruite) *detruite = true;
+  }
+  bool Executer() override {
+    journal->push_back(nom);
+    return --repetitions > 0;
+  }
+};
+
+TEST(ApplicationZem, IdleTasksRunOnePerTurnInOrder) {
+  TApplicationZem* a = TApplicationZem::Instance();
+  ASSERT_EQ(a, TApplicationZem::Instance());
+  std::vector<std::string> journal;
+  bool aDetruite = false, bDetruite = false;
+  Tache* b = new Tache(&journal, "b", 1, &bDetruite);
+  a->AjouterTache(new Tache(&journal, "a", 2, &aDetruite));
+  a->AjouterTache(b, false);  // not owned by the queue
+  int evenements = 0;
+  a->OnInactivite = [&](bool&) { ++evenements; };
+  EXPECT_TRUE(a->TourInactif(false));
+  EXPECT_TRUE(a->TourInactif(false));
+  EXPECT_FALSE(bDetruite);  // done, but the queue does not own it
+  EXPECT_FALSE(a->TourInactif(false));
+  EXPECT_TRUE(aDetruite);  // done after its second run, freed by the queue
+  EXPECT_FALSE(a->TourInactif(false));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_EQ(evenements, 4);
+  delete b;
+
+  // While long work runs, tasks wait.
+  journal.clear();
+  a->AjouterTache(new Tache(&journal, "c", 1, nullptr));
+  {
+    Patience::TTraitementEnCours enCours;
+    EXPECT_FALSE(a->TourInactif(false));
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_FALSE(a->TourInactif(false));
+  EXPECT_EQ(journal, std::vector<std::string>{"c"});
+  // The idle event may ask to be called again.
+  a->OnInactivite = [](bool& termine) { termine = false; };
+  EXPECT_TRUE(a->TourInactif(false));
+  a->OnInactivite = nullptr;
+}
+
+TEST(ApplicationZem, PurgePoolDrainedOnlyAtTheOutermostTurn) {
+  struct Objet : TObject {
+    bool* libre;
+    explicit Objet(bool* l) : libre(l) {}
+    ~Objet() override { *libre = true; }
+  };
+  bool libre = false;
+  CreerAPurger<Objet>(&libre);
+  TApplicationZem::Instance()->TourInactif(false);
+  EXPECT_FALSE(libre);
+  TApplicationZem::Instance()->TourInactif(true);
+  EXPECT_TRUE(libre);
+}
+
+TEST(ApplicationZem, CommandLine) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    const char* base;
+    bool v;
+  } cas[] = {
+      {{}, "", false},
+      {{"/V"}, "", true},
+      {{"/v", "Lycee.ZEM"}, "Lycee.ZEM", true},
+      {{"/home/prof/Bases/Lycee.ZEM", "autre.ZEM"}, "/home/prof/Bases/Lycee.ZEM", false},
+      {{"/X", "/tmp/b.ZEM"}, "/tmp/b.ZEM", false},
+      {{"./Lycee.ZEM"}, "./Lycee.ZEM", false},
+      {{""}, "", false},
+  };
+  TApplicationZem* a = TApplicationZem::Instance();
+  for (const Cas& c : cas) {
+    a->AnalyserLigneCommande(c.arguments);
+    EXPECT_EQ(a->BaseLigneCommande(), c.base);
+    EXPECT_EQ(a->OptionV(), c.v);
+  }
+}
+
+TEST(ApplicationZem, ExportChangesAndExceptionTexts) {
+  TApplicationZem* a = TApplicationZem::Instance();
+  a->EffacerModificationsExport();
+  a->SignalerModificationExport(1);
+  a->SignalerModificationExport(99);  // unknown kind: nothing
+  EXPECT_FALSE(a->ModificationExport(0));
+  EXPECT_TRUE(a->ModificationExport(1));
+  a->EffacerModificationsExport();
+  EXPECT_FALSE(a->ModificationExport(1));
+
+  EXPECT_EQ(TApplicationZem::TexteException(std::make_exception_ptr(EConvertError("Valeur incorrecte"))),
+            "Valeur incorrecte");
+  EXPECT_EQ(TApplicationZem::TexteException(std::make_exception_ptr(42)),
+            "Une erreur inattendue s'est produite. L'op\xE9ration en cours a \xE9t\xE9 interrompue.");
+  std::string vu;
+  auto precedente = a->DefinirGestionException(
+      [&](std::exception_ptr e) { vu = TApplicationZem::TexteException(e); });
+  a->GererException(std::make_exception_ptr(std::runtime_error("boum")));
+  EXPECT_EQ(vu, "boum");
+  a->DefinirGestionException(std::move(precedente));
+}
+
+TEST(Zem32, IdentityAndScreen) {
+  TypeVersion v;
+  Zem32::LireVersionProgramme(v);
+  EXPECT_EQ(v.Nom.str(), "ZEM");
+  EXPECT_EQ(v.Version, 12u);
+  EXPECT_EQ(v.SousVersion, 0u);
+  EXPECT_EQ(v.Release, 9u);
+  EXPECT_EQ(v.SousRelease, 2u);
+  EXPECT_EQ(Zem32::NomInstance(), "ZEM2006fr");
+  EXPECT_TRUE(Zem32::EcranSuffisant(1024, 720));
+  EXPECT_FALSE(Zem32::EcranSuffisant(1023, 720));
+  EXPECT_FALSE(Zem32::EcranSuffisant(1024, 719));
+  EXPECT_TRUE(Zem32::EcranSuffisant(1920, 1080));
+}
+
+}  // namespace
+}  // namespace zem
