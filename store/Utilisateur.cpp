@@ -134,13 +134,21 @@ void CreerUtilisateursParDefaut() {
   if (!Utilisateurs) return;
   const std::string clair =
       MotDePasseParDefaut.empty() ? std::string(MarqueSansMotDePasse) : MotDePasseParDefaut;
-  if (CreerUtilisateur("SPR")) {
+  // A built-in user that exists is left alone without spending an Ident, so
+  // that a stream read back keeps its counter.
+  const auto existe = [](const char* code) {
+    Xi::SauverPosition(Utilisateurs);
+    const bool trouve = AllerAUtilisateurDeCode(code) && Utilisateurs->Code.vue() == code;
+    Xi::RestaurerPosition(Utilisateurs);
+    return trouve;
+  };
+  if (!existe("SPR") && CreerUtilisateur("SPR")) {
     Utilisateurs->Nom = NomTraduit("UtilisateurSupConstSuperviseur");
     Utilisateurs->MotDePasse->SetValeurClaire(clair);
     Utilisateurs->Actif = 1;
     ModifierUtilisateur(*Utilisateurs);
   }
-  if (CreerUtilisateur("INV")) {
+  if (!existe("INV") && CreerUtilisateur("INV")) {
     Utilisateurs->Nom = NomTraduit("UtilisateurIn");
     Utilisateurs->MotDePasse->SetValeurClaire(clair);
     ModifierUtilisateur(*Utilisateurs);
