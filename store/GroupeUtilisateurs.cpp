@@ -22,24 +22,6 @@ const Traduction::TTexte Textes[] = {
 
 using namespace OctetsFichier;
 
-std::size_t LireOctets(std::istream& flux, void* tampon, std::size_t n) {
-  flux.read(static_cast<char*>(tampon), static_cast<std::streamsize>(n));
-  return static_cast<std::size_t>(flux.gcount());
-}
-
-bool Lire32Flux(std::istream& flux, std::uint32_t& valeur) {
-  std::uint8_t o[4];
-  if (LireOctets(flux, o, 4) != 4) return false;
-  valeur = Lire32(o);
-  return true;
-}
-
-void Ecrire32Flux(std::ostream& flux, std::uint32_t valeur) {
-  std::uint8_t o[4];
-  Ecrire32(o, valeur);
-  flux.write(reinterpret_cast<const char*>(o), 4);
-}
-
 // The administration group: created, then given its kind.
 bool CreerGroupeAdministration() {
   if (!CreerGroupe(NomGroupeAdministration)) return false;

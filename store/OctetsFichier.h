@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <istream>
+#include <ostream>
 #include <string_view>
 
 #include "framework/ShortString.h"
@@ -42,6 +44,23 @@ void EcrireTexte(std::uint8_t* p, const ShortString<N>& s) {
   p[0] = static_cast<std::uint8_t>(v.size());
   std::memcpy(p + 1, v.data(), v.size());
   std::memset(p + 1 + v.size(), 0, N - v.size());
+}
+
+// Streams of records (users, groups): up to n bytes read, the number read.
+inline std::size_t LireOctets(std::istream& flux, void* tampon, std::size_t n) {
+  flux.read(static_cast<char*>(tampon), static_cast<std::streamsize>(n));
+  return static_cast<std::size_t>(flux.gcount());
+}
+inline bool Lire32Flux(std::istream& flux, std::uint32_t& valeur) {
+  std::uint8_t o[4];
+  if (LireOctets(flux, o, 4) != 4) return false;
+  valeur = Lire32(o);
+  return true;
+}
+inline void Ecrire32Flux(std::ostream& flux, std::uint32_t valeur) {
+  std::uint8_t o[4];
+  Ecrire32(o, valeur);
+  flux.write(reinterpret_cast<const char*>(o), 4);
 }
 
 }  // namespace zem::OctetsFichier

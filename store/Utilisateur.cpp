@@ -34,25 +34,6 @@ std::string NomTraduit(const char* cle) {
   return std::string(ShortString<32>(Traduction::Traduire(cle)).vue());
 }
 
-// Reads up to n bytes; the number read.
-std::size_t LireOctets(std::istream& flux, void* tampon, std::size_t n) {
-  flux.read(static_cast<char*>(tampon), static_cast<std::streamsize>(n));
-  return static_cast<std::size_t>(flux.gcount());
-}
-
-bool Lire32Flux(std::istream& flux, std::uint32_t& valeur) {
-  std::uint8_t o[4];
-  if (LireOctets(flux, o, 4) != 4) return false;
-  valeur = Lire32(o);
-  return true;
-}
-
-void Ecrire32Flux(std::ostream& flux, std::uint32_t valeur) {
-  std::uint8_t o[4];
-  Ecrire32(o, valeur);
-  flux.write(reinterpret_cast<const char*>(o), 4);
-}
-
 // The current user's password object in the buffer (nil when none).
 TMotDePasse* MotDePasseCourant() { return Utilisateurs ? Utilisateurs->MotDePasse : nullptr; }
 
