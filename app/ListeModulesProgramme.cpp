@@ -4,6 +4,7 @@
 #include "app/ListeModulesApp.h"
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
+#include "model/ListeModules.h"
 #include "store/ListeModules.h"
 #include "ui/ListeModules.h"
 
@@ -18,7 +19,8 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 
 std::vector<Modules::TModule> ModulesProgramme() {
   std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesStore(), ModulesApp(), ModulesUi(), ModulesUiEcrans(), ModulesAppEcrans()})
+  for (auto liste : {ModulesStore(), ModulesModel(), ModulesApp(), ModulesUi(), ModulesUiEcrans(),
+                     ModulesAppEcrans()})
     modules.insert(modules.end(), liste.begin(), liste.end());
   return modules;
 }
