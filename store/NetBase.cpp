@@ -27,6 +27,25 @@ const Traduction::TTexte Textes[] = {
     {"NetBaseEnregistrementFailed", "L'enregistrement de la base a échoué"},
     {"NetBaseCe", "Ce fichier n'a pas pu être entièrement chargé :"},
     {"NetBasele", "le traitement qui suit la lecture des tables a échoué."},
+    {"NetBaseFichierEndommage", "Le fichier \"%s\" est tronqué ou endommagé"},
+    {"NetBaseTropCourt", " : il est trop court."},
+    {"NetBasePasUneBase", "Le fichier \"%s\" n'est pas une base au format de ce programme."},
+    {"NetBaseTaillesEntete", " : les tailles de son en-tête sont incohérentes."},
+    {"NetBaseEnteteIncomplet", " : son en-tête est incomplet."},
+    {"NetBaseEntetesTables", " : ses en-têtes de tables sont incomplets."},
+    {"NetBaseParametresIllisibles", "Les paramètres de la base \"%s\" n'ont pas pu être lus."},
+    {"NetBaseTableEnDouble", " : la table %s y figure deux fois."},
+    {"NetBaseTableIllisible", "La table %s de la base \"%s\" n'a pas pu être lue."},
+    {"NetBaseTailleArticle", "La table %s du fichier \"%s\" a des articles de %d octets au lieu de %d."},
+    {"NetBaseTableSansStock", "La table %s ne peut pas recevoir les articles du fichier \"%s\"."},
+    {"NetBaseBlocsBoucle", " : les blocs de la table %s se chevauchent ou forment une boucle."},
+    {"NetBaseBlocHorsFichier", " : un bloc de la table %s sort du fichier."},
+    {"NetBaseBlocLongueur", " : un bloc de la table %s a une longueur incohérente."},
+    {"NetBaseLectureRefusee", "La lecture de la base \"%s\" a été refusée."},
+    {"NetBaseIntrouvable", "Le fichier \"%s\" est introuvable."},
+    {"NetBaseCreationImpossible", "Le fichier \"%s\" n'a pas pu être créé."},
+    {"NetBaseOuvertureImpossible", "Le fichier \"%s\" ne peut pas être ouvert : %s"},
+    {"NetBaseLectureEchouee", "La lecture de la base \"%s\" a échoué : %s"},
 };
 
 using OctetsFichier::Ecrire16;
@@ -265,27 +284,27 @@ std::int64_t TNetBase::PositionEnteteTable(std::uint32_t numero) const {
 }
 
 bool TNetBase::LirePrefixeEtEntete(std::uint32_t& nombreTables) {
-  const std::string corrompu = Format("Le fichier \"%s\" est tronqué ou endommagé", nomFichier_);
+  const std::string corrompu = Traduction::TraduireFormat("NetBaseFichierEndommage", nomFichier_);
   tailleFichier_ = flux_.Taille();
   std::uint8_t octets[NetBase::TaillePrefixe];
   if (!flux_.Positionner(0) || !flux_.Lire(octets, sizeof octets))
-    return Echec(corrompu + " : il est trop court.");
+    return Echec(corrompu + Traduction::Traduire("NetBaseTropCourt"));
   const TPrefixeFichier prefixe = DecoderPrefixe(octets);
   if (prefixe.Marque != NetBase::Marque)
-    return Echec(Format("Le fichier \"%s\" n'est pas une base au format de ce programme.", nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBasePasUneBase", nomFichier_));
   if (prefixe.TailleEntete < NetBase::TailleEntete ||
       prefixe.TailleEnteteTable < NetBase::TailleEnteteTable ||
       prefixe.TailleEnteteBloc < NetBase::TailleEnteteBloc)
-    return Echec(corrompu + " : les tailles de son en-tête sont incohérentes.");
+    return Echec(corrompu + Traduction::Traduire("NetBaseTaillesEntete"));
   std::uint8_t entete[NetBase::TailleEntete];
   if (static_cast<std::int64_t>(NetBase::TaillePrefixe) + prefixe.TailleEntete > tailleFichier_ ||
       !flux_.Lire(entete, sizeof entete))
-    return Echec(corrompu + " : son en-tête est incomplet.");
+    return Echec(corrompu + Traduction::Traduire("NetBaseEnteteIncomplet"));
   nombreTables = Lire32(entete + NetBase::TailleVersion);
   const std::int64_t fin = static_cast<std::int64_t>(NetBase::TaillePrefixe) +
                            prefixe.TailleEntete + prefixe.TailleDonnees +
                            static_cast<std::int64_t>(nombreTables) * prefixe.TailleEnteteTable;
-  if (fin > tailleFichier_) return Echec(corrompu + " : ses en-têtes de tables sont incomplets.");
+  if (fin > tailleFichier_) return Echec(corrompu + Traduction::Traduire("NetBaseEntetesTables"));
   prefixe_ = prefixe;
   finEntetes_ = fin;
   Version::VersionBase = DecoderVersion(entete);
@@ -295,18 +314,18 @@ bool TNetBase::LirePrefixeEtEntete(std::uint32_t& nombreTables) {
 bool TNetBase::LireDonnees() {
   if (!LecteurDonnees) return true;
   if (!flux_.Positionner(static_cast<std::int64_t>(NetBase::TaillePrefixe) + prefixe_.TailleEntete))
-    return Echec(Format("Le fichier \"%s\" est tronqué ou endommagé.", nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBaseFichierEndommage", nomFichier_) + ".");
   if (!LecteurDonnees(flux_, prefixe_.TailleDonnees))
-    return Echec(Format("Les paramètres de la base \"%s\" n'ont pas pu être lus.", nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBaseParametresIllisibles", nomFichier_));
   return true;
 }
 
 bool TNetBase::LireTables(std::uint32_t nombreTables) {
-  const std::string corrompu = Format("Le fichier \"%s\" est tronqué ou endommagé", nomFichier_);
+  const std::string corrompu = Traduction::TraduireFormat("NetBaseFichierEndommage", nomFichier_);
   for (std::uint32_t j = 1; j <= nombreTables; ++j) {
     std::uint8_t octets[NetBase::TailleEnteteTable];
     if (!flux_.Positionner(PositionEnteteTable(j)) || !flux_.Lire(octets, sizeof octets))
-      return Echec(corrompu + " : ses en-têtes de tables sont incomplets.");
+      return Echec(corrompu + Traduction::Traduire("NetBaseEntetesTables"));
     TEnteteTable entete;
     entete.Nom.assign(reinterpret_cast<const char*>(octets + 1),
                       std::min<std::size_t>(octets[0], NetBase::LongueurNomTable));
@@ -317,7 +336,7 @@ bool TNetBase::LireTables(std::uint32_t nombreTables) {
     TNetXi* table = TableParNom(entete.Nom);
     if (!table) continue;  // a table this program does not know
     if (table->emplacement_ != 0)
-      return Echec(Format("%s : la table %s y figure deux fois.", corrompu, entete.Nom));
+      return Echec(corrompu + Traduction::TraduireFormat("NetBaseTableEnDouble", entete.Nom));
     if (table->SurFixerDernierIdent && !table->SurFixerDernierIdent(entete.Compteur)) continue;
     table->emplacement_ = j;
     if (!LireTable(*table, entete)) return false;
@@ -326,19 +345,18 @@ bool TNetBase::LireTables(std::uint32_t nombreTables) {
 }
 
 bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
-  const std::string corrompu = Format("Le fichier \"%s\" est tronqué ou endommagé", nomFichier_);
+  const std::string corrompu = Traduction::TraduireFormat("NetBaseFichierEndommage", nomFichier_);
   table.ViderEmplacementsLibres();
   if (table.SurAvantLecture && !table.SurAvantLecture(table, true))
-    return Echec(Format("La table %s de la base \"%s\" n'a pas pu être lue.", table.Nom(), nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBaseTableIllisible", table.Nom(), nomFichier_));
   if (entete.TailleArticle != table.TailleDeclaree())
-    return Echec(Format("La table %s du fichier \"%s\" a des articles de %d octets au lieu de %d.",
+    return Echec(Traduction::TraduireFormat("NetBaseTailleArticle",
                         table.Nom(), nomFichier_, static_cast<std::int64_t>(entete.TailleArticle),
                         static_cast<std::int64_t>(table.TailleDeclaree())));
   const std::uint32_t taille = entete.TailleArticle;
   void* handle = table.Handle();
   if (taille == 0 || !table.TamponDisque() || !handle)
-    return Echec(Format("La table %s ne peut pas recevoir les articles du fichier \"%s\".",
-                        table.Nom(), nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBaseTableSansStock", table.Nom(), nomFichier_));
   table.tailleArticle_ = taille;
   std::vector<std::uint8_t> motifLibre(taille, 0xFF);
   auto* disque = static_cast<std::uint8_t*>(table.TamponDisque());
@@ -349,20 +367,18 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   while (bloc != 0) {
     // The chunk must lie after the table headers, inside the file, and
     // overlap no chunk read before (which also stops a chain that loops).
-    const std::string boucle = Format("%s : les blocs de la table %s se chevauchent ou forment une boucle.",
-                                      corrompu, table.Nom());
+    const std::string boucle = corrompu + Traduction::TraduireFormat("NetBaseBlocsBoucle", table.Nom());
     auto apres = blocsLus_.upper_bound(bloc);
     if (apres != blocsLus_.begin() && std::prev(apres)->second > bloc) return Echec(boucle);
     std::uint8_t tete[NetBase::TailleEnteteBloc];
     if (bloc < finEntetes_ || bloc + C > tailleFichier_ || !flux_.Positionner(bloc) ||
         !flux_.Lire(tete, sizeof tete))
-      return Echec(Format("%s : un bloc de la table %s sort du fichier.", corrompu, table.Nom()));
+      return Echec(corrompu + Traduction::TraduireFormat("NetBaseBlocHorsFichier", table.Nom()));
     const std::int64_t longueur = Lire32(tete);
     const std::int64_t suivant = Lire32(tete + 4);
     if (longueur < C || bloc + longueur > tailleFichier_ || bloc + longueur > kPositionMax ||
         (longueur - C) % taille != 0)
-      return Echec(Format("%s : un bloc de la table %s a une longueur incohérente.", corrompu,
-                          table.Nom()));
+      return Echec(corrompu + Traduction::TraduireFormat("NetBaseBlocLongueur", table.Nom()));
     if (apres != blocsLus_.end() && apres->first < bloc + longueur) return Echec(boucle);
     blocsLus_.emplace(bloc, bloc + longueur);
 
@@ -384,7 +400,7 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   }
 
   if (table.SurApresLecture && !table.SurApresLecture(table))
-    return Echec(Format("La table %s de la base \"%s\" n'a pas pu être lue.", table.Nom(), nomFichier_));
+    return Echec(Traduction::TraduireFormat("NetBaseTableIllisible", table.Nom(), nomFichier_));
   if (Utilisateur::SuperviseurConnecte) table.InitialiserParDefaut();
   if (lus != inseres) {
     pertes_.push_back({table.Nom(), lus, inseres});
@@ -401,17 +417,17 @@ bool TNetBase::Charger(std::string_view nomFichier) {
   try {
     nomFichier_ = NomFichierLecture(nomFichier);
     if (AvantLecture && !AvantLecture(*this)) {
-      ok = Echec(Format("La lecture de la base \"%s\" a été refusée.", nomFichier_));
+      ok = Echec(Traduction::TraduireFormat("NetBaseLectureRefusee", nomFichier_));
     } else if (!FluxFichier::Existe(nomFichier_)) {
       // Only a new base is created by reading it: a missing file is not one.
       if (!NetBases::CreationNouvelleBase)
-        ok = Echec(Format("Le fichier \"%s\" est introuvable.", nomFichier_));
+        ok = Echec(Traduction::TraduireFormat("NetBaseIntrouvable", nomFichier_));
       else if (!CreerFichier(nomFichier_))
-        ok = Echec(Format("Le fichier \"%s\" n'a pas pu être créé.", nomFichier_));
+        ok = Echec(Traduction::TraduireFormat("NetBaseCreationImpossible", nomFichier_));
     }
     std::uint32_t nombreTables = 0;
     if (ok && !flux_.Ouvrir(nomFichier_, TModeFlux::Lecture))
-      ok = Echec(Format("Le fichier \"%s\" ne peut pas être ouvert : %s", nomFichier_,
+      ok = Echec(Traduction::TraduireFormat("NetBaseOuvertureImpossible", nomFichier_,
                         FluxFichier::TexteErreur(flux_.Erreur())));
     ok = ok && LirePrefixeEtEntete(nombreTables) && LireDonnees();
     if (ok) {
@@ -433,7 +449,7 @@ bool TNetBase::Charger(std::string_view nomFichier) {
       }
     }
   } catch (const std::exception& e) {
-    ok = Echec(Format("La lecture de la base \"%s\" a échoué : %s", nomFichier_, std::string(e.what())));
+    ok = Echec(Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
   }
   flux_.Abandonner();
   blocsLus_.clear();
@@ -448,14 +464,14 @@ bool TNetBase::LireEntete(std::string_view nomFichier) {
   try {
     nomFichier_ = NomFichierLecture(nomFichier);
     if (AvantLecture && !AvantLecture(*this))
-      ok = Echec(Format("La lecture de la base \"%s\" a été refusée.", nomFichier_));
+      ok = Echec(Traduction::TraduireFormat("NetBaseLectureRefusee", nomFichier_));
     else if (!flux_.Ouvrir(nomFichier_, TModeFlux::Lecture))
-      ok = Echec(Format("Le fichier \"%s\" ne peut pas être ouvert : %s", nomFichier_,
+      ok = Echec(Traduction::TraduireFormat("NetBaseOuvertureImpossible", nomFichier_,
                         FluxFichier::TexteErreur(flux_.Erreur())));
     std::uint32_t nombreTables = 0;
     ok = ok && LirePrefixeEtEntete(nombreTables) && LireDonnees();
   } catch (const std::exception& e) {
-    ok = Echec(Format("La lecture de la base \"%s\" a échoué : %s", nomFichier_, std::string(e.what())));
+    ok = Echec(Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
   }
   flux_.Abandonner();
   NetBase::EchecLecture = !ok;
