@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/Collectable.h"
+
 namespace zem {
 
 namespace {
@@ -30,6 +32,10 @@ bool TApplicationCorvane::Existe() { return instance_ != nullptr; }
 
 int TApplicationCorvane::AjouterObjetAPurger(TObject* objet) {
   if (objet == nullptr) return -1;
+  // An object left to the pool is on its way out: no collection pass may
+  // visit it any more.
+  if (auto* collectable = dynamic_cast<TCustomCollectable*>(objet))
+    collectable->SetCollecteActive(false);
   auto& pool = Instance()->pool_;
   for (std::size_t i = 0; i < pool.size(); ++i)
     if (pool[i].objet.get() == objet) return static_cast<int>(i) + 1;

@@ -52,8 +52,9 @@ class TApplicationCorvane : public TObjetInterfacable {
   // Whether the application object exists (asks nothing to be created).
   static bool Existe();
 
-  // Puts an object into the pool, which then owns it. Returns its index in
-  // the pool, or its index + 1 when it was there already; -1 for a null object.
+  // Puts an object into the pool, which then owns it; a collectable is
+  // switched off first. Returns its index in the pool, or its index + 1 when
+  // it was there already; -1 for a null object.
   static int AjouterObjetAPurger(TObject* objet);
   // Takes an object out of the pool without freeing it (its caller owns it
   // again): true when it was there. Never creates the application object.

@@ -8,6 +8,7 @@
 
 #include "framework/ApplicationCorvane.h"
 #include "framework/ClasseFinalisable.h"
+#include "framework/Collectable.h"
 #include "framework/TraiterInstance.h"
 
 namespace zem {
@@ -100,6 +101,49 @@ TEST_F(Pool, ObjectsPutInDuringADrainWaitForTheNext) {
   EXPECT_EQ(TApplicationCorvane::NombreObjetsAPurger(), 1);
   EXPECT_EQ(TApplicationCorvane::PurgerObjets(), 1);
   EXPECT_EQ(Liberes(), std::vector<std::string>{"lègue"});
+}
+
+// A collectable that notes the passes it takes part in.
+class CollectableEssai : public TCustomCollectable {
+ public:
+  CollectableEssai() : TCustomCollectable(false) {}
+  void Collecter(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override {
+    if (GetCollecteActive()) ++passes;
+    TCustomCollectable::Collecter(options, erreur);
+  }
+  int passes = 0;
+};
+
+TEST_F(Pool, CollectableIsSwitchedOffBeforeItIsPooled) {
+  TCustomCollectable parent(false);  // does not own its items
+  auto* enfant = new CollectableEssai;
+  int changements = 0;
+  enfant->SurChangementActivation = [&](ICollectable& emetteur) {
+    EXPECT_EQ(&emetteur, static_cast<ICollectable*>(enfant));
+    EXPECT_FALSE(emetteur.GetCollecteActive());
+    ++changements;
+  };
+  parent.Add(enfant);
+  std::unique_ptr<TErreur> erreur;
+  parent.Collecter(TCustomCollectable::OptionsParDefaut, erreur);
+  EXPECT_EQ(enfant->passes, 1);
+
+  EXPECT_EQ(TApplicationCorvane::AjouterObjetAPurger(enfant), 0);
+  EXPECT_FALSE(enfant->GetCollecteActive());
+  EXPECT_EQ(changements, 1);
+  parent.Collecter(TCustomCollectable::OptionsParDefaut, erreur);
+  EXPECT_EQ(enfant->passes, 1);  // skipped from now on
+
+  // Put in again: already off, nothing more is told.
+  EXPECT_EQ(TApplicationCorvane::AjouterObjetAPurger(enfant), 1);
+  EXPECT_EQ(changements, 1);
+  parent.Extract(enfant);
+  EXPECT_EQ(TApplicationCorvane::PurgerObjets(), 1);
+
+  // Objects that are not collectable are pooled as before.
+  CreerAPurger<Temoin>("simple");
+  EXPECT_EQ(TApplicationCorvane::PurgerObjets(), 1);
+  EXPECT_EQ(Liberes(), std::vector<std::string>{"simple"});
 }
 
 TEST(Application, InstanceOfTheRegisteredClassFreedAtProgramEnd) {
