@@ -1,25 +1,32 @@
 #include "framework/Tas.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <new>
+#include <type_traits>
 
 namespace zem {
 
 void TTas::Vider() {
-  paires_.reset();
+  std::free(paires_);
+  paires_ = nullptr;
   nombre_ = 0;
   blocs_ = 0;
 }
 
 void TTas::Redimensionner(std::uint32_t blocs) {
+  static_assert(std::is_trivially_copyable_v<TPaire>);
   if (blocs == blocs_) return;
-  std::unique_ptr<TPaire[]> zone;
-  if (blocs != 0) {
-    zone = std::make_unique<TPaire[]>(std::size_t{blocs} * PairesParBloc);
-    std::copy_n(paires_.get(), std::min<std::size_t>(nombre_, std::size_t{blocs} * PairesParBloc),
-                zone.get());
+  if (blocs == 0) {
+    std::free(paires_);
+    paires_ = nullptr;
+    blocs_ = 0;
+    return;
   }
-  paires_ = std::move(zone);
+  // The pairs below the new size stay where they are (realloc keeps the
+  // common bytes); on failure the old zone is left as it was.
+  void* zone = std::realloc(paires_, std::size_t{blocs} * PairesParBloc * sizeof(TPaire));
+  if (zone == nullptr) throw std::bad_alloc();
+  paires_ = static_cast<TPaire*>(zone);
   blocs_ = blocs;
 }
 

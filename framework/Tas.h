@@ -15,7 +15,6 @@
 // heap holds no storage.
 
 #include <cstdint>
-#include <memory>
 
 #include "framework/ObjetInterfacable.h"
 
@@ -27,6 +26,9 @@ class TTas : public TObject {
 
   // mode: false puts the smallest key on top, true the largest.
   explicit TTas(bool mode) : mode_(mode) {}
+  ~TTas() override { Vider(); }
+  TTas(const TTas&) = delete;
+  TTas& operator=(const TTas&) = delete;
   const char* NomClasse() const override { return "TTas"; }
 
   // Frees the storage; no pair is left.
@@ -60,8 +62,9 @@ class TTas : public TObject {
   bool mode_;
   std::uint32_t nombre_ = 0;
   std::uint32_t blocs_ = 0;
-  // Pair i (numbered from 1) lies at position i - 1.
-  std::unique_ptr<TPaire[]> paires_;
+  // Pair i (numbered from 1) lies at position i - 1; one zone of blocs_ x 64
+  // pairs, resized in place where the system can.
+  TPaire* paires_ = nullptr;
 };
 
 }  // namespace zem
