@@ -865,6 +865,10 @@ void TNetBase::EcrireResumeXML(const TNoeudXML& noeud, std::string_view identifi
   }
 }
 
+void TNetBase::CompterArticles(TAssociationStringCardinal& compteurs) const {
+  for (const auto& t : tables_) compteurs.Associer(t->Nom(), t->NombreArticles());
+}
+
 // ---------------------------------------------------------------------------
 // Module
 

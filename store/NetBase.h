@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Associations.h"
 #include "framework/Ensemble.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Version.h"
@@ -348,6 +349,8 @@ class TNetBase : public TObject {
   // the version of the base file (VERSION, SOUSVERSION, RELEASE,
   // SOUSRELEASE) and TABLES, one TABLE per table with its NOM and NBARTICLES.
   void EcrireResumeXML(const TNoeudXML& noeud, std::string_view identifiant) const;
+  // Associates every table's name with its number of records.
+  void CompterArticles(TAssociationStringCardinal& compteurs) const;
   // Closes the stream, frees every table entry and empties the list.
   void LibererTables();
 

@@ -620,6 +620,15 @@ TEST_F(BaseFichier, XmlSummaryListsTheTablesAndTheirCounts) {
   EXPECT_NE(compact.find(attendu), std::string::npos) << texte;
 }
 
+TEST_F(BaseFichier, RecordCountsByTableName) {
+  Remplir();
+  TAssociationStringCardinal compteurs(0, false);
+  Base().CompterArticles(compteurs);
+  EXPECT_EQ(compteurs.Valeur("CLASSE"), 3u);
+  EXPECT_EQ(compteurs.Valeur("ELEVE"), 2u);
+  EXPECT_EQ(compteurs.NombreCles(), 2);
+}
+
 class Fusion : public BaseFichier {
  protected:
   void SetUp() override {
