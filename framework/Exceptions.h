@@ -48,6 +48,13 @@ class EWriteError : public EZem {
   EWriteError() : EZem("Erreur d'écriture de flux") {}
 };
 
+// A base file of the old format that cannot be read on: raised by the
+// readers of its tables, caught by the old-format reader, which tells the user.
+class EReadZemError : public EZem {
+ public:
+  using EZem::EZem;
+};
+
 // A write to a base file that did not take every byte asked (a full disk, a
 // lost network folder...): carries the system's error code; its message is
 // the system's text for that code.

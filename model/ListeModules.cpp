@@ -1,12 +1,22 @@
 #include "model/ListeModules.h"
 
+#include "model/UniteTable.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinReseau.h"
+#include "model/resources/WinCivilite.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesModel() {
   return {
       {"WinMultiBases", &WinMultiBases::Initialiser, &WinMultiBases::Finaliser},
+      {"WinTraitement", &WinTraitement::Initialiser, nullptr},
+      {"WinTranslation", &WinTranslation::Initialiser, &WinTranslation::Initialiser},
+      {"UniteTable", &UniteTable::Initialiser, nullptr},
+      {"WinCivilite", &WinCivilite::Initialiser, &WinCivilite::Finaliser},
+      {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
 }
 

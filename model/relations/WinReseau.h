@@ -1,0 +1,59 @@
+#pragma once
+// The declaration of every table of a base, in one fixed order, and the
+// saving of the current base.
+//
+// The order of the 143 tables is the order of their sections in a base file,
+// of the creation of their default records when a base is reset, of the
+// destruction and re-creation of their stores, and of their merge from
+// another base: a table always comes after the tables it refers to. Each
+// table is declared by its unit (CIVILITE by WinCivilite...); a table whose
+// unit is not written yet is declared under its name with its current record
+// size and keeps its records as the bytes of the file, so that every base
+// goes through reading and writing unchanged.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "model/UniteTable.h"
+
+namespace zem::WinReseau {
+
+// One table of a base, in its place.
+struct TDeclarationTable {
+  const char* Nom;          // registered name, exactly as written in the file
+  std::uint32_t Taille;     // file record size of the current version
+  // Declares the table through its unit; nil while the unit is not written.
+  void (*Declarer)();
+  // Earlier files hold another layout of a table kept as bytes (none: every
+  // version holds the current one).
+  TBorneVersion LisibleDepuis = {};
+};
+
+// The 143 tables in their order.
+std::span<const TDeclarationTable> Tables();
+
+// Creates the registry of the current base when its slot is empty, then
+// declares every table in order for the version being read or written
+// (Version::VersionBase). Declaring again only chooses sizes and converters
+// again: the order stays.
+void DeclarerTables();
+
+// The unit of a table kept as bytes (nil for a table whose unit is written).
+TUniteTable* UniteBrute(std::string_view nom);
+
+// Saves the current base into the current base file (NetBases::FichierCourant)
+// as a copy: the base stays attached to its own file and its records keep
+// their file positions.
+void EnregistrerCopie();
+// Saves the current base into its file; the file becomes the base's file.
+void Enregistrer(bool& succes);
+// Enregistrer under a wait window; after a normal save that succeeded, the
+// user's settings of the base (".CFG") are written. The flag is the
+// compression asked (a save that rewrites the whole file).
+bool EnregistrerOuCompresser(bool& compresser);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinReseau

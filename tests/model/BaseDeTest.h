@@ -1,0 +1,40 @@
+#pragma once
+// Bases of the tests of the tables: every table of a base declared in its
+// order (with, when asked, the test table of persons after them), the stores
+// created and the default records made; files written and read back.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/Version.h"
+#include "store/NetBase.h"
+
+namespace zem::tests {
+
+// Installs itself as the declaration of every table of a base (the test
+// table of persons added after the 143 when asked) and leaves everything as
+// it found it: stores destroyed, slots freed, hooks and version back.
+class BasesDeTest {
+ public:
+  explicit BasesDeTest(bool avecPersonnes = true);
+  ~BasesDeTest();
+  BasesDeTest(const BasesDeTest&) = delete;
+  BasesDeTest& operator=(const BasesDeTest&) = delete;
+
+  // A new base in the slot, made current: declared, stores created, default records.
+  TNetBase& Nouvelle(std::int32_t base = 0);
+  // Saves the current base into the file (a normal save); true when written.
+  bool Enregistrer(const std::string& fichier);
+  // Reads a file into the slot, made current (stores created again first).
+  bool Charger(const std::string& fichier, std::int32_t base = 0);
+  // Frees a slot (its stores destroyed).
+  void Liberer(std::int32_t base);
+  // The version the program writes (12.0.9.2 unless changed).
+  void VersionEcrite(const TypeVersion& version);
+};
+
+std::vector<std::uint8_t> LireOctets(const std::string& fichier);
+void EcrireOctets(const std::string& fichier, const std::vector<std::uint8_t>& octets);
+
+}  // namespace zem::tests

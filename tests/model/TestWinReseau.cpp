@@ -1,0 +1,208 @@
+// The tables of a base in their order, and whole bases through writing and
+// reading: the tables whose units are written and those kept as file bytes.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "framework/TexteLocale.h"
+#include "model/relations/WinReseau.h"
+#include "model/resources/WinCivilite.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinBase.h"
+#include "store/Xi.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+std::vector<std::string> NomsDesTables(const TNetBase& base) {
+  std::vector<std::string> noms;
+  for (std::int32_t i = 1; i <= base.NombreTables(); ++i) noms.push_back(base.Table(i)->Nom());
+  return noms;
+}
+
+// A record of a table kept as bytes: its Ident in the first four bytes, the
+// rest a pattern of the seed (never a free slot).
+std::vector<std::uint8_t> ArticleBrut(std::uint32_t taille, std::uint32_t ident, std::uint8_t graine) {
+  std::vector<std::uint8_t> octets(taille);
+  for (std::uint32_t i = 0; i < taille; ++i) octets[i] = static_cast<std::uint8_t>(graine + i * 7);
+  std::memcpy(octets.data(), &ident, 4);
+  return octets;
+}
+
+void InsererBrut(const char* table, const std::vector<std::uint8_t>& octets) {
+  TUniteTable* unite = WinReseau::UniteBrute(table);
+  ASSERT_NE(unite, nullptr);
+  auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
+  std::memset(tampon, 0, 4);
+  std::memcpy(tampon + 4, octets.data(), octets.size());
+  ASSERT_TRUE(Xi::Inserer(tampon));
+  std::uint32_t ident;
+  std::memcpy(&ident, octets.data(), 4);
+  if (ident > unite->DernierIdent()) unite->FixerDernierIdent(ident);
+}
+
+std::vector<std::vector<std::uint8_t>> ArticlesBruts(const char* table) {
+  std::vector<std::vector<std::uint8_t>> articles;
+  TUniteTable* unite = WinReseau::UniteBrute(table);
+  const std::uint32_t taille = unite->Description().Dispositions[0].Taille;
+  unite->Parcourir(0, [&] {
+    const auto* a = static_cast<const std::uint8_t*>(unite->Handle()) + 4;
+    articles.emplace_back(a, a + taille);
+    return false;
+  });
+  return articles;
+}
+
+class TablesDeLaBase : public ::testing::Test {
+ protected:
+  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+};
+
+TEST_F(TablesDeLaBase, TheHundredAndFortyThreeTablesComeInTheirOrderEveryTime) {
+  const auto tables = WinReseau::Tables();
+  ASSERT_EQ(tables.size(), 143u);
+  std::set<std::string> majuscules;
+  for (const auto& t : tables) {
+    EXPECT_TRUE(majuscules.insert(MajusculesAnsi(t.Nom)).second) << t.Nom;
+    EXPECT_GT(t.Taille, 4u) << t.Nom;
+  }
+  TNetBase& base = bases_.Nouvelle();
+  const std::vector<std::string> noms = NomsDesTables(base);
+  ASSERT_EQ(noms.size(), 143u);
+  EXPECT_EQ(noms.front(), "GENREETABLISSEMENT");
+  EXPECT_EQ(noms[5], "CIVILITE");
+  EXPECT_EQ(noms[44], "PROFESSEUR");
+  EXPECT_EQ(noms[87], "COURS");
+  EXPECT_EQ(noms[138], "LettreType");
+  EXPECT_EQ(noms.back(), "DerniereModifAbsenceCours");
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    EXPECT_EQ(noms[i], tables[i].Nom);
+    EXPECT_EQ(base.Table(static_cast<std::int32_t>(i + 1))->TailleDeclaree(), tables[i].Taille) << noms[i];
+  }
+  // Declared again, for another version: the same list in the same order.
+  Version::VersionBase = Version::Creer("ZEM", 12, 0, 0, 0);
+  WinReseau::DeclarerTables();
+  EXPECT_EQ(NomsDesTables(base), noms);
+  EXPECT_EQ(base.Table(6), base.TableParNom("civilite"));
+}
+
+TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
+  EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Relue.ZEM")));
+  const auto a = LireOctets(Fichier("Vide.ZEM"));
+  const auto b = LireOctets(Fichier("Relue.ZEM"));
+  ASSERT_GT(a.size(), 20u + 276u + 143u * 208u);
+  EXPECT_TRUE(a == b);
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
+  bases_.Nouvelle();
+  const auto p1 = ArticleBrut(648, 7, 1), p2 = ArticleBrut(648, 3, 0x40), v1 = ArticleBrut(1340, 12, 9);
+  InsererBrut("PROFESSEUR", p1);
+  InsererBrut("PROFESSEUR", p2);
+  InsererBrut("VIOLATION", v1);
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
+  EXPECT_EQ(ArticlesBruts("PROFESSEUR"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
+  EXPECT_EQ(ArticlesBruts("VIOLATION"), (std::vector<std::vector<std::uint8_t>>{v1}));
+  EXPECT_EQ(WinReseau::UniteBrute("PROFESSEUR")->DernierIdent(), 7u);
+  EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Brute.ZEM")) == LireOctets(Fichier("Brute2.ZEM")));
+  // The first base is untouched by the second.
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(ArticlesBruts("PROFESSEUR").size(), 2u);
+}
+
+TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
+  // Written by a version whose AHE records had another layout.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 8, 5));
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
+  EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM")));
+  InsererBrut("AHE", ArticleBrut(64, 1, 3));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
+  EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
+  const std::string message = NetBase::Courante()->MessageEchecLecture();
+  EXPECT_NE(message.find("AHE"), std::string::npos) << message;
+  EXPECT_NE(message.find("12.0.8.5"), std::string::npos) << message;
+  // The same base written by the version that knows that layout.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 9, 0));
+  bases_.Nouvelle();
+  InsererBrut("AHE", ArticleBrut(64, 1, 3));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
+  EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
+  // A base of a version without civilities: every table but CIVILITE.
+  NetBase::BaseCourante = 0;
+  WinBase::CreerNetBase();
+  for (const auto& t : WinReseau::Tables())
+    if (std::string(t.Nom) != "CIVILITE") WinReseau::UniteBrute(t.Nom)->Declarer();
+  NetBase::Courante()->RecreerTables();
+  // Written as it stands (a save of this program declares every table first).
+  ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));
+  ASSERT_TRUE(bases_.Charger(Fichier("SansCivilites.ZEM")));
+  EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
+  EXPECT_EQ(NetBase::Courante()->TableParNom("CIVILITE"), NetBase::Courante()->Table(143));
+}
+
+TEST_F(TablesDeLaBase, ASaveAsCopyLeavesTheBaseOnItsOwnFile) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Origine.ZEM")));
+  const std::string origine = NetBase::Courante()->NomFichier();
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+  const std::int32_t position = WinCivilite::Unite().Tampon()->Position;
+  ASSERT_NE(position, 0);
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  NetBases::FichierCourant = Fichier("Copie.ZEM");
+  WinReseau::EnregistrerCopie();
+  EXPECT_EQ(NetBase::Courante()->NomFichier(), origine);
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, position);
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(6));
+  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, 0);  // not saved in its own file yet
+  ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
+  EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
+}
+
+TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
+  PatiencesScriptees patiences;
+  bases_.Nouvelle();
+  NetBases::FichierCourant = Fichier("Attente.ZEM");
+  bool compresser = false;
+  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages(), (std::vector<std::string>{"Enregistrement de la base en cours...",
+                                                            "Enregistrement des paramètres de l'utilisateur..."}));
+  compresser = true;
+  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");
+  EXPECT_EQ(patiences.Messages().size(), 3u);
+  // A save that fails writes no settings.
+  NetBases::FichierCourant = Fichier("PasDeDossier/Base.ZEM");
+  reponses_.ReponseParDefaut(mrOk);
+  compresser = false;
+  EXPECT_FALSE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages().size(), 4u);
+}
+
+}  // namespace
+}  // namespace zem::tests
