@@ -19,6 +19,9 @@ struct TReglages {
   char SeparateurHeure = 'h';     // between hours and minutes
   char SeparateurDecimal = ',';   // between hours and centihours
   std::string UniteMinutes = "mn";  // written after minutes
+  // Durations are shown and typed as hours and minutes (true) or as decimal
+  // hours (false): the user's choice among the general preferences.
+  bool SaisieEnMinutes = true;
 };
 TReglages& Reglages();
 

@@ -6,6 +6,7 @@
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinDuree.h"
 
 namespace zem {
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesModel() {
       {"WinTraitement", &WinTraitement::Initialiser, nullptr},
       {"WinTranslation", &WinTranslation::Initialiser, &WinTranslation::Initialiser},
       {"UniteTable", &UniteTable::Initialiser, nullptr},
+      {"WinDuree", &WinDuree::Initialiser, nullptr},
       {"WinCivilite", &WinCivilite::Initialiser, &WinCivilite::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
