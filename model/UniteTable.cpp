@@ -6,6 +6,7 @@
 
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinMultiBases.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/MethodesChaine.h"
@@ -258,6 +259,10 @@ void TUniteTable::Declarer() {
   };
   t->SurChercherParPosition = [this](std::int32_t position) { return AllerADePosition(position); };
   t->SurVerifierTable = [this](bool corriger, bool signaler) { return VerifierTable(corriger, signaler); };
+  if (!d_.Brute)
+    t->SurFusionner = [this](TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
+      return Fusionner(source, cible, contexte);
+    };
   t->SurAvantLecture = disposition.AvantLecture;
   t->SurApresLectureArticle = disposition.ApresLectureArticle;
   t->SurApresLecture = d_.ApresLecture;
@@ -791,6 +796,58 @@ std::string TUniteTable::Decrire(std::uint32_t numero, const TEnsembleChamps& ch
     r += texte;
   }
   return r;
+}
+
+// ---------------------------------------------------------------------------
+// Merge
+
+bool TUniteTable::Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
+  if (contexte.ModeCourant == 0) return !d_.FusionPhase0 || d_.FusionPhase0(source, cible, contexte);
+  void* hs = source.Handle();
+  if (!hs) return true;
+  WinMultiBases::TVisiteBase visite(contexte.BaseCible);
+  if (!Handle()) return true;
+  TMethodeBooleenne action = [&](void*) {
+    FusionnerArticle(hs, contexte);
+    return false;
+  };
+  Xi::ParcourirMethode(hs, 0, nullptr, action, {}, nullptr, true);
+  return true;
+}
+
+bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte) {
+  const std::uint32_t numeroSource = Xi::NumeroCourant(source);
+  std::vector<std::uint8_t> a(static_cast<const std::uint8_t*>(source),
+                              static_cast<const std::uint8_t*>(source) + d_.TailleArticle);
+  // Each reference becomes the record that stands for its source record in
+  // this base; a record whose reference has none is left out.
+  for (const TReferenceTable& r : d_.References) {
+    std::uint32_t numero = Lire32(a.data(), r.Memoire);
+    if (numero == 0 && r.PeutEtreVide) continue;
+    TUniteTable* cible = r.CibleDe(a.data());
+    if (!cible) continue;
+    if (!WinTranslation::TraduireReference(numero, cible->Handle())) return false;
+    Ecrire32(a.data(), r.Memoire, numero);
+  }
+  if (d_.ConvertirPourFusion) d_.ConvertirPourFusion(a.data(), contexte);
+  if (d_.ChampExtraction >= 0) a[static_cast<std::size_t>(d_.ChampExtraction)] = 1;
+  // A copy has no slot in this base's file yet.
+  const std::int32_t aucune = 0;
+  std::memcpy(a.data() + DecalagePosition, &aucune, sizeof aucune);
+  void* h = Handle();
+  std::memcpy(h, a.data(), d_.TailleArticle);
+  std::uint32_t copie = 0;
+  if (InsererCourant()) {
+    copie = NumeroCourant();
+  } else if (Xi::Statut == Xi::StatutDoublon) {
+    // The record that holds the key already stands for it, with its own fields.
+    const std::uint32_t index = static_cast<std::uint32_t>(Xi::IndexViole);
+    const bool trouve = d_.AllerALaCleDeFusion ? d_.AllerALaCleDeFusion() : ChercherExact(index);
+    if (trouve) copie = NumeroCourant();
+  }
+  if (copie == 0) return false;
+  WinTranslation::MemoriserCorrespondance(h, numeroSource, copie);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

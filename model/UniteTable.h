@@ -343,6 +343,9 @@ class TUniteTable {
   std::string Decrire(std::uint32_t numero, const TEnsembleChamps& champs, std::string_view texte,
                       int indentation, bool enIdents, bool avecReferences);
 
+  // ---- Merge of the same table of another base (the registration's step)
+  bool Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& contexte);
+
   // ---- Old-format files
   void LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
   // Records of the current layout, inserted with the Idents of the file.
@@ -358,6 +361,7 @@ class TUniteTable {
   const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
   void LeverDernierIdent(std::uint32_t ident);
   std::string TexteChamp(int numero, bool enIdents) const;
+  bool FusionnerArticle(void* source, const TContexteFusion& contexte);
   bool ReferenceValide(const TReferenceTable& reference);
   void Valider() const;
 

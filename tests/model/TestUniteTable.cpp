@@ -496,5 +496,88 @@ TEST(DescriptionsDeTables, AFaultInADescriptionIsAFaultOfTheProgram) {
   EXPECT_THROW(TUniteTable u(bornesDansLeDesordre()), std::logic_error);
 }
 
+// ---- Merge
+
+class FusionDesTables : public CadreDesTables {
+ protected:
+  void SetUp() override {
+    CadreDesTables::SetUp();
+    // The base merged in, in slot 1: a civility of its own, Dupont again
+    // (another case, another age), Zoe whose godparent comes after her.
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(WinCivilite::CreerCivilite("Abbé"));
+    abbe_ = WinCivilite::Unite().NumeroCourant();
+    const std::uint32_t mme = WinCivilite::NumeroCiviliteDIdent(4);
+    sourceDupont_ = Personnes::Creer("DUPONT", mme, 0, 99);
+    sourceJean_ = Personnes::Creer("Jean", abbe_, sourceDupont_, 60);
+    sourceZoe_ = Personnes::Creer("Zoe", mme, 0, 10);
+    sourceYves_ = Personnes::Creer("Yves", mme, 0, 12);
+    ASSERT_TRUE(Unite().AppliquerA(sourceZoe_, [this] {
+      return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain, sourceYves_);
+    }));
+    NetBase::BaseCourante = 0;
+    WinTranslation::Creer();
+  }
+  void TearDown() override {
+    NetBase::BaseCourante = 0;
+    WinTranslation::Liberer();
+    CadreDesTables::TearDown();
+  }
+  std::uint32_t abbe_ = 0, sourceDupont_ = 0, sourceJean_ = 0, sourceZoe_ = 0, sourceYves_ = 0;
+};
+
+TEST_F(FusionDesTables, AKeyAlreadyThereStandsForTheSourceRecordAndTheOthersAreCopied) {
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(NetBase::BaseCourante, 0);
+  // The civilities: the five of every base found again, the abbé copied.
+  EXPECT_EQ(WinCivilite::NombreDeCivilites(), 6u);
+  const std::uint32_t abbe = WinCivilite::NumeroCiviliteDIdent(6);
+  EXPECT_EQ(WinCivilite::LibelleCivilite(abbe), "Abbé");
+  std::uint32_t r = abbe_;
+  ASSERT_TRUE(WinTranslation::TraduireReference(r, WinCivilite::Unite().Handle()));
+  EXPECT_EQ(r, abbe);
+  r = 4;
+  ASSERT_TRUE(WinTranslation::TraduireReference(r, WinCivilite::Unite().Handle()));
+  EXPECT_EQ(r, mme_);
+
+  // DUPONT is Dupont, who keeps his own fields; Jean comes with his
+  // godparent translated and the extraction mark; Zoe's godparent had no
+  // copy yet when her turn came: she is left out; Yves comes.
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "Dupont", "Martin", "Jean", "Yves"}));
+  const TPersonne dupont = Personnes::Article(dupont_);
+  EXPECT_EQ(dupont.Age, 40);
+  EXPECT_EQ(dupont.Civilite, m_);
+  EXPECT_EQ(dupont.Extrait, 0);
+  r = sourceDupont_;
+  ASSERT_TRUE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  EXPECT_EQ(r, dupont_);
+  const std::uint32_t jean = Unite().NumeroDIdent(4);
+  const TPersonne j = Personnes::Article(jean);
+  EXPECT_EQ(j.Nom.str(), "Jean");
+  EXPECT_EQ(j.Parrain, dupont_);
+  EXPECT_EQ(j.Civilite, abbe);
+  EXPECT_EQ(j.Age, 60);
+  EXPECT_EQ(j.Extrait, 1);
+  EXPECT_EQ(j.Position, 0);
+  r = sourceZoe_;
+  EXPECT_FALSE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  // The source base is as it was.
+  NetBase::BaseCourante = 1;
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "DUPONT", "Jean", "Zoe", "Yves"}));
+  NetBase::BaseCourante = 0;
+}
+
+TEST_F(FusionDesTables, PhaseZeroCopiesNothing) {
+  TContexteFusion contexte;
+  contexte.BaseSource = 1;
+  contexte.BaseCible = 0;
+  contexte.ModeDemande = 1;
+  contexte.ModeCourant = 0;
+  TNetXi& source = *NetBase::Base(1)->TableParNom("PERSONNE");
+  TNetXi& cible = *NetBase::Base(0)->TableParNom("PERSONNE");
+  EXPECT_TRUE(cible.SurFusionner(source, cible, contexte));
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "Dupont", "Martin"}));
+}
+
 }  // namespace
 }  // namespace zem::tests
