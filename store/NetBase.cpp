@@ -34,6 +34,8 @@ const Traduction::TTexte Textes[] = {
     {"NetBaseEnteteIncomplet", " : son en-tête est incomplet."},
     {"NetBaseEntetesTables", " : ses en-têtes de tables sont incomplets."},
     {"NetBaseParametresIllisibles", "Les paramètres de la base \"%s\" n'ont pas pu être lus."},
+    {"NetBaseParametresIllisiblesRaison",
+     "Les paramètres de la base \"%s\" n'ont pas pu être lus : %s"},
     {"NetBaseTableEnDouble", " : la table %s y figure deux fois."},
     {"NetBaseTableIllisible", "La table %s de la base \"%s\" n'a pas pu être lue."},
     {"NetBaseTailleArticle", "La table %s du fichier \"%s\" a des articles de %d octets au lieu de %d."},
@@ -315,8 +317,14 @@ bool TNetBase::LireDonnees() {
   if (!LecteurDonnees) return true;
   if (!flux_.Positionner(static_cast<std::int64_t>(NetBase::TaillePrefixe) + prefixe_.TailleEntete))
     return Echec(Traduction::TraduireFormat("NetBaseFichierEndommage", nomFichier_) + ".");
-  if (!LecteurDonnees(flux_, prefixe_.TailleDonnees))
+  NetBase::CodeEchecDonnees = 0;
+  NetBase::DetailEchecDonnees.clear();
+  if (!LecteurDonnees(flux_, prefixe_.TailleDonnees)) {
+    if (!NetBase::DetailEchecDonnees.empty())
+      return Echec(Traduction::TraduireFormat("NetBaseParametresIllisiblesRaison", nomFichier_,
+                                              NetBase::DetailEchecDonnees));
     return Echec(Traduction::TraduireFormat("NetBaseParametresIllisibles", nomFichier_));
+  }
   return true;
 }
 
@@ -411,6 +419,8 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
 
 bool TNetBase::Charger(std::string_view nomFichier) {
   messageEchec_.clear();
+  NetBase::CodeEchecDonnees = 0;
+  NetBase::DetailEchecDonnees.clear();
   pertes_.clear();
   blocsLus_.clear();
   bool ok = true;
@@ -460,6 +470,8 @@ bool TNetBase::Charger(std::string_view nomFichier) {
 
 bool TNetBase::LireEntete(std::string_view nomFichier) {
   messageEchec_.clear();
+  NetBase::CodeEchecDonnees = 0;
+  NetBase::DetailEchecDonnees.clear();
   bool ok = true;
   try {
     nomFichier_ = NomFichierLecture(nomFichier);

@@ -401,6 +401,12 @@ inline std::int32_t BaseCourante = 0;
 inline bool SansConfiguration = false;
 // True when the last Charger or LireEntete failed.
 inline bool EchecLecture = false;
+// Left by the extra-data reader when it refuses the block of the file being
+// read: a code for the opening routine (0 none, 3 the base was written by a
+// later version of the program) and what was wrong, in the user's words,
+// added to the failure message. Both are cleared before the block is read.
+inline std::int32_t CodeEchecDonnees = 0;
+inline std::string DetailEchecDonnees;
 // Told, after a table is read, when some of its records were not kept.
 using TNotificationPertes = std::function<void(TNetBase& base, TNetXi& table, std::uint32_t lus,
                                                std::uint32_t inseres)>;

@@ -124,6 +124,7 @@ bool CreerNetBase() {
   base->ApresInstantane = &ApresInstantane;
   base->AvantRestaurationInstantane = &AvantRestauration;
   base->ApresRestaurationInstantane = &ApresRestauration;
+  base->ApresAbandonInstantane = &ApresAbandonInstantane;
   base->AvantPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
     return !AvantPhaseFusion || AvantPhaseFusion(s, c, x);
   };
@@ -200,6 +201,8 @@ bool AvantRestauration(TNetBase&, bool garder) {
 bool ApresRestauration(TNetBase&, bool garder) {
   return ExecuterEtapes(TMomentBase::ApresRestauration, garder);
 }
+
+bool ApresAbandonInstantane(TNetBase&) { return ExecuterEtapes(TMomentBase::AbandonInstantane, false); }
 
 void Initialiser() { PileStatuts() = std::make_unique<TPile>(); }
 

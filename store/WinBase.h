@@ -34,7 +34,7 @@ enum class TMomentBase {
   // The per-base caches rebuilt around the allocation of the working data.
   InitialiserDonnees,
   // The working data of the slot, allocated after the grid geometry and the
-  // time labels, and freed before them.
+  // times of the places, and freed before them.
   AllouerDonneesCalcul,
   LibererDonneesCalcul,
   // After every table has been read: a false answer fails the read.
@@ -44,6 +44,8 @@ enum class TMomentBase {
   ApresInstantane,
   AvantRestauration,
   ApresRestauration,
+  // A snapshot dropped without being restored (the changes made since are kept).
+  AbandonInstantane,
   // After a successful read: marks for recalculation, then (ControlerBase)
   // the post-read conversions, after the default records.
   MarquerPourRecalcul,
@@ -104,6 +106,7 @@ bool AvantInstantane(TNetBase& base);
 bool ApresInstantane(TNetBase& base);
 bool AvantRestauration(TNetBase& base, bool garder);
 bool ApresRestauration(TNetBase& base, bool garder);
+bool ApresAbandonInstantane(TNetBase& base);
 void PreparerLecture();
 void InitialiserDonnees();
 

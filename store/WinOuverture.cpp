@@ -23,16 +23,16 @@ TypeGeometrieGrille CalculerGeometrie(const TParametresGrille& parametres) {
   const std::int32_t heures = Borner(parametres.HeuresParJour, 24);
   const std::int32_t placesParJour = Borner(parametres.PlacesParJour, 24 * 60);
   TypeGeometrieGrille g{};
-  g.Jours = jours;
-  g.JoursMoins1 = jours - 1;
-  g.HeuresParJour = heures;
+  g.NombreJours = jours;
+  g.DernierJour = jours - 1;
+  g.NombreHeures = heures;
   g.PlacesParHeure = heures != 0 ? placesParJour / heures : 0;
   g.PlacesParJour = placesParJour;
-  g.PlacesParJourMoins1 = placesParJour - 1;
+  g.DernierePlaceDuJour = placesParJour - 1;
   g.PlacesParSemaine = placesParJour * jours;
-  g.PlacesParSemaineMoins1 = g.PlacesParSemaine - 1;
-  g.DernierMotBitmap = g.PlacesParSemaine >> 5;
-  g.MotsBitmap = (g.PlacesParSemaine >> 5) + 1;
+  g.DernierePlaceDeLaSemaine = g.PlacesParSemaine - 1;
+  g.DernierMotDesPlaces = g.PlacesParSemaine >> 5;
+  g.NombreDeMotsDesPlaces = (g.PlacesParSemaine >> 5) + 1;
   return g;
 }
 
@@ -51,9 +51,9 @@ void AllouerDonneesCalcul() {
   d.Geometrie = CalculerGeometrie(parametres);
   d.Geometrie2 = d.Geometrie;
   PlacesParHeure = d.Geometrie.PlacesParHeure;
-  const auto libelles = static_cast<std::size_t>(d.Geometrie.PlacesParJour) + 1;
-  d.Libelles1.assign(libelles, TLibellePlace(""));
-  d.Libelles2.assign(libelles, TLibellePlace(""));
+  const auto horaires = static_cast<std::size_t>(d.Geometrie.PlacesParJour) + 1;
+  d.Horaires1.assign(horaires, THorairePlace{});
+  d.Horaires2.assign(horaires, THorairePlace{});
   // The other subsystems' working data of the slot (the main base's own
   // objects are theirs to create only for base 0).
   WinBase::ExecuterEtapes(WinBase::TMomentBase::AllouerDonneesCalcul, false);
@@ -71,10 +71,10 @@ void LibererDonneesCalcul() {
   TDonneesBase& d = DonneesBases[static_cast<std::size_t>(base)];
   if (!d.Allouees) return;
   WinBase::ExecuterEtapes(WinBase::TMomentBase::LibererDonneesCalcul, false);
-  d.Libelles1.clear();
-  d.Libelles1.shrink_to_fit();
-  d.Libelles2.clear();
-  d.Libelles2.shrink_to_fit();
+  d.Horaires1.clear();
+  d.Horaires1.shrink_to_fit();
+  d.Horaires2.clear();
+  d.Horaires2.shrink_to_fit();
   if (base == 0) DonneesCalculAllouees = false;
   d.Allouees = false;
 }

@@ -15,22 +15,33 @@
 
 namespace zem {
 
-// The grid of a base, derived from its parameters.
+// The grid of a base, derived from its parameters (the cache most of the grid
+// code reads instead of the parameters themselves).
 struct TypeGeometrieGrille {
-  std::int32_t Jours;
-  std::int32_t JoursMoins1;
-  std::int32_t HeuresParJour;
-  std::int32_t PlacesParHeure;  // places per day div hours per day
+  std::int32_t NombreJours;               // days per week
+  std::int32_t DernierJour;               // NombreJours - 1
+  std::int32_t NombreHeures;              // hours per day
+  std::int32_t PlacesParHeure;            // places per day div hours per day
   std::int32_t PlacesParJour;
-  std::int32_t PlacesParJourMoins1;
-  std::int32_t PlacesParSemaine;  // places per day x days
-  std::int32_t PlacesParSemaineMoins1;
-  std::int32_t DernierMotBitmap;  // places per week shr 5
-  std::int32_t MotsBitmap;        // (places per week shr 5) + 1
+  std::int32_t DernierePlaceDuJour;       // PlacesParJour - 1
+  std::int32_t PlacesParSemaine;          // PlacesParJour x NombreJours
+  std::int32_t DernierePlaceDeLaSemaine;  // PlacesParSemaine - 1
+  std::int32_t DernierMotDesPlaces;       // PlacesParSemaine shr 5
+  std::int32_t NombreDeMotsDesPlaces;     // DernierMotDesPlaces + 1
 };
+static_assert(sizeof(TypeGeometrieGrille) == 40);
 
-// The time label of a place: a text of at most 23 characters in 24 bytes.
-using TLibellePlace = ShortString<23>;
+// The time of one place of the day (its start in the first table, its end in
+// the second): the time as text ("08h30", empty when none), then whether it is
+// shown on the screen and on prints.
+struct THorairePlace {
+  ShortString<5> Heure;
+  std::uint8_t Reserve1[10];
+  std::uint8_t AfficheEcran;
+  std::uint8_t AfficheImpression;
+  std::uint8_t Reserve2[6];
+};
+static_assert(sizeof(THorairePlace) == 24);
 
 namespace WinOuverture {
 
@@ -52,9 +63,10 @@ struct TDonneesBase {
   // The geometry, and its second copy, identical.
   TypeGeometrieGrille Geometrie{};
   TypeGeometrieGrille Geometrie2{};
-  // Two tables of (places per day + 1) time labels, zero-filled.
-  std::vector<TLibellePlace> Libelles1;
-  std::vector<TLibellePlace> Libelles2;
+  // The times of the places: (places per day + 1) start times, as many end
+  // times, zero-filled (the base's parameters fill them when they are read).
+  std::vector<THorairePlace> Horaires1;
+  std::vector<THorairePlace> Horaires2;
   // The 81 table counts of the old format (empty when not allocated).
   std::vector<std::uint32_t> Compteurs;
 };

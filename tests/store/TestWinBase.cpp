@@ -135,8 +135,8 @@ TEST_F(HooksDeBase, WorkingDataLivesWithTheTables) {
   const WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[0];
   EXPECT_TRUE(d.Allouees);
   EXPECT_TRUE(WinOuverture::DonneesCalculAllouees);
-  EXPECT_EQ(d.Libelles1.size(), 17u);
-  EXPECT_EQ(d.Libelles2.size(), 17u);
+  EXPECT_EQ(d.Horaires1.size(), 17u);
+  EXPECT_EQ(d.Horaires2.size(), 17u);
   EXPECT_EQ(WinOuverture::Geometrie(0).PlacesParSemaine, 80);
   EXPECT_EQ(WinOuverture::PlacesSemaine, 80);
   EXPECT_EQ(WinOuverture::PlacesSemaineCalendaire, 112);
@@ -154,7 +154,7 @@ TEST_F(HooksDeBase, WorkingDataLivesWithTheTables) {
   WinBase::DetruireTablesBase();
   EXPECT_FALSE(d.Allouees);
   EXPECT_FALSE(WinOuverture::DonneesCalculAllouees);
-  EXPECT_TRUE(d.Libelles1.empty());
+  EXPECT_TRUE(d.Horaires1.empty());
   EXPECT_TRUE(WinOuverture::DonneesBases[1].Allouees);
   EXPECT_EQ(journal_, (std::vector<std::string>{"tables vidées@0", "trajets libérés@0", "caches@0"}));
   // Freed twice: nothing more happens.
@@ -181,12 +181,14 @@ TEST(GeometrieGrille, TenValuesFromTheParameters) {
   for (const Cas& c : cas) {
     const TypeGeometrieGrille g = WinOuverture::CalculerGeometrie(c.Parametres);
     const auto& a = c.Attendu;
-    EXPECT_EQ(std::vector<std::int32_t>({g.Jours, g.JoursMoins1, g.HeuresParJour, g.PlacesParHeure,
-                                          g.PlacesParJour, g.PlacesParJourMoins1, g.PlacesParSemaine,
-                                          g.PlacesParSemaineMoins1, g.DernierMotBitmap, g.MotsBitmap}),
-              std::vector<std::int32_t>({a.Jours, a.JoursMoins1, a.HeuresParJour, a.PlacesParHeure,
-                                          a.PlacesParJour, a.PlacesParJourMoins1, a.PlacesParSemaine,
-                                          a.PlacesParSemaineMoins1, a.DernierMotBitmap, a.MotsBitmap}))
+    EXPECT_EQ(std::vector<std::int32_t>({g.NombreJours, g.DernierJour, g.NombreHeures,
+                                          g.PlacesParHeure, g.PlacesParJour, g.DernierePlaceDuJour,
+                                          g.PlacesParSemaine, g.DernierePlaceDeLaSemaine,
+                                          g.DernierMotDesPlaces, g.NombreDeMotsDesPlaces}),
+              std::vector<std::int32_t>({a.NombreJours, a.DernierJour, a.NombreHeures,
+                                          a.PlacesParHeure, a.PlacesParJour, a.DernierePlaceDuJour,
+                                          a.PlacesParSemaine, a.DernierePlaceDeLaSemaine,
+                                          a.DernierMotDesPlaces, a.NombreDeMotsDesPlaces}))
         << c.Parametres.Jours << " " << c.Parametres.HeuresParJour << " " << c.Parametres.PlacesParJour;
   }
 }
