@@ -4,6 +4,8 @@
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinParametre.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDuree.h"
@@ -19,6 +21,9 @@ std::vector<Modules::TModule> ModulesModel() {
       {"WinDuree", &WinDuree::Initialiser, nullptr},
       {"WinCivilite", &WinCivilite::Initialiser, &WinCivilite::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
+      {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},
+      {"WinJoursOuvres", nullptr, nullptr},
+      {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
   };
 }
 

@@ -1,0 +1,968 @@
+#include "model/relations/WinPreference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+
+#include "framework/Exceptions.h"
+#include "framework/FIO.h"
+#include "framework/Format.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "store/OctetsFichier.h"
+#include "store/WinBase.h"
+
+namespace zem::WinPreference {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"WinFichiCommentaireFichier", "Emploi du temps de l'établissement"},
+};
+
+// ---------------------------------------------------------------------------
+// Per-slot storage
+
+struct TAnnexe {
+  std::vector<TSequenceHoraire> SequencesHoraires;
+  std::string FichierHTML;
+};
+
+std::array<TypeInfosBase, NetBase::NombreBases>& Enregistrements() {
+  static std::array<TypeInfosBase, NetBase::NombreBases> infos{};
+  return infos;
+}
+
+std::array<TAnnexe, NetBase::NombreBases>& Annexes() {
+  static std::array<TAnnexe, NetBase::NombreBases> annexes;
+  return annexes;
+}
+
+std::size_t Indice(std::int32_t base) {
+  if (base < 0 || base >= NetBase::NombreBases)
+    throw EListError(Format("Numéro de base incorrect (%d)", base));
+  return static_cast<std::size_t>(base);
+}
+
+// The save area of the snapshots: one, for the slot it was taken from.
+struct TSauvegarde {
+  bool EnCours = false;
+  std::int32_t Base = -1;
+  TypeInfosBase Infos{};
+  std::vector<THorairePlace> Horaires1;
+  std::vector<THorairePlace> Horaires2;
+  std::vector<TSequenceHoraire> Sequences;
+  std::string FichierHTML;
+};
+
+TSauvegarde& Sauvegarde() {
+  static TSauvegarde s;
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Field codecs of the pieces
+
+enum class TGenre : std::uint8_t {
+  Octet,   // Nombre bytes
+  Mot,     // Nombre 16-bit integers
+  Entier,  // Nombre 32-bit integers
+  Reel,    // Nombre 8-byte reals
+  Texte,   // a counted text of Nombre bytes (length byte and Nombre - 1 characters)
+  Zeros,   // Nombre reserved bytes: written as zeros, cleared when read
+};
+
+struct TChamp {
+  TGenre Genre;
+  std::uint16_t Decalage;  // in the record
+  std::uint16_t Nombre;
+};
+
+struct TMorceau {
+  int Numero;
+  std::uint16_t Decalage;
+  std::uint16_t Taille;
+  std::vector<TChamp> Champs;
+};
+
+constexpr TChamp O(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Octet, d, n}; }
+constexpr TChamp W(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Mot, d, n}; }
+constexpr TChamp E(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Entier, d, n}; }
+constexpr TChamp R(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Reel, d, n}; }
+constexpr TChamp T(std::uint16_t d, std::uint16_t n) { return {TGenre::Texte, d, n}; }
+constexpr TChamp Z(std::uint16_t d, std::uint16_t n) { return {TGenre::Zeros, d, n}; }
+
+std::vector<TChamp> ChampsDemiPension() {
+  std::vector<TChamp> c = {O(496, 2), Z(498, 2), E(500, 2)};
+  for (std::uint16_t s = 0; s < 4; ++s) {
+    const auto d = static_cast<std::uint16_t>(508 + s * sizeof(TServiceDemiPension));
+    c.push_back(E(d, 3 + 52 * 7));
+    c.push_back(O(static_cast<std::uint16_t>(d + 1468)));
+    c.push_back(Z(static_cast<std::uint16_t>(d + 1469), 3));
+  }
+  return c;
+}
+
+std::vector<TChamp> ChampsExtractions() {
+  std::vector<TChamp> c;
+  for (std::uint16_t i = 0; i < 7; ++i)
+    c.push_back(T(static_cast<std::uint16_t>(6748 + 31 * i), 31));
+  return c;
+}
+
+// The pieces that are plain fields of the record, in the current layout (the
+// others — passwords, rights, options word, relaxation set, arrays, text and
+// logo — have their own code below).
+const std::vector<TMorceau>& Morceaux() {
+  static const std::vector<TMorceau> morceaux = {
+      {1, 272, 1, {O(272)}},
+      {2, 280, 16, {Z(280, 16)}},
+      {7, 384, 1, {O(384)}},
+      {8, 388, 28, {Z(388, 28)}},
+      {9, 416, 1, {Z(416, 1)}},
+      {10, 420, 4, {E(420)}},
+      {11, 424, 4, {E(424)}},
+      {12, 428, 4, {E(428)}},
+      {13, 432, 4, {E(432)}},
+      {14, 436, 4, {E(436)}},
+      {15, 440, 8, {R(440)}},
+      {16, 448, 8, {R(448)}},
+      {17, 471, 7, {O(471, 7)}},
+      {18, 478, 16, {O(478, 16)}},
+      {19, 496, 5900, ChampsDemiPension()},
+      {20, 6396, 7, {O(6396, 7)}},
+      {21, 6403, 4, {O(6403, 4)}},
+      {22,
+       6408,
+       40,
+       {O(6408), Z(6409, 3), O(6412), Z(6413, 3), E(6416), O(6420), Z(6421, 3), E(6424), O(6428),
+        Z(6429, 3), E(6432, 4)}},
+      {23, 6448, 4, {Z(6448, 4)}},
+      {24, 6452, 21, {O(6452, 21)}},
+      {25, 6476, 16, {E(6476, 4)}},
+      {26, 6492, 1, {O(6492)}},
+      {27, 6496, 44, {E(6496, 11)}},
+      {28, 6540, 108, {Z(6540, 108)}},
+      {29, 6648, 1, {O(6648)}},
+      {30, 6649, 1, {O(6649)}},
+      {31, 6650, 1, {O(6650)}},
+      {32, 6652, 16, {E(6652, 4)}},
+      {33, 6668, 1, {O(6668)}},
+      {34, 6669, 1, {O(6669)}},
+      {35, 6670, 1, {O(6670)}},
+      {38, 6684, 1, {O(6684)}},
+      {39, 6685, 1, {O(6685)}},
+      {40, 6686, 1, {O(6686)}},
+      {41, 6688, 4, {E(6688)}},
+      {42, 6692, 1, {O(6692)}},
+      {43, 6693, 1, {O(6693)}},
+      {44, 6694, 1, {Z(6694, 1)}},
+      {45, 6695, 1, {O(6695)}},
+      {46, 6696, 4, {E(6696)}},
+      {47, 6700, 4, {E(6700)}},
+      {48, 6704, 4, {E(6704)}},
+      {49, 6708, 4, {E(6708)}},
+      {50, 6712, 8, {O(6712, 2), Z(6714, 2), E(6716)}},
+      {51, 6720, 4, {E(6720)}},
+      {52, 6724, 1, {O(6724)}},
+      {53, 6725, 1, {O(6725)}},
+      {54, 6726, 11, {T(6726, 11)}},
+      {55, 6737, 11, {T(6737, 11)}},
+      {56, 6748, 217, ChampsExtractions()},
+      {60, 6980, 4, {O(6980), Z(6981, 1), W(6982)}},
+      {61, 6984, 268, {O(6984, 2), Z(6986, 2), E(6988), T(6992, 256), E(7248)}},
+      {62, 7252, 256, {T(7252, 256)}},
+      {63, 7508, 424, {O(7508, 424)}},
+      {64, 7932, 1, {O(7932)}},
+      {65, 7936, 16, {O(7936, 2), Z(7938, 6), R(7944)}},
+      {66, 7952, 4, {O(7952, 4)}},
+      {67, 7960, 8, {R(7960)}},
+  };
+  return morceaux;
+}
+
+const TMorceau& Morceau(int numero) {
+  for (const TMorceau& m : Morceaux())
+    if (m.Numero == numero) return m;
+  throw EListError(Format("Morceau %d des paramètres inconnu", numero));
+}
+
+std::uint64_t Lire64(const std::uint8_t* p) {
+  return static_cast<std::uint64_t>(OctetsFichier::Lire32(p)) |
+         (static_cast<std::uint64_t>(OctetsFichier::Lire32(p + 4)) << 32);
+}
+
+void Ecrire64(std::uint8_t* p, std::uint64_t v) {
+  OctetsFichier::Ecrire32(p, static_cast<std::uint32_t>(v));
+  OctetsFichier::Ecrire32(p + 4, static_cast<std::uint32_t>(v >> 32));
+}
+
+// One field between the memory at `memoire` and the file bytes at `fichier`.
+void EncoderChamp(const TChamp& c, const std::uint8_t* memoire, std::uint8_t* fichier) {
+  switch (c.Genre) {
+    case TGenre::Octet:
+      for (std::size_t i = 0; i < c.Nombre; ++i) fichier[i] = memoire[i];
+      break;
+    case TGenre::Mot:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        std::uint16_t v;
+        std::memcpy(&v, memoire + 2 * i, 2);
+        OctetsFichier::Ecrire16(fichier + 2 * i, v);
+      }
+      break;
+    case TGenre::Entier:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        std::uint32_t v;
+        std::memcpy(&v, memoire + 4 * i, 4);
+        OctetsFichier::Ecrire32(fichier + 4 * i, v);
+      }
+      break;
+    case TGenre::Reel:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        std::uint64_t v;
+        std::memcpy(&v, memoire + 8 * i, 8);
+        Ecrire64(fichier + 8 * i, v);
+      }
+      break;
+    case TGenre::Texte: {
+      const std::size_t capacite = c.Nombre - 1u;
+      const std::size_t n = std::min<std::size_t>(memoire[0], capacite);
+      fichier[0] = static_cast<std::uint8_t>(n);
+      for (std::size_t i = 0; i < n; ++i) fichier[1 + i] = memoire[1 + i];
+      break;  // the rest of the buffer stays zero
+    }
+    case TGenre::Zeros:
+      break;
+  }
+}
+
+void DecoderChamp(const TChamp& c, const std::uint8_t* fichier, std::uint8_t* memoire) {
+  switch (c.Genre) {
+    case TGenre::Octet:
+      for (std::size_t i = 0; i < c.Nombre; ++i) memoire[i] = fichier[i];
+      break;
+    case TGenre::Mot:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        const std::uint16_t v = OctetsFichier::Lire16(fichier + 2 * i);
+        std::memcpy(memoire + 2 * i, &v, 2);
+      }
+      break;
+    case TGenre::Entier:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        const std::uint32_t v = OctetsFichier::Lire32(fichier + 4 * i);
+        std::memcpy(memoire + 4 * i, &v, 4);
+      }
+      break;
+    case TGenre::Reel:
+      for (std::size_t i = 0; i < c.Nombre; ++i) {
+        const std::uint64_t v = Lire64(fichier + 8 * i);
+        std::memcpy(memoire + 8 * i, &v, 8);
+      }
+      break;
+    case TGenre::Texte: {
+      const std::size_t capacite = c.Nombre - 1u;
+      const std::size_t n = std::min<std::size_t>(fichier[0], capacite);
+      memoire[0] = static_cast<std::uint8_t>(n);
+      for (std::size_t i = 0; i < capacite; ++i) memoire[1 + i] = i < n ? fichier[1 + i] : 0;
+      break;
+    }
+    case TGenre::Zeros:
+      for (std::size_t i = 0; i < c.Nombre; ++i) memoire[i] = 0;
+      break;
+  }
+}
+
+std::uint8_t* Octets(TypeInfosBase& r) { return reinterpret_cast<std::uint8_t*>(&r); }
+const std::uint8_t* Octets(const TypeInfosBase& r) {
+  return reinterpret_cast<const std::uint8_t*>(&r);
+}
+
+// The piece's file bytes from the record.
+std::vector<std::uint8_t> Encoder(const TypeInfosBase& r, const TMorceau& m) {
+  std::vector<std::uint8_t> tampon(m.Taille, 0);
+  for (const TChamp& c : m.Champs)
+    EncoderChamp(c, Octets(r) + c.Decalage, tampon.data() + (c.Decalage - m.Decalage));
+  return tampon;
+}
+
+void Decoder(const std::uint8_t* tampon, const TMorceau& m, TypeInfosBase& r) {
+  for (const TChamp& c : m.Champs)
+    DecoderChamp(c, tampon + (c.Decalage - m.Decalage), Octets(r) + c.Decalage);
+}
+
+// The rights of a consultation mode: 24 bytes (20 in files before 12).
+void EncoderDroits(const TypeFonctionnalitesConsultation& d, std::uint8_t* f) {
+  const auto* m = reinterpret_cast<const std::uint8_t*>(&d);
+  EncoderChamp(O(0, 9), m, f);
+  EncoderChamp(E(12, 2), m + 12, f + 12);
+  EncoderChamp(O(20, 4), m + 20, f + 20);
+}
+
+// The 24-byte time of a place and the 6-byte hour sequence.
+void EncoderHoraire(const THorairePlace& h, std::uint8_t* f) {
+  const auto* m = reinterpret_cast<const std::uint8_t*>(&h);
+  EncoderChamp(T(0, 6), m, f);
+  EncoderChamp(O(16, 2), m + 16, f + 16);
+}
+
+THorairePlace DecoderHoraire(const std::uint8_t* f) {
+  THorairePlace h{};
+  auto* m = reinterpret_cast<std::uint8_t*>(&h);
+  DecoderChamp(T(0, 6), f, m);
+  DecoderChamp(O(16, 2), f + 16, m + 16);
+  return h;
+}
+
+void EncoderSequence(const TSequenceHoraire& s, std::uint8_t* f) {
+  const auto* m = reinterpret_cast<const std::uint8_t*>(&s);
+  EncoderChamp(T(0, 4), m, f);
+  EncoderChamp(O(4, 2), m + 4, f + 4);
+}
+
+TSequenceHoraire DecoderSequence(const std::uint8_t* f) {
+  TSequenceHoraire s{};
+  auto* m = reinterpret_cast<std::uint8_t*>(&s);
+  DecoderChamp(T(0, 4), f, m);
+  DecoderChamp(O(4, 2), f + 4, m + 4);
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Versions
+
+bool Avant(const TypeVersion& v, std::initializer_list<std::uint32_t> borne) {
+  return Version::EstAnterieure(v, borne);
+}
+
+bool PlusRecenteQueLeLecteur(const TypeVersion& v) {
+  const TypeVersion maximale =
+      Version::Creer("", VersionMaximale[0], VersionMaximale[1], VersionMaximale[2], 0);
+  return Version::EstAnterieure(maximale, v, 3);
+}
+
+// The grid a base may hold: 1 to 7 days, 1 to 24 hours, at least a place an
+// hour and at most a place a minute.
+bool GrilleValide(std::int32_t jours, std::int32_t heures, std::int32_t places) {
+  return jours >= 1 && jours <= 7 && heures >= 1 && heures <= 24 && places >= heures &&
+         places <= 24 * 60;
+}
+
+// A date of the years 1 to 9999.
+bool DateValide(TDateTime d) { return std::isfinite(d) && d >= -693593.0 && d < 2958466.0; }
+
+bool Echouer(const std::string& detail, std::int32_t code = 0) {
+  if (NetBase::DetailEchecDonnees.empty()) NetBase::DetailEchecDonnees = detail;
+  if (code != 0) NetBase::CodeEchecDonnees = code;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the block
+
+class TLecteur {
+ public:
+  TLecteur(TFluxFichier& flux, std::int64_t taille) : flux_(flux), reste_(taille) {}
+  bool Ok() const { return ok_; }
+  std::int64_t& Reste() { return reste_; }
+  void Echec() { ok_ = false; }
+
+  bool Lire(void* tampon, std::size_t n) {
+    if (ok_ && !LireMorceau(flux_, tampon, n, reste_)) ok_ = false;
+    return ok_;
+  }
+  std::vector<std::uint8_t> Lire(std::size_t n) {
+    std::vector<std::uint8_t> tampon(n, 0);
+    Lire(tampon.data(), n);
+    return tampon;
+  }
+  // A plain piece of the current layout into the record.
+  void LireNumero(int numero, TypeInfosBase& r) {
+    const TMorceau& m = Morceau(numero);
+    const std::vector<std::uint8_t> tampon = Lire(m.Taille);
+    if (ok_) Decoder(tampon.data(), m, r);
+  }
+  void LireNumeros(int premier, int dernier, TypeInfosBase& r) {
+    for (int n = premier; n <= dernier && ok_; ++n) LireNumero(n, r);
+  }
+  TFluxFichier& Flux() { return flux_; }
+
+ private:
+  TFluxFichier& flux_;
+  std::int64_t reste_;
+  bool ok_ = true;
+};
+
+void LireMotDePasse(TLecteur& l, ShortString<16>& motDePasse) {
+  std::uint8_t octets[16] = {};
+  if (!l.Lire(octets, sizeof octets)) return;
+  // The stored characters are the password, whatever they hold.
+  motDePasse.Longueur = 16;
+  for (std::size_t i = 0; i < 16; ++i) motDePasse.Caracteres[i] = static_cast<char>(octets[i]);
+}
+
+void LireDroits(TLecteur& l, const TypeVersion& v, TypeFonctionnalitesConsultation& d) {
+  const bool avant12 = Avant(v, {12});
+  const std::size_t taille = avant12 ? 20 : 24;
+  std::uint8_t f[24] = {};
+  if (!l.Lire(f, taille)) return;
+  auto* m = reinterpret_cast<std::uint8_t*>(&d);
+  DecoderChamp(O(0, 9), f, m);
+  DecoderChamp(Z(9, 3), f + 9, m + 9);
+  DecoderChamp(E(12, 2), f + 12, m + 12);
+  if (avant12) return;  // the flags 20 to 23 keep their values
+  DecoderChamp(O(20, 3), f + 20, m + 20);
+  // Files from 12.0.0.0 to before 12.0.2.0 did not hold the last flag yet.
+  if (!Avant(v, {12, 0, 2, 0})) DecoderChamp(O(23), f + 23, m + 23);
+}
+
+void LireOptionsCalcul(TLecteur& l, TypeInfosBase& r) {
+  std::uint8_t f[4] = {};
+  if (!l.Lire(f, sizeof f)) return;
+  const std::uint32_t mot = OctetsFichier::Lire32(f);
+  r.OptionsCalcul = TypeOptionsCalcul{};
+  for (int membre = 29; membre <= 32; ++membre)
+    if (mot & (1u << (membre - 18))) r.OptionsCalcul.Inclure(membre);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Slots
+
+TypeInfosBase& InfosBase(std::int32_t base) { return Enregistrements()[Indice(base)]; }
+
+TypeInfosBase& InfosBaseCourante() { return InfosBase(NetBase::BaseCourante); }
+
+TypeGeometrieGrille& DimensionsGrille(std::int32_t base, int enregistrement) {
+  WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[Indice(base)];
+  return enregistrement == 0 ? d.Geometrie : d.Geometrie2;
+}
+
+std::vector<TSequenceHoraire>& SequencesHoraires(std::int32_t base) {
+  return Annexes()[Indice(base)].SequencesHoraires;
+}
+
+std::string& FichierHTML(std::int32_t base) { return Annexes()[Indice(base)].FichierHTML; }
+
+void CalculerDimensionsGrille(std::int32_t base) {
+  const TypeInfosBase& r = InfosBase(base);
+  WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[Indice(base)];
+  d.Geometrie =
+      WinOuverture::CalculerGeometrie({r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour});
+  d.Geometrie2 = d.Geometrie;
+  WinOuverture::PlacesParHeure = d.Geometrie.PlacesParHeure;
+}
+
+std::string DossierArchivesParDefaut() { return FIO::DossierProgramme() + "ARCHIVES"; }
+
+// ---------------------------------------------------------------------------
+// Services
+
+TServicesParametres ServicesParDefaut() {
+  TServicesParametres s;
+  s.ReinitialiserModesConsultation = [] {};
+  s.InitialiserDemiPension = [](TypeInfosBase&) {};
+  s.InitialiserEnTete = [](TypeInfosBase&) {};
+  s.CalculerSemainesDeLAnnee = [] {};
+  s.CalculerSemaineCourante = [] {};
+  s.CalculerPoidsRegroupement = [] {};
+  // Until the placement engine keeps it, the stored relaxation set of the
+  // current layout is kept as it is, so that saving gives it back.
+  auto assouplissements = std::make_shared<std::array<std::uint8_t, TailleAssouplissements>>();
+  s.ChargerAssouplissements = [assouplissements](std::span<const std::uint8_t> octets,
+                                                 const TypeVersion&) {
+    assouplissements->fill(0);
+    if (octets.size() == TailleAssouplissements)
+      std::copy(octets.begin(), octets.end(), assouplissements->begin());
+  };
+  s.EcrireAssouplissements =
+      [assouplissements](std::span<std::uint8_t, TailleAssouplissements> octets) {
+        std::copy(assouplissements->begin(), assouplissements->end(), octets.begin());
+      };
+  s.LireEtablissementAncien = [](std::span<const std::uint8_t, TailleEtablissementAvant11>) {};
+  s.LireDateEtablissementAncienne = [](TDateTime) {};
+  // Until the establishment's logo exists, the stored image is kept as bytes.
+  auto logo = std::make_shared<std::vector<std::uint8_t>>();
+  s.ViderLogo = [logo] { logo->clear(); };
+  s.LireLogo = [logo](TFluxFichier& flux, std::int64_t& reste) {
+    logo->clear();
+    std::uint8_t f[4];
+    if (!LireMorceau(flux, f, sizeof f, reste)) return false;
+    const auto n = static_cast<std::int32_t>(OctetsFichier::Lire32(f));
+    if (n == 0) return true;
+    if (n < 0 || n > reste) return false;
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(n));
+    if (!LireMorceau(flux, image.data(), image.size(), reste)) return false;
+    *logo = std::move(image);
+    return true;
+  };
+  s.EcrireLogo = [logo](TFluxFichier& flux, std::int64_t& reste) {
+    std::uint8_t f[4];
+    OctetsFichier::Ecrire32(f, static_cast<std::uint32_t>(logo->size()));
+    if (static_cast<std::int64_t>(logo->size()) + 4 > reste) return false;
+    return EcrireMorceau(flux, f, sizeof f, reste) &&
+           (logo->empty() || EcrireMorceau(flux, logo->data(), logo->size(), reste));
+  };
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Pieces
+
+bool LireMorceau(TFluxFichier& flux, void* adresse, std::size_t taille, std::int64_t& reste) {
+  const bool assez = reste >= static_cast<std::int64_t>(taille);
+  reste -= static_cast<std::int64_t>(taille);
+  return assez && (taille == 0 || flux.Lire(adresse, taille));
+}
+
+bool EcrireMorceau(TFluxFichier& flux, const void* adresse, std::size_t taille,
+                   std::int64_t& reste) {
+  const bool assez = reste >= static_cast<std::int64_t>(taille);
+  reste -= static_cast<std::int64_t>(taille);
+  if (!assez) return false;
+  // A write the system refuses raises, and the base file reports it.
+  if (taille != 0) flux.Ecrire(adresse, taille);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
+  const std::int32_t base = NetBase::BaseCourante;
+  TypeInfosBase& r = InfosBase(base);
+  TLecteur l(flux, taille);
+
+  // The version of the file, from its header.
+  r.Version = Version::VersionBase;
+  const TypeVersion v = r.Version;
+  if (PlusRecenteQueLeLecteur(v))
+    return Echouer(
+        Format("elle a été enregistrée par une version plus récente du programme (%d.%d.%d.%d).",
+               static_cast<std::int64_t>(v.Version), static_cast<std::int64_t>(v.SousVersion),
+               static_cast<std::int64_t>(v.Release), static_cast<std::int64_t>(v.SousRelease)),
+        3);
+  // Every table declared with its record size and reader of this version.
+  if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+  Services.ViderLogo();
+
+  l.LireNumeros(1, 2, r);
+  Services.ReinitialiserModesConsultation();
+  LireMotDePasse(l, r.MotDePasseConsultation1);
+  LireDroits(l, v, r.DroitsConsultation1);
+  LireMotDePasse(l, r.MotDePasseConsultation2);
+  LireDroits(l, v, r.DroitsConsultation2);
+  l.LireNumeros(7, 16, r);
+  if (!l.Ok()) return false;
+
+  // The grid and the dates, checked before anything is derived from them.
+  if (r.PremierJourDeLaSemaine < 1 || r.PremierJourDeLaSemaine > 7) r.PremierJourDeLaSemaine = 2;
+  if (!GrilleValide(r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour))
+    return Echouer(Format(
+        "sa grille est incorrecte (%d jours par semaine, %d heures par jour, %d places par jour).",
+        r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour));
+  if (!DateValide(r.DateDebutAnnee) || !DateValide(r.DateFinAnnee))
+    return Echouer("les dates de son année scolaire sont incorrectes.");
+  r.DateDebutAnnee = static_cast<TDateTime>(JourEntier(r.DateDebutAnnee));
+  r.DateFinAnnee = static_cast<TDateTime>(JourEntier(r.DateFinAnnee));
+  AlignerAnneeSurSemaines(r);
+  Services.CalculerSemainesDeLAnnee();
+  Services.CalculerSemaineCourante();
+
+  r.PlacesParHeure = r.PlacesParJour / r.HeuresParJour;
+  r.PlacesParSemaine = r.PlacesParJour * r.JoursParSemaine;
+  r.SemainesFeriees = TypeDomaineHebdomadaire{};
+  CalculerDimensionsGrille(base);
+  r.BornesDemiPension[0] = 0;
+  r.BornesDemiPension[1] = 0;
+  r.BornesDemiPension[2] = 255;
+  r.BornesDemiPension[3] = 255;
+
+  l.LireNumeros(17, 22, r);
+  if (Avant(v, {11})) {
+    std::array<std::uint8_t, TailleEtablissementAvant11> etablissement{};
+    if (l.Lire(etablissement.data(), etablissement.size()))
+      Services.LireEtablissementAncien(etablissement);
+  }
+  l.LireNumero(23, r);
+  if (!l.Ok()) return false;
+  WinJoursOuvres::AjusterJoursOuvres();
+
+  l.LireNumeros(24, 34, r);
+  if (!l.Ok()) return false;
+  if (r.PoidsCriteres[4] < 0) r.PoidsCriteres[4] = -200;
+  if (r.PoidsCriteres[10] < 0) r.PoidsCriteres[10] = -30;
+  if (r.PoidsCriteres[9] == 0 || r.PoidsCriteres[9] == -70) Services.CalculerPoidsRegroupement();
+  l.LireNumero(35, r);
+  LireOptionsCalcul(l, r);
+  const std::vector<std::uint8_t> assouplissements =
+      l.Lire(Avant(v, {11}) ? TailleAssouplissementsAvant11 : TailleAssouplissements);
+
+  l.LireNumeros(38, 43, r);
+  if (Avant(v, {11})) {
+    std::uint8_t f[8] = {};
+    if (l.Lire(f, sizeof f)) {
+      TDateTime date;
+      const std::uint64_t bits = Lire64(f);
+      std::memcpy(&date, &bits, sizeof date);
+      Services.LireDateEtablissementAncienne(date);
+    }
+  }
+  l.LireNumeros(44, 50, r);
+  if (l.Ok() && Avant(v, {12})) ++r.GenreListeEleves;
+  l.LireNumero(51, r);
+  if (l.Ok() && Avant(v, {11}))
+    r.ServiceProfesseurParDefaut = TCustomTime::CentiemesEnMinutes(r.ServiceProfesseurParDefaut);
+  l.LireNumeros(52, 56, r);
+
+  WinBase::SauverPositionsBase();
+  if (!l.Ok()) return false;
+  if (base == 0) Services.ChargerAssouplissements(assouplissements, v);
+
+  // The times of the places and the hour sequences, sized by the grid just read.
+  {
+    WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[static_cast<std::size_t>(base)];
+    const auto places = static_cast<std::size_t>(r.PlacesParJour) + 1;
+    for (std::vector<THorairePlace>* horaires : {&d.Horaires1, &d.Horaires2}) {
+      const std::vector<std::uint8_t> f = l.Lire(places * sizeof(THorairePlace));
+      if (!l.Ok()) return false;
+      horaires->assign(places, THorairePlace{});
+      for (std::size_t i = 0; i < places; ++i)
+        (*horaires)[i] = DecoderHoraire(f.data() + i * sizeof(THorairePlace));
+    }
+    const auto heures = static_cast<std::size_t>(r.HeuresParJour);
+    const std::vector<std::uint8_t> f = l.Lire(heures * sizeof(TSequenceHoraire));
+    if (!l.Ok()) return false;
+    std::vector<TSequenceHoraire>& sequences = SequencesHoraires(base);
+    sequences.assign(heures, TSequenceHoraire{});
+    for (std::size_t i = 0; i < heures; ++i)
+      sequences[i] = DecoderSequence(f.data() + i * sizeof(TSequenceHoraire));
+  }
+
+  if (Avant(v, {11})) {
+    // The archives take their defaults; the automatic save keeps its values.
+    r.ArchivageAutomatique = 1;
+    r.ModesArchivage = 2;
+    r.HeureArchivage = 780;
+    r.DossierArchives = DossierArchivesParDefaut();
+    r.NombreArchives = 15;
+  } else {
+    l.LireNumeros(60, 61, r);
+    if (l.Ok() && r.Version.Version == 11 && r.DossierArchives.vue() == AncienDossierArchives)
+      r.DossierArchives = DossierArchivesParDefaut();
+  }
+  l.LireNumero(62, r);
+  if (!Avant(v, {12})) l.LireNumero(63, r);
+  if (!Avant(v, {11})) l.LireNumero(64, r);
+  if (!Avant(v, {12})) l.LireNumeros(65, 66, r);
+  if (!Avant(v, {12, 0, 2, 0})) l.LireNumero(67, r);
+  if (!l.Ok()) return false;
+
+  std::string& html = FichierHTML(base);
+  if (Avant(v, {12, 0, 6, 0})) {
+    html.clear();
+  } else {
+    std::uint8_t f[4] = {};
+    if (!l.Lire(f, sizeof f)) return false;
+    const auto n = static_cast<std::int32_t>(OctetsFichier::Lire32(f));
+    if (n > l.Reste()) return false;
+    if (n <= 0) {
+      html.clear();
+    } else {
+      std::string texte(static_cast<std::size_t>(n), '\0');
+      if (!l.Lire(texte.data(), texte.size())) return false;
+      html = std::move(texte);
+    }
+  }
+
+  if (!Avant(v, {12}) && !Services.LireLogo(l.Flux(), l.Reste())) return false;
+  return l.Ok();
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite) {
+  const std::int32_t base = NetBase::BaseCourante;
+  TypeInfosBase& r = InfosBase(base);
+  std::int64_t reste = limite;
+
+  // The cache holds the grid's shape; a grid the reader would refuse is never
+  // written (the record's own is kept then).
+  const TypeGeometrieGrille& g = DimensionsGrille(base);
+  if (GrilleValide(g.NombreJours, g.NombreHeures, g.PlacesParJour)) {
+    r.PlacesParJour = g.PlacesParJour;
+    r.JoursParSemaine = g.NombreJours;
+    r.HeuresParJour = g.NombreHeures;
+  }
+  r.Reserve416 = 0;
+  r.ConsultationAutorisee = 1;
+  if (std::isfinite(r.DateDebutAnnee)) r.DateDebutAnnee = std::trunc(r.DateDebutAnnee);
+  if (std::isfinite(r.DateFinAnnee)) r.DateFinAnnee = std::trunc(r.DateFinAnnee);
+
+  auto ecrire = [&](const void* tampon, std::size_t n) {
+    return EcrireMorceau(flux, tampon, n, reste);
+  };
+  auto morceau = [&](int numero) {
+    const std::vector<std::uint8_t> tampon = Encoder(r, Morceau(numero));
+    return ecrire(tampon.data(), tampon.size());
+  };
+  auto morceaux = [&](int premier, int dernier) {
+    for (int n = premier; n <= dernier; ++n)
+      if (!morceau(n)) return false;
+    return true;
+  };
+  auto motDePasse = [&](const ShortString<16>& m) {
+    std::uint8_t f[16] = {};
+    for (std::size_t i = 0; i < m.size(); ++i) f[i] = static_cast<std::uint8_t>(m.Caracteres[i]);
+    return ecrire(f, sizeof f);
+  };
+  auto droits = [&](const TypeFonctionnalitesConsultation& d) {
+    std::uint8_t f[24] = {};
+    EncoderDroits(d, f);
+    return ecrire(f, sizeof f);
+  };
+
+  if (!morceaux(1, 2) || !motDePasse(r.MotDePasseConsultation1) || !droits(r.DroitsConsultation1) ||
+      !motDePasse(r.MotDePasseConsultation2) || !droits(r.DroitsConsultation2) || !morceaux(7, 35))
+    return false;
+
+  {
+    std::uint32_t mot = 0;
+    for (int membre = 29; membre <= 32; ++membre)
+      if (r.OptionsCalcul.Contient(membre)) mot |= 1u << (membre - 18);
+    std::uint8_t f[4];
+    OctetsFichier::Ecrire32(f, mot);
+    if (!ecrire(f, sizeof f)) return false;
+  }
+  {
+    std::array<std::uint8_t, TailleAssouplissements> f{};
+    if (base == 0) Services.EcrireAssouplissements(f);
+    if (!ecrire(f.data(), f.size())) return false;
+  }
+  if (!morceaux(38, 56)) return false;
+
+  {
+    const WinOuverture::TDonneesBase& d =
+        WinOuverture::DonneesBases[static_cast<std::size_t>(base)];
+    const auto places = static_cast<std::size_t>(std::max(r.PlacesParJour, 0)) + 1;
+    for (const std::vector<THorairePlace>* horaires : {&d.Horaires1, &d.Horaires2}) {
+      std::vector<std::uint8_t> f(places * sizeof(THorairePlace), 0);
+      for (std::size_t i = 0; i < places && i < horaires->size(); ++i)
+        EncoderHoraire((*horaires)[i], f.data() + i * sizeof(THorairePlace));
+      if (!ecrire(f.data(), f.size())) return false;
+    }
+    const std::vector<TSequenceHoraire>& sequences = SequencesHoraires(base);
+    const auto heures = static_cast<std::size_t>(std::max(r.HeuresParJour, 0));
+    std::vector<std::uint8_t> f(heures * sizeof(TSequenceHoraire), 0);
+    for (std::size_t i = 0; i < heures && i < sequences.size(); ++i)
+      EncoderSequence(sequences[i], f.data() + i * sizeof(TSequenceHoraire));
+    if (!ecrire(f.data(), f.size())) return false;
+  }
+
+  if (!morceaux(60, 67)) return false;
+
+  {
+    const std::string& html = FichierHTML(base);
+    std::uint8_t f[4];
+    OctetsFichier::Ecrire32(f, static_cast<std::uint32_t>(html.size()));
+    if (!ecrire(f, sizeof f) || (!html.empty() && !ecrire(html.data(), html.size()))) return false;
+  }
+  return Services.EcrireLogo(flux, reste);
+}
+
+// ---------------------------------------------------------------------------
+// Defaults
+
+void InitialiserInfosBase(std::int32_t base) {
+  TypeInfosBase& r = InfosBase(base);
+  FichierHTML(base).clear();
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+
+  r.ModificationImpressionSansMotDePasse = 1;
+  r.Reserve416 = 0;
+  r.PlacesParJour = 20;
+  r.JoursParSemaine = 5;
+  r.HeuresParJour = 10;
+  r.PremierJourDeLaSemaine = 2;
+  r.DenominateurAlternance = 36;
+  // Placed by the record's own first day of the week.
+  WinJoursOuvres::JoursOuvresParDefaut(r.JoursOuvres, r.PremierJourDeLaSemaine);
+  // Wednesday and Saturday afternoons are not worked.
+  r.ApresMidisNonTravailles[2] = 1;
+  r.ApresMidisNonTravailles[5] = 1;
+  Services.InitialiserDemiPension(r);
+  const std::int32_t jours = DimensionsGrille(base).NombreJours;
+  for (std::int32_t i = 0; i < 7; ++i) r.JoursConcernesParDemiPension[i] = jours >= i + 1 ? 1 : 0;
+  r.ParametresSites.ModeChangementSite = 0;
+  r.ParametresSites.Pauses[0] = {1, {}, 1};
+  r.ParametresSites.Pauses[1] = {0, {}, 1};
+  r.ParametresSites.Pauses[2] = {0, {}, 1};
+  r.ParametresSites.Reserve2 = 0;
+  r.ParametresSites.MaxChangementsProfesseurs = 3;
+  r.ParametresSites.MaxChangementsClasses = 3;
+  const std::int32_t poids[11] = {10, 30, -10, -10, 0, 50, 15, 30, -20, -70, -30};
+  std::copy(std::begin(poids), std::end(poids), r.PoidsCriteres);
+  r.RegrouperMiJournee = 1;
+  r.TrousMiJourneeProfesseurs = 1;
+  r.TrousMiJourneeClasses = 1;
+  r.PoidsMaxDemiJournee = 10 * r.HeuresParJour;
+  r.LimitePoidsMatin = 0;
+  r.LimitePoidsJournee = 0;
+  r.LimitePoidsApresMidi = 0;
+  r.JourneesAIgnorer = 0;
+  r.EquilibrerServicesDemiPension = 0;
+  r.EtalerCours = 0;
+  r.ConformiteMEFSelonGEP = 1;
+  r.EtatImportGEP = 0;
+  r.OptionImportGEP = 0;
+  r.NiveauImportGEP = 7;
+  r.RepartiteurIndisponibilites = 1;
+  r.EffectifParClasse = 30;
+  r.EffectifParGroupe = 15;
+  r.ServiceProfesseurParDefaut = 1080;
+  r.NomSemaineA = "Q1";
+  r.NomSemaineB = "Q2";
+  for (auto& nom : r.NomsExtractions) nom = "...";
+  r.SauvegardeAutomatique = 1;
+  r.DelaiSauvegarde = 2;
+  r.ArchivageAutomatique = 1;
+  r.ModesArchivage = 2;
+  r.HeureArchivage = 780;
+  r.DossierArchives = DossierArchivesParDefaut();
+  r.NombreArchives = 15;
+  r.CommentaireFichier = Traduction::Traduire("WinFichiCommentaireFichier");
+  r.CalculRencontres = 2;
+  r.PrevisionParClasses = 0;
+  r.OptionDetailMEF = 0;
+  r.DatePrevision = 0;
+  r.ExportNotes[0] = 0;
+  r.ExportNotes[1] = 3;
+  r.ExportNotes[2] = 0;
+  r.ExportNotes[3] = 0;
+  r.DerniereMAJSMS = 0;
+  Services.InitialiserEnTete(r);
+}
+
+void InitialiserToutesInfosBase() {
+  InitialiserInfosBase(0);
+  for (std::int32_t b = 1; b < NetBase::NombreBases; ++b) {
+    InfosBase(b) = InfosBase(0);
+    FichierHTML(b) = FichierHTML(0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// School year
+
+void AlignerAnneeSurSemaines(TypeInfosBase& r) {
+  const int premier =
+      r.PremierJourDeLaSemaine >= 1 && r.PremierJourDeLaSemaine <= 7 ? r.PremierJourDeLaSemaine : 2;
+  const int veille = premier == 1 ? 7 : premier - 1;
+  std::int64_t debut = JourEntier(r.DateDebutAnnee);
+  std::int64_t fin = JourEntier(r.DateFinAnnee);
+  while (DayOfWeek(static_cast<TDateTime>(debut)) != premier) --debut;
+  while (DayOfWeek(static_cast<TDateTime>(fin)) != veille) ++fin;
+  if (fin - debut + 1 >= 364) fin = debut + 363;
+  r.DateDebutAnnee = static_cast<TDateTime>(debut);
+  r.DateFinAnnee = static_cast<TDateTime>(fin);
+}
+
+void CommencerAnneeAujourdhui() {
+  TypeInfosBase& r = InfosBaseCourante();
+  const int premier =
+      r.PremierJourDeLaSemaine >= 1 && r.PremierJourDeLaSemaine <= 7 ? r.PremierJourDeLaSemaine : 2;
+  std::int64_t debut = JourEntier(Date());
+  while (DayOfWeek(static_cast<TDateTime>(debut)) != premier) --debut;
+  r.DateDebutAnnee = static_cast<TDateTime>(debut);
+  r.DateFinAnnee = static_cast<TDateTime>(debut + 363);
+}
+
+// ---------------------------------------------------------------------------
+// Snapshots
+
+bool SauverInfosBase(std::int32_t base) {
+  TSauvegarde& s = Sauvegarde();
+  if (s.EnCours) return false;
+  const WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[Indice(base)];
+  s.Infos = InfosBase(base);
+  s.Horaires1 = d.Horaires1;
+  s.Horaires2 = d.Horaires2;
+  s.Sequences = SequencesHoraires(base);
+  s.FichierHTML = FichierHTML(base);
+  s.Base = base;
+  s.EnCours = true;
+  return true;
+}
+
+bool RestaurerInfosBase(std::int32_t base, bool garder) {
+  TSauvegarde& s = Sauvegarde();
+  if (!s.EnCours || s.Base != base) return false;
+  WinOuverture::TDonneesBase& d = WinOuverture::DonneesBases[Indice(base)];
+  if (garder) {
+    d.Horaires1 = s.Horaires1;
+    d.Horaires2 = s.Horaires2;
+    SequencesHoraires(base) = s.Sequences;
+    return true;
+  }
+  InfosBase(base) = s.Infos;
+  d.Horaires1 = std::move(s.Horaires1);
+  d.Horaires2 = std::move(s.Horaires2);
+  SequencesHoraires(base) = std::move(s.Sequences);
+  FichierHTML(base) = std::move(s.FichierHTML);
+  s = TSauvegarde{};
+  return true;
+}
+
+bool AbandonnerInfosBase(std::int32_t base) {
+  TSauvegarde& s = Sauvegarde();
+  if (!s.EnCours || s.Base != base) return false;
+  s = TSauvegarde{};
+  return true;
+}
+
+bool SauvegardeEnCours() { return Sauvegarde().EnCours; }
+
+// ---------------------------------------------------------------------------
+// Module
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Services = ServicesParDefaut();
+  Sauvegarde() = TSauvegarde{};
+  for (TAnnexe& a : Annexes()) a = TAnnexe{};
+  WinBase::LireInfosBase = &LireInfosBase;
+  WinBase::EcrireInfosBase = &EcrireInfosBase;
+  WinOuverture::ParametresGrille = [](std::int32_t base) {
+    const TypeInfosBase& r = InfosBase(base);
+    return WinOuverture::TParametresGrille{r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour};
+  };
+  WinBase::AjouterEtape(WinBase::TMomentBase::AvantInstantane, 0, "WinPreference",
+                        [](std::int32_t base, bool) { return SauverInfosBase(base); });
+  WinBase::AjouterEtape(
+      WinBase::TMomentBase::AvantRestauration, 0, "WinPreference",
+      [](std::int32_t base, bool garder) { return RestaurerInfosBase(base, garder); });
+  WinBase::AjouterEtape(WinBase::TMomentBase::AbandonInstantane, 0, "WinPreference",
+                        [](std::int32_t base, bool) {
+                          AbandonnerInfosBase(base);
+                          return true;
+                        });
+  InitialiserToutesInfosBase();
+}
+
+void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::AvantInstantane, "WinPreference");
+  WinBase::RetirerEtape(WinBase::TMomentBase::AvantRestauration, "WinPreference");
+  WinBase::RetirerEtape(WinBase::TMomentBase::AbandonInstantane, "WinPreference");
+  WinBase::LireInfosBase = nullptr;
+  WinBase::EcrireInfosBase = nullptr;
+  WinOuverture::ParametresGrille = nullptr;
+  Services = TServicesParametres{};
+  Sauvegarde() = TSauvegarde{};
+  for (TAnnexe& a : Annexes()) a = TAnnexe{};
+}
+
+}  // namespace zem::WinPreference
