@@ -21,6 +21,11 @@ namespace {
 
 const Traduction::TTexte Textes[] = {
     {"WinFichiCommentaireFichier", "Emploi du temps de l'établissement"},
+    {"WinPreferenceVersionPosterieure",
+     "elle a été enregistrée par une version plus récente du programme (%d.%d.%d.%d)."},
+    {"WinPreferenceGrilleIncorrecte",
+     "sa grille est incorrecte (%d jours par semaine, %d heures par jour, %d places par jour)."},
+    {"WinPreferenceDatesIncorrectes", "les dates de son année scolaire sont incorrectes."},
 };
 
 // ---------------------------------------------------------------------------
@@ -540,11 +545,12 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   r.Version = Version::VersionBase;
   const TypeVersion v = r.Version;
   if (PlusRecenteQueLeLecteur(v))
-    return Echouer(
-        Format("elle a été enregistrée par une version plus récente du programme (%d.%d.%d.%d).",
-               static_cast<std::int64_t>(v.Version), static_cast<std::int64_t>(v.SousVersion),
-               static_cast<std::int64_t>(v.Release), static_cast<std::int64_t>(v.SousRelease)),
-        3);
+    return Echouer(Traduction::TraduireFormat("WinPreferenceVersionPosterieure",
+                                              static_cast<std::int64_t>(v.Version),
+                                              static_cast<std::int64_t>(v.SousVersion),
+                                              static_cast<std::int64_t>(v.Release),
+                                              static_cast<std::int64_t>(v.SousRelease)),
+                   3);
   // Every table declared with its record size and reader of this version.
   if (WinBase::DeclarerTables) WinBase::DeclarerTables();
   Services.ViderLogo();
@@ -561,11 +567,10 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   // The grid and the dates, checked before anything is derived from them.
   if (r.PremierJourDeLaSemaine < 1 || r.PremierJourDeLaSemaine > 7) r.PremierJourDeLaSemaine = 2;
   if (!GrilleValide(r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour))
-    return Echouer(Format(
-        "sa grille est incorrecte (%d jours par semaine, %d heures par jour, %d places par jour).",
-        r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour));
+    return Echouer(Traduction::TraduireFormat("WinPreferenceGrilleIncorrecte", r.JoursParSemaine,
+                                              r.HeuresParJour, r.PlacesParJour));
   if (!DateValide(r.DateDebutAnnee) || !DateValide(r.DateFinAnnee))
-    return Echouer("les dates de son année scolaire sont incorrectes.");
+    return Echouer(Traduction::Traduire("WinPreferenceDatesIncorrectes"));
   r.DateDebutAnnee = static_cast<TDateTime>(JourEntier(r.DateDebutAnnee));
   r.DateFinAnnee = static_cast<TDateTime>(JourEntier(r.DateFinAnnee));
   AlignerAnneeSurSemaines(r);
@@ -697,6 +702,9 @@ bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite) {
     r.PlacesParJour = g.PlacesParJour;
     r.JoursParSemaine = g.NombreJours;
     r.HeuresParJour = g.NombreHeures;
+    // The worked days agree with the grid's days, as reading the block
+    // would make them: a base read back is written again unchanged.
+    WinJoursOuvres::AjusterJoursOuvres();
   }
   r.Reserve416 = 0;
   r.ConsultationAutorisee = 1;

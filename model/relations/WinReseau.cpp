@@ -7,6 +7,7 @@
 
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -191,11 +192,13 @@ TUniteTable& UniteBruteDe(std::size_t i) {
   return *u;
 }
 
-// The program's version record, stamped into the base being saved.
+// The program's version record, stamped into the base being saved and into
+// its parameters.
 void EstampillerVersion() {
   TypeVersion v = Version::VersionProgramme;
   if (Version::FournisseurVersion) Version::FournisseurVersion(v);
   Version::VersionBase = v;
+  WinPreference::InfosBaseCourante().Version = v;
 }
 
 void EnregistrerEnMode(bool copie, bool* succes) {

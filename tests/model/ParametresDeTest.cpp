@@ -34,6 +34,9 @@ void ParametresProteges::SetUp() {
     html_[static_cast<std::size_t>(b)] = WinPreference::FichierHTML(b);
   }
   services_ = WinPreference::Services;
+  // Services of their own, so that what the tests load (a relaxation set, a
+  // logo) is not left to the tests that follow.
+  WinPreference::Services = WinPreference::ServicesParDefaut();
   baseCourante_ = NetBase::BaseCourante;
   placesParHeure_ = WinOuverture::PlacesParHeure;
   versionBase_ = Version::VersionBase;

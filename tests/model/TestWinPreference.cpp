@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "BaseDeTest.h"
 #include "ParametresDeTest.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
@@ -838,6 +839,19 @@ TEST_F(FichierDeBase, SavedAndReadWithTheBase) {
   EXPECT_EQ(NetBase::CodeEchecDonnees, 3);
   EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("version plus récente"),
             std::string::npos);
+}
+
+TEST_F(FichierDeBase, SavingStampsTheProgramsVersionIntoTheParameters) {
+  BasesDeTest bases;
+  bases.Nouvelle(0);
+  InfosBase(0).Version = V(11, 0, 0, 0);
+  InfosBase(0).NomSemaineA = "Paire";
+  const std::string nom = dossier_.fichier("estampille.ZEM");
+  ASSERT_TRUE(bases.Enregistrer(nom));
+  EXPECT_TRUE(Version::EstEgale(InfosBase(0).Version, V(12, 0, 9, 2), 4));
+  ASSERT_TRUE(bases.Charger(nom, 1));
+  EXPECT_TRUE(Version::EstEgale(InfosBase(1).Version, V(12, 0, 9, 2), 4));
+  EXPECT_EQ(InfosBase(1).NomSemaineA.str(), "Paire");
 }
 
 }  // namespace
