@@ -184,10 +184,10 @@ void ReinitialiserParametres() {
   s.MaxChangementsProfesseurs = std::min(p - 1, 3);
   s.MaxChangementsClasses = std::min(p - 1, 3);
 
-  r.BornesDemiPension[0] = 0;
-  r.BornesDemiPension[1] = 0;
-  r.BornesDemiPension[2] = 255;
-  r.BornesDemiPension[3] = 255;
+  r.RecreationActive[0] = 0;
+  r.RecreationActive[1] = 0;
+  r.PositionRecreation[0] = 255;
+  r.PositionRecreation[1] = 255;
 
   Executer(TEtapeReinitialisation::LignesClassesPrevues);
   Executer(TEtapeReinitialisation::JoursPlanning);

@@ -581,10 +581,10 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   r.PlacesParSemaine = r.PlacesParJour * r.JoursParSemaine;
   r.SemainesFeriees = TypeDomaineHebdomadaire{};
   CalculerDimensionsGrille(base);
-  r.BornesDemiPension[0] = 0;
-  r.BornesDemiPension[1] = 0;
-  r.BornesDemiPension[2] = 255;
-  r.BornesDemiPension[3] = 255;
+  r.RecreationActive[0] = 0;
+  r.RecreationActive[1] = 0;
+  r.PositionRecreation[0] = 255;
+  r.PositionRecreation[1] = 255;
 
   l.LireNumeros(17, 22, r);
   if (Avant(v, {11})) {

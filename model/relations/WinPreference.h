@@ -171,8 +171,10 @@ struct TypeInfosBase {
   TParametresDemiPension DemiPension;
   // Days that have a half-board service, by day index.
   std::uint8_t JoursConcernesParDemiPension[7];
-  // Four bounds kept by the half-board settings (0, 0, 255, 255 before a read).
-  std::uint8_t BornesDemiPension[4];
+  // The morning and afternoon breaks: whether each exists, and its place in
+  // the day (off and 255 before a read and after a reset).
+  std::uint8_t RecreationActive[2];
+  std::uint8_t PositionRecreation[2];
   std::uint8_t Reserve6407;
   TParametresSites ParametresSites;
   std::uint8_t Reserve6448[4];  // stored, no reader: written as zeros
@@ -289,7 +291,8 @@ static_assert(offsetof(TypeInfosBase, MatinsNonTravailles) == 478);
 static_assert(offsetof(TypeInfosBase, ApresMidisNonTravailles) == 486);
 static_assert(offsetof(TypeInfosBase, DemiPension) == 496);
 static_assert(offsetof(TypeInfosBase, JoursConcernesParDemiPension) == 6396);
-static_assert(offsetof(TypeInfosBase, BornesDemiPension) == 6403);
+static_assert(offsetof(TypeInfosBase, RecreationActive) == 6403);
+static_assert(offsetof(TypeInfosBase, PositionRecreation) == 6405);
 static_assert(offsetof(TypeInfosBase, ParametresSites) == 6408);
 static_assert(offsetof(TypeInfosBase, SemainesAnnee) == 6452);
 static_assert(offsetof(TypeInfosBase, SemainesQ2) == 6466);

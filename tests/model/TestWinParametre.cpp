@@ -129,7 +129,7 @@ TEST_F(Reinitialisation, TheStepsOfOtherPartsRunAtTheirMoment) {
   });
   Noter(TEtapeReinitialisation::LignesClassesPrevues, "lignes", [&] {
     EXPECT_EQ(r.ParametresSites.Pauses[0].Active, 0);
-    EXPECT_EQ(r.BornesDemiPension[2], 255);
+    EXPECT_EQ(r.PositionRecreation[0], 255);
   });
   Noter(TEtapeReinitialisation::JoursPlanning, "jours");
   Noter(TEtapeReinitialisation::ChoixPlanning, "choix");
@@ -213,7 +213,8 @@ TEST_F(Reinitialisation, SitesFortnightsAndAllowances) {
     EXPECT_EQ(r.FrequencesActives, 1);
     EXPECT_EQ(r.TotalDGH, 0);
     EXPECT_EQ(r.HSADGH, 0);
-    EXPECT_EQ(std::vector<int>(r.BornesDemiPension, r.BornesDemiPension + 4),
+    EXPECT_EQ((std::vector<int>{r.RecreationActive[0], r.RecreationActive[1],
+                                r.PositionRecreation[0], r.PositionRecreation[1]}),
               (std::vector<int>{0, 0, 255, 255}));
   }
 }

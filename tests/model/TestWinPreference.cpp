@@ -64,10 +64,10 @@ TypeInfosBase Reference() {
   }
   r.JoursConcernesParDemiPension[0] = 1;
   r.JoursConcernesParDemiPension[3] = 1;
-  r.BornesDemiPension[0] = 1;
-  r.BornesDemiPension[1] = 2;
-  r.BornesDemiPension[2] = 3;
-  r.BornesDemiPension[3] = 4;
+  r.RecreationActive[0] = 1;
+  r.RecreationActive[1] = 0;
+  r.PositionRecreation[0] = 3;
+  r.PositionRecreation[1] = 14;
   r.ParametresSites.ModeChangementSite = 2;
   r.ParametresSites.Pauses[0] = {1, {}, 3};
   r.ParametresSites.Pauses[1] = {1, {}, 11};
