@@ -491,6 +491,11 @@ bool TUniteTable::Parcourir(std::uint32_t index, const std::function<bool()>& ac
   return Xi::ParcourirMethode(h, index, nullptr, a, f, nullptr, true);
 }
 
+bool TUniteTable::ParcourirDe(std::uint32_t memoire, std::uint32_t numero,
+                              const std::function<bool()>& action) {
+  return Parcourir(0, action, [&] { return Lire32(Handle(), memoire) == numero; });
+}
+
 // ---------------------------------------------------------------------------
 // Changes
 

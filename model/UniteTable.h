@@ -292,6 +292,9 @@ class TUniteTable {
   // answers true (the result); position kept.
   bool Parcourir(std::uint32_t index, const std::function<bool()>& action,
                  const std::function<bool()>& filtre = {});
+  // ParcourirXDe<Ref>: the same in record-number order over the records whose
+  // reference (the record number at `memoire`) is the given record.
+  bool ParcourirDe(std::uint32_t memoire, std::uint32_t numero, const std::function<bool()>& action);
 
   // ---- Changes
   // 0x80000000 | TT << 16 | action << 8 | variant.
@@ -374,31 +377,6 @@ class TUniteTable {
   std::uint32_t utilisations_ = 0;
 };
 
-// The typed face of a table unit.
-template <class Rec>
-class TTableDe : public TUniteTable {
- public:
-  using TUniteTable::TUniteTable;
-  Rec* Tampon() const { return static_cast<Rec*>(Handle()); }
-
-  // A field of the current record set to a value (cut to its capacity for a
-  // string); with `comparer`, an unchanged value is refused.
-  template <class V>
-  bool ModifierChampCourant(std::uint8_t champ, V Rec::*membre, const std::type_identity_t<V>& valeur,
-                            bool comparer = false, const std::function<void()>& effets = {}) {
-    return ModifierCourant(
-        champ,
-        [&](const void* a) {
-          return !comparer || !(static_cast<const Rec*>(a)->*membre == valeur);
-        },
-        [&](void* a) { static_cast<Rec*>(a)->*membre = valeur; }, effets);
-  }
-  // A reference of the current record set to a record of its table (0 where
-  // it may be empty); refused when that record does not exist.
-  bool ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre, std::uint32_t numero,
-                                 const std::function<void()>& effets = {});
-};
-
 namespace UniteTable {
 
 // Marks the current base modified after a change of a record; the global
@@ -443,6 +421,47 @@ constexpr TGenreCodec GenreDe() {
 
 }  // namespace detail
 }  // namespace UniteTable
+
+// The typed face of a table unit.
+template <class Rec>
+class TTableDe : public TUniteTable {
+ public:
+  using TUniteTable::TUniteTable;
+  Rec* Tampon() const { return static_cast<Rec*>(Handle()); }
+
+  // <Champ>X: a field of a record, position kept; the empty value when the
+  // number is not a record.
+  template <class V>
+  V ChampDe(std::uint32_t numero, V Rec::*membre) {
+    V valeur{};
+    AppliquerA(numero, [&] {
+      valeur = Tampon()->*membre;
+      return true;
+    });
+    return valeur;
+  }
+  bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero, const std::function<bool()>& action) {
+    return TUniteTable::ParcourirDe(UniteTable::detail::Decalage(reference), numero, action);
+  }
+
+  // A field of the current record set to a value (cut to its capacity for a
+  // string); with `comparer`, an unchanged value is refused.
+  template <class V>
+  bool ModifierChampCourant(std::uint8_t champ, V Rec::*membre, const std::type_identity_t<V>& valeur,
+                            bool comparer = false, const std::function<void()>& effets = {}) {
+    return ModifierCourant(
+        champ,
+        [&](const void* a) {
+          return !comparer || !(static_cast<const Rec*>(a)->*membre == valeur);
+        },
+        [&](void* a) { static_cast<Rec*>(a)->*membre = valeur; }, effets);
+  }
+  // A reference of the current record set to a record of its table (0 where
+  // it may be empty); refused when that record does not exist.
+  bool ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre, std::uint32_t numero,
+                                 const std::function<void()>& effets = {});
+};
+
 
 // Writes a table's description from its record type:
 //

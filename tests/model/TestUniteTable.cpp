@@ -269,6 +269,33 @@ TEST_F(CadreDesTables, ListsKeepWhatCouldNotBeDone) {
   Traces::LibererListe(ages);
 }
 
+TEST_F(CadreDesTables, AWalkOfTheRecordsReferringToOneSkipsThoseGoneMeanwhile) {
+  const std::uint32_t a = Personnes::Creer("A", m_), b = Personnes::Creer("B", mme_), c = Personnes::Creer("C", m_);
+  std::vector<std::string> vus;
+  ASSERT_TRUE(Unite().AllerA(martin_));
+  // Each visit deletes the next person of civility M.: Dupont, then C (A is gone).
+  EXPECT_FALSE(Unite().ParcourirDe(&TPersonne::Civilite, m_, [&] {
+    vus.push_back(Unite().Tampon()->Nom.str());
+    if (vus.size() == 1) Unite().Supprimer(a, false);
+    return false;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::string>{"Dupont", "C"}));
+  EXPECT_EQ(Unite().NumeroCourant(), martin_);  // position kept
+  // The first action answering true stops the walk and is its answer.
+  vus.clear();
+  EXPECT_TRUE(Unite().ParcourirDe(&TPersonne::Civilite, mme_, [&] {
+    vus.push_back(Unite().Tampon()->Nom.str());
+    return true;
+  }));
+  EXPECT_EQ(vus, (std::vector<std::string>{"Martin"}));
+  // By-number getters: the value, or the empty one for no record.
+  EXPECT_EQ(Unite().ChampDe(b, &TPersonne::Nom).str(), "B");
+  EXPECT_EQ(Unite().ChampDe(c, &TPersonne::Age), 0);
+  EXPECT_EQ(Unite().ChampDe(martin_, &TPersonne::Age), 30);
+  EXPECT_EQ(Unite().ChampDe(a, &TPersonne::Nom).str(), "");
+  EXPECT_EQ(Unite().ChampDe(0, &TPersonne::Parrain), 0u);
+}
+
 TEST_F(CadreDesTables, UsageBitsAnswerOnlyWhatTheMaskAsks) {
   EXPECT_EQ(Unite().AppliquerA(ParDefaut(), [] { return Unite().Utilisations(0xFFFFFFFF) == 1u; }), true);
   Unite().AppliquerA(dupont_, [] { return Unite().Utilisations(0xFFFFFFFF); });
