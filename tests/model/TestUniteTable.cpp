@@ -486,6 +486,27 @@ TEST_F(CadreDesTables, ARecordReferringToARecordThatIsGoneIsLeftOutOfTheRead) {
   EXPECT_EQ(pertes[0].Inseres, 2u);
 }
 
+TEST_F(CadreDesTables, AnOldFormatRecordTakesANewIdentAndRecordsItsPlace) {
+  WinTranslation::Creer();
+  Unite().Initialiser(Unite().Tampon());
+  Unite().Tampon()->Nom = "Ancien";
+  Unite().Tampon()->Civilite = m_;
+  ASSERT_TRUE(Unite().InsererAncien(7));
+  const std::uint32_t ancien = Unite().NumeroCourant();
+  EXPECT_EQ(Unite().Ident(ancien), 4u);
+  std::uint32_t r = 7;
+  ASSERT_TRUE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  EXPECT_EQ(r, ancien);
+  // The same name again: refused, and the store's status tells the reader to stop.
+  Unite().Tampon()->Nom = "ANCIEN";
+  EXPECT_FALSE(Unite().InsererAncien(8));
+  EXPECT_EQ(Xi::Statut, -2);
+  EXPECT_THROW(UniteTable::VerifierLecture(), EReadZemError);
+  r = 8;
+  EXPECT_FALSE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  WinTranslation::Liberer();
+}
+
 TEST(DescriptionsDeTables, AFaultInADescriptionIsAFaultOfTheProgram) {
   const auto sansIdent = [] {
     TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
