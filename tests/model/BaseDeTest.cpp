@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "TablePersonnes.h"
+#include "framework/DateHeure.h"
 #include "model/relations/WinReseau.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
@@ -19,6 +20,13 @@ void FournirVersion(TypeVersion& v) { v = VersionDuProgramme; }
 }  // namespace
 
 BasesDeTest::BasesDeTest(bool avecPersonnes) {
+  for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    infos_[i] = WinPreference::InfosBase(b);
+    donnees_[i] = WinOuverture::DonneesBases[i];
+    sequences_[i] = WinPreference::SequencesHoraires(b);
+    html_[i] = WinPreference::FichierHTML(b);
+  }
   VersionDuProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
   Version::FournisseurVersion = &FournirVersion;
   Version::VersionBase = VersionDuProgramme;
@@ -34,6 +42,13 @@ BasesDeTest::BasesDeTest(bool avecPersonnes) {
 
 BasesDeTest::~BasesDeTest() {
   for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) Liberer(b);
+  for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    WinPreference::InfosBase(b) = infos_[i];
+    WinOuverture::DonneesBases[i] = donnees_[i];
+    WinPreference::SequencesHoraires(b) = sequences_[i];
+    WinPreference::FichierHTML(b) = html_[i];
+  }
   NetBase::BaseCourante = 0;
   WinBase::DeclarerTables = &WinReseau::DeclarerTables;
   Version::FournisseurVersion = nullptr;
@@ -44,6 +59,12 @@ BasesDeTest::~BasesDeTest() {
 TNetBase& BasesDeTest::Nouvelle(std::int32_t base) {
   NetBase::BaseCourante = base;
   Version::VersionBase = VersionDuProgramme;
+  WinPreference::InitialiserInfosBase(base);
+  TypeInfosBase& infos = WinPreference::InfosBase(base);
+  infos.DateDebutAnnee = EncodeDate(2025, 9, 1);
+  infos.DateFinAnnee = EncodeDate(2026, 7, 4);
+  WinPreference::AlignerAnneeSurSemaines(infos);
+  WinPreference::CalculerDimensionsGrille(base);
   WinBase::PreparerTables();
   WinBase::TablesParDefaut();
   NetBases::LectureEnCours = false;

@@ -3,18 +3,22 @@
 // order (with, when asked, the test table of persons after them), the stores
 // created and the default records made; files written and read back.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/Version.h"
+#include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
+#include "store/WinOuverture.h"
 
 namespace zem::tests {
 
 // Installs itself as the declaration of every table of a base (the test
 // table of persons added after the 143 when asked) and leaves everything as
-// it found it: stores destroyed, slots freed, hooks and version back.
+// it found it: stores destroyed, slots freed, hooks, version and every
+// slot's parameters back.
 class BasesDeTest {
  public:
   explicit BasesDeTest(bool avecPersonnes = true);
@@ -22,7 +26,8 @@ class BasesDeTest {
   BasesDeTest(const BasesDeTest&) = delete;
   BasesDeTest& operator=(const BasesDeTest&) = delete;
 
-  // A new base in the slot, made current: declared, stores created, default records.
+  // A new base in the slot, made current: default parameters (a school year
+  // from 1 September 2025), declared, stores created, default records.
   TNetBase& Nouvelle(std::int32_t base = 0);
   // Saves the current base into the file (a normal save); true when written.
   bool Enregistrer(const std::string& fichier);
@@ -32,6 +37,12 @@ class BasesDeTest {
   void Liberer(std::int32_t base);
   // The version the program writes (12.0.9.2 unless changed).
   void VersionEcrite(const TypeVersion& version);
+
+ private:
+  std::array<TypeInfosBase, NetBase::NombreBases> infos_{};
+  std::array<WinOuverture::TDonneesBase, NetBase::NombreBases> donnees_;
+  std::array<std::vector<TSequenceHoraire>, NetBase::NombreBases> sequences_;
+  std::array<std::string, NetBase::NombreBases> html_;
 };
 
 std::vector<std::uint8_t> LireOctets(const std::string& fichier);

@@ -101,13 +101,20 @@ TEST_F(TablesDeLaBase, TheHundredAndFortyThreeTablesComeInTheirOrderEveryTime) {
 TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
   bases_.Nouvelle();
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-  ASSERT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
+  const TypeInfosBase parametres = WinPreference::InfosBaseCourante();
+  // Read into another slot, whose parameters were others.
+  WinPreference::InfosBase(1).PlacesParJour = 12;
+  ASSERT_TRUE(bases_.Charger(Fichier("Vide.ZEM"), 1));
   EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PlacesParJour, parametres.PlacesParJour);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().DateDebutAnnee, parametres.DateDebutAnnee);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Relue.ZEM")));
   const auto a = LireOctets(Fichier("Vide.ZEM"));
   const auto b = LireOctets(Fichier("Relue.ZEM"));
   ASSERT_GT(a.size(), 20u + 276u + 143u * 208u);
+  const std::uint32_t tailleParametres = a[8] | a[9] << 8 | a[10] << 16;
+  EXPECT_GT(tailleParametres, 6000u);  // the parameter block is in the file
   EXPECT_TRUE(a == b);
 }
 
