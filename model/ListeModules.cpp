@@ -16,7 +16,7 @@ std::vector<Modules::TModule> ModulesModel() {
   return {
       {"WinMultiBases", &WinMultiBases::Initialiser, &WinMultiBases::Finaliser},
       {"WinTraitement", &WinTraitement::Initialiser, nullptr},
-      {"WinTranslation", &WinTranslation::Initialiser, &WinTranslation::Initialiser},
+      {"WinTranslation", &WinTranslation::Initialiser, &WinTranslation::Finaliser},
       {"UniteTable", &UniteTable::Initialiser, nullptr},
       {"WinDuree", &WinDuree::Initialiser, nullptr},
       {"WinCivilite", &WinCivilite::Initialiser, &WinCivilite::Finaliser},

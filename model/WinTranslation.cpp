@@ -59,4 +59,8 @@ void Initialiser() {
   for (auto& s : Stores()) s.reset();
 }
 
+void Finaliser() {
+  for (auto& s : Stores()) s.reset();
+}
+
 }  // namespace zem::WinTranslation

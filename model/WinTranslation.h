@@ -29,5 +29,7 @@ bool TraduireReference(std::uint32_t& reference, const void* table);
 
 // Start of the unit: no store.
 void Initialiser();
+// Module end: every base's correspondences are freed.
+void Finaliser();
 
 }  // namespace zem::WinTranslation
