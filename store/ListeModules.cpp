@@ -12,6 +12,7 @@
 #include "store/UtilitaireXML.h"
 #include "store/VclProtocole.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 
@@ -47,6 +48,7 @@ std::vector<Modules::TModule> ModulesStore() {
       {"NetConne", &NetConne::Initialiser, nullptr},
       {"WinBase", &WinBase::Initialiser, &WinBase::Finaliser},
       {"WinOuverture", &WinOuverture::Initialiser, &WinOuverture::Finaliser},
+      {"WinFichier", &WinFichier::Initialiser, &WinFichier::Finaliser},
   };
 }
 

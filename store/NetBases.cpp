@@ -47,14 +47,14 @@ bool DefinirNomFichier(std::string_view nomFichier) {
   return true;
 }
 
-void SupprimerCompagnons(std::string_view nomBase) {
+void SupprimerCompagnons(std::string_view nomBase, bool avecConfiguration) {
   std::string dossier, racine;
   Decomposer(nomBase, dossier, racine);
   const std::string prefixe = racine + ".";
   const auto compagnons = Entrees(dossier, [&](const std::string& nom) {
     if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) return false;
     const std::string extension = nom.substr(prefixe.size());
-    if (extension == "CFG") return true;
+    if (extension == "CFG") return avecConfiguration;
     return !extension.empty() && extension.size() <= 2 && extension.find('.') == std::string::npos;
   });
   for (const std::string& nom : compagnons) FluxFichier::Supprimer(nom);
@@ -89,6 +89,7 @@ void Initialiser() {
   CreationNouvelleBase = false;
   BaseAncienne = false;
   LectureAncienFormat = false;
+  FermetureEnCours = false;
 }
 
 }  // namespace zem::NetBases

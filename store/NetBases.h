@@ -22,14 +22,17 @@ inline bool CreationNouvelleBase = false;
 inline bool BaseAncienne = false;
 // True while a file of the old format is being read.
 inline bool LectureAncienFormat = false;
+// True while a base is being closed.
+inline bool FermetureEnCours = false;
 
 // FichierCourant := the full path of the name (completed with the current
 // folder when it has none); true.
 bool DefinirNomFichier(std::string_view nomFichier);
-// Deletes the companions of a base in its folder: its ".CFG" file and every
-// file of the base's name with an extension of one or two characters (names
-// compared case ignored). Files that cannot be deleted are left.
-void SupprimerCompagnons(std::string_view nomBase);
+// Deletes the companions of a base in its folder: its ".CFG" file (unless
+// told to keep it) and every file of the base's name with an extension of one
+// or two characters (names compared case ignored). Files that cannot be
+// deleted are left.
+void SupprimerCompagnons(std::string_view nomBase, bool avecConfiguration = true);
 // Deletes the base under its four extensions in order (every spelling of
 // each, case ignored), then its companions; false at the first file that
 // cannot be deleted (the companions are then left).

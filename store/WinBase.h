@@ -50,6 +50,10 @@ enum class TMomentBase {
   // the post-read conversions, after the default records.
   MarquerPourRecalcul,
   ControlerBase,
+  // A new base takes the new-base values of every subsystem's settings, in
+  // rank order (the ranks of WinFichier::TRangNouvelleBase), after its
+  // tables were given their default records and before it is saved.
+  NouvelleBase,
 };
 
 using TEtapeBase = std::function<bool(std::int32_t base, bool option)>;
@@ -76,7 +80,8 @@ inline TNetBase::TEcrivainDonnees EcrireInfosBase;
 // Declares every table of the current base in its fixed order.
 inline std::function<void()> DeclarerTables;
 // The program works in modification mode (no parameter block is written in
-// consultation mode); by default it does.
+// consultation mode): answered by the access mode of WinFichier; without it,
+// it does.
 inline std::function<bool()> ModeModification;
 // The merge hooks of the base merge.
 inline TNetBase::THookFusion AvantPhaseFusion;

@@ -1,0 +1,1094 @@
+#include "store/WinFichier.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "framework/DateHeure.h"
+#include "framework/FIO.h"
+#include "framework/Format.h"
+#include "framework/PagesDeCode.h"
+#include "framework/Registre.h"
+#include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
+#include "store/FluxFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/NetConne.h"
+#include "store/Utilisateur.h"
+#include "store/WinBase.h"
+#include "store/WinOuverture.h"
+#include "ui/controls/MultiFichier.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace zem::WinFichier {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"Winfichier/AccesImpossible",
+     "Le fichier ne peut pas être ouvert : il est utilisé par un autre programme ou vous n'avez "
+     "pas le droit de le lire."},
+    {"WinConst/FichierInvalide", "Ce fichier n'est pas une base."},
+    {"WinConst/CheminInvalide", "Ce fichier n'existe pas."},
+    {"WinFichier/LaBase", "La base"},
+    {"WinFichier/NExistePas", "n'existe pas."},
+    {"WinFichierVousDevezDabordOuvrirEtEnregisterCetteBaseSousZEM10",
+     "Cette base est enregistrée dans l'ancien format : vous devez d'abord l'ouvrir et "
+     "l'enregistrer au format actuel."},
+    {"WinFichierAncienFormatIllisible",
+     "Les bases de l'ancien format ne peuvent pas être lues par cette version du programme."},
+    {"WinFichierBaseEnLectureSeule", "Cette base est en lecture seule."},
+    {"WinFichiEccesQuEnModeConsultation",
+     "Vous n'y aurez accès qu'en mode consultation. Voulez-vous l'ouvrir ?"},
+    {"WinFichiConversiondelabase", "Conversion de la base"},
+    {"WinFichide", "de la version"},
+    {"WinFichiEn", " vers la version "},
+    {"WinFichier/PasConsult", "Cette base n'autorise pas la consultation."},
+    {"WinFichierMAJZem", "Mise à jour nécessaire"},
+    {"WinFichierMAJZemConsult", "Mise à jour nécessaire pour consulter cette base"},
+    {"WinFichierVersionUlterieure",
+     "Cette base a été enregistrée par une version plus récente du programme : version"},
+    {"WinFichierSiteEditeur", "voir le site Internet de l'éditeur"},
+    {"WinFichierConsultImpossible", "Consultation impossible"},
+    {"WinFichierBaseNonConsult", "Cette base n'autorise pas la consultation."},
+    {"WinFichiChargementImpossible", "La base n'a pas pu être chargée."},
+    {"WinFichier/EnregistrerModifs", "Voulez-vous enregistrer les modifications de la base ?"},
+    {"WinFichierEnregistrementConsultation",
+     "La base est ouverte en mode consultation : elle ne peut pas être enregistrée."},
+    {"FicConfirmationModeOuvertureTitre", "Ouverture de %s"},
+    {"FicConfirmationModeOuvertureMessageBase", "La base %s est déjà ouverte en modification"},
+    {"FicConfirmationModeOuvertureMessagePoste", "sur le poste %s"},
+    {"FicConfirmationModeOuvertureDate", "Dernier enregistrement : %s à %s"},
+    {"FicConfirmationModeOuvertureConfirmation",
+     "Voulez-vous l'ouvrir en mode consultation ?"},
+    {"WinFichierRenomme_SS", "La base %s va être enregistrée sous le nom %s."},
+    {"WinFichifichierExisteDeja", "Ce fichier existe déjà.%sVoulez-vous le remplacer ?"},
+    {"WinFichier/FichierExisteDeja", "Ce fichier existe déjà.%sVoulez-vous le remplacer ?"},
+    {"WinFichier/EnregistrerSous", "Enregistrer la base sous"},
+    {"WinFichier/EnregistrerNouveauSous", "Enregistrer la nouvelle base sous"},
+    {"WinFichierLectureSeule_S", "Le fichier %s est en lecture seule."},
+    {"WinFichierVerrouille_S", "Le fichier %s est utilisé par un autre poste."},
+    {"WinFichier/EcritureImpossible", "Écriture impossible"},
+    {"WinFichiCommentaireFichier", "Nouvelle base"},
+    {"WinReseau/EnregistrementEnCours", "Enregistrement de la base en cours..."},
+    {"WinReseau/EnregistrementParametresUtil", "Enregistrement des paramètres de l'utilisateur..."},
+};
+
+// --- Small helpers ------------------------------------------------------------
+
+std::int32_t Base() { return NetBase::BaseCourante; }
+
+TMultiFichier& Fichiers() { return MultiFichier::FichiersZEM(); }
+
+std::string T(std::string_view cle) { return Traduction::Traduire(cle); }
+
+void Informer(const std::string& texte, const std::string& titre = "") {
+  VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+std::int32_t Demander(const std::string& texte) {
+  return VclDialogue::AfficherMessage(true, texte, "", gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
+}
+
+std::string SansExtension(const std::string& nom) {
+  return nom.substr(0, nom.size() - FIO::Extension(nom).size());
+}
+
+bool ExtensionEgale(const std::string& nom, std::string_view extension) {
+  return MajusculesAnsi(FIO::Extension(nom)) == MajusculesAnsi(extension);
+}
+
+bool MemeRacine(const std::string& a, const std::string& b) {
+  return !a.empty() && !b.empty() && MajusculesAnsi(SansExtension(a)) == MajusculesAnsi(SansExtension(b));
+}
+
+// The existing file of that name whatever the case of its letters, else the
+// name itself.
+std::string Resoudre(const std::string& nom) {
+  if (nom.empty() || FluxFichier::Existe(nom)) return nom;
+  if (const auto trouve = FIO::TrouverEntree(nom)) return *trouve;
+  return nom;
+}
+
+// The name with the base's extension (an existing spelling of it kept).
+std::string NomAvecExtensionBase(const std::string& nom) {
+  return Resoudre(SansExtension(nom) + ExtensionBase);
+}
+
+bool EstRepertoire(const std::string& nom) {
+  struct stat st;
+  return ::stat(PagesDeCode::AnsiVersUtf8(nom).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string TexteVersion(const TypeVersion& v, int composantes) {
+  const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
+  std::string texte;
+  for (int i = 0; i < composantes && i < 4; ++i)
+    texte += (i ? "." : "") + IntToStr(static_cast<std::int64_t>(n[i]));
+  return texte;
+}
+
+// The users store is put on the connected user.
+void PositionnerUtilisateurCourant() {
+  if (Utilisateur::Utilisateurs && !Utilisateur::CodeUtilisateurConnecte.vue().empty())
+    Utilisateur::AllerAUtilisateurDeCode(Utilisateur::CodeUtilisateurConnecte.vue());
+}
+
+// The current slot of the list of files is loaded with that file.
+void MarquerCharge(const std::string& nom) {
+  TMultiFichier& f = Fichiers();
+  const std::int32_t b = Base();
+  if (b < 0) return;
+  while (f.NombreFichiers() <= b) f.AjouterFichier();
+  f.SetNomFichier(b, FIO::NomSeul(nom));
+  f.SetRepertoire(b, FIO::Dossier(nom));
+  f.SetCharge(b, true);
+}
+
+void EntrerEnConsultation() {
+  ConsultationALOuverture = true;
+  ModePrecedent = ModeAccesBase;
+  ModeAccesBase = ModeConsultation;
+}
+
+void RestaurerMode() {
+  if (!ConsultationALOuverture) return;
+  ModeAccesBase = ModePrecedent;
+  ConsultationALOuverture = false;
+}
+
+// Guards of process-wide values, put back on every path.
+class TGardeLecture {
+ public:
+  explicit TGardeLecture(bool valeur) : ancien_(NetBases::LectureEnCours) {
+    NetBases::LectureEnCours = valeur;
+  }
+  ~TGardeLecture() { NetBases::LectureEnCours = ancien_; }
+  TGardeLecture(const TGardeLecture&) = delete;
+  TGardeLecture& operator=(const TGardeLecture&) = delete;
+
+ private:
+  bool ancien_;
+};
+
+class TGardeDrapeau {
+ public:
+  TGardeDrapeau(bool& drapeau, bool valeur) : drapeau_(drapeau), ancien_(drapeau) { drapeau = valeur; }
+  ~TGardeDrapeau() { drapeau_ = ancien_; }
+  TGardeDrapeau(const TGardeDrapeau&) = delete;
+  TGardeDrapeau& operator=(const TGardeDrapeau&) = delete;
+
+ private:
+  bool& drapeau_;
+  bool ancien_;
+};
+
+class TGardeBaseCourante {
+ public:
+  explicit TGardeBaseCourante(std::int32_t numero) : ancien_(NetBase::BaseCourante) {
+    NetBase::BaseCourante = numero;
+  }
+  ~TGardeBaseCourante() { NetBase::BaseCourante = ancien_; }
+  TGardeBaseCourante(const TGardeBaseCourante&) = delete;
+  TGardeBaseCourante& operator=(const TGardeBaseCourante&) = delete;
+
+ private:
+  std::int32_t ancien_;
+};
+
+class TGardeNomFichier {
+ public:
+  TGardeNomFichier() : ancien_(NetBases::FichierCourant) {}
+  ~TGardeNomFichier() { NetBases::FichierCourant = ancien_; }
+  TGardeNomFichier(const TGardeNomFichier&) = delete;
+  TGardeNomFichier& operator=(const TGardeNomFichier&) = delete;
+
+ private:
+  std::string ancien_;
+};
+
+class TGardeMinuteries {
+ public:
+  TGardeMinuteries() {
+    if (Services.SuspendreMinuteries) Services.SuspendreMinuteries();
+  }
+  ~TGardeMinuteries() {
+    if (Services.RetablirMinuteries) Services.RetablirMinuteries();
+  }
+  TGardeMinuteries(const TGardeMinuteries&) = delete;
+  TGardeMinuteries& operator=(const TGardeMinuteries&) = delete;
+};
+
+// --- The lock -------------------------------------------------------------------
+
+struct TVerrou {
+  int Fd = -1;
+  std::string Chemin;  // the lock file
+};
+
+std::array<TVerrou, NetBase::NombreBases>& Verrous() {
+  static std::array<TVerrou, NetBase::NombreBases> verrous;
+  return verrous;
+}
+
+int& DerniereErreurVerrou() {
+  static int erreur = 0;
+  return erreur;
+}
+
+TVerrou* VerrouCourant() {
+  const std::int32_t b = Base();
+  if (b < 0 || b >= NetBase::NombreBases) return nullptr;
+  return &Verrous()[static_cast<std::size_t>(b)];
+}
+
+bool MemeInode(int fd, const std::string& chemin) {
+  struct stat a, b;
+  return ::fstat(fd, &a) == 0 && ::stat(PagesDeCode::AnsiVersUtf8(chemin).c_str(), &b) == 0 &&
+         a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// Releases a lock: the lock file is deleted while the lock still holds it (so
+// that nobody takes a file about to vanish), then closed. True when deleted.
+bool Lacher(TVerrou& v) {
+  if (v.Fd < 0) return false;
+  bool supprime = false;
+  if (MemeInode(v.Fd, v.Chemin)) supprime = FluxFichier::Supprimer(v.Chemin) == 0;
+  ::close(v.Fd);
+  v = TVerrou{};
+  return supprime;
+}
+
+// A lock file left by another user, which this one may not open for writing:
+// when nobody holds it, it is removed so that it can be created again.
+bool RetirerVerrouAbandonne(const std::string& systeme, int& erreur) {
+  const int fd = ::open(systeme.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock verrou {};
+  verrou.l_type = F_WRLCK;
+  verrou.l_whence = SEEK_SET;
+  const bool libre = ::fcntl(fd, F_OFD_GETLK, &verrou) == 0 && verrou.l_type == F_UNLCK;
+  ::close(fd);
+  if (!libre) {
+    erreur = EAGAIN;
+    return false;
+  }
+  if (::unlink(systeme.c_str()) != 0) {
+    erreur = errno;
+    return false;
+  }
+  return true;
+}
+
+// Opens the lock file (created when missing) and takes the system's lock on
+// it. The descriptor, or -1 with the error code.
+int OuvrirVerrou(const std::string& chemin, bool& cree, int& erreur) {
+  const std::string systeme = PagesDeCode::AnsiVersUtf8(chemin);
+  for (int essai = 0; essai < 8; ++essai) {
+    cree = false;
+    int fd = ::open(systeme.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      cree = true;
+    } else if (errno == EEXIST) {
+      fd = ::open(systeme.c_str(), O_RDWR | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile
+      if (fd < 0 && errno == EACCES) {
+        erreur = EACCES;
+        if (RetirerVerrouAbandonne(systeme, erreur)) continue;
+        return -1;
+      }
+    }
+    if (fd < 0) {
+      erreur = errno;
+      return -1;
+    }
+    struct flock verrou {};
+    verrou.l_type = F_WRLCK;
+    verrou.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &verrou) != 0) {
+      const int e = errno;
+      // A file system without locks: the base is used without one.
+      if (e != ENOLCK && e != EINVAL && e != EOPNOTSUPP) {
+        ::close(fd);
+        erreur = (e == EACCES) ? EAGAIN : e;
+        return -1;
+      }
+    }
+    // The holder before may have deleted the file between the opening and
+    // the lock: a lock on a file that no longer bears the name is no lock.
+    if (!MemeInode(fd, chemin)) {
+      ::close(fd);
+      continue;
+    }
+    return fd;
+  }
+  erreur = EAGAIN;
+  return -1;
+}
+
+// Takes the lock of a base file into v: true when taken.
+bool Verrouiller(const std::string& fichier, bool testSeulement, TVerrou& v) {
+  const std::string chemin = NomVerrou(fichier);
+  bool cree = false;
+  int erreur = 0;
+  const int fd = OuvrirVerrou(chemin, cree, erreur);
+  if (fd < 0) {
+    DerniereErreurVerrou() = erreur;
+    return false;
+  }
+  if (testSeulement) {
+    if (cree) FluxFichier::Supprimer(chemin);
+    ::close(fd);
+    return true;
+  }
+  // The workstation's name: a length byte and 15 bytes. The lock is what
+  // keeps the others out; a name that cannot be written only stays unknown.
+  std::uint8_t octets[1 + LongueurNomPoste] = {};
+  const std::string poste = NomDuPoste();
+  if (::ftruncate(fd, 0) == 0 && !poste.empty()) {
+    octets[0] = static_cast<std::uint8_t>(poste.size());
+    std::memcpy(octets + 1, poste.data(), poste.size());
+    if (::pwrite(fd, octets, sizeof octets, 0) != static_cast<ssize_t>(sizeof octets)) {
+      [[maybe_unused]] const int ignore = ::ftruncate(fd, 0);
+    }
+  }
+  v.Fd = fd;
+  v.Chemin = chemin;
+  return true;
+}
+
+// Whether the lock of that file is the one the current base holds.
+bool VerrouPropre(const std::string& fichier) {
+  const TVerrou* v = VerrouCourant();
+  return v && v->Fd >= 0 && MemeInode(v->Fd, NomVerrou(fichier));
+}
+
+// A folder in which the lock file cannot be created.
+bool ErreurDossierNonInscriptible(int erreur) {
+  return erreur == EACCES || erreur == EPERM || erreur == EROFS;
+}
+
+// --- Messages -----------------------------------------------------------------
+
+// The reason the last read gave, kept for its message.
+std::string& RaisonEchec() {
+  static std::string raison;
+  return raison;
+}
+
+// The confirmation of opening a base in use; 6 to open it in consultation.
+std::int32_t ConfirmerModeOuverture(const std::string& fichier, const std::string& poste) {
+  const std::string titre =
+      Traduction::TraduireFormat("FicConfirmationModeOuvertureTitre", FIO::NomSeul(fichier));
+  std::string message =
+      "   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureMessageBase", fichier);
+  if (!poste.empty())
+    message +=
+        "\r\n   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureMessagePoste", poste);
+  const TDateTime date = FIO::DateFichier(fichier);
+  message += "\r\n   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureDate",
+                                                    FormatDateTime("dddd dd mmmm yyyy", date),
+                                                    FormatDateTime("hh:nn:ss", date));
+  const std::string question = T("FicConfirmationModeOuvertureConfirmation");
+  if (Services.ConfirmerModeOuverture) return Services.ConfirmerModeOuverture(titre, message, question);
+  return VclDialogue::AfficherMessage(true, message + "\r\n\r\n" + question, titre, gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
+}
+
+void AfficherLogo() {
+  if (Services.AfficherLogoAccueil) Services.AfficherLogoAccueil();
+}
+
+void ActualiserMenus() {
+  if (Services.ActualiserMenusReouverture) Services.ActualiserMenusReouverture();
+}
+
+void ExporterApresEnregistrement() {
+  if (Services.ExporterSurEnregistrement) Services.ExporterSurEnregistrement();
+}
+
+bool RefuserEnConsultation() {
+  if (!EnConsultation()) return false;
+  Informer(T("WinFichierEnregistrementConsultation"));
+  return true;
+}
+
+// --- Saving -----------------------------------------------------------------------
+
+bool EnregistrerAvecPatienceParDefaut() {
+  bool ok = false;
+  Patience::ExecuterEnPatientant(T("WinReseau/EnregistrementEnCours"), [&ok] {
+    TGardeLecture lecture(true);
+    if (!NetBase::Courante()) return;
+    if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+    if (TNetBase* base = NetBase::Courante()) ok = base->Enregistrer(NetBases::FichierCourant, false);
+  });
+  if (ok)
+    Patience::ExecuterEnPatientant(T("WinReseau/EnregistrementParametresUtil"),
+                                   &NetConne::EcrireConfigurationBase);
+  return ok;
+}
+
+bool EcrireBaseParDefaut() {
+  TGardeLecture lecture(true);
+  if (!NetBase::Courante()) return false;
+  if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+  TNetBase* base = NetBase::Courante();
+  return base && base->Enregistrer(NetBases::FichierCourant, true);
+}
+
+// The base's file becomes the other name: nothing is read or written, the
+// base is only attached to its new file.
+void DeplacerBase(const std::string& nom) {
+  PositionnerUtilisateurCourant();
+  {
+    TGardeLecture lecture(false);
+    NetConne::DeconnecterEtFermer({});
+  }
+  {
+    TGardeLecture lecture(true);
+    NetBases::DefinirNomFichier(nom);
+  }
+  NetConne::ConnecterEtCharger({});
+}
+
+// After a new base replaced an older one of its name, the older one's other
+// files are deleted (its ".CFG" file is already the new base's).
+void SupprimerFichiersRemplaces(const std::string& nom) {
+  const std::string racine = SansExtension(nom);
+  for (const char* extension : NetBases::Extensions) {
+    if (MajusculesAnsi(extension) == MajusculesAnsi(ExtensionBase)) continue;
+    if (const auto trouve = FIO::TrouverEntree(racine + extension)) FluxFichier::Supprimer(*trouve);
+  }
+  NetBases::SupprimerCompagnons(nom, false);
+}
+
+}  // namespace
+
+bool EnConsultation() { return ModeAccesBase == ModeConsultation; }
+
+// ---------------------------------------------------------------------------
+// Kinds of file, lock
+
+int TypeFichierBase(const std::string& fichier, TypeVersion* version) {
+  if (version) *version = TypeVersion{};
+  const std::string nom = Resoudre(fichier);
+  if (nom.empty() || !FluxFichier::Existe(nom) || EstRepertoire(nom)) return FichierAbsent;
+  TFluxFichier flux;
+  if (!flux.Ouvrir(nom, TModeFlux::Lecture)) {
+    Informer(T("Winfichier/AccesImpossible"));
+    return FichierInaccessible;
+  }
+  std::uint8_t octets[2];
+  if (!flux.Lire(octets, sizeof octets)) return FichierInvalide;
+  const auto mot = static_cast<std::uint16_t>(octets[0] | (octets[1] << 8));
+  if (mot == NetBase::Marque) {
+    if (version && !TNetBase::LireEnteteFichier(nom, *version, &flux)) *version = TypeVersion{};
+    return FichierBase;
+  }
+  return mot == MarqueAncienFormat ? FichierAncienFormat : FichierInvalide;
+}
+
+std::string NomVerrou(const std::string& fichier) {
+  return Resoudre(SansExtension(fichier) + ExtensionVerrou);
+}
+
+bool PrendreVerrou(const std::string& fichier, bool testSeulement) {
+  DerniereErreurVerrou() = 0;
+  TVerrou* courant = VerrouCourant();
+  if (!courant) return false;
+  TVerrou nouveau;
+  if (!Verrouiller(fichier, testSeulement, nouveau)) return false;
+  if (!testSeulement) {
+    // A base holds one lock: the lock of another file that it held is released.
+    Lacher(*courant);
+    *courant = nouveau;
+  }
+  return true;
+}
+
+int ErreurVerrou() { return DerniereErreurVerrou(); }
+
+std::string LirePosteVerrou(const std::string& fichier) {
+  const std::string chemin = NomVerrou(fichier);
+  // Read without any lock: the holder keeps the file open all along.
+  const int fd = ::open(PagesDeCode::AnsiVersUtf8(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  std::uint8_t octets[1 + LongueurNomPoste];
+  const ssize_t lus = ::pread(fd, octets, sizeof octets, 0);
+  ::close(fd);
+  if (lus != static_cast<ssize_t>(sizeof octets)) return std::string();
+  const std::size_t n = std::min<std::size_t>(octets[0], LongueurNomPoste);
+  return std::string(reinterpret_cast<const char*>(octets + 1), n);
+}
+
+bool LibererVerrou(const std::string& /*fichier*/) {
+  // Only the lock this base holds is released: a lock file held by another
+  // workstation (a base opened in consultation) is never touched.
+  TVerrou* v = VerrouCourant();
+  return v && Lacher(*v);
+}
+
+bool VerrouDetenu() {
+  const TVerrou* v = VerrouCourant();
+  return v && v->Fd >= 0;
+}
+
+std::string FichierVerrouDetenu() {
+  const TVerrou* v = VerrouCourant();
+  return v ? v->Chemin : std::string();
+}
+
+std::string NomDuPoste() {
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof nom - 1) != 0) return std::string();
+  std::string poste = PagesDeCode::Utf8VersAnsi(nom);
+  if (poste.size() > LongueurNomPoste) poste.resize(LongueurNomPoste);
+  return poste;
+}
+
+bool EstEnLectureSeule(const std::string& fichier) {
+  const std::string systeme = PagesDeCode::AnsiVersUtf8(fichier);
+  struct stat st;
+  if (::stat(systeme.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(systeme.c_str(), W_OK) != 0 && ErreurDossierNonInscriptible(errno);
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+bool OuvrirBase(const std::string& fichier, std::uint8_t) {
+  const std::string nom = Resoudre(fichier.empty() ? fichier : FIO::CheminComplet(fichier));
+  TypeVersion version{};
+  switch (TypeFichierBase(nom, &version)) {
+    case FichierAncienFormat:
+      if (Base() == 1) {
+        TGardeBaseCourante principale(0);
+        Informer(T("WinFichierVousDevezDabordOuvrirEtEnregisterCetteBaseSousZEM10"));
+        return false;
+      }
+      return OuvrirBaseAncienFormat(nom);
+    case FichierBase: {
+      if (!LireLaBase(nom, &version)) return false;
+      // A base of a version before 12 is kept under a new name, the old file
+      // staying as it was for the older program.
+      if (Base() != 1 && version.Version < 12 && !EnConsultation() && !EnregistrerSous()) {
+        FermerBaseCourante();
+        return false;
+      }
+      return true;
+    }
+    case FichierInvalide:
+      Informer(T("WinConst/FichierInvalide"));
+      return false;
+    case FichierAbsent:
+      Informer(T("WinConst/CheminInvalide"));
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
+  const std::string fichier = Resoudre(fichierDonne);
+  if (!FluxFichier::Existe(fichier)) {
+    Informer(T("WinFichier/LaBase") + " " + fichier + " " + T("WinFichier/NExistePas"));
+    return false;
+  }
+  if (!FermerBaseCourante()) return false;
+  NetBases::DefinirNomFichier(fichier);
+  PositionnerUtilisateurCourant();
+
+  // The lock, and the consultation offered for a base in use or read-only.
+  bool consultationIci = false;
+  if (!EnConsultation()) {
+    bool dossierNonInscriptible = false;
+    if (Base() == 0 && !PrendreVerrou(fichier, false)) {
+      if (ErreurDossierNonInscriptible(ErreurVerrou())) {
+        // No lock file can be made there: the base cannot be saved there
+        // either, which is what the read-only question says.
+        dossierNonInscriptible = true;
+      } else {
+        if (ConfirmerModeOuverture(fichier, LirePosteVerrou(fichier)) != mrYes) {
+          AfficherLogo();
+          return false;
+        }
+        EntrerEnConsultation();
+        consultationIci = true;
+      }
+    }
+    if (!EnConsultation() && (dossierNonInscriptible || EstEnLectureSeule(fichier))) {
+      LibererVerrou(fichier);
+      if (Demander(T("WinFichierBaseEnLectureSeule") + "\r\n" +
+                   T("WinFichiEccesQuEnModeConsultation")) != mrYes) {
+        AfficherLogo();
+        return false;
+      }
+      if (Base() == 0) {
+        EntrerEnConsultation();
+        consultationIci = true;
+      }
+    }
+  }
+
+  ModeEnseignant = false;
+  WinOuverture::AvantOuverture();
+  if (Services.ReinitialiserArchivage) Services.ReinitialiserArchivage();
+  ShiftALOuverture = Services.ShiftEnfonce && Services.ShiftEnfonce();
+
+  std::string texte;
+  if (version) {
+    const TypeVersion& v = *version;
+    const bool ancienne = v.Version < 12 ||
+                          (v.Version == 12 && static_cast<std::int32_t>(v.SousVersion) < 0) ||
+                          (v.Version == 12 && v.SousVersion == 0 && static_cast<std::int32_t>(v.Release) < 9);
+    if (ancienne)
+      texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " + TexteVersion(v, 4) +
+              T("WinFichiEn") + TexteVersion(Version::VersionProgramme, 4);
+  }
+  CodeEchecLecture = 0;
+  RaisonEchec().clear();
+  bool charge = false;
+  {
+    TGardeLecture lecture(true);
+    charge = NetConne::ConnecterEtCharger(&WinBase::PreparerTables, texte);
+  }
+
+  bool resultat = false;
+  if (charge) {
+    bool acces = true;
+    if (EnConsultation()) {
+      const bool autorisee = !Services.ConsultationAutorisee || Services.ConsultationAutorisee();
+      if (autorisee || (consultationIci && ModePrecedent == ModeModification)) {
+        const std::string motDePasse =
+            Services.MotDePasseConsultation ? Services.MotDePasseConsultation() : std::string();
+        if (!motDePasse.empty()) acces = DemanderMotDePasseConsultation();
+      } else {
+        Informer(T("WinFichier/PasConsult"));
+        acces = false;
+      }
+    }
+    if (acces) {
+      WinOuverture::ControlerBase();
+      MarquerCharge(fichier);
+      if ((Services.FusionEnCours && Services.FusionEnCours()) || Base() == 0)
+        if (Services.ApresLectureBase) Services.ApresLectureBase();
+      resultat = true;
+    } else {
+      DeconnecterBase();
+    }
+    Registre::MemoriserBaseRecente(fichier);
+    ActualiserMenus();
+    // A refused base is closed again: the flag stays as with no base.
+    if (resultat) NetBases::LectureEnCours = false;
+  } else {
+    if (const TNetBase* base = NetBase::Courante()) RaisonEchec() = base->MessageEchecLecture();
+    LibererVerrou(fichier);
+    NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
+    Fichiers().SetCharge(Base(), false);
+    TGardeBaseCourante principale(0);
+    SignalerEchecLecture(CodeEchecLecture);
+  }
+  // An opening that fails gives back the mode it changed.
+  if (!resultat && consultationIci) RestaurerMode();
+  return resultat;
+}
+
+bool OuvrirBaseAncienFormat(const std::string& fichier) {
+  if (!FermerBaseCourante()) return false;
+  bool lu = false;
+  {
+    TGardeLecture lecture(false);
+    TGardeDrapeau ancien(NetBases::LectureAncienFormat, true);
+    if (Services.LireBaseAncienFormat) {
+      lu = Services.LireBaseAncienFormat(fichier);
+    } else {
+      Informer(T("WinFichierAncienFormatIllisible"));
+    }
+  }
+  // The old file is only read: its lock goes as soon as the read is over.
+  if (TVerrou* v = VerrouCourant()) Lacher(*v);
+  if (!lu || (!EnConsultation() && !EnregistrerSous())) FermerBase();
+  return false;
+}
+
+bool LireEnteteBase(const std::string& fichier) {
+  switch (TypeFichierBase(fichier)) {
+    case FichierBase: {
+      WinBase::CreerNetBase();
+      TNetBase* base = NetBase::Courante();
+      return base && base->LireEntete(Resoudre(fichier));
+    }
+    case FichierAncienFormat:
+      return !Services.LireEnteteAncienFormat || Services.LireEnteteAncienFormat(Resoudre(fichier));
+    case FichierInvalide:
+      Informer(T("WinConst/FichierInvalide"));
+      return false;
+    case FichierAbsent:
+      Informer(T("WinConst/CheminInvalide"));
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool DemanderMotDePasse(std::int32_t mode) {
+  return Services.DemanderMotDePasse && Services.DemanderMotDePasse(mode);
+}
+
+bool DemanderMotDePasseConsultation() { return DemanderMotDePasse(5); }
+
+void SignalerEchecLecture(std::int32_t code) {
+  if (code == EchecVersionUlterieure) {
+    std::string texte = T("WinFichierVersionUlterieure") + " " + TexteVersion(Version::VersionBase, 1);
+    const std::string menu = Services.CheminMenuMiseAJour ? Services.CheminMenuMiseAJour() : std::string();
+    texte += " (" + (menu.empty() ? T("WinFichierSiteEditeur") : menu) + ")";
+    Informer(texte, T(EnConsultation() ? "WinFichierMAJZemConsult" : "WinFichierMAJZem"));
+  } else if (code == EchecConsultationInterdite) {
+    Informer(T("WinFichierBaseNonConsult"), T("WinFichierConsultImpossible"));
+  } else {
+    std::string texte = T("WinFichiChargementImpossible");
+    if (!RaisonEchec().empty()) texte += "\r\n" + RaisonEchec();
+    Informer(texte);
+  }
+  RaisonEchec().clear();
+}
+
+bool EstBaseAnnexe() { return Base() == 1; }
+
+// ---------------------------------------------------------------------------
+// Closing
+
+bool FermerBaseCourante() {
+  if (!ProposerEnregistrement()) return false;
+  if (Services.ExporterSurFermeture) Services.ExporterSurFermeture();
+  if (Services.RechargerEnteteCourrier) Services.RechargerEnteteCourrier();
+  FermerLaBase();
+  return true;
+}
+
+bool ProposerEnregistrement() {
+  if (!Fichiers().BaseModifiee(Base()) || EnConsultation()) return true;
+  const std::int32_t reponse = VclDialogue::AfficherMessage(
+      true, T("WinFichier/EnregistrerModifs"), "", gmConfirmation,
+      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo) | (1u << mdbCancel)));
+  if (reponse == mrNo) return true;
+  if (reponse != mrYes) return false;
+  if (ExtensionEgale(NetBases::FichierCourant, ExtensionArchive)) return EnregistrerSous();
+  return Services.CommandeEnregistrer ? Services.CommandeEnregistrer() : EnregistrerBase();
+}
+
+void FermerLaBase() {
+  TGardeDrapeau fermeture(NetBases::FermetureEnCours, true);
+  const std::int32_t b = Base();
+  if (Fichiers().BaseChargee(b)) {
+    Fichiers().SetCharge(b, false);
+    DeconnecterBase();
+    Fichiers().SetNomFichier(b, "");
+    Fichiers().SupprimerFichier(b);
+  }
+  if (b == 0) RestaurerMode();
+}
+
+void DeconnecterBase() {
+  const std::int32_t b = Base();
+  std::string fichier = Fichiers().RepertoireBase(b) + Fichiers().NomFichierBase(b);
+  if (fichier.empty()) fichier = NetBases::FichierCourant;
+  LibererVerrou(fichier);
+  PositionnerUtilisateurCourant();
+  const bool ancien = NetBases::LectureEnCours;
+  NetBases::LectureEnCours = !EnConsultation();
+  NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
+  // With the main base closed, no base is loaded.
+  NetBases::LectureEnCours = b == 0 ? true : ancien;
+}
+
+void FermerBase() {
+  const std::int32_t b = Base();
+  Fichiers().SetModifie(b, false);
+  Fichiers().SetCharge(b, false);
+  WinBase::DetruireTablesBase();
+  Fichiers().SupprimerFichier(b);
+}
+
+// ---------------------------------------------------------------------------
+// Saving and creating
+
+bool EnregistrerBase() {
+  if (EnseignantConnecte != 0) return false;
+  if (RefuserEnConsultation()) return false;
+  const std::string courant = NetBases::FichierCourant;
+  if (ExtensionEgale(courant, ExtensionBase)) {
+    const bool ok =
+        Services.EnregistrerAvecPatience ? Services.EnregistrerAvecPatience() : EnregistrerAvecPatienceParDefaut();
+    if (ok) {
+      ExporterApresEnregistrement();
+      MarquerBaseEnregistree();
+    }
+    return ok;
+  }
+  // A base read under another extension (an archive) is saved as a base of
+  // its name; its lock file, named after the same path, stays the same.
+  const std::string nouveau = NomAvecExtensionBase(courant);
+  Informer(Traduction::TraduireFormat("WinFichierRenomme_SS", FIO::NomSeul(courant), FIO::NomSeul(nouveau)));
+  if (FluxFichier::Existe(nouveau) &&
+      Demander(Traduction::TraduireFormat("WinFichifichierExisteDeja", "\r\n")) != mrYes)
+    return false;
+  DeplacerBase(nouveau);
+  if (!EnregistrerBase()) {
+    DeplacerBase(courant);
+    return false;
+  }
+  Registre::MemoriserBaseRecente(NetBases::FichierCourant);
+  ActualiserMenus();
+  MarquerCharge(NetBases::FichierCourant);
+  return true;
+}
+
+bool EnregistrerSous() {
+  if (EnseignantConnecte != 0) return false;
+  if (RefuserEnConsultation()) return false;
+  if (AProposSurEnregistrerSous && Services.AfficherAPropos) Services.AfficherAPropos();
+  const std::string ancien = NetBases::FichierCourant;
+  std::string nom = ancien;
+  if (!ChoisirNomEnregistrement(nom)) return false;
+  // The new name's lock is taken before anything is written there; the old
+  // one is held until the base is written under the new name.
+  const bool memeVerrou = VerrouPropre(nom);
+  TVerrou nouveau;
+  if (!memeVerrou && !Verrouiller(nom, false, nouveau)) return false;
+  DeplacerBase(nom);
+  if (!EnregistrerBase()) {
+    DeplacerBase(ancien);
+    Lacher(nouveau);
+    return false;
+  }
+  if (!memeVerrou) {
+    if (TVerrou* courant = VerrouCourant()) {
+      Lacher(*courant);
+      *courant = nouveau;
+    } else {
+      Lacher(nouveau);
+    }
+  }
+  Registre::MemoriserBaseRecente(NetBases::FichierCourant);
+  ActualiserMenus();
+  MarquerCharge(NetBases::FichierCourant);
+  return true;
+}
+
+bool ChoisirNomEnregistrement(std::string& nom) {
+  const std::int32_t b = Base();
+  std::string precedent;
+  const std::string nomSlot = Fichiers().NomFichierBase(b);
+  if (!nomSlot.empty() && MajusculesAnsi(SansExtension(nomSlot)) != MajusculesAnsi(NomSansNom))
+    precedent = Fichiers().RepertoireBase(b) + nomSlot;
+  const std::string titre = T("WinFichier/EnregistrerSous");
+  const std::string proposition =
+      SansExtension(FIO::NomSeul(precedent.empty() ? nom : precedent)) + ExtensionBase;
+  std::string dossier = Fichiers().RepertoireBase(b);
+  if (dossier.empty()) dossier = FIO::Dossier(nom);
+
+  for (;;) {
+    const bool donne = UtiliserNomDonne;
+    UtiliserNomDonne = false;
+    std::string choisi = donne ? nom : proposition;
+    if (!donne && !(Services.ChoisirFichier && Services.ChoisirFichier(titre, dossier, choisi)))
+      return false;
+    if (FIO::Extension(FIO::NomSeul(choisi)).empty()) choisi += ExtensionBase;
+    choisi = Resoudre(FIO::CheminComplet(choisi));
+
+    bool accepte = false;
+    bool verrouPropre = false;
+    if (FluxFichier::Existe(choisi)) {
+      if (EstEnLectureSeule(choisi)) {
+        Informer(Traduction::TraduireFormat("WinFichierLectureSeule_S", choisi),
+                 T("WinFichier/EcritureImpossible"));
+      } else {
+        accepte = donne || Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja", "\r\n")) == mrYes;
+      }
+      // The base written over itself under another extension: its own lock.
+      verrouPropre = accepte && MemeRacine(choisi, precedent) && VerrouPropre(choisi);
+    } else if (ExtensionEgale(precedent, ExtensionArchive)) {
+      accepte = !Services.ConfirmerEnregistrementDansArchives ||
+                Services.ConfirmerEnregistrementDansArchives(choisi);
+      verrouPropre = accepte && MemeRacine(choisi, precedent) && VerrouPropre(choisi);
+    } else {
+      accepte = true;
+    }
+    if (accepte && !verrouPropre && !PrendreVerrou(choisi, true)) {
+      Informer(Traduction::TraduireFormat("WinFichierVerrouille_S", choisi),
+               T("WinFichier/EcritureImpossible"));
+      accepte = false;
+    }
+    if (accepte) {
+      nom = choisi;
+      return true;
+    }
+  }
+}
+
+bool EcrireCopieBase(const std::string& cible, bool demanderAvantRemplacement) {
+  // In consultation the parameter block is not written: nothing is.
+  if (EnConsultation()) return false;
+  const bool existe = FluxFichier::Existe(cible);
+  if (existe && demanderAvantRemplacement &&
+      Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja", "\r\n")) != mrYes)
+    return false;
+  // An existing target keeps its content until the whole copy replaces it.
+  const std::string ecriture = existe ? cible + ".~" : cible;
+  if (existe) FluxFichier::Supprimer(ecriture);
+  bool ok = false;
+  {
+    TGardeNomFichier nomFichier;
+    {
+      TGardeLecture lecture(true);
+      NetBases::DefinirNomFichier(ecriture);
+    }
+    ok = Services.EcrireBase ? Services.EcrireBase() : EcrireBaseParDefaut();
+  }
+  if (existe) {
+    if (ok) {
+      if (const int code = FluxFichier::Remplacer(ecriture, cible, "")) {
+        ok = false;
+        Informer(FluxFichier::TexteErreur(code), T("NetBaseEnregistrementFailed"));
+      }
+    }
+    if (!ok) FluxFichier::Supprimer(ecriture);
+  }
+  return ok;
+}
+
+bool NouvelleBase(const TProcedure& preparation) {
+  if (RefuserEnConsultation()) return false;
+  std::string nom = NomSansNom;
+  const std::string dossier = FIO::Dossier(Registre::FichierParDefaut("Smp", ""));
+  if (!Services.ChoisirFichier ||
+      !Services.ChoisirFichier(T("WinFichier/EnregistrerNouveauSous"), dossier, nom))
+    return false;
+  if (FIO::Extension(FIO::NomSeul(nom)).empty()) nom += ExtensionBase;
+  nom = Resoudre(FIO::CheminComplet(nom));
+  const std::string titre = T("WinFichier/EcritureImpossible");
+  const bool existe = FluxFichier::Existe(nom);
+  // The name's lock is taken first: a name another workstation holds is
+  // refused, whether its base exists or not.
+  if (!PrendreVerrou(nom, false)) {
+    Informer(Traduction::TraduireFormat("WinFichierVerrouille_S", nom), titre);
+    return false;
+  }
+  if (existe) {
+    if (EstEnLectureSeule(nom)) {
+      Informer(Traduction::TraduireFormat("WinFichierLectureSeule_S", nom), titre);
+      LibererVerrou(nom);
+      return false;
+    }
+    if (Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja", "\r\n")) != mrYes) {
+      LibererVerrou(nom);
+      return false;
+    }
+  }
+
+  bool cree = false;
+  NetBases::LectureEnCours = true;
+  {
+    TGardeMinuteries minuteries;
+    {
+      TGardeDrapeau creation(NetBases::CreationNouvelleBase, true);
+      cree = CreerNouvelleBase(nom, preparation);
+    }
+    if (cree) {
+      // The base replaced is gone only once the new one is written.
+      if (existe) SupprimerFichiersRemplaces(nom);
+      Registre::MemoriserBaseRecente(NetBases::FichierCourant);
+      ActualiserMenus();
+    }
+    if (Services.ReinitialiserArchivage) Services.ReinitialiserArchivage();
+  }
+  if (!cree) LibererVerrou(nom);
+  return cree;
+}
+
+bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation) {
+  if (EnConsultation()) return false;
+  NetBases::DefinirNomFichier(fichier);
+  PositionnerUtilisateurCourant();
+  if (Services.CopierEnteteDansParametres) Services.CopierEnteteDansParametres();
+
+  // The empty base is made beside the name, never over a base that may be
+  // there: the name receives the new base only when it is saved. (Its other
+  // name also gives it no ".CFG" file to read: the settings of a new base
+  // are the defaults.)
+  const std::string travail = NetBases::FichierCourant + ".~";
+  FluxFichier::Supprimer(travail);
+  bool cree = false;
+  {
+    TGardeDrapeau creation(NetBases::CreationNouvelleBase, true);
+    NetBases::DefinirNomFichier(travail);
+    cree = NetConne::ConnecterEtCharger(
+        preparation, Traduction::Traduire("netconneLec") + " " + SansExtension(FIO::NomSeul(fichier)));
+    FluxFichier::Supprimer(travail);
+    NetBases::DefinirNomFichier(fichier);
+  }
+  if (!cree) {
+    NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
+    Fichiers().SetCharge(Base(), false);
+    return false;
+  }
+  {
+    TGardeLecture lecture(true);
+    if (preparation) WinBase::TablesParDefaut();
+    MarquerCharge(NetBases::FichierCourant);
+    WinBase::ExecuterEtapes(WinBase::TMomentBase::NouvelleBase, false);
+  }
+  Fichiers().SetModifie(Base(), true);
+  return EnregistrerBase();
+}
+
+bool CopierBaseEtConfiguration(const std::string& source, const std::string& cible, bool remplacer) {
+  if (!NetBases::CopierFichier(source, cible, remplacer)) return false;
+  const std::string configuration = NetConne::NomConfiguration(source);
+  if (FluxFichier::Existe(configuration))
+    NetBases::CopierFichier(configuration, NetConne::NomConfiguration(cible), true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The current slot
+
+void SignalerBaseModifiee() {
+  if (EnConsultation() || NetBases::LectureEnCours) return;
+  Fichiers().SetModifie(Base(), true);
+}
+
+void MarquerBaseEnregistree() { Fichiers().SetModifie(Base(), false); }
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  ModeAccesBase = ModeModification;
+  ConsultationALOuverture = false;
+  ModePrecedent = ModeModification;
+  ShiftALOuverture = false;
+  UtiliserNomDonne = false;
+  EnseignantConnecte = 0;
+  ModeEnseignant = false;
+  AProposSurEnregistrerSous = false;
+  CodeEchecLecture = 0;
+  WinBase::ModeModification = [] { return !EnConsultation(); };
+}
+
+void Finaliser() {
+  for (TVerrou& v : Verrous()) Lacher(v);
+  Services = TServicesFichier{};
+  WinBase::ModeModification = nullptr;
+  RaisonEchec().clear();
+}
+
+}  // namespace zem::WinFichier
