@@ -12,12 +12,14 @@
 #include "app/ListeModulesProgramme.h"
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
+#include "framework/FIO.h"
 #include "framework/Modules.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -100,6 +102,9 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   principal->OnFermeture = [] { TApplicationZem::Instance()->Terminer(); };
   principal->RestaurerPlacement();
   principal->show();
+  // The base named on the command line, once the main window stands.
+  if (!application->BaseLigneCommande().empty())
+    WinFichier::OuvrirBase(FIO::CheminComplet(application->BaseLigneCommande()));
   return TResultatDemarrage::Demarre;
 }
 

@@ -5,8 +5,8 @@
 // around Noyau::TraiterMessages, the checks of the screen (at least 1024 x 720) and of a second
 // instance (both stop with a message), then the main window created under a
 // wait window showing "WinConstChargementEnCours", shown with its saved
-// placement; the command line read (a base to open once the main window
-// stands, "/V").
+// placement; the command line read ("/V"), and the base it names opened once
+// the main window stands.
 
 #include <QSize>
 

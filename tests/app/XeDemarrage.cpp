@@ -13,11 +13,17 @@
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
 #include "app/WinApplicationZem.h"
+#include "app/Zem32.h"
 #include "app/Zem32Principal.h"
 #include "framework/Registre.h"
 #include "framework/ZemTimer.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
+#include "ui/controls/MultiFichier.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -64,8 +70,12 @@ class DemarrageTest : public ::testing::Test {
 };
 
 TEST_F(DemarrageTest, MainWindowStandsAndKeepsItsPlacement) {
-  ASSERT_EQ(Zem32::Demarrer({"/V", "/home/prof/Lycee.ZEM"}, Ecran(1280, 800)),
-            Zem32::TResultatDemarrage::Demarre);
+  // A base (of no table) of this version to name on the command line.
+  const std::string base = dossier_.fichier("Lycee.ZEM");
+  Zem32::LireVersionProgramme(Version::VersionProgramme);
+  WinBase::CreerNetBase();
+  ASSERT_TRUE(NetBase::Courante()->Enregistrer(base, true));
+  ASSERT_EQ(Zem32::Demarrer({"/V", base}, Ecran(1280, 800)), Zem32::TResultatDemarrage::Demarre);
   TEcranPrincipal* e = EcranPri::EcranPrincipal();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(e->isVisible());
@@ -75,9 +85,14 @@ TEST_F(DemarrageTest, MainWindowStandsAndKeepsItsPlacement) {
   EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);  // a first start
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);    // the wait window is gone
   EXPECT_EQ(VclDialogue::PrefixeTitre(), "ZEM");
-  // The base of the command line waits for the opening routine.
-  EXPECT_EQ(TApplicationZem::Instance()->BaseLigneCommande(), "/home/prof/Lycee.ZEM");
+  // The base of the command line is open, once the main window stands.
+  EXPECT_EQ(TApplicationZem::Instance()->BaseLigneCommande(), base);
   EXPECT_TRUE(TApplicationZem::Instance()->OptionV());
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_EQ(NetBases::FichierCourant, base);
+  EXPECT_EQ(WinFichier::LirePosteVerrou(base), WinFichier::NomDuPoste());
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
 
   e->setWindowState(Qt::WindowNoState);
   e->setGeometry(40, 50, 1000, 700);
