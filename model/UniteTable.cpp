@@ -11,6 +11,7 @@
 #include "framework/Format.h"
 #include "framework/MethodesChaine.h"
 #include "store/NetBases.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -893,7 +894,7 @@ bool TUniteTable::InsererAncien(std::uint32_t rang) {
 namespace UniteTable {
 
 void Initialiser() {
-  SignalerBaseModifiee = nullptr;
+  SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
   VerifierLecture = [] {
     if (Xi::Statut < 0)
       throw EReadZemError("Un enregistrement de l'ancien format n'a pas pu être stocké.");

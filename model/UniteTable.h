@@ -379,8 +379,8 @@ class TUniteTable {
 
 namespace UniteTable {
 
-// Marks the current base modified after a change of a record; the global
-// data module installs its own. Nothing until then.
+// Marks the current base modified after a change of a record: the mark of
+// the opening of bases (WinFichier) from the start.
 inline std::function<void()> SignalerBaseModifiee;
 // After each record an old-format reader stored: raises the old-format read
 // error (EReadZemError) when the store refused it (Xi::Statut negative).

@@ -127,6 +127,13 @@ bool EstRepertoire(const std::string& nom) {
   return ::stat(PagesDeCode::AnsiVersUtf8(nom).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The running program's version, as its provider gives it.
+TypeVersion VersionDuProgramme() {
+  TypeVersion v = Version::VersionProgramme;
+  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  return v;
+}
+
 std::string TexteVersion(const TypeVersion& v, int composantes) {
   const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
   std::string texte;
@@ -422,11 +429,15 @@ bool RefuserEnConsultation() {
 
 // --- Saving -----------------------------------------------------------------------
 
+// A save writes the program's version: the tables are declared for it.
+void EstampillerVersion() { Version::VersionBase = VersionDuProgramme(); }
+
 bool EnregistrerAvecPatienceParDefaut() {
   bool ok = false;
   Patience::ExecuterEnPatientant(T("WinReseau/EnregistrementEnCours"), [&ok] {
     TGardeLecture lecture(true);
     if (!NetBase::Courante()) return;
+    EstampillerVersion();
     if (WinBase::DeclarerTables) WinBase::DeclarerTables();
     if (TNetBase* base = NetBase::Courante()) ok = base->Enregistrer(NetBases::FichierCourant, false);
   });
@@ -439,6 +450,7 @@ bool EnregistrerAvecPatienceParDefaut() {
 bool EcrireBaseParDefaut() {
   TGardeLecture lecture(true);
   if (!NetBase::Courante()) return false;
+  EstampillerVersion();
   if (WinBase::DeclarerTables) WinBase::DeclarerTables();
   TNetBase* base = NetBase::Courante();
   return base && base->Enregistrer(NetBases::FichierCourant, true);
@@ -652,7 +664,7 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
                           (v.Version == 12 && v.SousVersion == 0 && static_cast<std::int32_t>(v.Release) < 9);
     if (ancienne)
       texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " + TexteVersion(v, 4) +
-              T("WinFichiEn") + TexteVersion(Version::VersionProgramme, 4);
+              T("WinFichiEn") + TexteVersion(VersionDuProgramme(), 4);
   }
   CodeEchecLecture = 0;
   RaisonEchec().clear();

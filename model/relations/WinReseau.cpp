@@ -13,6 +13,7 @@
 #include "store/NetBases.h"
 #include "store/NetConne.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "ui/controls/Patienc2.h"
 #include "ui/controls/Patience.h"
 
@@ -232,7 +233,11 @@ TUniteTable* UniteBrute(std::string_view nom) {
   return nullptr;
 }
 
-void EnregistrerCopie() { EnregistrerEnMode(true, nullptr); }
+bool EnregistrerCopie() {
+  bool succes = false;
+  EnregistrerEnMode(true, &succes);
+  return succes;
+}
 
 void Enregistrer(bool& succes) { EnregistrerEnMode(false, &succes); }
 
@@ -251,12 +256,19 @@ bool EnregistrerOuCompresser(bool& compresser) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   WinBase::DeclarerTables = &DeclarerTables;
+  WinFichier::Services.EnregistrerAvecPatience = [] {
+    bool compresser = false;
+    return EnregistrerOuCompresser(compresser);
+  };
+  WinFichier::Services.EcrireBase = &EnregistrerCopie;
   for (std::size_t i = 0; i < NombreTables; ++i)
     if (UnitesBrutes()[i]) UnitesBrutes()[i]->Reinitialiser();
 }
 
 void Finaliser() {
   WinBase::DeclarerTables = nullptr;
+  WinFichier::Services.EnregistrerAvecPatience = nullptr;
+  WinFichier::Services.EcrireBase = nullptr;
   for (auto& u : UnitesBrutes())
     if (u) u->LibererStocks();
 }

@@ -44,13 +44,14 @@ TUniteTable* UniteBrute(std::string_view nom);
 
 // Saves the current base into the current base file (NetBases::FichierCourant)
 // as a copy: the base stays attached to its own file and its records keep
-// their file positions.
-void EnregistrerCopie();
+// their file positions. True when written.
+bool EnregistrerCopie();
 // Saves the current base into its file; the file becomes the base's file.
 void Enregistrer(bool& succes);
 // Enregistrer under a wait window; after a normal save that succeeded, the
 // user's settings of the base (".CFG") are written. The flag is the
-// compression asked (a save that rewrites the whole file).
+// compression asked (a save that rewrites the whole file). Both are the
+// saves through which the opening of bases (WinFichier) writes a base.
 bool EnregistrerOuCompresser(bool& compresser);
 
 void Initialiser();
