@@ -75,7 +75,6 @@ const Traduction::TTexte Textes[] = {
     {"WinFichierLectureSeule_S", "Le fichier %s est en lecture seule."},
     {"WinFichierVerrouille_S", "Le fichier %s est utilisé par un autre poste."},
     {"WinFichier/EcritureImpossible", "Écriture impossible"},
-    {"WinFichiCommentaireFichier", "Nouvelle base"},
     {"WinReseau/EnregistrementEnCours", "Enregistrement de la base en cours..."},
     {"WinReseau/EnregistrementParametresUtil", "Enregistrement des paramètres de l'utilisateur..."},
 };
@@ -666,7 +665,6 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
       texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " + TexteVersion(v, 4) +
               T("WinFichiEn") + TexteVersion(VersionDuProgramme(), 4);
   }
-  CodeEchecLecture = 0;
   RaisonEchec().clear();
   bool charge = false;
   {
@@ -675,6 +673,13 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
   }
 
   bool resultat = false;
+  std::int32_t code = NetBase::CodeEchecDonnees;
+  // A base that forbids consultation cannot be read in the consultation that
+  // this opening entered.
+  if (charge && consultationIci && Services.ConsultationAutorisee && !Services.ConsultationAutorisee()) {
+    charge = false;
+    code = EchecConsultationInterdite;
+  }
   if (charge) {
     bool acces = true;
     if (EnConsultation()) {
@@ -702,12 +707,16 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
     // A refused base is closed again: the flag stays as with no base.
     if (resultat) NetBases::LectureEnCours = false;
   } else {
-    if (const TNetBase* base = NetBase::Courante()) RaisonEchec() = base->MessageEchecLecture();
-    LibererVerrou(fichier);
-    NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
+    if (code == EchecConsultationInterdite) {
+      DeconnecterBase();
+    } else {
+      if (const TNetBase* base = NetBase::Courante()) RaisonEchec() = base->MessageEchecLecture();
+      LibererVerrou(fichier);
+      NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
+    }
     Fichiers().SetCharge(Base(), false);
     TGardeBaseCourante principale(0);
-    SignalerEchecLecture(CodeEchecLecture);
+    SignalerEchecLecture(code);
   }
   // An opening that fails gives back the mode it changed.
   if (!resultat && consultationIci) RestaurerMode();
@@ -1092,7 +1101,6 @@ void Initialiser() {
   EnseignantConnecte = 0;
   ModeEnseignant = false;
   AProposSurEnregistrerSous = false;
-  CodeEchecLecture = 0;
   WinBase::ModeModification = [] { return !EnConsultation(); };
 }
 

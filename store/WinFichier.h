@@ -55,8 +55,10 @@ inline constexpr std::uint16_t MarqueAncienFormat = 0xFFFF;
 inline constexpr std::uint8_t ModeModification = 1;
 inline constexpr std::uint8_t ModeConsultation = 2;
 
-// Failure codes that the reader of the base's parameters leaves in
-// CodeEchecLecture when it refuses a file.
+// Failure codes of a read: left by the reader of the base's parameters in
+// NetBase::CodeEchecDonnees (a later version), or found by the opening (a
+// base that forbids consultation, opened in consultation because it is in
+// use or read-only).
 inline constexpr std::int32_t EchecVersionUlterieure = 3;  // written by a later version
 inline constexpr std::int32_t EchecConsultationInterdite = 5;
 
@@ -87,8 +89,6 @@ inline std::int32_t EnseignantConnecte = 0;
 inline bool ModeEnseignant = false;
 // The About box is shown by EnregistrerSous (a user setting).
 inline bool AProposSurEnregistrerSous = false;
-// The failure code of the last read (0: none), left by the parameter reader.
-inline std::int32_t CodeEchecLecture = 0;
 
 bool EnConsultation();
 
@@ -182,7 +182,7 @@ struct TServicesFichier {
   TProcedure ApresLectureBase;
   // Whether a merge of bases is in progress. None: no.
   std::function<bool()> FusionEnCours;
-  // The base's consultation settings: whether it allows consultation, and
+    // The base's consultation settings: whether it allows consultation, and
   // the clear password of its first consultation mode, else of its second
   // (empty: none). None: allowed, no password.
   std::function<bool()> ConsultationAutorisee;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "framework/Codage.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -14,6 +15,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 
 namespace zem::WinPreference {
 
@@ -948,6 +950,25 @@ void Initialiser() {
     const TypeInfosBase& r = InfosBase(base);
     return WinOuverture::TParametresGrille{r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour};
   };
+  // What the opening of a base reads of its parameters.
+  WinFichier::Services.ConsultationAutorisee = [] { return InfosBaseCourante().ConsultationAutorisee != 0; };
+  WinFichier::Services.MotDePasseConsultation = [] {
+    // A field never given a password (zeros, not a coded form) holds none.
+    const auto clair = [](const ShortString<16>& m) {
+      const std::string_view code = m.vue();
+      if (code.find_first_not_of('\0') == std::string_view::npos) return std::string();
+      return TMotDePasse::Decoder(code);
+    };
+    const TypeInfosBase& r = InfosBaseCourante();
+    std::string motDePasse = clair(r.MotDePasseConsultation1);
+    if (motDePasse.empty()) motDePasse = clair(r.MotDePasseConsultation2);
+    return motDePasse;
+  };
+  WinFichier::Services.CopierEnteteDansParametres = [] {
+    TypeVersion v = Version::VersionProgramme;
+    if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+    InfosBaseCourante().Version = v;
+  };
   WinBase::AjouterEtape(WinBase::TMomentBase::AvantInstantane, 0, "WinPreference",
                         [](std::int32_t base, bool) { return SauverInfosBase(base); });
   WinBase::AjouterEtape(
@@ -968,6 +989,9 @@ void Finaliser() {
   WinBase::LireInfosBase = nullptr;
   WinBase::EcrireInfosBase = nullptr;
   WinOuverture::ParametresGrille = nullptr;
+  WinFichier::Services.ConsultationAutorisee = nullptr;
+  WinFichier::Services.MotDePasseConsultation = nullptr;
+  WinFichier::Services.CopierEnteteDansParametres = nullptr;
   Services = TServicesParametres{};
   Sauvegarde() = TSauvegarde{};
   for (TAnnexe& a : Annexes()) a = TAnnexe{};

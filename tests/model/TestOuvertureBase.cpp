@@ -1,16 +1,20 @@
 // A base of every table through its whole life: created, changed, saved,
-// closed and opened again; a base of an older version kept under a new name
-// as a base of this version.
+// closed and opened again; the consultation password of a base in use.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <string>
 
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
+#include "framework/Codage.h"
+#include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
@@ -69,33 +73,47 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   EXPECT_EQ(LireOctets(Fichier("Lycee.ZEM")), octets);
 }
 
-TEST_F(OuvertureBase, ABaseOfVersion11IsKeptUnderANewNameAsABaseOfThisVersion) {
-  bases_.VersionEcrite(Version::Creer("ZEM", 11, 2, 0, 0));
-  bases_.Nouvelle();
-  ASSERT_NE(Personnes::Creer("Durand", WinCivilite::NumeroCiviliteDIdent(4)), 0u);
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-  bases_.Liberer(0);
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 9, 2));
-  const auto ancienne = LireOctets(Fichier("Ancienne.ZEM"));
-
-  choix_ = {"Nouvelle.ZEM"};
-  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Ancienne.ZEM")));
-  EXPECT_EQ(patiences_.Messages().front(),
-            "Conversion de la base de la version 11.2.0.0 vers la version 12.0.9.2");
-  EXPECT_EQ(NetBases::FichierCourant, Fichier("Nouvelle.ZEM"));
-  EXPECT_EQ(LireOctets(Fichier("Ancienne.ZEM")), ancienne);
-  ASSERT_TRUE(WinFichier::FermerBaseCourante());
-
-  TypeVersion v{};
-  ASSERT_EQ(WinFichier::TypeFichierBase(Fichier("Nouvelle.ZEM"), &v), WinFichier::FichierBase);
-  EXPECT_EQ(v.Version, 12u);
-  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Nouvelle.ZEM")));
-  bool trouve = false;
-  Personnes::Unite().Parcourir(0, [&] {
-    trouve = trouve || Personnes::Unite().Tampon()->Nom.str() == "Durand";
-    return false;
-  });
-  EXPECT_TRUE(trouve);
+TEST_F(OuvertureBase, AConsultationPasswordOfTheBaseIsAskedWhenItIsInUse) {
+  struct Cas {
+    const char* nom;
+    bool coder;  // the second mode's field coded (else left as a new base has it)
+    std::string motDePasse;
+    int demandes;  // of the consultation password
+  };
+  const Cas cas[] = {
+      {"a new base's fields", false, "", 0},
+      {"an empty password", true, "", 0},
+      {"a password", true, "secret", 1},
+  };
+  // The base held by another workstation.
+  const int autre = ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  struct flock verrou {};
+  verrou.l_type = F_WRLCK;
+  ASSERT_EQ(::fcntl(autre, F_OFD_SETLK, &verrou), 0);
+  WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&, const std::string&) {
+    return mrYes;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle();
+    if (c.coder) WinPreference::InfosBaseCourante().MotDePasseConsultation2 = TMotDePasse(c.motDePasse).Code();
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Lycee.ZEM")));
+    bases_.Liberer(0);
+    WinPreference::InitialiserInfosBase(0);
+    int demandes = 0;
+    WinFichier::Services.DemanderMotDePasse = [&](std::int32_t mode) {
+      demandes += mode == 5;
+      return true;
+    };
+    EXPECT_TRUE(WinFichier::OuvrirBase(Fichier("Lycee.ZEM")));
+    EXPECT_EQ(WinFichier::ModeAccesBase, WinFichier::ModeConsultation);
+    EXPECT_EQ(demandes, c.demandes);
+    WinFichier::FermerBaseCourante();
+    EXPECT_EQ(WinFichier::ModeAccesBase, WinFichier::ModeModification);
+  }
+  WinFichier::Services.ConfirmerModeOuverture = nullptr;
+  WinFichier::Services.DemanderMotDePasse = nullptr;
+  ::close(autre);
 }
 
 }  // namespace

@@ -216,10 +216,8 @@ TEST_F(Ouverture, MessagesOfAReadRefusedByTheParameters) {
       {3, false, "", "WinFichierMAJZem", ulterieure + " (" + T("WinFichierSiteEditeur") + ")"},
       {3, true, "", "WinFichierMAJZemConsult", ulterieure + " (" + T("WinFichierSiteEditeur") + ")"},
       {3, false, "Assistance > Mise à jour", "WinFichierMAJZem", ulterieure + " (Assistance > Mise à jour)"},
-      {5, true, "", "WinFichierConsultImpossible", T("WinFichierBaseNonConsult")},
       {0, false, "", "", T("WinFichiChargementImpossible") + "\r\n" +
-                              "Les paramètres de la base \"" + Fichier("Futur.ZEM") +
-                              "\" n'ont pas pu être lus."},
+                              Traduction::TraduireFormat("NetBaseParametresIllisibles", Fichier("Futur.ZEM"))},
   };
   EcrireBase(Fichier("Futur.ZEM"), {}, Version::Creer("ZEM", 13, 1, 0, 0));
   for (const Cas& c : cas) {
@@ -227,7 +225,7 @@ TEST_F(Ouverture, MessagesOfAReadRefusedByTheParameters) {
     WinFichier::ModeAccesBase = c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
     WinFichier::Services.CheminMenuMiseAJour = [&c] { return c.menu; };
     WinBase::LireInfosBase = [&c](TFluxFichier&, std::uint32_t) {
-      WinFichier::CodeEchecLecture = c.code;
+      NetBase::CodeEchecDonnees = c.code;
       return false;
     };
     reponses_.Repondre(mrOk);

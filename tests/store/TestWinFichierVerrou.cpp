@@ -166,16 +166,18 @@ TEST_F(Verrou, TheConsultationPassword) {
     std::string motDePasse;
     bool reponseMotDePasse;
     bool ouverte;
-    bool message;  // "consultation not allowed"
+    std::string message;  // the message shown, with its title
   };
+  const std::string interdite = T("WinFichierConsultImpossible") + "|" + T("WinFichierBaseNonConsult");
+  const std::string pasConsult = "|" + T("WinFichier/PasConsult");
   const Cas cas[] = {
-      {"no password", false, true, "", false, true, false},
-      {"password given", false, true, "secret", true, true, false},
-      {"password refused", false, true, "secret", false, false, false},
-      // Consultation entered on this opening from modification: allowed.
-      {"base forbids, entered here", false, false, "", false, true, false},
-      {"base forbids, already in consultation", true, false, "", false, false, true},
-      {"base allows, already in consultation", true, true, "", false, true, false},
+      {"no password", false, true, "", false, true, ""},
+      {"password given", false, true, "secret", true, true, ""},
+      {"password refused", false, true, "secret", false, false, ""},
+      // Consultation entered on this opening: the read itself is refused.
+      {"base forbids, entered here", false, false, "", false, false, interdite},
+      {"base forbids, already in consultation", true, false, "", false, false, pasConsult},
+      {"base allows, already in consultation", true, true, "", false, true, ""},
   };
   VerrouEtranger autre(Lycee(), "POSTE-12");
   for (const Cas& c : cas) {
@@ -189,14 +191,18 @@ TEST_F(Verrou, TheConsultationPassword) {
       modes.push_back(mode);
       return c.reponseMotDePasse;
     };
-    if (c.message) reponses_.Repondre(mrOk);
+    if (!c.message.empty()) reponses_.Repondre(mrOk);
     const std::size_t messages = reponses_.MessagesAffiches().size();
     EXPECT_EQ(WinFichier::OuvrirBase(Lycee()), c.ouverte);
-    EXPECT_EQ(modes, c.motDePasse.empty() ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{5});
-    EXPECT_EQ(reponses_.MessagesAffiches().size(), messages + (c.message ? 1 : 0));
-    if (c.message) {
-      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, T("WinFichier/PasConsult"));
+    EXPECT_EQ(modes, c.motDePasse.empty() || !c.message.empty() ? std::vector<std::int32_t>{}
+                                                                 : std::vector<std::int32_t>{5});
+    EXPECT_EQ(reponses_.MessagesAffiches().size(), messages + (c.message.empty() ? 0 : 1));
+    if (!c.message.empty()) {
+      const MessageRecu m = reponses_.MessagesAffiches().back();
+      EXPECT_EQ(m.Titre + "|" + m.Texte, c.message);
     }
+    // Nothing is written in consultation, not even the user's settings.
+    EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.CFG")));
     EXPECT_EQ(Liste().BaseChargee(0), c.ouverte);
     EXPECT_EQ(WinFichier::ModeAccesBase,
               c.ouverte || c.dejaEnConsultation ? WinFichier::ModeConsultation : WinFichier::ModeModification);
