@@ -29,6 +29,7 @@ using Personnes::Unite;
 class CadreDesTables : public ::testing::Test {
  protected:
   void SetUp() override {
+    signalPrecedent_ = UniteTable::SignalerBaseModifiee;
     UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
     base_ = &bases_.Nouvelle();
     m_ = WinCivilite::NumeroCiviliteDIdent(2);
@@ -39,7 +40,8 @@ class CadreDesTables : public ::testing::Test {
     modifications_ = 0;
   }
   void TearDown() override {
-    UniteTable::SignalerBaseModifiee = nullptr;
+    // Give the program's own signal back to the tests that follow.
+    UniteTable::SignalerBaseModifiee = signalPrecedent_;
     EXPECT_TRUE(WinTraitement::Commandes().empty());
   }
 
@@ -59,6 +61,7 @@ class CadreDesTables : public ::testing::Test {
   BasesDeTest bases_;
   TNetBase* base_ = nullptr;
   int modifications_ = 0;
+  std::function<void()> signalPrecedent_;
   std::uint32_t m_ = 0, mme_ = 0, dupont_ = 0, martin_ = 0;
 };
 
