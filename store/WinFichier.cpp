@@ -11,6 +11,7 @@
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
+#include "framework/Garde.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/TexteLocale.h"
@@ -169,56 +170,6 @@ void RestaurerMode() {
   ModeAccesBase = ModePrecedent;
   ConsultationALOuverture = false;
 }
-
-// Guards of process-wide values, put back on every path.
-class TGardeLecture {
- public:
-  explicit TGardeLecture(bool valeur) : ancien_(NetBases::LectureEnCours) {
-    NetBases::LectureEnCours = valeur;
-  }
-  ~TGardeLecture() { NetBases::LectureEnCours = ancien_; }
-  TGardeLecture(const TGardeLecture&) = delete;
-  TGardeLecture& operator=(const TGardeLecture&) = delete;
-
- private:
-  bool ancien_;
-};
-
-class TGardeDrapeau {
- public:
-  TGardeDrapeau(bool& drapeau, bool valeur) : drapeau_(drapeau), ancien_(drapeau) { drapeau = valeur; }
-  ~TGardeDrapeau() { drapeau_ = ancien_; }
-  TGardeDrapeau(const TGardeDrapeau&) = delete;
-  TGardeDrapeau& operator=(const TGardeDrapeau&) = delete;
-
- private:
-  bool& drapeau_;
-  bool ancien_;
-};
-
-class TGardeBaseCourante {
- public:
-  explicit TGardeBaseCourante(std::int32_t numero) : ancien_(NetBase::BaseCourante) {
-    NetBase::BaseCourante = numero;
-  }
-  ~TGardeBaseCourante() { NetBase::BaseCourante = ancien_; }
-  TGardeBaseCourante(const TGardeBaseCourante&) = delete;
-  TGardeBaseCourante& operator=(const TGardeBaseCourante&) = delete;
-
- private:
-  std::int32_t ancien_;
-};
-
-class TGardeNomFichier {
- public:
-  TGardeNomFichier() : ancien_(NetBases::FichierCourant) {}
-  ~TGardeNomFichier() { NetBases::FichierCourant = ancien_; }
-  TGardeNomFichier(const TGardeNomFichier&) = delete;
-  TGardeNomFichier& operator=(const TGardeNomFichier&) = delete;
-
- private:
-  std::string ancien_;
-};
 
 class TGardeMinuteries {
  public:
@@ -434,7 +385,7 @@ void EstampillerVersion() { Version::VersionBase = VersionDuProgramme(); }
 bool EnregistrerAvecPatienceParDefaut() {
   bool ok = false;
   Patience::ExecuterEnPatientant(T("WinReseau/EnregistrementEnCours"), [&ok] {
-    TGardeLecture lecture(true);
+    TGarde<bool> lecture(NetBases::LectureEnCours, true);
     if (!NetBase::Courante()) return;
     EstampillerVersion();
     if (WinBase::DeclarerTables) WinBase::DeclarerTables();
@@ -447,7 +398,7 @@ bool EnregistrerAvecPatienceParDefaut() {
 }
 
 bool EcrireBaseParDefaut() {
-  TGardeLecture lecture(true);
+  TGarde<bool> lecture(NetBases::LectureEnCours, true);
   if (!NetBase::Courante()) return false;
   EstampillerVersion();
   if (WinBase::DeclarerTables) WinBase::DeclarerTables();
@@ -460,11 +411,11 @@ bool EcrireBaseParDefaut() {
 void DeplacerBase(const std::string& nom) {
   PositionnerUtilisateurCourant();
   {
-    TGardeLecture lecture(false);
+    TGarde<bool> lecture(NetBases::LectureEnCours, false);
     NetConne::DeconnecterEtFermer({});
   }
   {
-    TGardeLecture lecture(true);
+    TGarde<bool> lecture(NetBases::LectureEnCours, true);
     NetBases::DefinirNomFichier(nom);
   }
   NetConne::ConnecterEtCharger({});
@@ -582,7 +533,7 @@ bool OuvrirBase(const std::string& fichier, std::uint8_t) {
   switch (TypeFichierBase(nom, &version)) {
     case FichierAncienFormat:
       if (Base() == 1) {
-        TGardeBaseCourante principale(0);
+        TGarde<std::int32_t> principale(NetBase::BaseCourante, 0);
         Informer(T("WinFichierVousDevezDabordOuvrirEtEnregisterCetteBaseSousZEM10"));
         return false;
       }
@@ -668,7 +619,7 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
   RaisonEchec().clear();
   bool charge = false;
   {
-    TGardeLecture lecture(true);
+    TGarde<bool> lecture(NetBases::LectureEnCours, true);
     charge = NetConne::ConnecterEtCharger(&WinBase::PreparerTables, texte);
   }
 
@@ -715,7 +666,7 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
       NetConne::DeconnecterEtFermer(&WinBase::DetruireTablesBase);
     }
     Fichiers().SetCharge(Base(), false);
-    TGardeBaseCourante principale(0);
+    TGarde<std::int32_t> principale(NetBase::BaseCourante, 0);
     SignalerEchecLecture(code);
   }
   // An opening that fails gives back the mode it changed.
@@ -727,8 +678,8 @@ bool OuvrirBaseAncienFormat(const std::string& fichier) {
   if (!FermerBaseCourante()) return false;
   bool lu = false;
   {
-    TGardeLecture lecture(false);
-    TGardeDrapeau ancien(NetBases::LectureAncienFormat, true);
+    TGarde<bool> lecture(NetBases::LectureEnCours, false);
+    TGarde<bool> ancien(NetBases::LectureAncienFormat, true);
     if (Services.LireBaseAncienFormat) {
       lu = Services.LireBaseAncienFormat(fichier);
     } else {
@@ -808,7 +759,7 @@ bool ProposerEnregistrement() {
 }
 
 void FermerLaBase() {
-  TGardeDrapeau fermeture(NetBases::FermetureEnCours, true);
+  TGarde<bool> fermeture(NetBases::FermetureEnCours, true);
   const std::int32_t b = Base();
   if (Fichiers().BaseChargee(b)) {
     Fichiers().SetCharge(b, false);
@@ -969,9 +920,9 @@ bool EcrireCopieBase(const std::string& cible, bool demanderAvantRemplacement) {
   if (existe) FluxFichier::Supprimer(ecriture);
   bool ok = false;
   {
-    TGardeNomFichier nomFichier;
+    TGarde<std::string> nomFichier(NetBases::FichierCourant);
     {
-      TGardeLecture lecture(true);
+      TGarde<bool> lecture(NetBases::LectureEnCours, true);
       NetBases::DefinirNomFichier(ecriture);
     }
     ok = Services.EcrireBase ? Services.EcrireBase() : EcrireBaseParDefaut();
@@ -1022,7 +973,7 @@ bool NouvelleBase(const TProcedure& preparation) {
   {
     TGardeMinuteries minuteries;
     {
-      TGardeDrapeau creation(NetBases::CreationNouvelleBase, true);
+      TGarde<bool> creation(NetBases::CreationNouvelleBase, true);
       cree = CreerNouvelleBase(nom, preparation);
     }
     if (cree) {
@@ -1051,7 +1002,7 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
   FluxFichier::Supprimer(travail);
   bool cree = false;
   {
-    TGardeDrapeau creation(NetBases::CreationNouvelleBase, true);
+    TGarde<bool> creation(NetBases::CreationNouvelleBase, true);
     NetBases::DefinirNomFichier(travail);
     cree = NetConne::ConnecterEtCharger(
         preparation, Traduction::Traduire("netconneLec") + " " + SansExtension(FIO::NomSeul(fichier)));
@@ -1064,7 +1015,7 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
     return false;
   }
   {
-    TGardeLecture lecture(true);
+    TGarde<bool> lecture(NetBases::LectureEnCours, true);
     if (preparation) WinBase::TablesParDefaut();
     MarquerCharge(NetBases::FichierCourant);
     WinBase::ExecuterEtapes(WinBase::TMomentBase::NouvelleBase, false);

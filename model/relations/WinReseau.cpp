@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/relations/WinPreference.h"
@@ -203,13 +204,11 @@ void EstampillerVersion() {
 }
 
 void EnregistrerEnMode(bool copie, bool* succes) {
-  const bool lecture = NetBases::LectureEnCours;
-  NetBases::LectureEnCours = true;
+  TGarde<bool> lecture(NetBases::LectureEnCours, true);
   EstampillerVersion();
   DeclarerTables();
   bool ok = false;
   if (TNetBase* base = NetBase::Courante()) ok = base->Enregistrer(NetBases::FichierCourant, copie);
-  NetBases::LectureEnCours = lecture;
   if (succes) *succes = ok;
 }
 
