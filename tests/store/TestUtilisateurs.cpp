@@ -230,7 +230,7 @@ TEST_F(Utilisateurs, WalkNotesTheNextUserBeforeTheAction) {
   EXPECT_EQ(appels, 1);
 }
 
-// Users streams of every version the Part names.
+// Users streams of every version the program reads.
 TEST_F(Utilisateurs, StreamsOfEachVersionAreRead) {
   const std::vector<UtilisateurFlux> articles = {
       {4, "Dupont", "DUP", "jdupont", "motdepasse", "Profs", 0, 1},
