@@ -113,31 +113,92 @@ std::string Hexa(std::uint64_t v) {
 
 }  // namespace
 
+bool LireSpecification(std::string_view format, std::size_t& pos, TSpecification& spec) {
+  spec = TSpecification{};
+  const std::size_t n = format.size();
+  std::size_t p = pos;
+  auto lireNombre = [&](int& valeur, bool& correct) -> bool {
+    if (p >= n || format[p] < '0' || format[p] > '9') return false;
+    std::int64_t v = 0;
+    while (p < n && format[p] >= '0' && format[p] <= '9') {
+      v = v * 10 + (format[p] - '0');
+      if (v > 100000) correct = false;
+      ++p;
+    }
+    valeur = static_cast<int>(v);
+    return true;
+  };
+  bool correct = true;
+  // [index ":"] ["-"] [width] — a leading number or "*" is the index when a
+  // ":" follows, the width otherwise.
+  int nombre = -1;
+  bool etoile = false;
+  if (p < n && format[p] == '*') {
+    etoile = true;
+    ++p;
+  } else {
+    lireNombre(nombre, correct);
+  }
+  const bool avecIndex = p < n && format[p] == ':';
+  if (avecIndex) {
+    if (!etoile && nombre < 0) return false;
+    spec.Index = nombre;
+    spec.IndexEtoile = etoile;
+    ++p;
+  } else if (etoile || nombre >= 0) {
+    spec.Largeur = nombre;
+    spec.LargeurEtoile = etoile;
+  }
+  if (avecIndex || (!etoile && nombre < 0)) {
+    if (p < n && format[p] == '-') {
+      spec.AGauche = true;
+      ++p;
+    }
+    if (p < n && format[p] == '*') {
+      spec.LargeurEtoile = true;
+      ++p;
+    } else {
+      lireNombre(spec.Largeur, correct);
+    }
+  }
+  if (p < n && format[p] == '.') {
+    ++p;
+    if (p < n && format[p] == '*') {
+      spec.PrecisionEtoile = true;
+      ++p;
+    } else if (!lireNombre(spec.Precision, correct)) {
+      spec.Precision = 0;
+    }
+  }
+  if (!correct || p >= n) return false;
+  spec.Type = static_cast<char>(format[p] | 0x20);  // case does not matter
+  pos = p + 1;
+  return true;
+}
+
+char GenreArgument(char type) {
+  switch (type) {
+    case 'd': case 'u': case 'x': return 'e';
+    case 'e': case 'f': case 'g': case 'n': case 'm': return 'r';
+    case 's': return 't';
+    case 'p': return 'p';
+    default: return 0;
+  }
+}
+
 std::string FormatArgs(std::string_view format, std::span<const TArg> arguments) {
   std::string resultat;
   std::size_t prochain = 0;
   std::size_t i = 0;
   const std::size_t n = format.size();
-  auto lireNombre = [&](std::size_t& pos, int& valeur) -> bool {
-    if (pos >= n || format[pos] < '0' || format[pos] > '9') return false;
-    std::int64_t v = 0;
-    while (pos < n && format[pos] >= '0' && format[pos] <= '9') {
-      v = v * 10 + (format[pos] - '0');
-      if (v > 100000) FormatIncorrect(format);
-      ++pos;
-    }
-    valeur = static_cast<int>(v);
-    return true;
-  };
   auto prendre = [&]() -> const TArg& {
     if (prochain >= arguments.size()) ArgumentManquant(format);
     return arguments[prochain++];
   };
-  auto etoile = [&](std::size_t& pos, int& valeur) {
-    ++pos;
+  auto entier = [&]() {
     const TArg& a = prendre();
     if (a.genre() != TArg::Genre::Entier) FormatIncorrect(format);
-    valeur = static_cast<int>(a.entier());
+    return static_cast<int>(a.entier());
   };
 
   while (i < n) {
@@ -154,41 +215,20 @@ std::string FormatArgs(std::string_view format, std::span<const TArg> arguments)
       ++i;
       continue;
     }
-    // [index ":"]
-    int nombre = -1;
-    bool aGauche = false;
-    int largeur = -1;
-    int precision = -1;
-    std::size_t p = i;
-    if (p < n && format[p] == '*') {
-      etoile(p, nombre);
-    } else {
-      lireNombre(p, nombre);
+    TSpecification spec;
+    if (!LireSpecification(format, i, spec)) FormatIncorrect(format);
+    // Arguments taken by "*" come in the order of the placeholder's parts.
+    if (spec.IndexEtoile) spec.Index = entier();
+    if (spec.IndexEtoile || spec.Index >= 0) {
+      if (spec.Index < 0) FormatIncorrect(format);
+      prochain = static_cast<std::size_t>(spec.Index);
     }
-    if (p < n && format[p] == ':') {
-      if (nombre < 0) FormatIncorrect(format);
-      prochain = static_cast<std::size_t>(nombre);
-      ++p;
-      nombre = -1;
-      if (p < n && format[p] == '-') { aGauche = true; ++p; }
-      if (p < n && format[p] == '*') etoile(p, largeur);
-      else lireNombre(p, largeur);
-    } else if (nombre >= 0) {
-      largeur = nombre;
-    } else {
-      if (p < n && format[p] == '-') { aGauche = true; ++p; }
-      if (p < n && format[p] == '*') etoile(p, largeur);
-      else lireNombre(p, largeur);
-    }
-    if (p < n && format[p] == '.') {
-      ++p;
-      if (p < n && format[p] == '*') etoile(p, precision);
-      else if (!lireNombre(p, precision)) precision = 0;
-    }
-    if (p >= n) FormatIncorrect(format);
-    const char type = static_cast<char>(format[p] | 0x20);  // case does not matter
-    ++p;
-    i = p;
+    if (spec.LargeurEtoile) spec.Largeur = entier();
+    if (spec.PrecisionEtoile) spec.Precision = entier();
+    const bool aGauche = spec.AGauche;
+    const int largeur = spec.Largeur;
+    int precision = spec.Precision;
+    const char type = spec.Type;
 
     const TArg& a = prendre();
     std::string texte;

@@ -65,6 +65,26 @@ class TArg {
 
 std::string FormatArgs(std::string_view format, std::span<const TArg> arguments);
 
+// One placeholder of a format text, as written after its "%".
+struct TSpecification {
+  int Index = -1;              // "n:" an argument index, else -1
+  bool IndexEtoile = false;    // "*:" the index taken from an argument
+  bool AGauche = false;        // "-"
+  int Largeur = -1;            // -1: none
+  bool LargeurEtoile = false;  // "*": the width taken from an argument
+  int Precision = -1;          // -1: none; "." alone gives 0
+  bool PrecisionEtoile = false;
+  char Type = 0;               // the type letter, in lower case
+};
+// Reads the placeholder that begins at pos, just after its "%" (never "%%");
+// pos then follows it. False when the text there is no placeholder (cut
+// short, a number beyond 100000, a ":" without an index). The type letter is
+// not checked: see GenreArgument.
+bool LireSpecification(std::string_view format, std::size_t& pos, TSpecification& spec);
+// The kind of argument a type letter takes: 'e' integer (d u x), 'r' real
+// (e f g n m), 't' text (s), 'p' pointer (p); 0 for a letter that is no type.
+char GenreArgument(char type);
+
 template <class... A>
 std::string Format(std::string_view format, const A&... arguments) {
   if constexpr (sizeof...(A) == 0) {

@@ -76,16 +76,6 @@ bool SignatureFormat(std::string_view texte, std::string& signature) {
     signature[index] = genre;
     return true;
   };
-  auto lireNombre = [&](std::size_t& p, long& v) {
-    if (p >= n || texte[p] < '0' || texte[p] > '9') return false;
-    v = 0;
-    while (p < n && texte[p] >= '0' && texte[p] <= '9') {
-      v = v * 10 + (texte[p] - '0');
-      if (v > 100000) return false;
-      ++p;
-    }
-    return true;
-  };
   std::size_t i = 0;
   while (i < n) {
     if (texte[i] != '%') {
@@ -98,53 +88,15 @@ bool SignatureFormat(std::string_view texte, std::string& signature) {
       ++i;
       continue;
     }
-    std::size_t p = i;
-    long nombre = -1;
+    TSpecification spec;
+    if (!LireSpecification(texte, i, spec)) return false;
     // An index taken from an argument cannot be checked: refused.
-    if (p < n && texte[p] == '*') {
-      if (p + 1 < n && texte[p + 1] == ':') return false;
-      ++p;
-      if (!noter(prochain++, 'e')) return false;
-    } else if (lireNombre(p, nombre) && p < n && texte[p] == ':') {
-      prochain = static_cast<std::size_t>(nombre);
-      ++p;
-      nombre = -1;
-      if (p < n && texte[p] == '-') ++p;
-      if (p < n && texte[p] == '*') {
-        ++p;
-        if (!noter(prochain++, 'e')) return false;
-      } else {
-        lireNombre(p, nombre);
-      }
-    } else if (nombre < 0) {
-      if (p < n && texte[p] == '-') ++p;
-      if (p < n && texte[p] == '*') {
-        ++p;
-        if (!noter(prochain++, 'e')) return false;
-      } else {
-        lireNombre(p, nombre);
-      }
-    }
-    if (p < n && texte[p] == '.') {
-      ++p;
-      if (p < n && texte[p] == '*') {
-        ++p;
-        if (!noter(prochain++, 'e')) return false;
-      } else {
-        lireNombre(p, nombre);
-      }
-    }
-    if (p >= n) return false;
-    char genre;
-    switch (texte[p] | 0x20) {
-      case 'd': case 'u': case 'x': genre = 'e'; break;
-      case 'e': case 'f': case 'g': case 'n': case 'm': genre = 'r'; break;
-      case 's': genre = 't'; break;
-      case 'p': genre = 'p'; break;
-      default: return false;
-    }
-    if (!noter(prochain++, genre)) return false;
-    i = p + 1;
+    if (spec.IndexEtoile) return false;
+    if (spec.Index >= 0) prochain = static_cast<std::size_t>(spec.Index);
+    if (spec.LargeurEtoile && !noter(prochain++, 'e')) return false;
+    if (spec.PrecisionEtoile && !noter(prochain++, 'e')) return false;
+    const char genre = GenreArgument(spec.Type);
+    if (genre == 0 || !noter(prochain++, genre)) return false;
   }
   return true;
 }

@@ -131,6 +131,9 @@ TEST(Format, Cases) {
       {"100%", Format("%d%%", 100)},
       {"b a", Format("%1:s %0:s", "a", "b")},
       {"  42", Format("%*d", 4, 42)},
+      {"b", Format("%*:s", 2, "a", "b")},       // the index taken from an argument
+      {"x  |", Format("%0:-*s|", 3, "x")},      // index, left, width from an argument
+      {"3,1", Format("%.*f", 1, 3.14)},
       {"1,5", Format("%g", 1.5)},
       {"1E+20", Format("%g", 1e20)},
       {"1,00000000000000E+002", Format("%e", 100.0)},
