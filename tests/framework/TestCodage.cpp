@@ -16,18 +16,13 @@
 #include "framework/Parametre.h"
 #include "framework/Serializable.h"
 #include "framework/Traceur.h"
+#include "support/HorlogeFixe.h"
 
 namespace zem {
 namespace {
 
-class HorlogeFixe {
- public:
-  explicit HorlogeFixe(TDateTime t) : precedente_(DefinirHorloge([t] { return t; })) {}
-  ~HorlogeFixe() { DefinirHorloge(precedente_); }
+using tests::HorlogeFixe;
 
- private:
-  THorloge precedente_;
-};
 
 std::string Octets(std::initializer_list<int> valeurs) {
   std::string s;

@@ -11,21 +11,13 @@
 #include "framework/Erreur.h"
 #include "framework/ListeModules.h"
 #include "framework/Traceur.h"
+#include "support/ErreurDerivee.h"
 
 namespace zem {
 namespace {
 
-// An error class of its own, as status objects derive TErreur.
-class ErreurDerivee : public TErreur {
- public:
-  using TErreur::TErreur;
-  const char* NomClasse() const override { return "TErreurDerivee"; }
+using tests::ErreurDerivee;
 
- protected:
-  ErreurDerivee* NouvelleInstance(const std::string& message) const override {
-    return new ErreurDerivee(message);
-  }
-};
 
 class Erreurs : public ::testing::Test {
  protected:

@@ -17,20 +17,14 @@
 #include "framework/Tracable.h"
 #include "framework/Traceur.h"
 #include "framework/TraiterInstance.h"
+#include "support/HorlogeFixe.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem {
 namespace {
 
-// A fixed clock for the time-stamped lines.
-class HorlogeFixe {
- public:
-  explicit HorlogeFixe(TDateTime t) : precedente_(DefinirHorloge([t] { return t; })) {}
-  ~HorlogeFixe() { DefinirHorloge(precedente_); }
+using tests::HorlogeFixe;
 
- private:
-  THorloge precedente_;
-};
 
 struct CasLigne {
   bool numeroter;

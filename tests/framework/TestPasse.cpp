@@ -10,20 +10,13 @@
 #include "framework/Erreur.h"
 #include "framework/Traceur.h"
 #include "framework/Verifiable.h"
+#include "support/ErreurDerivee.h"
 
 namespace zem {
 namespace {
 
-class ErreurDerivee : public TErreur {
- public:
-  using TErreur::TErreur;
-  const char* NomClasse() const override { return "TErreurDerivee"; }
+using tests::ErreurDerivee;
 
- protected:
-  ErreurDerivee* NouvelleInstance(const std::string& message) const override {
-    return new ErreurDerivee(message);
-  }
-};
 
 // What an item of a test hierarchy did during passes.
 struct Journal {

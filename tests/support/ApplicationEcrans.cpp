@@ -39,4 +39,14 @@ void Touche(QWidget* w, int touche, int modificateurs) {
   QApplication::sendEvent(w, &relache);
 }
 
+std::int32_t RepondreMessageParTouche(TBoutonsMessage boutons, int touche) {
+  SurFenetreModale([touche](QWidget* f) {
+    Touche(f, touche);
+    QTimer::singleShot(0, [f = QPointer<QWidget>(f)] {
+      if (f && f->isVisible()) f->close();
+    });
+  });
+  return VclDialogue::AfficherMessage(true, "Question", "", gmConfirmation, boutons);
+}
+
 }  // namespace zem::tests

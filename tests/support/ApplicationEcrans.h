@@ -3,7 +3,10 @@
 // platform unless QT_QPA_PLATFORM says otherwise), and helpers to act on the
 // modal windows that a test opens.
 
+#include <cstdint>
 #include <functional>
+
+#include "ui/controls/VclDialogue.h"
 
 class QWidget;
 
@@ -20,5 +23,10 @@ void SurFenetreModale(std::function<void(QWidget* fenetre)> action, QWidget* aut
 
 // Sends a key press and release to a widget.
 void Touche(QWidget* w, int touche, int modificateurs = 0);
+
+// Shows a confirmation with these buttons through the message procedure in
+// force and answers it with a key (a window the key does not close is closed
+// by its close box); the modal result.
+std::int32_t RepondreMessageParTouche(TBoutonsMessage boutons, int touche);
 
 }  // namespace zem::tests

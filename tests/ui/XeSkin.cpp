@@ -121,16 +121,6 @@ class MessageSkinneTest : public ::testing::Test {
     DefinirProcAfficherMessageTemporise({});
     DefinirPrefixeTitre(prefixe_);
   }
-  static std::int32_t RepondreParTouche(TBoutonsMessage boutons, int touche) {
-    tests::SurFenetreModale([touche](QWidget* f) {
-      tests::Touche(f, touche);
-      QTimer::singleShot(0, [f = QPointer<QWidget>(f)] {
-        if (f && f->isVisible()) f->close();
-      });
-    });
-    return AfficherMessage(true, "Question", "", gmConfirmation, boutons);
-  }
-
  private:
   TProcAfficherMessage precedente_;
   std::string prefixe_;
@@ -167,8 +157,8 @@ TEST_F(MessageSkinneTest, ButtonSetsWithTheirEnterAndEscapeAnswers) {
       EXPECT_EQ(f.Caption(), "ZEM - Confirmation");
       EXPECT_EQ(f.Client()->size(), QSize(500, 155));
     }
-    EXPECT_EQ(RepondreParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
-    EXPECT_EQ(RepondreParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
   }
 }
 

@@ -47,18 +47,6 @@ class FenetreMessageTest : public ::testing::Test {
     return r;
   }
 
-  // Shows a message and answers it with a key.
-  static std::int32_t RepondreParTouche(TBoutonsMessage boutons, int touche) {
-    tests::SurFenetreModale([touche](QWidget* f) {
-      tests::Touche(f, touche);
-      // A window that the key does not close is closed by its close box.
-      QTimer::singleShot(0, [f = QPointer<QWidget>(f)] {
-        if (f && f->isVisible()) f->close();
-      });
-    });
-    return AfficherMessage(true, "Question", "", gmConfirmation, boutons);
-  }
-
  private:
   TProcAfficherMessage precedenteProc_;
   TProcFenetreMessage precedenteFenetre_;
@@ -99,16 +87,16 @@ TEST_F(FenetreMessageTest, ButtonSetsWithTheirEnterAndEscapeAnswers) {
     }
     f.reset();
     RendreElements();
-    EXPECT_EQ(RepondreParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
-    EXPECT_EQ(RepondreParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
   }
 }
 
 TEST_F(FenetreMessageTest, OnlyTheButtonsOfTheCurrentMessageAnswerKeys) {
-  EXPECT_EQ(RepondreParTouche({mdbYes, mdbNo}, Qt::Key_Return), mrYes);
-  EXPECT_EQ(RepondreParTouche({mdbOk, mdbCancel}, Qt::Key_Return), mrOk);
-  EXPECT_EQ(RepondreParTouche({mdbYes, mdbNo}, Qt::Key_Escape), mrNo);
-  EXPECT_EQ(RepondreParTouche({mdbYes, mdbCancel}, Qt::Key_Escape), mrCancel);
+  EXPECT_EQ(tests::RepondreMessageParTouche({mdbYes, mdbNo}, Qt::Key_Return), mrYes);
+  EXPECT_EQ(tests::RepondreMessageParTouche({mdbOk, mdbCancel}, Qt::Key_Return), mrOk);
+  EXPECT_EQ(tests::RepondreMessageParTouche({mdbYes, mdbNo}, Qt::Key_Escape), mrNo);
+  EXPECT_EQ(tests::RepondreMessageParTouche({mdbYes, mdbCancel}, Qt::Key_Escape), mrCancel);
 }
 
 TEST_F(FenetreMessageTest, ClickingAButtonGivesItsResult) {
