@@ -527,10 +527,23 @@ bool EstEnLectureSeule(const std::string& fichier) {
 // ---------------------------------------------------------------------------
 // Opening
 
+namespace {
+
+// A file that is no base to open: says why (a file that is not a base, a path
+// that leads nowhere) and answers false.
+bool RefuserFichier(int genre) {
+  if (genre == FichierInvalide) Informer(T("WinConst/FichierInvalide"));
+  if (genre == FichierAbsent) Informer(T("WinConst/CheminInvalide"));
+  return false;
+}
+
+}  // namespace
+
 bool OuvrirBase(const std::string& fichier, std::uint8_t) {
   const std::string nom = Resoudre(fichier.empty() ? fichier : FIO::CheminComplet(fichier));
   TypeVersion version{};
-  switch (TypeFichierBase(nom, &version)) {
+  const auto genre = TypeFichierBase(nom, &version);
+  switch (genre) {
     case FichierAncienFormat:
       if (Base() == 1) {
         TGarde<std::int32_t> principale(NetBase::BaseCourante, 0);
@@ -548,14 +561,8 @@ bool OuvrirBase(const std::string& fichier, std::uint8_t) {
       }
       return true;
     }
-    case FichierInvalide:
-      Informer(T("WinConst/FichierInvalide"));
-      return false;
-    case FichierAbsent:
-      Informer(T("WinConst/CheminInvalide"));
-      return false;
     default:
-      return false;
+      return RefuserFichier(genre);
   }
 }
 
@@ -693,7 +700,8 @@ bool OuvrirBaseAncienFormat(const std::string& fichier) {
 }
 
 bool LireEnteteBase(const std::string& fichier) {
-  switch (TypeFichierBase(fichier)) {
+  const auto genre = TypeFichierBase(fichier);
+  switch (genre) {
     case FichierBase: {
       WinBase::CreerNetBase();
       TNetBase* base = NetBase::Courante();
@@ -701,14 +709,8 @@ bool LireEnteteBase(const std::string& fichier) {
     }
     case FichierAncienFormat:
       return !Services.LireEnteteAncienFormat || Services.LireEnteteAncienFormat(Resoudre(fichier));
-    case FichierInvalide:
-      Informer(T("WinConst/FichierInvalide"));
-      return false;
-    case FichierAbsent:
-      Informer(T("WinConst/CheminInvalide"));
-      return false;
     default:
-      return false;
+      return RefuserFichier(genre);
   }
 }
 
