@@ -30,7 +30,9 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   resize(1024, 720);
 }
 
-void TEcranPrincipal::SetCaption(const std::string& caption) { setWindowTitle(VersQString(caption)); }
+void TEcranPrincipal::SetCaption(const std::string& caption) {
+  setWindowTitle(VersQString(caption));
+}
 
 std::string TEcranPrincipal::Caption() const { return DepuisQString(windowTitle()); }
 
@@ -50,8 +52,12 @@ void TEcranPrincipal::closeEvent(QCloseEvent* e) {
   if (e->isAccepted() && OnFermeture) OnFermeture();
 }
 
-int TPlacementFenetreQt::Left() const { return w_->normalGeometry().isValid() ? w_->normalGeometry().x() : w_->x(); }
-int TPlacementFenetreQt::Top() const { return w_->normalGeometry().isValid() ? w_->normalGeometry().y() : w_->y(); }
+int TPlacementFenetreQt::Left() const {
+  return w_->normalGeometry().isValid() ? w_->normalGeometry().x() : w_->x();
+}
+int TPlacementFenetreQt::Top() const {
+  return w_->normalGeometry().isValid() ? w_->normalGeometry().y() : w_->y();
+}
 int TPlacementFenetreQt::Width() const {
   return w_->normalGeometry().isValid() ? w_->normalGeometry().width() : w_->width();
 }
@@ -65,7 +71,9 @@ void TPlacementFenetreQt::Placer(int left, int top, int width, int height) {
   w_->setGeometry(left, top, width, height);
 }
 
-void TPlacementFenetreQt::Maximiser() { w_->setWindowState(w_->windowState() | Qt::WindowMaximized); }
+void TPlacementFenetreQt::Maximiser() {
+  w_->setWindowState(w_->windowState() | Qt::WindowMaximized);
+}
 
 namespace EcranPri {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/Traduction.h"
 #include "framework/Exceptions.h"
 #include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -102,8 +102,8 @@ void TApplicationZem::AnalyserLigneCommande(const std::vector<std::string>& argu
   for (const std::string& a : arguments) {
     // Paths hold "/" on this system: a switch is "/" and a word ("/V"), a
     // path has another "/" or a ".".
-    const bool option = a.size() > 1 && a[0] == '/' &&
-                        a.find_first_of("/.", 1) == std::string::npos;
+    const bool option =
+        a.size() > 1 && a[0] == '/' && a.find_first_of("/.", 1) == std::string::npos;
     if (option) {
       if (MajusculesAnsi(a) == "/V") optionV_ = true;
     } else if (!a.empty() && baseLigneCommande_.empty()) {

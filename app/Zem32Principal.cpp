@@ -86,7 +86,8 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
         "", gmInformation, {mdbOk});
     return TResultatDemarrage::EcranTropPetit;
   }
-  if (Noyau::InstanceDejaLancee(options.NomInstance.empty() ? NomInstance() : options.NomInstance)) {
+  if (Noyau::InstanceDejaLancee(options.NomInstance.empty() ? NomInstance()
+                                                            : options.NomInstance)) {
     VclDialogue::AfficherMessage(true, Traduction::TraduireFormat("Zem32DejaLance", NomProduit), "",
                                  gmInformation, {mdbOk});
     return TResultatDemarrage::DejaLance;

@@ -44,7 +44,8 @@ class TApplicationCorvane : public TObjetInterfacable {
   template <class T>
   static void EnregistrerClasse() {
     static_assert(std::is_base_of_v<TApplicationCorvane, T>);
-    EnregistrerClasse([]() -> std::unique_ptr<TApplicationCorvane> { return std::make_unique<T>(); });
+    EnregistrerClasse(
+        []() -> std::unique_ptr<TApplicationCorvane> { return std::make_unique<T>(); });
   }
 
   // The application object, created on the first call.

@@ -67,11 +67,11 @@ class TCustomArbre : public TDelegueTracable<TObjectList> {
  private:
   // Children come in through Ajouter only, so that every child knows its parent.
   using TObjectList::Add;
-  using TObjectList::Insert;
-  using TObjectList::Extract;
-  using TObjectList::Delete;
-  using TObjectList::Remove;
   using TObjectList::Clear;
+  using TObjectList::Delete;
+  using TObjectList::Extract;
+  using TObjectList::Insert;
+  using TObjectList::Remove;
   void Detacher();
 
   TCustomArbre* parent_ = nullptr;

@@ -44,7 +44,8 @@ void TFixedArrayOfArrayOfTypeValeur::AjouterSemaine(TypeValeur valeur, int semai
   Tableau(rang).AjouterSemaine(valeur, semaine);
 }
 
-void TFixedArrayOfArrayOfTypeValeur::VerifierAutre(const TFixedArrayOfArrayOfTypeValeur& autre) const {
+void TFixedArrayOfArrayOfTypeValeur::VerifierAutre(
+    const TFixedArrayOfArrayOfTypeValeur& autre) const {
   if (autre.NombreElements() < NombreElements())
     TableauType::ErreurPosition(autre.NombreElements());
 }

@@ -14,7 +14,8 @@ std::uint32_t TArrayOfBit::Mot(std::size_t i) const {
 
 void TArrayOfBit::SetMot(std::size_t i, std::uint32_t valeur) {
   auto& o = Mots[i].Octets;
-  for (int k = 0; k < 4; ++k) o[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(valeur >> (8 * k));
+  for (int k = 0; k < 4; ++k)
+    o[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(valeur >> (8 * k));
 }
 
 void TArrayOfBit::SetTaille(int nombreBits) {

@@ -32,7 +32,8 @@ void TMethodesTypeValeur::Tracer(const Element& e, std::uint8_t, std::string& te
   for (std::size_t k = 0; k < 4; ++k) bits.Octets[k] = static_cast<std::uint8_t>(u >> (8 * k));
   texte = traceur->Ecrire("Val = " + std::to_string(e));
   texte += traceur->Ecrire(", Ens = " + TArrayOfBit::EnsembleEnChaine(bits));
-  texte += traceur->Ecrire(Format(", Mots = (%d, %d)", static_cast<int>(static_cast<std::int16_t>(u & 0xFFFF)),
+  texte += traceur->Ecrire(Format(", Mots = (%d, %d)",
+                                  static_cast<int>(static_cast<std::int16_t>(u & 0xFFFF)),
                                   static_cast<int>(static_cast<std::int16_t>(u >> 16))));
 }
 

@@ -67,12 +67,12 @@ struct TElementAssocCardinal {
 // A text handed to an association: any form of text (a literal, a string, a
 // short text such as a walk gives back), cut to 255 characters when stored.
 struct TTexteAssoc {
-  TTexteAssoc(std::string_view texte) : vue(texte) {}  // NOLINT: implicit by design
+  TTexteAssoc(std::string_view texte) : vue(texte) {}    // NOLINT: implicit by design
   TTexteAssoc(const std::string& texte) : vue(texte) {}  // NOLINT
-  TTexteAssoc(const char* texte) : vue(texte) {}  // NOLINT
+  TTexteAssoc(const char* texte) : vue(texte) {}         // NOLINT
   template <std::size_t N>
   TTexteAssoc(const ShortString<N>& texte) : vue(texte.vue()) {}  // NOLINT
-  operator std::string_view() const { return vue; }  // NOLINT
+  operator std::string_view() const { return vue; }               // NOLINT
   std::string_view vue;
 };
 
@@ -148,7 +148,9 @@ class TTemplateAssoc : public TObjetInterfacable {
   using TRappel = std::function<bool(const TCle& cle, const TValeur& valeur, void* donnees)>;
 
   TTemplateAssoc(PValeur valeurNulle, bool unique, bool proprietaire, bool parValeur)
-      : unique_(unique), proprietaire_(proprietaire), parValeur_(parValeur),
+      : unique_(unique),
+        proprietaire_(proprietaire),
+        parValeur_(parValeur),
         valeurNulle_(valeurNulle) {}
   ~TTemplateAssoc() override { Vider(); }
   const char* NomClasse() const override { return "TTemplateAssoc"; }
@@ -310,8 +312,7 @@ class TTemplateAssoc : public TObjetInterfacable {
       return false;
     }
     const TValeur precedente = Slot(indexValeurs_, curseurValeur_).Valeur;
-    do
-      ++curseurValeur_;
+    do ++curseurValeur_;
     while (curseurValeur_ < n &&
            MValeur::Comparer(Slot(indexValeurs_, curseurValeur_).Valeur, precedente) == 0);
     if (curseurValeur_ >= n) {
@@ -552,7 +553,8 @@ class TTemplateAssoc : public TObjetInterfacable {
       slot = static_cast<std::int32_t>(elements_.size());
       elements_.push_back(TPaire{cle, valeur});
     }
-    const int q = parValeur_ ? ChercherPaireParValeur(elements_[static_cast<std::size_t>(slot)]) : 0;
+    const int q =
+        parValeur_ ? ChercherPaireParValeur(elements_[static_cast<std::size_t>(slot)]) : 0;
     Inserer(indexCles_, p, slot);
     if (parValeur_) Inserer(indexValeurs_, q, slot);
   }

@@ -9,7 +9,9 @@ template class TTemplateAssoc<TElementAssocClasse, TElementAssocClasse>;
 template class TTemplateAssoc<TElementAssocCardinal, TElementAssocObjet>;
 template class TTemplateAssoc<TElementAssocCardinal, TElementAssocDomaine>;
 
-bool TAssociationCardinalDomaine::PremiereCle(std::uint32_t& cle) { return paires_.PremiereCle(cle); }
+bool TAssociationCardinalDomaine::PremiereCle(std::uint32_t& cle) {
+  return paires_.PremiereCle(cle);
+}
 
 bool TAssociationCardinalDomaine::CleSuivante(std::uint32_t& cle) const {
   return paires_.CleApres(cle, cle);

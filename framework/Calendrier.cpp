@@ -57,8 +57,8 @@ int TMethodesCalendrier::NumeroSemaine(bool civil, TDateTime date, TDateTime pre
 void TMethodesCalendrier::NumeroSemaineEnChaine(int semaine, bool civil, TDateTime premierJour,
                                                 std::string& texte) {
   if (civil) {
-    const TDateTime debut = static_cast<TDateTime>(
-        JourEntier(premierJour) + 7 * (static_cast<std::int64_t>(semaine) - 1));
+    const TDateTime debut = static_cast<TDateTime>(JourEntier(premierJour) +
+                                                   7 * (static_cast<std::int64_t>(semaine) - 1));
     texte = IntToStr(NumeroSemaine(true, debut, premierJour));
   } else {
     texte = IntToStr(semaine);

@@ -51,8 +51,10 @@ void Ajouter(std::string_view texte, TypeChaineComposee& chaine) {
 std::string Texte(const TypeChaineComposee& chaine) {
   const auto& p = chaine.Parties;
   switch (chaine.Nombre) {
-    case 1: return chaine.Modele1[0] + p[0] + chaine.Modele1[1];
-    case 2: return chaine.Modele2[0] + p[0] + chaine.Modele2[1] + p[1] + chaine.Modele2[2];
+    case 1:
+      return chaine.Modele1[0] + p[0] + chaine.Modele1[1];
+    case 2:
+      return chaine.Modele2[0] + p[0] + chaine.Modele2[1] + p[1] + chaine.Modele2[2];
     default:
       return chaine.Modele3[0] + p[0] + chaine.Modele3[1] + p[1] + chaine.Modele3[2] + p[2] +
              chaine.Modele3[3];

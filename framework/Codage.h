@@ -59,7 +59,8 @@ class TCustomCodage : public TCustomSerializable, public IComparable {
   // made by Coder gives whatever the unscrambling gives.
   static std::string Decoder(std::string_view code);
   // A text holding exactly the bytes of a raw buffer.
-  static std::string TexteDepuisTampon(const void* tampon, std::size_t taille = LongueurCodeComplet);
+  static std::string TexteDepuisTampon(const void* tampon,
+                                       std::size_t taille = LongueurCodeComplet);
   static std::string Copier(std::string_view texte) { return std::string(texte); }
 
  private:

@@ -51,17 +51,14 @@ TDateTime HorlogeSysteme() {
   localtime_r(&secondes, &local);
   TDateTime jour = 0;
   TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, jour);
-  const double fraction =
-      (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) / 86400.0 +
-      static_cast<double>(ts.tv_nsec / 1000000) / MSecsParJour;
+  const double fraction = (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) / 86400.0 +
+                          static_cast<double>(ts.tv_nsec / 1000000) / MSecsParJour;
   return jour + fraction;
 }
 
 }  // namespace
 
-bool EstBissextile(int annee) {
-  return (annee % 4 == 0) && (annee % 100 != 0 || annee % 400 == 0);
-}
+bool EstBissextile(int annee) { return (annee % 4 == 0) && (annee % 100 != 0 || annee % 400 == 0); }
 
 int JoursDansMois(int annee, int mois) {
   static const int jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -26,7 +26,9 @@ std::string DisqueVolumeInformationsInconnu() {
   return Traduction::Traduire("DisqueVolumeInformationsInconnu");
 }
 
-bool Existe(const std::string& cheminSysteme, struct stat& st) { return stat(cheminSysteme.c_str(), &st) == 0; }
+bool Existe(const std::string& cheminSysteme, struct stat& st) {
+  return stat(cheminSysteme.c_str(), &st) == 0;
+}
 
 std::string SansSeparateurFinal(std::string c) {
   while (c.size() > 1 && c.back() == '/') c.pop_back();
@@ -76,26 +78,35 @@ std::string TDisqueInfos::Lecteur(std::string_view chemin) {
 
 int TDisqueInfos::EtatDepuisErreur(int erreur) {
   switch (erreur) {
-    case 0: return EtatAccessible;
+    case 0:
+      return EtatAccessible;
     case ENOENT:
     case ENOTDIR:
-    case ENAMETOOLONG: return EtatCheminIntrouvable;
+    case ENAMETOOLONG:
+      return EtatCheminIntrouvable;
     case ENOMEDIUM:
-    case EAGAIN: return EtatNonPret;
-    case EMEDIUMTYPE: return EtatSupportInconnu;
+    case EAGAIN:
+      return EtatNonPret;
+    case EMEDIUMTYPE:
+      return EtatSupportInconnu;
     case ENOSPC:
-    case EDQUOT: return EtatDisquePlein;
+    case EDQUOT:
+      return EtatDisquePlein;
     case EIO:
-    case EUCLEAN: return EtatDisqueCorrompu;
-    case EROFS: return EtatProtegeEnEcriture;
+    case EUCLEAN:
+      return EtatDisqueCorrompu;
+    case EROFS:
+      return EtatProtegeEnEcriture;
     case ENETUNREACH:
     case EHOSTUNREACH:
     case ENETDOWN:
     case ECONNABORTED:
     case ECONNRESET:
     case ETIMEDOUT:
-    case ESTALE: return EtatReseauInaccessible;
-    default: return EtatInconnu;
+    case ESTALE:
+      return EtatReseauInaccessible;
+    default:
+      return EtatInconnu;
   }
 }
 

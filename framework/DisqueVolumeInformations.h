@@ -13,10 +13,10 @@ struct TDisqueInfos {
 
   enum : int {
     EtatInconnu = 0,
-    EtatAucunFichier = 2,     // the volume is readable
+    EtatAucunFichier = 2,  // the volume is readable
     EtatCheminIntrouvable = 3,
     EtatAccessible = 5,
-    EtatPlusDeFichier = 6,    // the volume is readable
+    EtatPlusDeFichier = 6,  // the volume is readable
     EtatNonPret = 7,
     EtatFormatInconnu = 8,
     EtatDisquePlein = 9,

@@ -143,8 +143,8 @@ void TMethodesDomaine::DomaineEnChaine(const TypeDomaineHebdomadaire& domaine, i
 
 void TMethodesDomaine::DomaineEnDates(const TypeDomaineHebdomadaire& domaine, int decalageDebut,
                                       TDateTime premierJour, int decalageFin, bool tiret,
-                                      bool annee, bool anneeSurQuatre, bool numerique,
-                                      bool abrege, bool dateUnique, std::string& texte) {
+                                      bool annee, bool anneeSurQuatre, bool numerique, bool abrege,
+                                      bool dateUnique, std::string& texte) {
   const int premiere = PremiereSemaine(domaine);
   if (premiere == 0) {
     texte.assign(1, '?');

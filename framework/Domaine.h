@@ -43,8 +43,8 @@ struct TMethodesDomaine {
                             TypeDomaineHebdomadaire& domaine);
   // The weeks from the week of one date to the week of the other; empty when
   // either lies outside weeks 1..52.
-  static void DomaineEntreDates(TypeDomaineHebdomadaire& domaine, TDateTime date1,
-                                TDateTime date2, TDateTime premierJour);
+  static void DomaineEntreDates(TypeDomaineHebdomadaire& domaine, TDateTime date1, TDateTime date2,
+                                TDateTime premierJour);
   // The set as runs between brackets ("[3..5,9]"), members 1 to maximum.
   static void DomaineEnChaine(const TypeDomaineHebdomadaire& domaine, int maximum,
                               std::string& texte);

@@ -43,11 +43,13 @@ struct Ensemble {
   }
   constexpr void Inclure(int n) {
     if (n < Lo || n > Hi) return;
-    Octets[static_cast<std::size_t>(n / 8 - PremierOctet)] |= static_cast<std::uint8_t>(1u << (n % 8));
+    Octets[static_cast<std::size_t>(n / 8 - PremierOctet)] |=
+        static_cast<std::uint8_t>(1u << (n % 8));
   }
   constexpr void Exclure(int n) {
     if (n < Lo || n > Hi) return;
-    Octets[static_cast<std::size_t>(n / 8 - PremierOctet)] &= static_cast<std::uint8_t>(~(1u << (n % 8)));
+    Octets[static_cast<std::size_t>(n / 8 - PremierOctet)] &=
+        static_cast<std::uint8_t>(~(1u << (n % 8)));
   }
   constexpr void Basculer(int n, bool present) { present ? Inclure(n) : Exclure(n); }
 
@@ -86,7 +88,9 @@ struct Ensemble {
   constexpr Ensemble Complement() const { return Plein() - *this; }
   // a <= b: every element of a is in b.
   constexpr bool Inclus(const Ensemble& b) const { return (*this - b).Vide(); }
-  friend constexpr bool operator==(const Ensemble& a, const Ensemble& b) { return a.Octets == b.Octets; }
+  friend constexpr bool operator==(const Ensemble& a, const Ensemble& b) {
+    return a.Octets == b.Octets;
+  }
 
   // The text "[a..b,c]" of the set: runs of two or more members as "first..last".
   std::string EnChaine() const {
@@ -94,13 +98,19 @@ struct Ensemble {
     bool premier = true;
     int n = Lo;
     while (n <= Hi) {
-      if (!Contient(n)) { ++n; continue; }
+      if (!Contient(n)) {
+        ++n;
+        continue;
+      }
       int fin = n;
       while (fin + 1 <= Hi && Contient(fin + 1)) ++fin;
       if (!premier) s += ',';
       premier = false;
       s += std::to_string(n);
-      if (fin > n) { s += ".."; s += std::to_string(fin); }
+      if (fin > n) {
+        s += "..";
+        s += std::to_string(fin);
+      }
       n = fin + 1;
     }
     s += ']';

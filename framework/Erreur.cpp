@@ -42,7 +42,9 @@ TCustomReponse* TCustomReponse::NouvelleInstance(const std::string& message) con
 TErreur::TErreur(const std::string& message)
     : TCustomReponse(message.empty() ? std::string("Erreur globale") : message) {}
 
-TErreur* TErreur::NouvelleInstance(const std::string& message) const { return new TErreur(message); }
+TErreur* TErreur::NouvelleInstance(const std::string& message) const {
+  return new TErreur(message);
+}
 
 TErreur* TErreur::CreerDans(const std::string& message, std::unique_ptr<TErreur>& racine) {
   return CreerDans(std::make_unique<TErreur>(message), racine);

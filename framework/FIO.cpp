@@ -56,10 +56,9 @@ bool LireEntier32(std::istream& flux, std::int32_t& valeur) {
   unsigned char octets[4];
   flux.read(reinterpret_cast<char*>(octets), 4);
   if (flux.gcount() != 4) return false;
-  const std::uint32_t v = static_cast<std::uint32_t>(octets[0]) |
-                          (static_cast<std::uint32_t>(octets[1]) << 8) |
-                          (static_cast<std::uint32_t>(octets[2]) << 16) |
-                          (static_cast<std::uint32_t>(octets[3]) << 24);
+  const std::uint32_t v =
+      static_cast<std::uint32_t>(octets[0]) | (static_cast<std::uint32_t>(octets[1]) << 8) |
+      (static_cast<std::uint32_t>(octets[2]) << 16) | (static_cast<std::uint32_t>(octets[3]) << 24);
   valeur = static_cast<std::int32_t>(v);
   return true;
 }
@@ -75,7 +74,9 @@ bool Sauter(std::istream& flux, std::int32_t n) {
 
 }  // namespace
 
-std::filesystem::path VersChemin(std::string_view nom) { return std::filesystem::path(Systeme(nom)); }
+std::filesystem::path VersChemin(std::string_view nom) {
+  return std::filesystem::path(Systeme(nom));
+}
 
 std::string DepuisChemin(const std::filesystem::path& chemin) {
   return PagesDeCode::Utf8VersAnsi(chemin.string());
@@ -111,7 +112,8 @@ std::optional<std::string> TrouverEntree(std::string_view chemin) {
   const auto p = c.rfind(Separateur);
   const std::string_view nom = p == std::string_view::npos ? c : c.substr(p + 1);
   if (nom.empty()) return std::string(chemin);
-  const std::string dossier = p == std::string_view::npos ? std::string() : std::string(c.substr(0, p + 1));
+  const std::string dossier =
+      p == std::string_view::npos ? std::string() : std::string(c.substr(0, p + 1));
 
   const std::string recherche = MajusculesAnsi(SansBlancsFinaux(nom));
   DIR* d = opendir(dossier.empty() ? "." : Systeme(dossier).c_str());

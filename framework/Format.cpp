@@ -178,11 +178,22 @@ bool LireSpecification(std::string_view format, std::size_t& pos, TSpecification
 
 char GenreArgument(char type) {
   switch (type) {
-    case 'd': case 'u': case 'x': return 'e';
-    case 'e': case 'f': case 'g': case 'n': case 'm': return 'r';
-    case 's': return 't';
-    case 'p': return 'p';
-    default: return 0;
+    case 'd':
+    case 'u':
+    case 'x':
+      return 'e';
+    case 'e':
+    case 'f':
+    case 'g':
+    case 'n':
+    case 'm':
+      return 'r';
+    case 's':
+      return 't';
+    case 'p':
+      return 'p';
+    default:
+      return 0;
   }
 }
 
@@ -339,15 +350,27 @@ std::string FormatDateTime(std::string_view format, TDateTime date) {
       i = fin + 1;
       continue;
     }
-    if (c == '/') { r += reg.SeparateurDate; ++i; continue; }
-    if (c == ':') { r += reg.SeparateurHeure; ++i; continue; }
+    if (c == '/') {
+      r += reg.SeparateurDate;
+      ++i;
+      continue;
+    }
+    if (c == ':') {
+      r += reg.SeparateurHeure;
+      ++i;
+      continue;
+    }
     if (b == 'd') {
       const std::size_t k = compter('d');
       i += k;
-      if (k == 1) r += std::to_string(jour);
-      else if (k == 2) r += deux(jour);
-      else if (k == 3) r += reg.NomsJoursCourts[static_cast<std::size_t>(DayOfWeek(date) - 1)];
-      else r += reg.NomsJoursLongs[static_cast<std::size_t>(DayOfWeek(date) - 1)];
+      if (k == 1)
+        r += std::to_string(jour);
+      else if (k == 2)
+        r += deux(jour);
+      else if (k == 3)
+        r += reg.NomsJoursCourts[static_cast<std::size_t>(DayOfWeek(date) - 1)];
+      else
+        r += reg.NomsJoursLongs[static_cast<std::size_t>(DayOfWeek(date) - 1)];
       apresHeure = false;
       continue;
     }
@@ -400,7 +423,8 @@ std::string FormatDateTime(std::string_view format, TDateTime date) {
       const std::size_t k = compter('z');
       i += k;
       std::string z = std::to_string(milli);
-      if (k >= 3) while (z.size() < 3) z.insert(z.begin(), '0');
+      if (k >= 3)
+        while (z.size() < 3) z.insert(z.begin(), '0');
       r += z;
       continue;
     }
@@ -481,7 +505,8 @@ bool TryStrToFloat(std::string_view texte, double& valeur) {
 double StrToFloat(std::string_view texte) {
   double v = 0;
   if (!TryStrToFloat(texte, v))
-    throw EConvertError("'" + std::string(texte) + "' n'est pas une valeur en virgule flottante correcte");
+    throw EConvertError("'" + std::string(texte) +
+                        "' n'est pas une valeur en virgule flottante correcte");
   return v;
 }
 

@@ -29,7 +29,8 @@ class TArg {
   TArg(unsigned v) : genre_(Genre::Entier), entier_(static_cast<std::int64_t>(v)), est64_(false) {}
   TArg(long v) : genre_(Genre::Entier), entier_(v), est64_(true) {}
   TArg(long long v) : genre_(Genre::Entier), entier_(v), est64_(true) {}
-  TArg(unsigned long v) : genre_(Genre::Entier), entier_(static_cast<std::int64_t>(v)), est64_(true) {}
+  TArg(unsigned long v)
+      : genre_(Genre::Entier), entier_(static_cast<std::int64_t>(v)), est64_(true) {}
   TArg(unsigned long long v)
       : genre_(Genre::Entier), entier_(static_cast<std::int64_t>(v)), est64_(true) {}
   TArg(short v) : TArg(static_cast<int>(v)) {}
@@ -74,7 +75,7 @@ struct TSpecification {
   bool LargeurEtoile = false;  // "*": the width taken from an argument
   int Precision = -1;          // -1: none; "." alone gives 0
   bool PrecisionEtoile = false;
-  char Type = 0;               // the type letter, in lower case
+  char Type = 0;  // the type letter, in lower case
 };
 // Reads the placeholder that begins at pos, just after its "%" (never "%%");
 // pos then follows it. False when the text there is no placeholder (cut

@@ -39,6 +39,8 @@ std::size_t TMethodesChaine::SupprimerBlancsInitiaux(std::string& texte) {
   return n;
 }
 
-std::string TMethodesConversionChaine::BooleenEnChaine(bool valeur) { return valeur ? "vrai" : "faux"; }
+std::string TMethodesConversionChaine::BooleenEnChaine(bool valeur) {
+  return valeur ? "vrai" : "faux";
+}
 
 }  // namespace zem

@@ -37,9 +37,8 @@ void Tracer(const std::string& ligne) {
 void Initialiser(const std::vector<TModule>& modules) {
   for (const TModule& m : modules) {
     auto& demarres = Demarres();
-    const bool deja = std::any_of(demarres.begin(), demarres.end(), [&](const TModule& d) {
-      return std::strcmp(d.Nom, m.Nom) == 0;
-    });
+    const bool deja = std::any_of(demarres.begin(), demarres.end(),
+                                  [&](const TModule& d) { return std::strcmp(d.Nom, m.Nom) == 0; });
     if (deja) continue;
     Tracer(std::string("Initialisation du module ") + m.Nom + ".");
     demarres.push_back(m);

@@ -65,8 +65,7 @@ struct TChaineOptions {
 // of the switch); static void Passer(Interface&, options, erreur) calling the
 // interface's pass.
 template <class Traits>
-class TCustomPasse : public TDelegueTracable<TListeObjetsInterfacable>,
-                     public Traits::Interface {
+class TCustomPasse : public TDelegueTracable<TListeObjetsInterfacable>, public Traits::Interface {
  public:
   using Interface = typename Traits::Interface;
   using TSurChangementActivation = std::function<void(Interface& emetteur)>;
@@ -110,7 +109,8 @@ class TCustomPasse : public TDelegueTracable<TListeObjetsInterfacable>,
   std::string TracerContenu(std::uint8_t detail, TCustomTraceur* traceur) override {
     if (!GetTraceActive()) return {};
     std::string texte;
-    for (int i = 0; i < Count(); ++i) texte += TCustomTracable::TracerObjet(Items(i), detail, traceur);
+    for (int i = 0; i < Count(); ++i)
+      texte += TCustomTracable::TracerObjet(Items(i), detail, traceur);
     return texte;
   }
   std::string Resume() override { return ResumeParBloc(); }

@@ -8,9 +8,9 @@ const TInfoClasse ClasseTProprietePubliee{"TProprietePubliee", &ClasseTObject};
 
 const char* NomTypeKind(TTypeKind type) {
   static const char* const noms[] = {
-      "tkUnknown", "tkInteger", "tkChar",    "tkEnumeration", "tkFloat", "tkString",
-      "tkSet",     "tkClass",   "tkMethod",  "tkWChar",       "tkLString", "tkWString",
-      "tkVariant", "tkArray",   "tkRecord",  "tkInterface",   "tkInt64", "tkDynArray"};
+      "tkUnknown", "tkInteger", "tkChar",   "tkEnumeration", "tkFloat",   "tkString",
+      "tkSet",     "tkClass",   "tkMethod", "tkWChar",       "tkLString", "tkWString",
+      "tkVariant", "tkArray",   "tkRecord", "tkInterface",   "tkInt64",   "tkDynArray"};
   return type < std::size(noms) ? noms[type] : "Inconnu";
 }
 
@@ -74,19 +74,27 @@ void TListeProprietesPubliees::AjouterTableau(const TListeProprietesPubliees& au
 
 std::string TChaineType::EtatInstanceEnChaine(int etat) {
   switch (etat) {
-    case 0: return "EI_Valide";
-    case 1: return "EI_EnChargement";
-    case 2: return "EI_Detruite";
-    default: return "Inconnu";
+    case 0:
+      return "EI_Valide";
+    case 1:
+      return "EI_EnChargement";
+    case 2:
+      return "EI_Detruite";
+    default:
+      return "Inconnu";
   }
 }
 
 std::string TChaineType::RegleUniciteEnChaine(int regle) {
   switch (regle) {
-    case 0: return "ruiSansRegle";
-    case 1: return "ruiCleUnique";
-    case 2: return "ruiCleUniqueSiNonNulle";
-    default: return "Inconnu";
+    case 0:
+      return "ruiSansRegle";
+    case 1:
+      return "ruiCleUnique";
+    case 2:
+      return "ruiCleUniqueSiNonNulle";
+    default:
+      return "Inconnu";
   }
 }
 

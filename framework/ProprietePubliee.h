@@ -25,8 +25,24 @@ namespace zem {
 // Kinds of property types (one byte), with the names the traces print.
 using TTypeKind = std::uint8_t;
 enum : TTypeKind {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray
 };
 // "tkUnknown" ... "tkDynArray"; "Inconnu" for a value above 17.
 const char* NomTypeKind(TTypeKind type);
@@ -104,7 +120,8 @@ const TClasseProprietePubliee* ClasseProprieteDe() {
 class TListeProprietesPubliees : public TArrayOfTObject {
  public:
   // No element class means TProprietePubliee; no article gives an empty list.
-  TListeProprietesPubliees(TObject* article, const TClasseProprietePubliee* classeElement = nullptr);
+  TListeProprietesPubliees(TObject* article,
+                           const TClasseProprietePubliee* classeElement = nullptr);
   const char* NomClasse() const override { return "TListeProprietesPubliees"; }
 
   TObject* Article() const { return article_; }

@@ -19,10 +19,10 @@ struct TParametresRegionaux {
   char SeparateurHeure;
   char SeparateurDecimal;
   char SeparateurMilliers;
-  std::string FormatDateCourt;  // "dd/mm/yyyy"
-  std::string FormatDateLong;   // "dddd d mmmm yyyy"
-  std::string FormatHeureCourt; // "hh:nn"
-  std::string FormatHeureLong;  // "hh:nn:ss"
+  std::string FormatDateCourt;   // "dd/mm/yyyy"
+  std::string FormatDateLong;    // "dddd d mmmm yyyy"
+  std::string FormatHeureCourt;  // "hh:nn"
+  std::string FormatHeureLong;   // "hh:nn:ss"
   std::string SymboleMonetaire;
 };
 

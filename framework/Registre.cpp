@@ -81,10 +81,18 @@ std::string Echapper(std::string_view texte, bool nom) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char c = texte[i];
     switch (c) {
-      case '\\': r += "\\\\"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\0': r += "\\0"; break;
+      case '\\':
+        r += "\\\\";
+        break;
+      case '\n':
+        r += "\\n";
+        break;
+      case '\r':
+        r += "\\r";
+        break;
+      case '\0':
+        r += "\\0";
+        break;
       default:
         if (nom && (c == '=' || (i == 0 && (c == '[' || c == ';' || c == '#')))) r += '\\';
         r += c;
@@ -127,7 +135,8 @@ TLecture Charger(const std::string& fichier, TContenuReglages& contenu) {
   tout << flux.rdbuf();
   if (flux.bad()) return TLecture::Illisible;
   std::string texte = tout.str();
-  if (texte.rfind("\xEF\xBB\xBF", 0) == 0) texte.erase(0, 3);  // a byte-order mark left by an editor
+  if (texte.rfind("\xEF\xBB\xBF", 0) == 0)
+    texte.erase(0, 3);  // a byte-order mark left by an editor
 
   TSectionReglages* courante = nullptr;
   std::istringstream lignes(texte);
@@ -138,8 +147,9 @@ TLecture Charger(const std::string& fichier, TContenuReglages& contenu) {
     if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
     if (ligne[0] == '[') {
       const auto fin = ligne.rfind(']');
-      courante = fin == std::string::npos || fin == 0 ? nullptr
-                                                      : &contenu.SectionCreee(ligne.substr(1, fin - 1));
+      courante = fin == std::string::npos || fin == 0
+                     ? nullptr
+                     : &contenu.SectionCreee(ligne.substr(1, fin - 1));
       continue;
     }
     if (!courante) continue;
@@ -156,7 +166,8 @@ std::string EnTexte(const TContenuReglages& contenu) {
   for (const TSectionReglages& s : contenu.Sections) {
     if (!r.empty()) r += '\n';
     r += "[" + s.Chemin + "]\n";
-    for (const TValeurReglage& v : s.Valeurs) r += Echapper(v.Nom, true) + "=" + Echapper(v.Valeur, false) + "\n";
+    for (const TValeurReglage& v : s.Valeurs)
+      r += Echapper(v.Nom, true) + "=" + Echapper(v.Valeur, false) + "\n";
   }
   return PagesDeCode::AnsiVersUtf8(r);
 }
@@ -202,7 +213,8 @@ bool Enregistrer(const std::string& fichier, const TContenuReglages& contenu) {
 class TVerrouReglages {
  public:
   explicit TVerrouReglages(const std::string& fichier) {
-    fd_ = open((PagesDeCode::AnsiVersUtf8(fichier) + ".verrou").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd_ = open((PagesDeCode::AnsiVersUtf8(fichier) + ".verrou").c_str(),
+               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
       close(fd_);
       fd_ = -1;
@@ -270,11 +282,13 @@ void TRegistre::EcrireValeurs(std::string_view cheminCle,
   TexteErreur.clear();
 }
 
-void TRegistre::EcrireValeur(std::string_view cheminCle, std::string_view nomValeur, std::string_view valeur) {
+void TRegistre::EcrireValeur(std::string_view cheminCle, std::string_view nomValeur,
+                             std::string_view valeur) {
   EcrireValeurs(cheminCle, {{std::string(nomValeur), std::string(valeur)}});
 }
 
-void TRegistre::LireValeur(std::string_view cheminCle, std::string_view nomValeur, std::string& valeur) {
+void TRegistre::LireValeur(std::string_view cheminCle, std::string_view nomValeur,
+                           std::string& valeur) {
   valeur.clear();
   Erreur = true;
   TContenuReglages contenu;

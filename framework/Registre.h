@@ -37,7 +37,8 @@ class TRegistre : public TObject {
   // needed). Failures: "CreateKey failed for path "<path>"" when the settings
   // cannot be reached, "RegSetValueEx failed for path "<path>" key "<name>""
   // when they cannot be written.
-  void EcrireValeur(std::string_view cheminCle, std::string_view nomValeur, std::string_view valeur);
+  void EcrireValeur(std::string_view cheminCle, std::string_view nomValeur,
+                    std::string_view valeur);
   // Reads a string value (empty on failure). Failures: "OpenKey failed for
   // path "<path>"" when the key does not exist, "Key "<name>" not found in
   // path "<path>"" when the value does not (or is longer than 16,382

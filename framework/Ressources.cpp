@@ -44,7 +44,9 @@ TEtat& Etat() {
 
 }  // namespace
 
-std::span<const TCurseur> Curseurs() { return std::span<const TCurseur>(kCurseurs, std::size(kCurseurs)); }
+std::span<const TCurseur> Curseurs() {
+  return std::span<const TCurseur>(kCurseurs, std::size(kCurseurs));
+}
 
 TChargeurCurseurs DefinirChargeurCurseurs(TChargeurCurseurs chargeur) {
   const TChargeurCurseurs precedent = Etat().Chargeur;

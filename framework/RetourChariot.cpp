@@ -5,12 +5,23 @@ namespace zem::RetourChariot {
 std::string ConvertirRetoursChariot(std::string_view texte, TypeRetourChariot mode) {
   const char* fin = nullptr;
   switch (mode) {
-    case FinDeLigneWindows: fin = "\r\n"; break;
-    case FinDeLigneUnix: fin = "\n"; break;
-    case FinDeLigneMac: fin = "\r"; break;
-    case FinDeLigneHTML: fin = "<BR/>"; break;
-    case FinDeLigneEchappee: fin = "\\n"; break;
-    default: return std::string(texte);
+    case FinDeLigneWindows:
+      fin = "\r\n";
+      break;
+    case FinDeLigneUnix:
+      fin = "\n";
+      break;
+    case FinDeLigneMac:
+      fin = "\r";
+      break;
+    case FinDeLigneHTML:
+      fin = "<BR/>";
+      break;
+    case FinDeLigneEchappee:
+      fin = "\\n";
+      break;
+    default:
+      return std::string(texte);
   }
   // Every "\r\n", then every lone "\r" or "\n", is one line end: each becomes
   // the mode's form in a single pass.

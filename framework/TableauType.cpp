@@ -10,8 +10,7 @@ void ErreurPosition(std::int64_t position) {
 
 const char* TexteBooleen(bool valeur) { return valeur ? "True" : "False"; }
 
-std::string TracerElement(const char* nomType, const std::string* valeur,
-                          TCustomTraceur* traceur) {
+std::string TracerElement(const char* nomType, const std::string* valeur, TCustomTraceur* traceur) {
   if (!traceur) traceur = TraceurParDefaut();
   std::string texte = traceur->Ouvrir("Element", nomType);
   const int profondeur = traceur->Indentation();

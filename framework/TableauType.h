@@ -482,8 +482,9 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
 
   // Compares two arrays element by element in the elements' natural order,
   // then by count: -1, 0 or +1 (reversed when this array sorts in reverse).
-  int ComparerTableau(const TTableauType& autre) const
-    requires requires { Traits::ComparaisonDeTableaux; }
+  int ComparerTableau(const TTableauType& autre) const requires requires {
+    Traits::ComparaisonDeTableaux;
+  }
   {
     const int n = std::min(nombreElements_, autre.nombreElements_);
     for (int i = 0; i < n; ++i) {
@@ -491,9 +492,9 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
       if (autre.triInverse_) r = -r;
       if (r != 0) return r;
     }
-    int r = nombreElements_ > autre.nombreElements_ ? 1
+    int r = nombreElements_ > autre.nombreElements_   ? 1
             : nombreElements_ < autre.nombreElements_ ? -1
-                                                       : 0;
+                                                      : 0;
     return triInverse_ ? -r : r;
   }
 
@@ -589,8 +590,7 @@ class TTableauType : public TDelegueTracable<TObjetInterfacable> {
     return static_cast<std::size_t>(prefixe ? rang : occupation_->PositionNiemeBitArme(rang + 1));
   }
   int ComparerCellule(const TypeElement& valeur, std::size_t indice) const {
-    int r = Traits::Comparer(valeur, Val(indice), parametreComparaison1_,
-                             parametreComparaison2_);
+    int r = Traits::Comparer(valeur, Val(indice), parametreComparaison1_, parametreComparaison2_);
     if (triInverse_ && r >= -1) r = -r;
     return r;
   }

@@ -48,8 +48,8 @@ class TamponUtf16 {
       donnees_ = local_.data();
     }
     for (std::size_t i = 0; i < texte.size(); ++i)
-      donnees_[i] = static_cast<UChar>(
-          PagesDeCode::CaractereUnicode(static_cast<unsigned char>(texte[i]), PagesDeCode::CP_ANSI));
+      donnees_[i] = static_cast<UChar>(PagesDeCode::CaractereUnicode(
+          static_cast<unsigned char>(texte[i]), PagesDeCode::CP_ANSI));
     taille_ = static_cast<int32_t>(texte.size());
   }
   const UChar* donnees() const { return donnees_; }
@@ -94,7 +94,8 @@ int ComparerTexteLocale(std::string_view a, std::string_view b, bool ignorerCass
   TamponUtf16 ua(a);
   TamponUtf16 ub(b);
   UErrorCode statut = U_ZERO_ERROR;
-  const UCollationResult r = c->compare(ua.donnees(), ua.taille(), ub.donnees(), ub.taille(), statut);
+  const UCollationResult r =
+      c->compare(ua.donnees(), ua.taille(), ub.donnees(), ub.taille(), statut);
   if (U_FAILURE(statut)) return a < b ? -1 : (a == b ? 0 : 1);
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }

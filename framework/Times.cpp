@@ -21,7 +21,9 @@ void Initialiser() { Reglages() = TReglages(); }
 namespace {
 
 // Delphi integers wrap: results are computed in 64 bits and narrowed on purpose.
-std::int32_t Tronquer32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+std::int32_t Tronquer32(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
 
 std::int64_t Abs64(std::int64_t v) { return v < 0 ? -v : v; }
 
@@ -72,8 +74,8 @@ std::string TCustomTime::DureeEnChaine(std::int32_t valeur, bool enCentiemes, bo
   return CentiemesEnChaine(valeur, decimal, true, "");
 }
 
-std::string TCustomTime::CentiemesEnChaine(std::int32_t centiemes, bool decimal, bool avecSeparateur,
-                                           std::string_view separateur) {
+std::string TCustomTime::CentiemesEnChaine(std::int32_t centiemes, bool decimal,
+                                           bool avecSeparateur, std::string_view separateur) {
   const std::int64_t v = Abs64(centiemes);
   const std::int64_t h = v / 100;
   const std::int64_t r = v % 100;
@@ -151,8 +153,9 @@ std::int64_t TCustomTime::EcartEnCentiemesDeSeconde(TDateTime date1, TDateTime d
          s * 100LL + ms / 10;
 }
 
-std::string TCustomTime::SecondesEnChaine(std::string_view prefixe, bool decimal, std::int64_t secondes,
-                                          bool unites, std::string_view separateur, bool grouper) {
+std::string TCustomTime::SecondesEnChaine(std::string_view prefixe, bool decimal,
+                                          std::int64_t secondes, bool unites,
+                                          std::string_view separateur, bool grouper) {
   std::string sep(separateur);
   if (sep.empty()) sep = Times::Reglages().SeparateurHeure;
   const bool negatif = secondes < 0;
@@ -183,9 +186,10 @@ std::string TCustomTime::DureePlacesEnChaine(bool heuresEtMinutes, std::int32_t 
     const std::int64_t k = 36 / p;
     std::int64_t secondes = 0;
     if (k != 0)
-      secondes = valeur > INT32_MAX / k ? (valeur / 10) * k : static_cast<std::int64_t>(valeur) * k / 10;
-    return SecondesEnChaine("0", false, secondes, false, std::string(1, Times::Reglages().SeparateurHeure),
-                            false);
+      secondes =
+          valeur > INT32_MAX / k ? (valeur / 10) * k : static_cast<std::int64_t>(valeur) * k / 10;
+    return SecondesEnChaine("0", false, secondes, false,
+                            std::string(1, Times::Reglages().SeparateurHeure), false);
   }
   const std::int64_t v = Abs64(valeur);
   std::int64_t heures = v / (1000 * p);
@@ -195,12 +199,15 @@ std::string TCustomTime::DureePlacesEnChaine(bool heuresEtMinutes, std::int32_t 
     ++heures;
     c = 0;
   }
-  return Signe(valeur < 0, std::to_string(heures) + Times::Reglages().SeparateurDecimal + DeuxChiffres(c));
+  return Signe(valeur < 0,
+               std::to_string(heures) + Times::Reglages().SeparateurDecimal + DeuxChiffres(c));
 }
 
 bool TCustomTime::VerifierSaisieHeure(std::string& texte, char separateur) {
   if (texte.size() != 5) return false;
-  const auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const auto minuscule = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  };
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   if (minuscule(texte[2]) != minuscule(separateur)) return false;
   if (texte[0] == ' ' && texte[1] == ' ' && texte[3] == ' ' && texte[4] == ' ') return false;
@@ -233,6 +240,8 @@ bool TCustomTime::SaisieHeureVide(std::string& texte) {
   return true;
 }
 
-char TCustomTime::SeparateurAlternatif() { return Times::Reglages().SeparateurHeure == 'h' ? '.' : 'h'; }
+char TCustomTime::SeparateurAlternatif() {
+  return Times::Reglages().SeparateurHeure == 'h' ? '.' : 'h';
+}
 
 }  // namespace zem

@@ -16,8 +16,8 @@ namespace Times {
 
 // Process-wide settings, set when the unit starts.
 struct TReglages {
-  char SeparateurHeure = 'h';     // between hours and minutes
-  char SeparateurDecimal = ',';   // between hours and centihours
+  char SeparateurHeure = 'h';       // between hours and minutes
+  char SeparateurDecimal = ',';     // between hours and centihours
   std::string UniteMinutes = "mn";  // written after minutes
   // Durations are shown and typed as hours and minutes (true) or as decimal
   // hours (false): the user's choice among the general preferences.

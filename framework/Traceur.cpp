@@ -13,15 +13,17 @@ TCustomTraceur::TCustomTraceur(const std::string& nomFichier) {
     memoire_ = memoire.get();
     flux_ = std::move(memoire);
   } else {
-    auto fichier = std::make_unique<std::ofstream>(
-        PagesDeCode::AnsiVersUtf8(nomFichier), std::ios::binary | std::ios::trunc);
+    auto fichier = std::make_unique<std::ofstream>(PagesDeCode::AnsiVersUtf8(nomFichier),
+                                                   std::ios::binary | std::ios::trunc);
     if (fichier->is_open()) flux_ = std::move(fichier);
   }
 }
 
 TCustomTraceur::~TCustomTraceur() = default;
 
-std::string TCustomTraceur::TexteMemoire() const { return memoire_ ? memoire_->str() : std::string(); }
+std::string TCustomTraceur::TexteMemoire() const {
+  return memoire_ ? memoire_->str() : std::string();
+}
 
 std::string TCustomTraceur::Ouvrir(std::string_view /*balise*/, std::string_view valeur) {
   return Ecrire(valeur);

@@ -57,9 +57,7 @@ std::vector<std::string> Cles() {
   return r;
 }
 
-std::vector<std::string> Conflits() {
-  return {Etat().conflits.begin(), Etat().conflits.end()};
-}
+std::vector<std::string> Conflits() { return {Etat().conflits.begin(), Etat().conflits.end()}; }
 
 std::vector<std::string> ClesManquantes() {
   return {Etat().manquantes.begin(), Etat().manquantes.end()};

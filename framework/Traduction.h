@@ -60,8 +60,8 @@ std::vector<std::string> ClesManquantes();
 
 // Reading a language file.
 struct TRapportLangue {
-  bool Lu = false;              // the file could be read
-  int Textes = 0;               // texts taken
+  bool Lu = false;                   // the file could be read
+  int Textes = 0;                    // texts taken
   std::vector<std::string> Erreurs;  // one line per refused line, in French
 };
 // Loads a language over the French texts (replacing a language loaded before).

@@ -48,7 +48,8 @@ class TVecteurSemaine {
   void OperationConstante(int operation, T constante, const TypeDomaineHebdomadaire& domaine,
                           int premiere) {
     for (int w = premiere < 1 ? 1 : premiere; w <= 52; ++w)
-      if (domaine.Contient(w)) Appliquer(operation, Valeurs[static_cast<std::size_t>(w - 1)], constante);
+      if (domaine.Contient(w))
+        Appliquer(operation, Valeurs[static_cast<std::size_t>(w - 1)], constante);
   }
   // Week-by-week sum over the whole year.
   void AjouterVecteur(const TVecteurSemaine& autre) {
@@ -116,18 +117,24 @@ class TVecteurSemaine {
 
  private:
   static std::size_t Indice(int semaine) {
-    if (semaine < 1 || semaine > 52)
-      throw EListError(Format("Semaine hors limites (%d)", semaine));
+    if (semaine < 1 || semaine > 52) throw EListError(Format("Semaine hors limites (%d)", semaine));
     return static_cast<std::size_t>(semaine - 1);
   }
   static void Appliquer(int operation, T& v, T a) {
     using U = std::uint32_t;
     const U x = static_cast<U>(v), y = static_cast<U>(a);
     switch (operation) {
-      case OpVecteurAjouter: v = static_cast<T>(x + y); break;
-      case OpVecteurRetrancher: v = static_cast<T>(x - y); break;
-      case OpVecteurMultiplier: v = static_cast<T>(x * y); break;
-      default: break;
+      case OpVecteurAjouter:
+        v = static_cast<T>(x + y);
+        break;
+      case OpVecteurRetrancher:
+        v = static_cast<T>(x - y);
+        break;
+      case OpVecteurMultiplier:
+        v = static_cast<T>(x * y);
+        break;
+      default:
+        break;
     }
   }
   template <class F>

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
-#include "model/WinTraitement.h"
-#include "model/WinTranslation.h"
-#include "model/relations/WinMultiBases.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/MethodesChaine.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinMultiBases.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -20,7 +20,8 @@ namespace zem {
 namespace {
 
 std::size_t IndiceBase(std::int32_t base) {
-  if (base < 0 || base >= NetBase::NombreBases) throw std::out_of_range("numéro de base hors limites");
+  if (base < 0 || base >= NetBase::NombreBases)
+    throw std::out_of_range("numéro de base hors limites");
   return static_cast<std::size_t>(base);
 }
 
@@ -45,7 +46,8 @@ void EcrireEntier(std::uint8_t* p, std::uint32_t n, std::uint64_t v) {
 }
 
 std::uint64_t LireValeur(const std::uint8_t* p, std::uint32_t n, TGenreCodec genre) {
-  return genre == TGenreCodec::Entier ? static_cast<std::uint64_t>(LireSigne(p, n)) : LireNonSigne(p, n);
+  return genre == TGenreCodec::Entier ? static_cast<std::uint64_t>(LireSigne(p, n))
+                                      : LireNonSigne(p, n);
 }
 
 // A counted string from one capacity to another: the length cut to both.
@@ -110,7 +112,8 @@ TUniteTable* TReferenceTable::CibleDe(const void* article) const {
   return Cible ? &Cible() : nullptr;
 }
 
-TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille, TBorneVersion lisibleDepuis) {
+TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille,
+                                   TBorneVersion lisibleDepuis) {
   TDescriptionTable d;
   d.Nom = std::string(nom);
   d.Mot = d.Nom;
@@ -138,7 +141,9 @@ TUniteTable::TUniteTable(TDescriptionTable description) : d_(std::move(descripti
 }
 
 void TUniteTable::Valider() const {
-  const auto erreur = [this](const std::string& quoi) { throw std::logic_error(d_.Nom + " : " + quoi); };
+  const auto erreur = [this](const std::string& quoi) {
+    throw std::logic_error(d_.Nom + " : " + quoi);
+  };
   if (d_.Nom.empty() || d_.Nom.size() > NetBase::LongueurNomTable) erreur("nom de table invalide");
   if (d_.TailleArticle < DecalageIdent + 4) erreur("article trop petit");
   if (d_.Dispositions.empty()) erreur("aucune disposition");
@@ -160,8 +165,10 @@ void TUniteTable::Valider() const {
         erreur("entier de plus de 8 octets");
       if (c.Genre == TGenreCodec::Reference && (c.TailleMemoire != 4 || c.TailleFichier != 4))
         erreur("référence de taille autre que 4");
-      if (c.Genre == TGenreCodec::Reference && !ReferenceEn(c.Memoire)) erreur("référence non déclarée");
-      if (c.Memoire <= DecalageIdent && c.Memoire + c.TailleMemoire >= DecalageIdent + 4) ident = true;
+      if (c.Genre == TGenreCodec::Reference && !ReferenceEn(c.Memoire))
+        erreur("référence non déclarée");
+      if (c.Memoire <= DecalageIdent && c.Memoire + c.TailleMemoire >= DecalageIdent + 4)
+        ident = true;
       plages.emplace_back(c.Fichier, c.Fichier + c.TailleFichier);
     }
     std::sort(plages.begin(), plages.end());
@@ -173,7 +180,8 @@ void TUniteTable::Valider() const {
   for (std::size_t i = 2; i < d_.Dispositions.size(); ++i) {
     const TBorneVersion& a = d_.Dispositions[i - 1].Borne;
     const TBorneVersion& b = d_.Dispositions[i].Borne;
-    const TypeVersion va = Version::Creer("", a.Numeros[0], a.Numeros[1], a.Numeros[2], a.Numeros[3]);
+    const TypeVersion va =
+        Version::Creer("", a.Numeros[0], a.Numeros[1], a.Numeros[2], a.Numeros[3]);
     if (!b.Apres(va)) erreur("dispositions anciennes dans le désordre");
   }
   for (const TIndexTable& index : d_.Index) {
@@ -182,7 +190,8 @@ void TUniteTable::Valider() const {
       if (!s.Comparateur || s.Memoire + s.Longueur > d_.TailleArticle) erreur("segment invalide");
   }
   for (const TReferenceTable& r : d_.References)
-    if ((!r.Cible && !r.CibleSelon) || r.Memoire + 4 > d_.TailleArticle) erreur("référence invalide");
+    if ((!r.Cible && !r.CibleSelon) || r.Memoire + 4 > d_.TailleArticle)
+      erreur("référence invalide");
   for (const TChampDecrit& c : d_.Champs) {
     if (c.Genre == TGenreAffichage::Texte ? !c.Texte : c.Memoire + c.Taille > d_.TailleArticle)
       erreur("champ décrit invalide : " + c.Nom);
@@ -247,11 +256,13 @@ void TUniteTable::Declarer() {
     const TypeVersion v = Version::VersionBase;
     t->SurLire = [this, v](const void*, void*, std::int32_t, std::int32_t passe) -> bool {
       if (passe == 2) return true;
-      throw EZem(Format("la table %s d'une base de la version %d.%d.%d.%d ne peut pas encore être lue",
-                        d_.Nom, v.Version, v.SousVersion, v.Release, v.SousRelease));
+      throw EZem(
+          Format("la table %s d'une base de la version %d.%d.%d.%d ne peut pas encore être lue",
+                 d_.Nom, v.Version, v.SousVersion, v.Release, v.SousRelease));
     };
   } else {
-    t->SurLire = [this, lue](const void* fichier, void* article, std::int32_t position, std::int32_t passe) {
+    t->SurLire = [this, lue](const void* fichier, void* article, std::int32_t position,
+                             std::int32_t passe) {
       return Lire(*lue, fichier, article, position, passe);
     };
   }
@@ -259,7 +270,9 @@ void TUniteTable::Declarer() {
     return Ecrire(article, fichier, position, passe);
   };
   t->SurChercherParPosition = [this](std::int32_t position) { return AllerADePosition(position); };
-  t->SurVerifierTable = [this](bool corriger, bool signaler) { return VerifierTable(corriger, signaler); };
+  t->SurVerifierTable = [this](bool corriger, bool signaler) {
+    return VerifierTable(corriger, signaler);
+  };
   if (!d_.Brute)
     t->SurFusionner = [this](TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
       return Fusionner(source, cible, contexte);
@@ -534,7 +547,8 @@ bool TUniteTable::Creer(const std::function<void(void* article)>& remplir) {
   return ok;
 }
 
-bool TUniteTable::ModifierCourant(std::uint8_t champ, const std::function<bool(const void* article)>& verifier,
+bool TUniteTable::ModifierCourant(std::uint8_t champ,
+                                  const std::function<bool(const void* article)>& verifier,
                                   const std::function<void(void* article)>& ecrire,
                                   const std::function<void()>& effets) {
   void* h = Handle();
@@ -651,8 +665,8 @@ std::uint32_t TUniteTable::Utilisations(std::uint32_t masque) {
 // Checks
 
 void TUniteTable::Signaler(const std::string& texte) {
-  VclDialogue::AfficherMessage(true, texte, "", gmMessage, BoutonsDeValeur(1u << mdbOk), nullptr, 0, 0,
-                               0, true);
+  VclDialogue::AfficherMessage(true, texte, "", gmMessage, BoutonsDeValeur(1u << mdbOk), nullptr, 0,
+                               0, 0, true);
 }
 
 bool TUniteTable::ReferenceValide(const TReferenceTable& reference) {
@@ -675,7 +689,9 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
     const std::uint32_t parDefaut = cible ? cible->NumeroParDefaut() : 0;
     ModifierCourant(
         static_cast<std::uint8_t>(reference.Champ),
-        [&](const void*) { return (parDefaut == 0 && reference.PeutEtreVide) || (cible && cible->Existe(parDefaut)); },
+        [&](const void*) {
+          return (parDefaut == 0 && reference.PeutEtreVide) || (cible && cible->Existe(parDefaut));
+        },
         [&](void* a) { Ecrire32(a, reference.Memoire, parDefaut); });
     if (ReferenceValide(reference)) return false;
   }
@@ -735,7 +751,8 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) const {
       valeur = IntToStr(LireSigne(m, c.Taille));
       break;
     case TGenreAffichage::Cardinal:
-      valeur = IntToStr(static_cast<std::int64_t>(LireNonSigne(m, std::min<std::uint32_t>(c.Taille, 4))));
+      valeur = IntToStr(
+          static_cast<std::int64_t>(LireNonSigne(m, std::min<std::uint32_t>(c.Taille, 4))));
       break;
     case TGenreAffichage::Booleen:
       valeur = TMethodesConversionChaine::BooleenEnChaine(LireNonSigne(m, c.Taille) != 0);
@@ -775,26 +792,29 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
     const std::vector<std::uint8_t> article(Tampon(), Tampon() + d_.TailleArticle);
     for (std::size_t i = 0; i < d_.Champs.size(); ++i) {
       const TChampDecrit& c = d_.Champs[i];
-      if (c.Genre != TGenreAffichage::Reference || !champs.Contient(static_cast<int>(i + 3))) continue;
+      if (c.Genre != TGenreAffichage::Reference || !champs.Contient(static_cast<int>(i + 3)))
+        continue;
       const TReferenceTable& ref = *ReferenceEn(c.Memoire);
       TUniteTable* cible = ref.CibleDe(article.data());
       if (!cible) continue;
       const TEnsembleChamps sesChamps =
           ref.ChampsDescription.Vide() ? cible->Description().ChampsLibelle : ref.ChampsDescription;
       r += "\r\n";
-      r += cible->Decrire(Lire32(article.data(), c.Memoire), sesChamps, {}, indentation + 2, enIdents,
-                          avecReferences);
+      r += cible->Decrire(Lire32(article.data(), c.Memoire), sesChamps, {}, indentation + 2,
+                          enIdents, avecReferences);
     }
   }
   return r;
 }
 
-std::string TUniteTable::Decrire(std::uint32_t numero, const TEnsembleChamps& champs, std::string_view texte,
-                                 int indentation, bool enIdents, bool avecReferences) {
+std::string TUniteTable::Decrire(std::uint32_t numero, const TEnsembleChamps& champs,
+                                 std::string_view texte, int indentation, bool enIdents,
+                                 bool avecReferences) {
   void* h = Handle();
   if (h && numero != 0) {
     TPositionGardee garde(h);
-    if (Xi::AllerA(h, numero)) return DecrireCourant(champs, texte, indentation, enIdents, avecReferences);
+    if (Xi::AllerA(h, numero))
+      return DecrireCourant(champs, texte, indentation, enIdents, avecReferences);
   }
   std::string r = Format("%*s", indentation, "") + d_.MotInconnu + Format(" N°%d inconnu", numero);
   if (!texte.empty()) {
@@ -808,7 +828,8 @@ std::string TUniteTable::Decrire(std::uint32_t numero, const TEnsembleChamps& ch
 // Merge
 
 bool TUniteTable::Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
-  if (contexte.ModeCourant == 0) return !d_.FusionPhase0 || d_.FusionPhase0(source, cible, contexte);
+  if (contexte.ModeCourant == 0)
+    return !d_.FusionPhase0 || d_.FusionPhase0(source, cible, contexte);
   void* hs = source.Handle();
   if (!hs) return true;
   WinMultiBases::TVisiteBase visite(contexte.BaseCible);

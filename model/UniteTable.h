@@ -122,13 +122,13 @@ struct TIndexTable {
 
 // A reference from the table's records to the records of another table.
 struct TReferenceTable {
-  std::string Nom;               // its name in check messages ("NumeroCivilite")
-  std::uint32_t Memoire = 0;     // offset of the record number (uint32) in the record
+  std::string Nom;            // its name in check messages ("NumeroCivilite")
+  std::uint32_t Memoire = 0;  // offset of the record number (uint32) in the record
   TUniteTable& (*Cible)() = nullptr;
   // When set, the table referred to by this record (nil: the record holds
   // no such reference), for references whose table depends on another field.
   TUniteTable* (*CibleSelon)(const void* article) = nullptr;
-  bool PeutEtreVide = false;     // 0 is a valid value
+  bool PeutEtreVide = false;  // 0 is a valid value
   // The number of its setter's field (its command code 0x80TT02nn), by which
   // a check resets it to the referenced table's default record; -1: none, so
   // a bad value cannot be corrected.
@@ -166,15 +166,15 @@ struct TUtilisation {
 };
 
 struct TDescriptionTable {
-  std::string Nom;                 // registered name, exactly as written in the file
-  std::uint8_t Code = 0;           // table code of the command codes
-  std::string Mot;                 // first word of a record's dump ("Civilité")
-  std::string MotInconnu;          // word of the unknown-record text ("Civilite")
-  std::string Libelle;             // the table in check messages, with its article ("la civilité")
+  std::string Nom;         // registered name, exactly as written in the file
+  std::uint8_t Code = 0;   // table code of the command codes
+  std::string Mot;         // first word of a record's dump ("Civilité")
+  std::string MotInconnu;  // word of the unknown-record text ("Civilite")
+  std::string Libelle;     // the table in check messages, with its article ("la civilité")
   std::uint32_t TailleArticle = 0;  // memory record size
   // [0] the current layout; then the older ones by increasing bound.
   std::vector<TDisposition> Dispositions;
-  std::vector<TIndexTable> Index;  // indexes 3 and above
+  std::vector<TIndexTable> Index;           // indexes 3 and above
   std::vector<TReferenceTable> References;  // in the order of the checks
   std::vector<TChampDecrit> Champs;         // dump fields 3 and above
   TEnsembleChamps ChampsIdentification{0};  // fields of the record in check messages
@@ -193,14 +193,14 @@ struct TDescriptionTable {
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
-  std::function<void()> CreerParDefaut;             // creates each default record
+  std::function<void()> CreerParDefaut;            // creates each default record
   std::function<bool(const void* article)> EstParDefaut;
-  std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current
+  std::function<bool()> AllerAuParDefaut;  // makes the (first) default record current
   std::function<bool(bool corriger, bool signaler)> VerifierParDefaut;
   // Further checks of the current record after its references.
   std::function<bool(bool corriger, bool signaler)> VerifierAutres;
-  std::function<void()> ApresCreation;              // after CreerX made a record (current)
-  std::function<void()> Cascade;                    // the other tables' records of the current one
+  std::function<void()> ApresCreation;  // after CreerX made a record (current)
+  std::function<void()> Cascade;        // the other tables' records of the current one
   std::function<void(std::uint32_t numero)> ApresSuppression;
   std::vector<TUtilisation> Utilisations;
   // Merge: values that depend on the base's grid; the key search after a
@@ -294,7 +294,8 @@ class TUniteTable {
                  const std::function<bool()>& filtre = {});
   // ParcourirXDe<Ref>: the same in record-number order over the records whose
   // reference (the record number at `memoire`) is the given record.
-  bool ParcourirDe(std::uint32_t memoire, std::uint32_t numero, const std::function<bool()>& action);
+  bool ParcourirDe(std::uint32_t memoire, std::uint32_t numero,
+                   const std::function<bool()>& action);
 
   // ---- Changes
   // 0x80000000 | TT << 16 | action << 8 | variant.
@@ -318,7 +319,8 @@ class TUniteTable {
   // stay); true when one was done; position kept.
   bool AppliquerAux(TListeNumeros& liste, const std::function<bool()>& action);
   // Modifier<Champ>Xs: AppliquerAux under the list's code (0x80TT02nn).
-  bool ModifierListe(TListeNumeros& liste, std::uint8_t champListe, const std::function<bool()>& action);
+  bool ModifierListe(TListeNumeros& liste, std::uint8_t champListe,
+                     const std::function<bool()>& action);
   // SupprimerXCourant: a default record only when forced; the cascade, then
   // the record.
   bool SupprimerCourant(bool forcer);
@@ -341,8 +343,8 @@ class TUniteTable {
   // ---- Dumps: "<Mot> : <field>; <field>; <text>" with the word right-aligned
   // in `indentation` characters; a record's references after it, each on its
   // own line, with EnIdents giving Idents instead of record numbers.
-  std::string DecrireCourant(const TEnsembleChamps& champs, std::string_view texte,
-                             int indentation, bool enIdents, bool avecReferences);
+  std::string DecrireCourant(const TEnsembleChamps& champs, std::string_view texte, int indentation,
+                             bool enIdents, bool avecReferences);
   std::string Decrire(std::uint32_t numero, const TEnsembleChamps& champs, std::string_view texte,
                       int indentation, bool enIdents, bool avecReferences);
 
@@ -411,7 +413,8 @@ constexpr TGenreCodec GenreDe() {
   } else if constexpr (std::is_same_v<V, bool>) {
     return TGenreCodec::Cardinal;
   } else if constexpr (std::is_enum_v<V>) {
-    return std::is_signed_v<std::underlying_type_t<V>> ? TGenreCodec::Entier : TGenreCodec::Cardinal;
+    return std::is_signed_v<std::underlying_type_t<V>> ? TGenreCodec::Entier
+                                                       : TGenreCodec::Cardinal;
   } else if constexpr (std::is_integral_v<V>) {
     return std::is_signed_v<V> ? TGenreCodec::Entier : TGenreCodec::Cardinal;
   } else {
@@ -440,15 +443,17 @@ class TTableDe : public TUniteTable {
     });
     return valeur;
   }
-  bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero, const std::function<bool()>& action) {
+  bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero,
+                   const std::function<bool()>& action) {
     return TUniteTable::ParcourirDe(UniteTable::detail::Decalage(reference), numero, action);
   }
 
   // A field of the current record set to a value (cut to its capacity for a
   // string); with `comparer`, an unchanged value is refused.
   template <class V>
-  bool ModifierChampCourant(std::uint8_t champ, V Rec::*membre, const std::type_identity_t<V>& valeur,
-                            bool comparer = false, const std::function<void()>& effets = {}) {
+  bool ModifierChampCourant(std::uint8_t champ, V Rec::*membre,
+                            const std::type_identity_t<V>& valeur, bool comparer = false,
+                            const std::function<void()>& effets = {}) {
     return ModifierCourant(
         champ,
         [&](const void* a) {
@@ -458,10 +463,9 @@ class TTableDe : public TUniteTable {
   }
   // A reference of the current record set to a record of its table (0 where
   // it may be empty); refused when that record does not exist.
-  bool ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre, std::uint32_t numero,
-                                 const std::function<void()>& effets = {});
+  bool ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre,
+                                 std::uint32_t numero, const std::function<void()>& effets = {});
 };
-
 
 // Writes a table's description from its record type:
 //
@@ -529,7 +533,8 @@ class TDescripteur {
     return *this;
   }
   TDisposition& DispositionCourante() {
-    if (D.Dispositions.empty()) throw std::logic_error(D.Nom + " : champ hors de toute disposition");
+    if (D.Dispositions.empty())
+      throw std::logic_error(D.Nom + " : champ hors de toute disposition");
     return D.Dispositions.back();
   }
 
@@ -542,9 +547,9 @@ class TDescripteur {
   template <class V>
   TDescripteur& Segment(V Rec::*membre, TComparateur comparateur, std::uint32_t longueur = 0) {
     if (D.Index.empty()) throw std::logic_error(D.Nom + " : segment hors de tout index");
-    D.Index.back().Segments.push_back(
-        {UniteTable::detail::Decalage(membre), longueur ? longueur : static_cast<std::uint32_t>(sizeof(V)),
-         comparateur});
+    D.Index.back().Segments.push_back({UniteTable::detail::Decalage(membre),
+                                       longueur ? longueur : static_cast<std::uint32_t>(sizeof(V)),
+                                       comparateur});
     return *this;
   }
 
@@ -579,7 +584,8 @@ class TDescripteur {
     else if constexpr (std::is_integral_v<V>)
       c.Genre = TGenreAffichage::Cardinal;
     else
-      static_assert(UniteTable::detail::EstChaine<V>::value, "give this field's text with DecrireTexte");
+      static_assert(UniteTable::detail::EstChaine<V>::value,
+                    "give this field's text with DecrireTexte");
     D.Champs.push_back(std::move(c));
     return *this;
   }
@@ -589,7 +595,8 @@ class TDescripteur {
     D.Champs.back().Genre = TGenreAffichage::Booleen;
     return *this;
   }
-  TDescripteur& DecrireTexte(std::string nom, std::function<std::string(const Rec& article)> texte) {
+  TDescripteur& DecrireTexte(std::string nom,
+                             std::function<std::string(const Rec& article)> texte) {
     TChampDecrit c;
     c.Nom = std::move(nom);
     c.Genre = TGenreAffichage::Texte;
@@ -602,10 +609,12 @@ class TDescripteur {
     for (TDisposition& d : D.Dispositions)
       for (TCodec& c : d.Champs)
         for (const TReferenceTable& r : D.References)
-          if (c.Memoire == r.Memoire && c.Genre != TGenreCodec::Constante) c.Genre = TGenreCodec::Reference;
+          if (c.Memoire == r.Memoire && c.Genre != TGenreCodec::Constante)
+            c.Genre = TGenreCodec::Reference;
     for (TChampDecrit& c : D.Champs)
       for (const TReferenceTable& r : D.References)
-        if (c.Memoire == r.Memoire && c.Genre != TGenreAffichage::Texte) c.Genre = TGenreAffichage::Reference;
+        if (c.Memoire == r.Memoire && c.Genre != TGenreAffichage::Texte)
+          c.Genre = TGenreAffichage::Reference;
     return std::move(D);
   }
 
@@ -614,7 +623,8 @@ class TDescripteur {
 
 template <class Rec>
 bool TTableDe<Rec>::ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre,
-                                              std::uint32_t numero, const std::function<void()>& effets) {
+                                              std::uint32_t numero,
+                                              const std::function<void()>& effets) {
   const std::uint32_t memoire = UniteTable::detail::Decalage(membre);
   const TReferenceTable* reference = nullptr;
   for (const TReferenceTable& r : Description().References)

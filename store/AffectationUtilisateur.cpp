@@ -57,7 +57,8 @@ bool AllerAuGroupeDeLUtilisateur(std::uint32_t identUtilisateur, std::uint32_t p
   if (!u) return false;
   Xi::SauverPosition(u);
   bool resultat = false;
-  if (Utilisateur::AllerAUtilisateurDIdent(identUtilisateur)) resultat = AllerAuGroupeDeLUtilisateurCourant(profil);
+  if (Utilisateur::AllerAUtilisateurDIdent(identUtilisateur))
+    resultat = AllerAuGroupeDeLUtilisateurCourant(profil);
   Xi::RestaurerPosition(u);
   return resultat;
 }

@@ -95,7 +95,8 @@ std::int64_t CleMois(double d) {
   return static_cast<std::int64_t>(annee) * 12 + (mois - 1);
 }
 
-constexpr std::uint64_t kSemaines = ((std::uint64_t{1} << 53) - 1) & ~std::uint64_t{1};  // bits 1..52
+constexpr std::uint64_t kSemaines =
+    ((std::uint64_t{1} << 53) - 1) & ~std::uint64_t{1};  // bits 1..52
 
 std::uint64_t LireDomaine(const void* p) {
   std::uint64_t valeur = 0;
@@ -135,7 +136,9 @@ int ComparaisonAlphabetique(const void* a, const void* b, std::uint32_t longueur
   return ChainesAZeroTerminal<true>(a, b, longueur);
 }
 
-int ComparaisonBooleens(const void* a, const void* b, std::uint32_t) { return Valeur<std::uint8_t>(a, b); }
+int ComparaisonBooleens(const void* a, const void* b, std::uint32_t) {
+  return Valeur<std::uint8_t>(a, b);
+}
 int ComparaisonTableauxBooleens(const void* a, const void* b, std::uint32_t longueur) {
   return Tableau<std::uint8_t>(a, b, longueur);
 }
@@ -146,7 +149,9 @@ int ComparaisonTableauxBooleensInverses(const void* a, const void* b, std::uint3
   return -Tableau<std::uint8_t>(a, b, longueur);
 }
 
-int ComparaisonMots(const void* a, const void* b, std::uint32_t) { return Valeur<std::uint16_t>(a, b); }
+int ComparaisonMots(const void* a, const void* b, std::uint32_t) {
+  return Valeur<std::uint16_t>(a, b);
+}
 int ComparaisonTableauxMots(const void* a, const void* b, std::uint32_t longueur) {
   return Tableau<std::uint16_t>(a, b, longueur);
 }
@@ -157,7 +162,9 @@ int ComparaisonTableauxMotsInverses(const void* a, const void* b, std::uint32_t 
   return -Tableau<std::uint16_t>(a, b, longueur);
 }
 
-int ComparaisonCardinaux(const void* a, const void* b, std::uint32_t) { return Valeur<std::uint32_t>(a, b); }
+int ComparaisonCardinaux(const void* a, const void* b, std::uint32_t) {
+  return Valeur<std::uint32_t>(a, b);
+}
 int ComparaisonTableauxCardinaux(const void* a, const void* b, std::uint32_t longueur) {
   return Tableau<std::uint32_t>(a, b, longueur);
 }
@@ -168,7 +175,9 @@ int ComparaisonTableauxCardinauxInverses(const void* a, const void* b, std::uint
   return -Tableau<std::uint32_t>(a, b, longueur);
 }
 
-int ComparaisonEntiers(const void* a, const void* b, std::uint32_t) { return Valeur<std::int32_t>(a, b); }
+int ComparaisonEntiers(const void* a, const void* b, std::uint32_t) {
+  return Valeur<std::int32_t>(a, b);
+}
 int ComparaisonTableauxEntiers(const void* a, const void* b, std::uint32_t longueur) {
   return Tableau<std::int32_t>(a, b, longueur);
 }
@@ -193,15 +202,21 @@ int ComparaisonTableauxEntiersLongsInverses(const void* a, const void* b, std::u
 
 // The whole value as one signed 64-bit number (comparing the low halves as
 // signed 32-bit numbers would put 0x80000000 below 1).
-int ComparaisonEntiers64(const void* a, const void* b, std::uint32_t) { return Valeur<std::int64_t>(a, b); }
+int ComparaisonEntiers64(const void* a, const void* b, std::uint32_t) {
+  return Valeur<std::int64_t>(a, b);
+}
 int ComparaisonEntiers64Inverses(const void* a, const void* b, std::uint32_t) {
   return -Valeur<std::int64_t>(a, b);
 }
 
-int ComparaisonReels(const void* a, const void* b, std::uint32_t) { return Signe(LireReel(a), LireReel(b)); }
+int ComparaisonReels(const void* a, const void* b, std::uint32_t) {
+  return Signe(LireReel(a), LireReel(b));
+}
 
 int ComparaisonDates(const void* a, const void* b, std::uint32_t) { return Valeur<double>(a, b); }
-int ComparaisonDatesInverses(const void* a, const void* b, std::uint32_t) { return -Valeur<double>(a, b); }
+int ComparaisonDatesInverses(const void* a, const void* b, std::uint32_t) {
+  return -Valeur<double>(a, b);
+}
 
 int ComparaisonMois(const void* a, const void* b, std::uint32_t) {
   const double da = Lire<double>(a);

@@ -30,7 +30,8 @@ std::unique_ptr<TErreurStatut> TErreurStatut::CreerDepuisException(std::unique_p
                                                                    std::uint8_t statut) {
   if (!arbre) return nullptr;
   arbre.reset();
-  return std::make_unique<TErreurStatut>(ErreurStatut::TexteErreurDepuisSystemeBaseDeDonnees(), statut);
+  return std::make_unique<TErreurStatut>(ErreurStatut::TexteErreurDepuisSystemeBaseDeDonnees(),
+                                         statut);
 }
 
 TErreurStatut* TErreurStatut::NouvelleInstance(const std::string& message) const {

@@ -36,13 +36,17 @@ class TErreurStatut : public TErreur {
 
   // The readings of a status (false for none).
   static bool EstErreur(const TErreurStatut* s) { return s && (s->statut_ & StatutErreur); }
-  static bool EstAvertissement(const TErreurStatut* s) { return s && (s->statut_ & StatutAvertissement); }
+  static bool EstAvertissement(const TErreurStatut* s) {
+    return s && (s->statut_ & StatutAvertissement);
+  }
   static bool EstAbandon(const TErreurStatut* s) { return s && (s->statut_ & StatutAbandon); }
   static bool EstBloquant(const TErreurStatut* s) { return s && (s->statut_ & StatutBloquant); }
   static bool EstARapporter(const TErreurStatut* s) {
     return s && (s->statut_ & (StatutARapporter | StatutPourUtilisateur));
   }
-  static bool EstPourUtilisateur(const TErreurStatut* s) { return s && (s->statut_ & StatutPourUtilisateur); }
+  static bool EstPourUtilisateur(const TErreurStatut* s) {
+    return s && (s->statut_ & StatutPourUtilisateur);
+  }
 
  protected:
   // A node of the same class carries the same flags.

@@ -58,9 +58,15 @@ bool TFluxFichier::Ouvrir(std::string_view nom, TModeFlux mode) {
   erreur_ = 0;
   int drapeaux = O_CLOEXEC;
   switch (mode) {
-    case TModeFlux::Lecture: drapeaux |= O_RDONLY; break;
-    case TModeFlux::LectureEcriture: drapeaux |= O_RDWR; break;
-    case TModeFlux::Creation: drapeaux |= O_RDWR | O_CREAT; break;
+    case TModeFlux::Lecture:
+      drapeaux |= O_RDONLY;
+      break;
+    case TModeFlux::LectureEcriture:
+      drapeaux |= O_RDWR;
+      break;
+    case TModeFlux::Creation:
+      drapeaux |= O_RDWR | O_CREAT;
+      break;
   }
   // No truncation at opening: a file held by another opening stays whole.
   const int fd = ::open(Systeme(nom).c_str(), drapeaux, 0600);
@@ -164,7 +170,8 @@ void TFluxFichier::Vider() {
       const ssize_t n = ::pwrite(fd_, tampon_.data() + ecrits, aEcrire / 2,
                                  static_cast<off_t>(debut + static_cast<std::int64_t>(ecrits)));
       if (n > 0)
-        tailleFichier_ = std::max<std::int64_t>(tailleFichier_, debut + static_cast<std::int64_t>(ecrits) + n);
+        tailleFichier_ =
+            std::max<std::int64_t>(tailleFichier_, debut + static_cast<std::int64_t>(ecrits) + n);
       EchecEcriture(code);
     }
     const ssize_t n = ::pwrite(fd_, tampon_.data() + ecrits, aEcrire,
@@ -175,7 +182,8 @@ void TFluxFichier::Vider() {
     }
     if (n == 0) EchecEcriture(ENOSPC);
     ecrits += static_cast<std::size_t>(n);
-    tailleFichier_ = std::max<std::int64_t>(tailleFichier_, debut + static_cast<std::int64_t>(ecrits));
+    tailleFichier_ =
+        std::max<std::int64_t>(tailleFichier_, debut + static_cast<std::int64_t>(ecrits));
   }
 }
 
@@ -248,7 +256,8 @@ void TFluxFichier::Ecrire(const void* tampon, std::size_t n) {
 void TFluxFichier::Synchroniser() {
   if (fd_ < 0) EchecEcriture(EBADF);
   Vider();
-  if (const int code = Injecter(FluxFichier::TOperation::Synchronisation, nom_)) EchecEcriture(code);
+  if (const int code = Injecter(FluxFichier::TOperation::Synchronisation, nom_))
+    EchecEcriture(code);
   if (::fsync(fd_) != 0) EchecEcriture(errno);
 }
 
@@ -279,9 +288,7 @@ int Lier(std::string_view existant, std::string_view nouveau) {
   return ::link(Systeme(existant).c_str(), Systeme(nouveau).c_str()) == 0 ? 0 : errno;
 }
 
-int Supprimer(std::string_view nom) {
-  return ::unlink(Systeme(nom).c_str()) == 0 ? 0 : errno;
-}
+int Supprimer(std::string_view nom) { return ::unlink(Systeme(nom).c_str()) == 0 ? 0 : errno; }
 
 bool Existe(std::string_view nom) {
   struct stat st;
@@ -342,8 +349,7 @@ int Remplacer(std::string_view travail, std::string_view cible, std::string_view
     const std::string lien = NomDeTravail(sauvegarde);
     Supprimer(lien);
     int code = Lier(cible, lien);
-    if (code == EPERM || code == EXDEV || code == EOPNOTSUPP || code == EMLINK ||
-        code == ENOSYS) {
+    if (code == EPERM || code == EXDEV || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS) {
       code = CopierSur(cible, lien);  // a file system without hard links
     }
     if (code == 0) code = Renommer(lien, sauvegarde);
@@ -359,29 +365,44 @@ int Remplacer(std::string_view travail, std::string_view cible, std::string_view
 
 std::string TexteErreur(int code) {
   switch (code) {
-    case ENOSPC: return "Il n'y a plus assez de place sur le disque.";
-    case EDQUOT: return "Le quota d'espace disque est dépassé.";
-    case EIO: return "Erreur d'entrée-sortie sur le support.";
+    case ENOSPC:
+      return "Il n'y a plus assez de place sur le disque.";
+    case EDQUOT:
+      return "Le quota d'espace disque est dépassé.";
+    case EIO:
+      return "Erreur d'entrée-sortie sur le support.";
     case EACCES:
-    case EPERM: return "Accès refusé.";
-    case EROFS: return "Le support est protégé en écriture.";
-    case EFBIG: return "Le fichier est trop volumineux.";
-    case ENOENT: return "Le fichier ou le dossier est introuvable.";
-    case ENOTDIR: return "Un élément du chemin n'est pas un dossier.";
-    case EISDIR: return "Le nom désigne un dossier.";
-    case ENAMETOOLONG: return "Le nom du fichier est trop long.";
+    case EPERM:
+      return "Accès refusé.";
+    case EROFS:
+      return "Le support est protégé en écriture.";
+    case EFBIG:
+      return "Le fichier est trop volumineux.";
+    case ENOENT:
+      return "Le fichier ou le dossier est introuvable.";
+    case ENOTDIR:
+      return "Un élément du chemin n'est pas un dossier.";
+    case EISDIR:
+      return "Le nom désigne un dossier.";
+    case ENAMETOOLONG:
+      return "Le nom du fichier est trop long.";
     case EAGAIN:
-    case EBUSY: return "Le fichier est utilisé par un autre programme.";
-    case EEXIST: return "Le fichier existe déjà.";
+    case EBUSY:
+      return "Le fichier est utilisé par un autre programme.";
+    case EEXIST:
+      return "Le fichier existe déjà.";
     case ESTALE:
     case ENETDOWN:
     case ENETUNREACH:
     case EHOSTUNREACH:
     case ETIMEDOUT:
-    case ECONNRESET: return "Le dossier réseau n'est plus accessible.";
-    case EBADF: return "Le fichier n'est pas ouvert en écriture.";
+    case ECONNRESET:
+      return "Le dossier réseau n'est plus accessible.";
+    case EBADF:
+      return "Le fichier n'est pas ouvert en écriture.";
     default:
-      return Format("Erreur système %d (%s).", code, PagesDeCode::Utf8VersAnsi(std::strerror(code)));
+      return Format("Erreur système %d (%s).", code,
+                    PagesDeCode::Utf8VersAnsi(std::strerror(code)));
   }
 }
 

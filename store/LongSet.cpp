@@ -21,7 +21,8 @@ bool BitPositionne(std::uint16_t bit, const std::uint32_t* bits) {
   return (bits[bit / 32] >> (bit % 32)) & 1u;
 }
 
-void UnionBits(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t n, std::uint32_t* resultat) {
+void UnionBits(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t n,
+               std::uint32_t* resultat) {
   const std::uint32_t mots = NombreMots(n);
   for (std::uint32_t i = 0; i < mots; ++i) resultat[i] = a[i] | b[i];
 }
@@ -29,14 +30,16 @@ void UnionBits(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t n, 
 std::uint32_t CompterBits(const std::uint32_t* bits, std::uint32_t n) {
   const std::uint32_t mots = NombreMots(n);
   std::uint32_t total = 0;
-  for (std::uint32_t i = 0; i < mots; ++i) total += static_cast<std::uint32_t>(std::popcount(bits[i]));
+  for (std::uint32_t i = 0; i < mots; ++i)
+    total += static_cast<std::uint32_t>(std::popcount(bits[i]));
   return total;
 }
 
 }  // namespace LongSet
 
 TLongSet::TLongSet(std::uint32_t n)
-    : mots_(Memoire::AllouerZoneDe<std::uint32_t>(static_cast<std::size_t>(n / 32) + 1)), taille_(n) {}
+    : mots_(Memoire::AllouerZoneDe<std::uint32_t>(static_cast<std::size_t>(n / 32) + 1)),
+      taille_(n) {}
 
 TLongSet::~TLongSet() { Memoire::LibererZone(mots_, NombreMots() * sizeof(std::uint32_t)); }
 

@@ -19,7 +19,8 @@ void PositionnerBit(std::uint16_t bit, std::uint32_t* bits);
 void EffacerBit(std::uint16_t bit, std::uint32_t* bits);
 bool BitPositionne(std::uint16_t bit, const std::uint32_t* bits);
 // resultat := a OR b over the words of the n bits (resultat may be a or b).
-void UnionBits(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t n, std::uint32_t* resultat);
+void UnionBits(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t n,
+               std::uint32_t* resultat);
 // The set bits of the words of the n bits, all 32 bits of the last word counted.
 std::uint32_t CompterBits(const std::uint32_t* bits, std::uint32_t n);
 

@@ -38,7 +38,8 @@ const Traduction::TTexte Textes[] = {
      "Les paramètres de la base \"%s\" n'ont pas pu être lus : %s"},
     {"NetBaseTableEnDouble", " : la table %s y figure deux fois."},
     {"NetBaseTableIllisible", "La table %s de la base \"%s\" n'a pas pu être lue."},
-    {"NetBaseTailleArticle", "La table %s du fichier \"%s\" a des articles de %d octets au lieu de %d."},
+    {"NetBaseTailleArticle",
+     "La table %s du fichier \"%s\" a des articles de %d octets au lieu de %d."},
     {"NetBaseTableSansStock", "La table %s ne peut pas recevoir les articles du fichier \"%s\"."},
     {"NetBaseBlocsBoucle", " : les blocs de la table %s se chevauchent ou forment une boucle."},
     {"NetBaseBlocHorsFichier", " : un bloc de la table %s sort du fichier."},
@@ -186,8 +187,8 @@ TNetBase::TNetBase(std::string_view extensionParDefaut)
 
 TNetBase::~TNetBase() { LibererTables(); }
 
-TNetXi* TNetBase::DeclarerTable(void* tamponDisque, const TAccesHandle& acces,
-                                std::uint32_t taille, std::string_view nom) {
+TNetXi* TNetBase::DeclarerTable(void* tamponDisque, const TAccesHandle& acces, std::uint32_t taille,
+                                std::string_view nom) {
   std::string n = CouperNom(nom);
   if (n.empty()) n = IntToStr(NombreTables() + 1);
   TNetXi* table = TableParNom(n);
@@ -358,9 +359,9 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   if (table.SurAvantLecture && !table.SurAvantLecture(table, true))
     return Echec(Traduction::TraduireFormat("NetBaseTableIllisible", table.Nom(), nomFichier_));
   if (entete.TailleArticle != table.TailleDeclaree())
-    return Echec(Traduction::TraduireFormat("NetBaseTailleArticle",
-                        table.Nom(), nomFichier_, static_cast<std::int64_t>(entete.TailleArticle),
-                        static_cast<std::int64_t>(table.TailleDeclaree())));
+    return Echec(Traduction::TraduireFormat("NetBaseTailleArticle", table.Nom(), nomFichier_,
+                                            static_cast<std::int64_t>(entete.TailleArticle),
+                                            static_cast<std::int64_t>(table.TailleDeclaree())));
   const std::uint32_t taille = entete.TailleArticle;
   void* handle = table.Handle();
   if (taille == 0 || !table.TamponDisque() || !handle)
@@ -375,7 +376,8 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   while (bloc != 0) {
     // The chunk must lie after the table headers, inside the file, and
     // overlap no chunk read before (which also stops a chain that loops).
-    const std::string boucle = corrompu + Traduction::TraduireFormat("NetBaseBlocsBoucle", table.Nom());
+    const std::string boucle =
+        corrompu + Traduction::TraduireFormat("NetBaseBlocsBoucle", table.Nom());
     auto apres = blocsLus_.upper_bound(bloc);
     if (apres != blocsLus_.begin() && std::prev(apres)->second > bloc) return Echec(boucle);
     std::uint8_t tete[NetBase::TailleEnteteBloc];
@@ -391,8 +393,7 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
     blocsLus_.emplace(bloc, bloc + longueur);
 
     for (std::int64_t p = bloc + C; p < bloc + longueur; p += taille) {
-      if (!flux_.Positionner(p) || !flux_.Lire(disque, taille))
-        return Echec(corrompu + ".");
+      if (!flux_.Positionner(p) || !flux_.Lire(disque, taille)) return Echec(corrompu + ".");
       if (std::memcmp(disque, motifLibre.data(), taille) == 0) {
         table.AjouterEmplacementLibre(static_cast<std::uint32_t>(p));
         continue;
@@ -438,7 +439,7 @@ bool TNetBase::Charger(std::string_view nomFichier) {
     std::uint32_t nombreTables = 0;
     if (ok && !flux_.Ouvrir(nomFichier_, TModeFlux::Lecture))
       ok = Echec(Traduction::TraduireFormat("NetBaseOuvertureImpossible", nomFichier_,
-                        FluxFichier::TexteErreur(flux_.Erreur())));
+                                            FluxFichier::TexteErreur(flux_.Erreur())));
     ok = ok && LirePrefixeEtEntete(nombreTables) && LireDonnees();
     if (ok) {
       for (auto& t : tables_) t->emplacement_ = 0;
@@ -459,7 +460,8 @@ bool TNetBase::Charger(std::string_view nomFichier) {
       }
     }
   } catch (const std::exception& e) {
-    ok = Echec(Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
+    ok = Echec(
+        Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
   }
   flux_.Abandonner();
   blocsLus_.clear();
@@ -479,11 +481,12 @@ bool TNetBase::LireEntete(std::string_view nomFichier) {
       ok = Echec(Traduction::TraduireFormat("NetBaseLectureRefusee", nomFichier_));
     else if (!flux_.Ouvrir(nomFichier_, TModeFlux::Lecture))
       ok = Echec(Traduction::TraduireFormat("NetBaseOuvertureImpossible", nomFichier_,
-                        FluxFichier::TexteErreur(flux_.Erreur())));
+                                            FluxFichier::TexteErreur(flux_.Erreur())));
     std::uint32_t nombreTables = 0;
     ok = ok && LirePrefixeEtEntete(nombreTables) && LireDonnees();
   } catch (const std::exception& e) {
-    ok = Echec(Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
+    ok = Echec(
+        Traduction::TraduireFormat("NetBaseLectureEchouee", nomFichier_, std::string(e.what())));
   }
   flux_.Abandonner();
   NetBase::EchecLecture = !ok;
@@ -537,7 +540,8 @@ bool TNetBase::CreerFichier(std::string_view nomFichier) {
       std::uint8_t octets[NetBase::TaillePrefixe];
       EncoderPrefixe(prefixe, octets);
       std::uint8_t entete[NetBase::TailleEntete] = {};
-      if (SurRemplirEntete) SurRemplirEntete(std::span<std::uint8_t, NetBase::TailleEntete>(entete));
+      if (SurRemplirEntete)
+        SurRemplirEntete(std::span<std::uint8_t, NetBase::TailleEntete>(entete));
       Ecrire32(entete + NetBase::TailleVersion, static_cast<std::uint32_t>(tables_.size()));
       flux_.Ecrire(octets, sizeof octets);
       flux_.Ecrire(entete, sizeof entete);
@@ -592,7 +596,8 @@ bool TNetBase::EcrireTable(TNetXi& table, bool copie) {
   const std::int64_t bloc = flux_.Taille();
   const std::int64_t longueur = C + static_cast<std::int64_t>(emplacements) * taille;
   // Positions are 32-bit: a base that would not fit cannot be written.
-  if (bloc + longueur > kPositionMax) throw TExceptionWriteStream(EFBIG, FluxFichier::TexteErreur(EFBIG));
+  if (bloc + longueur > kPositionMax)
+    throw TExceptionWriteStream(EFBIG, FluxFichier::TexteErreur(EFBIG));
 
   const std::uint32_t dernierPrecedent = Lire32(entete + 140);
   Ecrire32(entete + 140, static_cast<std::uint32_t>(bloc));
@@ -629,7 +634,8 @@ bool TNetBase::EcrireTable(TNetXi& table, bool copie) {
 
   if (dernierPrecedent != 0) {
     std::uint8_t precedent[NetBase::TailleEnteteBloc];
-    if (!flux_.Positionner(dernierPrecedent) || !flux_.Lire(precedent, sizeof precedent)) return false;
+    if (!flux_.Positionner(dernierPrecedent) || !flux_.Lire(precedent, sizeof precedent))
+      return false;
     Ecrire32(precedent + 4, static_cast<std::uint32_t>(bloc));
     flux_.Positionner(dernierPrecedent);
     flux_.Ecrire(precedent, sizeof precedent);
@@ -645,7 +651,8 @@ std::string TNetBase::NomFichierEnregistrement(std::string_view nom) const {
   const bool avecExtension = MinusculesAnsi(extension) == extension_;
   // An existing file keeps its spelling (the exact one first); a new file
   // keeps the extension given, or gets the default one in capitals.
-  if (const auto trouve = FIO::TrouverEntree(avecExtension ? std::string(nom) : racine + extension_))
+  if (const auto trouve =
+          FIO::TrouverEntree(avecExtension ? std::string(nom) : racine + extension_))
     return *trouve;
   return avecExtension ? std::string(nom) : racine + MajusculesAnsi(extension_);
 }
@@ -817,7 +824,8 @@ bool TNetBase::Fusionner(TNetBase* source, std::uint8_t phase, void* donnees) {
   for (std::uint8_t courante = 0; courante <= 3 && contexte.Resultat && !erreur; ++courante) {
     if (courante != 0 && courante != phase) continue;
     contexte.ModeCourant = courante;
-    if (AvantPhaseFusion) contexte.Resultat = AvantPhaseFusion(*source, *this, contexte) && contexte.Resultat;
+    if (AvantPhaseFusion)
+      contexte.Resultat = AvantPhaseFusion(*source, *this, contexte) && contexte.Resultat;
     if (!contexte.Resultat) break;
     for (const auto& s : source->tables_) {
       TNetXi* cible = TableParNom(s->Nom());

@@ -74,10 +74,10 @@ std::uint32_t NombreEmplacements(std::uint32_t n);
 // The 20 bytes at the head of a base file.
 struct TPrefixeFichier {
   std::uint16_t Marque = 0;
-  std::uint32_t TailleEntete = 0;        // H
-  std::uint32_t TailleDonnees = 0;       // E
-  std::uint32_t TailleEnteteTable = 0;   // T
-  std::uint32_t TailleEnteteBloc = 0;    // C
+  std::uint32_t TailleEntete = 0;       // H
+  std::uint32_t TailleDonnees = 0;      // E
+  std::uint32_t TailleEnteteTable = 0;  // T
+  std::uint32_t TailleEnteteBloc = 0;   // C
 };
 
 // What a merge hands to its hooks and to the tables' merge callbacks.
@@ -143,8 +143,8 @@ class TNetXi : public TObject {
                                       std::int32_t mode)>;
   // Fills the zero-filled file record in the current layout from the current
   // record (record numbers turned into Idents) and sets the buffer's Position.
-  using TSurEcrire = std::function<bool(void* handle, void* disque, std::int32_t position,
-                                        std::int32_t mode)>;
+  using TSurEcrire =
+      std::function<bool(void* handle, void* disque, std::int32_t position, std::int32_t mode)>;
   using TSurApresLectureArticle = std::function<void(const void* disque, void* handle,
                                                      std::int32_t position, std::int32_t mode)>;
   // The table's counter (last Ident given) read from its header: false leaves
@@ -158,8 +158,7 @@ class TNetXi : public TObject {
   using TSurChercherParPosition = std::function<bool(std::int32_t position)>;
   using TSurVerifierTable = std::function<bool(bool corriger, bool signaler)>;
   using TSurRestaurerInstantane = std::function<void(TNetXi& table, bool garder)>;
-  using TSurFusion =
-      std::function<bool(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)>;
+  using TSurFusion = std::function<bool(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)>;
   using TSurApresFusion =
       std::function<void(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)>;
 
@@ -301,7 +300,8 @@ class TNetBase : public TObject {
   // merge phases are kept. The name is cut to 128 characters; an empty one
   // becomes the table's number.
   template <class T>
-  TNetXi* DeclarerTable(void* tamponDisque, T** handle, std::uint32_t taille, std::string_view nom) {
+  TNetXi* DeclarerTable(void* tamponDisque, T** handle, std::uint32_t taille,
+                        std::string_view nom) {
     return DeclarerTable(tamponDisque, TAccesHandle::De(handle), taille, nom);
   }
   TNetXi* DeclarerTable(void* tamponDisque, const TAccesHandle& acces, std::uint32_t taille,
@@ -408,8 +408,8 @@ inline bool EchecLecture = false;
 inline std::int32_t CodeEchecDonnees = 0;
 inline std::string DetailEchecDonnees;
 // Told, after a table is read, when some of its records were not kept.
-using TNotificationPertes = std::function<void(TNetBase& base, TNetXi& table, std::uint32_t lus,
-                                               std::uint32_t inseres)>;
+using TNotificationPertes =
+    std::function<void(TNetBase& base, TNetXi& table, std::uint32_t lus, std::uint32_t inseres)>;
 inline TNotificationPertes NotificationPertes;
 
 // The base of a number (nil when free or out of range); of the current number.

@@ -35,7 +35,8 @@ inline void Ecrire32(std::uint8_t* p, std::uint32_t v) {
 template <std::size_t N>
 ShortString<N> LireTexte(const std::uint8_t* p) {
   ShortString<N> s;
-  s.Assigner(std::string_view(reinterpret_cast<const char*>(p + 1), std::min<std::size_t>(p[0], N)));
+  s.Assigner(
+      std::string_view(reinterpret_cast<const char*>(p + 1), std::min<std::size_t>(p[0], N)));
   return s;
 }
 template <std::size_t N>

@@ -46,7 +46,8 @@ TStockage::~TStockage() { Vider(); }
 
 void TStockage::Ajouter(std::uint32_t valeur) {
   if (nombre_ + 1 > tranches_ * kTaille) {
-    Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille), Octets(tranches_ + 1, kTaille));
+    Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille),
+                                Octets(tranches_ + 1, kTaille));
     ++tranches_;
   }
   valeurs_[nombre_++] = valeur;
@@ -74,7 +75,8 @@ std::uint32_t TStockage::Retirer() {
     // Giving memory back is an economy: when it cannot be done, the storage
     // keeps its larger array.
     try {
-      Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille), Octets(tranches_ - 1, kTaille));
+      Memoire::RedimensionnerZone(valeurs_, Octets(tranches_, kTaille),
+                                  Octets(tranches_ - 1, kTaille));
       --tranches_;
     } catch (const std::bad_alloc&) {
     }

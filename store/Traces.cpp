@@ -22,13 +22,17 @@ namespace {
 
 constexpr std::uint32_t kPas = 5;
 
-std::size_t Octets(std::uint64_t nombre) { return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t); }
+std::size_t Octets(std::uint64_t nombre) {
+  return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t);
+}
 
 // The items a list of that capacity holds in memory. The capacity moves by
 // steps of 5 as the list's users see it, but the array behind it grows by
 // doubling, so that filling a list of n values costs n, not n squared. Items
 // past the count are always zero.
-std::uint64_t Physique(std::uint64_t capacite) { return capacite <= kPas ? capacite : std::bit_ceil(capacite); }
+std::uint64_t Physique(std::uint64_t capacite) {
+  return capacite <= kPas ? capacite : std::bit_ceil(capacite);
+}
 
 // Raises the capacity by steps of 5 until it holds `voulue` items.
 void Agrandir(TListeNumeros& liste, std::uint64_t voulue) {
@@ -37,7 +41,8 @@ void Agrandir(TListeNumeros& liste, std::uint64_t voulue) {
   if (capacite == liste.Capacite) return;
   if (capacite > 0xFFFFFFFFu) throw std::bad_alloc();
   if (Physique(capacite) != Physique(liste.Capacite))
-    Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)), Octets(Physique(capacite)));
+    Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)),
+                                Octets(Physique(capacite)));
   liste.Capacite = static_cast<std::uint32_t>(capacite);
 }
 
@@ -48,7 +53,8 @@ void Retrecir(TListeNumeros& liste) {
   const std::uint32_t capacite = liste.Capacite - kPas;
   if (Physique(capacite) != Physique(liste.Capacite)) {
     try {
-      Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)), Octets(Physique(capacite)));
+      Memoire::RedimensionnerZone(liste.Elements, Octets(Physique(liste.Capacite)),
+                                  Octets(Physique(capacite)));
     } catch (const std::bad_alloc&) {
       return;
     }
@@ -58,7 +64,8 @@ void Retrecir(TListeNumeros& liste) {
 
 // Inserts at a position from 1 to count + 1; items from it move up.
 void InsererA(std::uint32_t valeur, std::uint32_t position, TListeNumeros& liste) {
-  if (liste.Nombre == liste.Capacite) Agrandir(liste, static_cast<std::uint64_t>(liste.Capacite) + 1);
+  if (liste.Nombre == liste.Capacite)
+    Agrandir(liste, static_cast<std::uint64_t>(liste.Capacite) + 1);
   std::uint32_t* e = liste.Elements;
   std::memmove(e + position, e + position - 1, Octets(liste.Nombre - (position - 1)));
   e[position - 1] = valeur;

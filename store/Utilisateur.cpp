@@ -158,7 +158,8 @@ bool EstInviteCourant() { return Utilisateurs && Utilisateurs->Code.vue() == "IN
 bool UtilisateurConnecteEstSuperviseur() {
   if (!Utilisateurs) return false;
   Xi::SauverPosition(Utilisateurs);
-  const bool resultat = AllerAUtilisateurDeCode(CodeUtilisateurConnecte.vue()) && EstSuperviseurCourant();
+  const bool resultat =
+      AllerAUtilisateurDeCode(CodeUtilisateurConnecte.vue()) && EstSuperviseurCourant();
   Xi::RestaurerPosition(Utilisateurs);
   return resultat;
 }
@@ -200,13 +201,16 @@ bool EstAdministrateurCourant(std::uint32_t profil) {
   if (EstSuperviseurCourant()) return true;
   if (EstInviteCourant() || !GroupeUtilisateurs::Groupes) return false;
   Xi::SauverPosition(GroupeUtilisateurs::Groupes);
-  const bool resultat = AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil) &&
-                        GroupeUtilisateurs::Groupes->Genre == GroupeUtilisateurs::GenreAdministration;
+  const bool resultat =
+      AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil) &&
+      GroupeUtilisateurs::Groupes->Genre == GroupeUtilisateurs::GenreAdministration;
   Xi::RestaurerPosition(GroupeUtilisateurs::Groupes);
   return resultat;
 }
 
-bool EstAdministrateurProfilCourant() { return EstAdministrateurCourant(ProfilServeur::ProfilCourant); }
+bool EstAdministrateurProfilCourant() {
+  return EstAdministrateurCourant(ProfilServeur::ProfilCourant);
+}
 
 bool UtilisateurConnecteEstAdministrateur() {
   if (!Utilisateurs) return false;

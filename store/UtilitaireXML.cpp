@@ -36,8 +36,10 @@ constexpr const char* kSchemaNonAjoute = "Le schéma n'a pas pu étre ajouté";
 // The class of error that the document layer raises, named in the status of AjouterSchema.
 constexpr const char* kClasseErreurDocument = "EXMLDocError";
 
-constexpr std::uint8_t kErreurARapporter = TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter;
-constexpr std::uint8_t kErreurUtilisateur = TErreurStatut::StatutErreur | TErreurStatut::StatutPourUtilisateur;
+constexpr std::uint8_t kErreurARapporter =
+    TErreurStatut::StatutErreur | TErreurStatut::StatutARapporter;
+constexpr std::uint8_t kErreurUtilisateur =
+    TErreurStatut::StatutErreur | TErreurStatut::StatutPourUtilisateur;
 
 std::string Utf8(std::string_view ansi) { return PagesDeCode::AnsiVersUtf8(ansi); }
 
@@ -45,7 +47,9 @@ std::string Ansi(const xmlChar* texte) {
   return texte ? PagesDeCode::Utf8VersAnsi(reinterpret_cast<const char*>(texte)) : std::string();
 }
 
-const xmlChar* X(const std::string& texte) { return reinterpret_cast<const xmlChar*>(texte.c_str()); }
+const xmlChar* X(const std::string& texte) {
+  return reinterpret_cast<const xmlChar*>(texte.c_str());
+}
 
 PErreurStatut Statut(const std::string& message, std::uint8_t drapeaux) {
   return std::make_unique<TErreurStatut>(message, drapeaux);
@@ -111,7 +115,9 @@ void SaxSousEnsembleInterne(void* contexte, const xmlChar* nom, const xmlChar* i
 void SaxDeclarationEntite(void* contexte, const xmlChar* nom, int genre, const xmlChar* idPublic,
                           const xmlChar* idSysteme, xmlChar* contenu) {
   if (idPublic || idSysteme) {
-    Refuser(contexte, Format("le document déclare une entité externe « %s », qui n'est jamais chargée", Ansi(nom)));
+    Refuser(contexte,
+            Format("le document déclare une entité externe « %s », qui n'est jamais chargée",
+                   Ansi(nom)));
     return;
   }
   xmlSAX2EntityDecl(contexte, nom, genre, idPublic, idSysteme, contenu);
@@ -121,26 +127,42 @@ void SaxDeclarationEntite(void* contexte, const xmlChar* nom, int genre, const x
 std::string RaisonAnalyse(const xmlError* e) {
   if (!e) return "le document XML n'est pas bien formé";
   switch (e->code) {
-    case XML_ERR_DOCUMENT_EMPTY: return "le document est vide";
+    case XML_ERR_DOCUMENT_EMPTY:
+      return "le document est vide";
     case XML_ERR_DOCUMENT_START:
-    case XML_ERR_LT_REQUIRED: return "le document ne commence pas par un élément";
-    case XML_ERR_DOCUMENT_END: return "du contenu suit la fin du document";
+    case XML_ERR_LT_REQUIRED:
+      return "le document ne commence pas par un élément";
+    case XML_ERR_DOCUMENT_END:
+      return "du contenu suit la fin du document";
     case XML_ERR_INVALID_CHAR:
-    case XML_ERR_INVALID_ENCODING: return "caractère non permis ou non conforme au codage du document";
-    case XML_ERR_UNSUPPORTED_ENCODING: return "codage de caractères inconnu";
-    case XML_ERR_UNDECLARED_ENTITY: return "référence à une entité non déclarée";
-    case XML_ERR_LT_IN_ATTRIBUTE: return "caractère « < » dans la valeur d'un attribut";
+    case XML_ERR_INVALID_ENCODING:
+      return "caractère non permis ou non conforme au codage du document";
+    case XML_ERR_UNSUPPORTED_ENCODING:
+      return "codage de caractères inconnu";
+    case XML_ERR_UNDECLARED_ENTITY:
+      return "référence à une entité non déclarée";
+    case XML_ERR_LT_IN_ATTRIBUTE:
+      return "caractère « < » dans la valeur d'un attribut";
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return "attribut sans valeur entre guillemets";
-    case XML_ERR_ATTRIBUTE_REDEFINED: return "attribut donné deux fois";
-    case XML_ERR_NAME_REQUIRED: return "nom attendu";
-    case XML_ERR_GT_REQUIRED: return "caractère « > » attendu";
-    case XML_ERR_EQUAL_REQUIRED: return "caractère « = » attendu";
-    case XML_ERR_TAG_NAME_MISMATCH: return "la balise fermante ne correspond pas à la balise ouvrante";
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+      return "attribut sans valeur entre guillemets";
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+      return "attribut donné deux fois";
+    case XML_ERR_NAME_REQUIRED:
+      return "nom attendu";
+    case XML_ERR_GT_REQUIRED:
+      return "caractère « > » attendu";
+    case XML_ERR_EQUAL_REQUIRED:
+      return "caractère « = » attendu";
+    case XML_ERR_TAG_NAME_MISMATCH:
+      return "la balise fermante ne correspond pas à la balise ouvrante";
     case XML_ERR_LTSLASH_REQUIRED:
-    case XML_ERR_TAG_NOT_FINISHED: return "un élément n'est pas fermé";
-    case XML_ERR_NOT_WELL_BALANCED: return "éléments mal imbriqués";
-    default: break;
+    case XML_ERR_TAG_NOT_FINISHED:
+      return "un élément n'est pas fermé";
+    case XML_ERR_NOT_WELL_BALANCED:
+      return "éléments mal imbriqués";
+    default:
+      break;
   }
   std::string message = e->message ? e->message : "";
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
@@ -151,11 +173,14 @@ std::string RaisonAnalyse(const xmlError* e) {
 void SaxErreur(void* donnees, xmlErrorPtr e) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(donnees);
   auto* analyse = ctxt ? static_cast<TAnalyse*>(ctxt->_private) : nullptr;
-  if (!analyse || !e || e->level < XML_ERR_ERROR || analyse->Refuse || !analyse->Raison.empty()) return;
+  if (!analyse || !e || e->level < XML_ERR_ERROR || analyse->Refuse || !analyse->Raison.empty())
+    return;
   // An error met at the very end of the text means the document stops too early.
   const bool finAtteinte = ctxt->input && ctxt->input->cur && ctxt->input->end &&
-                           ctxt->input->cur >= ctxt->input->end && e->code != XML_ERR_DOCUMENT_EMPTY;
-  analyse->Raison = finAtteinte ? std::string("le document s'arrête avant sa fin") : RaisonAnalyse(e);
+                           ctxt->input->cur >= ctxt->input->end &&
+                           e->code != XML_ERR_DOCUMENT_EMPTY;
+  analyse->Raison =
+      finAtteinte ? std::string("le document s'arrête avant sa fin") : RaisonAnalyse(e);
   analyse->Ligne = e->line;
   analyse->Code = e->code;
 }
@@ -174,16 +199,21 @@ std::string RaisonValidation(const xmlError* e) {
       case XML_SCHEMAV_ELEMENT_CONTENT:
       case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
         return Format("l'élément « %s » n'est pas attendu à cet endroit", nom);
-      case XML_SCHEMAV_CVC_ELT_1: return Format("l'élément « %s » n'est pas déclaré par le schéma", nom);
-      case XML_SCHEMAV_CVC_COMPLEX_TYPE_4: return Format("un attribut obligatoire manque à l'élément « %s »", nom);
-      case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1: return Format("l'attribut « %s » n'est pas permis", nom);
+      case XML_SCHEMAV_CVC_ELT_1:
+        return Format("l'élément « %s » n'est pas déclaré par le schéma", nom);
+      case XML_SCHEMAV_CVC_COMPLEX_TYPE_4:
+        return Format("un attribut obligatoire manque à l'élément « %s »", nom);
+      case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
+        return Format("l'attribut « %s » n'est pas permis", nom);
       case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
       case XML_SCHEMAV_CVC_LENGTH_VALID:
       case XML_SCHEMAV_CVC_MINLENGTH_VALID:
       case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
       case XML_SCHEMAV_CVC_PATTERN_VALID:
-      case XML_SCHEMAV_CVC_ENUMERATION_VALID: return Format("la valeur de « %s » n'est pas permise", nom);
-      default: break;
+      case XML_SCHEMAV_CVC_ENUMERATION_VALID:
+        return Format("la valeur de « %s » n'est pas permise", nom);
+      default:
+        break;
     }
   }
   return RaisonAnalyse(e);
@@ -227,7 +257,9 @@ bool NomValide(std::string_view nom) {
 // ---------------------------------------------------------------- nodes
 
 TNoeudXML::TNoeudXML(PDocumentXML document, _xmlNode* noeud)
-    : document_(std::move(document)), noeud_(noeud), generation_(document_ ? document_->generation_ : 0) {}
+    : document_(std::move(document)),
+      noeud_(noeud),
+      generation_(document_ ? document_->generation_ : 0) {}
 
 _xmlNode* TNoeudXML::Noeud() const {
   if (!document_ || !noeud_ || generation_ != document_->generation_) return nullptr;
@@ -248,10 +280,14 @@ std::string TNoeudXML::Nom() const {
   const xmlNode* n = Noeud();
   if (!n) return std::string();
   switch (n->type) {
-    case XML_TEXT_NODE: return "#text";
-    case XML_CDATA_SECTION_NODE: return "#cdata-section";
-    case XML_COMMENT_NODE: return "#comment";
-    default: break;
+    case XML_TEXT_NODE:
+      return "#text";
+    case XML_CDATA_SECTION_NODE:
+      return "#cdata-section";
+    case XML_COMMENT_NODE:
+      return "#comment";
+    default:
+      break;
   }
   // An attribute shares the first fields of a node, its namespace among them.
   std::string nom = Ansi(n->name);
@@ -291,7 +327,8 @@ std::vector<TNoeudXML> TNoeudXML::Attributs() const {
   std::vector<TNoeudXML> r;
   xmlNode* n = Noeud();
   if (!n || n->type != XML_ELEMENT_NODE) return r;
-  for (xmlAttr* a = n->properties; a; a = a->next) r.push_back(TNoeudXML(document_, reinterpret_cast<xmlNode*>(a)));
+  for (xmlAttr* a = n->properties; a; a = a->next)
+    r.push_back(TNoeudXML(document_, reinterpret_cast<xmlNode*>(a)));
   return r;
 }
 
@@ -336,10 +373,12 @@ std::string TDocumentXML::EnTexte() const {
   if (!doc_) return std::string();
   xmlChar* tampon = nullptr;
   int taille = 0;
-  xmlDocDumpFormatMemoryEnc(doc_, &tampon, &taille,
-                            doc_->encoding ? reinterpret_cast<const char*>(doc_->encoding) : "UTF-8", 1);
-  std::string r = tampon ? std::string(reinterpret_cast<const char*>(tampon), static_cast<std::size_t>(taille))
-                         : std::string();
+  xmlDocDumpFormatMemoryEnc(
+      doc_, &tampon, &taille,
+      doc_->encoding ? reinterpret_cast<const char*>(doc_->encoding) : "UTF-8", 1);
+  std::string r =
+      tampon ? std::string(reinterpret_cast<const char*>(tampon), static_cast<std::size_t>(taille))
+             : std::string();
   if (tampon) xmlFree(tampon);
   return r;
 }
@@ -395,7 +434,8 @@ PErreurStatut TUtilitaireXML::AvecValidation(const PDocumentXML& document) {
   return nullptr;
 }
 
-PErreurStatut TUtilitaireXML::ChargerFichier(std::string_view nomFichier, const PDocumentXML& document,
+PErreurStatut TUtilitaireXML::ChargerFichier(std::string_view nomFichier,
+                                             const PDocumentXML& document,
                                              TCustomTraceur* traceur) {
   if (PErreurStatut s = VerifierFichier(nomFichier)) {
     Tracer(UtilitaireXML::TexteFichierIntrouvable(nomFichier), traceur);
@@ -409,8 +449,8 @@ PErreurStatut TUtilitaireXML::ChargerFichier(std::string_view nomFichier, const 
   std::string contenu;
   const bool lu = LireFichier(std::string(nomFichier), contenu);
   if (!lu || contenu.size() > static_cast<std::size_t>(INT32_MAX)) {
-    const std::string message =
-        UtilitaireXML::TexteErreurChargement(lu ? "le fichier est trop volumineux" : "le fichier ne peut pas être lu", 0);
+    const std::string message = UtilitaireXML::TexteErreurChargement(
+        lu ? "le fichier est trop volumineux" : "le fichier ne peut pas être lu", 0);
     Tracer(message, traceur);
     return Statut(message, kErreurUtilisateur);
   }
@@ -429,7 +469,8 @@ PErreurStatut TUtilitaireXML::ChargerFichier(std::string_view nomFichier, const 
   ctxt->sax->serror = &SaxErreur;
   // No network, no entity expanded, no DTD loaded; blank text between
   // elements dropped; line numbers kept beyond 65535.
-  const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
+  const int options =
+      XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
   xmlDocPtr doc = nullptr;
   {
     TDocumentEnCours enCours;
@@ -461,9 +502,11 @@ PErreurStatut TUtilitaireXML::ChargerFichier(std::string_view nomFichier, const 
   return nullptr;
 }
 
-PErreurStatut TUtilitaireXML::AjouterSchema(const PDocumentXML& document, std::string_view fichierSchema) {
+PErreurStatut TUtilitaireXML::AjouterSchema(const PDocumentXML& document,
+                                            std::string_view fichierSchema) {
   const auto echec = [] {
-    return Statut(std::string("Statut dans l'ajout du schema : ") + kClasseErreurDocument, kErreurARapporter);
+    return Statut(std::string("Statut dans l'ajout du schema : ") + kClasseErreurDocument,
+                  kErreurARapporter);
   };
   if (!document || !document->doc_) return echec();
   xmlNode* racine = xmlDocGetRootElement(document->doc_);
@@ -477,7 +520,8 @@ PErreurStatut TUtilitaireXML::AjouterSchema(const PDocumentXML& document, std::s
   return nullptr;
 }
 
-PErreurStatut TUtilitaireXML::ValiderParSchema(const PDocumentXML& document, std::string_view fichierSchema,
+PErreurStatut TUtilitaireXML::ValiderParSchema(const PDocumentXML& document,
+                                               std::string_view fichierSchema,
                                                TCustomTraceur* traceur) {
   if (PErreurStatut s = VerifierFichier(fichierSchema)) {
     Tracer(UtilitaireXML::TexteFichierIntrouvable(fichierSchema), traceur);
@@ -522,10 +566,12 @@ PErreurStatut TUtilitaireXML::ValiderParSchema(const PDocumentXML& document, std
     Tracer(Format("Erreur ligne %d", static_cast<int>(erreur.Ligne)), traceur);
     Tracer(Format("Raison %s", erreur.Raison), traceur);
     Tracer(Format("Code %d ", erreur.Code), traceur);
-    return Statut(UtilitaireXML::TexteErreurValidation(erreur.Raison, erreur.Ligne), kErreurUtilisateur);
+    return Statut(UtilitaireXML::TexteErreurValidation(erreur.Raison, erreur.Ligne),
+                  kErreurUtilisateur);
   }
   if (resultat < 0) {
-    const std::string message = UtilitaireXML::TexteErreurChargement("la validation n'a pas pu être faite", 0);
+    const std::string message =
+        UtilitaireXML::TexteErreurChargement("la validation n'a pas pu être faite", 0);
     Tracer(message, traceur);
     return Statut(message, kErreurARapporter);
   }
@@ -554,7 +600,8 @@ void TUtilitaireXML::InitialiserDocument(const PDocumentXML& document, std::stri
   element = TNoeudXML(document, racine);
 }
 
-PErreurStatut TUtilitaireXML::AjouterNoeud(const TNoeudXML& noeud, std::string_view nom, TNoeudXML& nouveau) {
+PErreurStatut TUtilitaireXML::AjouterNoeud(const TNoeudXML& noeud, std::string_view nom,
+                                           TNoeudXML& nouveau) {
   nouveau = TNoeudXML();
   xmlNode* n = noeud.Noeud();
   if (n && n->type == XML_ELEMENT_NODE && NomValide(nom)) {
@@ -566,7 +613,8 @@ PErreurStatut TUtilitaireXML::AjouterNoeud(const TNoeudXML& noeud, std::string_v
   return Statut(Format("L'ajout du noeud %s à échoué", nom), kErreurARapporter);
 }
 
-PErreurStatut TUtilitaireXML::AjouterElement(const TNoeudXML& noeud, std::string_view nom, std::string_view valeur) {
+PErreurStatut TUtilitaireXML::AjouterElement(const TNoeudXML& noeud, std::string_view nom,
+                                             std::string_view valeur) {
   xmlNode* n = noeud.Noeud();
   // The value is text: "&" or "<" in it are written escaped.
   if (n && n->type == XML_ELEMENT_NODE && NomValide(nom) &&
@@ -575,14 +623,17 @@ PErreurStatut TUtilitaireXML::AjouterElement(const TNoeudXML& noeud, std::string
   return Statut(Format("L'ajout de l'element %s à échoué", nom), kErreurARapporter);
 }
 
-PErreurStatut TUtilitaireXML::AjouterAttribut(const TNoeudXML& noeud, std::string_view nom, std::string_view valeur) {
+PErreurStatut TUtilitaireXML::AjouterAttribut(const TNoeudXML& noeud, std::string_view nom,
+                                              std::string_view valeur) {
   xmlNode* n = noeud.Noeud();
-  if (n && n->type == XML_ELEMENT_NODE && NomValide(nom) && xmlSetProp(n, X(Utf8(nom)), X(Utf8(valeur))))
+  if (n && n->type == XML_ELEMENT_NODE && NomValide(nom) &&
+      xmlSetProp(n, X(Utf8(nom)), X(Utf8(valeur))))
     return nullptr;
   return Statut(Format("L'ajout de l'attribut %s à échoué", nom), kErreurARapporter);
 }
 
-void TUtilitaireXML::LireAttribut(const TNoeudXML& noeud, std::string_view nom, std::string& valeur) {
+void TUtilitaireXML::LireAttribut(const TNoeudXML& noeud, std::string_view nom,
+                                  std::string& valeur) {
   valeur.clear();
   for (const TNoeudXML& a : noeud.Attributs())
     if (a.Nom() == nom) {
@@ -594,7 +645,8 @@ void TUtilitaireXML::LireAttribut(const TNoeudXML& noeud, std::string_view nom, 
 PErreurStatut TUtilitaireXML::SupprimerElement(const TNoeudXML& noeud) {
   xmlNode* n = noeud.Noeud();
   if (!n || !n->parent || n->type == XML_DOCUMENT_NODE)
-    return Statut(Format("La suppression de l'element %s à échoué", noeud.Nom()), kErreurARapporter);
+    return Statut(Format("La suppression de l'element %s à échoué", noeud.Nom()),
+                  kErreurARapporter);
   xmlUnlinkNode(n);
   noeud.document_->retires_.push_back(n);
   return nullptr;
@@ -634,11 +686,13 @@ std::string TexteFichierIntrouvable(std::string_view nomFichier) {
 }
 
 std::string TexteErreurChargement(std::string_view raison, long ligne) {
-  return Traduction::TraduireFormat("UtilitaireXMLErreurChargement", raison, static_cast<int>(ligne));
+  return Traduction::TraduireFormat("UtilitaireXMLErreurChargement", raison,
+                                    static_cast<int>(ligne));
 }
 
 std::string TexteErreurValidation(std::string_view raison, long ligne) {
-  return Traduction::TraduireFormat("UtilitaireXMLErreurValidation", raison, static_cast<int>(ligne));
+  return Traduction::TraduireFormat("UtilitaireXMLErreurValidation", raison,
+                                    static_cast<int>(ligne));
 }
 
 void Initialiser() {

@@ -109,19 +109,24 @@ struct TUtilitaireXML {
   // A new empty document (the DOM vendor is recorded; every document is
   // parsed by libxml2, which validates against XML schemas, so the
   // restriction to particular parser versions has nothing left to choose).
-  static PErreurStatut CreerDocument(PDocumentXML& document, std::string_view fournisseurDOM = "libxml2",
+  static PErreurStatut CreerDocument(PDocumentXML& document,
+                                     std::string_view fournisseurDOM = "libxml2",
                                      bool restreindre = false);
   static PErreurStatut ChargerFichier(std::string_view nomFichier, const PDocumentXML& document,
                                       TCustomTraceur* traceur);
-  static PErreurStatut ValiderParSchema(const PDocumentXML& document, std::string_view fichierSchema,
-                                        TCustomTraceur* traceur);
+  static PErreurStatut ValiderParSchema(const PDocumentXML& document,
+                                        std::string_view fichierSchema, TCustomTraceur* traceur);
   // A new tree with a document element of that name; raises EZem for a
   // missing document or an invalid name.
   static void InitialiserDocument(const PDocumentXML& document, std::string_view nomElement,
-                                  std::string_view version, std::string_view encodage, TNoeudXML& element);
-  static PErreurStatut AjouterNoeud(const TNoeudXML& noeud, std::string_view nom, TNoeudXML& nouveau);
-  static PErreurStatut AjouterElement(const TNoeudXML& noeud, std::string_view nom, std::string_view valeur);
-  static PErreurStatut AjouterAttribut(const TNoeudXML& noeud, std::string_view nom, std::string_view valeur);
+                                  std::string_view version, std::string_view encodage,
+                                  TNoeudXML& element);
+  static PErreurStatut AjouterNoeud(const TNoeudXML& noeud, std::string_view nom,
+                                    TNoeudXML& nouveau);
+  static PErreurStatut AjouterElement(const TNoeudXML& noeud, std::string_view nom,
+                                      std::string_view valeur);
+  static PErreurStatut AjouterAttribut(const TNoeudXML& noeud, std::string_view nom,
+                                       std::string_view valeur);
   static void LireAttribut(const TNoeudXML& noeud, std::string_view nom, std::string& valeur);
   static PErreurStatut SupprimerElement(const TNoeudXML& noeud);
   // Adds the attributes and the descendants of the node (not the node itself)
@@ -137,9 +142,12 @@ struct TUtilitaireXML {
 namespace UtilitaireXML {
 
 // Texts of the unit's translation keys.
-std::string TexteFichierIntrouvable(std::string_view nomFichier);   // "UtilitaireXMLFichierIntrouvable"
-std::string TexteErreurChargement(std::string_view raison, long ligne);  // "UtilitaireXMLErreurChargement"
-std::string TexteErreurValidation(std::string_view raison, long ligne);  // "UtilitaireXMLErreurValidation"
+std::string TexteFichierIntrouvable(
+    std::string_view nomFichier);  // "UtilitaireXMLFichierIntrouvable"
+std::string TexteErreurChargement(std::string_view raison,
+                                  long ligne);  // "UtilitaireXMLErreurChargement"
+std::string TexteErreurValidation(std::string_view raison,
+                                  long ligne);  // "UtilitaireXMLErreurValidation"
 
 // Start and end of the unit: the loader of external resources that refuses
 // the network and, while a document is parsed, everything.

@@ -23,8 +23,9 @@ void Detail::Noter(const TVariableFiche& variable) { Creees().push_back(variable
 
 bool Detail::Liberer(const TVariableFiche& variable) {
   auto& creees = Creees();
-  const auto it = std::find_if(creees.begin(), creees.end(),
-                               [&](const TVariableFiche& v) { return v.Adresse == variable.Adresse; });
+  const auto it = std::find_if(creees.begin(), creees.end(), [&](const TVariableFiche& v) {
+    return v.Adresse == variable.Adresse;
+  });
   if (it == creees.end()) return false;
   creees.erase(it);
   auto& marquees = Marquees();

@@ -61,9 +61,9 @@ void AjouterEtape(TMomentBase moment, std::int32_t rang, const std::string& nom,
   RetirerEtape(moment, nom);
   auto& etapes = Etapes();
   // Kept in rank order, a new step after those of the same rank.
-  const auto position = std::upper_bound(
-      etapes.begin(), etapes.end(), rang,
-      [](std::int32_t r, const TEtapeEnregistree& e) { return r < e.Rang; });
+  const auto position =
+      std::upper_bound(etapes.begin(), etapes.end(), rang,
+                       [](std::int32_t r, const TEtapeEnregistree& e) { return r < e.Rang; });
   etapes.insert(position, {moment, rang, nom, std::move(etape)});
 }
 
@@ -188,7 +188,9 @@ void InitialiserDonnees() {
   ExecuterEtapes(TMomentBase::InitialiserDonnees, false, &WinOuverture::AllouerDonneesCalcul);
 }
 
-bool ApresLectureTables(TNetBase&) { return ExecuterEtapes(TMomentBase::ApresLectureTables, false); }
+bool ApresLectureTables(TNetBase&) {
+  return ExecuterEtapes(TMomentBase::ApresLectureTables, false);
+}
 
 bool AvantInstantane(TNetBase&) { return ExecuterEtapes(TMomentBase::AvantInstantane, false); }
 
@@ -202,7 +204,9 @@ bool ApresRestauration(TNetBase&, bool garder) {
   return ExecuterEtapes(TMomentBase::ApresRestauration, garder);
 }
 
-bool ApresAbandonInstantane(TNetBase&) { return ExecuterEtapes(TMomentBase::AbandonInstantane, false); }
+bool ApresAbandonInstantane(TNetBase&) {
+  return ExecuterEtapes(TMomentBase::AbandonInstantane, false);
+}
 
 void Initialiser() { PileStatuts() = std::make_unique<TPile>(); }
 

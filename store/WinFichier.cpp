@@ -66,8 +66,7 @@ const Traduction::TTexte Textes[] = {
     {"FicConfirmationModeOuvertureMessageBase", "La base %s est déjà ouverte en modification"},
     {"FicConfirmationModeOuvertureMessagePoste", "sur le poste %s"},
     {"FicConfirmationModeOuvertureDate", "Dernier enregistrement : %s à %s"},
-    {"FicConfirmationModeOuvertureConfirmation",
-     "Voulez-vous l'ouvrir en mode consultation ?"},
+    {"FicConfirmationModeOuvertureConfirmation", "Voulez-vous l'ouvrir en mode consultation ?"},
     {"WinFichierRenomme_SS", "La base %s va être enregistrée sous le nom %s."},
     {"WinFichifichierExisteDeja", "Ce fichier existe déjà.%sVoulez-vous le remplacer ?"},
     {"WinFichier/FichierExisteDeja", "Ce fichier existe déjà.%sVoulez-vous le remplacer ?"},
@@ -106,7 +105,8 @@ bool ExtensionEgale(const std::string& nom, std::string_view extension) {
 }
 
 bool MemeRacine(const std::string& a, const std::string& b) {
-  return !a.empty() && !b.empty() && MajusculesAnsi(SansExtension(a)) == MajusculesAnsi(SansExtension(b));
+  return !a.empty() && !b.empty() &&
+         MajusculesAnsi(SansExtension(a)) == MajusculesAnsi(SansExtension(b));
 }
 
 // The existing file of that name whatever the case of its letters, else the
@@ -354,7 +354,8 @@ std::int32_t ConfirmerModeOuverture(const std::string& fichier, const std::strin
                                                     FormatDateTime("dddd dd mmmm yyyy", date),
                                                     FormatDateTime("hh:nn:ss", date));
   const std::string question = T("FicConfirmationModeOuvertureConfirmation");
-  if (Services.ConfirmerModeOuverture) return Services.ConfirmerModeOuverture(titre, message, question);
+  if (Services.ConfirmerModeOuverture)
+    return Services.ConfirmerModeOuverture(titre, message, question);
   return VclDialogue::AfficherMessage(true, message + "\r\n\r\n" + question, titre, gmConfirmation,
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
 }
@@ -389,7 +390,8 @@ bool EnregistrerAvecPatienceParDefaut() {
     if (!NetBase::Courante()) return;
     EstampillerVersion();
     if (WinBase::DeclarerTables) WinBase::DeclarerTables();
-    if (TNetBase* base = NetBase::Courante()) ok = base->Enregistrer(NetBases::FichierCourant, false);
+    if (TNetBase* base = NetBase::Courante())
+      ok = base->Enregistrer(NetBases::FichierCourant, false);
   });
   if (ok)
     Patience::ExecuterEnPatientant(T("WinReseau/EnregistrementParametresUtil"),
@@ -616,9 +618,9 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
   std::string texte;
   if (version) {
     const TypeVersion& v = *version;
-    const bool ancienne = v.Version < 12 ||
-                          (v.Version == 12 && static_cast<std::int32_t>(v.SousVersion) < 0) ||
-                          (v.Version == 12 && v.SousVersion == 0 && static_cast<std::int32_t>(v.Release) < 9);
+    const bool ancienne =
+        v.Version < 12 || (v.Version == 12 && static_cast<std::int32_t>(v.SousVersion) < 0) ||
+        (v.Version == 12 && v.SousVersion == 0 && static_cast<std::int32_t>(v.Release) < 9);
     if (ancienne)
       texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " + TexteVersion(v, 4) +
               T("WinFichiEn") + TexteVersion(VersionDuProgramme(), 4);
@@ -634,7 +636,8 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
   std::int32_t code = NetBase::CodeEchecDonnees;
   // A base that forbids consultation cannot be read in the consultation that
   // this opening entered.
-  if (charge && consultationIci && Services.ConsultationAutorisee && !Services.ConsultationAutorisee()) {
+  if (charge && consultationIci && Services.ConsultationAutorisee &&
+      !Services.ConsultationAutorisee()) {
     charge = false;
     code = EchecConsultationInterdite;
   }
@@ -722,8 +725,10 @@ bool DemanderMotDePasseConsultation() { return DemanderMotDePasse(5); }
 
 void SignalerEchecLecture(std::int32_t code) {
   if (code == EchecVersionUlterieure) {
-    std::string texte = T("WinFichierVersionUlterieure") + " " + TexteVersion(Version::VersionBase, 1);
-    const std::string menu = Services.CheminMenuMiseAJour ? Services.CheminMenuMiseAJour() : std::string();
+    std::string texte =
+        T("WinFichierVersionUlterieure") + " " + TexteVersion(Version::VersionBase, 1);
+    const std::string menu =
+        Services.CheminMenuMiseAJour ? Services.CheminMenuMiseAJour() : std::string();
     texte += " (" + (menu.empty() ? T("WinFichierSiteEditeur") : menu) + ")";
     Informer(texte, T(EnConsultation() ? "WinFichierMAJZemConsult" : "WinFichierMAJZem"));
   } else if (code == EchecConsultationInterdite) {
@@ -801,8 +806,8 @@ bool EnregistrerBase() {
   if (RefuserEnConsultation()) return false;
   const std::string courant = NetBases::FichierCourant;
   if (ExtensionEgale(courant, ExtensionBase)) {
-    const bool ok =
-        Services.EnregistrerAvecPatience ? Services.EnregistrerAvecPatience() : EnregistrerAvecPatienceParDefaut();
+    const bool ok = Services.EnregistrerAvecPatience ? Services.EnregistrerAvecPatience()
+                                                     : EnregistrerAvecPatienceParDefaut();
     if (ok) {
       ExporterApresEnregistrement();
       MarquerBaseEnregistree();
@@ -812,7 +817,8 @@ bool EnregistrerBase() {
   // A base read under another extension (an archive) is saved as a base of
   // its name; its lock file, named after the same path, stays the same.
   const std::string nouveau = NomAvecExtensionBase(courant);
-  Informer(Traduction::TraduireFormat("WinFichierRenomme_SS", FIO::NomSeul(courant), FIO::NomSeul(nouveau)));
+  Informer(Traduction::TraduireFormat("WinFichierRenomme_SS", FIO::NomSeul(courant),
+                                      FIO::NomSeul(nouveau)));
   if (FluxFichier::Existe(nouveau) &&
       Demander(Traduction::TraduireFormat("WinFichifichierExisteDeja", "\r\n")) != mrYes)
     return false;
@@ -887,7 +893,8 @@ bool ChoisirNomEnregistrement(std::string& nom) {
         Informer(Traduction::TraduireFormat("WinFichierLectureSeule_S", choisi),
                  T("WinFichier/EcritureImpossible"));
       } else {
-        accepte = donne || Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja", "\r\n")) == mrYes;
+        accepte = donne || Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja",
+                                                               "\r\n")) == mrYes;
       }
       // The base written over itself under another extension: its own lock.
       verrouPropre = accepte && MemeRacine(choisi, precedent) && VerrouPropre(choisi);
@@ -1006,8 +1013,8 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
   {
     TGarde<bool> creation(NetBases::CreationNouvelleBase, true);
     NetBases::DefinirNomFichier(travail);
-    cree = NetConne::ConnecterEtCharger(
-        preparation, Traduction::Traduire("netconneLec") + " " + SansExtension(FIO::NomSeul(fichier)));
+    cree = NetConne::ConnecterEtCharger(preparation, Traduction::Traduire("netconneLec") + " " +
+                                                         SansExtension(FIO::NomSeul(fichier)));
     FluxFichier::Supprimer(travail);
     NetBases::DefinirNomFichier(fichier);
   }
@@ -1026,7 +1033,8 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
   return EnregistrerBase();
 }
 
-bool CopierBaseEtConfiguration(const std::string& source, const std::string& cible, bool remplacer) {
+bool CopierBaseEtConfiguration(const std::string& source, const std::string& cible,
+                               bool remplacer) {
   if (!NetBases::CopierFichier(source, cible, remplacer)) return false;
   const std::string configuration = NetConne::NomConfiguration(source);
   if (FluxFichier::Existe(configuration))

@@ -96,36 +96,36 @@ bool EnConsultation();
 // the order in which a new base takes its settings. A subsystem registers
 // its reset at its rank (a rank + 1 to run right after one of these).
 enum TRangNouvelleBase : std::int32_t {
-  RangLibellesPlaces = 100,        // the time labels of the places, from "08" and the hour's letter
-  RangDemiPension = 200,           // the lunch parameters
-  RangLibellesPlacesApres = 300,   // the time labels again
-  RangJoursDemiPension = 400,      // the half-board day flags
-  RangCommentaire = 500,           // the base's comment, the alternation denominator 36
-  RangFrequenceSemaines = 600,     // the week-frequency display
-  RangCalendrier = 700,            // the school-year calendar
-  RangEvaluation = 800,            // the evaluation parameters
-  RangEtatCours = 900,             // the course-state frame
-  RangAnneeScolaire = 1000,        // the school-year settings
+  RangLibellesPlaces = 100,       // the time labels of the places, from "08" and the hour's letter
+  RangDemiPension = 200,          // the lunch parameters
+  RangLibellesPlacesApres = 300,  // the time labels again
+  RangJoursDemiPension = 400,     // the half-board day flags
+  RangCommentaire = 500,          // the base's comment, the alternation denominator 36
+  RangFrequenceSemaines = 600,    // the week-frequency display
+  RangCalendrier = 700,           // the school-year calendar
+  RangEvaluation = 800,           // the evaluation parameters
+  RangEtatCours = 900,            // the course-state frame
+  RangAnneeScolaire = 1000,       // the school-year settings
   RangAbsences = 1100,
-  RangModeGEP = 1200,              // the GEP option off
-  RangAffichages = 1300,           // the two display resets (not during a merge)
-  RangColonnes = 1400,             // the column definitions
-  RangApresLecture = 1500,         // the steps after reading a base
+  RangModeGEP = 1200,       // the GEP option off
+  RangAffichages = 1300,    // the two display resets (not during a merge)
+  RangColonnes = 1400,      // the column definitions
+  RangApresLecture = 1500,  // the steps after reading a base
   RangFrequenceSemainesDefaut = 1600,
-  RangCoutsPrevision = 1700,       // the forecast cost table
-  RangDemiJournees = 1800,         // the display block of the half-days
-  RangPlanning = 1900,             // the planning view, when shown
-  RangQuinzaines = 2000,           // the fortnight week names "Q1" and "Q2"
+  RangCoutsPrevision = 1700,  // the forecast cost table
+  RangDemiJournees = 1800,    // the display block of the half-days
+  RangPlanning = 1900,        // the planning view, when shown
+  RangQuinzaines = 2000,      // the fortnight week names "Q1" and "Q2"
   RangPreferencesPlacement = 2100,
-  RangValeursDemiPension = 2200,   // the half-board values of the places
-  RangNomenclature = 2300,         // the nomenclature labels
+  RangValeursDemiPension = 2200,  // the half-board values of the places
+  RangNomenclature = 2300,        // the nomenclature labels
   RangListeClassesPrevision = 2400,
   RangGenresPlanning = 2500,
   RangLibellesPlanning = 2600,
   RangModesConsultation = 2700,
-  RangPonderations = 2800,         // two settings to 0, the class-subject weighting block
-  RangTitresColonnes = 2900,       // the column titles and settings
-  RangImpressionConseils = 3000,   // the council-list print settings
+  RangPonderations = 2800,        // two settings to 0, the class-subject weighting block
+  RangTitresColonnes = 2900,      // the column titles and settings
+  RangImpressionConseils = 3000,  // the council-list print settings
 };
 
 using TProcedure = std::function<void()>;
@@ -182,7 +182,7 @@ struct TServicesFichier {
   TProcedure ApresLectureBase;
   // Whether a merge of bases is in progress. None: no.
   std::function<bool()> FusionEnCours;
-    // The base's consultation settings: whether it allows consultation, and
+  // The base's consultation settings: whether it allows consultation, and
   // the clear password of its first consultation mode, else of its second
   // (empty: none). None: allowed, no password.
   std::function<bool()> ConsultationAutorisee;
@@ -287,8 +287,7 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
 bool ChoisirNomEnregistrement(std::string& nom);
 // Copies the base file, then its ".CFG" file (always replacing); true when
 // the base file was copied.
-bool CopierBaseEtConfiguration(const std::string& source, const std::string& cible,
-                               bool remplacer);
+bool CopierBaseEtConfiguration(const std::string& source, const std::string& cible, bool remplacer);
 
 // --- The current slot ---------------------------------------------------------
 

@@ -47,7 +47,8 @@ void AllouerDonneesCalcul() {
   if (base < 0 || base >= NetBase::NombreBases) return;
   LibererDonneesCalcul();
   TDonneesBase& d = DonneesBases[static_cast<std::size_t>(base)];
-  const TParametresGrille parametres = ParametresGrille ? ParametresGrille(base) : TParametresGrille{};
+  const TParametresGrille parametres =
+      ParametresGrille ? ParametresGrille(base) : TParametresGrille{};
   d.Geometrie = CalculerGeometrie(parametres);
   d.Geometrie2 = d.Geometrie;
   PlacesParHeure = d.Geometrie.PlacesParHeure;
@@ -91,7 +92,9 @@ void LibererCompteurs(std::int32_t base) {
   compteurs.shrink_to_fit();
 }
 
-void MarquerPourRecalcul() { WinBase::ExecuterEtapes(WinBase::TMomentBase::MarquerPourRecalcul, false); }
+void MarquerPourRecalcul() {
+  WinBase::ExecuterEtapes(WinBase::TMomentBase::MarquerPourRecalcul, false);
+}
 
 void ControlerBase() {
   Patience::ExecuterEnPatientant(Traduction::Traduire("WinFichier/Controle"), [] {

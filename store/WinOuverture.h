@@ -18,10 +18,10 @@ namespace zem {
 // The grid of a base, derived from its parameters (the cache most of the grid
 // code reads instead of the parameters themselves).
 struct TypeGeometrieGrille {
-  std::int32_t NombreJours;               // days per week
-  std::int32_t DernierJour;               // NombreJours - 1
-  std::int32_t NombreHeures;              // hours per day
-  std::int32_t PlacesParHeure;            // places per day div hours per day
+  std::int32_t NombreJours;     // days per week
+  std::int32_t DernierJour;     // NombreJours - 1
+  std::int32_t NombreHeures;    // hours per day
+  std::int32_t PlacesParHeure;  // places per day div hours per day
   std::int32_t PlacesParJour;
   std::int32_t DernierePlaceDuJour;       // PlacesParJour - 1
   std::int32_t PlacesParSemaine;          // PlacesParJour x NombreJours

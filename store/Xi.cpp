@@ -55,8 +55,8 @@ constexpr std::uint64_t kTailleBlocMaximale = 262144;
 constexpr std::uint64_t kMaximumParDefaut = 1024;
 
 TStockXi& Stock(const void* handle) {
-  return *reinterpret_cast<TStockXi*>(
-      static_cast<std::uint8_t*>(const_cast<void*>(handle)) - kDecalageTampon);
+  return *reinterpret_cast<TStockXi*>(static_cast<std::uint8_t*>(const_cast<void*>(handle)) -
+                                      kDecalageTampon);
 }
 
 std::uint8_t* Tampon(const TStockXi& s) { return static_cast<std::uint8_t*>(s.Tampon); }
@@ -71,7 +71,9 @@ TBlocXi& BlocDe(const TStockXi& s, std::uint32_t numero) {
   return s.Blocs[(numero - 1) / s.ArticlesParBloc];
 }
 
-std::size_t Octets(std::uint64_t nombre) { return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t); }
+std::size_t Octets(std::uint64_t nombre) {
+  return static_cast<std::size_t>(nombre) * sizeof(std::uint32_t);
+}
 
 bool EstLibre(const TStockXi& s, std::uint32_t numero) {
   if (numero == 0) return true;
@@ -91,15 +93,16 @@ int ComparerCles(const TIndexXi& index, const std::uint8_t* article, const std::
   for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
     const TSegmentXi& segment = index.Segments[j];
     if (!segment.Comparateur) continue;
-    const int c = segment.Comparateur(article + segment.Decalage, cle + segment.Decalage, segment.Longueur);
+    const int c =
+        segment.Comparateur(article + segment.Decalage, cle + segment.Decalage, segment.Longueur);
     if (c != 0) return c;
   }
   return 0;
 }
 
 // The rank of the first entry of index k not below (key of `cle`, numero).
-std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle, std::uint32_t numero,
-                         bool complete, bool avecCache) {
+std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
+                         std::uint32_t numero, bool complete, bool avecCache) {
   TIndexXi& index = s.Index[k];
   const std::uint32_t n = s.NombreArticles;
   if (avecCache && index.RangCache >= 1 && index.RangCache <= n &&
@@ -175,7 +178,8 @@ bool Charger(TStockXi& s, std::uint32_t numero, bool refuserLibre) {
     if (s.IndexCourant < 0)
       Statut = StatutTrouve;
     else
-      Statut = ComparerCles(s.Index[s.IndexCourant], article, Tampon(s)) == 0 ? StatutTrouve : StatutAutreCle;
+      Statut = ComparerCles(s.Index[s.IndexCourant], article, Tampon(s)) == 0 ? StatutTrouve
+                                                                              : StatutAutreCle;
     std::memcpy(s.Tampon, article, s.TailleArticle);
     s.ArticleCourant = article;
     return true;
@@ -264,7 +268,8 @@ void LibererDernierBloc(TStockXi& s) {
     }
   }
   try {
-    Memoire::RedimensionnerZone(s.Blocs, s.BlocsAlloues * sizeof(TBlocXi), s.NombreBlocs * sizeof(TBlocXi));
+    Memoire::RedimensionnerZone(s.Blocs, s.BlocsAlloues * sizeof(TBlocXi),
+                                s.NombreBlocs * sizeof(TBlocXi));
     s.BlocsAlloues = s.NombreBlocs;
   } catch (const std::bad_alloc&) {
   }
@@ -286,7 +291,8 @@ void RetirerDeIndex(TIndexXi& index, std::uint32_t n, std::uint32_t rang) {
 // whose copy stopped part way (nil members).
 void LibererContenu(TStockXi& s) {
   if (s.Blocs) {
-    for (std::uint32_t b = 0; b < s.NombreBlocs; ++b) Memoire::LibererZone(s.Blocs[b].Donnees, s.TailleBloc);
+    for (std::uint32_t b = 0; b < s.NombreBlocs; ++b)
+      Memoire::LibererZone(s.Blocs[b].Donnees, s.TailleBloc);
     Memoire::LibererZone(s.Blocs, s.BlocsAlloues * sizeof(TBlocXi));
   }
   if (s.Index) {
@@ -342,7 +348,8 @@ bool ParcourirAvec(void* handle, std::uint32_t k, Action action, bool avecFiltre
 
 }  // namespace
 
-void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle, std::uint32_t nombreIndex) {
+void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
+           std::uint32_t nombreIndex) {
   handle = nullptr;
   std::uint64_t taille = static_cast<std::uint64_t>(tailleArticle) + (tailleArticle & 1u);
   if (taille == 0) taille = 2;
@@ -611,7 +618,8 @@ bool Inserer(void* handle) {
   TStockXi& s = Stock(handle);
   const bool libre = s.NumerosLibres.Nombre != 0;
   const std::uint32_t candidat = libre ? s.NumerosLibres.Elements[0] : s.NombreArticles + 1;
-  if (s.MaximumArticles != -1 && s.NombreArticles >= static_cast<std::uint32_t>(s.MaximumArticles)) {
+  if (s.MaximumArticles != -1 &&
+      s.NombreArticles >= static_cast<std::uint32_t>(s.MaximumArticles)) {
     Statut = StatutPlein;
     return false;
   }
@@ -671,7 +679,8 @@ bool Supprimer(void* handle) {
     // The highest number goes: free numbers above the next highest live one
     // are no longer below any record.
     const std::uint32_t suivant = n >= 2 ? numeros0[n - 2] : 0;
-    while (s.NumerosLibres.Nombre != 0 && s.NumerosLibres.Elements[s.NumerosLibres.Nombre - 1] > suivant)
+    while (s.NumerosLibres.Nombre != 0 &&
+           s.NumerosLibres.Elements[s.NumerosLibres.Nombre - 1] > suivant)
       Traces::SupprimerAuRang(s.NumerosLibres.Nombre, s.NumerosLibres);
   }
   // The stored record in the buffer lets every search find the exact entry.
@@ -683,7 +692,8 @@ bool Supprimer(void* handle) {
   s.NombreArticles = n - 1;
   std::memset(s.ArticleCourant, 0, s.TailleArticle);
   --BlocDe(s, numero).NombreArticles;
-  while (s.NombreBlocs != 0 && s.Blocs[s.NombreBlocs - 1].NombreArticles == 0) LibererDernierBloc(s);
+  while (s.NombreBlocs != 0 && s.Blocs[s.NombreBlocs - 1].NombreArticles == 0)
+    LibererDernierBloc(s);
   // The current index and rank stay: the record that followed now sits at that rank.
   AucunCourant(s);
   Statut = StatutEffectue;
@@ -729,7 +739,9 @@ bool Modifier(void* handle) {
 
 std::uint32_t NumeroCourant(const void* handle) { return handle ? Stock(handle).NumeroCourant : 0; }
 
-std::uint32_t NombreArticles(const void* handle) { return handle ? Stock(handle).NombreArticles : 0; }
+std::uint32_t NombreArticles(const void* handle) {
+  return handle ? Stock(handle).NombreArticles : 0;
+}
 
 void SauverPosition(void* handle) {
   if (!handle) return;
@@ -771,8 +783,9 @@ bool Parcourir(void* handle, std::uint32_t k, TRoutineBooleenne action, void* ar
       [&] { return filtre(argumentFiltre); }, garderPosition);
 }
 
-bool ParcourirMethode(void* handle, std::uint32_t k, void* argumentAction, const TMethodeBooleenne& action,
-                      const TMethodeBooleenne& filtre, void* argumentFiltre, bool garderPosition) {
+bool ParcourirMethode(void* handle, std::uint32_t k, void* argumentAction,
+                      const TMethodeBooleenne& action, const TMethodeBooleenne& filtre,
+                      void* argumentFiltre, bool garderPosition) {
   return ParcourirAvec(
       handle, k, [&] { return action ? action(argumentAction) : false; }, static_cast<bool>(filtre),
       [&] { return filtre(argumentFiltre); }, garderPosition);
@@ -788,8 +801,10 @@ std::string VerifierInvariants(const void* handle) {
   if (s.TailleArticle == 0 || s.TailleArticle % 2 != 0) return "taille d'article impaire";
   if (s.ArticlesParBloc == 0 || s.ArticlesParBloc != s.TailleBloc / s.TailleArticle)
     return "nombre d'articles par bloc faux";
-  if (s.TailleBloc > kTailleBlocMaximale && s.ArticlesParBloc != 1) return "bloc de plus de 256 Kio";
-  if (s.Capacite != static_cast<std::uint64_t>(s.NombreBlocs) * s.ArticlesParBloc) return "capacité fausse";
+  if (s.TailleBloc > kTailleBlocMaximale && s.ArticlesParBloc != 1)
+    return "bloc de plus de 256 Kio";
+  if (s.Capacite != static_cast<std::uint64_t>(s.NombreBlocs) * s.ArticlesParBloc)
+    return "capacité fausse";
   if (s.BlocsAlloues < s.NombreBlocs) return "table des blocs trop courte";
   if (s.NombreIndex == 0 || !s.Index) return "index 0 absent";
   if (s.Index[0].NombreSegments != 0) return "l'index 0 a des segments";
@@ -806,13 +821,15 @@ std::string VerifierInvariants(const void* handle) {
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t numero = index0.Numeros[i];
     if (numero == 0 || numero > s.Capacite) return "numéro hors des blocs : " + nombre(numero);
-    if (i > 0 && numero <= index0.Numeros[i - 1]) return "index 0 hors d'ordre au rang " + nombre(i + 1);
+    if (i > 0 && numero <= index0.Numeros[i - 1])
+      return "index 0 hors d'ordre au rang " + nombre(i + 1);
     etat[numero] = 1;
   }
   for (std::uint32_t i = 0; i < libres.Nombre; ++i) {
     const std::uint32_t numero = libres.Elements[i];
     if (i > 0 && numero <= libres.Elements[i - 1]) return "liste des numéros libres hors d'ordre";
-    if (numero == 0 || numero >= plusHaut) return "numéro libre au-dessus du plus haut : " + nombre(numero);
+    if (numero == 0 || numero >= plusHaut)
+      return "numéro libre au-dessus du plus haut : " + nombre(numero);
     if (etat[numero] != 0) return "numéro à la fois vivant et libre : " + nombre(numero);
     etat[numero] = 2;
   }
@@ -844,14 +861,16 @@ std::string VerifierInvariants(const void* handle) {
     std::vector<std::uint8_t> vu(etat.size(), 0);
     for (std::uint32_t i = 0; i < n; ++i) {
       const std::uint32_t numero = index.Numeros[i];
-      if (numero == 0 || numero > s.Capacite || etat[numero] != 1) return nom + "numéro mort " + nombre(numero);
+      if (numero == 0 || numero > s.Capacite || etat[numero] != 1)
+        return nom + "numéro mort " + nombre(numero);
       if (vu[numero]) return nom + "numéro en double " + nombre(numero);
       vu[numero] = 1;
       if (i == 0) continue;
       const std::uint32_t precedent = index.Numeros[i - 1];
       const int c = ComparerCles(index, Adresse(s, precedent), Adresse(s, numero));
       if (c == 0 && index.Unique) return nom + "clé en double au rang " + nombre(i + 1);
-      if (!(c == -1 || (c == 0 && precedent < numero))) return nom + "hors d'ordre au rang " + nombre(i + 1);
+      if (!(c == -1 || (c == 0 && precedent < numero)))
+        return nom + "hors d'ordre au rang " + nombre(i + 1);
     }
     for (std::uint32_t i = n; i < index.NumerosAlloues; ++i)
       if (index.Numeros[i] != 0) return nom + "entrée non nulle après les articles";
@@ -871,7 +890,8 @@ std::string VerifierInvariants(const void* handle) {
     return "index courant hors des index";
   if (s.IndexCourant >= 0 && s.NumeroCourant != 0) {
     const TIndexXi& index = s.Index[s.IndexCourant];
-    if (s.RangCourant < 1 || s.RangCourant > n || index.Numeros[s.RangCourant - 1] != s.NumeroCourant)
+    if (s.RangCourant < 1 || s.RangCourant > n ||
+        index.Numeros[s.RangCourant - 1] != s.NumeroCourant)
       return "rang courant faux";
   }
   return "";

@@ -113,9 +113,11 @@ inline constexpr std::int32_t StatutMemoireInsuffisante = -6;
 
 // Creates an empty store with indexes 0 to nombreIndex (index 0 defined).
 // maximum 0 or -1: no limit. Status 0, or -6 with a nil handle.
-void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle, std::uint32_t nombreIndex);
+void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
+           std::uint32_t nombreIndex);
 template <class T>
-void Creer(T*& handle, std::int32_t maximum, std::uint32_t tailleArticle, std::uint32_t nombreIndex) {
+void Creer(T*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
+           std::uint32_t nombreIndex) {
   void* h = nullptr;
   Creer(h, maximum, tailleArticle, nombreIndex);
   handle = static_cast<T*>(h);

@@ -74,8 +74,8 @@ struct Alea {
 
 const std::vector<std::string>& Noms() {
   static const std::vector<std::string> noms = [] {
-    static const char* const syllabes[] = {"ma", "LE", "fè", "vre", "du", "PONT", "hé", "lè",
-                                           "ne", "ber", "NARD", "ço", "is", "gé", "rard", "mo"};
+    static const char* const syllabes[] = {"ma", "LE",  "fè",   "vre", "du", "PONT", "hé",   "lè",
+                                           "ne", "ber", "NARD", "ço",  "is", "gé",   "rard", "mo"};
     Alea alea{42};
     std::vector<std::string> v;
     v.reserve(kNombre);
@@ -125,8 +125,8 @@ TArticleBanc* TablePleine() {
 }
 
 void Allocations(benchmark::State& state, long avant) {
-  state.counters["allocations/appel"] =
-      benchmark::Counter(static_cast<double>(Allocations() - avant), benchmark::Counter::kAvgIterations);
+  state.counters["allocations/appel"] = benchmark::Counter(
+      static_cast<double>(Allocations() - avant), benchmark::Counter::kAvgIterations);
 }
 
 void Inserer(benchmark::State& state) {

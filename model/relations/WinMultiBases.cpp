@@ -125,8 +125,8 @@ std::int32_t ConvertirPositionDeSession(std::int32_t baseA, std::int32_t baseB, 
   if (JourEntier(origine) < JourEntier(b.DateDebutAnnee)) {
     NetBase::BaseCourante = baseA;
     resultat -= static_cast<std::int64_t>(c) *
-                WinJoursOuvres::NombreDeJoursOuvresEntre(WinPreference::InfosBase(baseA).JoursOuvres,
-                                                         origine, b.DateDebutAnnee - 1);
+                WinJoursOuvres::NombreDeJoursOuvresEntre(
+                    WinPreference::InfosBase(baseA).JoursOuvres, origine, b.DateDebutAnnee - 1);
   }
   for (TDateTime x = std::max(origine, b.DateDebutAnnee); JourEntier(x) < JourEntier(jour);
        x += 1) {

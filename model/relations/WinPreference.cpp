@@ -951,7 +951,9 @@ void Initialiser() {
     return WinOuverture::TParametresGrille{r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour};
   };
   // What the opening of a base reads of its parameters.
-  WinFichier::Services.ConsultationAutorisee = [] { return InfosBaseCourante().ConsultationAutorisee != 0; };
+  WinFichier::Services.ConsultationAutorisee = [] {
+    return InfosBaseCourante().ConsultationAutorisee != 0;
+  };
   WinFichier::Services.MotDePasseConsultation = [] {
     // A field never given a password (zeros, not a coded form) holds none.
     const auto clair = [](const ShortString<16>& m) {

@@ -21,8 +21,8 @@ namespace zem::WinReseau {
 
 // One table of a base, in its place.
 struct TDeclarationTable {
-  const char* Nom;          // registered name, exactly as written in the file
-  std::uint32_t Taille;     // file record size of the current version
+  const char* Nom;       // registered name, exactly as written in the file
+  std::uint32_t Taille;  // file record size of the current version
   // Declares the table through its unit; nil while the unit is not written.
   void (*Declarer)();
   // Earlier files hold another layout of a table kept as bytes (none: every

@@ -27,11 +27,13 @@ TDescriptionTable Description() {
   t.D.ChampsLibelle = {3};
   t.D.CreerParDefaut = [] {
     CreerCivilite("");
-    for (const char* cle : {"WinCivilite/DefautM", "WinCivilite/DefautMlle", "WinCivilite/DefautMme",
-                            "WinCivilite/DefautMEtMme"})
+    for (const char* cle : {"WinCivilite/DefautM", "WinCivilite/DefautMlle",
+                            "WinCivilite/DefautMme", "WinCivilite/DefautMEtMme"})
       CreerCivilite(Traduction::Traduire(cle));
   };
-  t.D.EstParDefaut = [](const void* a) { return static_cast<const TCivilite*>(a)->Libelle.empty(); };
+  t.D.EstParDefaut = [](const void* a) {
+    return static_cast<const TCivilite*>(a)->Libelle.empty();
+  };
   t.D.AllerAuParDefaut = [] { return AllerALaCiviliteDeLibelle(""); };
   t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
     LireCivilitesAncienFormat(flux, nombre, stocker);
@@ -57,7 +59,9 @@ void CreerCivilitesParDefaut() { Unite().CreerParDefaut(); }
 bool AllerALaCiviliteParDefaut() { return AllerALaCiviliteDeLibelle(""); }
 std::uint32_t NumeroCiviliteParDefaut() { return Unite().NumeroParDefaut(); }
 bool AllerALaCiviliteDIdent(std::uint32_t ident) { return Unite().AllerADIdent(ident); }
-bool AllerALaCiviliteDePosition(std::int32_t position) { return Unite().AllerADePosition(position); }
+bool AllerALaCiviliteDePosition(std::int32_t position) {
+  return Unite().AllerADePosition(position);
+}
 std::uint32_t IdentCivilite(std::uint32_t numero) { return Unite().Ident(numero); }
 std::uint32_t NumeroCiviliteDIdent(std::uint32_t ident) { return Unite().NumeroDIdent(ident); }
 bool ExisteCivilite(std::uint32_t numero) { return Unite().Existe(numero); }
@@ -67,15 +71,18 @@ bool InsererCiviliteCourante() { return Unite().InsererCourant(); }
 bool VerifierCiviliteCourante(bool corriger, bool signaler) {
   return Unite().VerifierCourant(corriger, signaler);
 }
-bool VerifierTableCivilite(bool corriger, bool signaler) { return Unite().VerifierTable(corriger, signaler); }
+bool VerifierTableCivilite(bool corriger, bool signaler) {
+  return Unite().VerifierTable(corriger, signaler);
+}
 
-std::string DecrireCiviliteCourante(const TEnsembleChamps& champs, std::string_view texte, int indentation,
-                                    bool enIdents, bool avecReferences) {
+std::string DecrireCiviliteCourante(const TEnsembleChamps& champs, std::string_view texte,
+                                    int indentation, bool enIdents, bool avecReferences) {
   return Unite().DecrireCourant(champs, texte, indentation, enIdents, avecReferences);
 }
 
-std::string DecrireCivilite(std::uint32_t numero, const TEnsembleChamps& champs, std::string_view texte,
-                            int indentation, bool enIdents, bool avecReferences) {
+std::string DecrireCivilite(std::uint32_t numero, const TEnsembleChamps& champs,
+                            std::string_view texte, int indentation, bool enIdents,
+                            bool avecReferences) {
   return Unite().Decrire(numero, champs, texte, indentation, enIdents, avecReferences);
 }
 

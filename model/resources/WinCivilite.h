@@ -52,8 +52,9 @@ bool VerifierTableCivilite(bool corriger, bool signaler);
 // Fields: 0 "N°", 1 Position, 2 Ident, 3 Libelle.
 std::string DecrireCiviliteCourante(const TEnsembleChamps& champs, std::string_view texte,
                                     int indentation, bool enIdents, bool avecReferences);
-std::string DecrireCivilite(std::uint32_t numero, const TEnsembleChamps& champs, std::string_view texte,
-                            int indentation, bool enIdents, bool avecReferences);
+std::string DecrireCivilite(std::uint32_t numero, const TEnsembleChamps& champs,
+                            std::string_view texte, int indentation, bool enIdents,
+                            bool avecReferences);
 
 // Particular to the table.
 bool AllerALaCivilite(std::uint32_t numero);

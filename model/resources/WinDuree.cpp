@@ -22,8 +22,10 @@ struct TSuffixes {
   const char* const* Centiemes;
 };
 
-constexpr const char* Minutes6[] = {"00", "05", "10", "15", "20", "25", "30", "35", "40", "45", "50", "55"};
-constexpr const char* Centiemes6[] = {"00", "08", "17", "25", "33", "42", "50", "58", "67", "75", "83", "92"};
+constexpr const char* Minutes6[] = {"00", "05", "10", "15", "20", "25",
+                                    "30", "35", "40", "45", "50", "55"};
+constexpr const char* Centiemes6[] = {"00", "08", "17", "25", "33", "42",
+                                      "50", "58", "67", "75", "83", "92"};
 constexpr const char* Minutes4[] = {"00", "07", "15", "22", "30", "37", "45", "52"};
 constexpr const char* Centiemes4[] = {"00", "13", "25", "38", "50", "63", "75", "88"};
 constexpr const char* Minutes2[] = {"00", "15", "30", "45"};
@@ -51,7 +53,8 @@ std::string Duree(std::uint32_t demiPlaces, std::int32_t placesParHeure, bool bl
       texte += r.SeparateurDecimal;
       texte += s.Centiemes[demiPlaces % n];
     }
-    if (blanc && texte.size() > 1 && texte[1] == r.SeparateurHeure) texte.insert(texte.begin(), ' ');
+    if (blanc && texte.size() > 1 && texte[1] == r.SeparateurHeure)
+      texte.insert(texte.begin(), ' ');
     return texte;
   }
   return std::string();

@@ -112,10 +112,12 @@ TEST(ApplicationZem, ExportChangesAndExceptionTexts) {
   a->EffacerModificationsExport();
   EXPECT_FALSE(a->ModificationExport(1));
 
-  EXPECT_EQ(TApplicationZem::TexteException(std::make_exception_ptr(EConvertError("Valeur incorrecte"))),
-            "Valeur incorrecte");
-  EXPECT_EQ(TApplicationZem::TexteException(std::make_exception_ptr(42)),
-            "Une erreur inattendue s'est produite. L'op\xE9ration en cours a \xE9t\xE9 interrompue.");
+  EXPECT_EQ(
+      TApplicationZem::TexteException(std::make_exception_ptr(EConvertError("Valeur incorrecte"))),
+      "Valeur incorrecte");
+  EXPECT_EQ(
+      TApplicationZem::TexteException(std::make_exception_ptr(42)),
+      "Une erreur inattendue s'est produite. L'op\xE9ration en cours a \xE9t\xE9 interrompue.");
   std::string vu;
   auto precedente = a->DefinirGestionException(
       [&](std::exception_ptr e) { vu = TApplicationZem::TexteException(e); });

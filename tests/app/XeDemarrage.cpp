@@ -83,7 +83,7 @@ TEST_F(DemarrageTest, MainWindowStandsAndKeepsItsPlacement) {
   EXPECT_NE(e->ZoneAffichage(), nullptr);
   EXPECT_EQ(e->ZoneAffichage()->objectName(), QStringLiteral("ZoneAffichage"));
   EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);  // a first start
-  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);    // the wait window is gone
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);   // the wait window is gone
   EXPECT_EQ(VclDialogue::PrefixeTitre(), "ZEM");
   // The base of the command line is open, once the main window stands.
   EXPECT_EQ(TApplicationZem::Instance()->BaseLigneCommande(), base);

@@ -36,9 +36,12 @@ int CompterArguments(const std::string& s, std::size_t debut) {
       }
       continue;
     }
-    if (c == '"') chaine = true;
-    else if (c == '\'') caractere = true;
-    else if (c == '(' || c == '{' || c == '[') ++profondeur;
+    if (c == '"')
+      chaine = true;
+    else if (c == '\'')
+      caractere = true;
+    else if (c == '(' || c == '{' || c == '[')
+      ++profondeur;
     else if (c == ')' || c == '}' || c == ']') {
       if (profondeur == 0) return virgules;  // the key is the first argument
       --profondeur;
@@ -95,11 +98,13 @@ std::map<std::string, std::vector<Usage>> UsagesDesCles() {
         usages[cle].push_back({nom, format ? CompterArguments(texte, q) : -1});
       }
       // Resource-string keys written anywhere ("Unit_RS_Name").
-      for (std::size_t p = texte.find("_RS_"); p != std::string::npos; p = texte.find("_RS_", p + 1)) {
+      for (std::size_t p = texte.find("_RS_"); p != std::string::npos;
+           p = texte.find("_RS_", p + 1)) {
         std::size_t debut = p, fin = p + 4;
         while (debut > 0 && EstMot(texte[debut - 1])) --debut;
         while (fin < texte.size() && EstMot(texte[fin])) ++fin;
-        if (debut == 0 || texte[debut - 1] != '"' || fin >= texte.size() || texte[fin] != '"') continue;
+        if (debut == 0 || texte[debut - 1] != '"' || fin >= texte.size() || texte[fin] != '"')
+          continue;
         if (debut == p) continue;  // "_RS_..." alone is no key
         usages[texte.substr(debut, fin - debut)].push_back({nom, -1});
       }

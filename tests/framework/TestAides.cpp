@@ -130,7 +130,8 @@ TEST(FIO, DateFichier) {
   t.tm_isdst = -1;
   const utimbuf temps{mktime(&t), mktime(&t)};
   ASSERT_EQ(utime(d.fichier("a").c_str(), &temps), 0);
-  EXPECT_DOUBLE_EQ(FIO::DateFichier(d.fichier("a")), EncodeDate(2023, 9, 4) + EncodeTime(8, 30, 0, 0));
+  EXPECT_DOUBLE_EQ(FIO::DateFichier(d.fichier("a")),
+                   EncodeDate(2023, 9, 4) + EncodeTime(8, 30, 0, 0));
   EXPECT_EQ(FIO::DateFichier(d.fichier("absent")), 0);
   EXPECT_EQ(FIO::DateFichier(FIO::DepuisChemin(d.chemin())), 0);  // a folder is not a file
   if (geteuid() != 0) {
@@ -263,12 +264,13 @@ TEST(Times, DurationsAsText) {
     const char* attendu;
   };
   const std::vector<Cas> cas = {
-      {90, false, false, "1h30"}, {90, false, true, "1,50"}, {-5, false, false, "-0h05"},
+      {90, false, false, "1h30"}, {90, false, true, "1,50"},  {-5, false, false, "-0h05"},
       {1, false, true, "0,02"},   {150, true, false, "1h30"}, {125, true, false, "1h15"},
       {101, true, false, "1h01"}, {199, true, false, "1h59"}, {-150, true, true, "-1,50"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(TCustomTime::DureeEnChaine(c.valeur, c.enCentiemes, c.decimal), c.attendu) << c.valeur;
+    EXPECT_EQ(TCustomTime::DureeEnChaine(c.valeur, c.enCentiemes, c.decimal), c.attendu)
+        << c.valeur;
   EXPECT_EQ(TCustomTime::CentiemesEnChaine(150, false, true, ":"), "1:30");
   EXPECT_EQ(TCustomTime::CentiemesEnChaine(150, false, false, ":"), "130");
   EXPECT_EQ(TCustomTime::CentiemesEnChaine(150, true, true, ":"), "1,50");
@@ -281,12 +283,13 @@ TEST(Times, DurationsAsText) {
 
 TEST(Times, TextsAsDurations) {
   const std::vector<std::pair<const char*, int>> minutes = {
-      {"1h05", 65}, {"1h75", 135}, {"-0h30", -30}, {"1.05", 65}, {"90", 90},
-      {"h45", 45},  {" 2h 5", 125}, {"-90", -90}};
+      {"1h05", 65}, {"1h75", 135}, {"-0h30", -30}, {"1.05", 65},
+      {"90", 90},   {"h45", 45},   {" 2h 5", 125}, {"-90", -90}};
   for (const auto& [texte, v] : minutes) EXPECT_EQ(TCustomTime::ChaineEnMinutes(texte), v) << texte;
   const std::vector<std::pair<const char*, int>> centiemes = {
       {"1,50", 150}, {"1,5", 105}, {"-2,25", -225}, {"75", 75}, {",5", 5}};
-  for (const auto& [texte, v] : centiemes) EXPECT_EQ(TCustomTime::ChaineEnCentiemes(texte), v) << texte;
+  for (const auto& [texte, v] : centiemes)
+    EXPECT_EQ(TCustomTime::ChaineEnCentiemes(texte), v) << texte;
   for (const char* faux : {"", "abc", "1hxx", "1h", "1,,5"}) {
     EXPECT_THROW(TCustomTime::ChaineEnMinutes(faux), EConvertError) << faux;
     EXPECT_THROW(TCustomTime::ChaineEnCentiemes(faux), EConvertError) << faux;
@@ -324,14 +327,18 @@ TEST(Times, SecondsAndPlaces) {
     const char* attendu;
   };
   const std::vector<Cas> cas = {
-      {90, false, false, false, "00h01"},  {91, false, false, false, "00h02"},
-      {5400, true, false, false, "01,50"}, {5400, false, true, false, "01h30mn00s"},
-      {-3600, false, false, false, "-01h00"}, {36000, false, false, false, "10h00"},
+      {90, false, false, false, "00h01"},
+      {91, false, false, false, "00h02"},
+      {5400, true, false, false, "01,50"},
+      {5400, false, true, false, "01h30mn00s"},
+      {-3600, false, false, false, "-01h00"},
+      {36000, false, false, false, "10h00"},
       {4444444LL * 3600, false, false, true, "4 444 444h00"},
       {INT64_MIN, false, false, false, "-2562047788015215h30"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(TCustomTime::SecondesEnChaine("0", c.decimal, c.secondes, c.unites, "", c.grouper), c.attendu)
+    EXPECT_EQ(TCustomTime::SecondesEnChaine("0", c.decimal, c.secondes, c.unites, "", c.grouper),
+              c.attendu)
         << c.secondes;
 
   // Thousandths of a place, p places per hour.
@@ -357,9 +364,9 @@ TEST(Times, TimeEntries) {
     const char* apres;
   };
   const std::vector<Cas> cas = {
-      {"08h30", true, "08h30"}, {"8 h30", true, " 8h30"}, {" 8h3 ", true, " 8h30"},
-      {"  h30", true, " 0h30"}, {"23h59", true, "23h59"}, {"24h00", false, nullptr},
-      {"30h00", true, "30h00"}, {"31h00", false, nullptr}, {"08h60", false, nullptr},
+      {"08h30", true, "08h30"},  {"8 h30", true, " 8h30"},  {" 8h3 ", true, " 8h30"},
+      {"  h30", true, " 0h30"},  {"23h59", true, "23h59"},  {"24h00", false, nullptr},
+      {"30h00", true, "30h00"},  {"31h00", false, nullptr}, {"08h60", false, nullptr},
       {"08:30", false, nullptr}, {"  h  ", false, nullptr}, {"08H30", true, "08H30"},
       {"x8h30", false, nullptr}, {"0xh30", false, nullptr}, {"08h3x", false, nullptr},
       {"8h30", false, nullptr},
@@ -403,7 +410,8 @@ TEST(Mathematique, AjouterBorne) {
   };
   for (const Cas& c : cas) {
     std::int32_t v = c.valeur;
-    EXPECT_EQ(TMethodesMathematique::AjouterBorne(v, c.ajout), c.moinsInfini) << c.valeur << " " << c.ajout;
+    EXPECT_EQ(TMethodesMathematique::AjouterBorne(v, c.ajout), c.moinsInfini)
+        << c.valeur << " " << c.ajout;
     EXPECT_EQ(v, c.attendu) << c.valeur << " " << c.ajout;
   }
 }
@@ -413,12 +421,19 @@ TEST(Mathematique, MultiplierBorneAndBits) {
     std::int32_t a, b, attendu;
   };
   const std::vector<Cas> cas = {
-      {65536, 32768, 2147483647},   {-65536, 32768, -2147483647}, {-65536, -32768, 2147483647},
-      {65536, -32768, -2147483647}, {0, INT32_MIN, 0},             {3, -4, -12},
-      {46340, 46340, 2147395600},   {INT32_MIN, 2, -2147483647},   {2, INT32_MIN, -2147483647},
+      {65536, 32768, 2147483647},
+      {-65536, 32768, -2147483647},
+      {-65536, -32768, 2147483647},
+      {65536, -32768, -2147483647},
+      {0, INT32_MIN, 0},
+      {3, -4, -12},
+      {46340, 46340, 2147395600},
+      {INT32_MIN, 2, -2147483647},
+      {2, INT32_MIN, -2147483647},
       {INT32_MIN, INT32_MIN, 2147483647},
   };
-  for (const Cas& c : cas) EXPECT_EQ(TMethodesMathematique::MultiplierBorne(c.a, c.b), c.attendu) << c.a << " " << c.b;
+  for (const Cas& c : cas)
+    EXPECT_EQ(TMethodesMathematique::MultiplierBorne(c.a, c.b), c.attendu) << c.a << " " << c.b;
   EXPECT_EQ(TMethodesMathematique::NombreBitsOctet(0xFF), 8);
   EXPECT_EQ(TMethodesMathematique::NombreBitsOctet(0x12), 2);
   const std::uint8_t donnees[] = {0xFF, 0x01, 0x80, 0x00, 0x0F};
@@ -456,8 +471,11 @@ TEST(ChaineComposee, Phrases) {
   TypeChaineComposee c;
   ASSERT_TRUE(ChaineComposee::Initialiser("$1 seul", "$1 et $2", "$1, $2 et $3", c));
   EXPECT_EQ(ChaineComposee::Texte(c), ",  et ");  // nothing added: template 3, empty parts
-  const std::vector<std::pair<const char*, const char*>> etapes = {
-      {"A", "A seul"}, {"B", "A et B"}, {"C", "A, B et C"}, {"D", "A, B, C et D"}, {"E", "A, B, C, D et E"}};
+  const std::vector<std::pair<const char*, const char*>> etapes = {{"A", "A seul"},
+                                                                   {"B", "A et B"},
+                                                                   {"C", "A, B et C"},
+                                                                   {"D", "A, B, C et D"},
+                                                                   {"E", "A, B, C, D et E"}};
   for (const auto& [texte, attendu] : etapes) {
     ChaineComposee::Ajouter(texte, c);
     EXPECT_EQ(ChaineComposee::Texte(c), attendu);
@@ -475,7 +493,8 @@ TEST(DisqueInfos, States) {
   EXPECT_EQ(TDisqueInfos::EtatVolume(racine, &message, true), TDisqueInfos::EtatAccessible);
   EXPECT_EQ(message, "inchangé");
   EXPECT_TRUE(TDisqueInfos::VolumeUtilisable(racine + "/pas/encore/cree.ZEM", nullptr, false));
-  EXPECT_EQ(TDisqueInfos::EtatVolume(racine + "/absent", &message, true), TDisqueInfos::EtatCheminIntrouvable);
+  EXPECT_EQ(TDisqueInfos::EtatVolume(racine + "/absent", &message, true),
+            TDisqueInfos::EtatCheminIntrouvable);
   EXPECT_NE(message.find(" (" + racine + "/absent/)"), std::string::npos) << message;
   EXPECT_FALSE(TDisqueInfos::VolumeUtilisable(racine + "/absent", nullptr, true));
   EXPECT_FALSE(TDisqueInfos::Lecteur(racine).empty());
@@ -487,8 +506,8 @@ TEST(DisqueInfos, States) {
     bool utilisable;
   };
   const std::vector<Cas> cas = {
-      {0, 5, true},     {ENOENT, 3, false}, {ENOSPC, 9, true},     {ENOMEDIUM, 7, false},
-      {EROFS, 12, false}, {EIO, 10, false},  {EHOSTUNREACH, 13, false}, {EACCES, 0, false},
+      {0, 5, true},       {ENOENT, 3, false}, {ENOSPC, 9, true},         {ENOMEDIUM, 7, false},
+      {EROFS, 12, false}, {EIO, 10, false},   {EHOSTUNREACH, 13, false}, {EACCES, 0, false},
   };
   for (const Cas& c : cas) EXPECT_EQ(TDisqueInfos::EtatDepuisErreur(c.erreur), c.etat) << c.erreur;
 }
@@ -497,7 +516,8 @@ TEST(DisqueInfos, UnknownFailureHasItsOwnText) {
   DossierTemporaire d;
   fs::create_symlink("boucle", d.chemin() / "boucle");  // a folder that can never be opened
   std::string message;
-  EXPECT_EQ(TDisqueInfos::EtatVolume(d.fichier("boucle"), &message, true), TDisqueInfos::EtatInconnu);
+  EXPECT_EQ(TDisqueInfos::EtatVolume(d.fichier("boucle"), &message, true),
+            TDisqueInfos::EtatInconnu);
   EXPECT_EQ(message, "Le support de destination est inaccessible pour une raison inconnue (" +
                          d.fichier("boucle") + "/)");
 }

@@ -10,12 +10,12 @@
 
 #include "framework/ArrayOfBooleen.h"
 #include "framework/ArrayOfCardinal.h"
-#include "framework/ArrayOfDouble.h"
 #include "framework/ArrayOfClasses.h"
+#include "framework/ArrayOfDouble.h"
 #include "framework/ArrayOfIdent.h"
+#include "framework/ArrayOfInteger.h"
 #include "framework/ArrayOfInterface.h"
 #include "framework/ArrayOfObject.h"
-#include "framework/ArrayOfInteger.h"
 #include "framework/ArrayOfString.h"
 #include "framework/ArrayOfTDateTime.h"
 #include "framework/ArrayOfWideString.h"
@@ -27,7 +27,8 @@ namespace zem {
 namespace {
 
 template <class M>
-void VerifierOrdre(const std::vector<std::pair<typename M::Element, typename M::Element>>& croissants) {
+void VerifierOrdre(
+    const std::vector<std::pair<typename M::Element, typename M::Element>>& croissants) {
   for (const auto& [a, b] : croissants) {
     EXPECT_EQ(M::Comparer(a, b, 0, 0), -1);
     EXPECT_EQ(M::Comparer(b, a, 0, 0), 1);
@@ -46,8 +47,8 @@ TEST(ArrayInstances, OrderOfEachElementType) {
   VerifierOrdre<TMethodesString>({{"abc", "abd"}, {"e", "é"}, {"é", "f"}, {"Zèbre", "zéro"}});
   EXPECT_EQ(TMethodesString::Comparer("ABC", "abc", 0, 0), 0);
   EXPECT_EQ(TMethodesString::Comparer("ÉCOLE", "école", 0, 0), 0);
-  VerifierOrdre<TMethodesWideString>({{u"abc", u"abd"}, {u"e", u"é"}, {u"é", u"f"},
-                                      {u"\u0153uf", u"\u0153uvre"}});
+  VerifierOrdre<TMethodesWideString>(
+      {{u"abc", u"abd"}, {u"e", u"é"}, {u"é", u"f"}, {u"\u0153uf", u"\u0153uvre"}});
   EXPECT_EQ(TMethodesWideString::Comparer(u"ÉCOLE", u"école", 0, 0), 0);
 }
 
@@ -124,10 +125,12 @@ TEST(ArrayInstances, ElementTraces) {
       {Tracer<TMethodesBooleen>(false, traceur), "Booleen  Valeur = False"},
       {Tracer<TMethodesDouble>(1.5, traceur), "Double  Valeur = 1,50"},
       {Tracer<TMethodesDouble>(-1234.567, traceur), "Double  Valeur = -1234,57"},
-      {Tracer<TMethodesTDateTime>(EncodeDate(2009, 1, 5), traceur), "TDateTime  Valeur = 05/01/2009"},
+      {Tracer<TMethodesTDateTime>(EncodeDate(2009, 1, 5), traceur),
+       "TDateTime  Valeur = 05/01/2009"},
       {Tracer<TMethodesTDateTime>(EncodeDate(2009, 1, 5) + EncodeTime(14, 30, 5, 0), traceur),
        "TDateTime  Valeur = 05/01/2009 14:30:05"},
-      {Tracer<TMethodesString>(std::string("é\0b", 3), traceur), std::string("STRING  Valeur = é\0b", 20)},
+      {Tracer<TMethodesString>(std::string("é\0b", 3), traceur),
+       std::string("STRING  Valeur = é\0b", 20)},
       {Tracer<TMethodesWideString>(std::u16string(u"Noël \u0416"), traceur),
        "WideString  Valeur = Noël ?"},
   };
@@ -136,11 +139,14 @@ TEST(ArrayInstances, ElementTraces) {
   TMethodesIdent::Texte(4294967295u, texte);
   EXPECT_EQ(texte, "4294967295");
   // The lines reach the sink one level deeper for the value.
-  EXPECT_NE(traceur.TexteMemoire().find("CARDINAL\r\n  Valeur = 4294967295\r\n"), std::string::npos);
+  EXPECT_NE(traceur.TexteMemoire().find("CARDINAL\r\n  Valeur = 4294967295\r\n"),
+            std::string::npos);
 }
 
 template <class T>
-concept ComparableEnEntier = requires(const T& a) { a.ComparerTableau(a); };
+concept ComparableEnEntier = requires(const T& a) {
+  a.ComparerTableau(a);
+};
 
 TEST(ArrayInstances, OnlyNumberArraysCompareAsWholes) {
   static_assert(ComparableEnEntier<TArrayOfCardinal>);
@@ -205,8 +211,8 @@ TEST(ArrayOfTObject, OrderTracesAndNoOwnership) {
   TNombre trois(3), un(1), deux(2);
   TArrayOfTObject t(32, true);
   t.SetToujoursTrie(true);
-  for (TObject* o : {static_cast<TObject*>(&trois), static_cast<TObject*>(&un),
-                     static_cast<TObject*>(&deux)})
+  for (TObject* o :
+       {static_cast<TObject*>(&trois), static_cast<TObject*>(&un), static_cast<TObject*>(&deux)})
     t.Ajouter(o);
   EXPECT_EQ(t.Elements(), (std::vector<TObject*>{&un, &deux, &trois}));
   t.SetParametreComparaison1(1);  // handed to the objects' own comparison: re-sorted

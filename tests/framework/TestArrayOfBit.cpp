@@ -166,7 +166,8 @@ struct Modele {
   }
   int Compter(int de, int a) const {
     int c = 0;
-    for (int p = std::max(de, 0); p <= a && p < static_cast<int>(b.size()); ++p) c += b[static_cast<std::size_t>(p)];
+    for (int p = std::max(de, 0); p <= a && p < static_cast<int>(b.size()); ++p)
+      c += b[static_cast<std::size_t>(p)];
     return c;
   }
 };
@@ -206,7 +207,8 @@ TEST(ArrayOfBit, RandomOperationsAgreeWithAPlainModel) {
       const int depart = static_cast<int>(alea() % static_cast<unsigned>(taille + 1)) - 1;
       ASSERT_EQ(t.PositionNiemeBitLibreApres(n, depart), m.NiemeLibreApres(n, depart));
       const int q = static_cast<int>(alea() % static_cast<unsigned>(taille));
-      ASSERT_EQ(t.NombreBitsArmes(std::min(p, q), std::max(p, q)), m.Compter(std::min(p, q), std::max(p, q)));
+      ASSERT_EQ(t.NombreBitsArmes(std::min(p, q), std::max(p, q)),
+                m.Compter(std::min(p, q), std::max(p, q)));
       for (int k = 0; k < taille; ++k) ASSERT_EQ(t.Bit(k), m.b[static_cast<std::size_t>(k)]) << k;
     }
   }

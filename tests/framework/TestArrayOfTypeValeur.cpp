@@ -54,10 +54,10 @@ TEST(TFixedArrayOfTypeValeur, SaturatingAdditions) {
   const std::vector<Cas> cas{
       {Max - 647, 1000, Max},
       {-Max + 647, -1000, -2147483646},
-      {-Max, 7, -Max},          // minus infinity absorbs everything
+      {-Max, 7, -Max},  // minus infinity absorbs everything
       {-Max, -7, -Max},
       {-2147483647 - 1, 5, -2147483647 - 1},
-      {Max, -5, 2147483642},    // plus infinity does not absorb a subtraction
+      {Max, -5, 2147483642},  // plus infinity does not absorb a subtraction
       {Max, 5, Max},
       {0, Max, Max},
       {5, -10, -5},
@@ -117,8 +117,12 @@ TEST(TFixedArrayOfTypeValeur, Withdrawals) {
     TypeValeur valeur, quantite, reste;
     bool resultat;
   };
-  for (const Cas c : std::vector<Cas>{{5, 3, 2, true}, {3, 3, 0, false}, {2, 3, 0, false},
-                                      {-4, 3, -4, true}, {0, 3, 0, true}, {7, 0, 7, true}}) {
+  for (const Cas c : std::vector<Cas>{{5, 3, 2, true},
+                                      {3, 3, 0, false},
+                                      {2, 3, 0, false},
+                                      {-4, 3, -4, true},
+                                      {0, 3, 0, true},
+                                      {7, 0, 7, true}}) {
     TFixedArrayOfTypeValeur t;
     t.EcrireSemaine(9, c.valeur);
     EXPECT_EQ(t.RetirerSemaine(c.quantite, 9), c.resultat) << c.valeur << "-" << c.quantite;

@@ -44,9 +44,8 @@ struct Modele {
   typename std::multimap<K, V, MoinsCle>::iterator Premiere(const K& k) {
     auto [debut, fin] = paires.equal_range(k);
     if (debut == fin) return paires.end();
-    return std::min_element(debut, fin, [](const auto& a, const auto& b) {
-      return MoinsValeur(a.second, b.second);
-    });
+    return std::min_element(
+        debut, fin, [](const auto& a, const auto& b) { return MoinsValeur(a.second, b.second); });
   }
   typename std::multimap<K, V, MoinsCle>::iterator Trouver(const K& k, const V& v) {
     auto [debut, fin] = paires.equal_range(k);
@@ -259,8 +258,12 @@ struct ClasseClasse {
   using A = TAssociationClasseClasse;
   static constexpr bool Multi = false;
   static std::unique_ptr<A> Creer(bool) { return std::make_unique<A>(); }
-  static std::vector<A::TCle> Cles() { return {&ClasseTObject, &ClasseA, &ClasseB, &ClasseC, &ClasseD}; }
-  static std::vector<A::TValeur> Valeurs() { return {&ClasseTObject, &ClasseA, &ClasseB, &ClasseD}; }
+  static std::vector<A::TCle> Cles() {
+    return {&ClasseTObject, &ClasseA, &ClasseB, &ClasseC, &ClasseD};
+  }
+  static std::vector<A::TValeur> Valeurs() {
+    return {&ClasseTObject, &ClasseA, &ClasseB, &ClasseD};
+  }
 };
 struct CardinalObjet {
   using A = TAssociationCardinalObjet;
@@ -397,7 +400,8 @@ TEST(Association, TextsCompareByteByByteAndAreCutAt255) {
   // Ordinal order: upper case before lower case, a prefix first, accents by
   // their byte; a NUL is an ordinary character.
   const std::vector<std::string> textes{"b", "ab", "B", "é", "a", std::string("a\0", 2), ""};
-  for (std::size_t i = 0; i < textes.size(); ++i) a.Associer(textes[i], static_cast<std::uint32_t>(i + 1));
+  for (std::size_t i = 0; i < textes.size(); ++i)
+    a.Associer(textes[i], static_cast<std::uint32_t>(i + 1));
   std::vector<std::string> ordre;
   ShortString<255> k;
   for (bool ok = a.PremiereCle(k); ok; ok = a.CleSuivante(k)) ordre.push_back(k.str());
@@ -487,10 +491,11 @@ TEST(Association, WalkByValueStopsWhenTheCallbackAnswersTrue) {
   EXPECT_TRUE(a.ParcourirParValeur(&cles, noter));
   EXPECT_EQ(cles, (std::vector<std::uint32_t>{3, 6, 1}));
   cles.clear();
-  EXPECT_FALSE(a.ParcourirParValeur(&cles, [](const std::uint32_t& k, const std::uint32_t&, void* d) {
-    static_cast<std::vector<std::uint32_t>*>(d)->push_back(k);
-    return false;
-  }));
+  EXPECT_FALSE(
+      a.ParcourirParValeur(&cles, [](const std::uint32_t& k, const std::uint32_t&, void* d) {
+        static_cast<std::vector<std::uint32_t>*>(d)->push_back(k);
+        return false;
+      }));
   EXPECT_EQ(cles, (std::vector<std::uint32_t>{3, 6, 1, 4, 2, 5}));
 }
 
@@ -511,8 +516,8 @@ TEST(Association, FreedSlotsAreReusedLastFreedFirst) {
   CardinalObservee a(0, true);
   for (std::uint32_t k = 1; k <= 4; ++k) a.Associer(k * 10, k);
   EXPECT_EQ(a.EmplacementsUtilises(), 4);
-  a.Associer(20, 0);                  // frees slot 1
-  a.AssocierPaire(40, 4, false);      // frees slot 3
+  a.Associer(20, 0);                       // frees slot 1
+  a.AssocierPaire(40, 4, false);           // frees slot 3
   EXPECT_EQ(a.EmplacementsUtilises(), 4);  // slots are not given back
   a.Associer(50, 5);
   EXPECT_EQ(a.EmplacementDe(50), 3);  // the last freed
@@ -539,8 +544,10 @@ TEST(Association, DeferredRemovalAfterAKeyWalk) {
   std::vector<std::uint32_t> vues;
   for (bool ok = a.PremiereCle(k); ok; ok = a.CleSuivante(k)) {
     vues.push_back(k);
-    if (k % 2 == 1) a.AjouterARetirer(k, 0);  // the whole key
-    else a.AjouterARetirer(k, 1);              // one pair
+    if (k % 2 == 1)
+      a.AjouterARetirer(k, 0);  // the whole key
+    else
+      a.AjouterARetirer(k, 1);  // one pair
   }
   a.AjouterARetirer(9, 9);  // absent: counts nothing
   EXPECT_EQ(vues, (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
@@ -645,7 +652,8 @@ TEST(AssociationProprietaire, EmptyingReleasesInSlotOrder) {
   // The order of release does not depend on where objects lie in memory.
   std::vector<int> liberes;
   TAssociationCardinalObjet a(true, true);
-  for (int k = 1; k <= 4; ++k) a.Associer(static_cast<std::uint32_t>(100 - k), new Temoin(k, liberes));
+  for (int k = 1; k <= 4; ++k)
+    a.Associer(static_cast<std::uint32_t>(100 - k), new Temoin(k, liberes));
   a.Associer(98, nullptr);  // frees slot 1
   EXPECT_EQ(liberes, std::vector<int>{2});
   a.Associer(50, new Temoin(5, liberes));  // takes slot 1
@@ -672,7 +680,7 @@ TEST(AssociationProprietaire, ReleasedObjectFindsTheAssociationConsistent) {
   a->Associer(3, new Curieux(a, vus));
   a->Associer(1, nullptr);  // removed from the indexes before release
   a->Associer(2, new Curieux(a, vus));
-  a->Vider();               // emptied before the first release
+  a->Vider();  // emptied before the first release
   EXPECT_EQ(vus, (std::vector<int>{2, 2, 0, 0}));
   delete a;
 }
@@ -714,7 +722,8 @@ void LiberationsAleatoires(bool parValeur, unsigned graine) {
       m.AssocierPaire(k, o, true);
     } else {
       if (o != nullptr && vivants.count(id(o)) && m.Trouver(k, o) == m.paires.end() &&
-          std::none_of(m.paires.begin(), m.paires.end(), [&](const auto& p) { return p.second == o; })) {
+          std::none_of(m.paires.begin(), m.paires.end(),
+                       [&](const auto& p) { return p.second == o; })) {
         // A new object that this step will not store: the test's own.
         vivants.erase(id(o));
         delete o;
@@ -767,7 +776,9 @@ TEST(AssociationProprietaire, RandomOperationsReleaseExactlyWhatLeaves) {
 
 // --- The week-set association ---------------------------------------------------
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> s) { return TypeDomaineHebdomadaire(s); }
+TypeDomaineHebdomadaire Semaines(std::initializer_list<int> s) {
+  return TypeDomaineHebdomadaire(s);
+}
 
 TEST(AssociationDomaine, AddingAWeekAndUnions) {
   TAssociationCardinalDomaine a;
@@ -862,7 +873,8 @@ TEST(AssociationDomaine, KeyWalkSurvivesChangesAndMatchesTheModel) {
     ASSERT_TRUE(std::is_sorted(vues.begin(), vues.end()));
     ASSERT_EQ(std::adjacent_find(vues.begin(), vues.end()), vues.end());
     for (std::uint32_t n : avant) ASSERT_TRUE(std::binary_search(vues.begin(), vues.end(), n)) << n;
-    for (std::uint32_t n : ajoutees) ASSERT_TRUE(std::binary_search(vues.begin(), vues.end(), n)) << n;
+    for (std::uint32_t n : ajoutees)
+      ASSERT_TRUE(std::binary_search(vues.begin(), vues.end(), n)) << n;
     // The keys added above 30 go, to keep the keys few.
     for (auto it = modele.begin(); it != modele.end();) {
       if (it->first >= 30) {
@@ -882,9 +894,10 @@ TEST(AssociationCleBase, ArticleTypeNames) {
     int type;
     const char* attendu;
   };
-  for (const Cas& cas : {Cas{0, "AR_AUCUN"}, Cas{1, "AR_UAJ"}, Cas{9, "AR_CONTRAT"},
-                         Cas{19, "AR_DIVISION_APPARTENANCE"}, Cas{20, "AR_FONCTION"},
-                         Cas{29, "AR_COURS"}, Cas{30, "avant"}, Cas{-1, "avant"}, Cas{255, "avant"}}) {
+  for (const Cas& cas :
+       {Cas{0, "AR_AUCUN"}, Cas{1, "AR_UAJ"}, Cas{9, "AR_CONTRAT"},
+        Cas{19, "AR_DIVISION_APPARTENANCE"}, Cas{20, "AR_FONCTION"}, Cas{29, "AR_COURS"},
+        Cas{30, "avant"}, Cas{-1, "avant"}, Cas{255, "avant"}}) {
     std::string texte = "avant";
     TAssociationCleBase::NomTypeArticle(cas.type, texte);
     EXPECT_EQ(texte, cas.attendu) << cas.type;

@@ -23,7 +23,6 @@ namespace {
 
 using tests::HorlogeFixe;
 
-
 std::string Octets(std::initializer_list<int> valeurs) {
   std::string s;
   for (int v : valeurs) s += static_cast<char>(v);
@@ -42,7 +41,8 @@ class Memoire : public IEcrivain, public ILecteur {
   }
   void EcrireEntier(std::int32_t valeur) override {
     journal.push_back("entier " + std::to_string(valeur));
-    for (int i = 0; i < 4; ++i) donnees += static_cast<char>((static_cast<std::uint32_t>(valeur) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+      donnees += static_cast<char>((static_cast<std::uint32_t>(valeur) >> (8 * i)) & 0xFF);
   }
   void EcrireOctets(const void* octets, std::size_t nombre) override {
     journal.push_back("octets " + std::to_string(nombre));
@@ -81,11 +81,26 @@ TEST(Codage, KnownCodesAtAFixedClock) {
     std::string code;
     std::string decode;
   } cas[] = {
-      {"", Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x11, 0xB3, 0xC7, 0x2C, 0x47, 0xA8, 0x76, 0xE8, 0x9A, 0x02, 0xC3, 0x5C}), ""},
-      {"secret", Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x62, 0xE2, 0x91, 0x6B, 0x11, 0xEB, 0x42, 0xE9, 0x9A, 0x04, 0xC7, 0x5F}), "secret"},
-      {"\xE9l\xE8ve", Octets({0xE9, 0xD0, 0xC7, 0xE9, 0xF8, 0xEB, 0x1A, 0x6F, 0x11, 0x9F, 0x76, 0xE8, 0x9A, 0x02, 0xC3, 0x5C}), "\xE9l\xE8ve"},
-      {"abcdefghijkl", Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x70, 0xE5, 0x91, 0x7D, 0x11, 0xF9, 0x25, 0xB5, 0xC6, 0x5B, 0x9F, 0x04}), "abcdefghijkl"},
-      {"abcdefghijklm", Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x70, 0xE5, 0x91, 0x7D, 0x11, 0xF9, 0x25, 0xB5, 0xC6, 0x5B, 0x9F, 0x04}), "abcdefghijkl"},
+      {"",
+       Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x11, 0xB3, 0xC7, 0x2C, 0x47, 0xA8, 0x76, 0xE8, 0x9A, 0x02,
+               0xC3, 0x5C}),
+       ""},
+      {"secret",
+       Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x62, 0xE2, 0x91, 0x6B, 0x11, 0xEB, 0x42, 0xE9, 0x9A, 0x04,
+               0xC7, 0x5F}),
+       "secret"},
+      {"\xE9l\xE8ve",
+       Octets({0xE9, 0xD0, 0xC7, 0xE9, 0xF8, 0xEB, 0x1A, 0x6F, 0x11, 0x9F, 0x76, 0xE8, 0x9A, 0x02,
+               0xC3, 0x5C}),
+       "\xE9l\xE8ve"},
+      {"abcdefghijkl",
+       Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x70, 0xE5, 0x91, 0x7D, 0x11, 0xF9, 0x25, 0xB5, 0xC6, 0x5B,
+               0x9F, 0x04}),
+       "abcdefghijkl"},
+      {"abcdefghijklm",
+       Octets({0xE9, 0xD0, 0xC7, 0xE9, 0x70, 0xE5, 0x91, 0x7D, 0x11, 0xF9, 0x25, 0xB5, 0xC6, 0x5B,
+               0x9F, 0x04}),
+       "abcdefghijkl"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.clair);
@@ -130,7 +145,7 @@ TEST(Codage, ComparisonIsByteForByteOnClearTexts) {
     int attendu;
   } cas[] = {
       {"secret", "secret", 0},
-      {"secret", "Secret", 1},      // case counts
+      {"secret", "Secret", 1},       // case counts
       {"eleve", "\xE9l\xE8ve", -1},  // accents count
       {"\xE9l\xE8ve", "\xC9l\xE8ve", 1},
       {"abc", "abcd", -1},
@@ -182,7 +197,8 @@ TEST(Codage, WrittenAndReadBack) {
   TMotDePasse m("secret");
   Memoire memoire;
   m.Ecrire(&memoire, nullptr);
-  EXPECT_EQ(memoire.journal, (std::vector<std::string>{"texte TMotDePasse", "entier 16", "octets 16"}));
+  EXPECT_EQ(memoire.journal,
+            (std::vector<std::string>{"texte TMotDePasse", "entier 16", "octets 16"}));
   TMotDePasse lu("autre");
   lu.Lire(&memoire, nullptr);
   EXPECT_EQ(lu.Code(), m.Code());
@@ -248,7 +264,8 @@ TEST(Serializable, StepsInOrder) {
   Memoire memoire;
   TObjetInterfacable contexte;
   s.Ecrire(&memoire, &contexte);
-  EXPECT_EQ(memoire.journal, (std::vector<std::string>{"texte TSerie", "entier 1", "entier 2", "entier 3"}));
+  EXPECT_EQ(memoire.journal,
+            (std::vector<std::string>{"texte TSerie", "entier 1", "entier 2", "entier 3"}));
   EXPECT_EQ(s.vu, &contexte);
   Serie lu;
   lu.Lire(&memoire, nullptr);

@@ -97,9 +97,11 @@ TEST(TMethodesDomaine, TextOfOtherSmallSetsAndMaximum) {
 
 TEST(TMethodesDomaine, RangSemaine) {
   const D d = Semaines({3, 4, 5, 9});
-  struct Cas { int semaine, rang; };
-  for (const Cas c : std::vector<Cas>{{9, 4}, {6, 3}, {3, 1}, {5, 3}, {1, 1}, {2, 2}, {0, 0},
-                                      {-4, 0}, {52, 48}, {53, 49}}) {
+  struct Cas {
+    int semaine, rang;
+  };
+  for (const Cas c : std::vector<Cas>{
+           {9, 4}, {6, 3}, {3, 1}, {5, 3}, {1, 1}, {2, 2}, {0, 0}, {-4, 0}, {52, 48}, {53, 49}}) {
     EXPECT_EQ(TMethodesDomaine::RangSemaine(c.semaine, d), c.rang) << c.semaine;
   }
 }
@@ -129,16 +131,27 @@ TEST(TMethodesDomaine, AlternerSemaines) {
   for (const auto& c : cas) {
     D d = c.avant;
     TMethodesDomaine::AlternerSemaines(c.inclure, c.tete, c.k, c.p, d);
-    EXPECT_EQ(d.EnChaine(), c.apres.EnChaine()) << c.avant.EnChaine() << " k=" << c.k
-                                                << " p=" << c.p;
+    EXPECT_EQ(d.EnChaine(), c.apres.EnChaine())
+        << c.avant.EnChaine() << " k=" << c.k << " p=" << c.p;
   }
 }
 
 TEST(TMethodesCalendrier, SchoolWeekNumbers) {
   const TDateTime premier = EncodeDate(2008, 9, 1);
-  struct Cas { double decalage; int semaine; };
-  for (const Cas c : std::vector<Cas>{{0, 1}, {-1, 0}, {-7, 0}, {-8, -1}, {7, 2}, {6.99, 1},
-                                      {13, 2}, {14, 3}, {7 * 51, 52}, {7 * 52, 53}}) {
+  struct Cas {
+    double decalage;
+    int semaine;
+  };
+  for (const Cas c : std::vector<Cas>{{0, 1},
+                                      {-1, 0},
+                                      {-7, 0},
+                                      {-8, -1},
+                                      {7, 2},
+                                      {6.99, 1},
+                                      {13, 2},
+                                      {14, 3},
+                                      {7 * 51, 52},
+                                      {7 * 52, 53}}) {
     EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(false, premier + c.decalage, premier), c.semaine)
         << c.decalage;
   }
@@ -157,7 +170,9 @@ TEST(TMethodesCalendrier, SchoolWeekNumbers) {
 }
 
 TEST(TMethodesCalendrier, IsoWeeksAtYearEnds) {
-  struct Cas { int a, m, j, semaine; };
+  struct Cas {
+    int a, m, j, semaine;
+  };
   const std::vector<Cas> cas{
       {2008, 12, 28, 52}, {2008, 12, 29, 1}, {2009, 1, 1, 1},  {2009, 12, 31, 53},
       {2010, 1, 3, 53},   {2010, 1, 4, 1},   {2005, 1, 1, 53}, {2005, 1, 2, 53},
@@ -190,7 +205,7 @@ TEST(TMethodesDomaine, WeeksOfDates) {
       {false, false, 7 * 51 + 6, Semaines({52})},
       {true, false, 7 * 52, D::Plein()},  // after week 52: the whole year
       {false, false, 7 * 52, D()},
-      {true, true, -1, D()},              // before the first day
+      {true, true, -1, D()},  // before the first day
       {false, false, -1, D()},
   };
   for (const auto& c : cas) {
@@ -215,9 +230,13 @@ TEST(TMethodesCalendrier, WeekStartsAndDays) {
   // Wednesday 7 January 2009 (day 4, 1 = Sunday).
   const TDateTime mercredi = EncodeDate(2009, 1, 7) + 0.3;
   ASSERT_EQ(DayOfWeek(mercredi), 4);
-  struct Cas { int jour; int debut; int fin; };  // day of month
-  for (const Cas c : std::vector<Cas>{{4, 7, 6}, {1, 4, 10}, {2, 5, 4}, {7, 10, 9}, {5, 8, 7},
-                                      {3, 6, 5}, {6, 9, 8}}) {
+  struct Cas {
+    int jour;
+    int debut;
+    int fin;
+  };  // day of month
+  for (const Cas c : std::vector<Cas>{
+           {4, 7, 6}, {1, 4, 10}, {2, 5, 4}, {7, 10, 9}, {5, 8, 7}, {3, 6, 5}, {6, 9, 8}}) {
     EXPECT_EQ(TMethodesCalendrier::DebutDeSemaine(c.jour, mercredi), EncodeDate(2009, 1, c.debut))
         << c.jour;
     EXPECT_EQ(TMethodesCalendrier::FinDeSemaine(c.jour, mercredi), EncodeDate(2009, 1, c.fin))
@@ -238,10 +257,17 @@ TEST(TMethodesCalendrier, WeekStartsAndDays) {
 
 TEST(TMethodesCalendrier, Months) {
   const TDateTime septembre = EncodeDate(2009, 9, 1);
-  struct Cas { int rang, mois, annee; };
-  for (const Cas c : std::vector<Cas>{{1, 9, 2009}, {4, 12, 2009}, {5, 1, 2010}, {12, 8, 2010},
+  struct Cas {
+    int rang, mois, annee;
+  };
+  for (const Cas c : std::vector<Cas>{{1, 9, 2009},
+                                      {4, 12, 2009},
+                                      {5, 1, 2010},
+                                      {12, 8, 2010},
                                       // Past December of the following year: still a month.
-                                      {17, 1, 2011}, {25, 9, 2011}, {0, 8, 2009}}) {
+                                      {17, 1, 2011},
+                                      {25, 9, 2011},
+                                      {0, 8, 2009}}) {
     EXPECT_EQ(TMethodesCalendrier::NumeroMois(c.rang, septembre), c.mois) << c.rang;
     EXPECT_EQ(TMethodesCalendrier::DebutMois(c.rang, false, septembre),
               EncodeDate(c.annee, c.mois, 1))
@@ -261,16 +287,28 @@ TEST(TMethodesCalendrier, Months) {
 }
 
 TEST(TMethodesCalendrier, MonthNames) {
-  struct Cas { int mois; bool longue, capitale; const char* nom; };
-  for (const Cas c : std::vector<Cas>{{1, true, false, "janvier"}, {2, true, true, "Février"},
-                                      {2, false, false, "févr."}, {8, false, true, "Août"},
-                                      {12, true, false, "décembre"}, {0, true, true, ""},
-                                      {13, true, false, ""}, {-1, false, false, ""}}) {
+  struct Cas {
+    int mois;
+    bool longue, capitale;
+    const char* nom;
+  };
+  for (const Cas c : std::vector<Cas>{{1, true, false, "janvier"},
+                                      {2, true, true, "Février"},
+                                      {2, false, false, "févr."},
+                                      {8, false, true, "Août"},
+                                      {12, true, false, "décembre"},
+                                      {0, true, true, ""},
+                                      {13, true, false, ""},
+                                      {-1, false, false, ""}}) {
     std::string t = "x";
     TMethodesCalendrier::NomDuMois(c.mois, c.longue, t, c.capitale);
     EXPECT_EQ(t, c.nom) << c.mois;
   }
-  struct CasTexte { const char* avant; bool longue, capitale; const char* apres; };
+  struct CasTexte {
+    const char* avant;
+    bool longue, capitale;
+    const char* apres;
+  };
   for (const CasTexte c : std::vector<CasTexte>{{"05 01 2009", true, false, "5 janvier 2009"},
                                                 {"15 02", false, false, "15 févr."},
                                                 {"01 08 09", true, true, "1 Août 09"},
@@ -284,8 +322,8 @@ TEST(TMethodesCalendrier, MonthNames) {
 }
 
 TEST(TMethodesDomaine, SpanAsDates) {
-  const TDateTime janvier = EncodeDate(2009, 1, 5);   // a Monday
-  const TDateTime decembre = EncodeDate(2008, 12, 1); // a Monday
+  const TDateTime janvier = EncodeDate(2009, 1, 5);    // a Monday
+  const TDateTime decembre = EncodeDate(2008, 12, 1);  // a Monday
   struct Cas {
     D domaine;
     TDateTime premier;

@@ -30,10 +30,10 @@ std::vector<std::uint16_t> Tirages(TEtatGraine& g, int n) {
 TEST(Graine, KnownDraws) {
   TEtatGraine g;  // the empty key
   EXPECT_EQ(Tirages(g, 8), (std::vector<std::uint16_t>{0x49da, 0x9c24, 0x37f7, 0x4ed0, 0x962a,
-                                                        0x8813, 0x11a2, 0xbb7f}));
+                                                       0x8813, 0x11a2, 0xbb7f}));
   g.Initialiser("Zem\xE9");
   EXPECT_EQ(Tirages(g, 8), (std::vector<std::uint16_t>{0xfcd4, 0x3160, 0x739d, 0xc5a8, 0xb374,
-                                                        0xddc4, 0x9c57, 0x153d}));
+                                                       0xddc4, 0x9c57, 0x153d}));
   // Far enough for the counter to pass its limit and restart.
   g.Initialiser("k");
   std::uint32_t empreinte = 0;

@@ -18,7 +18,6 @@ namespace {
 
 using tests::ErreurDerivee;
 
-
 class Erreurs : public ::testing::Test {
  protected:
   void SetUp() override { Erreur::Finaliser(); }
@@ -160,8 +159,9 @@ TEST_F(Erreurs, GatheringTakesTheCurrentTreeWithoutFreeingIt) {
 
 TEST(ModuleErreur, InTheFrameworkList) {
   const auto modules = ModulesFramework();
-  const bool present = std::any_of(modules.begin(), modules.end(),
-                                   [](const Modules::TModule& m) { return std::string(m.Nom) == "Erreur"; });
+  const bool present = std::any_of(modules.begin(), modules.end(), [](const Modules::TModule& m) {
+    return std::string(m.Nom) == "Erreur";
+  });
   EXPECT_TRUE(present);
 }
 

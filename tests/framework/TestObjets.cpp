@@ -17,14 +17,13 @@
 #include "framework/Tracable.h"
 #include "framework/Traceur.h"
 #include "framework/TraiterInstance.h"
-#include "support/HorlogeFixe.h"
 #include "support/DossierTemporaire.h"
+#include "support/HorlogeFixe.h"
 
 namespace zem {
 namespace {
 
 using tests::HorlogeFixe;
-
 
 struct CasLigne {
   bool numeroter;

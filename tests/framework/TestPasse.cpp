@@ -17,7 +17,6 @@ namespace {
 
 using tests::ErreurDerivee;
 
-
 // What an item of a test hierarchy did during passes.
 struct Journal {
   std::vector<std::string> appels;
@@ -35,7 +34,8 @@ struct Comportement {
   std::string erreur;  // empty: no error
   bool derivee = false;
   void Noter(TOptionsPasse options, std::unique_ptr<TErreur>& e) {
-    if (journal) journal->appels.push_back(nom + " " + TChaineCollectable::OptionsEnChaine(options));
+    if (journal)
+      journal->appels.push_back(nom + " " + TChaineCollectable::OptionsEnChaine(options));
     if (erreur.empty()) return;
     if (derivee)
       TErreur::CreerDans(std::make_unique<ErreurDerivee>(erreur), e);
@@ -57,7 +57,8 @@ class Element<TCustomCollectable> : public TCustomCollectable,
 };
 
 template <>
-class Element<TCustomVerifiable> : public TCustomVerifiable, public Comportement<TCustomVerifiable> {
+class Element<TCustomVerifiable> : public TCustomVerifiable,
+                                   public Comportement<TCustomVerifiable> {
  public:
   explicit Element(bool possede = true) : TCustomVerifiable(possede) {}
   void Verifier(TOptionsPasse options, std::unique_ptr<TErreur>& e) override {
@@ -124,15 +125,19 @@ TYPED_TEST_SUITE(Passes, LesDeuxJumeaux);
 TYPED_TEST(Passes, OptionTexts) {
   using C = typename TestFixture::N::Chaine;
   const std::string p = TestFixture::N::Premiere;  // "OC_Globale" or "OV_Globale"
-  const std::string x = p.substr(0, 3);             // "OC_" or "OV_"
+  const std::string x = p.substr(0, 3);            // "OC_" or "OV_"
   const std::string second = x == "OC_" ? "OC_AvecDestruction" : "OV_AvecCorrection";
-  struct Cas { TOptionsPasse options; std::string texte; };
+  struct Cas {
+    TOptionsPasse options;
+    std::string texte;
+  };
   const std::vector<Cas> cas{
       {TOptionsPasse{0}, "[" + p + "]"},
       {TOptionsPasse{0, 1}, "[" + p + ".." + second + "]"},
       {TOptionsPasse{1, 3}, "[" + second + "," + x + "AvecMessage]"},
       {TOptionsPasse{0, 1, 2, 3}, "[" + p + ".." + x + "AvecMessage]"},
-      {TCustomCollectable::OptionsParDefaut, "[" + p + "," + x + "AvecTrace.." + x + "AvecMessage]"},
+      {TCustomCollectable::OptionsParDefaut,
+       "[" + p + "," + x + "AvecTrace.." + x + "AvecMessage]"},
       {TOptionsPasse{}, "[]"},
   };
   for (const auto& c : cas) EXPECT_EQ(C::OptionsEnChaine(c.options), c.texte);
@@ -194,9 +199,8 @@ TYPED_TEST(Passes, ErrorsGatheredUnderOneRoot) {
   EXPECT_EQ(erreur->Enfant(1)->Count(), 2);
   EXPECT_EQ(signalements, 1);
   EXPECT_EQ(signale, erreur.get());
-  EXPECT_EQ(this->journal.appels,
-            (std::vector<std::string>{"a [OC_Globale]", "b [OC_Globale]", "c [OC_Globale]",
-                                      "d [OC_Globale]"}));
+  EXPECT_EQ(this->journal.appels, (std::vector<std::string>{"a [OC_Globale]", "b [OC_Globale]",
+                                                            "c [OC_Globale]", "d [OC_Globale]"}));
 }
 
 TYPED_TEST(Passes, SwitchedOffObjectsAreSkipped) {

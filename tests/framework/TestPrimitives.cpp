@@ -53,7 +53,7 @@ TEST(Ensemble, WeekSetLayout) {
   EXPECT_EQ(d.Cardinal(), 4);
   EXPECT_FALSE(d.Contient(0));
   EXPECT_FALSE(d.Contient(53));
-  d.Inclure(0);   // out of range: ignored
+  d.Inclure(0);  // out of range: ignored
   d.Inclure(60);
   EXPECT_EQ(d.Cardinal(), 4);
   EXPECT_EQ(d.EnChaine(), "[1,8..9,52]");
@@ -123,7 +123,10 @@ TEST(Format, Cases) {
       {"3,14", Format("%f", 3.14159)},
       {"3,1416", Format("%.4f", 3.14159)},
       {"-0,50", Format("%f", -0.5)},
-      {"1\xA0" "234\xA0" "567,89", Format("%n", 1234567.891)},
+      {"1\xA0"
+       "234\xA0"
+       "567,89",
+       Format("%n", 1234567.891)},
       {"FF", Format("%x", 255)},
       {"FFFFFFFF", Format("%x", -1)},
       {"00FF", Format("%.4x", 255)},
@@ -131,8 +134,8 @@ TEST(Format, Cases) {
       {"100%", Format("%d%%", 100)},
       {"b a", Format("%1:s %0:s", "a", "b")},
       {"  42", Format("%*d", 4, 42)},
-      {"b", Format("%*:s", 2, "a", "b")},       // the index taken from an argument
-      {"x  |", Format("%0:-*s|", 3, "x")},      // index, left, width from an argument
+      {"b", Format("%*:s", 2, "a", "b")},   // the index taken from an argument
+      {"x  |", Format("%0:-*s|", 3, "x")},  // index, left, width from an argument
       {"3,1", Format("%.*f", 1, 3.14)},
       {"1,5", Format("%g", 1.5)},
       {"1E+20", Format("%g", 1e20)},
@@ -177,9 +180,11 @@ TEST(Format, NumberConversions) {
     bool ok;
     int valeur;
   };
-  const Cas cas[] = {{"12", true, 12},          {" -7 ", true, -7},      {"$1F", true, 31},
-                     {"2147483647", true, INT32_MAX}, {"2147483648", false, 0}, {"", false, 0},
-                     {"1,5", false, 0},         {"abc", false, 0},       {"+3", true, 3}};
+  const Cas cas[] = {{"12", true, 12},         {" -7 ", true, -7},
+                     {"$1F", true, 31},        {"2147483647", true, INT32_MAX},
+                     {"2147483648", false, 0}, {"", false, 0},
+                     {"1,5", false, 0},        {"abc", false, 0},
+                     {"+3", true, 3}};
   for (const Cas& c : cas) {
     int v = -1;
     EXPECT_EQ(TryStrToInt(c.texte, v), c.ok) << c.texte;
@@ -220,16 +225,19 @@ TEST(PagesDeCode, TablesMatchTheSystemConverters) {
     int numero;
     const char* nom;
   };
-  for (const Page p : {Page{PagesDeCode::CP_OEM, "CP850"}, Page{PagesDeCode::CP_ISO_8859_15, "ISO-8859-15"},
-                       Page{PagesDeCode::CP_ANSI, "CP1252"}}) {
+  for (const Page p :
+       {Page{PagesDeCode::CP_OEM, "CP850"}, Page{PagesDeCode::CP_ISO_8859_15, "ISO-8859-15"},
+        Page{PagesDeCode::CP_ANSI, "CP1252"}}) {
     for (int b = 0x20; b < 256; ++b) {
-      if (p.numero == PagesDeCode::CP_ANSI && (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D))
+      if (p.numero == PagesDeCode::CP_ANSI &&
+          (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D))
         continue;  // left undefined by the system's table
       if (p.numero == PagesDeCode::CP_OEM && b == 0x7F) continue;
       const std::string octet(1, static_cast<char>(b));
       const std::string utf8 = PagesDeCode::Convertir(octet, p.numero, PagesDeCode::CP_UTF8);
       EXPECT_EQ(utf8, ParIconv(octet, p.nom, "UTF-8")) << p.nom << " " << b;
-      EXPECT_EQ(PagesDeCode::Convertir(utf8, PagesDeCode::CP_UTF8, p.numero), octet) << p.nom << " " << b;
+      EXPECT_EQ(PagesDeCode::Convertir(utf8, PagesDeCode::CP_UTF8, p.numero), octet)
+          << p.nom << " " << b;
     }
   }
 }
@@ -242,10 +250,12 @@ TEST(PagesDeCode, RoundTripsAndUnmapped) {
   EXPECT_EQ(PagesDeCode::AnsiVersUtf8("é€"), "\xC3\xA9\xE2\x82\xAC");
   // Characters that Windows-1252 lacks, and broken UTF-8, become "?".
   EXPECT_EQ(PagesDeCode::Utf8VersAnsi("\xCE\xB1-\xF0\x9F\x98\x80-\xC3"), "?-?-?");
-  EXPECT_EQ(PagesDeCode::Convertir("Œuvre €", PagesDeCode::CP_ANSI, PagesDeCode::CP_OEM), "?uvre ?");
+  EXPECT_EQ(PagesDeCode::Convertir("Œuvre €", PagesDeCode::CP_ANSI, PagesDeCode::CP_OEM),
+            "?uvre ?");
   EXPECT_EQ(PagesDeCode::Convertir("Œuvre €", PagesDeCode::CP_ANSI, PagesDeCode::CP_ISO_8859_15),
             "\xBCuvre \xA4");
-  EXPECT_EQ(PagesDeCode::Convertir("Élève", PagesDeCode::CP_ANSI, PagesDeCode::CP_OEM), "\x90l\x8Ave");
+  EXPECT_EQ(PagesDeCode::Convertir("Élève", PagesDeCode::CP_ANSI, PagesDeCode::CP_OEM),
+            "\x90l\x8Ave");
   try {
     PagesDeCode::Convertir("x", 437, PagesDeCode::CP_ANSI);
     FAIL();
@@ -255,11 +265,14 @@ TEST(PagesDeCode, RoundTripsAndUnmapped) {
 }
 
 TEST(TexteLocale, FrenchOrder) {
-  std::vector<std::string> noms = {"Zoé", "élodie", "Eric", "Émile", "cote", "côte", "coté", "Côté", "abc", "ABD"};
-  std::sort(noms.begin(), noms.end(),
-            [](const std::string& a, const std::string& b) { return ComparerTexteLocale(a, b, true) < 0; });
+  std::vector<std::string> noms = {"Zoé",  "élodie", "Eric", "Émile", "cote",
+                                   "côte", "coté",   "Côté", "abc",   "ABD"};
+  std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
+    return ComparerTexteLocale(a, b, true) < 0;
+  });
   // Accents come after their letter; case does not order when ignored.
-  const std::vector<std::string> attendu = {"abc", "ABD", "cote", "coté", "côte", "Côté", "élodie", "Émile", "Eric", "Zoé"};
+  const std::vector<std::string> attendu = {"abc",  "ABD",    "cote",  "coté", "côte",
+                                            "Côté", "élodie", "Émile", "Eric", "Zoé"};
   EXPECT_EQ(noms, attendu);
   EXPECT_EQ(ComparerTexteLocale("élodie", "Eric", true), -1);
   EXPECT_EQ(ComparerTexteLocale("DUPONT", "dupont", true), 0);

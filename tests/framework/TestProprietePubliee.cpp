@@ -120,7 +120,11 @@ TEST(TProprietePubliee, Traces) {
 }
 
 TEST(TChaineType, Texts) {
-  struct Cas { int valeur; const char* etat; const char* regle; };
+  struct Cas {
+    int valeur;
+    const char* etat;
+    const char* regle;
+  };
   for (const Cas c : std::vector<Cas>{{0, "EI_Valide", "ruiSansRegle"},
                                       {1, "EI_EnChargement", "ruiCleUnique"},
                                       {2, "EI_Detruite", "ruiCleUniqueSiNonNulle"},
@@ -136,7 +140,10 @@ TEST(TChaineType, Texts) {
 
 TEST(TypeReferenceArticle, NullReferences) {
   TCustomTable* table = reinterpret_cast<TCustomTable*>(0x1000);
-  struct Cas { TypeReferenceArticle r; bool nulle; };
+  struct Cas {
+    TypeReferenceArticle r;
+    bool nulle;
+  };
   for (const Cas c : std::vector<Cas>{{{2147483647u, table}, true},
                                       {{0, nullptr}, true},
                                       {{5, nullptr}, true},

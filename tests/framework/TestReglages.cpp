@@ -182,7 +182,8 @@ TEST_F(Reglages, TheFileIsReplacedWholeNeverRewrittenInPlace) {
 TEST_F(Reglages, CrashBetweenWriteAndRename) {
   Ecrire(Session(), "Base 1", "a.ZEM");
   // What a crash leaves there: a whole temporary file never renamed.
-  std::ofstream(fichier_.string() + ".tmp") << "[Software\\Corvane\\ZEM\\12.0\\Session]\nBase 1=perdu.ZEM\n";
+  std::ofstream(fichier_.string() + ".tmp")
+      << "[Software\\Corvane\\ZEM\\12.0\\Session]\nBase 1=perdu.ZEM\n";
   EXPECT_EQ(Registre::LireBaseRecente(1), "a.ZEM");
   // The next write starts afresh from the settings file.
   Registre::EcrireSession("Autre", "x");
@@ -220,15 +221,14 @@ TEST_F(Reglages, AProcessKilledWhileWritingLeavesWholeSettings) {
 
 TEST_F(Reglages, HandEditedFiles) {
   fs::create_directories(fichier_.parent_path());
-  std::ofstream(fichier_, std::ios::binary)
-      << "\xEF\xBB\xBF; r\xC3\xA9glages\r\n"
-      << "orpheline=1\r\n"
-      << "\r\n"
-      << "[software\\corvane\\zem\\12.0\\session]\r\n"
-      << "Base 1=/b/\xC3\xA9t\xC3\xA9.ZEM\r\n"
-      << "ligne sans egal\r\n"
-      << "[Software\\Corvane\\ZEM\\12.0\\Session]\r\n"
-      << "Base 2=/b/deux.ZEM\r\n";
+  std::ofstream(fichier_, std::ios::binary) << "\xEF\xBB\xBF; r\xC3\xA9glages\r\n"
+                                            << "orpheline=1\r\n"
+                                            << "\r\n"
+                                            << "[software\\corvane\\zem\\12.0\\session]\r\n"
+                                            << "Base 1=/b/\xC3\xA9t\xC3\xA9.ZEM\r\n"
+                                            << "ligne sans egal\r\n"
+                                            << "[Software\\Corvane\\ZEM\\12.0\\Session]\r\n"
+                                            << "Base 2=/b/deux.ZEM\r\n";
   EXPECT_EQ(Registre::LireBaseRecente(1), "/b/été.ZEM");
   EXPECT_EQ(Registre::LireBaseRecente(2), "/b/deux.ZEM");
   Registre::EcrireSession("Base 3", "/b/trois.ZEM");
@@ -252,8 +252,8 @@ TEST_F(Reglages, RecentBases) {
   // Already third, in other letter case: it moves up, entries 4 on are untouched.
   remplir({"/b/1.ZEM", "/b/2.ZEM", "/b/Trois.ZEM", "/b/4.ZEM", "/b/5.ZEM"});
   Registre::MemoriserBaseRecente("/B/TROIS.zem");
-  EXPECT_EQ(BasesRecentes(),
-            (std::vector<std::string>{"/B/TROIS.zem", "/b/1.ZEM", "/b/2.ZEM", "/b/4.ZEM", "/b/5.ZEM"}));
+  EXPECT_EQ(BasesRecentes(), (std::vector<std::string>{"/B/TROIS.zem", "/b/1.ZEM", "/b/2.ZEM",
+                                                       "/b/4.ZEM", "/b/5.ZEM"}));
 
   // Already first: nothing else moves.
   Registre::MemoriserBaseRecente("/B/TROIS.zem");
@@ -281,7 +281,8 @@ TEST_F(Reglages, DefaultFileOfTheOpenDialog) {
   std::ofstream(dossier_.chemin() / "bases" / "a.ZEM") << "x";
   Registre::MemoriserBaseRecente(bases + "/a.ZEM");
   EXPECT_EQ(Registre::FichierParDefaut(".zem", ""), bases + "/a.ZEM");  // same extension, any case
-  EXPECT_EQ(Registre::FichierParDefaut("Smp", ""), bases + "/a.ZEM");   // another, but the file exists
+  EXPECT_EQ(Registre::FichierParDefaut("Smp", ""),
+            bases + "/a.ZEM");  // another, but the file exists
   Registre::MemoriserBaseRecente(bases + "/disparue.ZEM");
   EXPECT_EQ(Registre::FichierParDefaut("Smp", ""), bases + "/*.Smp");
   Registre::MemoriserBaseRecente("/nulle/part/b.ZEM");
@@ -296,7 +297,8 @@ TEST_F(Reglages, NumberOfRecentBases) {
     Registre::EcrireSession("NombreBasesMemorisees", texte);
     EXPECT_NO_THROW(Registre::LireNombreBases());
     EXPECT_EQ(Registre::NombreBases(), attendu) << texte;
-    EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), texte);  // a bad value is not rewritten
+    EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"),
+              texte);  // a bad value is not rewritten
   }
   Registre::FixerNombreBases(8);
   Registre::EcrireNombreBases();
@@ -454,9 +456,8 @@ TEST(ZemTimer, EventAndFactory) {
   t->Declencher();
   EXPECT_EQ(appels, 1);
 
-  const auto precedente = TZemTimer::DefinirFabrique([]() -> std::unique_ptr<TZemTimer> {
-    return std::make_unique<TTimerEssai>();
-  });
+  const auto precedente = TZemTimer::DefinirFabrique(
+      []() -> std::unique_ptr<TZemTimer> { return std::make_unique<TTimerEssai>(); });
   auto u = TZemTimer::Create();
   auto* essai = dynamic_cast<TTimerEssai*>(u.get());
   ASSERT_NE(essai, nullptr);

@@ -104,8 +104,13 @@ TEST(TTableauType, BinarySearchInsertionRanks) {
   };
   const auto tenu = Trie({1, 3, 5});
   const TArrayOfCardinal& t = *tenu;
-  for (const Cas c : std::vector<Cas>{{4, false, 2}, {0, false, 0}, {6, false, 3}, {3, true, 1},
-                                      {1, true, 0}, {5, true, 2}, {2, false, 1}}) {
+  for (const Cas c : std::vector<Cas>{{4, false, 2},
+                                      {0, false, 0},
+                                      {6, false, 3},
+                                      {3, true, 1},
+                                      {1, true, 0},
+                                      {5, true, 2},
+                                      {2, false, 1}}) {
     int rang = 99;
     EXPECT_EQ(t.Chercher(c.valeur, rang, DepartRecherche), c.trouve) << c.valeur;
     EXPECT_EQ(rang, c.rang) << c.valeur;
@@ -147,17 +152,27 @@ TEST(TTableauType, LinearSearches) {
     bool trouve;
     int rang;
   };
-  for (const Cas c : std::vector<Cas>{{7, DepartRecherche, true, 0}, {7, -1, true, 0},
-                                      {7, 0, true, 2}, {7, 1, true, 2}, {7, 2, true, 4},
-                                      {7, 4, false, -1}, {5, 1, false, -1}, {1, DepartRecherche, false, -1},
-                                      {7, -50, true, 0}, {7, 2147483647, false, -1}}) {
+  for (const Cas c : std::vector<Cas>{{7, DepartRecherche, true, 0},
+                                      {7, -1, true, 0},
+                                      {7, 0, true, 2},
+                                      {7, 1, true, 2},
+                                      {7, 2, true, 4},
+                                      {7, 4, false, -1},
+                                      {5, 1, false, -1},
+                                      {1, DepartRecherche, false, -1},
+                                      {7, -50, true, 0},
+                                      {7, 2147483647, false, -1}}) {
     int rang = 99;
     EXPECT_EQ(t.Chercher(c.valeur, rang, c.depart), c.trouve) << c.valeur << "/" << c.depart;
     EXPECT_EQ(rang, c.rang) << c.valeur << "/" << c.depart;
   }
-  for (const Cas c : std::vector<Cas>{{7, DepartRecherche, true, 4}, {7, 4, true, 2},
-                                      {7, 2, true, 0}, {7, 0, false, -1}, {9, 3, false, -1},
-                                      {9, 4, true, 3}, {9, 99, true, 3}}) {
+  for (const Cas c : std::vector<Cas>{{7, DepartRecherche, true, 4},
+                                      {7, 4, true, 2},
+                                      {7, 2, true, 0},
+                                      {7, 0, false, -1},
+                                      {9, 3, false, -1},
+                                      {9, 4, true, 3},
+                                      {9, 99, true, 3}}) {
     int rang = 99;
     EXPECT_EQ(t.ChercherDepuisLaFin(c.valeur, rang, c.depart), c.trouve)
         << c.valeur << "/" << c.depart;
@@ -256,7 +271,7 @@ TEST(TTableauType, InsertingMovingAndSwapping) {
   t.Inserer(99, 1, false);
   EXPECT_EQ(Contenu(t), (std::vector<std::uint32_t>{13, 99, 11, 12, 10}));
   EXPECT_EQ(t.NombreTotalElements(), 8);  // the full page grew by one page
-  t.Inserer(77, 5, false);  // the rank after the last: appended
+  t.Inserer(77, 5, false);                // the rank after the last: appended
   EXPECT_EQ(Contenu(t), (std::vector<std::uint32_t>{13, 99, 11, 12, 10, 77}));
   t.Inserer(55, 20, true);  // an index past the cells: written there
   EXPECT_EQ(t.IndiceDuRang(6), 20);
@@ -364,8 +379,8 @@ TEST(TTableauType, Assigner) {
   EXPECT_EQ(cible.ParametreComparaison1(), 3);
   EXPECT_EQ(cible.ParametreLibre(), 2147483647);  // not copied
   EXPECT_EQ(cible.NombreTotalElements(), 8);
-  EXPECT_TRUE(cible.CelluleLibre(1));       // free in both
-  EXPECT_FALSE(cible.CelluleLibre(3));      // free in the source: the target's own cell
+  EXPECT_TRUE(cible.CelluleLibre(1));   // free in both
+  EXPECT_FALSE(cible.CelluleLibre(3));  // free in the source: the target's own cell
   EXPECT_EQ(cible.LireCellule(3), 100u);
   EXPECT_EQ(cible.LireCellule(2), 12u);
   EXPECT_EQ(cible.LireCellule(4), 14u);
@@ -464,7 +479,9 @@ struct Modele {
   std::vector<bool> occupees;
 
   int Total() const { return static_cast<int>(valeurs.size()); }
-  int Nombre() const { return static_cast<int>(std::count(occupees.begin(), occupees.end(), true)); }
+  int Nombre() const {
+    return static_cast<int>(std::count(occupees.begin(), occupees.end(), true));
+  }
   int Dernier() const {
     for (int i = Total() - 1; i >= 0; --i)
       if (occupees[i]) return i;
@@ -747,8 +764,10 @@ TEST(TTableauType, RandomOperationsFollowTheModel) {
           const bool trouve = t.Chercher(v, rang, DepartRecherche);
           ASSERT_EQ(trouve, m.Rang(v) >= 0) << etape;
           if (m.trie) {
-            if (!trouve) ASSERT_EQ(rang, m.Avant(v)) << etape;
-            else ASSERT_EQ(t.Element(rang), v) << etape;
+            if (!trouve)
+              ASSERT_EQ(rang, m.Avant(v)) << etape;
+            else
+              ASSERT_EQ(t.Element(rang), v) << etape;
           } else {
             ASSERT_EQ(rang, m.Rang(v)) << etape;
           }

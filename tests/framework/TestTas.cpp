@@ -42,7 +42,7 @@ TEST(Tas, EqualKeysLeaveBySmallerDataInBothModes) {
 
 TEST(Tas, DataComparesUnsignedOnAllItsBits) {
   // Values above 32 bits are neither truncated nor compared as signed.
-  const std::uintptr_t grand = ~std::uintptr_t{0};          // all bits set
+  const std::uintptr_t grand = ~std::uintptr_t{0};  // all bits set
   const std::uintptr_t haut = std::uintptr_t{1} << (sizeof(std::uintptr_t) * 8 - 1);
   const std::uintptr_t petit = 7;
   TTas tas(false);

@@ -109,14 +109,21 @@ TEST(ChaineUnicode, UsAsciiBestFitBothWays) {
     const char* ascii;
   };
   const std::vector<Cas> cas = {
-      {"\xC3\xA9l\xC3\xA8ve", "eleve"},                     // élève
-      {"\xC3\x80 l'\xC3\x89" "cole", "A l'Ecole"},          // À l'École
+      {"\xC3\xA9l\xC3\xA8ve", "eleve"},  // élève
+      {"\xC3\x80 l'\xC3\x89"
+       "cole",
+       "A l'Ecole"},                                                      // À l'École
       {"Fran\xC3\xA7oise \xE2\x80\x93 No\xC3\xABl", "Francoise - Noel"},  // en dash
-      {"\xC5\x92uvre \xC5\x93uf", "Ouvre ouf"},             // ligatures: one letter each
-      {"\xE2\x80\x9C" "cit\xC3\xA9\xE2\x80\x9D \xE2\x80\x99", "\"cite\" '"},
-      {"\xC2\xAB" "a\xC2\xA0" "b\xC2\xBB", "<a b>"},        // guillemets, no-break space
-      {"\xE2\x82\xAC \xE4\xB8\xAD", "? ?"},                 // euro sign, a CJK ideograph
-      {"\xF0\x9F\x98\x80", "?"},                            // outside the basic plane
+      {"\xC5\x92uvre \xC5\x93uf", "Ouvre ouf"},  // ligatures: one letter each
+      {"\xE2\x80\x9C"
+       "cit\xC3\xA9\xE2\x80\x9D \xE2\x80\x99",
+       "\"cite\" '"},
+      {"\xC2\xAB"
+       "a\xC2\xA0"
+       "b\xC2\xBB",
+       "<a b>"},                             // guillemets, no-break space
+      {"\xE2\x82\xAC \xE4\xB8\xAD", "? ?"},  // euro sign, a CJK ideograph
+      {"\xF0\x9F\x98\x80", "?"},             // outside the basic plane
   };
   for (const Cas& c : cas) {
     TChaineUnicode s;
@@ -140,7 +147,9 @@ TEST(ChaineUnicode, BestFitTableGivesOnlyPrintableAscii) {
   // Every accented letter of Windows-1252 has its bare letter.
   for (int b = 0xC0; b <= 0xFF; ++b) {
     if (b == 0xD7 || b == 0xF7 || b == 0xDE || b == 0xFE) continue;  // x, /, thorn
-    EXPECT_NE(ChaineUnicode::FormeAscii(PagesDeCode::CaractereUnicode(static_cast<unsigned char>(b), 1252)), 0)
+    EXPECT_NE(ChaineUnicode::FormeAscii(
+                  PagesDeCode::CaractereUnicode(static_cast<unsigned char>(b), 1252)),
+              0)
         << b;
   }
 }
@@ -253,8 +262,10 @@ TEST(RetourChariot, Modes) {
       {FinDeLigneEchappee, "un\\ndeux\\ntrois\\nquatre"},
   };
   for (const Cas& c : cas) {
-    EXPECT_EQ(RetourChariot::ConvertirRetoursChariot(quatreLignes, c.mode), c.attendu) << int(c.mode);
-    EXPECT_EQ(RetourChariot::ConvertirRetoursChariot("sans fin de ligne", c.mode), "sans fin de ligne");
+    EXPECT_EQ(RetourChariot::ConvertirRetoursChariot(quatreLignes, c.mode), c.attendu)
+        << int(c.mode);
+    EXPECT_EQ(RetourChariot::ConvertirRetoursChariot("sans fin de ligne", c.mode),
+              "sans fin de ligne");
     // "\r\r\n" is two line ends, "\n\r" two as well.
     EXPECT_EQ(RetourChariot::ConvertirRetoursChariot("a\r\r\nb\n\rc", c.mode),
               RetourChariot::ConvertirRetoursChariot("a\n\nb\n\nc", c.mode));

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "framework/Traduction.h"
 #include "framework/Exceptions.h"
+#include "framework/Traduction.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem {
@@ -55,7 +55,8 @@ TEST_F(TraductionTest, ConflictingRegistrationsKeepTheFirstText) {
   Traduction::AjouterTextes(meme);
   auto conflits = Traduction::Conflits();
   EXPECT_EQ(std::count(conflits.begin(), conflits.end(), "TestTraductionSimple"), 0);
-  const Traduction::TTexte autre[] = {{"TestTraductionConflit", "un"}, {"TestTraductionConflit", "deux"}};
+  const Traduction::TTexte autre[] = {{"TestTraductionConflit", "un"},
+                                      {"TestTraductionConflit", "deux"}};
   Traduction::AjouterTextes(autre);
   EXPECT_EQ(Traduction::Traduire("TestTraductionConflit"), "un");
   conflits = Traduction::Conflits();

@@ -180,8 +180,7 @@ TEST(TListeVecteursSemaine, Operations) {
   liste.Multiplier(3);
   EXPECT_EQ(liste.Vecteur(2).Valeur(9), 15);
   liste.Vider();
-  for (int i = 0; i < liste.Nombre(); ++i)
-    EXPECT_EQ(liste.Vecteur(i).Maximum(D::Plein()), 0);
+  for (int i = 0; i < liste.Nombre(); ++i) EXPECT_EQ(liste.Vecteur(i).Maximum(D::Plein()), 0);
   EXPECT_THROW(liste.Vecteur(3), EListError);
   EXPECT_THROW(liste.Vecteur(-1), EListError);
   TListeVecteursSemaineInteger courte(2);

@@ -104,7 +104,8 @@ std::vector<std::uint8_t> LireOctets(const std::string& fichier) {
 
 void EcrireOctets(const std::string& fichier, const std::vector<std::uint8_t>& octets) {
   std::ofstream out(fichier, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+  out.write(reinterpret_cast<const char*>(octets.data()),
+            static_cast<std::streamsize>(octets.size()));
 }
 
 }  // namespace zem::tests

@@ -52,7 +52,8 @@ TDescriptionTable Description() {
   t.D.Utilisations.push_back({1, [] {
                                 const std::uint32_t moi = Unite().NumeroCourant();
                                 bool filleul = false;
-                                Unite().Parcourir(0, [&] { return filleul = Unite().Tampon()->Parrain == moi; });
+                                Unite().Parcourir(
+                                    0, [&] { return filleul = Unite().Tampon()->Parrain == moi; });
                                 return filleul;
                               }});
   return std::move(t).Description();
@@ -67,7 +68,8 @@ TTableDe<TPersonne>& Unite() {
 
 TUniteTable& Table() { return Unite(); }
 
-std::uint32_t Creer(const char* nom, std::uint32_t civilite, std::uint32_t parrain, std::int32_t age) {
+std::uint32_t Creer(const char* nom, std::uint32_t civilite, std::uint32_t parrain,
+                    std::int32_t age) {
   const bool ok = Unite().Creer([&](void* a) {
     auto* p = static_cast<TPersonne*>(a);
     p->Nom = nom;

@@ -44,7 +44,8 @@ TTableDe<TPersonne>& Unite();
 TUniteTable& Table();
 
 // A person (position: the new record); 0 when refused.
-std::uint32_t Creer(const char* nom, std::uint32_t civilite, std::uint32_t parrain = 0, std::int32_t age = 0);
+std::uint32_t Creer(const char* nom, std::uint32_t civilite, std::uint32_t parrain = 0,
+                    std::int32_t age = 0);
 TPersonne Article(std::uint32_t numero);
 // Number of times the old layout's per-record step ran.
 inline int PassagesAncienneDisposition = 0;

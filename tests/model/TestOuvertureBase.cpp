@@ -30,7 +30,8 @@ class OuvertureBase : public ::testing::Test {
  protected:
   void SetUp() override {
     Registre::DefinirFichierReglages(Fichier("registre.ini"));
-    WinFichier::Services.ChoisirFichier = [this](const std::string&, const std::string&, std::string& nom) {
+    WinFichier::Services.ChoisirFichier = [this](const std::string&, const std::string&,
+                                                 std::string& nom) {
       if (choix_.empty()) return false;
       nom = Fichier(choix_.front());
       choix_.pop_front();
@@ -57,7 +58,8 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables));
   EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
   // A change of a record marks the base modified.
-  const std::uint32_t dupont = Personnes::Creer("Dupont", WinCivilite::NumeroCiviliteDIdent(2), 0, 40);
+  const std::uint32_t dupont =
+      Personnes::Creer("Dupont", WinCivilite::NumeroCiviliteDIdent(2), 0, 40);
   ASSERT_NE(dupont, 0u);
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
@@ -86,17 +88,18 @@ TEST_F(OuvertureBase, AConsultationPasswordOfTheBaseIsAskedWhenItIsInUse) {
       {"a password", true, "secret", 1},
   };
   // The base held by another workstation.
-  const int autre = ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int autre =
+      ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   struct flock verrou {};
   verrou.l_type = F_WRLCK;
   ASSERT_EQ(::fcntl(autre, F_OFD_SETLK, &verrou), 0);
-  WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&, const std::string&) {
-    return mrYes;
-  };
+  WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&,
+                                                   const std::string&) { return mrYes; };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     bases_.Nouvelle();
-    if (c.coder) WinPreference::InfosBaseCourante().MotDePasseConsultation2 = TMotDePasse(c.motDePasse).Code();
+    if (c.coder)
+      WinPreference::InfosBaseCourante().MotDePasseConsultation2 = TMotDePasse(c.motDePasse).Code();
     ASSERT_TRUE(bases_.Enregistrer(Fichier("Lycee.ZEM")));
     bases_.Liberer(0);
     WinPreference::InitialiserInfosBase(0);

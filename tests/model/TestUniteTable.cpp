@@ -86,7 +86,7 @@ TEST_F(CadreDesTables, SavedAndReadBackIdentsAndReferencesHoldWhileNumbersMove) 
   ASSERT_TRUE(bases_.Charger(Fichier("Idents.ZEM")));
   EXPECT_EQ(Noms(), (std::vector<std::string>{"", "Martin", "Durand"}));
   const std::uint32_t martin = Unite().NumeroDIdent(3), nouveauDurand = Unite().NumeroDIdent(4);
-  EXPECT_EQ(martin, 2u);  // was 3
+  EXPECT_EQ(martin, 2u);         // was 3
   EXPECT_EQ(nouveauDurand, 3u);  // was 4
   EXPECT_NE(durand, nouveauDurand);
   EXPECT_EQ(Personnes::Article(nouveauDurand).Parrain, martin);
@@ -99,9 +99,12 @@ TEST_F(CadreDesTables, AStaleCounterInTheFileStillGivesFreshIdents) {
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Compteur.ZEM")));
   // The header of PERSONNE, the last table, with its counter set back to 1.
   std::vector<std::uint8_t> octets = LireOctets(Fichier("Compteur.ZEM"));
-  const auto mot = [&](std::size_t p) { return octets[p] | octets[p + 1] << 8 | octets[p + 2] << 16; };
+  const auto mot = [&](std::size_t p) {
+    return octets[p] | octets[p + 1] << 8 | octets[p + 2] << 16;
+  };
   const std::size_t entete = 20 + mot(4) + mot(8) + 143 * 208;
-  ASSERT_EQ(std::string(reinterpret_cast<const char*>(&octets[entete + 1]), octets[entete]), "PERSONNE");
+  ASSERT_EQ(std::string(reinterpret_cast<const char*>(&octets[entete + 1]), octets[entete]),
+            "PERSONNE");
   ASSERT_EQ(octets[entete + 144], 3);
   octets[entete + 144] = 1;
   EcrireOctets(Fichier("Compteur.ZEM"), octets);
@@ -115,7 +118,8 @@ TEST_F(CadreDesTables, AStaleCounterInTheFileStillGivesFreshIdents) {
 struct CasDeChangement {
   const char* nom;
   // The change, on the records of the fixture (default person, Dupont, Martin).
-  bool (*changer)(std::uint32_t parDefaut, std::uint32_t dupont, std::uint32_t martin, std::uint32_t mme);
+  bool (*changer)(std::uint32_t parDefaut, std::uint32_t dupont, std::uint32_t martin,
+                  std::uint32_t mme);
   bool resultat;
   std::uint32_t commande;  // the command of a change made
 };
@@ -124,39 +128,48 @@ const CasDeChangement CasDeChangements[] = {
     {"a protected field of the default record",
      [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t mme) {
        return Unite().AppliquerA(d, [&] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite, mme);
+         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
+                                                  mme);
        });
      },
      false, 0},
     {"a field still settable on the default record",
      [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) {
-       return Unite().AppliquerA(d, [] { return Unite().ModifierChampCourant(Personnes::ChampAge, &TPersonne::Age, 7); });
+       return Unite().AppliquerA(
+           d, [] { return Unite().ModifierChampCourant(Personnes::ChampAge, &TPersonne::Age, 7); });
      },
      true, 0x807E0208},
     {"deleting the default record without force",
-     [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) { return Unite().Supprimer(d, false); },
+     [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) {
+       return Unite().Supprimer(d, false);
+     },
      false, 0},
     {"deleting the default record with force",
-     [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) { return Unite().Supprimer(d, true); },
+     [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) {
+       return Unite().Supprimer(d, true);
+     },
      true, 0x807E0300},
     {"a name that differs from another only by case",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
        return Unite().AppliquerA(m, [] {
-         return Unite().ModifierChampCourant(Personnes::ChampNom, &TPersonne::Nom, std::string_view("DUPONT"));
+         return Unite().ModifierChampCourant(Personnes::ChampNom, &TPersonne::Nom,
+                                             std::string_view("DUPONT"));
        });
      },
      false, 0x807E0202},
     {"a reference to no record",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
        return Unite().AppliquerA(m, [] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite, 99);
+         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
+                                                  99);
        });
      },
      false, 0x807E0204},
     {"an empty reference where there must be one",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
        return Unite().AppliquerA(m, [] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite, 0);
+         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
+                                                  0);
        });
      },
      false, 0x807E0204},
@@ -273,7 +286,8 @@ TEST_F(CadreDesTables, ListsKeepWhatCouldNotBeDone) {
 }
 
 TEST_F(CadreDesTables, AWalkOfTheRecordsReferringToOneSkipsThoseGoneMeanwhile) {
-  const std::uint32_t a = Personnes::Creer("A", m_), b = Personnes::Creer("B", mme_), c = Personnes::Creer("C", m_);
+  const std::uint32_t a = Personnes::Creer("A", m_), b = Personnes::Creer("B", mme_),
+                      c = Personnes::Creer("C", m_);
   std::vector<std::string> vus;
   ASSERT_TRUE(Unite().AllerA(martin_));
   // Each visit deletes the next person of civility M.: Dupont, then C (A is gone).
@@ -300,7 +314,8 @@ TEST_F(CadreDesTables, AWalkOfTheRecordsReferringToOneSkipsThoseGoneMeanwhile) {
 }
 
 TEST_F(CadreDesTables, UsageBitsAnswerOnlyWhatTheMaskAsks) {
-  EXPECT_EQ(Unite().AppliquerA(ParDefaut(), [] { return Unite().Utilisations(0xFFFFFFFF) == 1u; }), true);
+  EXPECT_EQ(Unite().AppliquerA(ParDefaut(), [] { return Unite().Utilisations(0xFFFFFFFF) == 1u; }),
+            true);
   Unite().AppliquerA(dupont_, [] { return Unite().Utilisations(0xFFFFFFFF); });
   EXPECT_EQ(Unite().DernieresUtilisations(), 2u);  // Martin's godparent
   Unite().AppliquerA(dupont_, [] { return Unite().Utilisations(1); });
@@ -343,7 +358,8 @@ TEST_F(CadreDesTables, ARecordThatCannotBeRepairedIsDeleted) {
   ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages[0].Texte, "NumeroCivilite incorrect pour la personne Personne : Nom = '';");
   EXPECT_EQ(messages[1].Texte, "Correction impossible pour la personne Personne : Nom = '';");
-  EXPECT_EQ(messages[2].Texte, "NumeroCivilite incorrect pour la personne Personne : Nom = 'Martin';");
+  EXPECT_EQ(messages[2].Texte,
+            "NumeroCivilite incorrect pour la personne Personne : Nom = 'Martin';");
   EXPECT_EQ(messages[3].Texte, "Correction impossible pour la personne Personne : Nom = 'Martin';");
   // Martin is deleted; the default person is not (its deletion is not forced).
   EXPECT_FALSE(Unite().Existe(martin_));
@@ -366,22 +382,40 @@ const CasDeDescription CasDeDescriptions[] = {
     {"header only", {}, "", 0, false, false, "Personne"},
     {"an indent shorter than the word", {}, "", 5, false, false, "Personne"},
     {"a long indent", {}, "", 12, false, false, "    Personne"},
-    {"the common fields", {0, 1, 2}, "", 0, false, false, "Personne : N°3; Position =        0; Ident = 3;"},
-    {"the table's own fields", {3, 4, 5, 6, 7}, "", 2, false, false,
+    {"the common fields",
+     {0, 1, 2},
+     "",
+     0,
+     false,
+     false,
+     "Personne : N°3; Position =        0; Ident = 3;"},
+    {"the table's own fields",
+     {3, 4, 5, 6, 7},
+     "",
+     2,
+     false,
+     false,
      "Personne : Nom = 'Martin'; Civilite = 4; Parrain = 2; Age = 30; Extrait = faux;"},
     {"an extra text", {3}, "(copie)", 10, false, false, "  Personne : Nom = 'Martin'; (copie)"},
-    {"with the records referred to", {3, 4, 5}, "", 10, false, true,
+    {"with the records referred to",
+     {3, 4, 5},
+     "",
+     10,
+     false,
+     true,
      "  Personne : Nom = 'Martin'; Civilite = 4; Parrain = 2;\r\n"
      "    Civilité : Libelle = 'Mme';\r\n"
      "    Personne : Nom = 'Dupont';"},
 };
 
-class Descriptions : public CadreDesTables, public ::testing::WithParamInterface<CasDeDescription> {};
+class Descriptions : public CadreDesTables,
+                     public ::testing::WithParamInterface<CasDeDescription> {};
 
 TEST_P(Descriptions, ShowTheFieldsAsked) {
   const CasDeDescription& c = GetParam();
   ASSERT_EQ(martin_, 3u);
-  const std::string texte = Unite().Decrire(martin_, c.champs, c.texte, c.indentation, c.enIdents, c.avecReferences);
+  const std::string texte =
+      Unite().Decrire(martin_, c.champs, c.texte, c.indentation, c.enIdents, c.avecReferences);
   EXPECT_EQ(texte, c.attendu) << c.nom;
 }
 
@@ -412,8 +446,9 @@ TEST_F(CadreDesTables, WritingGivesIdentsAtTheirOffsetsAndNothingElse) {
   std::uint8_t fichier[32] = {};
   ASSERT_TRUE(Unite().TableXi()->SurEcrire(Unite().Tampon(), fichier, 0x1234, 1));
   const std::uint8_t attendu[32] = {3, 0, 0, 0, 6, 'M', 'a', 'r', 't', 'i', 'n', 0, 0, 0, 0, 0,
-                                    4, 0, 0, 0, 2, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(std::vector<std::uint8_t>(fichier, fichier + 32), std::vector<std::uint8_t>(attendu, attendu + 32));
+                                    4, 0, 0, 0, 2, 0,   0,   0,   30,  0,   0,   0, 0, 0, 0, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(fichier, fichier + 32),
+            std::vector<std::uint8_t>(attendu, attendu + 32));
   EXPECT_EQ(Unite().Tampon()->Position, 0x1234);
   // Pass 2 does nothing.
   std::uint8_t rien[32] = {};
@@ -422,8 +457,8 @@ TEST_F(CadreDesTables, WritingGivesIdentsAtTheirOffsetsAndNothingElse) {
 }
 
 TEST_F(CadreDesTables, ReadingStartsEveryRecordFromAClearBuffer) {
-  std::uint8_t fichier[32] = {9, 0, 0, 0, 4, 'R', 'o', 'u', 'x', 0, 0, 0, 0, 0, 0, 0,
-                              2, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0};
+  std::uint8_t fichier[32] = {9, 0, 0, 0, 4, 'R', 'o', 'u', 'x',  0,    0,    0,    0, 0, 0, 0,
+                              2, 0, 0, 0, 0, 0,   0,   0,   0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0};
   TPersonne* tampon = Unite().Tampon();
   std::memset(static_cast<void*>(tampon), 0xAB, sizeof *tampon);
   ASSERT_TRUE(Unite().TableXi()->SurLire(fichier, tampon, 0x400, 0));
@@ -460,8 +495,8 @@ TEST_F(CadreDesTables, ADeclarationChoosesTheLayoutOfTheVersionAndReplacesTheWho
   ASSERT_TRUE(ancienne->SurApresLectureArticle);
 
   // A file record of that layout: its longer name cut, the age it lacked.
-  std::uint8_t fichier[24] = {11, 0, 0, 0, 12, 'B', 'e', 'a', 'u', 'c', 'h', 'a', 'm', 'p', 's', 'u', 'r',
-                              0, 0, 0, 4, 0, 0, 0};
+  std::uint8_t fichier[24] = {11,  0,   0,   0,   12,  'B', 'e', 'a', 'u', 'c', 'h', 'a',
+                              'm', 'p', 's', 'u', 'r', 0,   0,   0,   4,   0,   0,   0};
   TPersonne* tampon = Unite().Tampon();
   ASSERT_TRUE(ancienne->SurLire(fichier, tampon, 8, 0));
   EXPECT_EQ(tampon->Nom.str(), "Beauchamps");
@@ -564,7 +599,8 @@ class FusionDesTables : public CadreDesTables {
     sourceZoe_ = Personnes::Creer("Zoe", mme, 0, 10);
     sourceYves_ = Personnes::Creer("Yves", mme, 0, 12);
     ASSERT_TRUE(Unite().AppliquerA(sourceZoe_, [this] {
-      return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain, sourceYves_);
+      return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain,
+                                               sourceYves_);
     }));
     NetBase::BaseCourante = 0;
     WinTranslation::Creer();

@@ -87,14 +87,17 @@ TEST_F(Civilites, TextsOfARecordAndOfNone) {
   EXPECT_FALSE(WinCivilite::ExisteCiviliteDIdent(0));
   EXPECT_EQ(WinCivilite::DecrireCivilite(4, {0, 1, 2, 3}, "", 0, false, false),
             "Civilité : N°4; Position =        0; Ident = 4; Libelle = 'Mme';");
-  EXPECT_EQ(WinCivilite::DecrireCivilite(9, {0, 3}, "", 3, false, false), "   Civilite N°9 inconnu");
-  EXPECT_EQ(WinCivilite::DecrireCivilite(9, {0, 3}, "ici", 0, false, false), "Civilite N°9 inconnu ici");
+  EXPECT_EQ(WinCivilite::DecrireCivilite(9, {0, 3}, "", 3, false, false),
+            "   Civilite N°9 inconnu");
+  EXPECT_EQ(WinCivilite::DecrireCivilite(9, {0, 3}, "ici", 0, false, false),
+            "Civilite N°9 inconnu ici");
 }
 
 TEST_F(Civilites, TheFileRecordHoldsTheIdentAndTheLabel) {
   ASSERT_TRUE(WinCivilite::AllerALaCivilite(4));
   std::uint8_t fichier[WinCivilite::TailleFichier] = {};
-  ASSERT_TRUE(WinCivilite::Unite().TableXi()->SurEcrire(WinCivilite::Unite().Tampon(), fichier, 0x90, 1));
+  ASSERT_TRUE(
+      WinCivilite::Unite().TableXi()->SurEcrire(WinCivilite::Unite().Tampon(), fichier, 0x90, 1));
   ASSERT_TRUE(Xi::Modifier(WinCivilite::Unite().Handle()));  // as the base file does
   EXPECT_EQ(std::vector<std::uint8_t>(fichier, fichier + 12),
             (std::vector<std::uint8_t>{4, 0, 0, 0, 3, 'M', 'm', 'e', 0, 0, 0, 0}));
@@ -131,7 +134,7 @@ TEST_F(CivilitesAncienFormat, FromVersionTenTheRecordsAreReadWithTheirIdents) {
   {
     TFluxFichier f;
     ASSERT_TRUE(f.Ouvrir(nom, TModeFlux::Creation));
-    const std::uint8_t articles[] = {7, 0, 0, 0, 2, 'M', '.', 0, 0, 0, 0, 0,
+    const std::uint8_t articles[] = {7, 0, 0, 0, 2, 'M', '.', 0,   0, 0, 0, 0,
                                      3, 0, 0, 0, 3, 'P', 'r', 'r', 0, 0, 0, 0};
     f.Ecrire(articles, sizeof articles);
     f.Fermer();

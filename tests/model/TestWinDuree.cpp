@@ -20,10 +20,10 @@ struct CasDeDuree {
 };
 
 const CasDeDuree CasDeDurees[] = {
-    {30, 6, true, " 2h30"},    {6, 6, true, " 0h30"},   {11, 6, true, " 0h55"},  {11, 6, false, "0,92"},
-    {13, 4, true, " 1h37"},   {13, 4, false, "1,63"},  {3, 1, true, " 1h30"},   {3, 1, false, "1,50"},
-    {7, 2, true, " 1h45"},    {5, 2, false, "1,25"},   {250, 2, true, "62h30"}, {0, 4, true, " 0h00"},
-    {30, 3, true, ""},        {30, 5, false, ""},      {30, 0, true, ""},
+    {30, 6, true, " 2h30"}, {6, 6, true, " 0h30"},  {11, 6, true, " 0h55"},  {11, 6, false, "0,92"},
+    {13, 4, true, " 1h37"}, {13, 4, false, "1,63"}, {3, 1, true, " 1h30"},   {3, 1, false, "1,50"},
+    {7, 2, true, " 1h45"},  {5, 2, false, "1,25"},  {250, 2, true, "62h30"}, {0, 4, true, " 0h00"},
+    {30, 3, true, ""},      {30, 5, false, ""},     {30, 0, true, ""},
 };
 
 class Durees : public ::testing::TestWithParam<CasDeDuree> {

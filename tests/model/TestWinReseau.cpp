@@ -30,7 +30,8 @@ std::vector<std::string> NomsDesTables(const TNetBase& base) {
 
 // A record of a table kept as bytes: its Ident in the first four bytes, the
 // rest a pattern of the seed (never a free slot).
-std::vector<std::uint8_t> ArticleBrut(std::uint32_t taille, std::uint32_t ident, std::uint8_t graine) {
+std::vector<std::uint8_t> ArticleBrut(std::uint32_t taille, std::uint32_t ident,
+                                      std::uint8_t graine) {
   std::vector<std::uint8_t> octets(taille);
   for (std::uint32_t i = 0; i < taille; ++i) octets[i] = static_cast<std::uint8_t>(graine + i * 7);
   std::memcpy(octets.data(), &ident, 4);
@@ -89,7 +90,8 @@ TEST_F(TablesDeLaBase, TheHundredAndFortyThreeTablesComeInTheirOrderEveryTime) {
   EXPECT_EQ(noms.back(), "DerniereModifAbsenceCours");
   for (std::size_t i = 0; i < tables.size(); ++i) {
     EXPECT_EQ(noms[i], tables[i].Nom);
-    EXPECT_EQ(base.Table(static_cast<std::int32_t>(i + 1))->TailleDeclaree(), tables[i].Taille) << noms[i];
+    EXPECT_EQ(base.Table(static_cast<std::int32_t>(i + 1))->TailleDeclaree(), tables[i].Taille)
+        << noms[i];
   }
   // Declared again, for another version: the same list in the same order.
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 0, 0);
@@ -120,7 +122,8 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
-  const auto p1 = ArticleBrut(648, 7, 1), p2 = ArticleBrut(648, 3, 0x40), v1 = ArticleBrut(1340, 12, 9);
+  const auto p1 = ArticleBrut(648, 7, 1), p2 = ArticleBrut(648, 3, 0x40),
+             v1 = ArticleBrut(1340, 12, 9);
   InsererBrut("PROFESSEUR", p1);
   InsererBrut("PROFESSEUR", p2);
   InsererBrut("VIOLATION", v1);
@@ -197,8 +200,9 @@ TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
   NetBases::FichierCourant = Fichier("Attente.ZEM");
   bool compresser = false;
   EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
-  EXPECT_EQ(patiences.Messages(), (std::vector<std::string>{"Enregistrement de la base en cours...",
-                                                            "Enregistrement des paramètres de l'utilisateur..."}));
+  EXPECT_EQ(patiences.Messages(),
+            (std::vector<std::string>{"Enregistrement de la base en cours...",
+                                      "Enregistrement des paramètres de l'utilisateur..."}));
   compresser = true;
   EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
   EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");

@@ -38,7 +38,7 @@ void BaseFichierTest::SetUp() {
     DeclarerTablesTest(*NetBase::Courante());
   };
   WinFichier::Services.ChoisirFichier = [this](const std::string& titre, const std::string& dossier,
-                                                std::string& nom) {
+                                               std::string& nom) {
     dialogues_.push_back({titre, dossier, nom});
     if (choix_.empty()) return false;
     nom = choix_.front();
@@ -58,8 +58,8 @@ void BaseFichierTest::TearDown() {
   WinFichier::Initialiser();
   WinBase::DeclarerTables = nullptr;
   WinBase::LireInfosBase = nullptr;
-  NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration = NetXi::SurEcritureConfiguration =
-      nullptr;
+  NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
+      NetXi::SurEcritureConfiguration = nullptr;
   NetXi::Initialiser();
   MultiFichier::FichiersZEM().Vider();
   LibererBasesTest();
@@ -105,7 +105,8 @@ bool BaseFichierTest::VerrouTenu(const std::string& base) {
 }
 
 VerrouEtranger::VerrouEtranger(const std::string& base, const std::string& poste) {
-  fd_ = ::open(FIO::VersChemin(WinFichier::NomVerrou(base)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = ::open(FIO::VersChemin(WinFichier::NomVerrou(base)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+               0644);
   EXPECT_GE(fd_, 0);
   struct flock verrou {};
   verrou.l_type = F_WRLCK;

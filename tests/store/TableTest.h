@@ -93,12 +93,13 @@ inline PhotoXi Photographier(const void* handle) {
     p.index.emplace_back(s->Index[k].Numeros, s->Index[k].Numeros + s->NombreArticles);
   for (std::uint32_t numero : p.index[0]) {
     const std::uint32_t i = numero - 1;
-    const std::uint8_t* a =
-        s->Blocs[i / s->ArticlesParBloc].Donnees + static_cast<std::size_t>(i % s->ArticlesParBloc) * s->TailleArticle;
+    const std::uint8_t* a = s->Blocs[i / s->ArticlesParBloc].Donnees +
+                            static_cast<std::size_t>(i % s->ArticlesParBloc) * s->TailleArticle;
     p.articles.emplace_back(numero, std::vector<std::uint8_t>(a, a + s->TailleArticle));
   }
   p.libres.assign(s->NumerosLibres.Elements, s->NumerosLibres.Elements + s->NumerosLibres.Nombre);
-  for (std::uint32_t i = 0; i < s->Positions->Nombre(); ++i) p.positions.push_back(s->Positions->Valeur(i));
+  for (std::uint32_t i = 0; i < s->Positions->Nombre(); ++i)
+    p.positions.push_back(s->Positions->Valeur(i));
   p.courant = s->NumeroCourant;
   p.capacite = s->Capacite;
   p.blocs = s->NombreBlocs;

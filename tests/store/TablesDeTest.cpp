@@ -241,7 +241,8 @@ std::vector<std::uint8_t> LireOctets(const std::string& nom) {
 
 void EcrireOctets(const std::string& nom, const std::vector<std::uint8_t>& octets) {
   std::ofstream f(nom, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+  f.write(reinterpret_cast<const char*>(octets.data()),
+          static_cast<std::streamsize>(octets.size()));
 }
 
 }  // namespace zem::tests

@@ -134,10 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Operations, Pannes,
                                            TOperation::Renommage, TOperation::Lien),
                          [](const ::testing::TestParamInfo<TOperation>& info) {
                            switch (info.param) {
-                             case TOperation::Ecriture: return std::string("Ecriture");
-                             case TOperation::Synchronisation: return std::string("Synchronisation");
-                             case TOperation::Renommage: return std::string("Renommage");
-                             case TOperation::Lien: return std::string("Lien");
+                             case TOperation::Ecriture:
+                               return std::string("Ecriture");
+                             case TOperation::Synchronisation:
+                               return std::string("Synchronisation");
+                             case TOperation::Renommage:
+                               return std::string("Renommage");
+                             case TOperation::Lien:
+                               return std::string("Lien");
                            }
                            return std::string();
                          });
@@ -152,9 +156,8 @@ TEST(PannesLien, WithoutHardLinksThePreviousBaseIsCopied) {
   ASSERT_TRUE(base.Enregistrer(nom, false));
   const Octets avant = LireOctets(nom);
   AjouterClasse("6A");
-  FluxFichier::DefinirInjecteur([](TOperation op, const std::string&) {
-    return op == TOperation::Lien ? EPERM : 0;
-  });
+  FluxFichier::DefinirInjecteur(
+      [](TOperation op, const std::string&) { return op == TOperation::Lien ? EPERM : 0; });
   const bool resultat = base.Enregistrer(nom, false);
   FluxFichier::DefinirInjecteur(nullptr);
   EXPECT_TRUE(resultat);

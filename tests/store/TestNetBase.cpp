@@ -15,8 +15,8 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
-#include "store/UtilitaireXML.h"
 #include "store/Utilisateur.h"
+#include "store/UtilitaireXML.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -27,7 +27,9 @@ namespace {
 using Octets = std::vector<std::uint8_t>;
 
 std::uint32_t Lire32(const Octets& o, std::size_t p) { return OctetsFichier::Lire32(o.data() + p); }
-void Ecrire32(Octets& o, std::size_t p, std::uint32_t v) { OctetsFichier::Ecrire32(o.data() + p, v); }
+void Ecrire32(Octets& o, std::size_t p, std::uint32_t v) {
+  OctetsFichier::Ecrire32(o.data() + p, v);
+}
 
 // The header of every file written by these tests: "ZEM" 12.0.9.2.
 void EnteteTest(std::span<std::uint8_t, NetBase::TailleEntete> entete) {
@@ -93,9 +95,9 @@ TEST(Reserve, StepsGrowWithTheTable) {
   struct Cas {
     std::uint32_t n, emplacements;
   };
-  const Cas cas[] = {{0, 5},    {3, 5},     {4, 10},    {23, 25},   {24, 30},   {25, 30},
-                     {30, 40},  {69, 80},   {70, 80},   {499, 520}, {500, 550}, {999, 1050},
-                     {1000, 1100}, {1099, 1200}, {100000, 100100}};
+  const Cas cas[] = {{0, 5},     {3, 5},      {4, 10},      {23, 25},     {24, 30},
+                     {25, 30},   {30, 40},    {69, 80},     {70, 80},     {499, 520},
+                     {500, 550}, {999, 1050}, {1000, 1100}, {1099, 1200}, {100000, 100100}};
   for (const Cas& c : cas) EXPECT_EQ(NetBase::NombreEmplacements(c.n), c.emplacements) << c.n;
   for (std::uint32_t n = 0; n < 5000; ++n) EXPECT_GE(NetBase::NombreEmplacements(n), n + 2) << n;
 }
@@ -111,24 +113,44 @@ TEST_F(BaseFichier, GoldenFileFieldByField) {
   };
   const Champ champs[] = {
       {0, 0xBDED, "magic (16 bits, with the 2 free bytes)"},
-      {4, 276, "H"}, {8, 4, "E"}, {12, 208, "T"}, {16, 8, "C"},
-      {276, 12, "Version"}, {280, 0, "SousVersion"}, {284, 9, "Release"}, {288, 2, "SousRelease"},
+      {4, 276, "H"},
+      {8, 4, "E"},
+      {12, 208, "T"},
+      {16, 8, "C"},
+      {276, 12, "Version"},
+      {280, 0, "SousVersion"},
+      {284, 9, "Release"},
+      {288, 2, "SousRelease"},
       {292, 2, "N"},
-      {300 + 132, 16, "CLASSE S"}, {300 + 136, 716, "CLASSE first"}, {300 + 140, 716, "CLASSE last"},
+      {300 + 132, 16, "CLASSE S"},
+      {300 + 136, 716, "CLASSE first"},
+      {300 + 140, 716, "CLASSE last"},
       {300 + 144, 3, "CLASSE counter"},
-      {508 + 132, 32, "ELEVE S"}, {508 + 136, 804, "ELEVE first"}, {508 + 140, 804, "ELEVE last"},
+      {508 + 132, 32, "ELEVE S"},
+      {508 + 136, 804, "ELEVE first"},
+      {508 + 140, 804, "ELEVE last"},
       {508 + 144, 2, "ELEVE counter"},
-      {716, 8 + 5 * 16, "CLASSE chunk length"}, {720, 0, "CLASSE next"},
-      {724, 1, "(aucune) Ident"}, {740, 2, "6A Ident"}, {756, 3, "5B Ident"},
-      {804, 8 + 5 * 32, "ELEVE chunk length"}, {808, 0, "ELEVE next"},
-      {812, 1, "Alice Ident"}, {812 + 25, 2, "Alice's class Ident"},
-      {844, 2, "Bruno Ident"}, {844 + 25, 0, "Bruno has no class"},
+      {716, 8 + 5 * 16, "CLASSE chunk length"},
+      {720, 0, "CLASSE next"},
+      {724, 1, "(aucune) Ident"},
+      {740, 2, "6A Ident"},
+      {756, 3, "5B Ident"},
+      {804, 8 + 5 * 32, "ELEVE chunk length"},
+      {808, 0, "ELEVE next"},
+      {812, 1, "Alice Ident"},
+      {812 + 25, 2, "Alice's class Ident"},
+      {844, 2, "Bruno Ident"},
+      {844 + 25, 0, "Bruno has no class"},
   };
   for (const Champ& c : champs) EXPECT_EQ(Lire32(o, c.Offset), c.Valeur) << c.Quoi;
   EXPECT_EQ(std::string(o.begin() + 20, o.begin() + 24), "\x03ZEM");
   EXPECT_EQ(std::string(o.begin() + 296, o.begin() + 300), "PARA");
-  EXPECT_EQ(std::string(o.begin() + 300, o.begin() + 307), "\x06" "CLASSE");
-  EXPECT_EQ(std::string(o.begin() + 744, o.begin() + 747), "\x02" "6A");
+  EXPECT_EQ(std::string(o.begin() + 300, o.begin() + 307),
+            "\x06"
+            "CLASSE");
+  EXPECT_EQ(std::string(o.begin() + 744, o.begin() + 747),
+            "\x02"
+            "6A");
   for (std::size_t p = 772; p < 804; ++p) EXPECT_EQ(o[p], 0xFF) << "free CLASSE slots";
   for (std::size_t p = 876; p < 972; ++p) EXPECT_EQ(o[p], 0xFF) << "free ELEVE slots";
 
@@ -266,7 +288,9 @@ TEST_F(BaseFichier, UnknownTablesAreSkippedAndMissingOnesGetTheirDefaults) {
   // Saved again, the missing table has its own header and chunk.
   ASSERT_TRUE(base.Enregistrer(Fichier("C.ZEM"), false));
   o = LireOctets(Fichier("C.ZEM"));
-  EXPECT_EQ(std::string(o.begin() + 300, o.begin() + 307), "\x06" "CLASSE");
+  EXPECT_EQ(std::string(o.begin() + 300, o.begin() + 307),
+            "\x06"
+            "CLASSE");
   EXPECT_EQ(Lire32(o, 292), 2u);
 }
 
@@ -277,11 +301,15 @@ TEST_F(BaseFichier, RefusedRecordsAreCountedAndReported) {
   Octets o = LireOctets(Fichier("A.ZEM"));
   // Bruno renamed Alice (a duplicate unique key) and Chloé's class 3 made 9
   // (a reference that does not resolve).
-  std::memcpy(o.data() + 844 + 4, "\x05" "Alice", 6);
+  std::memcpy(o.data() + 844 + 4,
+              "\x05"
+              "Alice",
+              6);
   Ecrire32(o, 876 + 25, 9);
   EcrireOctets(Fichier("B.ZEM"), o);
   std::vector<std::string> notifications;
-  NetBase::NotificationPertes = [&](TNetBase&, TNetXi& t, std::uint32_t lus, std::uint32_t inseres) {
+  NetBase::NotificationPertes = [&](TNetBase&, TNetXi& t, std::uint32_t lus,
+                                    std::uint32_t inseres) {
     notifications.push_back(t.Nom() + " " + std::to_string(lus) + " " + std::to_string(inseres));
   };
   ASSERT_TRUE(Relire(Fichier("B.ZEM")));
@@ -344,8 +372,9 @@ TEST_F(BaseFichier, SavingOverABaseKeepsThePreviousOneAsBak) {
   EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.~bak")));
   // A file created by the program is the user's alone; a base that was shared
   // keeps its permissions.
-  EXPECT_EQ(std::filesystem::status(Fichier("Lycee.ZEM")).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(
+      std::filesystem::status(Fichier("Lycee.ZEM")).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::permissions(Fichier("Lycee.ZEM"), std::filesystem::perms::group_read,
                                std::filesystem::perm_options::add);
   ASSERT_TRUE(Base().Enregistrer(Fichier("Lycee.ZEM"), false));
@@ -356,7 +385,7 @@ TEST_F(BaseFichier, SavingOverABaseKeepsThePreviousOneAsBak) {
 TEST_F(BaseFichier, ACopyLeavesTheBaseAsItWas) {
   Remplir();
   ASSERT_TRUE(Base().Enregistrer(Fichier("Lycee.ZEM"), false));
-  AjouterClasse("4C");  // a record never saved: position 0
+  AjouterClasse("4C");         // a record never saved: position 0
   Base().PrendreInstantane();  // a dialog's snapshot survives a copy
   ASSERT_TRUE(Base().Enregistrer(Fichier("Archive.arch"), true));
   EXPECT_TRUE(Base().AInstantane());
@@ -545,7 +574,10 @@ TEST_F(BaseFichier, SnapshotsRestoreDropAndKeep) {
   Remplir();
   TNetBase& base = Base();
   std::vector<std::string> hooks;
-  base.AvantInstantane = [&](TNetBase&) { hooks.push_back("avant"); return true; };
+  base.AvantInstantane = [&](TNetBase&) {
+    hooks.push_back("avant");
+    return true;
+  };
   base.ApresRestaurationInstantane = [&](TNetBase&, bool garder) {
     hooks.push_back(garder ? "restaure-garde" : "restaure");
     return true;
@@ -585,8 +617,14 @@ TEST_F(BaseFichier, PositionsAreSavedAndRestoredTableByTable) {
 TEST_F(BaseFichier, StoresAreDestroyedAndCreatedAgain) {
   TNetBase& base = Base();
   std::vector<std::string> ordre;
-  base.AvantDestructionTables = [&](TNetBase&) { ordre.push_back("avant destruction"); return true; };
-  base.ApresRecreationTables = [&](TNetBase&) { ordre.push_back("apres recreation"); return true; };
+  base.AvantDestructionTables = [&](TNetBase&) {
+    ordre.push_back("avant destruction");
+    return true;
+  };
+  base.ApresRecreationTables = [&](TNetBase&) {
+    ordre.push_back("apres recreation");
+    return true;
+  };
   base.TableParNom("CLASSE")->SurAvantDestruction = [&](TNetXi&) { ordre.push_back("CLASSE"); };
   base.RecreerTables();
   EXPECT_NE(Classes[0], nullptr);
@@ -609,7 +647,8 @@ TEST_F(BaseFichier, XmlSummaryListsTheTablesAndTheirCounts) {
   Base().EcrireResumeXML(racine, "Lycée");
   const std::string texte = document->EnTexte();
   const std::string attendu =
-      "<RESUMES><TEST><BASE><IDENTIFIANT>Lyc\xC3\xA9" "e</IDENTIFIANT><VERSION>12</VERSION>"
+      "<RESUMES><TEST><BASE><IDENTIFIANT>Lyc\xC3\xA9"
+      "e</IDENTIFIANT><VERSION>12</VERSION>"
       "<SOUSVERSION>0</SOUSVERSION><RELEASE>9</RELEASE><SOUSRELEASE>2</SOUSRELEASE><TABLES>"
       "<TABLE><NOM>CLASSE</NOM><NBARTICLES>3</NBARTICLES></TABLE>"
       "<TABLE><NOM>ELEVE</NOM><NBARTICLES>2</NBARTICLES></TABLE>"
@@ -640,8 +679,8 @@ class Fusion : public BaseFichier {
     for (int b : {0, 1}) {
       for (TNetXi* t : {NetBase::Bases[b]->Table(1), NetBase::Bases[b]->Table(2)}) {
         t->SurFusionner = [this](TNetXi& s, TNetXi& c, TContexteFusion& x) {
-          journal_.push_back(Format("%d:%s<-%d", static_cast<int>(x.ModeCourant), c.Nom(),
-                                    x.BaseSource));
+          journal_.push_back(
+              Format("%d:%s<-%d", static_cast<int>(x.ModeCourant), c.Nom(), x.BaseSource));
           x.Resultat = false;  // a table's change of the context stays with the table
           return s.Nom() != refuse_;
         };
@@ -670,7 +709,7 @@ TEST_F(Fusion, PhaseZeroThenThePhaseAsked) {
   };
   EXPECT_TRUE(cible.Fusionner(NetBase::Bases[1].get(), 3, nullptr));
   EXPECT_EQ(journal_, (std::vector<std::string>{"0:ELEVE<-1", "apres ELEVE", "3:CLASSE<-1",
-                                                 "apres CLASSE", "3:ELEVE<-1", "apres ELEVE"}));
+                                                "apres CLASSE", "3:ELEVE<-1", "apres ELEVE"}));
   EXPECT_EQ(hooks, (std::vector<std::string>{"avant 0", "apres 0", "avant 3", "apres 3"}));
   EXPECT_TRUE(cible.Fusionner(NetBase::Bases[1].get(), 0, nullptr));
   EXPECT_FALSE(cible.Fusionner(nullptr, 1, nullptr));
@@ -685,8 +724,8 @@ TEST_F(Fusion, ARefusalStopsTheMergeButNotTheAfterSteps) {
     return true;
   };
   EXPECT_FALSE(cible.Fusionner(NetBase::Bases[1].get(), 1, nullptr));
-  EXPECT_EQ(journal_, (std::vector<std::string>{"0:ELEVE<-1", "apres ELEVE", "1:CLASSE<-1",
-                                                 "apres CLASSE"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"0:ELEVE<-1", "apres ELEVE", "1:CLASSE<-1", "apres CLASSE"}));
   EXPECT_EQ(apresPhase, 2);
   // A merge that raises: the after steps run, then the error goes on.
   journal_.clear();

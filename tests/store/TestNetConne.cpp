@@ -37,7 +37,8 @@ class Chargement : public ::testing::Test {
     NetBases::DefinirNomFichier(Fichier("Lycee.ZEM"));
     NetXi::SurLectureConfiguration = [this](TFluxFichier* flux) {
       char marque[2] = {};
-      journal_.push_back(flux && flux->Lire(marque, 2) && marque[0] == '\xED' ? "lecture" : "lecture ?");
+      journal_.push_back(flux && flux->Lire(marque, 2) && marque[0] == '\xED' ? "lecture"
+                                                                              : "lecture ?");
     };
     NetXi::SurAbsenceConfiguration = [this](TFluxFichier* flux) {
       journal_.push_back(flux ? "absence ?" : "absence");
@@ -48,8 +49,8 @@ class Chargement : public ::testing::Test {
     };
   }
   void TearDown() override {
-    NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration = NetXi::SurEcritureConfiguration =
-        nullptr;
+    NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
+        NetXi::SurEcritureConfiguration = nullptr;
     NetXi::Initialiser();
     NetBases::Initialiser();
     NetBase::SansConfiguration = false;
@@ -78,9 +79,9 @@ TEST_F(Chargement, LoadingReadsTheBaseThenItsSettings) {
   ASSERT_TRUE(NetConne::ConnecterEtCharger(&Preparer));
   EXPECT_FALSE(NetBases::LectureEnCours);
   EXPECT_EQ(ContenuEleves(), (std::vector<std::string>{"1:Alice->6A"}));
-  EXPECT_EQ(patiences_.Messages(), (std::vector<std::string>{
-                                       "Lecture de la base Lycee",
-                                       "Lecture des paramètres de l'utilisateur"}));
+  EXPECT_EQ(patiences_.Messages(),
+            (std::vector<std::string>{"Lecture de la base Lycee",
+                                      "Lecture des paramètres de l'utilisateur"}));
   EXPECT_EQ(journal_, (std::vector<std::string>{"lecture"}));
   // Already loaded: nothing happens.
   EXPECT_TRUE(NetConne::ConnecterEtCharger(&Preparer));
@@ -93,8 +94,9 @@ TEST_F(Chargement, TextsOfAnOlderBaseAndOfTheCaller) {
   NetBases::LectureEnCours = true;
   ASSERT_TRUE(NetConne::ConnecterEtCharger(&Preparer, "Fusion en cours"));
   EXPECT_EQ(patiences_.Messages(),
-            (std::vector<std::string>{"Conversion de la base Lycee", "Lecture des paramètres de l'utilisateur",
-                                      "Fusion en cours", "Lecture des paramètres de l'utilisateur"}));
+            (std::vector<std::string>{"Conversion de la base Lycee",
+                                      "Lecture des paramètres de l'utilisateur", "Fusion en cours",
+                                      "Lecture des paramètres de l'utilisateur"}));
   // A missing ".CFG" file: the settings take their defaults.
   EXPECT_EQ(journal_, (std::vector<std::string>{"absence", "absence"}));
 }
@@ -136,7 +138,9 @@ TEST_F(Chargement, ClosingInModificationModeWritesTheSettings) {
   EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.~cfg")));
   // An existing companion keeps its spelling.
   std::filesystem::rename(Fichier("Lycee.CFG"), Fichier("Lycee.cfg"));
-  contenuConfiguration_ = "\xED\xDA" "autres";
+  contenuConfiguration_ =
+      "\xED\xDA"
+      "autres";
   NetConne::EcrireConfigurationBase();
   EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.CFG")));
   EXPECT_EQ(LireOctets(Fichier("Lycee.cfg")).size(), 8u);
@@ -179,7 +183,8 @@ TEST_F(Chargement, SettingsAreNeverHalfWritten) {
       EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.~cfg")));
       if (lu == ancien) {
         ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + 1) << k;
-        EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "L'enregistrement de la base a échoué");
+        EXPECT_EQ(reponses_.MessagesAffiches().back().Titre,
+                  "L'enregistrement de la base a échoué");
       }
       if (vus < k) break;
     }
@@ -222,14 +227,15 @@ TEST_F(FichiersDeBase, CompanionsAreTheSettingsAndTheShortExtensions) {
   Creer("Autre/Lycee.AB");
   Creer("Autre/Lycee.CFG");
   NetBases::SupprimerCompagnons(Fichier("Bases/Lycee.ZEM"));
-  EXPECT_EQ(Noms("Bases"), (std::vector<std::string>{"Autre.AB", "Lycee", "Lycee.", "Lycee.A.B",
-                                                      "Lycee.ABC", "Lycee.BAK", "Lycee.ZEM",
-                                                      "Lycee.sem", "Lycees.AB"}));
+  EXPECT_EQ(Noms("Bases"),
+            (std::vector<std::string>{"Autre.AB", "Lycee", "Lycee.", "Lycee.A.B", "Lycee.ABC",
+                                      "Lycee.BAK", "Lycee.ZEM", "Lycee.sem", "Lycees.AB"}));
   EXPECT_EQ(Noms("Autre"), (std::vector<std::string>{"Lycee.AB", "Lycee.CFG"}));
 }
 
 TEST_F(FichiersDeBase, DeletingABaseDeletesItsFilesThenItsCompanions) {
-  for (const char* nom : {"Lycee.ZEM", "Lycee.usr", "Lycee.CFG", "Lycee.XY"}) Creer(std::string("Bases/") + nom);
+  for (const char* nom : {"Lycee.ZEM", "Lycee.usr", "Lycee.CFG", "Lycee.XY"})
+    Creer(std::string("Bases/") + nom);
   NetBases::FichierCourant = "inchangé";
   EXPECT_TRUE(NetBases::SupprimerBase(Fichier("Bases/Lycee.ZEM")));
   EXPECT_TRUE(Noms("Bases").empty());

@@ -288,8 +288,8 @@ TEST(ListeNumeros, Comparaison) {
     Valeurs a, b;
     int attendu;
   };
-  for (const Cas& c : {Cas{{5}, {1, 2}, -1}, Cas{{1, 2}, {5}, 1}, Cas{{1, 2}, {1, 2}, 0}, Cas{{1, 3}, {1, 2}, 1},
-                       Cas{{0x80000000u}, {1}, 1}, Cas{{}, {}, 0}}) {
+  for (const Cas& c : {Cas{{5}, {1, 2}, -1}, Cas{{1, 2}, {5}, 1}, Cas{{1, 2}, {1, 2}, 0},
+                       Cas{{1, 3}, {1, 2}, 1}, Cas{{0x80000000u}, {1}, 1}, Cas{{}, {}, 0}}) {
     Liste a(c.a), b(c.b);
     EXPECT_EQ(Traces::ComparerListes(a.l, b.l), c.attendu);
   }
@@ -322,7 +322,9 @@ TEST(ListeNumeros, VersTableau) {
   EXPECT_EQ(Traces::ListeVersTableau(vide.l)->NombreElements(), 0);
 }
 
-bool PlusGrandQue(std::uint32_t valeur, void* seuil) { return valeur > *static_cast<std::uint32_t*>(seuil); }
+bool PlusGrandQue(std::uint32_t valeur, void* seuil) {
+  return valeur > *static_cast<std::uint32_t*>(seuil);
+}
 
 TEST(ListeNumeros, Parcours) {
   Liste liste({4, 8, 15, 16});

@@ -57,8 +57,8 @@ Octets Article(const UtilisateurFlux& u, int version) {
   return o;
 }
 
-Octets FluxUtilisateurs(int version, std::uint32_t dernier, const std::vector<UtilisateurFlux>& articles,
-                        int versionArticles = 0) {
+Octets FluxUtilisateurs(int version, std::uint32_t dernier,
+                        const std::vector<UtilisateurFlux>& articles, int versionArticles = 0) {
   Octets o;
   Entier(o, static_cast<std::uint32_t>(version));
   Entier(o, static_cast<std::uint32_t>(articles.size()));
@@ -92,8 +92,8 @@ class Utilisateurs : public ::testing::Test {
     Utilisateur::ParcourirUtilisateurs(
         [&](void*) {
           const TypeUtilisateur& u = *Utilisateur::Utilisateurs;
-          lignes.push_back(std::to_string(u.Ident) + ":" + u.Code.str() + ":" + u.Identifiant.str() +
-                           ":" + u.Nom.str() + ":" + std::to_string(u.Actif));
+          lignes.push_back(std::to_string(u.Ident) + ":" + u.Code.str() + ":" +
+                           u.Identifiant.str() + ":" + u.Nom.str() + ":" + std::to_string(u.Actif));
           return false;
         },
         nullptr);
@@ -157,7 +157,8 @@ TEST_F(Utilisateurs, QuestionsAboutTheCurrentUser) {
     bool Superviseur, Invite, Administrateur;
     std::uint8_t Genre;
   };
-  const Cas cas[] = {{"SPR", true, false, true, 0}, {"INV", false, true, false, 3},
+  const Cas cas[] = {{"SPR", true, false, true, 0},
+                     {"INV", false, true, false, 3},
                      {"DUP", false, false, false, 3}};
   for (const Cas& c : cas) {
     ASSERT_TRUE(Utilisateur::AllerAUtilisateurDeCode(c.Code));
@@ -165,7 +166,8 @@ TEST_F(Utilisateurs, QuestionsAboutTheCurrentUser) {
     EXPECT_EQ(Utilisateur::EstInviteCourant(), c.Invite) << c.Code;
     EXPECT_EQ(Utilisateur::EstAdministrateurProfilCourant(), c.Administrateur) << c.Code;
     EXPECT_EQ(Utilisateur::EstAdministrateurDansUnProfil(), c.Superviseur) << c.Code;
-    EXPECT_EQ(Utilisateur::GenreGroupeUtilisateurCourant(ProfilServeur::ProfilCourant), c.Genre) << c.Code;
+    EXPECT_EQ(Utilisateur::GenreGroupeUtilisateurCourant(ProfilServeur::ProfilCourant), c.Genre)
+        << c.Code;
   }
   // Without a group of the administration's name, the supervisor has none.
   ASSERT_TRUE(GroupeUtilisateurs::AllerAuGroupeDeNom(GroupeUtilisateurs::NomGroupeAdministration));
@@ -235,21 +237,24 @@ TEST_F(Utilisateurs, StreamsOfEachVersionAreRead) {
   const std::vector<UtilisateurFlux> articles = {
       {4, "Dupont", "DUP", "jdupont", "motdepasse", "Profs", 0, 1},
       {5, "Martin", "MAR", "mmartin", "", "Vie scolaire", 0, 0},
-      {0, "Sans ident", "ZZZ", "z", "", "", 0, 1},      // skipped
-      {6, "Sans code", "", "y", "", "", 0, 1},          // skipped
-      {7, "Ancien", "SPR", "SPR", "", "", 1, 0},        // the supervisor, renamed and active
+      {0, "Sans ident", "ZZZ", "z", "", "", 0, 1},  // skipped
+      {6, "Sans code", "", "y", "", "", 0, 1},      // skipped
+      {7, "Ancien", "SPR", "SPR", "", "", 1, 0},    // the supervisor, renamed and active
   };
   struct Cas {
     int Version;
     std::vector<std::string> Attendu;
   };
   const Cas cas[] = {
-      {7, {"4:DUP:jdupont:Dupont:1", "5:MAR:mmartin:Martin:0", "7:SPR:SPR:Superviseur:1",
-           "8:INV:INV:Invité:1"}},
-      {2, {"4:DUP:jdupont:Dupont:1", "5:MAR:mmartin:Martin:0", "7:SPR:SPR:Superviseur:1",
-           "8:INV:INV:Invité:1"}},
-      {1, {"4:DUP:DUP:Dupont:1", "5:MAR:MAR:Martin:0", "7:SPR:SPR:Superviseur:1",
-           "8:INV:INV:Invité:1"}},
+      {7,
+       {"4:DUP:jdupont:Dupont:1", "5:MAR:mmartin:Martin:0", "7:SPR:SPR:Superviseur:1",
+        "8:INV:INV:Invité:1"}},
+      {2,
+       {"4:DUP:jdupont:Dupont:1", "5:MAR:mmartin:Martin:0", "7:SPR:SPR:Superviseur:1",
+        "8:INV:INV:Invité:1"}},
+      {1,
+       {"4:DUP:DUP:Dupont:1", "5:MAR:MAR:Martin:0", "7:SPR:SPR:Superviseur:1",
+        "8:INV:INV:Invité:1"}},
       {3, {"8:SPR:SPR:Superviseur:1", "9:INV:INV:Invité:1"}},  // no record of that version
   };
   for (const Cas& c : cas) {
@@ -296,8 +301,8 @@ TEST_F(Utilisateurs, StreamWrittenAndReadBackKeepsCodedPasswords) {
 }
 
 TEST_F(Utilisateurs, DamagedStreamsAreReadAsFarAsTheyGo) {
-  const Octets complet = FluxUtilisateurs(7, 9, {{4, "Dupont", "DUP", "d", "", "", 0, 1},
-                                                 {5, "Martin", "MAR", "m", "", "", 0, 1}});
+  const Octets complet = FluxUtilisateurs(
+      7, 9, {{4, "Dupont", "DUP", "d", "", "", 0, 1}, {5, "Martin", "MAR", "m", "", "", 0, 1}});
   // Cut anywhere: what is whole is read, the built-in users are there.
   for (std::size_t n = 0; n <= complet.size(); ++n) {
     NetUser::RecreerTablesUtilisateurs("");
@@ -328,8 +333,8 @@ class Groupes : public Utilisateurs {
     std::vector<std::string> lignes;
     TypeGroupeUtilisateurs* g = GroupeUtilisateurs::Groupes;
     for (bool ok = Xi::Premier(g, 0); ok; ok = Xi::Suivant(g, 0))
-      lignes.push_back(std::to_string(g->Ident) + ":" + g->Nom.str() + ":" + std::to_string(g->Genre) +
-                       ":" + g->Droits.EnChaine());
+      lignes.push_back(std::to_string(g->Ident) + ":" + g->Nom.str() + ":" +
+                       std::to_string(g->Genre) + ":" + g->Droits.EnChaine());
     return lignes;
   }
   static Octets FluxGroupes(int version, const std::vector<TypeGroupeUtilisateurs>& groupes) {
@@ -347,8 +352,8 @@ class Groupes : public Utilisateurs {
     Entier(o, 666);
     return o;
   }
-  static TypeGroupeUtilisateurs Groupe(std::uint32_t ident, std::string_view nom, std::uint8_t genre,
-                                       TDroitsUtilisateurs droits) {
+  static TypeGroupeUtilisateurs Groupe(std::uint32_t ident, std::string_view nom,
+                                       std::uint8_t genre, TDroitsUtilisateurs droits) {
     TypeGroupeUtilisateurs g{};
     g.Ident = ident;
     g.Nom = nom;
@@ -374,7 +379,7 @@ TEST_F(Groupes, StreamsAreReadWithConversionAndTheAdministrationGroupChecked) {
                         Groupe(0, "Sans ident", 1, {}), Groupe(5, "", 1, {})};
   std::vector<std::string> conversions;
   const GroupeUtilisateurs::TConversionDroits conversion = [&](std::int32_t version,
-                                                                TDroitsUtilisateurs& droits) {
+                                                               TDroitsUtilisateurs& droits) {
     conversions.push_back(std::to_string(version));
     droits.Inclure(200);
   };
@@ -388,8 +393,8 @@ TEST_F(Groupes, StreamsAreReadWithConversionAndTheAdministrationGroupChecked) {
   EXPECT_EQ(appels, 0);
   // Another version: converted.
   GroupeUtilisateurs::CreerTableGroupes();
-  std::istringstream v4(FluxGroupes(4, {Groupe(3, "Profs", 1, TDroitsUtilisateurs{2}),
-                                        Groupe(4, "Direction", 0, {})}));
+  std::istringstream v4(FluxGroupes(
+      4, {Groupe(3, "Profs", 1, TDroitsUtilisateurs{2}), Groupe(4, "Direction", 0, {})}));
   GroupeUtilisateurs::LireGroupes(v4, conversion);
   EXPECT_EQ(ContenuGroupes(),
             (std::vector<std::string>{"3:Profs:1:[2,200]", "4:Direction:0:[200]"}));

@@ -30,10 +30,14 @@ TEST(ErreurStatut, FlagsAsTheConsumersReadThem) {
     bool erreur, avertissement, abandon, bloquant, aRapporter, pourUtilisateur;
   };
   const std::vector<Cas> cas = {
-      {0x04, true, false, false, false, false, false},  {0x08, false, true, false, false, false, false},
-      {0x10, false, false, true, false, false, false},  {0x44, true, false, false, false, true, false},
-      {0x48, false, true, false, false, true, false},   {0x84, true, false, false, false, true, true},
-      {0x88, false, true, false, false, true, true},    {0xA8, false, true, false, true, true, true},
+      {0x04, true, false, false, false, false, false},
+      {0x08, false, true, false, false, false, false},
+      {0x10, false, false, true, false, false, false},
+      {0x44, true, false, false, false, true, false},
+      {0x48, false, true, false, false, true, false},
+      {0x84, true, false, false, false, true, true},
+      {0x88, false, true, false, false, true, true},
+      {0xA8, false, true, false, true, true, true},
   };
   for (const Cas& c : cas) {
     const TErreurStatut s("x", c.statut);
@@ -165,10 +169,12 @@ TEST_F(DocumentsXML, MissingFile) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Statut(), 0x84);
   EXPECT_EQ(s->Message, UtilitaireXML::TexteFichierIntrouvable(absent));
-  EXPECT_EQ(Lignes(traceur_), (std::vector<std::string>{UtilitaireXML::TexteFichierIntrouvable(absent),
-                                                        "L'initialisation du document a échoué"}));
+  EXPECT_EQ(Lignes(traceur_),
+            (std::vector<std::string>{UtilitaireXML::TexteFichierIntrouvable(absent),
+                                      "L'initialisation du document a échoué"}));
   // Without a document, the parse options cannot be set.
-  const PErreurStatut t = TUtilitaireXML::ChargerFichier(Fichier("a.xml", "<a/>"), nullptr, nullptr);
+  const PErreurStatut t =
+      TUtilitaireXML::ChargerFichier(Fichier("a.xml", "<a/>"), nullptr, nullptr);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->Statut(), 0x44);
   EXPECT_EQ(t->Message, "L'initialisation du document a échoué");
@@ -182,23 +188,28 @@ TEST_F(DocumentsXML, BadFilesGiveTheReasonAndTheLine) {
     int ligne;
   };
   const std::vector<Cas> cas = {
-      {"truncated in a tag", kValide.substr(0, kValide.find("<HEURES>") + 4), "le document s'arrête avant sa fin", 5},
-      {"truncated in a text", kValide.substr(0, kValide.find("4.5") + 1), "le document s'arrête avant sa fin", 5},
-      {"truncated between lines", kValide.substr(0, kValide.find("  </SERVICE>")), "le document s'arrête avant sa fin",
-       6},
-      {"mismatched tags", "<a>\n<b>\n</a>\n", "la balise fermante ne correspond pas à la balise ouvrante", 3},
+      {"truncated in a tag", kValide.substr(0, kValide.find("<HEURES>") + 4),
+       "le document s'arrête avant sa fin", 5},
+      {"truncated in a text", kValide.substr(0, kValide.find("4.5") + 1),
+       "le document s'arrête avant sa fin", 5},
+      {"truncated between lines", kValide.substr(0, kValide.find("  </SERVICE>")),
+       "le document s'arrête avant sa fin", 6},
+      {"mismatched tags", "<a>\n<b>\n</a>\n",
+       "la balise fermante ne correspond pas à la balise ouvrante", 3},
       {"empty", "", "le document est vide", 1},
       {"two roots", "<a/>\n<b/>\n", "du contenu suit la fin du document", 2},
       {"bytes outside UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xE9t\xE9</a>",
        "caractère non permis ou non conforme au codage du document", 2},
-      {"control character", "<a>\x01</a>", "caractère non permis ou non conforme au codage du document", 1},
+      {"control character", "<a>\x01</a>",
+       "caractère non permis ou non conforme au codage du document", 1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     TCustomTraceur traceur;
     PDocumentXML d;
     TUtilitaireXML::CreerDocument(d);
-    const PErreurStatut s = TUtilitaireXML::ChargerFichier(Fichier("mauvais.xml", c.contenu), d, &traceur);
+    const PErreurStatut s =
+        TUtilitaireXML::ChargerFichier(Fichier("mauvais.xml", c.contenu), d, &traceur);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Statut(), 0x84);
     EXPECT_EQ(s->Message, UtilitaireXML::TexteErreurChargement(c.raison, c.ligne));
@@ -219,15 +230,19 @@ TEST_F(DocumentsXML, NothingExternalIsEverLoaded) {
     int ligne;
   };
   const std::vector<Cas> cas = {
-      {"external entity", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n<!ENTITY s SYSTEM \"file://" + secret +
-                              "\">\n]>\n<a>&s;</a>\n", 3},
-      {"external entity by relative path", "<!DOCTYPE a [<!ENTITY s SYSTEM \"secret.txt\">]><a>&s;</a>", 1},
-      {"external parameter entity", "<!DOCTYPE a [\n<!ENTITY % p SYSTEM \"http://10.255.255.1/p.dtd\">\n%p;\n]>\n<a/>",
-       2},
-      {"external DTD on the network", "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"http://10.255.255.1/a.dtd\">\n<a/>",
-       2},
+      {"external entity",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n<!ENTITY s SYSTEM \"file://" + secret +
+           "\">\n]>\n<a>&s;</a>\n",
+       3},
+      {"external entity by relative path",
+       "<!DOCTYPE a [<!ENTITY s SYSTEM \"secret.txt\">]><a>&s;</a>", 1},
+      {"external parameter entity",
+       "<!DOCTYPE a [\n<!ENTITY % p SYSTEM \"http://10.255.255.1/p.dtd\">\n%p;\n]>\n<a/>", 2},
+      {"external DTD on the network",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"http://10.255.255.1/a.dtd\">\n<a/>", 2},
       {"external DTD on disk", "<!DOCTYPE a PUBLIC \"-//X//DTD X//FR\" \"secret.txt\"><a/>", 1},
-      {"entity in an attribute", "<!DOCTYPE a [<!ENTITY s SYSTEM \"secret.txt\">]><a b=\"&s;\"/>", 1},
+      {"entity in an attribute", "<!DOCTYPE a [<!ENTITY s SYSTEM \"secret.txt\">]><a b=\"&s;\"/>",
+       1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -235,19 +250,24 @@ TEST_F(DocumentsXML, NothingExternalIsEverLoaded) {
     PDocumentXML d;
     TUtilitaireXML::CreerDocument(d);
     const auto debut = std::chrono::steady_clock::now();
-    const PErreurStatut s = TUtilitaireXML::ChargerFichier(Fichier("externe.xml", c.contenu), d, &traceur);
+    const PErreurStatut s =
+        TUtilitaireXML::ChargerFichier(Fichier("externe.xml", c.contenu), d, &traceur);
     // An address that answers nothing would hold a parser that tried for a long while.
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Statut(), 0x84);
-    EXPECT_NE(s->Message.find("qui n'est jamais chargée"), std::string::npos) << s->Message << " | " << traceur.TexteMemoire();
-    EXPECT_NE(s->Message.find("(ligne " + std::to_string(c.ligne) + ")"), std::string::npos) << s->Message;
+    EXPECT_NE(s->Message.find("qui n'est jamais chargée"), std::string::npos)
+        << s->Message << " | " << traceur.TexteMemoire();
+    EXPECT_NE(s->Message.find("(ligne " + std::to_string(c.ligne) + ")"), std::string::npos)
+        << s->Message;
     EXPECT_EQ(s->Message.find("MOT DE PASSE"), std::string::npos);
     EXPECT_EQ(traceur.TexteMemoire().find("MOT DE PASSE"), std::string::npos);
     EXPECT_FALSE(d->Actif());
   }
   // Entities declared inside the document are ordinary text.
-  const PDocumentXML d = Charger(Fichier("interne.xml", "<!DOCTYPE a [<!ENTITY e \"\xC3\xA9" "cole\">]><a>&e; &amp; &#233;</a>"));
+  const PDocumentXML d = Charger(Fichier("interne.xml",
+                                         "<!DOCTYPE a [<!ENTITY e \"\xC3\xA9"
+                                         "cole\">]><a>&e; &amp; &#233;</a>"));
   EXPECT_EQ(d->ElementDocument().Texte(), "école & é") << traceur_.TexteMemoire();
 }
 
@@ -268,11 +288,13 @@ TEST_F(DocumentsXML, ValidationAgainstASchema) {
     int ligne;
   };
   const std::vector<Cas> cas = {
-      {"unexpected element", "<HEURES>", "<INTRUS/><HEURES>", "l'élément « INTRUS » n'est pas attendu à cet endroit", 5},
+      {"unexpected element", "<HEURES>", "<INTRUS/><HEURES>",
+       "l'élément « INTRUS » n'est pas attendu à cet endroit", 5},
       {"value of the wrong type", "4.5", "quatre", "la valeur de « HEURES » n'est pas permise", 5},
-      {"required attribute missing", " CODE=\"MATH\"", "", "un attribut obligatoire manque à l'élément « SERVICE »",
-       3},
-      {"undeclared root", "SERVICES>", "SERVICE_S>", "l'élément « SERVICE_S » n'est pas déclaré par le schéma", 2},
+      {"required attribute missing", " CODE=\"MATH\"", "",
+       "un attribut obligatoire manque à l'élément « SERVICE »", 3},
+      {"undeclared root", "SERVICES>", "SERVICE_S>",
+       "l'élément « SERVICE_S » n'est pas déclaré par le schéma", 2},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -302,34 +324,42 @@ TEST_F(DocumentsXML, SchemaFailures) {
   PErreurStatut s = TUtilitaireXML::ValiderParSchema(d, absent, &traceur_);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Statut(), 0x84);
-  EXPECT_EQ(Lignes(traceur_), (std::vector<std::string>{UtilitaireXML::TexteFichierIntrouvable(absent)}));
+  EXPECT_EQ(Lignes(traceur_),
+            (std::vector<std::string>{UtilitaireXML::TexteFichierIntrouvable(absent)}));
   // A schema that is not one: the program's failure, to report.
-  s = TUtilitaireXML::ValiderParSchema(d, Fichier("casse.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/></xs:schema>"), nullptr);
+  s = TUtilitaireXML::ValiderParSchema(
+      d,
+      Fichier("casse.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/></xs:schema>"),
+      nullptr);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Statut(), 0x44);
   // A schema that imports from the network is not fetched.
-  const std::string distant = Fichier(
-      "distant.xsd",
-      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-      "<xs:include schemaLocation=\"http://10.255.255.1/autre.xsd\"/>"
-      "<xs:element name=\"SERVICES\"/></xs:schema>");
+  const std::string distant =
+      Fichier("distant.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+              "<xs:include schemaLocation=\"http://10.255.255.1/autre.xsd\"/>"
+              "<xs:element name=\"SERVICES\"/></xs:schema>");
   const auto debut = std::chrono::steady_clock::now();
   s = TUtilitaireXML::ValiderParSchema(d, distant, nullptr);
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
   // A schema split over local files is read whole.
   Fichier("types.xsd",
           "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-          "<xs:simpleType name=\"Heures\"><xs:restriction base=\"xs:decimal\"/></xs:simpleType></xs:schema>");
+          "<xs:simpleType name=\"Heures\"><xs:restriction "
+          "base=\"xs:decimal\"/></xs:simpleType></xs:schema>");
   std::string compose = kSchema;
   compose.replace(compose.find("xs:decimal"), 10, "Heures");
-  compose.replace(compose.find("<xs:element name=\"SERVICES\">"), 0, "<xs:include schemaLocation=\"types.xsd\"/>\n  ");
+  compose.replace(compose.find("<xs:element name=\"SERVICES\">"), 0,
+                  "<xs:include schemaLocation=\"types.xsd\"/>\n  ");
   EXPECT_EQ(TUtilitaireXML::ValiderParSchema(d, Fichier("compose.xsd", compose), nullptr), nullptr);
 }
 
 TEST_F(DocumentsXML, SchemaReference) {
   const auto nombre = [](const std::string& texte, const std::string& motif) {
     std::size_t n = 0;
-    for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+    for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
+      ++n;
     return n;
   };
   const PDocumentXML d = Charger(Fichier("a.xml", "<a/>"));
@@ -342,9 +372,11 @@ TEST_F(DocumentsXML, SchemaReference) {
   EXPECT_EQ(nombre(d->EnTexte(), "noNamespaceSchemaLocation"), 1u);
   EXPECT_EQ(nombre(d->EnTexte(), "xmlns:xsi"), 1u);
   // A document that already declares the namespace under its own prefix keeps it.
-  const PDocumentXML e = Charger(Fichier("b.xml", "<b xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"/>"));
+  const PDocumentXML e =
+      Charger(Fichier("b.xml", "<b xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"/>"));
   EXPECT_EQ(TUtilitaireXML::AjouterSchema(e, "un.xsd"), nullptr);
-  EXPECT_NE(e->EnTexte().find("i:noNamespaceSchemaLocation=\"un.xsd\""), std::string::npos) << e->EnTexte();
+  EXPECT_NE(e->EnTexte().find("i:noNamespaceSchemaLocation=\"un.xsd\""), std::string::npos)
+      << e->EnTexte();
   // No document element.
   PDocumentXML vide;
   TUtilitaireXML::CreerDocument(vide);
@@ -373,17 +405,21 @@ TEST_F(DocumentsXML, BuildSaveAndReadBack) {
   const TNoeudXML s = lu->ElementDocument().Enfants().at(0);
   EXPECT_EQ(s.Attribut("CODE"), "FR\"1");
   EXPECT_EQ(s.Enfants().at(0).Texte(), "Élève & <Cie> \x80");
-  EXPECT_EQ(TUtilitaireXML::ValiderParSchema(lu, Fichier("services.xsd", kSchema), nullptr), nullptr);
+  EXPECT_EQ(TUtilitaireXML::ValiderParSchema(lu, Fichier("services.xsd", kSchema), nullptr),
+            nullptr);
 
   // Names that are not XML names, or no node to add to.
   TNoeudXML rien;
   const std::vector<std::pair<PErreurStatut, std::string>> echecs = [&] {
     std::vector<std::pair<PErreurStatut, std::string>> r;
     TNoeudXML n;
-    r.emplace_back(TUtilitaireXML::AjouterNoeud(racine, "deux mots", n), "L'ajout du noeud deux mots à échoué");
+    r.emplace_back(TUtilitaireXML::AjouterNoeud(racine, "deux mots", n),
+                   "L'ajout du noeud deux mots à échoué");
     r.emplace_back(TUtilitaireXML::AjouterNoeud(rien, "A", n), "L'ajout du noeud A à échoué");
-    r.emplace_back(TUtilitaireXML::AjouterElement(racine, "1A", "v"), "L'ajout de l'element 1A à échoué");
-    r.emplace_back(TUtilitaireXML::AjouterAttribut(racine, "a b", "v"), "L'ajout de l'attribut a b à échoué");
+    r.emplace_back(TUtilitaireXML::AjouterElement(racine, "1A", "v"),
+                   "L'ajout de l'element 1A à échoué");
+    r.emplace_back(TUtilitaireXML::AjouterAttribut(racine, "a b", "v"),
+                   "L'ajout de l'attribut a b à échoué");
     r.emplace_back(TUtilitaireXML::SupprimerElement(rien), "La suppression de l'element  à échoué");
     return r;
   }();
@@ -438,7 +474,8 @@ TEST(UtilitaireXML, TraceAndFileCheck) {
   TUtilitaireXML::Tracer("une ligne", &t);
   EXPECT_EQ(t.TexteMemoire(), "une ligne\r\n");
   DossierTemporaire d;
-  EXPECT_NE(TUtilitaireXML::VerifierFichier(FIO::DepuisChemin(d.chemin())), nullptr);  // a folder is no file
+  EXPECT_NE(TUtilitaireXML::VerifierFichier(FIO::DepuisChemin(d.chemin())),
+            nullptr);  // a folder is no file
   EXPECT_NE(TUtilitaireXML::VerifierFichier(d.fichier("x")), nullptr);
 }
 

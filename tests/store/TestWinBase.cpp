@@ -112,7 +112,7 @@ TEST_F(HooksDeBase, StepsRunInRankOrderAroundTheMomentsOwnPart) {
   EXPECT_TRUE(WinBase::ExecuterEtapes(TMomentBase::InitialiserDonnees, true,
                                       [this] { journal_.push_back("part propre"); }));
   EXPECT_EQ(journal_, (std::vector<std::string>{"moins dix@0+", "moins un@0+", "part propre",
-                                                 "zero@0+", "zero bis@0+", "cinq@0+"}));
+                                                "zero@0+", "zero bis@0+", "cinq@0+"}));
   // Registered again under the same name: replaced, at its new rank.
   journal_.clear();
   Noter(TMomentBase::InitialiserDonnees, -20, "cinq", false);
@@ -140,8 +140,8 @@ TEST_F(HooksDeBase, WorkingDataLivesWithTheTables) {
   EXPECT_EQ(WinOuverture::Geometrie(0).PlacesParSemaine, 80);
   EXPECT_EQ(WinOuverture::PlacesSemaine, 80);
   EXPECT_EQ(WinOuverture::PlacesSemaineCalendaire, 112);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"tables temporaires@0", "contraintes@0", "trajets@0",
-                                                 "durées@0"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"tables temporaires@0", "contraintes@0",
+                                                "trajets@0", "durées@0"}));
   journal_.clear();
   // Base 1 has its own data; the main base's counters are left alone.
   NetBase::BaseCourante = 1;
@@ -156,7 +156,8 @@ TEST_F(HooksDeBase, WorkingDataLivesWithTheTables) {
   EXPECT_FALSE(WinOuverture::DonneesCalculAllouees);
   EXPECT_TRUE(d.Horaires1.empty());
   EXPECT_TRUE(WinOuverture::DonneesBases[1].Allouees);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"tables vidées@0", "trajets libérés@0", "caches@0"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"tables vidées@0", "trajets libérés@0", "caches@0"}));
   // Freed twice: nothing more happens.
   journal_.clear();
   WinOuverture::LibererDonneesCalcul();
@@ -174,22 +175,24 @@ TEST(GeometrieGrille, TenValuesFromTheParameters) {
       {{6, 10, 60}, {6, 5, 10, 6, 60, 59, 360, 359, 11, 12}},
       {{7, 24, 144}, {7, 6, 24, 6, 144, 143, 1008, 1007, 31, 32}},
       {{0, 0, 0}, {0, -1, 0, 0, 0, -1, 0, -1, 0, 1}},
-      {{5, 0, 10}, {5, 4, 0, 0, 10, 9, 50, 49, 1, 2}},            // no hours: no places per hour
-      {{9, 30, 5000}, {7, 6, 24, 60, 1440, 1439, 10080, 10079, 315, 316}},  // brought back to a week
+      {{5, 0, 10}, {5, 4, 0, 0, 10, 9, 50, 49, 1, 2}},  // no hours: no places per hour
+      {{9, 30, 5000},
+       {7, 6, 24, 60, 1440, 1439, 10080, 10079, 315, 316}},  // brought back to a week
       {{-3, -1, -7}, {0, -1, 0, 0, 0, -1, 0, -1, 0, 1}},
   };
   for (const Cas& c : cas) {
     const TypeGeometrieGrille g = WinOuverture::CalculerGeometrie(c.Parametres);
     const auto& a = c.Attendu;
     EXPECT_EQ(std::vector<std::int32_t>({g.NombreJours, g.DernierJour, g.NombreHeures,
-                                          g.PlacesParHeure, g.PlacesParJour, g.DernierePlaceDuJour,
-                                          g.PlacesParSemaine, g.DernierePlaceDeLaSemaine,
-                                          g.DernierMotDesPlaces, g.NombreDeMotsDesPlaces}),
+                                         g.PlacesParHeure, g.PlacesParJour, g.DernierePlaceDuJour,
+                                         g.PlacesParSemaine, g.DernierePlaceDeLaSemaine,
+                                         g.DernierMotDesPlaces, g.NombreDeMotsDesPlaces}),
               std::vector<std::int32_t>({a.NombreJours, a.DernierJour, a.NombreHeures,
-                                          a.PlacesParHeure, a.PlacesParJour, a.DernierePlaceDuJour,
-                                          a.PlacesParSemaine, a.DernierePlaceDeLaSemaine,
-                                          a.DernierMotDesPlaces, a.NombreDeMotsDesPlaces}))
-        << c.Parametres.Jours << " " << c.Parametres.HeuresParJour << " " << c.Parametres.PlacesParJour;
+                                         a.PlacesParHeure, a.PlacesParJour, a.DernierePlaceDuJour,
+                                         a.PlacesParSemaine, a.DernierePlaceDeLaSemaine,
+                                         a.DernierMotDesPlaces, a.NombreDeMotsDesPlaces}))
+        << c.Parametres.Jours << " " << c.Parametres.HeuresParJour << " "
+        << c.Parametres.PlacesParJour;
   }
 }
 
@@ -239,8 +242,8 @@ TEST_F(HooksDeBase, SnapshotStepsAreGivenTheKeepFlag) {
   base.RestaurerInstantane(true);
   base.RestaurerInstantane(false);
   EXPECT_EQ(journal_, (std::vector<std::string>{"garder parametres@0", "desactiver@0",
-                                                 "remettre parametres@0+", "marquer@0+",
-                                                 "remettre parametres@0", "marquer@0"}));
+                                                "remettre parametres@0+", "marquer@0+",
+                                                "remettre parametres@0", "marquer@0"}));
 }
 
 TEST_F(HooksDeBase, CheckingAfterARead) {

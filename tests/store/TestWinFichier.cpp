@@ -34,7 +34,8 @@ TMultiFichier& Liste() { return MultiFichier::FichiersZEM(); }
 std::vector<std::string> Dossier(const DossierTemporaire& d) {
   std::vector<std::string> noms;
   for (const auto& e : std::filesystem::directory_iterator(d.chemin()))
-    if (e.path().filename().string().rfind("registre", 0) != 0) noms.push_back(e.path().filename().string());
+    if (e.path().filename().string().rfind("registre", 0) != 0)
+      noms.push_back(e.path().filename().string());
   std::sort(noms.begin(), noms.end());
   return noms;
 }
@@ -53,8 +54,15 @@ TEST_F(Ouverture, KindsOfFileAndTheirMessages) {
       {"Absent.ZEM", false, {}, WinFichier::FichierAbsent, "WinConst/CheminInvalide"},
       {"Vide.ZEM", true, {}, WinFichier::FichierInvalide, "WinConst/FichierInvalide"},
       {"UnOctet.ZEM", true, {0xED}, WinFichier::FichierInvalide, "WinConst/FichierInvalide"},
-      {"Archive.zip", true, {'P', 'K', 3, 4, 0, 0}, WinFichier::FichierInvalide, "WinConst/FichierInvalide"},
-      {"Ancien.ZEM", true, {0xFF, 0xFF, 0, 0, 1}, WinFichier::FichierAncienFormat,
+      {"Archive.zip",
+       true,
+       {'P', 'K', 3, 4, 0, 0},
+       WinFichier::FichierInvalide,
+       "WinConst/FichierInvalide"},
+      {"Ancien.ZEM",
+       true,
+       {0xFF, 0xFF, 0, 0, 1},
+       WinFichier::FichierAncienFormat,
        "WinFichierAncienFormatIllisible"},
   };
   EcrireBase(Fichier("Ouverte.ZEM"), {"6A"});
@@ -136,7 +144,8 @@ TEST_F(Ouverture, OpeningReadsTheBaseAndClosingGivesEverythingBack) {
   EXPECT_EQ(apresLecture, 1);
   EXPECT_EQ(menus, 1);
   EXPECT_EQ(patiences_.Messages(),
-            (std::vector<std::string>{"Lecture de la base Lycee", "Lecture des paramètres de l'utilisateur",
+            (std::vector<std::string>{"Lecture de la base Lycee",
+                                      "Lecture des paramètres de l'utilisateur",
                                       T("WinFichier/Controle")}));
 
   // A change marks the base modified; nothing does while a base is read.
@@ -177,7 +186,8 @@ TEST_F(Ouverture, NamesAreFoundWhateverTheirCase) {
   WinFichier::SignalerBaseModifiee();
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   // Saved as it is spelt, beside nothing of another spelling.
-  EXPECT_EQ(Dossier(dossier_), (std::vector<std::string>{"LYCEE.SEM", "Lycee.BAK", "Lycee.ZEM", "Lycee.cfg"}));
+  EXPECT_EQ(Dossier(dossier_),
+            (std::vector<std::string>{"LYCEE.SEM", "Lycee.BAK", "Lycee.ZEM", "Lycee.cfg"}));
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
   EXPECT_EQ(Dossier(dossier_), (std::vector<std::string>{"Lycee.BAK", "Lycee.ZEM", "Lycee.cfg"}));
 }
@@ -214,15 +224,19 @@ TEST_F(Ouverture, MessagesOfAReadRefusedByTheParameters) {
   const std::string ulterieure = T("WinFichierVersionUlterieure") + " 13";
   const Cas cas[] = {
       {3, false, "", "WinFichierMAJZem", ulterieure + " (" + T("WinFichierSiteEditeur") + ")"},
-      {3, true, "", "WinFichierMAJZemConsult", ulterieure + " (" + T("WinFichierSiteEditeur") + ")"},
-      {3, false, "Assistance > Mise à jour", "WinFichierMAJZem", ulterieure + " (Assistance > Mise à jour)"},
-      {0, false, "", "", T("WinFichiChargementImpossible") + "\r\n" +
-                              Traduction::TraduireFormat("NetBaseParametresIllisibles", Fichier("Futur.ZEM"))},
+      {3, true, "", "WinFichierMAJZemConsult",
+       ulterieure + " (" + T("WinFichierSiteEditeur") + ")"},
+      {3, false, "Assistance > Mise à jour", "WinFichierMAJZem",
+       ulterieure + " (Assistance > Mise à jour)"},
+      {0, false, "", "",
+       T("WinFichiChargementImpossible") + "\r\n" +
+           Traduction::TraduireFormat("NetBaseParametresIllisibles", Fichier("Futur.ZEM"))},
   };
   EcrireBase(Fichier("Futur.ZEM"), {}, Version::Creer("ZEM", 13, 1, 0, 0));
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    WinFichier::ModeAccesBase = c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    WinFichier::ModeAccesBase =
+        c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
     WinFichier::Services.CheminMenuMiseAJour = [&c] { return c.menu; };
     WinBase::LireInfosBase = [&c](TFluxFichier&, std::uint32_t) {
       NetBase::CodeEchecDonnees = c.code;
@@ -264,9 +278,9 @@ TEST_F(Ouverture, BasesOfOlderVersions) {
     EXPECT_EQ(WinFichier::OuvrirBase(Fichier("Lycee.ZEM")), c.ouverte);
     const std::string lecture = patiences_.Messages()[attentes];
     const std::string attendue =
-        c.conversion ? "Conversion de la base de la version " + std::to_string(c.version.Version) + "." +
-                           std::to_string(c.version.SousVersion) + "." + std::to_string(c.version.Release) +
-                           ".0 vers la version 12.0.9.2"
+        c.conversion ? "Conversion de la base de la version " + std::to_string(c.version.Version) +
+                           "." + std::to_string(c.version.SousVersion) + "." +
+                           std::to_string(c.version.Release) + ".0 vers la version 12.0.9.2"
                      : "Lecture de la base Lycee";
     EXPECT_EQ(lecture, attendue);
     EXPECT_EQ(dialogues_.size(), c.nouveauNom ? 1u : 0u);

@@ -36,7 +36,8 @@ TMultiFichier& Liste() { return MultiFichier::FichiersZEM(); }
 std::vector<std::string> Contenu(const DossierTemporaire& d) {
   std::vector<std::string> noms;
   for (const auto& e : std::filesystem::directory_iterator(d.chemin()))
-    if (e.path().filename().string().rfind("registre", 0) != 0) noms.push_back(e.path().filename().string());
+    if (e.path().filename().string().rfind("registre", 0) != 0)
+      noms.push_back(e.path().filename().string());
   std::sort(noms.begin(), noms.end());
   return noms;
 }
@@ -118,10 +119,12 @@ TEST_F(Enregistrement, TheNewBaseStepsRunInTheirOrderBeforeTheSave) {
     };
   };
   using WinBase::TMomentBase;
-  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangQuinzaines, "quinzaines", etape("quinzaines"));
-  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangLibellesPlaces, "libelles", etape("libelles"));
-  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangCommentaire + 1, "apres commentaire",
-                        etape("apres commentaire"));
+  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangQuinzaines, "quinzaines",
+                        etape("quinzaines"));
+  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangLibellesPlaces, "libelles",
+                        etape("libelles"));
+  WinBase::AjouterEtape(TMomentBase::NouvelleBase, WinFichier::RangCommentaire + 1,
+                        "apres commentaire", etape("apres commentaire"));
   int suspensions = 0, retablissements = 0;
   WinFichier::Services.SuspendreMinuteries = [&] { ++suspensions; };
   WinFichier::Services.RetablirMinuteries = [&] { ++retablissements; };
@@ -130,7 +133,8 @@ TEST_F(Enregistrement, TheNewBaseStepsRunInTheirOrderBeforeTheSave) {
   ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables));
   for (const char* nom : {"quinzaines", "libelles", "apres commentaire"})
     WinBase::RetirerEtape(TMomentBase::NouvelleBase, nom);
-  EXPECT_EQ(journal, (std::vector<std::string>{"libelles@0 lecture chargee", "apres commentaire@0 lecture chargee",
+  EXPECT_EQ(journal, (std::vector<std::string>{"libelles@0 lecture chargee",
+                                               "apres commentaire@0 lecture chargee",
                                                "quinzaines@0 lecture chargee"}));
   EXPECT_EQ(suspensions, 1);
   EXPECT_EQ(retablissements, 1);
@@ -175,7 +179,8 @@ TEST_F(Enregistrement, ANewBaseOverAnExistingOne) {
       EXPECT_EQ(m.Texte, "Ce fichier existe déjà.\r\nVoulez-vous le remplacer ?");
     else
       EXPECT_EQ(m.Texte, "Le fichier " + Fichier("Lycee.ZEM") +
-                             (c.lectureSeule ? " est en lecture seule." : " est utilisé par un autre poste."));
+                             (c.lectureSeule ? " est en lecture seule."
+                                             : " est utilisé par un autre poste."));
     if (c.creee) {
       EXPECT_EQ(ContenuClasses(), (std::vector<std::string>{"1:(aucune)"}));
       EXPECT_EQ(LireOctets(Fichier("Lycee.BAK")), avant);  // the base replaced, kept once more
@@ -277,16 +282,28 @@ TEST_F(Enregistrement, ChoosingTheNameToSaveInto) {
   const Cas cas[] = {
       {"a new name gets the extension", {"Autre"}, {}, {}, "Autre.ZEM"},
       {"the user's spelling of an existing file", {"existe.zem"}, {mrYes}, {existe}, "Existe.ZEM"},
-      {"an existing file refused, then accepted", {"Existe", "Existe.ZEM"}, {mrNo, mrYes}, {existe, existe},
+      {"an existing file refused, then accepted",
+       {"Existe", "Existe.ZEM"},
+       {mrNo, mrYes},
+       {existe, existe},
        "Existe.ZEM"},
-      {"a read-only file", {"Fige.ZEM"}, {mrOk}, {"Le fichier " + Fichier("Fige.ZEM") + " est en lecture seule."},
+      {"a read-only file",
+       {"Fige.ZEM"},
+       {mrOk},
+       {"Le fichier " + Fichier("Fige.ZEM") + " est en lecture seule."},
        ""},
-      {"a name in use", {"Tenu.ZEM", "Libre"}, {mrOk},
-       {"Le fichier " + Fichier("Tenu.ZEM") + " est utilisé par un autre poste."}, "Libre.ZEM"},
+      {"a name in use",
+       {"Tenu.ZEM", "Libre"},
+       {mrOk},
+       {"Le fichier " + Fichier("Tenu.ZEM") + " est utilisé par un autre poste."},
+       "Libre.ZEM"},
       // Its own name under another extension: its own lock file, which it
       // holds, refuses it.
-      {"its own name, another extension", {"Lycee.txt"}, {mrOk},
-       {"Le fichier " + Fichier("Lycee.txt") + " est utilisé par un autre poste."}, ""},
+      {"its own name, another extension",
+       {"Lycee.txt"},
+       {mrOk},
+       {"Le fichier " + Fichier("Lycee.txt") + " est utilisé par un autre poste."},
+       ""},
       {"its own name", {"Lycee.ZEM"}, {mrYes}, {existe}, "Lycee.ZEM"},
   };
   for (const Cas& c : cas) {
@@ -336,7 +353,8 @@ TEST_F(Enregistrement, AnArchiveIsSavedAsABaseOfItsName) {
   reponses_.Repondre(mrOk);
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
-            "La base Lycee_05032007_09h07.arch va être enregistrée sous le nom Lycee_05032007_09h07.ZEM.");
+            "La base Lycee_05032007_09h07.arch va être enregistrée sous le nom "
+            "Lycee_05032007_09h07.ZEM.");
   EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee_05032007_09h07.ZEM"));
   EXPECT_EQ(Liste().NomFichierBase(0), "Lycee_05032007_09h07.ZEM");
   EXPECT_FALSE(Liste().BaseModifiee(0));
@@ -349,7 +367,8 @@ TEST_F(Enregistrement, AnArchiveIsSavedAsABaseOfItsName) {
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Lycee_05032007_09h07.arch")));
   reponses_.Repondre(mrOk).Repondre(mrNo);
   EXPECT_FALSE(WinFichier::EnregistrerBase());
-  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Ce fichier existe déjà.\r\nVoulez-vous le remplacer ?");
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+            "Ce fichier existe déjà.\r\nVoulez-vous le remplacer ?");
   EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee_05032007_09h07.arch"));
   EXPECT_EQ(LireOctets(Fichier("Lycee_05032007_09h07.ZEM")), base);
   reponses_.Repondre(mrOk).Repondre(mrYes);
@@ -405,8 +424,8 @@ TEST_F(Enregistrement, ACopyReplacesItsTargetWholeAndLeavesTheBaseAsItWas) {
   // The base keeps its file, its backup and its state.
   EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee.ZEM"));
   EXPECT_EQ(LireOctets(Fichier("Lycee.BAK")), bak);
-  EXPECT_EQ(Contenu(dossier_),
-            (std::vector<std::string>{"Lycee.BAK", "Lycee.CFG", "Lycee.Tmp", "Lycee.ZEM", "Lycee.sem"}));
+  EXPECT_EQ(Contenu(dossier_), (std::vector<std::string>{"Lycee.BAK", "Lycee.CFG", "Lycee.Tmp",
+                                                         "Lycee.ZEM", "Lycee.sem"}));
   // The copy reads back as the base.
   const auto classes = ContenuClasses();
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
@@ -417,14 +436,17 @@ TEST_F(Enregistrement, ACopyReplacesItsTargetWholeAndLeavesTheBaseAsItWas) {
 TEST_F(Enregistrement, CopyingABaseWithItsSettings) {
   EcrireBase(Fichier("Lycee.ZEM"), {"6A"});
   EcrireOctets(Fichier("Lycee.cfg"), {0xED, 0xDA, 1});
-  EXPECT_TRUE(WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), false));
+  EXPECT_TRUE(
+      WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), false));
   EXPECT_EQ(LireOctets(Fichier("Copie.ZEM")), LireOctets(Fichier("Lycee.ZEM")));
   EXPECT_EQ(LireOctets(Fichier("Copie.CFG")), (Octets{0xED, 0xDA, 1}));
   // Without leave to replace, an existing base is kept (and so its settings).
   EcrireOctets(Fichier("Lycee.cfg"), {0xED, 0xDA, 2});
-  EXPECT_FALSE(WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), false));
+  EXPECT_FALSE(
+      WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), false));
   EXPECT_EQ(LireOctets(Fichier("Copie.CFG")), (Octets{0xED, 0xDA, 1}));
-  EXPECT_TRUE(WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), true));
+  EXPECT_TRUE(
+      WinFichier::CopierBaseEtConfiguration(Fichier("Lycee.ZEM"), Fichier("Copie.ZEM"), true));
   EXPECT_EQ(LireOctets(Fichier("Copie.CFG")), (Octets{0xED, 0xDA, 2}));
 }
 

@@ -37,11 +37,11 @@ class Verrou : public BaseFichierTest {
     BaseFichierTest::SetUp();
     EcrireBase(Fichier("Lycee.ZEM"), {"6A"});
     WinFichier::Services.AfficherLogoAccueil = [this] { ++logos_; };
-    WinFichier::Services.ConfirmerModeOuverture = [this](const std::string& titre, const std::string& message,
-                                                         const std::string& question) {
-      confirmations_.push_back(titre + "|" + message + "|" + question);
-      return reponseConfirmation_;
-    };
+    WinFichier::Services.ConfirmerModeOuverture =
+        [this](const std::string& titre, const std::string& message, const std::string& question) {
+          confirmations_.push_back(titre + "|" + message + "|" + question);
+          return reponseConfirmation_;
+        };
   }
   std::string Lycee() const { return Fichier("Lycee.ZEM"); }
 
@@ -57,7 +57,8 @@ TEST_F(Verrou, TheLockFileNamesTheWorkstationWhileTheBaseIsOpen) {
   ASSERT_FALSE(poste.empty());
   ASSERT_EQ(octets.size(), 16u);
   EXPECT_EQ(octets[0], poste.size());
-  EXPECT_EQ(std::string(octets.begin() + 1, octets.begin() + 1 + static_cast<long>(poste.size())), poste);
+  EXPECT_EQ(std::string(octets.begin() + 1, octets.begin() + 1 + static_cast<long>(poste.size())),
+            poste);
   EXPECT_TRUE(VerrouTenu(Lycee()));
   // Even this program cannot take it a second time.
   EXPECT_FALSE(WinFichier::PrendreVerrou(Lycee(), true));
@@ -80,7 +81,8 @@ TEST_F(Verrou, TheWorkstationReadFromALockFile) {
   const auto seize = [](std::uint8_t n, const std::string& texte) {
     Octets o(16, 0);
     o[0] = n;
-    for (std::size_t i = 0; i < texte.size() && i < 15; ++i) o[i + 1] = static_cast<std::uint8_t>(texte[i]);
+    for (std::size_t i = 0; i < texte.size() && i < 15; ++i)
+      o[i + 1] = static_cast<std::uint8_t>(texte[i]);
     return o;
   };
   const Cas cas[] = {
@@ -115,10 +117,11 @@ TEST_F(Verrou, ABaseInUseIsOfferedInConsultation) {
   ASSERT_EQ(confirmations_.size(), 1u);
   const std::string date = FormatDateTime("dddd dd mmmm yyyy", FIO::DateFichier(Lycee()));
   const std::string heure = FormatDateTime("hh:nn:ss", FIO::DateFichier(Lycee()));
-  EXPECT_EQ(confirmations_[0], "Ouverture de Lycee.ZEM|   La base " + Lycee() +
-                                   " est déjà ouverte en modification\r\n   sur le poste POSTE-12\r\n"
-                                   "   Dernier enregistrement : " + date + " à " + heure + "|" +
-                                   T("FicConfirmationModeOuvertureConfirmation"));
+  EXPECT_EQ(confirmations_[0],
+            "Ouverture de Lycee.ZEM|   La base " + Lycee() +
+                " est déjà ouverte en modification\r\n   sur le poste POSTE-12\r\n"
+                "   Dernier enregistrement : " +
+                date + " à " + heure + "|" + T("FicConfirmationModeOuvertureConfirmation"));
   EXPECT_EQ(WinFichier::ModeAccesBase, WinFichier::ModeConsultation);
   EXPECT_TRUE(WinFichier::ConsultationALOuverture);
   EXPECT_EQ(WinFichier::ModePrecedent, WinFichier::ModeModification);
@@ -168,7 +171,8 @@ TEST_F(Verrou, TheConsultationPassword) {
     bool ouverte;
     std::string message;  // the message shown, with its title
   };
-  const std::string interdite = T("WinFichierConsultImpossible") + "|" + T("WinFichierBaseNonConsult");
+  const std::string interdite =
+      T("WinFichierConsultImpossible") + "|" + T("WinFichierBaseNonConsult");
   const std::string pasConsult = "|" + T("WinFichier/PasConsult");
   const Cas cas[] = {
       {"no password", false, true, "", false, true, ""},
@@ -182,7 +186,8 @@ TEST_F(Verrou, TheConsultationPassword) {
   VerrouEtranger autre(Lycee(), "POSTE-12");
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    WinFichier::ModeAccesBase = c.dejaEnConsultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    WinFichier::ModeAccesBase =
+        c.dejaEnConsultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
     WinFichier::ModePrecedent = WinFichier::ModeModification;
     WinFichier::Services.ConsultationAutorisee = [&c] { return c.autorisee; };
     WinFichier::Services.MotDePasseConsultation = [&c] { return c.motDePasse; };
@@ -195,7 +200,7 @@ TEST_F(Verrou, TheConsultationPassword) {
     const std::size_t messages = reponses_.MessagesAffiches().size();
     EXPECT_EQ(WinFichier::OuvrirBase(Lycee()), c.ouverte);
     EXPECT_EQ(modes, c.motDePasse.empty() || !c.message.empty() ? std::vector<std::int32_t>{}
-                                                                 : std::vector<std::int32_t>{5});
+                                                                : std::vector<std::int32_t>{5});
     EXPECT_EQ(reponses_.MessagesAffiches().size(), messages + (c.message.empty() ? 0 : 1));
     if (!c.message.empty()) {
       const MessageRecu m = reponses_.MessagesAffiches().back();
@@ -204,8 +209,9 @@ TEST_F(Verrou, TheConsultationPassword) {
     // Nothing is written in consultation, not even the user's settings.
     EXPECT_FALSE(FluxFichier::Existe(Fichier("Lycee.CFG")));
     EXPECT_EQ(Liste().BaseChargee(0), c.ouverte);
-    EXPECT_EQ(WinFichier::ModeAccesBase,
-              c.ouverte || c.dejaEnConsultation ? WinFichier::ModeConsultation : WinFichier::ModeModification);
+    EXPECT_EQ(WinFichier::ModeAccesBase, c.ouverte || c.dejaEnConsultation
+                                             ? WinFichier::ModeConsultation
+                                             : WinFichier::ModeModification);
     if (!c.ouverte) {
       EXPECT_EQ(Classes[0], nullptr);
       EXPECT_TRUE(NetBases::LectureEnCours);
@@ -246,14 +252,16 @@ TEST_F(Verrou, AlreadyInConsultationNoLockIsTakenAndNothingAsked) {
 // --- Two processes ------------------------------------------------------------
 
 TEST_F(Verrou, TwoProcessesTheSecondIsToldTheHolderAndConsults) {
-  ProcessusFils detenteur([this] { return WinFichier::OuvrirBase(Lycee()) ? "ouverte" : "refusee"; },
-                          [] { WinFichier::FermerBaseCourante(); });
+  ProcessusFils detenteur(
+      [this] { return WinFichier::OuvrirBase(Lycee()) ? "ouverte" : "refusee"; },
+      [] { WinFichier::FermerBaseCourante(); });
   ASSERT_EQ(detenteur.Rapport(), "ouverte");
   EXPECT_TRUE(VerrouTenu(Lycee()));
 
   ASSERT_TRUE(WinFichier::OuvrirBase(Lycee()));
   ASSERT_EQ(confirmations_.size(), 1u);
-  EXPECT_NE(confirmations_[0].find("\r\n   sur le poste " + WinFichier::NomDuPoste() + "\r\n"), std::string::npos)
+  EXPECT_NE(confirmations_[0].find("\r\n   sur le poste " + WinFichier::NomDuPoste() + "\r\n"),
+            std::string::npos)
       << confirmations_[0];
   EXPECT_EQ(WinFichier::ModeAccesBase, WinFichier::ModeConsultation);
   EXPECT_EQ(ContenuClasses(), (std::vector<std::string>{"1:(aucune)", "2:6A"}));
@@ -269,7 +277,8 @@ TEST_F(Verrou, TwoProcessesTheSecondIsToldTheHolderAndConsults) {
 }
 
 TEST_F(Verrou, TwoProcessesAHolderThatCrashesReleasesTheBase) {
-  ProcessusFils detenteur([this] { return WinFichier::OuvrirBase(Lycee()) ? "ouverte" : "refusee"; });
+  ProcessusFils detenteur(
+      [this] { return WinFichier::OuvrirBase(Lycee()) ? "ouverte" : "refusee"; });
   ASSERT_EQ(detenteur.Rapport(), "ouverte");
   detenteur.Tuer();
   // Its lock file stays behind, held by nobody.
@@ -284,11 +293,13 @@ TEST_F(Verrou, TwoProcessesAHolderThatCrashesReleasesTheBase) {
   // And it is now this process that another one finds holding the base.
   ProcessusFils second([this] {
     std::string rapport;
-    WinFichier::Services.ConfirmerModeOuverture = [&](const std::string&, const std::string& message,
-                                                      const std::string&) {
-      rapport = message.find("sur le poste " + WinFichier::NomDuPoste()) != std::string::npos ? "poste" : "?";
-      return mrNo;
-    };
+    WinFichier::Services.ConfirmerModeOuverture =
+        [&](const std::string&, const std::string& message, const std::string&) {
+          rapport = message.find("sur le poste " + WinFichier::NomDuPoste()) != std::string::npos
+                        ? "poste"
+                        : "?";
+          return mrNo;
+        };
     WinFichier::Services.AfficherLogoAccueil = nullptr;
     NetBase::Bases[0].reset();  // the parent's base is not this process's
     MultiFichier::FichiersZEM().Vider();
@@ -307,11 +318,13 @@ TEST_F(Verrou, TwoProcessesALockLeftByAnotherUser) {
     return [this] {
       if (!DevenirUtilisateurOrdinaire()) return std::string("utilisateur");
       std::string rapport;
-      WinFichier::Services.ConfirmerModeOuverture = [&](const std::string&, const std::string& message,
-                                                        const std::string&) {
-        rapport += message.find("sur le poste POSTE-3") != std::string::npos ? "en usage par POSTE-3 " : "? ";
-        return mrNo;
-      };
+      WinFichier::Services.ConfirmerModeOuverture =
+          [&](const std::string&, const std::string& message, const std::string&) {
+            rapport += message.find("sur le poste POSTE-3") != std::string::npos
+                           ? "en usage par POSTE-3 "
+                           : "? ";
+            return mrNo;
+          };
       WinFichier::Services.AfficherLogoAccueil = nullptr;
       rapport += WinFichier::OuvrirBase(Lycee()) ? "ouverte" : "refusee";
       if (WinFichier::VerrouDetenu()) rapport += " verrou " + WinFichier::LirePosteVerrou(Lycee());
@@ -340,14 +353,15 @@ TEST_F(Verrou, TwoProcessesAReadOnlyFolder) {
     if (!DevenirUtilisateurOrdinaire()) return std::string("utilisateur");
     std::string rapport;
     VclDialogue::DefinirProcAfficherMessage([&](bool, const std::string& texte, const std::string&,
-                                                std::uint8_t genre, TBoutonsMessage, QWidget*, std::int32_t,
-                                                std::int32_t, std::int32_t, bool) {
+                                                std::uint8_t genre, TBoutonsMessage, QWidget*,
+                                                std::int32_t, std::int32_t, std::int32_t, bool) {
       rapport += (genre == gmConfirmation ? "question:" : "message:") + texte + "|";
       return mrYes;
     });
     const bool ouverte = WinFichier::OuvrirBase(Lycee());
     rapport += ouverte ? "ouverte" : "refusee";
-    rapport += WinFichier::ModeAccesBase == WinFichier::ModeConsultation ? " consultation" : " modification";
+    rapport += WinFichier::ModeAccesBase == WinFichier::ModeConsultation ? " consultation"
+                                                                         : " modification";
     rapport += VerrouExiste(Lycee()) ? " verrou" : "";
     rapport += ContenuClasses().size() == 2 ? " lue" : "";
     return rapport;

@@ -47,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::int32_t maximum;
                       std::uint32_t taille, arrondie, tailleBloc, parBloc;
                     };
-                    for (const Cas& c : {Cas{0, 13, 14, 14336, 1024}, Cas{0, 600, 600, 262144, 436},
-                                         Cas{-1, 672, 672, 262144, 390}, Cas{0, 64, 64, 65536, 1024},
-                                         Cas{3, 13, 14, 42, 3}, Cas{100000, 8, 8, 262144, 32768}}) {
+                    for (const Cas& c :
+                         {Cas{0, 13, 14, 14336, 1024}, Cas{0, 600, 600, 262144, 436},
+                          Cas{-1, 672, 672, 262144, 390}, Cas{0, 64, 64, 65536, 1024},
+                          Cas{3, 13, 14, 42, 3}, Cas{100000, 8, 8, 262144, 32768}}) {
                       void* h = nullptr;
                       Xi::Creer(h, c.maximum, c.taille, 0);
                       EXPECT_EQ(Xi::Statut, 0);
@@ -299,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLimite{"CopieIndependante",
                   [] {
                     TableTest t;
-                    for (std::uint32_t i = 1; i <= 6; ++i) t.Inserer(i * 10, i % 2 ? "x" : "y", 7 - i);
+                    for (std::uint32_t i = 1; i <= 6; ++i)
+                      t.Inserer(i * 10, i % 2 ? "x" : "y", 7 - i);
                     Xi::AllerA(t.h, 2);
                     Xi::Supprimer(t.h);
                     Xi::AllerA(t.h, 4);
@@ -338,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLimite{"ParcoursQuiSupprimeTout",
                   [] {
                     TableTest t;
-                    for (std::uint32_t i = 1; i <= 5; ++i) t.Inserer(i * 3, "m", static_cast<std::int32_t>(i % 2));
+                    for (std::uint32_t i = 1; i <= 5; ++i)
+                      t.Inserer(i * 3, "m", static_cast<std::int32_t>(i % 2));
                     std::uint32_t visites = 0;
                     const bool arrete = Xi::ParcourirMethode(
                         t.h, 2, t.h,
@@ -499,13 +502,15 @@ TEST(Xi, RangsDansIndex) {
   Traces::InitialiserListe(liste);
   for (std::uint32_t n : {3u, 99u, 1u, 1u}) Traces::AjouterEnFin(n, liste);
   Xi::RangsDansIndex(liste, t.h, 1);
-  EXPECT_EQ(std::vector<std::uint32_t>(liste.Elements, liste.Elements + liste.Nombre), (Numeros{3, 4}));
+  EXPECT_EQ(std::vector<std::uint32_t>(liste.Elements, liste.Elements + liste.Nombre),
+            (Numeros{3, 4}));
   EXPECT_EQ(Xi::NumeroCourant(t.h), 1u);
   Traces::ViderListe(liste);
   Traces::AjouterEnFin(2, liste);
   Traces::AjouterEnFin(99, liste);
   Xi::RangsDansIndex(liste, t.h, 1);
-  EXPECT_EQ(std::vector<std::uint32_t>(liste.Elements, liste.Elements + liste.Nombre), (Numeros{1}));
+  EXPECT_EQ(std::vector<std::uint32_t>(liste.Elements, liste.Elements + liste.Nombre),
+            (Numeros{1}));
   EXPECT_EQ(Xi::NumeroCourant(t.h), 0u);  // the last number listed was not a record
   EXPECT_EQ(liste.Capacite, 5u);
   Traces::LibererListe(liste);
@@ -610,7 +615,8 @@ TEST(Xi, ParcoursAvecRoutinesRefiltreAvantChaqueAction) {
   EXPECT_FALSE(Xi::Parcourir(t.h, 0, &Traces::Compter, &compte, &FiltreValeurPositive, t.h, true));
   EXPECT_EQ(compte, 6u);
   // Record 1 clears record 2 before its turn, which then no longer passes.
-  EXPECT_FALSE(Xi::Parcourir(t.h, 0, &MettreAZeroLeSuivant, t.h, &FiltreValeurPositive, t.h, false));
+  EXPECT_FALSE(
+      Xi::Parcourir(t.h, 0, &MettreAZeroLeSuivant, t.h, &FiltreValeurPositive, t.h, false));
   std::vector<std::int32_t> valeurs;
   Xi::Premier(t.h, 0);
   while (Xi::Statut > 0) {
@@ -619,7 +625,8 @@ TEST(Xi, ParcoursAvecRoutinesRefiltreAvantChaqueAction) {
   }
   EXPECT_EQ(valeurs, (std::vector<std::int32_t>{1, 0, 1, 0, 1, 0}));
   TAppelRoutine appel(&Traces::ToujoursVrai);
-  EXPECT_TRUE(Xi::ParcourirMethode(t.h, 1, nullptr, appel.CommeMethode(), TMethodeBooleenne(), nullptr, true));
+  EXPECT_TRUE(Xi::ParcourirMethode(t.h, 1, nullptr, appel.CommeMethode(), TMethodeBooleenne(),
+                                   nullptr, true));
 }
 
 TEST(Xi, HandleNul) {
@@ -653,7 +660,8 @@ TEST(Xi, HandleNul) {
 TEST(Xi, IndexEtSegmentsHorsDefinition) {
   TableTest t;
   // A segment outside the record is refused.
-  Xi::DefinirSegment(t.h, 1, 1, reinterpret_cast<std::uint8_t*>(t.h) + 30, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(t.h, 1, 1, reinterpret_cast<std::uint8_t*>(t.h) + 30, 4,
+                     Comparai::ComparaisonCardinaux);
   EXPECT_EQ(Xi::Entete(t.h)->Index[1].Segments[0].Decalage, 0u);
   Xi::DefinirSegment(t.h, 1, 2, &t.h->Valeur, 4, Comparai::ComparaisonEntiers);  // no segment 2
   Xi::DefinirSegment(t.h, 9, 1, &t.h->Valeur, 4, Comparai::ComparaisonEntiers);  // no index 9
@@ -731,7 +739,8 @@ TEST(Xi, ComparateurHorsContratSansDegat) {
     const TIndexXi& i1 = Xi::Entete(h)->Index[1];
     Numeros reste(i1.Numeros, i1.Numeros + Xi::NombreArticles(h));
     std::sort(reste.begin(), reste.end());
-    EXPECT_EQ(reste, Numeros(Xi::Entete(h)->Index[0].Numeros, Xi::Entete(h)->Index[0].Numeros + Xi::NombreArticles(h)));
+    EXPECT_EQ(reste, Numeros(Xi::Entete(h)->Index[0].Numeros,
+                             Xi::Entete(h)->Index[0].Numeros + Xi::NombreArticles(h)));
   }
   EXPECT_EQ(Xi::NombreArticles(h), 0u);
   Xi::Detruire(h);
@@ -832,13 +841,15 @@ TEST(Xi, MemoireRefuseeALaCopie) {
   Xi::AllerA(t.h, 50);
   Xi::SauverPosition(t.h);
   void* copie = nullptr;
-  EXPECT_GT(EchouerAChaqueAllocation(t, [&] {
-    Xi::Copier(t.h, copie);
-    if (Xi::Statut == Xi::StatutMemoireInsuffisante) {
-      EXPECT_EQ(copie, nullptr);
-    }
-    return copie != nullptr;
-  }), 10);
+  EXPECT_GT(EchouerAChaqueAllocation(t,
+                                     [&] {
+                                       Xi::Copier(t.h, copie);
+                                       if (Xi::Statut == Xi::StatutMemoireInsuffisante) {
+                                         EXPECT_EQ(copie, nullptr);
+                                       }
+                                       return copie != nullptr;
+                                     }),
+            10);
   EXPECT_EQ(Photographier(copie).articles, Photographier(t.h).articles);
   Invariants(copie);
   Xi::Detruire(copie);

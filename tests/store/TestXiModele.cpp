@@ -30,9 +30,9 @@ namespace zem {
 namespace {
 
 struct TArticleModele {
-  std::uint32_t Ident;     // index 1, unique
-  ShortString<3> Nom;      // index 2; index 4 with Valeur, unique
-  std::uint8_t Drapeau;    // index 3: set first, then Valeur
+  std::uint32_t Ident;   // index 1, unique
+  ShortString<3> Nom;    // index 2; index 4 with Valeur, unique
+  std::uint8_t Drapeau;  // index 3: set first, then Valeur
   std::uint8_t Vide[3];
   std::int32_t Valeur;
 };
@@ -77,7 +77,8 @@ bool Unique(std::uint32_t k) { return k == 1 || k == 4; }
 
 class Modele {
  public:
-  Modele(std::uint32_t taille, std::int32_t maximum) : tampon(taille, 0), maximum_(maximum <= 0 ? -1 : maximum) {}
+  Modele(std::uint32_t taille, std::int32_t maximum)
+      : tampon(taille, 0), maximum_(maximum <= 0 ? -1 : maximum) {}
 
   // What the store exposes after a call.
   Octets tampon;
@@ -97,15 +98,16 @@ class Modele {
   TArticleModele Tampon() const { return Lire(tampon); }
 
   // Position of the first entry of index k not below (key, numero).
-  std::size_t PremierNonInferieur(std::uint32_t k, const TArticleModele& cle, std::uint32_t numero) const {
+  std::size_t PremierNonInferieur(std::uint32_t k, const TArticleModele& cle,
+                                  std::uint32_t numero) const {
     const auto& o = ordres[k];
-    return static_cast<std::size_t>(
-        std::partition_point(o.begin(), o.end(),
-                             [&](std::uint32_t n) {
-                               const int c = ComparerCles(k, Article(n), cle);
-                               return c < 0 || (c == 0 && n < numero);
-                             }) -
-        o.begin());
+    return static_cast<std::size_t>(std::partition_point(o.begin(), o.end(),
+                                                         [&](std::uint32_t n) {
+                                                           const int c =
+                                                               ComparerCles(k, Article(n), cle);
+                                                           return c < 0 || (c == 0 && n < numero);
+                                                         }) -
+                                    o.begin());
   }
 
   bool AllerA(std::uint32_t numero) {
@@ -129,7 +131,8 @@ class Modele {
       AucunCourant();
       return 0;
     }
-    const std::uint32_t rang = k == 0 ? 0 : static_cast<std::uint32_t>(PremierNonInferieur(k, Tampon(), 0) + 1);
+    const std::uint32_t rang =
+        k == 0 ? 0 : static_cast<std::uint32_t>(PremierNonInferieur(k, Tampon(), 0) + 1);
     AllerAuRang(k, rang);
     return rang;
   }
@@ -255,7 +258,10 @@ class Modele {
     (void)refuserLibre;  // the model never loads a free number
     if (!Vivant(numero)) return AucunCourant();
     const TArticleModele article = Article(numero);
-    statut = indexCourant < 0 || ComparerCles(static_cast<std::uint32_t>(indexCourant), article, Tampon()) == 0 ? 1 : 2;
+    statut = indexCourant < 0 ||
+                     ComparerCles(static_cast<std::uint32_t>(indexCourant), article, Tampon()) == 0
+                 ? 1
+                 : 2;
     tampon = articles[numero];
     courant = numero;
     return true;
@@ -280,7 +286,9 @@ class Modele {
 
   void Placer(std::uint32_t k, std::uint32_t numero) {
     auto& o = ordres[k];
-    o.insert(o.begin() + static_cast<std::ptrdiff_t>(PremierNonInferieur(k, Article(numero), numero)), numero);
+    o.insert(
+        o.begin() + static_cast<std::ptrdiff_t>(PremierNonInferieur(k, Article(numero), numero)),
+        numero);
   }
 
   std::int32_t maximum_;
@@ -348,12 +356,16 @@ class Essai {
 
   std::uint32_t PlusGrandNombre() const { return plusGrand_; }
   std::uint32_t BlocsLiberes() const { return blocsLiberes_; }
-  std::uint32_t Refus(std::int32_t statut) const { return refus_.count(statut) ? refus_.at(statut) : 0; }
+  std::uint32_t Refus(std::int32_t statut) const {
+    return refus_.count(statut) ? refus_.at(statut) : 0;
+  }
 
  private:
   static std::uint32_t Arrondie(std::uint32_t t) { return t + (t & 1u); }
 
-  std::string Ou() const { return "operation " + std::to_string(operation_) + " (" + derniere_ + ")"; }
+  std::string Ou() const {
+    return "operation " + std::to_string(operation_) + " (" + derniere_ + ")";
+  }
 
   // The call's result and everything observable afterwards.
   void Verifier(std::int64_t obtenu, std::int64_t attendu) {
@@ -383,12 +395,16 @@ class Essai {
       ASSERT_EQ(octets, it->second) << Ou();
       ++it;
     }
-    for (std::uint32_t k = 0; k < kIndex; ++k) ASSERT_EQ(p.index[k], modele_.ordres[k]) << Ou() << " index " << k;
-    ASSERT_EQ(p.libres, std::vector<std::uint32_t>(modele_.libres.begin(), modele_.libres.end())) << Ou();
+    for (std::uint32_t k = 0; k < kIndex; ++k)
+      ASSERT_EQ(p.index[k], modele_.ordres[k]) << Ou() << " index " << k;
+    ASSERT_EQ(p.libres, std::vector<std::uint32_t>(modele_.libres.begin(), modele_.libres.end()))
+        << Ou();
     ASSERT_EQ(p.positions, modele_.pile) << Ou();
   }
 
-  std::uint32_t Index() { return alea_(40) == 0 ? kIndex : alea_(kIndex); }  // now and then one the store lacks
+  std::uint32_t Index() {
+    return alea_(40) == 0 ? kIndex : alea_(kIndex);
+  }  // now and then one the store lacks
 
   void NomAuHasard(TArticleModele& a) {
     static const char lettres[] = "abcABC";
@@ -483,16 +499,24 @@ class Essai {
     if (tirage < 120) {
       derniere_ = "Modifier";
       switch (alea_(5)) {
-        case 0: Ecrire([v = alea_(1000) + 1](TArticleModele& a) { a.Ident = v; }); break;
+        case 0:
+          Ecrire([v = alea_(1000) + 1](TArticleModele& a) { a.Ident = v; });
+          break;
         case 1: {
           TArticleModele t{};
           NomAuHasard(t);
           Ecrire([&](TArticleModele& a) { a.Nom = t.Nom.vue(); });
           break;
         }
-        case 2: Ecrire([v = alea_(2)](TArticleModele& a) { a.Drapeau = static_cast<std::uint8_t>(v); }); break;
-        case 3: Ecrire([v = alea_(50)](TArticleModele& a) { a.Valeur = static_cast<std::int32_t>(v) - 10; }); break;
-        default: break;  // unchanged keys
+        case 2:
+          Ecrire([v = alea_(2)](TArticleModele& a) { a.Drapeau = static_cast<std::uint8_t>(v); });
+          break;
+        case 3:
+          Ecrire(
+              [v = alea_(50)](TArticleModele& a) { a.Valeur = static_cast<std::int32_t>(v) - 10; });
+          break;
+        default:
+          break;  // unchanged keys
       }
       Verifier(Xi::Modifier(h_), modele_.Modifier());
     } else if (tirage < 240) {
@@ -555,7 +579,8 @@ class Essai {
         NomAuHasard(t);
         Ecrire([&](TArticleModele& a) { a.Nom = t.Nom.vue(); });
       } else {
-        Ecrire([v = alea_(50)](TArticleModele& a) { a.Valeur = static_cast<std::int32_t>(v) - 10; });
+        Ecrire(
+            [v = alea_(50)](TArticleModele& a) { a.Valeur = static_cast<std::int32_t>(v) - 10; });
       }
       Verifier(0, 0);
     } else if (tirage < 962) {
@@ -664,14 +689,16 @@ TEST_P(ModeleXi, SuitLeModele) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Xi, ModeleXi,
-    ::testing::Values(
-        // Records of 4 KiB, 64 to a block: blocks come and go.
-        Configuration{"GrandsArticles", 4096, 0, 100000, 20260101},
-        // Small records in a store limited to 220 records.
-        Configuration{"PetitsArticlesLimites", sizeof(TArticleModele), 150, 60000, 77}),
-    [](const ::testing::TestParamInfo<Configuration>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Xi, ModeleXi,
+                         ::testing::Values(
+                             // Records of 4 KiB, 64 to a block: blocks come and go.
+                             Configuration{"GrandsArticles", 4096, 0, 100000, 20260101},
+                             // Small records in a store limited to 220 records.
+                             Configuration{"PetitsArticlesLimites", sizeof(TArticleModele), 150,
+                                           60000, 77}),
+                         [](const ::testing::TestParamInfo<Configuration>& info) {
+                           return std::string(info.param.nom);
+                         });
 
 }  // namespace
 }  // namespace zem

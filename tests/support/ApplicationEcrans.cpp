@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWidget>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
 

@@ -8,9 +8,9 @@ namespace zem::tests {
 
 ReponsesScriptees::ReponsesScriptees() {
   precedente_ = VclDialogue::DefinirProcAfficherMessage(
-      [this](bool Afficher, const std::string& Texte, const std::string& Titre,
-             std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle, std::int32_t,
-             std::int32_t, std::int32_t, bool Immediat) {
+      [this](bool Afficher, const std::string& Texte, const std::string& Titre, std::uint8_t Genre,
+             TBoutonsMessage Boutons, QWidget* Controle, std::int32_t, std::int32_t, std::int32_t,
+             bool Immediat) {
         return Repondre(Afficher, Texte, Titre, Genre, Boutons, Controle, Immediat);
       });
 }
@@ -83,7 +83,9 @@ class FenetreScriptee : public TFenetrePatience {
     etat_->Max = v;
     etat_->Valeur = Patience::Borner(etat_->Valeur, etat_->Min, etat_->Max);
   }
-  void SetValeur(std::int32_t v) override { etat_->Valeur = Patience::Borner(v, etat_->Min, etat_->Max); }
+  void SetValeur(std::int32_t v) override {
+    etat_->Valeur = Patience::Borner(v, etat_->Min, etat_->Max);
+  }
   std::int32_t Valeur() const override { return etat_->Valeur; }
   void Avancer(std::int32_t pas) override {
     etat_->Valeur =

@@ -69,8 +69,8 @@ class ReponsesScriptees {
 };
 
 // The wait procedures (Patience, Patienc2, Patienc3) answered without
-// windows: the work runs at once, the messages are recorded, and the wait windows made by the factory record
-// their values and report an interruption once asked a given number of times.
+// windows: the work runs at once, the messages are recorded, and the wait windows made by the
+// factory record their values and report an interruption once asked a given number of times.
 class PatiencesScriptees {
  public:
   PatiencesScriptees();

@@ -15,7 +15,8 @@ using namespace ListeChainee;
 std::vector<int> Contenu(const TypeListeChainee* l) {
   std::vector<int> avant, arriere;
   for (auto e = l->Premier; e; e = e->Suivant) avant.push_back(*static_cast<int*>(e->Donnee));
-  for (auto e = l->Dernier; e; e = e->Precedent) arriere.insert(arriere.begin(), *static_cast<int*>(e->Donnee));
+  for (auto e = l->Dernier; e; e = e->Precedent)
+    arriere.insert(arriere.begin(), *static_cast<int*>(e->Donnee));
   EXPECT_EQ(avant, arriere);
   return avant;
 }
@@ -43,13 +44,8 @@ TEST(ListeChainee, InsertingByPosition) {
     int n, position;
     std::vector<int> attendu;
   } cas[] = {
-      {0, 1, {60}},
-      {0, 5, {60}},
-      {2, 3, {10, 20, 60}},  // past the end: appended
-      {2, 2, {10, 60, 20}},
-      {2, 1, {60, 10, 20}},
-      {2, 0, {60, 10, 20}},
-      {3, 9, {10, 20, 30, 60}},
+      {0, 1, {60}},         {0, 5, {60}},         {2, 3, {10, 20, 60}},  // past the end: appended
+      {2, 2, {10, 60, 20}}, {2, 1, {60, 10, 20}}, {2, 0, {60, 10, 20}}, {3, 9, {10, 20, 30, 60}},
   };
   for (const Cas& c : cas) {
     Liste t(c.n);

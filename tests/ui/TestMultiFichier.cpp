@@ -14,7 +14,9 @@ namespace {
 TEST(MultiFichier, EntriesStatesAndWhatIsTold) {
   TMultiFichier liste;
   std::vector<std::string> journal;
-  liste.SurChargement = [&](std::int32_t i, bool v) { journal.push_back("charge " + std::to_string(i) + (v ? "+" : "-")); };
+  liste.SurChargement = [&](std::int32_t i, bool v) {
+    journal.push_back("charge " + std::to_string(i) + (v ? "+" : "-"));
+  };
   liste.SurModification = [&](std::int32_t i, bool v) {
     journal.push_back("modifie " + std::to_string(i) + (v ? "+" : "-"));
   };
@@ -38,7 +40,8 @@ TEST(MultiFichier, EntriesStatesAndWhatIsTold) {
   // Unloading clears the modified state first.
   liste.SetCharge(0, false);
   EXPECT_FALSE(liste.BaseModifiee(0));
-  EXPECT_EQ(journal, (std::vector<std::string>{"charge 0+", "modifie 0+", "modifie 0-", "charge 0-"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"charge 0+", "modifie 0+", "modifie 0-", "charge 0-"}));
 
   // Out of range: nothing, empty answers.
   liste.SetCharge(7, true);

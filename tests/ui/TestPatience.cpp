@@ -26,14 +26,18 @@ TEST(Patience, DefaultsRunTheWorkAtOnceInEveryShape) {
   int donnee = 7;
   Patience::ExecuterEnPatientantDonnee(
       "m", [](void* d) { *static_cast<int*>(d) += 1; }, &donnee);
-  Patience::ExecuterEnPatientantParametre("m", [&](std::int32_t p) { fait.push_back(std::to_string(p)); }, 42);
+  Patience::ExecuterEnPatientantParametre(
+      "m", [&](std::int32_t p) { fait.push_back(std::to_string(p)); }, 42);
   Patienc2::ExecuterAvecPatience("m", [&] { fait.push_back("p2"); });
-  Patienc2::ExecuterAvecPatienceDonnee("m", [](void* d) { *static_cast<int*>(d) *= 10; }, &donnee);
+  Patienc2::ExecuterAvecPatienceDonnee(
+      "m", [](void* d) { *static_cast<int*>(d) *= 10; }, &donnee);
   Patienc2::ExecuterMethodeAvecPatience("m", [&] { fait.push_back("methode"); });
-  Patienc2::ExecuterMethodeAvecPatienceValeur("m", 5, [&](std::int32_t v) { fait.push_back("v" + std::to_string(v)); });
+  Patienc2::ExecuterMethodeAvecPatienceValeur(
+      "m", 5, [&](std::int32_t v) { fait.push_back("v" + std::to_string(v)); });
   int tours = 0;
   Patienc3::ExecuterAvecCompteur(3, "m", [&] { ++tours; });
-  Patienc3::ExecuterBoucleAvecPatience("m", [&] { ++tours; }, 0);
+  Patienc3::ExecuterBoucleAvecPatience(
+      "m", [&] { ++tours; }, 0);
   EXPECT_EQ(fait, (std::vector<std::string>{"simple", "42", "p2", "methode", "v5"}));
   EXPECT_EQ(donnee, 80);
   EXPECT_EQ(tours, 3);
@@ -41,8 +45,8 @@ TEST(Patience, DefaultsRunTheWorkAtOnceInEveryShape) {
 
 TEST(Patience, InstalledProcedureShowsTheMessageAndExceptionsPassThrough) {
   std::vector<std::string> journal;
-  auto precedente = Patience::DefinirProcPatience(
-      [&](const std::string& m, const Patience::TProcedure& travail) {
+  auto precedente =
+      Patience::DefinirProcPatience([&](const std::string& m, const Patience::TProcedure& travail) {
         journal.push_back("montrer " + m);
         struct Masquer {
           std::vector<std::string>& j;

@@ -35,7 +35,7 @@ TEST_F(SaisiesTest, NoFieldOpenEndsNothingAndLeavesTheState) {
 
 TEST_F(SaisiesTest, EachKindOfFieldCountsOnlyWhileVisible) {
   IChampSaisie*& (*emplacements[])() = {Saisies::ChampTexte, Saisies::ChampNombre,
-                                         Saisies::ChampSkinne, SaisieDuree::ChampDuree};
+                                        Saisies::ChampSkinne, SaisieDuree::ChampDuree};
   for (auto emplacement : emplacements) {
     Champ champ;
     emplacement() = &champ;
@@ -51,7 +51,8 @@ TEST_F(SaisiesTest, EndingValidatesOrCancels) {
   Saisies::ChampTexte() = &champ;
   Saisies::EtatSaisie() = 0;
   EXPECT_TRUE(Saisies::TerminerSaisieEnCours(false));
-  EXPECT_EQ(Saisies::EtatSaisie(), Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur);
+  EXPECT_EQ(Saisies::EtatSaisie(),
+            Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur);
   EXPECT_TRUE(Saisies::SaisieValidee(Saisies::EtatSaisie()));
 
   Saisies::EtatSaisie() = 0;

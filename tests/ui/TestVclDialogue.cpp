@@ -26,9 +26,9 @@ class FenetreEnregistreuse {
  public:
   FenetreEnregistreuse() {
     precedenteProc_ = DefinirProcAfficherMessage({});
-    precedenteFenetre_ = DefinirFenetreParDefaut(
-        [this](const std::string& t, const std::string& h, std::uint8_t g, TBoutonsMessage b,
-               QWidget*) {
+    precedenteFenetre_ =
+        DefinirFenetreParDefaut([this](const std::string& t, const std::string& h, std::uint8_t g,
+                                       TBoutonsMessage b, QWidget*) {
           affiches.push_back({t, h, g, ValeurBoutons(b)});
           if (pendant) {
             auto p = std::move(pendant);
@@ -105,7 +105,8 @@ TEST(VclDialogue, NestedMessageAnswersCancelAndIsShownAfterwards) {
 TEST(VclDialogue, QueuedWithoutImmediateIsShownByTheNextDrainInOrder) {
   FenetreEnregistreuse f;
   EXPECT_EQ(AfficherMessage(true, "un", "", gmMessage, {mdbOk}, nullptr, 0, 0, 0, false), mrCancel);
-  EXPECT_EQ(AfficherMessage(true, "deux", "", gmMessage, {mdbOk}, nullptr, 0, 0, 0, false), mrCancel);
+  EXPECT_EQ(AfficherMessage(true, "deux", "", gmMessage, {mdbOk}, nullptr, 0, 0, 0, false),
+            mrCancel);
   EXPECT_TRUE(f.affiches.empty());
   EXPECT_EQ(NombreMessagesEnFile(), 2);
   f.reponses = {mrOk, mrOk, mrYes};

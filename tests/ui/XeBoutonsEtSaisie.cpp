@@ -34,10 +34,10 @@ TEST(ZemSpeedButton, PlacementOfGlyphAndCaption) {
     QRect attenduGlyphe, attenduLibelle;
   } cas[] = {
       // A group centred along the axis: (100 - (16 + 4 + 40) + 1) div 2 = 20.
-      {"gauche", TZemButtonLayout::blGlyphLeft, TZemButtonAlign::baCenter, TZemButtonAlign::baCenter,
-       -1, -1, QRect(20, 7, 16, 16), QRect(40, 8, 40, 14)},
-      {"droite", TZemButtonLayout::blGlyphRight, TZemButtonAlign::baCenter, TZemButtonAlign::baCenter,
-       -1, -1, QRect(64, 7, 16, 16), QRect(20, 8, 40, 14)},
+      {"gauche", TZemButtonLayout::blGlyphLeft, TZemButtonAlign::baCenter,
+       TZemButtonAlign::baCenter, -1, -1, QRect(20, 7, 16, 16), QRect(40, 8, 40, 14)},
+      {"droite", TZemButtonLayout::blGlyphRight, TZemButtonAlign::baCenter,
+       TZemButtonAlign::baCenter, -1, -1, QRect(64, 7, 16, 16), QRect(20, 8, 40, 14)},
       {"centre", TZemButtonLayout::blGlyphCenter, TZemButtonAlign::baCenter,
        TZemButtonAlign::baCenter, -1, -1, QRect(42, 7, 16, 16), QRect(30, 8, 40, 14)},
       // The group against the left side at the larger margin of its first element.
@@ -176,9 +176,9 @@ TEST(ZemEdit, DeletingKeepsTheFormat) {
     const char* attendu;
     int curseurAttendu;
   } cas[] = {
-      {"12,50", 4, true, 2, "12,00", 3},   // after the 5
-      {"7,25", 1, true, 2, "0,25", 1},     // the only integer digit
-      {"12,50", 3, true, 2, "12,50", 2},   // the separator is jumped over
+      {"12,50", 4, true, 2, "12,00", 3},  // after the 5
+      {"7,25", 1, true, 2, "0,25", 1},    // the only integer digit
+      {"12,50", 3, true, 2, "12,50", 2},  // the separator is jumped over
       {"12,50", 2, false, 2, "12,50", 3},
       {"12,50", 1, true, 2, "2,50", 0},
       {"12,50", 3, false, 2, "12,00", 3},

@@ -61,15 +61,17 @@ TEST(XeFrame, BareFrameAndFramesOfFrames) {
     TXeCustomFrame::Creer<TCadreSansRessource>(&fenetre);
     ADD_FAILURE() << "no exception";
   } catch (const EResNotFound& e) {
-    EXPECT_STREQ(e.what(), "Ressource TCadreSansRessource non trouv\xE9" "e");
+    EXPECT_STREQ(e.what(),
+                 "Ressource TCadreSansRessource non trouv\xE9"
+                 "e");
   }
 }
 
 TEST(VclFanto, PlacementNearTheEdges) {
   const QRect ecran(0, 0, 1000, 800);
   // A bubble near the right edge, adjusted: to the left of the point, tail right.
-  TPlacementFantome p = CalculerPlacementFantome(QPoint(990, 100), true, 80, 30, 50, true, true,
-                                                 true, ecran);
+  TPlacementFantome p =
+      CalculerPlacementFantome(QPoint(990, 100), true, 80, 30, 50, true, true, true, ecran);
   EXPECT_TRUE(p.QueueADroite);
   EXPECT_EQ(p.Largeur, 76);
   EXPECT_EQ(p.Gauche, 990 - 76);
@@ -104,7 +106,7 @@ TEST(VclFanto, OneGhostAtATime) {
   info->resize(80, 40);
   info->QueueADroite = true;
   const QRegion forme = info->Forme();
-  EXPECT_TRUE(forme.contains(QPoint(78, 38)));   // the tail's tip on the right
+  EXPECT_TRUE(forme.contains(QPoint(78, 38)));  // the tail's tip on the right
   EXPECT_FALSE(forme.contains(QPoint(2, 38)));
   VclFanto::ColorerFantome(QPoint(10, 10), QPoint(5, 5), 20, 20);
   EXPECT_EQ(info->Couleur, clYellow);
@@ -122,8 +124,9 @@ TEST(Patienc2, MissingPictureGivesABlankTwoByTwo) {
   QImage rouge(8, 8, QImage::Format_ARGB32);
   rouge.fill(Qt::red);
   Patienc2::EnregistrerGraphique("TestRouge", rouge);
-  EXPECT_EQ(Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "TestRouge").size(),
-            QSize(8, 8));
+  EXPECT_EQ(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "TestRouge").size(),
+      QSize(8, 8));
   QImage fond(60, 20, QImage::Format_RGB32);
   fond.fill(Qt::white);
   Patienc2::EcrireTexteSurGraphique(fond, "Ab", "Arial", 10, clBlack, Patienc2::fsBold);
@@ -140,8 +143,9 @@ TEST(Patienc2, PlainWaitWindowWrapsItsTextAndIsModalWhileTheWorkRuns) {
   EXPECT_EQ(court.size(), QSize(218, 49));
   EXPECT_EQ(court.Texte->width(), 160);
   EXPECT_GT(court.Texte->y(), 0);
-  TPatience2 long_("Un texte bien trop long pour une seule ligne de cent soixante pixels de large "
-                   "et qui continue encore");
+  TPatience2 long_(
+      "Un texte bien trop long pour une seule ligne de cent soixante pixels de large "
+      "et qui continue encore");
   EXPECT_GT(long_.Texte->height(), court.Texte->height());
   EXPECT_EQ(long_.Texte->y(), 0);  // higher than the panel: at its top
 

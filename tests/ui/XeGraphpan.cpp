@@ -18,8 +18,8 @@ TEST(Graphpan, HueLuminanceSaturation) {
     TColor couleur;
     int h, l, s;
   } cas[] = {
-      {clRed, 0, 120, 240},    {clLime, 80, 120, 240}, {clBlue, 160, 120, 240},
-      {clWhite, 160, 240, 0},  {clBlack, 160, 0, 0},   {0x808080, 160, 120, 0},
+      {clRed, 0, 120, 240},     {clLime, 80, 120, 240}, {clBlue, 160, 120, 240},
+      {clWhite, 160, 240, 0},   {clBlack, 160, 0, 0},   {0x808080, 160, 120, 0},
       {clYellow, 40, 120, 240}, {clNavy, 160, 60, 240}, {clBtnFace, 160, 226, 0},
   };
   for (const Cas& c : cas) {
@@ -47,7 +47,7 @@ TEST(Graphpan, LighterDarkerAndContrast) {
   EXPECT_EQ(CouleurTexteContrastee(clWhite), clBlack);
   EXPECT_EQ(CouleurTexteContrastee(clBlack), clYellow);
   EXPECT_EQ(CouleurTexteContrastee(clBlue), clYellow);  // luminance 120, hue 160
-  EXPECT_EQ(CouleurTexteContrastee(clRed), clBlack);   // luminance 120, hue 0
+  EXPECT_EQ(CouleurTexteContrastee(clRed), clBlack);    // luminance 120, hue 0
   // On a dark background the colour is lit to luminance 210.
   RGBVersTSL(CouleurSurFond(clRed, clBlack), t);
   EXPECT_EQ(t.Luminance, 210);

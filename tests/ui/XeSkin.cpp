@@ -61,8 +61,9 @@ TEST(XeSkinFormArrondie, TitleButtonsAndClosing) {
   TXeSkinFormArrondie f(nullptr, "Mon titre");
   EXPECT_EQ(f.Caption(), "Mon titre");
   TXeSkinPanelTitre* t = f.PanelTitre();
-  EXPECT_EQ(t->LargeurTitre(),
-            QFontMetrics(t->LabelTitre->font()).horizontalAdvance(QStringLiteral("Mon titre")) + 12);
+  EXPECT_EQ(
+      t->LargeurTitre(),
+      QFontMetrics(t->LabelTitre->font()).horizontalAdvance(QStringLiteral("Mon titre")) + 12);
   EXPECT_TRUE(t->BoutonAide->isHidden());
   f.SetAide(true);
   EXPECT_FALSE(t->BoutonAide->isHidden());
@@ -75,7 +76,10 @@ TEST(XeSkinFormArrondie, TitleButtonsAndClosing) {
   EXPECT_EQ(f.Client()->size(), QSize(200, 100));
   tests::SurFenetreModale([t](QWidget*) { t->BoutonFermer->click(); });
   EXPECT_EQ(f.ShowModal(), mrCancel);
-  tests::SurFenetreModale([](QWidget* w) { tests::Touche(w, Qt::Key_Escape); QTimer::singleShot(0, w, &QWidget::close); });
+  tests::SurFenetreModale([](QWidget* w) {
+    tests::Touche(w, Qt::Key_Escape);
+    QTimer::singleShot(0, w, &QWidget::close);
+  });
   EXPECT_EQ(f.ShowModal(), mrCancel);
 }
 
@@ -121,6 +125,7 @@ class MessageSkinneTest : public ::testing::Test {
     DefinirProcAfficherMessageTemporise({});
     DefinirPrefixeTitre(prefixe_);
   }
+
  private:
   TProcAfficherMessage precedente_;
   std::string prefixe_;
@@ -157,7 +162,8 @@ TEST_F(MessageSkinneTest, ButtonSetsWithTheirEnterAndEscapeAnswers) {
       EXPECT_EQ(f.Caption(), "ZEM - Confirmation");
       EXPECT_EQ(f.Client()->size(), QSize(500, 155));
     }
-    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return),
+              c.entree);
     EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
   }
 }
@@ -248,10 +254,11 @@ TEST(XePatience, InterruptButtonStopsALongLoopThatLetsMessagesThrough) {
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 
   // And under the wait procedures.
-  EXPECT_THROW(Patience::ExecuterEnPatientant("Travail", [] {
-                 EXPECT_NE(QGuiApplication::modalWindow(), nullptr);
-                 throw std::runtime_error("x");
-               }),
+  EXPECT_THROW(Patience::ExecuterEnPatientant("Travail",
+                                              [] {
+                                                EXPECT_NE(QGuiApplication::modalWindow(), nullptr);
+                                                throw std::runtime_error("x");
+                                              }),
                std::runtime_error);
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
   int tours = 0;

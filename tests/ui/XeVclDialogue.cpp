@@ -65,7 +65,11 @@ TEST_F(FenetreMessageTest, ButtonSetsWithTheirEnterAndEscapeAnswers) {
       {7, {" &Oui ", " &Non ", " Annuler "}, {75, 75, 75}, mrYes, mrCancel},
       {8, {" Fermer "}, {75}, mrOk, mrOk},
       {12, {" Annuler ", " Valider "}, {75, 75}, mrOk, mrCancel},
-      {195, {" &Oui ", " Oui pour tous ", " &Non ", " Non pour tous "}, {75, 97, 75, 97}, mrYes, mrNo},
+      {195,
+       {" &Oui ", " Oui pour tous ", " &Non ", " Non pour tous "},
+       {75, 97, 75, 97},
+       mrYes,
+       mrNo},
       {1, {}, {}, mrCancel, mrCancel},  // no button: only the close box answers
       {2, {}, {}, mrCancel, mrCancel},
       {16, {}, {}, mrCancel, mrCancel},
@@ -87,7 +91,8 @@ TEST_F(FenetreMessageTest, ButtonSetsWithTheirEnterAndEscapeAnswers) {
     }
     f.reset();
     RendreElements();
-    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return), c.entree);
+    EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Return),
+              c.entree);
     EXPECT_EQ(tests::RepondreMessageParTouche(BoutonsDeValeur(c.boutons), Qt::Key_Escape), c.echap);
   }
 }
@@ -103,8 +108,9 @@ TEST_F(FenetreMessageTest, ClickingAButtonGivesItsResult) {
   tests::SurFenetreModale([](QWidget* f) {
     f->findChild<TZemSpeedButton*>(QStringLiteral("BoutonMDBNoToAll"))->click();
   });
-  EXPECT_EQ(AfficherMessage(true, "?", "", gmConfirmation, {mdbYes, mdbNo, mdbYesToAll, mdbNoToAll}),
-            mrNoToAll);
+  EXPECT_EQ(
+      AfficherMessage(true, "?", "", gmConfirmation, {mdbYes, mdbNo, mdbYesToAll, mdbNoToAll}),
+      mrNoToAll);
 }
 
 TEST_F(FenetreMessageTest, CaptionsByKind) {
@@ -123,15 +129,18 @@ TEST_F(FenetreMessageTest, CaptionsByKind) {
       {7, {mdbOk}, ""},
   };
   for (const Cas& c : cas) {
-    std::unique_ptr<TZemMessageForm> f(ConstruireFenetreMessage("t", "", c.genre, c.boutons, nullptr));
+    std::unique_ptr<TZemMessageForm> f(
+        ConstruireFenetreMessage("t", "", c.genre, c.boutons, nullptr));
     EXPECT_EQ(f->windowTitle().toStdString(), c.legende) << int(c.genre);
     auto* e = FicheElementsMessage();
     const bool info = c.genre == gmMessage || c.genre == gmConseil || c.genre == gmInformation;
     EXPECT_EQ(e->ImageInformationND->isVisibleTo(f.get()), info);
     EXPECT_EQ(e->ImageConfirmationND->isVisibleTo(f.get()), c.genre == gmConfirmation);
     EXPECT_EQ(e->ImageAideND->isVisibleTo(f.get()), c.genre == gmAide);
-    EXPECT_EQ(DepuisQColor(f->palette().color(QPalette::Window)),
-              c.genre == gmConfirmation ? 0x9999CCu : c.genre == gmAide ? 0xCCCC99u : 0x99CC99u);
+    EXPECT_EQ(DepuisQColor(f->palette().color(QPalette::Window)), c.genre == gmConfirmation
+                                                                      ? 0x9999CCu
+                                                                  : c.genre == gmAide ? 0xCCCC99u
+                                                                                      : 0x99CC99u);
     f.reset();
     RendreElements();
   }
@@ -140,7 +149,8 @@ TEST_F(FenetreMessageTest, CaptionsByKind) {
 TEST_F(FenetreMessageTest, SizesFollowTheText) {
   auto* e = FicheElementsMessage();
   {
-    std::unique_ptr<TZemMessageForm> f(ConstruireFenetreMessage("", "", gmMessage, {mdbOk}, nullptr));
+    std::unique_ptr<TZemMessageForm> f(
+        ConstruireFenetreMessage("", "", gmMessage, {mdbOk}, nullptr));
     EXPECT_EQ(f->size(), QSize(500, 155));
     EXPECT_EQ(e->PanelTitreTexteScrollbar->geometry(), QRect(58, 4, 438, 118));
     EXPECT_EQ(e->PanelPourLesBoutons->geometry(), QRect(0, 122, 500, 33));
@@ -155,7 +165,8 @@ TEST_F(FenetreMessageTest, SizesFollowTheText) {
     EXPECT_EQ(e->LabelTexte->geometry(), QRect(15, 4 + e->LabelTitre->height() + 15, 408, ligne));
     f.reset();
     RendreElements();
-    f.reset(ConstruireFenetreMessage("un\\crlf\\deux", "un\\crlf\\deux", gmMessage, {mdbOk}, nullptr));
+    f.reset(
+        ConstruireFenetreMessage("un\\crlf\\deux", "un\\crlf\\deux", gmMessage, {mdbOk}, nullptr));
     EXPECT_EQ(e->LabelTexte->height(), 2 * ligne);
     EXPECT_GE(e->LabelTitre->height(), 2 * ligne - 1);
     EXPECT_EQ(e->LabelTexte->text(), QStringLiteral("un\ndeux"));
@@ -175,7 +186,8 @@ TEST_F(FenetreMessageTest, SizesFollowTheText) {
   {
     std::string long_;
     for (int i = 0; i < 60; ++i) long_ += "Une ligne de plus\\crlf\\";
-    std::unique_ptr<TZemMessageForm> f(ConstruireFenetreMessage(long_, "Titre", gmMessage, {mdbOk}, nullptr));
+    std::unique_ptr<TZemMessageForm> f(
+        ConstruireFenetreMessage(long_, "Titre", gmMessage, {mdbOk}, nullptr));
     EXPECT_EQ(f->size(), QSize(500, 455));
     QScrollBar* barre = e->ScrollBarTitreEtTexte;
     ASSERT_TRUE(barre->isVisibleTo(f.get()));

@@ -31,8 +31,8 @@ std::int32_t TMultiFichier::SupprimerFichier(std::int32_t indice) {
 }
 
 std::int32_t TMultiFichier::NombreActifs() const {
-  return static_cast<std::int32_t>(
-      std::count_if(fichiers_.begin(), fichiers_.end(), [](const TFichier& f) { return f.Active; }));
+  return static_cast<std::int32_t>(std::count_if(fichiers_.begin(), fichiers_.end(),
+                                                 [](const TFichier& f) { return f.Active; }));
 }
 
 void TMultiFichier::SetNomFichier(std::int32_t indice, const std::string& nom) {

@@ -78,8 +78,8 @@ TProcPatienceMethodeValeur DefinirProcPatienceMethodeValeur(TProcPatienceMethode
   return Remplacer(Etat().methodeValeur, std::move(proc));
 }
 
-void DefinirProcedures(const std::function<void(const std::string& Message,
-                                                const TProcedure& Travail)>& proc) {
+void DefinirProcedures(
+    const std::function<void(const std::string& Message, const TProcedure& Travail)>& proc) {
   if (!proc) {
     DefinirProcPatience({});
     DefinirProcPatienceDonnee({});
@@ -89,13 +89,10 @@ void DefinirProcedures(const std::function<void(const std::string& Message,
   }
   DefinirProcPatience(proc);
   DefinirProcPatienceMethode(proc);
-  DefinirProcPatienceDonnee([proc](const std::string& m, TProcedureDonnee p, void* d) {
-    proc(m, [&] { p(d); });
-  });
-  DefinirProcPatienceMethodeValeur(
-      [proc](const std::string& m, std::int32_t v, const TMethodeValeur& p) {
-        proc(m, [&] { p(v); });
-      });
+  DefinirProcPatienceDonnee(
+      [proc](const std::string& m, TProcedureDonnee p, void* d) { proc(m, [&] { p(d); }); });
+  DefinirProcPatienceMethodeValeur([proc](const std::string& m, std::int32_t v,
+                                          const TMethodeValeur& p) { proc(m, [&] { p(v); }); });
 }
 
 }  // namespace zem::Patienc2

@@ -27,8 +27,8 @@ void ExecuterMethodeAvecPatienceValeur(const std::string& Message, std::int32_t 
 // The four procedure variables; each setter returns the previous procedure,
 // and an empty one brings the default back.
 using TProcPatience = std::function<void(const std::string& Message, const TProcedure& Procedure)>;
-using TProcPatienceDonnee = std::function<void(const std::string& Message,
-                                               TProcedureDonnee Procedure, void* Donnee)>;
+using TProcPatienceDonnee =
+    std::function<void(const std::string& Message, TProcedureDonnee Procedure, void* Donnee)>;
 using TProcPatienceMethode = TProcPatience;
 using TProcPatienceMethodeValeur = std::function<void(
     const std::string& Message, std::int32_t Valeur, const TMethodeValeur& Methode)>;
@@ -40,7 +40,7 @@ TProcPatienceMethodeValeur DefinirProcPatienceMethodeValeur(TProcPatienceMethode
 
 // Installs one procedure that shows the message while any work runs in all
 // four variables.
-void DefinirProcedures(const std::function<void(const std::string& Message,
-                                                const TProcedure& Travail)>& proc);
+void DefinirProcedures(
+    const std::function<void(const std::string& Message, const TProcedure& Travail)>& proc);
 
 }  // namespace zem::Patienc2

@@ -119,8 +119,8 @@ QImage ChargerGraphiqueRessource(TClasseGraphique Classe, const std::string& Nom
     for (const char* e : extensions)
       if (image.load(base + QLatin1String(e))) break;
   if (image.isNull()) {
-    image = QImage(2, 2, Classe == TClasseGraphique::Png ? QImage::Format_ARGB32
-                                                          : QImage::Format_RGB32);
+    image = QImage(2, 2,
+                   Classe == TClasseGraphique::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(Classe == TClasseGraphique::Png ? Qt::transparent : Qt::white);
   }
   return image;

@@ -34,11 +34,20 @@ TPlacementBouton CalculerPlacement(const TParametresPlacement& p) {
   int zH = p.CaptionVertMargin, zB = H - p.CaptionVertMargin;
   if (!memeAlignement && avecGlyphe) {
     switch (p.GlyphAlign) {
-      case TZemButtonAlign::baLeft: zG += p.GlyphHorizMargin + p.Spacing + GW; break;
-      case TZemButtonAlign::baRight: zD -= p.GlyphHorizMargin + p.Spacing + GW; break;
-      case TZemButtonAlign::baTop: zH += p.GlyphVertMargin + p.Spacing + GH; break;
-      case TZemButtonAlign::baBottom: zB -= p.GlyphVertMargin + p.Spacing + GH; break;
-      case TZemButtonAlign::baCenter: break;
+      case TZemButtonAlign::baLeft:
+        zG += p.GlyphHorizMargin + p.Spacing + GW;
+        break;
+      case TZemButtonAlign::baRight:
+        zD -= p.GlyphHorizMargin + p.Spacing + GW;
+        break;
+      case TZemButtonAlign::baTop:
+        zH += p.GlyphVertMargin + p.Spacing + GH;
+        break;
+      case TZemButtonAlign::baBottom:
+        zB -= p.GlyphVertMargin + p.Spacing + GH;
+        break;
+      case TZemButtonAlign::baCenter:
+        break;
     }
   }
   const QSize libelle = p.MesurerLibelle ? p.MesurerLibelle(std::max(0, zD - zG)) : QSize();
@@ -53,11 +62,20 @@ TPlacementBouton CalculerPlacement(const TParametresPlacement& p) {
     t.moveTo((W - TW + 1) / 2, (H - TH + 1) / 2);
     auto cote = [&](QRect& r, TZemButtonAlign a, int mh, int mv) {
       switch (a) {
-        case TZemButtonAlign::baLeft: r.moveLeft(mh); break;
-        case TZemButtonAlign::baRight: r.moveLeft(W - mh - r.width()); break;
-        case TZemButtonAlign::baTop: r.moveTop(mv); break;
-        case TZemButtonAlign::baBottom: r.moveTop(H - mv - r.height()); break;
-        case TZemButtonAlign::baCenter: break;
+        case TZemButtonAlign::baLeft:
+          r.moveLeft(mh);
+          break;
+        case TZemButtonAlign::baRight:
+          r.moveLeft(W - mh - r.width());
+          break;
+        case TZemButtonAlign::baTop:
+          r.moveTop(mv);
+          break;
+        case TZemButtonAlign::baBottom:
+          r.moveTop(H - mv - r.height());
+          break;
+        case TZemButtonAlign::baCenter:
+          break;
       }
     };
     cote(g, p.GlyphAlign, p.GlyphHorizMargin, p.GlyphVertMargin);
@@ -291,8 +309,9 @@ TPlacementBouton TZemSpeedButton::Placement() const {
         visible.remove(QLatin1Char('&'));
         return QSize(m.horizontalAdvance(visible), m.height());
       }
-      return m.boundingRect(QRect(0, 0, std::max(1, largeur), 100000),
-                            Qt::TextWordWrap | Qt::TextShowMnemonic, t)
+      return m
+          .boundingRect(QRect(0, 0, std::max(1, largeur), 100000),
+                        Qt::TextWordWrap | Qt::TextShowMnemonic, t)
           .size();
     };
   p.Layout = Layout;
@@ -326,10 +345,18 @@ QPixmap TZemSpeedButton::ImageEtat(TZemButtonState etat) const {
   const int gw = glyph_.width() / numGlyphs_;
   int index = 0;
   switch (etat) {
-    case TZemButtonState::bsUp: index = 0; break;
-    case TZemButtonState::bsDisabled: index = 1; break;
-    case TZemButtonState::bsDown: index = 2; break;
-    case TZemButtonState::bsExclusive: index = 3; break;
+    case TZemButtonState::bsUp:
+      index = 0;
+      break;
+    case TZemButtonState::bsDisabled:
+      index = 1;
+      break;
+    case TZemButtonState::bsDown:
+      index = 2;
+      break;
+    case TZemButtonState::bsExclusive:
+      index = 3;
+      break;
   }
   if (index >= numGlyphs_) index = 0;
   QPixmap image = glyph_.copy(index * gw, 0, gw, glyph_.height());

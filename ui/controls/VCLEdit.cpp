@@ -59,7 +59,8 @@ void TEditionNombre::Effacer(bool Arriere, int Decimales) {
 void TEditionNombre::EffacerSelection(int Decimales) {
   if (LongueurSelection <= 0) return;
   const int debut = DebutSelection;
-  for (int i = DebutSelection + LongueurSelection; i > debut; --i) EffacerUn(i - 1, true, Decimales);
+  for (int i = DebutSelection + LongueurSelection; i > debut; --i)
+    EffacerUn(i - 1, true, Decimales);
   Curseur = debut;
   LongueurSelection = 0;
   DebutSelection = debut;
@@ -183,10 +184,15 @@ void TZemEdit::keyPressEvent(QKeyEvent* k) {
       e.Effacer(false, decimals_);
       Ecrire(e);
       return;
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
       QLineEdit::keyPressEvent(k);
       return;
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
       k->ignore();  // for the form's default and cancel buttons
       return;
     default:

@@ -15,7 +15,7 @@ namespace zem {
 // The text, caret and selection of a numeric field, and the editing rules.
 struct TEditionNombre {
   std::string Texte;
-  int Curseur = 0;          // 0 .. Texte.size()
+  int Curseur = 0;  // 0 .. Texte.size()
   int DebutSelection = 0;
   int LongueurSelection = 0;
 

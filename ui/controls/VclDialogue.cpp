@@ -188,40 +188,60 @@ TProcAfficherMessageTemporise DefinirProcAfficherMessageTemporise(
 
 TJeuBoutons JeuBoutons(TBoutonsMessage Boutons) {
   switch (ValeurBoutons(Boutons)) {
-    case 3: return {{mdbYes, mdbNo}, mdbYes, mdbNo};
-    case 5: return {{mdbYes, mdbCancel}, mdbYes, mdbCancel};
-    case 7: return {{mdbYes, mdbNo, mdbCancel}, mdbYes, mdbCancel};
-    case 8: return {{mdbOk}, mdbOk, mdbOk};
-    case 12: return {{mdbCancel, mdbOk}, mdbOk, mdbCancel};
-    case 195: return {{mdbYes, mdbYesToAll, mdbNo, mdbNoToAll}, mdbYes, mdbNo};
-    default: return {};
+    case 3:
+      return {{mdbYes, mdbNo}, mdbYes, mdbNo};
+    case 5:
+      return {{mdbYes, mdbCancel}, mdbYes, mdbCancel};
+    case 7:
+      return {{mdbYes, mdbNo, mdbCancel}, mdbYes, mdbCancel};
+    case 8:
+      return {{mdbOk}, mdbOk, mdbOk};
+    case 12:
+      return {{mdbCancel, mdbOk}, mdbOk, mdbCancel};
+    case 195:
+      return {{mdbYes, mdbYesToAll, mdbNo, mdbNoToAll}, mdbYes, mdbNo};
+    default:
+      return {};
   }
 }
 
 std::int32_t ResultatBouton(int Bouton) {
   switch (Bouton) {
-    case mdbYes: return mrYes;
-    case mdbNo: return mrNo;
-    case mdbCancel: return mrCancel;
-    case mdbOk: return mrOk;
-    case mdbYesToAll: return mrYesToAll;
-    case mdbNoToAll: return mrNoToAll;
-    default: return mrNone;
+    case mdbYes:
+      return mrYes;
+    case mdbNo:
+      return mrNo;
+    case mdbCancel:
+      return mrCancel;
+    case mdbOk:
+      return mrOk;
+    case mdbYesToAll:
+      return mrYesToAll;
+    case mdbNoToAll:
+      return mrNoToAll;
+    default:
+      return mrNone;
   }
 }
 
 const char* CleLegendeBouton(int Bouton, TBoutonsMessage Boutons) {
   switch (Bouton) {
-    case mdbYes: return "VclDialogue_RS_SZemMsgDlgYes";
-    case mdbNo: return "VclDialogue_RS_SZemMsgDlgNo";
-    case mdbCancel: return "VclDialogue_RS_SZemMsgDlgCancel";
+    case mdbYes:
+      return "VclDialogue_RS_SZemMsgDlgYes";
+    case mdbNo:
+      return "VclDialogue_RS_SZemMsgDlgNo";
+    case mdbCancel:
+      return "VclDialogue_RS_SZemMsgDlgCancel";
     case mdbOk:
       return ValeurBoutons(Boutons) == ValeurBoutons({mdbOk, mdbCancel})
                  ? "VclDialogue_RS_SZemMsgDlgValidate"
                  : "VclDialogue_RS_SZemMsgDlgOK";
-    case mdbYesToAll: return "VclDialogue_RS_SZemMsgDlgYesToAll";
-    case mdbNoToAll: return "VclDialogue_RS_SZemMsgDlgNoToAll";
-    default: return "";
+    case mdbYesToAll:
+      return "VclDialogue_RS_SZemMsgDlgYesToAll";
+    case mdbNoToAll:
+      return "VclDialogue_RS_SZemMsgDlgNoToAll";
+    default:
+      return "";
   }
 }
 
@@ -231,11 +251,16 @@ const char* CleMotDuGenre(std::uint8_t Genre, TBoutonsMessage Boutons) {
       return ValeurBoutons(Boutons) == ValeurBoutons({mdbOk})
                  ? "VclDialogue_RS_SZemMsgDlgInformation"
                  : "VclDialogue_RS_SZemMsgDlgConfirmation";
-    case gmConfirmation: return "VclDialogue_RS_SZemMsgDlgConfirmation";
-    case gmConseil: return "VclDialogue_RS_SZemMsgDlgConseil";
-    case gmInformation: return "VclDialogue_RS_SZemMsgDlgInformation";
-    case gmAide: return "VclDialogue_RS_SZemMsgDlgAideFenetre";
-    default: return nullptr;
+    case gmConfirmation:
+      return "VclDialogue_RS_SZemMsgDlgConfirmation";
+    case gmConseil:
+      return "VclDialogue_RS_SZemMsgDlgConseil";
+    case gmInformation:
+      return "VclDialogue_RS_SZemMsgDlgInformation";
+    case gmAide:
+      return "VclDialogue_RS_SZemMsgDlgAideFenetre";
+    default:
+      return nullptr;
   }
 }
 

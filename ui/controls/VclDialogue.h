@@ -70,9 +70,9 @@ using TProcAfficherMessage =
                                std::int32_t, std::int32_t, std::int32_t, bool Immediat)>;
 
 std::int32_t AfficherMessage(bool Afficher, const std::string& Texte, const std::string& Titre,
-                             std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle = nullptr,
-                             std::int32_t = 0, std::int32_t = 0, std::int32_t = 0,
-                             bool Immediat = true);
+                             std::uint8_t Genre, TBoutonsMessage Boutons,
+                             QWidget* Controle = nullptr, std::int32_t = 0, std::int32_t = 0,
+                             std::int32_t = 0, bool Immediat = true);
 
 // The procedure in force (the default one once AfficherMessage has run with
 // none installed).

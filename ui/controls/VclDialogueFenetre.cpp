@@ -102,7 +102,6 @@ TZemSpeedButton* NouveauBouton(QWidget* parent, const char* nom, int resultat) {
   return b;
 }
 
-
 std::unique_ptr<TZemMessageJPEG>& Fiche() {
   static std::unique_ptr<TZemMessageJPEG> fiche;
   return fiche;
@@ -126,8 +125,8 @@ TZemMessageJPEG::TZemMessageJPEG(QWidget* parent) : QWidget(parent) {
   PanelPourLesImages = new QFrame(this);
   PanelPourLesImages->setObjectName(QStringLiteral("PanelPourLesImages"));
   PanelPourLesImages->resize(58, 118);
-  ImageInformationND =
-      NouvelleImage(PanelPourLesImages, "ImageInformationND", VclDialogue::ImageDuGenre(gmInformation));
+  ImageInformationND = NouvelleImage(PanelPourLesImages, "ImageInformationND",
+                                     VclDialogue::ImageDuGenre(gmInformation));
   ImageConfirmationND = NouvelleImage(PanelPourLesImages, "ImageConfirmationND",
                                       VclDialogue::ImageDuGenre(gmConfirmation));
   ImageAideND = NouvelleImage(PanelPourLesImages, "ImageAideND", VclDialogue::ImageDuGenre(gmAide));
@@ -211,10 +210,14 @@ QPixmap ImageDuGenre(std::uint8_t Genre) {
   switch (Genre) {
     case gmMessage:
     case gmConseil:
-    case gmInformation: return Image(QColor(0x33, 0x66, 0xCC), QStringLiteral("i"));
-    case gmConfirmation: return Image(QColor(0x33, 0x99, 0x33), QStringLiteral("?"));
-    case gmAide: return Image(QColor(0xCC, 0x88, 0x22), QStringLiteral("?"));
-    default: return QPixmap();
+    case gmInformation:
+      return Image(QColor(0x33, 0x66, 0xCC), QStringLiteral("i"));
+    case gmConfirmation:
+      return Image(QColor(0x33, 0x99, 0x33), QStringLiteral("?"));
+    case gmAide:
+      return Image(QColor(0xCC, 0x88, 0x22), QStringLiteral("?"));
+    default:
+      return QPixmap();
   }
 }
 
@@ -230,9 +233,12 @@ std::string MotDuGenre(std::uint8_t Genre, TBoutonsMessage Boutons) {
 
 TColor CouleurDuGenre(std::uint8_t Genre) {
   switch (Genre) {
-    case gmConfirmation: return 0x9999CC;
-    case gmAide: return 0xCCCC99;
-    default: return 0x99CC99;
+    case gmConfirmation:
+      return 0x9999CC;
+    case gmAide:
+      return 0xCCCC99;
+    default:
+      return 0x99CC99;
   }
 }
 
@@ -309,15 +315,22 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
   switch (Genre) {
     case gmMessage:
     case gmConseil:
-    case gmInformation: e->ImageInformationND->show(); break;
-    case gmConfirmation: e->ImageConfirmationND->show(); break;
-    case gmAide: e->ImageAideND->show(); break;
-    default: break;
+    case gmInformation:
+      e->ImageInformationND->show();
+      break;
+    case gmConfirmation:
+      e->ImageConfirmationND->show();
+      break;
+    case gmAide:
+      e->ImageAideND->show();
+      break;
+    default:
+      break;
   }
 
-  TZemSpeedButton* const parBouton[8] = {e->BoutonMDBYes, e->BoutonMDBNo, e->BoutonMDBCancel,
-                                         e->BoutonMDBOk, nullptr, nullptr,
-                                         e->BoutonMDBYesToAll, e->BoutonMDBNoToAll};
+  TZemSpeedButton* const parBouton[8] = {
+      e->BoutonMDBYes, e->BoutonMDBNo, e->BoutonMDBCancel,   e->BoutonMDBOk,
+      nullptr,         nullptr,        e->BoutonMDBYesToAll, e->BoutonMDBNoToAll};
   for (int n : {mdbYes, mdbNo, mdbCancel, mdbOk, mdbYesToAll, mdbNoToAll}) {
     TZemSpeedButton* b = parBouton[n];
     std::string legende(1, ' ');
@@ -360,8 +373,8 @@ void RendreElements() {
     if (partie->parentWidget() != e) partie->setParent(e);
 }
 
-std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre,
-                            std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle) {
+std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre, std::uint8_t Genre,
+                            TBoutonsMessage Boutons, QWidget* Controle) {
   QPointer<QWidget> controle = Controle;
   QPointer<QWidget> parentControle = Controle ? Controle->parentWidget() : nullptr;
   const QRect geometrieControle = Controle ? Controle->geometry() : QRect();

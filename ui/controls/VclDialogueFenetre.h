@@ -71,8 +71,8 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
 void RendreElements();
 // Shows one message in the plain window and returns its modal result; parts
 // and control go back whatever happens.
-std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre,
-                            std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle);
+std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre, std::uint8_t Genre,
+                            TBoutonsMessage Boutons, QWidget* Controle);
 // Points the default procedure at this window.
 void InstallerFenetreParDefaut();
 

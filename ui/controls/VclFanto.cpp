@@ -95,8 +95,8 @@ void TFantome::Disposer() {
   const QFontMetrics m(font());
   const QString t = VersQString(caption_);
   if (Relief || AvecQueue) {
-    const QRect mesure = m.boundingRect(QRect(0, 0, std::max(width(), 1), 100000),
-                                        Qt::TextWordWrap, t);
+    const QRect mesure =
+        m.boundingRect(QRect(0, 0, std::max(width(), 1), 100000), Qt::TextWordWrap, t);
     if (Bulle)
       resize(mesure.width() + 27, mesure.height() + 9);
     else
@@ -235,9 +235,9 @@ void PlacerFantome(QPoint Point, bool Ajuster) {
   if (!f) return;
   const QRect ecran = EcranDe(Point, f->Bulle);
   const int largeurTexte = QFontMetrics(f->font()).horizontalAdvance(VersQString(f->Caption()));
-  const TPlacementFantome p = CalculerPlacementFantome(
-      Point, Ajuster, f->width(), f->height(), largeurTexte, f->Bulle, f->AvecQueue,
-      f->SousLePoint, ecran);
+  const TPlacementFantome p =
+      CalculerPlacementFantome(Point, Ajuster, f->width(), f->height(), largeurTexte, f->Bulle,
+                               f->AvecQueue, f->SousLePoint, ecran);
   f->resize(p.Largeur, f->height());
   if (Ajuster && f->Bulle && f->QueueADroite != p.QueueADroite) {
     f->QueueADroite = p.QueueADroite;

@@ -28,7 +28,7 @@ class TFantome : public QWidget {
 
   void SetCaption(const std::string& texte);
   std::string Caption() const { return caption_; }
-  TColor Couleur = clInfoBk;       // background
+  TColor Couleur = clInfoBk;  // background
   TColor CouleurTexte = clBlack;
 
   // Sizes the window for its text and look (as its painting does).

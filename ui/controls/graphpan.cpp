@@ -162,8 +162,8 @@ void EcrireTexteCentreMultiLigne(QPainter& Canvas, const QRect& Rect, const std:
   if (Texte.empty()) return;
   const QString t = VersQString(Texte);
   const int drapeaux = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
-  const QRect mesure = QFontMetrics(Canvas.font())
-                           .boundingRect(QRect(0, 0, Rect.width(), 100000), drapeaux, t);
+  const QRect mesure =
+      QFontMetrics(Canvas.font()).boundingRect(QRect(0, 0, Rect.width(), 100000), drapeaux, t);
   const int a = Actif ? 1 : 0;
   QRect r = Rect;
   const int ecartH = Rect.width() - (mesure.width() + 4);
@@ -214,7 +214,8 @@ std::vector<TSegment> SegmentsHachures(const QRect& Rect, int Ecart) {
   for (int c = gauche; c < droite + hauteur; c += Ecart) {
     TSegment s;
     s.Debut = c > droite ? QPoint(droite - 1, haut + c - droite) : QPoint(c - 1, haut);
-    s.Fin = c > gauche + hauteur ? QPoint(c - 1 - hauteur, bas) : QPoint(gauche - 1, haut + c - gauche);
+    s.Fin =
+        c > gauche + hauteur ? QPoint(c - 1 - hauteur, bas) : QPoint(gauche - 1, haut + c - gauche);
     segments.push_back(s);
   }
   return segments;

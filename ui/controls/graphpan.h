@@ -118,8 +118,7 @@ void EcrireTexteOriente(QPainter& Canvas, const QRect& Rect, int DecalageX, int 
                         int Angle, const std::string& Texte);
 // Diagonal lines at 45 degrees, one every Ecart pixels, alternating the two
 // colours after the first line drawn in the pen's colour.
-void HachurerRect(QPainter& Canvas, const QRect& Rect, int Ecart, TColor CouleurA,
-                  TColor CouleurB);
+void HachurerRect(QPainter& Canvas, const QRect& Rect, int Ecart, TColor CouleurA, TColor CouleurB);
 struct TSegment {
   QPoint Debut, Fin;
 };

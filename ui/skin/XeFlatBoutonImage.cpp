@@ -33,7 +33,8 @@ void TXeFlatBoutonImage::SetEnfonce(bool enfonce) {
   setCheckable(groupIndex_ != 0);
   setChecked(enfonce);
   if (enfonce && parentWidget())
-    for (auto* frere : parentWidget()->findChildren<TXeFlatBoutonImage*>(Qt::FindDirectChildrenOnly))
+    for (auto* frere :
+         parentWidget()->findChildren<TXeFlatBoutonImage*>(Qt::FindDirectChildrenOnly))
       if (frere != this && frere->groupIndex_ == groupIndex_ && frere->enfonce_)
         frere->SetEnfonce(false);
 }

@@ -35,8 +35,8 @@ QLabel* Label(QWidget* parent, const char* nom, const QFont& police, const QStri
 }  // namespace
 
 TXeFicheMessage::TXeFicheMessage(const std::string& Texte, const std::string& Titre,
-                                 std::uint8_t Genre, TBoutonsMessage BoutonsMsg,
-                                 QWidget* Controle, QWidget* owner)
+                                 std::uint8_t Genre, TBoutonsMessage BoutonsMsg, QWidget* Controle,
+                                 QWidget* owner)
     : TXeSkinFormArrondie(owner) {
   setObjectName(QStringLiteral("FicheMessage"));
   setWindowModality(Qt::ApplicationModal);
@@ -152,7 +152,8 @@ void AfficherMessageTemporiseSkinne(const std::string& Texte, const std::string&
   f->setWindowModality(Qt::NonModal);
   f->show();
   QTimer::singleShot(std::max(0, DelaiMs), f, [f] { f->close(); });
-  for (TXebsSkinButton* b : f->Boutons) QObject::connect(b, &QAbstractButton::clicked, f, &QWidget::close);
+  for (TXebsSkinButton* b : f->Boutons)
+    QObject::connect(b, &QAbstractButton::clicked, f, &QWidget::close);
 }
 
 void Installer() {

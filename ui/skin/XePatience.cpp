@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/Traduction.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/Patienc2.h"
 #include "ui/controls/Patienc3.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -123,15 +123,16 @@ void TXeCustomPatience::MettreAJourJauge() {
   const bool decroissant = options_.Contient(XePODecroissant);
   Jauge->setValue(decroissant ? max_ - (valeur_ - min_) : valeur_);
   Jauge->setTextVisible(options_.Contient(XePOChiffreProgression));
-  Jauge->setFormat(decroissant || options_.Contient(XePOChiffreProgression) ? QStringLiteral("%v")
-                                                                             : QStringLiteral("%p%"));
+  Jauge->setFormat(decroissant || options_.Contient(XePOChiffreProgression)
+                       ? QStringLiteral("%v")
+                       : QStringLiteral("%p%"));
 }
 
 namespace XePatience {
 
 void Patienter(const std::string& Message, const std::function<void()>& Travail) {
-  auto fenetre =
-      std::make_unique<TXeSkinPatience>(Principale(), Message, TXePatienceOptions{XePOInfinie}, Habillage(1));
+  auto fenetre = std::make_unique<TXeSkinPatience>(Principale(), Message,
+                                                   TXePatienceOptions{XePOInfinie}, Habillage(1));
   TAffichagePatience affichage(*fenetre);
   Travail();
 }
