@@ -9,7 +9,6 @@
 
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
-#include "app/ListeModulesProgramme.h"
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
@@ -120,10 +119,10 @@ void Arreter() {
   Registre::Terminer();
 }
 
-int ProgrammePrincipal(int argc, char** argv) {
+int ProgrammePrincipal(int argc, char** argv, const std::vector<Modules::TModule>& modules) {
   TApplicationQt application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
-  Modules::Initialiser(ModulesProgramme());
+  Modules::Initialiser(modules);
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(PagesDeCode::Utf8VersAnsi(argv[i]));
   int code = 1;

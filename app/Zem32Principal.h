@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Modules.h"
+
 namespace zem {
 
 class TEcranPrincipal;
@@ -36,8 +38,9 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
 // Ends what Demarrer started (the main window's placement saved, freed).
 void Arreter();
 
-// The whole program: modules, application, start-up, event loop, end.
-int ProgrammePrincipal(int argc, char** argv);
+// The whole program: the modules given started, application, start-up,
+// event loop, end.
+int ProgrammePrincipal(int argc, char** argv, const std::vector<Modules::TModule>& modules);
 
 // The unit's texts.
 void InitialiserTextes();

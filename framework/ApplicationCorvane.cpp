@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/Collectable.h"
 
 namespace zem {
 
@@ -34,8 +33,7 @@ int TApplicationCorvane::AjouterObjetAPurger(TObject* objet) {
   if (objet == nullptr) return -1;
   // An object left to the pool is on its way out: no collection pass may
   // visit it any more.
-  if (auto* collectable = dynamic_cast<TCustomCollectable*>(objet))
-    collectable->SetCollecteActive(false);
+  if (auto* abandon = dynamic_cast<IAbandonAuPool*>(objet)) abandon->SurAbandonAuPool();
   auto& pool = Instance()->pool_;
   for (std::size_t i = 0; i < pool.size(); ++i)
     if (pool[i].objet.get() == objet) return static_cast<int>(i) + 1;
@@ -92,7 +90,5 @@ void TFinaliseurApplication::Finaliser() {
   }
   TClasseFinalisable::Desenregistrer(&TFinaliseurApplication::Finaliser);
 }
-
-TCustomRemovable::~TCustomRemovable() { TApplicationCorvane::RetirerObjetAPurger(this); }
 
 }  // namespace zem

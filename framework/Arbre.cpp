@@ -1,5 +1,7 @@
 #include "framework/Arbre.h"
 
+#include "framework/TraiterInstance.h"
+
 #include <vector>
 
 namespace zem {

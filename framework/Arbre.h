@@ -13,9 +13,10 @@
 #include <string>
 
 #include "framework/Tracable.h"
-#include "framework/TraiterInstance.h"
 
 namespace zem {
+
+class TCustomTraiterInstance;
 
 class TCustomArbre : public TDelegueTracable<TObjectList> {
  public:

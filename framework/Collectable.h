@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/ApplicationCorvane.h"
 #include "framework/Passe.h"
 
 namespace zem {
@@ -35,7 +36,7 @@ struct TTraitsCollecte {
 
 using TChaineCollectable = TChaineOptions<TTraitsCollecte>;
 
-class TCustomCollectable : public TCustomPasse<TTraitsCollecte> {
+class TCustomCollectable : public TCustomPasse<TTraitsCollecte>, public IAbandonAuPool {
  public:
   // possedeObjets: whether the list frees its items.
   explicit TCustomCollectable(bool possedeObjets) : TCustomPasse(possedeObjets) {}
@@ -43,6 +44,8 @@ class TCustomCollectable : public TCustomPasse<TTraitsCollecte> {
 
   bool GetCollecteActive() const override { return Actif(); }
   void SetCollecteActive(bool valeur) override { SetActif(valeur); }
+  // Left to the purge pool: no collection pass visits it any more.
+  void SurAbandonAuPool() override { SetCollecteActive(false); }
   // The base pass; a derived class does its own work and calls it for its items.
   void Collecter(TOptionsPasse options, std::unique_ptr<TErreur>& erreur) override {
     PasseDeBase(options, erreur);

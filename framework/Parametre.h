@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/ApplicationCorvane.h"
+#include "framework/ObjetAPurger.h"
 #include "framework/Serializable.h"
 #include "framework/Tracable.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ApplicationCorvane.h"
+#include "framework/ObjetAPurger.h"
 #include "framework/Traceur.h"
 
 namespace zem {

@@ -2,14 +2,10 @@
 
 #include "store/Comparai.h"
 #include "store/GroupeUtilisateurs.h"
-#include "store/Utilisateur.h"
 #include "store/Xi.h"
 
 namespace zem::AffectationUtilisateur {
 
-namespace {
-
-// The group of a user (by Ident) in a profile, the assignments' position kept.
 bool AllerAuGroupeDe(std::uint32_t identUtilisateur, std::uint32_t profil) {
   if (!Affectations) return false;
   Xi::SauverPosition(Affectations);
@@ -21,8 +17,6 @@ bool AllerAuGroupeDe(std::uint32_t identUtilisateur, std::uint32_t profil) {
   Xi::RestaurerPosition(Affectations);
   return trouve && GroupeUtilisateurs::AllerAuGroupeDIdent(groupe);
 }
-
-}  // namespace
 
 void CreerTableAffectations() {
   DetruireTableAffectations();
@@ -43,24 +37,6 @@ void CreerTableAffectations() {
 void DetruireTableAffectations() {
   Xi::Detruire(Affectations);
   Affectations = nullptr;
-}
-
-bool AllerAuGroupeDeLUtilisateurCourant(std::uint32_t profil) {
-  if (Utilisateur::EstSuperviseurCourant())
-    return GroupeUtilisateurs::AllerAuGroupeDeNom(GroupeUtilisateurs::NomGroupeAdministration);
-  if (!Utilisateur::Utilisateurs) return false;
-  return AllerAuGroupeDe(Utilisateur::Utilisateurs->Ident, profil);
-}
-
-bool AllerAuGroupeDeLUtilisateur(std::uint32_t identUtilisateur, std::uint32_t profil) {
-  TypeUtilisateur* u = Utilisateur::Utilisateurs;
-  if (!u) return false;
-  Xi::SauverPosition(u);
-  bool resultat = false;
-  if (Utilisateur::AllerAUtilisateurDIdent(identUtilisateur))
-    resultat = AllerAuGroupeDeLUtilisateurCourant(profil);
-  Xi::RestaurerPosition(u);
-  return resultat;
 }
 
 void Initialiser() { CreerTableAffectations(); }

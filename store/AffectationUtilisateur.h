@@ -1,7 +1,8 @@
 #pragma once
 // The assignments of users to groups within a profile (at most one group per
 // user and profile): a store that exists and is searched, and that nothing
-// fills; and the questions about a user's group that go through it.
+// fills. The questions about the current user's group, which need the users
+// store too, are the users unit's.
 
 #include <cstdint>
 
@@ -22,12 +23,9 @@ inline TypeAffectationUtilisateur* Affectations = nullptr;
 void CreerTableAffectations();
 void DetruireTableAffectations();
 
-// Makes current the group of the current user in the profile: the
-// administration group for the supervisor, whatever the profile.
-bool AllerAuGroupeDeLUtilisateurCourant(std::uint32_t profil);
-// The same for the user of that Ident (the users store's position kept);
-// false when that user does not exist.
-bool AllerAuGroupeDeLUtilisateur(std::uint32_t identUtilisateur, std::uint32_t profil);
+// Makes current the group assigned to the user of that Ident in the profile
+// (the assignments' position kept); false when he has none.
+bool AllerAuGroupeDe(std::uint32_t identUtilisateur, std::uint32_t profil);
 
 void Initialiser();
 void Finaliser();

@@ -197,12 +197,30 @@ bool ParcourirUtilisateurs(const std::function<bool(void* donnee)>& action, void
   return resultat;
 }
 
+bool AllerAuGroupeDeLUtilisateurCourant(std::uint32_t profil) {
+  if (EstSuperviseurCourant())
+    return GroupeUtilisateurs::AllerAuGroupeDeNom(GroupeUtilisateurs::NomGroupeAdministration);
+  if (!Utilisateurs) return false;
+  return AffectationUtilisateur::AllerAuGroupeDe(Utilisateurs->Ident, profil);
+}
+
+bool AllerAuGroupeDeLUtilisateur(std::uint32_t identUtilisateur, std::uint32_t profil) {
+  TypeUtilisateur* u = Utilisateurs;
+  if (!u) return false;
+  Xi::SauverPosition(u);
+  bool resultat = false;
+  if (AllerAUtilisateurDIdent(identUtilisateur))
+    resultat = AllerAuGroupeDeLUtilisateurCourant(profil);
+  Xi::RestaurerPosition(u);
+  return resultat;
+}
+
 bool EstAdministrateurCourant(std::uint32_t profil) {
   if (EstSuperviseurCourant()) return true;
   if (EstInviteCourant() || !GroupeUtilisateurs::Groupes) return false;
   Xi::SauverPosition(GroupeUtilisateurs::Groupes);
   const bool resultat =
-      AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil) &&
+      AllerAuGroupeDeLUtilisateurCourant(profil) &&
       GroupeUtilisateurs::Groupes->Genre == GroupeUtilisateurs::GenreAdministration;
   Xi::RestaurerPosition(GroupeUtilisateurs::Groupes);
   return resultat;
@@ -230,7 +248,7 @@ bool EstAdministrateurDansUnProfil() {
   Xi::SauverPosition(groupes);
   bool resultat = false;
   for (bool ok = Xi::Premier(profils, 1); ok && !resultat; ok = Xi::Suivant(profils, 1)) {
-    resultat = AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profils->Ident) &&
+    resultat = AllerAuGroupeDeLUtilisateurCourant(profils->Ident) &&
                groupes->Genre == GroupeUtilisateurs::GenreAdministration;
   }
   Xi::RestaurerPosition(groupes);
@@ -246,7 +264,7 @@ std::uint8_t GenreGroupeUtilisateurCourant(std::uint32_t profil) {
   const bool trouve =
       EstSuperviseurCourant()
           ? GroupeUtilisateurs::AllerAuGroupeDeNom(GroupeUtilisateurs::NomGroupeAdministration)
-          : AffectationUtilisateur::AllerAuGroupeDeLUtilisateurCourant(profil);
+          : AllerAuGroupeDeLUtilisateurCourant(profil);
   if (trouve) genre = groupes->Genre;
   Xi::RestaurerPosition(groupes);
   return genre;

@@ -91,6 +91,12 @@ bool ExisteUtilisateurAvecMotDePasse();
 // one answers true; the last answer. The next user is noted before the
 // action runs, so an action may change the current user.
 bool ParcourirUtilisateurs(const std::function<bool(void* donnee)>& action, void* donnee);
+// Makes current the group of the current user in the profile: the
+// administration group for the supervisor, whatever the profile.
+bool AllerAuGroupeDeLUtilisateurCourant(std::uint32_t profil);
+// The same for the user of that Ident (the users store's position kept);
+// false when that user does not exist.
+bool AllerAuGroupeDeLUtilisateur(std::uint32_t identUtilisateur, std::uint32_t profil);
 // The current user is an administrator in that profile: the supervisor is,
 // the guest is not, another user when his group there is of kind 0.
 bool EstAdministrateurCourant(std::uint32_t profil);

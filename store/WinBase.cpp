@@ -8,7 +8,6 @@
 #include "framework/Version.h"
 #include "store/OctetsFichier.h"
 #include "store/Stockage.h"
-#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::WinBase {
@@ -181,11 +180,11 @@ bool AvantDestructionTables(TNetBase&) {
 }
 
 void PreparerLecture() {
-  ExecuterEtapes(TMomentBase::PreparerLecture, false, &WinOuverture::LibererDonneesCalcul);
+  ExecuterEtapes(TMomentBase::PreparerLecture, false, LibererDonneesCalcul);
 }
 
 void InitialiserDonnees() {
-  ExecuterEtapes(TMomentBase::InitialiserDonnees, false, &WinOuverture::AllouerDonneesCalcul);
+  ExecuterEtapes(TMomentBase::InitialiserDonnees, false, AllouerDonneesCalcul);
 }
 
 bool ApresLectureTables(TNetBase&) {

@@ -83,6 +83,11 @@ inline std::function<void()> DeclarerTables;
 // consultation mode): answered by the access mode of WinFichier; without it,
 // it does.
 inline std::function<bool()> ModeModification;
+// The working data of the current slot (grid geometry, times of the places,
+// counters), allocated when the data is initialised and freed before a read:
+// installed by the grid geometry unit.
+inline std::function<void()> AllouerDonneesCalcul;
+inline std::function<void()> LibererDonneesCalcul;
 // The merge hooks of the base merge.
 inline TNetBase::THookFusion AvantPhaseFusion;
 inline TNetBase::THookFusion ApresPhaseFusion;

@@ -113,9 +113,13 @@ void Initialiser() {
   PlacesSemaine = 0;
   PlacesSemaineCalendaire = 0;
   DonneesCalculAllouees = false;
+  WinBase::AllouerDonneesCalcul = &AllouerDonneesCalcul;
+  WinBase::LibererDonneesCalcul = &LibererDonneesCalcul;
 }
 
 void Finaliser() {
+  WinBase::AllouerDonneesCalcul = nullptr;
+  WinBase::LibererDonneesCalcul = nullptr;
   for (auto& d : DonneesBases) d = TDonneesBase{};
 }
 

@@ -178,28 +178,10 @@ void JoursOuvresParDefaut(TJoursCoches& jours) {
 }
 
 void JoursOuvresParDefaut(TJoursCoches& jours, int premierJour) {
-  const int premier = premierJour >= 1 && premierJour <= 7 ? premierJour : 2;
-  for (int jour = 1; jour <= 7; ++jour) jours[Indice(premier, jour)] = jour != 1 ? 1 : 0;
+  WinPreference::JoursOuvresParDefaut(jours, premierJour);
 }
 
-void AjusterJoursOuvres() {
-  const std::int32_t base = NetBase::BaseCourante;
-  std::uint8_t* jours = WinPreference::InfosBase(base).JoursOuvres;
-  const int voulus = WinPreference::DimensionsGrille(base).NombreJours;
-  int n = 0;
-  for (int i = 0; i < 7; ++i) {
-    if (jours[i] == 0) continue;
-    if (n == voulus)
-      jours[i] = 0;
-    else
-      ++n;
-  }
-  for (int i = 0; i < 7 && n < voulus; ++i) {
-    if (jours[i] != 0) continue;
-    jours[i] = 1;
-    ++n;
-  }
-}
+void AjusterJoursOuvres() { WinPreference::AjusterJoursOuvres(NetBase::BaseCourante); }
 
 TEnsembleJours EnsembleDesJoursOuvres() {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();

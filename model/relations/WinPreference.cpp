@@ -12,7 +12,6 @@
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
-#include "model/relations/WinJoursOuvres.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
@@ -596,7 +595,7 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   }
   l.LireNumero(23, r);
   if (!l.Ok()) return false;
-  WinJoursOuvres::AjusterJoursOuvres();
+  AjusterJoursOuvres(base);
 
   l.LireNumeros(24, 34, r);
   if (!l.Ok()) return false;
@@ -706,7 +705,7 @@ bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite) {
     r.HeuresParJour = g.NombreHeures;
     // The worked days agree with the grid's days, as reading the block
     // would make them: a base read back is written again unchanged.
-    WinJoursOuvres::AjusterJoursOuvres();
+    AjusterJoursOuvres(base);
   }
   r.Reserve416 = 0;
   r.ConsultationAutorisee = 1;
@@ -800,7 +799,7 @@ void InitialiserInfosBase(std::int32_t base) {
   r.PremierJourDeLaSemaine = 2;
   r.DenominateurAlternance = 36;
   // Placed by the record's own first day of the week.
-  WinJoursOuvres::JoursOuvresParDefaut(r.JoursOuvres, r.PremierJourDeLaSemaine);
+  JoursOuvresParDefaut(r.JoursOuvres, r.PremierJourDeLaSemaine);
   // Wednesday and Saturday afternoons are not worked.
   r.ApresMidisNonTravailles[2] = 1;
   r.ApresMidisNonTravailles[5] = 1;
@@ -867,6 +866,30 @@ void InitialiserToutesInfosBase() {
 
 // ---------------------------------------------------------------------------
 // School year
+
+void JoursOuvresParDefaut(std::uint8_t (&jours)[7], int premierJour) {
+  const int premier = premierJour >= 1 && premierJour <= 7 ? premierJour : 2;
+  // Day-of-week number j (1 Sunday) lies at index j - premier, modulo 7.
+  for (int jour = 1; jour <= 7; ++jour) jours[(jour - premier + 7) % 7] = jour != 1 ? 1 : 0;
+}
+
+void AjusterJoursOuvres(std::int32_t base) {
+  std::uint8_t* jours = InfosBase(base).JoursOuvres;
+  const int voulus = DimensionsGrille(base).NombreJours;
+  int n = 0;
+  for (int i = 0; i < 7; ++i) {
+    if (jours[i] == 0) continue;
+    if (n == voulus)
+      jours[i] = 0;
+    else
+      ++n;
+  }
+  for (int i = 0; i < 7 && n < voulus; ++i) {
+    if (jours[i] != 0) continue;
+    jours[i] = 1;
+    ++n;
+  }
+}
 
 void AlignerAnneeSurSemaines(TypeInfosBase& r) {
   const int premier =

@@ -421,6 +421,15 @@ void InitialiserToutesInfosBase();
 // back to the first day of the week, the last forward to the day before it,
 // a year of 364 days or more ending at the first date + 363.
 void AlignerAnneeSurSemaines(TypeInfosBase& infos);
+
+// The worked days of a parameter record by default: Monday to Saturday set,
+// Sunday clear, placed by the day indexes of a week starting on day
+// `premierJour` (1 Sunday ... 7 Saturday; Monday when out of range).
+void JoursOuvresParDefaut(std::uint8_t (&jours)[7], int premierJour);
+// The worked days of base B brought to exactly the NombreJours of its grid:
+// the earliest flags set are kept, and when there are fewer, the earliest
+// days not set are added.
+void AjusterJoursOuvres(std::int32_t base);
 // The school year of the current base starts today (moved back to the first
 // day of the week) and lasts 364 days.
 void CommencerAnneeAujourdhui();

@@ -8,6 +8,7 @@
 
 #include "framework/ApplicationCorvane.h"
 #include "framework/ClasseFinalisable.h"
+#include "framework/ObjetAPurger.h"
 #include "framework/Collectable.h"
 #include "framework/TraiterInstance.h"
 

@@ -2,9 +2,6 @@
 
 namespace zem::SaisieDuree {
 
-IChampSaisie*& ChampDuree() {
-  static IChampSaisie* champ = nullptr;
-  return champ;
-}
+IChampSaisie*& ChampDuree() { return Saisies::ChampDuree(); }
 
 }  // namespace zem::SaisieDuree

@@ -1,7 +1,5 @@
 #include "ui/controls/Saisies.h"
 
-#include "ui/controls/SaisieDuree.h"
-
 namespace zem::Saisies {
 
 namespace {
@@ -11,6 +9,7 @@ struct TEtat {
   IChampSaisie* texte = nullptr;
   IChampSaisie* nombre = nullptr;
   IChampSaisie* skinne = nullptr;
+  IChampSaisie* duree = nullptr;
   TProcSaisieEnCours proc;
 };
 
@@ -32,11 +31,12 @@ bool SaisieValidee(std::uint8_t etat) {
 IChampSaisie*& ChampTexte() { return Etat().texte; }
 IChampSaisie*& ChampNombre() { return Etat().nombre; }
 IChampSaisie*& ChampSkinne() { return Etat().skinne; }
+IChampSaisie*& ChampDuree() { return Etat().duree; }
 
 bool SaisieEnCours() {
   const TEtat& e = Etat();
   return OuvertEtVisible(e.texte) || OuvertEtVisible(e.nombre) ||
-         OuvertEtVisible(SaisieDuree::ChampDuree()) || OuvertEtVisible(e.skinne);
+         OuvertEtVisible(e.duree) || OuvertEtVisible(e.skinne);
 }
 
 bool TerminerSaisieEnCours(bool Annuler) {

@@ -37,6 +37,8 @@ bool SaisieValidee(std::uint8_t etat);
 IChampSaisie*& ChampTexte();
 IChampSaisie*& ChampNombre();
 IChampSaisie*& ChampSkinne();
+// The duration field's slot (SaisieDuree::ChampDuree is the same one).
+IChampSaisie*& ChampDuree();
 
 // True while the text field is open and visible, the numeric field is open
 // and visible, the duration field is visible, or the skinned entry field is
