@@ -57,9 +57,7 @@ bool& DansTourInactif() {
 
 }  // namespace
 
-TApplicationQt::TApplicationQt(int& argc, char** argv) : QApplication(argc, argv) {
-  Brancher(this);
-}
+TApplicationQt::TApplicationQt(int& argc, char** argv) : QApplication(argc, argv) {}
 
 TApplicationQt::~TApplicationQt() { Debrancher(); }
 
@@ -98,6 +96,10 @@ void TApplicationQt::Brancher(QCoreApplication* application) {
   Noyau::DefinirTraitementMessages([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   TZemTimer::DefinirFabrique(&CreerTimerQt);
   TApplicationZem::Instance()->DefinirProcTerminer([] { QCoreApplication::quit(); });
+}
+
+void TApplicationQt::BrancherApplicationCourante() {
+  if (QCoreApplication* application = QCoreApplication::instance()) Brancher(application);
 }
 
 void TApplicationQt::Debrancher() {

@@ -21,9 +21,13 @@ class TApplicationQt : public QApplication {
 
   bool notify(QObject* destinataire, QEvent* evenement) override;
 
-  // Connects the idle turn and the core's hooks to this loop (done by the
-  // constructor; for an application made by someone else, call Brancher).
+  // Connects the idle turn and the core's hooks to this loop, and the
+  // application object's end to the loop's; Debrancher undoes it. The
+  // program's module list connects the Qt application that exists when the
+  // modules start (BrancherApplicationCourante), once the program's
+  // application class is registered.
   static void Brancher(QCoreApplication* application);
+  static void BrancherApplicationCourante();
   static void Debrancher();
 
   // One idle turn, as the loop runs it when no event waits (tests).

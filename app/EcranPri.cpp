@@ -4,13 +4,14 @@
 #include <QPointer>
 
 #include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 
 namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriTitre", "ZEM"},
 };
 
@@ -79,7 +80,7 @@ namespace EcranPri {
 
 TEcranPrincipal* EcranPrincipal() { return Ecran().data(); }
 void DefinirEcranPrincipal(TEcranPrincipal* ecran) { Ecran() = ecran; }
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesEcranPri); }
 
 }  // namespace EcranPri
 }  // namespace zem

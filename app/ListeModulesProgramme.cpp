@@ -1,28 +1,34 @@
 #include "app/ListeModulesProgramme.h"
 
+#include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
 #include "app/ListeModulesApp.h"
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModules.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesAppEcrans() {
   return {
+      {"ApplicationQt", &TApplicationQt::BrancherApplicationCourante, &TApplicationQt::Debrancher},
       {"EcranPri", EcranPri::Initialiser, nullptr},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };
 }
 
 std::vector<Modules::TModule> ModulesProgramme() {
-  std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesStore(), ModulesModel(), ModulesApp(), ModulesUi(), ModulesUiEcrans(),
-                     ModulesAppEcrans()})
-    modules.insert(modules.end(), liste.begin(), liste.end());
-  return modules;
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
+                              ModulesRessources(), ModulesRelations(), ModulesControles(),
+                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesAppEcrans()});
 }
 
 }  // namespace zem

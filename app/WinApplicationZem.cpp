@@ -12,7 +12,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesWinApplicationZem[] = {
     {"WinApplicationZemExceptionInconnue",
      "Une erreur inattendue s'est produite. L'opération en cours a été interrompue."},
 };
@@ -25,7 +25,6 @@ TApplicationZem::~TApplicationZem() {
 }
 
 TApplicationZem* TApplicationZem::Instance() {
-  if (!TApplicationCorvane::Existe()) TApplicationCorvane::EnregistrerClasse<TApplicationZem>();
   auto* a = dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance());
   if (!a) throw EInvalidCast();
   return a;
@@ -128,7 +127,12 @@ TXebsSkinData* TApplicationZem::Habillage(int n) const {
 
 namespace WinApplicationZem {
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+// The program's application class is the one the framework creates from the
+// start of this module on, whoever asks for the application object first.
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinApplicationZem);
+  TApplicationCorvane::EnregistrerClasse<TApplicationZem>();
+}
 
 }  // namespace WinApplicationZem
 }  // namespace zem

@@ -121,7 +121,8 @@ class TApplicationZem : public TApplicationCorvane {
 };
 
 namespace WinApplicationZem {
-// The unit's texts.
+// The unit's texts, and TApplicationZem registered as the class of the
+// application object.
 void Initialiser();
 }  // namespace WinApplicationZem
 

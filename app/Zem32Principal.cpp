@@ -19,6 +19,7 @@
 #include "framework/Version.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -61,7 +62,7 @@ void InitialiserTextes() { Traduction::AjouterTextes(Textes); }
 TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
                             const TOptionsDemarrage& options) {
   TApplicationZem* application = TApplicationZem::Instance();
-  QCoreApplication::setApplicationName(QString::fromLatin1(NomProduit));
+  QCoreApplication::setApplicationName(VersQString(NomProduit));
   Version::FournisseurVersion = &LireVersionProgramme;
   LireVersionProgramme(Version::VersionProgramme);
   Registre::Initialiser(&LireVersionProgramme);

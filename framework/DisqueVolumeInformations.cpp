@@ -16,7 +16,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesDisqueVolumeInformations[] = {
     {"DisqueVolumeInformationsInconnu",
      "Le support de destination est inaccessible pour une raison inconnue"},
 };
@@ -146,7 +146,7 @@ bool TDisqueInfos::VolumeUtilisable(std::string_view chemin, std::string* messag
 
 namespace DisqueVolumeInformations {
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesDisqueVolumeInformations); }
 
 }  // namespace DisqueVolumeInformations
 

@@ -11,7 +11,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesDomaine[] = {
     {"Domaine_RS_Du", "du"},
     {"Domaine_RS_Au", "au"},
 };
@@ -194,7 +194,7 @@ void TMethodesDomaine::DomaineEnDates(const TypeDomaineHebdomadaire& domaine, in
 
 namespace Domaine {
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesDomaine); }
 
 }  // namespace Domaine
 

@@ -34,6 +34,12 @@ void Tracer(const std::string& ligne) {
   if (Trace()) Trace()(ligne);
 }
 
+std::vector<TModule> Concatener(std::initializer_list<std::vector<TModule>> listes) {
+  std::vector<TModule> modules;
+  for (const auto& liste : listes) modules.insert(modules.end(), liste.begin(), liste.end());
+  return modules;
+}
+
 void Initialiser(const std::vector<TModule>& modules) {
   for (const TModule& m : modules) {
     auto& demarres = Demarres();

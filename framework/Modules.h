@@ -6,6 +6,7 @@
 // trace hook, which does nothing unless someone installs one.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct TModule {
   void (*Initialiser)();  // may be null
   void (*Finaliser)();    // may be null
 };
+
+// The lists one after the other, in the order given.
+std::vector<TModule> Concatener(std::initializer_list<std::vector<TModule>> listes);
 
 // Starts the modules of the list in order (each once, even when given again).
 void Initialiser(const std::vector<TModule>& modules);

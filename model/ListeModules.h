@@ -1,5 +1,5 @@
 #pragma once
-// The modules of the tables of a base, in the order they start.
+// The modules of the table frame, in the order they start.
 
 #include <vector>
 

@@ -6,10 +6,10 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "framework/Garde.h"
 #include "framework/MethodesChaine.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
-#include "model/relations/WinMultiBases.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
@@ -832,7 +832,9 @@ bool TUniteTable::Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& cont
     return !d_.FusionPhase0 || d_.FusionPhase0(source, cible, contexte);
   void* hs = source.Handle();
   if (!hs) return true;
-  WinMultiBases::TVisiteBase visite(contexte.BaseCible);
+  // The target base is current while its records are written, and the one
+  // current before is back on every path.
+  TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
   if (!Handle()) return true;
   TMethodeBooleenne action = [&](void*) {
     FusionnerArticle(hs, contexte);

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache lld pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev
   libxml2-dev libxslt1-dev

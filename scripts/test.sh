@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every library, test and benchmark with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# Installs what is missing, builds every library and test with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the program's assertions,
+# the record store's invariants checked after each change and warnings as
+# errors, and runs every test, each test program in an order shuffled by a
+# seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,11 +14,15 @@ build=build/test
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DZEM_SANITIZE=ON -DZEM_TESTS=ON -DZEM_BENCH=ON
+  -DZEM_SANITIZE=ON -DZEM_ASSERTIONS=ON -DZEM_INVARIANTS=ON -DZEM_WERROR=ON \
+  -DZEM_TESTS=ON -DZEM_BENCH=OFF
 cmake --build "$build"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
+export GTEST_SHUFFLE=1
+export GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
+echo "Tests shuffled with seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED scripts/test.sh repeats the order)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -37,7 +37,7 @@ template <class T>
 int Tableau(const void* a, const void* b, std::uint32_t longueur) {
   const auto* pa = static_cast<const unsigned char*>(a);
   const auto* pb = static_cast<const unsigned char*>(b);
-  const std::uint32_t n = longueur / sizeof(T);
+  const auto n = static_cast<std::uint32_t>(longueur / sizeof(T));
   for (std::uint32_t i = 0; i < n; ++i) {
     const int c = Valeur<T>(pa + i * sizeof(T), pb + i * sizeof(T));
     if (c != 0) return c;

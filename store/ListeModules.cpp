@@ -3,6 +3,7 @@
 #include "store/AffectationUtilisateur.h"
 #include "store/ErreurStatut.h"
 #include "store/GroupeUtilisateurs.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetConne.h"
@@ -48,6 +49,7 @@ std::vector<Modules::TModule> ModulesStore() {
       {"NetConne", &NetConne::Initialiser, nullptr},
       {"WinBase", &WinBase::Initialiser, &WinBase::Finaliser},
       {"WinOuverture", &WinOuverture::Initialiser, &WinOuverture::Finaliser},
+      {"MultiFichier", nullptr, &MultiFichier::Finaliser},
       {"WinFichier", &WinFichier::Initialiser, &WinFichier::Finaliser},
   };
 }

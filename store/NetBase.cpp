@@ -23,7 +23,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesNetBase[] = {
     {"NetBaseEnregistrementFailed", "L'enregistrement de la base a échoué"},
     {"NetBaseCe", "Ce fichier n'a pas pu être entièrement chargé :"},
     {"NetBasele", "le traitement qui suit la lecture des tables a échoué."},
@@ -904,7 +904,7 @@ void NetBase::LibererBases() {
 }
 
 void NetBase::Initialiser() {
-  Traduction::AjouterTextes(Textes);
+  Traduction::AjouterTextes(TextesNetBase);
   BaseCourante = 0;
   SansConfiguration = false;
   EchecLecture = false;

@@ -672,7 +672,7 @@ namespace UtilitaireXML {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesUtilitaireXML[] = {
     {"UtilitaireXMLFichierIntrouvable", "Le fichier %s est introuvable."},
     {"UtilitaireXMLErreurChargement", "Le document XML ne peut pas être lu : %s (ligne %d)."},
     {"UtilitaireXMLErreurValidation",
@@ -696,7 +696,7 @@ std::string TexteErreurValidation(std::string_view raison, long ligne) {
 }
 
 void Initialiser() {
-  Traduction::AjouterTextes(Textes);
+  Traduction::AjouterTextes(TextesUtilitaireXML);
   xmlInitParser();
   chargeurPrecedent = xmlGetExternalEntityLoader();
   xmlSetExternalEntityLoader(&ChargeurRestreint);

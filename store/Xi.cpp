@@ -41,6 +41,7 @@
 #include <new>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "store/Memoire.h"
 
 namespace zem::Xi {
@@ -610,6 +611,19 @@ std::uint32_t NumeroAuRang(void* handle, std::uint32_t rang, std::uint32_t k) {
   return numero;
 }
 
+namespace {
+
+// In the test build's invariants mode, every change leaves the store whole
+// (numbers, free list, every index in order, ranks): checked after it.
+void ApresChangement([[maybe_unused]] const void* handle) {
+#ifdef ZEM_INVARIANTS
+  const std::string faute = VerifierInvariants(handle);
+  ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
+#endif
+}
+
+}  // namespace
+
 bool Inserer(void* handle) {
   if (!handle) {
     Statut = StatutPlein;
@@ -652,6 +666,7 @@ bool Inserer(void* handle) {
   s.IndexCourant = -1;
   s.RangCourant = 0;
   Statut = StatutInsere;
+  ApresChangement(handle);
   return true;
 }
 
@@ -697,6 +712,7 @@ bool Supprimer(void* handle) {
   // The current index and rank stay: the record that followed now sits at that rank.
   AucunCourant(s);
   Statut = StatutEffectue;
+  ApresChangement(handle);
   return true;
 }
 
@@ -734,6 +750,7 @@ bool Modifier(void* handle) {
   s.IndexCourant = -1;
   s.RangCourant = 0;
   Statut = StatutEffectue;
+  ApresChangement(handle);
   return true;
 }
 

@@ -15,7 +15,8 @@ static void AssocierCardinaux(benchmark::State& state) {
   for (auto _ : state) {
     std::mt19937 alea(7);
     zem::TAssociationCardinalCardinal a(0, parValeur);
-    for (int i = 0; i < n; ++i) a.Associer(alea(), static_cast<std::uint32_t>(i + 1));
+    for (int i = 0; i < n; ++i)
+      a.Associer(static_cast<std::uint32_t>(alea()), static_cast<std::uint32_t>(i + 1));
     benchmark::DoNotOptimize(a.NombrePaires());
   }
 }

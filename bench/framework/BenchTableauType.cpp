@@ -13,7 +13,7 @@ static void AjouterTrie(benchmark::State& state) {
     std::mt19937 alea(7);
     zem::TArrayOfCardinal t(32, true);
     t.SetToujoursTrie(true);
-    for (int i = 0; i < n; ++i) t.Ajouter(alea());
+    for (int i = 0; i < n; ++i) t.Ajouter(static_cast<std::uint32_t>(alea()));
     benchmark::DoNotOptimize(t.NombreElements());
   }
 }

@@ -1,15 +1,14 @@
 #include "app/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModules.h"
+#include "ui/controls/ListeModulesNoyau.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesUi(), ModulesApp()})
-    modules.insert(modules.end(), liste.begin(), liste.end());
-  return modules;
+  return Modules::Concatener(
+      {ModulesFramework(), ModulesNoyau(), ModulesControles(), ModulesApp()});
 }
 
 }  // namespace zem::tests

@@ -17,13 +17,14 @@
 #include "app/Zem32Principal.h"
 #include "framework/Registre.h"
 #include "framework/ZemTimer.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
-#include "ui/controls/MultiFichier.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -57,7 +58,7 @@ class DemarrageTest : public ::testing::Test {
                                          Zem32::TResultatDemarrage attendu) {
     std::string texte;
     tests::SurFenetreModale([&](QWidget* w) {
-      if (auto* f = qobject_cast<TXeFicheMessage*>(w)) texte = f->LabelTexte->text().toStdString();
+      if (auto* f = qobject_cast<TXeFicheMessage*>(w)) texte = DepuisQString(f->LabelTexte->text());
       tests::Touche(w, Qt::Key_Return);
     });
     EXPECT_EQ(Zem32::Demarrer({}, o), attendu);
@@ -120,7 +121,7 @@ TEST_F(DemarrageTest, SecondInstanceIsRefused) {
   ASSERT_FALSE(Noyau::InstanceDejaLancee("ZEM2006fr"));  // another instance runs
   const std::string texte =
       DemarrerAvecMessage(Ecran(1280, 800), Zem32::TResultatDemarrage::DejaLance);
-  EXPECT_NE(texte.find("ZEM est d\xC3\xA9j\xC3\xA0 lanc\xC3\xA9"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("ZEM est déjà lancé"), std::string::npos) << texte;
   EXPECT_EQ(EcranPri::EcranPrincipal(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,7 +71,10 @@ std::string Litteral(const std::string& s, std::size_t& p) {
 
 std::map<std::string, std::vector<Usage>> UsagesDesCles() {
   std::map<std::string, std::vector<Usage>> usages;
-  const std::filesystem::path racine = ZEM_SOURCE_DIR;
+  // The checkout's folder, given to the test by CTest.
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  if (!source) ADD_FAILURE() << "ZEM_SOURCE_DIR is not set";
+  const std::filesystem::path racine = source ? source : ".";
   for (const char* dossier : {"framework", "store", "ui", "app", "model", "calendar", "solver",
                               "features", "forecast", "print", "publish", "exchange"}) {
     const auto d = racine / dossier;

@@ -22,6 +22,7 @@
 #include "framework/Ressources.h"
 #include "framework/Times.h"
 #include "support/DossierTemporaire.h"
+#include "support/Octets.h"
 
 namespace zem {
 namespace {
@@ -29,11 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using tests::DossierTemporaire;
 
-std::string Octets(std::initializer_list<int> v) {
-  std::string s;
-  for (int o : v) s += static_cast<char>(o);
-  return s;
-}
+using tests::Octets;
 
 // A stream that reads forward only and cannot tell its size, as a pipe.
 class TFluxSansPosition : public std::streambuf {

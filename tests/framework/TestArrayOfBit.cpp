@@ -140,7 +140,7 @@ TEST(ArrayOfBit, ShiftsAcrossWords) {
 }
 
 // A plain model of the array, one bool per bit.
-struct Modele {
+struct ModeleBits {
   std::vector<bool> b;
   int PremierLibre() const {
     for (std::size_t p = 0; p < b.size(); ++p)
@@ -177,7 +177,7 @@ TEST(ArrayOfBit, RandomOperationsAgreeWithAPlainModel) {
   for (int essai = 0; essai < 40; ++essai) {
     const int taille = 32 * static_cast<int>(alea() % 5 + 1);
     TArrayOfBit t(taille);
-    Modele m{std::vector<bool>(static_cast<std::size_t>(taille))};
+    ModeleBits m{std::vector<bool>(static_cast<std::size_t>(taille))};
     for (int op = 0; op < 300; ++op) {
       const int p = static_cast<int>(alea() % static_cast<unsigned>(taille));
       switch (alea() % 4) {

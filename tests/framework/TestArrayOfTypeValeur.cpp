@@ -18,7 +18,9 @@ namespace {
 using D = TypeDomaineHebdomadaire;
 constexpr TypeValeur Max = 2147483647;
 
-std::vector<TypeValeur> Semaines(const TFixedArrayOfTypeValeur& t) { return t.Elements(); }
+std::vector<TypeValeur> ValeursDesSemaines(const TFixedArrayOfTypeValeur& t) {
+  return t.Elements();
+}
 
 TEST(TFixedArrayOfTypeValeur, SizeAndEmptying) {
   TFixedArrayOfTypeValeur t;
@@ -26,7 +28,7 @@ TEST(TFixedArrayOfTypeValeur, SizeAndEmptying) {
   EXPECT_EQ(t.NombreElements(), 52);
   EXPECT_EQ(t.ParametreLibre(), 52);
   EXPECT_FALSE(t.Dynamique());
-  EXPECT_EQ(Semaines(t), std::vector<TypeValeur>(52, 0));
+  EXPECT_EQ(ValeursDesSemaines(t), std::vector<TypeValeur>(52, 0));
   t.EcrireSemaine(52, 9);
   t.Vider();
   EXPECT_EQ(t.NombreTotalElements(), 52);
@@ -160,7 +162,7 @@ TEST(TFixedArrayOfTypeValeur, RestrictedCopies) {
   for (int w = 1; w <= 7; ++w) EXPECT_EQ(cible.ValeurSemaine(w), attendu[w - 1]) << w;
   // A plain copy takes every week; another unit's array is refused.
   cible.Assigner(&source, nullptr);
-  EXPECT_EQ(Semaines(cible), Semaines(source));
+  EXPECT_EQ(ValeursDesSemaines(cible), ValeursDesSemaines(source));
   TArrayOfCardinal c(32, true);
   EXPECT_THROW(cible.Assigner(&c, nullptr), EInvalidCast);
 }

@@ -27,7 +27,7 @@ namespace {
 // association speaks of the "first pair" of a key, it is the one with the
 // smallest value.
 template <class A>
-struct Modele {
+struct ModeleDesPaires {
   using MC = typename A::MethodesCle;
   using MV = typename A::MethodesValeur;
   using K = typename A::TCle;
@@ -114,7 +114,7 @@ struct Modele {
 // across the whole check, and counting the keys at each of its steps must
 // not disturb it.
 template <class A>
-void Verifier(A& a, const Modele<A>& m, const std::vector<typename A::TCle>& cles,
+void Verifier(A& a, const ModeleDesPaires<A>& m, const std::vector<typename A::TCle>& cles,
               const std::vector<typename A::TValeur>& valeurs) {
   using K = typename A::TCle;
   using V = typename A::TValeur;
@@ -136,7 +136,7 @@ void Verifier(A& a, const Modele<A>& m, const std::vector<typename A::TCle>& cle
     const std::vector<V> attendues = m.ValeursDe(c);
     ASSERT_EQ(a.Existe(c), !attendues.empty());
     const V v = a.Valeur(c);
-    ASSERT_TRUE(Modele<A>::Egal(v, attendues.empty() ? m.nulle : attendues.front()));
+    ASSERT_TRUE(ModeleDesPaires<A>::Egal(v, attendues.empty() ? m.nulle : attendues.front()));
     std::vector<V> vues;
     V x{};
     for (bool ok = a.PremiereValeurDe(c, x); ok; ok = a.ValeurSuivanteDe(c, x)) {
@@ -146,8 +146,8 @@ void Verifier(A& a, const Modele<A>& m, const std::vector<typename A::TCle>& cle
     ASSERT_EQ(vues, attendues);
     for (const V& w : valeurs) {
       const bool present = std::any_of(attendues.begin(), attendues.end(),
-                                       [&](const V& e) { return Modele<A>::Egal(e, w); });
-      ASSERT_EQ(a.ExistePaire(c, w), present && !Modele<A>::Egal(w, m.nulle));
+                                       [&](const V& e) { return ModeleDesPaires<A>::Egal(e, w); });
+      ASSERT_EQ(a.ExistePaire(c, w), present && !ModeleDesPaires<A>::Egal(w, m.nulle));
     }
   }
 
@@ -172,11 +172,12 @@ void Verifier(A& a, const Modele<A>& m, const std::vector<typename A::TCle>& cle
   ASSERT_EQ(visites, parValeur);
   std::vector<V> attendues;
   for (const auto& [c, v] : parValeur)
-    if (attendues.empty() || !Modele<A>::Egal(attendues.back(), v)) attendues.push_back(v);
+    if (attendues.empty() || !ModeleDesPaires<A>::Egal(attendues.back(), v)) attendues.push_back(v);
   ASSERT_EQ(distinctes, attendues);
   for (const V& w : valeurs) {
-    const auto it = std::find_if(parValeur.begin(), parValeur.end(),
-                                 [&](const auto& p) { return Modele<A>::Egal(p.second, w); });
+    const auto it = std::find_if(parValeur.begin(), parValeur.end(), [&](const auto& p) {
+      return ModeleDesPaires<A>::Egal(p.second, w);
+    });
     K trouvee = cles.back(), premiere = cles.back();
     ASSERT_EQ(a.CleDeValeur(w, trouvee), it != parValeur.end());
     ASSERT_EQ(a.PremiereCleDeValeur(w, premiere), it != parValeur.end());
@@ -209,7 +210,7 @@ const std::vector<std::string>& Textes() {
 
 // Each kind: how to create it, its keys and values (small domains, so that
 // keys meet again and values are shared), whether a key holds several values.
-struct CardinalCardinal {
+struct GenreCardinalCardinal {
   using A = TAssociationCardinalCardinal;
   static constexpr bool Multi = false;
   static std::unique_ptr<A> Creer(bool parValeur) { return std::make_unique<A>(0, parValeur); }
@@ -288,9 +289,9 @@ struct MultiCardinalObjet {
 
 template <class T>
 class ModeleAssociation : public ::testing::Test {};
-using Genres = ::testing::Types<CardinalCardinal, CardinalCardinalNulleMax, MultiCardinalCardinal,
-                                StringCardinal, CardinalString, ClasseClasse, CardinalObjet,
-                                MultiCardinalObjet>;
+using Genres = ::testing::Types<GenreCardinalCardinal, CardinalCardinalNulleMax,
+                                MultiCardinalCardinal, StringCardinal, CardinalString, ClasseClasse,
+                                CardinalObjet, MultiCardinalObjet>;
 TYPED_TEST_SUITE(ModeleAssociation, Genres);
 
 TYPED_TEST(ModeleAssociation, RandomOperationsMatchTheModel) {
@@ -304,12 +305,12 @@ TYPED_TEST(ModeleAssociation, RandomOperationsMatchTheModel) {
     SCOPED_TRACE(parValeur ? "by value" : "by key only");
     std::mt19937 alea(parValeur ? 11 : 7);
     auto a = G::Creer(parValeur);
-    Modele<A> m;
+    ModeleDesPaires<A> m;
     m.nulle = a->ValeurNulle();
     const auto cle = [&] { return cles[alea() % cles.size()]; };
     const auto valeur = [&] { return valeurs[alea() % valeurs.size()]; };
     for (int pas = 0; pas < 1500; ++pas) {
-      const unsigned choix = alea() % 100;
+      const unsigned choix = static_cast<unsigned>(alea() % 100);
       if (choix < 45) {
         const K k = cle();
         const V v = valeur();
@@ -563,10 +564,10 @@ TEST(Association, DeferredRemovalAfterAKeyWalk) {
 // --- Owned values --------------------------------------------------------------
 
 // An object that notes its release.
-class Temoin : public TObject {
+class TemoinValeur : public TObject {
  public:
-  Temoin(int id, std::vector<int>& liberes) : id_(id), liberes_(liberes) {}
-  ~Temoin() override { liberes_.push_back(id_); }
+  TemoinValeur(int id, std::vector<int>& liberes) : id_(id), liberes_(liberes) {}
+  ~TemoinValeur() override { liberes_.push_back(id_); }
   int Id() const { return id_; }
 
  private:
@@ -585,7 +586,7 @@ TEST(AssociationProprietaire, SharedObjectIsReleasedWithItsLastPair) {
       a = std::make_unique<TMultiAssociationCardinalObjet>(true, true);
     else
       a = std::make_unique<TAssociationCardinalObjet>(true, true);
-    auto* partage = new Temoin(1, liberes);
+    auto* partage = new TemoinValeur(1, liberes);
     a->Associer(10, partage);
     a->Associer(20, partage);
     a->Associer(10, nullptr);
@@ -594,10 +595,10 @@ TEST(AssociationProprietaire, SharedObjectIsReleasedWithItsLastPair) {
     EXPECT_EQ(liberes, std::vector<int>{1});
 
     // Emptying releases a shared object once.
-    auto* autre = new Temoin(2, liberes);
+    auto* autre = new TemoinValeur(2, liberes);
     a->Associer(1, autre);
     a->Associer(2, autre);
-    a->Associer(3, new Temoin(3, liberes));
+    a->Associer(3, new TemoinValeur(3, liberes));
     a->Vider();
     EXPECT_EQ(liberes, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(a->NombrePaires(), 0);
@@ -614,14 +615,14 @@ TEST(AssociationProprietaire, ReplacedObjectIsReleasedUnlessStillHeld) {
     std::vector<int> liberes;
     {
       TAssociationCardinalObjet a(true, cas.parValeur);
-      auto* ancien = new Temoin(1, liberes);
+      auto* ancien = new TemoinValeur(1, liberes);
       a.Associer(7, ancien);
       if (cas.partage) a.Associer(8, ancien);
       a.Associer(7, ancien);  // the same object: nothing changes
       EXPECT_TRUE(liberes.empty());
-      a.Associer(7, new Temoin(2, liberes));
+      a.Associer(7, new TemoinValeur(2, liberes));
       EXPECT_EQ(liberes, cas.attendu) << "by value " << cas.parValeur << " shared " << cas.partage;
-      EXPECT_EQ(static_cast<Temoin*>(a.Valeur(7))->Id(), 2);
+      EXPECT_EQ(static_cast<TemoinValeur*>(a.Valeur(7))->Id(), 2);
     }
     // Freeing the association releases what it still holds, each object once.
     std::sort(liberes.begin(), liberes.end());
@@ -631,7 +632,7 @@ TEST(AssociationProprietaire, ReplacedObjectIsReleasedUnlessStillHeld) {
 
 TEST(AssociationProprietaire, NonOwnerNeverReleases) {
   std::vector<int> liberes;
-  Temoin a1(1, liberes), a2(2, liberes);
+  TemoinValeur a1(1, liberes), a2(2, liberes);
   {
     TMultiAssociationCardinalObjet m(false, true);
     TAssociationCardinalObjet u(false, false);
@@ -653,10 +654,10 @@ TEST(AssociationProprietaire, EmptyingReleasesInSlotOrder) {
   std::vector<int> liberes;
   TAssociationCardinalObjet a(true, true);
   for (int k = 1; k <= 4; ++k)
-    a.Associer(static_cast<std::uint32_t>(100 - k), new Temoin(k, liberes));
+    a.Associer(static_cast<std::uint32_t>(100 - k), new TemoinValeur(k, liberes));
   a.Associer(98, nullptr);  // frees slot 1
   EXPECT_EQ(liberes, std::vector<int>{2});
-  a.Associer(50, new Temoin(5, liberes));  // takes slot 1
+  a.Associer(50, new TemoinValeur(5, liberes));  // takes slot 1
   a.Vider();
   EXPECT_EQ(liberes, (std::vector<int>{2, 1, 5, 3, 4}));
 }
@@ -694,26 +695,26 @@ void LiberationsAleatoires(bool parValeur, unsigned graine) {
   std::vector<int> liberes;
   std::mt19937 alea(graine);
   auto a = std::make_unique<A>(true, parValeur);
-  Modele<A> m;
+  ModeleDesPaires<A> m;
   m.nulle = nullptr;
   int prochain = 0;
   std::set<int> vivants;  // made and not yet released
-  const auto id = [](TObject* o) { return static_cast<Temoin*>(o)->Id(); };
+  const auto id = [](TObject* o) { return static_cast<TemoinValeur*>(o)->Id(); };
   for (int pas = 0; pas < 1500; ++pas) {
     const std::uint32_t k = alea() % 8;
     // The value: none, a new object, or (with the value index, which lets
     // pairs share an object) one already held.
     TObject* o = nullptr;
-    const unsigned sorte = alea() % 6;
+    const unsigned sorte = static_cast<unsigned>(alea() % 6);
     if (parValeur && sorte < 2 && !m.paires.empty()) {
       auto it = m.paires.begin();
       std::advance(it, static_cast<long>(alea() % m.paires.size()));
       o = it->second;
     } else if (sorte != 5) {
-      o = new Temoin(prochain, liberes);
+      o = new TemoinValeur(prochain, liberes);
       vivants.insert(prochain++);
     }
-    const unsigned choix = alea() % 10;
+    const unsigned choix = static_cast<unsigned>(alea() % 10);
     if (choix < 5 || (choix < 7 && !multi)) {
       a->Associer(k, o);
       m.Associer(k, o);
@@ -776,39 +777,39 @@ TEST(AssociationProprietaire, RandomOperationsReleaseExactlyWhatLeaves) {
 
 // --- The week-set association ---------------------------------------------------
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> s) {
+TypeDomaineHebdomadaire DomaineDe(std::initializer_list<int> s) {
   return TypeDomaineHebdomadaire(s);
 }
 
 TEST(AssociationDomaine, AddingAWeekAndUnions) {
   TAssociationCardinalDomaine a;
-  TypeDomaineHebdomadaire d = Semaines({9});
+  TypeDomaineHebdomadaire d = DomaineDe({9});
   a.AjouterSemaine(4, 60, d);  // absent key, no week: nothing stored
   EXPECT_TRUE(d.Vide());
   EXPECT_FALSE(a.Existe(4));
   a.AjouterSemaine(4, 3, d);
-  EXPECT_EQ(d, Semaines({3}));
+  EXPECT_EQ(d, DomaineDe({3}));
   a.AjouterSemaine(4, 52, d);
-  EXPECT_EQ(d, Semaines({3, 52}));
+  EXPECT_EQ(d, DomaineDe({3, 52}));
   for (int horsSemaines : {0, 53, 55, 60, -1}) {
     a.AjouterSemaine(4, horsSemaines, d);  // stored and given back unchanged
-    EXPECT_EQ(d, Semaines({3, 52})) << horsSemaines;
+    EXPECT_EQ(d, DomaineDe({3, 52})) << horsSemaines;
   }
   a.Valeur(4, d);
-  EXPECT_EQ(d, Semaines({3, 52}));
+  EXPECT_EQ(d, DomaineDe({3, 52}));
 
   TypeDomaineHebdomadaire r;
-  a.Unir(4, Semaines({1, 3, 20}), r);
-  EXPECT_EQ(r, Semaines({1, 3, 20, 52}));
-  a.Unir(7, Semaines({}), r);  // the empty union stores nothing
+  a.Unir(4, DomaineDe({1, 3, 20}), r);
+  EXPECT_EQ(r, DomaineDe({1, 3, 20, 52}));
+  a.Unir(7, DomaineDe({}), r);  // the empty union stores nothing
   EXPECT_TRUE(r.Vide());
   EXPECT_FALSE(a.Existe(7));
-  r = Semaines({5});
+  r = DomaineDe({5});
   a.Unir(7, r, r);  // the result may be the set given
-  EXPECT_EQ(r, Semaines({5}));
+  EXPECT_EQ(r, DomaineDe({5}));
   EXPECT_EQ(a.NombreCles(), 2);
 
-  a.Associer(4, Semaines({}));  // the empty set removes the key
+  a.Associer(4, DomaineDe({}));  // the empty set removes the key
   EXPECT_FALSE(a.Existe(4));
   a.Valeur(4, d);
   EXPECT_TRUE(d.Vide());
@@ -821,7 +822,7 @@ TEST(AssociationDomaine, KeyWalkSurvivesChangesAndMatchesTheModel) {
   std::map<std::uint32_t, TypeDomaineHebdomadaire> modele;
   for (int tour = 0; tour < 60; ++tour) {
     for (int pas = 0; pas < 20; ++pas) {
-      const std::uint32_t k = alea() % 30;
+      const std::uint32_t k = static_cast<std::uint32_t>(alea() % 30);
       const int semaine = static_cast<int>(alea() % 54);
       TypeDomaineHebdomadaire d;
       switch (alea() % 3) {
@@ -830,11 +831,11 @@ TEST(AssociationDomaine, KeyWalkSurvivesChangesAndMatchesTheModel) {
           modele[k].Inclure(semaine);
           break;
         case 1:
-          a.Unir(k, Semaines({semaine, semaine + 1}), d);
-          modele[k] += Semaines({semaine, semaine + 1});
+          a.Unir(k, DomaineDe({semaine, semaine + 1}), d);
+          modele[k] += DomaineDe({semaine, semaine + 1});
           break;
         default:
-          modele[k] = alea() % 2 ? Semaines({}) : Semaines({semaine});
+          modele[k] = alea() % 2 ? DomaineDe({}) : DomaineDe({semaine});
           a.Associer(k, modele[k]);
       }
       if (modele[k].Vide()) modele.erase(k);
@@ -855,7 +856,7 @@ TEST(AssociationDomaine, KeyWalkSurvivesChangesAndMatchesTheModel) {
       a.Valeur(k, d);
       ASSERT_EQ(d, modele.at(k));
       if (k % 3 == 0) {
-        a.Associer(k, Semaines({}));
+        a.Associer(k, DomaineDe({}));
         modele.erase(k);
       }
       if (k % 4 == 1 && k < 30) {
@@ -878,7 +879,7 @@ TEST(AssociationDomaine, KeyWalkSurvivesChangesAndMatchesTheModel) {
     // The keys added above 30 go, to keep the keys few.
     for (auto it = modele.begin(); it != modele.end();) {
       if (it->first >= 30) {
-        a.Associer(it->first, Semaines({}));
+        a.Associer(it->first, DomaineDe({}));
         it = modele.erase(it);
       } else {
         ++it;

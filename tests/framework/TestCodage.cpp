@@ -17,21 +17,19 @@
 #include "framework/Serializable.h"
 #include "framework/Traceur.h"
 #include "support/HorlogeFixe.h"
+#include "support/Octets.h"
 
 namespace zem {
 namespace {
 
 using tests::HorlogeFixe;
 
-std::string Octets(std::initializer_list<int> valeurs) {
-  std::string s;
-  for (int v : valeurs) s += static_cast<char>(v);
-  return s;
-}
+using tests::Octets;
 
 // A writer and a reader over memory, noting every primitive.
 class Memoire : public IEcrivain, public ILecteur {
  public:
+  virtual ~Memoire() = default;
   void EcrireTexte(std::string_view texte) override {
     journal.push_back("texte " + std::string(texte));
     EcrireEntier(static_cast<std::int32_t>(texte.size()));

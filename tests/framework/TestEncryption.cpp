@@ -11,15 +11,12 @@
 
 #include "framework/Encryption.h"
 #include "framework/NombreAleatoire.h"
+#include "support/Octets.h"
 
 namespace zem {
 namespace {
 
-std::string Octets(std::initializer_list<int> valeurs) {
-  std::string s;
-  for (int v : valeurs) s += static_cast<char>(v);
-  return s;
-}
+using tests::Octets;
 
 std::vector<std::uint16_t> Tirages(TEtatGraine& g, int n) {
   std::vector<std::uint16_t> r;

@@ -193,30 +193,47 @@ TEST_F(Reglages, CrashBetweenWriteAndRename) {
 }
 
 TEST_F(Reglages, AProcessKilledWhileWritingLeavesWholeSettings) {
-  // A writer process is killed at various moments; the file must always read
-  // back whole, with the two values of one write together.
+  // A writer process is killed at various moments after its first write; the
+  // file must always read back whole, with the two values of one write
+  // together.
+  int verifies = 0;
   for (int essai = 0; essai < 8; ++essai) {
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
     const pid_t enfant = fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
+      close(tube[0]);
       TRegistre r;
       for (int i = 0;; ++i) {
         const std::string n = std::to_string(i);
         r.EcrireValeurs("Software\\Essai", {{"A", n}, {"B", n + n}});
+        if (i == 0) {
+          const char un = 1;
+          if (write(tube[1], &un, 1) != 1) _exit(1);
+          close(tube[1]);
+        }
       }
     }
-    usleep(static_cast<useconds_t>(2000 + essai * 3000));
+    close(tube[1]);
+    char lu = 0;
+    const bool ecrit = read(tube[0], &lu, 1) == 1;
+    close(tube[0]);
+    usleep(static_cast<useconds_t>(essai * 1500));
     kill(enfant, SIGKILL);
     int statut = 0;
     waitpid(enfant, &statut, 0);
+    ASSERT_TRUE(ecrit) << "the writer stopped before its first write";
     TRegistre r;
     std::string a, b;
     r.LireValeur("Software\\Essai", "A", a);
-    if (r.Erreur) continue;  // killed before its first write
+    EXPECT_FALSE(r.Erreur) << r.TexteErreur;
     r.LireValeur("Software\\Essai", "B", b);
     EXPECT_FALSE(r.Erreur) << r.TexteErreur;
     EXPECT_EQ(b, a + a);
+    ++verifies;
   }
+  EXPECT_EQ(verifies, 8);
 }
 
 TEST_F(Reglages, HandEditedFiles) {

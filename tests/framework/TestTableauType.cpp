@@ -470,8 +470,8 @@ TEST(TTableauType, Traces) {
 
 // The same rules written plainly: a vector of cells, each a value and an
 // occupied flag, scanned from end to end at every step.
-struct Modele {
-  Modele(int p, bool d) : page(p), dynamique(d) {}
+struct ModeleTableau {
+  ModeleTableau(int p, bool d) : page(p), dynamique(d) {}
   int page;
   bool dynamique;
   bool trie = false, inverse = false, doublons = true;
@@ -632,7 +632,7 @@ struct Modele {
   }
 };
 
-void Comparer(const TArrayOfCardinal& t, const Modele& m, const std::string& etape) {
+void Comparer(const TArrayOfCardinal& t, const ModeleTableau& m, const std::string& etape) {
   ASSERT_EQ(t.NombreTotalElements(), m.Total()) << etape;
   ASSERT_EQ(t.NombreElements(), m.Nombre()) << etape;
   ASSERT_EQ(t.ToujoursTrie(), m.trie) << etape;
@@ -659,7 +659,7 @@ TEST(TTableauType, RandomOperationsFollowTheModel) {
     const int page = std::vector<int>{1, 3, 4, 32}[graine % 4];
     const bool dynamique = (graine / 4) % 2 == 0;
     TArrayOfCardinal t(page, dynamique);
-    Modele m{page, dynamique};
+    ModeleTableau m{page, dynamique};
     for (int pas = 0; pas < 1500; ++pas) {
       const std::uint32_t v = static_cast<std::uint32_t>(tirer(24));
       const int n = m.Nombre();

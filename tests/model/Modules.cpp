@@ -1,16 +1,16 @@
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModulesNoyau.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesUi(), ModulesStore(), ModulesModel()})
-    modules.insert(modules.end(), liste.begin(), liste.end());
-  return modules;
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
+                              ModulesRessources(), ModulesRelations()});
 }
 
 }  // namespace zem::tests

@@ -16,12 +16,12 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
+#include "store/MultiFichier.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/MultiFichier.h"
 
 namespace zem::tests {
 namespace {

@@ -253,8 +253,8 @@ TEST_F(Parametres, RandomBlocksAreStableOnceRead) {
     OctetsFichier::Ecrire32(image.data() + 420, static_cast<std::uint32_t>(places));
     OctetsFichier::Ecrire32(image.data() + 424, static_cast<std::uint32_t>(jours));
     OctetsFichier::Ecrire32(image.data() + 428, static_cast<std::uint32_t>(heures));
-    const double debut = 40000 + aleas() % 5000;
-    const double fin = debut + aleas() % 500;
+    const double debut = 40000 + static_cast<double>(aleas() % 5000);
+    const double fin = debut + static_cast<double>(aleas() % 500);
     std::memcpy(image.data() + 440, &debut, 8);
     std::memcpy(image.data() + 448, &fin, 8);
     TAnnexesBloc annexes;

@@ -12,15 +12,20 @@
 
 #include "framework/FIO.h"
 #include "framework/Registre.h"
+#include "framework/Traduction.h"
 #include "store/FluxFichier.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetXi.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/MultiFichier.h"
 
 namespace zem::tests {
+
+std::string T(const char* cle) { return Traduction::Traduire(cle); }
+
+TMultiFichier& Liste() { return MultiFichier::FichiersZEM(); }
 
 void BaseFichierTest::SetUp() {
   LibererBasesTest();

@@ -19,7 +19,16 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
+namespace zem {
+class TMultiFichier;
+}
+
 namespace zem::tests {
+
+// The text of a key of the dictionary.
+std::string T(const char* cle);
+// The list of the open bases' files.
+TMultiFichier& Liste();
 
 class BaseFichierTest : public ::testing::Test {
  protected:

@@ -1,15 +1,12 @@
 #include "framework/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModulesNoyau.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesUi(), ModulesStore()})
-    modules.insert(modules.end(), liste.begin(), liste.end());
-  return modules;
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore()});
 }
 
 }  // namespace zem::tests

@@ -223,9 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasComparaison{"NStringCoupeAuZero", ComparaisonNString, Compte(std::string("AB\0C", 4)),
                        Compte("ab"), 4, 0},
         CasComparaison{"NStringPlusCourt", ComparaisonNString, Compte("AB"), Compte("abc"), 8, -1}),
-    [](const ::testing::TestParamInfo<CasComparaison>& info) {
-      return std::string(info.param.nom);
-    });
+    [](const ::testing::TestParamInfo<CasComparaison>& cas) { return std::string(cas.param.nom); });
 
 // Random fields of 300 bytes, so that a length byte read as a text length
 // stays inside them.

@@ -107,11 +107,16 @@ TEST_P(Pannes, TheBaseNameAlwaysHoldsAWholeBase) {
   EXPECT_GT(k, 1) << "the save never met this operation";
 }
 
-TEST_P(Pannes, ANewBaseIsWholeOrAbsent) {
+// A new base is written and renamed into place, never linked: the link is
+// not one of its operations.
+class PannesNouvelleBase : public Pannes {};
+
+TEST_P(PannesNouvelleBase, ANewBaseIsWholeOrAbsent) {
   const TOperation genre = GetParam();
   for (int i = 0; i < 10; ++i) AjouterClasse("C" + std::to_string(i));
   ASSERT_TRUE(Base().Enregistrer(Fichier("Reference.ZEM"), true));
   const Octets attendu = LireOctets(Fichier("Reference.ZEM"));
+  int pannes = 0;
   for (int k = 1;; ++k) {
     FluxFichier::Supprimer(Fichier("Neuve.ZEM"));
     bool resultat, declenchee;
@@ -126,25 +131,33 @@ TEST_P(Pannes, ANewBaseIsWholeOrAbsent) {
       EXPECT_FALSE(FluxFichier::Existe(Fichier("Neuve.ZEM"))) << k;
     EXPECT_FALSE(FluxFichier::Existe(Fichier("Neuve.~zem"))) << k;
     if (!declenchee) break;
+    ++pannes;
   }
+  EXPECT_GT(pannes, 0) << "the save never met this operation";
+}
+
+std::string NomOperation(const ::testing::TestParamInfo<TOperation>& cas) {
+  switch (cas.param) {
+    case TOperation::Ecriture:
+      return "Ecriture";
+    case TOperation::Synchronisation:
+      return "Synchronisation";
+    case TOperation::Renommage:
+      return "Renommage";
+    case TOperation::Lien:
+      return "Lien";
+  }
+  return std::string();
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, Pannes,
                          ::testing::Values(TOperation::Ecriture, TOperation::Synchronisation,
                                            TOperation::Renommage, TOperation::Lien),
-                         [](const ::testing::TestParamInfo<TOperation>& info) {
-                           switch (info.param) {
-                             case TOperation::Ecriture:
-                               return std::string("Ecriture");
-                             case TOperation::Synchronisation:
-                               return std::string("Synchronisation");
-                             case TOperation::Renommage:
-                               return std::string("Renommage");
-                             case TOperation::Lien:
-                               return std::string("Lien");
-                           }
-                           return std::string();
-                         });
+                         NomOperation);
+INSTANTIATE_TEST_SUITE_P(Operations, PannesNouvelleBase,
+                         ::testing::Values(TOperation::Ecriture, TOperation::Synchronisation,
+                                           TOperation::Renommage),
+                         NomOperation);
 
 // A file system without hard links: the previous base is copied to ".BAK".
 TEST(PannesLien, WithoutHardLinksThePreviousBaseIsCopied) {

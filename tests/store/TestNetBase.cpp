@@ -533,7 +533,7 @@ TEST_F(BaseFichier, HooksAndCallbacksThatRefuseFailTheRead) {
   }
   // The after-read hook: the read fails and the user is told, unless he is
   // the supervisor.
-  for (std::uint8_t superviseur : {0, 1}) {
+  for (std::uint8_t superviseur : {std::uint8_t{0}, std::uint8_t{1}}) {
     TNetBase& base = NouvelleBaseTest(true, false);
     base.ApresLecture = [](TNetBase&) { return false; };
     Utilisateur::SuperviseurConnecte = superviseur;

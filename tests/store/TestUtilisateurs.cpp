@@ -20,16 +20,16 @@
 namespace zem::tests {
 namespace {
 
-using Octets = std::string;
+using OctetsFlux = std::string;
 
-void Entier(Octets& o, std::uint32_t v) {
+void Entier(OctetsFlux& o, std::uint32_t v) {
   std::uint8_t b[4];
   OctetsFichier::Ecrire32(b, v);
   o.append(reinterpret_cast<const char*>(b), 4);
 }
 
 template <std::size_t N>
-void Texte(Octets& o, std::string_view t) {
+void Texte(OctetsFlux& o, std::string_view t) {
   std::uint8_t b[N + 1];
   OctetsFichier::EcrireTexte(b, ShortString<N>(t));
   o.append(reinterpret_cast<const char*>(b), N + 1);
@@ -42,8 +42,8 @@ struct UtilisateurFlux {
 };
 
 // A user record of a stream, in the layout of its version.
-Octets Article(const UtilisateurFlux& u, int version) {
-  Octets o;
+OctetsFlux Article(const UtilisateurFlux& u, int version) {
+  OctetsFlux o;
   Entier(o, u.Ident);
   Texte<32>(o, u.Nom);
   Texte<3>(o, u.Code);
@@ -57,9 +57,9 @@ Octets Article(const UtilisateurFlux& u, int version) {
   return o;
 }
 
-Octets FluxUtilisateurs(int version, std::uint32_t dernier,
-                        const std::vector<UtilisateurFlux>& articles, int versionArticles = 0) {
-  Octets o;
+OctetsFlux FluxUtilisateurs(int version, std::uint32_t dernier,
+                            const std::vector<UtilisateurFlux>& articles, int versionArticles = 0) {
+  OctetsFlux o;
   Entier(o, static_cast<std::uint32_t>(version));
   Entier(o, static_cast<std::uint32_t>(articles.size()));
   Entier(o, dernier);
@@ -100,7 +100,7 @@ class Utilisateurs : public ::testing::Test {
     return lignes;
   }
 
-  static void Lire(const Octets& flux) {
+  static void Lire(const OctetsFlux& flux) {
     std::istringstream entree(flux);
     Utilisateur::LireUtilisateurs(entree);
   }
@@ -301,7 +301,7 @@ TEST_F(Utilisateurs, StreamWrittenAndReadBackKeepsCodedPasswords) {
 }
 
 TEST_F(Utilisateurs, DamagedStreamsAreReadAsFarAsTheyGo) {
-  const Octets complet = FluxUtilisateurs(
+  const OctetsFlux complet = FluxUtilisateurs(
       7, 9, {{4, "Dupont", "DUP", "d", "", "", 0, 1}, {5, "Martin", "MAR", "m", "", "", 0, 1}});
   // Cut anywhere: what is whole is read, the built-in users are there.
   for (std::size_t n = 0; n <= complet.size(); ++n) {
@@ -312,13 +312,13 @@ TEST_F(Utilisateurs, DamagedStreamsAreReadAsFarAsTheyGo) {
     ASSERT_EQ(contenu.size(), lus + 2) << n;
   }
   // A count far beyond what the stream holds allocates nothing and stops at its end.
-  Octets enorme = complet;
+  OctetsFlux enorme = complet;
   OctetsFichier::Ecrire32(reinterpret_cast<std::uint8_t*>(enorme.data()) + 4, 0xFFFFFFFF);
   NetUser::RecreerTablesUtilisateurs("");
   Lire(enorme);
   EXPECT_EQ(Contenu().size(), 4u);
   // A counter behind the Idents read does not give an Ident twice.
-  Octets retard = complet;
+  OctetsFlux retard = complet;
   OctetsFichier::Ecrire32(reinterpret_cast<std::uint8_t*>(retard.data()) + 8, 1);
   NetUser::RecreerTablesUtilisateurs("");
   Utilisateur::DernierIdent = 0;
@@ -337,8 +337,8 @@ class Groupes : public Utilisateurs {
                        std::to_string(g->Genre) + ":" + g->Droits.EnChaine());
     return lignes;
   }
-  static Octets FluxGroupes(int version, const std::vector<TypeGroupeUtilisateurs>& groupes) {
-    Octets o;
+  static OctetsFlux FluxGroupes(int version, const std::vector<TypeGroupeUtilisateurs>& groupes) {
+    OctetsFlux o;
     Entier(o, static_cast<std::uint32_t>(version));
     Entier(o, static_cast<std::uint32_t>(groupes.size()));
     Entier(o, 10);

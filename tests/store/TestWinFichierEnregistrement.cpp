@@ -16,22 +16,18 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "store/FluxFichier.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetXi.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/MultiFichier.h"
 
 namespace zem::tests {
 namespace {
 
 using Octets = std::vector<std::uint8_t>;
 using FluxFichier::TOperation;
-
-std::string T(const char* cle) { return Traduction::Traduire(cle); }
-
-TMultiFichier& Liste() { return MultiFichier::FichiersZEM(); }
 
 std::vector<std::string> Contenu(const DossierTemporaire& d) {
   std::vector<std::string> noms;

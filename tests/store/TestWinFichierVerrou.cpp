@@ -16,20 +16,16 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "store/FluxFichier.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
-#include "ui/controls/MultiFichier.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::tests {
 namespace {
 
 using Octets = std::vector<std::uint8_t>;
-
-std::string T(const char* cle) { return Traduction::Traduire(cle); }
-
-TMultiFichier& Liste() { return MultiFichier::FichiersZEM(); }
 
 class Verrou : public BaseFichierTest {
  protected:

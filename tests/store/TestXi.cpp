@@ -62,259 +62,259 @@ INSTANTIATE_TEST_SUITE_P(
                       Xi::Detruire(h);
                     }
                     // 437 records of 600 bytes take two blocks.
-                    TableTest t(0, 600);
-                    for (std::uint32_t i = 1; i <= 437; ++i) t.Inserer(i);
-                    EXPECT_EQ(Xi::Entete(t.h)->NombreBlocs, 2u);
-                    EXPECT_EQ(Xi::Entete(t.h)->Capacite, 872u);
-                    Invariants(t.h);
+                    TableTest table(0, 600);
+                    for (std::uint32_t i = 1; i <= 437; ++i) table.Inserer(i);
+                    EXPECT_EQ(Xi::Entete(table.h)->NombreBlocs, 2u);
+                    EXPECT_EQ(Xi::Entete(table.h)->Capacite, 872u);
+                    Invariants(table.h);
                   }},
         CasLimite{"PremiereInsertion",
                   [] {
-                    TableTest t;
-                    EXPECT_EQ(t.Inserer(7, "a"), 1u);
+                    TableTest table;
+                    EXPECT_EQ(table.Inserer(7, "a"), 1u);
                     EXPECT_EQ(Xi::Statut, Xi::StatutInsere);
-                    EXPECT_EQ(Xi::NombreArticles(t.h), 1u);
-                    EXPECT_EQ(Xi::Entete(t.h)->IndexCourant, -1);
-                    Invariants(t.h);
+                    EXPECT_EQ(Xi::NombreArticles(table.h), 1u);
+                    EXPECT_EQ(Xi::Entete(table.h)->IndexCourant, -1);
+                    Invariants(table.h);
                   }},
         CasLimite{"NumeroDuMilieuReutilise",
                   [] {
-                    TableTest t;
-                    for (std::uint32_t i = 1; i <= 3; ++i) t.Inserer(i);
-                    Xi::AllerA(t.h, 2);
-                    EXPECT_TRUE(Xi::Supprimer(t.h));
-                    EXPECT_EQ(t.Libres(), Numeros{2});
-                    EXPECT_EQ(t.Inserer(9), 2u);
-                    EXPECT_TRUE(t.Libres().empty());
-                    EXPECT_EQ(t.Inserer(10), 4u);
-                    Invariants(t.h);
+                    TableTest table;
+                    for (std::uint32_t i = 1; i <= 3; ++i) table.Inserer(i);
+                    Xi::AllerA(table.h, 2);
+                    EXPECT_TRUE(Xi::Supprimer(table.h));
+                    EXPECT_EQ(table.Libres(), Numeros{2});
+                    EXPECT_EQ(table.Inserer(9), 2u);
+                    EXPECT_TRUE(table.Libres().empty());
+                    EXPECT_EQ(table.Inserer(10), 4u);
+                    Invariants(table.h);
                   }},
         CasLimite{"PlusHautNumeroNonGarde",
                   [] {
-                    TableTest t;
-                    for (std::uint32_t i = 1; i <= 3; ++i) t.Inserer(i);
-                    Xi::AllerA(t.h, 3);
-                    EXPECT_TRUE(Xi::Supprimer(t.h));
-                    EXPECT_TRUE(t.Libres().empty());
-                    EXPECT_EQ(t.Inserer(9), 3u);
-                    Invariants(t.h);
+                    TableTest table;
+                    for (std::uint32_t i = 1; i <= 3; ++i) table.Inserer(i);
+                    Xi::AllerA(table.h, 3);
+                    EXPECT_TRUE(Xi::Supprimer(table.h));
+                    EXPECT_TRUE(table.Libres().empty());
+                    EXPECT_EQ(table.Inserer(9), 3u);
+                    Invariants(table.h);
                   }},
         CasLimite{"DeuxPuisTroisVidentLesLibres",
                   [] {
-                    TableTest t;
-                    for (std::uint32_t i = 1; i <= 3; ++i) t.Inserer(i);
-                    Xi::AllerA(t.h, 2);
-                    Xi::Supprimer(t.h);
-                    Xi::AllerA(t.h, 3);
-                    Xi::Supprimer(t.h);
-                    EXPECT_TRUE(t.Libres().empty());
-                    EXPECT_EQ(t.Inserer(9), 2u);
-                    EXPECT_EQ(t.Inserer(10), 3u);
+                    TableTest table;
+                    for (std::uint32_t i = 1; i <= 3; ++i) table.Inserer(i);
+                    Xi::AllerA(table.h, 2);
+                    Xi::Supprimer(table.h);
+                    Xi::AllerA(table.h, 3);
+                    Xi::Supprimer(table.h);
+                    EXPECT_TRUE(table.Libres().empty());
+                    EXPECT_EQ(table.Inserer(9), 2u);
+                    EXPECT_EQ(table.Inserer(10), 3u);
                     // The last record gone, the store holds nothing, not even a block.
                     for (std::uint32_t n : {1u, 2u, 3u}) {
-                      Xi::AllerA(t.h, n);
-                      Xi::Supprimer(t.h);
+                      Xi::AllerA(table.h, n);
+                      Xi::Supprimer(table.h);
                     }
-                    EXPECT_EQ(Xi::Entete(t.h)->NombreBlocs, 0u);
-                    EXPECT_EQ(Xi::Entete(t.h)->Capacite, 0u);
-                    EXPECT_EQ(t.Inserer(11), 1u);
-                    Invariants(t.h);
+                    EXPECT_EQ(Xi::Entete(table.h)->NombreBlocs, 0u);
+                    EXPECT_EQ(Xi::Entete(table.h)->Capacite, 0u);
+                    EXPECT_EQ(table.Inserer(11), 1u);
+                    Invariants(table.h);
                   }},
         CasLimite{"CleUniqueEnDouble",
                   [] {
-                    TableTest t;
-                    t.Inserer(5, "a");
-                    t.Inserer(6, "b");
-                    Xi::AllerA(t.h, 1);
-                    const auto avant = Photographier(t.h);
-                    t.Remplir(5, "c");
-                    EXPECT_FALSE(Xi::Inserer(t.h));
+                    TableTest table;
+                    table.Inserer(5, "a");
+                    table.Inserer(6, "b");
+                    Xi::AllerA(table.h, 1);
+                    const auto avant = Photographier(table.h);
+                    table.Remplir(5, "c");
+                    EXPECT_FALSE(Xi::Inserer(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutDoublon);
                     EXPECT_EQ(Xi::IndexViole, 1);
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 1u);
-                    EXPECT_EQ(t.h->Nom, "c");  // the buffer is left as it was
-                    auto apres = Photographier(t.h);
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 1u);
+                    EXPECT_EQ(table.h->Nom, "c");  // the buffer is left as it was
+                    auto apres = Photographier(table.h);
                     apres.tampon = avant.tampon;
                     EXPECT_EQ(apres, avant);
                     // Another record's key: -5, nothing written.
-                    Xi::AllerA(t.h, 2);
-                    t.h->Ident = 5;
-                    EXPECT_FALSE(Xi::Modifier(t.h));
+                    Xi::AllerA(table.h, 2);
+                    table.h->Ident = 5;
+                    EXPECT_FALSE(Xi::Modifier(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutModificationDoublon);
                     EXPECT_EQ(Xi::IndexViole, 1);
-                    Xi::AllerA(t.h, 2);
-                    EXPECT_EQ(t.h->Ident, 6u);
+                    Xi::AllerA(table.h, 2);
+                    EXPECT_EQ(table.h->Ident, 6u);
                     // Its own key, unchanged: accepted.
-                    t.h->Valeur = 4;
-                    EXPECT_TRUE(Xi::Modifier(t.h));
+                    table.h->Valeur = 4;
+                    EXPECT_TRUE(Xi::Modifier(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutEffectue);
                     EXPECT_EQ(Xi::IndexViole, 0);
-                    Invariants(t.h);
+                    Invariants(table.h);
                   }},
         CasLimite{"ChercherSousOuAuDessusDeTout",
                   [] {
-                    TableTest t;
-                    for (std::uint32_t i : {20u, 10u, 30u}) t.Inserer(i);
-                    t.Remplir(5);
-                    EXPECT_EQ(Xi::Chercher(t.h, 1), 1u);
+                    TableTest table;
+                    for (std::uint32_t i : {20u, 10u, 30u}) table.Inserer(i);
+                    table.Remplir(5);
+                    EXPECT_EQ(Xi::Chercher(table.h, 1), 1u);
                     EXPECT_EQ(Xi::Statut, Xi::StatutAutreCle);
-                    EXPECT_EQ(t.h->Ident, 10u);
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 2u);
-                    t.Remplir(35);
-                    EXPECT_EQ(Xi::Chercher(t.h, 1), 4u);
+                    EXPECT_EQ(table.h->Ident, 10u);
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 2u);
+                    table.Remplir(35);
+                    EXPECT_EQ(Xi::Chercher(table.h, 1), 4u);
                     EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    EXPECT_TRUE(t.TamponNul());
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 0u);
-                    t.Remplir(20);
-                    EXPECT_EQ(Xi::Chercher(t.h, 1), 2u);
+                    EXPECT_TRUE(table.TamponNul());
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 0u);
+                    table.Remplir(20);
+                    EXPECT_EQ(Xi::Chercher(table.h, 1), 2u);
                     EXPECT_EQ(Xi::Statut, Xi::StatutTrouve);
-                    Invariants(t.h);
+                    Invariants(table.h);
                   }},
         CasLimite{"ChercherSurIndexZero",
                   [] {
-                    TableTest t;
-                    t.Inserer(1);
-                    t.Inserer(2);
-                    EXPECT_EQ(Xi::Chercher(t.h, 0), 0u);
+                    TableTest table;
+                    table.Inserer(1);
+                    table.Inserer(2);
+                    EXPECT_EQ(Xi::Chercher(table.h, 0), 0u);
                     EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    EXPECT_TRUE(t.TamponNul());
-                    Invariants(t.h);
+                    EXPECT_TRUE(table.TamponNul());
+                    Invariants(table.h);
                   }},
         CasLimite{"ClesEgalesDansLOrdreDesNumeros",
                   [] {
-                    TableTest t;
+                    TableTest table;
                     for (auto [ident, nom] : std::vector<std::pair<std::uint32_t, const char*>>{
                              {1, "b"}, {2, "a"}, {3, "B"}, {4, "a"}, {5, "A"}, {6, "c"}})
-                      t.Inserer(ident, nom);
-                    EXPECT_EQ(t.Ordre(2), (Numeros{2, 4, 5, 1, 3, 6}));
-                    t.Remplir(0, "A");
-                    Xi::Chercher(t.h, 2);
+                      table.Inserer(ident, nom);
+                    EXPECT_EQ(table.Ordre(2), (Numeros{2, 4, 5, 1, 3, 6}));
+                    table.Remplir(0, "A");
+                    Xi::Chercher(table.h, 2);
                     Numeros visites;
                     while (Xi::Statut == Xi::StatutTrouve) {
-                      visites.push_back(Xi::NumeroCourant(t.h));
-                      Xi::Suivant(t.h, 2);
+                      visites.push_back(Xi::NumeroCourant(table.h));
+                      Xi::Suivant(table.h, 2);
                     }
                     EXPECT_EQ(visites, (Numeros{2, 4, 5}));
                     EXPECT_EQ(Xi::Statut, Xi::StatutAutreCle);
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 1u);
-                    Invariants(t.h);
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 1u);
+                    Invariants(table.h);
                   }},
         CasLimite{"SuivantEtPrecedentRepartent",
                   [] {
-                    TableTest t;
-                    for (std::uint32_t i : {30u, 10u, 20u}) t.Inserer(i);
-                    EXPECT_TRUE(Xi::Dernier(t.h, 1));
-                    EXPECT_EQ(t.h->Ident, 30u);
-                    EXPECT_FALSE(Xi::Suivant(t.h, 1));
+                    TableTest table;
+                    for (std::uint32_t i : {30u, 10u, 20u}) table.Inserer(i);
+                    EXPECT_TRUE(Xi::Dernier(table.h, 1));
+                    EXPECT_EQ(table.h->Ident, 30u);
+                    EXPECT_FALSE(Xi::Suivant(table.h, 1));
                     EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    EXPECT_TRUE(t.TamponNul());
-                    EXPECT_TRUE(Xi::Suivant(t.h, 1));
-                    EXPECT_EQ(t.h->Ident, 10u);
-                    EXPECT_FALSE(Xi::Precedent(t.h, 1));
+                    EXPECT_TRUE(table.TamponNul());
+                    EXPECT_TRUE(Xi::Suivant(table.h, 1));
+                    EXPECT_EQ(table.h->Ident, 10u);
+                    EXPECT_FALSE(Xi::Precedent(table.h, 1));
                     EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    EXPECT_TRUE(Xi::Precedent(t.h, 1));
-                    EXPECT_EQ(t.h->Ident, 30u);
-                    EXPECT_TRUE(Xi::Precedent(t.h, 1));
-                    EXPECT_EQ(t.h->Ident, 20u);
-                    Invariants(t.h);
+                    EXPECT_TRUE(Xi::Precedent(table.h, 1));
+                    EXPECT_EQ(table.h->Ident, 30u);
+                    EXPECT_TRUE(Xi::Precedent(table.h, 1));
+                    EXPECT_EQ(table.h->Ident, 20u);
+                    Invariants(table.h);
                   }},
         CasLimite{"ApresSuppressionLeRangReste",
                   [] {
                     for (bool parSuivant : {false, true}) {
-                      TableTest t;
-                      for (std::uint32_t i : {10u, 20u, 30u, 40u}) t.Inserer(i);
-                      Xi::AllerAuRang(t.h, 1, 2);
-                      ASSERT_EQ(t.h->Ident, 20u);
-                      EXPECT_TRUE(Xi::Supprimer(t.h));
+                      TableTest table;
+                      for (std::uint32_t i : {10u, 20u, 30u, 40u}) table.Inserer(i);
+                      Xi::AllerAuRang(table.h, 1, 2);
+                      ASSERT_EQ(table.h->Ident, 20u);
+                      EXPECT_TRUE(Xi::Supprimer(table.h));
                       EXPECT_EQ(Xi::Statut, Xi::StatutEffectue);
-                      EXPECT_TRUE(t.TamponNul());
-                      EXPECT_EQ(Xi::NumeroCourant(t.h), 0u);
-                      EXPECT_EQ(Xi::RangCourant(t.h, 1), 2u);
+                      EXPECT_TRUE(table.TamponNul());
+                      EXPECT_EQ(Xi::NumeroCourant(table.h), 0u);
+                      EXPECT_EQ(Xi::RangCourant(table.h, 1), 2u);
                       if (parSuivant) {
-                        EXPECT_TRUE(Xi::Suivant(t.h, 1));
-                        EXPECT_EQ(t.h->Ident, 40u);  // 30 now sits at rank 2: skipped
+                        EXPECT_TRUE(Xi::Suivant(table.h, 1));
+                        EXPECT_EQ(table.h->Ident, 40u);  // 30 now sits at rank 2: skipped
                       } else {
-                        EXPECT_TRUE(Xi::AllerAuRang(t.h, 1, 2));
-                        EXPECT_EQ(t.h->Ident, 30u);
+                        EXPECT_TRUE(Xi::AllerAuRang(table.h, 1, 2));
+                        EXPECT_EQ(table.h->Ident, 30u);
                       }
-                      Invariants(t.h);
+                      Invariants(table.h);
                     }
                   }},
         CasLimite{"SupprimerOuModifierSansCourant",
                   [] {
-                    TableTest t;
-                    t.Inserer(10);
-                    t.Inserer(20);
-                    t.Remplir(99);
-                    Xi::Chercher(t.h, 1);
+                    TableTest table;
+                    table.Inserer(10);
+                    table.Inserer(20);
+                    table.Remplir(99);
+                    Xi::Chercher(table.h, 1);
                     ASSERT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    const auto avant = Photographier(t.h);
-                    EXPECT_FALSE(Xi::Supprimer(t.h));
+                    const auto avant = Photographier(table.h);
+                    EXPECT_FALSE(Xi::Supprimer(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutSuppressionSansCourant);
-                    EXPECT_FALSE(Xi::Modifier(t.h));
+                    EXPECT_FALSE(Xi::Modifier(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutModificationSansCourant);
-                    EXPECT_EQ(Photographier(t.h), avant);
+                    EXPECT_EQ(Photographier(table.h), avant);
                     // Once deleted, a record is no longer current.
-                    Xi::AllerA(t.h, 1);
-                    Xi::Supprimer(t.h);
-                    EXPECT_FALSE(Xi::Supprimer(t.h));
+                    Xi::AllerA(table.h, 1);
+                    Xi::Supprimer(table.h);
+                    EXPECT_FALSE(Xi::Supprimer(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutSuppressionSansCourant);
-                    Invariants(t.h);
+                    Invariants(table.h);
                   }},
         CasLimite{"PositionSansCourantEtPileVide",
                   [] {
-                    TableTest t;
-                    t.Inserer(10);
-                    t.Remplir(99);
-                    Xi::Chercher(t.h, 1);
-                    Xi::SauverPosition(t.h);
-                    Xi::AllerA(t.h, 1);
-                    EXPECT_FALSE(Xi::RestaurerPosition(t.h));
+                    TableTest table;
+                    table.Inserer(10);
+                    table.Remplir(99);
+                    Xi::Chercher(table.h, 1);
+                    Xi::SauverPosition(table.h);
+                    Xi::AllerA(table.h, 1);
+                    EXPECT_FALSE(Xi::RestaurerPosition(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutAbsent);
-                    EXPECT_TRUE(t.TamponNul());
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 0u);
-                    Xi::AllerA(t.h, 1);
+                    EXPECT_TRUE(table.TamponNul());
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 0u);
+                    Xi::AllerA(table.h, 1);
                     Xi::Statut = 77;
-                    EXPECT_FALSE(Xi::RestaurerPosition(t.h));
+                    EXPECT_FALSE(Xi::RestaurerPosition(table.h));
                     EXPECT_EQ(Xi::Statut, 77);
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 1u);
-                    EXPECT_EQ(t.h->Ident, 10u);
-                    Invariants(t.h);
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 1u);
+                    EXPECT_EQ(table.h->Ident, 10u);
+                    Invariants(table.h);
                   }},
         CasLimite{"MaximumDeTrois",
                   [] {
-                    TableTest t(3);
-                    for (std::uint32_t i = 1; i <= 3; ++i) EXPECT_NE(t.Inserer(i), 0u);
-                    Xi::AllerA(t.h, 2);
+                    TableTest table(3);
+                    for (std::uint32_t i = 1; i <= 3; ++i) EXPECT_NE(table.Inserer(i), 0u);
+                    Xi::AllerA(table.h, 2);
                     Xi::IndexViole = 5;
-                    t.Remplir(4);
-                    EXPECT_FALSE(Xi::Inserer(t.h));
+                    table.Remplir(4);
+                    EXPECT_FALSE(Xi::Inserer(table.h));
                     EXPECT_EQ(Xi::Statut, Xi::StatutPlein);
-                    EXPECT_EQ(Xi::NumeroCourant(t.h), 2u);
-                    EXPECT_EQ(Xi::NombreArticles(t.h), 3u);
+                    EXPECT_EQ(Xi::NumeroCourant(table.h), 2u);
+                    EXPECT_EQ(Xi::NombreArticles(table.h), 3u);
                     // A freed place takes a record again.
-                    Xi::Supprimer(t.h);
-                    EXPECT_EQ(t.Inserer(4), 2u);
-                    Invariants(t.h);
+                    Xi::Supprimer(table.h);
+                    EXPECT_EQ(table.Inserer(4), 2u);
+                    Invariants(table.h);
                   }},
         CasLimite{"CopieIndependante",
                   [] {
-                    TableTest t;
+                    TableTest table;
                     for (std::uint32_t i = 1; i <= 6; ++i)
-                      t.Inserer(i * 10, i % 2 ? "x" : "y", 7 - i);
-                    Xi::AllerA(t.h, 2);
-                    Xi::Supprimer(t.h);
-                    Xi::AllerA(t.h, 4);
-                    Xi::Supprimer(t.h);
-                    Xi::AllerA(t.h, 5);
-                    Xi::SauverPosition(t.h);
-                    Xi::AllerA(t.h, 3);
-                    Xi::SauverPosition(t.h);
-                    Xi::AllerAuRang(t.h, 2, 1);
-                    t.h->Valeur = 1000;  // changed in the buffer only
-                    const auto source = Photographier(t.h);
+                      table.Inserer(i * 10, i % 2 ? "x" : "y", 7 - i);
+                    Xi::AllerA(table.h, 2);
+                    Xi::Supprimer(table.h);
+                    Xi::AllerA(table.h, 4);
+                    Xi::Supprimer(table.h);
+                    Xi::AllerA(table.h, 5);
+                    Xi::SauverPosition(table.h);
+                    Xi::AllerA(table.h, 3);
+                    Xi::SauverPosition(table.h);
+                    Xi::AllerAuRang(table.h, 2, 1);
+                    table.h->Valeur = 1000;  // changed in the buffer only
+                    const auto source = Photographier(table.h);
                     TArticleTest* copie = nullptr;
-                    Xi::Copier(t.h, copie);
+                    Xi::Copier(table.h, copie);
                     ASSERT_NE(copie, nullptr);
                     EXPECT_EQ(Xi::Statut, Xi::StatutEffectue);
                     auto photo = Photographier(copie);
@@ -331,20 +331,20 @@ INSTANTIATE_TEST_SUITE_P(
                     copie->Ident = 99;
                     EXPECT_TRUE(Xi::Inserer(copie));
                     EXPECT_EQ(Xi::NumeroCourant(copie), 2u);
-                    EXPECT_EQ(Photographier(t.h), source);
+                    EXPECT_EQ(Photographier(table.h), source);
                     EXPECT_TRUE(Xi::RestaurerPosition(copie));
                     EXPECT_EQ(Xi::NumeroCourant(copie), 3u);
                     Xi::Detruire(copie);
-                    Invariants(t.h);
+                    Invariants(table.h);
                   }},
         CasLimite{"ParcoursQuiSupprimeTout",
                   [] {
-                    TableTest t;
+                    TableTest table;
                     for (std::uint32_t i = 1; i <= 5; ++i)
-                      t.Inserer(i * 3, "m", static_cast<std::int32_t>(i % 2));
+                      table.Inserer(i * 3, "m", static_cast<std::int32_t>(i % 2));
                     std::uint32_t visites = 0;
                     const bool arrete = Xi::ParcourirMethode(
-                        t.h, 2, t.h,
+                        table.h, 2, table.h,
                         [&](void* h) {
                           ++visites;
                           return Supprimer(h);
@@ -352,10 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                         nullptr, nullptr, false);
                     EXPECT_FALSE(arrete);
                     EXPECT_EQ(visites, 5u);
-                    EXPECT_EQ(Xi::NombreArticles(t.h), 0u);
-                    Invariants(t.h);
+                    EXPECT_EQ(Xi::NombreArticles(table.h), 0u);
+                    Invariants(table.h);
                   }}),
-    [](const ::testing::TestParamInfo<CasLimite>& info) { return std::string(info.param.nom); });
+    [](const ::testing::TestParamInfo<CasLimite>& cas) { return std::string(cas.param.nom); });
 
 TEST(Xi, StatutDUnParcoursSelonLaCleVoisine) {
   TableTest t;
@@ -713,6 +713,9 @@ int ComparateurHorsContrat(const void* a, const void* b, std::uint32_t) {
 }
 
 TEST(Xi, ComparateurHorsContratSansDegat) {
+#ifdef ZEM_INVARIANTS
+  GTEST_SKIP() << "a comparator out of contract leaves its index out of order on purpose";
+#endif
   TArticleTest* h = nullptr;
   Xi::Creer(h, 0, sizeof(TArticleTest), 1);
   Xi::DefinirIndex(h, 1, 1, false);

@@ -689,16 +689,14 @@ TEST_P(ModeleXi, SuitLeModele) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Xi, ModeleXi,
-                         ::testing::Values(
-                             // Records of 4 KiB, 64 to a block: blocks come and go.
-                             Configuration{"GrandsArticles", 4096, 0, 100000, 20260101},
-                             // Small records in a store limited to 220 records.
-                             Configuration{"PetitsArticlesLimites", sizeof(TArticleModele), 150,
-                                           60000, 77}),
-                         [](const ::testing::TestParamInfo<Configuration>& info) {
-                           return std::string(info.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Xi, ModeleXi,
+    ::testing::Values(
+        // Records of 4 KiB, 64 to a block: blocks come and go.
+        Configuration{"GrandsArticles", 4096, 0, 100000, 20260101},
+        // Small records in a store limited to 220 records.
+        Configuration{"PetitsArticlesLimites", sizeof(TArticleModele), 150, 60000, 77}),
+    [](const ::testing::TestParamInfo<Configuration>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace
 }  // namespace zem

@@ -1,14 +1,12 @@
 #include "framework/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModules.h"
+#include "ui/controls/ListeModulesNoyau.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
-  auto modules = ModulesFramework();
-  auto ui = ModulesUi();
-  modules.insert(modules.end(), ui.begin(), ui.end());
-  return modules;
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles()});
 }
 
 }  // namespace zem::tests

@@ -1,17 +1,17 @@
-#include "app/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "ui/ListeModules.h"
+#include "ui/controls/ListeModules.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  std::vector<Modules::TModule> modules = ModulesFramework();
-  for (auto liste : {ModulesUi(), ModulesApp(), ModulesUiEcrans()})
-    modules.insert(modules.end(), liste.begin(), liste.end());
-  return modules;
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
+                              ModulesControlesEcrans(), ModulesHabillageEcrans()});
 }
 
 }  // namespace zem::tests

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patienc2.h"
 #include "ui/controls/Patienc3.h"
@@ -178,7 +179,7 @@ TEST_F(MessageSkinneTest, NotShownAndNestedFollowTheContract) {
     tests::SurFenetreModale(
         [&](QWidget* seconde) {
           auto* f = qobject_cast<TXeFicheMessage*>(seconde);
-          if (f) secondTexte = f->LabelTexte->text().toStdString();
+          if (f) secondTexte = DepuisQString(f->LabelTexte->text());
           tests::Touche(seconde, Qt::Key_Return);
         },
         premiere);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclDialogueFenetre.h"
 
@@ -131,7 +132,7 @@ TEST_F(FenetreMessageTest, CaptionsByKind) {
   for (const Cas& c : cas) {
     std::unique_ptr<TZemMessageForm> f(
         ConstruireFenetreMessage("t", "", c.genre, c.boutons, nullptr));
-    EXPECT_EQ(f->windowTitle().toStdString(), c.legende) << int(c.genre);
+    EXPECT_EQ(DepuisQString(f->windowTitle()), c.legende) << int(c.genre);
     auto* e = FicheElementsMessage();
     const bool info = c.genre == gmMessage || c.genre == gmConseil || c.genre == gmInformation;
     EXPECT_EQ(e->ImageInformationND->isVisibleTo(f.get()), info);
@@ -250,7 +251,7 @@ TEST(PolicesDuProgramme, ArialHasItsMetrics) {
   arial.setPixelSize(12);
   const QString famille = QFontInfo(arial).family();
   EXPECT_TRUE(famille == QStringLiteral("Arial") || famille == QStringLiteral("Liberation Sans"))
-      << famille.toStdString();
+      << DepuisQString(famille);
 }
 
 }  // namespace

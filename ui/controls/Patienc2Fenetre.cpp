@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2.h"
 
 namespace zem {

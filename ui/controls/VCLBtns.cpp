@@ -1,4 +1,5 @@
 #include "ui/controls/VCLBtns.h"
+#include "ui/controls/ChaineQt.h"
 
 #include <QBitmap>
 #include <QFontMetrics>

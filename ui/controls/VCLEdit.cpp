@@ -8,6 +8,7 @@
 
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "ui/controls/ChaineQt.h"
 
 namespace zem {
 
@@ -112,12 +113,12 @@ std::string TZemEdit::TexteValeur(double v, int n) { return Format("%.*f", n, v)
 
 double TZemEdit::Value() const {
   double v = 0;
-  std::string t = text().toStdString();
+  std::string t = DepuisQString(text());
   if (!TryStrToFloat(t, v)) return 0;
   return v;
 }
 
-void TZemEdit::SetValue(double v) { setText(QString::fromStdString(TexteValeur(v, decimals_))); }
+void TZemEdit::SetValue(double v) { setText(VersQString(TexteValeur(v, decimals_))); }
 
 void TZemEdit::SetDecimals(int n) {
   const double v = Value();
@@ -127,7 +128,7 @@ void TZemEdit::SetDecimals(int n) {
 
 TEditionNombre TZemEdit::Lire() const {
   TEditionNombre e;
-  e.Texte = text().toStdString();
+  e.Texte = DepuisQString(text());
   e.Curseur = cursorPosition();
   if (hasSelectedText()) {
     e.DebutSelection = selectionStart();
@@ -137,7 +138,7 @@ TEditionNombre TZemEdit::Lire() const {
 }
 
 void TZemEdit::Ecrire(const TEditionNombre& e) {
-  setText(QString::fromStdString(e.Texte));
+  setText(VersQString(e.Texte));
   if (e.LongueurSelection > 0)
     setSelection(e.DebutSelection, e.LongueurSelection);
   else
@@ -164,7 +165,7 @@ void TZemEdit::keyPressEvent(QKeyEvent* k) {
     return;
   }
   if (k->matches(QKeySequence::Paste)) {
-    const std::string texte = QApplication::clipboard()->text().toStdString();
+    const std::string texte = DepuisQString(QApplication::clipboard()->text());
     e.Coller(texte, decimals_);
     Ecrire(e);
     return;

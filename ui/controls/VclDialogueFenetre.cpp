@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
 
 namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesVclDialogueFenetre[] = {
     {"VclDialogue_RS_SZemMsgDlgInformation", "Information"},
     {"VclDialogue_RS_SZemMsgDlgConfirmation", "Confirmation"},
     {"VclDialogue_RS_SZemMsgDlgConseil", "Conseil"},
@@ -406,7 +407,7 @@ std::int32_t MontrerMessage(const std::string& Texte, const std::string& Titre, 
 
 void InstallerFenetreParDefaut() { DefinirFenetreParDefaut(MontrerMessage); }
 
-void InitialiserEcrans() { Traduction::AjouterTextes(Textes); }
+void InitialiserEcrans() { Traduction::AjouterTextes(TextesVclDialogueFenetre); }
 
 void FinaliserEcrans() { Fiche().reset(); }
 

@@ -1,4 +1,5 @@
 #include "ui/controls/VclFanto.h"
+#include "ui/controls/ChaineQt.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 #include "ui/controls/VclForme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -71,6 +72,12 @@ void TForme::keyPressEvent(QKeyEvent* e) {
     }
   }
   QDialog::keyPressEvent(e);
+}
+
+QWidget* FenetrePrincipaleVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
+  return nullptr;
 }
 
 }  // namespace zem

@@ -50,4 +50,9 @@ class TForme : public QDialog {
   bool verificationPrevue_ = false;
 };
 
+// The first visible top-level window that is not one of the program's own
+// forms (the window a message or a wait window stands in front of); null
+// when there is none.
+QWidget* FenetrePrincipaleVisible();
+
 }  // namespace zem

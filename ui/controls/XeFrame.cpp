@@ -6,7 +6,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesXeFrame[] = {
     {"XeFrame_RS_SResNotFound", "Ressource %s non trouvée"},
 };
 
@@ -14,7 +14,7 @@ const Traduction::TTexte Textes[] = {
 
 namespace XeFrame {
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesXeFrame); }
 
 }  // namespace XeFrame
 

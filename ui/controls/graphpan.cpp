@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/PagesDeCode.h"
+#include "ui/controls/ChaineQt.h"
 
 namespace zem {
 
@@ -91,14 +92,6 @@ QColor VersQColor(TColor couleur) {
 }
 
 TColor DepuisQColor(const QColor& c) { return RGBCouleur(c.red(), c.green(), c.blue()); }
-
-QString VersQString(const std::string& ansi) {
-  return QString::fromStdU16String(PagesDeCode::AnsiVersUtf16(ansi));
-}
-
-std::string DepuisQString(const QString& texte) {
-  return PagesDeCode::Utf16VersAnsi(texte.toStdU16String());
-}
 
 namespace graphpan {
 

@@ -55,8 +55,6 @@ inline constexpr TColor clInfoBk = 0x80000018;
 TColor CouleurVersRGB(TColor couleur);
 QColor VersQColor(TColor couleur);
 TColor DepuisQColor(const QColor& couleur);
-QString VersQString(const std::string& ansi);
-std::string DepuisQString(const QString& texte);
 
 // Flags of text drawing (DrawText).
 inline constexpr std::uint32_t DT_LEFT = 0x0;

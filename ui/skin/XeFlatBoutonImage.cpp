@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 
 namespace zem {

@@ -15,12 +15,6 @@ namespace zem {
 
 namespace {
 
-QWidget* Principale() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
-  return nullptr;
-}
-
 QLabel* Label(QWidget* parent, const char* nom, const QFont& police, const QString& texte) {
   auto* l = new QLabel(parent);
   l->setObjectName(QLatin1String(nom));
@@ -103,7 +97,7 @@ TXeFicheMessage::TXeFicheMessage(const std::string& Texte, const std::string& Ti
   }
   SetClientSize(largeur, hauteur);
   setFixedSize(size());
-  if (QWidget* p = Principale()) move(p->frameGeometry().center() - rect().center());
+  if (QWidget* p = FenetrePrincipaleVisible()) move(p->frameGeometry().center() - rect().center());
 }
 
 namespace XeMessageSkinne {
@@ -133,7 +127,8 @@ std::int32_t MontrerMessageSkinne(const std::string& Texte, const std::string& T
       f.reset();
     }
   } restitution{fenetre, controle, parent, geometrie, visible};
-  fenetre = std::make_unique<TXeFicheMessage>(Texte, Titre, Genre, Boutons, Controle, Principale());
+  fenetre = std::make_unique<TXeFicheMessage>(Texte, Titre, Genre, Boutons, Controle,
+                                              FenetrePrincipaleVisible());
   return fenetre->ShowModal();
 }
 
@@ -147,7 +142,7 @@ std::int32_t AfficherMessageSkinne(bool Afficher, const std::string& Texte,
 
 void AfficherMessageTemporiseSkinne(const std::string& Texte, const std::string& Titre,
                                     std::uint8_t Genre, int DelaiMs) {
-  auto* f = new TXeFicheMessage(Texte, Titre, Genre, {mdbOk}, nullptr, Principale());
+  auto* f = new TXeFicheMessage(Texte, Titre, Genre, {mdbOk}, nullptr, FenetrePrincipaleVisible());
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->setWindowModality(Qt::NonModal);
   f->show();

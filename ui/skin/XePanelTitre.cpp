@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinData.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2.h"
 #include "ui/controls/Patienc3.h"
 #include "ui/controls/VclDialogue.h"
@@ -14,15 +15,9 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesXePatience[] = {
     {"XePatienceInterrompre", "&Interrompre"},
 };
-
-QWidget* Principale() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -68,7 +63,7 @@ TXeCustomPatience::~TXeCustomPatience() { Masquer(); }
 
 void TXeCustomPatience::Afficher() {
   setWindowModality(Qt::ApplicationModal);
-  if (QWidget* p = Principale()) move(p->frameGeometry().center() - rect().center());
+  if (QWidget* p = FenetrePrincipaleVisible()) move(p->frameGeometry().center() - rect().center());
   show();
   // Painted at once: the work that follows may not let the loop paint.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -131,7 +126,7 @@ void TXeCustomPatience::MettreAJourJauge() {
 namespace XePatience {
 
 void Patienter(const std::string& Message, const std::function<void()>& Travail) {
-  auto fenetre = std::make_unique<TXeSkinPatience>(Principale(), Message,
+  auto fenetre = std::make_unique<TXeSkinPatience>(FenetrePrincipaleVisible(), Message,
                                                    TXePatienceOptions{XePOInfinie}, Habillage(1));
   TAffichagePatience affichage(*fenetre);
   Travail();
@@ -140,8 +135,8 @@ void Patienter(const std::string& Message, const std::function<void()>& Travail)
 void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
                      const std::function<void()>& Procedure) {
   auto fenetre = std::make_unique<TXeSkinPatience>(
-      Principale(), Message, TXePatienceOptions{XePOChiffreProgression, XePODecroissant},
-      Habillage(1));
+      FenetrePrincipaleVisible(), Message,
+      TXePatienceOptions{XePOChiffreProgression, XePODecroissant}, Habillage(1));
   fenetre->SetValeurMax(Nombre);
   TAffichagePatience affichage(*fenetre);
   for (std::int32_t i = 0; i < Nombre; ++i) {
@@ -154,13 +149,13 @@ void Installer() {
   Patience::DefinirProcPatience(Patienter);
   Patience::DefinirProcCreerFenetrePatience(
       [](const std::string& m, TXePatienceOptions o) -> std::unique_ptr<TFenetrePatience> {
-        return std::make_unique<TXeSkinPatience>(Principale(), m, o, Habillage(1));
+        return std::make_unique<TXeSkinPatience>(FenetrePrincipaleVisible(), m, o, Habillage(1));
       });
   Patienc2::DefinirProcedures(Patienter);
   Patienc3::DefinirProcBoucle(PatienterBoucle);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesXePatience); }
 
 }  // namespace XePatience
 }  // namespace zem

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinData.h"
 

@@ -1,5 +1,6 @@
 #include "ui/skin/XebsSkinButton.h"
 
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 
 namespace zem {

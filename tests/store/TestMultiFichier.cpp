@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/MultiFichier.h"
+#include "store/MultiFichier.h"
 
 namespace zem {
 namespace {

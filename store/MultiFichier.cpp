@@ -1,4 +1,4 @@
-#include "ui/controls/MultiFichier.h"
+#include "store/MultiFichier.h"
 
 #include <algorithm>
 

@@ -1,0 +1,110 @@
+# The project's targets, each declared with its explicit sources and its
+# explicit dependencies on other targets of the project.
+#
+#   zem_library(<name> [SCREENS] SOURCES <file>... [DEPS <target>...])
+#     A static library zem_<name> of the calling folder. A SCREENS library
+#     holds forms and screens and links Qt Widgets; any other library is a
+#     logic library and must not (the layering check refuses a logic library
+#     that depends on a screens one or on Qt Widgets).
+#   zem_test(<name> [SCREENS] SOURCES <file>... DEPS <target>...)
+#     A GoogleTest program <name>, registered with CTest. A SCREENS test
+#     program runs on the offscreen platform.
+#   zem_bench(<name> SOURCES <file>... DEPS <target>...)
+#     A Google Benchmark program.
+#
+# Every target's sources and dependencies are recorded, and written at the
+# end of the configuration (zem_ecrire_cibles) for the layering check, which
+# maps each #include to the target owning the file and refuses an edge that
+# the including target does not declare.
+
+set_property(GLOBAL PROPERTY ZEM_CIBLES "")
+
+function(zem_enregistrer cible genre)
+  set(sources ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZEM_CIBLES "${cible}")
+  set_property(GLOBAL PROPERTY "ZEM_GENRE_${cible}" "${genre}")
+  set(absolues "")
+  foreach(s IN LISTS sources)
+    get_filename_component(a "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH r "${PROJECT_SOURCE_DIR}" "${a}")
+    list(APPEND absolues "${r}")
+  endforeach()
+  set_property(GLOBAL PROPERTY "ZEM_SOURCES_${cible}" "${absolues}")
+endfunction()
+
+function(zem_enregistrer_deps cible)
+  set_property(GLOBAL PROPERTY "ZEM_DEPS_${cible}" "${ARGN}")
+endfunction()
+
+# Options every project target compiles with.
+function(zem_options cible)
+  if(ZEM_UNITY)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
+endfunction()
+
+function(zem_library name)
+  cmake_parse_arguments(ZL "SCREENS" "" "SOURCES;DEPS" ${ARGN})
+  set(cible zem_${name})
+  add_library(${cible} STATIC ${ZL_SOURCES})
+  target_include_directories(${cible} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${cible} PUBLIC ${ZL_DEPS})
+  if(ZL_SCREENS)
+    set_target_properties(${cible} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${cible} PUBLIC Qt6::Widgets)
+    zem_enregistrer(${cible} ecrans ${ZL_SOURCES})
+  else()
+    zem_enregistrer(${cible} logique ${ZL_SOURCES})
+  endif()
+  zem_enregistrer_deps(${cible} ${ZL_DEPS})
+  zem_options(${cible})
+endfunction()
+
+function(zem_test name)
+  cmake_parse_arguments(ZT "SCREENS" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZT_DEPS} zem_testsupport GTest::gtest)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  # Tests are compiled without optimisation: they build faster and run
+  # quickly enough; the libraries they test keep the build's optimisation.
+  target_compile_options(${name} PRIVATE -O0)
+  set(environnement "ZEM_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+                    "ZEM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ZT_SCREENS)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE zem_testsupport_ecrans Qt6::Widgets)
+    list(APPEND environnement "QT_QPA_PLATFORM=offscreen")
+    zem_enregistrer(${name} test_ecrans ${ZT_SOURCES})
+    zem_enregistrer_deps(${name} ${ZT_DEPS} zem_testsupport zem_testsupport_ecrans)
+  else()
+    zem_enregistrer(${name} test ${ZT_SOURCES})
+    zem_enregistrer_deps(${name} ${ZT_DEPS} zem_testsupport)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}")
+  zem_options(${name})
+endfunction()
+
+function(zem_bench name)
+  cmake_parse_arguments(ZB "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ZB_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZB_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  zem_enregistrer(${name} bench ${ZB_SOURCES})
+  zem_enregistrer_deps(${name} ${ZB_DEPS})
+endfunction()
+
+# Writes every recorded target (kind, sources, dependencies) as one line per
+# field, for the layering check.
+function(zem_ecrire_cibles fichier)
+  get_property(cibles GLOBAL PROPERTY ZEM_CIBLES)
+  set(texte "")
+  foreach(c IN LISTS cibles)
+    get_property(genre GLOBAL PROPERTY "ZEM_GENRE_${c}")
+    get_property(sources GLOBAL PROPERTY "ZEM_SOURCES_${c}")
+    get_property(deps GLOBAL PROPERTY "ZEM_DEPS_${c}")
+    string(REPLACE ";" " " sources "${sources}")
+    string(REPLACE ";" " " deps "${deps}")
+    string(APPEND texte "cible ${c}\ngenre ${genre}\nsources ${sources}\ndeps ${deps}\n")
+  endforeach()
+  file(WRITE "${fichier}" "${texte}")
+endfunction()
