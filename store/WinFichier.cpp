@@ -1,6 +1,7 @@
 #include "store/WinFichier.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,59 +207,136 @@ TVerrou* VerrouCourant() {
   return &Verrous()[static_cast<std::size_t>(b)];
 }
 
+// How two processes, of one user or of several users sharing a folder, never
+// both hold a base's lock.
+//
+// The lock is a write lock of the system on the whole lock file (fcntl, owned
+// by the open file, so that two openings in one process exclude each other as
+// two processes do). The system locks files, not names, and a lock on a file
+// that no longer bears the name locks nothing: a taker checks, after taking
+// its lock, that the name still designates the very file it locked (device
+// and inode), and starts again otherwise.
+//
+// A name is created only where none is (O_EXCL), but it is deleted whatever
+// file it designates at that moment. So the lock file is deleted only by a
+// process that holds, on the file the name designates, a claim that no other
+// process can hold at the same time, and that checked, after taking it, that
+// the name designates that file. Whoever changes the name must first hold
+// such a claim on the file the name designates; as nobody else can hold one
+// on that file while we do, the name cannot change between our check and our
+// deletion: the file deleted is the file checked. The claims:
+//  - the write lock: the holder releasing its base, a test that created the
+//    file;
+//  - for a process that may only read the file (a lock file another user
+//    created, which this one may not open for writing): a read lock, which
+//    the system grants only while nobody holds the write lock and which keeps
+//    everybody from taking it, so that the file stays proved abandoned for as
+//    long as it is held; together with an exclusive flock, which only such
+//    removers take. Read locks are shared: without the flock, two removers
+//    could both check the name, the first delete the file, a taker create
+//    and lock a new one, and the second delete that one under its holder.
+// The write lock excludes read and write locks, the read lock excludes the
+// write lock, the flocks exclude each other: no two claims coexist on a file.
+//
+// A remover that cannot take both locks deletes nothing: held by a workstation,
+// the base is in use; being removed by another process, the take starts again;
+// a file that cannot even be read, or a file system that refuses either lock,
+// proves nothing, and the base is in use. A remover's read lock may make a
+// taker of the same file find it in use for that instant; it never makes two
+// holders.
+//
+// The lock file is never opened through a symbolic link: in a shared folder,
+// another user could otherwise have the holder truncate and write a file of
+// their choosing.
+
+// How often a take starts again when the lock file changes under it.
+constexpr int EssaisVerrou = 8;
+
+// A folder in which the lock file cannot be created.
+bool ErreurDossierNonInscriptible(int erreur) {
+  return erreur == EACCES || erreur == EPERM || erreur == EROFS;
+}
+
+// Errors of a file system that has no locks.
+bool SansVerrous(int erreur) {
+  return erreur == ENOLCK || erreur == EINVAL || erreur == EOPNOTSUPP;
+}
+
+// Takes the system's lock of that kind (F_WRLCK, F_RDLCK) on the whole file,
+// without waiting: 0, or the error (EAGAIN: another opening holds it).
+int PoserVerrou(int fd, short genre) {
+  struct flock verrou {};
+  verrou.l_type = genre;
+  verrou.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &verrou) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
+
+// Whether the name designates the open file itself (not a link to it).
 bool MemeInode(int fd, const std::string& chemin) {
   struct stat a, b;
-  return ::fstat(fd, &a) == 0 && ::stat(PagesDeCode::AnsiVersUtf8(chemin).c_str(), &b) == 0 &&
+  return ::fstat(fd, &a) == 0 && ::lstat(PagesDeCode::AnsiVersUtf8(chemin).c_str(), &b) == 0 &&
          a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// Deletes the lock file under the claim held on fd: only while its name still
+// designates that file. 0, or the error.
+int SupprimerSousVerrou(int fd, const std::string& chemin) {
+  return MemeInode(fd, chemin) ? FluxFichier::Supprimer(chemin) : ENOENT;
 }
 
 // Releases a lock: the lock file is deleted while the lock still holds it (so
 // that nobody takes a file about to vanish), then closed. True when deleted.
 bool Lacher(TVerrou& v) {
   if (v.Fd < 0) return false;
-  bool supprime = false;
-  if (MemeInode(v.Fd, v.Chemin)) supprime = FluxFichier::Supprimer(v.Chemin) == 0;
+  const bool supprime = SupprimerSousVerrou(v.Fd, v.Chemin) == 0;
   ::close(v.Fd);
   v = TVerrou{};
   return supprime;
 }
 
-// A lock file left by another user, which this one may not open for writing:
-// when nobody holds it, it is removed so that it can be created again.
-bool RetirerVerrouAbandonne(const std::string& systeme, int& erreur) {
-  const int fd = ::open(systeme.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct flock verrou {};
-  verrou.l_type = F_WRLCK;
-  verrou.l_whence = SEEK_SET;
-  const bool libre = ::fcntl(fd, F_OFD_GETLK, &verrou) == 0 && verrou.l_type == F_UNLCK;
-  ::close(fd);
-  if (!libre) {
+// A lock file this process may only read: removed when it is proved
+// abandoned. True when the take may start again (removed here, gone
+// meanwhile, or being removed by another process); otherwise false with the
+// error (EAGAIN: in use or not proved abandoned; EACCES, EPERM, EROFS: the
+// folder does not let this user delete it).
+bool RetirerVerrouAbandonne(const std::string& chemin, int& erreur) {
+  const int fd = ::open(PagesDeCode::AnsiVersUtf8(chemin).c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
     erreur = EAGAIN;
     return false;
   }
-  if (::unlink(systeme.c_str()) != 0) {
-    erreur = errno;
-    return false;
+  bool recommencer = false;
+  erreur = EAGAIN;
+  if (PoserVerrou(fd, F_RDLCK) == 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      const int e = SupprimerSousVerrou(fd, chemin);
+      recommencer = e == 0 || e == ENOENT;
+      if (!recommencer) erreur = e;
+    } else {
+      recommencer = errno == EWOULDBLOCK;
+    }
   }
-  return true;
+  ::close(fd);
+  return recommencer;
 }
 
 // Opens the lock file (created when missing) and takes the system's lock on
 // it. The descriptor, or -1 with the error code.
 int OuvrirVerrou(const std::string& chemin, bool& cree, int& erreur) {
   const std::string systeme = PagesDeCode::AnsiVersUtf8(chemin);
-  for (int essai = 0; essai < 8; ++essai) {
+  for (int essai = 0; essai < EssaisVerrou; ++essai) {
     cree = false;
-    int fd = ::open(systeme.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(systeme.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       cree = true;
     } else if (errno == EEXIST) {
-      fd = ::open(systeme.c_str(), O_RDWR | O_CLOEXEC);
+      fd = ::open(systeme.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
       if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile
-      if (fd < 0 && errno == EACCES) {
-        erreur = EACCES;
-        if (RetirerVerrouAbandonne(systeme, erreur)) continue;
+      if (fd < 0 && ErreurDossierNonInscriptible(errno)) {
+        if (RetirerVerrouAbandonne(chemin, erreur)) continue;
         return -1;
       }
     }
@@ -266,20 +344,16 @@ int OuvrirVerrou(const std::string& chemin, bool& cree, int& erreur) {
       erreur = errno;
       return -1;
     }
-    struct flock verrou {};
-    verrou.l_type = F_WRLCK;
-    verrou.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &verrou) != 0) {
-      const int e = errno;
-      // A file system without locks: the base is used without one.
-      if (e != ENOLCK && e != EINVAL && e != EOPNOTSUPP) {
-        ::close(fd);
-        erreur = (e == EACCES) ? EAGAIN : e;
-        return -1;
-      }
+    const int e = PoserVerrou(fd, F_WRLCK);
+    // A file system without locks: the base is used without one.
+    if (e != 0 && !SansVerrous(e)) {
+      ::close(fd);
+      // A file just created that someone else has locked: a remover about to
+      // delete it, or a taker that opened it meanwhile. Once more shows which.
+      if (cree) continue;
+      erreur = e;
+      return -1;
     }
-    // The holder before may have deleted the file between the opening and
-    // the lock: a lock on a file that no longer bears the name is no lock.
     if (!MemeInode(fd, chemin)) {
       ::close(fd);
       continue;
@@ -301,7 +375,7 @@ bool Verrouiller(const std::string& fichier, bool testSeulement, TVerrou& v) {
     return false;
   }
   if (testSeulement) {
-    if (cree) FluxFichier::Supprimer(chemin);
+    if (cree) SupprimerSousVerrou(fd, chemin);
     ::close(fd);
     return true;
   }
@@ -325,11 +399,6 @@ bool Verrouiller(const std::string& fichier, bool testSeulement, TVerrou& v) {
 bool VerrouPropre(const std::string& fichier) {
   const TVerrou* v = VerrouCourant();
   return v && v->Fd >= 0 && MemeInode(v->Fd, NomVerrou(fichier));
-}
-
-// A folder in which the lock file cannot be created.
-bool ErreurDossierNonInscriptible(int erreur) {
-  return erreur == EACCES || erreur == EPERM || erreur == EROFS;
 }
 
 // --- Messages -----------------------------------------------------------------
@@ -483,7 +552,8 @@ int ErreurVerrou() { return DerniereErreurVerrou(); }
 std::string LirePosteVerrou(const std::string& fichier) {
   const std::string chemin = NomVerrou(fichier);
   // Read without any lock: the holder keeps the file open all along.
-  const int fd = ::open(PagesDeCode::AnsiVersUtf8(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(PagesDeCode::AnsiVersUtf8(chemin).c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return std::string();
   std::uint8_t octets[1 + LongueurNomPoste];
   const ssize_t lus = ::pread(fd, octets, sizeof octets, 0);

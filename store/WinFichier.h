@@ -18,10 +18,13 @@
 // process, on this computer or another one sharing the folder, cannot take
 // that lock: the base is in use, and the user may open it in consultation.
 // A holder that stops without closing loses its lock with its process, and
-// the lock file it leaves behind blocks nobody. The base's own lock is kept
-// when it is saved over itself under another extension (the lock file is
-// the same); saving under another name takes the new name's lock first and
-// releases the old one only once the base is written there.
+// the lock file it leaves behind blocks nobody who may replace it: a lock
+// file of another user that this one may not write is replaced only once it
+// is proved abandoned; one it may not even read still counts as in use, and
+// one it may not delete as a folder it cannot write. The base's own lock is
+// kept when it is saved over itself under another extension (the lock file
+// is the same); saving under another name takes the new name's lock first
+// and releases the old one only once the base is written there.
 //
 // The access mode. The program works in modification (1, at start) or in
 // consultation (2): in consultation no change marks the base modified,
@@ -216,7 +219,9 @@ std::string NomVerrou(const std::string& fichier);
 // taken by another workstation.
 bool PrendreVerrou(const std::string& fichier, bool testSeulement);
 // Why the last PrendreVerrou failed: the system's error code (EAGAIN: the
-// lock is held; EACCES, EPERM, EROFS: the folder cannot be written).
+// lock is held, or its file is another user's and not proved abandoned;
+// EACCES, EPERM, EROFS: the folder cannot be written, or does not let this
+// user replace another user's lock file).
 int ErreurVerrou();
 // The workstation named in the file's lock file; empty when none.
 std::string LirePosteVerrou(const std::string& fichier);

@@ -3,11 +3,20 @@
 // holder that crashes, read-only bases and folders, the consultation
 // password.
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +29,7 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
+#include "support/DossierTemporaire.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::tests {
@@ -367,6 +377,149 @@ TEST_F(Verrou, TwoProcessesAReadOnlyFolder) {
   EXPECT_EQ(rapport, "question:" + T("WinFichierBaseEnLectureSeule") + "\r\n" +
                          T("WinFichiEccesQuEnModeConsultation") + "|ouverte consultation lue");
   EXPECT_EQ(lecteur.Terminer(), 0);
+}
+
+// A lock file of another user, which this one may not open for writing and
+// which nobody holds: it is replaced only when this user can prove, while it
+// keeps everybody else off that file, that it is abandoned, and may delete it.
+TEST_F(Verrou, TwoProcessesALockFileAnotherUserLeftThatCannotBeReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs a process of another user: needs the superuser";
+  struct Cas {
+    const char* nom;
+    mode_t modeVerrou;
+    mode_t modeDossier;
+    bool enCoursDeRetrait;  // another process is removing it at this moment
+    int erreur;
+  };
+  const Cas cas[] = {
+      {"unreadable: nothing proves it abandoned", 0600, 0777, false, EAGAIN},
+      {"being removed by another process", 0644, 0777, true, EAGAIN},
+      {"in a folder where only a file's owner may delete it", 0644, 01777, false, EPERM},
+  };
+  const std::string verrou = Fichier("Lycee.sem");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FluxFichier::Supprimer(verrou);
+    EcrireOctets(verrou, {6, 'A', 'N', 'C', 'I', 'E', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(::chmod(verrou.c_str(), c.modeVerrou), 0);
+    ASSERT_EQ(::chmod(dossier_.chemin().c_str(), c.modeDossier), 0);
+    const int retrait = c.enCoursDeRetrait ? ::open(verrou.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (c.enCoursDeRetrait) {
+      ASSERT_EQ(::flock(retrait, LOCK_EX | LOCK_NB), 0);
+    }
+    ProcessusFils fils([this] {
+      if (!DevenirUtilisateurOrdinaire()) return std::string("utilisateur");
+      const bool pris = WinFichier::PrendreVerrou(Lycee(), false);
+      return std::string(pris ? "pris " : "refuse ") + std::to_string(WinFichier::ErreurVerrou());
+    });
+    EXPECT_EQ(fils.Rapport(), "refuse " + std::to_string(c.erreur));
+    EXPECT_EQ(fils.Terminer(), 0);
+    if (retrait >= 0) ::close(retrait);
+    ::chmod(dossier_.chemin().c_str(), 0700);
+    EXPECT_EQ(LireOctets(verrou).size(), 16u);
+    EXPECT_EQ(WinFichier::LirePosteVerrou(Lycee()), "ANCIEN");
+  }
+}
+
+// A symbolic link at the lock file's name (another user may put one in a
+// shared folder) is never followed: the file it points to is left as it was.
+TEST_F(Verrou, ALinkAtTheLockFilesNameIsNotFollowed) {
+  DossierTemporaire ailleurs;
+  const std::string cible = ailleurs.fichier("precieux.txt");
+  const Octets contenu = {'p', 'r', 'e', 'c', 'i', 'e', 'u', 'x', ' ',
+                          'c', 'o', 'n', 't', 'e', 'n', 'u', ' ', '!'};
+  EcrireOctets(cible, contenu);
+  ASSERT_EQ(::symlink(cible.c_str(), Fichier("Lycee.sem").c_str()), 0);
+  EXPECT_FALSE(WinFichier::PrendreVerrou(Lycee(), false));
+  EXPECT_FALSE(WinFichier::PrendreVerrou(Lycee(), true));
+  EXPECT_EQ(WinFichier::LirePosteVerrou(Lycee()), "");
+  EXPECT_EQ(LireOctets(cible), contenu);
+}
+
+// --- Two users racing for the lock -------------------------------------------
+
+// In a child process of the superuser: works as that user, in a group of the
+// same number, with no other group.
+bool DevenirUtilisateur(uid_t uid) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(static_cast<gid_t>(uid)) == 0 &&
+         ::setuid(uid) == 0;
+}
+
+// What the racing processes share, in memory mapped before they are forked.
+struct Course {
+  std::atomic<int> partis{0};
+  std::atomic<int> detenteurs{0};         // holding the lock at this moment
+  std::atomic<int> chevauchements{0};     // times a holder found another one beside it
+  std::atomic<int> liberationsRatees{0};  // releases that found their lock file replaced
+  std::atomic<long> prises[2] = {0, 0};   // takes, by user
+};
+
+// Processes of each user, and how long they race.
+constexpr int ParUtilisateur = 2;
+constexpr auto Duree = std::chrono::milliseconds(700);
+
+TEST_F(Verrou, TwoUsersRacingNeverHoldTheLockTogether) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs processes of two users: needs the superuser";
+  struct Cas {
+    const char* nom;
+    uid_t utilisateurs[2];
+    mode_t masque;  // of the lock files each process creates
+  };
+  const Cas cas[] = {
+      {"the superuser and another user, lock files only their owner may write", {0, 65534}, 022},
+      {"two users, lock files only their owner may write", {65533, 65534}, 022},
+      {"two users, lock files every user may write", {65533, 65534}, 0},
+  };
+  // A shared folder: every user may create and delete there (no sticky bit).
+  ASSERT_EQ(::chmod(dossier_.chemin().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Lycee().c_str(), 0666), 0);
+  void* memoire =
+      ::mmap(nullptr, sizeof(Course), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memoire, MAP_FAILED);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Course* course = new (memoire) Course;
+    const auto coureur = [&](int u) {
+      return [this, course, &c, u]() -> std::string {
+        ::umask(c.masque);
+        if (c.utilisateurs[u] != 0 && !DevenirUtilisateur(c.utilisateurs[u])) return "utilisateur";
+        // All start together.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        course->partis.fetch_add(1);
+        while (course->partis.load() < 2 * ParUtilisateur &&
+               std::chrono::steady_clock::now() < limite)
+          ::sched_yield();
+        const auto fin = std::chrono::steady_clock::now() + Duree;
+        while (std::chrono::steady_clock::now() < fin) {
+          if (!WinFichier::PrendreVerrou(Lycee(), false)) continue;
+          // What only a holder may do: be the only one.
+          if (course->detenteurs.fetch_add(1) != 0) course->chevauchements.fetch_add(1);
+          ::sched_yield();
+          if (course->detenteurs.load() != 1) course->chevauchements.fetch_add(1);
+          course->detenteurs.fetch_sub(1);
+          course->prises[u].fetch_add(1);
+          if (!WinFichier::LibererVerrou(Lycee())) course->liberationsRatees.fetch_add(1);
+        }
+        return "fini";
+      };
+    };
+    std::vector<std::unique_ptr<ProcessusFils>> fils;
+    for (int i = 0; i < ParUtilisateur; ++i)
+      for (int u = 0; u < 2; ++u) fils.push_back(std::make_unique<ProcessusFils>(coureur(u)));
+    for (auto& f : fils) {
+      EXPECT_EQ(f->Rapport(), "fini");
+      EXPECT_EQ(f->Terminer(), 0);
+    }
+    EXPECT_EQ(course->chevauchements.load(), 0);
+    EXPECT_EQ(course->liberationsRatees.load(), 0);
+    // Both users took the lock: the race was run.
+    EXPECT_GT(course->prises[0].load(), 0);
+    EXPECT_GT(course->prises[1].load(), 0);
+    EXPECT_FALSE(VerrouTenu(Lycee()));
+    course->~Course();
+  }
+  ::munmap(memoire, sizeof(Course));
+  ::chmod(dossier_.chemin().c_str(), 0700);
 }
 
 }  // namespace
