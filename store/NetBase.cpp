@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 
+#include "framework/Associations.h"
 #include "framework/DisqueVolumeInformations.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
@@ -16,6 +17,7 @@
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
 #include "store/Utilisateur.h"
+#include "store/UtilitaireXML.h"
 #include "store/Xi.h"
 #include "ui/controls/VclDialogue.h"
 

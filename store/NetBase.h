@@ -38,18 +38,18 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Associations.h"
 #include "framework/Ensemble.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Version.h"
 #include "store/FluxFichier.h"
 #include "store/Traces.h"
-#include "store/UtilitaireXML.h"
 
 namespace zem {
 
+class TAssociationStringCardinal;
 class TNetBase;
 class TNetXi;
+class TNoeudXML;
 
 namespace NetBase {
 

@@ -128,4 +128,7 @@ struct EchecAllocationXi {
   ~EchecAllocationXi() { Memoire::DefinirAllocateur(precedent); }
 };
 
+// The store's invariants hold (its check finds no fault).
+inline void Invariants(const void* h) { EXPECT_EQ(Xi::VerifierInvariants(h), ""); }
+
 }  // namespace zem::tests

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TablesDeTest.h"
+#include "framework/Associations.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "store/NetBase.h"
