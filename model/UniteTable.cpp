@@ -744,7 +744,10 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) const {
   switch (c.Genre) {
     case TGenreAffichage::Chaine: {
       const std::uint32_t n = c.Taille == 0 ? 0 : std::min<std::uint32_t>(m[0], c.Taille - 1);
-      valeur = "'" + std::string(reinterpret_cast<const char*>(m + 1), n) + "'";
+      valeur.reserve(n + 2);
+      valeur += '\'';
+      valeur.append(reinterpret_cast<const char*>(m + 1), n);
+      valeur += '\'';
       break;
     }
     case TGenreAffichage::Entier:
@@ -780,7 +783,10 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
   if (!champs.Vide()) {
     r += " :";
     for (int n = 0; n <= 255; ++n)
-      if (champs.Contient(n)) r += " " + TexteChamp(n, enIdents);
+      if (champs.Contient(n)) {
+        r += ' ';
+        r += TexteChamp(n, enIdents);
+      }
   }
   if (!texte.empty()) {
     r += ' ';

@@ -297,7 +297,7 @@ bool Existe(std::string_view nom) {
 
 int SynchroniserDossier(std::string_view nomFichier) {
   std::string dossier = FIO::Dossier(nomFichier);
-  if (dossier.empty()) dossier = ".";
+  if (dossier.empty()) dossier.push_back('.');
   if (const int code = Injecter(TOperation::Synchronisation, dossier)) return code;
   const int fd = ::open(Systeme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;

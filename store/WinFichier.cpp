@@ -138,8 +138,10 @@ TypeVersion VersionDuProgramme() {
 std::string TexteVersion(const TypeVersion& v, int composantes) {
   const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
   std::string texte;
-  for (int i = 0; i < composantes && i < 4; ++i)
-    texte += (i ? "." : "") + IntToStr(static_cast<std::int64_t>(n[i]));
+  for (int i = 0; i < composantes && i < 4; ++i) {
+    if (i) texte += '.';
+    texte += IntToStr(static_cast<std::int64_t>(n[i]));
+  }
   return texte;
 }
 
