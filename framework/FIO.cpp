@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,15 +223,30 @@ std::string DossierProgramme() {
     std::lock_guard<std::mutex> verrou(e.Verrou);
     if (!e.Dossier.empty()) return e.Dossier;
   }
-  std::string base;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') {
-    base = PagesDeCode::Utf8VersAnsi(xdg);
-  } else {
-    const char* home = std::getenv("HOME");
-    base = JoindreChemin(PagesDeCode::Utf8VersAnsi(home ? home : ""), ".local/share");
-  }
-  return JoindreChemin(base, "corvane") + Separateur;
+  return JoindreChemin(DossierXdg("XDG_DATA_HOME", ".local/share"), "corvane") + Separateur;
+}
+
+std::string DossierPersonnel() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return PagesDeCode::Utf8VersAnsi(home);
+  // A session without HOME (a service, "env -i"): the password database knows the home.
+  long taille = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> tampon(static_cast<std::size_t>(taille > 0 ? taille : 16384));
+  struct passwd entree {};
+  struct passwd* trouvee = nullptr;
+  while (getpwuid_r(getuid(), &entree, tampon.data(), tampon.size(), &trouvee) == ERANGE &&
+         tampon.size() < (1u << 20))
+    tampon.resize(tampon.size() * 2);
+  if (trouvee && trouvee->pw_dir && trouvee->pw_dir[0] == '/')
+    return PagesDeCode::Utf8VersAnsi(trouvee->pw_dir);
+  return std::string();
+}
+
+std::string DossierXdg(const char* variable, std::string_view defautSousPersonnel) {
+  if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/')
+    return PagesDeCode::Utf8VersAnsi(xdg);
+  const std::string personnel = DossierPersonnel();
+  return personnel.empty() ? std::string() : JoindreChemin(personnel, defautSousPersonnel);
 }
 
 void DefinirDossierProgramme(std::string_view dossier) {

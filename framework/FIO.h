@@ -53,6 +53,15 @@ std::string CheminComplet(std::string_view nomFichier);
 // exist or cannot be opened for reading.
 TDateTime DateFichier(std::string_view nomFichier);
 
+// The user's home folder: $HOME when it is an absolute path, else the home
+// that the password database gives for the user running the program; empty
+// when neither is known.
+std::string DossierPersonnel();
+// A base folder of the user's files named by the XDG variable when it holds
+// an absolute path, else the home folder joined with the default below it
+// (".config", ".local/share"); empty when no home folder is known.
+std::string DossierXdg(const char* variable, std::string_view defautSousPersonnel);
+
 // Where the program keeps what it would otherwise keep beside its executable
 // (default folders of bases, its own data): "$XDG_DATA_HOME/corvane/", or
 // "~/.local/share/corvane/"; ends with a separator. Tests may point it

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -265,6 +264,7 @@ void TRegistre::EcrireValeurs(std::string_view cheminCle,
   TexteErreur = "CreateKey failed for path " + Guillemets(cheminCle);
   if (cheminCle.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return;
   const std::string fichier = Registre::FichierReglages();
+  if (fichier.empty()) return;  // no home folder: no place for the settings
   std::lock_guard<std::mutex> verrouProcessus(VerrouProcessus());
   if (!FIO::CreerRepertoires(FIO::Dossier(fichier))) return;
   TVerrouReglages verrou(fichier);
@@ -320,14 +320,11 @@ std::string FichierReglages() {
     std::lock_guard<std::mutex> verrou(e.Verrou);
     if (!e.Fichier.empty()) return e.Fichier;
   }
-  std::string base;
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') {
-    base = PagesDeCode::Utf8VersAnsi(xdg);
-  } else {
-    const char* home = std::getenv("HOME");
-    base = FIO::JoindreChemin(PagesDeCode::Utf8VersAnsi(home ? home : ""), ".config");
-  }
+  // Without a home folder there is no place for the settings: nothing is
+  // written (the writes fail), rather than a file in whatever the current
+  // folder happens to be.
+  const std::string base = FIO::DossierXdg("XDG_CONFIG_HOME", ".config");
+  if (base.empty()) return std::string();
   return FIO::JoindreChemin(FIO::JoindreChemin(base, "corvane"), "registre.ini");
 }
 

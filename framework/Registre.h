@@ -12,7 +12,10 @@
 // either the old settings or the new ones, never a mix.
 //
 // The file is "$XDG_CONFIG_HOME/corvane/registre.ini" ("~/.config/..."
-// without that variable); DefinirFichierReglages points it elsewhere (tests).
+// without that variable, the home folder taken from the password database
+// when HOME is not set); DefinirFichierReglages points it elsewhere (tests).
+// When no home folder is known there is no file: reads find nothing and
+// writes fail, as they do when the file cannot be written.
 
 #include <cstdint>
 #include <string>
@@ -65,7 +68,8 @@ class IFenetrePlacement {
 
 namespace Registre {
 
-// The settings file (Windows-1252 path); an empty text restores the default.
+// The settings file (Windows-1252 path; empty when no home folder is known);
+// an empty text given to DefinirFichierReglages restores the default.
 std::string FichierReglages();
 void DefinirFichierReglages(std::string_view chemin);
 

@@ -1,13 +1,16 @@
 // The settings file, the program's own list, record files and the timer.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -348,6 +351,61 @@ TEST_F(Reglages, MainWindowPlacement) {
   EXPECT_EQ(k.W, 800);
   EXPECT_EQ(k.L, 100);
   EXPECT_FALSE(k.Maximisee);
+}
+
+// Sets an environment variable (or removes it, for null) for the life of
+// the object, then puts back what was there.
+class TVariableEnvironnement {
+ public:
+  TVariableEnvironnement(const char* nom, const char* valeur) : nom_(nom) {
+    if (const char* avant = std::getenv(nom)) avant_ = avant;
+    valeur ? setenv(nom, valeur, 1) : unsetenv(nom);
+  }
+  ~TVariableEnvironnement() { avant_ ? setenv(nom_, avant_->c_str(), 1) : unsetenv(nom_); }
+  TVariableEnvironnement(const TVariableEnvironnement&) = delete;
+  TVariableEnvironnement& operator=(const TVariableEnvironnement&) = delete;
+
+ private:
+  const char* nom_;
+  std::optional<std::string> avant_;
+};
+
+TEST(DossierDesReglages, WithoutHomeTheHomeOfThePasswordDatabase) {
+  const struct passwd* entree = getpwuid(getuid());
+  const std::string personnel =
+      entree && entree->pw_dir && entree->pw_dir[0] == '/' ? entree->pw_dir : "";
+  Registre::DefinirFichierReglages("");
+  TVariableEnvironnement xdg("XDG_CONFIG_HOME", nullptr);
+  struct Cas {
+    const char* home;
+    std::string attendu;
+  } cas[] = {
+      {"/home/prof", "/home/prof/.config/corvane/registre.ini"},
+      // No HOME, or one that is no absolute path, would have put the settings
+      // into whatever folder the program was started from.
+      {nullptr, personnel.empty() ? "" : personnel + "/.config/corvane/registre.ini"},
+      {"", personnel.empty() ? "" : personnel + "/.config/corvane/registre.ini"},
+      {".", personnel.empty() ? "" : personnel + "/.config/corvane/registre.ini"},
+  };
+  for (const Cas& c : cas) {
+    TVariableEnvironnement home("HOME", c.home);
+    EXPECT_EQ(Registre::FichierReglages(), c.attendu) << (c.home ? c.home : "(none)");
+  }
+  {
+    TVariableEnvironnement home("HOME", nullptr);
+    EXPECT_EQ(FIO::DossierProgramme(),
+              personnel.empty() ? "corvane/" : personnel + "/.local/share/corvane/");
+  }
+  // XDG_CONFIG_HOME wins when it is an absolute path, and only then.
+  TVariableEnvironnement home("HOME", "/home/prof");
+  {
+    TVariableEnvironnement x("XDG_CONFIG_HOME", "/srv/conf");
+    EXPECT_EQ(Registre::FichierReglages(), "/srv/conf/corvane/registre.ini");
+  }
+  {
+    TVariableEnvironnement x("XDG_CONFIG_HOME", "conf");
+    EXPECT_EQ(Registre::FichierReglages(), "/home/prof/.config/corvane/registre.ini");
+  }
 }
 
 TEST(ZemList, NumberedFromOne) {
