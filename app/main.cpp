@@ -3,6 +3,14 @@
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
 
+#ifdef ZEM_FUITES_SYSTEME
+// A program built with the sanitizers runs as users run it, without the test
+// scripts' settings: the leaks of the system's libraries that it cannot free
+// (scripts/lsan-suppressions.txt) are left out of the leak report, so that
+// only its own leaks make it end with an error.
+extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME; }
+#endif
+
 int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(argc, argv, zem::ModulesProgramme());
 }
