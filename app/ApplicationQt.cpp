@@ -1,11 +1,19 @@
 #include "app/ApplicationQt.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QAbstractEventDispatcher>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
 #include <exception>
+#include <memory>
 
 #include "app/WinApplicationZem.h"
 #include "framework/ZemTimer.h"
@@ -55,7 +63,98 @@ bool& DansTourInactif() {
   return dedans;
 }
 
+// --- The stop signals ----------------------------------------------------------
+
+constexpr int SignauxArret[] = {SIGINT, SIGTERM};
+
+// The pipe's writing end, read by the handler: an int the handler may read at
+// any moment.
+std::atomic<int> TubeEcriture{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Async-signal-safe: one write() of one byte, errno kept.
+extern "C" void SurSignalArret(int numero) {
+  const int erreur = errno;
+  const int fd = TubeEcriture.load(std::memory_order_relaxed);
+  if (fd >= 0) {
+    const unsigned char octet = static_cast<unsigned char>(numero);
+    [[maybe_unused]] const ssize_t n = ::write(fd, &octet, 1);
+  }
+  errno = erreur;
+}
+
+struct TEtatSignaux {
+  int Tube[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> Lecteur;
+  std::function<void()> Arret;
+  struct sigaction Anciennes[std::size(SignauxArret)] = {};
+  bool Installes[std::size(SignauxArret)] = {};
+};
+
+TEtatSignaux& EtatSignaux() {
+  static TEtatSignaux e;
+  return e;
+}
+
+void RendreActionsSignaux() {
+  TEtatSignaux& e = EtatSignaux();
+  for (std::size_t i = 0; i < std::size(SignauxArret); ++i)
+    if (e.Installes[i]) {
+      ::sigaction(SignauxArret[i], &e.Anciennes[i], nullptr);
+      e.Installes[i] = false;
+    }
+}
+
+// At a turn of the loop: empties the pipe, then asks the program to stop.
+void LireSignaux() {
+  TEtatSignaux& e = EtatSignaux();
+  unsigned char octets[16];
+  bool recu = false;
+  while (::read(e.Tube[0], octets, sizeof octets) > 0) recu = true;
+  if (!recu) return;
+  RendreActionsSignaux();
+  if (e.Arret) {
+    const std::function<void()> arret = e.Arret;
+    arret();
+  }
+}
+
 }  // namespace
+
+void TApplicationQt::InstallerSignauxArret(std::function<void()> arret) {
+  RetirerSignauxArret();
+  TEtatSignaux& e = EtatSignaux();
+  if (::pipe2(e.Tube, O_CLOEXEC | O_NONBLOCK) != 0) {
+    e.Tube[0] = e.Tube[1] = -1;
+    return;  // the signals keep their action: the program stops as before
+  }
+  e.Arret = std::move(arret);
+  e.Lecteur = std::make_unique<QSocketNotifier>(e.Tube[0], QSocketNotifier::Read);
+  QObject::connect(e.Lecteur.get(), &QSocketNotifier::activated, [] { LireSignaux(); });
+  TubeEcriture.store(e.Tube[1]);
+  for (std::size_t i = 0; i < std::size(SignauxArret); ++i) {
+    struct sigaction ancienne {};
+    if (::sigaction(SignauxArret[i], nullptr, &ancienne) != 0 || ancienne.sa_handler == SIG_IGN)
+      continue;
+    struct sigaction action {};
+    action.sa_handler = &SurSignalArret;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SignauxArret[i], &action, &e.Anciennes[i]) == 0) e.Installes[i] = true;
+  }
+}
+
+void TApplicationQt::RetirerSignauxArret() {
+  RendreActionsSignaux();
+  TEtatSignaux& e = EtatSignaux();
+  TubeEcriture.store(-1);
+  e.Lecteur.reset();
+  for (int& fd : e.Tube) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  e.Arret = nullptr;
+}
 
 TApplicationQt::TApplicationQt(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -7,8 +7,16 @@
 // only at the outermost loop, never inside a modal window). Installs the
 // processing of pending messages behind Noyau::TraiterMessages and the Qt
 // timer behind the core's TZemTimer.
+//
+// The system's requests to stop (SIGINT from the terminal, SIGTERM from the
+// session or a service manager) reach the program through the loop: their
+// handler only writes the signal's number into a pipe, and the loop, reading
+// it at an ordinary turn, calls the procedure it was given. Nothing else runs
+// inside the handler.
 
 #include <QApplication>
+
+#include <functional>
 
 namespace zem {
 
@@ -32,6 +40,14 @@ class TApplicationQt : public QApplication {
 
   // One idle turn, as the loop runs it when no event waits (tests).
   static void TourInactif();
+
+  // Turns SIGINT and SIGTERM into a call of `arret` from the loop (a signal
+  // that was ignored when the program started stays ignored). After the
+  // first one the signals take back their former action, so that a second
+  // request stops a program that does not stop by itself.
+  static void InstallerSignauxArret(std::function<void()> arret);
+  // Gives the signals their former action back and forgets the procedure.
+  static void RetirerSignauxArret();
 };
 
 }  // namespace zem

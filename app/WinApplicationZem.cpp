@@ -96,17 +96,25 @@ void TApplicationZem::Terminer() {
 }
 
 void TApplicationZem::AnalyserLigneCommande(const std::vector<std::string>& arguments) {
-  baseLigneCommande_.clear();
+  OublierBaseLigneCommande();
   optionV_ = false;
-  for (const std::string& a : arguments) {
+  motsIncompris_.clear();
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.empty()) continue;
     // Paths hold "/" on this system: a switch is "/" and a word ("/V"), a
-    // path has another "/" or a ".".
+    // path has another "/" or a "."; a word beginning with "-" is a switch
+    // of the other programs of this system ("--help"), never a base.
     const bool option =
-        a.size() > 1 && a[0] == '/' && a.find_first_of("/.", 1) == std::string::npos;
-    if (option) {
-      if (MajusculesAnsi(a) == "/V") optionV_ = true;
-    } else if (!a.empty() && baseLigneCommande_.empty()) {
+        (a.size() > 1 && a[0] == '/' && a.find_first_of("/.", 1) == std::string::npos) ||
+        a[0] == '-';
+    if (option && MajusculesAnsi(a) == "/V") {
+      optionV_ = true;
+    } else if (!option && baseLigneCommande_.empty()) {
       baseLigneCommande_ = a;
+      rangBaseLigneCommande_ = static_cast<int>(i);
+    } else {
+      motsIncompris_.push_back(a);
     }
   }
 }

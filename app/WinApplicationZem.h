@@ -87,12 +87,21 @@ class TApplicationZem : public TApplicationCorvane {
 
   // The command line (Windows-1252, without the program's name): the first
   // argument that is not a switch is a base file to open once the main window
-  // stands; "/V" is recognised. A switch is "/" followed by a word ("/V");
-  // an argument with another "/" or a "." is a path.
+  // stands; "/V" is recognised. A switch is "/" followed by a word ("/V"), or
+  // any word beginning with "-"; an argument with another "/" or a "." is a
+  // path. Empty arguments are skipped. Every other word (a switch other than
+  // "/V", a second file name) is not understood: MotsIncompris lists them in
+  // their order, and the caller says so rather than guess.
   void AnalyserLigneCommande(const std::vector<std::string>& arguments);
   const std::string& BaseLigneCommande() const { return baseLigneCommande_; }
-  void OublierBaseLigneCommande() { baseLigneCommande_.clear(); }
+  // The rank (from 0) of the argument that names the base; -1 when none.
+  int RangBaseLigneCommande() const { return rangBaseLigneCommande_; }
+  void OublierBaseLigneCommande() {
+    baseLigneCommande_.clear();
+    rangBaseLigneCommande_ = -1;
+  }
   bool OptionV() const { return optionV_; }
+  const std::vector<std::string>& MotsIncompris() const { return motsIncompris_; }
 
   // Changes noted for the automatic export to the marks product: kind 0 the
   // timetable data, kind 1 the teachers' absences.
@@ -115,7 +124,9 @@ class TApplicationZem : public TApplicationCorvane {
   std::function<void()> procTerminer_;
   bool termine_ = false;
   std::string baseLigneCommande_;
+  int rangBaseLigneCommande_ = -1;
   bool optionV_ = false;
+  std::vector<std::string> motsIncompris_;
   std::uint32_t modificationsExport_ = 0;
   TXebsSkinData* (*procHabillage_)(int) = nullptr;
 };

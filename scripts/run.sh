@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program optimised and starts it,
-# passing on its arguments (a base file to open, "/V").
+# passing on its arguments (a base file to open, "/V"). The program runs in
+# the folder the script is called from: a base named without its folder is
+# looked for there, not in the repository.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root="$(cd "$(dirname "$0")/.." && pwd)"
 
-scripts/install-deps.sh
+"$root/scripts/install-deps.sh"
 
-build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=OFF >/dev/null
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=OFF >/dev/null
 cmake --build "$build" --target zem
 exec "$build/app/zem" "$@"

@@ -81,24 +81,40 @@ TEST(ApplicationZem, PurgePoolDrainedOnlyAtTheOutermostTurn) {
 }
 
 TEST(ApplicationZem, CommandLine) {
+  using Mots = std::vector<std::string>;
   struct Cas {
-    std::vector<std::string> arguments;
+    Mots arguments;
     const char* base;
+    int rang;
     bool v;
+    Mots incompris;
   } cas[] = {
-      {{}, "", false},
-      {{"/V"}, "", true},
-      {{"/v", "Lycee.ZEM"}, "Lycee.ZEM", true},
-      {{"/home/prof/Bases/Lycee.ZEM", "autre.ZEM"}, "/home/prof/Bases/Lycee.ZEM", false},
-      {{"/X", "/tmp/b.ZEM"}, "/tmp/b.ZEM", false},
-      {{"./Lycee.ZEM"}, "./Lycee.ZEM", false},
-      {{""}, "", false},
+      {{}, "", -1, false, {}},
+      {{"/V"}, "", -1, true, {}},
+      {{"/v", "Lycee.ZEM"}, "Lycee.ZEM", 1, true, {}},
+      {{"./Lycee.ZEM"}, "./Lycee.ZEM", 0, false, {}},
+      {{"", "Lycee.ZEM", ""}, "Lycee.ZEM", 1, false, {}},
+      {{"Lycee"}, "Lycee", 0, false, {}},
+      // A second file name, an unknown switch, a word of another program's
+      // syntax: each is named to the user, none is taken for a base.
+      {{"/home/prof/Bases/Lycee.ZEM", "autre.ZEM"},
+       "/home/prof/Bases/Lycee.ZEM",
+       0,
+       false,
+       {"autre.ZEM"}},
+      {{"/X", "/tmp/b.ZEM"}, "/tmp/b.ZEM", 1, false, {"/X"}},
+      {{"--help"}, "", -1, false, {"--help"}},
+      {{"-V", "/V"}, "", -1, true, {"-V"}},
+      {{"/VV", "-", "b.ZEM", "c.ZEM", "/v"}, "b.ZEM", 2, true, {"/VV", "-", "c.ZEM"}},
   };
   TApplicationZem* a = TApplicationZem::Instance();
   for (const Cas& c : cas) {
     a->AnalyserLigneCommande(c.arguments);
+    SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.front());
     EXPECT_EQ(a->BaseLigneCommande(), c.base);
+    EXPECT_EQ(a->RangBaseLigneCommande(), c.rang);
     EXPECT_EQ(a->OptionV(), c.v);
+    EXPECT_EQ(a->MotsIncompris(), c.incompris);
   }
 }
 
