@@ -480,7 +480,10 @@ TEST_F(DemarrageTest, TheProgramStoppedBySigtermReleasesItsLockAndKeepsItsPlacem
                   {"HOME", racine.string()},
                   {"XDG_CONFIG_HOME", (racine / "config").string()},
                   {"XDG_DATA_HOME", (racine / "data").string()},
-                  {"XDG_RUNTIME_DIR", racine.string()}},
+                  {"XDG_RUNTIME_DIR", racine.string()},
+                  // As a user runs it: a sanitised program ends with 0 without
+                  // the test scripts' leak suppressions.
+                  {"LSAN_OPTIONS", ""}},
                  journal);
   // The base named from the folder the program was started in is open.
   ASSERT_TRUE(AttendreQue([&] { return fs::exists(racine / "Lycee.sem"); }, 60))
