@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
