@@ -43,6 +43,20 @@ function(zem_options cible)
   endif()
 endfunction()
 
+# A program built with the sanitizers carries the leak suppressions of the
+# system's libraries (scripts/lsan-suppressions.txt) as ZEM_FUITES_SYSTEME,
+# which its main routine hands to LeakSanitizer: it reports only its own leaks
+# however it is run.
+function(zem_fuites_systeme cible)
+  if(ZEM_SANITIZE)
+    set(suppressions "${PROJECT_SOURCE_DIR}/scripts/lsan-suppressions.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${suppressions}")
+    file(STRINGS "${suppressions}" fuites REGEX "^leak:")
+    list(JOIN fuites "\\n" fuites)
+    target_compile_definitions(${cible} PRIVATE ZEM_FUITES_SYSTEME="${fuites}")
+  endif()
+endfunction()
+
 function(zem_library name)
   cmake_parse_arguments(ZL "SCREENS" "" "SOURCES;DEPS" ${ARGN})
   set(cible zem_${name})

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef ZEM_FUITES_SYSTEME
+// The leaks of the system's libraries are left out of the leak report however
+// the test program is run (see app/main.cpp).
+extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME; }
+#endif
+
 namespace {
 
 class TRedemarrageModules : public ::testing::EmptyTestEventListener {
