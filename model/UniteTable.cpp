@@ -1,23 +1,48 @@
 #include "model/UniteTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/MethodesChaine.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "store/FluxFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem {
 
+static_assert(UniteTable::NombreBases == static_cast<std::size_t>(NetBase::NombreBases));
+
 namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"WinConst/Vrai", "Vrai"},
+    {"WinConst/Faux", "Faux"},
+    {"UniteTableTableIllisible",
+     "la table %s d'une base de la version %d.%d.%d.%d ne peut pas encore être lue"},
+    {"UniteTableFinDeTable", "Le fichier s'arrête au milieu de la table %s."},
+    {"UniteTableArticleRefuse", "Un enregistrement de l'ancien format n'a pas pu être stocké."},
+    {"UniteTableRepetitionIncorrecte",
+     "Un enregistrement de la table %s tient lieu de %d enregistrements : le fichier est "
+     "endommagé."},
+};
+
+// The most records one record of an old file may stand for: the most
+// occurrences a resource can have.
+constexpr std::uint64_t RepetitionMaximale = 30000;
 
 std::size_t IndiceBase(std::int32_t base) {
   if (base < 0 || base >= NetBase::NombreBases)
@@ -26,38 +51,6 @@ std::size_t IndiceBase(std::int32_t base) {
 }
 
 std::size_t BaseCourante() { return IndiceBase(NetBase::BaseCourante); }
-
-// Little-endian integers of 1 to 8 bytes.
-std::uint64_t LireNonSigne(const std::uint8_t* p, std::uint32_t n) {
-  std::uint64_t v = 0;
-  for (std::uint32_t i = 0; i < n && i < 8; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-  return v;
-}
-
-std::int64_t LireSigne(const std::uint8_t* p, std::uint32_t n) {
-  const std::uint64_t v = LireNonSigne(p, n);
-  if (n == 0 || n >= 8) return static_cast<std::int64_t>(v);
-  const std::uint64_t signe = std::uint64_t{1} << (8 * n - 1);
-  return static_cast<std::int64_t>((v ^ signe) - signe);
-}
-
-void EcrireEntier(std::uint8_t* p, std::uint32_t n, std::uint64_t v) {
-  for (std::uint32_t i = 0; i < n && i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::uint64_t LireValeur(const std::uint8_t* p, std::uint32_t n, TGenreCodec genre) {
-  return genre == TGenreCodec::Entier ? static_cast<std::uint64_t>(LireSigne(p, n))
-                                      : LireNonSigne(p, n);
-}
-
-// A counted string from one capacity to another: the length cut to both.
-void CopierChaine(std::uint8_t* vers, std::uint32_t tailleVers, const std::uint8_t* de,
-                  std::uint32_t tailleDe) {
-  if (tailleVers == 0 || tailleDe == 0) return;
-  const std::uint32_t n = std::min<std::uint32_t>({de[0], tailleDe - 1, tailleVers - 1});
-  vers[0] = static_cast<std::uint8_t>(n);
-  std::memcpy(vers + 1, de + 1, n);
-}
 
 std::uint32_t Lire32(const void* article, std::uint32_t memoire) {
   std::uint32_t v;
@@ -72,48 +65,128 @@ void Ecrire32(void* article, std::uint32_t memoire, std::uint32_t v) {
 constexpr std::uint32_t DecalagePosition = 0;
 constexpr std::uint32_t DecalageIdent = 4;
 
+std::int32_t Position(const void* article) {
+  std::int32_t position;
+  std::memcpy(&position, static_cast<const std::uint8_t*>(article) + DecalagePosition,
+              sizeof position);
+  return position;
+}
+
 void Modifiee() {
   if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
 }
 
-// Pushes a command code for the time of a scope.
-class TCommande {
- public:
-  explicit TCommande(std::uint32_t code) { WinTraitement::EmpilerCommande(code); }
-  ~TCommande() { WinTraitement::DepilerTraitement(); }
-  TCommande(const TCommande&) = delete;
-  TCommande& operator=(const TCommande&) = delete;
-};
-
-// Saves a store's position for the time of a scope.
+// Keeps a store's position for the time of a scope: its current record
+// made current again at the end, as Xi::RestaurerPosition does after
+// Xi::SauverPosition, without the store's stack of positions (whose memory
+// comes and goes with each pair: the lookups of every reference of every
+// record read or written would allocate).
 class TPositionGardee {
  public:
-  explicit TPositionGardee(void* handle) : handle_(handle) { Xi::SauverPosition(handle_); }
-  ~TPositionGardee() { Xi::RestaurerPosition(handle_); }
+  explicit TPositionGardee(void* handle) : handle_(handle), numero_(Xi::NumeroCourant(handle)) {}
+  ~TPositionGardee() { Xi::AllerA(handle_, numero_); }
   TPositionGardee(const TPositionGardee&) = delete;
   TPositionGardee& operator=(const TPositionGardee&) = delete;
 
  private:
   void* handle_;
+  std::uint32_t numero_;
 };
+
+// ---- The registry of units, by registered name (case ignored)
+
+std::string Cle(std::string_view nom) {
+  std::string c(nom);
+  for (char& ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return c;
+}
+
+struct TRegistre {
+  std::map<std::string, TUniteTable*> Unites;
+  std::uint64_t Generation = 1;
+};
+
+// Never destroyed: units made in any order by the other units (and freed at
+// the program's end in any order) find it there.
+TRegistre& Registre() {
+  static TRegistre* const registre = new TRegistre;
+  return *registre;
+}
+
+// "<TABLE>.<Etape>" split.
+std::pair<std::string_view, std::string_view> Etape(std::string_view nom) {
+  const std::size_t point = nom.find('.');
+  if (point == std::string_view::npos) return {nom, {}};
+  return {nom.substr(0, point), nom.substr(point + 1)};
+}
+
+struct TEffetTrouve {
+  TUniteTable* Unite = nullptr;
+  const TReferenceTable* Reference = nullptr;
+  const TEffetSuppression* Effet = nullptr;
+};
+
+// The effect a cascade step names, in the unit that declares it.
+TEffetTrouve TrouverEffet(std::string_view nom) {
+  const auto [table, etape] = Etape(nom);
+  TEffetTrouve t;
+  t.Unite = UniteTable::Trouver(table);
+  if (!t.Unite) return t;
+  for (const TReferenceTable& r : t.Unite->Description().References)
+    for (const TEffetSuppression& e : r.Effets)
+      if (e.Etape == etape) {
+        t.Reference = &r;
+        t.Effet = &e;
+        return t;
+      }
+  return t;
+}
+
+bool EffetVise(const TEffetSuppression& e, std::string_view cible) {
+  return e.Cible.empty() || Cle(e.Cible) == Cle(cible);
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Version bounds, references, raw tables
+// Version bounds, names of tables, references, raw tables
 
 bool TBorneVersion::Apres(const TypeVersion& version) const {
   if (Nombre <= 0) return false;
   return Version::EstAnterieure(version, Numeros[0], Numeros[1], Numeros[2], Numeros[3], Nombre);
 }
 
+TUniteTable* TTableNommee::Unite() const {
+  const TRegistre& r = Registre();
+  if (generation_ != r.Generation) {
+    unite_ = UniteTable::Trouver(nom_);
+    generation_ = r.Generation;
+  }
+  return unite_;
+}
+
+int TReferenceTable::RangCible(const void* article) const {
+  if (Selon) return Selon(article);
+  if (Genre < 0) return 0;
+  const std::uint64_t genre =
+      OctetsFichier::LireNonSigne(static_cast<const std::uint8_t*>(article) + Genre, TailleGenre);
+  return genre < Cibles.size() ? static_cast<int>(genre) : -1;
+}
+
 TUniteTable* TReferenceTable::CibleDe(const void* article) const {
-  if (CibleSelon) return CibleSelon(article);
-  return Cible ? &Cible() : nullptr;
+  const int rang = RangCible(article);
+  if (rang < 0 || static_cast<std::size_t>(rang) >= Cibles.size()) return nullptr;
+  return Cibles[static_cast<std::size_t>(rang)].Unite();
+}
+
+bool TReferenceTable::PeutViser(std::string_view table) const {
+  for (const TTableNommee& c : Cibles)
+    if (Cle(c.Nom()) == Cle(table)) return true;
+  return false;
 }
 
 TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille,
-                                   TBorneVersion lisibleDepuis) {
+                                   std::span<const TTailleAnterieure> anterieures) {
   TDescriptionTable d;
   d.Nom = std::string(nom);
   d.Mot = d.Nom;
@@ -122,9 +195,16 @@ TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille,
   d.TailleArticle = DecalageIdent + taille;
   TDisposition disposition;
   disposition.Taille = taille;
-  disposition.Champs.push_back({TGenreCodec::Octets, DecalageIdent, taille, 0, taille, 0});
+  disposition.Champs.push_back({TGenreCodec::Octets, DecalageIdent, taille, 0, taille, 1, 0});
   d.Dispositions.push_back(std::move(disposition));
-  d.LectureImpossibleAvant = lisibleDepuis;
+  for (const TTailleAnterieure& a : anterieures) {
+    if (a.Taille == 0) break;
+    TDisposition ancienne;
+    ancienne.Borne = a.Borne;
+    ancienne.Taille = a.Taille;
+    ancienne.Illisible = true;
+    d.Dispositions.push_back(std::move(ancienne));
+  }
   d.Brute = true;
   return d;
 }
@@ -137,10 +217,23 @@ TUniteTable::TUniteTable(TDescriptionTable description) : d_(std::move(descripti
   std::uint32_t taille = 0;
   for (const TDisposition& d : d_.Dispositions) taille = std::max(taille, d.Taille);
   tamponDisque_.assign(taille, 0);
-  travail_.assign(d_.TailleArticle, 0);
+  lecture_.assign(d_.TailleArticle, 0);
+  ecriture_.assign(d_.TailleArticle, 0);
+  fusion_.assign(d_.TailleArticle, 0);
+  TRegistre& r = Registre();
+  if (!r.Unites.emplace(Cle(d_.Nom), this).second)
+    throw std::logic_error(d_.Nom + " : table déclarée par deux unités");
+  ++r.Generation;
 }
 
-void TUniteTable::Valider() const {
+TUniteTable::~TUniteTable() {
+  TRegistre& r = Registre();
+  const auto it = r.Unites.find(Cle(d_.Nom));
+  if (it != r.Unites.end() && it->second == this) r.Unites.erase(it);
+  ++r.Generation;
+}
+
+void TUniteTable::Valider() {
   const auto erreur = [this](const std::string& quoi) {
     throw std::logic_error(d_.Nom + " : " + quoi);
   };
@@ -148,62 +241,118 @@ void TUniteTable::Valider() const {
   if (d_.TailleArticle < DecalageIdent + 4) erreur("article trop petit");
   if (d_.Dispositions.empty()) erreur("aucune disposition");
   if (d_.Dispositions[0].Borne.Definie()) erreur("la disposition courante a une borne");
-  for (std::size_t i = 0; i < d_.Dispositions.size(); ++i) {
-    const TDisposition& d = d_.Dispositions[i];
-    if (d.Taille == 0) erreur("disposition vide");
-    if (i > 0 && !d.Borne.Definie()) erreur("disposition ancienne sans borne");
-    bool ident = false;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> plages;
-    for (const TCodec& c : d.Champs) {
-      if (c.TailleMemoire == 0 || c.Memoire + c.TailleMemoire > d_.TailleArticle)
-        erreur(Format("champ hors de l'article à %d", static_cast<std::int64_t>(c.Memoire)));
-      if (c.Genre == TGenreCodec::Constante) continue;
-      if (c.TailleFichier == 0 || c.Fichier + c.TailleFichier > d.Taille)
-        erreur(Format("champ hors de l'enregistrement à %d", static_cast<std::int64_t>(c.Fichier)));
-      if ((c.Genre == TGenreCodec::Entier || c.Genre == TGenreCodec::Cardinal) &&
-          (c.TailleFichier > 8 || c.TailleMemoire > 8))
-        erreur("entier de plus de 8 octets");
-      if (c.Genre == TGenreCodec::Reference && (c.TailleMemoire != 4 || c.TailleFichier != 4))
-        erreur("référence de taille autre que 4");
-      if (c.Genre == TGenreCodec::Reference && !ReferenceEn(c.Memoire))
-        erreur("référence non déclarée");
-      if (c.Memoire <= DecalageIdent && c.Memoire + c.TailleMemoire >= DecalageIdent + 4)
-        ident = true;
-      plages.emplace_back(c.Fichier, c.Fichier + c.TailleFichier);
+  if (d_.Dispositions[0].Illisible) erreur("la disposition courante est illisible");
+  const auto verifierDispositions = [&](const std::vector<TDisposition>& dispositions,
+                                        std::size_t premiere, bool ancienFormat) {
+    for (std::size_t i = 0; i < dispositions.size(); ++i) {
+      const TDisposition& d = dispositions[i];
+      if (d.Taille == 0) erreur("disposition vide");
+      if (i >= premiere && !d.Borne.Definie()) erreur("disposition ancienne sans borne");
+      if (d.Illisible) continue;
+      const std::string faute = OctetsFichier::Verifier(d.Champs, d_.TailleArticle, d.Taille);
+      if (!faute.empty()) erreur(faute);
+      bool ident = ancienFormat;
+      for (const TCodec& c : d.Champs) {
+        if ((c.Genre == TGenreCodec::Reference || c.Genre == TGenreCodec::Correspondance) &&
+            !ReferenceEn(c.Memoire))
+          erreur("référence non déclarée");
+        if (c.Genre == TGenreCodec::Reference && ancienFormat)
+          erreur("référence par Ident dans l'ancien format");
+        if ((c.Genre == TGenreCodec::Correspondance || c.Genre == TGenreCodec::Repetition) &&
+            !ancienFormat)
+          erreur("champ de l'ancien format dans une disposition du fichier");
+        if (c.Genre != TGenreCodec::Constante && c.Genre != TGenreCodec::Repetition &&
+            c.Genre != TGenreCodec::Zeros && c.Memoire <= DecalageIdent &&
+            c.Memoire + c.TailleMemoire * c.Nombre >= DecalageIdent + 4)
+          ident = true;
+      }
+      if (!ident) erreur("disposition sans Ident");
     }
-    std::sort(plages.begin(), plages.end());
-    for (std::size_t k = 1; k < plages.size(); ++k)
-      if (plages[k].first < plages[k - 1].second)
-        erreur(Format("champs superposés à %d", static_cast<std::int64_t>(plages[k].first)));
-    if (!ident) erreur("disposition sans Ident");
-  }
-  for (std::size_t i = 2; i < d_.Dispositions.size(); ++i) {
-    const TBorneVersion& a = d_.Dispositions[i - 1].Borne;
-    const TBorneVersion& b = d_.Dispositions[i].Borne;
-    const TypeVersion va =
-        Version::Creer("", a.Numeros[0], a.Numeros[1], a.Numeros[2], a.Numeros[3]);
-    if (!b.Apres(va)) erreur("dispositions anciennes dans le désordre");
-  }
-  for (const TIndexTable& index : d_.Index) {
+    for (std::size_t i = premiere + 1; i < dispositions.size(); ++i) {
+      const TBorneVersion& a = dispositions[i - 1].Borne;
+      const TypeVersion va =
+          Version::Creer("", a.Numeros[0], a.Numeros[1], a.Numeros[2], a.Numeros[3]);
+      if (!dispositions[i].Borne.Apres(va)) erreur("dispositions anciennes dans le désordre");
+    }
+  };
+  verifierDispositions(d_.Dispositions, 1, false);
+  verifierDispositions(d_.DispositionsAncienFormat, 0, true);
+  for (std::size_t i = 0; i < d_.Index.size(); ++i) {
+    const TIndexTable& index = d_.Index[i];
+    if (index.Numero != 3 + i)
+      erreur(Format("index numéroté %d à la place %d", static_cast<std::int64_t>(index.Numero),
+                    static_cast<std::int64_t>(3 + i)));
     if (index.Segments.empty()) erreur("index sans segment");
     for (const TSegmentIndex& s : index.Segments)
       if (!s.Comparateur || s.Memoire + s.Longueur > d_.TailleArticle) erreur("segment invalide");
   }
+  for (const TReferenceTable& r : d_.References) {
+    if (r.Cibles.empty() || r.Memoire + 4 > d_.TailleArticle) erreur("référence invalide");
+    if (r.Genre >= 0 && (r.TailleGenre == 0 || r.TailleGenre > 8 ||
+                         static_cast<std::uint32_t>(r.Genre) + r.TailleGenre > d_.TailleArticle))
+      erreur("genre de référence invalide : " + r.Nom);
+    for (const TEffetSuppression& e : r.Effets) {
+      if (e.Etape.empty() || e.Etape.find('.') != std::string::npos)
+        erreur("effet mal nommé : " + r.Nom);
+      if ((e.Action == TSuppression::RetablirParDefaut || e.Action == TSuppression::Vider) &&
+          !Modificateur(static_cast<std::uint8_t>(r.Champ)))
+        erreur("effet sans modificateur : " + r.Nom);
+      if (e.Action == TSuppression::Vider && !r.PeutEtreVide)
+        erreur("référence vidée qui ne peut pas l'être : " + r.Nom);
+      if (e.Action == TSuppression::Routine && !e.Routine) erreur("effet sans routine : " + r.Nom);
+      if (e.Bit == 0 || e.Bit > 31) erreur("bit d'utilisation invalide : " + r.Nom);
+    }
+  }
+  for (std::size_t i = 0; i < d_.Modificateurs.size(); ++i) {
+    const TModificateur& m = d_.Modificateurs[i];
+    if (m.Numero % 2 != 0) erreur(Format("modificateur de numéro impair %d", m.Numero));
+    if (m.Taille == 0 || m.Memoire + m.Taille > d_.TailleArticle) erreur("modificateur invalide");
+    for (std::size_t j = 0; j < i; ++j)
+      if (d_.Modificateurs[j].Numero == m.Numero)
+        erreur(Format("modificateur %d donné deux fois", m.Numero));
+  }
   for (const TReferenceTable& r : d_.References)
-    if ((!r.Cible && !r.CibleSelon) || r.Memoire + 4 > d_.TailleArticle)
-      erreur("référence invalide");
+    if (r.Champ >= 0) {
+      const TModificateur* m = Modificateur(static_cast<std::uint8_t>(r.Champ));
+      if (!m || m->Memoire != r.Memoire) erreur("référence sans son modificateur : " + r.Nom);
+    }
+  champs_.assign(d_.Champs.size(), nullptr);
   for (const TChampDecrit& c : d_.Champs) {
+    if (c.Numero < 3 || static_cast<std::size_t>(c.Numero - 3) >= d_.Champs.size() ||
+        champs_[static_cast<std::size_t>(c.Numero - 3)])
+      erreur(Format("champ décrit numéroté %d : les champs vont de 3 à %d sans trou ni double",
+                    c.Numero, static_cast<std::int64_t>(d_.Champs.size() + 2)));
+    champs_[static_cast<std::size_t>(c.Numero - 3)] = &c;
     if (c.Genre == TGenreAffichage::Texte ? !c.Texte : c.Memoire + c.Taille > d_.TailleArticle)
       erreur("champ décrit invalide : " + c.Nom);
     if (c.Genre == TGenreAffichage::Reference && !ReferenceEn(c.Memoire))
       erreur("champ décrit sans référence : " + c.Nom);
   }
+  for (const TEnregistrementParDefaut& e : d_.ParDefaut) {
+    if (e.Libelle.empty()) erreur("enregistrement par défaut sans libellé");
+    for (const TControleParDefaut& c : e.Controles)
+      if (!c.Correct || (!c.Reparer && !c.Corriger)) erreur("contrôle incomplet : " + c.Erreur);
+  }
+  for (const TEtapeCascade& e : d_.Cascade)
+    if (!e.Routine && Etape(e.Effet).second.empty())
+      erreur("étape de cascade mal nommée : " + e.Effet);
 }
 
 const TReferenceTable* TUniteTable::ReferenceEn(std::uint32_t memoire) const {
   for (const TReferenceTable& r : d_.References)
     if (r.Memoire == memoire) return &r;
   return nullptr;
+}
+
+const TModificateur* TUniteTable::Modificateur(std::uint8_t champ) const {
+  for (const TModificateur& m : d_.Modificateurs)
+    if (m.Numero == champ) return &m;
+  return nullptr;
+}
+
+const TChampDecrit* TUniteTable::ChampDecrit(int numero) const {
+  if (numero < 3 || static_cast<std::size_t>(numero - 3) >= champs_.size()) return nullptr;
+  return champs_[static_cast<std::size_t>(numero - 3)];
 }
 
 void* TUniteTable::Handle() const { return handles_[BaseCourante()]; }
@@ -236,36 +385,31 @@ const TDisposition& TUniteTable::DispositionDe(const TypeVersion& version) const
   return d_.Dispositions[0];
 }
 
+const TDisposition* TUniteTable::DispositionAncienneDe(const TypeVersion& version) const {
+  for (const TDisposition& d : d_.DispositionsAncienFormat)
+    if (d.Borne.Apres(version)) return &d;
+  return nullptr;
+}
+
 void TUniteTable::Declarer() {
   TNetBase* base = NetBase::Courante();
   if (!base) return;
   const std::size_t b = BaseCourante();
   const TDisposition& disposition = DispositionDe(Version::VersionBase);
+  const bool nouvelle = base->TableParNom(d_.Nom) == nullptr;
   TNetXi* t = base->DeclarerTable(tamponDisque_.data(), TAccesHandle::De(&handles_[b]),
                                   disposition.Taille, d_.Nom);
   tables_[b] = t;
-  // Every step is set again: nothing of an earlier declaration survives.
+  // Every step is set again: nothing of an earlier layout survives.
   t->SurCreerStock = [this](TNetXi&) { DefinirIndex(); };
   if (!d_.SansReinitialisation) t->SurCreerParDefaut = [this](TNetXi&) { CreerParDefaut(); };
   t->SurFixerDernierIdent = [this](std::uint32_t v) { return FixerDernierIdent(v); };
   t->SurDernierIdent = [this](std::uint32_t& v) { return LireDernierIdent(v); };
   const TDisposition* lue = &disposition;
-  if (d_.LectureImpossibleAvant.Apres(Version::VersionBase)) {
-    // The file holds this table in a layout that is not known: its records
-    // cannot be taken, and none may be lost, so the read fails.
-    const TypeVersion v = Version::VersionBase;
-    t->SurLire = [this, v](const void*, void*, std::int32_t, std::int32_t passe) -> bool {
-      if (passe == 2) return true;
-      throw EZem(
-          Format("la table %s d'une base de la version %d.%d.%d.%d ne peut pas encore être lue",
-                 d_.Nom, v.Version, v.SousVersion, v.Release, v.SousRelease));
-    };
-  } else {
-    t->SurLire = [this, lue](const void* fichier, void* article, std::int32_t position,
-                             std::int32_t passe) {
-      return Lire(*lue, fichier, article, position, passe);
-    };
-  }
+  t->SurLire = [this, lue](const void* fichier, void* article, std::int32_t position,
+                           std::int32_t passe) {
+    return Lire(*lue, fichier, article, position, passe);
+  };
   t->SurEcrire = [this](void* article, void* fichier, std::int32_t position, std::int32_t passe) {
     return Ecrire(article, fichier, position, passe);
   };
@@ -283,7 +427,8 @@ void TUniteTable::Declarer() {
   t->SurVerifierFusion = d_.VerifierFusion;
   t->SurApresFusion = d_.ApresFusion;
   t->SurAvantDestruction = d_.AvantDestruction;
-  t->ModesDeFusion = d_.ModesDeFusion;
+  // The registry keeps a table's merge phases when it is declared again.
+  if (nouvelle) t->ModesDeFusion = d_.ModesDeFusion;
 }
 
 void TUniteTable::DefinirIndex() {
@@ -302,13 +447,12 @@ void TUniteTable::DefinirIndex() {
   Xi::DefinirSegment(h, 1, 1, tampon + DecalageIdent, 4, Comparai::ComparaisonCardinaux);
   Xi::DefinirIndex(h, 2, 1, false);
   Xi::DefinirSegment(h, 2, 1, tampon + DecalagePosition, 4, Comparai::ComparaisonEntiersLongs);
-  std::uint32_t k = 3;
   for (const TIndexTable& index : d_.Index) {
-    Xi::DefinirIndex(h, k, static_cast<std::uint32_t>(index.Segments.size()), index.Unique);
+    Xi::DefinirIndex(h, index.Numero, static_cast<std::uint32_t>(index.Segments.size()),
+                     index.Unique);
     std::uint32_t j = 1;
     for (const TSegmentIndex& s : index.Segments)
-      Xi::DefinirSegment(h, k, j++, tampon + s.Memoire, s.Longueur, s.Comparateur);
-    ++k;
+      Xi::DefinirSegment(h, index.Numero, j++, tampon + s.Memoire, s.Longueur, s.Comparateur);
   }
 }
 
@@ -333,86 +477,97 @@ void TUniteTable::Initialiser(void* article) const {
 }
 
 void TUniteTable::CreerParDefaut() {
-  TCommande commande(Code(0, 0));
+  WinTraitement::TCommandeEnCours commande(Code(0, 0));
   if (d_.CreerParDefaut && Handle()) d_.CreerParDefaut();
 }
 
 // ---------------------------------------------------------------------------
 // Converters
 
+bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f, std::uint8_t* t) {
+  // The plain fields first: a reference whose table depends on another field
+  // (a genre) finds it decoded, whatever the order of the fields.
+  OctetsFichier::DecoderChamps(disposition.Champs, f, t);
+  for (const TCodec& c : disposition.Champs) {
+    if (c.Genre != TGenreCodec::Reference && c.Genre != TGenreCodec::Correspondance) continue;
+    const TReferenceTable& r = *ReferenceEn(c.Memoire);
+    std::uint32_t cle =
+        static_cast<std::uint32_t>(OctetsFichier::LireNonSigne(f + c.Fichier, c.TailleFichier));
+    std::uint32_t numero = 0;
+    TUniteTable* cible = r.CibleDe(t);
+    if (!cible) {
+      // A genre that names no table.
+      if (!r.ParGenre())
+        throw std::logic_error(d_.Nom + " : aucune table " + r.Cibles.front().Nom());
+      if (r.GenreInconnu == TGenreInconnu::Refuser) return false;
+    } else if (!(cle == 0 && r.PeutEtreVide)) {
+      if (c.Genre == TGenreCodec::Reference) {
+        numero = cible->NumeroDIdent(cle);
+        // A record that refers to a record that no longer exists is left out.
+        if (numero == 0) return false;
+      } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
+        numero = cle;
+      } else {
+        switch (static_cast<TCopieAbsente>(c.Valeur)) {
+          case TCopieAbsente::Refuser:
+            return false;
+          case TCopieAbsente::Vider:
+            break;
+          case TCopieAbsente::Garder:
+            numero = cle;
+            break;
+          case TCopieAbsente::ParDefaut:
+            numero = cible->NumeroParDefaut();
+            break;
+        }
+      }
+    }
+    Ecrire32(t, c.Memoire, numero);
+  }
+  return !disposition.ApresDecodage || disposition.ApresDecodage(f, t);
+}
+
 bool TUniteTable::Lire(const TDisposition& disposition, const void* fichier, void* article,
                        std::int32_t position, std::int32_t passe) {
   if (passe == 2) return true;
-  const auto* f = static_cast<const std::uint8_t*>(fichier);
+  if (disposition.Illisible) {
+    // The file holds this table in a layout that is not known: its records
+    // cannot be taken, and none may be lost, so the read fails.
+    const TypeVersion& v = Version::VersionBase;
+    throw EZem(Traduction::TraduireFormat("UniteTableTableIllisible", d_.Nom, v.Version,
+                                          v.SousVersion, v.Release, v.SousRelease));
+  }
   // The record is decoded aside from a clean slate: nothing of the record
   // read before it, and the lookups of its references (in this very table
   // too) cannot disturb it.
-  std::vector<std::uint8_t> t(d_.TailleArticle, 0);
-  std::memcpy(t.data() + DecalagePosition, &position, sizeof position);
-  for (const TCodec& c : disposition.Champs) {
-    std::uint8_t* m = t.data() + c.Memoire;
-    switch (c.Genre) {
-      case TGenreCodec::Entier:
-      case TGenreCodec::Cardinal:
-        EcrireEntier(m, c.TailleMemoire, LireValeur(f + c.Fichier, c.TailleFichier, c.Genre));
-        break;
-      case TGenreCodec::Octets:
-        std::memcpy(m, f + c.Fichier, std::min(c.TailleMemoire, c.TailleFichier));
-        break;
-      case TGenreCodec::Chaine:
-        CopierChaine(m, c.TailleMemoire, f + c.Fichier, c.TailleFichier);
-        break;
-      case TGenreCodec::Constante:
-        EcrireEntier(m, c.TailleMemoire, static_cast<std::uint64_t>(c.Valeur));
-        break;
-      case TGenreCodec::Reference: {
-        const std::uint32_t ident = static_cast<std::uint32_t>(LireNonSigne(f + c.Fichier, 4));
-        const TReferenceTable& r = *ReferenceEn(c.Memoire);
-        std::uint32_t numero = 0;
-        TUniteTable* cible = r.CibleDe(t.data());
-        if (cible && !(ident == 0 && r.PeutEtreVide)) {
-          numero = cible->NumeroDIdent(ident);
-          // A record that refers to a record that no longer exists is left out.
-          if (numero == 0) return false;
-        }
-        Ecrire32(t.data(), c.Memoire, numero);
-        break;
-      }
-    }
-  }
-  if (disposition.ApresDecodage && !disposition.ApresDecodage(f, t.data())) return false;
-  LeverDernierIdent(Lire32(t.data(), DecalageIdent));
-  std::memcpy(article, t.data(), d_.TailleArticle);
+  std::uint8_t* t = lecture_.data();
+  std::memset(t, 0, d_.TailleArticle);
+  std::memcpy(t + DecalagePosition, &position, sizeof position);
+  if (!Decoder(disposition, static_cast<const std::uint8_t*>(fichier), t)) return false;
+  LeverDernierIdent(Lire32(t, DecalageIdent));
+  std::memcpy(article, t, d_.TailleArticle);
   return true;
+}
+
+bool TUniteTable::LireCourante(const void* fichier, void* article, std::int32_t position,
+                               std::int32_t passe) {
+  return Lire(d_.Dispositions[0], fichier, article, position, passe);
 }
 
 bool TUniteTable::Ecrire(void* article, void* fichier, std::int32_t position, std::int32_t passe) {
   if (passe == 2) return true;
   auto* f = static_cast<std::uint8_t*>(fichier);
-  const std::vector<std::uint8_t> t(static_cast<const std::uint8_t*>(article),
-                                    static_cast<const std::uint8_t*>(article) + d_.TailleArticle);
-  for (const TCodec& c : d_.Dispositions[0].Champs) {
-    const std::uint8_t* m = t.data() + c.Memoire;
-    switch (c.Genre) {
-      case TGenreCodec::Entier:
-      case TGenreCodec::Cardinal:
-        EcrireEntier(f + c.Fichier, c.TailleFichier, LireValeur(m, c.TailleMemoire, c.Genre));
-        break;
-      case TGenreCodec::Octets:
-        std::memcpy(f + c.Fichier, m, std::min(c.TailleMemoire, c.TailleFichier));
-        break;
-      case TGenreCodec::Chaine:
-        CopierChaine(f + c.Fichier, c.TailleFichier, m, c.TailleMemoire);
-        break;
-      case TGenreCodec::Constante:
-        break;
-      case TGenreCodec::Reference: {
-        const std::uint32_t numero = Lire32(t.data(), c.Memoire);
-        TUniteTable* cible = ReferenceEn(c.Memoire)->CibleDe(t.data());
-        EcrireEntier(f + c.Fichier, 4, numero != 0 && cible ? cible->Ident(numero) : 0);
-        break;
-      }
-    }
+  // The record aside: the lookups of its references move the stores' buffers.
+  std::uint8_t* t = ecriture_.data();
+  std::memcpy(t, article, d_.TailleArticle);
+  const TDisposition& courante = d_.Dispositions[0];
+  OctetsFichier::EncoderChamps(courante.Champs, t, f);
+  for (const TCodec& c : courante.Champs) {
+    if (c.Genre != TGenreCodec::Reference) continue;
+    const std::uint32_t numero = Lire32(t, c.Memoire);
+    TUniteTable* cible = ReferenceEn(c.Memoire)->CibleDe(t);
+    OctetsFichier::EcrireEntier(f + c.Fichier, c.TailleFichier,
+                                numero != 0 && cible ? cible->Ident(numero) : 0);
   }
   std::memcpy(static_cast<std::uint8_t*>(article) + DecalagePosition, &position, sizeof position);
   return true;
@@ -510,6 +665,16 @@ bool TUniteTable::ParcourirDe(std::uint32_t memoire, std::uint32_t numero,
   return Parcourir(0, action, [&] { return Lire32(Handle(), memoire) == numero; });
 }
 
+bool TUniteTable::ParcourirReferents(const TReferenceTable& reference,
+                                     const TEffetSuppression* effet, const TUniteTable& cible,
+                                     std::uint32_t numero, const std::function<bool()>& action) {
+  return Parcourir(0, action, [&] {
+    const void* a = Handle();
+    return Lire32(a, reference.Memoire) == numero && reference.CibleDe(a) == &cible &&
+           (!effet || !effet->Filtre || effet->Filtre());
+  });
+}
+
 // ---------------------------------------------------------------------------
 // Changes
 
@@ -537,7 +702,7 @@ bool TUniteTable::InsererCourant() {
 bool TUniteTable::Creer(const std::function<void(void* article)>& remplir) {
   void* h = Handle();
   if (!h) return false;
-  TCommande commande(Code(1, 0));
+  WinTraitement::TCommandeEnCours commande(Code(1, 0));
   NetBases::DebutModification(1, 1);
   Initialiser(h);
   if (remplir) remplir(h);
@@ -553,16 +718,15 @@ bool TUniteTable::ModifierCourant(std::uint8_t champ,
                                   const std::function<void()>& effets) {
   void* h = Handle();
   if (!h) return false;
-  if (EstParDefaut() && !d_.ChampsModifiablesParDefaut.Contient(champ)) return false;
-  TCommande commande(Code(2, champ));
+  const TModificateur* m = Modificateur(champ);
+  if (EstParDefaut() && !(m && m->ModifiableParDefaut)) return false;
+  WinTraitement::TCommandeEnCours commande(Code(2, champ));
   if (verifier && !verifier(h)) return false;
   NetBases::DebutModification(1, 1);
   ecrire(h);
   const bool ok = Xi::Modifier(h);
   if (ok) {
-    std::int32_t position;
-    std::memcpy(&position, static_cast<const std::uint8_t*>(h) + DecalagePosition, sizeof position);
-    if (TNetXi* t = TableXi()) t->EcrireModification(1, position);
+    if (TNetXi* t = TableXi()) t->EcrireModification(1, Position(h));
     if (effets) effets();
     Modifiee();
   } else if (const std::uint32_t n = Xi::NumeroCourant(h)) {
@@ -573,6 +737,45 @@ bool TUniteTable::ModifierCourant(std::uint8_t champ,
   }
   NetBases::FinModification(0);
   return ok;
+}
+
+bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const void* type) {
+  const TModificateur* m = Modificateur(champ);
+  if (!m) throw std::logic_error(d_.Nom + Format(" : aucun modificateur %d", champ));
+  if (m->Type != type)
+    throw std::logic_error(d_.Nom + Format(" : valeur du modificateur %d d'un autre type", champ));
+  const TReferenceTable* reference = m->Taille == 4 ? ReferenceEn(m->Memoire) : nullptr;
+  const auto* v = static_cast<const std::uint8_t*>(valeur);
+  return ModifierCourant(
+      champ,
+      [&](const void* a) {
+        if (reference) {
+          std::uint32_t numero;
+          std::memcpy(&numero, v, sizeof numero);
+          if (!(numero == 0 && reference->PeutEtreVide)) {
+            TUniteTable* cible = reference->CibleDe(a);
+            if (!cible || !cible->Existe(numero)) return false;
+          }
+        }
+        return !m->Comparer ||
+               std::memcmp(static_cast<const std::uint8_t*>(a) + m->Memoire, v, m->Taille) != 0;
+      },
+      [&](void* a) { std::memcpy(static_cast<std::uint8_t*>(a) + m->Memoire, v, m->Taille); },
+      m->Effet);
+}
+
+bool TUniteTable::ModifierReference(const TReferenceTable& reference, std::uint32_t numero) {
+  if (reference.Champ < 0) return false;
+  const auto champ = static_cast<std::uint8_t>(reference.Champ);
+  const TModificateur* m = Modificateur(champ);
+  return ModifierCourant(
+      champ,
+      [&](const void* a) {
+        if (numero == 0 && reference.PeutEtreVide) return true;
+        TUniteTable* cible = reference.CibleDe(a);
+        return cible && cible->Existe(numero);
+      },
+      [&](void* a) { Ecrire32(a, reference.Memoire, numero); }, m ? m->Effet : nullptr);
 }
 
 bool TUniteTable::AppliquerA(std::uint32_t numero, const std::function<bool()>& action) {
@@ -600,34 +803,70 @@ bool TUniteTable::AppliquerAux(TListeNumeros& liste, const std::function<bool()>
 bool TUniteTable::ModifierListe(TListeNumeros& liste, std::uint8_t champListe,
                                 const std::function<bool()>& action) {
   if (liste.Nombre == 0) return true;
-  TCommande commande(Code(2, champListe));
+  WinTraitement::TCommandeEnCours commande(Code(2, champListe));
   NetBases::DebutModification(1, 1);
   const bool ok = AppliquerAux(liste, action);
   NetBases::FinModification(0);
   return ok;
 }
 
+void TUniteTable::AppliquerEffet(const TReferenceTable& reference, const TEffetSuppression& effet,
+                                 TUniteTable& cible, std::uint32_t numero) {
+  ParcourirReferents(reference, &effet, cible, numero, [&] {
+    switch (effet.Action) {
+      case TSuppression::Aucune:
+        break;
+      case TSuppression::Supprimer:
+        SupprimerCourant(false);
+        break;
+      case TSuppression::SupprimerForce:
+        SupprimerCourant(true);
+        break;
+      case TSuppression::RetablirParDefaut:
+        ModifierReference(reference, cible.NumeroParDefaut());
+        break;
+      case TSuppression::Vider:
+        ModifierReference(reference, 0);
+        break;
+      case TSuppression::Routine:
+        effet.Routine();
+        break;
+    }
+    return false;
+  });
+}
+
+void TUniteTable::ExecuterCascade(std::uint32_t numero) {
+  for (const TEtapeCascade& e : d_.Cascade) {
+    if (e.Routine) {
+      e.Routine(numero);
+      continue;
+    }
+    // The records of another table: a table not built yet has none to change.
+    const TEffetTrouve t = TrouverEffet(e.Effet);
+    if (!t.Effet || t.Unite->Brute() || !t.Unite->Handle() || !EffetVise(*t.Effet, d_.Nom))
+      continue;
+    t.Unite->AppliquerEffet(*t.Reference, *t.Effet, *this, numero);
+  }
+}
+
 bool TUniteTable::SupprimerCourant(bool forcer) {
   void* h = Handle();
   if (!h || Xi::NumeroCourant(h) == 0) return false;
   if (!forcer && EstParDefaut()) return false;
-  TCommande commande(Code(3, 0));
+  WinTraitement::TCommandeEnCours commande(Code(3, 0));
   const std::uint32_t numero = Xi::NumeroCourant(h);
   Xi::SauverPosition(h);
   NetBases::DebutModification(1, 1);
   bool ok = Xi::RestaurerPosition(h) && Xi::NumeroCourant(h) == numero;
-  if (ok) {
-    if (d_.Cascade) {
-      d_.Cascade();
-      // The cascade may have moved the store: back to the record, which it may
-      // also have deleted.
-      ok = Xi::AllerA(h, numero);
-    }
+  if (ok && !d_.Cascade.empty()) {
+    ExecuterCascade(numero);
+    // The cascade may have moved the store: back to the record, which it may
+    // also have deleted.
+    ok = Xi::AllerA(h, numero);
   }
   if (ok) {
-    std::int32_t position;
-    std::memcpy(&position, static_cast<const std::uint8_t*>(h) + DecalagePosition, sizeof position);
-    if (TNetXi* t = TableXi()) t->EcrireModification(2, position);
+    if (TNetXi* t = TableXi()) t->EcrireModification(2, Position(h));
     ok = Xi::Supprimer(h);
     if (ok) Modifiee();
   }
@@ -642,7 +881,7 @@ bool TUniteTable::Supprimer(std::uint32_t numero, bool forcer) {
 
 bool TUniteTable::SupprimerListe(TListeNumeros& liste) {
   if (liste.Nombre == 0) return true;
-  TCommande commande(Code(3, 1));
+  WinTraitement::TCommandeEnCours commande(Code(3, 1));
   NetBases::DebutModification(1, 1);
   const bool ok = AppliquerAux(liste, [&] { return SupprimerCourant(false); });
   NetBases::FinModification(0);
@@ -651,12 +890,28 @@ bool TUniteTable::SupprimerListe(TListeNumeros& liste) {
 
 std::uint32_t TUniteTable::Utilisations(std::uint32_t masque) {
   std::uint32_t r = 0;
+  const std::uint32_t numero = NumeroCourant();
   if ((masque & 1u) && EstParDefaut()) r |= 1u;
   for (const TUtilisation& u : d_.Utilisations) {
     if (u.Bit <= 0 || u.Bit > 31) continue;
     const std::uint32_t bit = 1u << u.Bit;
-    if ((masque & bit) && u.Test && u.Test()) r |= bit;
+    if ((masque & bit) && !(r & bit) && u.Test && u.Test()) r |= bit;
   }
+  // The bits the tables that refer to this one declared.
+  if (numero != 0)
+    for (TUniteTable* u : UniteTable::Unites()) {
+      if (u->Brute() || !u->Handle()) continue;
+      for (const TReferenceTable& ref : u->d_.References) {
+        if (!ref.PeutViser(d_.Nom)) continue;
+        for (const TEffetSuppression& e : ref.Effets) {
+          if (e.Bit <= 0 || e.Bit > 31 || !EffetVise(e, d_.Nom)) continue;
+          const std::uint32_t bit = 1u << e.Bit;
+          if ((masque & bit) && !(r & bit) &&
+              u->ParcourirReferents(ref, &e, *this, numero, [] { return true; }))
+            r |= bit;
+        }
+      }
+    }
   utilisations_ = r;
   return r;
 }
@@ -674,7 +929,8 @@ bool TUniteTable::ReferenceValide(const TReferenceTable& reference) {
   const std::uint32_t numero = Lire32(h, reference.Memoire);
   if (numero == 0 && reference.PeutEtreVide) return true;
   TUniteTable* cible = reference.CibleDe(h);
-  return !cible || cible->Existe(numero);
+  if (!cible) return reference.GenreInconnu == TGenreInconnu::Vider && numero == 0;
+  return cible->Existe(numero);
 }
 
 bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bool corriger,
@@ -686,13 +942,7 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
   if (!corriger) return false;
   if (reference.Champ >= 0) {
     TUniteTable* cible = reference.CibleDe(Handle());
-    const std::uint32_t parDefaut = cible ? cible->NumeroParDefaut() : 0;
-    ModifierCourant(
-        static_cast<std::uint8_t>(reference.Champ),
-        [&](const void*) {
-          return (parDefaut == 0 && reference.PeutEtreVide) || (cible && cible->Existe(parDefaut));
-        },
-        [&](void* a) { Ecrire32(a, reference.Memoire, parDefaut); });
+    ModifierReference(reference, cible ? cible->NumeroParDefaut() : 0);
     if (ReferenceValide(reference)) return false;
   }
   if (signaler) Signaler("Correction impossible pour " + d_.Libelle + " " + description);
@@ -708,7 +958,43 @@ bool TUniteTable::VerifierCourant(bool corriger, bool signaler) {
 }
 
 bool TUniteTable::VerifierParDefaut(bool corriger, bool signaler) {
-  return !d_.VerifierParDefaut || d_.VerifierParDefaut(corriger, signaler);
+  void* h = Handle();
+  if (!h || d_.ParDefaut.empty()) return true;
+  TPositionGardee garde(h);
+  bool correct = true;
+  for (const TEnregistrementParDefaut& e : d_.ParDefaut) {
+    const auto aller = [&] { return e.Aller ? e.Aller() : AllerAuParDefaut(); };
+    if (!aller()) {
+      correct = false;
+      if (signaler) Signaler("Il manque " + e.Libelle);
+      if (!corriger) return false;
+      if (e.Creer)
+        e.Creer();
+      else
+        CreerParDefaut();
+      if (!aller()) {
+        if (signaler) Signaler("Création impossible pour " + e.Libelle);
+        return false;
+      }
+    }
+    for (const TControleParDefaut& c : e.Controles) {
+      if (c.Correct(h)) continue;
+      correct = false;
+      if (signaler) Signaler(c.Erreur);
+      if (!corriger) return false;
+      if (c.Corriger) {
+        c.Corriger();
+      } else {
+        c.Reparer(h);
+        Xi::Modifier(h);
+      }
+      if (!aller() || !c.Correct(h)) {
+        if (signaler) Signaler("Correction impossible pour " + e.Libelle);
+        return false;
+      }
+    }
+  }
+  return correct;
 }
 
 bool TUniteTable::VerifierTable(bool corriger, bool signaler) {
@@ -722,9 +1008,86 @@ bool TUniteTable::VerifierTable(bool corriger, bool signaler) {
 }
 
 // ---------------------------------------------------------------------------
-// Dumps
+// Texts and dumps
 
-std::string TUniteTable::TexteChamp(int numero, bool enIdents) const {
+std::string TUniteTable::TexteValeur(TGenreAffichage genre, const void* article,
+                                     std::uint32_t memoire, std::uint32_t taille) {
+  const std::uint8_t* m = static_cast<const std::uint8_t*>(article) + memoire;
+  const auto entier = [&](bool signe) -> std::uint64_t {
+    // The field's own width (1, 2, 4 or 8 bytes) in the host's order.
+    std::uint64_t v = 0;
+    switch (taille) {
+      case 1: {
+        std::uint8_t x;
+        std::memcpy(&x, m, 1);
+        v = signe ? static_cast<std::uint64_t>(static_cast<std::int8_t>(x)) : x;
+        break;
+      }
+      case 2: {
+        std::uint16_t x;
+        std::memcpy(&x, m, 2);
+        v = signe ? static_cast<std::uint64_t>(static_cast<std::int16_t>(x)) : x;
+        break;
+      }
+      case 4: {
+        std::uint32_t x;
+        std::memcpy(&x, m, 4);
+        v = signe ? static_cast<std::uint64_t>(static_cast<std::int32_t>(x)) : x;
+        break;
+      }
+      case 8:
+        std::memcpy(&v, m, 8);
+        break;
+      default:
+        break;
+    }
+    return v;
+  };
+  switch (genre) {
+    case TGenreAffichage::Chaine: {
+      const std::uint32_t n = taille == 0 ? 0 : std::min<std::uint32_t>(m[0], taille - 1);
+      return std::string(reinterpret_cast<const char*>(m + 1), n);
+    }
+    case TGenreAffichage::Entier:
+      return IntToStr(static_cast<std::int64_t>(entier(true)));
+    case TGenreAffichage::Cardinal:
+      return std::to_string(entier(false));
+    case TGenreAffichage::Booleen:
+      return Traduction::Traduire(entier(false) != 0 ? "WinConst/Vrai" : "WinConst/Faux");
+    case TGenreAffichage::VraiFaux:
+      return TMethodesConversionChaine::BooleenEnChaine(entier(false) != 0);
+    case TGenreAffichage::Duree:
+      return TCustomTime::DureeEnChaine(static_cast<std::int32_t>(entier(true)), false,
+                                        !Times::Reglages().SaisieEnMinutes);
+    case TGenreAffichage::Reference: {
+      const TReferenceTable* r = ReferenceEn(memoire);
+      TUniteTable* cible = r ? r->CibleDe(article) : nullptr;
+      return cible ? cible->Libelle(Lire32(article, memoire)) : std::string();
+    }
+    case TGenreAffichage::Texte:
+      break;
+  }
+  return std::string();
+}
+
+std::string TUniteTable::Libelle(std::uint32_t numero) {
+  const TChampDecrit* champ = nullptr;
+  for (int n = 3; n <= 255 && !champ; ++n)
+    if (d_.ChampsLibelle.Contient(n)) champ = ChampDecrit(n);
+  std::string texte;
+  if (!champ) return texte;
+  AppliquerA(numero, [&] {
+    texte = champ->Genre == TGenreAffichage::Texte
+                ? champ->Texte(Handle())
+                : TexteValeur(champ->Genre == TGenreAffichage::Reference ? TGenreAffichage::Cardinal
+                                                                         : champ->Genre,
+                              Handle(), champ->Memoire, champ->Taille);
+    return true;
+  });
+  return texte;
+}
+
+std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
   const auto* a = static_cast<const std::uint8_t*>(Handle());
   switch (numero) {
     case 0:
@@ -736,44 +1099,32 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) const {
     default:
       break;
   }
-  const std::size_t rang = static_cast<std::size_t>(numero - 3);
-  if (rang >= d_.Champs.size()) return std::string();
-  const TChampDecrit& c = d_.Champs[rang];
-  const std::uint8_t* m = a + c.Memoire;
+  const TChampDecrit* c = ChampDecrit(numero);
+  if (!c) return std::string();
   std::string valeur;
-  switch (c.Genre) {
-    case TGenreAffichage::Chaine: {
-      const std::uint32_t n = c.Taille == 0 ? 0 : std::min<std::uint32_t>(m[0], c.Taille - 1);
-      valeur.reserve(n + 2);
+  switch (c->Genre) {
+    case TGenreAffichage::Chaine:
       valeur += '\'';
-      valeur.append(reinterpret_cast<const char*>(m + 1), n);
+      valeur += TexteValeur(c->Genre, a, c->Memoire, c->Taille);
       valeur += '\'';
-      break;
-    }
-    case TGenreAffichage::Entier:
-      valeur = IntToStr(LireSigne(m, c.Taille));
-      break;
-    case TGenreAffichage::Cardinal:
-      valeur = IntToStr(
-          static_cast<std::int64_t>(LireNonSigne(m, std::min<std::uint32_t>(c.Taille, 4))));
-      break;
-    case TGenreAffichage::Booleen:
-      valeur = TMethodesConversionChaine::BooleenEnChaine(LireNonSigne(m, c.Taille) != 0);
       break;
     case TGenreAffichage::Reference: {
-      std::uint32_t v = Lire32(a, c.Memoire);
+      std::uint32_t v = Lire32(a, c->Memoire);
       if (enIdents) {
-        TUniteTable* cible = ReferenceEn(c.Memoire)->CibleDe(a);
+        TUniteTable* cible = ReferenceEn(c->Memoire)->CibleDe(a);
         v = cible ? cible->Ident(v) : 0;
       }
       valeur = IntToStr(v);
       break;
     }
     case TGenreAffichage::Texte:
-      valeur = c.Texte(a);
+      valeur = c->Texte(a);
+      break;
+    default:
+      valeur = TexteValeur(c->Genre, a, c->Memoire, c->Taille);
       break;
   }
-  return c.Nom + " = " + valeur + ";";
+  return c->Nom + " = " + valeur + ";";
 }
 
 std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::string_view texte,
@@ -796,17 +1147,15 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
     // The values first: the dumps of the records referred to move their
     // tables, this one included.
     const std::vector<std::uint8_t> article(Tampon(), Tampon() + d_.TailleArticle);
-    for (std::size_t i = 0; i < d_.Champs.size(); ++i) {
-      const TChampDecrit& c = d_.Champs[i];
-      if (c.Genre != TGenreAffichage::Reference || !champs.Contient(static_cast<int>(i + 3)))
-        continue;
-      const TReferenceTable& ref = *ReferenceEn(c.Memoire);
+    for (const TChampDecrit* c : champs_) {
+      if (c->Genre != TGenreAffichage::Reference || !champs.Contient(c->Numero)) continue;
+      const TReferenceTable& ref = *ReferenceEn(c->Memoire);
       TUniteTable* cible = ref.CibleDe(article.data());
       if (!cible) continue;
       const TEnsembleChamps sesChamps =
           ref.ChampsDescription.Vide() ? cible->Description().ChampsLibelle : ref.ChampsDescription;
       r += "\r\n";
-      r += cible->Decrire(Lire32(article.data(), c.Memoire), sesChamps, {}, indentation + 2,
+      r += cible->Decrire(Lire32(article.data(), c->Memoire), sesChamps, {}, indentation + 2,
                           enIdents, avecReferences);
     }
   }
@@ -852,33 +1201,49 @@ bool TUniteTable::Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& cont
 
 bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte) {
   const std::uint32_t numeroSource = Xi::NumeroCourant(source);
-  std::vector<std::uint8_t> a(static_cast<const std::uint8_t*>(source),
-                              static_cast<const std::uint8_t*>(source) + d_.TailleArticle);
+  std::uint8_t* a = fusion_.data();
+  std::memcpy(a, source, d_.TailleArticle);
   // Each reference becomes the record that stands for its source record in
   // this base; a record whose reference has none is left out.
   for (const TReferenceTable& r : d_.References) {
-    std::uint32_t numero = Lire32(a.data(), r.Memoire);
+    std::uint32_t numero = Lire32(a, r.Memoire);
     if (numero == 0 && r.PeutEtreVide) continue;
-    TUniteTable* cible = r.CibleDe(a.data());
-    if (!cible) continue;
+    TUniteTable* cible = r.CibleDe(a);
+    if (!cible) {
+      if (!r.ParGenre() || r.GenreInconnu == TGenreInconnu::Refuser) return false;
+      Ecrire32(a, r.Memoire, 0);
+      continue;
+    }
     if (!WinTranslation::TraduireReference(numero, cible->Handle())) return false;
-    Ecrire32(a.data(), r.Memoire, numero);
+    Ecrire32(a, r.Memoire, numero);
   }
-  if (d_.ConvertirPourFusion) d_.ConvertirPourFusion(a.data(), contexte);
+  if (d_.ConvertirPourFusion) d_.ConvertirPourFusion(a, contexte);
   if (d_.ChampExtraction >= 0) a[static_cast<std::size_t>(d_.ChampExtraction)] = 1;
   // A copy has no slot in this base's file yet.
   const std::int32_t aucune = 0;
-  std::memcpy(a.data() + DecalagePosition, &aucune, sizeof aucune);
+  std::memcpy(a + DecalagePosition, &aucune, sizeof aucune);
   void* h = Handle();
-  std::memcpy(h, a.data(), d_.TailleArticle);
+  std::memcpy(h, a, d_.TailleArticle);
   std::uint32_t copie = 0;
   if (InsererCourant()) {
     copie = NumeroCourant();
   } else if (Xi::Statut == Xi::StatutDoublon) {
     // The record that holds the key already stands for it, with its own fields.
-    const std::uint32_t index = static_cast<std::uint32_t>(Xi::IndexViole);
-    const bool trouve = d_.AllerALaCleDeFusion ? d_.AllerALaCleDeFusion() : ChercherExact(index);
-    if (trouve) copie = NumeroCourant();
+    const std::uint32_t viole = static_cast<std::uint32_t>(Xi::IndexViole);
+    if (d_.AllerALaCleDeFusion) {
+      if (d_.AllerALaCleDeFusion()) copie = NumeroCourant();
+    } else if (d_.ClesDeFusion.empty()) {
+      if (ChercherExact(viole)) copie = NumeroCourant();
+    } else {
+      // The keys in turn, each searched with the source record's values.
+      for (std::uint32_t index : d_.ClesDeFusion) {
+        std::memcpy(h, a, d_.TailleArticle);
+        if (ChercherExact(index)) {
+          copie = NumeroCourant();
+          break;
+        }
+      }
+    }
   }
   if (copie == 0) return false;
   WinTranslation::MemoriserCorrespondance(h, numeroSource, copie);
@@ -889,10 +1254,41 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
 // Old-format files
 
 void TUniteTable::LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
-  if (d_.LireAncienFormat)
+  // The correspondences of the read: the places of the records of every
+  // table, by which the tables read after them translate their references.
+  WinTranslation::CreerSiAbsent();
+  if (d_.LireAncienFormat) {
     d_.LireAncienFormat(flux, nombre, stocker);
-  else
+    return;
+  }
+  const TDisposition* ancienne = DispositionAncienneDe(Version::VersionBase);
+  if (!ancienne) {
     LireArticlesAncienFormat(flux, nombre, stocker);
+    return;
+  }
+  std::vector<std::uint8_t> fichier(ancienne->Taille);
+  std::uint8_t* t = lecture_.data();
+  for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
+    if (!flux.Lire(fichier.data(), fichier.size()))
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", d_.Nom));
+    void* h = Handle();
+    if (!stocker || !h) continue;
+    Initialiser(t);
+    if (!Decoder(*ancienne, fichier.data(), t)) continue;
+    std::uint64_t fois = 1;
+    for (const TCodec& c : ancienne->Champs)
+      if (c.Genre == TGenreCodec::Repetition)
+        fois = std::max<std::uint64_t>(
+            1, OctetsFichier::LireNonSigne(fichier.data() + c.Fichier, c.TailleFichier));
+    if (fois > RepetitionMaximale)
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableRepetitionIncorrecte", d_.Nom,
+                                                     static_cast<std::int64_t>(fois)));
+    for (std::uint64_t k = 0; k < fois; ++k) {
+      std::memcpy(h, t, d_.TailleArticle);
+      InsererAncien(rang);
+      if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    }
+  }
 }
 
 void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
@@ -900,7 +1296,7 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
   std::vector<std::uint8_t> fichier(courante.Taille);
   for (std::uint32_t i = 0; i < nombre; ++i) {
     if (!flux.Lire(fichier.data(), fichier.size()))
-      throw EReadZemError("Le fichier s'arrête au milieu de la table " + d_.Nom + ".");
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", d_.Nom));
     void* h = Handle();
     if (!stocker || !h) continue;
     if (!Lire(courante, fichier.data(), h, 0, 0)) continue;
@@ -914,6 +1310,7 @@ bool TUniteTable::InsererAncien(std::uint32_t rang) {
     Xi::Statut = Xi::StatutDoublon;
     return false;
   }
+  WinTranslation::CreerSiAbsent();
   WinTranslation::MemoriserCorrespondance(Handle(), rang, NumeroCourant());
   return true;
 }
@@ -922,11 +1319,80 @@ bool TUniteTable::InsererAncien(std::uint32_t rang) {
 
 namespace UniteTable {
 
+TUniteTable* Trouver(std::string_view nom) {
+  const TRegistre& r = Registre();
+  const auto it = r.Unites.find(Cle(nom));
+  return it == r.Unites.end() ? nullptr : it->second;
+}
+
+std::vector<TUniteTable*> Unites() {
+  std::vector<TUniteTable*> unites;
+  for (const auto& [nom, u] : Registre().Unites) unites.push_back(u);
+  return unites;
+}
+
+std::vector<std::string> VerifierRegistre() {
+  std::vector<std::string> fautes;
+  const std::vector<TUniteTable*> unites = Unites();
+  // Bits of usage by referred table: the referring table that sets each.
+  std::map<std::pair<std::string, int>, std::string> bits;
+  for (TUniteTable* cible : unites)
+    for (const TUtilisation& u : cible->Description().Utilisations)
+      bits[{Cle(cible->Nom()), u.Bit}] = cible->Nom();
+  for (TUniteTable* u : unites) {
+    if (u->Brute()) continue;
+    const TDescriptionTable& d = u->Description();
+    for (const TReferenceTable& r : d.References) {
+      for (const TTableNommee& nommee : r.Cibles) {
+        TUniteTable* cible = nommee.Unite();
+        if (!cible) {
+          fautes.push_back(d.Nom + "." + r.Nom + " : aucune table " + nommee.Nom());
+          continue;
+        }
+        for (const TEffetSuppression& e : r.Effets) {
+          if (e.Bit < 0 || !EffetVise(e, cible->Nom())) continue;
+          const auto cle = std::make_pair(Cle(cible->Nom()), e.Bit);
+          const auto it = bits.find(cle);
+          if (it == bits.end())
+            bits[cle] = d.Nom;
+          else if (it->second != d.Nom)
+            fautes.push_back(Format("%s.%s : le bit %d de %s est déjà celui de %s", d.Nom, r.Nom,
+                                    e.Bit, cible->Nom(), it->second));
+        }
+        if (cible->Brute() || cible->Description().SansSuppression) continue;
+        bool couverte = false;
+        for (const TEtapeCascade& etape : cible->Description().Cascade) {
+          const auto [table, nom] = Etape(etape.Effet);
+          if (etape.Routine || Cle(table) != Cle(d.Nom)) continue;
+          for (const TEffetSuppression& e : r.Effets)
+            if (e.Etape == nom && e.Action != TSuppression::Aucune && EffetVise(e, cible->Nom()))
+              couverte = true;
+        }
+        if (!couverte)
+          fautes.push_back(d.Nom + "." + r.Nom + " : la suppression d'un enregistrement de " +
+                           cible->Nom() + " n'en dit rien");
+      }
+    }
+    for (const TEtapeCascade& etape : d.Cascade) {
+      if (etape.Routine) continue;
+      const TEffetTrouve t = TrouverEffet(etape.Effet);
+      if (!t.Unite) {
+        fautes.push_back(d.Nom + " : l'étape " + etape.Effet + " nomme une table inconnue");
+      } else if (!t.Unite->Brute() &&
+                 (!t.Effet || !t.Reference->PeutViser(d.Nom) || !EffetVise(*t.Effet, d.Nom))) {
+        fautes.push_back(d.Nom + " : l'étape " + etape.Effet + " ne nomme aucun effet sur " +
+                         d.Nom);
+      }
+    }
+  }
+  return fautes;
+}
+
 void Initialiser() {
+  Traduction::AjouterTextes(Textes);
   SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
   VerifierLecture = [] {
-    if (Xi::Statut < 0)
-      throw EReadZemError("Un enregistrement de l'ancien format n'a pas pu être stocké.");
+    if (Xi::Statut < 0) throw EReadZemError(Traduction::Traduire("UniteTableArticleRefuse"));
   };
 }
 

@@ -17,17 +17,29 @@
 //     (uint32, unique in the table, never given twice in a base);
 //   - its file layouts: the current one and the older ones still read, each
 //     with the version bound that selects it, its size and its fields at
-//     their offsets (field codecs; never a copy of a whole struct);
-//   - its own indexes (index 1 Ident and index 2 Position always exist);
-//   - its references to other tables (a record number in memory, the Ident of
-//     the referenced record in the file, 0 for none);
-//   - the fields of its dump, its default records and the few behaviours of
-//     its own (hooks: cascade of a deletion, usage tests, merge conversions...).
+//     their offsets (the field codecs of store/OctetsFichier.h; never a copy
+//     of a whole struct), and the layouts of the old file format;
+//   - its own indexes, numbered from 3 (index 1 Ident and index 2 Position
+//     always exist);
+//   - its references to other tables, each naming the table it refers to by
+//     its registered name (or one table per value of a genre field), with
+//     what the deletion of the record referred to does to the referring
+//     record and the usage bit it sets in the referred table;
+//   - its setters (field number, member, protection of the default records,
+//     comparison first, side effect), the fields of its dump (numbered from
+//     3), its default records and their checks, the order of the cascade of
+//     a deletion, and the few behaviours of its own (hooks).
 // One TUniteTable object per table carries the per-base state (store handle,
 // registration, last Ident of each of the 40 bases) and does everything the
-// description implies. A table unit states only what differs.
+// description implies. A table unit states only what differs; its named
+// routines come from ZEM_ROUTINES_TABLE and the macros that follow it.
 //
-// A table whose unit is not written yet is declared by name and record size
+// Every unit made is entered in a registry by its registered name, through
+// which references, cascades and usage bits reach the tables they name: a
+// unit never needs the header of a table it refers to, nor the headers of the
+// tables that refer to it.
+//
+// A table whose unit is not written yet is declared by name and record sizes
 // only (DescriptionBrute): its records are kept as the bytes of the file, so
 // that a base goes through reading and writing unchanged.
 
@@ -35,6 +47,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,17 +59,36 @@
 #include "framework/ShortString.h"
 #include "framework/Version.h"
 #include "store/Comparai.h"
-#include "store/FluxFichier.h"
-#include "store/NetBase.h"
-#include "store/Traces.h"
+#include "store/OctetsFichier.h"
 
 namespace zem {
 
+class TFluxFichier;
+class TNetXi;
 class TUniteTable;
+struct TContexteFusion;
+struct TListeNumeros;
+
+namespace UniteTable {
+// The open bases a table keeps a state for (those of NetBase).
+inline constexpr std::size_t NombreBases = 40;
+}  // namespace UniteTable
 
 // Field numbers of a dump: 0 the record number, 1 Position, 2 Ident, then the
-// table's own fields in record order from 3.
+// table's own fields from 3.
 using TEnsembleChamps = Ensemble<0, 255>;
+// Merge phases 0 to 7 in which a table takes part.
+using TModesFusion = Ensemble<0, 7>;
+
+// The registry steps a table may set (those of TNetXi).
+using TEtapeAvantLecture = std::function<bool(TNetXi& table, bool)>;
+using TEtapeApresLecture = std::function<bool(TNetXi& table)>;
+using TEtapeApresLectureArticle =
+    std::function<void(const void* disque, void* handle, std::int32_t position, std::int32_t mode)>;
+using TEtapeFusion = std::function<bool(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)>;
+using TEtapeApresFusion =
+    std::function<void(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)>;
+using TEtapeTable = std::function<void(TNetXi& table)>;
 
 // A file layout serves the files strictly earlier than its bound, compared
 // on the bound's first Nombre numbers (VERSION, SOUSVERSION, RELEASE,
@@ -68,6 +101,9 @@ struct TBorneVersion {
   bool Apres(const TypeVersion& version) const;
 };
 constexpr TBorneVersion AvantVersion(std::uint32_t version) { return {{version, 0, 0, 0}, 1}; }
+constexpr TBorneVersion AvantVersion(std::uint32_t version, std::uint32_t sousVersion) {
+  return {{version, sousVersion, 0, 0}, 2};
+}
 constexpr TBorneVersion AvantVersion(std::uint32_t version, std::uint32_t sousVersion,
                                      std::uint32_t release) {
   return {{version, sousVersion, release, 0}, 3};
@@ -77,36 +113,34 @@ constexpr TBorneVersion AvantVersion(std::uint32_t version, std::uint32_t sousVe
   return {{version, sousVersion, release, sousRelease}, 4};
 }
 
-// How one field goes between the memory record and a file record.
-enum class TGenreCodec : std::uint8_t {
-  Entier,     // signed little-endian integer of 1, 2, 4 or 8 bytes on either side
-  Cardinal,   // unsigned, likewise
-  Octets,     // bytes as they stand (reals, dates, week sets, arrays, flags)
-  Chaine,     // a counted string: length byte, then characters; cut to the smaller capacity
-  Reference,  // a record number in memory, the referenced record's Ident in the file
-  Constante,  // nothing in the file: the memory field takes Valeur (what an older layout lacks)
+// What an old file's ordinal without a recorded copy gives (the Valeur of a
+// codec of kind Correspondance).
+enum class TCopieAbsente : std::int64_t {
+  Refuser,    // the record is left out
+  Vider,      // 0
+  Garder,     // the ordinal as it stands
+  ParDefaut,  // the default record of the table referred to
 };
 
-struct TCodec {
-  TGenreCodec Genre = TGenreCodec::Octets;
-  std::uint32_t Memoire = 0;        // offset in the memory record
-  std::uint32_t TailleMemoire = 0;  // bytes in memory (a string: capacity + 1)
-  std::uint32_t Fichier = 0;        // offset in the file record
-  std::uint32_t TailleFichier = 0;  // bytes in the file (a string: capacity + 1)
-  std::int64_t Valeur = 0;          // Constante
-};
-
-// One file layout of a table.
+// One file layout of a table. A field whose member is a declared reference
+// is converted as one: in the file the Ident of the record referred to
+// (Reference), or in an old file its ordinal (Correspondance). Plain fields
+// are decoded first, then the references in their order, so that a
+// reference whose table depends on another field finds it decoded.
 struct TDisposition {
   TBorneVersion Borne;  // none for the current layout
   std::uint32_t Taille = 0;
   std::vector<TCodec> Champs;
+  // The records of this layout are not known: a file holding one fails the
+  // read, naming the table (a table kept as bytes, in a layout older than
+  // its last change).
+  bool Illisible = false;
   // After the fields are decoded: values whose unit or meaning changed, fields
   // the layout lacks; false refuses the record.
   std::function<bool(const std::uint8_t* fichier, void* article)> ApresDecodage;
   // Registry steps used by this layout only (absent for the others).
-  TNetXi::TSurAvantLecture AvantLecture;
-  TNetXi::TSurApresLectureArticle ApresLectureArticle;
+  TEtapeAvantLecture AvantLecture;
+  TEtapeApresLectureArticle ApresLectureArticle;
 };
 
 struct TSegmentIndex {
@@ -116,41 +150,102 @@ struct TSegmentIndex {
 };
 
 struct TIndexTable {
+  std::uint32_t Numero = 0;  // 3, 4...: written by the table, checked
   bool Unique = false;
   std::vector<TSegmentIndex> Segments;
+};
+
+// A table named by its registered name, found in the registry of units when
+// first asked (and again if the registry changed).
+class TTableNommee {
+ public:
+  TTableNommee() = default;
+  TTableNommee(std::string_view nom) : nom_(nom) {}  // NOLINT: a name stands for its table
+  const std::string& Nom() const { return nom_; }
+  // The unit, or nil while no unit of that name exists.
+  TUniteTable* Unite() const;
+
+ private:
+  std::string nom_;
+  mutable TUniteTable* unite_ = nullptr;
+  mutable std::uint64_t generation_ = 0;
+};
+
+// What the deletion of the record referred to does to the referring records.
+enum class TSuppression : std::uint8_t {
+  Aucune,             // nothing said (a built table referred to must say)
+  Supprimer,          // deleted (a default record is not)
+  SupprimerForce,     // deleted, default records too
+  RetablirParDefaut,  // the reference set to the default record, through its setter
+  Vider,              // the reference emptied (0), through its setter
+  Routine,            // the table's own routine, on each referring record
+};
+
+// One effect of a deletion on the records that refer to the deleted record,
+// known to the referred table's cascade as "<TABLE>.<Etape>".
+struct TEffetSuppression {
+  std::string Etape;
+  TSuppression Action = TSuppression::Aucune;
+  std::function<void()> Routine;  // Routine: with the referring record current
+  // The referring records concerned (the record current); all when absent.
+  std::function<bool()> Filtre;
+  // Only for the deletions of this table (a reference by genre); all when empty.
+  std::string Cible;
+  // The usage bit of the referred table that the referring records set; -1 none.
+  int Bit = -1;
+};
+
+// What a reference by genre does with a genre that names no table.
+enum class TGenreInconnu : std::uint8_t {
+  Refuser,  // the record is refused (read, merged) and its reference is wrong (checked)
+  Vider,    // the reference is empty
 };
 
 // A reference from the table's records to the records of another table.
 struct TReferenceTable {
   std::string Nom;            // its name in check messages ("NumeroCivilite")
   std::uint32_t Memoire = 0;  // offset of the record number (uint32) in the record
-  TUniteTable& (*Cible)() = nullptr;
-  // When set, the table referred to by this record (nil: the record holds
-  // no such reference), for references whose table depends on another field.
-  TUniteTable* (*CibleSelon)(const void* article) = nullptr;
+  // The table referred to; for a reference by genre, one per genre value.
+  std::vector<TTableNommee> Cibles;
+  // A reference by genre: the genre field (offset, width) whose value is the
+  // rank of the table in Cibles; or a function of the record giving that
+  // rank (-1 for none).
+  std::int32_t Genre = -1;
+  std::uint32_t TailleGenre = 1;
+  std::function<int(const void* article)> Selon;
+  TGenreInconnu GenreInconnu = TGenreInconnu::Refuser;
   bool PeutEtreVide = false;  // 0 is a valid value
   // The number of its setter's field (its command code 0x80TT02nn), by which
-  // a check resets it to the referenced table's default record; -1: none, so
-  // a bad value cannot be corrected.
+  // a check or a cascade resets it; -1: none, so a bad value cannot be
+  // corrected.
   std::int32_t Champ = -1;
   // The referenced record's fields in a dump with references (empty: that
   // table's label fields).
   TEnsembleChamps ChampsDescription;
+  std::vector<TEffetSuppression> Effets;
 
-  // The table referred to by a record (nil when it holds none).
+  bool ParGenre() const { return Genre >= 0 || static_cast<bool>(Selon); }
+  // The rank in Cibles of the table a record refers to (-1: none).
+  int RangCible(const void* article) const;
+  // The table a record refers to (nil when it names none, or none is made).
   TUniteTable* CibleDe(const void* article) const;
+  // Whether the reference may name that table.
+  bool PeutViser(std::string_view table) const;
 };
 
 enum class TGenreAffichage : std::uint8_t {
   Chaine,     // Nom = 'texte';
   Entier,     // Nom = -12;
-  Cardinal,   // Nom = 12;
-  Booleen,    // Nom = vrai;
+  Cardinal,   // Nom = 12; (8-byte fields whole)
+  Booleen,    // Nom = <"WinConst/Vrai" or "WinConst/Faux">;
+  VraiFaux,   // Nom = vrai; (untranslated)
+  Duree,      // Nom = 1h30; (minutes, as the user shows durations)
   Reference,  // Nom = record number (its Ident with EnIdents);
   Texte,      // Nom = what the field's own function gives;
 };
 
 struct TChampDecrit {
+  int Numero = 0;  // 3, 4...: written by the table, checked
   std::string Nom;
   TGenreAffichage Genre = TGenreAffichage::Entier;
   std::uint32_t Memoire = 0;
@@ -158,11 +253,69 @@ struct TChampDecrit {
   std::function<std::string(const void* article)> Texte;
 };
 
-// A kind of use of a record by other tables: the bit of the usage mask and
-// the test on the current record.
+// A setter of a field of the current record, under the command 0x80TT02nn.
+struct TModificateur {
+  std::uint8_t Numero = 0;  // nn, even
+  std::uint32_t Memoire = 0;
+  std::uint32_t Taille = 0;
+  const void* Type = nullptr;        // the member's type (UniteTable::TypeDe)
+  bool ModifiableParDefaut = false;  // settable on a default record
+  bool Comparer = false;             // an unchanged value is refused
+  bool Liste = false;                // a by-list variant under nn + 1
+  std::function<void()> Effet;       // after a change made, the record current
+};
+
+struct TOptionsModificateur {
+  bool ModifiableParDefaut = false;
+  bool Comparer = false;
+  bool Liste = false;
+  std::function<void()> Effet = {};
+};
+
+struct TOptionsReference {
+  bool PeutEtreVide = false;
+  std::int32_t Champ = -1;  // the setter's field number
+  TSuppression Suppression = TSuppression::Aucune;
+  std::function<void()> Routine = {};
+  std::function<bool()> Filtre = {};
+  int Utilisation = -1;  // the usage bit in the referred table
+  TGenreInconnu GenreInconnu = TGenreInconnu::Refuser;
+  TEnsembleChamps ChampsDescription = {};
+};
+
+// A kind of use of a record that the table tests itself: the bit of the
+// usage mask and the test on the current record.
 struct TUtilisation {
   int Bit = 0;
   std::function<bool()> Test;
+};
+
+// One check of a default record: wrong when Correct answers false; repaired
+// by Corriger (a setter on the current record) or else by Reparer in the
+// buffer, saved with Xi::Modifier.
+struct TControleParDefaut {
+  std::string Erreur;  // "Erreur : Le professeur par défaut est extrait"
+  std::function<bool(const void* article)> Correct;
+  std::function<void(void* article)> Reparer;
+  std::function<bool()> Corriger;
+};
+
+// A default record in the check of the default records: it must exist
+// ("Il manque <Libelle>", re-created, "Création impossible pour <Libelle>")
+// and pass its checks ("Correction impossible pour <Libelle>").
+struct TEnregistrementParDefaut {
+  std::string Libelle;          // "le professeur par défaut"
+  std::function<bool()> Aller;  // makes it current; false when missing
+  std::function<bool()> Creer;  // creates it again
+  std::vector<TControleParDefaut> Controles;
+};
+
+// A step of the cascade of a deletion: an effect declared by a referring
+// table ("<TABLE>.<Etape>"), or a routine of the table's own given the
+// number of the record being deleted.
+struct TEtapeCascade {
+  std::string Effet;
+  std::function<void(std::uint32_t numero)> Routine;
 };
 
 struct TDescriptionTable {
@@ -174,20 +327,22 @@ struct TDescriptionTable {
   std::uint32_t TailleArticle = 0;  // memory record size
   // [0] the current layout; then the older ones by increasing bound.
   std::vector<TDisposition> Dispositions;
+  // The layouts of the old file format (0xFFFF) by increasing bound; a file
+  // of a version none of them serves holds the current layout, with Idents.
+  std::vector<TDisposition> DispositionsAncienFormat;
   std::vector<TIndexTable> Index;           // indexes 3 and above
   std::vector<TReferenceTable> References;  // in the order of the checks
+  std::vector<TModificateur> Modificateurs;
   std::vector<TChampDecrit> Champs;         // dump fields 3 and above
   TEnsembleChamps ChampsIdentification{0};  // fields of the record in check messages
-  TEnsembleChamps ChampsLibelle{0};         // fields when another table's dump shows it
+  TEnsembleChamps ChampsLibelle{0};         // fields when another table shows it (the first
+                                            // of 3 and above is its label)
   TModesFusion ModesDeFusion{1, 3};
-  // Files earlier than this hold the table in a layout this declaration does
-  // not know: reading a record of such a file fails the whole read, rather
-  // than take bytes it does not understand or leave the record out.
-  TBorneVersion LectureImpossibleAvant;
   bool SansReinitialisation = false;  // registers no default-records step
   bool Brute = false;                 // records kept as file bytes: no merge
-  // The fields still settable on a default record.
-  TEnsembleChamps ChampsModifiablesParDefaut;
+  // The table has no deletion of its own: nothing need say what the deletion
+  // of one of its records does to the records referring to it.
+  bool SansSuppression = false;
   // Offset of the extraction flag (one byte) that merged records get; -1: none.
   std::int32_t ChampExtraction = -1;
 
@@ -195,48 +350,57 @@ struct TDescriptionTable {
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
   std::function<void()> CreerParDefaut;            // creates each default record
   std::function<bool(const void* article)> EstParDefaut;
-  std::function<bool()> AllerAuParDefaut;  // makes the (first) default record current
-  std::function<bool(bool corriger, bool signaler)> VerifierParDefaut;
+  std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current
+  std::vector<TEnregistrementParDefaut> ParDefaut;  // the check of the default records
   // Further checks of the current record after its references.
   std::function<bool(bool corriger, bool signaler)> VerifierAutres;
   std::function<void()> ApresCreation;  // after CreerX made a record (current)
-  std::function<void()> Cascade;        // the other tables' records of the current one
+  std::vector<TEtapeCascade> Cascade;   // the deletion's steps, in their order
   std::function<void(std::uint32_t numero)> ApresSuppression;
   std::vector<TUtilisation> Utilisations;
-  // Merge: values that depend on the base's grid; the key search after a
-  // refused insertion (default: the index that refused it).
+  // Merge: values that depend on the base's grid; the indexes tried in turn
+  // to find the record that holds the key of a refused insertion (none: the
+  // index that refused it), or a search of the table's own.
   std::function<void(void* article, const TContexteFusion& contexte)> ConvertirPourFusion;
+  std::vector<std::uint32_t> ClesDeFusion;
   std::function<bool()> AllerALaCleDeFusion;
   // Merge phase 0 (when the table takes part in it).
-  std::function<bool(TNetXi& source, TNetXi& cible, TContexteFusion& contexte)> FusionPhase0;
-  // Old-format reading (files of the 0xFFFF format); default: records of
-  // the current layout (files of version 10 and later).
+  TEtapeFusion FusionPhase0;
+  // Old-format reading (files of the 0xFFFF format) of the table's own.
   std::function<void(TFluxFichier& flux, std::uint32_t nombre, bool stocker)> LireAncienFormat;
   // Optional registry steps.
-  TNetXi::TSurApresLecture ApresLecture;
-  TNetXi::TSurFusion VerifierFusion;
-  TNetXi::TSurApresFusion ApresFusion;
-  TNetXi::TSurTable AvantDestruction;
+  TEtapeApresLecture ApresLecture;
+  TEtapeFusion VerifierFusion;
+  TEtapeApresFusion ApresFusion;
+  TEtapeTable AvantDestruction;
 };
 
-// A table whose unit is not written yet: declared by its name and current
-// file record size, its records kept as the bytes of the file (the Ident in
-// the first four). Files earlier than `lisibleDepuis` hold another layout of
-// it and cannot be read.
+// An older record size of a table kept as bytes: files earlier than the bound.
+struct TTailleAnterieure {
+  TBorneVersion Borne;
+  std::uint32_t Taille = 0;
+};
+
+// A table whose unit is not written yet: declared by its name and file
+// record size (the current one, or the older one of the file's version), its
+// records kept as the bytes of the file (the Ident in the first four).
+// Records of an older size or layout cannot be read: a file holding one
+// fails the read.
 TDescriptionTable DescriptionBrute(std::string_view nom, std::uint32_t taille,
-                                   TBorneVersion lisibleDepuis = {});
+                                   std::span<const TTailleAnterieure> anterieures = {});
 
 class TUniteTable {
  public:
   // Checks the description (a fault in it is a fault of the program:
-  // std::logic_error).
+  // std::logic_error) and enters the unit in the registry.
   explicit TUniteTable(TDescriptionTable description);
-  virtual ~TUniteTable() = default;
+  virtual ~TUniteTable();
   TUniteTable(const TUniteTable&) = delete;
   TUniteTable& operator=(const TUniteTable&) = delete;
 
   const TDescriptionTable& Description() const { return d_; }
   const std::string& Nom() const { return d_.Nom; }
+  bool Brute() const { return d_.Brute; }
 
   // ---- Per-base state (of the current base unless a base is given)
   void* Handle() const;
@@ -251,10 +415,12 @@ class TUniteTable {
   // ---- Declaration and store
   // DeclarerTableX: registers the table with the current base under the
   // layout of the version being read or written (Version::VersionBase) and
-  // sets every step of the registration; a new declaration replaces the
-  // whole description.
+  // sets every step of the registration; the merge phases are given when
+  // the table is new to the base (a declaration again keeps them).
   void Declarer();
   const TDisposition& DispositionDe(const TypeVersion& version) const;
+  // The old-format layout of a version (nil: the current layout).
+  const TDisposition* DispositionAncienneDe(const TypeVersion& version) const;
   // TailleX: n memory records.
   std::uint32_t Taille(std::uint32_t n) const { return n * d_.TailleArticle; }
   // DefinirIndexX: a new empty store with its indexes; last Ident 0.
@@ -269,6 +435,8 @@ class TUniteTable {
   // ---- Converters (pass 0 reads, 1 writes, 2 does nothing and answers true)
   bool Lire(const TDisposition& disposition, const void* fichier, void* article,
             std::int32_t position, std::int32_t passe);
+  // LireX: the current layout.
+  bool LireCourante(const void* fichier, void* article, std::int32_t position, std::int32_t passe);
   bool Ecrire(void* article, void* fichier, std::int32_t position, std::int32_t passe);
 
   // ---- Lookups (the record reached becomes current unless the position is kept)
@@ -305,13 +473,20 @@ class TUniteTable {
   // CreerX: under 0x80TT0100, a record initialised, filled and inserted (then current).
   bool Creer(const std::function<void(void* article)>& remplir);
   // Modifier<Champ>XCourant: under 0x80TT02nn (nn = champ). Refused before
-  // anything (false) on a default record unless the field stays settable on
-  // them; `verifier` (reference exists, value changed...) may refuse; then
-  // `ecrire` changes the buffer and the store takes it; `effets` runs after
-  // a success.
+  // anything (false) on a default record unless the field's setter leaves it
+  // settable on them; `verifier` (reference exists, value changed...) may
+  // refuse; then `ecrire` changes the buffer and the store takes it; `effets`
+  // runs after a success.
   bool ModifierCourant(std::uint8_t champ, const std::function<bool(const void* article)>& verifier,
                        const std::function<void(void* article)>& ecrire,
                        const std::function<void()>& effets = {});
+  // Through the setter described for the field: the value (of the member's
+  // type, already cut) checked as the description says and written.
+  bool ModifierValeur(std::uint8_t champ, const void* valeur, const void* type);
+  // A reference of the current record set through its setter (refused when
+  // the record referred to does not exist, or is 0 where it may not be).
+  bool ModifierReference(const TReferenceTable& reference, std::uint32_t numero);
+  const TModificateur* Modificateur(std::uint8_t champ) const;
   // Modifier<Champ>X: the same on a record, position kept.
   bool AppliquerA(std::uint32_t numero, const std::function<bool()>& action);
   // AppliquerAuxX: from the last to the first, each record made current and
@@ -328,17 +503,30 @@ class TUniteTable {
   // SupprimerXs: under 0x80TT0301; the list keeps the records not deleted.
   bool SupprimerListe(TListeNumeros& liste);
   // UtilisationsXCourant: the bits of the mask whose use the current record
-  // has (bit 0: a default record); kept as the last answer.
+  // has (bit 0: a default record; the others: the table's own tests and
+  // the bits the referring tables declared); kept as the last answer.
   std::uint32_t Utilisations(std::uint32_t masque);
   std::uint32_t DernieresUtilisations() const { return utilisations_; }
 
   // ---- Checks (corriger: repair; signaler: tell the user)
   bool VerifierReferenceCourante(const TReferenceTable& reference, bool corriger, bool signaler);
   bool VerifierCourant(bool corriger, bool signaler);
+  // VerifierXParDefaut: each default record in turn must exist and pass its
+  // checks; one repair each; the first that cannot be repaired ends it.
   bool VerifierParDefaut(bool corriger, bool signaler);
   bool VerifierTable(bool corriger, bool signaler);
   // A check's message, in the program's message box.
   static void Signaler(const std::string& texte);
+
+  // ---- Texts
+  // The text of a value: a string as it stands, a number in decimal, a
+  // boolean the translation of "WinConst/Vrai" or "WinConst/Faux" (or "vrai"
+  // and "faux"), a duration in minutes as the user shows durations, a
+  // reference the label of the record referred to.
+  std::string TexteValeur(TGenreAffichage genre, const void* article, std::uint32_t memoire,
+                          std::uint32_t taille);
+  // The label of a record (its first label field); empty for no record.
+  std::string Libelle(std::uint32_t numero);
 
   // ---- Dumps: "<Mot> : <field>; <field>; <text>" with the word right-aligned
   // in `indentation` characters; a record's references after it, each on its
@@ -352,30 +540,47 @@ class TUniteTable {
   bool Fusionner(TNetXi& source, TNetXi& cible, TContexteFusion& contexte);
 
   // ---- Old-format files
+  // LireXsAncienFormat: the table's own reader, or the old layout of the
+  // file's version (each record initialised, decoded, inserted with a new
+  // Ident as many times as it stands for, its place recorded), or records
+  // of the current layout inserted with their Idents.
   void LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
-  // Records of the current layout, inserted with the Idents of the file.
   void LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
-  // Files before version 10: the buffer inserted with a new Ident and its
-  // place in the old section recorded as the key of its correspondence.
+  // The buffer inserted with a new Ident and its place in the old section
+  // recorded as the key of its correspondence.
   bool InsererAncien(std::uint32_t rang);
+
+  const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
 
  protected:
   std::uint8_t* Tampon() const { return static_cast<std::uint8_t*>(Handle()); }
 
  private:
-  const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
+  bool Decoder(const TDisposition& disposition, const std::uint8_t* fichier, std::uint8_t* article);
   void LeverDernierIdent(std::uint32_t ident);
-  std::string TexteChamp(int numero, bool enIdents) const;
+  const TChampDecrit* ChampDecrit(int numero) const;
+  std::string TexteChamp(int numero, bool enIdents);
   bool FusionnerArticle(void* source, const TContexteFusion& contexte);
   bool ReferenceValide(const TReferenceTable& reference);
-  void Valider() const;
+  void ExecuterCascade(std::uint32_t numero);
+  // The records of this table whose reference names that record of `cible`
+  // (and that the effect concerns), each made current for the action.
+  bool ParcourirReferents(const TReferenceTable& reference, const TEffetSuppression* effet,
+                          const TUniteTable& cible, std::uint32_t numero,
+                          const std::function<bool()>& action);
+  void AppliquerEffet(const TReferenceTable& reference, const TEffetSuppression& effet,
+                      TUniteTable& cible, std::uint32_t numero);
+  void Valider();
 
   TDescriptionTable d_;
-  std::array<void*, NetBase::NombreBases> handles_{};
-  std::array<TNetXi*, NetBase::NombreBases> tables_{};
-  std::array<std::uint32_t, NetBase::NombreBases> derniersIdents_{};
-  std::vector<std::uint8_t> tamponDisque_;  // as large as the largest layout
-  std::vector<std::uint8_t> travail_;       // a record being converted
+  std::array<void*, UniteTable::NombreBases> handles_{};
+  std::array<TNetXi*, UniteTable::NombreBases> tables_{};
+  std::array<std::uint32_t, UniteTable::NombreBases> derniersIdents_{};
+  std::vector<std::uint8_t> tamponDisque_;   // as large as the largest layout
+  std::vector<std::uint8_t> lecture_;        // a record being read
+  std::vector<std::uint8_t> ecriture_;       // a record being written
+  std::vector<std::uint8_t> fusion_;         // a record being merged
+  std::vector<const TChampDecrit*> champs_;  // the dump fields by number - 3
   std::uint32_t utilisations_ = 0;
 };
 
@@ -388,97 +593,137 @@ inline std::function<void()> SignalerBaseModifiee;
 // error (EReadZemError) when the store refused it (Xi::Statut negative).
 inline std::function<void()> VerifierLecture;
 
+// The unit registered under a name (case ignored); nil when none.
+TUniteTable* Trouver(std::string_view nom);
+// Every unit registered, in the order of their names.
+std::vector<TUniteTable*> Unites();
+// What is wrong between the registered tables: a reference to a table that
+// no unit declares, a reference of a built table into another built table
+// whose deletions say nothing of it, a cascade step naming no effect, an
+// effect that needs a setter the reference lacks, a usage bit given twice.
+// Empty when nothing.
+std::vector<std::string> VerifierRegistre();
+
+// A tag of a type, for the values given to the setters.
+template <class T>
+const void* TypeDe() {
+  static const char marque = 0;
+  return &marque;
+}
+
+// What the named setters take for a member: a text for a counted string.
+template <class V>
+struct TParametre {
+  using Type = V;
+};
+template <std::size_t N>
+struct TParametre<ShortString<N>> {
+  using Type = std::string_view;
+};
+template <class V>
+using ParametreDe = typename TParametre<V>::Type;
+
+// What the named getters give for a member: a text for a counted string.
+template <class V>
+auto Valeur(const V& v) {
+  if constexpr (OctetsFichier::detail::EstChaine<V>::value)
+    return v.str();
+  else
+    return v;
+}
+
 void Initialiser();
 
-namespace detail {
-
-template <class T>
-struct EstChaine : std::false_type {};
-template <std::size_t N>
-struct EstChaine<ShortString<N>> : std::true_type {};
-
-template <class Rec, class V>
-std::uint32_t Decalage(V Rec::*membre) {
-  static_assert(std::is_trivially_copyable_v<Rec> && std::is_standard_layout_v<Rec>,
-                "a table record is plain data");
-  const Rec modele{};
-  return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&(modele.*membre)) -
-                                    reinterpret_cast<const char*>(&modele));
-}
-
-template <class V>
-constexpr TGenreCodec GenreDe() {
-  if constexpr (EstChaine<V>::value) {
-    return TGenreCodec::Chaine;
-  } else if constexpr (std::is_same_v<V, bool>) {
-    return TGenreCodec::Cardinal;
-  } else if constexpr (std::is_enum_v<V>) {
-    return std::is_signed_v<std::underlying_type_t<V>> ? TGenreCodec::Entier
-                                                       : TGenreCodec::Cardinal;
-  } else if constexpr (std::is_integral_v<V>) {
-    return std::is_signed_v<V> ? TGenreCodec::Entier : TGenreCodec::Cardinal;
-  } else {
-    return TGenreCodec::Octets;
-  }
-}
-
-}  // namespace detail
 }  // namespace UniteTable
 
 // The typed face of a table unit.
 template <class Rec>
 class TTableDe : public TUniteTable {
  public:
+  using TArticle = Rec;
   using TUniteTable::TUniteTable;
   Rec* Tampon() const { return static_cast<Rec*>(Handle()); }
 
-  // <Champ>X: a field of a record, position kept; the empty value when the
-  // number is not a record.
+  // <Champ>XCourant: a field of the current record (the empty value when
+  // there is none); <Champ>X: of a record, position kept.
   template <class V>
-  V ChampDe(std::uint32_t numero, V Rec::*membre) {
-    V valeur{};
+  auto ValeurCourante(V Rec::*membre) const {
+    const Rec* r = Tampon();
+    if (!r || NumeroCourant() == 0) return UniteTable::Valeur(V{});
+    return UniteTable::Valeur(r->*membre);
+  }
+  template <class V>
+  auto Valeur(std::uint32_t numero, V Rec::*membre) {
+    auto valeur = UniteTable::Valeur(V{});
     AppliquerA(numero, [&] {
-      valeur = Tampon()->*membre;
+      valeur = ValeurCourante(membre);
       return true;
     });
     return valeur;
   }
+  // Texte<Champ>XCourant: the text of a field of the current record.
+  template <class V>
+  std::string TexteCourant(V Rec::*membre, TGenreAffichage genre) {
+    if (!Tampon() || NumeroCourant() == 0) return std::string();
+    return TexteValeur(genre, Tampon(), OctetsFichier::Decalage(membre),
+                       static_cast<std::uint32_t>(sizeof(V)));
+  }
   bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero,
                    const std::function<bool()>& action) {
-    return TUniteTable::ParcourirDe(UniteTable::detail::Decalage(reference), numero, action);
+    return TUniteTable::ParcourirDe(OctetsFichier::Decalage(reference), numero, action);
+  }
+  const TReferenceTable& Reference(std::uint32_t Rec::*membre) const {
+    const TReferenceTable* r = ReferenceEn(OctetsFichier::Decalage(membre));
+    if (!r) throw std::logic_error(Nom() + " : référence non déclarée");
+    return *r;
   }
 
-  // A field of the current record set to a value (cut to its capacity for a
-  // string); with `comparer`, an unchanged value is refused.
+  // Through the setter of a field: the value of the member's type.
   template <class V>
-  bool ModifierChampCourant(std::uint8_t champ, V Rec::*membre,
-                            const std::type_identity_t<V>& valeur, bool comparer = false,
-                            const std::function<void()>& effets = {}) {
-    return ModifierCourant(
-        champ,
-        [&](const void* a) {
-          return !comparer || !(static_cast<const Rec*>(a)->*membre == valeur);
-        },
-        [&](void* a) { static_cast<Rec*>(a)->*membre = valeur; }, effets);
+  bool Modifier(std::uint8_t champ, const V& valeur) {
+    return ModifierValeur(champ, &valeur, UniteTable::TypeDe<V>());
   }
-  // A reference of the current record set to a record of its table (0 where
-  // it may be empty); refused when that record does not exist.
-  bool ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre,
-                                 std::uint32_t numero, const std::function<void()>& effets = {});
+  template <class V>
+  bool Modifier(std::uint32_t numero, std::uint8_t champ, const V& valeur) {
+    return AppliquerA(numero, [&] { return Modifier(champ, valeur); });
+  }
+  template <class V>
+  bool ModifierListe(TListeNumeros& liste, std::uint8_t champ, const V& valeur) {
+    const TModificateur* m = Modificateur(champ);
+    if (!m || !m->Liste) throw std::logic_error(Nom() + " : modification par liste non décrite");
+    return TUniteTable::ModifierListe(liste, static_cast<std::uint8_t>(champ + 1),
+                                      [&] { return Modifier(champ, valeur); });
+  }
+  // Verifier<Ref>XCourant and Retablir<Ref>XCourant.
+  bool VerifierReferenceCourante(std::uint32_t Rec::*membre, bool corriger, bool signaler) {
+    return TUniteTable::VerifierReferenceCourante(Reference(membre), corriger, signaler);
+  }
+  bool RetablirReferenceCourante(std::uint32_t Rec::*membre) {
+    const TReferenceTable& r = Reference(membre);
+    TUniteTable* cible = r.CibleDe(Tampon());
+    return ModifierReference(r, cible ? cible->NumeroParDefaut() : 0);
+  }
+  // ParcourirXDe<Ref>Courant: the records referring to the current record of
+  // the table referred to.
+  bool ParcourirDeCourant(std::uint32_t Rec::*membre, const std::function<bool()>& action) {
+    TUniteTable* cible =
+        Reference(membre).Cibles.empty() ? nullptr : Reference(membre).Cibles.front().Unite();
+    return cible && ParcourirDe(membre, cible->NumeroCourant(), action);
+  }
 };
 
 // Writes a table's description from its record type:
 //
 //   TDescripteur<TCivilite> t("CIVILITE", 0x04, "Civilité", "Civilite", "la civilité");
 //   t.Disposition(12).Champ(&TCivilite::Ident, 0).Champ(&TCivilite::Libelle, 4);
-//   t.Index(true).Segment(&TCivilite::Libelle, Comparai::ComparaisonString);
-//   t.Decrire("Libelle", &TCivilite::Libelle);
+//   t.Index(3, true).Segment(&TCivilite::Libelle, Comparai::ComparaisonString);
+//   t.Decrire(3, "Libelle", &TCivilite::Libelle);
 //   t.D.CreerParDefaut = ...;   (behaviours, directly on the description)
 //   return std::move(t).Description();
 //
 // Layouts are given current first, then the older ones by increasing bound;
 // a field of a layout whose member is a declared reference is converted as
-// a reference.
+// a reference (a Correspondance in an old-format layout).
 template <class Rec>
 class TDescripteur {
  public:
@@ -494,25 +739,35 @@ class TDescripteur {
     D.TailleArticle = sizeof(Rec);
   }
 
-  // A new layout; the fields that follow belong to it.
+  // A new layout of the base file; the fields that follow belong to it.
   TDescripteur& Disposition(std::uint32_t taille, TBorneVersion borne = {}) {
     TDisposition d;
     d.Taille = taille;
     d.Borne = borne;
     D.Dispositions.push_back(std::move(d));
+    courante_ = &D.Dispositions.back();
+    return *this;
+  }
+  // A new layout of the old file format, for the versions before the bound.
+  TDescripteur& DispositionAncienFormat(std::uint32_t taille, TBorneVersion borne) {
+    TDisposition d;
+    d.Taille = taille;
+    d.Borne = borne;
+    D.DispositionsAncienFormat.push_back(std::move(d));
+    courante_ = &D.DispositionsAncienFormat.back();
     return *this;
   }
   // A field of the current layout at a file offset; the file width is the
   // memory width unless given (a string of another capacity in the file).
   template <class V>
   TDescripteur& Champ(V Rec::*membre, std::uint32_t fichier, std::uint32_t tailleFichier = 0) {
-    TCodec c;
-    c.Genre = UniteTable::detail::GenreDe<V>();
-    c.Memoire = UniteTable::detail::Decalage(membre);
-    c.TailleMemoire = static_cast<std::uint32_t>(sizeof(V));
-    c.Fichier = fichier;
-    c.TailleFichier = tailleFichier ? tailleFichier : static_cast<std::uint32_t>(sizeof(V));
-    DispositionCourante().Champs.push_back(c);
+    DispositionCourante().Champs.push_back(OctetsFichier::Champ(membre, fichier, tailleFichier));
+    return *this;
+  }
+  // A flag held in an integer, coded as a boolean byte.
+  template <class V>
+  TDescripteur& ChampBooleen(V Rec::*membre, std::uint32_t fichier) {
+    DispositionCourante().Champs.push_back(OctetsFichier::Booleen(membre, fichier));
     return *this;
   }
   // A field the layout lacks, given a value.
@@ -520,10 +775,31 @@ class TDescripteur {
   TDescripteur& Constante(V Rec::*membre, std::int64_t valeur) {
     TCodec c;
     c.Genre = TGenreCodec::Constante;
-    c.Memoire = UniteTable::detail::Decalage(membre);
+    c.Memoire = OctetsFichier::Decalage(membre);
     c.TailleMemoire = static_cast<std::uint32_t>(sizeof(V));
     c.Valeur = valeur;
     DispositionCourante().Champs.push_back(c);
+    return *this;
+  }
+  // Reserved bytes of the layout, written as zeros.
+  TDescripteur& Zeros(std::uint32_t fichier, std::uint32_t taille) {
+    DispositionCourante().Champs.push_back({TGenreCodec::Zeros, 0, 0, fichier, taille, 1, 0});
+    return *this;
+  }
+  // An old file's ordinal of the record referred to by the member (a
+  // declared reference), translated through the correspondences of the
+  // table referred to.
+  TDescripteur& Correspondance(std::uint32_t Rec::*membre, std::uint32_t fichier,
+                               TCopieAbsente absente, std::uint32_t tailleFichier = 4) {
+    TCodec c = OctetsFichier::Champ(membre, fichier, tailleFichier);
+    c.Genre = TGenreCodec::Correspondance;
+    c.Valeur = static_cast<std::int64_t>(absente);
+    DispositionCourante().Champs.push_back(c);
+    return *this;
+  }
+  // The number of records a file record stands for (0 read as 1).
+  TDescripteur& Repetition(std::uint32_t fichier, std::uint32_t taille = 4) {
+    DispositionCourante().Champs.push_back({TGenreCodec::Repetition, 0, 0, fichier, taille, 1, 0});
     return *this;
   }
   TDescripteur& ApresDecodage(std::function<bool(const std::uint8_t* fichier, Rec& article)> f) {
@@ -533,49 +809,98 @@ class TDescripteur {
     return *this;
   }
   TDisposition& DispositionCourante() {
-    if (D.Dispositions.empty())
-      throw std::logic_error(D.Nom + " : champ hors de toute disposition");
-    return D.Dispositions.back();
+    if (!courante_) throw std::logic_error(D.Nom + " : champ hors de toute disposition");
+    return *courante_;
   }
 
-  // A new index (3, 4...); its segments follow.
-  TDescripteur& Index(bool unique) {
-    D.Index.push_back(TIndexTable{unique, {}});
+  // A new index, numbered (3, 4...); its segments follow.
+  TDescripteur& Index(std::uint32_t numero, bool unique) {
+    D.Index.push_back(TIndexTable{numero, unique, {}});
     return *this;
   }
   // A segment over a field: a string's key is its capacity + 1 bytes.
   template <class V>
   TDescripteur& Segment(V Rec::*membre, TComparateur comparateur, std::uint32_t longueur = 0) {
     if (D.Index.empty()) throw std::logic_error(D.Nom + " : segment hors de tout index");
-    D.Index.back().Segments.push_back({UniteTable::detail::Decalage(membre),
+    D.Index.back().Segments.push_back({OctetsFichier::Decalage(membre),
                                        longueur ? longueur : static_cast<std::uint32_t>(sizeof(V)),
                                        comparateur});
     return *this;
   }
 
-  TDescripteur& Reference(std::uint32_t Rec::*membre, std::string nom, TUniteTable& (*cible)(),
-                          bool peutEtreVide, std::int32_t champ = -1,
-                          TEnsembleChamps champsDescription = {}) {
-    TReferenceTable r;
-    r.Nom = std::move(nom);
-    r.Memoire = UniteTable::detail::Decalage(membre);
-    r.Cible = cible;
-    r.PeutEtreVide = peutEtreVide;
-    r.Champ = champ;
-    r.ChampsDescription = champsDescription;
+  // A reference to the records of a table named by its registered name.
+  TDescripteur& Reference(std::uint32_t Rec::*membre, std::string nom, std::string_view cible,
+                          TOptionsReference options = {}) {
+    TReferenceTable r = NouvelleReference(membre, std::move(nom), options);
+    r.Cibles.emplace_back(cible);
     D.References.push_back(std::move(r));
     return *this;
   }
+  // A reference whose table is the one of rank `genre` in the list of
+  // tables (a genre that names none does what the options say).
+  template <class G>
+  TDescripteur& ReferenceSelonGenre(std::uint32_t Rec::*membre, std::string nom, G Rec::*genre,
+                                    std::initializer_list<std::string_view> cibles,
+                                    TOptionsReference options = {}) {
+    static_assert(std::is_integral_v<G> || std::is_enum_v<G>, "a genre is a number");
+    TReferenceTable r = NouvelleReference(membre, std::move(nom), options);
+    for (std::string_view c : cibles) r.Cibles.emplace_back(c);
+    r.Genre = static_cast<std::int32_t>(OctetsFichier::Decalage(genre));
+    r.TailleGenre = static_cast<std::uint32_t>(sizeof(G));
+    D.References.push_back(std::move(r));
+    return *this;
+  }
+  // A reference whose table a function of the record chooses among them
+  // (its rank; -1 for none).
+  TDescripteur& ReferenceSelon(std::uint32_t Rec::*membre, std::string nom,
+                               std::initializer_list<std::string_view> cibles,
+                               std::function<int(const Rec& article)> selon,
+                               TOptionsReference options = {}) {
+    TReferenceTable r = NouvelleReference(membre, std::move(nom), options);
+    for (std::string_view c : cibles) r.Cibles.emplace_back(c);
+    r.Selon = [s = std::move(selon)](const void* a) { return s(*static_cast<const Rec*>(a)); };
+    D.References.push_back(std::move(r));
+    return *this;
+  }
+  // A further effect of the deletion of the record referred to, on the
+  // records of a declared reference (its step named "<TABLE>.<etape>").
+  TDescripteur& EffetSuppression(std::uint32_t Rec::*membre, TEffetSuppression effet) {
+    const std::uint32_t memoire = OctetsFichier::Decalage(membre);
+    for (TReferenceTable& r : D.References)
+      if (r.Memoire == memoire) {
+        r.Effets.push_back(std::move(effet));
+        return *this;
+      }
+    throw std::logic_error(D.Nom + " : effet d'une référence non déclarée");
+  }
 
-  // A dump field; its kind follows the member's type (a declared reference
-  // shows as one).
+  // The setter of a field, under 0x80TT02nn with nn = numero.
   template <class V>
-  TDescripteur& Decrire(std::string nom, V Rec::*membre) {
+  TDescripteur& Modificateur(std::uint8_t numero, V Rec::*membre,
+                             TOptionsModificateur options = {}) {
+    TModificateur m;
+    m.Numero = numero;
+    m.Memoire = OctetsFichier::Decalage(membre);
+    m.Taille = static_cast<std::uint32_t>(sizeof(V));
+    m.Type = UniteTable::TypeDe<V>();
+    m.ModifiableParDefaut = options.ModifiableParDefaut;
+    m.Comparer = options.Comparer;
+    m.Liste = options.Liste;
+    m.Effet = std::move(options.Effet);
+    D.Modificateurs.push_back(std::move(m));
+    return *this;
+  }
+
+  // A dump field, numbered (3, 4...); its kind follows the member's type (a
+  // declared reference shows as one) unless given.
+  template <class V>
+  TDescripteur& Decrire(int numero, std::string nom, V Rec::*membre) {
     TChampDecrit c;
+    c.Numero = numero;
     c.Nom = std::move(nom);
-    c.Memoire = UniteTable::detail::Decalage(membre);
+    c.Memoire = OctetsFichier::Decalage(membre);
     c.Taille = static_cast<std::uint32_t>(sizeof(V));
-    if constexpr (UniteTable::detail::EstChaine<V>::value)
+    if constexpr (OctetsFichier::detail::EstChaine<V>::value)
       c.Genre = TGenreAffichage::Chaine;
     else if constexpr (std::is_same_v<V, bool>)
       c.Genre = TGenreAffichage::Booleen;
@@ -584,20 +909,21 @@ class TDescripteur {
     else if constexpr (std::is_integral_v<V>)
       c.Genre = TGenreAffichage::Cardinal;
     else
-      static_assert(UniteTable::detail::EstChaine<V>::value,
+      static_assert(OctetsFichier::detail::EstChaine<V>::value,
                     "give this field's text with DecrireTexte");
     D.Champs.push_back(std::move(c));
     return *this;
   }
   template <class V>
-  TDescripteur& DecrireBooleen(std::string nom, V Rec::*membre) {
-    Decrire(std::move(nom), membre);
-    D.Champs.back().Genre = TGenreAffichage::Booleen;
+  TDescripteur& Decrire(int numero, std::string nom, V Rec::*membre, TGenreAffichage genre) {
+    Decrire(numero, std::move(nom), membre);
+    D.Champs.back().Genre = genre;
     return *this;
   }
-  TDescripteur& DecrireTexte(std::string nom,
+  TDescripteur& DecrireTexte(int numero, std::string nom,
                              std::function<std::string(const Rec& article)> texte) {
     TChampDecrit c;
+    c.Numero = numero;
     c.Nom = std::move(nom);
     c.Genre = TGenreAffichage::Texte;
     c.Texte = [t = std::move(texte)](const void* a) { return t(*static_cast<const Rec*>(a)); };
@@ -605,12 +931,60 @@ class TDescripteur {
     return *this;
   }
 
+  // A default record in the check of the default records (without `aller`
+  // and `creer`: the table's default record and its creation).
+  TDescripteur& EnregistrementParDefaut(std::string libelle, std::function<bool()> aller = {},
+                                        std::function<bool()> creer = {}) {
+    D.ParDefaut.push_back({std::move(libelle), std::move(aller), std::move(creer), {}});
+    return *this;
+  }
+  // A check of the last default record.
+  TDescripteur& ControleParDefaut(std::string erreur, std::function<bool(const Rec&)> correct,
+                                  std::function<void(Rec&)> reparer,
+                                  std::function<bool()> corriger = {}) {
+    if (D.ParDefaut.empty())
+      throw std::logic_error(D.Nom + " : contrôle hors de tout enregistrement par défaut");
+    TControleParDefaut c;
+    c.Erreur = std::move(erreur);
+    c.Correct = [f = std::move(correct)](const void* a) { return f(*static_cast<const Rec*>(a)); };
+    if (reparer) c.Reparer = [f = std::move(reparer)](void* a) { f(*static_cast<Rec*>(a)); };
+    c.Corriger = std::move(corriger);
+    D.ParDefaut.back().Controles.push_back(std::move(c));
+    return *this;
+  }
+  // The check that the last default record is not extracted (its flag
+  // cleared when repaired).
+  TDescripteur& ControleNonExtrait(std::string erreur) {
+    const std::int32_t drapeau = D.ChampExtraction;
+    if (drapeau < 0) throw std::logic_error(D.Nom + " : table sans indicateur d'extraction");
+    return ControleParDefaut(
+        std::move(erreur),
+        [drapeau](const Rec& a) { return reinterpret_cast<const std::uint8_t*>(&a)[drapeau] == 0; },
+        [drapeau](Rec& a) { reinterpret_cast<std::uint8_t*>(&a)[drapeau] = 0; });
+  }
+
+  // A step of the cascade of a deletion: an effect of a referring table
+  // ("<TABLE>.<Etape>"), or a routine of the table's own.
+  TDescripteur& Cascade(std::string effet) {
+    D.Cascade.push_back({std::move(effet), {}});
+    return *this;
+  }
+  TDescripteur& Cascade(std::function<void(std::uint32_t numero)> routine) {
+    D.Cascade.push_back({{}, std::move(routine)});
+    return *this;
+  }
+
   TDescriptionTable Description() && {
-    for (TDisposition& d : D.Dispositions)
-      for (TCodec& c : d.Champs)
-        for (const TReferenceTable& r : D.References)
-          if (c.Memoire == r.Memoire && c.Genre != TGenreCodec::Constante)
-            c.Genre = TGenreCodec::Reference;
+    const auto marquer = [this](std::vector<TDisposition>& dispositions, TGenreCodec genre) {
+      for (TDisposition& d : dispositions)
+        for (TCodec& c : d.Champs)
+          for (const TReferenceTable& r : D.References)
+            if (c.Memoire == r.Memoire && OctetsFichier::EstSimple(c.Genre) &&
+                c.Genre != TGenreCodec::Constante && c.Genre != TGenreCodec::Zeros)
+              c.Genre = genre;
+    };
+    marquer(D.Dispositions, TGenreCodec::Reference);
+    marquer(D.DispositionsAncienFormat, TGenreCodec::Correspondance);
     for (TChampDecrit& c : D.Champs)
       for (const TReferenceTable& r : D.References)
         if (c.Memoire == r.Memoire && c.Genre != TGenreAffichage::Texte)
@@ -619,25 +993,175 @@ class TDescripteur {
   }
 
   TDescriptionTable D;
+
+ private:
+  TReferenceTable NouvelleReference(std::uint32_t Rec::*membre, std::string nom,
+                                    TOptionsReference& options) {
+    TReferenceTable r;
+    r.Nom = std::move(nom);
+    r.Memoire = OctetsFichier::Decalage(membre);
+    r.PeutEtreVide = options.PeutEtreVide;
+    r.Champ = options.Champ;
+    r.GenreInconnu = options.GenreInconnu;
+    r.ChampsDescription = options.ChampsDescription;
+    if (options.Suppression != TSuppression::Aucune || options.Utilisation >= 0) {
+      TEffetSuppression e;
+      e.Etape = r.Nom;
+      e.Action = options.Suppression;
+      e.Routine = std::move(options.Routine);
+      e.Filtre = std::move(options.Filtre);
+      e.Bit = options.Utilisation;
+      r.Effets.push_back(std::move(e));
+    }
+    return r;
+  }
+
+  TDisposition* courante_ = nullptr;
 };
 
-template <class Rec>
-bool TTableDe<Rec>::ModifierReferenceCourante(std::uint8_t champ, std::uint32_t Rec::*membre,
-                                              std::uint32_t numero,
-                                              const std::function<void()>& effets) {
-  const std::uint32_t memoire = UniteTable::detail::Decalage(membre);
-  const TReferenceTable* reference = nullptr;
-  for (const TReferenceTable& r : Description().References)
-    if (r.Memoire == memoire) reference = &r;
-  if (!reference) throw std::logic_error(Nom() + " : référence non déclarée");
-  return ModifierCourant(
-      champ,
-      [&](const void* a) {
-        if (numero == 0 && reference->PeutEtreVide) return true;
-        TUniteTable* cible = reference->CibleDe(a);
-        return cible && cible->Existe(numero);
-      },
-      [&](void* a) { static_cast<Rec*>(a)->*membre = numero; }, effets);
-}
-
 }  // namespace zem
+
+// ---------------------------------------------------------------------------
+// The named routines of a table, from the words its names are made of: the
+// record type, the table word (Civilite), its plural (Civilites), the word
+// after "Aller" (ALaCivilite, AuProfesseur, ALAlternance), the plural after
+// "Nombre" (DeCivilites, DEleves), the ending of the current record (Courant
+// or Courante), and the word of the default-record routines (Civilites when
+// the table has several default records, Civilite when it has one). Written
+// in the table's namespace, after nothing: it declares the unit (Unite(),
+// defined by the table's source with its description) and every pattern
+// routine over it.
+#define ZEM_ROUTINES_TABLE(Rec, X, Xs, AuX, DeXs, Courant, XParDefaut)                             \
+  using TArticleTable = Rec;                                                                       \
+  ::zem::TTableDe<Rec>& Unite();                                                                   \
+  inline void DeclarerTable##X() { Unite().Declarer(); }                                           \
+  inline void DefinirIndex##X() { Unite().DefinirIndex(); }                                        \
+  inline bool FixerDernierIdent##X(std::uint32_t valeur) {                                         \
+    return Unite().FixerDernierIdent(valeur);                                                      \
+  }                                                                                                \
+  inline bool DernierIdent##X(std::uint32_t& valeur) { return Unite().LireDernierIdent(valeur); }  \
+  inline std::uint32_t Taille##X(std::uint32_t n) { return Unite().Taille(n); }                    \
+  inline void Initialiser##X(Rec& article) { Unite().Initialiser(&article); }                      \
+  inline void Creer##XParDefaut##ParDefaut() { Unite().CreerParDefaut(); }                         \
+  inline bool Lire##X(const void* fichier, void* article, std::int32_t position,                   \
+                      std::int32_t passe) {                                                        \
+    return Unite().LireCourante(fichier, article, position, passe);                                \
+  }                                                                                                \
+  inline bool Ecrire##X(void* article, void* fichier, std::int32_t position, std::int32_t passe) { \
+    return Unite().Ecrire(article, fichier, position, passe);                                      \
+  }                                                                                                \
+  inline bool Est##X##ParDefaut() { return Unite().EstParDefaut(); }                               \
+  inline bool Aller##AuX##ParDefaut() { return Unite().AllerAuParDefaut(); }                       \
+  inline std::uint32_t Numero##X##ParDefaut() { return Unite().NumeroParDefaut(); }                \
+  inline bool Aller##AuX(std::uint32_t numero) { return Unite().AllerA(numero); }                  \
+  inline bool Aller##AuX##DIdent(std::uint32_t ident) { return Unite().AllerADIdent(ident); }      \
+  inline bool Aller##AuX##DePosition(std::int32_t position) {                                      \
+    return Unite().AllerADePosition(position);                                                     \
+  }                                                                                                \
+  inline std::uint32_t Ident##X(std::uint32_t numero) { return Unite().Ident(numero); }            \
+  inline std::uint32_t Numero##X##DIdent(std::uint32_t ident) {                                    \
+    return Unite().NumeroDIdent(ident);                                                            \
+  }                                                                                                \
+  inline bool Existe##X(std::uint32_t numero) { return Unite().Existe(numero); }                   \
+  inline bool ExisteIdent##X(std::uint32_t ident) { return Unite().ExisteIdent(ident); }           \
+  inline std::uint32_t Nombre##DeXs() { return Unite().Nombre(); }                                 \
+  inline bool Parcourir##Xs(std::uint32_t index, const std::function<bool()>& action) {            \
+    return Unite().Parcourir(index, action);                                                       \
+  }                                                                                                \
+  inline bool AppliquerAux##Xs(::zem::TListeNumeros& liste, const std::function<bool()>& action) { \
+    return Unite().AppliquerAux(liste, action);                                                    \
+  }                                                                                                \
+  inline bool Inserer##X##Courant() { return Unite().InsererCourant(); }                           \
+  inline bool Supprimer##X##Courant(bool forcer) { return Unite().SupprimerCourant(forcer); }      \
+  inline bool Supprimer##X(std::uint32_t numero, bool forcer) {                                    \
+    return Unite().Supprimer(numero, forcer);                                                      \
+  }                                                                                                \
+  inline bool Supprimer##Xs(::zem::TListeNumeros& liste) { return Unite().SupprimerListe(liste); } \
+  inline std::uint32_t Utilisations##X##Courant(std::uint32_t masque) {                            \
+    return Unite().Utilisations(masque);                                                           \
+  }                                                                                                \
+  inline bool Verifier##X##Courant(bool corriger, bool signaler) {                                 \
+    return Unite().VerifierCourant(corriger, signaler);                                            \
+  }                                                                                                \
+  inline bool Verifier##XParDefaut##ParDefaut(bool corriger, bool signaler) {                      \
+    return Unite().VerifierParDefaut(corriger, signaler);                                          \
+  }                                                                                                \
+  inline bool VerifierTable##X(bool corriger, bool signaler) {                                     \
+    return Unite().VerifierTable(corriger, signaler);                                              \
+  }                                                                                                \
+  inline std::string Decrire##X##Courant(const ::zem::TEnsembleChamps& champs,                     \
+                                         std::string_view texte, int indentation, bool enIdents,   \
+                                         bool avecReferences) {                                    \
+    return Unite().DecrireCourant(champs, texte, indentation, enIdents, avecReferences);           \
+  }                                                                                                \
+  inline std::string Decrire##X(std::uint32_t numero, const ::zem::TEnsembleChamps& champs,        \
+                                std::string_view texte, int indentation, bool enIdents,            \
+                                bool avecReferences) {                                             \
+    return Unite().Decrire(numero, champs, texte, indentation, enIdents, avecReferences);          \
+  }                                                                                                \
+  inline bool Fusionner##Xs(::zem::TNetXi& source, ::zem::TNetXi& cible,                           \
+                            ::zem::TContexteFusion& contexte) {                                    \
+    return Unite().Fusionner(source, cible, contexte);                                             \
+  }                                                                                                \
+  inline void Lire##Xs##AncienFormat(::zem::TFluxFichier& flux, std::uint32_t nombre,              \
+                                     bool stocker) {                                               \
+    Unite().LireAncienFormat(flux, nombre, stocker);                                               \
+  }                                                                                                \
+  static_assert(true, "")
+
+// <Champ>XCourant and <Champ>X: a field of the current record, of a record
+// (position kept); a counted string as a text, the empty value for no record.
+#define ZEM_CHAMP_TABLE(Champ, X, Courant)                                                  \
+  inline auto Champ##X##Courant() { return Unite().ValeurCourante(&TArticleTable::Champ); } \
+  inline auto Champ##X(std::uint32_t numero) {                                              \
+    return Unite().Valeur(numero, &TArticleTable::Champ);                                   \
+  }                                                                                         \
+  static_assert(true, "")
+
+// Texte<Champ>XCourant: the field's text of the kind given (Booleen, Duree,
+// Reference...).
+#define ZEM_TEXTE_CHAMP_TABLE(Champ, X, Courant, Genre)                                \
+  inline std::string Texte##Champ##X##Courant() {                                      \
+    return Unite().TexteCourant(&TArticleTable::Champ, ::zem::TGenreAffichage::Genre); \
+  }                                                                                    \
+  static_assert(true, "")
+
+// Modifier<Champ>XCourant and Modifier<Champ>X: through the setter of field
+// `numero` of the description.
+#define ZEM_MODIFIER_TABLE(Champ, X, Courant, numero)                                       \
+  inline bool Modifier##Champ##X##Courant(                                                  \
+      ::zem::UniteTable::ParametreDe<decltype(TArticleTable::Champ)> valeur) {              \
+    return Unite().Modifier(numero, decltype(TArticleTable::Champ)(valeur));                \
+  }                                                                                         \
+  inline bool Modifier##Champ##X(                                                           \
+      std::uint32_t numeroArticle,                                                          \
+      ::zem::UniteTable::ParametreDe<decltype(TArticleTable::Champ)> valeur) {              \
+    return Unite().Modifier(numeroArticle, numero, decltype(TArticleTable::Champ)(valeur)); \
+  }                                                                                         \
+  static_assert(true, "")
+
+// Modifier<Champ>Xs: the by-list variant (command nn + 1).
+#define ZEM_MODIFIER_LISTE_TABLE(Champ, Xs, numero)                                      \
+  inline bool Modifier##Champ##Xs(                                                       \
+      ::zem::TListeNumeros& liste,                                                       \
+      ::zem::UniteTable::ParametreDe<decltype(TArticleTable::Champ)> valeur) {           \
+    return Unite().ModifierListe(liste, numero, decltype(TArticleTable::Champ)(valeur)); \
+  }                                                                                      \
+  static_assert(true, "")
+
+// Verifier<Ref>XCourant, Retablir<Ref>XCourant, ParcourirXsDe<Ref> and
+// ParcourirXsDe<Ref>Courant over a declared reference.
+#define ZEM_REFERENCE_TABLE(Ref, Champ, X, Xs, Courant)                                           \
+  inline bool Verifier##Ref##X##Courant(bool corriger, bool signaler) {                           \
+    return Unite().VerifierReferenceCourante(&TArticleTable::Champ, corriger, signaler);          \
+  }                                                                                               \
+  inline bool Retablir##Ref##X##Courant() {                                                       \
+    return Unite().RetablirReferenceCourante(&TArticleTable::Champ);                              \
+  }                                                                                               \
+  inline bool Parcourir##Xs##De##Ref(std::uint32_t numero, const std::function<bool()>& action) { \
+    return Unite().ParcourirDe(&TArticleTable::Champ, numero, action);                            \
+  }                                                                                               \
+  inline bool Parcourir##Xs##De##Ref##Courant(const std::function<bool()>& action) {              \
+    return Unite().ParcourirDeCourant(&TArticleTable::Champ, action);                             \
+  }                                                                                               \
+  static_assert(true, "")

@@ -21,6 +21,15 @@ const std::vector<std::uint32_t>& Commandes();
 // The innermost command in progress; 0 when none.
 std::uint32_t CommandeCourante();
 
+// A command pushed for the time of a scope, popped on every path out of it.
+class TCommandeEnCours {
+ public:
+  explicit TCommandeEnCours(std::uint32_t code) { EmpilerCommande(code); }
+  ~TCommandeEnCours() { DepilerTraitement(); }
+  TCommandeEnCours(const TCommandeEnCours&) = delete;
+  TCommandeEnCours& operator=(const TCommandeEnCours&) = delete;
+};
+
 // Start of the unit: an empty stack.
 void Initialiser();
 

@@ -31,151 +31,204 @@ const Traduction::TTexte Textes[] = {
 // Each table with the unit that declares it (in the comment while the unit
 // is not written). A later table unit replaces its nil by its declaration.
 constexpr TDeclarationTable Declarations[] = {
-    {"GENREETABLISSEMENT", 32, nullptr},                          // WinGenreEtablissement
-    {"ETABLISSEMENT", 1000, nullptr, AvantVersion(12, 0, 7, 0)},  // WinEtablissement
-    {"AHE", 64, nullptr, AvantVersion(12, 0, 9, 0)},              // WinAHE
-    {"CONTRAT", 64, nullptr},                                     // WinContrat
-    {"JOURFERIE", 24, nullptr},                                   // WinJourFerie
-    {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},        // WinCivilite
-    {"ALTERNANCEGEP", 68, nullptr},                               // WinAlternanceGEP
-    {"CONSTANTEGEP", 216, nullptr},                               // WinConstanteGEP
-    {"MODALITEGEP", 12, nullptr, AvantVersion(11, 0, 1, 0)},      // WinModaliteGEP
-    {"MODALITE", 28, nullptr},                                    // WinModalite
-    {"MEFSTAT4GEP", 12, nullptr, AvantVersion(11, 0, 1, 0)},      // WinMEFStat4GEP
-    {"DISCIPLINEGEP", 24, nullptr},                               // WinDisciplineGEP
-    {"PROFESSEURGEP", 140, nullptr, AvantVersion(11, 0, 5, 0)},   // WinProfesseurGEP
-    {"DISCIPLINE", 56, nullptr, AvantVersion(11)},                // WinDiscipline
-    {"DIVISIONGEP", 52, nullptr, AvantVersion(11, 0, 1, 0)},      // WinDivisionGEP
-    {"MEFGEP", 92, nullptr},                                      // WinMEFGEP
-    {"GROUPEGEP", 48, nullptr, AvantVersion(11, 0, 1, 0)},        // WinGroupeGEP
-    {"PAYS", 72, nullptr},                                        // WinPays
-    {"LIEU", 40, nullptr},                                        // WinLieu
-    {"MATIEREGEP", 92, nullptr, AvantVersion(11)},                // WinMatiereGEP
-    {"RESPONSABLEGEP", 284, nullptr, AvantVersion(12, 0, 2)},     // WinResponsableGEP
-    {"RESPONSABLESELEVEGEP", 16, nullptr},                        // WinResponsablesEleveGEP
-    {"REGIME", 60, nullptr},                                      // WinRegime
-    {"REGIMESORTIE", 264, nullptr},                               // WinRegimeSortie
-    {"VILLE", 36, nullptr},                                       // WinVille
-    {"ELEVEGEP", 336, nullptr, AvantVersion(12, 0, 7)},           // WinEleveGEP
-    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                      // WinRelationGroupeEleveGEP
-    {"SERVICEGEP", 68, nullptr, AvantVersion(11)},                // WinServiceGEP
-    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                      // WinRelationDivisionMEFGEP
-    {"FONCTIONPROF", 32, nullptr},                                // WinFonctionProf
-    {"GRADE", 32, nullptr},                                       // WinGrade
-    {"NATURESUPPORT", 32, nullptr},                               // WinNatureSupport
-    {"MOTIFABSENCE", 36, nullptr},                                // WinMotifAbsence
-    {"MODALITEAFFECTATION", 32, nullptr},                         // WinModaliteAffectation
-    {"MODALITESERVICE", 32, nullptr},                             // WinModaliteService
-    {"NIVEAU", 16, nullptr},                                      // WinNiveau
-    {"LIBELLECOURS", 28, nullptr},                                // WinLibelleCours
-    {"SITE", 40, nullptr},                                        // WinSite
-    {"TRAJETSITE", 16, nullptr},                                  // WinTrajetSite
-    {"CALENDRIER", 36, nullptr},                                  // WinCalendrier
-    {"STATUT", 60, nullptr},                                      // WinStatut
-    {"ETABLISSEMENTVS", 108, nullptr},                            // WinEtablissementVS
-    {"NOMENCLATURE", 28, nullptr},                                // WinNomenclature
-    {"MATIERE", 68, nullptr, AvantVersion(11)},                   // WinMatiere
-    {"PROFESSEUR", 648, nullptr, AvantVersion(12)},               // WinProfesseur
-    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},         // WinRelationProfesseurProfesseurGEP
-    {"GROUPE", 64, nullptr, AvantVersion(11, 0, 1, 0)},       // WinGroupe
-    {"CLASSE", 136, nullptr, AvantVersion(11)},               // WinClasse
-    {"PARTITION", 32, nullptr},                               // WinPartition
-    {"PARTIEDECLASSE", 64, nullptr},                          // WinPartieDeClasse
-    {"SALLEGEP", 24, nullptr},                                // WinSalleGEP
-    {"SALLE", 80, nullptr, AvantVersion(12)},                 // WinSalle
-    {"RELATIONGROUPECOMPOSANTE", 16, nullptr},                // WinRelationGroupeComposante
-    {"RELATIONPARTIESDECLASSE", 16, nullptr},                 // WinRelationPartiesDeClasse
-    {"RELATIONSALLES", 16, nullptr, AvantVersion(11)},        // WinRelationSalles
-    {"PONDERATION", 12, nullptr, AvantVersion(11, 0, 2, 0)},  // WinPonderation
-    {"RELATIONNOMENCLATURENIVEAU", 16, nullptr},              // WinRelationNomenclatureNiveau
-    {"ABSENCE", 32, nullptr, AvantVersion(12, 0, 2)},         // WinAbsence
-    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},               // WinRelationMatiereMatiereGEP
-    {"RELATIONPROFMATIERE", 20, nullptr},                     // WinRelationProfMatiere
-    {"RELATIONCLASSEMATIERE", 16, nullptr},                   // WinRelationClasseMatiere
-    {"RELATIONGROUPEMATIERE", 12, nullptr},                   // WinRelationGroupeMatiere
-    {"RELATIONPROFAHE", 16, nullptr, AvantVersion(11)},       // WinRelationProfAHE
-    {"CONTRAINTEMATIERECLASSE", 24, nullptr},                 // WinContrainteMatiereClasse
-    {"STRUCTUREPRV", 44, nullptr, AvantVersion(12)},          // WinStructurePRV
-    {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},          // WinRelationDisciplineStructurePRV
-    {"MEF", 100, nullptr},                                    // WinMEF
-    {"ELEVE", 352, nullptr, AvantVersion(12, 0, 7)},          // WinEleve
-    {"RELATIONCLASSEMEF", 12, nullptr},                       // WinRelationClasseMEF
-    {"RELATIONMATIEREMEF", 60, nullptr, AvantVersion(12)},    // WinRelationMatiereMEF
-    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},             // WinRelationStructureMatiereMEF
-    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},             // WinRelationRelationsMatiereMEF
-    {"FAMILLE", 16, nullptr},                                 // WinFamille
-    {"SOUSFAMILLE", 20, nullptr},                             // WinSousFamille
-    {"RELATIONFAMILLE", 16, nullptr},                         // WinRelationFamille
-    {"ALTERNANCE", 20, nullptr},                              // WinAlternance
-    {"PERIODE", 76, nullptr},                                 // WinPeriode
+    {"GENREETABLISSEMENT", 32, nullptr},  // WinGenreEtablissement
+    {"ETABLISSEMENT",
+     1000,
+     nullptr,
+     {{{AvantVersion(11, 0, 1, 0), 720},
+       {AvantVersion(12), 728},
+       {AvantVersion(12, 0, 7, 0), 984}}}},                             // WinEtablissement
+    {"AHE", 64, nullptr, {{{AvantVersion(12, 0, 9, 0), 64}}}},          // WinAHE
+    {"CONTRAT", 64, nullptr},                                           // WinContrat
+    {"JOURFERIE", 24, nullptr},                                         // WinJourFerie
+    {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},              // WinCivilite
+    {"ALTERNANCEGEP", 68, nullptr},                                     // WinAlternanceGEP
+    {"CONSTANTEGEP", 216, nullptr},                                     // WinConstanteGEP
+    {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},   // WinModaliteGEP
+    {"MODALITE", 28, nullptr},                                          // WinModalite
+    {"MEFSTAT4GEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 12}}}},  // WinMEFStat4GEP
+    {"DISCIPLINEGEP", 24, nullptr},                                     // WinDisciplineGEP
+    {"PROFESSEURGEP",
+     140,
+     nullptr,
+     {{{AvantVersion(11), 84},
+       {AvantVersion(11, 0, 2, 0), 88},
+       {AvantVersion(11, 0, 5, 0), 92}}}},                    // WinProfesseurGEP
+    {"DISCIPLINE", 56, nullptr, {{{AvantVersion(11), 56}}}},  // WinDiscipline
+    {"DIVISIONGEP",
+     52,
+     nullptr,
+     {{{AvantVersion(11), 44}, {AvantVersion(11, 0, 1, 0), 48}}}},  // WinDivisionGEP
+    {"MEFGEP", 92, nullptr},                                        // WinMEFGEP
+    {"GROUPEGEP",
+     48,
+     nullptr,
+     {{{AvantVersion(11), 40}, {AvantVersion(11, 0, 1, 0), 44}}}},  // WinGroupeGEP
+    {"PAYS", 72, nullptr},                                          // WinPays
+    {"LIEU", 40, nullptr},                                          // WinLieu
+    {"MATIEREGEP", 92, nullptr, {{{AvantVersion(11), 88}}}},        // WinMatiereGEP
+    {"RESPONSABLEGEP",
+     284,
+     nullptr,
+     {{{AvantVersion(12), 260}, {AvantVersion(12, 0, 2), 280}}}},  // WinResponsableGEP
+    {"RESPONSABLESELEVEGEP", 16, nullptr},                         // WinResponsablesEleveGEP
+    {"REGIME", 60, nullptr},                                       // WinRegime
+    {"REGIMESORTIE", 264, nullptr},                                // WinRegimeSortie
+    {"VILLE", 36, nullptr},                                        // WinVille
+    {"ELEVEGEP",
+     336,
+     nullptr,
+     {{{AvantVersion(11), 120},
+       {AvantVersion(12), 128},
+       {AvantVersion(12, 0, 2), 160},
+       {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
+    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
+    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
+    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                  // WinRelationDivisionMEFGEP
+    {"FONCTIONPROF", 32, nullptr},                            // WinFonctionProf
+    {"GRADE", 32, nullptr},                                   // WinGrade
+    {"NATURESUPPORT", 32, nullptr},                           // WinNatureSupport
+    {"MOTIFABSENCE", 36, nullptr},                            // WinMotifAbsence
+    {"MODALITEAFFECTATION", 32, nullptr},                     // WinModaliteAffectation
+    {"MODALITESERVICE", 32, nullptr},                         // WinModaliteService
+    {"NIVEAU", 16, nullptr},                                  // WinNiveau
+    {"LIBELLECOURS", 28, nullptr},                            // WinLibelleCours
+    {"SITE", 40, nullptr},                                    // WinSite
+    {"TRAJETSITE", 16, nullptr},                              // WinTrajetSite
+    {"CALENDRIER", 36, nullptr},                              // WinCalendrier
+    {"STATUT", 60, nullptr},                                  // WinStatut
+    {"ETABLISSEMENTVS", 108, nullptr},                        // WinEtablissementVS
+    {"NOMENCLATURE", 28, nullptr},                            // WinNomenclature
+    {"MATIERE", 68, nullptr, {{{AvantVersion(11), 84}}}},     // WinMatiere
+    {"PROFESSEUR",
+     648,
+     nullptr,
+     {{{AvantVersion(11), 232}, {AvantVersion(12), 640}}}},  // WinProfesseur
+    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},        // WinRelationProfesseurProfesseurGEP
+    {"GROUPE", 64, nullptr, {{{AvantVersion(11, 0, 1, 0), 60}}}},  // WinGroupe
+    {"CLASSE", 136, nullptr, {{{AvantVersion(11), 132}}}},         // WinClasse
+    {"PARTITION", 32, nullptr},                                    // WinPartition
+    {"PARTIEDECLASSE", 64, nullptr},                               // WinPartieDeClasse
+    {"SALLEGEP", 24, nullptr},                                     // WinSalleGEP
+    {"SALLE", 80, nullptr, {{{AvantVersion(12), 36}}}},            // WinSalle
+    {"RELATIONGROUPECOMPOSANTE", 16, nullptr},                     // WinRelationGroupeComposante
+    {"RELATIONPARTIESDECLASSE", 16, nullptr},                      // WinRelationPartiesDeClasse
+    {"RELATIONSALLES", 16, nullptr, {{{AvantVersion(11), 12}}}},   // WinRelationSalles
+    {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
+    {"RELATIONNOMENCLATURENIVEAU", 16, nullptr},  // WinRelationNomenclatureNiveau
+    {"ABSENCE",
+     32,
+     nullptr,
+     {{{AvantVersion(11), 24}, {AvantVersion(12, 0, 2), 28}}}},    // WinAbsence
+    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},                    // WinRelationMatiereMatiereGEP
+    {"RELATIONPROFMATIERE", 20, nullptr},                          // WinRelationProfMatiere
+    {"RELATIONCLASSEMATIERE", 16, nullptr},                        // WinRelationClasseMatiere
+    {"RELATIONGROUPEMATIERE", 12, nullptr},                        // WinRelationGroupeMatiere
+    {"RELATIONPROFAHE", 16, nullptr, {{{AvantVersion(11), 16}}}},  // WinRelationProfAHE
+    {"CONTRAINTEMATIERECLASSE", 24, nullptr},                      // WinContrainteMatiereClasse
+    {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},     // WinStructurePRV
+    {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},  // WinRelationDisciplineStructurePRV
+    {"MEF", 100, nullptr},                            // WinMEF
+    {"ELEVE",
+     352,
+     nullptr,
+     {{{AvantVersion(11), 192},
+       {AvantVersion(12), 200},
+       {AvantVersion(12, 0, 2), 232},
+       {AvantVersion(12, 0, 7), 296}}}},                              // WinEleve
+    {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
+    {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
+    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},          // WinRelationStructureMatiereMEF
+    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},          // WinRelationRelationsMatiereMEF
+    {"FAMILLE", 16, nullptr},                              // WinFamille
+    {"SOUSFAMILLE", 20, nullptr},                          // WinSousFamille
+    {"RELATIONFAMILLE", 16, nullptr},                      // WinRelationFamille
+    {"ALTERNANCE", 20, nullptr},                           // WinAlternance
+    {"PERIODE", 76, nullptr},                              // WinPeriode
     {"RELATIONALTERNANCEPERIODECALENDRIER", 16, nullptr},  // WinRelationAlternancePeriodeCalendrier
     {"PERIODESESSIONCONSEIL", 28, nullptr},                // WinPeriodeSessionConseil
-    {"SESSIONCONSEIL", 88, nullptr, AvantVersion(12)},     // WinSessionConseil
-    {"HORAIRESESSION", 20, nullptr},                       // WinHoraireSession
-    {"PRESIDENTCONSEIL", 40, nullptr, AvantVersion(11, 0, 5, 0)},  // WinPresidentConseil
-    {"ELEVECONSEIL", 44, nullptr, AvantVersion(11, 0, 5, 0)},      // WinEleveConseil
-    {"RESPONSABLE", 264, nullptr, AvantVersion(12)},               // WinResponsable
-    {"PARENTDELEVECONSEIL", 44, nullptr, AvantVersion(12)},        // WinParentDEleveConseil
-    {"AUTREPARTICIPANTCONSEIL", 56, nullptr,
-     AvantVersion(11, 0, 5, 0)},                         // WinAutreParticipantConseil
+    {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},             // WinSessionConseil
+    {"HORAIRESESSION", 20, nullptr},                                         // WinHoraireSession
+    {"PRESIDENTCONSEIL", 40, nullptr, {{{AvantVersion(11, 0, 5, 0), 28}}}},  // WinPresidentConseil
+    {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},      // WinEleveConseil
+    {"RESPONSABLE", 264, nullptr, {{{AvantVersion(12), 240}}}},              // WinResponsable
+    {"PARENTDELEVECONSEIL",
+     44,
+     nullptr,
+     {{{AvantVersion(11, 0, 5, 0), 28}, {AvantVersion(12), 40}}}},  // WinParentDEleveConseil
+    {"AUTREPARTICIPANTCONSEIL",
+     56,
+     nullptr,
+     {{{AvantVersion(11, 0, 5, 0), 44}}}},               // WinAutreParticipantConseil
     {"INDISPONIBILITEPARTICIPANTCONSEIL", 24, nullptr},  // WinIndisponibiliteParticipantConseil
-    {"COURS", 104, nullptr, AvantVersion(12, 0, 6, 0)},  // WinCours
-    {"RELATIONCOURS", 12, nullptr},                      // WinRelationCours
-    {"DISPONIBILITE", 28, nullptr},                      // WinDisponibilite
-    {"CONSEILDECLASSE", 40, nullptr},                    // WinConseilDeClasse
-    {"INDISPONIBILITECONSEIL", 16, nullptr},             // WinIndisponibiliteConseil
-    {"CONVOCATIONCONSEIL", 16, nullptr},                 // WinConvocationConseil
-    {"COURSGENANTSESSION", 16, nullptr},                 // WinCoursGenantSession
-    {"RELATIONCOURSRESSOURCE", 56, nullptr},             // WinRelationCoursRessource
-    {"PRECISION", 28, nullptr},                          // WinPrecision
-    {"SESSIONRENCONTRE", 64, nullptr, AvantVersion(10, 0, 5, 0)},  // WinSessionRencontre
-    {"RENCONTRE", 52, nullptr, AvantVersion(11)},                  // WinRencontre
-    {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},         // WinRelationClasseSessionRencontre
-    {"RESPONSABLESELEVE", 44, nullptr},                      // WinResponsablesEleve
-    {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},           // WinRelationRencontreResponsable
-    {"RELATIONSESSIONRENCONTREPROFSALLE", 16, nullptr},      // WinRelationSessionRencontreProfSalle
-    {"DISPONIBILITERENCONTRE", 196, nullptr},                // WinDisponibiliteRencontre
-    {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},             // WinRelationProfsIncompatibles
-    {"RELATIONPROFNIVEAU", 20, nullptr},                     // WinRelationProfNiveau
-    {"RELATIONREMPLACANTMATIERE", 12, nullptr},              // WinRelationRemplacantMatiere
-    {"INFOSPROFESSEUR", 240, nullptr},                       // WinInfosProfesseur
-    {"RELATIONCOURSSERVICEGEP", 12, nullptr},                // WinRelationCoursServiceGEP
-    {"RELATIONMATIEREELEVEGEP", 16, nullptr},                // WinRelationMatiereEleveGEP
-    {"RELATIONMATIEREMEFGEP", 32, nullptr},                  // WinRelationMatiereMEFGEP
-    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},              // WinRelationGroupeDivisionGEP
-    {"RELATIONRESSOURCEELEVE", 16, nullptr},                 // WinRelationRessourceEleve
-    {"RELATIONMATIEREELEVE", 16, nullptr},                   // WinRelationMatiereEleve
-    {"ALIGNEMENTPREVISIONNEL", 12, nullptr},                 // WinAlignementPrevisionnel
-    {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},          // WinAlignementMatierePrevisionnel
-    {"RELATIONALIGNEMENTMATIERE", 12, nullptr},              // WinRelationAlignementMatiere
-    {"SERVICEPREVISIONNEL", 64, nullptr, AvantVersion(12)},  // WinServicePrevisionnel
-    {"RELATIONSERVICESPREVISIONNELS", 12, nullptr},          // WinRelationServicesPrevisionnels
-    {"RELATIONCOURSSERVICEPREVISIONNEL", 16, nullptr},       // WinRelationCoursServicePrevisionnel
-    {"COURSPREVISIONNEL", 208, nullptr, AvantVersion(12)},   // WinCoursPrevisionnel
-    {"RELATIONSERVICEMATIEREMEF", 12, nullptr},              // WinRelationServiceMatiereMEF
-    {"SERVICEREPARTITION", 40, nullptr},                     // WinServiceRepartition
-    {"RELATIONSERVICESREPARTITION", 12, nullptr},            // WinRelationServicesRepartition
-    {"RELATIONSERVICEREPARTCLASSE", 12, nullptr},            // WinRelationServiceRepartClasse
-    {"RELATIONSERVICEREPARTCOURS", 32, nullptr, AvantVersion(12)},  // WinRelationServiceRepartCours
-    {"VIOLATION", 1340, nullptr, AvantVersion(12)},                 // WinViolation
-    {"RELATIONVIOLATIONCOURS", 52, nullptr, AvantVersion(12)},      // WinRelationViolationCours
+    {"COURS",
+     104,
+     nullptr,
+     {{{AvantVersion(11), 96},
+       {AvantVersion(12), 104},
+       {AvantVersion(12, 0, 6, 0), 104}}}},   // WinCours
+    {"RELATIONCOURS", 12, nullptr},           // WinRelationCours
+    {"DISPONIBILITE", 28, nullptr},           // WinDisponibilite
+    {"CONSEILDECLASSE", 40, nullptr},         // WinConseilDeClasse
+    {"INDISPONIBILITECONSEIL", 16, nullptr},  // WinIndisponibiliteConseil
+    {"CONVOCATIONCONSEIL", 16, nullptr},      // WinConvocationConseil
+    {"COURSGENANTSESSION", 16, nullptr},      // WinCoursGenantSession
+    {"RELATIONCOURSRESSOURCE", 56, nullptr},  // WinRelationCoursRessource
+    {"PRECISION", 28, nullptr},               // WinPrecision
+    {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
+    {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
+    {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},     // WinRelationClasseSessionRencontre
+    {"RESPONSABLESELEVE", 44, nullptr},                  // WinResponsablesEleve
+    {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},       // WinRelationRencontreResponsable
+    {"RELATIONSESSIONRENCONTREPROFSALLE", 16, nullptr},  // WinRelationSessionRencontreProfSalle
+    {"DISPONIBILITERENCONTRE", 196, nullptr},            // WinDisponibiliteRencontre
+    {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},         // WinRelationProfsIncompatibles
+    {"RELATIONPROFNIVEAU", 20, nullptr},                 // WinRelationProfNiveau
+    {"RELATIONREMPLACANTMATIERE", 12, nullptr},          // WinRelationRemplacantMatiere
+    {"INFOSPROFESSEUR", 240, nullptr},                   // WinInfosProfesseur
+    {"RELATIONCOURSSERVICEGEP", 12, nullptr},            // WinRelationCoursServiceGEP
+    {"RELATIONMATIEREELEVEGEP", 16, nullptr},            // WinRelationMatiereEleveGEP
+    {"RELATIONMATIEREMEFGEP", 32, nullptr},              // WinRelationMatiereMEFGEP
+    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},          // WinRelationGroupeDivisionGEP
+    {"RELATIONRESSOURCEELEVE", 16, nullptr},             // WinRelationRessourceEleve
+    {"RELATIONMATIEREELEVE", 16, nullptr},               // WinRelationMatiereEleve
+    {"ALIGNEMENTPREVISIONNEL", 12, nullptr},             // WinAlignementPrevisionnel
+    {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},      // WinAlignementMatierePrevisionnel
+    {"RELATIONALIGNEMENTMATIERE", 12, nullptr},          // WinRelationAlignementMatiere
+    {"SERVICEPREVISIONNEL", 64, nullptr, {{{AvantVersion(12), 60}}}},  // WinServicePrevisionnel
+    {"RELATIONSERVICESPREVISIONNELS", 12, nullptr},     // WinRelationServicesPrevisionnels
+    {"RELATIONCOURSSERVICEPREVISIONNEL", 16, nullptr},  // WinRelationCoursServicePrevisionnel
+    {"COURSPREVISIONNEL", 208, nullptr, {{{AvantVersion(12), 160}}}},  // WinCoursPrevisionnel
+    {"RELATIONSERVICEMATIEREMEF", 12, nullptr},    // WinRelationServiceMatiereMEF
+    {"SERVICEREPARTITION", 40, nullptr},           // WinServiceRepartition
+    {"RELATIONSERVICESREPARTITION", 12, nullptr},  // WinRelationServicesRepartition
+    {"RELATIONSERVICEREPARTCLASSE", 12, nullptr},  // WinRelationServiceRepartClasse
+    {"RELATIONSERVICEREPARTCOURS",
+     32,
+     nullptr,
+     {{{AvantVersion(12), 24}}}},                                // WinRelationServiceRepartCours
+    {"VIOLATION", 1340, nullptr, {{{AvantVersion(12), 1340}}}},  // WinViolation
+    {"RELATIONVIOLATIONCOURS",
+     52,
+     nullptr,
+     {{{AvantVersion(12), 52}}}},  // WinRelationViolationCours
     {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 16,
      nullptr},                                         // WinRelationAssouplissementMatiereRessource
     {"PRIORITERESSOURCEGROUPEDESALLES", 20, nullptr},  // WinPrioriteRessourceGroupeDeSalles
-    {"POLEDISCIPLINAIRE", 40, nullptr, AvantVersion(11, 0, 3)},  // WinPoleDisciplinaire
-    {"RELATIONPROFPOLE", 12, nullptr},                           // WinRelationProfPoleDisciplinaire
-    {"CLASSEPREV", 28, nullptr},                                 // WinClassePrev
-    {"RELATIONCLASSEPREVMEF", 16, nullptr},                      // WinRelationClassePrevMef
-    {"SERVICECLASSEPREV", 56, nullptr},                          // WinServiceClassePrev
-    {"RELATIONSERVICESCLASSEPREV", 12, nullptr},                 // WinRelationServicesClassePrev
+    {"POLEDISCIPLINAIRE", 40, nullptr, {{{AvantVersion(11, 0, 3), 40}}}},  // WinPoleDisciplinaire
+    {"RELATIONPROFPOLE", 12, nullptr},                     // WinRelationProfPoleDisciplinaire
+    {"CLASSEPREV", 28, nullptr},                           // WinClassePrev
+    {"RELATIONCLASSEPREVMEF", 16, nullptr},                // WinRelationClassePrevMef
+    {"SERVICECLASSEPREV", 56, nullptr},                    // WinServiceClassePrev
+    {"RELATIONSERVICESCLASSEPREV", 12, nullptr},           // WinRelationServicesClassePrev
     {"RELATIONSERVICECLASSEPREVMATIEREMEF", 12, nullptr},  // WinRelationServiceClassePrevMatiereMef
     {"STRUCTURECLASSEPREV", 20, nullptr},                  // WinStructureClassePrev
     {"RELATIONSTRUCTURESERVICECLASSEPREV", 12, nullptr},   // WinRelationStructureServiceClassePrev
-    {"LettreType", 320, nullptr, AvantVersion(12, 0, 8, 0)},  // WinLettreType
-    {"CourrierEnvoye", 96, nullptr},                          // WinCourrierEnvoye
-    {"SMSTYPE", 192, nullptr},                                // WinSMSType
-    {"SMS", 352, nullptr},                                    // WinSMS
-    {"DerniereModifAbsenceCours", 32, nullptr},               // WinDerniereModifAbsenceCours
+    {"LettreType", 320, nullptr, {{{AvantVersion(12, 0, 8, 0), 96}}}},  // WinLettreType
+    {"CourrierEnvoye", 96, nullptr},                                    // WinCourrierEnvoye
+    {"SMSTYPE", 192, nullptr},                                          // WinSMSType
+    {"SMS", 352, nullptr},                                              // WinSMS
+    {"DerniereModifAbsenceCours", 32, nullptr},  // WinDerniereModifAbsenceCours
 };
 
 constexpr std::size_t NombreTables = std::size(Declarations);
@@ -191,7 +244,7 @@ TUniteTable& UniteBruteDe(std::size_t i) {
   std::unique_ptr<TUniteTable>& u = UnitesBrutes()[i];
   if (!u) {
     const TDeclarationTable& d = Declarations[i];
-    u = std::make_unique<TUniteTable>(DescriptionBrute(d.Nom, d.Taille, d.LisibleDepuis));
+    u = std::make_unique<TUniteTable>(DescriptionBrute(d.Nom, d.Taille, d.Anterieures));
   }
   return *u;
 }

@@ -11,6 +11,7 @@
 // size and keeps its records as the bytes of the file, so that every base
 // goes through reading and writing unchanged.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,9 +26,11 @@ struct TDeclarationTable {
   std::uint32_t Taille;  // file record size of the current version
   // Declares the table through its unit; nil while the unit is not written.
   void (*Declarer)();
-  // Earlier files hold another layout of a table kept as bytes (none: every
-  // version holds the current one).
-  TBorneVersion LisibleDepuis = {};
+  // A table kept as bytes: the record sizes of the files earlier than each
+  // bound (by increasing bound; a size 0 ends the list), also where an older
+  // layout of the same size is read by another converter. A file of such a
+  // version is read while the table holds no record there.
+  std::array<TTailleAnterieure, 4> Anterieures = {};
 };
 
 // The 143 tables in their order.

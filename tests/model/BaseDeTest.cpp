@@ -33,7 +33,7 @@ BasesDeTest::BasesDeTest(bool avecPersonnes) {
   if (avecPersonnes)
     WinBase::DeclarerTables = [] {
       WinReseau::DeclarerTables();
-      Personnes::Unite().Declarer();
+      DeclarerTablesDeTest();
     };
   else
     WinBase::DeclarerTables = &WinReseau::DeclarerTables;

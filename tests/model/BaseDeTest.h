@@ -1,7 +1,8 @@
 #pragma once
 // Bases of the tests of the tables: every table of a base declared in its
-// order (with, when asked, the test table of persons after them), the stores
-// created and the default records made; files written and read back.
+// order (with, when asked, the test tables of persons and links after them),
+// the stores created and the default records made; files written and read
+// back.
 
 #include <array>
 #include <cstdint>
@@ -16,9 +17,9 @@
 namespace zem::tests {
 
 // Installs itself as the declaration of every table of a base (the test
-// table of persons added after the 143 when asked) and leaves everything as
-// it found it: stores destroyed, slots freed, hooks, version and every
-// slot's parameters back.
+// tables of persons and links added after the 143 when asked) and leaves
+// everything as it found it: stores destroyed, slots freed, hooks, version
+// and every slot's parameters back.
 class BasesDeTest {
  public:
   explicit BasesDeTest(bool avecPersonnes = true);

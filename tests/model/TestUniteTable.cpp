@@ -1,20 +1,26 @@
-// What every table shares, tested once on the test table of persons (which
-// refers to the civilities): Idents, default records, references, the change
-// protocol, checks, dumps, converters, declaration and merge.
+// What every table shares, tested once on the test tables of persons (which
+// refer to the civilities and to each other) and of links (which refer to a
+// person or a civility by genre): Idents, default records and their check,
+// references, cascades and usage bits, the change protocol, checks, texts
+// and dumps, converters, declaration, merge and old-format reading.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
 #include "framework/Exceptions.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/resources/WinCivilite.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -78,10 +84,8 @@ TEST_F(CadreDesTables, AnIdentIsNeverGivenTwiceEvenWhenItsNumberIs) {
 
 TEST_F(CadreDesTables, SavedAndReadBackIdentsAndReferencesHoldWhileNumbersMove) {
   const std::uint32_t durand = Personnes::Creer("Durand", mme_, martin_);
-  ASSERT_TRUE(Unite().Supprimer(dupont_, false));  // Martin's godparent: left dangling in memory
-  ASSERT_TRUE(Unite().AppliquerA(martin_, [] {
-    return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain, 0);
-  }));
+  ASSERT_TRUE(Unite().Supprimer(dupont_, false));
+  ASSERT_EQ(Personnes::Article(martin_).Parrain, 0u);  // Martin's godparent: gone with him
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Idents.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Idents.ZEM")));
   EXPECT_EQ(Noms(), (std::vector<std::string>{"", "Martin", "Durand"}));
@@ -127,16 +131,12 @@ struct CasDeChangement {
 const CasDeChangement CasDeChangements[] = {
     {"a protected field of the default record",
      [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t mme) {
-       return Unite().AppliquerA(d, [&] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
-                                                  mme);
-       });
+       return Unite().Modifier(d, Personnes::ChampCivilite, mme);
      },
      false, 0},
     {"a field still settable on the default record",
      [](std::uint32_t d, std::uint32_t, std::uint32_t, std::uint32_t) {
-       return Unite().AppliquerA(
-           d, [] { return Unite().ModifierChampCourant(Personnes::ChampAge, &TPersonne::Age, 7); });
+       return Personnes::ModifierAgePersonne(d, 7);
      },
      true, 0x807E0208},
     {"deleting the default record without force",
@@ -151,40 +151,27 @@ const CasDeChangement CasDeChangements[] = {
      true, 0x807E0300},
     {"a name that differs from another only by case",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
-       return Unite().AppliquerA(m, [] {
-         return Unite().ModifierChampCourant(Personnes::ChampNom, &TPersonne::Nom,
-                                             std::string_view("DUPONT"));
-       });
+       return Personnes::ModifierNomPersonne(m, "DUPONT");
      },
      false, 0x807E0202},
     {"a reference to no record",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
-       return Unite().AppliquerA(m, [] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
-                                                  99);
-       });
+       return Unite().Modifier(m, Personnes::ChampCivilite, std::uint32_t{99});
      },
      false, 0x807E0204},
     {"an empty reference where there must be one",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
-       return Unite().AppliquerA(m, [] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampCivilite, &TPersonne::Civilite,
-                                                  0);
-       });
+       return Unite().Modifier(m, Personnes::ChampCivilite, std::uint32_t{0});
      },
      false, 0x807E0204},
     {"an empty reference where there may be none",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
-       return Unite().AppliquerA(m, [] {
-         return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain, 0);
-       });
+       return Unite().Modifier(m, Personnes::ChampParrain, std::uint32_t{0});
      },
      true, 0x807E0206},
     {"an unchanged value, compared first",
      [](std::uint32_t, std::uint32_t, std::uint32_t m, std::uint32_t) {
-       return Unite().AppliquerA(m, [] {
-         return Unite().ModifierChampCourant(Personnes::ChampAge, &TPersonne::Age, 30, true);
-       });
+       return Personnes::ModifierAgePersonne(m, 30);
      },
      false, 0x807E0208},
     {"a new record whose name is taken but for its case",
@@ -273,11 +260,9 @@ TEST_F(CadreDesTables, ListsKeepWhatCouldNotBeDone) {
   const std::uint32_t a = Personnes::Creer("A", m_), b = Personnes::Creer("B", m_);
   for (std::uint32_t n : {a, 0u, b}) Traces::AjouterEnFin(n, ages);
   std::vector<std::uint32_t> codes;
-  EXPECT_TRUE(Unite().ModifierListe(ages, Personnes::ChampAgeListe, [&] {
-    codes = WinTraitement::Commandes();
-    return Unite().ModifierChampCourant(Personnes::ChampAge, &TPersonne::Age, 12);
-  }));
-  EXPECT_EQ(codes, (std::vector<std::uint32_t>{0x807E0209}));
+  UniteTable::SignalerBaseModifiee = [&] { codes = WinTraitement::Commandes(); };
+  EXPECT_TRUE(Personnes::ModifierAgePersonnes(ages, 12));
+  EXPECT_EQ(codes, (std::vector<std::uint32_t>{0x807E0209, 0x807E0208}));
   ASSERT_EQ(ages.Nombre, 1u);
   EXPECT_EQ(ages.Valeur(1), 0u);
   EXPECT_EQ(Personnes::Article(a).Age, 12);
@@ -306,22 +291,96 @@ TEST_F(CadreDesTables, AWalkOfTheRecordsReferringToOneSkipsThoseGoneMeanwhile) {
   }));
   EXPECT_EQ(vus, (std::vector<std::string>{"Martin"}));
   // By-number getters: the value, or the empty one for no record.
-  EXPECT_EQ(Unite().ChampDe(b, &TPersonne::Nom).str(), "B");
-  EXPECT_EQ(Unite().ChampDe(c, &TPersonne::Age), 0);
-  EXPECT_EQ(Unite().ChampDe(martin_, &TPersonne::Age), 30);
-  EXPECT_EQ(Unite().ChampDe(a, &TPersonne::Nom).str(), "");
-  EXPECT_EQ(Unite().ChampDe(0, &TPersonne::Parrain), 0u);
+  EXPECT_EQ(Personnes::NomPersonne(b), "B");
+  EXPECT_EQ(Personnes::AgePersonne(c), 0);
+  EXPECT_EQ(Personnes::AgePersonne(martin_), 30);
+  EXPECT_EQ(Personnes::NomPersonne(a), "");
+  EXPECT_EQ(Unite().Valeur(0, &TPersonne::Parrain), 0u);
 }
 
-TEST_F(CadreDesTables, UsageBitsAnswerOnlyWhatTheMaskAsks) {
-  EXPECT_EQ(Unite().AppliquerA(ParDefaut(), [] { return Unite().Utilisations(0xFFFFFFFF) == 1u; }),
-            true);
-  Unite().AppliquerA(dupont_, [] { return Unite().Utilisations(0xFFFFFFFF); });
-  EXPECT_EQ(Unite().DernieresUtilisations(), 2u);  // Martin's godparent
-  Unite().AppliquerA(dupont_, [] { return Unite().Utilisations(1); });
-  EXPECT_EQ(Unite().DernieresUtilisations(), 0u);
-  Unite().AppliquerA(martin_, [] { return Unite().Utilisations(0xFFFFFFFF); });
-  EXPECT_EQ(Unite().DernieresUtilisations(), 0u);
+// ---- Cascades, usage bits and the registry
+
+TEST_F(CadreDesTables, UsageBitsComeFromTheReferencesThatDeclareThem) {
+  // Martin's godparent is Dupont; a link names Martin, another the civility
+  // of the same number.
+  ASSERT_NE(Liens::Creer(0, martin_), 0u);
+  ASSERT_NE(Liens::Creer(1, martin_), 0u);
+  struct Cas {
+    const char* nom;
+    std::uint32_t personne;
+    std::uint32_t masque;
+    std::uint32_t attendu;
+  };
+  const Cas cas[] = {
+      {"the default person", ParDefaut(), 0xFFFFFFFF, 1u},
+      {"a godparent", dupont_, 0xFFFFFFFF, 1u << Personnes::BitParrain},
+      {"a godparent, its bit not asked", dupont_, 1u | 1u << Personnes::BitLien, 0u},
+      {"a person a link names", martin_, 0xFFFFFFFF, 1u << Personnes::BitLien},
+      {"only the bit asked", martin_, 1u << Personnes::BitLien, 1u << Personnes::BitLien},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(Personnes::AllerALaPersonne(c.personne)) << c.nom;
+    EXPECT_EQ(Personnes::UtilisationsPersonneCourante(c.masque), c.attendu) << c.nom;
+    EXPECT_EQ(Unite().DernieresUtilisations(), c.attendu) << c.nom;
+    EXPECT_EQ(Unite().NumeroCourant(), c.personne) << c.nom;
+  }
+}
+
+TEST_F(CadreDesTables, ADeletionRunsTheStepsTheReferringTablesDeclaredInItsOrder) {
+  const std::uint32_t filleul = Personnes::Creer("Filleul", m_, martin_);
+  const std::uint32_t lienMartin = Liens::Creer(0, martin_);
+  const std::uint32_t lienCivilite = Liens::Creer(1, martin_);
+  const std::uint32_t lienDupont = Liens::Creer(0, dupont_);
+  std::vector<std::uint32_t> commandes;
+  UniteTable::SignalerBaseModifiee = [&] {
+    commandes.push_back(WinTraitement::CommandeCourante());
+  };
+  ASSERT_TRUE(Personnes::SupprimerPersonne(martin_, false));
+  // His links first, then his godchildren, then Martin.
+  EXPECT_EQ(commandes, (std::vector<std::uint32_t>{0x807D0300, 0x807E0206, 0x807E0300}));
+  EXPECT_FALSE(Liens::ExisteLien(lienMartin));
+  EXPECT_TRUE(Liens::ExisteLien(lienCivilite));  // a civility of the same number
+  EXPECT_TRUE(Liens::ExisteLien(lienDupont));
+  EXPECT_EQ(Personnes::Article(filleul).Parrain, 0u);
+  EXPECT_EQ(Personnes::Article(dupont_).Nom.str(), "Dupont");
+}
+
+TEST_F(CadreDesTables, TheRegistrySaysWhatNoDeletionCovers) {
+  EXPECT_EQ(UniteTable::VerifierRegistre(), std::vector<std::string>{});
+  // Records referring to persons, without a word of the deletion of one;
+  // a usage bit persons already give; a cascade step that names nothing; a
+  // table nobody declares.
+  struct TOrphelin {
+    std::int32_t Position;
+    std::uint32_t Ident;
+    std::uint32_t Personne;
+    std::uint32_t Ailleurs;
+  };
+  TDescripteur<TOrphelin> t("ORPHELIN", 0x70, "Orphelin", "Orphelin", "l'orphelin");
+  t.Reference(&TOrphelin::Personne, "NumeroPersonne", "PERSONNE",
+              {.Utilisation = Personnes::BitParrain});
+  t.Reference(&TOrphelin::Ailleurs, "NumeroNullePart", "NULLEPART", {.PeutEtreVide = true});
+  t.Disposition(12)
+      .Champ(&TOrphelin::Ident, 0)
+      .Champ(&TOrphelin::Personne, 4)
+      .Champ(&TOrphelin::Ailleurs, 8);
+  t.Cascade("PERSONNE.Inconnue");
+  const TUniteTable orphelin(std::move(t).Description());
+  const std::vector<std::string> fautes = UniteTable::VerifierRegistre();
+  const auto contient = [&](const std::string& texte) {
+    for (const std::string& f : fautes)
+      if (f.find(texte) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_EQ(fautes.size(), 4u);
+  EXPECT_TRUE(contient(
+      "ORPHELIN.NumeroPersonne : la suppression d'un enregistrement de PERSONNE n'en dit rien"));
+  EXPECT_TRUE(contient("le bit 1 de PERSONNE est déjà celui de"));
+  EXPECT_TRUE(contient("ORPHELIN.NumeroNullePart : aucune table NULLEPART"));
+  EXPECT_TRUE(contient("ORPHELIN : l'étape PERSONNE.Inconnue ne nomme aucun effet sur ORPHELIN"));
+  // A deletion of a person reaches the tables that say what it does to them
+  // and only those: the orphan's records stay.
+  EXPECT_TRUE(Personnes::SupprimerPersonne(martin_, false));
 }
 
 // ---- Checks
@@ -353,7 +412,12 @@ TEST_F(CadreDesTables, ARecordThatCannotBeRepairedIsDeleted) {
   ASSERT_TRUE(WinCivilite::Unite().Supprimer(WinCivilite::NumeroCiviliteParDefaut(), true));
   ASSERT_TRUE(WinCivilite::Unite().Supprimer(mme_, true));
   reponses_.Repondre(mrOk).Repondre(mrOk).Repondre(mrOk).Repondre(mrOk);
-  EXPECT_FALSE(Unite().VerifierTable(true, true));
+  bool tous = true;
+  Personnes::ParcourirPersonnes(0, [&] {
+    tous = Personnes::VerifierPersonneCourante(true, true) && tous;
+    return false;
+  });
+  EXPECT_FALSE(tous);
   const auto messages = reponses_.MessagesAffiches();
   ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages[0].Texte, "NumeroCivilite incorrect pour la personne Personne : Nom = '';");
@@ -365,6 +429,133 @@ TEST_F(CadreDesTables, ARecordThatCannotBeRepairedIsDeleted) {
   EXPECT_FALSE(Unite().Existe(martin_));
   EXPECT_TRUE(Unite().Existe(ParDefaut()));
   EXPECT_TRUE(Unite().Existe(dupont_));
+}
+
+TEST_F(CadreDesTables, ALinkWhoseGenreNamesNoTableCannotBeRepaired) {
+  const std::uint32_t lien = Liens::Creer(7, 1);
+  ASSERT_NE(lien, 0u);
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  EXPECT_FALSE(Liens::VerifierTableLien(true, true));
+  const auto messages = reponses_.MessagesAffiches();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].Texte,
+            "NumeroRessource incorrect pour le lien Lien : Ressource = 1; Genre = 7;");
+  EXPECT_EQ(messages[1].Texte,
+            "Correction impossible pour le lien Lien : Ressource = 1; Genre = 7;");
+  EXPECT_FALSE(Liens::ExisteLien(lien));
+}
+
+// The check of the default records, in its fixed sequence: each default
+// record exists and passes its checks; one repair each.
+struct CasParDefaut {
+  const char* nom;
+  void (*abimer)();  // on the default person (current)
+  bool corriger;
+  std::vector<std::string> messages;
+  bool resultat;
+  bool ensuite;  // the next check, with the same flags
+};
+
+void Changer(void (*changer)(TPersonne&)) {
+  changer(*Unite().Tampon());
+  ASSERT_TRUE(Xi::Modifier(Unite().Handle()));
+}
+
+const CasParDefaut CasParDefauts[] = {
+    {"nothing wrong", [] {}, true, {}, true, true},
+    {"missing, told only",
+     [] { Unite().SupprimerCourant(true); },
+     false,
+     {"Il manque la personne par défaut"},
+     false,
+     false},
+    {"missing, created again",
+     [] { Unite().SupprimerCourant(true); },
+     true,
+     {"Il manque la personne par défaut"},
+     false,
+     true},
+    {"extracted, told only",
+     [] { Changer([](TPersonne& p) { p.Extrait = 1; }); },
+     false,
+     {"Erreur : La personne par défaut est extraite"},
+     false,
+     false},
+    {"extracted, repaired in the buffer",
+     [] { Changer([](TPersonne& p) { p.Extrait = 1; }); },
+     true,
+     {"Erreur : La personne par défaut est extraite"},
+     false,
+     true},
+    {"another civility, which its setter refuses to repair",
+     [] { Changer([](TPersonne& p) { p.Civilite = WinCivilite::NumeroCiviliteDIdent(4); }); },
+     true,
+     {"Erreur : La personne par défaut n'a pas la civilité par défaut",
+      "Correction impossible pour la personne par défaut"},
+     false,
+     false},
+};
+
+class DefautsVerifies : public CadreDesTables,
+                        public ::testing::WithParamInterface<CasParDefaut> {};
+
+TEST_P(DefautsVerifies, AreToldThenRepairedOnceEach) {
+  const CasParDefaut& c = GetParam();
+  ASSERT_TRUE(Personnes::AllerALaPersonneParDefaut());
+  c.abimer();
+  ASSERT_TRUE(Personnes::AllerALaPersonne(martin_));
+  reponses_.ReponseParDefaut(mrOk);
+  EXPECT_EQ(Personnes::VerifierPersonneParDefaut(c.corriger, true), c.resultat) << c.nom;
+  std::vector<std::string> textes;
+  for (const MessageRecu& m : reponses_.MessagesAffiches()) textes.push_back(m.Texte);
+  EXPECT_EQ(textes, c.messages) << c.nom;
+  EXPECT_EQ(Unite().NumeroCourant(), martin_) << c.nom << ": position kept";
+  EXPECT_EQ(Personnes::VerifierPersonneParDefaut(c.corriger, false), c.ensuite) << c.nom;
+  EXPECT_TRUE(WinTraitement::Commandes().empty()) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cadre, DefautsVerifies, ::testing::ValuesIn(CasParDefauts),
+                         [](const ::testing::TestParamInfo<CasParDefaut>& i) {
+                           return "Cas" + std::to_string(i.index);
+                         });
+
+TEST_F(CadreDesTables, TheTableCheckStopsAtTheDefaultRecords) {
+  ASSERT_TRUE(WinCivilite::SupprimerCivilite(mme_, true));  // Martin's civility
+  ASSERT_TRUE(Personnes::AllerALaPersonneParDefaut());
+  Changer([](TPersonne& p) { p.Extrait = 1; });
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(Personnes::VerifierTablePersonne(false, true));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);  // Martin not checked
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, "Erreur : La personne par défaut est extraite");
+}
+
+// ---- Texts
+
+TEST_F(CadreDesTables, TheTextsOfAFieldComeFromOneHelper) {
+  const Times::TReglages reglages = Times::Reglages();
+  const std::uint32_t lien = Liens::Creer(1, mme_, false, 90);
+  ASSERT_TRUE(Liens::AllerAuLien(lien));
+  EXPECT_EQ(Liens::TexteActifLienCourant(), "Faux");
+  EXPECT_EQ(Liens::TexteActifLienCourant(), Traduction::Traduire("WinConst/Faux"));
+  Times::Reglages().SaisieEnMinutes = true;
+  EXPECT_EQ(Liens::TexteDureeLienCourant(), "1h30");
+  EXPECT_EQ(Liens::DecrireLien(lien, {3, 4, 5, 6}, "", 0, false, false),
+            "Lien : Ressource = 4; Genre = 1; Actif = Faux; Duree = 1h30;");
+  Times::Reglages().SaisieEnMinutes = false;
+  EXPECT_EQ(Liens::TexteDureeLienCourant(), "1,50");
+  Times::Reglages() = reglages;
+  ASSERT_TRUE(Liens::AllerAuLien(Liens::Creer(0, martin_)));
+  EXPECT_EQ(Liens::TexteActifLienCourant(), "Vrai");
+  // A reference shows the label of the record referred to.
+  ASSERT_TRUE(Personnes::AllerALaPersonne(martin_));
+  EXPECT_EQ(Personnes::TexteCivilitePersonneCourante(), "Mme");
+  EXPECT_EQ(Unite().Libelle(dupont_), "Dupont");
+  EXPECT_EQ(Unite().Libelle(77), "");
+  // Unsigned fields whole, signed ones with their sign, whatever their width.
+  const std::uint64_t grand = 0xFFFFFFFFFFFFFFFFull;
+  EXPECT_EQ(Unite().TexteValeur(TGenreAffichage::Cardinal, &grand, 0, 8), "18446744073709551615");
+  const std::int16_t negatif = -3;
+  EXPECT_EQ(Unite().TexteValeur(TGenreAffichage::Entier, &negatif, 0, 2), "-3");
 }
 
 // ---- Dumps
@@ -458,7 +649,7 @@ TEST_F(CadreDesTables, WritingGivesIdentsAtTheirOffsetsAndNothingElse) {
 
 TEST_F(CadreDesTables, ReadingStartsEveryRecordFromAClearBuffer) {
   std::uint8_t fichier[32] = {9, 0, 0, 0, 4, 'R', 'o', 'u', 'x',  0,    0,    0,    0, 0, 0, 0,
-                              2, 0, 0, 0, 0, 0,   0,   0,   0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0};
+                              2, 0, 0, 0, 0, 0,   0,   0,   0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0};
   TPersonne* tampon = Unite().Tampon();
   std::memset(static_cast<void*>(tampon), 0xAB, sizeof *tampon);
   ASSERT_TRUE(Unite().TableXi()->SurLire(fichier, tampon, 0x400, 0));
@@ -469,8 +660,8 @@ TEST_F(CadreDesTables, ReadingStartsEveryRecordFromAClearBuffer) {
   EXPECT_EQ(tampon->Civilite, m_);
   EXPECT_EQ(tampon->Parrain, 0u);  // none: allowed
   EXPECT_EQ(tampon->Age, -2);
-  EXPECT_EQ(tampon->Extrait, 1);
-  EXPECT_EQ(tampon->Calcul, 0);  // never stored: cleared, not left from before
+  EXPECT_EQ(tampon->Extrait, 1);  // any byte but 0 is true
+  EXPECT_EQ(tampon->Calcul, 0);   // never stored: cleared, not left from before
   EXPECT_EQ(Unite().DernierIdent(), 9u);
   // A civility Ident that names no civility: the record is refused.
   fichier[16] = 40;
@@ -479,20 +670,146 @@ TEST_F(CadreDesTables, ReadingStartsEveryRecordFromAClearBuffer) {
   EXPECT_TRUE(Unite().TableXi()->SurLire(fichier, tampon, 0x400, 2));
 }
 
+// Records of the test tables from the bytes of a file (in the current or the
+// older layout) to the record and back to the bytes of the current layout:
+// references by Ident, empty or unknown, and by genre, whatever the order of
+// the genre and the reference in the file.
+struct CasDeLecture {
+  const char* nom;
+  bool lien;      // a link, else a person
+  bool ancienne;  // the layout of the files before version 11
+  std::vector<std::uint8_t> fichier;
+  bool lu;                            // the record is taken
+  std::vector<std::uint8_t> reecrit;  // in the current layout
+};
+
+const CasDeLecture CasDeLectures[] = {
+    {"a link's reference read after its genre, which comes later in the file",
+     true,
+     false,
+     {5, 0, 0, 0, 4, 0, 0, 0, 1, 1, 0, 0, 90, 0, 0, 0},
+     true,
+     {5, 0, 0, 0, 4, 0, 0, 0, 1, 1, 0, 0, 90, 0, 0, 0}},
+    {"the genre before the reference in the file",
+     true,
+     true,
+     {6, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0},
+     true,
+     {6, 0, 0, 0, 4, 0, 0, 0, 1, 1, 0, 0, 60, 0, 0, 0}},
+    {"a person of a link",
+     true,
+     false,
+     {7, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     true,
+     {7, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"a boolean byte of 2",
+     true,
+     false,
+     {8, 0, 0, 0, 3, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+     true,
+     {8, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
+    {"a person that does not exist",
+     true,
+     false,
+     {9, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     false,
+     {}},
+    {"a genre that names no table",
+     true,
+     false,
+     {9, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0},
+     false,
+     {}},
+    {"no godparent, allowed",
+     false,
+     false,
+     {9, 0, 0, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      2, 0, 0, 0, 0, 0,   0, 0, 5, 0, 0, 0, 0, 0, 0, 0},
+     true,
+     {9, 0, 0, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      2, 0, 0, 0, 0, 0,   0, 0, 5, 0, 0, 0, 0, 0, 0, 0}},
+    {"no civility, refused",
+     false,
+     false,
+     {9, 0, 0, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0, 0, 0, 0,   0, 0, 5, 0, 0, 0, 0, 0, 0, 0},
+     false,
+     {}},
+    {"an unknown godparent, refused",
+     false,
+     false,
+     {9, 0, 0, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      2, 0, 0, 0, 8, 0,   0, 0, 5, 0, 0, 0, 0, 0, 0, 0},
+     false,
+     {}},
+};
+
+class Lectures : public CadreDesTables, public ::testing::WithParamInterface<CasDeLecture> {};
+
+TEST_P(Lectures, GoFromTheFileToTheRecordAndBack) {
+  const CasDeLecture& c = GetParam();
+  TUniteTable& unite = c.lien ? static_cast<TUniteTable&>(Liens::Unite()) : Unite();
+  const TDisposition& disposition = unite.Description().Dispositions[c.ancienne ? 1 : 0];
+  ASSERT_EQ(disposition.Taille, c.fichier.size());
+  std::vector<std::uint8_t> article(unite.Description().TailleArticle, 0xAB);
+  ASSERT_EQ(unite.Lire(disposition, c.fichier.data(), article.data(), 0x20, 0), c.lu) << c.nom;
+  if (!c.lu) return;
+  std::vector<std::uint8_t> reecrit(unite.Description().Dispositions[0].Taille, 0);
+  ASSERT_TRUE(unite.Ecrire(article.data(), reecrit.data(), 0x30, 1));
+  EXPECT_EQ(reecrit, c.reecrit) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cadre, Lectures, ::testing::ValuesIn(CasDeLectures),
+                         [](const ::testing::TestParamInfo<CasDeLecture>& i) {
+                           return "Cas" + std::to_string(i.index);
+                         });
+
+TEST_F(CadreDesTables, AGenreThatNamesNoTableMayLeaveTheReferenceEmpty) {
+  TDescripteur<TLien> t("LIENVIDE", 0x71, "Lien", "Lien", "le lien");
+  t.ReferenceSelonGenre(&TLien::Ressource, "NumeroRessource", &TLien::Genre,
+                        {"PERSONNE", "CIVILITE"}, {.GenreInconnu = TGenreInconnu::Vider});
+  t.Disposition(12).Champ(&TLien::Ident, 0).Champ(&TLien::Ressource, 4).Champ(&TLien::Genre, 8);
+  TUniteTable unite(std::move(t).Description());
+  const std::uint8_t fichier[12] = {3, 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0};
+  TLien lien{};
+  lien.Ressource = 99;
+  ASSERT_TRUE(unite.Lire(unite.Description().Dispositions[0], fichier, &lien, 0, 0));
+  EXPECT_EQ(lien.Ressource, 0u);
+  EXPECT_EQ(lien.Genre, 7);
+  std::uint8_t reecrit[12] = {};
+  ASSERT_TRUE(unite.Ecrire(&lien, reecrit, 0, 1));
+  EXPECT_EQ(std::vector<std::uint8_t>(reecrit, reecrit + 12),
+            (std::vector<std::uint8_t>{3, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}));
+}
+
+TEST_F(CadreDesTables, ALinkOfAGenreThatNamesNoTableIsWrittenWithoutItsReference) {
+  const std::uint32_t lien = Liens::Creer(9, martin_);
+  ASSERT_TRUE(Liens::AllerAuLien(lien));
+  std::uint8_t fichier[16] = {};
+  ASSERT_TRUE(Liens::EcrireLien(Liens::Unite().Tampon(), fichier, 0, 1));
+  EXPECT_EQ(std::vector<std::uint8_t>(fichier + 4, fichier + 9),
+            (std::vector<std::uint8_t>{0, 0, 0, 0, 9}));
+}
+
 TEST_F(CadreDesTables, ADeclarationChoosesTheLayoutOfTheVersionAndReplacesTheWholeDescription) {
   TNetXi* avant = Unite().TableXi();
-  const std::int32_t place = base_->NombreTables();
-  ASSERT_EQ(base_->Table(place), avant);
+  std::int32_t place = 0;
+  for (std::int32_t i = 1; i <= base_->NombreTables(); ++i)
+    if (base_->Table(i) == avant) place = i;
+  ASSERT_EQ(place, 144);
   EXPECT_EQ(avant->TailleDeclaree(), 32u);
   EXPECT_FALSE(avant->SurApresLectureArticle);
+  // Merge phases added since are kept by a declaration again.
+  avant->ModesDeFusion.Inclure(0);
 
   Version::VersionBase = Version::Creer("ZEM", 10, 9, 9, 9);
-  Unite().Declarer();
+  Personnes::DeclarerTablePersonne();
   TNetXi* ancienne = Unite().TableXi();
   EXPECT_EQ(ancienne, avant);
   EXPECT_EQ(base_->Table(place), ancienne);  // same place in the list
   EXPECT_EQ(ancienne->TailleDeclaree(), 24u);
   ASSERT_TRUE(ancienne->SurApresLectureArticle);
+  EXPECT_TRUE(ancienne->ModesDeFusion.Contient(0));
 
   // A file record of that layout: its longer name cut, the age it lacked.
   std::uint8_t fichier[24] = {11,  0,   0,   0,   12,  'B', 'e', 'a', 'u', 'c', 'h', 'a',
@@ -506,10 +823,11 @@ TEST_F(CadreDesTables, ADeclarationChoosesTheLayoutOfTheVersionAndReplacesTheWho
 
   // Declared again for the current version: nothing of the old layout left.
   Version::VersionBase = Version::Creer("ZEM", 11, 0, 0, 0);
-  Unite().Declarer();
+  Personnes::DeclarerTablePersonne();
   EXPECT_EQ(Unite().TableXi()->TailleDeclaree(), 32u);
   EXPECT_FALSE(Unite().TableXi()->SurApresLectureArticle);
-  EXPECT_EQ(base_->NombreTables(), place);
+  EXPECT_TRUE(Unite().TableXi()->ModesDeFusion.Contient(0));
+  EXPECT_EQ(base_->NombreTables(), 145);
 }
 
 TEST_F(CadreDesTables, ARecordReferringToARecordThatIsGoneIsLeftOutOfTheRead) {
@@ -545,41 +863,142 @@ TEST_F(CadreDesTables, AnOldFormatRecordTakesANewIdentAndRecordsItsPlace) {
   WinTranslation::Liberer();
 }
 
+TEST_F(CadreDesTables, AnOldLayoutTranslatesPlacesAndStandsForSeveralRecords) {
+  Version::VersionBase = Version::Creer("ZEM", 9, 5, 0, 0);
+  // The old sections read before: the persons (Dupont second, Martin third)
+  // and the fixed list of civilities.
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(Unite().Handle(), 2, dupont_);
+  WinTranslation::MemoriserCorrespondance(Unite().Handle(), 3, martin_);
+  WinCivilite::CreerCivilitesAvantVersion10();
+  const std::uint8_t anciens[] = {
+      2, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,  // Dupont, three times
+      9, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,  // a person the old file did not hold: left out
+      4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // the fourth civility, once
+  };
+  const std::string nom = Fichier("ancien.bin");
+  {
+    TFluxFichier f;
+    ASSERT_TRUE(f.Ouvrir(nom, TModeFlux::Creation));
+    f.Ecrire(anciens, sizeof anciens);
+    f.Fermer();
+  }
+  TFluxFichier flux;
+  ASSERT_TRUE(flux.Ouvrir(nom, TModeFlux::Lecture));
+  Liens::LireLiensAncienFormat(flux, 3, true);
+  ASSERT_EQ(Liens::NombreDeLiens(), 4u);
+  for (std::uint32_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(Liens::Article(n).Ressource, dupont_);
+    EXPECT_EQ(Liens::Article(n).Genre, 0);
+    EXPECT_TRUE(Liens::Article(n).Actif);
+    EXPECT_EQ(Liens::IdentLien(n), n);
+  }
+  EXPECT_EQ(Liens::Article(4).Ressource, mme_);
+  EXPECT_EQ(Liens::Article(4).Genre, 1);
+  // Each place stands for the first record made of it.
+  for (const auto& [place, numero] : {std::pair{1u, 1u}, std::pair{3u, 4u}}) {
+    std::uint32_t r = place;
+    ASSERT_TRUE(WinTranslation::TraduireReference(r, Liens::Unite().Handle()));
+    EXPECT_EQ(r, numero);
+  }
+  // A file that ends in the middle of the table: the read error, naming it.
+  try {
+    Liens::LireLiensAncienFormat(flux, 1, true);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadZemError& e) {
+    EXPECT_EQ(std::string(e.what()), "Le fichier s'arrête au milieu de la table LIEN.");
+  }
+  // A record standing for more records than a resource can hold: damaged.
+  {
+    const std::uint8_t trop[] = {2, 0, 0, 0, 0, 0, 0, 0, 0x31, 0x75, 0, 0};  // 30001
+    TFluxFichier f;
+    ASSERT_TRUE(f.Ouvrir(Fichier("trop.bin"), TModeFlux::Creation));
+    f.Ecrire(trop, sizeof trop);
+    f.Fermer();
+  }
+  TFluxFichier endommage;
+  ASSERT_TRUE(endommage.Ouvrir(Fichier("trop.bin"), TModeFlux::Lecture));
+  try {
+    Liens::LireLiensAncienFormat(endommage, 1, true);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadZemError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Un enregistrement de la table LIEN tient lieu de 30001 enregistrements : le "
+              "fichier est endommagé.");
+  }
+  EXPECT_EQ(Liens::NombreDeLiens(), 4u);
+}
+
 TEST(DescriptionsDeTables, AFaultInADescriptionIsAFaultOfTheProgram) {
-  const auto sansIdent = [] {
-    TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
-    t.Disposition(16).Champ(&TPersonne::Nom, 4);
+  using TDesc = TDescripteur<TPersonne>;
+  const auto essai = [](void (*ecrire)(TDesc&)) {
+    TDesc t("X", 1, "X", "X", "le x");
+    ecrire(t);
     return std::move(t).Description();
   };
-  EXPECT_THROW(TUniteTable u(sansIdent()), std::logic_error);
-  const auto superposes = [] {
-    TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
-    t.Disposition(16).Champ(&TPersonne::Ident, 0).Champ(&TPersonne::Nom, 2);
-    return std::move(t).Description();
+  struct Cas {
+    const char* nom;
+    void (*ecrire)(TDesc&);
   };
-  EXPECT_THROW(TUniteTable u(superposes()), std::logic_error);
-  const auto horsEnregistrement = [] {
-    TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
-    t.Disposition(12).Champ(&TPersonne::Ident, 0).Champ(&TPersonne::Nom, 4);
-    return std::move(t).Description();
+  const Cas cas[] = {
+      {"a layout without Ident", [](TDesc& t) { t.Disposition(16).Champ(&TPersonne::Nom, 4); }},
+      {"fields over the same bytes",
+       [](TDesc& t) { t.Disposition(16).Champ(&TPersonne::Ident, 0).Champ(&TPersonne::Nom, 2); }},
+      {"a field past the record",
+       [](TDesc& t) { t.Disposition(12).Champ(&TPersonne::Ident, 0).Champ(&TPersonne::Nom, 4); }},
+      {"older layouts out of order",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Disposition(8, AvantVersion(12)).Champ(&TPersonne::Ident, 0);
+         t.Disposition(8, AvantVersion(11)).Champ(&TPersonne::Ident, 0);
+       }},
+      {"an index numbered out of its place",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Index(4, true).Segment(&TPersonne::Nom, Comparai::ComparaisonString);
+       }},
+      {"dump fields with a gap",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Decrire(3, "Nom", &TPersonne::Nom).Decrire(5, "Age", &TPersonne::Age);
+       }},
+      {"a dump field given twice",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Decrire(3, "Nom", &TPersonne::Nom).Decrire(3, "Age", &TPersonne::Age);
+       }},
+      {"a setter of an odd number",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Modificateur(3, &TPersonne::Age);
+       }},
+      {"a reference emptied where it may not be",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Modificateur(2, &TPersonne::Civilite);
+         t.Reference(&TPersonne::Civilite, "NumeroCivilite", "CIVILITE",
+                     {.Champ = 2, .Suppression = TSuppression::Vider});
+       }},
+      {"a reference reset without a setter",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Reference(&TPersonne::Parrain, "NumeroParrain", "PERSONNE",
+                     {.PeutEtreVide = true, .Suppression = TSuppression::RetablirParDefaut});
+       }},
+      {"a field of the old format in a layout of the base file",
+       [](TDesc& t) { t.Disposition(8).Champ(&TPersonne::Ident, 0).Repetition(4); }},
+      {"a reference by Ident in the old format",
+       [](TDesc& t) {
+         t.Disposition(8).Champ(&TPersonne::Ident, 0);
+         t.Reference(&TPersonne::Parrain, "NumeroParrain", "PERSONNE", {.PeutEtreVide = true});
+         t.DispositionAncienFormat(8, AvantVersion(10)).Champ(&TPersonne::Parrain, 0);
+         t.DispositionCourante().Champs.back().Genre = TGenreCodec::Reference;
+       }},
   };
-  EXPECT_THROW(TUniteTable u(horsEnregistrement()), std::logic_error);
-  const auto referenceNonDeclaree = [] {
-    TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
-    t.Disposition(8).Champ(&TPersonne::Ident, 0).Champ(&TPersonne::Civilite, 4);
-    auto d = std::move(t).Description();
-    d.Dispositions[0].Champs[1].Genre = TGenreCodec::Reference;
-    return d;
-  };
-  EXPECT_THROW(TUniteTable u(referenceNonDeclaree()), std::logic_error);
-  const auto bornesDansLeDesordre = [] {
-    TDescripteur<TPersonne> t("X", 1, "X", "X", "le x");
-    t.Disposition(8).Champ(&TPersonne::Ident, 0);
-    t.Disposition(8, AvantVersion(12)).Champ(&TPersonne::Ident, 0);
-    t.Disposition(8, AvantVersion(11)).Champ(&TPersonne::Ident, 0);
-    return std::move(t).Description();
-  };
-  EXPECT_THROW(TUniteTable u(bornesDansLeDesordre()), std::logic_error);
+  for (const Cas& c : cas) EXPECT_THROW(TUniteTable u(essai(c.ecrire)), std::logic_error) << c.nom;
+  // A second unit of a name already registered.
+  Personnes::Unite();
+  EXPECT_THROW(TUniteTable u(DescriptionBrute("personne", 8)), std::logic_error);
 }
 
 // ---- Merge
@@ -598,12 +1017,10 @@ class FusionDesTables : public CadreDesTables {
     sourceJean_ = Personnes::Creer("Jean", abbe_, sourceDupont_, 60);
     sourceZoe_ = Personnes::Creer("Zoe", mme, 0, 10);
     sourceYves_ = Personnes::Creer("Yves", mme, 0, 12);
-    ASSERT_TRUE(Unite().AppliquerA(sourceZoe_, [this] {
-      return Unite().ModifierReferenceCourante(Personnes::ChampParrain, &TPersonne::Parrain,
-                                               sourceYves_);
-    }));
+    ASSERT_TRUE(Unite().Modifier(sourceZoe_, Personnes::ChampParrain, sourceYves_));
+    // Links of the abbé, of Jean, and of a genre that names no table.
+    sourceLiens_ = {Liens::Creer(1, abbe_), Liens::Creer(0, sourceJean_), Liens::Creer(7, 1)};
     NetBase::BaseCourante = 0;
-    WinTranslation::Creer();
   }
   void TearDown() override {
     NetBase::BaseCourante = 0;
@@ -611,10 +1028,16 @@ class FusionDesTables : public CadreDesTables {
     CadreDesTables::TearDown();
   }
   std::uint32_t abbe_ = 0, sourceDupont_ = 0, sourceJean_ = 0, sourceZoe_ = 0, sourceYves_ = 0;
+  std::vector<std::uint32_t> sourceLiens_;
 };
 
 TEST_F(FusionDesTables, AKeyAlreadyThereStandsForTheSourceRecordAndTheOthersAreCopied) {
+  // A pair left from an earlier merge: the merge starts afresh without it.
+  WinTranslation::Creer();
+  WinTranslation::MemoriserCorrespondance(WinCivilite::Unite().Handle(), 77, 1);
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  std::uint32_t ancienne = 77;
+  EXPECT_FALSE(WinTranslation::TraduireReference(ancienne, WinCivilite::Unite().Handle()));
   EXPECT_EQ(NetBase::BaseCourante, 0);
   // The civilities: the five of every base found again, the abbé copied.
   EXPECT_EQ(WinCivilite::NombreDeCivilites(), 6u);
@@ -648,10 +1071,28 @@ TEST_F(FusionDesTables, AKeyAlreadyThereStandsForTheSourceRecordAndTheOthersAreC
   EXPECT_EQ(j.Position, 0);
   r = sourceZoe_;
   EXPECT_FALSE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  // The links follow the tables of their genres; the one of a genre that
+  // names no table is left out.
+  ASSERT_EQ(Liens::NombreDeLiens(), 2u);
+  EXPECT_EQ(Liens::Article(1).Genre, 1);
+  EXPECT_EQ(Liens::Article(1).Ressource, abbe);
+  EXPECT_EQ(Liens::Article(2).Genre, 0);
+  EXPECT_EQ(Liens::Article(2).Ressource, jean);
+  r = sourceLiens_[2];
+  EXPECT_FALSE(WinTranslation::TraduireReference(r, Liens::Unite().Handle()));
   // The source base is as it was.
   NetBase::BaseCourante = 1;
   EXPECT_EQ(Noms(), (std::vector<std::string>{"", "DUPONT", "Jean", "Zoe", "Yves"}));
+  EXPECT_EQ(Liens::NombreDeLiens(), 3u);
   NetBase::BaseCourante = 0;
+}
+
+TEST_F(FusionDesTables, TheCorrespondencesOfAMergeGoWithTheTablesOfTheBase) {
+  EXPECT_FALSE(WinTranslation::Existe());
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_TRUE(WinTranslation::Existe());  // for what runs after the merge
+  bases_.Nouvelle(0);
+  EXPECT_FALSE(WinTranslation::Existe());
 }
 
 TEST_F(FusionDesTables, PhaseZeroCopiesNothing) {

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "ParametresDeTest.h"
 #include "framework/TexteLocale.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCivilite.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/OctetsFichier.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -159,6 +162,149 @@ TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHol
   InsererBrut("AHE", ArticleBrut(64, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
   EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
+}
+
+// The record size each table is declared with, by the version of the file.
+struct CasDeTaille {
+  TypeVersion version;
+  const char* table;
+  std::uint32_t taille;
+};
+
+TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion) {
+  TNetBase& base = bases_.Nouvelle();
+  const CasDeTaille cas[] = {
+      {V(11, 0, 0, 0), "ETABLISSEMENT", 720}, {V(11, 0, 1, 0), "ETABLISSEMENT", 728},
+      {V(12, 0, 6, 9), "ETABLISSEMENT", 984}, {V(12, 0, 7, 0), "ETABLISSEMENT", 1000},
+      {V(10, 9, 9, 9), "PROFESSEUR", 232},    {V(11, 0, 0, 0), "PROFESSEUR", 640},
+      {V(11, 9, 9, 9), "PROFESSEUR", 640},    {V(12, 0, 0, 0), "PROFESSEUR", 648},
+      {V(12, 0, 1, 9), "ELEVE", 232},         {V(12, 0, 6, 0), "ELEVE", 296},
+      {V(11, 0, 4, 0), "PROFESSEURGEP", 92},  {V(10, 0, 4, 0), "SESSIONRENCONTRE", 56},
+      {V(12, 0, 8, 0), "LettreType", 320},    {V(12, 0, 7, 9), "LettreType", 96},
+      {V(11, 0, 0, 0), "CIVILITE", 12},       {V(9, 0, 0, 0), "CIVILITE", 12},
+  };
+  for (const CasDeTaille& c : cas) {
+    Version::VersionBase = c.version;
+    WinReseau::DeclarerTables();
+    EXPECT_EQ(base.TableParNom(c.table)->TailleDeclaree(), c.taille)
+        << c.table << " " << c.version.Version << "." << c.version.SousVersion << "."
+        << c.version.Release << "." << c.version.SousRelease;
+  }
+}
+
+// A base file made by hand: the prefix, the header of a version, a parameter
+// block, and the headers of every table with the record size given (the
+// current one unless said), every table empty.
+std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
+                                   const std::vector<std::uint8_t>& bloc,
+                                   const std::map<std::string, std::uint32_t>& tailles) {
+  std::vector<std::uint8_t> f(20 + 276, 0);
+  f[0] = 0xED;
+  f[1] = 0xBD;
+  OctetsFichier::Ecrire32(&f[4], 276);
+  OctetsFichier::Ecrire32(&f[8], static_cast<std::uint32_t>(bloc.size()));
+  OctetsFichier::Ecrire32(&f[12], 208);
+  OctetsFichier::Ecrire32(&f[16], 8);
+  OctetsFichier::EcrireTexte(&f[20], ShortString<255>("ZEM"));
+  OctetsFichier::Ecrire32(&f[20 + 256], version.Version);
+  OctetsFichier::Ecrire32(&f[20 + 260], version.SousVersion);
+  OctetsFichier::Ecrire32(&f[20 + 264], version.Release);
+  OctetsFichier::Ecrire32(&f[20 + 268], version.SousRelease);
+  OctetsFichier::Ecrire32(&f[20 + 272], static_cast<std::uint32_t>(WinReseau::Tables().size()));
+  f.insert(f.end(), bloc.begin(), bloc.end());
+  for (const auto& t : WinReseau::Tables()) {
+    std::uint8_t entete[208] = {};
+    OctetsFichier::EcrireTexte(entete, ShortString<128>(t.Nom));
+    const auto autre = tailles.find(t.Nom);
+    OctetsFichier::Ecrire32(entete + 132, autre == tailles.end() ? t.Taille : autre->second);
+    f.insert(f.end(), entete, entete + 208);
+  }
+  return f;
+}
+
+std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
+  const std::size_t debut = 20 + OctetsFichier::Lire32(&f[4]) + OctetsFichier::Lire32(&f[8]);
+  for (std::size_t p = debut; p + 208 <= f.size(); p += 208)
+    if (std::string(reinterpret_cast<const char*>(&f[p + 1]), f[p]) == table)
+      return OctetsFichier::Lire32(&f[p + 132]);
+  return 0;
+}
+
+TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
+  // The record sizes of the files of version 11.0.0.0 that are not the
+  // current ones.
+  const std::map<std::string, std::uint32_t> tailles11 = {
+      {"ETABLISSEMENT", 720},
+      {"MODALITEGEP", 8},
+      {"PROFESSEURGEP", 88},
+      {"DIVISIONGEP", 48},
+      {"GROUPEGEP", 44},
+      {"RESPONSABLEGEP", 260},
+      {"ELEVEGEP", 128},
+      {"PROFESSEUR", 640},
+      {"GROUPE", 60},
+      {"SALLE", 36},
+      {"PONDERATION", 8},
+      {"ABSENCE", 28},
+      {"ELEVE", 200},
+      {"RELATIONMATIEREMEF", 56},
+      {"SESSIONCONSEIL", 80},
+      {"PRESIDENTCONSEIL", 28},
+      {"ELEVECONSEIL", 32},
+      {"RESPONSABLE", 240},
+      {"PARENTDELEVECONSEIL", 28},
+      {"AUTREPARTICIPANTCONSEIL", 44},
+      {"SERVICEPREVISIONNEL", 60},
+      {"COURSPREVISIONNEL", 160},
+      {"RELATIONSERVICEREPARTCOURS", 24},
+      {"LettreType", 96},
+  };
+  bases_.Nouvelle();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TAnnexesBloc annexes;
+  annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
+  annexes.Horaires2 = annexes.Horaires1;
+  annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
+  annexes.Assouplissements.assign(196, 0);
+  const TypeVersion onze = V(11, 0, 0, 0);
+  EcrireOctets(Fichier("Onze.ZEM"),
+               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), tailles11));
+  ASSERT_TRUE(bases_.Charger(Fichier("Onze.ZEM"), 1)) << NetBase::Courante()->MessageEchecLecture();
+  EXPECT_EQ(NetBase::Courante()->TableParNom("ETABLISSEMENT")->TailleDeclaree(), 720u);
+  EXPECT_EQ(NetBase::Courante()->TableParNom("PROFESSEUR")->TailleDeclaree(), 640u);
+  // Saved by this program: the current sizes.
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Douze.ZEM")));
+  const std::vector<std::uint8_t> douze = LireOctets(Fichier("Douze.ZEM"));
+  EXPECT_EQ(TailleDansLeFichier(douze, "ETABLISSEMENT"), 1000u);
+  EXPECT_EQ(TailleDansLeFichier(douze, "PROFESSEUR"), 648u);
+  EXPECT_TRUE(bases_.Charger(Fichier("Douze.ZEM"), 2));
+
+  // The same base declaring another size for a table than its version has:
+  // refused, naming the table.
+  std::map<std::string, std::uint32_t> fausses = tailles11;
+  fausses["PROFESSEUR"] = 232;
+  EcrireOctets(Fichier("Fausse.ZEM"),
+               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), fausses));
+  EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
+  EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
+      << NetBase::Courante()->MessageEchecLecture();
+}
+
+TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
+  // Written by a version whose establishments had 984-byte records.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
+  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "ETABLISSEMENT"), 984u);
+  EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
+  InsererBrut("ETABLISSEMENT", ArticleBrut(1000, 1, 3));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
+  EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
+  const std::string message = NetBase::Courante()->MessageEchecLecture();
+  EXPECT_NE(message.find("la table ETABLISSEMENT d'une base de la version 12.0.6.0 ne peut pas "
+                         "encore être lue"),
+            std::string::npos)
+      << message;
 }
 
 TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {

@@ -1,0 +1,304 @@
+// What the frame promises of every table built on it, checked on each table
+// that the declaration of a base builds (and on the frame's test tables), so
+// that a table written later is covered without a line of test code: random
+// records of each of its layouts go from the file to the record and back,
+// its default records refuse to be changed or deleted, an Ident is never
+// given twice, its dump shows every field's value; and the registry of every
+// table holds together (references, cascades, usage bits).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "TablePersonnes.h"
+#include "framework/MethodesChaine.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/WinTraitement.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/OctetsFichier.h"
+#include "support/DossierTemporaire.h"
+
+namespace zem::tests {
+namespace {
+
+std::vector<std::string> TablesConstruites() {
+  std::vector<std::string> noms;
+  for (const auto& t : WinReseau::Tables())
+    if (t.Declarer) noms.emplace_back(t.Nom);
+  noms.emplace_back("PERSONNE");
+  noms.emplace_back("LIEN");
+  return noms;
+}
+
+using Octets = std::vector<std::uint8_t>;
+
+class Conformite : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle();
+    unite_ = UniteTable::Trouver(GetParam());
+    ASSERT_NE(unite_, nullptr) << GetParam();
+    ASSERT_FALSE(unite_->Brute());
+  }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+
+  const TDescriptionTable& D() const { return unite_->Description(); }
+
+  // A random record of a layout in the file's bytes: every field a value of
+  // its kind as a file holds it (a boolean 0 or 1, a string its length and
+  // characters, zeros after), every reference a record of its table (of a
+  // genre whose table has records), or none where it may be empty.
+  Octets Aleatoire(const TDisposition& d) {
+    Octets f(d.Taille, 0);
+    std::uniform_int_distribution<int> octet(0, 255);
+    for (const TCodec& c : d.Champs)
+      for (std::uint32_t e = 0; e < c.Nombre; ++e) {
+        std::uint8_t* p = f.data() + c.Fichier + e * c.TailleFichier;
+        switch (c.Genre) {
+          case TGenreCodec::Entier:
+          case TGenreCodec::Cardinal:
+          case TGenreCodec::Octets: {
+            const std::uint32_t n = std::min(c.TailleFichier, c.TailleMemoire);
+            for (std::uint32_t i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(octet(alea_));
+            // A signed value wider in the file than in memory holds its sign there.
+            if (c.Genre == TGenreCodec::Entier && (p[n - 1] & 0x80))
+              for (std::uint32_t i = n; i < c.TailleFichier; ++i) p[i] = 0xFF;
+            break;
+          }
+          case TGenreCodec::Reel: {
+            const double v = std::uniform_real_distribution<double>(-1e6, 1e6)(alea_);
+            if (c.TailleFichier == 8) {
+              std::uint64_t bits;
+              std::memcpy(&bits, &v, 8);
+              OctetsFichier::Ecrire64(p, bits);
+            } else {
+              const float x = static_cast<float>(v);
+              std::uint32_t bits;
+              std::memcpy(&bits, &x, 4);
+              OctetsFichier::Ecrire32(p, bits);
+            }
+            break;
+          }
+          case TGenreCodec::Booleen:
+            p[0] = static_cast<std::uint8_t>(octet(alea_) % 2);
+            break;
+          case TGenreCodec::Chaine: {
+            const int capacite = static_cast<int>(std::min(c.TailleFichier, c.TailleMemoire)) - 1;
+            const int n = std::uniform_int_distribution<int>(0, capacite)(alea_);
+            p[0] = static_cast<std::uint8_t>(n);
+            for (int i = 1; i <= n; ++i)
+              p[i] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>('a', 'z')(alea_));
+            break;
+          }
+          default:
+            break;
+        }
+      }
+    for (const TCodec& c : d.Champs) {
+      if (c.Genre != TGenreCodec::Reference) continue;
+      const TReferenceTable& r = *unite_->ReferenceEn(c.Memoire);
+      std::vector<std::size_t> rangs;
+      for (std::size_t i = 0; i < r.Cibles.size(); ++i)
+        if (TUniteTable* cible = r.Cibles[i].Unite(); cible && cible->Nombre() > 0)
+          rangs.push_back(i);
+      std::uint32_t ident = 0;
+      const std::size_t rang =
+          rangs.empty()
+              ? 0
+              : rangs[std::uniform_int_distribution<std::size_t>(0, rangs.size() - 1)(alea_)];
+      if (r.Genre >= 0)
+        for (const TCodec& g : d.Champs)
+          if (g.Memoire == static_cast<std::uint32_t>(r.Genre))
+            OctetsFichier::EcrireEntier(f.data() + g.Fichier, g.TailleFichier, rang);
+      if (!rangs.empty() && !(r.PeutEtreVide && octet(alea_) % 4 == 0)) {
+        TUniteTable* cible = r.Cibles[rang].Unite();
+        std::vector<std::uint32_t> idents;
+        cible->Parcourir(0, [&] {
+          idents.push_back(cible->Ident(cible->NumeroCourant()));
+          return false;
+        });
+        ident = idents[std::uniform_int_distribution<std::size_t>(0, idents.size() - 1)(alea_)];
+      }
+      OctetsFichier::EcrireEntier(f.data() + c.Fichier, c.TailleFichier, ident);
+    }
+    return f;
+  }
+
+  // The memory bytes the codecs of a layout give a value.
+  static Octets Couverts(const TDisposition& d, const Octets& article) {
+    Octets r(article.size(), 0);
+    for (const TCodec& c : d.Champs)
+      if (c.Genre != TGenreCodec::Repetition && c.Genre != TGenreCodec::Zeros)
+        std::memcpy(r.data() + c.Memoire, article.data() + c.Memoire, c.TailleMemoire * c.Nombre);
+    std::memcpy(r.data(), article.data(), 8);  // Position and Ident
+    return r;
+  }
+
+  // A random record taken into the store; 0 when its keys are taken.
+  std::uint32_t Inserer() {
+    for (int essai = 0; essai < 20; ++essai) {
+      Octets f = Aleatoire(D().Dispositions[0]);
+      // Its Ident is the store's to give (a read would raise the counter to it).
+      for (const TCodec& c : D().Dispositions[0].Champs)
+        if (c.Memoire == 4) std::memset(f.data() + c.Fichier, 0, c.TailleFichier);
+      Octets a(D().TailleArticle);
+      if (!unite_->Lire(D().Dispositions[0], f.data(), a.data(), 0, 0)) continue;
+      std::memcpy(unite_->Handle(), a.data(), a.size());
+      if (unite_->InsererCourant()) return unite_->NumeroCourant();
+    }
+    return 0;
+  }
+
+  DossierTemporaire dossier_;
+  BasesDeTest bases_;
+  TUniteTable* unite_ = nullptr;
+  std::mt19937 alea_{20250901};
+};
+
+TEST_P(Conformite, RandomRecordsOfEachLayoutGoToTheRecordAndBack) {
+  for (std::size_t k = 0; k < D().Dispositions.size(); ++k) {
+    const TDisposition& d = D().Dispositions[k];
+    if (d.Illisible) continue;
+    for (int essai = 0; essai < 50; ++essai) {
+      SCOPED_TRACE("disposition " + std::to_string(k) + ", essai " + std::to_string(essai));
+      const Octets f = Aleatoire(d);
+      Octets a1(D().TailleArticle, 0xA5), a2(D().TailleArticle, 0x5A);
+      if (!unite_->Lire(d, f.data(), a1.data(), 0x100, 0)) {
+        // Only a reference whose table a function chooses may refuse it.
+        bool selon = false;
+        for (const TReferenceTable& r : D().References) selon = selon || r.Selon;
+        EXPECT_TRUE(selon);
+        continue;
+      }
+      for (const TCodec& c : d.Champs)
+        if (c.Genre == TGenreCodec::Constante) {
+          Octets attendu(c.TailleMemoire, 0);
+          std::memcpy(attendu.data(), &c.Valeur, std::min<std::size_t>(c.TailleMemoire, 8));
+          EXPECT_EQ(Octets(a1.begin() + c.Memoire, a1.begin() + c.Memoire + c.TailleMemoire),
+                    attendu);
+        }
+      Octets b1(D().Dispositions[0].Taille, 0), b2(D().Dispositions[0].Taille, 0);
+      ASSERT_TRUE(unite_->Ecrire(a1.data(), b1.data(), 0x100, 1));
+      if (k == 0) {
+        EXPECT_EQ(b1, f);  // the current layout: the same bytes
+      }
+      ASSERT_TRUE(unite_->Lire(D().Dispositions[0], b1.data(), a2.data(), 0x100, 0));
+      EXPECT_EQ(Couverts(D().Dispositions[0], a2), Couverts(D().Dispositions[0], a1));
+      ASSERT_TRUE(unite_->Ecrire(a2.data(), b2.data(), 0x100, 1));
+      EXPECT_EQ(b2, b1);
+    }
+  }
+}
+
+TEST_P(Conformite, DefaultRecordsRefuseToBeChangedOrDeleted) {
+  std::vector<std::uint32_t> parDefaut;
+  unite_->Parcourir(0, [&] {
+    if (unite_->EstParDefaut()) parDefaut.push_back(unite_->NumeroCourant());
+    return false;
+  });
+  if (!D().EstParDefaut) {
+    EXPECT_TRUE(parDefaut.empty());
+  }
+  for (std::uint32_t n : parDefaut) {
+    EXPECT_FALSE(unite_->Supprimer(n, false)) << n;
+    EXPECT_TRUE(unite_->Existe(n)) << n;
+    for (const TModificateur& m : D().Modificateurs) {
+      if (m.ModifiableParDefaut) continue;
+      EXPECT_FALSE(unite_->AppliquerA(
+          n, [&] { return unite_->ModifierCourant(m.Numero, {}, [](void*) {}); }))
+          << n << " " << int{m.Numero};
+    }
+  }
+  EXPECT_TRUE(unite_->VerifierParDefaut(false, false));
+}
+
+TEST_P(Conformite, AnIdentIsNeverGivenTwice) {
+  std::vector<std::uint32_t> numeros;
+  for (int i = 0; i < 3; ++i)
+    if (const std::uint32_t n = Inserer()) numeros.push_back(n);
+  ASSERT_FALSE(numeros.empty());
+  const std::uint32_t dernier = unite_->DernierIdent();
+  ASSERT_EQ(unite_->Ident(numeros.back()), dernier);
+  ASSERT_TRUE(unite_->Supprimer(numeros.back(), true));
+  const std::uint32_t apres = Inserer();
+  ASSERT_NE(apres, 0u);
+  EXPECT_EQ(unite_->Ident(apres), dernier + 1);
+  // Saved and read back: the counter with it.
+  ASSERT_TRUE(bases_.Enregistrer(dossier_.fichier("Idents.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier_.fichier("Idents.ZEM")));
+  EXPECT_EQ(unite_->DernierIdent(), dernier + 1);
+  const std::uint32_t relu = Inserer();
+  ASSERT_NE(relu, 0u);
+  EXPECT_EQ(unite_->Ident(relu), dernier + 2);
+}
+
+TEST_P(Conformite, TheDumpShowsEveryFieldsValue) {
+  const std::uint32_t n = Inserer();
+  ASSERT_NE(n, 0u);
+  TEnsembleChamps tous;
+  for (int i = 0; i < static_cast<int>(D().Champs.size()) + 3; ++i) tous.Inclure(i);
+  const std::string dump = unite_->Decrire(n, tous, "", 0, false, false);
+  ASSERT_TRUE(unite_->AllerA(n));
+  const auto* a = static_cast<const std::uint8_t*>(unite_->Handle());
+  EXPECT_EQ(dump.find(D().Mot + " : N°" + std::to_string(n) + ";"), 0u) << dump;
+  for (const TChampDecrit& c : D().Champs) {
+    const std::uint8_t* m = a + c.Memoire;
+    std::uint64_t valeur = 0;
+    std::memcpy(&valeur, m, std::min<std::size_t>(c.Taille, 8));
+    const auto signe = [&] {
+      const unsigned bits = 8 * c.Taille;
+      if (bits >= 64) return static_cast<std::int64_t>(valeur);
+      const std::uint64_t s = std::uint64_t{1} << (bits - 1);
+      return static_cast<std::int64_t>(((valeur & ((s << 1) - 1)) ^ s) - s);
+    };
+    std::string attendu;
+    switch (c.Genre) {
+      case TGenreAffichage::Chaine:
+        attendu = "'" + std::string(reinterpret_cast<const char*>(m + 1), m[0]) + "'";
+        break;
+      case TGenreAffichage::Entier:
+      case TGenreAffichage::Reference:
+        attendu = std::to_string(c.Genre == TGenreAffichage::Reference ? valeur : signe());
+        break;
+      case TGenreAffichage::Cardinal:
+        attendu = std::to_string(valeur);
+        break;
+      case TGenreAffichage::Booleen:
+        attendu = Traduction::Traduire(valeur ? "WinConst/Vrai" : "WinConst/Faux");
+        break;
+      case TGenreAffichage::VraiFaux:
+        attendu = TMethodesConversionChaine::BooleenEnChaine(valeur != 0);
+        break;
+      case TGenreAffichage::Duree:
+        attendu = TCustomTime::DureeEnChaine(static_cast<std::int32_t>(signe()), false,
+                                             !Times::Reglages().SaisieEnMinutes);
+        break;
+      case TGenreAffichage::Texte:
+        attendu = c.Texte(a);
+        break;
+    }
+    EXPECT_NE(dump.find(" " + c.Nom + " = " + attendu + ";"), std::string::npos)
+        << c.Nom << " in " << dump;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Conformite, ::testing::ValuesIn(TablesConstruites()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+TEST(Registre, EveryReferenceOfEveryTableIsCovered) {
+  BasesDeTest bases;
+  bases.Nouvelle();
+  for (const std::string& nom : TablesConstruites())
+    EXPECT_NE(UniteTable::Trouver(nom), nullptr) << nom;
+  EXPECT_EQ(UniteTable::VerifierRegistre(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zem::tests
