@@ -4,6 +4,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "framework/Traduction.h"
 #include "store/Comparai.h"
@@ -21,6 +22,19 @@ const Traduction::TTexte Textes[] = {
 };
 
 using namespace OctetsFichier;
+
+// A group in the stream: 72 bytes.
+const std::vector<TCodec>& ChampsFlux() {
+  static const std::vector<TCodec> champs = {
+      Champ(&TypeGroupeUtilisateurs::Ident, 0),
+      Champ(&TypeGroupeUtilisateurs::Nom, 4),
+      Champ(&TypeGroupeUtilisateurs::Genre, 37),
+      Champ(&TypeGroupeUtilisateurs::Droits, 38),
+  };
+  return champs;
+}
+
+std::uint8_t* Octets(TypeGroupeUtilisateurs* g) { return reinterpret_cast<std::uint8_t*>(g); }
 
 // The administration group: created, then given its kind.
 bool CreerGroupeAdministration() {
@@ -110,17 +124,12 @@ void LireArticlesGroupes(std::istream& flux, std::int32_t version, std::uint32_t
   // The count comes from the stream: the stream's end stops the loop.
   for (std::uint32_t i = 0; i < nombre; ++i) {
     if (LireOctets(flux, o, sizeof o) != sizeof o) break;
-    const std::uint32_t ident = Lire32(o);
-    const ShortString<32> nom = LireTexte<32>(o + 4);
-    if (ident == 0 || nom.empty()) continue;
     InitialiserGroupe();
-    Groupes->Ident = ident;
-    Groupes->Nom = nom;
-    Groupes->Genre = o[37];
-    std::memcpy(Groupes->Droits.Octets.data(), o + 38, Groupes->Droits.Octets.size());
+    DecoderChamps(ChampsFlux(), o, Octets(Groupes));
+    if (Groupes->Ident == 0 || Groupes->Nom.empty()) continue;
     if (version != VersionFlux && conversion) conversion(version, Groupes->Droits);
     // A counter behind the Idents read would give an Ident twice.
-    DernierIdent = std::max(DernierIdent, ident);
+    DernierIdent = std::max(DernierIdent, Groupes->Ident);
     Xi::Inserer(Groupes);
   }
 }
@@ -150,10 +159,7 @@ void EcrireGroupes(std::ostream& flux) {
   Ecrire32Flux(flux, DernierIdent);
   for (bool ok = Xi::Premier(Groupes, 0); ok; ok = Xi::Suivant(Groupes, 0)) {
     std::uint8_t o[TailleArticleFlux] = {};
-    Ecrire32(o, Groupes->Ident);
-    EcrireTexte(o + 4, Groupes->Nom);
-    o[37] = Groupes->Genre;
-    std::memcpy(o + 38, Groupes->Droits.Octets.data(), Groupes->Droits.Octets.size());
+    EncoderChamps(ChampsFlux(), Octets(Groupes), o);
     flux.write(reinterpret_cast<const char*>(o), sizeof o);
   }
   Ecrire32Flux(flux, 666);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "framework/Traduction.h"
 #include "store/AffectationUtilisateur.h"
@@ -23,6 +24,38 @@ const Traduction::TTexte Textes[] = {
 };
 
 using namespace OctetsFichier;
+
+// A user in the stream: 112 bytes (80 in streams of version 1, which have no
+// login of their own: it is the code). The password's 16 coded bytes, at
+// their own offset, go to and from its object.
+struct TDispositionFlux {
+  std::size_t Taille;
+  std::size_t MotDePasse;
+  std::vector<TCodec> Champs;
+};
+
+const TDispositionFlux& DispositionFlux() {
+  static const TDispositionFlux d{
+      TailleArticleFlux,
+      72,
+      {Champ(&TypeUtilisateur::Ident, 0), Champ(&TypeUtilisateur::Nom, 4),
+       Champ(&TypeUtilisateur::Code, 37), Champ(&TypeUtilisateur::Identifiant, 41),
+       Champ(&TypeUtilisateur::Superviseur, 88), Champ(&TypeUtilisateur::Categorie, 89),
+       Champ(&TypeUtilisateur::Actif, 110)}};
+  return d;
+}
+
+const TDispositionFlux& DispositionFluxVersion1() {
+  static const TDispositionFlux d{
+      TailleArticleFluxVersion1,
+      41,
+      {Champ(&TypeUtilisateur::Ident, 0), Champ(&TypeUtilisateur::Nom, 4),
+       Champ(&TypeUtilisateur::Code, 37), Champ(&TypeUtilisateur::Superviseur, 57),
+       Champ(&TypeUtilisateur::Categorie, 58), Champ(&TypeUtilisateur::Actif, 79)}};
+  return d;
+}
+
+std::uint8_t* Octets(TypeUtilisateur* u) { return reinterpret_cast<std::uint8_t*>(u); }
 
 // A clear password is wiped from memory once compared.
 void Effacer(std::string& clair) {
@@ -275,46 +308,29 @@ std::uint8_t GenreGroupeUtilisateurCourant(std::uint32_t profil) {
 
 void LireArticlesUtilisateurs(std::istream& flux, std::int32_t version, std::uint32_t nombre) {
   if (!Utilisateurs) return;
-  std::size_t taille = 0;
+  const TDispositionFlux* disposition = nullptr;
   if (version == 1)
-    taille = TailleArticleFluxVersion1;
+    disposition = &DispositionFluxVersion1();
   else if (version == 2 || version == 7)
-    taille = TailleArticleFlux;
-  if (taille == 0) return;
+    disposition = &DispositionFlux();
+  if (!disposition) return;
   std::uint8_t o[TailleArticleFlux];
   // The count comes from the stream: it bounds the loop, the stream's end stops it.
   for (std::uint32_t i = 0; i < nombre; ++i) {
-    if (LireOctets(flux, o, taille) != taille) break;
-    const std::uint32_t ident = Lire32(o);
-    const ShortString<3> code = LireTexte<3>(o + 37);
-    if (ident == 0 || code.empty()) continue;
+    if (LireOctets(flux, o, disposition->Taille) != disposition->Taille) break;
     InitialiserUtilisateur();
     TypeUtilisateur& u = *Utilisateurs;
-    u.Ident = ident;
-    u.Nom = LireTexte<32>(o + 4);
-    u.Code = code;
-    const std::uint8_t* motDePasse;
-    if (version == 1) {
-      u.Identifiant = code.vue();
-      motDePasse = o + 41;
-      u.Superviseur = o[57];
-      u.Categorie = LireTexte<20>(o + 58);
-      u.Actif = o[79];
-    } else {
-      u.Identifiant = LireTexte<30>(o + 41);
-      motDePasse = o + 72;
-      u.Superviseur = o[88];
-      u.Categorie = LireTexte<20>(o + 89);
-      u.Actif = o[110];
-    }
+    DecoderChamps(disposition->Champs, o, Octets(Utilisateurs));
+    if (u.Ident == 0 || u.Code.empty()) continue;
+    if (version == 1) u.Identifiant = u.Code.vue();
     u.MotDePasse = new TMotDePasse();
-    u.MotDePasse->SetCodeDepuisTampon(motDePasse);
-    if (code.vue() == "SPR") {
+    u.MotDePasse->SetCodeDepuisTampon(o + disposition->MotDePasse);
+    if (u.Code.vue() == "SPR") {
       u.Nom = NomTraduit("UtilisateurSupConstSuperviseur");
       u.Actif = 1;
     }
     // A counter behind the Idents read would give an Ident twice.
-    DernierIdent = std::max(DernierIdent, ident);
+    DernierIdent = std::max(DernierIdent, u.Ident);
     TMotDePasse* m = u.MotDePasse;
     if (!Xi::Inserer(Utilisateurs)) {
       delete m;
@@ -348,18 +364,13 @@ void EcrireUtilisateurs(std::ostream& flux) {
   Ecrire32Flux(flux, DernierIdent);
   for (bool ok = Xi::Premier(Utilisateurs, 0); ok; ok = Xi::Suivant(Utilisateurs, 0)) {
     const TypeUtilisateur& u = *Utilisateurs;
+    const TDispositionFlux& d = DispositionFlux();
     std::uint8_t o[TailleArticleFlux] = {};
-    Ecrire32(o, u.Ident);
-    EcrireTexte(o + 4, u.Nom);
-    EcrireTexte(o + 37, u.Code);
-    EcrireTexte(o + 41, u.Identifiant);
+    EncoderChamps(d.Champs, Octets(Utilisateurs), o);
     if (u.MotDePasse) {
       const std::string& code = u.MotDePasse->Code();
-      std::memcpy(o + 72, code.data(), std::min<std::size_t>(code.size(), 16));
+      std::memcpy(o + d.MotDePasse, code.data(), std::min<std::size_t>(code.size(), 16));
     }
-    o[88] = u.Superviseur;
-    EcrireTexte(o + 89, u.Categorie);
-    o[110] = u.Actif;
     flux.write(reinterpret_cast<const char*>(o), sizeof o);
   }
   Ecrire32Flux(flux, MarqueFin);

@@ -71,38 +71,32 @@ TSauvegarde& Sauvegarde() {
 
 // ---------------------------------------------------------------------------
 // Field codecs of the pieces
+//
+// A codec of a piece is written at its offset in the record; the piece's
+// own offset is taken off its file offset once the list is made.
 
-enum class TGenre : std::uint8_t {
-  Octet,   // Nombre bytes
-  Mot,     // Nombre 16-bit integers
-  Entier,  // Nombre 32-bit integers
-  Reel,    // Nombre 8-byte reals
-  Texte,   // a counted text of Nombre bytes (length byte and Nombre - 1 characters)
-  Zeros,   // Nombre reserved bytes: written as zeros, cleared when read
-};
-
-struct TChamp {
-  TGenre Genre;
-  std::uint16_t Decalage;  // in the record
-  std::uint16_t Nombre;
-};
+// Nombre bytes as they stand.
+TCodec O(std::uint16_t d, std::uint16_t n = 1) { return {TGenreCodec::Octets, d, n, d, n, 1, 0}; }
+// Nombre 16-bit integers.
+TCodec W(std::uint16_t d, std::uint16_t n = 1) { return {TGenreCodec::Cardinal, d, 2, d, 2, n, 0}; }
+// Nombre 32-bit integers.
+TCodec E(std::uint16_t d, std::uint16_t n = 1) { return {TGenreCodec::Cardinal, d, 4, d, 4, n, 0}; }
+// Nombre 8-byte reals.
+TCodec R(std::uint16_t d, std::uint16_t n = 1) { return {TGenreCodec::Reel, d, 8, d, 8, n, 0}; }
+// A counted text of n bytes (length byte and n - 1 characters).
+TCodec T(std::uint16_t d, std::uint16_t n) { return {TGenreCodec::Chaine, d, n, d, n, 1, 0}; }
+// n reserved bytes: written as zeros, cleared when read.
+TCodec Z(std::uint16_t d, std::uint16_t n) { return {TGenreCodec::Zeros, d, n, d, n, 1, 0}; }
 
 struct TMorceau {
   int Numero;
   std::uint16_t Decalage;
   std::uint16_t Taille;
-  std::vector<TChamp> Champs;
+  std::vector<TCodec> Champs;
 };
 
-constexpr TChamp O(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Octet, d, n}; }
-constexpr TChamp W(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Mot, d, n}; }
-constexpr TChamp E(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Entier, d, n}; }
-constexpr TChamp R(std::uint16_t d, std::uint16_t n = 1) { return {TGenre::Reel, d, n}; }
-constexpr TChamp T(std::uint16_t d, std::uint16_t n) { return {TGenre::Texte, d, n}; }
-constexpr TChamp Z(std::uint16_t d, std::uint16_t n) { return {TGenre::Zeros, d, n}; }
-
-std::vector<TChamp> ChampsDemiPension() {
-  std::vector<TChamp> c = {O(496, 2), Z(498, 2), E(500, 2)};
+std::vector<TCodec> ChampsDemiPension() {
+  std::vector<TCodec> c = {O(496, 2), Z(498, 2), E(500, 2)};
   for (std::uint16_t s = 0; s < 4; ++s) {
     const auto d = static_cast<std::uint16_t>(508 + s * sizeof(TServiceDemiPension));
     c.push_back(E(d, 3 + 52 * 7));
@@ -112,8 +106,8 @@ std::vector<TChamp> ChampsDemiPension() {
   return c;
 }
 
-std::vector<TChamp> ChampsExtractions() {
-  std::vector<TChamp> c;
+std::vector<TCodec> ChampsExtractions() {
+  std::vector<TCodec> c;
   for (std::uint16_t i = 0; i < 7; ++i)
     c.push_back(T(static_cast<std::uint16_t>(6748 + 31 * i), 31));
   return c;
@@ -123,70 +117,75 @@ std::vector<TChamp> ChampsExtractions() {
 // others — passwords, rights, options word, relaxation set, arrays, text and
 // logo — have their own code below).
 const std::vector<TMorceau>& Morceaux() {
-  static const std::vector<TMorceau> morceaux = {
-      {1, 272, 1, {O(272)}},
-      {2, 280, 16, {Z(280, 16)}},
-      {7, 384, 1, {O(384)}},
-      {8, 388, 28, {Z(388, 28)}},
-      {9, 416, 1, {Z(416, 1)}},
-      {10, 420, 4, {E(420)}},
-      {11, 424, 4, {E(424)}},
-      {12, 428, 4, {E(428)}},
-      {13, 432, 4, {E(432)}},
-      {14, 436, 4, {E(436)}},
-      {15, 440, 8, {R(440)}},
-      {16, 448, 8, {R(448)}},
-      {17, 471, 7, {O(471, 7)}},
-      {18, 478, 16, {O(478, 16)}},
-      {19, 496, 5900, ChampsDemiPension()},
-      {20, 6396, 7, {O(6396, 7)}},
-      {21, 6403, 4, {O(6403, 4)}},
-      {22,
-       6408,
-       40,
-       {O(6408), Z(6409, 3), O(6412), Z(6413, 3), E(6416), O(6420), Z(6421, 3), E(6424), O(6428),
-        Z(6429, 3), E(6432, 4)}},
-      {23, 6448, 4, {Z(6448, 4)}},
-      {24, 6452, 21, {O(6452, 21)}},
-      {25, 6476, 16, {E(6476, 4)}},
-      {26, 6492, 1, {O(6492)}},
-      {27, 6496, 44, {E(6496, 11)}},
-      {28, 6540, 108, {Z(6540, 108)}},
-      {29, 6648, 1, {O(6648)}},
-      {30, 6649, 1, {O(6649)}},
-      {31, 6650, 1, {O(6650)}},
-      {32, 6652, 16, {E(6652, 4)}},
-      {33, 6668, 1, {O(6668)}},
-      {34, 6669, 1, {O(6669)}},
-      {35, 6670, 1, {O(6670)}},
-      {38, 6684, 1, {O(6684)}},
-      {39, 6685, 1, {O(6685)}},
-      {40, 6686, 1, {O(6686)}},
-      {41, 6688, 4, {E(6688)}},
-      {42, 6692, 1, {O(6692)}},
-      {43, 6693, 1, {O(6693)}},
-      {44, 6694, 1, {Z(6694, 1)}},
-      {45, 6695, 1, {O(6695)}},
-      {46, 6696, 4, {E(6696)}},
-      {47, 6700, 4, {E(6700)}},
-      {48, 6704, 4, {E(6704)}},
-      {49, 6708, 4, {E(6708)}},
-      {50, 6712, 8, {O(6712, 2), Z(6714, 2), E(6716)}},
-      {51, 6720, 4, {E(6720)}},
-      {52, 6724, 1, {O(6724)}},
-      {53, 6725, 1, {O(6725)}},
-      {54, 6726, 11, {T(6726, 11)}},
-      {55, 6737, 11, {T(6737, 11)}},
-      {56, 6748, 217, ChampsExtractions()},
-      {60, 6980, 4, {O(6980), Z(6981, 1), W(6982)}},
-      {61, 6984, 268, {O(6984, 2), Z(6986, 2), E(6988), T(6992, 256), E(7248)}},
-      {62, 7252, 256, {T(7252, 256)}},
-      {63, 7508, 424, {O(7508, 424)}},
-      {64, 7932, 1, {O(7932)}},
-      {65, 7936, 16, {O(7936, 2), Z(7938, 6), R(7944)}},
-      {66, 7952, 4, {O(7952, 4)}},
-      {67, 7960, 8, {R(7960)}},
-  };
+  static const std::vector<TMorceau> morceaux = [] {
+    std::vector<TMorceau> liste = {
+        {1, 272, 1, {O(272)}},
+        {2, 280, 16, {Z(280, 16)}},
+        {7, 384, 1, {O(384)}},
+        {8, 388, 28, {Z(388, 28)}},
+        {9, 416, 1, {Z(416, 1)}},
+        {10, 420, 4, {E(420)}},
+        {11, 424, 4, {E(424)}},
+        {12, 428, 4, {E(428)}},
+        {13, 432, 4, {E(432)}},
+        {14, 436, 4, {E(436)}},
+        {15, 440, 8, {R(440)}},
+        {16, 448, 8, {R(448)}},
+        {17, 471, 7, {O(471, 7)}},
+        {18, 478, 16, {O(478, 16)}},
+        {19, 496, 5900, ChampsDemiPension()},
+        {20, 6396, 7, {O(6396, 7)}},
+        {21, 6403, 4, {O(6403, 4)}},
+        {22,
+         6408,
+         40,
+         {O(6408), Z(6409, 3), O(6412), Z(6413, 3), E(6416), O(6420), Z(6421, 3), E(6424), O(6428),
+          Z(6429, 3), E(6432, 4)}},
+        {23, 6448, 4, {Z(6448, 4)}},
+        {24, 6452, 21, {O(6452, 21)}},
+        {25, 6476, 16, {E(6476, 4)}},
+        {26, 6492, 1, {O(6492)}},
+        {27, 6496, 44, {E(6496, 11)}},
+        {28, 6540, 108, {Z(6540, 108)}},
+        {29, 6648, 1, {O(6648)}},
+        {30, 6649, 1, {O(6649)}},
+        {31, 6650, 1, {O(6650)}},
+        {32, 6652, 16, {E(6652, 4)}},
+        {33, 6668, 1, {O(6668)}},
+        {34, 6669, 1, {O(6669)}},
+        {35, 6670, 1, {O(6670)}},
+        {38, 6684, 1, {O(6684)}},
+        {39, 6685, 1, {O(6685)}},
+        {40, 6686, 1, {O(6686)}},
+        {41, 6688, 4, {E(6688)}},
+        {42, 6692, 1, {O(6692)}},
+        {43, 6693, 1, {O(6693)}},
+        {44, 6694, 1, {Z(6694, 1)}},
+        {45, 6695, 1, {O(6695)}},
+        {46, 6696, 4, {E(6696)}},
+        {47, 6700, 4, {E(6700)}},
+        {48, 6704, 4, {E(6704)}},
+        {49, 6708, 4, {E(6708)}},
+        {50, 6712, 8, {O(6712, 2), Z(6714, 2), E(6716)}},
+        {51, 6720, 4, {E(6720)}},
+        {52, 6724, 1, {O(6724)}},
+        {53, 6725, 1, {O(6725)}},
+        {54, 6726, 11, {T(6726, 11)}},
+        {55, 6737, 11, {T(6737, 11)}},
+        {56, 6748, 217, ChampsExtractions()},
+        {60, 6980, 4, {O(6980), Z(6981, 1), W(6982)}},
+        {61, 6984, 268, {O(6984, 2), Z(6986, 2), E(6988), T(6992, 256), E(7248)}},
+        {62, 7252, 256, {T(7252, 256)}},
+        {63, 7508, 424, {O(7508, 424)}},
+        {64, 7932, 1, {O(7932)}},
+        {65, 7936, 16, {O(7936, 2), Z(7938, 6), R(7944)}},
+        {66, 7952, 4, {O(7952, 4)}},
+        {67, 7960, 8, {R(7960)}},
+    };
+    for (TMorceau& m : liste)
+      for (TCodec& c : m.Champs) c.Fichier -= m.Decalage;
+    return liste;
+  }();
   return morceaux;
 }
 
@@ -194,91 +193,6 @@ const TMorceau& Morceau(int numero) {
   for (const TMorceau& m : Morceaux())
     if (m.Numero == numero) return m;
   throw EListError(Format("Morceau %d des paramètres inconnu", numero));
-}
-
-std::uint64_t Lire64(const std::uint8_t* p) {
-  return static_cast<std::uint64_t>(OctetsFichier::Lire32(p)) |
-         (static_cast<std::uint64_t>(OctetsFichier::Lire32(p + 4)) << 32);
-}
-
-void Ecrire64(std::uint8_t* p, std::uint64_t v) {
-  OctetsFichier::Ecrire32(p, static_cast<std::uint32_t>(v));
-  OctetsFichier::Ecrire32(p + 4, static_cast<std::uint32_t>(v >> 32));
-}
-
-// One field between the memory at `memoire` and the file bytes at `fichier`.
-void EncoderChamp(const TChamp& c, const std::uint8_t* memoire, std::uint8_t* fichier) {
-  switch (c.Genre) {
-    case TGenre::Octet:
-      for (std::size_t i = 0; i < c.Nombre; ++i) fichier[i] = memoire[i];
-      break;
-    case TGenre::Mot:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        std::uint16_t v;
-        std::memcpy(&v, memoire + 2 * i, 2);
-        OctetsFichier::Ecrire16(fichier + 2 * i, v);
-      }
-      break;
-    case TGenre::Entier:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        std::uint32_t v;
-        std::memcpy(&v, memoire + 4 * i, 4);
-        OctetsFichier::Ecrire32(fichier + 4 * i, v);
-      }
-      break;
-    case TGenre::Reel:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        std::uint64_t v;
-        std::memcpy(&v, memoire + 8 * i, 8);
-        Ecrire64(fichier + 8 * i, v);
-      }
-      break;
-    case TGenre::Texte: {
-      const std::size_t capacite = c.Nombre - 1u;
-      const std::size_t n = std::min<std::size_t>(memoire[0], capacite);
-      fichier[0] = static_cast<std::uint8_t>(n);
-      for (std::size_t i = 0; i < n; ++i) fichier[1 + i] = memoire[1 + i];
-      break;  // the rest of the buffer stays zero
-    }
-    case TGenre::Zeros:
-      break;
-  }
-}
-
-void DecoderChamp(const TChamp& c, const std::uint8_t* fichier, std::uint8_t* memoire) {
-  switch (c.Genre) {
-    case TGenre::Octet:
-      for (std::size_t i = 0; i < c.Nombre; ++i) memoire[i] = fichier[i];
-      break;
-    case TGenre::Mot:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        const std::uint16_t v = OctetsFichier::Lire16(fichier + 2 * i);
-        std::memcpy(memoire + 2 * i, &v, 2);
-      }
-      break;
-    case TGenre::Entier:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        const std::uint32_t v = OctetsFichier::Lire32(fichier + 4 * i);
-        std::memcpy(memoire + 4 * i, &v, 4);
-      }
-      break;
-    case TGenre::Reel:
-      for (std::size_t i = 0; i < c.Nombre; ++i) {
-        const std::uint64_t v = Lire64(fichier + 8 * i);
-        std::memcpy(memoire + 8 * i, &v, 8);
-      }
-      break;
-    case TGenre::Texte: {
-      const std::size_t capacite = c.Nombre - 1u;
-      const std::size_t n = std::min<std::size_t>(fichier[0], capacite);
-      memoire[0] = static_cast<std::uint8_t>(n);
-      for (std::size_t i = 0; i < capacite; ++i) memoire[1 + i] = i < n ? fichier[1 + i] : 0;
-      break;
-    }
-    case TGenre::Zeros:
-      for (std::size_t i = 0; i < c.Nombre; ++i) memoire[i] = 0;
-      break;
-  }
 }
 
 std::uint8_t* Octets(TypeInfosBase& r) { return reinterpret_cast<std::uint8_t*>(&r); }
@@ -289,50 +203,42 @@ const std::uint8_t* Octets(const TypeInfosBase& r) {
 // The piece's file bytes from the record.
 std::vector<std::uint8_t> Encoder(const TypeInfosBase& r, const TMorceau& m) {
   std::vector<std::uint8_t> tampon(m.Taille, 0);
-  for (const TChamp& c : m.Champs)
-    EncoderChamp(c, Octets(r) + c.Decalage, tampon.data() + (c.Decalage - m.Decalage));
+  OctetsFichier::EncoderChamps(m.Champs, Octets(r), tampon.data());
   return tampon;
 }
 
 void Decoder(const std::uint8_t* tampon, const TMorceau& m, TypeInfosBase& r) {
-  for (const TChamp& c : m.Champs)
-    DecoderChamp(c, tampon + (c.Decalage - m.Decalage), Octets(r) + c.Decalage);
+  OctetsFichier::DecoderChamps(m.Champs, tampon, Octets(r));
 }
 
 // The rights of a consultation mode: 24 bytes (20 in files before 12).
 void EncoderDroits(const TypeFonctionnalitesConsultation& d, std::uint8_t* f) {
   const auto* m = reinterpret_cast<const std::uint8_t*>(&d);
-  EncoderChamp(O(0, 9), m, f);
-  EncoderChamp(E(12, 2), m + 12, f + 12);
-  EncoderChamp(O(20, 4), m + 20, f + 20);
+  OctetsFichier::EncoderChamps(std::array{O(0, 9), E(12, 2), O(20, 4)}, m, f);
 }
 
 // The 24-byte time of a place and the 6-byte hour sequence.
 void EncoderHoraire(const THorairePlace& h, std::uint8_t* f) {
   const auto* m = reinterpret_cast<const std::uint8_t*>(&h);
-  EncoderChamp(T(0, 6), m, f);
-  EncoderChamp(O(16, 2), m + 16, f + 16);
+  OctetsFichier::EncoderChamps(std::array{T(0, 6), O(16, 2)}, m, f);
 }
 
 THorairePlace DecoderHoraire(const std::uint8_t* f) {
   THorairePlace h{};
   auto* m = reinterpret_cast<std::uint8_t*>(&h);
-  DecoderChamp(T(0, 6), f, m);
-  DecoderChamp(O(16, 2), f + 16, m + 16);
+  OctetsFichier::DecoderChamps(std::array{T(0, 6), O(16, 2)}, f, m);
   return h;
 }
 
 void EncoderSequence(const TSequenceHoraire& s, std::uint8_t* f) {
   const auto* m = reinterpret_cast<const std::uint8_t*>(&s);
-  EncoderChamp(T(0, 4), m, f);
-  EncoderChamp(O(4, 2), m + 4, f + 4);
+  OctetsFichier::EncoderChamps(std::array{T(0, 4), O(4, 2)}, m, f);
 }
 
 TSequenceHoraire DecoderSequence(const std::uint8_t* f) {
   TSequenceHoraire s{};
   auto* m = reinterpret_cast<std::uint8_t*>(&s);
-  DecoderChamp(T(0, 4), f, m);
-  DecoderChamp(O(4, 2), f + 4, m + 4);
+  OctetsFichier::DecoderChamps(std::array{T(0, 4), O(4, 2)}, f, m);
   return s;
 }
 
@@ -415,13 +321,11 @@ void LireDroits(TLecteur& l, const TypeVersion& v, TypeFonctionnalitesConsultati
   std::uint8_t f[24] = {};
   if (!l.Lire(f, taille)) return;
   auto* m = reinterpret_cast<std::uint8_t*>(&d);
-  DecoderChamp(O(0, 9), f, m);
-  DecoderChamp(Z(9, 3), f + 9, m + 9);
-  DecoderChamp(E(12, 2), f + 12, m + 12);
+  OctetsFichier::DecoderChamps(std::array{O(0, 9), Z(9, 3), E(12, 2)}, f, m);
   if (avant12) return;  // the flags 20 to 23 keep their values
-  DecoderChamp(O(20, 3), f + 20, m + 20);
+  OctetsFichier::Decoder(O(20, 3), f, m);
   // Files from 12.0.0.0 to before 12.0.2.0 did not hold the last flag yet.
-  if (!Avant(v, {12, 0, 2, 0})) DecoderChamp(O(23), f + 23, m + 23);
+  if (!Avant(v, {12, 0, 2, 0})) OctetsFichier::Decoder(O(23), f, m);
 }
 
 void LireOptionsCalcul(TLecteur& l, TypeInfosBase& r) {
@@ -612,7 +516,7 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
     std::uint8_t f[8] = {};
     if (l.Lire(f, sizeof f)) {
       TDateTime date;
-      const std::uint64_t bits = Lire64(f);
+      const std::uint64_t bits = OctetsFichier::Lire64(f);
       std::memcpy(&date, &bits, sizeof date);
       Services.LireDateEtablissementAncienne(date);
     }
