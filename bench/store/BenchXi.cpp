@@ -6,53 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/support/CompteAllocations.h"
 #include "framework/ShortString.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
-
-#if !defined(__SANITIZE_ADDRESS__)
-// Counts the heap allocations of the whole program (glibc), so that a
-// benchmark can show that its calls allocate nothing.
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-}
-namespace {
-std::atomic<long> gAllocations{0};
-}
-extern "C" void* malloc(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(n);
-}
-extern "C" void* calloc(std::size_t a, std::size_t b) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(a, b);
-}
-extern "C" void* realloc(void* p, std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, n);
-}
-#define ZEM_COMPTE_ALLOCATIONS 1
-#endif
 
 namespace {
 
 using namespace zem;
 
-long Allocations() {
-#ifdef ZEM_COMPTE_ALLOCATIONS
-  return gAllocations.load(std::memory_order_relaxed);
-#else
-  return 0;
-#endif
-}
+using Banc::Allocations;
 
 struct TArticleBanc {
   std::uint32_t Ident;
