@@ -7,6 +7,7 @@
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "ui/controls/ListeModules.h"
@@ -26,9 +27,9 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesRessources(), ModulesRelations(), ModulesControles(),
-                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesAppEcrans()});
+                              ModulesParametres(), ModulesRessources(), ModulesRelations(),
+                              ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
+                              ModulesHabillageEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

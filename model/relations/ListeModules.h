@@ -1,5 +1,6 @@
 #pragma once
-// The modules of the relation and parameter tables, in the order they start.
+// The modules of the relation tables and of the declaration of every table,
+// in the order they start.
 
 #include <vector>
 

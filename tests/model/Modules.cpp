@@ -1,6 +1,7 @@
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
@@ -10,7 +11,7 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesRessources(), ModulesRelations()});
+                              ModulesParametres(), ModulesRessources(), ModulesRelations()});
 }
 
 }  // namespace zem::tests

@@ -1,0 +1,18 @@
+#include "model/relations/ListeModulesParametres.h"
+
+#include "model/relations/WinMultiBases.h"
+#include "model/relations/WinParametre.h"
+#include "model/relations/WinPreference.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesParametres() {
+  return {
+      {"WinMultiBases", &WinMultiBases::Initialiser, &WinMultiBases::Finaliser},
+      {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},
+      {"WinJoursOuvres", nullptr, nullptr},
+      {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
+  };
+}
+
+}  // namespace zem
