@@ -1306,12 +1306,29 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
 }
 
 bool TUniteTable::InsererAncien(std::uint32_t rang) {
+  void* h = Handle();
   if (!InsererCourant()) {
-    Xi::Statut = Xi::StatutDoublon;
-    return false;
+    if (!RamenerDoublonAncien(h, rang)) {
+      Xi::Statut = Xi::StatutDoublon;
+      return false;
+    }
+    return true;
   }
   WinTranslation::CreerSiAbsent();
-  WinTranslation::MemoriserCorrespondance(Handle(), rang, NumeroCourant());
+  WinTranslation::MemoriserCorrespondance(h, rang, NumeroCourant());
+  return true;
+}
+
+bool TUniteTable::RamenerDoublonAncien(void* h, std::uint32_t rang) {
+  // The store tells which unique index refused the record; the table's own
+  // indexes begin at 3 (1 Ident, 2 Position).
+  const std::int32_t index = Xi::IndexViole;
+  if (!d_.DoublonAncienVersExistant || !h || Xi::Statut != Xi::StatutDoublon || index < 3)
+    return false;
+  Xi::Chercher(h, static_cast<std::uint32_t>(index));
+  if (Xi::Statut != Xi::StatutTrouve) return false;
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(h, rang, NumeroCourant());
   return true;
 }
 

@@ -343,6 +343,12 @@ struct TDescriptionTable {
   // The table has no deletion of its own: nothing need say what the deletion
   // of one of its records does to the records referring to it.
   bool SansSuppression = false;
+  // An old-format record whose key is already in the table (a second record
+  // of the same name, the names of the old file told apart by case or
+  // accents where the table's index is not) stands for the record already
+  // there: its place is recorded as that record's correspondence and the
+  // reading goes on. Otherwise such a record stops the reading.
+  bool DoublonAncienVersExistant = false;
   // Offset of the extraction flag (one byte) that merged records get; -1: none.
   std::int32_t ChampExtraction = -1;
 
@@ -547,7 +553,8 @@ class TUniteTable {
   void LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
   void LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
   // The buffer inserted with a new Ident and its place in the old section
-  // recorded as the key of its correspondence.
+  // recorded as the key of its correspondence (see DoublonAncienVersExistant
+  // for a key already present).
   bool InsererAncien(std::uint32_t rang);
 
   const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
@@ -556,6 +563,10 @@ class TUniteTable {
   std::uint8_t* Tampon() const { return static_cast<std::uint8_t*>(Handle()); }
 
  private:
+  // After the store refused an old-format record for a key already there:
+  // the record of that key made current and the place recorded as its
+  // correspondence, when the table says so. False otherwise.
+  bool RamenerDoublonAncien(void* h, std::uint32_t rang);
   bool Decoder(const TDisposition& disposition, const std::uint8_t* fichier, std::uint8_t* article);
   void LeverDernierIdent(std::uint32_t ident);
   const TChampDecrit* ChampDecrit(int numero) const;

@@ -14,6 +14,7 @@
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
 #include "framework/Exceptions.h"
+#include "framework/Garde.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -860,6 +861,46 @@ TEST_F(CadreDesTables, AnOldFormatRecordTakesANewIdentAndRecordsItsPlace) {
   EXPECT_THROW(UniteTable::VerifierLecture(), EReadZemError);
   r = 8;
   EXPECT_FALSE(WinTranslation::TraduireReference(r, Unite().Handle()));
+  WinTranslation::Liberer();
+}
+
+TEST_F(CadreDesTables, AnOldFormatRecordOfAKeyAlreadyThereCanStandForIt) {
+  struct Cas {
+    const char* premier;
+    const char* second;
+    bool versExistant;  // the table's choice
+    bool accepte;
+    bool memeArticle;
+  };
+  WinTranslation::Creer();
+  std::uint32_t rang = 10;
+  for (const Cas& c :
+       {Cas{"Alpha", "ALPHA", true, true, true}, Cas{"Beta", "beta", true, true, true},
+        Cas{"Gamma", "Delta", true, true, false}, Cas{"Epsilon", "EPSILON", false, false, false}}) {
+    SCOPED_TRACE(c.second);
+    auto& description = const_cast<TDescriptionTable&>(Unite().Description());
+    TGarde<bool> choix(description.DoublonAncienVersExistant, c.versExistant);
+    Unite().Initialiser(Unite().Tampon());
+    Unite().Tampon()->Nom = c.premier;
+    ASSERT_TRUE(Unite().InsererAncien(++rang));
+    const std::uint32_t premier = Unite().NumeroCourant();
+    const std::uint32_t nombre = Unite().Nombre();
+    Unite().Initialiser(Unite().Tampon());
+    Unite().Tampon()->Nom = c.second;
+    const std::uint32_t second = ++rang;
+    EXPECT_EQ(Unite().InsererAncien(second), c.accepte);
+    std::uint32_t r = second;
+    if (!c.accepte) {
+      // The reader stops, and the place stands for nothing.
+      EXPECT_THROW(UniteTable::VerifierLecture(), EReadZemError);
+      EXPECT_FALSE(WinTranslation::TraduireReference(r, Unite().Handle()));
+      continue;
+    }
+    EXPECT_NO_THROW(UniteTable::VerifierLecture());
+    ASSERT_TRUE(WinTranslation::TraduireReference(r, Unite().Handle()));
+    EXPECT_EQ(r == premier, c.memeArticle);
+    EXPECT_EQ(Unite().Nombre(), nombre + (c.memeArticle ? 0 : 1));
+  }
   WinTranslation::Liberer();
 }
 
