@@ -3,17 +3,23 @@
 #include "store/AffectationUtilisateur.h"
 #include "store/ErreurStatut.h"
 #include "store/GroupeUtilisateurs.h"
+#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetConne.h"
+#include "store/NetUser.h"
 #include "store/NetXi.h"
 #include "store/ProfilServeur.h"
+#include "store/Secret.h"
 #include "store/Utilisateur.h"
 #include "store/UtilitaireXML.h"
 #include "store/VclProtocole.h"
 #include "store/WinBase.h"
+#include "store/WinConnexion.h"
 #include "store/WinFichier.h"
+#include "store/WinModeConsult.h"
+#include "store/WinMotDePasse.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 
@@ -43,7 +49,8 @@ std::vector<Modules::TModule> ModulesStore() {
       {"AffectationUtilisateur", &AffectationUtilisateur::Initialiser,
        &AffectationUtilisateur::Finaliser},
       {"GroupeUtilisateurs", &GroupeUtilisateurs::Initialiser, &GroupeUtilisateurs::Finaliser},
-      {"NetUser", nullptr, nullptr},
+      {"Secret", &Secret::Initialiser, &Secret::Finaliser},
+      {"NetUser", &NetUser::Initialiser, nullptr},
       {"AdresseIp", nullptr, nullptr},
       {"NetBase", &NetBase::Initialiser, &NetBase::Finaliser},
       {"NetConne", &NetConne::Initialiser, nullptr},
@@ -51,6 +58,10 @@ std::vector<Modules::TModule> ModulesStore() {
       {"WinOuverture", &WinOuverture::Initialiser, &WinOuverture::Finaliser},
       {"MultiFichier", nullptr, &MultiFichier::Finaliser},
       {"WinFichier", &WinFichier::Initialiser, &WinFichier::Finaliser},
+      {"ModesConsultation", &ModesConsultation::Initialiser, &ModesConsultation::Finaliser},
+      {"WinModeConsult", &WinModeConsult::Initialiser, &WinModeConsult::Finaliser},
+      {"WinMotDePasse", &WinMotDePasse::Initialiser, &WinMotDePasse::Finaliser},
+      {"WinConnexion", &WinConnexion::Initialiser, &WinConnexion::Finaliser},
   };
 }
 

@@ -6,7 +6,7 @@
 namespace zem::NetUser {
 
 void NoterUtilisateurConnecte() {
-  if (ConnexionEtablie && ConnexionEtablie() && Utilisateur::Utilisateurs) {
+  if (ConnexionEtablie && Utilisateur::Utilisateurs) {
     Utilisateur::CodeUtilisateurConnecte = Utilisateur::Utilisateurs->Code;
     Utilisateur::SuperviseurConnecte = Utilisateur::Utilisateurs->Superviseur;
   } else {
@@ -20,5 +20,7 @@ void RecreerTablesUtilisateurs(std::string_view motDePasseParDefaut) {
   GroupeUtilisateurs::CreerTableGroupes();
   Utilisateur::CreerTableUtilisateurs();
 }
+
+void Initialiser() { ConnexionEtablie = false; }
 
 }  // namespace zem::NetUser

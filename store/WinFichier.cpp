@@ -18,6 +18,7 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "store/FluxFichier.h"
+#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -718,9 +719,7 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
     if (EnConsultation()) {
       const bool autorisee = !Services.ConsultationAutorisee || Services.ConsultationAutorisee();
       if (autorisee || (consultationIci && ModePrecedent == ModeModification)) {
-        const std::string motDePasse =
-            Services.MotDePasseConsultation ? Services.MotDePasseConsultation() : std::string();
-        if (!motDePasse.empty()) acces = DemanderMotDePasseConsultation();
+        if (ModesConsultation::ExisteModeDefini()) acces = DemanderMotDePasseConsultation();
       } else {
         Informer(T("WinFichier/PasConsult"));
         acces = false;
@@ -846,7 +845,11 @@ void FermerLaBase() {
     Fichiers().SetNomFichier(b, "");
     Fichiers().SupprimerFichier(b);
   }
-  if (b == 0) RestaurerMode();
+  if (b == 0) {
+    RestaurerMode();
+    // One base's consultation mode never carries over to the next.
+    ModesConsultation::ReinitialiserFonctionnalitesSession();
+  }
 }
 
 void DeconnecterBase() {
@@ -868,6 +871,7 @@ void FermerBase() {
   Fichiers().SetCharge(b, false);
   WinBase::DetruireTablesBase();
   Fichiers().SupprimerFichier(b);
+  if (b == 0) ModesConsultation::ReinitialiserFonctionnalitesSession();
 }
 
 // ---------------------------------------------------------------------------

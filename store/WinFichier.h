@@ -86,8 +86,9 @@ inline bool ShiftALOuverture = false;
 // showing its dialog on its first pass.
 inline bool UtiliserNomDonne = false;
 // The teacher connected in teacher mode (0 when none): nothing is saved
-// while one is; and the connection dialog's teacher-mode flag, cleared
-// before every read.
+// while one is; and whether the program was entered in teacher mode, set by
+// each validation of the connection dialog, cleared before every read and
+// when a consultation password is accepted.
 inline std::int32_t EnseignantConnecte = 0;
 inline bool ModeEnseignant = false;
 // The About box is shown by EnregistrerSous (a user setting).
@@ -148,7 +149,7 @@ struct TServicesFichier {
                              const std::string& question)>
       ConfirmerModeOuverture;
   // The base-password dialog in a mode (5: the consultation password); true
-  // when it closed with OK. None: refused.
+  // when it closed with OK (installed by the dialog's screen). None: refused.
   std::function<bool(std::int32_t mode)> DemanderMotDePasse;
   // The About box in its save-as variant. None: nothing shown.
   TProcedure AfficherAPropos;
@@ -185,11 +186,8 @@ struct TServicesFichier {
   TProcedure ApresLectureBase;
   // Whether a merge of bases is in progress. None: no.
   std::function<bool()> FusionEnCours;
-  // The base's consultation settings: whether it allows consultation, and
-  // the clear password of its first consultation mode, else of its second
-  // (empty: none). None: allowed, no password.
+  // Whether the base allows consultation. None: allowed.
   std::function<bool()> ConsultationAutorisee;
-  std::function<std::string()> MotDePasseConsultation;
   // The program's version stamped into the header is copied into the
   // current base's parameters. None: nothing.
   TProcedure CopierEnteteDansParametres;
@@ -255,7 +253,8 @@ bool FermerBaseCourante();
 // The question whether to save the changes, and the save; false when the
 // user cancelled or the save failed.
 bool ProposerEnregistrement();
-// Closes the current base without asking.
+// Closes the current base without asking. Once the main base is closed, the
+// features of the consultation mode it was opened in are no longer in force.
 void FermerLaBase();
 // The lock released, the base's ".CFG" file written (modification mode),
 // its tables destroyed.

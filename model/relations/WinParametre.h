@@ -14,7 +14,14 @@
 #include <functional>
 #include <string>
 
+#include "store/ModesConsultation.h"
+
 namespace zem::WinParametre {
+
+// The features of the consultation mode in force for the run, which the
+// program's features read (kept with the consultation modes).
+inline TypeFonctionnalitesConsultation& FonctionnalitesSession =
+    ModesConsultation::FonctionnalitesSession;
 
 // Day names by day-of-week number 1 (Sunday) to 7 (Saturday): the long names
 // at 1..7, the short ones following them, so that the short name of day d is

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include "framework/Codage.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -373,7 +372,7 @@ std::string DossierArchivesParDefaut() { return FIO::DossierProgramme() + "ARCHI
 
 TServicesParametres ServicesParDefaut() {
   TServicesParametres s;
-  s.ReinitialiserModesConsultation = [] {};
+  s.ReinitialiserModesConsultation = &ModesConsultation::ReinitialiserModesConsultation;
   s.InitialiserDemiPension = [](TypeInfosBase&) {};
   s.InitialiserEnTete = [](TypeInfosBase&) {};
   s.CalculerSemainesDeLAnnee = [] {};
@@ -881,17 +880,13 @@ void Initialiser() {
   WinFichier::Services.ConsultationAutorisee = [] {
     return InfosBaseCourante().ConsultationAutorisee != 0;
   };
-  WinFichier::Services.MotDePasseConsultation = [] {
-    // A field never given a password (zeros, not a coded form) holds none.
-    const auto clair = [](const ShortString<16>& m) {
-      const std::string_view code = m.vue();
-      if (code.find_first_not_of('\0') == std::string_view::npos) return std::string();
-      return TMotDePasse::Decoder(code);
-    };
-    const TypeInfosBase& r = InfosBaseCourante();
-    std::string motDePasse = clair(r.MotDePasseConsultation1);
-    if (motDePasse.empty()) motDePasse = clair(r.MotDePasseConsultation2);
-    return motDePasse;
+  // The consultation modes are kept in the current base's parameters.
+  ModesConsultation::ChampsBaseCourante = [] {
+    TypeInfosBase& r = InfosBaseCourante();
+    return ModesConsultation::TChampsConsultation{
+        {&r.MotDePasseConsultation1, &r.MotDePasseConsultation2},
+        {&r.DroitsConsultation1, &r.DroitsConsultation2},
+        &r.ModificationImpressionSansMotDePasse};
   };
   WinFichier::Services.CopierEnteteDansParametres = [] {
     TypeVersion v = Version::VersionProgramme;
@@ -919,7 +914,7 @@ void Finaliser() {
   WinBase::EcrireInfosBase = nullptr;
   WinOuverture::ParametresGrille = nullptr;
   WinFichier::Services.ConsultationAutorisee = nullptr;
-  WinFichier::Services.MotDePasseConsultation = nullptr;
+  ModesConsultation::ChampsBaseCourante = nullptr;
   WinFichier::Services.CopierEnteteDansParametres = nullptr;
   Services = TServicesParametres{};
   Sauvegarde() = TSauvegarde{};

@@ -39,31 +39,11 @@
 #include "framework/ShortString.h"
 #include "framework/Version.h"
 #include "store/FluxFichier.h"
+#include "store/ModesConsultation.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 
 namespace zem {
-
-// What a consultation mode allows (each byte a boolean, 1 allowed).
-struct TypeFonctionnalitesConsultation {
-  std::uint8_t StructuresEtTRMD;
-  std::uint8_t Conseils;
-  std::uint8_t ModifImpression;
-  std::uint8_t Services;
-  std::uint8_t VSProfesseurs;  // only with Services
-  std::uint8_t AbsencesSemaine;
-  std::uint8_t MotifsAbsence;          // only with AbsencesSemaine
-  std::uint8_t AbsencesParProfesseur;  // only with AbsencesSemaine
-  std::uint8_t Rencontres;
-  std::uint8_t Reserve[3];
-  std::int32_t SemainesAvant;  // weeks before the current one whose absences are shown
-  std::int32_t SemainesApres;  // weeks after it
-  std::uint8_t Impression;
-  std::uint8_t DonneesPersoProfesseurs;
-  std::uint8_t DonneesPersoEleves;
-  std::uint8_t CourriersEtSMS;
-};
-static_assert(sizeof(TypeFonctionnalitesConsultation) == 24);
 
 // One lunch service of the half-board settings.
 struct TServiceDemiPension {

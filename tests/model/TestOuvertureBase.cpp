@@ -14,12 +14,15 @@
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
+#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
+#include "store/WinMotDePasse.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -117,6 +120,63 @@ TEST_F(OuvertureBase, AConsultationPasswordOfTheBaseIsAskedWhenItIsInUse) {
   WinFichier::Services.ConfirmerModeOuverture = nullptr;
   WinFichier::Services.DemanderMotDePasse = nullptr;
   ::close(autre);
+}
+
+TEST_F(OuvertureBase, TheModeOfTheConsultationPasswordIsInForceUntilTheBaseCloses) {
+  choix_ = {"Lycee.ZEM"};
+  ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables));
+  // A new base has both modes with their defaults, and no password.
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  EXPECT_FALSE(ModesConsultation::ExisteModeDefini());
+  EXPECT_EQ(p.MotDePasseConsultation1.size(), 16u);
+  EXPECT_EQ(p.DroitsConsultation1, ModesConsultation::FonctionnalitesParDefaut(0));
+  EXPECT_EQ(p.DroitsConsultation2, ModesConsultation::FonctionnalitesParDefaut(1));
+  // Two modes, written with the base.
+  ModesConsultation::Coder("Alpha", p.MotDePasseConsultation1);
+  ModesConsultation::Coder("Beta", p.MotDePasseConsultation2);
+  p.DroitsConsultation2 = TypeFonctionnalitesConsultation{};
+  p.DroitsConsultation2.Impression = 1;
+  p.DroitsConsultation2.SemainesApres = 4;
+  const TypeFonctionnalitesConsultation second = p.DroitsConsultation2;
+  MultiFichier::FichiersZEM().SetModifie(0, true);
+  reponses_.Repondre(mrYes);  // saved at closing
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
+
+  // The base held by another workstation, opened in consultation with the
+  // second mode's password.
+  const int autre =
+      ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  struct flock verrou {};
+  verrou.l_type = F_WRLCK;
+  ASSERT_EQ(::fcntl(autre, F_OFD_SETLK, &verrou), 0);
+  WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&,
+                                                   const std::string&) { return mrYes; };
+  WinFichier::Services.DemanderMotDePasse = [](std::int32_t mode) {
+    return mode == WinMotDePasse::ModeConsultation && WinMotDePasse::Valider("Beta") == 2;
+  };
+  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Lycee.ZEM")));
+  EXPECT_EQ(WinParametre::FonctionnalitesSession, second);
+  WinFichier::FermerBaseCourante();
+  EXPECT_EQ(WinParametre::FonctionnalitesSession, ModesConsultation::ToutesFonctionnalites());
+  WinFichier::Services.ConfirmerModeOuverture = nullptr;
+  WinFichier::Services.DemanderMotDePasse = nullptr;
+  ::close(autre);
+}
+
+TEST_F(OuvertureBase, TheResetOfTheParametersPutsTheModesBack) {
+  bases_.Nouvelle();
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  ModesConsultation::Coder("Alpha", p.MotDePasseConsultation1);
+  p.DroitsConsultation2.Conseils = 1;
+  WinParametre::ReinitialiserParametres();
+  EXPECT_FALSE(ModesConsultation::ExisteModeDefini());
+  EXPECT_EQ(p.DroitsConsultation2, ModesConsultation::FonctionnalitesParDefaut(1));
+  // The modes are those of the current base.
+  bases_.Nouvelle(1);
+  ModesConsultation::Coder("Beta", WinPreference::InfosBase(1).MotDePasseConsultation2);
+  EXPECT_TRUE(ModesConsultation::ModeDefini(1));
+  NetBase::BaseCourante = 0;
+  EXPECT_FALSE(ModesConsultation::ModeDefini(1));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
+#include "store/ModesConsultation.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
 
@@ -361,9 +362,14 @@ TEST_F(Parametres, EachVersionReadsItsOwnLayout) {
     EXPECT_EQ(declarations, 1);
     EXPECT_TRUE(Version::EstEgale(lu.Version, v, 4));
     EXPECT_EQ(lu.DroitsConsultation1.SemainesApres, 3);
-    EXPECT_EQ(lu.DroitsConsultation1.Impression, c.DroitsEtendus ? 1 : 0);
-    EXPECT_EQ(lu.DroitsConsultation2.DonneesPersoProfesseurs, c.DroitsEtendus ? 1 : 0);
-    EXPECT_EQ(lu.DroitsConsultation1.CourriersEtSMS, c.DroitCourriers ? 1 : 0);
+    // The flags a version does not store keep the defaults of the modes,
+    // put before the block is read.
+    const auto defaut1 = ModesConsultation::FonctionnalitesParDefaut(0);
+    const auto defaut2 = ModesConsultation::FonctionnalitesParDefaut(1);
+    EXPECT_EQ(lu.DroitsConsultation1.Impression, c.DroitsEtendus ? 1 : defaut1.Impression);
+    EXPECT_EQ(lu.DroitsConsultation2.DonneesPersoProfesseurs,
+              c.DroitsEtendus ? 1 : defaut2.DonneesPersoProfesseurs);
+    EXPECT_EQ(lu.DroitsConsultation1.CourriersEtSMS, c.DroitCourriers ? 1 : defaut1.CourriersEtSMS);
     EXPECT_EQ(lu.ServiceProfesseurParDefaut, c.Avant11 ? 1080 : 1800);
     EXPECT_EQ(lu.GenreListeEleves, c.Avant12 ? 5 : 4);
     // Archives and automatic save: defaults and kept values before 11.

@@ -82,7 +82,7 @@ class Utilisateurs : public ::testing::Test {
     GroupeUtilisateurs::ApresCreationGroupesParDefaut = nullptr;
     Utilisateur::CodeUtilisateurConnecte = "";
     Utilisateur::SuperviseurConnecte = 0;
-    NetUser::ConnexionEtablie = nullptr;
+    NetUser::ConnexionEtablie = false;
     NetUser::RecreerTablesUtilisateurs("");
   }
 
@@ -184,7 +184,7 @@ TEST_F(Utilisateurs, TheConnectedUser) {
   NetUser::NoterUtilisateurConnecte();  // nobody connected
   EXPECT_EQ(Utilisateur::CodeUtilisateurConnecte.str(), "");
   EXPECT_EQ(Utilisateur::SuperviseurConnecte, 0);
-  NetUser::ConnexionEtablie = [] { return true; };
+  NetUser::ConnexionEtablie = true;
   NetUser::NoterUtilisateurConnecte();
   EXPECT_EQ(Utilisateur::CodeUtilisateurConnecte.str(), "SPR");
   EXPECT_EQ(Utilisateur::SuperviseurConnecte, 1);

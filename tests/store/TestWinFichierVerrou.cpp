@@ -25,10 +25,12 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "store/FluxFichier.h"
+#include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
+#include "store/WinMotDePasse.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -196,7 +198,7 @@ TEST_F(Verrou, TheConsultationPassword) {
         c.dejaEnConsultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
     WinFichier::ModePrecedent = WinFichier::ModeModification;
     WinFichier::Services.ConsultationAutorisee = [&c] { return c.autorisee; };
-    WinFichier::Services.MotDePasseConsultation = [&c] { return c.motDePasse; };
+    ModesConsultation::Coder(c.motDePasse, *ModesConsultation::Champs().MotDePasse[0]);
     std::vector<std::int32_t> modes;
     WinFichier::Services.DemanderMotDePasse = [&](std::int32_t mode) {
       modes.push_back(mode);
@@ -224,6 +226,28 @@ TEST_F(Verrou, TheConsultationPassword) {
     }
     WinFichier::FermerBaseCourante();
   }
+}
+
+TEST_F(Verrou, TheFeaturesOfTheModeOpenedLastUntilTheMainBaseCloses) {
+  // The base in use, with a first mode that allows the printing only.
+  VerrouEtranger autre(Lycee(), "POSTE-12");
+  const ModesConsultation::TChampsConsultation p = ModesConsultation::Champs();
+  ModesConsultation::Coder("Secret", *p.MotDePasse[0]);
+  *p.Fonctionnalites[0] = TypeFonctionnalitesConsultation{};
+  p.Fonctionnalites[0]->Impression = 1;
+  const TypeFonctionnalitesConsultation mode1 = *p.Fonctionnalites[0];
+  WinFichier::Services.DemanderMotDePasse = [](std::int32_t) {
+    return WinMotDePasse::Valider("Secret") == 1;
+  };
+  ASSERT_TRUE(WinFichier::OuvrirBase(Lycee()));
+  EXPECT_EQ(ModesConsultation::FonctionnalitesSession, mode1);
+  // Closing the main base puts every feature back: the next base opened
+  // without a mode is not held to the last one's.
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  EXPECT_EQ(ModesConsultation::FonctionnalitesSession, ModesConsultation::ToutesFonctionnalites());
+  ModesConsultation::Coder("", *p.MotDePasse[0]);
+  ASSERT_TRUE(WinFichier::OuvrirBase(Lycee()));
+  EXPECT_EQ(ModesConsultation::FonctionnalitesSession, ModesConsultation::ToutesFonctionnalites());
 }
 
 TEST_F(Verrou, AReadOnlyBase) {
