@@ -10,6 +10,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
+#include "store/ListeModulesEcrans.h"
 #include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/ListeModulesNoyau.h"
@@ -29,7 +30,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesRelations(),
                               ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesAppEcrans()});
+                              ModulesHabillageEcrans(), ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

@@ -14,9 +14,9 @@ namespace {
 
 const Traduction::TTexte TextesConnexion[] = {
     {"FicConnexionTitre", "Connexion"},
-    {"FicConnexionChoixEntree", "Choisissez votre mode d'accès"},
+    {"FicConnexionChoixEntree", "Identification"},
     {"FicConnexionModeEnseignant", "Mode enseignant"},
-    {"FicConnexionCode", "Code utilisateur"},
+    {"FicConnexionCode", "Code"},
     {"FicConnexionMotDePasse", "Mot de passe"},
     {"FicConnexionUtilisateurInconnu", "Aucun utilisateur n'a ce code."},
     {"FicConnexionMotDePasseIncorrect", "Le mot de passe est incorrect."},

@@ -15,6 +15,8 @@ const Traduction::TTexte TextesMotDePasse[] = {
     {"FicMotDePasseSaisie", "Mot de passe"},
     {"FicMotDePassePourConsultation", "Mot de passe de consultation :"},
     {"FicMotDePassePourConsultationIncorrect", "Ce mot de passe de consultation est incorrect."},
+    {"WinConstOK", "OK"},
+    {"WinConstAnnuler", "Annuler"},
 };
 
 Secret::TEchecs& Echecs() {

@@ -48,6 +48,17 @@ class OuvertureBase : public ::testing::Test {
     Registre::DefinirFichierReglages("");
   }
   std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+  // The lock of "Lycee.ZEM" taken as another workstation would: the open
+  // lock file, -1 when it could not be locked.
+  int VerrouillerAilleurs() const {
+    const int fd =
+        ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct flock verrou {};
+    verrou.l_type = F_WRLCK;
+    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &verrou) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
 
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
@@ -91,11 +102,8 @@ TEST_F(OuvertureBase, AConsultationPasswordOfTheBaseIsAskedWhenItIsInUse) {
       {"a password", true, "secret", 1},
   };
   // The base held by another workstation.
-  const int autre =
-      ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  struct flock verrou {};
-  verrou.l_type = F_WRLCK;
-  ASSERT_EQ(::fcntl(autre, F_OFD_SETLK, &verrou), 0);
+  const int autre = VerrouillerAilleurs();
+  ASSERT_GE(autre, 0);
   WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&,
                                                    const std::string&) { return mrYes; };
   for (const Cas& c : cas) {
@@ -144,11 +152,8 @@ TEST_F(OuvertureBase, TheModeOfTheConsultationPasswordIsInForceUntilTheBaseClose
 
   // The base held by another workstation, opened in consultation with the
   // second mode's password.
-  const int autre =
-      ::open(FIO::VersChemin(Fichier("Lycee.sem")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  struct flock verrou {};
-  verrou.l_type = F_WRLCK;
-  ASSERT_EQ(::fcntl(autre, F_OFD_SETLK, &verrou), 0);
+  const int autre = VerrouillerAilleurs();
+  ASSERT_GE(autre, 0);
   WinFichier::Services.ConfirmerModeOuverture = [](const std::string&, const std::string&,
                                                    const std::string&) { return mrYes; };
   WinFichier::Services.DemanderMotDePasse = [](std::int32_t mode) {

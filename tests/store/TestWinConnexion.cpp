@@ -39,6 +39,18 @@ class Connexion : public ::testing::Test {
         clair.empty() ? std::string(Utilisateur::MarqueSansMotDePasse) : clair);
   }
   static std::string Connecte() { return Utilisateur::CodeUtilisateurConnecte.str(); }
+  // The dialog answered by a code and a password typed, then validated
+  // (once: a refused validation stands for a cancelled dialog).
+  static void DialogueTape(const std::string& code, const std::string& motDePasse, bool accepte) {
+    WinConnexion::AfficherDialogue = [=] {
+      TEtatConnexion e;
+      e.FormCreate();
+      e.FormShow();
+      e.SaisirCode(code);
+      e.SaisirMotDePasse(motDePasse);
+      EXPECT_EQ(e.BValiderClick(), accepte);
+    };
+  }
   std::string DernierMessage() const {
     const auto m = reponses_.MessagesAffiches();
     return m.empty() ? std::string() : m.back().Texte;
@@ -241,28 +253,14 @@ TEST_F(Connexion, AFailedOrCancelledDialogLeavesNobodyConnected) {
   Utilisateur::CodeUtilisateurConnecte = "DUP";
   Utilisateur::SuperviseurConnecte = 1;
   // The supervisor's code typed with a wrong password, then cancelled.
-  WinConnexion::AfficherDialogue = [] {
-    TEtatConnexion e;
-    e.FormCreate();
-    e.FormShow();
-    e.SaisirCode("SPR");
-    e.SaisirMotDePasse("faux");
-    EXPECT_FALSE(e.BValiderClick());
-  };
+  DialogueTape("SPR", "faux", false);
   WinConnexion::Connecter(false, "SPR");
   EXPECT_FALSE(NetUser::ConnexionEtablie);
   EXPECT_EQ(Connecte(), "");
   EXPECT_EQ(Utilisateur::SuperviseurConnecte, 0);
   EXPECT_FALSE(Utilisateur::UtilisateurConnecteEstSuperviseur());
   // The right password connects the supervisor.
-  WinConnexion::AfficherDialogue = [] {
-    TEtatConnexion e;
-    e.FormCreate();
-    e.FormShow();
-    e.SaisirCode("spr");
-    e.SaisirMotDePasse("secret");
-    EXPECT_TRUE(e.BValiderClick());
-  };
+  DialogueTape("spr", "secret", true);
   WinConnexion::Connecter(false, "SPR");
   EXPECT_TRUE(NetUser::ConnexionEtablie);
   EXPECT_EQ(Connecte(), "SPR");

@@ -1,0 +1,17 @@
+#include "store/ListeModulesEcrans.h"
+
+#include "store/FicConnexion.h"
+#include "store/FicModeConsult.h"
+#include "store/FicMotDePasse.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesStoreEcrans() {
+  return {
+      {"FicModeConsult", &FicModeConsult::Initialiser, nullptr},
+      {"FicMotDePasse", &FicMotDePasse::Initialiser, &FicMotDePasse::Finaliser},
+      {"FicConnexion", &FicConnexion::Initialiser, &FicConnexion::Finaliser},
+  };
+}
+
+}  // namespace zem
