@@ -40,8 +40,7 @@ bool SaisieEnCours() {
 }
 
 bool TerminerSaisieEnCours(bool Annuler) {
-  const TProcSaisieEnCours proc = Etat().proc;
-  if (!proc || !proc()) return false;
+  if (!ProcSaisieEnCours()) return false;
   std::uint8_t& etat = Etat().etat;
   etat |= esValidee;
   if (Annuler)
@@ -55,6 +54,11 @@ TProcSaisieEnCours DefinirProcSaisieEnCours(TProcSaisieEnCours proc) {
   TProcSaisieEnCours precedente = std::move(Etat().proc);
   Etat().proc = std::move(proc);
   return precedente;
+}
+
+bool ProcSaisieEnCours() {
+  const TProcSaisieEnCours proc = Etat().proc;
+  return proc && proc();
 }
 
 void Initialiser() { Etat().proc = SaisieEnCours; }

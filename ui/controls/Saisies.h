@@ -17,6 +17,22 @@ class IChampSaisie {
   virtual bool EstVisible() const = 0;
 };
 
+// The key that ended an in-place entry.
+enum TypeToucheDeValidation : std::uint8_t {
+  tvAucune,
+  tvRetour,
+  tvTabulationAvant,
+  tvTabulationArriere,
+  tvFlecheHaut,
+  tvFlecheBas,
+  tvDebut,
+  tvFin,
+  tvPageHaut,
+  tvPageBas,
+  tvFlecheGauche,
+  tvFlecheDroite,
+};
+
 namespace Saisies {
 
 // Bits of the state byte. An entry gives a value only when esValidee is set
@@ -54,6 +70,8 @@ bool TerminerSaisieEnCours(bool Annuler);
 // (SaisieEnCours once the module has started); returns the previous one.
 using TProcSaisieEnCours = std::function<bool()>;
 TProcSaisieEnCours DefinirProcSaisieEnCours(TProcSaisieEnCours proc);
+// Asks that test (false when none is installed).
+bool ProcSaisieEnCours();
 
 void Initialiser();
 
