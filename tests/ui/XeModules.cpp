@@ -1,3 +1,4 @@
+#include "app/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -10,7 +11,7 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(), ModulesApp(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans()});
 }
 

@@ -1,6 +1,16 @@
 #include "ui/controls/Saisies.h"
 
-namespace zem::Saisies {
+namespace zem {
+
+void IChampSaisie::Terminer(bool Valider) {
+  std::uint8_t& etat = Saisies::EtatSaisie();
+  if (Valider)
+    etat |= Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur;
+  else
+    etat |= Saisies::esAnnulee;
+}
+
+namespace Saisies {
 
 namespace {
 
@@ -35,8 +45,8 @@ IChampSaisie*& ChampDuree() { return Etat().duree; }
 
 bool SaisieEnCours() {
   const TEtat& e = Etat();
-  return OuvertEtVisible(e.texte) || OuvertEtVisible(e.nombre) ||
-         OuvertEtVisible(e.duree) || OuvertEtVisible(e.skinne);
+  return OuvertEtVisible(e.texte) || OuvertEtVisible(e.nombre) || OuvertEtVisible(e.duree) ||
+         OuvertEtVisible(e.skinne);
 }
 
 bool TerminerSaisieEnCours(bool Annuler) {
@@ -56,6 +66,16 @@ TProcSaisieEnCours DefinirProcSaisieEnCours(TProcSaisieEnCours proc) {
   return precedente;
 }
 
+bool TerminerChampAffiche() {
+  for (IChampSaisie* champ : {Etat().texte, Etat().nombre}) {
+    if (OuvertEtVisible(champ)) {
+      champ->Terminer(true);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ProcSaisieEnCours() {
   const TProcSaisieEnCours proc = Etat().proc;
   return proc && proc();
@@ -63,4 +83,5 @@ bool ProcSaisieEnCours() {
 
 void Initialiser() { Etat().proc = SaisieEnCours; }
 
-}  // namespace zem::Saisies
+}  // namespace Saisies
+}  // namespace zem

@@ -15,6 +15,10 @@ class IChampSaisie {
  public:
   virtual ~IChampSaisie() = default;
   virtual bool EstVisible() const = 0;
+  // Ends the entry from the program: cancelled without Valider, else
+  // validated as ended from outside (a field may refuse its value, as an
+  // empty text that must not be, and cancel instead).
+  virtual void Terminer(bool Valider);
 };
 
 // The key that ended an in-place entry.
@@ -65,6 +69,10 @@ bool SaisieEnCours();
 // left alone); otherwise sets esValidee, and with Annuler esAnnulee, without
 // it esParTouche and esExterieur; the open loop stops at its next message.
 bool TerminerSaisieEnCours(bool Annuler);
+
+// Ends the text or numeric field that is open and shown, as validated
+// (IChampSaisie::Terminer); false when none is shown.
+bool TerminerChampAffiche();
 
 // The test of an entry in progress used by TerminerSaisieEnCours
 // (SaisieEnCours once the module has started); returns the previous one.
