@@ -4,6 +4,7 @@
 #include "ui/controls/VclDialogueFenetre.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/XeFrame.h"
+#include "ui/controls/vcleddom.h"
 #include "ui/controls/vclliste.h"
 
 namespace zem {
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesControlesEcrans() {
       {"VclFanto", nullptr, VclFanto::DetruireFantome},
       {"vclliste", vclliste::Initialiser, nullptr},
       {"SaisieDuree", SaisieDuree::Initialiser, nullptr},
+      {"vcleddom", vcleddom::Initialiser, nullptr},
   };
 }
 
