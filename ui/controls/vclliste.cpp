@@ -174,7 +174,9 @@ TZemCustomList::TZemCustomList(QWidget* parent) : QAbstractScrollArea(parent) {
   setLineWidth(2);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
+  // Every pixel is painted by the list: the content can be moved when it scrolls.
   viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
@@ -592,8 +594,11 @@ void TZemCustomList::MettreAJourBarres() {
       scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth;
   const bool horizontale =
       scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth;
-  setVerticalScrollBarPolicy(verticale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(horizontale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // A policy set again lays the bars out again: only when it changes.
+  const Qt::ScrollBarPolicy pv = verticale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  const Qt::ScrollBarPolicy ph = horizontale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (verticalScrollBarPolicy() != pv) setVerticalScrollBarPolicy(pv);
+  if (horizontalScrollBarPolicy() != ph) setHorizontalScrollBarPolicy(ph);
   TInfosDessinListe I;
   CalculerInfosDessin(I);
   const bool suivi = options_.Contient(goThumbTracking);
