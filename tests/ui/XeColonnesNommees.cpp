@@ -437,6 +437,31 @@ TEST(ZemStringListEdition, ModificationWalks) {
   }
 }
 
+TEST(ZemStringListEdition, TheCellEditedIsBroughtIntoView) {
+  // Columns of 50 to 80 in a list 200 wide: D lies beyond the right edge.
+  ListeNommee a(10, 200);
+  Journal j;
+  TListeEssai& l = *a.Liste;
+  DeclarerColonnes(l, j);
+  l.SetFixedCols(0);
+  l.SetZemOptions({AvecModification});
+  ASSERT_TRUE(l.CellRect(3, 2).isEmpty() || l.CellRect(3, 2).right() >= a.Vue()->width());
+  QRect vue;
+  l.SetColonneEditableParNom("D", false);
+  l.AjouterColonne(
+      "E", 40, nullptr, nullptr, nullptr,
+      [&](TZemCustomList& liste, int c, int r, bool& continuer, TypeToucheDeValidation&) {
+        vue = liste.RectangleCellule(c, r);
+        continuer = false;
+      },
+      "");
+  j.Reponses = {{tvTabulationAvant, true}};
+  DoubleCliquer(a.Vue(), a.Centre(2, 2));  // C, then Tab past D to E
+  EXPECT_EQ(j.Editions(), (std::vector<std::string>{"E:C:2:2"}));
+  ASSERT_FALSE(vue.isEmpty());
+  EXPECT_LE(vue.x() + vue.width() - 1, a.Vue()->width());
+}
+
 TEST(ZemStringListEdition, AnEditProcedureThatFailsLeavesTheFlags) {
   ListeNommee a(10);
   TListeEssai& l = *a.Liste;

@@ -324,17 +324,30 @@ bool SaisirTexteCelluleListe(TZemCustomList& Liste, TTypeSaisie Type, int ACol, 
                                      Texte, true, nullptr);
 }
 
-bool SaisirTexte(QWidget* Proprietaire, TTypeSaisie Type, const QRect& Rect, int LongueurMax,
-                 bool AutoSelect, bool RefuserVide, bool Bordure, TProcTouche ProcTouche,
-                 TypeToucheDeValidation& ToucheFinale, std::string& Texte) {
+namespace {
+
+// A new field over a control, or none (the entry in progress validated)
+// while another entry is open.
+template <class TChamp>
+TChamp* NouveauChamp(QWidget* Proprietaire, TTypeSaisie Type, bool Bordure) {
   if (SaisieEnCours()) {
     TerminerSaisieEnCours(false);
-    return false;
+    return nullptr;
   }
-  auto* champ = new TChampsSaisieSimple(Proprietaire);
+  auto* champ = new TChamp(Proprietaire);
   champ->setFrame(Bordure);
   champ->setFont(Proprietaire->font());
   champ->Type = Type;
+  return champ;
+}
+
+}  // namespace
+
+bool SaisirTexte(QWidget* Proprietaire, TTypeSaisie Type, const QRect& Rect, int LongueurMax,
+                 bool AutoSelect, bool RefuserVide, bool Bordure, TProcTouche ProcTouche,
+                 TypeToucheDeValidation& ToucheFinale, std::string& Texte) {
+  auto* champ = NouveauChamp<TChampsSaisieSimple>(Proprietaire, Type, Bordure);
+  if (!champ) return false;
   return Saisir<TChampsSaisieSimple>(champ, Rect, LongueurMax, AutoSelect, RefuserVide,
                                      std::move(ProcTouche), ToucheFinale, Texte, false, nullptr);
 }
@@ -343,14 +356,8 @@ bool SaisirNombre(QWidget* Proprietaire, TTypeSaisie Type, const QRect& Rect,
                   const std::string& Masque, bool AvecSpinner, bool AutoSelect, bool RefuserVide,
                   TProcTouche ProcTouche, TypeToucheDeValidation& ToucheFinale, std::string& Texte,
                   bool AvecNegatif) {
-  if (SaisieEnCours()) {
-    TerminerSaisieEnCours(false);
-    return false;
-  }
-  auto* champ = new TChampsSaisieNumerique(Proprietaire);
-  champ->setFrame(false);
-  champ->setFont(Proprietaire->font());
-  champ->Type = Type;
+  auto* champ = NouveauChamp<TChampsSaisieNumerique>(Proprietaire, Type, false);
+  if (!champ) return false;
   champ->AvecNegatif = AvecNegatif;
   champ->SetMasque(Masque);
   QPointer<TSpinnerSaisie> spinner;

@@ -44,7 +44,8 @@ class TFantome : public QWidget {
   std::string caption_;
 };
 
-// What the ghost of a list needs to know of it.
+// What the ghost of a list needs to know of it (the list gives it:
+// TZemCustomList::DescriptionFantome).
 struct TSourceFantomeListe {
   bool Skinne = false;
   int EtatEdition = 0;  // 4: a deletion is being dragged
@@ -53,7 +54,8 @@ struct TSourceFantomeListe {
   QFont Police;
 };
 
-// What the ghost of a week-set editor needs to know of it.
+// What the ghost of a week-set editor needs to know of it (the editor's cell
+// strip fills it when it shows the week bubble).
 struct TSourceFantomeDomaine {
   int Hauteur = 20;
   bool InfosMois = false;

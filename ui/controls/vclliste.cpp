@@ -423,37 +423,27 @@ int TZemCustomList::VisibleRowCount() const {
   return I.Vert.DerniereVisible - coin_.Y + 1;
 }
 
+// In skinned mode a colour of its own; outside it the fixed choice, and the
+// setter does nothing.
+TColor TZemCustomList::CouleurSkin(TColor propre, TColor horsSkin) const {
+  return ModeSkin ? propre : horsSkin;
+}
+void TZemCustomList::ChangerCouleurSkin(TColor& propre, TColor c) {
+  if (ModeSkin) propre = c;
+}
 TColor TZemCustomList::CouleurSelection() const {
-  return ModeSkin ? couleurSelection_ : clHighlight;
+  return CouleurSkin(couleurSelection_, clHighlight);
 }
-void TZemCustomList::SetCouleurSelection(TColor c) {
-  if (ModeSkin) couleurSelection_ = c;
-}
-TColor TZemCustomList::CouleurFond() const { return ModeSkin ? couleurFond_ : color_; }
-void TZemCustomList::SetCouleurFond(TColor c) {
-  if (ModeSkin) couleurFond_ = c;
-}
-TColor TZemCustomList::CouleurLignes() const { return ModeSkin ? couleurLignes_ : clSilver; }
-void TZemCustomList::SetCouleurLignes(TColor c) {
-  if (ModeSkin) couleurLignes_ = c;
-}
+TColor TZemCustomList::CouleurFond() const { return CouleurSkin(couleurFond_, color_); }
+TColor TZemCustomList::CouleurLignes() const { return CouleurSkin(couleurLignes_, clSilver); }
 TColor TZemCustomList::CouleurLignesFixes() const {
-  return ModeSkin ? couleurLignesFixes_ : clBlack;
-}
-void TZemCustomList::SetCouleurLignesFixes(TColor c) {
-  if (ModeSkin) couleurLignesFixes_ = c;
+  return CouleurSkin(couleurLignesFixes_, clBlack);
 }
 TColor TZemCustomList::CouleurTexteFixe() const {
-  return ModeSkin ? couleurTexteFixe_ : CouleurPolice;
-}
-void TZemCustomList::SetCouleurTexteFixe(TColor c) {
-  if (ModeSkin) couleurTexteFixe_ = c;
+  return CouleurSkin(couleurTexteFixe_, CouleurPolice);
 }
 TColor TZemCustomList::CouleurTexteCreation() const {
-  return ModeSkin ? couleurTexteCreation_ : CouleurPolice;
-}
-void TZemCustomList::SetCouleurTexteCreation(TColor c) {
-  if (ModeSkin) couleurTexteCreation_ = c;
+  return CouleurSkin(couleurTexteCreation_, CouleurPolice);
 }
 
 QWidget* TZemCustomList::FicheProprietaire() const {

@@ -249,17 +249,17 @@ class TZemCustomList : public QAbstractScrollArea {
   // Skinned mode, and its six colours (their setters do nothing outside it).
   bool ModeSkin = false;
   TColor CouleurSelection() const;
-  void SetCouleurSelection(TColor c);
+  void SetCouleurSelection(TColor c) { ChangerCouleurSkin(couleurSelection_, c); }
   TColor CouleurFond() const;
-  void SetCouleurFond(TColor c);
+  void SetCouleurFond(TColor c) { ChangerCouleurSkin(couleurFond_, c); }
   TColor CouleurLignes() const;
-  void SetCouleurLignes(TColor c);
+  void SetCouleurLignes(TColor c) { ChangerCouleurSkin(couleurLignes_, c); }
   TColor CouleurLignesFixes() const;
-  void SetCouleurLignesFixes(TColor c);
+  void SetCouleurLignesFixes(TColor c) { ChangerCouleurSkin(couleurLignesFixes_, c); }
   TColor CouleurTexteFixe() const;
-  void SetCouleurTexteFixe(TColor c);
+  void SetCouleurTexteFixe(TColor c) { ChangerCouleurSkin(couleurTexteFixe_, c); }
   TColor CouleurTexteCreation() const;
-  void SetCouleurTexteCreation(TColor c);
+  void SetCouleurTexteCreation(TColor c) { ChangerCouleurSkin(couleurTexteCreation_, c); }
   std::string LibelleCreationCourt, LibelleCreationLong;
   void* ObjetAssocie = nullptr;
 
@@ -407,6 +407,8 @@ class TZemCustomList : public QAbstractScrollArea {
  private:
   TAxeGrille AxeColonnes() const;
   TAxeGrille AxeLignes() const;
+  TColor CouleurSkin(TColor propre, TColor horsSkin) const;
+  void ChangerCouleurSkin(TColor& propre, TColor c);
   void VerifierIndice(int Index, int Nombre) const;
   void MettreAJourBarres();
   void SurActionBarre(Qt::Orientation o, int action);
