@@ -68,15 +68,12 @@ QImage DessinerImageCreation(int genre) {
 
 const char* const NomsImagesCreation[] = {"CREATIONGAUCHE", "CREATIONDROITE", "CREATIONPLUS"};
 
-const QPixmap& ImageCreation(int genre) {
-  static QPixmap images[3];
-  QPixmap& image = images[genre];
-  if (image.isNull()) {
-    const QImage source = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Bitmap,
-                                                              NomsImagesCreation[genre]);
-    image = QPixmap::fromImage(source);
-    image.setMask(QBitmap::fromImage(source.createMaskFromColor(VersQColor(clSilver).rgb())));
-  }
+// A picture of the creation row, silver made transparent.
+QPixmap ChargerImageCreation(int genre) {
+  const QImage source = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Bitmap,
+                                                            NomsImagesCreation[genre]);
+  QPixmap image = QPixmap::fromImage(source);
+  image.setMask(QBitmap::fromImage(source.createMaskFromColor(VersQColor(clSilver).rgb())));
   return image;
 }
 
@@ -196,6 +193,7 @@ TZemCustomList::TZemCustomList(QWidget* parent) : QAbstractScrollArea(parent) {
     });
   }
   resize(colCount_ * defaultColWidth_, rowCount_ * defaultRowHeight_);
+  for (int genre = 0; genre < 3; ++genre) imagesCreation_[genre] = ChargerImageCreation(genre);
   Ressources::ChargerCurseurs();
   Traces::InitialiserListe(selection_);
   Initialiser();
@@ -995,32 +993,30 @@ void TZemCustomList::paintEvent(QPaintEvent* e) {
   Peindre(p, e->region());
 }
 
-const QPixmap& TZemCustomList::ImageGauche() const {
-  static const QPixmap aucune;
+QPixmap TZemCustomList::ImageGauche() const {
   switch (createBitmap_) {
     case TCreateBitmap::cbIndicators:
-      return ImageCreation(0);
+      return imagesCreation_[0];
     case TCreateBitmap::cbPlus:
-      return ImageCreation(2);
+      return imagesCreation_[2];
     case TCreateBitmap::cbCustom:
       return imageCreation_;
     default:
-      return aucune;
+      return QPixmap();
   }
 }
 
-const QPixmap& TZemCustomList::ImageDroite() const {
-  static const QPixmap aucune;
-  return createBitmap_ == TCreateBitmap::cbIndicators ? ImageCreation(1) : aucune;
+QPixmap TZemCustomList::ImageDroite() const {
+  return createBitmap_ == TCreateBitmap::cbIndicators ? imagesCreation_[1] : QPixmap();
 }
 
 int TZemCustomList::LargeurImageGauche() const {
-  const QPixmap& i = ImageGauche();
+  const QPixmap i = ImageGauche();
   return i.isNull() ? 0 : i.width();
 }
 
 int TZemCustomList::LargeurImageDroite() const {
-  const QPixmap& i = ImageDroite();
+  const QPixmap i = ImageDroite();
   return i.isNull() ? 0 : i.width();
 }
 
@@ -1037,13 +1033,9 @@ void TZemCustomList::Peindre(QPainter& p, const QRegion& region) {
   const int xDroite = I.Horz.LimiteFin, yGrille = I.Vert.LimiteGrille;
   const int xDefile = xFixe - decalageColonne_;
   const int premierDroite = colCount_ - rightFixedCols_;
-  struct TZone {
-    int l0, l1, c0, c1, x0, y0, x1, y1, xClip;
-    bool fixe;
-  };
   // The six areas, in their order: titles x left, titles x scrolled, rows x
   // left, rows x scrolled, titles x right, rows x right.
-  const TZone zones[] = {
+  const TZonePeinture zones[] = {
       {0, fixedRows_, 0, fixedCols_, 0, 0, xFixe, yFixe, 0, true},
       {0, fixedRows_, coin_.X, premierDroite, xDefile, 0, xDroite, yFixe, xFixe, true},
       {coin_.Y, rowCount_, 0, fixedCols_, 0, yFixe, xFixe, yGrille, 0, true},
@@ -1051,18 +1043,18 @@ void TZemCustomList::Peindre(QPainter& p, const QRegion& region) {
       {0, fixedRows_, premierDroite, colCount_, xDroite, 0, W, yFixe, xDroite, true},
       {coin_.Y, rowCount_, premierDroite, colCount_, xDroite, yFixe, W, yGrille, xDroite, true},
   };
-  auto decouper = [&](const TZone& z) {
-    p.setClipRect(QRect(z.xClip, z.y0, z.x1 - z.xClip, z.y1 - z.y0));
+  auto decouper = [&](const TZonePeinture& z) {
+    p.setClipRect(QRect(z.XDecoupe, z.YDebut, z.XFin - z.XDecoupe, z.YFin - z.YDebut));
   };
-  for (const TZone& z : zones) {
-    if (z.c0 >= colCount_) continue;
+  for (const TZonePeinture& z : zones) {
+    if (z.PremiereColonne >= colCount_) continue;
     decouper(z);
-    PeindreLignes(I, z.l0, z.l1, z.c0, z.c1, z.x0, z.y0, z.x1, z.y1, z.fixe);
+    PeindreLignes(I, z);
   }
-  for (const TZone& z : zones) {
-    if (z.c0 >= colCount_) continue;
+  for (const TZonePeinture& z : zones) {
+    if (z.PremiereColonne >= colCount_) continue;
     decouper(z);
-    PeindreZone(I, region, z.l0, z.l1, z.c0, z.c1, z.x0, z.y0, z.x1, z.y1, z.fixe, !z.fixe);
+    PeindreZone(I, region, z);
   }
   p.setClipping(false);
   // What no cell covers.
@@ -1075,10 +1067,11 @@ void TZemCustomList::Peindre(QPainter& p, const QRegion& region) {
   PeindreTraitsSouris(I);
 }
 
-void TZemCustomList::PeindreLignes(const TInfosDessinListe& I, int premiereLigne,
-                                   int derniereLigneExclue, int premiereColonne,
-                                   int derniereColonneExclue, int xDebut, int yDebut, int xFin,
-                                   int yFin, bool fixe) {
+void TZemCustomList::PeindreLignes(const TInfosDessinListe& I, const TZonePeinture& z) {
+  const int premiereLigne = z.PremiereLigne, derniereLigneExclue = z.FinLignes;
+  const int premiereColonne = z.PremiereColonne, derniereColonneExclue = z.FinColonnes;
+  const int xDebut = z.XDebut, yDebut = z.YDebut, xFin = z.XFin, yFin = z.YFin;
+  const bool fixe = z.Fixe;
   const int lv = I.Horz.LargeurLigne, lh = I.Vert.LargeurLigne;
   if ((lv == 0 && lh == 0) || xFin <= xDebut || yFin <= yDebut) return;
   if (premiereLigne >= derniereLigneExclue || premiereColonne >= derniereColonneExclue) return;
@@ -1131,9 +1124,11 @@ void TZemCustomList::PeindreLignes(const TInfosDessinListe& I, int premiereLigne
 }
 
 void TZemCustomList::PeindreZone(const TInfosDessinListe& I, const QRegion& region,
-                                 int premiereLigne, int derniereLigneExclue, int premiereColonne,
-                                 int derniereColonneExclue, int xDebut, int yDebut, int xFin,
-                                 int yFin, bool fixe, bool) {
+                                 const TZonePeinture& z) {
+  const int premiereLigne = z.PremiereLigne, derniereLigneExclue = z.FinLignes;
+  const int premiereColonne = z.PremiereColonne, derniereColonneExclue = z.FinColonnes;
+  const int xDebut = z.XDebut, yDebut = z.YDebut, xFin = z.XFin, yFin = z.YFin;
+  const bool fixe = z.Fixe;
   const int lv = I.Horz.LargeurLigne, lh = I.Vert.LargeurLigne;
   bool visite = false;
   int y = yDebut;
@@ -2349,8 +2344,8 @@ void TZemStringList::DrawCell(int ACol, int ARow, const QRect& Rect, TListZemDra
     if (LigneCreation(ARow)) {
       // Room for the pictures of the creation row.
       QRect r = Rect;
-      const QPixmap& gauche = ImageGauche();
-      const QPixmap& droite = ImageDroite();
+      const QPixmap gauche = ImageGauche();
+      const QPixmap droite = ImageDroite();
       const bool derniere = ACol == ColCount() - 1;
       if (ACol == 0 && !gauche.isNull()) r.setLeft(r.left() + gauche.width() + 2);
       if (derniere && !droite.isNull()) r.setRight(r.right() - (droite.width() + 2));

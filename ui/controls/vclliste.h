@@ -395,8 +395,8 @@ class TZemCustomList : public QAbstractScrollArea {
   // and of the right indicator.
   int LargeurImageGauche() const;
   int LargeurImageDroite() const;
-  const QPixmap& ImageGauche() const;
-  const QPixmap& ImageDroite() const;
+  QPixmap ImageGauche() const;
+  QPixmap ImageDroite() const;
   bool copieLargeurs_ = false;
   int curseurBulle_ = 2;  // the cursor shown over a title cell that has a hint
 
@@ -422,12 +422,15 @@ class TZemCustomList : public QAbstractScrollArea {
   void EntrerEdition(std::uint8_t etat);
   void SortirEdition();
   void Peindre(QPainter& p, const QRegion& region);
-  void PeindreZone(const TInfosDessinListe& I, const QRegion& region, int premiereLigne,
-                   int derniereLigneExclue, int premiereColonne, int derniereColonneExclue,
-                   int xDebut, int yDebut, int xFin, int yFin, bool fixe, bool donnees);
-  void PeindreLignes(const TInfosDessinListe& I, int premiereLigne, int derniereLigneExclue,
-                     int premiereColonne, int derniereColonneExclue, int xDebut, int yDebut,
-                     int xFin, int yFin, bool fixe);
+  // An area of the grid painted in turn: its rows and columns (ends
+  // excluded), where it starts and ends on screen, whether its cells are fixed.
+  struct TZonePeinture {
+    int PremiereLigne, FinLignes, PremiereColonne, FinColonnes;
+    int XDebut, YDebut, XFin, YFin, XDecoupe;
+    bool Fixe;
+  };
+  void PeindreZone(const TInfosDessinListe& I, const QRegion& region, const TZonePeinture& z);
+  void PeindreLignes(const TInfosDessinListe& I, const TZonePeinture& z);
   void PeindreLibellesCreation(const TInfosDessinListe& I);
   void PeindreTraitsSouris(const TInfosDessinListe& I);
   bool EstCelluleFixe(TListCoord c) const { return c.Y < fixedRows_ || c.X < fixedCols_; }
@@ -469,7 +472,8 @@ class TZemCustomList : public QAbstractScrollArea {
   TZemOptions zemOptions_{AvecMultiSelec};
   TColor createColor_ = 0xFFFF80;
   TCreateBitmap createBitmap_ = TCreateBitmap::cbIndicators;
-  QPixmap imageCreation_;
+  QPixmap imageCreation_;      // the list's own picture (cbCustom)
+  QPixmap imagesCreation_[3];  // left and right indicators, plus
   TColor fixedColor_ = clBtnFace;
   TColor color_ = clWindow;
   TScrollStyle scrollBars_ = TScrollStyle::ssBoth;
