@@ -5,6 +5,7 @@
 #include "framework/Exceptions.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -75,19 +76,10 @@ std::string TApplicationZem::TexteException(std::exception_ptr e) {
   return Traduction::Traduire("WinApplicationZemExceptionInconnue");
 }
 
-void TApplicationZem::GererException(std::exception_ptr e) {
-  if (procException_) {
-    const TProcException proc = procException_;
-    proc(e);
-    return;
-  }
-  VclDialogue::AfficherMessage(true, TexteException(e), "", gmInformation, {mdbOk});
-}
+void TApplicationZem::GererException(std::exception_ptr e) { Noyau::GererException(e); }
 
 TApplicationZem::TProcException TApplicationZem::DefinirGestionException(TProcException proc) {
-  TProcException precedente = std::move(procException_);
-  procException_ = std::move(proc);
-  return precedente;
+  return Noyau::DefinirGestionException(std::move(proc));
 }
 
 void TApplicationZem::Terminer() {
@@ -140,6 +132,11 @@ namespace WinApplicationZem {
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinApplicationZem);
   TApplicationCorvane::EnregistrerClasse<TApplicationZem>();
+  // An exception that escapes a turn of the loop is shown by its message.
+  Noyau::DefinirAffichageException([](std::exception_ptr e) {
+    VclDialogue::AfficherMessage(true, TApplicationZem::TexteException(e), "", gmInformation,
+                                 {mdbOk});
+  });
 }
 
 }  // namespace WinApplicationZem

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/ApplicationCorvane.h"
+#include "ui/controls/Noyau.h"
 
 namespace zem {
 
@@ -75,7 +76,7 @@ class TApplicationZem : public TApplicationCorvane {
   // The procedure that shows an escaped exception (default: its message in
   // the message box); an in-place entry swaps in its own. Returns the
   // previous one.
-  using TProcException = std::function<void(std::exception_ptr e)>;
+  using TProcException = Noyau::TProcException;
   TProcException DefinirGestionException(TProcException proc);
   // The text of an exception for the user.
   static std::string TexteException(std::exception_ptr e);
@@ -120,7 +121,6 @@ class TApplicationZem : public TApplicationCorvane {
     bool possedee;
   };
   std::deque<TEntreeTache> taches_;
-  TProcException procException_;
   std::function<void()> procTerminer_;
   bool termine_ = false;
   std::string baseLigneCommande_;

@@ -1,4 +1,3 @@
-#include "app/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -11,7 +10,7 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(), ModulesApp(),
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans()});
 }
 

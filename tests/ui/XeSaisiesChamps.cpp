@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "XeEvenements.h"
-#include "app/WinApplicationZem.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Noyau.h"
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
@@ -132,14 +132,19 @@ TEST(Saisies, ASecondEntryValidatesTheFirstAndOpensNothing) {
 }
 
 TEST(Saisies, AnErrorWhileOpenGivesNoValue) {
-  TApplicationZem* application = TApplicationZem::Instance();  // the program's, as it runs
+  // The display the application object installs: the exception's message.
+  Noyau::DefinirAffichageException([](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      VclDialogue::AfficherMessage(true, x.what(), "", gmInformation, {mdbOk});
+    }
+  });
   ReponsesScriptees reponses;
   reponses.Repondre(mrOk);
-  const ResultatSaisie r =
-      SaisirTexteEssai("texte", false, nullptr, [application](TChampsSaisieSimple&) {
-        application->GererException(
-            std::make_exception_ptr(std::runtime_error("Valeur incorrecte")));
-      });
+  const ResultatSaisie r = SaisirTexteEssai("texte", false, nullptr, [](TChampsSaisieSimple&) {
+    Noyau::GererException(std::make_exception_ptr(std::runtime_error("Valeur incorrecte")));
+  });
   EXPECT_FALSE(r.Valide);
   EXPECT_TRUE(Saisies::EtatSaisie() & Saisies::esErreur);
   ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);  // shown the usual way

@@ -18,6 +18,7 @@ namespace {
 
 struct TEtat {
   TProcedure avant, apres, traitement;
+  TProcException gestionException, affichageException;
   std::string dossierVerrous;
   std::map<std::string, int> verrous;  // lock file path -> descriptor held
 };
@@ -87,6 +88,32 @@ TProcedure DefinirAvantTraiterMessages(TProcedure proc) {
 TProcedure DefinirApresTraiterMessages(TProcedure proc) {
   return Remplacer(Etat().apres, std::move(proc));
 }
+
+TProcException DefinirGestionException(TProcException proc) {
+  TProcException precedente = std::move(Etat().gestionException);
+  Etat().gestionException = std::move(proc);
+  return precedente;
+}
+
+TProcException DefinirAffichageException(TProcException proc) {
+  TProcException precedente = std::move(Etat().affichageException);
+  Etat().affichageException = std::move(proc);
+  return precedente;
+}
+
+void GererException(std::exception_ptr e) {
+  // A copy: the procedure may install another one while it runs.
+  const TProcException proc =
+      Etat().gestionException ? Etat().gestionException : Etat().affichageException;
+  if (proc) proc(e);
+}
+
+void Initialiser() {
+  Etat().gestionException = nullptr;
+  Etat().affichageException = nullptr;
+}
+
+void Finaliser() { Initialiser(); }
 
 TProcedure DefinirTraitementMessages(TProcedure proc) {
   return Remplacer(Etat().traitement, std::move(proc));

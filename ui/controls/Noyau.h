@@ -9,6 +9,7 @@
 // positions of the current base, so that a loop finds its current records as
 // it left them whatever the processed messages did.
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,16 @@ TProcedure DefinirApresTraiterMessages(TProcedure proc);
 // The processing of pending messages itself (the program's event loop).
 TProcedure DefinirTraitementMessages(TProcedure proc);
 
+// The exceptions that escape a turn of the event loop. The application
+// object installs how they are shown (their message in the message box); an
+// in-place entry swaps in its own procedure while it is open. GererException
+// hands an exception to the procedure installed, else to the display (nothing
+// without either). Each setter returns the previous procedure.
+using TProcException = std::function<void(std::exception_ptr e)>;
+TProcException DefinirGestionException(TProcException proc);
+TProcException DefinirAffichageException(TProcException proc);
+void GererException(std::exception_ptr e);
+
 // True when another instance of the program already runs under that name.
 // The first call that answers false marks this process as the running
 // instance until it ends: a lock held on a file of the user's own (in
@@ -37,5 +48,9 @@ bool InstanceDejaLancee(const std::string& NomInstance, const std::string& Class
 void DefinirDossierVerrous(const std::string& dossier);
 // Releases every instance lock taken by this process (tests).
 void LibererInstances();
+
+// Module start and end: no exception procedure installed.
+void Initialiser();
+void Finaliser();
 
 }  // namespace zem::Noyau

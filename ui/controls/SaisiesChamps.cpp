@@ -1,4 +1,5 @@
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/Noyau.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -6,7 +7,6 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "app/WinApplicationZem.h"
 #include "framework/ApplicationCorvane.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -237,28 +237,18 @@ void PlacerChamp(QLineEdit& Champ, const QRect& Rect) {
 
 void BouclerSaisie(const QPointer<QWidget>& Champ) {
   // An exception while the field is open is shown as usual and leaves the
-  // entry without a value (when the program's application object stands).
-  TApplicationZem* application =
-      TApplicationCorvane::Existe()
-          ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance())
-          : nullptr;
-  TApplicationZem::TProcException precedente;
-  if (application) {
-    precedente = application->DefinirGestionException({});
-    application->DefinirGestionException([application, precedente](std::exception_ptr e) {
-      EtatSaisie() |= esErreur;
-      auto celleCi = application->DefinirGestionException(precedente);
-      application->GererException(e);
-      application->DefinirGestionException(celleCi);
-    });
-  }
+  // entry without a value.
+  const Noyau::TProcException precedente = Noyau::DefinirGestionException({});
+  Noyau::DefinirGestionException([precedente](std::exception_ptr e) {
+    EtatSaisie() |= esErreur;
+    Noyau::TProcException celleCi = Noyau::DefinirGestionException(precedente);
+    Noyau::GererException(e);
+    Noyau::DefinirGestionException(std::move(celleCi));
+  });
   struct TRemise {
-    TApplicationZem* a;
-    TApplicationZem::TProcException& p;
-    ~TRemise() {
-      if (a) a->DefinirGestionException(p);
-    }
-  } remise{application, precedente};
+    const Noyau::TProcException& p;
+    ~TRemise() { Noyau::DefinirGestionException(p); }
+  } remise{precedente};
   while (EtatSaisie() == 0) {
     if (!Champ) {
       EtatSaisie() |= esAnnulee;
