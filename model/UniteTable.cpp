@@ -146,6 +146,15 @@ bool EffetVise(const TEffetSuppression& e, std::string_view cible) {
   return e.Cible.empty() || Cle(e.Cible) == Cle(cible);
 }
 
+// Whether 0 is a valid value of a reference into that table (nil: the
+// reference names none). A table kept as bytes has no default record to
+// fall back on until its unit is written: a reference into it may be 0
+// meanwhile, so that the records referring to it go through reading,
+// checks and merges.
+bool VidePermis(const TReferenceTable& r, const TUniteTable* cible) {
+  return r.PeutEtreVide || (cible && cible->Brute());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -325,7 +334,8 @@ void TUniteTable::Valider() {
     champs_[static_cast<std::size_t>(c.Numero - 3)] = &c;
     if (c.Genre == TGenreAffichage::Texte ? !c.Texte : c.Memoire + c.Taille > d_.TailleArticle)
       erreur("champ décrit invalide : " + c.Nom);
-    if (c.Genre == TGenreAffichage::Reference && !ReferenceEn(c.Memoire))
+    if ((c.Genre == TGenreAffichage::Reference || c.Genre == TGenreAffichage::LibelleReference) &&
+        !ReferenceEn(c.Memoire))
       erreur("champ décrit sans référence : " + c.Nom);
   }
   for (const TEnregistrementParDefaut& e : d_.ParDefaut) {
@@ -500,7 +510,7 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
       if (!r.ParGenre())
         throw std::logic_error(d_.Nom + " : aucune table " + r.Cibles.front().Nom());
       if (r.GenreInconnu == TGenreInconnu::Refuser) return false;
-    } else if (!(cle == 0 && r.PeutEtreVide)) {
+    } else if (!(cle == 0 && VidePermis(r, cible))) {
       if (c.Genre == TGenreCodec::Reference) {
         numero = cible->NumeroDIdent(cle);
         // A record that refers to a record that no longer exists is left out.
@@ -752,10 +762,9 @@ bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const v
         if (reference) {
           std::uint32_t numero;
           std::memcpy(&numero, v, sizeof numero);
-          if (!(numero == 0 && reference->PeutEtreVide)) {
-            TUniteTable* cible = reference->CibleDe(a);
-            if (!cible || !cible->Existe(numero)) return false;
-          }
+          TUniteTable* cible = reference->CibleDe(a);
+          if (!(numero == 0 && VidePermis(*reference, cible)) && (!cible || !cible->Existe(numero)))
+            return false;
         }
         return !m->Comparer ||
                std::memcmp(static_cast<const std::uint8_t*>(a) + m->Memoire, v, m->Taille) != 0;
@@ -771,8 +780,8 @@ bool TUniteTable::ModifierReference(const TReferenceTable& reference, std::uint3
   return ModifierCourant(
       champ,
       [&](const void* a) {
-        if (numero == 0 && reference.PeutEtreVide) return true;
         TUniteTable* cible = reference.CibleDe(a);
+        if (numero == 0 && VidePermis(reference, cible)) return true;
         return cible && cible->Existe(numero);
       },
       [&](void* a) { Ecrire32(a, reference.Memoire, numero); }, m ? m->Effet : nullptr);
@@ -927,9 +936,10 @@ void TUniteTable::Signaler(const std::string& texte) {
 bool TUniteTable::ReferenceValide(const TReferenceTable& reference) {
   const void* h = Handle();
   const std::uint32_t numero = Lire32(h, reference.Memoire);
-  if (numero == 0 && reference.PeutEtreVide) return true;
   TUniteTable* cible = reference.CibleDe(h);
+  if (numero == 0 && VidePermis(reference, cible)) return true;
   if (!cible) return reference.GenreInconnu == TGenreInconnu::Vider && numero == 0;
+  if (reference.SansParDefaut && numero == cible->NumeroParDefaut()) return false;
   return cible->Existe(numero);
 }
 
@@ -952,7 +962,7 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
 
 bool TUniteTable::VerifierCourant(bool corriger, bool signaler) {
   for (const TReferenceTable& r : d_.References)
-    if (!VerifierReferenceCourante(r, corriger, signaler)) return false;
+    if (!r.NonVerifiee && !VerifierReferenceCourante(r, corriger, signaler)) return false;
   if (d_.VerifierAutres) return d_.VerifierAutres(corriger, signaler);
   return true;
 }
@@ -1059,7 +1069,8 @@ std::string TUniteTable::TexteValeur(TGenreAffichage genre, const void* article,
     case TGenreAffichage::Duree:
       return TCustomTime::DureeEnChaine(static_cast<std::int32_t>(entier(true)), false,
                                         !Times::Reglages().SaisieEnMinutes);
-    case TGenreAffichage::Reference: {
+    case TGenreAffichage::Reference:
+    case TGenreAffichage::LibelleReference: {
       const TReferenceTable* r = ReferenceEn(memoire);
       TUniteTable* cible = r ? r->CibleDe(article) : nullptr;
       return cible ? cible->Libelle(Lire32(article, memoire)) : std::string();
@@ -1071,20 +1082,36 @@ std::string TUniteTable::TexteValeur(TGenreAffichage genre, const void* article,
 }
 
 std::string TUniteTable::Libelle(std::uint32_t numero) {
-  const TChampDecrit* champ = nullptr;
-  for (int n = 3; n <= 255 && !champ; ++n)
-    if (d_.ChampsLibelle.Contient(n)) champ = ChampDecrit(n);
+  for (int n = 3; n <= 255; ++n)
+    if (d_.ChampsLibelle.Contient(n) && ChampDecrit(n)) return TexteDuChamp(numero, n);
+  return std::string();
+}
+
+std::string TUniteTable::TexteDuChamp(std::uint32_t numero, int champ) {
+  const TChampDecrit* c = ChampDecrit(champ);
   std::string texte;
-  if (!champ) return texte;
+  if (!c) return texte;
   AppliquerA(numero, [&] {
-    texte = champ->Genre == TGenreAffichage::Texte
-                ? champ->Texte(Handle())
-                : TexteValeur(champ->Genre == TGenreAffichage::Reference ? TGenreAffichage::Cardinal
-                                                                         : champ->Genre,
-                              Handle(), champ->Memoire, champ->Taille);
+    texte = c->Genre == TGenreAffichage::Texte
+                ? c->Texte(Handle())
+                : TexteValeur(
+                      c->Genre == TGenreAffichage::Reference ? TGenreAffichage::Cardinal : c->Genre,
+                      Handle(), c->Memoire, c->Taille);
     return true;
   });
   return texte;
+}
+
+std::int64_t TUniteTable::ValeurDuModificateur(std::uint32_t numero, std::uint8_t champ) {
+  const TModificateur* m = Modificateur(champ);
+  std::int64_t valeur = 0;
+  if (!m || m->Taille > 8) return valeur;
+  AppliquerA(numero, [&] {
+    valeur = static_cast<std::int64_t>(OctetsFichier::LireNonSigne(
+        static_cast<const std::uint8_t*>(Handle()) + m->Memoire, m->Taille));
+    return true;
+  });
+  return valeur;
 }
 
 std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
@@ -1093,7 +1120,8 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
     case 0:
       return Format("N°%d;", NumeroCourant());
     case 1:
-      return Format("Position = %8X;", Lire32(a, DecalagePosition));
+      return Format(d_.PositionEnMinuscules ? "Position = %8x;" : "Position = %8X;",
+                    Lire32(a, DecalagePosition));
     case 2:
       return Format("Ident = %d;", Lire32(a, DecalageIdent));
     default:
@@ -1148,15 +1176,19 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
     // tables, this one included.
     const std::vector<std::uint8_t> article(Tampon(), Tampon() + d_.TailleArticle);
     for (const TChampDecrit* c : champs_) {
-      if (c->Genre != TGenreAffichage::Reference || !champs.Contient(c->Numero)) continue;
+      if ((c->Genre != TGenreAffichage::Reference &&
+           c->Genre != TGenreAffichage::LibelleReference) ||
+          !champs.Contient(c->Numero))
+        continue;
       const TReferenceTable& ref = *ReferenceEn(c->Memoire);
       TUniteTable* cible = ref.CibleDe(article.data());
-      if (!cible) continue;
+      const std::uint32_t numero = Lire32(article.data(), c->Memoire);
+      // An empty reference has no record to show.
+      if (!cible || (numero == 0 && ref.PeutEtreVide)) continue;
       const TEnsembleChamps sesChamps =
           ref.ChampsDescription.Vide() ? cible->Description().ChampsLibelle : ref.ChampsDescription;
       r += "\r\n";
-      r += cible->Decrire(Lire32(article.data(), c->Memoire), sesChamps, {}, indentation + 2,
-                          enIdents, avecReferences);
+      r += cible->Decrire(numero, sesChamps, {}, indentation + 2, enIdents, avecReferences);
     }
   }
   return r;
@@ -1207,14 +1239,27 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
   // this base; a record whose reference has none is left out.
   for (const TReferenceTable& r : d_.References) {
     std::uint32_t numero = Lire32(a, r.Memoire);
-    if (numero == 0 && r.PeutEtreVide) continue;
     TUniteTable* cible = r.CibleDe(a);
+    if (numero == 0 && VidePermis(r, cible)) continue;
     if (!cible) {
       if (!r.ParGenre() || r.GenreInconnu == TGenreInconnu::Refuser) return false;
       Ecrire32(a, r.Memoire, 0);
       continue;
     }
-    if (!WinTranslation::TraduireReference(numero, cible->Handle())) return false;
+    if (!WinTranslation::TraduireReference(numero, cible->Handle())) {
+      switch (r.SansCopie) {
+        case TCopieAbsente::Refuser:
+          return false;
+        case TCopieAbsente::Vider:
+          numero = 0;
+          break;
+        case TCopieAbsente::Garder:
+          break;
+        case TCopieAbsente::ParDefaut:
+          numero = cible->NumeroParDefaut();
+          break;
+      }
+    }
     Ecrire32(a, r.Memoire, numero);
   }
   if (d_.ConvertirPourFusion) d_.ConvertirPourFusion(a, contexte);
@@ -1266,6 +1311,13 @@ void TUniteTable::LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, boo
     LireArticlesAncienFormat(flux, nombre, stocker);
     return;
   }
+  LireAncienFormatSelon(*ancienne, flux, nombre, stocker);
+}
+
+void TUniteTable::LireAncienFormatSelon(const TDisposition& disposition, TFluxFichier& flux,
+                                        std::uint32_t nombre, bool stocker) {
+  WinTranslation::CreerSiAbsent();
+  const TDisposition* ancienne = &disposition;
   std::vector<std::uint8_t> fichier(ancienne->Taille);
   std::uint8_t* t = lecture_.data();
   for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
@@ -1291,16 +1343,22 @@ void TUniteTable::LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, boo
   }
 }
 
-void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
-  const TDisposition& courante = d_.Dispositions[0];
-  std::vector<std::uint8_t> fichier(courante.Taille);
+void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker,
+                                           const TDisposition* disposition) {
+  const TDisposition& lue = disposition ? *disposition : d_.Dispositions[0];
+  std::vector<std::uint8_t> fichier(lue.Taille);
   for (std::uint32_t i = 0; i < nombre; ++i) {
     if (!flux.Lire(fichier.data(), fichier.size()))
       throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", d_.Nom));
     void* h = Handle();
     if (!stocker || !h) continue;
-    if (!Lire(courante, fichier.data(), h, 0, 0)) continue;
-    Xi::Inserer(h);
+    if (!Lire(lue, fichier.data(), h, 0, 0)) continue;
+    // A second record of a key already there (names told apart by case or
+    // accents where the index is not) is passed over when the table says so;
+    // the record already there stands for it.
+    if (!Xi::Inserer(h) && d_.DoublonAncienVersExistant && Xi::Statut == Xi::StatutDoublon &&
+        Xi::IndexViole >= 3)
+      continue;
     if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
   }
 }
@@ -1332,6 +1390,13 @@ bool TUniteTable::RamenerDoublonAncien(void* h, std::uint32_t rang) {
   return true;
 }
 
+TGardePosition::TGardePosition(TUniteTable& unite)
+    : unite_(unite), base_(NetBase::BaseCourante), numero_(unite.NumeroCourant()) {}
+
+TGardePosition::~TGardePosition() {
+  if (void* h = unite_.HandleDe(base_)) Xi::AllerA(h, numero_);
+}
+
 // ---------------------------------------------------------------------------
 
 namespace UniteTable {
@@ -1340,6 +1405,21 @@ TUniteTable* Trouver(std::string_view nom) {
   const TRegistre& r = Registre();
   const auto it = r.Unites.find(Cle(nom));
   return it == r.Unites.end() ? nullptr : it->second;
+}
+
+std::uint32_t NumeroParDefautDe(std::string_view table) {
+  TUniteTable* u = Trouver(table);
+  return u ? u->NumeroParDefaut() : 0;
+}
+
+bool ExisteDans(std::string_view table, std::uint32_t numero) {
+  TUniteTable* u = Trouver(table);
+  return u && u->Existe(numero);
+}
+
+std::string LibelleDans(std::string_view table, std::uint32_t numero) {
+  TUniteTable* u = Trouver(table);
+  return u ? u->Libelle(numero) : std::string();
 }
 
 std::vector<TUniteTable*> Unites() {

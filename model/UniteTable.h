@@ -215,6 +215,14 @@ struct TReferenceTable {
   std::function<int(const void* article)> Selon;
   TGenreInconnu GenreInconnu = TGenreInconnu::Refuser;
   bool PeutEtreVide = false;  // 0 is a valid value
+  // The default record of the table referred to is not a valid value for
+  // the checks (reading and merging take it).
+  bool SansParDefaut = false;
+  // The checks leave the reference alone.
+  bool NonVerifiee = false;
+  // What a merge gives a reference whose record has no copy in the target
+  // (Refuser: the record is left out).
+  TCopieAbsente SansCopie = TCopieAbsente::Refuser;
   // The number of its setter's field (its command code 0x80TT02nn), by which
   // a check or a cascade resets it; -1: none, so a bad value cannot be
   // corrected.
@@ -242,6 +250,9 @@ enum class TGenreAffichage : std::uint8_t {
   Duree,      // Nom = 1h30; (minutes, as the user shows durations)
   Reference,  // Nom = record number (its Ident with EnIdents);
   Texte,      // Nom = what the field's own function gives;
+  // Nom = the label of the record referred to (a reference shown by its
+  // label; with the records referred to, that record follows).
+  LibelleReference,
 };
 
 struct TChampDecrit {
@@ -274,6 +285,9 @@ struct TOptionsModificateur {
 
 struct TOptionsReference {
   bool PeutEtreVide = false;
+  bool SansParDefaut = false;
+  bool NonVerifiee = false;
+  TCopieAbsente SansCopie = TCopieAbsente::Refuser;
   std::int32_t Champ = -1;  // the setter's field number
   TSuppression Suppression = TSuppression::Aucune;
   std::function<void()> Routine = {};
@@ -351,6 +365,8 @@ struct TDescriptionTable {
   bool DoublonAncienVersExistant = false;
   // Offset of the extraction flag (one byte) that merged records get; -1: none.
   std::int32_t ChampExtraction = -1;
+  // The dump writes Position in lower-case hexadecimal ("%8x").
+  bool PositionEnMinuscules = false;
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
@@ -533,6 +549,14 @@ class TUniteTable {
                           std::uint32_t taille);
   // The label of a record (its first label field); empty for no record.
   std::string Libelle(std::uint32_t numero);
+  // The value of dump field `champ` (3 and above) of a record, as its text: a
+  // string as it stands, a number in decimal, a reference the record number;
+  // empty for no record. Position kept. Through it, and the next, a table
+  // reads the fields of a table it knows only by name.
+  std::string TexteDuChamp(std::uint32_t numero, int champ);
+  // The integer value of the field that setter `champ` (0x80TT02nn) changes,
+  // in a record; 0 for no record or no such setter. Position kept.
+  std::int64_t ValeurDuModificateur(std::uint32_t numero, std::uint8_t champ);
 
   // ---- Dumps: "<Mot> : <field>; <field>; <text>" with the word right-aligned
   // in `indentation` characters; a record's references after it, each on its
@@ -551,7 +575,14 @@ class TUniteTable {
   // Ident as many times as it stands for, its place recorded), or records
   // of the current layout inserted with their Idents.
   void LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
-  void LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
+  // The records of an old layout (without Idents) read as above.
+  void LireAncienFormatSelon(const TDisposition& ancienne, TFluxFichier& flux, std::uint32_t nombre,
+                             bool stocker);
+  // Records with Idents, of the current layout unless another is given; a
+  // record whose key is already there, for a table that says so (see
+  // DoublonAncienVersExistant), is passed over.
+  void LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker,
+                                const TDisposition* disposition = nullptr);
   // The buffer inserted with a new Ident and its place in the old section
   // recorded as the key of its correspondence (see DoublonAncienVersExistant
   // for a key already present).
@@ -606,6 +637,12 @@ inline std::function<void()> VerifierLecture;
 
 // The unit registered under a name (case ignored); nil when none.
 TUniteTable* Trouver(std::string_view nom);
+// Through the registry, for a table known by name only (0, false or the
+// empty text when no unit of that name exists): the number of its default
+// record, whether a record exists, its label.
+std::uint32_t NumeroParDefautDe(std::string_view table);
+bool ExisteDans(std::string_view table, std::uint32_t numero);
+std::string LibelleDans(std::string_view table, std::uint32_t numero);
 // Every unit registered, in the order of their names.
 std::vector<TUniteTable*> Unites();
 // What is wrong between the registered tables: a reference to a table that
@@ -646,6 +683,21 @@ auto Valeur(const V& v) {
 void Initialiser();
 
 }  // namespace UniteTable
+
+// Keeps the current record of a table (in the current base) for the time of a
+// scope: made current again at the end when it still lives.
+class TGardePosition {
+ public:
+  explicit TGardePosition(TUniteTable& unite);
+  ~TGardePosition();
+  TGardePosition(const TGardePosition&) = delete;
+  TGardePosition& operator=(const TGardePosition&) = delete;
+
+ private:
+  TUniteTable& unite_;
+  std::int32_t base_;
+  std::uint32_t numero_;
+};
 
 // The typed face of a table unit.
 template <class Rec>
@@ -998,7 +1050,8 @@ class TDescripteur {
     marquer(D.DispositionsAncienFormat, TGenreCodec::Correspondance);
     for (TChampDecrit& c : D.Champs)
       for (const TReferenceTable& r : D.References)
-        if (c.Memoire == r.Memoire && c.Genre != TGenreAffichage::Texte)
+        if (c.Memoire == r.Memoire && c.Genre != TGenreAffichage::Texte &&
+            c.Genre != TGenreAffichage::LibelleReference)
           c.Genre = TGenreAffichage::Reference;
     return std::move(D);
   }
@@ -1012,6 +1065,9 @@ class TDescripteur {
     r.Nom = std::move(nom);
     r.Memoire = OctetsFichier::Decalage(membre);
     r.PeutEtreVide = options.PeutEtreVide;
+    r.SansParDefaut = options.SansParDefaut;
+    r.NonVerifiee = options.NonVerifiee;
+    r.SansCopie = options.SansCopie;
     r.Champ = options.Champ;
     r.GenreInconnu = options.GenreInconnu;
     r.ChampsDescription = options.ChampsDescription;

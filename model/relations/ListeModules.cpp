@@ -1,11 +1,24 @@
 #include "model/relations/ListeModules.h"
 
+#include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesRelations() {
   return {
+      {"WinNomenclature", &WinNomenclature::Initialiser, &WinNomenclature::Finaliser},
+      {"WinRelationNomenclatureNiveau", &WinRelationNomenclatureNiveau::Initialiser,
+       &WinRelationNomenclatureNiveau::Finaliser},
+      {"WinRelationProfAHE", &WinRelationProfAHE::Initialiser, &WinRelationProfAHE::Finaliser},
+      {"WinPoleDisciplinaire", &WinPoleDisciplinaire::Initialiser,
+       &WinPoleDisciplinaire::Finaliser},
+      {"WinRelationProfPoleDisciplinaire", &WinRelationProfPoleDisciplinaire::Initialiser,
+       &WinRelationProfPoleDisciplinaire::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
 }

@@ -8,8 +8,16 @@
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetConne.h"
@@ -98,13 +106,10 @@ constexpr TDeclarationTable Declarations[] = {
     {"CALENDRIER", 36, nullptr},                              // WinCalendrier
     {"STATUT", 60, nullptr},                                  // WinStatut
     {"ETABLISSEMENTVS", 108, nullptr},                        // WinEtablissementVS
-    {"NOMENCLATURE", 28, nullptr},                            // WinNomenclature
-    {"MATIERE", 68, nullptr, {{{AvantVersion(11), 84}}}},     // WinMatiere
-    {"PROFESSEUR",
-     648,
-     nullptr,
-     {{{AvantVersion(11), 232}, {AvantVersion(12), 640}}}},  // WinProfesseur
-    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},        // WinRelationProfesseurProfesseurGEP
+    {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
+    {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
+    {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
+    {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},  // WinRelationProfesseurProfesseurGEP
     {"GROUPE", 64, nullptr, {{{AvantVersion(11, 0, 1, 0), 60}}}},  // WinGroupe
     {"CLASSE", 136, nullptr, {{{AvantVersion(11), 132}}}},         // WinClasse
     {"PARTITION", 32, nullptr},                                    // WinPartition
@@ -115,20 +120,21 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONPARTIESDECLASSE", 16, nullptr},                      // WinRelationPartiesDeClasse
     {"RELATIONSALLES", 16, nullptr, {{{AvantVersion(11), 12}}}},   // WinRelationSalles
     {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
-    {"RELATIONNOMENCLATURENIVEAU", 16, nullptr},  // WinRelationNomenclatureNiveau
+    {"RELATIONNOMENCLATURENIVEAU", 16,
+     &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
     {"ABSENCE",
      32,
      nullptr,
-     {{{AvantVersion(11), 24}, {AvantVersion(12, 0, 2), 28}}}},    // WinAbsence
-    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},                    // WinRelationMatiereMatiereGEP
-    {"RELATIONPROFMATIERE", 20, nullptr},                          // WinRelationProfMatiere
-    {"RELATIONCLASSEMATIERE", 16, nullptr},                        // WinRelationClasseMatiere
-    {"RELATIONGROUPEMATIERE", 12, nullptr},                        // WinRelationGroupeMatiere
-    {"RELATIONPROFAHE", 16, nullptr, {{{AvantVersion(11), 16}}}},  // WinRelationProfAHE
-    {"CONTRAINTEMATIERECLASSE", 24, nullptr},                      // WinContrainteMatiereClasse
-    {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},     // WinStructurePRV
-    {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},  // WinRelationDisciplineStructurePRV
-    {"MEF", 100, nullptr},                            // WinMEF
+     {{{AvantVersion(11), 24}, {AvantVersion(12, 0, 2), 28}}}},  // WinAbsence
+    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},                  // WinRelationMatiereMatiereGEP
+    {"RELATIONPROFMATIERE", 20, nullptr},                        // WinRelationProfMatiere
+    {"RELATIONCLASSEMATIERE", 16, nullptr},                      // WinRelationClasseMatiere
+    {"RELATIONGROUPEMATIERE", 12, nullptr},                      // WinRelationGroupeMatiere
+    {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
+    {"CONTRAINTEMATIERECLASSE", 24, nullptr},                   // WinContrainteMatiereClasse
+    {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},  // WinStructurePRV
+    {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
+    {"MEF", 100, nullptr},                                      // WinMEF
     {"ELEVE",
      352,
      nullptr,
@@ -185,16 +191,16 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},         // WinRelationProfsIncompatibles
     {"RELATIONPROFNIVEAU", 20, nullptr},                 // WinRelationProfNiveau
     {"RELATIONREMPLACANTMATIERE", 12, nullptr},          // WinRelationRemplacantMatiere
-    {"INFOSPROFESSEUR", 240, nullptr},                   // WinInfosProfesseur
-    {"RELATIONCOURSSERVICEGEP", 12, nullptr},            // WinRelationCoursServiceGEP
-    {"RELATIONMATIEREELEVEGEP", 16, nullptr},            // WinRelationMatiereEleveGEP
-    {"RELATIONMATIEREMEFGEP", 32, nullptr},              // WinRelationMatiereMEFGEP
-    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},          // WinRelationGroupeDivisionGEP
-    {"RELATIONRESSOURCEELEVE", 16, nullptr},             // WinRelationRessourceEleve
-    {"RELATIONMATIEREELEVE", 16, nullptr},               // WinRelationMatiereEleve
-    {"ALIGNEMENTPREVISIONNEL", 12, nullptr},             // WinAlignementPrevisionnel
-    {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},      // WinAlignementMatierePrevisionnel
-    {"RELATIONALIGNEMENTMATIERE", 12, nullptr},          // WinRelationAlignementMatiere
+    {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
+    {"RELATIONCOURSSERVICEGEP", 12, nullptr},        // WinRelationCoursServiceGEP
+    {"RELATIONMATIEREELEVEGEP", 16, nullptr},        // WinRelationMatiereEleveGEP
+    {"RELATIONMATIEREMEFGEP", 32, nullptr},          // WinRelationMatiereMEFGEP
+    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},      // WinRelationGroupeDivisionGEP
+    {"RELATIONRESSOURCEELEVE", 16, nullptr},         // WinRelationRessourceEleve
+    {"RELATIONMATIEREELEVE", 16, nullptr},           // WinRelationMatiereEleve
+    {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
+    {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel
+    {"RELATIONALIGNEMENTMATIERE", 12, nullptr},      // WinRelationAlignementMatiere
     {"SERVICEPREVISIONNEL", 64, nullptr, {{{AvantVersion(12), 60}}}},  // WinServicePrevisionnel
     {"RELATIONSERVICESPREVISIONNELS", 12, nullptr},     // WinRelationServicesPrevisionnels
     {"RELATIONCOURSSERVICEPREVISIONNEL", 16, nullptr},  // WinRelationCoursServicePrevisionnel
@@ -215,8 +221,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 16,
      nullptr},                                         // WinRelationAssouplissementMatiereRessource
     {"PRIORITERESSOURCEGROUPEDESALLES", 20, nullptr},  // WinPrioriteRessourceGroupeDeSalles
-    {"POLEDISCIPLINAIRE", 40, nullptr, {{{AvantVersion(11, 0, 3), 40}}}},  // WinPoleDisciplinaire
-    {"RELATIONPROFPOLE", 12, nullptr},                     // WinRelationProfPoleDisciplinaire
+    {"POLEDISCIPLINAIRE", 40, &WinPoleDisciplinaire::DeclarerTablePoleDisciplinaire},
+    {"RELATIONPROFPOLE", 12, &WinRelationProfPoleDisciplinaire::DeclarerTableRelationProfPole},
     {"CLASSEPREV", 28, nullptr},                           // WinClassePrev
     {"RELATIONCLASSEPREVMEF", 16, nullptr},                // WinRelationClassePrevMef
     {"SERVICECLASSEPREV", 56, nullptr},                    // WinServiceClassePrev

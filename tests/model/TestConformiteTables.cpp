@@ -46,6 +46,17 @@ class Conformite : public ::testing::TestWithParam<std::string> {
     unite_ = UniteTable::Trouver(GetParam());
     ASSERT_NE(unite_, nullptr) << GetParam();
     ASSERT_FALSE(unite_->Brute());
+    // Each built table referred to holds a few records (a new base may leave
+    // it empty), so that the references have several to name, and the keys
+    // of a table of links several values.
+    for (const TReferenceTable& r : D().References) {
+      for (const TTableNommee& c : r.Cibles) {
+        TUniteTable* cible = c.Unite();
+        if (!cible || cible == unite_ || cible->Brute()) continue;
+        for (int essai = 0; essai < 8 && cible->Nombre() < 8; ++essai) Inserer(*cible);
+        ASSERT_GT(cible->Nombre(), 0u) << cible->Nom();
+      }
+    }
   }
   void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
 
@@ -55,7 +66,8 @@ class Conformite : public ::testing::TestWithParam<std::string> {
   // its kind as a file holds it (a boolean 0 or 1, a string its length and
   // characters, zeros after), every reference a record of its table (of a
   // genre whose table has records), or none where it may be empty.
-  Octets Aleatoire(const TDisposition& d) {
+  Octets Aleatoire(const TDisposition& d) { return Aleatoire(*unite_, d); }
+  Octets Aleatoire(TUniteTable& unite, const TDisposition& d) {
     Octets f(d.Taille, 0);
     std::uniform_int_distribution<int> octet(0, 255);
     for (const TCodec& c : d.Champs)
@@ -103,7 +115,7 @@ class Conformite : public ::testing::TestWithParam<std::string> {
       }
     for (const TCodec& c : d.Champs) {
       if (c.Genre != TGenreCodec::Reference) continue;
-      const TReferenceTable& r = *unite_->ReferenceEn(c.Memoire);
+      const TReferenceTable& r = *unite.ReferenceEn(c.Memoire);
       std::vector<std::size_t> rangs;
       for (std::size_t i = 0; i < r.Cibles.size(); ++i)
         if (TUniteTable* cible = r.Cibles[i].Unite(); cible && cible->Nombre() > 0)
@@ -142,16 +154,18 @@ class Conformite : public ::testing::TestWithParam<std::string> {
   }
 
   // A random record taken into the store; 0 when its keys are taken.
-  std::uint32_t Inserer() {
+  std::uint32_t Inserer() { return Inserer(*unite_); }
+  std::uint32_t Inserer(TUniteTable& unite) {
+    const TDescriptionTable& d = unite.Description();
     for (int essai = 0; essai < 20; ++essai) {
-      Octets f = Aleatoire(D().Dispositions[0]);
+      Octets f = Aleatoire(unite, d.Dispositions[0]);
       // Its Ident is the store's to give (a read would raise the counter to it).
-      for (const TCodec& c : D().Dispositions[0].Champs)
+      for (const TCodec& c : d.Dispositions[0].Champs)
         if (c.Memoire == 4) std::memset(f.data() + c.Fichier, 0, c.TailleFichier);
-      Octets a(D().TailleArticle);
-      if (!unite_->Lire(D().Dispositions[0], f.data(), a.data(), 0, 0)) continue;
-      std::memcpy(unite_->Handle(), a.data(), a.size());
-      if (unite_->InsererCourant()) return unite_->NumeroCourant();
+      Octets a(d.TailleArticle);
+      if (!unite.Lire(d.Dispositions[0], f.data(), a.data(), 0, 0)) continue;
+      std::memcpy(unite.Handle(), a.data(), a.size());
+      if (unite.InsererCourant()) return unite.NumeroCourant();
     }
     return 0;
   }
@@ -264,8 +278,10 @@ TEST_P(Conformite, TheDumpShowsEveryFieldsValue) {
         attendu = "'" + std::string(reinterpret_cast<const char*>(m + 1), m[0]) + "'";
         break;
       case TGenreAffichage::Entier:
+        attendu = std::to_string(signe());
+        break;
       case TGenreAffichage::Reference:
-        attendu = std::to_string(c.Genre == TGenreAffichage::Reference ? valeur : signe());
+        attendu = std::to_string(valeur);
         break;
       case TGenreAffichage::Cardinal:
         attendu = std::to_string(valeur);
@@ -282,6 +298,9 @@ TEST_P(Conformite, TheDumpShowsEveryFieldsValue) {
         break;
       case TGenreAffichage::Texte:
         attendu = c.Texte(a);
+        break;
+      case TGenreAffichage::LibelleReference:
+        attendu = unite_->TexteValeur(c.Genre, a, c.Memoire, c.Taille);
         break;
     }
     EXPECT_NE(dump.find(" " + c.Nom + " = " + attendu + ";"), std::string::npos)

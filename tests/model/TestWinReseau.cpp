@@ -125,23 +125,23 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
-  const auto p1 = ArticleBrut(648, 7, 1), p2 = ArticleBrut(648, 3, 0x40),
+  const auto p1 = ArticleBrut(136, 7, 1), p2 = ArticleBrut(136, 3, 0x40),
              v1 = ArticleBrut(1340, 12, 9);
-  InsererBrut("PROFESSEUR", p1);
-  InsererBrut("PROFESSEUR", p2);
+  InsererBrut("CLASSE", p1);
+  InsererBrut("CLASSE", p2);
   InsererBrut("VIOLATION", v1);
   ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
-  EXPECT_EQ(ArticlesBruts("PROFESSEUR"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
+  EXPECT_EQ(ArticlesBruts("CLASSE"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
   EXPECT_EQ(ArticlesBruts("VIOLATION"), (std::vector<std::vector<std::uint8_t>>{v1}));
-  EXPECT_EQ(WinReseau::UniteBrute("PROFESSEUR")->DernierIdent(), 7u);
+  EXPECT_EQ(WinReseau::UniteBrute("CLASSE")->DernierIdent(), 7u);
   EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Brute.ZEM")) == LireOctets(Fichier("Brute2.ZEM")));
   // The first base is untouched by the second.
   NetBase::BaseCourante = 0;
-  EXPECT_EQ(ArticlesBruts("PROFESSEUR").size(), 2u);
+  EXPECT_EQ(ArticlesBruts("CLASSE").size(), 2u);
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
@@ -311,8 +311,13 @@ TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
   // A base of a version without civilities: every table but CIVILITE.
   NetBase::BaseCourante = 0;
   WinBase::CreerNetBase();
-  for (const auto& t : WinReseau::Tables())
-    if (std::string(t.Nom) != "CIVILITE") WinReseau::UniteBrute(t.Nom)->Declarer();
+  for (const auto& t : WinReseau::Tables()) {
+    if (std::string(t.Nom) == "CIVILITE") continue;
+    if (t.Declarer)
+      t.Declarer();
+    else
+      WinReseau::UniteBrute(t.Nom)->Declarer();
+  }
   NetBase::Courante()->RecreerTables();
   // Written as it stands (a save of this program declares every table first).
   ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));

@@ -1,0 +1,263 @@
+#include "model/resources/WinMatiere.h"
+
+#include <utility>
+
+#include "framework/Format.h"
+#include "framework/Version.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinDuree.h"
+#include "store/OctetsFichier.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+
+namespace zem::WinMatiere {
+
+namespace {
+
+// The fields of the discipline this table shows (the discipline's table is
+// known by name only): its name and its label.
+constexpr int NomDiscipline = 3, LibelleDiscipline = 10;
+
+std::string TexteDiscipline(std::uint32_t discipline, int champ) {
+  TUniteTable* u = UniteTable::Trouver("DISCIPLINE");
+  return u ? u->TexteDuChamp(discipline, champ) : std::string();
+}
+
+bool EstParDefaut(const TMatiere& m) { return m.Code.empty() && m.Libelle.empty(); }
+
+// The old format keeps the discipline and the nomenclature as places in
+// their old sections, translated once every table is read
+// (CorrigerReferencesMatieres); the default subject is never extracted.
+void CompleterAncienneMatiere(TMatiere& m) {
+  if (EstParDefaut(m)) m.EstExtraite = false;
+}
+
+TDescriptionTable Description() {
+  TDescripteur<TMatiere> t("MATIERE", CodeTable, "Matiere", "Matière", "la matiere");
+  t.Modificateur(ChampCode, &TMatiere::Code)
+      .Modificateur(ChampLibelle, &TMatiere::Libelle)
+      .Modificateur(ChampCouleur, &TMatiere::CouleurMatiere)
+      .Modificateur(ChampEffectifParGroupe, &TMatiere::EffectifParGroupe, {.Liste = true})
+      .Modificateur(ChampDiscipline, &TMatiere::Discipline, {.ModifiableParDefaut = true})
+      .Modificateur(ChampNomenclature, &TMatiere::Nomenclature, {.ModifiableParDefaut = true});
+  t.Reference(&TMatiere::Discipline, "NumeroDiscipline", "DISCIPLINE",
+              {.Champ = ChampDiscipline,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = 7,
+               .ChampsDescription = {LibelleDiscipline}});
+  t.Reference(&TMatiere::Nomenclature, "NumeroNomenclature", "NOMENCLATURE",
+              {.PeutEtreVide = true, .Champ = ChampNomenclature, .ChampsDescription = {3}});
+  t.Disposition(TailleFichier)
+      .Champ(&TMatiere::Ident, 0)
+      .Champ(&TMatiere::Code, 4)
+      .Champ(&TMatiere::Libelle, 11)
+      .Zeros(42, 2)
+      .Champ(&TMatiere::CouleurMatiere, 44)
+      .Champ(&TMatiere::MaxHeures, 48)
+      .Champ(&TMatiere::Discipline, 52)
+      .Champ(&TMatiere::Nomenclature, 56)
+      .Champ(&TMatiere::EffectifParGroupe, 60)
+      .Champ(&TMatiere::EstPonderee, 64)
+      .Zeros(65, 3);
+  // Before version 11 the record also named its GEP subject (60, an Ident),
+  // with the GEP code (68) and matricule (75).
+  t.Disposition(84, AvantVersion(11))
+      .Champ(&TMatiere::Ident, 0)
+      .Champ(&TMatiere::Code, 4)
+      .Champ(&TMatiere::Libelle, 11)
+      .Champ(&TMatiere::CouleurMatiere, 44)
+      .Champ(&TMatiere::MaxHeures, 48)
+      .Champ(&TMatiere::Discipline, 52)
+      .Champ(&TMatiere::Nomenclature, 56)
+      .Champ(&TMatiere::EffectifParGroupe, 64)
+      .Champ(&TMatiere::EstPonderee, 82);
+  // Old-format files of version 6: a shorter label, no discipline.
+  t.DispositionAncienFormat(64, AvantVersion(7))
+      .Champ(&TMatiere::Code, 0)
+      .Champ(&TMatiere::Libelle, 7, 13)
+      .Champ(&TMatiere::MaxHeures, 20)
+      .Champ(&TMatiere::CouleurMatiere, 28)
+      .Champ(&TMatiere::EstPonderee, 43)
+      .Constante(&TMatiere::Discipline, 0)
+      .Constante(&TMatiere::Nomenclature, 0)
+      .Champ(&TMatiere::EstExtraite, 48)
+      .Champ(&TMatiere::ValeurTriMatiere, 52)
+      .ApresDecodage([](const std::uint8_t* f, TMatiere& m) {
+        m.Nomenclature = OctetsFichier::Lire32(f + 44);
+        if (Version::VersionBase.SousVersion == 0 &&
+            m.MaxHeures > WinPreference::InfosBaseCourante().PlacesParJour)
+          m.MaxHeures = 0;
+        CompleterAncienneMatiere(m);
+        return true;
+      });
+  // Old-format files before version 10.
+  t.DispositionAncienFormat(84, AvantVersion(10))
+      .Champ(&TMatiere::Code, 0)
+      .Champ(&TMatiere::Libelle, 7)
+      .Champ(&TMatiere::MaxHeures, 40)
+      .Constante(&TMatiere::Discipline, 0)
+      .Champ(&TMatiere::CouleurMatiere, 48)
+      .Champ(&TMatiere::EstPonderee, 63)
+      .Constante(&TMatiere::Nomenclature, 0)
+      .Champ(&TMatiere::EstExtraite, 68)
+      .Champ(&TMatiere::ValeurTriMatiere, 72)
+      .ApresDecodage([](const std::uint8_t* f, TMatiere& m) {
+        // The disciplines of files before 8.5 are not kept.
+        if (!Version::EstAnterieure(Version::VersionBase, 8, 5, 0, 0, 2))
+          m.Discipline = OctetsFichier::Lire32(f + 44);
+        m.Nomenclature = OctetsFichier::Lire32(f + 64);
+        CompleterAncienneMatiere(m);
+        return true;
+      });
+  t.Index(IndexLibelleCode, true)
+      .Segment(&TMatiere::Libelle, Comparai::ComparaisonString)
+      .Segment(&TMatiere::Code, Comparai::ComparaisonString);
+  t.Index(IndexCode, false).Segment(&TMatiere::Code, Comparai::ComparaisonString);
+  t.Index(IndexCouleur, false)
+      .Segment(&TMatiere::CouleurMatiere, Comparai::ComparaisonEntiersLongs);
+  t.Index(IndexValeurTri, false)
+      .Segment(&TMatiere::ValeurTriMatiere, Comparai::ComparaisonEntiersLongs);
+  t.Index(IndexExtraites, false)
+      .Segment(&TMatiere::EstExtraite, Comparai::ComparaisonBooleensInverses)
+      .Segment(&TMatiere::ValeurTriMatiere, Comparai::ComparaisonEntiersLongs);
+  t.Decrire(DecrireCode, "Code", &TMatiere::Code)
+      .Decrire(DecrireLibelle, "Libelle", &TMatiere::Libelle)
+      .DecrireTexte(DecrireCouleur, "CouleurMatiere",
+                    [](const TMatiere& m) { return Format("%8x", m.CouleurMatiere); })
+      .Decrire(DecrireMaxHeures, "MaxHeures", &TMatiere::MaxHeures)
+      .Decrire(DecrireDiscipline, "Discipline", &TMatiere::Discipline)
+      .Decrire(DecrireNomenclature, "Nomenclature", &TMatiere::Nomenclature)
+      .Decrire(DecrireEffectif, "EffectifParGroupe", &TMatiere::EffectifParGroupe)
+      .Decrire(DecrireEstPonderee, "EstPonderee", &TMatiere::EstPonderee, TGenreAffichage::VraiFaux)
+      .Decrire(DecrireEstExtraite, "EstExtraite", &TMatiere::EstExtraite, TGenreAffichage::VraiFaux)
+      .Decrire(DecrireValeurTri, "ValeurTriMatiere", &TMatiere::ValeurTriMatiere);
+  t.D.ChampsIdentification = {DecrireCode, DecrireLibelle};
+  t.D.ChampsLibelle = {DecrireLibelle};
+  t.D.ChampExtraction = offsetof(TMatiere, EstExtraite);
+  t.D.PositionEnMinuscules = true;
+  t.D.Initialiser = [](void* a) {
+    auto& m = *static_cast<TMatiere*>(a);
+    m.CouleurMatiere = CouleurParDefaut;
+    m.Discipline = UniteTable::NumeroParDefautDe("DISCIPLINE");
+    m.EffectifParGroupe = WinPreference::InfosBaseCourante().EffectifParGroupe;
+    m.ValeurTriMatiere = ValeurTriParDefaut;
+  };
+  t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
+  t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
+  t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
+  // The teachers whose preferred subject it is get the default subject.
+  t.Cascade("PROFESSEUR.NumeroMatierePref");
+  return std::move(t).Description();
+}
+
+}  // namespace
+
+TTableDe<TMatiere>& Unite() {
+  static TTableDe<TMatiere> unite(Description());
+  return unite;
+}
+
+bool ModifierCodeEtLibelleMatiereCourante(std::string_view code, std::string_view libelle) {
+  const ShortString<6> c(code);
+  const ShortString<30> l(libelle);
+  return Unite().ModifierCourant(ChampCodeEtLibelle, {}, [&](void* a) {
+    auto& m = *static_cast<TMatiere*>(a);
+    m.Code = c;
+    m.Libelle = l;
+  });
+}
+
+bool AllerALaMatiereDeLibelleEtCode(std::string_view libelle, std::string_view code) {
+  TMatiere* m = Unite().Tampon();
+  if (!m) return false;
+  m->Libelle = libelle;
+  m->Code = code;
+  return Unite().ChercherExact(IndexLibelleCode);
+}
+
+bool AllerALaMatiereDeCode(std::string_view code) {
+  TMatiere* m = Unite().Tampon();
+  if (!m) return false;
+  m->Code = code;
+  return Unite().ChercherExact(IndexCode);
+}
+
+bool AllerALaMatiereDeLibelle(std::string_view libelle) {
+  TMatiere* m = Unite().Tampon();
+  if (!m) return false;
+  const ShortString<30> cherche(libelle);
+  m->Libelle = cherche;
+  m->Code = "";
+  Xi::Chercher(Unite().Handle(), IndexLibelleCode);
+  return Xi::Statut > 0 && m->Libelle.vue() == cherche.vue();
+}
+
+std::uint32_t RangMatiere(std::uint32_t numero) {
+  void* h = Unite().Handle();
+  return h && numero != 0 ? Xi::RangDe(h, numero, IndexLibelleCode) : 0;
+}
+
+bool CreerMatiere(std::string_view code, std::string_view libelle) {
+  return Unite().Creer([&](void* a) {
+    auto& m = *static_cast<TMatiere*>(a);
+    m.Code = code;
+    m.Libelle = libelle;
+  });
+}
+
+std::string TexteMaxHeuresMatiereCourante() {
+  const std::int32_t places = MaxHeuresMatiereCourante();
+  if (places <= 0) return std::string();
+  return WinDuree::DureeEnTexte(2u * static_cast<std::uint32_t>(places), true);
+}
+
+std::string TexteEffectifParGroupeMatiereCourante() {
+  const std::int32_t effectif = EffectifParGroupeMatiereCourante();
+  return effectif == 0 ? std::string("-") : IntToStr(effectif);
+}
+
+std::string TexteDisciplineMatiereCourante() {
+  const std::uint32_t discipline = DisciplineMatiereCourante();
+  return TexteDiscipline(discipline, NomDiscipline) + " " +
+         TexteDiscipline(discipline, LibelleDiscipline);
+}
+
+bool EffectifParGroupeEgal(std::int32_t effectif) {
+  return Unite().NumeroCourant() != 0 && Unite().Tampon()->EffectifParGroupe == effectif;
+}
+
+bool AjouterMatiereCouranteALaListe(TListeNumeros& liste) {
+  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
+  return false;
+}
+
+void CorrigerReferencesMatieres() {
+  // Files of version 10 and later named their records by Ident: their
+  // references were resolved while they were read.
+  if (!Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1)) return;
+  TUniteTable* disciplines = UniteTable::Trouver("DISCIPLINE");
+  TUniteTable* nomenclatures = UniteTable::Trouver("NOMENCLATURE");
+  const std::uint32_t parDefaut = disciplines ? disciplines->NumeroParDefaut() : 0;
+  ParcourirMatieres(0, [&] {
+    TMatiere& m = *Unite().Tampon();
+    std::uint32_t d = m.Discipline;
+    m.Discipline =
+        d != 0 && disciplines && WinTranslation::TraduireReference(d, disciplines->Handle())
+            ? d
+            : parDefaut;
+    std::uint32_t n = m.Nomenclature;
+    m.Nomenclature =
+        n != 0 && nomenclatures && WinTranslation::TraduireReference(n, nomenclatures->Handle())
+            ? n
+            : 0;
+    Xi::Modifier(Unite().Handle());
+    return false;
+  });
+}
+
+void Initialiser() { Unite().Reinitialiser(); }
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinMatiere
