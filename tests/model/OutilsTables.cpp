@@ -1,0 +1,47 @@
+#include "OutilsTables.h"
+
+#include <cstring>
+
+#include "model/UniteTable.h"
+#include "model/relations/WinReseau.h"
+#include "store/OctetsFichier.h"
+#include "store/Xi.h"
+
+namespace zem::tests {
+
+OctetsArticle& OctetsArticle::Entier(std::size_t position, std::uint32_t valeur) {
+  OctetsFichier::Ecrire32(&octets_.at(position + 3) - 3, valeur);
+  return *this;
+}
+
+OctetsArticle& OctetsArticle::Octet(std::size_t position, std::uint8_t valeur) {
+  octets_.at(position) = valeur;
+  return *this;
+}
+
+OctetsArticle& OctetsArticle::Reel(std::size_t position, double valeur) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &valeur, sizeof bits);
+  OctetsFichier::Ecrire64(&octets_.at(position + 7) - 7, bits);
+  return *this;
+}
+
+OctetsArticle& OctetsArticle::Texte(std::size_t position, std::string_view texte) {
+  octets_.at(position + texte.size()) = octets_.at(position + texte.size());
+  octets_[position] = static_cast<std::uint8_t>(texte.size());
+  std::memcpy(&octets_[position + 1], texte.data(), texte.size());
+  return *this;
+}
+
+std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident) {
+  TUniteTable* unite = WinReseau::UniteBrute(table);
+  if (!unite || !unite->Handle()) return 0;
+  auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
+  std::memset(tampon, 0, unite->Description().TailleArticle);
+  std::memcpy(tampon + 4, &ident, 4);
+  if (!Xi::Inserer(tampon)) return 0;
+  if (ident > unite->DernierIdent()) unite->FixerDernierIdent(ident);
+  return Xi::NumeroCourant(tampon);
+}
+
+}  // namespace zem::tests

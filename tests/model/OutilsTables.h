@@ -1,0 +1,32 @@
+#pragma once
+// Helpers of the tests of the tables: file records built byte by byte at
+// their offsets, and records of the tables whose units are not written yet
+// (kept as the bytes of the file), for the built tables to refer to.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zem::tests {
+
+// A file record of `taille` zero bytes, filled at offsets.
+class OctetsArticle {
+ public:
+  explicit OctetsArticle(std::size_t taille) : octets_(taille, 0) {}
+  OctetsArticle& Entier(std::size_t position, std::uint32_t valeur);
+  OctetsArticle& Octet(std::size_t position, std::uint8_t valeur);
+  OctetsArticle& Reel(std::size_t position, double valeur);
+  // A counted string: its length byte, then its characters.
+  OctetsArticle& Texte(std::size_t position, std::string_view texte);
+  const std::vector<std::uint8_t>& Octets() const { return octets_; }
+  const std::uint8_t* data() const { return octets_.data(); }
+
+ private:
+  std::vector<std::uint8_t> octets_;
+};
+
+// A record of that Ident in a table kept as bytes (its other bytes 0) in
+// the current base; its record number, 0 when the table is built.
+std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident);
+
+}  // namespace zem::tests
