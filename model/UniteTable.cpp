@@ -1120,8 +1120,7 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
     case 0:
       return Format("N°%d;", NumeroCourant());
     case 1:
-      return Format(d_.PositionEnMinuscules ? "Position = %8x;" : "Position = %8X;",
-                    Lire32(a, DecalagePosition));
+      return Format("Position = %8X;", Lire32(a, DecalagePosition));
     case 2:
       return Format("Ident = %d;", Lire32(a, DecalageIdent));
     default:

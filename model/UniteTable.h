@@ -365,8 +365,6 @@ struct TDescriptionTable {
   bool DoublonAncienVersExistant = false;
   // Offset of the extraction flag (one byte) that merged records get; -1: none.
   std::int32_t ChampExtraction = -1;
-  // The dump writes Position in lower-case hexadecimal ("%8x").
-  bool PositionEnMinuscules = false;
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling

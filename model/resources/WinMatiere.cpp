@@ -135,7 +135,6 @@ TDescriptionTable Description() {
   t.D.ChampsIdentification = {DecrireCode, DecrireLibelle};
   t.D.ChampsLibelle = {DecrireLibelle};
   t.D.ChampExtraction = offsetof(TMatiere, EstExtraite);
-  t.D.PositionEnMinuscules = true;
   t.D.Initialiser = [](void* a) {
     auto& m = *static_cast<TMatiere*>(a);
     m.CouleurMatiere = CouleurParDefaut;
