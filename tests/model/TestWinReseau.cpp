@@ -10,10 +10,19 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "framework/TexteLocale.h"
+#include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
@@ -142,6 +151,55 @@ TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   // The first base is untouched by the second.
   NetBase::BaseCourante = 0;
   EXPECT_EQ(ArticlesBruts("CLASSE").size(), 2u);
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheTeachersAndSubjectsTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  // Records of the tables they refer to that are not built yet.
+  const std::uint32_t ahe = InsererArticleBrut("AHE", 2);
+  const std::uint32_t niveau = InsererArticleBrut("NIVEAU", 3);
+  const std::uint32_t ponderation = InsererArticleBrut("PONDERATION", 5);
+  ASSERT_NE(ahe * niveau * ponderation, 0u);
+  TNomenclature* n = WinNomenclature::Unite().Tampon();
+  n->Libelle = "Sciences";
+  ASSERT_TRUE(WinNomenclature::InsererNomenclatureCourante());
+  const std::uint32_t sciences = WinNomenclature::Unite().NumeroCourant();
+  TRelationNomenclatureNiveau* lien = WinRelationNomenclatureNiveau::Unite().Tampon();
+  *lien = {};
+  lien->Nomenclature = sciences;
+  lien->Niveau = niveau;
+  lien->Ponderation = ponderation;
+  ASSERT_TRUE(WinRelationNomenclatureNiveau::InsererRelationNomenclatureNiveauCourante());
+  ASSERT_TRUE(WinMatiere::CreerMatiere("PC", "Physique-chimie"));
+  ASSERT_TRUE(WinMatiere::ModifierNomenclatureMatiereCourante(sciences));
+  const std::uint32_t physique = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::ModifierMatiereProfesseurCourant(physique));
+  ASSERT_TRUE(WinProfesseur::ModifierCommentaireProfesseurCourant("deux prix"));
+  ASSERT_TRUE(WinProfesseur::ModifierDateNaissanceProfesseurCourant(24790.0));
+  ASSERT_TRUE(WinProfesseur::ModifierAccepteSMSProfesseurCourant(true));
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseurCourant(6));
+  ASSERT_TRUE(WinInfosProfesseur::AccederInfosProfesseurCourant());
+  ASSERT_TRUE(WinInfosProfesseur::ModifierVilleInfosProfesseurCourant("Paris"));
+  ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(curie, ahe, 120));
+  ASSERT_TRUE(WinPoleDisciplinaire::CreerPoleDisciplinaire("Physique"));
+  ASSERT_TRUE(WinPoleDisciplinaire::ModifierCoordinateurPoleDisciplinaireCourant(curie));
+  ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(
+      curie, WinPoleDisciplinaire::Unite().NumeroCourant()));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Professeurs.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Professeurs.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinProfesseur::NombreDeProfesseurs(), 3u);
+  EXPECT_EQ(WinRelationProfAHE::NombreDeRelationsProfAHE(), 1u);
+  EXPECT_EQ(WinInfosProfesseur::NombreDeInfosProfesseurs(), 1u);
+  EXPECT_EQ(WinRelationNomenclatureNiveau::NombreDeRelationsNomenclatureNiveau(), 1u);
+  ASSERT_TRUE(WinPoleDisciplinaire::AllerAuPoleDisciplinaireDeLibelle("Physique"));
+  EXPECT_EQ(
+      WinProfesseur::NomProfesseur(WinPoleDisciplinaire::CoordinateurPoleDisciplinaireCourant()),
+      "Curie");
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Professeurs2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Professeurs.ZEM")) == LireOctets(Fichier("Professeurs2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
