@@ -560,38 +560,6 @@ std::string NomDisciplineProfesseurCourant() {
   return TexteDiscipline(DisciplineProfesseurCourant(), NomDiscipline);
 }
 
-std::string TexteTravailEnDemiJourneeProfesseurCourant() {
-  return Unite().TexteCourant(&P::TravailEnDemiJournee, TGenreAffichage::Booleen);
-}
-
-std::string TexteRemplacantPotentielProfesseurCourant() {
-  return Unite().TexteCourant(&P::RemplacantPotentiel, TGenreAffichage::Booleen);
-}
-
-std::string TexteAccepteSMSProfesseurCourant() {
-  return Unite().TexteCourant(&P::AccepteSMS, TGenreAffichage::Booleen);
-}
-
-std::string TexteQuotiteAnnuelleProfesseurCourant() {
-  return Unite().TexteCourant(&P::QuotiteAnnuelle, TGenreAffichage::Duree);
-}
-
-std::string TexteQuotiteServiceProfesseurCourant() {
-  return Unite().TexteCourant(&P::QuotiteService, TGenreAffichage::Duree);
-}
-
-std::string TexteMaxHeuresServicesProfesseurCourant() {
-  return Unite().TexteCourant(&P::MaxHeuresServices, TGenreAffichage::Duree);
-}
-
-std::string TexteDureeRestanteProfesseurCourant() {
-  return Unite().TexteCourant(&P::DureeRestante, TGenreAffichage::Duree);
-}
-
-std::string TexteDureeComplementaireServiceProfesseurCourant() {
-  return Unite().TexteCourant(&P::DureeComplementaireService, TGenreAffichage::Duree);
-}
-
 namespace {
 
 std::int32_t Calculee(std::int32_t P::*champ) {
@@ -679,14 +647,6 @@ std::string TexteMaxDemiJourneesTravailleesProfesseurCourant() {
          TexteMaxApresMidisTravaillesProfesseurCourant();
 }
 
-std::string TexteJoursLibresGarantisProfesseurCourant() {
-  return Unite().TexteCourant(&P::JoursLibresGarantis, TGenreAffichage::Entier);
-}
-
-std::string TexteDemiJoursLibresGarantisProfesseurCourant() {
-  return Unite().TexteCourant(&P::DemiJoursLibresGarantis, TGenreAffichage::Entier);
-}
-
 std::string TexteLibresGarantisProfesseurCourant() {
   return TexteJoursLibresGarantisProfesseurCourant() + "-" +
          TexteDemiJoursLibresGarantisProfesseurCourant();
@@ -694,14 +654,6 @@ std::string TexteLibresGarantisProfesseurCourant() {
 
 std::string StatutProfesseurCourant() {
   return Unite().TexteCourant(&P::Statut, TGenreAffichage::LibelleReference);
-}
-
-std::string TexteNombreHeuresP1ProfesseurCourant() {
-  return Unite().TexteCourant(&P::NombreHeuresP1, TGenreAffichage::Entier);
-}
-
-std::string TexteNoteInspectionProfesseurCourant() {
-  return Unite().TexteCourant(&P::NoteInspection, TGenreAffichage::Entier);
 }
 
 std::string TexteDateNaissanceProfesseurCourant() {

@@ -175,6 +175,20 @@ ZEM_MODIFIER_TABLE(Matiere, Professeur, Courant, ChampMatiere);
 ZEM_MODIFIER_LISTE_TABLE(Matiere, Professeurs, ChampMatiere);
 ZEM_MODIFIER_TABLE(AccepteSMS, Professeur, Courant, ChampAccepteSMS);
 
+// Texte<Champ>ProfesseurCourant: booleans as Vrai or Faux, durations as the user
+// shows them, numbers in decimal.
+ZEM_TEXTE_CHAMP_TABLE(TravailEnDemiJournee, Professeur, Courant, Booleen);
+ZEM_TEXTE_CHAMP_TABLE(RemplacantPotentiel, Professeur, Courant, Booleen);
+ZEM_TEXTE_CHAMP_TABLE(AccepteSMS, Professeur, Courant, Booleen);
+ZEM_TEXTE_CHAMP_TABLE(QuotiteAnnuelle, Professeur, Courant, Duree);
+ZEM_TEXTE_CHAMP_TABLE(QuotiteService, Professeur, Courant, Duree);
+ZEM_TEXTE_CHAMP_TABLE(MaxHeuresServices, Professeur, Courant, Duree);
+ZEM_TEXTE_CHAMP_TABLE(DureeRestante, Professeur, Courant, Duree);
+ZEM_TEXTE_CHAMP_TABLE(DureeComplementaireService, Professeur, Courant, Duree);
+ZEM_TEXTE_CHAMP_TABLE(JoursLibresGarantis, Professeur, Courant, Entier);
+ZEM_TEXTE_CHAMP_TABLE(DemiJoursLibresGarantis, Professeur, Courant, Entier);
+ZEM_TEXTE_CHAMP_TABLE(NombreHeuresP1, Professeur, Courant, Entier);
+ZEM_TEXTE_CHAMP_TABLE(NoteInspection, Professeur, Courant, Entier);
 ZEM_REFERENCE_TABLE(Civilite, Civilite, Professeur, Professeurs, Courant);
 ZEM_REFERENCE_TABLE(Discipline, Discipline, Professeur, Professeurs, Courant);
 ZEM_REFERENCE_TABLE(Statut, Statut, Professeur, Professeurs, Courant);
@@ -230,14 +244,6 @@ std::string CiviliteProfesseurCourant();
 std::string CiviliteProfesseur(std::uint32_t numero);
 std::string LibelleDisciplineProfesseurCourant();
 std::string NomDisciplineProfesseurCourant();
-std::string TexteTravailEnDemiJourneeProfesseurCourant();
-std::string TexteRemplacantPotentielProfesseurCourant();
-std::string TexteAccepteSMSProfesseurCourant();
-std::string TexteQuotiteAnnuelleProfesseurCourant();
-std::string TexteQuotiteServiceProfesseurCourant();
-std::string TexteMaxHeuresServicesProfesseurCourant();
-std::string TexteDureeRestanteProfesseurCourant();
-std::string TexteDureeComplementaireServiceProfesseurCourant();
 // The computed values, brought up to date first.
 std::int32_t OccupationPondereeProfesseurCourant();
 std::int32_t AHEProfesseurCourant();
@@ -255,12 +261,8 @@ std::string TexteMaxHeuresProfesseurCourant();
 std::string TexteMaxMatinsTravaillesProfesseurCourant();
 std::string TexteMaxApresMidisTravaillesProfesseurCourant();
 std::string TexteMaxDemiJourneesTravailleesProfesseurCourant();
-std::string TexteJoursLibresGarantisProfesseurCourant();
-std::string TexteDemiJoursLibresGarantisProfesseurCourant();
 std::string TexteLibresGarantisProfesseurCourant();
 std::string StatutProfesseurCourant();
-std::string TexteNombreHeuresP1ProfesseurCourant();
-std::string TexteNoteInspectionProfesseurCourant();
 std::string TexteDateNaissanceProfesseurCourant();
 std::string TexteDateEntreeEchelonProfesseurCourant();
 std::string EtablissementVSProfesseurCourant();

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "model/UniteTable.h"
+#include "model/WinTranslation.h"
 #include "model/relations/WinReseau.h"
+#include "store/FluxFichier.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
@@ -42,6 +44,21 @@ std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident) {
   if (!Xi::Inserer(tampon)) return 0;
   if (ident > unite->DernierIdent()) unite->FixerDernierIdent(ident);
   return Xi::NumeroCourant(tampon);
+}
+
+void LireAncienFormat(const std::string& fichier, const TypeVersion& version,
+                      const std::vector<OctetsArticle>& articles, const TLecteurAncien& lire) {
+  Version::VersionBase = version;
+  WinTranslation::CreerSiAbsent();
+  {
+    TFluxFichier f;
+    if (!f.Ouvrir(fichier, TModeFlux::Creation)) return;
+    for (const OctetsArticle& a : articles) f.Ecrire(a.data(), a.Octets().size());
+    f.Fermer();
+  }
+  TFluxFichier flux;
+  if (flux.Ouvrir(fichier, TModeFlux::Lecture))
+    lire(flux, static_cast<std::uint32_t>(articles.size()), true);
 }
 
 }  // namespace zem::tests

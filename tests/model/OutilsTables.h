@@ -4,8 +4,16 @@
 // (kept as the bytes of the file), for the built tables to refer to.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/Version.h"
+
+namespace zem {
+class TFluxFichier;
+}
 
 namespace zem::tests {
 
@@ -28,5 +36,11 @@ class OctetsArticle {
 // A record of that Ident in a table kept as bytes (its other bytes 0) in
 // the current base; its record number, 0 when the table is built.
 std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident);
+
+// Records of an old-format file (written to `fichier`) read by a table's
+// old-format reader as a base of that version, every record kept.
+using TLecteurAncien = std::function<void(TFluxFichier& flux, std::uint32_t nombre, bool stocker)>;
+void LireAncienFormat(const std::string& fichier, const TypeVersion& version,
+                      const std::vector<OctetsArticle>& articles, const TLecteurAncien& lire);
 
 }  // namespace zem::tests

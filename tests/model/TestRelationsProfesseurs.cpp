@@ -50,20 +50,9 @@ class RelationsProfesseurs : public ::testing::Test {
   }
   std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
   // Reads old-format records through a table's old-format reader.
-  void LireAncien(const std::function<void(TFluxFichier&, std::uint32_t, bool)>& lire,
-                  const TypeVersion& version, const std::vector<OctetsArticle>& articles) {
-    Version::VersionBase = version;
-    WinTranslation::CreerSiAbsent();
-    const std::string nom = Fichier("ancien.bin");
-    {
-      TFluxFichier f;
-      ASSERT_TRUE(f.Ouvrir(nom, TModeFlux::Creation));
-      for (const OctetsArticle& a : articles) f.Ecrire(a.data(), a.Octets().size());
-      f.Fermer();
-    }
-    TFluxFichier flux;
-    ASSERT_TRUE(flux.Ouvrir(nom, TModeFlux::Lecture));
-    lire(flux, static_cast<std::uint32_t>(articles.size()), true);
+  void LireAncien(const TLecteurAncien& lire, const TypeVersion& version,
+                  const std::vector<OctetsArticle>& articles) {
+    LireAncienFormat(Fichier("ancien.bin"), version, articles, lire);
   }
   std::vector<std::string> Poles() {
     std::vector<std::string> libelles;

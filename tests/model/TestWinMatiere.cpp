@@ -176,17 +176,7 @@ class MatieresAncienFormat : public Matieres {
     Matieres::TearDown();
   }
   void Lire(const TypeVersion& version, const std::vector<OctetsArticle>& articles) {
-    Version::VersionBase = version;
-    const std::string nom = Fichier("ancien.bin");
-    {
-      TFluxFichier f;
-      ASSERT_TRUE(f.Ouvrir(nom, TModeFlux::Creation));
-      for (const OctetsArticle& a : articles) f.Ecrire(a.data(), a.Octets().size());
-      f.Fermer();
-    }
-    TFluxFichier flux;
-    ASSERT_TRUE(flux.Ouvrir(nom, TModeFlux::Lecture));
-    M::LireMatieresAncienFormat(flux, static_cast<std::uint32_t>(articles.size()), true);
+    LireAncienFormat(Fichier("ancien.bin"), version, articles, &M::LireMatieresAncienFormat);
   }
 };
 
