@@ -35,9 +35,17 @@ OctetsArticle& OctetsArticle::Texte(std::size_t position, std::string_view texte
   return *this;
 }
 
-std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident) {
+std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
   TUniteTable* unite = WinReseau::UniteBrute(table);
-  if (!unite || !unite->Handle()) return 0;
+  if (!unite) {
+    // The table's unit is written: a record it initialises, with the next
+    // Ident of the table.
+    unite = UniteTable::Trouver(table);
+    if (!unite || !unite->Handle()) return 0;
+    unite->Initialiser(unite->Handle());
+    return unite->InsererCourant() ? unite->NumeroCourant() : 0;
+  }
+  if (!unite->Handle()) return 0;
   auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
   std::memset(tampon, 0, unite->Description().TailleArticle);
   std::memcpy(tampon + 4, &ident, 4);

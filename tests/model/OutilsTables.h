@@ -33,9 +33,11 @@ class OctetsArticle {
   std::vector<std::uint8_t> octets_;
 };
 
-// A record of that Ident in a table kept as bytes (its other bytes 0) in
-// the current base; its record number, 0 when the table is built.
-std::uint32_t InsererArticleBrut(std::string_view table, std::uint32_t ident);
+// A record for the built tables to refer to, in the current base: in a table
+// kept as bytes, of that Ident (its other bytes 0); in a table whose unit is
+// written, a record the unit initialises (of the table's next Ident). Its
+// record number; 0 when none could be made.
+std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident);
 
 // Records of an old-format file (written to `fichier`) read by a table's
 // old-format reader as a base of that version, every record kept.

@@ -108,7 +108,7 @@ TEST_F(RelationsProfesseurs, OldLinksOfALevelTranslateTheirPlacesAndMapTwiceTheS
   const std::uint32_t sciences = N::Unite().NumeroCourant();
   WinTranslation::MemoriserCorrespondance(N::Unite().Handle(), 1, sciences);
   // The levels are not built yet: a record of the old level 1.
-  const std::uint32_t niveau = InsererArticleBrut("NIVEAU", 8);
+  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 8);
   ASSERT_NE(niveau, 0u);
   WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("NIVEAU")->Handle(), 1, niveau);
   std::vector<OctetsArticle> liens(3, OctetsArticle(12));
@@ -219,7 +219,7 @@ TEST_F(RelationsProfesseurs, AMergedPoleGetsTheCopyOfItsCoordinator) {
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Roux", ""));
   const std::uint32_t roux = WinProfesseur::Unite().NumeroCourant();
   ASSERT_TRUE(WinProfesseur::ModifierEtablissementVSProfesseurCourant(
-      InsererArticleBrut("ETABLISSEMENTVS", 3)));  // Roux has no copy
+      InsererArticleDe("ETABLISSEMENTVS", 3)));  // Roux has no copy
   ASSERT_TRUE(PD::CreerPoleDisciplinaire("Langues"));
   ASSERT_TRUE(PD::ModifierCoordinateurPoleDisciplinaireCourant(martinSource));
   ASSERT_TRUE(PD::CreerPoleDisciplinaire("Sport"));
@@ -243,7 +243,7 @@ TEST_F(RelationsProfesseurs, AMergedPoleGetsTheCopyOfItsCoordinator) {
 // ---- AHE hours
 
 TEST_F(RelationsProfesseurs, DurationsBeforeVersionElevenAreHundredthsOfAnHour) {
-  const std::uint32_t ahe = InsererArticleBrut("AHE", 4);
+  const std::uint32_t ahe = InsererArticleDe("AHE", 4);
   ASSERT_NE(ahe, 0u);
   struct Cas {
     TypeVersion version;
@@ -255,7 +255,9 @@ TEST_F(RelationsProfesseurs, DurationsBeforeVersionElevenAreHundredthsOfAnHour) 
                      {Version::Creer("ZEM", 11, 0, 0, 0), 150, 150}};
   for (const Cas& c : cas) {
     OctetsArticle f(RA::TailleFichier);
-    f.Entier(0, 2).Entier(4, 4).Entier(8, WinProfesseur::IdentProfesseur(dupont_));
+    f.Entier(0, 2)
+        .Entier(4, UniteTable::Trouver("AHE")->Ident(ahe))
+        .Entier(8, WinProfesseur::IdentProfesseur(dupont_));
     f.Entier(12, static_cast<std::uint32_t>(c.stocke));
     TRelationProfAHE r{};
     ASSERT_TRUE(RA::Unite().Lire(RA::Unite().DispositionDe(c.version), f.data(), &r, 0, 0));
@@ -266,14 +268,16 @@ TEST_F(RelationsProfesseurs, DurationsBeforeVersionElevenAreHundredthsOfAnHour) 
 }
 
 TEST_F(RelationsProfesseurs, OldFilesOfVersionTenCountHundredthsOfAnHourToo) {
-  ASSERT_NE(InsererArticleBrut("AHE", 4), 0u);
+  const std::uint32_t ahe = InsererArticleDe("AHE", 4);
+  ASSERT_NE(ahe, 0u);
+  const std::uint32_t identAHE = UniteTable::Trouver("AHE")->Ident(ahe);
   const std::uint32_t ident = WinProfesseur::IdentProfesseur(dupont_);
   for (const auto& [version, minutes] : {std::pair{Version::Creer("ZEM", 10, 2, 0, 0), 90},
                                          std::pair{Version::Creer("ZEM", 11, 0, 0, 0), 150},
                                          std::pair{Version::Creer("ZEM", 12, 0, 0, 0), 150}}) {
     NetBase::Courante()->TableParNom("RELATIONPROFAHE")->RecreerStock();
     OctetsArticle f(RA::TailleFichier);
-    f.Entier(0, 2).Entier(4, 4).Entier(8, ident).Entier(12, 150);
+    f.Entier(0, 2).Entier(4, identAHE).Entier(8, ident).Entier(12, 150);
     LireAncien(&RA::LireRelationsProfAHEAncienFormat, version, {f});
     ASSERT_EQ(RA::NombreDeRelationsProfAHE(), 1u);
     EXPECT_EQ(RA::DureeAHERelationProfAHE(1), minutes) << version.Version;
@@ -288,7 +292,7 @@ TEST_F(RelationsProfesseurs, OldFilesOfVersionTenCountHundredthsOfAnHourToo) {
 }
 
 TEST_F(RelationsProfesseurs, AHELinksAreRefusedForTheDefaultTeacherAndTwice) {
-  const std::uint32_t ahe = InsererArticleBrut("AHE", 4);
+  const std::uint32_t ahe = InsererArticleDe("AHE", 4);
   EXPECT_FALSE(RA::CreerRelationProfAHE(WinProfesseur::NumeroProfesseurParDefaut(), ahe, 60));
   EXPECT_FALSE(RA::CreerRelationProfAHE(dupont_, 9, 60));
   EXPECT_TRUE(WinTraitement::Commandes().empty());

@@ -389,7 +389,7 @@ TEST_F(Professeurs, ABadReferenceOfTheDefaultTeacherCannotBeRepaired) {
 // ---- Deletion
 
 TEST_F(Professeurs, ADeletedTeacherTakesItsDetailsAHEHoursAndMembershipsWithIt) {
-  const std::uint32_t ahe = InsererArticleBrut("AHE", 4);
+  const std::uint32_t ahe = InsererArticleDe("AHE", 4);
   ASSERT_NE(ahe, 0u);
   ASSERT_TRUE(WinInfosProfesseur::CreerInfosProfesseur(dupont_));
   ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(dupont_, ahe, 90));
@@ -430,7 +430,7 @@ class FusionDesProfesseurs : public Professeurs {
     ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseurCourant(6));
     // A teacher naming an establishment the target cannot have a copy of.
     ASSERT_TRUE(P::CreerProfesseur("Roux", ""));
-    const std::uint32_t etablissement = InsererArticleBrut("ETABLISSEMENTVS", 3);
+    const std::uint32_t etablissement = InsererArticleDe("ETABLISSEMENTVS", 3);
     ASSERT_TRUE(P::AllerAuProfesseurDeNom("Roux", ""));
     ASSERT_TRUE(P::ModifierEtablissementVSProfesseurCourant(etablissement));
     NetBase::BaseCourante = 0;

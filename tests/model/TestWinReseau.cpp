@@ -156,9 +156,9 @@ TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
 TEST_F(TablesDeLaBase, RecordsOfTheTeachersAndSubjectsTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   // Records of the tables they refer to that are not built yet.
-  const std::uint32_t ahe = InsererArticleBrut("AHE", 2);
-  const std::uint32_t niveau = InsererArticleBrut("NIVEAU", 3);
-  const std::uint32_t ponderation = InsererArticleBrut("PONDERATION", 5);
+  const std::uint32_t ahe = InsererArticleDe("AHE", 2);
+  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t ponderation = InsererArticleDe("PONDERATION", 5);
   ASSERT_NE(ahe * niveau * ponderation, 0u);
   TNomenclature* n = WinNomenclature::Unite().Tampon();
   n->Libelle = "Sciences";
