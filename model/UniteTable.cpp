@@ -314,11 +314,13 @@ void TUniteTable::Valider() {
   }
   for (std::size_t i = 0; i < d_.Modificateurs.size(); ++i) {
     const TModificateur& m = d_.Modificateurs[i];
-    if (m.Numero % 2 != 0) erreur(Format("modificateur de numéro impair %d", m.Numero));
     if (m.Taille == 0 || m.Memoire + m.Taille > d_.TailleArticle) erreur("modificateur invalide");
     for (std::size_t j = 0; j < i; ++j)
       if (d_.Modificateurs[j].Numero == m.Numero)
         erreur(Format("modificateur %d donné deux fois", m.Numero));
+    // The by-list variant of a setter takes the number after its own.
+    if (m.Liste && (m.Numero == 255 || Modificateur(static_cast<std::uint8_t>(m.Numero + 1))))
+      erreur(Format("modificateur %d sans place pour sa variante par liste", m.Numero));
   }
   for (const TReferenceTable& r : d_.References)
     if (r.Champ >= 0) {
@@ -1269,7 +1271,9 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
   void* h = Handle();
   std::memcpy(h, a, d_.TailleArticle);
   std::uint32_t copie = 0;
-  if (InsererCourant()) {
+  if (d_.PlacerPourFusion) {
+    copie = d_.PlacerPourFusion(numeroSource, contexte);
+  } else if (InsererCourant()) {
     copie = NumeroCourant();
   } else if (Xi::Statut == Xi::StatutDoublon) {
     // The record that holds the key already stands for it, with its own fields.

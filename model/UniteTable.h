@@ -266,7 +266,8 @@ struct TChampDecrit {
 
 // A setter of a field of the current record, under the command 0x80TT02nn.
 struct TModificateur {
-  std::uint8_t Numero = 0;  // nn, even
+  // nn; a setter with a by-list variant leaves nn + 1 to it.
+  std::uint8_t Numero = 0;
   std::uint32_t Memoire = 0;
   std::uint32_t Taille = 0;
   const void* Type = nullptr;        // the member's type (UniteTable::TypeDe)
@@ -384,6 +385,13 @@ struct TDescriptionTable {
   std::function<void(void* article, const TContexteFusion& contexte)> ConvertirPourFusion;
   std::vector<std::uint32_t> ClesDeFusion;
   std::function<bool()> AllerALaCleDeFusion;
+  // Merge: how a source record (given by its number in the source base; its
+  // copy, references translated, in the buffer of the target base, which is
+  // current) takes its place, the table's own way: the number of the record
+  // that stands for it in the target, 0 for none. Absent: inserted with a
+  // new Ident, else the record holding its key.
+  std::function<std::uint32_t(std::uint32_t numeroSource, const TContexteFusion& contexte)>
+      PlacerPourFusion;
   // Merge phase 0 (when the table takes part in it).
   TEtapeFusion FusionPhase0;
   // Old-format reading (files of the 0xFFFF format) of the table's own.
@@ -728,6 +736,16 @@ class TTableDe : public TUniteTable {
     if (!Tampon() || NumeroCourant() == 0) return std::string();
     return TexteValeur(genre, Tampon(), OctetsFichier::Decalage(membre),
                        static_cast<std::uint32_t>(sizeof(V)));
+  }
+  // The record whose key in an index is the value of a field, made current:
+  // the buffer cleared, the field set, the exact key searched.
+  template <class V, class W>
+  bool AllerALaCle(std::uint32_t index, V Rec::*membre, const W& valeur) {
+    Rec* r = Tampon();
+    if (!r) return false;
+    Initialiser(r);
+    r->*membre = valeur;
+    return ChercherExact(index);
   }
   bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero,
                    const std::function<bool()>& action) {

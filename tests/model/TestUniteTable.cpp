@@ -600,6 +600,13 @@ const CasDeDescription CasDeDescriptions[] = {
      "    Personne : Nom = 'Dupont';"},
 };
 
+TEST_F(CadreDesTables, AnEmptyReferenceShowsNoRecordInADump) {
+  // Dupont has no godparent: only his civility follows him.
+  EXPECT_EQ(Unite().Decrire(dupont_, {3, 4, 5}, "", 10, false, true),
+            "  Personne : Nom = 'Dupont'; Civilite = 2; Parrain = 0;\r\n"
+            "    Civilité : Libelle = 'M.';");
+}
+
 class Descriptions : public CadreDesTables,
                      public ::testing::WithParamInterface<CasDeDescription> {};
 
@@ -1008,10 +1015,11 @@ TEST(DescriptionsDeTables, AFaultInADescriptionIsAFaultOfTheProgram) {
          t.Disposition(8).Champ(&TPersonne::Ident, 0);
          t.Decrire(3, "Nom", &TPersonne::Nom).Decrire(3, "Age", &TPersonne::Age);
        }},
-      {"a setter of an odd number",
+      {"a setter on the number of another's by-list variant",
        [](TDesc& t) {
          t.Disposition(8).Champ(&TPersonne::Ident, 0);
-         t.Modificateur(3, &TPersonne::Age);
+         t.Modificateur(2, &TPersonne::Age, {.Liste = true});
+         t.Modificateur(3, &TPersonne::Nom);
        }},
       {"a reference emptied where it may not be",
        [](TDesc& t) {
