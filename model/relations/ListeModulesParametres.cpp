@@ -1,5 +1,6 @@
 #include "model/relations/ListeModulesParametres.h"
 
+#include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
@@ -9,6 +10,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesParametres() {
   return {
       {"WinMultiBases", &WinMultiBases::Initialiser, &WinMultiBases::Finaliser},
+      {"WinLogoEtablissement", &WinLogoEtablissement::Initialiser,
+       &WinLogoEtablissement::Finaliser},
       {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},

@@ -374,7 +374,7 @@ TServicesParametres ServicesParDefaut() {
   TServicesParametres s;
   s.ReinitialiserModesConsultation = &ModesConsultation::ReinitialiserModesConsultation;
   s.InitialiserDemiPension = [](TypeInfosBase&) {};
-  s.InitialiserEnTete = [](TypeInfosBase&) {};
+  s.InitialiserEnTete = [](TypeInfosBase& r) { WinLogoEtablissement::InitialiserEnTete(r.EnTete); };
   s.CalculerSemainesDeLAnnee = [] {};
   s.CalculerSemaineCourante = [] {};
   s.CalculerPoidsRegroupement = [] {};
@@ -393,28 +393,9 @@ TServicesParametres ServicesParDefaut() {
       };
   s.LireEtablissementAncien = [](std::span<const std::uint8_t, TailleEtablissementAvant11>) {};
   s.LireDateEtablissementAncienne = [](TDateTime) {};
-  // Until the establishment's logo exists, the stored image is kept as bytes.
-  auto logo = std::make_shared<std::vector<std::uint8_t>>();
-  s.ViderLogo = [logo] { logo->clear(); };
-  s.LireLogo = [logo](TFluxFichier& flux, std::int64_t& reste) {
-    logo->clear();
-    std::uint8_t f[4];
-    if (!LireMorceau(flux, f, sizeof f, reste)) return false;
-    const auto n = static_cast<std::int32_t>(OctetsFichier::Lire32(f));
-    if (n == 0) return true;
-    if (n < 0 || n > reste) return false;
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(n));
-    if (!LireMorceau(flux, image.data(), image.size(), reste)) return false;
-    *logo = std::move(image);
-    return true;
-  };
-  s.EcrireLogo = [logo](TFluxFichier& flux, std::int64_t& reste) {
-    std::uint8_t f[4];
-    OctetsFichier::Ecrire32(f, static_cast<std::uint32_t>(logo->size()));
-    if (static_cast<std::int64_t>(logo->size()) + 4 > reste) return false;
-    return EcrireMorceau(flux, f, sizeof f, reste) &&
-           (logo->empty() || EcrireMorceau(flux, logo->data(), logo->size(), reste));
-  };
+  s.ViderLogo = &WinLogoEtablissement::ViderLogo;
+  s.LireLogo = &WinLogoEtablissement::LireLogo;
+  s.EcrireLogo = &WinLogoEtablissement::EcrireLogo;
   return s;
 }
 

@@ -38,6 +38,7 @@
 #include "framework/Ensemble.h"
 #include "framework/ShortString.h"
 #include "framework/Version.h"
+#include "model/relations/WinLogoEtablissement.h"
 #include "store/FluxFichier.h"
 #include "store/ModesConsultation.h"
 #include "store/NetBase.h"
@@ -237,7 +238,7 @@ struct TypeInfosBase {
   std::int32_t NombreArchives;
   ShortString<255> CommentaireFichier;
   // Logo and letterhead of letters.
-  std::uint8_t EnTete[424];
+  TypeEnTete EnTete;
   // Bit 0: compact parent-teacher meetings for teachers; other bits: further
   // options of the meeting calculation.
   std::uint8_t CalculRencontres;
@@ -360,14 +361,15 @@ struct TServicesParametres {
       ChargerAssouplissements;
   std::function<void(std::span<std::uint8_t, TailleAssouplissements> octets)>
       EcrireAssouplissements;
-  // Files before version 11: the establishment data and date stored in the block.
+  // Files before version 11: the establishment data and date stored in the
+  // block (by default dropped, until the establishments take them).
   std::function<void(std::span<const std::uint8_t, TailleEtablissementAvant11> octets)>
       LireEtablissementAncien;
   std::function<void(TDateTime date)> LireDateEtablissementAncienne;
-  // The school logo, one for the program: emptied before a block is read,
-  // read (from version 12) and written as its last piece; `reste` is what is
-  // left of the counted block, lowered by what the piece takes. False fails
-  // the piece.
+  // The school logo, one for the program (WinLogoEtablissement by default):
+  // emptied before a block is read, read (from version 12) and written as its
+  // last piece; `reste` is what is left of the counted block, lowered by what
+  // the piece takes. False fails the piece.
   std::function<void()> ViderLogo;
   std::function<bool(TFluxFichier& flux, std::int64_t& reste)> LireLogo;
   std::function<bool(TFluxFichier& flux, std::int64_t& reste)> EcrireLogo;

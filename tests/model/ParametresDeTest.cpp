@@ -93,6 +93,32 @@ bool ParametresProteges::Lire(std::int32_t b, const std::vector<std::uint8_t>& b
   return WinPreference::LireInfosBase(flux, static_cast<std::uint32_t>(bloc.size()));
 }
 
+std::vector<std::uint8_t> ImageBMP(std::int32_t largeur, std::int32_t hauteur,
+                                   std::uint8_t graine) {
+  const auto ligne = static_cast<std::uint32_t>((largeur * 3 + 3) / 4 * 4);
+  const std::uint32_t pixels = ligne * static_cast<std::uint32_t>(hauteur);
+  std::vector<std::uint8_t> b = {'B', 'M'};
+  Ajouter32(b, 54 + pixels);
+  Ajouter32(b, 0);
+  Ajouter32(b, 54);
+  Ajouter32(b, 40);
+  Ajouter32(b, static_cast<std::uint32_t>(largeur));
+  Ajouter32(b, static_cast<std::uint32_t>(hauteur));
+  Ajouter32(b, 1 | (24u << 16));  // one plane, 24 bits a pixel
+  Ajouter32(b, 0);                // no compression
+  Ajouter32(b, pixels);
+  Ajouter32(b, 2835);  // 72 dots an inch
+  Ajouter32(b, 2835);
+  Ajouter32(b, 0);
+  Ajouter32(b, 0);
+  for (std::int32_t y = 0; y < hauteur; ++y) {
+    for (std::int32_t x = 0; x < largeur * 3; ++x)
+      b.push_back(static_cast<std::uint8_t>(graine + 31 * y + 7 * x));
+    for (std::uint32_t x = static_cast<std::uint32_t>(largeur * 3); x < ligne; ++x) b.push_back(0);
+  }
+  return b;
+}
+
 std::vector<std::uint8_t> Image(const TypeInfosBase& infos) {
   std::vector<std::uint8_t> image(sizeof infos);
   std::memcpy(image.data(), &infos, sizeof infos);

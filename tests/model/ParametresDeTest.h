@@ -72,4 +72,9 @@ std::vector<std::uint8_t> ConstruireBloc(const std::vector<std::uint8_t>& image,
 
 TypeVersion V(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
+// A bitmap file of 24-bit pixels made from the format itself (file header,
+// information header, rows from the bottom up padded to 4 bytes), each
+// pixel's colour taken from the seed.
+std::vector<std::uint8_t> ImageBMP(std::int32_t largeur, std::int32_t hauteur, std::uint8_t graine);
+
 }  // namespace zem::tests

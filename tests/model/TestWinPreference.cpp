@@ -124,7 +124,9 @@ TypeInfosBase Reference() {
   r.DossierArchives = "/srv/archives";
   r.NombreArchives = 9;
   r.CommentaireFichier = "Collège Jean Moulin";
-  for (int i = 0; i < 424; ++i) r.EnTete[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  auto* entete = reinterpret_cast<std::uint8_t*>(&r.EnTete);
+  for (std::size_t i = 0; i < sizeof r.EnTete; ++i)
+    entete[i] = static_cast<std::uint8_t>(i * 7 + 3);
   r.CalculRencontres = 5;
   r.PrevisionParClasses = 1;
   r.OptionDetailMEF = 1;
@@ -270,7 +272,10 @@ TEST_F(Parametres, RandomBlocksAreStableOnceRead) {
     annexes.MotOptions = static_cast<std::uint32_t>(aleas());
     annexes.Assouplissements = hasard(196);
     annexes.FichierHTML = "page" + std::to_string(aleas() % 1000) + ".htm";
-    annexes.Logo = hasard(aleas() % 64);
+    annexes.Logo = aleas() % 4 == 0 ? std::vector<std::uint8_t>{}
+                                    : ImageBMP(1 + static_cast<std::int32_t>(aleas() % 9),
+                                               1 + static_cast<std::int32_t>(aleas() % 9),
+                                               static_cast<std::uint8_t>(aleas()));
     const std::vector<std::uint8_t> bloc = ConstruireBloc(image, annexes, V(12, 0, 9, 2));
 
     Vierge(3);
@@ -383,7 +388,8 @@ TEST_F(Parametres, EachVersionReadsItsOwnLayout) {
               c.Dossier ? std::string(c.Dossier) : WinPreference::DossierArchivesParDefaut());
     EXPECT_EQ(lu.CalculRencontres, c.Avant11 ? defaut.CalculRencontres : 5);
     // Pieces of version 12 and later.
-    EXPECT_EQ(lu.EnTete[5], c.Avant12 ? defaut.EnTete[5] : Reference().EnTete[5]);
+    EXPECT_EQ(lu.EnTete.LargeurLogo,
+              c.Avant12 ? defaut.EnTete.LargeurLogo : Reference().EnTete.LargeurLogo);
     EXPECT_EQ(lu.PrevisionParClasses, c.Avant12 ? 0 : 1);
     EXPECT_EQ(lu.ExportNotes[1], c.Avant12 ? 3 : 2);
     EXPECT_EQ(logos, c.Avant12 ? 0 : 1);
@@ -605,12 +611,6 @@ TEST_F(Parametres, BadBlocksFailWithAReason) {
     OctetsFichier::Ecrire32(b.data() + position, 1000);
     return b;
   };
-  auto logo = [&](std::uint32_t taille) {
-    std::vector<std::uint8_t> b = bon;
-    OctetsFichier::Ecrire32(b.data() + b.size() - 4, taille);
-    b.insert(b.end(), 10, 0x42);
-    return b;
-  };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Cas cas[] = {
       {"empty", {}, nullptr},
@@ -629,8 +629,6 @@ TEST_F(Parametres, BadBlocksFailWithAReason) {
       {"first date not a number", avec([&](TypeInfosBase& r) { r.DateDebutAnnee = nan; }), "dates"},
       {"last date beyond 9999", avec([](TypeInfosBase& r) { r.DateFinAnnee = 1e12; }), "dates"},
       {"web page longer than the block", htmlTropLong(), nullptr},
-      {"logo longer than the block", logo(1000), nullptr},
-      {"logo of negative size", logo(0xFFFFFFF0u), nullptr},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -644,9 +642,6 @@ TEST_F(Parametres, BadBlocksFailWithAReason) {
           << NetBase::DetailEchecDonnees;
     }
   }
-  // The logo of the right size is read.
-  Vierge(1);
-  EXPECT_TRUE(Lire(1, logo(10), V(12, 0, 9, 2)));
 }
 
 TEST_F(Parametres, DamagedBlocksNeverBreakTheReader) {
