@@ -1,5 +1,7 @@
 #include "model/relations/ListeModules.h"
 
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -11,6 +13,9 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesRelations() {
   return {
+      {"WinGenreEtablissement", &WinGenreEtablissement::Initialiser,
+       &WinGenreEtablissement::Finaliser},
+      {"WinEtablissement", &WinEtablissement::Initialiser, &WinEtablissement::Finaliser},
       {"WinNomenclature", &WinNomenclature::Initialiser, &WinNomenclature::Finaliser},
       {"WinRelationNomenclatureNiveau", &WinRelationNomenclatureNiveau::Initialiser,
        &WinRelationNomenclatureNiveau::Finaliser},

@@ -8,6 +8,8 @@
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
@@ -39,13 +41,8 @@ const Traduction::TTexte Textes[] = {
 // Each table with the unit that declares it (in the comment while the unit
 // is not written). A later table unit replaces its nil by its declaration.
 constexpr TDeclarationTable Declarations[] = {
-    {"GENREETABLISSEMENT", 32, nullptr},  // WinGenreEtablissement
-    {"ETABLISSEMENT",
-     1000,
-     nullptr,
-     {{{AvantVersion(11, 0, 1, 0), 720},
-       {AvantVersion(12), 728},
-       {AvantVersion(12, 0, 7, 0), 984}}}},                             // WinEtablissement
+    {"GENREETABLISSEMENT", 32, &WinGenreEtablissement::DeclarerTableGenreEtablissement},
+    {"ETABLISSEMENT", 1000, &WinEtablissement::DeclarerTableEtablissement},
     {"AHE", 64, nullptr, {{{AvantVersion(12, 0, 9, 0), 64}}}},          // WinAHE
     {"CONTRAT", 64, nullptr},                                           // WinContrat
     {"JOURFERIE", 24, nullptr},                                         // WinJourFerie

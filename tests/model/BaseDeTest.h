@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,37 @@ class BasesDeTest {
   std::array<std::vector<TSequenceHoraire>, NetBase::NombreBases> sequences_;
   std::array<std::string, NetBase::NombreBases> html_;
 };
+
+// Records, for the time of its life, the command in progress at each change
+// of a record that marks the base modified.
+class CommandesDesModifications {
+ public:
+  CommandesDesModifications();
+  ~CommandesDesModifications();
+  CommandesDesModifications(const CommandesDesModifications&) = delete;
+  CommandesDesModifications& operator=(const CommandesDesModifications&) = delete;
+
+  // The codes recorded since the last call, and forgotten.
+  std::vector<std::uint32_t> Prendre();
+
+ private:
+  std::function<void()> precedent_;
+  std::vector<std::uint32_t> codes_;
+};
+
+// A table of a base file made by hand.
+struct TTableDeFichier {
+  std::uint32_t Taille = 0;  // the record size of its header; 0: that of the file's version
+  std::vector<std::vector<std::uint8_t>> Articles;  // in its one chunk
+  bool Absente = false;                             // no section: a table the version did not have
+};
+
+// A base file made by hand: the prefix, the header of a version, a parameter
+// block, then a section for every table of a base in its order, empty unless
+// records are given.
+std::vector<std::uint8_t> FichierFaitMain(
+    const TypeVersion& version, const std::vector<std::uint8_t>& bloc,
+    const std::map<std::string, TTableDeFichier>& tables = {});
 
 std::vector<std::uint8_t> LireOctets(const std::string& fichier);
 void EcrireOctets(const std::string& fichier, const std::vector<std::uint8_t>& octets);

@@ -9,11 +9,16 @@
 #include <string>
 
 #include "BaseDeTest.h"
+#include "ParametresDeTest.h"
 #include "TablePersonnes.h"
 #include "framework/Codage.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
+#include "model/relations/ImageBitmap.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
@@ -76,6 +81,19 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
       Personnes::Creer("Dupont", WinCivilite::NumeroCiviliteDIdent(2), 0, 40);
   ASSERT_NE(dupont, 0u);
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  // The establishments and their kinds, the logo and the letterhead.
+  ASSERT_TRUE(WinGenreEtablissement::CreerGenreEtablissement("Agricole"));
+  const std::uint32_t agricole = WinGenreEtablissement::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissement(
+      WinEtablissement::NumeroEtablissementPrincipal(), "0690001A"));
+  ASSERT_TRUE(WinEtablissement::CreerEtablissement(WinEtablissement::RangSupplementaire));
+  ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant("0690002B"));
+  ASSERT_TRUE(WinEtablissement::ModifierGenreEtablissementCourant(agricole));
+  ASSERT_TRUE(WinEtablissement::ModifierDateFichiersGEPEtablissementCourant(46000.0));
+  ASSERT_TRUE(WinEtablissement::ModifierCheminExportTamrelEtablissementCourant("/srv/notes"));
+  WinPreference::InfosBaseCourante().EnTete.Ligne1 = "Lycée agricole";
+  WinPreference::InfosBaseCourante().EnTete.Style3 = 3;
+  ASSERT_TRUE(WinLogoEtablissement::ChargerLogo(ImageBMP(8, 6, 3)));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   const auto octets = LireOctets(Fichier("Lycee.ZEM"));
@@ -84,6 +102,11 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Lycee.ZEM")));
   EXPECT_EQ(Personnes::Article(dupont).Nom.str(), "Dupont");
   EXPECT_EQ(Personnes::Article(dupont).Age, 40);
+  EXPECT_EQ(WinEtablissement::NombreDEtablissements(), 2u);
+  EXPECT_EQ(WinEtablissement::LibelleGenreDeLEtablissement(2), "Agricole");
+  EXPECT_EQ(WinEtablissement::CheminExportTamrelEtablissement(2), "/srv/notes");
+  EXPECT_EQ(WinPreference::InfosBaseCourante().EnTete.Ligne1.str(), "Lycée agricole");
+  EXPECT_EQ(WinLogoEtablissement::Logo().Largeur(), 8);
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_EQ(LireOctets(Fichier("Lycee.ZEM")), octets);

@@ -250,34 +250,14 @@ TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion)
   }
 }
 
-// A base file made by hand: the prefix, the header of a version, a parameter
-// block, and the headers of every table with the record size given (the
-// current one unless said), every table empty.
+// A base file made by hand, every table empty, with the record size given
+// for some tables.
 std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
                                    const std::vector<std::uint8_t>& bloc,
                                    const std::map<std::string, std::uint32_t>& tailles) {
-  std::vector<std::uint8_t> f(20 + 276, 0);
-  f[0] = 0xED;
-  f[1] = 0xBD;
-  OctetsFichier::Ecrire32(&f[4], 276);
-  OctetsFichier::Ecrire32(&f[8], static_cast<std::uint32_t>(bloc.size()));
-  OctetsFichier::Ecrire32(&f[12], 208);
-  OctetsFichier::Ecrire32(&f[16], 8);
-  OctetsFichier::EcrireTexte(&f[20], ShortString<255>("ZEM"));
-  OctetsFichier::Ecrire32(&f[20 + 256], version.Version);
-  OctetsFichier::Ecrire32(&f[20 + 260], version.SousVersion);
-  OctetsFichier::Ecrire32(&f[20 + 264], version.Release);
-  OctetsFichier::Ecrire32(&f[20 + 268], version.SousRelease);
-  OctetsFichier::Ecrire32(&f[20 + 272], static_cast<std::uint32_t>(WinReseau::Tables().size()));
-  f.insert(f.end(), bloc.begin(), bloc.end());
-  for (const auto& t : WinReseau::Tables()) {
-    std::uint8_t entete[208] = {};
-    OctetsFichier::EcrireTexte(entete, ShortString<128>(t.Nom));
-    const auto autre = tailles.find(t.Nom);
-    OctetsFichier::Ecrire32(entete + 132, autre == tailles.end() ? t.Taille : autre->second);
-    f.insert(f.end(), entete, entete + 208);
-  }
-  return f;
+  std::map<std::string, TTableDeFichier> tables;
+  for (const auto& [nom, taille] : tailles) tables[nom].Taille = taille;
+  return FichierFaitMain(version, bloc, tables);
 }
 
 std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
@@ -349,17 +329,17 @@ TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
 }
 
 TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
-  // Written by a version whose establishments had 984-byte records.
+  // Written by a version whose letter templates had 96-byte records.
   bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
   bases_.Nouvelle();
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "ETABLISSEMENT"), 984u);
+  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
   EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
-  InsererBrut("ETABLISSEMENT", ArticleBrut(1000, 1, 3));
+  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
   EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
   const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("la table ETABLISSEMENT d'une base de la version 12.0.6.0 ne peut pas "
+  EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
                          "encore être lue"),
             std::string::npos)
       << message;
