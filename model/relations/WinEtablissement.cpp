@@ -168,16 +168,21 @@ std::uint32_t Placer(std::uint32_t numeroSource, const TContexteFusion& contexte
     return NumeroEtablissementPrincipal() == numeroSource;
   }();
   bool place = false;
-  if (contexte.ModeDemande == 3 && principalSource && AllerALEtablissementPrincipal()) {
-    // The record keeps its own Ident and file position: the source's Ident
-    // may be one the target gives later.
-    TEtablissement sur = copie;
-    sur.Position = e->Position;
-    sur.Ident = e->Ident;
-    *e = sur;
-    place = Xi::Modifier(e);
+  if (contexte.ModeDemande == 3 && principalSource) {
+    if (AllerALEtablissementPrincipal()) {
+      // The record keeps its own Ident and file position: the source's
+      // Ident may be one the target gives later.
+      TEtablissement sur = copie;
+      sur.Position = e->Position;
+      sur.Ident = e->Ident;
+      *e = sur;
+      place = Xi::Modifier(e);
+    } else {
+      // A new base without main establishment: the source's becomes it.
+      *e = copie;
+      place = InsererEtablissementCourant();
+    }
   } else {
-    *e = copie;
     place = InsererEtablissementCourant();
     if (place) ModifierRangEtablissementCourant(RangSupplementaire);
   }
