@@ -12,15 +12,14 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "framework/DateHeure.h"
-#include "framework/Traduction.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
-#include "store/OctetsFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -30,18 +29,6 @@ namespace {
 
 namespace E = WinEtablissement;
 using Octets = std::vector<std::uint8_t>;
-
-// A counted text at an offset of a file record (its capacity already zeros).
-void Texte(Octets& f, std::size_t decalage, std::string_view texte) {
-  f[decalage] = static_cast<std::uint8_t>(texte.size());
-  std::memcpy(&f[decalage + 1], texte.data(), texte.size());
-}
-
-void Reel(Octets& f, std::size_t decalage, double valeur) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &valeur, 8);
-  OctetsFichier::Ecrire64(&f[decalage], bits);
-}
 
 const TDateTime PremierJanvier2005 = EncodeDate(2005, 1, 1);
 
@@ -61,45 +48,37 @@ constexpr TPositionsIdentite DansLArticle = {4, 264, 520, 524, 533, 539, 570, 60
 constexpr TPositionsIdentite DansLeBlocAncien = {0,   256, 512, 516, 525, 531,
                                                  562, 593, 634, 655, 676};
 
-void EcrireIdentite(Octets& f, const TPositionsIdentite& p, const TIdentite& i) {
-  Texte(f, p.Nom, i.Nom);
-  Texte(f, p.Adresse, i.Adresse);
-  OctetsFichier::Ecrire32(&f[p.Genre], i.Genre);
-  Texte(f, p.NumeroRNE, i.NumeroRNE);
-  Texte(f, p.CP, i.CP);
-  Texte(f, p.Ville, i.Ville);
-  Texte(f, p.Academie, i.Academie);
-  Texte(f, p.Departement, i.Departement);
-  Texte(f, p.TelSecretariat, i.TelSecretariat);
-  Texte(f, p.TelScolarite, i.TelScolarite);
-  Texte(f, p.Fax, i.Fax);
+void EcrireIdentite(OctetsArticle& f, const TPositionsIdentite& p, const TIdentite& i) {
+  f.Texte(p.Nom, i.Nom)
+      .Texte(p.Adresse, i.Adresse)
+      .Entier(p.Genre, i.Genre)
+      .Texte(p.NumeroRNE, i.NumeroRNE)
+      .Texte(p.CP, i.CP)
+      .Texte(p.Ville, i.Ville)
+      .Texte(p.Academie, i.Academie)
+      .Texte(p.Departement, i.Departement)
+      .Texte(p.TelSecretariat, i.TelSecretariat)
+      .Texte(p.TelScolarite, i.TelScolarite)
+      .Texte(p.Fax, i.Fax);
 }
 
 // A record of a layout of the base file, written from the offsets of the
 // layouts; what a layout lacks is not written.
 Octets ArticleFichier(std::uint32_t taille, std::uint32_t ident, std::string_view rne,
                       std::uint32_t genre, TDateTime date) {
-  Octets f(taille, 0);
-  OctetsFichier::Ecrire32(&f[0], ident);
-  OctetsFichier::Ecrire32(&f[260], ident == 1 ? 0 : 1);
+  OctetsArticle f(taille);
+  f.Entier(0, ident).Entier(260, ident == 1 ? 0 : 1).Reel(712, date);
   EcrireIdentite(f, DansLArticle,
                  {"Lycée Ampère", "31 rue de la Bourse", genre, std::string(rne), "69002", "Lyon",
                   "Lyon", "Rhône", "0478000001", "0478000002", "0478000003"});
-  Reel(f, 712, date);
   if (taille == E::TailleFichier) {
-    Texte(f, 720, "0690001X");
-    OctetsFichier::Ecrire32(&f[732], 2024);
-    f[736] = 1;
-    f[737] = 1;
-    f[738] = 2;
-    Texte(f, 739, "/srv/tamrel");
+    f.Texte(720, "0690001X").Entier(732, 2024).Octet(736, 1).Octet(737, 1).Octet(738, 2);
+    f.Texte(739, "/srv/tamrel");
   } else if (taille > E::TailleAvant11_0_1) {
-    f[720] = 1;
-    f[721] = 1;
-    f[722] = 3;
-    if (taille == E::TailleAvant12_0_7) Texte(f, 723, "/srv/tamrel");
+    f.Octet(720, 1).Octet(721, 1).Octet(722, 3);
+    if (taille == E::TailleAvant12_0_7) f.Texte(723, "/srv/tamrel");
   }
-  return f;
+  return f.Octets();
 }
 
 std::vector<std::string> NumerosRNE() {
@@ -332,11 +311,13 @@ TEST_F(Etablissements, EachLayoutOfTheFileIsReadAsItsVersionStoresIt) {
 TEST_F(Etablissements, TheEstablishmentOfTheParametersOfAnOldBaseBecomesItsMainOne) {
   NetBase::Courante()->TableParNom("ETABLISSEMENT")->RecreerStock();
   // The block of the old parameters, from its offsets.
-  Octets bloc(1400, 0x5A);
-  std::memset(bloc.data(), 0, 700);
-  EcrireIdentite(bloc, DansLeBlocAncien,
+  OctetsArticle ancien(700);
+  EcrireIdentite(ancien, DansLeBlocAncien,
                  {"Collège Jean Moulin", "2 place Bellecour", 2, "0690099z", "69002", "Lyon",
                   "Lyon", "Rhône", "0478000001", "0478000002", "0478000003"});
+  // The 1400 bytes the parameters hand over: only the first 700 are used.
+  Octets bloc = ancien.Octets();
+  bloc.resize(1400, 0x5A);
   E::ImporterEtablissementAncienFormat(bloc);
   E::ImporterDateEtablissementAncienne(PremierJanvier2005);
   ASSERT_EQ(E::NombreDEtablissements(), 1u);
@@ -805,10 +786,13 @@ class BasesAnciennes : public Etablissements {
     annexes.DateEtablissement = dateAncienne;
     std::map<std::string, TTableDeFichier> tables;
     for (std::uint32_t ident = 1; ident <= 3; ++ident) {
-      Octets g(WinGenreEtablissement::TailleFichier, 0);
-      OctetsFichier::Ecrire32(&g[0], ident);
-      Texte(g, 4, ident == 1 ? "" : ident == 2 ? "Collège" : "Lycée");
-      tables["GENREETABLISSEMENT"].Articles.push_back(g);
+      tables["GENREETABLISSEMENT"].Articles.push_back(
+          OctetsArticle(WinGenreEtablissement::TailleFichier)
+              .Entier(0, ident)
+              .Texte(4, ident == 1   ? ""
+                        : ident == 2 ? "Collège"
+                                     : "Lycée")
+              .Octets());
     }
     if (etablissements.empty())
       tables["ETABLISSEMENT"].Absente = true;
@@ -852,10 +836,11 @@ class BasesAnciennes : public Etablissements {
 };
 
 TEST_F(BasesAnciennes, ABaseBeforeElevenTakesItsMainEstablishmentFromItsParameters) {
-  Octets bloc(1400, 0);
+  OctetsArticle ancien(1400);
   EcrireIdentite(
-      bloc, DansLeBlocAncien,
+      ancien, DansLeBlocAncien,
       {"Collège Jean Moulin", "", 2, "0690099Z", "", "Lyon", "", "", "", "", "0478000003"});
+  const Octets bloc = ancien.Octets();
   for (const TDateTime date : {PremierJanvier2005, 0.0}) {
     SCOPED_TRACE(date);
     const std::vector<TEtablissement> lus = LireEtRelire(Ecrire(V(10, 5, 0, 0), bloc, date, {}));

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "BaseDeTest.h"
-#include "framework/Exceptions.h"
-#include "framework/Traduction.h"
+#include "OutilsTables.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
-#include "store/FluxFichier.h"
 #include "store/NetBase.h"
-#include "store/OctetsFichier.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem::tests::genres_etablissement {
@@ -141,11 +138,9 @@ TEST_F(GenresEtablissement, DumpsOfAKindAndOfNone) {
 TEST_F(GenresEtablissement, TheFileRecordHoldsTheIdentAndTheLabel) {
   // Built from the offsets: the Ident at 0, the label at 4 (a length byte
   // beyond 25 is cut), 2 bytes of padding.
-  std::vector<std::uint8_t> f(G::TailleFichier, 0);
-  OctetsFichier::Ecrire32(f.data(), 12);
-  f[4] = 30;
-  for (int i = 0; i < 25; ++i)
-    f[5 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>('a' + i);
+  OctetsArticle article(G::TailleFichier);
+  article.Entier(0, 12).Texte(4, "abcdefghijklmnopqrstuvwxy").Octet(4, 30);
+  std::vector<std::uint8_t> f = article.Octets();
   TGenreEtablissement g{};
   ASSERT_TRUE(G::LireGenreEtablissement(f.data(), &g, 0x80, 0));
   EXPECT_EQ(g.Ident, 12u);
@@ -184,33 +179,20 @@ class GenresAncienFormat : public GenresEtablissement {
   }
   void TearDown() override { WinTranslation::Liberer(); }
 
-  void Lire(const std::vector<std::uint8_t>& octets, std::uint32_t nombre) {
-    const std::string nom = Fichier("ancien" + std::to_string(++fichiers_) + ".bin");
-    {
-      TFluxFichier f;
-      ASSERT_TRUE(f.Ouvrir(nom, TModeFlux::Creation));
-      f.Ecrire(octets.data(), octets.size());
-      f.Fermer();
-    }
-    TFluxFichier flux;
-    ASSERT_TRUE(flux.Ouvrir(nom, TModeFlux::Lecture));
-    G::LireGenresEtablissementAncienFormat(flux, nombre, true);
+  void Lire(const TypeVersion& version, const std::vector<OctetsArticle>& articles) {
+    LireAncienFormat(Fichier("ancien.bin"), version, articles,
+                     &G::LireGenresEtablissementAncienFormat);
   }
-  int fichiers_ = 0;
 };
 
 TEST_F(GenresAncienFormat, BeforeVersionTenALabelGivenTwiceStandsForTheFirst) {
-  Version::VersionBase = Version::Creer("ZEM", 9, 5, 0, 0);
   // The kinds of a new base are there; the old file's labels follow, one
   // of 26 bytes each, the fourth repeating the second, the first a
   // built-in one and the last the default one, in other letter cases.
-  std::vector<std::uint8_t> octets;
-  for (const char* libelle : {"COLLÈGE", "Technique", "Agricole", "TECHNIQUE", ""}) {
-    std::uint8_t article[G::TailleAvantVersion10] = {};
-    OctetsFichier::EcrireTexte(article, ShortString<25>(libelle));
-    octets.insert(octets.end(), article, article + sizeof article);
-  }
-  ASSERT_NO_FATAL_FAILURE(Lire(octets, 5));
+  std::vector<OctetsArticle> articles;
+  for (const char* libelle : {"COLLÈGE", "Technique", "Agricole", "TECHNIQUE", ""})
+    articles.push_back(OctetsArticle(G::TailleAvantVersion10).Texte(0, libelle));
+  Lire(Version::Creer("ZEM", 9, 5, 0, 0), articles);
   EXPECT_EQ(Libelles(),
             (std::vector<std::string>{"", "Collège", "Lycée", "Technique", "Agricole"}));
   const std::uint32_t attendus[] = {2, 4, 5, 4, 1};
@@ -223,14 +205,10 @@ TEST_F(GenresAncienFormat, BeforeVersionTenALabelGivenTwiceStandsForTheFirst) {
 }
 
 TEST_F(GenresAncienFormat, FromVersionTenTheRecordsKeepTheirIdents) {
-  Version::VersionBase = Version::Creer("ZEM", 10, 0, 0, 0);
   NetBase::Courante()->TableParNom("GENREETABLISSEMENT")->RecreerStock();
-  std::vector<std::uint8_t> octets(2 * G::TailleFichier, 0);
-  OctetsFichier::Ecrire32(&octets[0], 7);
-  OctetsFichier::EcrireTexte(&octets[4], ShortString<25>(""));
-  OctetsFichier::Ecrire32(&octets[32], 3);
-  OctetsFichier::EcrireTexte(&octets[36], ShortString<25>("Technique"));
-  ASSERT_NO_FATAL_FAILURE(Lire(octets, 2));
+  Lire(Version::Creer("ZEM", 10, 0, 0, 0),
+       {OctetsArticle(G::TailleFichier).Entier(0, 7).Texte(4, ""),
+        OctetsArticle(G::TailleFichier).Entier(0, 3).Texte(4, "Technique")});
   EXPECT_EQ(Libelles(), (std::vector<std::string>{"", "Technique"}));
   EXPECT_EQ(G::NumeroGenreEtablissementDIdent(7), 1u);
   EXPECT_EQ(G::Unite().DernierIdent(), 7u);
