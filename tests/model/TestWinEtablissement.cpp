@@ -584,6 +584,9 @@ TEST_F(Etablissements, TheEstablishmentOfAnImport) {
   EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, "Import impossible");
   EXPECT_EQ(reponses.MessagesAffiches()[0].Genre, gmMessage);
   EXPECT_EQ(reponses.MessagesAffiches()[0].Boutons, 8);
+  // A refusal without a word shows no empty box.
+  EXPECT_FALSE(E::EtablissementPourImport("0690001A", 7, numero, nullptr, 1));
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
 }
 
 TEST_F(Etablissements, AnUpdateIntoAnEstablishmentOfAnotherNumberIsConfirmed) {
