@@ -930,9 +930,9 @@ std::uint32_t TUniteTable::Utilisations(std::uint32_t masque) {
 // ---------------------------------------------------------------------------
 // Checks
 
-void TUniteTable::Signaler(const std::string& texte) {
-  VclDialogue::AfficherMessage(true, texte, "", gmMessage, BoutonsDeValeur(1u << mdbOk), nullptr, 0,
-                               0, 0, true);
+void TUniteTable::Signaler(const std::string& texte, const std::string& titre) {
+  VclDialogue::AfficherMessage(true, texte, titre, gmMessage, BoutonsDeValeur(1u << mdbOk), nullptr,
+                               0, 0, 0, true);
 }
 
 bool TUniteTable::ReferenceValide(const TReferenceTable& reference) {
@@ -958,6 +958,25 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
     if (ReferenceValide(reference)) return false;
   }
   if (signaler) Signaler("Correction impossible pour " + d_.Libelle + " " + description);
+  SupprimerCourant(false);
+  return false;
+}
+
+bool TUniteTable::VerifierRegle(const std::string& erreur, const TEnsembleChamps& champs,
+                                const std::function<bool()>& respectee,
+                                const std::function<void()>& reparer, bool corriger,
+                                bool signaler) {
+  if (!Handle() || NumeroCourant() == 0) return false;
+  if (respectee()) return true;
+  if (signaler) Signaler(erreur + DecrireCourant(champs, {}, 0, false, false));
+  if (!corriger) return false;
+  if (reparer) {
+    reparer();
+    if (respectee()) return false;
+  }
+  if (signaler)
+    Signaler("Correction impossible pour " + d_.Libelle + " " +
+             DecrireCourant(d_.ChampsIdentification, {}, 0, false, false));
   SupprimerCourant(false);
   return false;
 }
@@ -1010,6 +1029,7 @@ bool TUniteTable::VerifierParDefaut(bool corriger, bool signaler) {
 }
 
 bool TUniteTable::VerifierTable(bool corriger, bool signaler) {
+  if (d_.VerifierTable) return d_.VerifierTable(corriger, signaler);
   if (!VerifierParDefaut(corriger, signaler)) return false;
   bool tous = true;
   Parcourir(0, [&] {
@@ -1309,12 +1329,17 @@ void TUniteTable::LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, boo
     d_.LireAncienFormat(flux, nombre, stocker);
     return;
   }
+  LireAnciennesDispositions(flux, nombre, stocker);
+}
+
+void TUniteTable::LireAnciennesDispositions(TFluxFichier& flux, std::uint32_t nombre,
+                                            bool stocker) {
+  WinTranslation::CreerSiAbsent();
   const TDisposition* ancienne = DispositionAncienneDe(Version::VersionBase);
-  if (!ancienne) {
+  if (ancienne)
+    LireAncienFormatSelon(*ancienne, flux, nombre, stocker);
+  else
     LireArticlesAncienFormat(flux, nombre, stocker);
-    return;
-  }
-  LireAncienFormatSelon(*ancienne, flux, nombre, stocker);
 }
 
 void TUniteTable::LireAncienFormatSelon(const TDisposition& disposition, TFluxFichier& flux,

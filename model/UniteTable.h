@@ -375,6 +375,9 @@ struct TDescriptionTable {
   std::vector<TEnregistrementParDefaut> ParDefaut;  // the check of the default records
   // Further checks of the current record after its references.
   std::function<bool(bool corriger, bool signaler)> VerifierAutres;
+  // The table's own whole-table check, in place of the check of the default
+  // records followed by the check of every record.
+  std::function<bool(bool corriger, bool signaler)> VerifierTable;
   std::function<void()> ApresCreation;  // after CreerX made a record (current)
   std::vector<TEtapeCascade> Cascade;   // the deletion's steps, in their order
   std::function<void(std::uint32_t numero)> ApresSuppression;
@@ -538,13 +541,23 @@ class TUniteTable {
 
   // ---- Checks (corriger: repair; signaler: tell the user)
   bool VerifierReferenceCourante(const TReferenceTable& reference, bool corriger, bool signaler);
+  // A rule the current record must follow beyond its references: when
+  // `respectee` answers false, the error and the record's description (the
+  // fields given) are reported; when asked, `reparer` mends it once (none:
+  // there is nothing to fall back on), and a record still wrong is reported
+  // ("Correction impossible pour <the table> <its identification>") and
+  // deleted unforced. True only when the rule held the first time.
+  bool VerifierRegle(const std::string& erreur, const TEnsembleChamps& champs,
+                     const std::function<bool()>& respectee, const std::function<void()>& reparer,
+                     bool corriger, bool signaler);
   bool VerifierCourant(bool corriger, bool signaler);
   // VerifierXParDefaut: each default record in turn must exist and pass its
   // checks; one repair each; the first that cannot be repaired ends it.
   bool VerifierParDefaut(bool corriger, bool signaler);
   bool VerifierTable(bool corriger, bool signaler);
-  // A check's message, in the program's message box.
-  static void Signaler(const std::string& texte);
+  // A check's message, in the program's message box (an information box
+  // with a close button), under a title or none.
+  static void Signaler(const std::string& texte, const std::string& titre = {});
 
   // ---- Texts
   // The text of a value: a string as it stands, a number in decimal, a
@@ -581,6 +594,9 @@ class TUniteTable {
   // Ident as many times as it stands for, its place recorded), or records
   // of the current layout inserted with their Idents.
   void LireAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
+  // The frame's reading of an old-format section (without the table's own
+  // reader): the old layout of the file's version, or the current layout.
+  void LireAnciennesDispositions(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
   // The records of an old layout (without Idents) read as above.
   void LireAncienFormatSelon(const TDisposition& ancienne, TFluxFichier& flux, std::uint32_t nombre,
                              bool stocker);
