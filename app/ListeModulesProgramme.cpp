@@ -6,6 +6,7 @@
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
@@ -28,9 +29,10 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesParametres(), ModulesRessources(), ModulesRelations(),
-                              ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesStoreEcrans(), ModulesAppEcrans()});
+                              ModulesParametres(), ModulesRessources(), ModulesCours(),
+                              ModulesRelations(), ModulesControles(), ModulesApp(),
+                              ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

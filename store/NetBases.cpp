@@ -90,6 +90,7 @@ void Initialiser() {
   BaseAncienne = false;
   LectureAncienFormat = false;
   FermetureEnCours = false;
+  LectureEnReparation = false;
 }
 
 }  // namespace zem::NetBases

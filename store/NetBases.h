@@ -24,6 +24,9 @@ inline bool BaseAncienne = false;
 inline bool LectureAncienFormat = false;
 // True while a base is being closed.
 inline bool FermetureEnCours = false;
+// True while a base is opened in repair mode: some tables mend what they
+// read.
+inline bool LectureEnReparation = false;
 
 // FichierCourant := the full path of the name (completed with the current
 // folder when it has none); true.

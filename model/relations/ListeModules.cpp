@@ -2,8 +2,10 @@
 
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -24,6 +26,10 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinPoleDisciplinaire::Finaliser},
       {"WinRelationProfPoleDisciplinaire", &WinRelationProfPoleDisciplinaire::Initialiser,
        &WinRelationProfPoleDisciplinaire::Finaliser},
+      {"WinJourFerie", &WinJourFerie::Initialiser, &WinJourFerie::Finaliser},
+      {"WinRelationAlternancePeriodeCalendrier",
+       &WinRelationAlternancePeriodeCalendrier::Initialiser,
+       &WinRelationAlternancePeriodeCalendrier::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
 }

@@ -1,5 +1,6 @@
 #include "model/relations/ListeModulesParametres.h"
 
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinParametre.h"
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesParametres() {
       {"WinLogoEtablissement", &WinLogoEtablissement::Initialiser,
        &WinLogoEtablissement::Finaliser},
       {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},
+      {"WinDomaine", &WinDomaine::Initialiser, &WinDomaine::Finaliser},
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
   };

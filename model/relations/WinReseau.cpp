@@ -8,14 +8,19 @@
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
@@ -45,7 +50,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"ETABLISSEMENT", 1000, &WinEtablissement::DeclarerTableEtablissement},
     {"AHE", 64, nullptr, {{{AvantVersion(12, 0, 9, 0), 64}}}},          // WinAHE
     {"CONTRAT", 64, nullptr},                                           // WinContrat
-    {"JOURFERIE", 24, nullptr},                                         // WinJourFerie
+    {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},           // WinJourFerie
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},              // WinCivilite
     {"ALTERNANCEGEP", 68, nullptr},                                     // WinAlternanceGEP
     {"CONSTANTEGEP", 216, nullptr},                                     // WinConstanteGEP
@@ -100,7 +105,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"LIBELLECOURS", 28, nullptr},                            // WinLibelleCours
     {"SITE", 40, nullptr},                                    // WinSite
     {"TRAJETSITE", 16, nullptr},                              // WinTrajetSite
-    {"CALENDRIER", 36, nullptr},                              // WinCalendrier
+    {"CALENDRIER", 36, &WinCalendrier::DeclarerTableCalendrier},  // WinCalendrier
     {"STATUT", 60, nullptr},                                  // WinStatut
     {"ETABLISSEMENTVS", 108, nullptr},                        // WinEtablissementVS
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
@@ -146,9 +151,10 @@ constexpr TDeclarationTable Declarations[] = {
     {"FAMILLE", 16, nullptr},                              // WinFamille
     {"SOUSFAMILLE", 20, nullptr},                          // WinSousFamille
     {"RELATIONFAMILLE", 16, nullptr},                      // WinRelationFamille
-    {"ALTERNANCE", 20, nullptr},                           // WinAlternance
-    {"PERIODE", 76, nullptr},                              // WinPeriode
-    {"RELATIONALTERNANCEPERIODECALENDRIER", 16, nullptr},  // WinRelationAlternancePeriodeCalendrier
+    {"ALTERNANCE", 20, &WinAlternance::DeclarerTableAlternance},  // WinAlternance
+    {"PERIODE", 76, &WinPeriode::DeclarerTablePeriode},           // WinPeriode
+    {"RELATIONALTERNANCEPERIODECALENDRIER", 16,
+     &WinRelationAlternancePeriodeCalendrier::DeclarerTableRelation},  // WinRelationAlternancePeriodeCalendrier
     {"PERIODESESSIONCONSEIL", 28, nullptr},                // WinPeriodeSessionConseil
     {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},             // WinSessionConseil
     {"HORAIRESESSION", 20, nullptr},                                         // WinHoraireSession

@@ -1,5 +1,6 @@
 #include "model/resources/ListeModules.h"
 
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinInfosProfesseur.h"
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinMatiere", &WinMatiere::Initialiser, &WinMatiere::Finaliser},
       {"WinProfesseur", &WinProfesseur::Initialiser, &WinProfesseur::Finaliser},
       {"WinInfosProfesseur", &WinInfosProfesseur::Initialiser, &WinInfosProfesseur::Finaliser},
+      {"WinCalendrier", &WinCalendrier::Initialiser, &WinCalendrier::Finaliser},
   };
 }
 

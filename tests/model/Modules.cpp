@@ -1,5 +1,6 @@
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
@@ -11,7 +12,8 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesParametres(), ModulesRessources(), ModulesRelations()});
+                              ModulesParametres(), ModulesRessources(), ModulesCours(),
+                              ModulesRelations()});
 }
 
 }  // namespace zem::tests

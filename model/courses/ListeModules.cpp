@@ -1,0 +1,20 @@
+#include "model/courses/ListeModules.h"
+
+#include "model/courses/WinAffPeriodeCalendrier.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesCours() {
+  return {
+      {"WinFrequence", &WinFrequence::Initialiser, nullptr},
+      {"WinAlternance", &WinAlternance::Initialiser, &WinAlternance::Finaliser},
+      {"WinPeriode", &WinPeriode::Initialiser, &WinPeriode::Finaliser},
+      {"WinAffPeriodeCalendrier", &WinAffPeriodeCalendrier::Initialiser,
+       &WinAffPeriodeCalendrier::Finaliser},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,402 @@
+#include "model/relations/WinJourFerie.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "framework/Calendrier.h"
+#include "framework/Exceptions.h"
+#include "framework/Format.h"
+#include "framework/Garde.h"
+#include "framework/Regional.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/WinTraitement.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
+#include "store/FluxFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/NetXi.h"
+#include "store/Xi.h"
+
+namespace zem::WinJourFerie {
+
+namespace {
+
+const TJourFerie& Courant() { return *Unite().Tampon(); }
+
+const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
+
+std::string TexteDate(TDateTime date) { return FormatDateTime(Regional().FormatDateCourt, date); }
+
+// A range of a file kept when it meets the school year, cut to it.
+bool GarderDansLAnnee(TJourFerie& j) {
+  const TDateTime debut = Infos().DateDebutAnnee, fin = Infos().DateFinAnnee;
+  if (j.DateFin < debut || j.DateDebut > fin) return false;
+  j.DateDebut = std::max(j.DateDebut, debut);
+  j.DateFin = std::min(j.DateFin, fin);
+  return true;
+}
+
+// A range as the walks see it: its record number and its dates.
+struct TPlage {
+  std::uint32_t Numero;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
+
+// The ranges in date order.
+std::vector<TPlage> Plages() {
+  std::vector<TPlage> plages;
+  Unite().Parcourir(IndexDateDebut, [&] {
+    plages.push_back({Unite().NumeroCourant(), Courant().DateDebut, Courant().DateFin});
+    return false;
+  });
+  return plages;
+}
+
+// The records of a file of version 10 or later: the current layout, cut to
+// the school year, inserted with their Idents. A range that begins on the
+// day of a range already read stands for nothing more: the reading goes on.
+void LireJoursFeriesDepuisVersion10(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+  const TDisposition& courante = Unite().Description().Dispositions[0];
+  std::vector<std::uint8_t> fichier(courante.Taille);
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    if (!flux.Lire(fichier.data(), fichier.size()))
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", NomTable));
+    TJourFerie* j = Unite().Tampon();
+    if (!stocker || !j) continue;
+    if (!Unite().Lire(courante, fichier.data(), j, 0, 0) || !GarderDansLAnnee(*j)) continue;
+    if (!Xi::Inserer(j) && Xi::Statut == Xi::StatutDoublon) Xi::Statut = Xi::StatutAbsent;
+    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+  }
+}
+
+// The day a date falls on, as a whole number.
+std::int64_t Jour(TDateTime date) { return JourEntier(date); }
+
+TDescriptionTable Description() {
+  TDescripteur<TJourFerie> t(NomTable, CodeTable, "JourFerie", "JourFerie", "le JourFerie");
+  t.Disposition(TailleFichier)
+      .Champ(&TJourFerie::Ident, 0)
+      .Zeros(4, 4)
+      .Champ(&TJourFerie::DateDebut, 8)
+      .Champ(&TJourFerie::DateFin, 16);
+  // Older files: no Ident; ranges outside the school year are dropped, the
+  // others cut to it.
+  t.DispositionAncienFormat(TailleAvantVersion10, AvantVersion(6))
+      .Champ(&TJourFerie::DateDebut, 0)
+      .Champ(&TJourFerie::DateFin, 8)
+      .ApresDecodage([](const std::uint8_t*, TJourFerie& j) {
+        j.DateDebut -= DecalageDatesAvantVersion6;
+        j.DateFin -= DecalageDatesAvantVersion6;
+        return GarderDansLAnnee(j);
+      });
+  t.DispositionAncienFormat(TailleAvantVersion10, AvantVersion(10))
+      .Champ(&TJourFerie::DateDebut, 0)
+      .Champ(&TJourFerie::DateFin, 8)
+      .ApresDecodage([](const std::uint8_t*, TJourFerie& j) { return GarderDansLAnnee(j); });
+  t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+    if (Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1))
+      Unite().LireAnciennesDispositions(flux, nombre, stocker);
+    else
+      LireJoursFeriesDepuisVersion10(flux, nombre, stocker);
+  };
+  // Two ranges of an old file that begin the same day are one.
+  t.D.DoublonAncienVersExistant = true;
+  t.Index(IndexDateDebut, true).Segment(&TJourFerie::DateDebut, Comparai::ComparaisonDates);
+  t.DecrireTexte(DecrireDateDebut, "DateDebut", [](const TJourFerie& j) {
+     return "'" + TexteDate(j.DateDebut) + "'";
+   }).DecrireTexte(DecrireDateFin, "DateFin", [](const TJourFerie& j) {
+    return "'" + TexteDate(j.DateFin) + "'";
+  });
+  t.D.ChampsIdentification = {0};
+  t.D.ChampsLibelle = {DecrireDateDebut};
+  t.D.VerifierAutres = [](bool corriger, bool signaler) {
+    return VerifierDateDebutJourFerieCourant(corriger, signaler) &&
+           VerifierDateFinJourFerieCourant(corriger, signaler) &&
+           VerifierDatesJourFerieCourant(corriger, signaler);
+  };
+  // Merging another base leaves the open base's holidays; a conversion takes
+  // the source's, joined where they follow each other.
+  t.D.ChoixFusion = [](const void*, const TContexteFusion& contexte) {
+    return contexte.ModeDemande == 1 ? TFusionArticle::Ignorer : TFusionArticle::Copier;
+  };
+  t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
+    if (contexte.ModeDemande != 3) return;
+    TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
+    if (Unite().Handle()) RegrouperJoursFeriesContigus();
+  };
+  // Opening a base computes its holiday weeks again.
+  t.D.ApresLecture = [](TNetXi&) {
+    RecalculerSemainesFeriees();
+    return true;
+  };
+  return std::move(t).Description();
+}
+
+}  // namespace
+
+TTableDe<TJourFerie>& Unite() {
+  static TTableDe<TJourFerie> unite(Description());
+  return unite;
+}
+
+bool EstJourFerie(TDateTime date) {
+  return Unite().Parcourir(
+      IndexDateDebut, [&] { return Courant().DateDebut <= date && date <= Courant().DateFin; });
+}
+
+bool AllerAuJourFerieDeDate(TDateTime date) {
+  std::uint32_t trouve = 0;
+  Unite().Parcourir(IndexDateDebut, [&] {
+    if (Courant().DateDebut > date || date > Courant().DateFin) return false;
+    trouve = Unite().NumeroCourant();
+    return true;
+  });
+  return trouve != 0 && AllerAuJourFerie(trouve);
+}
+
+bool AllerAuJourFerieDeDateDebut(TDateTime date) {
+  TJourFerie* j = Unite().Tampon();
+  if (!j) return false;
+  j->DateDebut = date;
+  return Unite().ChercherExact(IndexDateDebut);
+}
+
+bool ExisteJourFerieHorsPeriode(TDateTime premier, TDateTime dernier) {
+  const std::vector<TPlage> plages = Plages();
+  if (plages.empty()) return false;
+  return plages.front().DateDebut < premier || plages.back().DateFin > dernier;
+}
+
+bool AjusterJourFerieCourantALAnnee(bool ajuster) {
+  TJourFerie* j = Unite().Tampon();
+  if (!j) return false;
+  if (j->DateFin < Infos().DateDebutAnnee || j->DateDebut > Infos().DateFinAnnee) return false;
+  if (ajuster) GarderDansLAnnee(*j);
+  return true;
+}
+
+bool CreerJourFerie(TDateTime premier, TDateTime dernier) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
+  NetBases::DebutModification(1, 1);
+  TNetXi* table = Unite().TableXi();
+  const std::vector<TPlage> plages = Plages();
+  // The last range that begins on or before the new last day.
+  auto it = std::find_if(plages.rbegin(), plages.rend(),
+                         [&](const TPlage& j) { return j.DateDebut <= dernier; });
+  bool ok = false;
+  if (it != plages.rend() && it->DateFin + 1 >= premier) {
+    premier = std::min(premier, it->DateDebut);
+    dernier = std::max(dernier, it->DateFin);
+    // The earlier ranges it reaches go into it.
+    for (auto avant = std::next(it); avant != plages.rend() && avant->DateFin + 1 >= premier;
+         ++avant) {
+      premier = std::min(premier, avant->DateDebut);
+      if (Xi::AllerA(h, avant->Numero)) {
+        if (table) table->EcrireModification(2, Courant().Position);
+        Xi::Supprimer(h);
+      }
+    }
+    if (Xi::AllerA(h, it->Numero)) {
+      TJourFerie* j = Unite().Tampon();
+      j->DateDebut = premier;
+      j->DateFin = dernier;
+      ok = Xi::Modifier(h);
+      if (ok && table) table->EcrireModification(1, j->Position);
+    }
+  } else {
+    TJourFerie* j = Unite().Tampon();
+    InitialiserJourFerie(*j);
+    j->DateDebut = premier;
+    j->DateFin = dernier;
+    ok = InsererJourFerieCourant();
+  }
+  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  NetBases::FinModification(0);
+  return ok;
+}
+
+bool ModifierDatesJourFerieCourant(TDateTime premier, TDateTime dernier) {
+  return Unite().ModifierCourant(ChampDates, {}, [&](void* article) {
+    auto* j = static_cast<TJourFerie*>(article);
+    j->DateDebut = premier;
+    j->DateFin = dernier;
+  });
+}
+
+void SupprimerTousLesJoursFeries() {
+  {
+    WinTraitement::TCommandeEnCours commande(Unite().Code(3, 2));
+    NetBases::DebutModification(1, 1);
+    ParcourirJoursFeries(0, [] {
+      SupprimerJourFerieCourant(false);
+      return false;
+    });
+    NetBases::FinModification(0);
+  }
+  CreerJoursFeriesParDefaut();
+}
+
+void RestreindreJoursFeries(TDateTime dernier, TDateTime premier) {
+  ParcourirJoursFeries(IndexDateDebut, [&] {
+    const TJourFerie j = Courant();
+    if (j.DateFin < premier || j.DateDebut > dernier) {
+      SupprimerJourFerieCourant(false);
+    } else if (j.DateDebut < premier || j.DateFin > dernier) {
+      // A range over either end of the year keeps its part within it.
+      ModifierDatesJourFerieCourant(std::max(j.DateDebut, premier), std::min(j.DateFin, dernier));
+    }
+    return false;
+  });
+}
+
+void RegrouperJoursFeriesContigus() {
+  if (NombreDeJoursFeries() < 2) return;
+  TPositionGardee garde(Unite().Handle());
+  for (bool encore = true; encore;) {
+    encore = false;
+    const std::vector<TPlage> plages = Plages();
+    for (std::size_t i = 1; i < plages.size() && !encore; ++i) {
+      const TPlage& avant = plages[i - 1];
+      const TPlage& apres = plages[i];
+      if (apres.DateDebut != avant.DateFin + 1) continue;
+      if (AllerAuJourFerie(avant.Numero))
+        ModifierDatesJourFerieCourant(avant.DateDebut, apres.DateFin);
+      if (AllerAuJourFerie(apres.Numero)) SupprimerJourFerieCourant(false);
+      encore = true;
+    }
+  }
+}
+
+std::array<TDateTime, 13> CalculerJoursFeriesDeLAnnee(int annee) {
+  constexpr int T[] = {14, 4, 24};
+  const int g = annee % 19;
+  int jour = T[g % 3] - g;
+  if (jour == 19)
+    jour = 18;
+  else if (jour == 22)
+    jour = 23;
+  else if (jour == -12)
+    jour = 17;
+  if (jour <= 0) jour += 31;
+  TDateTime paques = EncodeDate(annee, jour < 20 ? 4 : 3, jour);
+  // The Sunday after that date.
+  paques += 8 - DayOfWeek(paques);
+  return {paques,
+          paques + 1,
+          paques + 39,
+          paques + 49,
+          paques + 50,
+          EncodeDate(annee, 1, 1),
+          EncodeDate(annee, 5, 1),
+          EncodeDate(annee, 5, 8),
+          EncodeDate(annee, 7, 14),
+          EncodeDate(annee, 8, 15),
+          EncodeDate(annee, 11, 1),
+          EncodeDate(annee, 11, 11),
+          EncodeDate(annee, 12, 25)};
+}
+
+void CreerJoursFeriesDeLAnnee(bool effacer) {
+  if (effacer) SupprimerTousLesJoursFeries();
+  const std::int64_t debut = Jour(Infos().DateDebutAnnee);
+  const std::int64_t n = Jour(Infos().DateFinAnnee) - debut;
+  int annee = 0;
+  std::array<TDateTime, 13> feries{};
+  for (std::int64_t i = 0; i < n; ++i) {
+    const auto jour = static_cast<TDateTime>(debut + i);
+    int a = 0, m = 0, d = 0;
+    DecodeDate(jour, a, m, d);
+    if (a != annee) {
+      annee = a;
+      feries = CalculerJoursFeriesDeLAnnee(a);
+    }
+    if (std::find(feries.begin(), feries.end(), jour) != feries.end()) CreerJourFerie(jour, jour);
+  }
+}
+
+TypeDomaineHebdomadaire CalculerSemainesFeriees(TDateTime dernier, TDateTime premier) {
+  TypeDomaineHebdomadaire semaines;
+  const TypeInfosBase& infos = Infos();
+  int l = 0;
+  for (int i = 6; i >= 0; --i)
+    if (infos.JoursOuvres[i]) {
+      l = i;
+      break;
+    }
+  TPositionGardee garde(Unite().Handle());
+  const std::int64_t debutAnnee = Jour(premier);
+  const std::vector<TPlage> plages = Plages();
+  for (const TPlage& plage : plages) {
+    const std::int64_t d = Jour(plage.DateDebut), f = Jour(plage.DateFin);
+    for (std::int64_t e = d; e <= f; ++e) {
+      if (DayOfWeek(static_cast<TDateTime>(e)) != infos.PremierJourDeLaSemaine) continue;
+      // The week's last worked day.
+      e += l;
+      const auto jour = static_cast<TDateTime>(e);
+      if (!EstJourFerie(jour)) continue;
+      bool feriee = true;
+      if (!(plage.DateDebut <= jour && jour <= plage.DateFin)) {
+        // Held by a later range: every day from the start of this range to
+        // it must be a holiday or a day not worked.
+        for (std::int64_t x = d; x < e && feriee; ++x) {
+          const auto date = static_cast<TDateTime>(x);
+          feriee =
+              EstJourFerie(date) || !WinJoursOuvres::EstJourCocheALaDate(infos.JoursOuvres, date);
+        }
+      }
+      if (feriee) {
+        const std::int64_t w =
+            1 + (e - debutAnnee >= 0 ? (e - debutAnnee) / 7 : -((debutAnnee - e + 6) / 7));
+        if (w <= 55) semaines.Inclure(static_cast<int>(w));
+      }
+    }
+  }
+  const int w = TMethodesCalendrier::NumeroSemaine(false, dernier, premier);
+  if (w < 52) semaines += TypeDomaineHebdomadaire::Intervalle(w + 1, 52);
+  return semaines;
+}
+
+void RecalculerSemainesFeriees() {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.SemainesFeriees = CalculerSemainesFeriees(infos.DateFinAnnee, infos.DateDebutAnnee);
+}
+
+namespace {
+
+// A date of a range lies within a year from the first day of the school year.
+bool DansLAnnee(TDateTime date) {
+  const TDateTime debut = Infos().DateDebutAnnee;
+  return debut <= date && date <= debut + 364;
+}
+
+}  // namespace
+
+bool VerifierDateDebutJourFerieCourant(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "DateDebut incorrect pour le JourFerie ", {0}, [] { return DansLAnnee(Courant().DateDebut); },
+      {}, corriger, signaler);
+}
+
+bool VerifierDateFinJourFerieCourant(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "DateFin incorrect pour le JourFerie ", {0}, [] { return DansLAnnee(Courant().DateFin); }, {},
+      corriger, signaler);
+}
+
+bool VerifierDatesJourFerieCourant(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "DateDebut > DateFin incorrect pour le JourFerie ", {0},
+      [] { return Courant().DateDebut <= Courant().DateFin; }, {}, corriger, signaler);
+}
+
+void Initialiser() { Unite().Reinitialiser(); }
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinJourFerie

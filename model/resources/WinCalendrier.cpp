@@ -1,0 +1,223 @@
+#include "model/resources/WinCalendrier.h"
+
+#include <utility>
+
+#include "framework/Garde.h"
+#include "framework/Traduction.h"
+#include "store/NetBase.h"
+#include "store/WinFusion.h"
+#include "store/Xi.h"
+
+namespace zem::WinCalendrier {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"WinCalendrierTrimestriel", "Trimestriel"},
+    {"WinCalendrierSemestriel", "Semestriel"},
+    {"WinCalendrierPersonnalise", "Personnalisé"},
+    {"WinFusionImpossible", "Fusion impossible"},
+    {"WinFusionErreurCalendrier",
+     "Les calendriers des deux bases ne correspondent pas : chaque calendrier de la base à "
+     "fusionner doit exister dans la base ouverte sous le même nom et le même modèle."},
+    {"WinFusionErreurDateCalendrier",
+     "La base à fusionner a un calendrier et la base ouverte n'en a pas, mais leurs années "
+     "scolaires diffèrent : le calendrier ne peut pas être repris."},
+    {"WinFusionErreur2Calendriers",
+     "La base à fusionner a deux calendriers et la base ouverte n'en a aucun."},
+};
+
+// The index by which the merge finds the calendar of the target that stands
+// for a source calendar: its Rang when it was copied and the Rang is taken,
+// its name and model when it is only looked for.
+std::uint32_t IndexFusion = IndexRang;
+
+// The calendars of the source must be those of the target (the merge's
+// phase 0), or one side has none: the options say then whose calendars stay.
+bool VerifierFusionCalendriers(TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
+  if (contexte.ModeDemande == 3) return true;
+  auto* donnees = static_cast<TDonneesFusion*>(contexte.Donnees);
+  const auto fixerOptions = [&](std::uint8_t valeur) {
+    if (donnees)
+      donnees->Options =
+          static_cast<std::uint8_t>((donnees->Options & ~WinFusion::MasqueOptions) | valeur);
+  };
+  const std::uint32_t d = Xi::NombreArticles(cible.Handle());
+  const std::uint32_t s = Xi::NombreArticles(source.Handle());
+  const char* erreur = nullptr;
+  if (d == s) {
+    if (d != 0) {
+      TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
+      void* hs = source.Handle();
+      TMethodeBooleenne manque = [&](void*) {
+        const TCalendrier c = *static_cast<const TCalendrier*>(hs);
+        return !AllerAuCalendrierDeLibelle(c.Libelle.vue(), c.ModeleCalendrier);
+      };
+      if (Xi::ParcourirMethode(hs, 0, nullptr, manque, {}, nullptr, true))
+        erreur = "WinFusionErreurCalendrier";
+    }
+  } else if (d == 0 && s == 1) {
+    if (WinFusion::Options(donnees) & WinFusion::AnneesDifferentes)
+      erreur = "WinFusionErreurDateCalendrier";
+    else
+      fixerOptions(WinFusion::CalendrierRepris);
+  } else if (d == 0) {
+    erreur = "WinFusionErreur2Calendriers";
+  } else if (s == 0) {
+    fixerOptions(WinFusion::CalendriersGardes);
+  } else {
+    erreur = "WinFusionErreurCalendrier";
+  }
+  if (!erreur) return true;
+  TUniteTable::Signaler(Traduction::Traduire(erreur), Traduction::Traduire("WinFusionImpossible"));
+  return false;
+}
+
+TDescriptionTable Description() {
+  TDescripteur<TCalendrier> t(NomTable, CodeTable, "Calendrier", "Calendrier", "le calendrier");
+  t.Modificateur(ChampLibelle, &TCalendrier::Libelle).Modificateur(ChampRang, &TCalendrier::Rang);
+  t.Disposition(TailleFichier)
+      .Champ(&TCalendrier::Ident, 0)
+      .Champ(&TCalendrier::Libelle, 4)
+      .Champ(&TCalendrier::ModeleCalendrier, 30)
+      .Zeros(31, 1)
+      .Champ(&TCalendrier::Rang, 32);
+  // Older files name a calendar by its place in their section.
+  t.DispositionAncienFormat(TailleAvantVersion10, AvantVersion(10))
+      .Champ(&TCalendrier::Libelle, 0)
+      .Champ(&TCalendrier::ModeleCalendrier, 26)
+      .Champ(&TCalendrier::Rang, 28);
+  t.Index(IndexModeleEtLibelle, false)
+      .Segment(&TCalendrier::ModeleCalendrier, Comparai::ComparaisonCaracteres)
+      .Segment(&TCalendrier::Libelle, Comparai::ComparaisonString);
+  t.Index(IndexRang, true).Segment(&TCalendrier::Rang, Comparai::ComparaisonCardinaux);
+  t.Decrire(DecrireLibelle, "Libelle", &TCalendrier::Libelle)
+      .DecrireTexte(DecrireModele, "ModeleCalendrier",
+                    [](const TCalendrier& c) { return NomModeleCalendrier(c.ModeleCalendrier); })
+      .Decrire(DecrireRang, "Rang", &TCalendrier::Rang);
+  t.D.ChampsIdentification = {0, DecrireLibelle};
+  t.D.ChampsLibelle = {DecrireLibelle};
+  // A deletion detaches the periods of the calendar and removes its links
+  // (the links' own step).
+  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier");
+  // The check of the calendars runs in the merge's phase 0.
+  t.D.ModesDeFusion = {0, 1, 3};
+  t.D.FusionPhase0 = &VerifierFusionCalendriers;
+  // A calendar is copied when the source's calendar is taken over (and in a
+  // conversion), the target's of the same Rang standing for it when the
+  // Rang is taken; otherwise the target's calendar of the same name and
+  // model stands for it, and it is left out when there is none.
+  t.D.ChoixFusion = [](const void*, const TContexteFusion& contexte) {
+    const bool copier = contexte.ModeDemande == 3 ||
+                        (WinFusion::Options(contexte.Donnees) & WinFusion::CalendrierRepris) != 0;
+    IndexFusion = copier ? IndexRang : IndexModeleEtLibelle;
+    return copier ? TFusionArticle::Copier : TFusionArticle::Retrouver;
+  };
+  t.D.AllerALaCleDeFusion = [] { return Unite().ChercherExact(IndexFusion); };
+  return std::move(t).Description();
+}
+
+}  // namespace
+
+TTableDe<TCalendrier>& Unite() {
+  static TTableDe<TCalendrier> unite(Description());
+  return unite;
+}
+
+bool AllerAuCalendrierDeLibelle(std::string_view libelle, std::uint8_t modele) {
+  TCalendrier* c = Unite().Tampon();
+  if (!c) return false;
+  c->Libelle = libelle;
+  c->ModeleCalendrier = modele;
+  return Unite().ChercherExact(IndexModeleEtLibelle);
+}
+
+bool AllerAuCalendrierDeRang(std::uint32_t rang) {
+  TCalendrier* c = Unite().Tampon();
+  if (!c) return false;
+  c->Rang = rang;
+  return Unite().ChercherExact(IndexRang);
+}
+
+bool ExisteCalendrierDeRang(std::uint32_t rang) { return NumeroCalendrierDeRang(rang) != 0; }
+
+std::uint32_t NumeroCalendrierDeRang(std::uint32_t rang) {
+  TPositionGardee garde(Unite().Handle());
+  return AllerAuCalendrierDeRang(rang) ? Unite().NumeroCourant() : 0;
+}
+
+std::uint32_t RangCalendrier(std::uint32_t numero) {
+  return Unite().Valeur(numero, &TCalendrier::Rang);
+}
+
+bool EstCalendrierPersonnaliseCourant() {
+  return Unite().NumeroCourant() != 0 &&
+         Unite().ValeurCourante(&TCalendrier::ModeleCalendrier) == ModelePersonnalise;
+}
+
+bool EstCalendrierPersonnalise(std::uint32_t numero) {
+  return Unite().AppliquerA(numero, &EstCalendrierPersonnaliseCourant);
+}
+
+namespace {
+
+bool ExisteCalendrierDuModele(const char* cle, std::uint8_t modele) {
+  TPositionGardee garde(Unite().Handle());
+  return AllerAuCalendrierDeLibelle(Traduction::Traduire(cle), modele);
+}
+
+}  // namespace
+
+bool ExisteCalendrierTrimestriel() {
+  return ExisteCalendrierDuModele("WinCalendrierTrimestriel", ModeleTrimestriel);
+}
+
+bool ExisteCalendrierSemestriel() {
+  return ExisteCalendrierDuModele("WinCalendrierSemestriel", ModeleSemestriel);
+}
+
+std::string NomModeleCalendrier(std::uint8_t modele) {
+  switch (modele) {
+    case ModeleTrimestriel:
+      return Traduction::Traduire("WinCalendrierTrimestriel");
+    case ModeleSemestriel:
+      return Traduction::Traduire("WinCalendrierSemestriel");
+    case ModelePersonnalise:
+      return Traduction::Traduire("WinCalendrierPersonnalise");
+    default:
+      return std::string();
+  }
+}
+
+std::string NomModeleCalendrierCourant() {
+  if (Unite().NumeroCourant() == 0) return std::string();
+  return NomModeleCalendrier(Unite().ValeurCourante(&TCalendrier::ModeleCalendrier));
+}
+
+std::string NomModeleDuCalendrier(std::uint32_t numero) {
+  std::string texte;
+  Unite().AppliquerA(numero, [&] {
+    texte = NomModeleCalendrierCourant();
+    return true;
+  });
+  return texte;
+}
+
+bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_t rang) {
+  return Unite().Creer([&](void* a) {
+    auto* c = static_cast<TCalendrier*>(a);
+    c->Libelle = libelle;
+    c->ModeleCalendrier = modele;
+    c->Rang = rang;
+  });
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  IndexFusion = IndexRang;
+  Unite().Reinitialiser();
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinCalendrier
