@@ -324,10 +324,9 @@ void RetablirAlternanceStandard(std::uint32_t numero) {
     ModifierChoixFrequenceAlternanceCourante(choix);
     const std::uint32_t annee = LiensPeriodes::PeriodeAnneeComplete();
     LiensPeriodes::CreerLien(numero, annee, 0);
-    const std::uint32_t calendriers = WinCalendrier::NombreDeCalendriers();
-    for (std::uint32_t rang = 1; rang <= calendriers; ++rang)
-      if (const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(rang))
-        LiensPeriodes::CreerLien(numero, annee, c);
+    // Every calendar, whatever its Rang (a base may have its second alone).
+    for (const std::uint32_t c : WinCalendrier::CalendriersParRang())
+      LiensPeriodes::CreerLien(numero, annee, c);
     return true;
   });
 }

@@ -699,10 +699,10 @@ bool ModifierAlternancePeriodeCourante(std::uint32_t alternance) {
   const TypeDomaineHebdomadaire p = Courante().DomainePeriode;
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
   bool resultat = false;
-  const std::uint32_t calendriers = WinCalendrier::NombreDeCalendriers();
-  for (std::uint32_t rang = 1; rang <= calendriers; ++rang) {
-    const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(rang);
-    if (c == 0 || !PeriodeDansCalendrier(periode, c)) continue;
+  // Every calendar in the order of the Rangs (a base may have its second
+  // calendar alone).
+  for (const std::uint32_t c : WinCalendrier::CalendriersParRang()) {
+    if (!PeriodeDansCalendrier(periode, c)) continue;
     const std::uint32_t x = AlternanceDeLaPeriode(periode, c);
     if (x == alternance) continue;
     resultat = true;

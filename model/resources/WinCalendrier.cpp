@@ -146,6 +146,15 @@ std::uint32_t NumeroCalendrierDeRang(std::uint32_t rang) {
   return AllerAuCalendrierDeRang(rang) ? Unite().NumeroCourant() : 0;
 }
 
+std::vector<std::uint32_t> CalendriersParRang() {
+  std::vector<std::uint32_t> calendriers;
+  ParcourirCalendriers(IndexRang, [&] {
+    calendriers.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  return calendriers;
+}
+
 std::uint32_t RangCalendrier(std::uint32_t numero) {
   return Unite().Valeur(numero, &TCalendrier::Rang);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
@@ -62,6 +63,8 @@ bool AllerAuCalendrierDeLibelle(std::string_view libelle, std::uint8_t modele);
 bool AllerAuCalendrierDeRang(std::uint32_t rang);
 bool ExisteCalendrierDeRang(std::uint32_t rang);
 std::uint32_t NumeroCalendrierDeRang(std::uint32_t rang);
+// The calendars in the order of their Rangs.
+std::vector<std::uint32_t> CalendriersParRang();
 // The Rang of a calendar; 0 for 0 or a number that is no calendar.
 std::uint32_t RangCalendrier(std::uint32_t numero);
 bool EstCalendrierPersonnaliseCourant();
