@@ -18,7 +18,7 @@
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
 
-namespace zem::tests {
+namespace zem::tests::calendriers {
 namespace {
 
 using namespace WinCalendrier;
@@ -314,4 +314,4 @@ TEST_F(FusionCalendriers, AConversionCopiesTheCalendarsTheTargetOfTheSameRangSta
 }
 
 }  // namespace
-}  // namespace zem::tests
+}  // namespace zem::tests::calendriers

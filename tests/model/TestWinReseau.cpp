@@ -13,12 +13,18 @@
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "framework/TexteLocale.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
@@ -200,6 +206,53 @@ TEST_F(TablesDeLaBase, RecordsOfTheTeachersAndSubjectsTablesGoThroughUnchanged) 
       "Curie");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Professeurs2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Professeurs.ZEM")) == LireOctets(Fichier("Professeurs2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, TheCalendarsOfABaseGoThroughWritingAndReadingUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestriel", WinCalendrier::ModeleTrimestriel, 1));
+  const std::uint32_t trimestriel = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Collège", WinCalendrier::ModelePersonnalise, 2));
+  const std::uint32_t college = WinCalendrier::Unite().NumeroCourant();
+  for (std::uint32_t c : {trimestriel, college})
+    WinRelationAlternancePeriodeCalendrier::CreerRelationsParDefautDuCalendrier(c);
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(trimestriel));
+  ASSERT_TRUE(
+      WinPeriode::CreerPeriode("Stage", TypeDomaineHebdomadaire::Intervalle(20, 22), college));
+  ASSERT_TRUE(WinPeriode::ModifierEstClotureePeriodeCourante(true));
+  ASSERT_TRUE(WinAlternance::CreerAlternance("Lab", 3, 1, TypeDomaineHebdomadaire{}));
+  WinJourFerie::CreerJoursFeriesDeLAnnee(false);
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(EncodeDate(2025, 10, 20), EncodeDate(2025, 10, 31)));
+  const std::uint32_t periodes = WinPeriode::NombreDePeriodes(),
+                      liens = WinRelationAlternancePeriodeCalendrier::NombreDeRelations(),
+                      feries = WinJourFerie::NombreDeJoursFeries();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Calendriers.ZEM")));
+
+  ASSERT_TRUE(bases_.Charger(Fichier("Calendriers.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinCalendrier::NombreDeCalendriers(), 2u);
+  EXPECT_EQ(WinPeriode::NombreDePeriodes(), periodes);
+  EXPECT_EQ(WinAlternance::NombreDAlternances(), 12u);
+  EXPECT_EQ(WinRelationAlternancePeriodeCalendrier::NombreDeRelations(), liens);
+  EXPECT_EQ(WinJourFerie::NombreDeJoursFeries(), feries);
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeDeDomaineEtLibelle(
+      TypeDomaineHebdomadaire::Intervalle(20, 22), "Stage"));
+  EXPECT_TRUE(WinPeriode::EstClotureePeriodeCourante());
+  EXPECT_TRUE(WinPeriode::PeriodeCouranteDansCalendrier(WinCalendrier::NumeroCalendrierDeRang(2)));
+  // The weeks of the year (44, from 1 September 2025) and its holiday weeks
+  // (the autumn holiday's week, and those after the year) computed on opening.
+  EXPECT_EQ(WinDomaine::SemainesDeLAnnee, TypeDomaineHebdomadaire::Intervalle(1, 44));
+  EXPECT_TRUE(WinPreference::InfosBaseCourante().SemainesFeriees.Contient(8));
+  EXPECT_TRUE(WinPreference::InfosBaseCourante().SemainesFeriees.Contient(45));
+  EXPECT_FALSE(WinPreference::InfosBaseCourante().SemainesFeriees.Contient(7));
+  for (const auto& verifier :
+       {&WinCalendrier::VerifierTableCalendrier, &WinPeriode::VerifierTablePeriode,
+        &WinAlternance::VerifierTableAlternance,
+        &WinRelationAlternancePeriodeCalendrier::VerifierTableRelation,
+        &WinJourFerie::VerifierTableJourFerie})
+    EXPECT_TRUE(verifier(false, false));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Calendriers2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Calendriers.ZEM")) == LireOctets(Fichier("Calendriers2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
