@@ -35,11 +35,6 @@ const TTableNommee& NomAlternances() {
 
 bool Correspond(std::uint32_t valeur, std::uint32_t cle) { return cle == Tous || valeur == cle; }
 
-void AjouterDistinct(std::vector<std::uint32_t>& liste, std::uint32_t valeur) {
-  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
-  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
-}
-
 }  // namespace
 
 TUniteTable* UniteLiens() { return UniteDe<TRelationAlternancePeriodeCalendrier>(NomLiens()); }
@@ -91,22 +86,32 @@ bool ExisteLien(std::uint32_t alternance, std::uint32_t periode, std::uint32_t c
                         [](const TRelationAlternancePeriodeCalendrier&) { return true; });
 }
 
-std::vector<std::uint32_t> PeriodesDuCalendrier(std::uint32_t calendrier) {
-  std::vector<std::uint32_t> periodes;
-  ParcourirLiens({Tous, Tous, calendrier}, [&](const TRelationAlternancePeriodeCalendrier& l) {
-    AjouterDistinct(periodes, l.Periode);
+void AjouterDistinct(std::vector<std::uint32_t>& liste, std::uint32_t valeur) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
+}
+
+namespace {
+
+// The distinct values of a field of the links of a key, in increasing order.
+std::vector<std::uint32_t> Distincts(const TCleLien& cle,
+                                     std::uint32_t TRelationAlternancePeriodeCalendrier::*champ) {
+  std::vector<std::uint32_t> valeurs;
+  ParcourirLiens(cle, [&](const TRelationAlternancePeriodeCalendrier& l) {
+    AjouterDistinct(valeurs, l.*champ);
     return false;
   });
-  return periodes;
+  return valeurs;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> PeriodesDuCalendrier(std::uint32_t calendrier) {
+  return Distincts({Tous, Tous, calendrier}, &TRelationAlternancePeriodeCalendrier::Periode);
 }
 
 std::vector<std::uint32_t> CalendriersDeLaPeriode(std::uint32_t periode) {
-  std::vector<std::uint32_t> calendriers;
-  ParcourirLiens({Tous, periode, Tous}, [&](const TRelationAlternancePeriodeCalendrier& l) {
-    AjouterDistinct(calendriers, l.Calendrier);
-    return false;
-  });
-  return calendriers;
+  return Distincts({Tous, periode, Tous}, &TRelationAlternancePeriodeCalendrier::Calendrier);
 }
 
 bool CreerLien(std::uint32_t alternance, std::uint32_t periode, std::uint32_t calendrier) {

@@ -81,6 +81,8 @@ bool ParcourirLiens(const TCleLien& cle,
                     const std::function<bool(const TRelationAlternancePeriodeCalendrier&)>& action);
 std::uint32_t NombreDeLiens(const TCleLien& cle);
 bool ExisteLien(std::uint32_t alternance, std::uint32_t periode, std::uint32_t calendrier);
+// A value added to a list kept sorted, when it is not there.
+void AjouterDistinct(std::vector<std::uint32_t>& liste, std::uint32_t valeur);
 // The distinct periods of a calendar and the distinct calendars of a
 // period, in record-number order.
 std::vector<std::uint32_t> PeriodesDuCalendrier(std::uint32_t calendrier);

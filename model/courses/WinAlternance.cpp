@@ -355,20 +355,21 @@ bool VerifierNumerateurAlternanceCourante(bool corriger, bool signaler) {
       [] { ModifierNumerateurAlternanceCourante(Denominateur()); }, corriger, signaler);
 }
 
-namespace {
-
-TypeDomaineHebdomadaire DomaineAttendu() {
-  return Courante().Code.empty() ? TypeDomaineHebdomadaire{}
-                                 : SemainesDesPeriodesDeLAlternanceCourante();
+TypeDomaineHebdomadaire DomaineCalculeAlternanceCourante() {
+  if (Unite().NumeroCourant() == 0 || Courante().Code.empty()) return TypeDomaineHebdomadaire{};
+  return SemainesDesPeriodesDeLAlternanceCourante();
 }
 
-}  // namespace
+bool RecalculerDomaineAlternanceCourante() {
+  const TypeDomaineHebdomadaire semaines = DomaineCalculeAlternanceCourante();
+  return Courante().DomaineAlternance == semaines || ModifierDomaineAlternanceCourante(semaines);
+}
 
 bool VerifierDomaineAlternanceCourante(bool corriger, bool signaler) {
   return Unite().VerifierRegle(
       "Domaine incorrect pour l'alternance ", {DecrireCode},
-      [] { return Courante().DomaineAlternance == DomaineAttendu(); },
-      [] { ModifierDomaineAlternanceCourante(DomaineAttendu()); }, corriger, signaler);
+      [] { return Courante().DomaineAlternance == DomaineCalculeAlternanceCourante(); },
+      [] { RecalculerDomaineAlternanceCourante(); }, corriger, signaler);
 }
 
 bool VerifierChoixFrequenceAlternanceCourante(bool corriger, bool signaler) {

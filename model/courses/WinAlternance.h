@@ -98,6 +98,12 @@ std::string DomaineAlternanceCouranteEnTexte();
 TypeDomaineHebdomadaire SemainesDesPeriodesDeLAlternanceCourante();
 TypeDomaineHebdomadaire SemainesDesPeriodesDeLAlternance(std::uint32_t numero);
 
+// The weeks the current alternation must have: those of its periods, none
+// for the default alternation; and the alternation given them when it has
+// others (a setter's refusal answered false).
+TypeDomaineHebdomadaire DomaineCalculeAlternanceCourante();
+bool RecalculerDomaineAlternanceCourante();
+
 // A new alternation (then current); false on a code taken, or a
 // (Numerateur, Code) pair taken.
 bool CreerAlternance(std::string_view code, std::uint32_t numerateur, std::uint8_t choixFrequence,

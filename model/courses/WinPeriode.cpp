@@ -439,10 +439,8 @@ std::vector<std::uint32_t> AlternancesPropresDeLaPeriode(std::uint32_t periode,
   std::vector<std::uint32_t> liste;
   if (!PeriodeDansCalendrier(periode, calendrier)) return liste;
   LiensPeriodes::ParcourirLiens({Tous, periode, calendrier}, [&](const TLien& l) {
-    if (LiensPeriodes::NombreDeLiens({l.Alternance, Tous, calendrier}) == 1) {
-      const auto it = std::lower_bound(liste.begin(), liste.end(), l.Alternance);
-      if (it == liste.end() || *it != l.Alternance) liste.insert(it, l.Alternance);
-    }
+    if (LiensPeriodes::NombreDeLiens({l.Alternance, Tous, calendrier}) == 1)
+      LiensPeriodes::AjouterDistinct(liste, l.Alternance);
     return false;
   });
   if (liste.empty()) liste.push_back(WinAlternance::NumeroAlternanceParDefaut());
@@ -599,17 +597,8 @@ bool PeriodeCouranteNonComplete() {
   return Unite().NumeroCourant() != 0 && !(Courante().DomainePeriode == AnneeComplete);
 }
 
-namespace {
-
-void AjouterTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur) {
-  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
-  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
-}
-
-}  // namespace
-
 void AjouterPeriodeCourante(std::vector<std::uint32_t>& liste) {
-  if (Unite().NumeroCourant()) AjouterTrie(liste, Unite().NumeroCourant());
+  if (Unite().NumeroCourant()) LiensPeriodes::AjouterDistinct(liste, Unite().NumeroCourant());
 }
 
 void AjouterPeriodeCouranteCloturee(std::vector<std::uint32_t>& liste) {

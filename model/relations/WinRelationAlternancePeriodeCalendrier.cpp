@@ -58,14 +58,7 @@ void ApresSuppression(std::uint32_t numero) {
     });
     if (doublee) SupprimerRelation(reste, false);
   }
-  WinAlternance::Unite().AppliquerA(a, [&] {
-    const TypeDomaineHebdomadaire semaines =
-        a == parDefaut ? TypeDomaineHebdomadaire{}
-                       : LiensPeriodes::SemainesDesPeriodesDeLAlternance(a);
-    if (!(WinAlternance::Unite().Tampon()->DomaineAlternance == semaines))
-      WinAlternance::ModifierDomaineAlternanceCourante(semaines);
-    return true;
-  });
+  WinAlternance::Unite().AppliquerA(a, &WinAlternance::RecalculerDomaineAlternanceCourante);
 }
 
 // A deleted period takes its links with it; the standard alternations they
@@ -181,15 +174,8 @@ TDescriptionTable Description() {
   // After a merge, every alternation's weeks are those of its periods.
   t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
     TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
-    if (!WinAlternance::Unite().Handle()) return;
-    const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
-    WinAlternance::ParcourirAlternances(0, [&] {
-      const std::uint32_t a = WinAlternance::Unite().NumeroCourant();
-      const TypeDomaineHebdomadaire semaines =
-          a == parDefaut ? TypeDomaineHebdomadaire{}
-                         : LiensPeriodes::SemainesDesPeriodesDeLAlternance(a);
-      if (!(WinAlternance::Unite().Tampon()->DomaineAlternance == semaines))
-        WinAlternance::ModifierDomaineAlternanceCourante(semaines);
+    WinAlternance::ParcourirAlternances(0, [] {
+      WinAlternance::RecalculerDomaineAlternanceCourante();
       return false;
     });
   };

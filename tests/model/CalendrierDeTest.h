@@ -15,6 +15,7 @@
 #include "BaseDeTest.h"
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "model/UniteTable.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -23,6 +24,17 @@ class TFluxFichier;
 }
 
 namespace zem::tests {
+
+// A copy of a record of a table (zeros when the number is no record).
+template <class Rec>
+Rec CopieArticle(TTableDe<Rec>& unite, std::uint32_t numero) {
+  Rec r{};
+  unite.AppliquerA(numero, [&] {
+    r = *unite.Tampon();
+    return true;
+  });
+  return r;
+}
 
 // The weeks a to b; the weeks of several runs.
 TypeDomaineHebdomadaire Semaines(int a, int b);

@@ -27,14 +27,7 @@ namespace {
 using namespace WinAlternance;
 using LiensPeriodes::Tous;
 
-TAlternance Article(std::uint32_t numero) {
-  TAlternance a{};
-  WinAlternance::Unite().AppliquerA(numero, [&] {
-    a = *WinAlternance::Unite().Tampon();
-    return true;
-  });
-  return a;
-}
+TAlternance Article(std::uint32_t numero) { return CopieArticle(WinAlternance::Unite(), numero); }
 
 std::uint32_t NumeroDe(const char* code) {
   TPositionGardee garde(WinAlternance::Unite().Handle());

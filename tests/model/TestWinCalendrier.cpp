@@ -24,12 +24,7 @@ namespace {
 using namespace WinCalendrier;
 
 TCalendrier Calendrier(std::uint32_t numero) {
-  TCalendrier c{};
-  WinCalendrier::Unite().AppliquerA(numero, [&] {
-    c = *WinCalendrier::Unite().Tampon();
-    return true;
-  });
-  return c;
+  return CopieArticle(WinCalendrier::Unite(), numero);
 }
 
 class Calendriers : public BaseCalendrier {};

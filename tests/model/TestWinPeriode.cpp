@@ -31,14 +31,7 @@ namespace {
 using namespace WinPeriode;
 using LiensPeriodes::Tous;
 
-TPeriode Article(std::uint32_t numero) {
-  TPeriode p{};
-  WinPeriode::Unite().AppliquerA(numero, [&] {
-    p = *WinPeriode::Unite().Tampon();
-    return true;
-  });
-  return p;
-}
+TPeriode Article(std::uint32_t numero) { return CopieArticle(WinPeriode::Unite(), numero); }
 
 TAlternance AlternanceDeCode(const char* code) {
   TAlternance a{};
