@@ -96,8 +96,11 @@ TEST_F(Periodes, ANewBaseHoldsTheFullYearPeriodAlone) {
   EXPECT_EQ(LibellePeriode(annee), "Année complète");
   ASSERT_TRUE(AllerALaPeriode(annee));
   EXPECT_EQ(AbreviationPeriodeCourante(), "AC");
-  EXPECT_EQ(DecrirePeriode(annee, {3}, "", 0, false, false),
-            "Periode : Libelle = '  Année Complète';");
+  EXPECT_EQ(DecrirePeriode(annee, {0, 2, 3, 4, 5, 6, 7, 8}, "", 0, false, false),
+            "Periode : N°1; Ident = 1; Libelle = '  Année Complète'; DomainePeriode = [1..52]; "
+            "Abreviation = 'AC'; LibelleRacine = '  Année Complète'; Couleur =     66CC; "
+            "EstCloturee = faux;");
+  EXPECT_EQ(DecrirePeriode(7, {0}, "", 0, false, false), "Periode N°7 inconnu");
   // No setter changes it; it goes only when forced.
   EXPECT_FALSE(ModifierLibellePeriodeCourante("Autre"));
   EXPECT_FALSE(ModifierDomainePeriodeCourante(Semaines(1, 3)));
@@ -233,6 +236,19 @@ TEST_F(Periodes, TheQuartersOfACalendar) {
     EXPECT_EQ(AlternanceDeCode("T12").DomaineAlternance,
               Article(numeros[0]).DomainePeriode + Article(numeros[1]).DomainePeriode);
   }
+}
+
+// A year without a working week: no division by its count; the first two
+// quarters have no week, the third the whole school year.
+TEST_F(Periodes, TheQuartersOfAYearWithoutWorkingWeeks) {
+  NouvelleBase(36, Semaines(1, 44));
+  const std::uint32_t cal = Calendrier(1);
+  EXPECT_TRUE(CreerPeriodesTrimestrielles(cal));
+  EXPECT_TRUE(DomaineDeLaPeriode(PeriodeDeNom("1er trimestre")).Vide());
+  EXPECT_TRUE(DomaineDeLaPeriode(PeriodeDeNom("2e trimestre")).Vide());
+  EXPECT_EQ(DomaineDeLaPeriode(PeriodeDeNom("3e trimestre")), Semaines(1, 44));
+  EXPECT_TRUE(CreerPeriodesSemestrielles(Calendrier(2, WinCalendrier::ModeleSemestriel)));
+  EXPECT_EQ(DomaineDeLaPeriode(PeriodeDeNom("2e semestre")), Semaines(1, 44));
 }
 
 TEST_F(Periodes, TheHalfYearsOfACalendar) {
