@@ -28,7 +28,13 @@ const TJourFerie& Courant() { return *Unite().Tampon(); }
 
 const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
-std::string TexteDate(TDateTime date) { return FormatDateTime(Regional().FormatDateCourt, date); }
+// A date of a dump: in the short date format, between apostrophes.
+std::string DateEntreApostrophes(TDateTime date) {
+  std::string texte(1, '\'');
+  texte += FormatDateTime(Regional().FormatDateCourt, date);
+  texte += '\'';
+  return texte;
+}
 
 // A range of a file kept when it meets the school year, cut to it.
 bool GarderDansLAnnee(TJourFerie& j) {
@@ -107,9 +113,9 @@ TDescriptionTable Description() {
   t.D.DoublonAncienVersExistant = true;
   t.Index(IndexDateDebut, true).Segment(&TJourFerie::DateDebut, Comparai::ComparaisonDates);
   t.DecrireTexte(DecrireDateDebut, "DateDebut", [](const TJourFerie& j) {
-     return "'" + TexteDate(j.DateDebut) + "'";
+     return DateEntreApostrophes(j.DateDebut);
    }).DecrireTexte(DecrireDateFin, "DateFin", [](const TJourFerie& j) {
-    return "'" + TexteDate(j.DateFin) + "'";
+    return DateEntreApostrophes(j.DateFin);
   });
   t.D.ChampsIdentification = {0};
   t.D.ChampsLibelle = {DecrireDateDebut};
