@@ -116,7 +116,7 @@ void ConstruireListePeriodes(std::uint32_t rang, TListePeriodes& liste, int mode
   CreerListePeriodes(liste);
   if (!liste) return;
   {
-    TPositionGardee garde(WinCalendrier::Unite().Handle());
+    TGardePosition garde(WinCalendrier::Unite());
     const std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(rang);
     if (calendrier != 0)
       WinPeriode::ParcourirPeriodes(0, [&] {

@@ -260,7 +260,7 @@ bool AllerALAlternanceDeCode(std::string_view code) {
 }
 
 std::uint32_t NumeroAlternanceDeCle(const char* cle) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   return AllerALAlternanceDeCode(CodeDeCle(cle).vue()) ? Unite().NumeroCourant() : 0;
 }
 
@@ -381,7 +381,7 @@ bool VerifierChoixFrequenceAlternanceCourante(bool corriger, bool signaler) {
 }
 
 bool VerifierAlternanceParDefaut(const char* cle, bool corriger, bool signaler) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   const ShortString<3> code = CodeDeCle(cle);
   const std::uint32_t attendu = NumerateurDeCle(cle);
   const auto correcte = [&] {

@@ -1,6 +1,7 @@
 #include "model/courses/WinPeriode.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/Calendrier.h"
@@ -52,11 +53,13 @@ TDateTime PremierJourSemaine(int semaine) { return Infos().DateDebutAnnee + 7.0 
 
 // The alternations and the links keep their positions for the time of a scope.
 struct TPositionsGardees {
-  TPositionGardee Alternances{WinAlternance::Unite().Handle()};
-  TPositionGardee Periodes{Unite().Handle()};
-  TPositionGardee Liens{LiensPeriodes::UniteLiens() ? LiensPeriodes::UniteLiens()->Handle()
-                                                    : nullptr};
-  TPositionGardee Calendriers{WinCalendrier::Unite().Handle()};
+  TPositionsGardees() {
+    if (TUniteTable* liens = LiensPeriodes::UniteLiens()) Liens.emplace(*liens);
+  }
+  TGardePosition Alternances{WinAlternance::Unite()};
+  TGardePosition Periodes{Unite()};
+  std::optional<TGardePosition> Liens;
+  TGardePosition Calendriers{WinCalendrier::Unite()};
 };
 
 void DonnerAlternanceAuxCours(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
@@ -581,7 +584,7 @@ bool ParcourirPeriodesDuCalendrier(std::uint32_t calendrier, const std::function
     return false;
   };
   if (!garderPosition) return parcourir();
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   return parcourir();
 }
 
@@ -744,7 +747,7 @@ bool ModifierAlternancePeriodeCourante(std::uint32_t alternance) {
 }
 
 bool ModifierAlternancePeriode(std::uint32_t periode, std::uint32_t alternance) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   return AllerALaPeriode(periode) && ModifierAlternancePeriodeCourante(alternance);
 }
 
@@ -823,7 +826,7 @@ bool TrouverOuCreerAlternance(std::string_view code, std::uint32_t numerateur,
                               std::uint8_t choixFrequence, const TypeDomaineHebdomadaire& semaines,
                               bool reviser, std::vector<std::uint32_t>& liste,
                               std::uint32_t& numero) {
-  TPositionGardee garde(WinAlternance::Unite().Handle());
+  TGardePosition garde(WinAlternance::Unite());
   numero = Aucune;
   const ShortString<3> coupe(code);
   if (!WinAlternance::AllerALAlternanceDeCode(coupe.vue())) {
@@ -854,7 +857,7 @@ bool TrouverOuCreerPeriode(std::string_view libelle, const TypeDomaineHebdomadai
                            std::uint32_t calendrier, std::string_view abreviation,
                            std::uint32_t couleur, std::string_view libelleRacine,
                            std::vector<std::uint32_t>& liste, std::uint32_t& numero) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   numero = Aucune;
   const bool existe = AllerALaPeriodeDeDomaineEtLibelle(semaines, libelle);
   if (!existe) {
@@ -878,7 +881,7 @@ bool LierAlternancePeriodeCalendrier(std::uint32_t alternance, std::uint32_t per
   TUniteTable* liens = LiensPeriodes::UniteLiens();
   if (!liens) return false;
   {
-    TPositionGardee garde(liens->Handle());
+    TGardePosition garde(*liens);
     const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
     if (!LiensPeriodes::ExisteLien(parDefaut, periode, calendrier) &&
         LiensPeriodes::CreerLien(parDefaut, periode, calendrier))

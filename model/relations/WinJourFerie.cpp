@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/Calendrier.h"
-#include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/Regional.h"
@@ -14,7 +13,6 @@
 #include "model/WinTraitement.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
-#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetXi.h"
@@ -63,20 +61,17 @@ std::vector<TPlage> Plages() {
 }
 
 // The records of a file of version 10 or later: the current layout, cut to
-// the school year, inserted with their Idents. A range that begins on the
-// day of a range already read stands for nothing more: the reading goes on.
-void LireJoursFeriesDepuisVersion10(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
-  const TDisposition& courante = Unite().Description().Dispositions[0];
-  std::vector<std::uint8_t> fichier(courante.Taille);
-  for (std::uint32_t i = 0; i < nombre; ++i) {
-    if (!flux.Lire(fichier.data(), fichier.size()))
-      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", NomTable));
-    TJourFerie* j = Unite().Tampon();
-    if (!stocker || !j) continue;
-    if (!Unite().Lire(courante, fichier.data(), j, 0, 0) || !GarderDansLAnnee(*j)) continue;
-    if (!Xi::Inserer(j) && Xi::Statut == Xi::StatutDoublon) Xi::Statut = Xi::StatutAbsent;
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
-  }
+// the school year, inserted with their Idents (a range that begins on the
+// day of a range already read is passed over, the reading goes on).
+const TDisposition& CouranteDansLAnnee() {
+  static const TDisposition disposition = [] {
+    TDisposition d = Unite().Description().Dispositions[0];
+    d.ApresDecodage = [](const std::uint8_t*, void* article) {
+      return GarderDansLAnnee(*static_cast<TJourFerie*>(article));
+    };
+    return d;
+  }();
+  return disposition;
 }
 
 // The day a date falls on, as a whole number.
@@ -107,7 +102,7 @@ TDescriptionTable Description() {
     if (Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1))
       Unite().LireAnciennesDispositions(flux, nombre, stocker);
     else
-      LireJoursFeriesDepuisVersion10(flux, nombre, stocker);
+      Unite().LireArticlesAncienFormat(flux, nombre, stocker, &CouranteDansLAnnee());
   };
   // Two ranges of an old file that begin the same day are one.
   t.D.DoublonAncienVersExistant = true;
@@ -263,7 +258,7 @@ void RestreindreJoursFeries(TDateTime dernier, TDateTime premier) {
 
 void RegrouperJoursFeriesContigus() {
   if (NombreDeJoursFeries() < 2) return;
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   for (bool encore = true; encore;) {
     encore = false;
     const std::vector<TPlage> plages = Plages();
@@ -335,7 +330,7 @@ TypeDomaineHebdomadaire CalculerSemainesFeriees(TDateTime dernier, TDateTime pre
       l = i;
       break;
     }
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   const std::int64_t debutAnnee = Jour(premier);
   const std::vector<TPlage> plages = Plages();
   for (const TPlage& plage : plages) {

@@ -42,8 +42,8 @@ void ApresSuppression(std::uint32_t numero) {
   if (it == Supprimees.end()) return;
   const auto [a, c] = it->second;
   Supprimees.erase(it);
-  TPositionGardee alternances(WinAlternance::Unite().Handle());
-  TPositionGardee periodes(WinPeriode::Unite().Handle());
+  TGardePosition alternances(WinAlternance::Unite());
+  TGardePosition periodes(WinPeriode::Unite());
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
   if (a != parDefaut && LiensPeriodes::NombreDeLiens({a, Tous, c}) == 1) {
     std::uint32_t p1 = 0, reste = 0;
@@ -301,7 +301,7 @@ std::vector<std::uint32_t> ListerCalendriersDeLaPeriode(std::uint32_t periode) {
 }
 
 bool ParcourirCalendriersDeLaPeriode(std::uint32_t periode, const std::function<bool()>& action) {
-  TPositionGardee garde(WinCalendrier::Unite().Handle());
+  TGardePosition garde(WinCalendrier::Unite());
   for (std::uint32_t c : LiensPeriodes::CalendriersDeLaPeriode(periode))
     if (WinCalendrier::AllerAuCalendrier(c) && action()) return true;
   return false;
@@ -359,7 +359,7 @@ std::string TexteDesPeriodesDeLAlternanceCourante() {
 std::uint32_t NumerateurSemaines(const TypeDomaineHebdomadaire& semaines,
                                  std::uint32_t calendrier) {
   std::uint32_t numerateur = 0;
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   WinAlternance::Unite().Parcourir(
       WinAlternance::IndexDomaine,
       [&] {

@@ -142,7 +142,7 @@ bool AllerAuCalendrierDeRang(std::uint32_t rang) {
 bool ExisteCalendrierDeRang(std::uint32_t rang) { return NumeroCalendrierDeRang(rang) != 0; }
 
 std::uint32_t NumeroCalendrierDeRang(std::uint32_t rang) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   return AllerAuCalendrierDeRang(rang) ? Unite().NumeroCourant() : 0;
 }
 
@@ -171,7 +171,7 @@ bool EstCalendrierPersonnalise(std::uint32_t numero) {
 namespace {
 
 bool ExisteCalendrierDuModele(const char* cle, std::uint8_t modele) {
-  TPositionGardee garde(Unite().Handle());
+  TGardePosition garde(Unite());
   return AllerAuCalendrierDeLibelle(Traduction::Traduire(cle), modele);
 }
 

@@ -30,7 +30,7 @@ using LiensPeriodes::Tous;
 TAlternance Article(std::uint32_t numero) { return CopieArticle(WinAlternance::Unite(), numero); }
 
 std::uint32_t NumeroDe(const char* code) {
-  TPositionGardee garde(WinAlternance::Unite().Handle());
+  TGardePosition garde(WinAlternance::Unite());
   return AllerALAlternanceDeCode(code) ? WinAlternance::Unite().NumeroCourant() : 0;
 }
 
