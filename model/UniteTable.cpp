@@ -711,6 +711,13 @@ bool TUniteTable::InsererCourant() {
   return ok;
 }
 
+std::uint32_t TUniteTable::InsererOuRetrouver(std::uint32_t index) {
+  if (InsererCourant()) return NumeroCourant();
+  if (Xi::Statut != Xi::StatutDoublon) return 0;
+  const auto viole = static_cast<std::uint32_t>(Xi::IndexViole);
+  return ChercherExact(index ? index : viole) ? NumeroCourant() : 0;
+}
+
 bool TUniteTable::Creer(const std::function<void(void* article)>& remplir) {
   void* h = Handle();
   if (!h) return false;

@@ -501,6 +501,10 @@ class TUniteTable {
   std::uint32_t Code(std::uint8_t action, std::uint8_t variant) const;
   // InsererXCourant: the buffer as a new record with the next Ident.
   bool InsererCourant();
+  // The buffer inserted (InsererCourant), or, when the key of an index is
+  // taken, the record that holds it (given: the key of that index, else the
+  // index that refused it) made current: its number; 0 for none.
+  std::uint32_t InsererOuRetrouver(std::uint32_t index = 0);
   // CreerX: under 0x80TT0100, a record initialised, filled and inserted (then current).
   bool Creer(const std::function<void(void* article)>& remplir);
   // Modifier<Champ>XCourant: under 0x80TT02nn (nn = champ). Refused before

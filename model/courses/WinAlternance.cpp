@@ -223,17 +223,15 @@ TDescriptionTable Description() {
   // Merge: an alternation is left out when the target keeps its calendars
   // and receives the courses on some weeks only; the target's of the same
   // code stands for one whose code is there.
-  t.D.ChoixFusion = [](const void*, const TContexteFusion& contexte) {
+  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion& contexte) -> std::uint32_t {
     const auto* donnees = static_cast<const TDonneesFusion*>(contexte.Donnees);
     if (contexte.ModeDemande == 1 && donnees &&
         (WinFusion::Options(donnees) & WinFusion::CalendriersGardes) &&
         !(donnees->Semaines == AnneeComplete))
-      return TFusionArticle::Ignorer;
-    return TFusionArticle::Copier;
-  };
-  t.D.ClesDeFusion = {IndexCode};
-  t.D.ApresFusionArticle = [](const void* source, const TContexteFusion& contexte) {
-    const std::uint32_t numerateur = static_cast<const TAlternance*>(source)->Numerateur;
+      return 0;
+    const std::uint32_t numerateur = Courante().Numerateur;
+    const std::uint32_t copie = Unite().InsererOuRetrouver(IndexCode);
+    if (copie == 0) return 0;
     if (contexte.ModeDemande == 3) {
       // A conversion keeps the source's weights, but those of the fortnights.
       if (!EstCodeQuinzaine(Courante().Code.vue()))
@@ -241,6 +239,7 @@ TDescriptionTable Description() {
     } else if (contexte.ModeDemande == 1 && Denominateur() < Courante().Numerateur) {
       ModifierNumerateurAlternanceCourante(Denominateur());
     }
+    return copie;
   };
   return std::move(t).Description();
 }

@@ -121,8 +121,8 @@ TDescriptionTable Description() {
   };
   // Merging another base leaves the open base's holidays; a conversion takes
   // the source's, joined where they follow each other.
-  t.D.ChoixFusion = [](const void*, const TContexteFusion& contexte) {
-    return contexte.ModeDemande == 1 ? TFusionArticle::Ignorer : TFusionArticle::Copier;
+  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion& contexte) -> std::uint32_t {
+    return contexte.ModeDemande == 1 ? 0 : Unite().InsererOuRetrouver(IndexDateDebut);
   };
   t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
     if (contexte.ModeDemande != 3) return;

@@ -27,11 +27,6 @@ const Traduction::TTexte Textes[] = {
      "La base à fusionner a deux calendriers et la base ouverte n'en a aucun."},
 };
 
-// The index by which the merge finds the calendar of the target that stands
-// for a source calendar: its Rang when it was copied and the Rang is taken,
-// its name and model when it is only looked for.
-std::uint32_t IndexFusion = IndexRang;
-
 // The calendars of the source must be those of the target (the merge's
 // phase 0), or one side has none: the options say then whose calendars stay.
 bool VerifierFusionCalendriers(TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
@@ -107,13 +102,12 @@ TDescriptionTable Description() {
   // conversion), the target's of the same Rang standing for it when the
   // Rang is taken; otherwise the target's calendar of the same name and
   // model stands for it, and it is left out when there is none.
-  t.D.ChoixFusion = [](const void*, const TContexteFusion& contexte) {
-    const bool copier = contexte.ModeDemande == 3 ||
-                        (WinFusion::Options(contexte.Donnees) & WinFusion::CalendrierRepris) != 0;
-    IndexFusion = copier ? IndexRang : IndexModeleEtLibelle;
-    return copier ? TFusionArticle::Copier : TFusionArticle::Retrouver;
+  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion& contexte) -> std::uint32_t {
+    if (contexte.ModeDemande == 3 ||
+        (WinFusion::Options(contexte.Donnees) & WinFusion::CalendrierRepris) != 0)
+      return Unite().InsererOuRetrouver(IndexRang);
+    return Unite().ChercherExact(IndexModeleEtLibelle) ? Unite().NumeroCourant() : 0;
   };
-  t.D.AllerALaCleDeFusion = [] { return Unite().ChercherExact(IndexFusion); };
   return std::move(t).Description();
 }
 
@@ -223,7 +217,6 @@ bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  IndexFusion = IndexRang;
   Unite().Reinitialiser();
 }
 
