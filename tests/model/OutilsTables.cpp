@@ -35,6 +35,13 @@ OctetsArticle& OctetsArticle::Texte(std::size_t position, std::string_view texte
   return *this;
 }
 
+OctetsArticle& OctetsArticle::Domaine(std::size_t position,
+                                      const TypeDomaineHebdomadaire& semaines) {
+  std::memcpy(&octets_.at(position + semaines.Octets.size() - 1) - (semaines.Octets.size() - 1),
+              semaines.Octets.data(), semaines.Octets.size());
+  return *this;
+}
+
 std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
   TUniteTable* unite = WinReseau::UniteBrute(table);
   if (!unite) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Ensemble.h"
 #include "framework/Version.h"
 
 namespace zem {
@@ -26,6 +27,8 @@ class OctetsArticle {
   OctetsArticle& Reel(std::size_t position, double valeur);
   // A counted string: its length byte, then its characters.
   OctetsArticle& Texte(std::size_t position, std::string_view texte);
+  // A week set: its 7 bytes.
+  OctetsArticle& Domaine(std::size_t position, const TypeDomaineHebdomadaire& semaines);
   const std::vector<std::uint8_t>& Octets() const { return octets_; }
   const std::uint8_t* data() const { return octets_.data(); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "OutilsTables.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
@@ -147,15 +148,19 @@ TEST_F(Alternances, TheDefaultAndTheStandardAlternationsAreKept) {
 TEST_F(Alternances, RecordsOfOldFiles) {
   struct Cas {
     TypeVersion Version;
-    std::vector<Enregistrement> Articles;
+    std::vector<OctetsArticle> Articles;
     std::vector<TAlternance> Attendus;
   };
   const auto huit = [](const std::string& code, std::uint32_t numerateur) {
-    return Enregistrement(8).Texte(0, code).U32(4, numerateur);
+    return OctetsArticle(8).Texte(0, code).Entier(4, numerateur);
   };
   const auto seize = [](const std::string& code, std::uint32_t numerateur, std::uint8_t choix,
                         const TypeDomaineHebdomadaire& semaines) {
-    return Enregistrement(16).Texte(0, code).U32(4, numerateur).U8(8, choix).Domaine(9, semaines);
+    return OctetsArticle(16)
+        .Texte(0, code)
+        .Entier(4, numerateur)
+        .Octet(8, choix)
+        .Domaine(9, semaines);
   };
   const auto a = [](const char* code, std::uint32_t numerateur, std::uint8_t choix,
                     const TypeDomaineHebdomadaire& semaines) {
@@ -210,8 +215,8 @@ TEST_F(Alternances, AnOldRecordWhoseCodeIsTakenStopsTheReading) {
   NetBase::Courante()->TableParNom(NomTable)->RecreerStock();
   WinTranslation::Creer();
   EXPECT_THROW(LireAncien(&LireAlternancesAncienFormat,
-                          {Enregistrement(8).Texte(0, "X").U32(4, 3),
-                           Enregistrement(8).Texte(0, "x").U32(4, 4)},
+                          {OctetsArticle(8).Texte(0, "X").Entier(4, 3),
+                           OctetsArticle(8).Texte(0, "x").Entier(4, 4)},
                           Version::Creer("ZEM", 8, 0, 0, 0)),
                EReadZemError);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "OutilsTables.h"
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
@@ -31,7 +32,7 @@ class Calendriers : public BaseCalendrier {};
 
 TEST_F(Calendriers, TheCurrentRecordGoesFromTheFileToTheRecordAndBack) {
   const auto fichier =
-      Enregistrement(TailleFichier).U32(0, 7).Texte(4, "Semestres").U8(30, 1).U32(32, 2);
+      OctetsArticle(TailleFichier).Entier(0, 7).Texte(4, "Semestres").Octet(30, 1).Entier(32, 2);
   TCalendrier c{};
   ASSERT_TRUE(WinCalendrier::Unite().Lire(WinCalendrier::Unite().Description().Dispositions[0],
                                           fichier.Octets().data(), &c, 0x2A0, 0));
@@ -53,19 +54,19 @@ TEST_F(Calendriers, TheCurrentRecordGoesFromTheFileToTheRecordAndBack) {
 TEST_F(Calendriers, OldFormatSectionsOfBothKinds) {
   struct Cas {
     TypeVersion Version;
-    std::vector<Enregistrement> Articles;
+    std::vector<OctetsArticle> Articles;
     std::vector<std::uint32_t> Idents;
     bool Correspondances;
   };
   const std::vector<Cas> cas = {
       {Version::Creer("ZEM", 9, 9, 0, 0),
-       {Enregistrement(TailleAvantVersion10).Texte(0, "Trimestres").U8(26, 0).U32(28, 1),
-        Enregistrement(TailleAvantVersion10).Texte(0, "Libre").U8(26, 2).U32(28, 2)},
+       {OctetsArticle(TailleAvantVersion10).Texte(0, "Trimestres").Octet(26, 0).Entier(28, 1),
+        OctetsArticle(TailleAvantVersion10).Texte(0, "Libre").Octet(26, 2).Entier(28, 2)},
        {1, 2},
        true},
       {Version::Creer("ZEM", 10, 0, 0, 0),
-       {Enregistrement(TailleFichier).U32(0, 5).Texte(4, "Trimestres").U8(30, 0).U32(32, 1),
-        Enregistrement(TailleFichier).U32(0, 9).Texte(4, "Libre").U8(30, 2).U32(32, 2)},
+       {OctetsArticle(TailleFichier).Entier(0, 5).Texte(4, "Trimestres").Octet(30, 0).Entier(32, 1),
+        OctetsArticle(TailleFichier).Entier(0, 9).Texte(4, "Libre").Octet(30, 2).Entier(32, 2)},
        {5, 9},
        false},
   };

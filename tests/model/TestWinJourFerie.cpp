@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "OutilsTables.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -228,7 +229,7 @@ TEST_F(JoursFeries, ChecksOfTheDates) {
 }
 
 TEST_F(JoursFeries, TheFileRecordGoesToTheRecordAndBack) {
-  const auto fichier = Enregistrement(TailleFichier).U32(0, 4).Reel(8, J(3)).Reel(16, J(5));
+  const auto fichier = OctetsArticle(TailleFichier).Entier(0, 4).Reel(8, J(3)).Reel(16, J(5));
   TJourFerie j{};
   ASSERT_TRUE(WinJourFerie::Unite().Lire(WinJourFerie::Unite().Description().Dispositions[0],
                                          fichier.Octets().data(), &j, 0x80, 0));
@@ -249,15 +250,15 @@ TEST_F(JoursFeries, RangesOfOldFiles) {
   struct Cas {
     const char* Nom;
     TypeVersion Version;
-    std::vector<Enregistrement> Articles;
+    std::vector<OctetsArticle> Articles;
     std::vector<Plage> Attendues;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Correspondances;  // place, record
   };
   const auto seize = [](double debut, double fin) {
-    return Enregistrement(TailleAvantVersion10).Reel(0, debut).Reel(8, fin);
+    return OctetsArticle(TailleAvantVersion10).Reel(0, debut).Reel(8, fin);
   };
   const auto courant = [](std::uint32_t ident, double debut, double fin) {
-    return Enregistrement(TailleFichier).U32(0, ident).Reel(8, debut).Reel(16, fin);
+    return OctetsArticle(TailleFichier).Entier(0, ident).Reel(8, debut).Reel(16, fin);
   };
   const std::vector<Cas> cas = {
       {"version 9",

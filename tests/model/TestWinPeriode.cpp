@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "OutilsTables.h"
 #include "framework/Domaine.h"
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
@@ -121,14 +122,14 @@ TEST_F(Periodes, ANewBaseHoldsTheFullYearPeriodAlone) {
 
 TEST_F(Periodes, TheFileRecordsOfBothFormats) {
   const TypeDomaineHebdomadaire s = Semaines({{1, 12}, {15, 20}});
-  const auto courant = Enregistrement(TailleFichier)
-                           .U32(0, 9)
+  const auto courant = OctetsArticle(TailleFichier)
+                           .Entier(0, 9)
                            .Texte(4, "Trimestre 1")
                            .Domaine(30, s)
                            .Texte(37, "T1")
                            .Texte(40, "Racine")
-                           .U32(68, 0x00FF00)
-                           .U8(72, 1);
+                           .Entier(68, 0x00FF00)
+                           .Octet(72, 1);
   TPeriode p{};
   ASSERT_TRUE(WinPeriode::Unite().Lire(WinPeriode::Unite().Description().Dispositions[0],
                                        courant.Octets().data(), &p, 0x10, 0));
@@ -147,13 +148,13 @@ TEST_F(Periodes, TheFileRecordsOfBothFormats) {
   NetBase::Courante()->TableParNom(NomTable)->RecreerStock();
   WinTranslation::Creer();
   LireAncien(&LirePeriodesAncienFormat,
-             {Enregistrement(TailleAvantVersion10)
+             {OctetsArticle(TailleAvantVersion10)
                   .Texte(0, "Trimestre 1")
                   .Texte(26, "T1")
                   .Domaine(29, s)
-                  .U32(36, 0xCC66FF)
+                  .Entier(36, 0xCC66FF)
                   .Texte(40, "Racine")
-                  .U8(66, 1)},
+                  .Octet(66, 1)},
              Version::Creer("ZEM", 9, 0, 0, 0));
   ASSERT_EQ(NombreDePeriodes(), 1u);
   const TPeriode ancienne = Article(1);

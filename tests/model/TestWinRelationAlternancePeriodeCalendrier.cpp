@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "OutilsTables.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
@@ -319,17 +320,18 @@ TEST_F(Liens, LinksOfOldFiles) {
   WinTranslation::MemoriserCorrespondance(WinCalendrier::Unite().Handle(), 1, c);
   WinTranslation::MemoriserCorrespondance(WinAlternance::Unite().Handle(), 2, Alternance("H"));
   NetBase::Courante()->TableParNom(NomTable)->RecreerStock();
-  LireAncien(&LirePeriodesCalendriersAncienFormat,
-             {Enregistrement(8).U32(0, 1).U32(4, 0), Enregistrement(8).U32(0, 2).U32(4, 1),
-              Enregistrement(8).U32(0, 3).U32(4, 1)},  // a period without a copy: passed over
-             Version::Creer("ZEM", 9, 0, 0, 0));
+  LireAncien(
+      &LirePeriodesCalendriersAncienFormat,
+      {OctetsArticle(8).Entier(0, 1).Entier(4, 0), OctetsArticle(8).Entier(0, 2).Entier(4, 1),
+       OctetsArticle(8).Entier(0, 3).Entier(4, 1)},  // a period without a copy: passed over
+      Version::Creer("ZEM", 9, 0, 0, 0));
   EXPECT_EQ(NombreDeRelations(), 2u);
   EXPECT_TRUE(LiensPeriodes::ExisteLien(defaut_, annee_, 0));
   EXPECT_TRUE(LiensPeriodes::ExisteLien(defaut_, p, c));
   LireAncien(&LireRelationsAncienFormat,
-             {Enregistrement(12).U32(0, 2).U32(4, 2).U32(8, 1),
-              Enregistrement(12).U32(0, 0).U32(4, 1).U32(8, 0),
-              Enregistrement(12).U32(0, 9).U32(4, 1).U32(8, 0)},  // no such alternation
+             {OctetsArticle(12).Entier(0, 2).Entier(4, 2).Entier(8, 1),
+              OctetsArticle(12).Entier(0, 0).Entier(4, 1).Entier(8, 0),
+              OctetsArticle(12).Entier(0, 9).Entier(4, 1).Entier(8, 0)},  // no such alternation
              Version::Creer("ZEM", 9, 0, 0, 0));
   EXPECT_EQ(NombreDeRelations(), 4u);
   EXPECT_TRUE(LiensPeriodes::ExisteLien(Alternance("H"), p, c));
