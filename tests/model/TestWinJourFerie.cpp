@@ -174,6 +174,15 @@ TEST_F(JoursFeries, TheHolidayWeeksOfASchoolYear) {
        {{lundi + 14, lundi + 15}, {lundi + 17, lundi + 18}},
        fin44,
        Semaines(45, 52)},
+      // Ranges over the ends of the year count for the year's weeks only.
+      {"over the first day of the year",
+       {{lundi - 10, lundi + 4}},
+       fin44,
+       Semaines({{1, 1}, {45, 52}})},
+      {"over the last day of the year",
+       {{lundi + 7 * 43, lundi + 7 * 46}},
+       fin44,
+       Semaines(44, 52)},
       {"a year ending in week 40", {}, lundi + 7 * 40 - 1, Semaines(41, 52)},
       {"a year of 52 weeks", {}, lundi + 7 * 52 - 1, {}},
   };
