@@ -583,7 +583,9 @@ void TZemCustomList::MettreAJourBarres() {
   const bool horizontale =
       scrollBars_ == TScrollStyle::ssHorizontal || scrollBars_ == TScrollStyle::ssBoth;
   // A policy set again lays the bars out again: only when it changes.
-  const Qt::ScrollBarPolicy pv = verticale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  const Qt::ScrollBarPolicy pv = !verticale                   ? Qt::ScrollBarAlwaysOff
+                                 : AscenseurVerticalPermanent ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAsNeeded;
   const Qt::ScrollBarPolicy ph = horizontale ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   if (verticalScrollBarPolicy() != pv) setVerticalScrollBarPolicy(pv);
   if (horizontalScrollBarPolicy() != ph) setHorizontalScrollBarPolicy(ph);

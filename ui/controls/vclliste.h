@@ -248,6 +248,9 @@ class TZemCustomList : public QAbstractScrollArea {
 
   // Skinned mode, and its six colours (their setters do nothing outside it).
   bool ModeSkin = false;
+  // The vertical scroll area kept on screen when nothing scrolls (the skinned
+  // list holds buttons there), as long as the scroll style allows it.
+  bool AscenseurVerticalPermanent = false;
   TColor CouleurSelection() const;
   void SetCouleurSelection(TColor c) { ChangerCouleurSkin(couleurSelection_, c); }
   TColor CouleurFond() const;
@@ -285,6 +288,8 @@ class TZemCustomList : public QAbstractScrollArea {
   bool EditionEnCours() const { return editionEnCours_; }
   bool FantomeAffiche() const { return fantomeAffiche_; }
   bool BulleTitreAffichee() const { return bulleTitre_; }
+  // True while the Delete key's deletion runs (its request and the deletion).
+  bool SuppressionClavierEnCours() const { return suppressionClavier_; }
   const std::string& TampRecherche() const { return recherche_; }
 
   // --- Geometry ---

@@ -2,6 +2,7 @@
 
 #include "ui/skin/XePatience.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinTransfert.h"
 
 namespace zem {
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
   return {
       {"XeSkinData", nullptr, LibererHabillages},
       {"XePatience", XePatience::Initialiser, nullptr},
+      {"XeSkinTransfert", XeSkinTransfert::Initialiser, nullptr},
   };
 }
 
