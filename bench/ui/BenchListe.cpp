@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BancListes.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "ui/controls/ChaineQt.h"
@@ -24,55 +25,15 @@
 namespace zem {
 namespace {
 
-void Application() {
-  if (QApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "ui_bench";
-  static char* argv[] = {nom, nullptr};
-  new QApplication(argc, argv);
-  vclliste::Initialiser();
-}
-
 // A window with a list of n rows and eight columns; the owner's records are
 // sorted names.
-struct Banc {
+struct Banc : bancs::ProprietaireNoms {
   QWidget Fenetre;
   TZemStringList* Liste;
-  std::vector<std::string> Noms;
-  int Courant = 0;
-  long LignesDemandees = 0;
 
-  explicit Banc(int n) {
-    Noms.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) Noms.push_back(Format("Nom%07d", i));
+  explicit Banc(int n) : ProprietaireNoms(n) {
     Liste = new TZemStringList(&Fenetre);
-    Liste->SurAccederAuPremier = [this](TZemCustomList& l, TListCoord c) {
-      Courant = c.Y - l.FixedRows();
-      ++LignesDemandees;
-      return true;
-    };
-    Liste->SurAvancer = [this](TZemCustomList&, TListCoord) {
-      ++Courant;
-      ++LignesDemandees;
-      return true;
-    };
-    auto titre = [](TZemCustomList& l, int c, int, TListZemDrawState, const QRect& r) {
-      l.Canvas().EcrireTexteCellule(r, 2, 1, "Colonne " + std::to_string(c), DT_CENTER);
-    };
-    for (int k = 0; k < 8; ++k) {
-      Liste->AjouterColonne(
-          "C" + std::to_string(k), 90, titre, nullptr,
-          [this, k](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
-            const std::string& nom = Noms[static_cast<std::size_t>(Courant)];
-            l.Canvas().EcrireTexte(r.adjusted(3, 0, -3, 0), k == 0 ? nom : nom.substr(3 + k % 4),
-                                   DT_VCENTER | (k % 2 ? DT_RIGHT : DT_LEFT));
-          },
-          nullptr, "");
-    }
-    Liste->SetFixedCols(1);
-    Liste->SetDefaultRowHeight(18);
-    Liste->InitialiserLignes(n, 0, 0);
+    Brancher(*Liste, n, false, [](TZemCustomList&) { return clWhite; });
     Liste->SurParseur = [this](TZemCustomList&, const std::string& texte) {
       const auto it = std::lower_bound(Noms.begin(), Noms.end(), texte);
       return it == Noms.end() ? -1 : static_cast<int>(it - Noms.begin()) + 1;
@@ -86,7 +47,7 @@ struct Banc {
 
 // A repaint of the whole client area scrolled somewhere in the list.
 void BM_Repeindre(benchmark::State& state) {
-  Application();
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
   Banc b(n);
   QImage image(b.Liste->viewport()->size(), QImage::Format_RGB32);
@@ -105,7 +66,7 @@ BENCHMARK(BM_Repeindre)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::k
 // Scrolling one row down, the list moving its content and painting the row
 // that appears.
 void BM_DefilerDUneLigne(benchmark::State& state) {
-  Application();
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
   Banc b(n);
   int haut = 1;
@@ -120,7 +81,7 @@ BENCHMARK(BM_DefilerDUneLigne)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrose
 // Typing a whole name: each key searches the owner's records and selects
 // the row found.
 void BM_RechercheTapee(benchmark::State& state) {
-  Application();
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
   Banc b(n);
   TDateTime maintenant = 45000;
@@ -141,7 +102,7 @@ BENCHMARK(BM_RechercheTapee)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchma
 
 // Shift-click over a range of k rows of a list of 100,000.
 void BM_EtendreSelection(benchmark::State& state) {
-  Application();
+  bancs::Application();
   const int k = static_cast<int>(state.range(0));
   Banc b(100000);
   for (auto _ : state) {

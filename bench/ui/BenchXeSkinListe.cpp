@@ -9,11 +9,7 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include "framework/Format.h"
+#include "BancListes.h"
 #include "framework/XeConstantes.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinData.h"
@@ -22,62 +18,23 @@
 namespace zem {
 namespace {
 
-void ApplicationSkin() {
-  if (QApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "ui_bench";
-  static char* argv[] = {nom, nullptr};
-  new QApplication(argc, argv);
-  vclliste::Initialiser();
-}
-
 // A window with a skinned list of n rows and eight columns, every other row
 // on the list's secondary colour, as the program's lists draw them.
-struct BancSkin {
+struct BancSkin : bancs::ProprietaireNoms {
   QWidget Fenetre;
   TXebsSkinData Skin{XeConstantes::JeuCouleurs(1)};
   TXeSkinListe* Liste;
-  std::vector<std::string> Noms;
-  int Courant = 0;
 
-  explicit BancSkin(int n) {
-    Noms.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) Noms.push_back(Format("Nom%07d", i));
+  explicit BancSkin(int n) : ProprietaireNoms(n) {
     Liste = new TXeSkinListe(&Fenetre);
     Liste->SetXeSkinData(&Skin);
-    Liste->SurAccederAuPremier = [this](TZemCustomList& l, TListCoord c) {
-      Courant = c.Y - l.FixedRows();
-      return true;
-    };
-    Liste->SurAvancer = [this](TZemCustomList&, TListCoord) {
-      ++Courant;
-      return true;
-    };
-    auto titre = [](TZemCustomList& l, int c, int, TListZemDrawState, const QRect& r) {
-      l.Canvas().EcrireTexteCellule(r, 2, 1, Format("Colonne %d", c), DT_CENTER);
-    };
-    for (int k = 0; k < 8; ++k)
-      Liste->AjouterColonne(
-          Format("C%d", k), 90, titre, nullptr,
-          [this, k](TZemCustomList& l, int, int, TListZemDrawState etat, const QRect& r) {
-            if (!etat.Contient(gdSelected) && Courant % 2) {
-              l.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-              l.Canvas().RemplirRect(r);
-            }
-            const std::string& nom = Noms[static_cast<std::size_t>(Courant)];
-            l.Canvas().EcrireTexte(r.adjusted(3, 0, -3, 0), k == 0 ? nom : nom.substr(3 + k % 4),
-                                   DT_VCENTER | (k % 2 ? DT_RIGHT : DT_LEFT));
-          },
-          nullptr, "");
-    Liste->SetFixedCols(1);
-    Liste->SetDefaultRowHeight(18);
+    Brancher(*Liste, n, true,
+             [](TZemCustomList& l) { return TXeSkinListe::CouleurSecondaire(&l); });
     Liste->SetNombreTris(2);
     Liste->SetColonneTri(1, "C0");
     Liste->SetColonneTri(2, "C3");
     Liste->SetNombreNiveaux(3);
     Liste->GetLibelleSelection()->SetAutomatique(true);
-    Liste->InitialiserLignes(n, 0, 0);
     Liste->SelectionnerLigne(n / 2);
     Liste->setGeometry(0, 0, 800, 600);
     Fenetre.resize(800, 600);
@@ -89,7 +46,7 @@ struct BancSkin {
 // A repaint of the whole list (frame, strip, rows, captions) scrolled
 // somewhere in the list.
 void BM_SkinRepeindre(benchmark::State& state) {
-  ApplicationSkin();
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
   BancSkin b(n);
   QImage image(b.Liste->size(), QImage::Format_RGB32);
@@ -102,37 +59,26 @@ void BM_SkinRepeindre(benchmark::State& state) {
 }
 BENCHMARK(BM_SkinRepeindre)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Scrolling one row down with the scroll bar's arrow, then painting.
-void BM_SkinDefilerDUneLigne(benchmark::State& state) {
-  ApplicationSkin();
+// Scrolling one row (argument 0) or a page (1) down with the scroll bar,
+// then painting.
+void BM_SkinDefiler(benchmark::State& state) {
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
+  const auto action = state.range(1) == 0 ? QAbstractSlider::SliderSingleStepAdd
+                                          : QAbstractSlider::SliderPageStepAdd;
   BancSkin b(n);
   QScrollBar* barre = b.Liste->ListeInterne()->verticalScrollBar();
   for (auto _ : state) {
     if (barre->value() >= barre->maximum()) b.Liste->SetTopRow(1);
-    barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    barre->triggerAction(action);
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_SkinDefilerDUneLigne)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-// Scrolling a page down, then painting.
-void BM_SkinDefilerDUnePage(benchmark::State& state) {
-  ApplicationSkin();
-  const int n = static_cast<int>(state.range(0));
-  BancSkin b(n);
-  QScrollBar* barre = b.Liste->ListeInterne()->verticalScrollBar();
-  for (auto _ : state) {
-    if (barre->value() >= barre->maximum()) b.Liste->SetTopRow(1);
-    barre->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QApplication::processEvents();
-  }
-}
-BENCHMARK(BM_SkinDefilerDUnePage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkinDefiler)->ArgsProduct({{1000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // Dragging the thumb across the whole list, position after position.
 void BM_SkinGlisserLeCurseur(benchmark::State& state) {
-  ApplicationSkin();
+  bancs::Application();
   const int n = static_cast<int>(state.range(0));
   BancSkin b(n);
   QScrollBar* barre = b.Liste->ListeInterne()->verticalScrollBar();

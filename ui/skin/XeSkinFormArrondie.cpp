@@ -57,10 +57,15 @@ void TXeCustomFormArrondie::SetXeSkinData(const TXebsSkinData* skin) {
 }
 
 const TXebsSkinData* TXeCustomFormArrondie::SkinDe(const QWidget* w) {
+  const TXebsSkinData* skin = SkinParent(w);
+  return skin ? skin : Habillage(0);
+}
+
+const TXebsSkinData* TXeCustomFormArrondie::SkinParent(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget())
     if (auto* f = qobject_cast<const TXeCustomFormArrondie*>(p))
       if (f->skin_) return f->skin_;
-  return Habillage(0);
+  return nullptr;
 }
 
 void TXeCustomFormArrondie::SetClientSize(int largeur, int hauteur) {

@@ -32,6 +32,9 @@ class TXeCustomFormArrondie : public TForme {
   const TXebsSkinData* GetXeSkinData() const { return skin_; }
   // The skin of the skinned window that holds a widget (skin data 0 when none).
   static const TXebsSkinData* SkinDe(const QWidget* w);
+  // The skin data of the nearest skinned window above a widget that has
+  // some, null when none (the skinned controls take it when they have none).
+  static const TXebsSkinData* SkinParent(const QWidget* w);
 
   TXeSkinPanelTitre* PanelTitre() const { return titre_; }
   // Where the window's controls go.

@@ -272,14 +272,10 @@ void TXeSkinListe::AppliquerCouleurs() {
 }
 
 void TXeSkinListe::showEvent(QShowEvent* e) {
-  // Without skin data of its own, the list takes its window's.
+  // Without skin data of its own, it takes its window's.
   if (!skin_)
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-      if (auto* f = qobject_cast<TXeCustomFormArrondie*>(w))
-        if (f->GetXeSkinData()) {
-          SetXeSkinData(f->GetXeSkinData());
-          break;
-        }
+    if (const TXebsSkinData* skin = TXeCustomFormArrondie::SkinParent(parentWidget()))
+      SetXeSkinData(skin);
   QFrame::showEvent(e);
 }
 
