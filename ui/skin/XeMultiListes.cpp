@@ -23,7 +23,10 @@ TXeMultiListes::TXeMultiListes(QWidget* parent) : QFrame(parent) {
   resize(200, 200);
 }
 
-TXeMultiListes::~TXeMultiListes() = default;
+TXeMultiListes::~TXeMultiListes() {
+  // The lists go first: their events lead to this object's.
+  for (TXeSkinListe* l : listes_) delete l;
+}
 
 TXeSkinListe* TXeMultiListes::NouvelleListe() {
   auto* l = new TXeSkinListe(pile_);

@@ -110,6 +110,9 @@ TXeSkinTransfert::TXeSkinTransfert(QWidget* parent) : QFrame(parent) {
 }
 
 TXeSkinTransfert::~TXeSkinTransfert() {
+  // The lists go first: their events and cells read this object.
+  delete origine_;
+  delete destination_;
   Traces::LibererListe(elementsOrigine_);
   Traces::LibererListe(elementsDestination_);
 }
