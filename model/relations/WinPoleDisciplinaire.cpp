@@ -50,7 +50,11 @@ TDescriptionTable Description() {
       .Segment(&TPoleDisciplinaire::Coordinateur, Comparai::ComparaisonCardinaux);
   t.Decrire(DecrireLibelle, "Libelle", &TPoleDisciplinaire::Libelle)
       .DecrireTexte(DecrireCoordinateur, "Coordinateur", [](const TPoleDisciplinaire& p) {
-        return "'" + WinProfesseur::NomProfesseur(p.Coordinateur) + "'";
+        // Built by appending: GCC's -Wrestrict warns, wrongly, on "'" + s.
+        std::string texte(1, '\'');
+        texte += WinProfesseur::NomProfesseur(p.Coordinateur);
+        texte += '\'';
+        return texte;
       });
   t.D.ChampsLibelle = {DecrireLibelle};
   t.D.CreerParDefaut = [] {
