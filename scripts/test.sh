@@ -4,7 +4,8 @@
 # the record store's invariants checked after each change and warnings as
 # errors, and runs every test, each test program in an order shuffled by a
 # seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
-# The benchmarks are then compiled, optimised and without sanitisers, so that
+# The benchmarks are then compiled, optimised, without sanitisers and with
+# warnings as errors (the optimiser finds warnings of its own), so that
 # they keep up with the code (scripts/bench.sh runs them).
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -29,5 +30,5 @@ export GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-$(( (RANDOM << 15 | RANDOM) % 999
 echo "Tests shuffled with seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED scripts/test.sh repeats the order)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
 cmake --build build/bench
