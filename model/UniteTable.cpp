@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "framework/Assertion.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -229,6 +230,7 @@ TUniteTable::TUniteTable(TDescriptionTable description) : d_(std::move(descripti
   lecture_.assign(d_.TailleArticle, 0);
   ecriture_.assign(d_.TailleArticle, 0);
   fusion_.assign(d_.TailleArticle, 0);
+  compteurs_.assign(UniteTable::NombreBases * d_.CompteursSupplementaires, 0);
   TRegistre& r = Registre();
   if (!r.Unites.emplace(Cle(d_.Nom), this).second)
     throw std::logic_error(d_.Nom + " : table déclarée par deux unités");
@@ -251,6 +253,7 @@ void TUniteTable::Valider() {
   if (d_.Dispositions.empty()) erreur("aucune disposition");
   if (d_.Dispositions[0].Borne.Definie()) erreur("la disposition courante a une borne");
   if (d_.Dispositions[0].Illisible) erreur("la disposition courante est illisible");
+  if (d_.CompteursSupplementaires >= NetBase::NombreCompteurs) erreur("trop de compteurs");
   const auto verifierDispositions = [&](const std::vector<TDisposition>& dispositions,
                                         std::size_t premiere, bool ancienFormat) {
     for (std::size_t i = 0; i < dispositions.size(); ++i) {
@@ -375,6 +378,20 @@ TNetXi* TUniteTable::TableXi() const { return tables_[BaseCourante()]; }
 
 std::uint32_t TUniteTable::DernierIdent() const { return derniersIdents_[BaseCourante()]; }
 
+std::uint32_t TUniteTable::Compteur(std::size_t numero) const {
+  ZEM_ASSERT(numero >= 1 && numero <= d_.CompteursSupplementaires);
+  return compteurs_[BaseCourante() * d_.CompteursSupplementaires + numero - 1];
+}
+
+void TUniteTable::FixerCompteur(std::size_t numero, std::uint32_t valeur) {
+  ZEM_ASSERT(numero >= 1 && numero <= d_.CompteursSupplementaires);
+  compteurs_[BaseCourante() * d_.CompteursSupplementaires + numero - 1] = valeur;
+}
+
+void TUniteTable::LeverCompteur(std::size_t numero, std::uint32_t valeur) {
+  if (valeur > Compteur(numero)) FixerCompteur(numero, valeur);
+}
+
 void TUniteTable::LibererStocks() {
   for (void*& h : handles_)
     if (h) Xi::Detruire(h);
@@ -385,6 +402,7 @@ void TUniteTable::Reinitialiser() {
   handles_.fill(nullptr);
   tables_.fill(nullptr);
   derniersIdents_.fill(0);
+  std::fill(compteurs_.begin(), compteurs_.end(), 0u);
   utilisations_ = 0;
 }
 
@@ -417,6 +435,15 @@ void TUniteTable::Declarer() {
   if (!d_.SansReinitialisation) t->SurCreerParDefaut = [this](TNetXi&) { CreerParDefaut(); };
   t->SurFixerDernierIdent = [this](std::uint32_t v) { return FixerDernierIdent(v); };
   t->SurDernierIdent = [this](std::uint32_t& v) { return LireDernierIdent(v); };
+  if (d_.CompteursSupplementaires > 0) {
+    t->SurFixerCompteurs = [this](std::span<const std::uint32_t> compteurs) {
+      for (std::size_t k = 1; k <= d_.CompteursSupplementaires; ++k)
+        FixerCompteur(k, compteurs[k - 1]);
+    };
+    t->SurCompteurs = [this](std::span<std::uint32_t> compteurs) {
+      for (std::size_t k = 1; k <= d_.CompteursSupplementaires; ++k) compteurs[k - 1] = Compteur(k);
+    };
+  }
   const TDisposition* lue = &disposition;
   t->SurLire = [this, lue](const void* fichier, void* article, std::int32_t position,
                            std::int32_t passe) {
@@ -446,6 +473,7 @@ void TUniteTable::Declarer() {
 void TUniteTable::DefinirIndex() {
   const std::size_t b = BaseCourante();
   derniersIdents_[b] = 0;
+  for (std::size_t k = 1; k <= d_.CompteursSupplementaires; ++k) FixerCompteur(k, 0);
   if (handles_[b]) {
     Xi::Detruire(handles_[b]);
     handles_[b] = nullptr;
@@ -515,8 +543,9 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
     } else if (!(cle == 0 && VidePermis(r, cible))) {
       if (c.Genre == TGenreCodec::Reference) {
         numero = cible->NumeroDIdent(cle);
-        // A record that refers to a record that no longer exists is left out.
-        if (numero == 0) return false;
+        // A record that refers to a record that no longer exists is left out
+        // (unless the reference reads it as none for this record).
+        if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t))) return false;
       } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
         numero = cle;
       } else {

@@ -220,6 +220,9 @@ struct TReferenceTable {
   bool SansParDefaut = false;
   // The checks leave the reference alone.
   bool NonVerifiee = false;
+  // For the records it answers true, a record referred to that the file
+  // does not hold is read as no record (0) instead of refusing the record.
+  std::function<bool(const void* article)> InconnueVide;
   // What a merge gives a reference whose record has no copy in the target
   // (Refuser: the record is left out).
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
@@ -288,6 +291,7 @@ struct TOptionsReference {
   bool PeutEtreVide = false;
   bool SansParDefaut = false;
   bool NonVerifiee = false;
+  std::function<bool(const void* article)> InconnueVide = {};
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
   std::int32_t Champ = -1;  // the setter's field number
   TSuppression Suppression = TSuppression::Aucune;
@@ -366,6 +370,10 @@ struct TDescriptionTable {
   bool DoublonAncienVersExistant = false;
   // Offset of the extraction flag (one byte) that merged records get; -1: none.
   std::int32_t ChampExtraction = -1;
+  // Counters the table keeps in its header after the last Ident (numbered
+  // from 1), per base: 0 when the store is created, read from and written to
+  // the header with the last Ident.
+  std::uint32_t CompteursSupplementaires = 0;
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
@@ -438,6 +446,11 @@ class TUniteTable {
   void* HandleDe(std::int32_t base) const;
   TNetXi* TableXi() const;
   std::uint32_t DernierIdent() const;
+  // The further counters of the header (1 to CompteursSupplementaires).
+  std::uint32_t Compteur(std::size_t numero) const;
+  void FixerCompteur(std::size_t numero, std::uint32_t valeur);
+  // Raised to the value when below it (unsigned).
+  void LeverCompteur(std::size_t numero, std::uint32_t valeur);
   // Module start: every base's state forgotten.
   void Reinitialiser();
   // Module end: the stores still held are freed and every state forgotten.
@@ -644,6 +657,7 @@ class TUniteTable {
   std::array<void*, UniteTable::NombreBases> handles_{};
   std::array<TNetXi*, UniteTable::NombreBases> tables_{};
   std::array<std::uint32_t, UniteTable::NombreBases> derniersIdents_{};
+  std::vector<std::uint32_t> compteurs_;     // CompteursSupplementaires per base
   std::vector<std::uint8_t> tamponDisque_;   // as large as the largest layout
   std::vector<std::uint8_t> lecture_;        // a record being read
   std::vector<std::uint8_t> ecriture_;       // a record being written
@@ -1103,6 +1117,7 @@ class TDescripteur {
     r.PeutEtreVide = options.PeutEtreVide;
     r.SansParDefaut = options.SansParDefaut;
     r.NonVerifiee = options.NonVerifiee;
+    r.InconnueVide = std::move(options.InconnueVide);
     r.SansCopie = options.SansCopie;
     r.Champ = options.Champ;
     r.GenreInconnu = options.GenreInconnu;

@@ -182,6 +182,7 @@ struct TNetBase::TEnteteTable {
   std::uint32_t PremierBloc = 0;
   std::uint32_t DernierBloc = 0;
   std::uint32_t Compteur = 0;
+  std::array<std::uint32_t, NetBase::NombreCompteurs - 1> Autres{};
 };
 
 TNetBase::TNetBase(std::string_view extensionParDefaut)
@@ -200,6 +201,8 @@ TNetXi* TNetBase::DeclarerTable(void* tamponDisque, const TAccesHandle& acces, s
     table->SurChercherParPosition = nullptr;
     table->SurFixerDernierIdent = nullptr;
     table->SurDernierIdent = nullptr;
+    table->SurFixerCompteurs = nullptr;
+    table->SurCompteurs = nullptr;
     table->SurCreerParDefaut = nullptr;
     table->SurCreerStock = nullptr;
     table->SurAvantDestruction = nullptr;
@@ -343,12 +346,15 @@ bool TNetBase::LireTables(std::uint32_t nombreTables) {
     entete.TailleArticle = Lire32(octets + 132);
     entete.PremierBloc = Lire32(octets + 136);
     entete.DernierBloc = Lire32(octets + 140);
-    entete.Compteur = Lire32(octets + 144);
+    entete.Compteur = Lire32(octets + NetBase::DebutCompteurs);
+    for (std::size_t k = 0; k < entete.Autres.size(); ++k)
+      entete.Autres[k] = Lire32(octets + NetBase::DebutCompteurs + 4 * (k + 1));
     TNetXi* table = TableParNom(entete.Nom);
     if (!table) continue;  // a table this program does not know
     if (table->emplacement_ != 0)
       return Echec(corrompu + Traduction::TraduireFormat("NetBaseTableEnDouble", entete.Nom));
     if (table->SurFixerDernierIdent && !table->SurFixerDernierIdent(entete.Compteur)) continue;
+    if (table->SurFixerCompteurs) table->SurFixerCompteurs(entete.Autres);
     table->emplacement_ = j;
     if (!LireTable(*table, entete)) return false;
   }
@@ -561,7 +567,11 @@ bool TNetBase::CreerFichier(std::string_view nomFichier) {
           Ecrire32(entreeTable + 132, t->TailleDeclaree());
           std::uint32_t compteur = 0;
           if (t->SurDernierIdent && !t->SurDernierIdent(compteur)) compteur = 0;
-          Ecrire32(entreeTable + 144, compteur);
+          Ecrire32(entreeTable + NetBase::DebutCompteurs, compteur);
+          std::array<std::uint32_t, NetBase::NombreCompteurs - 1> autres{};
+          if (t->SurCompteurs) t->SurCompteurs(autres);
+          for (std::size_t k = 0; k < autres.size(); ++k)
+            Ecrire32(entreeTable + NetBase::DebutCompteurs + 4 * (k + 1), autres[k]);
           flux_.Ecrire(entreeTable, sizeof entreeTable);
         }
         EncoderPrefixe(prefixe, octets);

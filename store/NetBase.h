@@ -61,6 +61,10 @@ inline constexpr std::uint32_t TailleVersion = 272;  // the version record at th
 inline constexpr std::uint32_t TailleEnteteTable = 208;
 inline constexpr std::uint32_t TailleEnteteBloc = 8;
 inline constexpr std::size_t LongueurNomTable = 128;
+// A table's header keeps 32-bit counters from byte 144 to its end: the
+// first is the last Ident given; a table may keep further ones after it.
+inline constexpr std::uint32_t DebutCompteurs = 144;
+inline constexpr std::size_t NombreCompteurs = (TailleEnteteTable - DebutCompteurs) / 4;
 // The extra-data writer is given this limit.
 inline constexpr std::int32_t LimiteDonnees = 2147483647;
 
@@ -152,6 +156,10 @@ class TNetXi : public TObject {
   using TSurFixerDernierIdent = std::function<bool(std::uint32_t compteur)>;
   // The table's counter, to write in its header.
   using TSurDernierIdent = std::function<bool(std::uint32_t& compteur)>;
+  // The counters of the header after the first (last Ident), as read from
+  // the file, and to write in it (zeros unless the table fills them).
+  using TSurFixerCompteurs = std::function<void(std::span<const std::uint32_t> compteurs)>;
+  using TSurCompteurs = std::function<void(std::span<std::uint32_t> compteurs)>;
   using TSurTable = std::function<void(TNetXi& table)>;
   using TSurAvantLecture = std::function<bool(TNetXi& table, bool)>;
   using TSurApresLecture = std::function<bool(TNetXi& table)>;
@@ -166,6 +174,8 @@ class TNetXi : public TObject {
   TSurChercherParPosition SurChercherParPosition;
   TSurFixerDernierIdent SurFixerDernierIdent;
   TSurDernierIdent SurDernierIdent;
+  TSurFixerCompteurs SurFixerCompteurs;
+  TSurCompteurs SurCompteurs;
   // Creates the default records that must always exist (leaving those that
   // exist already alone).
   TSurTable SurCreerParDefaut;

@@ -2,8 +2,10 @@
 
 #include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 
 namespace zem {
 
@@ -14,6 +16,9 @@ std::vector<Modules::TModule> ModulesCours() {
       {"WinPeriode", &WinPeriode::Initialiser, &WinPeriode::Finaliser},
       {"WinAffPeriodeCalendrier", &WinAffPeriodeCalendrier::Initialiser,
        &WinAffPeriodeCalendrier::Finaliser},
+      {"WinCours", &WinCours::Initialiser, &WinCours::Finaliser},
+      {"WinRelationCoursRessource", &WinRelationCoursRessource::Initialiser,
+       &WinRelationCoursRessource::Finaliser},
   };
 }
 

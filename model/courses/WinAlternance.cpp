@@ -219,7 +219,9 @@ TDescriptionTable Description() {
       LierAlternancesParDefautAuCalendrier(0);
   };
   // A deletion removes the links of the alternation.
-  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroAlternance");
+  t.Cascade("COURS.NumeroAlternance")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroAlternance")
+      .Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroAlternance");
   // Merge: an alternation is left out when the target keeps its calendars
   // and receives the courses on some weeks only; the target's of the same
   // code stands for one whose code is there.

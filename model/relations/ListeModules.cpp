@@ -6,6 +6,7 @@
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -30,6 +31,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationAlternancePeriodeCalendrier",
        &WinRelationAlternancePeriodeCalendrier::Initialiser,
        &WinRelationAlternancePeriodeCalendrier::Finaliser},
+      {"WinRelationCours", &WinRelationCours::Initialiser, &WinRelationCours::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
 }

@@ -9,7 +9,9 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinJourFerie.h"
@@ -17,6 +19,7 @@
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -91,23 +94,23 @@ constexpr TDeclarationTable Declarations[] = {
      {{{AvantVersion(11), 120},
        {AvantVersion(12), 128},
        {AvantVersion(12, 0, 2), 160},
-       {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
-    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
-    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
-    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                  // WinRelationDivisionMEFGEP
-    {"FONCTIONPROF", 32, nullptr},                            // WinFonctionProf
-    {"GRADE", 32, nullptr},                                   // WinGrade
-    {"NATURESUPPORT", 32, nullptr},                           // WinNatureSupport
-    {"MOTIFABSENCE", 36, nullptr},                            // WinMotifAbsence
-    {"MODALITEAFFECTATION", 32, nullptr},                     // WinModaliteAffectation
-    {"MODALITESERVICE", 32, nullptr},                         // WinModaliteService
-    {"NIVEAU", 16, nullptr},                                  // WinNiveau
-    {"LIBELLECOURS", 28, nullptr},                            // WinLibelleCours
-    {"SITE", 40, nullptr},                                    // WinSite
-    {"TRAJETSITE", 16, nullptr},                              // WinTrajetSite
+       {AvantVersion(12, 0, 7), 280}}}},                          // WinEleveGEP
+    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                      // WinRelationGroupeEleveGEP
+    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},      // WinServiceGEP
+    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                      // WinRelationDivisionMEFGEP
+    {"FONCTIONPROF", 32, nullptr},                                // WinFonctionProf
+    {"GRADE", 32, nullptr},                                       // WinGrade
+    {"NATURESUPPORT", 32, nullptr},                               // WinNatureSupport
+    {"MOTIFABSENCE", 36, nullptr},                                // WinMotifAbsence
+    {"MODALITEAFFECTATION", 32, nullptr},                         // WinModaliteAffectation
+    {"MODALITESERVICE", 32, nullptr},                             // WinModaliteService
+    {"NIVEAU", 16, nullptr},                                      // WinNiveau
+    {"LIBELLECOURS", 28, nullptr},                                // WinLibelleCours
+    {"SITE", 40, nullptr},                                        // WinSite
+    {"TRAJETSITE", 16, nullptr},                                  // WinTrajetSite
     {"CALENDRIER", 36, &WinCalendrier::DeclarerTableCalendrier},  // WinCalendrier
-    {"STATUT", 60, nullptr},                                  // WinStatut
-    {"ETABLISSEMENTVS", 108, nullptr},                        // WinEtablissementVS
+    {"STATUT", 60, nullptr},                                      // WinStatut
+    {"ETABLISSEMENTVS", 108, nullptr},                            // WinEtablissementVS
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
@@ -146,16 +149,17 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(12, 0, 7), 296}}}},                              // WinEleve
     {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
-    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},          // WinRelationStructureMatiereMEF
-    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},          // WinRelationRelationsMatiereMEF
-    {"FAMILLE", 16, nullptr},                              // WinFamille
-    {"SOUSFAMILLE", 20, nullptr},                          // WinSousFamille
-    {"RELATIONFAMILLE", 16, nullptr},                      // WinRelationFamille
+    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},                 // WinRelationStructureMatiereMEF
+    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},                 // WinRelationRelationsMatiereMEF
+    {"FAMILLE", 16, nullptr},                                     // WinFamille
+    {"SOUSFAMILLE", 20, nullptr},                                 // WinSousFamille
+    {"RELATIONFAMILLE", 16, nullptr},                             // WinRelationFamille
     {"ALTERNANCE", 20, &WinAlternance::DeclarerTableAlternance},  // WinAlternance
     {"PERIODE", 76, &WinPeriode::DeclarerTablePeriode},           // WinPeriode
     {"RELATIONALTERNANCEPERIODECALENDRIER", 16,
-     &WinRelationAlternancePeriodeCalendrier::DeclarerTableRelation},  // WinRelationAlternancePeriodeCalendrier
-    {"PERIODESESSIONCONSEIL", 28, nullptr},                // WinPeriodeSessionConseil
+     &WinRelationAlternancePeriodeCalendrier::
+         DeclarerTableRelation},             // WinRelationAlternancePeriodeCalendrier
+    {"PERIODESESSIONCONSEIL", 28, nullptr},  // WinPeriodeSessionConseil
     {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},             // WinSessionConseil
     {"HORAIRESESSION", 20, nullptr},                                         // WinHoraireSession
     {"PRESIDENTCONSEIL", 40, nullptr, {{{AvantVersion(11, 0, 5, 0), 28}}}},  // WinPresidentConseil
@@ -170,20 +174,16 @@ constexpr TDeclarationTable Declarations[] = {
      nullptr,
      {{{AvantVersion(11, 0, 5, 0), 44}}}},               // WinAutreParticipantConseil
     {"INDISPONIBILITEPARTICIPANTCONSEIL", 24, nullptr},  // WinIndisponibiliteParticipantConseil
-    {"COURS",
-     104,
-     nullptr,
-     {{{AvantVersion(11), 96},
-       {AvantVersion(12), 104},
-       {AvantVersion(12, 0, 6, 0), 104}}}},   // WinCours
-    {"RELATIONCOURS", 12, nullptr},           // WinRelationCours
-    {"DISPONIBILITE", 28, nullptr},           // WinDisponibilite
-    {"CONSEILDECLASSE", 40, nullptr},         // WinConseilDeClasse
+    {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
+    {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours
+    {"DISPONIBILITE", 28, nullptr},                                        // WinDisponibilite
+    {"CONSEILDECLASSE", 40, nullptr},                                      // WinConseilDeClasse
     {"INDISPONIBILITECONSEIL", 16, nullptr},  // WinIndisponibiliteConseil
     {"CONVOCATIONCONSEIL", 16, nullptr},      // WinConvocationConseil
     {"COURSGENANTSESSION", 16, nullptr},      // WinCoursGenantSession
-    {"RELATIONCOURSRESSOURCE", 56, nullptr},  // WinRelationCoursRessource
-    {"PRECISION", 28, nullptr},               // WinPrecision
+    {"RELATIONCOURSRESSOURCE", 56,
+     &WinRelationCoursRessource::DeclarerTableRelationCoursRessource},  // WinRelationCoursRessource
+    {"PRECISION", 28, nullptr},                                         // WinPrecision
     {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
     {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
     {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},     // WinRelationClasseSessionRencontre

@@ -94,7 +94,8 @@ TDescriptionTable Description() {
   t.D.ChampsLibelle = {DecrireLibelle};
   // A deletion detaches the periods of the calendar and removes its links
   // (the links' own step).
-  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier");
+  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier")
+      .Cascade("COURS.NumeroCalendrier");
   // The check of the calendars runs in the merge's phase 0.
   t.D.ModesDeFusion = {0, 1, 3};
   t.D.FusionPhase0 = &VerifierFusionCalendriers;

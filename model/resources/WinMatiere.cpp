@@ -146,7 +146,9 @@ TDescriptionTable Description() {
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
   // The teachers whose preferred subject it is get the default subject.
-  t.Cascade("PROFESSEUR.NumeroMatierePref");
+  t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
+      .Cascade("COURS.NumeroMatiere")
+      .Cascade("PROFESSEUR.NumeroMatierePref");
   return std::move(t).Description();
 }
 

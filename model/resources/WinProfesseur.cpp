@@ -339,6 +339,7 @@ TDescriptionTable Description() {
   // services and the other tables that refer to a teacher take their steps
   // at their places as they are built.)
   t.Cascade("INFOSPROFESSEUR.NumeroProfesseur")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")

@@ -1,0 +1,908 @@
+#include "model/courses/WinCours.h"
+
+#include <utility>
+#include <vector>
+
+#include "framework/Domaine.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinMatiere.h"
+#include "store/NetBases.h"
+#include "store/Xi.h"
+
+namespace zem::WinCours {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"WinCoursEnseignementNormal", "Enseignement"},
+    {"WinCoursConseilDeClasse", "Conseil de classe"},
+};
+
+constexpr TypeDomaineHebdomadaire AnneeComplete = TypeDomaineHebdomadaire::Intervalle(1, 52);
+
+// The value names of the dump; "?" (or empty) beyond them.
+constexpr const char* NomsRaisonEchec[] = {
+    "Indéterminé", "DomaineCloturé",   "PasDePlace",           "PlageTropPetite",
+    "TropCoursMM", "TropDuréeCoursMM", "PlageAvecInterclasse", "PasDePlaceAvecPlagesLibres",
+    "PlageAvecDP", "AucuneSolution"};
+constexpr const char* NomsModeRepartition[] = {"Aucun",    "Simple",       "Alterné", "SimpleQ",
+                                               "AlternéQ", "Personnalisé", "QUnProf", "AUnProf"};
+constexpr const char* NomsEtat[] = {"EnEchec", "Imposé", "ToujoursPosé", "Posé", "NonPlacé"};
+constexpr const char* NomsParente[] = {"CoursSimple", "CoursPère", "CoursFils"};
+constexpr const char* NomsModalite[] = {"SansModalite", "Sans",    "Obligatoire",
+                                        "Facultative",  "Normale", "Extra"};
+
+template <std::size_t N>
+std::string NomDe(const char* const (&noms)[N], std::uint32_t valeur, const char* autre = "?") {
+  return valeur < N ? noms[valeur] : autre;
+}
+
+std::string NomSemaine(std::uint8_t semaine) {
+  std::string texte;
+  WinFrequence::LibelleTechniqueSemaine(semaine, texte);
+  return texte;
+}
+
+std::string NomChoixSemaine(std::uint8_t choix) {
+  switch (choix) {
+    case 0:
+      return {};
+    case 1:
+      return "S1";
+    case 2:
+      return "S2";
+    default:
+      return "H";
+  }
+}
+
+std::string TexteDomaine(const TypeDomaineHebdomadaire& d) {
+  std::string texte;
+  TMethodesDomaine::DomaineEnChaine(d, 52, texte);
+  return texte;
+}
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
+  return !(a * b).Vide();
+}
+
+TCours& Courant() { return *Unite().Tampon(); }
+
+// Whatever the layout: the group identifier counter follows the records read.
+bool ApresDecodageCours(const std::uint8_t*, TCours& c) {
+  Unite().LeverCompteur(1, c.IdentifiantCours);
+  return true;
+}
+
+// A simple or parent course is its own family head; a child's is set when
+// the parent-child links are read (after this table).
+void ApresLectureCours(const void*, void* article, std::int32_t, std::int32_t mode) {
+  if (mode != 0 || Xi::Statut != Xi::StatutInsere) return;
+  auto* c = static_cast<TCours*>(article);
+  if (c->Parente == CoursFils) return;
+  c->CoursPere = Xi::NumeroCourant(article);
+  Xi::Modifier(article);
+}
+
+// The fields every layout holds (the Ident to the date and the references).
+void ChampsCommuns(TDescripteur<TCours>& t) {
+  t.Champ(&TCours::Ident, 0)
+      .Champ(&TCours::StatutCours, 4)
+      .Champ(&TCours::ChoixSemaine, 5)
+      .Champ(&TCours::DomaineCours, 6)
+      .Champ(&TCours::DomainePotentiel, 13)
+      .Champ(&TCours::Place, 20)
+      .Champ(&TCours::Duree, 24)
+      .Champ(&TCours::LibelleCours, 28)
+      .Champ(&TCours::EnGroupe, 32)
+      .Champ(&TCours::EstAlterne, 33)
+      .Champ(&TCours::Etat, 34)
+      .Champ(&TCours::Periode, 35)
+      .Champ(&TCours::RaisonEchec, 36)
+      .Champ(&TCours::ModeRepartition, 37)
+      .Champ(&TCours::NonAssujetiDP, 38)
+      .Champ(&TCours::Parente, 39)
+      .Champ(&TCours::IdentifiantCours, 40)
+      .Champ(&TCours::ModaliteDElection, 44)
+      .Champ(&TCours::AvecInterClasse, 45)
+      .Champ(&TCours::InfosCours, 46)
+      .Champ(&TCours::DerniereModif, 48)
+      .Champ(&TCours::Fractionnable, 56)
+      .Zeros(57, 3)
+      .Champ(&TCours::Matiere, 60)
+      .Champ(&TCours::Discipline, 64)
+      .Champ(&TCours::Site, 68)
+      .Champ(&TCours::Ponderation, 72)
+      .Champ(&TCours::Alternance, 76)
+      .Champ(&TCours::Modalite, 80)
+      .Champ(&TCours::Calendrier, 84)
+      .Champ(&TCours::CoursFilsVolatiles, 88)
+      .Zeros(89, 3)
+      .Champ(&TCours::PresidentConseil, 92)
+      .ApresDecodage(&ApresDecodageCours);
+  t.DispositionCourante().ApresLectureArticle = &ApresLectureCours;
+}
+
+void EcrireCalendrier(TCours& c, std::uint32_t calendrier) { c.Calendrier = calendrier; }
+
+TDescriptionTable Description() {
+  TDescripteur<TCours> t(NomTable, CodeTable, "Cours", "Cours", "le cours");
+  t.Modificateur(ChampDomaineCours, &TCours::DomaineCours)
+      .Modificateur(ChampDomainePotentiel, &TCours::DomainePotentiel)
+      .Modificateur(ChampDuree, &TCours::Duree)
+      .Modificateur(ChampLibelleCours, &TCours::LibelleCours)
+      .Modificateur(ChampEtat, &TCours::Etat)
+      .Modificateur(ChampPeriode, &TCours::Periode)
+      .Modificateur(ChampModeRepartition, &TCours::ModeRepartition)
+      .Modificateur(ChampModaliteDElection, &TCours::ModaliteDElection)
+      .Modificateur(ChampAvecInterClasse, &TCours::AvecInterClasse)
+      .Modificateur(ChampFractionnable, &TCours::Fractionnable)
+      .Modificateur(ChampMatiere, &TCours::Matiere)
+      .Modificateur(ChampDiscipline, &TCours::Discipline)
+      .Modificateur(ChampSite, &TCours::Site)
+      .Modificateur(ChampPonderation, &TCours::Ponderation)
+      .Modificateur(ChampAlternance, &TCours::Alternance,
+                    {.Effet = [] { ActualiserAlternanceAutomatiqueCoursCourant(); }})
+      .Modificateur(ChampModalite, &TCours::Modalite)
+      .Modificateur(ChampCalendrier, &TCours::Calendrier)
+      .Modificateur(ChampCoursFilsVolatiles, &TCours::CoursFilsVolatiles)
+      .Modificateur(ChampPresidentConseil, &TCours::PresidentConseil)
+      .Modificateur(ChampStatutExportTamrel, &TCours::StatutExportTamrel)
+      .Modificateur(ChampCoEnseignement, &TCours::CoEnseignement)
+      .Modificateur(ChampPersonnaliseForce, &TCours::PersonnaliseForce);
+  const auto enseignement = [] { return Courant().StatutCours == Enseignement; };
+  // The references in the order the reader converts them.
+  t.Reference(&TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
+              {.PeutEtreVide = true, .Champ = ChampLibelleCours});
+  // A class-council session may name a subject the base no longer has.
+  t.Reference(
+      &TCours::Matiere, "NumeroMatiere", "MATIERE",
+      {.InconnueVide =
+           [](const void* a) { return static_cast<const TCours*>(a)->StatutCours != Enseignement; },
+       .Champ = ChampMatiere,
+       .Suppression = TSuppression::RetablirParDefaut,
+       .Filtre = enseignement,
+       .Utilisation = 4});
+  t.Reference(&TCours::Discipline, "NumeroDiscipline", "DISCIPLINE", {.Champ = ChampDiscipline});
+  t.Reference(&TCours::Site, "NumeroSite", "SITE", {.PeutEtreVide = true, .Champ = ChampSite});
+  t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
+              {.Champ = ChampPonderation});
+  t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",
+              {.Champ = ChampAlternance,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Filtre = enseignement});
+  t.Reference(&TCours::Modalite, "NumeroModalite", "MODALITE", {.Champ = ChampModalite});
+  t.Reference(&TCours::Calendrier, "NumeroCalendrier", "CALENDRIER",
+              {.PeutEtreVide = true,
+               .Champ = ChampCalendrier,
+               .Suppression = TSuppression::Vider,
+               .Filtre = [] {
+                 return Courant().StatutCours == Enseignement && Courant().Parente != CoursFils;
+               }});
+  t.Reference(&TCours::PresidentConseil, "NumeroPresident", "PRESIDENTCONSEIL",
+              {.PeutEtreVide = true, .Champ = ChampPresidentConseil});
+
+  t.Disposition(TailleFichier);
+  ChampsCommuns(t);
+  t.Champ(&TCours::StatutExportTamrel, 96)
+      .Champ(&TCours::CoEnseignement, 97)
+      .Champ(&TCours::PersonnaliseForce, 98)
+      .Zeros(99, 5);
+  // Older files: the fields after the co-teaching flag, then after the
+  // export status, then after the presidency, were not there yet.
+  t.Disposition(TailleAvantVersion11, AvantVersion(11));
+  ChampsCommuns(t);
+  t.Disposition(TailleFichier, AvantVersion(12));
+  ChampsCommuns(t);
+  t.Champ(&TCours::StatutExportTamrel, 96);
+  t.Disposition(TailleFichier, AvantVersion(12, 0, 6, 0));
+  ChampsCommuns(t);
+  t.Champ(&TCours::StatutExportTamrel, 96).Champ(&TCours::CoEnseignement, 97);
+
+  using Comparai::ComparaisonBooleensInverses, Comparai::ComparaisonCaracteres,
+      Comparai::ComparaisonCardinaux, Comparai::ComparaisonEntiers;
+  t.Index(IndexPlacement, false)
+      .Segment(&TCours::StatutCours, ComparaisonCaracteres)
+      .Segment(&TCours::DansDomaine, ComparaisonBooleensInverses)
+      .Segment(&TCours::EstExtrait, ComparaisonBooleensInverses)
+      .Segment(&TCours::Etat, ComparaisonCaracteres)
+      .Segment(&TCours::NonUrgence, ComparaisonEntiers)
+      .Segment(&TCours::Parente, ComparaisonCaracteres);
+  t.Index(IndexMatiere, false).Segment(&TCours::Matiere, ComparaisonCardinaux);
+  t.Index(IndexTri, false)
+      .Segment(&TCours::StatutCours, ComparaisonCaracteres)
+      .Segment(&TCours::DansDomaine, ComparaisonBooleensInverses)
+      .Segment(&TCours::EstExtrait, ComparaisonBooleensInverses)
+      .Segment(&TCours::ValeurTri1, ComparaisonEntiers)
+      .Segment(&TCours::ValeurTri2, ComparaisonEntiers)
+      .Segment(&TCours::CoursPere, ComparaisonCardinaux)
+      .Segment(&TCours::Parente, ComparaisonCaracteres);
+  t.Index(IndexLienGEP, false).Segment(&TCours::LienGEP, ComparaisonCardinaux);
+  t.Index(IndexFamilles, false)
+      .Segment(&TCours::StatutCours, ComparaisonCaracteres)
+      .Segment(&TCours::Parente, ComparaisonCaracteres)
+      .Segment(&TCours::CoursPere, ComparaisonCardinaux);
+  t.Index(IndexEchecs, false)
+      .Segment(&TCours::StatutCours, ComparaisonCaracteres)
+      .Segment(&TCours::Parente, ComparaisonCaracteres)
+      .Segment(&TCours::DansDomaine, ComparaisonBooleensInverses)
+      .Segment(&TCours::EstExtrait, ComparaisonBooleensInverses)
+      .Segment(&TCours::Etat, ComparaisonCaracteres)
+      .Segment(&TCours::RaisonEchec, ComparaisonCaracteres);
+  t.Index(IndexTriSeul, false)
+      .Segment(&TCours::ValeurTri1, ComparaisonEntiers)
+      .Segment(&TCours::ValeurTri2, ComparaisonEntiers)
+      .Segment(&TCours::CoursPere, ComparaisonCardinaux)
+      .Segment(&TCours::Parente, ComparaisonCaracteres);
+  t.Index(IndexIdentifiant, false).Segment(&TCours::IdentifiantCours, ComparaisonCardinaux);
+  t.Index(IndexPresident, false)
+      .Segment(&TCours::PresidentConseil, ComparaisonCardinaux)
+      .Segment(&TCours::Matiere, ComparaisonCardinaux);
+
+  // The dump: the fields by their numbers.
+  t.DecrireTexte(3, "StatutCours",
+                 [](const TCours& c) {
+                   return c.StatutCours == Enseignement
+                              ? Traduction::Traduire("WinCoursEnseignementNormal")
+                          : c.StatutCours == ConseilDeClasse
+                              ? Traduction::Traduire("WinCoursConseilDeClasse")
+                              : std::string();
+                 })
+      .Decrire(4, "DansDomaine", &TCours::DansDomaine)
+      .DecrireTexte(5, "ChoixSemaine",
+                    [](const TCours& c) { return NomChoixSemaine(c.ChoixSemaine); })
+      .DecrireTexte(6, "DomaineCours", [](const TCours& c) { return TexteDomaine(c.DomaineCours); })
+      .DecrireTexte(7, "DomainePotentiel",
+                    [](const TCours& c) { return TexteDomaine(c.DomainePotentiel); })
+      .DecrireTexte(8, "DomaineMeilleurePlace",
+                    [](const TCours& c) { return TexteDomaine(c.DomaineMeilleurePlace); })
+      .Decrire(9, "ValeurTri1", &TCours::ValeurTri1)
+      .Decrire(10, "ValeurTri2", &TCours::ValeurTri2)
+      .Decrire(11, "CoursDeposePar", &TCours::CoursDeposePar)
+      .Decrire(12, "NonUrgence", &TCours::NonUrgence)
+      .Decrire(13, "MeilleurePlace", &TCours::MeilleurePlace)
+      .Decrire(14, "Place", &TCours::Place)
+      .Decrire(15, "AnciennePlace", &TCours::AnciennePlace)
+      .Decrire(16, "NbPlacesPossibles", &TCours::NbPlacesPossibles)
+      .Decrire(17, "Duree", &TCours::Duree)
+      .Decrire(18, "LibelleCours", &TCours::LibelleCours)
+      .Decrire(19, "EnGroupe", &TCours::EnGroupe)
+      .Decrire(20, "EstAlterne", &TCours::EstAlterne)
+      .Decrire(21, "EstExtrait", &TCours::EstExtrait)
+      .DecrireTexte(22, "Etat", [](const TCours& c) { return NomDe(NomsEtat, c.Etat); })
+      .DecrireTexte(23, "AncienEtat", [](const TCours& c) { return NomDe(NomsEtat, c.AncienEtat); })
+      .DecrireTexte(24, "Familles", [](const TCours&) { return std::string(); })
+      .DecrireTexte(25, "MeilleureSemaine",
+                    [](const TCours& c) { return NomSemaine(c.MeilleureSemaine); })
+      .DecrireTexte(26, "Periode", [](const TCours& c) { return NomSemaine(c.Periode); })
+      .DecrireTexte(27, "AnciennePeriode",
+                    [](const TCours& c) { return NomSemaine(c.AnciennePeriode); })
+      .Decrire(28, "ValeurMeilleurePlace", &TCours::ValeurMeilleurePlace)
+      .DecrireTexte(29, "RaisonEchec",
+                    [](const TCours& c) { return NomDe(NomsRaisonEchec, c.RaisonEchec); })
+      .DecrireTexte(30, "ModeRepartition",
+                    [](const TCours& c) { return NomDe(NomsModeRepartition, c.ModeRepartition); })
+      .Decrire(31, "NonAssujetiDP", &TCours::NonAssujetiDP)
+      .DecrireTexte(32, "Parente", [](const TCours& c) { return NomDe(NomsParente, c.Parente); })
+      .Decrire(33, "CoursPere", &TCours::CoursPere)
+      .Decrire(34, "IdentifiantCours", &TCours::IdentifiantCours)
+      .DecrireTexte(35, "ModaliteDElection",
+                    [](const TCours& c) { return NomDe(NomsModalite, c.ModaliteDElection); })
+      .Decrire(36, "AvecInterClasse", &TCours::AvecInterClasse)
+      .DecrireTexte(37, "InfosCours", [](const TCours&) { return std::string(); })
+      .DecrireTexte(38, "DerniereModif",
+                    [](const TCours& c) {
+                      return c.DerniereModif == 0 ? std::string()
+                                                  : FormatDateTime("dd/mm/yyyy", c.DerniereModif);
+                    })
+      .Decrire(39, "Fractionnable", &TCours::Fractionnable)
+      .Decrire(40, "Matiere", &TCours::Matiere)
+      .Decrire(41, "Discipline", &TCours::Discipline)
+      .Decrire(42, "Site", &TCours::Site)
+      .Decrire(43, "Ponderation", &TCours::Ponderation)
+      .Decrire(44, "Alternance", &TCours::Alternance)
+      .Decrire(45, "Modalite", &TCours::Modalite)
+      .Decrire(46, "Calendrier", &TCours::Calendrier)
+      .Decrire(47, "AlternanceAutomatique", &TCours::AlternanceAutomatique)
+      .Decrire(48, "CoursFilsVolatiles", &TCours::CoursFilsVolatiles)
+      .Decrire(49, "PresidentConseil", &TCours::PresidentConseil)
+      .Decrire(50, "CoEnseignement", &TCours::CoEnseignement)
+      .Decrire(51, "PersonnaliseForce", &TCours::PersonnaliseForce);
+  t.D.ChampsIdentification = {0};
+  t.D.ChampsLibelle = {0};
+  t.D.CompteursSupplementaires = 1;
+  t.D.ChampExtraction = static_cast<std::int32_t>(OctetsFichier::Decalage(&TCours::EstExtrait));
+  t.D.Initialiser = [](void* article) {
+    auto* c = static_cast<TCours*>(article);
+    c->LibelleCours = UniteTable::NumeroParDefautDe("LIBELLECOURS");
+    c->Matiere = UniteTable::NumeroParDefautDe("MATIERE");
+    c->Discipline = UniteTable::NumeroParDefautDe("DISCIPLINE");
+    c->Ponderation = UniteTable::NumeroParDefautDe("PONDERATION");
+    c->Alternance = UniteTable::NumeroParDefautDe(WinAlternance::NomTable);
+    c->Modalite = UniteTable::NumeroParDefautDe("MODALITE");
+    c->PresidentConseil = UniteTable::NumeroParDefautDe("PRESIDENTCONSEIL");
+  };
+  // A course takes its links, then its place among the parent-child links:
+  // a child its link (it becomes a simple course's), a parent each child.
+  t.Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
+      .Cascade("RELATIONCOURS.NumeroCoursFils")
+      .Cascade("RELATIONCOURS.NumeroCoursPere");
+  return std::move(t).Description();
+}
+
+}  // namespace
+
+TTableDe<TCours>& Unite() {
+  static TTableDe<TCours> unite(Description());
+  return unite;
+}
+
+bool FixerDerniersIdentsCours(std::uint32_t ident, std::uint32_t identifiantCours) {
+  Unite().FixerDernierIdent(ident);
+  Unite().FixerCompteur(1, identifiantCours);
+  return true;
+}
+
+bool DerniersIdentsCours(std::uint32_t& ident, std::uint32_t& identifiantCours) {
+  Unite().LireDernierIdent(ident);
+  identifiantCours = Unite().Compteur(1);
+  return true;
+}
+
+std::uint32_t DernierIdentifiantCours() { return Unite().Compteur(1); }
+
+void NouvelIdentifiantCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return;
+  const std::uint32_t identifiant = Unite().Compteur(1) + 1;
+  Unite().FixerCompteur(1, identifiant);
+  Courant().IdentifiantCours = identifiant;
+  Xi::Modifier(Unite().Handle());
+}
+
+bool ModifierDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines) {
+  return Unite().Modifier(ChampDomaineCours, semaines);
+}
+
+bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaines) {
+  return Unite().Modifier(ChampDomainePotentiel, semaines);
+}
+
+bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
+  if (Unite().NumeroCourant() == 0) return false;
+  // A child's calendar is its parent's: the change is made there.
+  if (Courant().Parente == CoursFils) {
+    const std::uint32_t pere = Courant().CoursPere;
+    return Unite().AppliquerA(pere,
+                              [calendrier] { return ModifierCalendrierCoursCourant(calendrier); });
+  }
+  const bool ok = Unite().ModifierCourant(
+      ChampCalendrier,
+      [calendrier](const void* a) {
+        return static_cast<const TCours*>(a)->StatutCours == Enseignement &&
+               (calendrier == 0 || WinCalendrier::ExisteCalendrier(calendrier));
+      },
+      [calendrier](void* a) { EcrireCalendrier(*static_cast<TCours*>(a), calendrier); });
+  if (ok && Courant().Parente == CoursPereDeFils) {
+    ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [calendrier] {
+      Courant().Calendrier = calendrier;
+      if (Xi::Modifier(Unite().Handle()))
+        if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
+      return false;
+    });
+  }
+  return ok;
+}
+
+bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation) {
+  if (!WinMatiere::ExisteMatiere(matiere)) return false;
+  return Unite().Creer([&](void* article) {
+    auto* c = static_cast<TCours*>(article);
+    c->StatutCours = statut;
+    c->Matiere = matiere;
+    c->Ponderation = ponderation;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Placement state and weeks
+
+std::int32_t PlaceNonPlace() { return WinPreference::InfosBase(0).PlacesParSemaine; }
+
+bool EstPlace(std::uint8_t etat) { return static_cast<std::uint8_t>(etat - 1) < 3; }
+
+std::int32_t PlaceCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  std::int32_t place = Courant().Place;
+  if (Courant().Parente == CoursFils) {
+    const std::uint32_t pere = Courant().CoursPere;
+    if (pere != Unite().NumeroCourant()) place += Unite().Valeur(pere, &TCours::Place);
+  }
+  const std::int32_t p = WinPreference::InfosBaseCourante().PlacesParSemaine;
+  if (Courant().StatutCours == Enseignement &&
+      static_cast<std::uint32_t>(p) < static_cast<std::uint32_t>(place))
+    place = p;
+  return place;
+}
+
+std::uint32_t RangCalendrierCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const std::uint32_t rang = WinCalendrier::RangCalendrier(Courant().Calendrier);
+  return rang > 2 ? 0 : rang;
+}
+
+std::uint32_t RangCalendrierCours(std::uint32_t numero) {
+  std::uint32_t rang = 0;
+  Unite().AppliquerA(numero, [&] {
+    rang = RangCalendrierCoursCourant();
+    return true;
+  });
+  return rang;
+}
+
+TypeDomaineHebdomadaire SemainesOuvertesCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return {};
+  return Courant().DomainePotentiel * WinDomaine::DomainesCourants[RangCalendrierCoursCourant()];
+}
+
+TypeDomaineHebdomadaire SemainesOuvertesCours(std::uint32_t numero) {
+  TypeDomaineHebdomadaire s;
+  Unite().AppliquerA(numero, [&] {
+    s = SemainesOuvertesCoursCourant();
+    return true;
+  });
+  return s;
+}
+
+TypeDomaineHebdomadaire SemainesPeriodesCoursCourant(const TypeDomaineHebdomadaire& w,
+                                                     bool restreindre, bool sansCloturees) {
+  if (Unite().NumeroCourant() == 0) return {};
+  const TCours& c = Courant();
+  TypeDomaineHebdomadaire s =
+      (c.Fractionnable || !restreindre) ? c.DomainePotentiel * w : c.DomainePotentiel;
+  if (sansCloturees) s -= WinDomaine::SemainesCloturees[RangCalendrierCoursCourant()];
+  return WinPeriode::SemainesDesPeriodesRencontrees(s, c.Calendrier);
+}
+
+TypeDomaineHebdomadaire SemainesPeriodesCours(std::uint32_t numero,
+                                              const TypeDomaineHebdomadaire& w, bool restreindre,
+                                              bool sansCloturees) {
+  TypeDomaineHebdomadaire s;
+  Unite().AppliquerA(numero, [&] {
+    s = SemainesPeriodesCoursCourant(w, restreindre, sansCloturees);
+    return true;
+  });
+  return s;
+}
+
+bool PeriodeDansCalendrierCoursCourant(std::uint32_t periode) {
+  return Unite().NumeroCourant() != 0 &&
+         WinPeriode::PeriodeDansCalendrier(periode, Courant().Calendrier);
+}
+
+int NombreSemainesPotentiellesCoursCourant(const TypeDomaineHebdomadaire& w) {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const int n = WinDomaine::NombreDeSemainesOuvrees(Courant().DomainePotentiel * w);
+  return Courant().Periode == WinFrequence::SemaineAB ? n : (n + 1) / 2;
+}
+
+int NombreSemainesCoursCourant(const TypeDomaineHebdomadaire& w) {
+  if (Unite().NumeroCourant() == 0) return 0;
+  if (EstPlace(Courant().Etat))
+    return WinDomaine::NombreDeSemainesOuvrees(Courant().DomaineCours * w);
+  return NombreSemainesPotentiellesCoursCourant(w);
+}
+
+bool SemainesClotureesCoursCourant() {
+  if (Unite().NumeroCourant() == 0 || Courant().StatutCours != Enseignement) return false;
+  const std::uint32_t rang = WinCalendrier::RangCalendrier(Courant().Calendrier);
+  return rang < WinDomaine::SemainesCloturees.size() && !WinDomaine::SemainesCloturees[rang].Vide();
+}
+
+bool DomaineHorsSemaineCoursCourant(std::uint8_t semaine) {
+  if (Unite().NumeroCourant() == 0 || Courant().StatutCours != Enseignement) return false;
+  TypeDomaineHebdomadaire base;
+  WinFrequence::DomaineDeSemaine(
+      WinFrequence::ChoixFrequenceDeSemaine(semaine) == 0 ? WinFrequence::SemaineAB : semaine,
+      base);
+  return !Rencontre(Courant().DomainePotentiel, base);
+}
+
+bool DomaineHorsSemainesCoursCourant(const TypeDomaineHebdomadaire* semaines) {
+  if (Unite().NumeroCourant() == 0 || Courant().StatutCours != Enseignement) return false;
+  const std::uint8_t periode = Courant().Periode;
+  TypeDomaineHebdomadaire base;
+  WinFrequence::DomaineDeSemaine(
+      WinFrequence::ChoixFrequenceDeSemaine(periode) == 0 ? WinFrequence::SemaineAB : periode,
+      base);
+  const TypeDomaineHebdomadaire d =
+      semaines ? Courant().DomainePotentiel * *semaines : Courant().DomainePotentiel;
+  return !Rencontre(d, base);
+}
+
+bool EstCoursFils(std::uint32_t numero) {
+  return Unite().Valeur(numero, &TCours::Parente) == CoursFils;
+}
+
+std::uint8_t SemaineCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TCours& c = Courant();
+  const std::uint8_t k = c.Periode;
+  if (c.Parente != CoursFils || EstPlace(c.Etat) || k == WinFrequence::SemaineAB) return k;
+  const std::uint32_t pere = c.CoursPere;
+  if (!ExisteCours(pere)) return WinFrequence::SemaineQ;
+  return Unite().Valeur(pere, &TCours::Periode) == WinFrequence::SemaineAB ? k
+                                                                           : WinFrequence::SemaineQ;
+}
+
+std::string TexteSemaineCoursCourant(bool& accord) {
+  accord = false;
+  if (Unite().NumeroCourant() == 0) return {};
+  const std::uint8_t k = SemaineCoursCourant();
+  const std::uint8_t choix = Courant().ChoixSemaine;
+  const std::string libelle =
+      k < WinFrequence::LibellesSemaine.size() ? WinFrequence::LibellesSemaine[k] : std::string();
+  if (Courant().Place < WinPreference::InfosBaseCourante().PlacesParSemaine) {
+    accord =
+        (choix == 1 && k == WinFrequence::SemaineA) || (choix == 2 && k == WinFrequence::SemaineB);
+    return libelle;
+  }
+  accord = (choix == 1 || choix == 2) && k != WinFrequence::SemaineAB;
+  return choix == 1 ? "Q1" : choix == 2 ? "Q2" : libelle;
+}
+
+std::uint32_t AlternanceAutomatiqueCoursCourant() {
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  if (Unite().NumeroCourant() == 0) return parDefaut;
+  const TCours c = Courant();
+  const std::uint8_t k = SemaineCoursCourant();
+  if (!(c.DomainePotentiel == AnneeComplete) && k != WinFrequence::SemaineAB) return parDefaut;
+  // The frequency choices wanted, as the bits of ChoixFrequence.
+  std::uint8_t voulu = 0;
+  if (EstPlace(c.Etat) || k == WinFrequence::SemaineAB) {
+    voulu = static_cast<std::uint8_t>(1u << WinFrequence::ChoixFrequenceDeSemaine(k));
+  } else {
+    if (k == WinFrequence::SemaineA || (k == WinFrequence::SemaineQ && (c.ChoixSemaine & 1)))
+      voulu |= WinAlternance::PremiereSemaine;
+    if (k == WinFrequence::SemaineB || (k == WinFrequence::SemaineQ && (c.ChoixSemaine & 2)))
+      voulu |= WinAlternance::SecondeSemaine;
+  }
+  const auto bits = [](std::uint8_t e) {
+    std::uint32_t n = 0;
+    for (int b = 0; b < 3; ++b) n += (e >> b) & 1u;
+    return n;
+  };
+  std::uint32_t resultat = parDefaut;
+  std::uint32_t meilleurCompte = 0, meilleurTotal = 0xFFFFFFFE;
+  TTableDe<TAlternance>& alternances = WinAlternance::Unite();
+  TGardePosition garde(alternances);
+  TAlternance* a = alternances.Tampon();
+  if (!a) return parDefaut;
+  alternances.Initialiser(a);
+  a->DomaineAlternance = c.DomainePotentiel;
+  void* h = alternances.Handle();
+  Xi::Chercher(h, WinAlternance::IndexDomaine);
+  // The alternations of the course's weeks, in the order of their codes.
+  while (Xi::Statut > 0 && a->DomaineAlternance == c.DomainePotentiel) {
+    const std::uint32_t numero = alternances.NumeroCourant();
+    const std::uint8_t choix = a->ChoixFrequence;
+    if (LiensPeriodes::NombreDeLiens({.Alternance = numero, .Calendrier = c.Calendrier}) > 0) {
+      if (choix == voulu) {
+        resultat = numero;
+        break;
+      }
+      const std::uint32_t total = bits(choix);
+      const std::uint32_t compte = bits(static_cast<std::uint8_t>(choix & voulu));
+      if (compte > meilleurCompte || (compte == meilleurCompte && total < meilleurTotal)) {
+        meilleurCompte = compte;
+        meilleurTotal = total;
+        if (compte != 0) resultat = numero;
+      }
+    }
+    Xi::Suivant(h, WinAlternance::IndexDomaine);
+  }
+  return resultat;
+}
+
+std::uint32_t AlternanceAutomatiqueCours(std::uint32_t numero) {
+  std::uint32_t a = WinAlternance::NumeroAlternanceParDefaut();
+  Unite().AppliquerA(numero, [&] {
+    a = AlternanceAutomatiqueCoursCourant();
+    return true;
+  });
+  return a;
+}
+
+bool EstAlternanceAutomatiqueCoursCourant() {
+  return Unite().NumeroCourant() != 0 && Courant().StatutCours == Enseignement &&
+         Courant().Alternance == AlternanceAutomatiqueCoursCourant();
+}
+
+void ActualiserAlternanceAutomatiqueCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return;
+  Courant().AlternanceAutomatique = EstAlternanceAutomatiqueCoursCourant();
+  Xi::Modifier(Unite().Handle());
+}
+
+void ActualiserAlternancesAutomatiques() {
+  Unite().Parcourir(0, [] {
+    ActualiserAlternanceAutomatiqueCoursCourant();
+    return false;
+  });
+}
+
+void AppliquerAlternancesAutomatiques(const TypeDomaineHebdomadaire& w, std::uint32_t calendrier,
+                                      bool seulementAutomatiques) {
+  Unite().Parcourir(0, [&] {
+    const TCours& c = Courant();
+    if (c.StatutCours == Enseignement && c.Calendrier == calendrier &&
+        Rencontre(c.DomainePotentiel, w) && (!seulementAutomatiques || c.AlternanceAutomatique))
+      ModifierAlternanceCoursCourant(AlternanceAutomatiqueCoursCourant());
+    return false;
+  });
+}
+
+bool ParcourirCoursFilsParIndex(std::uint32_t pere, const std::function<bool()>& action) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  TGardePosition garde(Unite());
+  // The children are collected first: an action may change their keys.
+  std::vector<std::uint32_t> fils;
+  TCours* c = Unite().Tampon();
+  Unite().Initialiser(c);
+  c->StatutCours = Enseignement;
+  c->Parente = CoursFils;
+  c->CoursPere = pere;
+  Xi::Chercher(h, IndexFamilles);
+  while (Xi::Statut > 0 && c->StatutCours == Enseignement && c->Parente == CoursFils &&
+         c->CoursPere == pere) {
+    fils.push_back(Unite().NumeroCourant());
+    Xi::Suivant(h, IndexFamilles);
+  }
+  for (const std::uint32_t f : fils)
+    if (Unite().AllerA(f) && Courant().Parente == CoursFils && Courant().CoursPere == pere &&
+        action())
+      return true;
+  return false;
+}
+
+namespace {
+
+// A change of the current course written and reported, the base marked modified.
+void Reecrire() {
+  NetBases::DebutModification(1, 1);
+  if (Xi::Modifier(Unite().Handle())) {
+    if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
+    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  }
+  NetBases::FinModification(0);
+}
+
+}  // namespace
+
+void DetacherCoursFilsCourant() {
+  if (Unite().NumeroCourant() == 0 || Courant().Parente != CoursFils) return;
+  const std::int32_t place = Courant().Place;
+  const std::uint32_t pere = Courant().CoursPere;
+  // The absolute place, unclamped: the child keeps where it stands.
+  const std::int32_t placePere =
+      pere != Unite().NumeroCourant() ? Unite().Valeur(pere, &TCours::Place) : 0;
+  Courant().Place = place + placePere;
+  Courant().CoursPere = Unite().NumeroCourant();
+  Courant().Parente = CoursSimple;
+  Reecrire();
+}
+
+void DetacherCoursFils(std::uint32_t numero) {
+  Unite().AppliquerA(numero, [] {
+    DetacherCoursFilsCourant();
+    return true;
+  });
+}
+
+void ActualiserParenteCoursCourant() {
+  if (Unite().NumeroCourant() == 0 || Courant().Parente != CoursPereDeFils) return;
+  const std::uint32_t pere = Unite().NumeroCourant();
+  if (ParcourirCoursFilsParIndex(pere, [] { return true; })) return;
+  Unite().AllerA(pere);
+  Courant().Parente = CoursSimple;
+  Reecrire();
+}
+
+void ActualiserParenteCours(std::uint32_t numero) {
+  Unite().AppliquerA(numero, [] {
+    ActualiserParenteCoursCourant();
+    return true;
+  });
+}
+
+void FixerCoursPere(std::uint32_t numero, std::uint32_t pere) {
+  Unite().AppliquerA(numero, [pere] {
+    Courant().CoursPere = pere;
+    Xi::Modifier(Unite().Handle());
+    return true;
+  });
+}
+
+void PropagerExtractionAuxCoursFils(bool v) {
+  TGardePosition garde(Unite());
+  std::vector<std::uint32_t> peres;
+  Unite().Parcourir(IndexFamilles, [&] {
+    if (Courant().StatutCours == Enseignement && Courant().Parente == CoursPereDeFils)
+      peres.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t pere : peres) {
+    const bool extrait = Unite().Valeur(pere, &TCours::EstExtrait);
+    ParcourirCoursFilsParIndex(pere, [&] {
+      Courant().EstExtrait = extrait && v;
+      Xi::Modifier(Unite().Handle());
+      return false;
+    });
+  }
+}
+
+bool EstCoEnseignementCoursCourant() {
+  if (Unite().NumeroCourant() == 0) return false;
+  const TCours& c = Courant();
+  return c.StatutCours == Enseignement && c.Parente == CoursSimple && c.CoEnseignement;
+}
+
+bool EstCoEnseignementCours(std::uint32_t numero) {
+  bool resultat = false;
+  Unite().AppliquerA(numero, [&] {
+    resultat = EstCoEnseignementCoursCourant();
+    return true;
+  });
+  return resultat;
+}
+
+namespace {
+
+// The course's family, as the family tests take it: a child stands for its
+// parent; a parent's children are tested before it. True at the first course
+// the test answers true for; position kept.
+bool TesterFamille(const std::function<bool()>& test) {
+  TGardePosition garde(Unite());
+  std::uint32_t tete = Unite().NumeroCourant();
+  if (Courant().Parente == CoursFils) tete = Courant().CoursPere;
+  if (!Unite().AllerA(tete)) return false;
+  if (Courant().Parente == CoursPereDeFils && ParcourirCoursFilsParIndex(tete, test)) return true;
+  return Unite().AllerA(tete) && test();
+}
+
+}  // namespace
+
+std::uint8_t DiagnosticCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w) {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TCours c = Courant();
+  std::uint8_t d = 0;
+  if (c.StatutCours == ConseilDeClasse) d |= 0x40;
+  const std::uint32_t professeurs = Services.NombreRessourcesDeGenreCoursCourant
+                                        ? Services.NombreRessourcesDeGenreCoursCourant(0, w)
+                                        : 0;
+  if (professeurs != 2) d |= 0x01;
+  if (c.Parente == CoursPereDeFils) d |= 0x02;
+  if (c.Parente == CoursFils) d |= 0x04;
+  if (c.ModeRepartition != 0) d |= 0x08;
+  if (Services.RelationPartielle && TesterFamille([&w] {
+        return w.Inclus(Courant().DomainePotentiel) && Services.RelationPartielle(w, false);
+      }))
+    d |= 0x10;
+  if ((Services.AvecPrecisions && Services.AvecPrecisions()) ||
+      (Services.RelationAvecValeursPropres && Services.RelationAvecValeursPropres()))
+    d |= 0x20;
+  return d;
+}
+
+bool PeutEtreCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w, std::uint8_t& drapeaux) {
+  drapeaux = DiagnosticCoEnseignementCoursCourant(w);
+  return (drapeaux & 0x57) == 0;
+}
+
+bool EstCompatibleCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w) {
+  return DiagnosticCoEnseignementCoursCourant(w) == 0;
+}
+
+bool CoursHorsPeriodesEntieresCoursCourant(std::uint32_t calendrier) {
+  if (Unite().NumeroCourant() == 0) return false;
+  return TesterFamille([calendrier] {
+    const TCours& c = Courant();
+    if (c.StatutCours != Enseignement) return false;
+    if (calendrier == 0 ? !(c.DomainePotentiel == AnneeComplete)
+                        : !(c.DomainePotentiel == WinPeriode::SemainesDesPeriodesRencontrees(
+                                                      c.DomainePotentiel, calendrier)))
+      return true;
+    return Services.RelationHorsPeriodes && Services.RelationHorsPeriodes(calendrier);
+  });
+}
+
+bool CoursEnPeriodesEntieresCoursCourant(std::uint32_t calendrier) {
+  if (Unite().NumeroCourant() == 0) return false;
+  if (Courant().StatutCours == ConseilDeClasse) return true;
+  if (Courant().Parente == CoursFils && !ExisteCours(Courant().CoursPere)) return false;
+  return !CoursHorsPeriodesEntieresCoursCourant(calendrier);
+}
+
+namespace {
+
+// The smallest and the greatest number of links of some genres per period
+// of the course's calendar that its weeks meet (the smallest 0xFFFFFFFF and
+// the greatest 0 when no period is met).
+struct TExtremes {
+  std::uint32_t Min = 0xFFFFFFFF;
+  std::uint32_t Max = 0;
+};
+
+TExtremes LiensParPeriode(std::initializer_list<std::uint8_t> genres) {
+  TExtremes e;
+  if (!Services.NombreRessourcesDeGenreCoursCourant) return e;
+  const TCours c = Courant();
+  const std::uint32_t cours = Unite().NumeroCourant();
+  for (const std::uint32_t periode : LiensPeriodes::PeriodesDuCalendrier(c.Calendrier)) {
+    const TypeDomaineHebdomadaire semaines = LiensPeriodes::SemainesDeLaPeriode(periode);
+    if (!Rencontre(semaines, c.DomainePotentiel)) continue;
+    std::uint32_t n = 0;
+    Unite().AllerA(cours);
+    for (const std::uint8_t g : genres)
+      n += Services.NombreRessourcesDeGenreCoursCourant(g, semaines);
+    if (n < e.Min) e.Min = n;
+    if (n > e.Max) e.Max = n;
+  }
+  Unite().AllerA(cours);
+  return e;
+}
+
+}  // namespace
+
+std::uint16_t AnomaliesCoursCourant() {
+  if (Unite().NumeroCourant() == 0 || Courant().StatutCours != Enseignement) return 0;
+  const TCours c = Courant();
+  std::uint16_t a = 0;
+  if (!EstPlace(c.Etat)) a |= c.StatutExportTamrel == 0 ? 0x10 : 0x20;
+  const TExtremes classes = LiensParPeriode({2, 3});
+  const TExtremes parties = LiensParPeriode({3});
+  const TExtremes professeurs = LiensParPeriode({0});
+  if (classes.Max == 0)
+    a |= 0x40;
+  else if (classes.Min == 0)
+    a |= 0x80;
+  if (professeurs.Max == 0)
+    a |= 0x100;
+  else if (professeurs.Min == 0)
+    a |= 0x200;
+  if (!c.CoEnseignement && c.ModeRepartition == 0 && professeurs.Max >= 2)
+    a |= professeurs.Min >= 2 ? 0x01 : 0x02;
+  if (Services.RepartitionIncompatible && Services.RepartitionIncompatible())
+    a |= c.Parente == CoursPereDeFils ? 0x04 : 0x08;
+  const std::uint32_t calendrier = c.DomainePotentiel == AnneeComplete ? 0 : c.Calendrier;
+  if (CoursHorsPeriodesEntieresCoursCourant(calendrier)) a |= 0x400;
+  if (c.ModeRepartition == 0 &&
+      ((Services.ProfesseursDisjoints && Services.ProfesseursDisjoints(AnneeComplete)) ||
+       c.CoEnseignement) &&
+      (classes.Max > 1 || parties.Max <= 1) && Services.ClassesHorsGroupeUnique &&
+      Services.ClassesHorsGroupeUnique())
+    a |= 0x800;
+  if (c.Parente == CoursSimple && c.ModeRepartition != 0) a |= 0x1000;
+  if (c.Parente == CoursPereDeFils) a |= 0x2000;
+  return a;
+}
+
+bool EstCoursEnAnomalieCoursCourant() { return (AnomaliesCoursCourant() & 0x16D) != 0; }
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Unite().Reinitialiser();
+  Services = {};
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinCours

@@ -1,0 +1,297 @@
+#pragma once
+// The courses (table COURS): every course of a base, a teaching course (a
+// weekly lesson of a subject) or a class-council session. A course holds
+// what the user sets (subject, discipline, label, duration, weeks, calendar,
+// alternation, weighting, modality, site, co-teaching, export status), the
+// stored result of the placement (place in the week grid, state, week kind,
+// failure reason) and working values that are never stored (sort keys, best
+// place found, extraction flags, the parent of a child course). Who takes
+// part in a course is not here: the links of RELATIONCOURSRESSOURCE say it.
+//
+// A course is simple, a parent of child courses, or a child. A child's Place
+// counts from its parent's; CoursPere is the parent's number for a child and
+// the course's own number otherwise (RELATIONCOURS keeps the links and
+// CoursPere mirrors them).
+//
+// The header of the table keeps two counters: the last Ident and the last
+// IdentifiantCours (the group identifier shared by courses made from one
+// another).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
+#include "model/UniteTable.h"
+
+namespace zem {
+
+struct TCours {
+  std::int32_t Position;
+  std::uint32_t Ident;
+  std::uint8_t StatutCours;   // 0 teaching course, 1 class-council session
+  bool DansDomaine;           // meets the displayed period
+  std::uint8_t ChoixSemaine;  // bit 0 "S1", bit 1 "S2"
+  TypeDomaineHebdomadaire DomaineCours;
+  TypeDomaineHebdomadaire DomainePotentiel;
+  TypeDomaineHebdomadaire DomaineMeilleurePlace;
+  std::int32_t ValeurTri1;
+  std::int32_t ValeurTri2;
+  std::uint32_t CoursDeposePar;
+  std::int32_t NonUrgence;
+  std::int32_t MeilleurePlace;
+  std::int32_t Place;
+  std::int32_t AnciennePlace;
+  std::int32_t NbPlacesPossibles;
+  std::int32_t Duree;
+  std::uint32_t LibelleCours;
+  bool EnGroupe;
+  bool EstAlterne;
+  bool EstExtrait;
+  std::uint8_t Etat;
+  std::uint8_t AncienEtat;
+  std::uint8_t Familles;
+  std::uint8_t MeilleureSemaine;
+  std::uint8_t Periode;  // week kind (WinFrequence)
+  std::uint8_t AnciennePeriode;
+  std::int32_t ValeurMeilleurePlace;
+  std::uint8_t RaisonEchec;
+  std::uint32_t LienGEP;
+  std::uint8_t ModeRepartition;
+  bool NonAssujetiDP;
+  std::uint8_t Parente;  // 0 simple, 1 parent, 2 child
+  std::uint32_t CoursPere;
+  std::uint32_t IdentifiantCours;
+  std::uint8_t ModaliteDElection;
+  bool AvecInterClasse;
+  std::uint16_t InfosCours;
+  TDateTime DerniereModif;
+  bool Fractionnable;
+  std::uint32_t Matiere;
+  std::uint32_t Discipline;
+  std::uint32_t Site;
+  std::uint32_t Ponderation;
+  std::uint32_t Alternance;
+  std::uint32_t Modalite;
+  std::uint32_t Calendrier;
+  bool AlternanceAutomatique;
+  bool CoursFilsVolatiles;
+  std::uint32_t PresidentConseil;
+  std::uint8_t StatutExportTamrel;  // 0 by service, 1 by timetable, 2 not exported
+  bool CoEnseignement;
+  bool PersonnaliseForce;
+};
+
+namespace WinCours {
+
+inline constexpr const char* NomTable = "COURS";
+inline constexpr std::uint8_t CodeTable = 0x68;
+inline constexpr std::uint32_t TailleFichier = 104;
+inline constexpr std::uint32_t TailleAvantVersion11 = 96;
+
+// Indexes (1 Ident and 2 Position are the frame's).
+inline constexpr std::uint32_t IndexPlacement = 3;  // status, period, extraction, state, urgency
+inline constexpr std::uint32_t IndexMatiere = 4;
+inline constexpr std::uint32_t IndexTri = 5;
+inline constexpr std::uint32_t IndexLienGEP = 6;
+inline constexpr std::uint32_t IndexFamilles = 7;  // status, Parente, CoursPere
+inline constexpr std::uint32_t IndexEchecs = 8;
+inline constexpr std::uint32_t IndexTriSeul = 9;
+inline constexpr std::uint32_t IndexIdentifiant = 10;
+inline constexpr std::uint32_t IndexPresident = 11;
+
+// StatutCours.
+inline constexpr std::uint8_t Enseignement = 0;
+inline constexpr std::uint8_t ConseilDeClasse = 1;
+// Parente.
+inline constexpr std::uint8_t CoursSimple = 0;
+inline constexpr std::uint8_t CoursPereDeFils = 1;
+inline constexpr std::uint8_t CoursFils = 2;
+// Etat: 1, 2 and 3 are placed.
+inline constexpr std::uint8_t EnEchec = 0;
+inline constexpr std::uint8_t Impose = 1;
+inline constexpr std::uint8_t ToujoursPose = 2;
+inline constexpr std::uint8_t Pose = 3;
+inline constexpr std::uint8_t NonPlace = 4;
+
+// The setters' fields (0x806802nn).
+inline constexpr std::uint8_t ChampDomaineCours = 0x02, ChampDomainePotentiel = 0x04,
+                              ChampDuree = 0x06, ChampLibelleCours = 0x08, ChampEtat = 0x0E,
+                              ChampPeriode = 0x10, ChampModeRepartition = 0x13,
+                              ChampModaliteDElection = 0x15, ChampAvecInterClasse = 0x17,
+                              ChampFractionnable = 0x1B, ChampMatiere = 0x1D,
+                              ChampDiscipline = 0x1F, ChampSite = 0x21, ChampPonderation = 0x23,
+                              ChampAlternance = 0x25, ChampModalite = 0x27, ChampCalendrier = 0x29,
+                              ChampCoursFilsVolatiles = 0x2B, ChampPresidentConseil = 0x2D,
+                              ChampStatutExportTamrel = 0x2F, ChampCoEnseignement = 0x31,
+                              ChampPersonnaliseForce = 0x33;
+
+// The common pattern: DeclarerTableCours, DefinirIndexCours, InitialiserCours,
+// CreerCoursParDefaut (no default course: only its command code),
+// AllerAuCoursDIdent, AllerAuCoursDePosition, IdentCours, NumeroCoursDIdent,
+// ExisteCours, ExisteIdentCours, TailleCours, NombreDeCours,
+// InsererCoursCourant, SupprimerCoursCourant, VerifierTableCours,
+// DecrireCours...
+ZEM_ROUTINES_TABLE(TCours, Cours, Cours, AuCours, DeCours, Courant, Cours);
+
+// The two counters of the table's header: the last Ident, the last
+// IdentifiantCours.
+bool FixerDerniersIdentsCours(std::uint32_t ident, std::uint32_t identifiantCours);
+bool DerniersIdentsCours(std::uint32_t& ident, std::uint32_t& identifiantCours);
+std::uint32_t DernierIdentifiantCours();
+// NouvelIdentifiantCoursCourant: last IdentifiantCours + 1 becomes the
+// current course's, the counter keeps it; rewritten in the store only.
+void NouvelIdentifiantCoursCourant();
+
+// Getters of the current course (the empty value when there is none) and of
+// a course (position kept).
+ZEM_CHAMP_TABLE(StatutCours, Cours, Courant);
+ZEM_CHAMP_TABLE(Duree, Cours, Courant);
+ZEM_CHAMP_TABLE(Etat, Cours, Courant);
+ZEM_CHAMP_TABLE(Periode, Cours, Courant);
+ZEM_CHAMP_TABLE(Parente, Cours, Courant);
+ZEM_CHAMP_TABLE(CoursPere, Cours, Courant);
+ZEM_CHAMP_TABLE(Matiere, Cours, Courant);
+ZEM_CHAMP_TABLE(Alternance, Cours, Courant);
+ZEM_CHAMP_TABLE(Calendrier, Cours, Courant);
+ZEM_CHAMP_TABLE(DomainePotentiel, Cours, Courant);
+ZEM_CHAMP_TABLE(DomaineCours, Cours, Courant);
+ZEM_CHAMP_TABLE(IdentifiantCours, Cours, Courant);
+
+// Setters under 0x806802nn (a reference checked against its table).
+ZEM_MODIFIER_TABLE(Duree, Cours, Courant, ChampDuree);
+ZEM_MODIFIER_TABLE(Etat, Cours, Courant, ChampEtat);
+ZEM_MODIFIER_TABLE(Periode, Cours, Courant, ChampPeriode);
+ZEM_MODIFIER_TABLE(ModeRepartition, Cours, Courant, ChampModeRepartition);
+ZEM_MODIFIER_TABLE(ModaliteDElection, Cours, Courant, ChampModaliteDElection);
+ZEM_MODIFIER_TABLE(AvecInterClasse, Cours, Courant, ChampAvecInterClasse);
+ZEM_MODIFIER_TABLE(Fractionnable, Cours, Courant, ChampFractionnable);
+ZEM_MODIFIER_TABLE(LibelleCours, Cours, Courant, ChampLibelleCours);
+ZEM_MODIFIER_TABLE(Matiere, Cours, Courant, ChampMatiere);
+ZEM_MODIFIER_TABLE(Discipline, Cours, Courant, ChampDiscipline);
+ZEM_MODIFIER_TABLE(Site, Cours, Courant, ChampSite);
+ZEM_MODIFIER_TABLE(Modalite, Cours, Courant, ChampModalite);
+ZEM_MODIFIER_TABLE(Alternance, Cours, Courant, ChampAlternance);
+ZEM_MODIFIER_TABLE(CoursFilsVolatiles, Cours, Courant, ChampCoursFilsVolatiles);
+ZEM_MODIFIER_TABLE(PresidentConseil, Cours, Courant, ChampPresidentConseil);
+ZEM_MODIFIER_TABLE(StatutExportTamrel, Cours, Courant, ChampStatutExportTamrel);
+ZEM_MODIFIER_TABLE(CoEnseignement, Cours, Courant, ChampCoEnseignement);
+ZEM_MODIFIER_TABLE(PersonnaliseForce, Cours, Courant, ChampPersonnaliseForce);
+bool ModifierDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines);
+bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// Refused for a class-council session; 0 or a calendar.
+bool ModifierCalendrierCoursCourant(std::uint32_t calendrier);
+
+// CreerCours: refused unless the subject exists; the new course current.
+bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation);
+
+// ---- Placement state and weeks
+
+// The place of a course that is not placed: the places of the week of the
+// main base (base 0).
+std::int32_t PlaceNonPlace();
+// Etat 1, 2 or 3.
+bool EstPlace(std::uint8_t etat);
+// The absolute place of the current course (a child's own place plus its
+// parent's), a teaching course's clamped to the places of the week.
+std::int32_t PlaceCoursCourant();
+// Rang of the course's calendar; 0 without calendar or above 2.
+std::uint32_t RangCalendrierCoursCourant();
+std::uint32_t RangCalendrierCours(std::uint32_t numero);
+// DomainePotentiel within the current weeks of its calendar's Rang.
+TypeDomaineHebdomadaire SemainesOuvertesCoursCourant();
+TypeDomaineHebdomadaire SemainesOuvertesCours(std::uint32_t numero);
+// The weeks of the calendar's periods that the course's weeks (restricted
+// to W for a splittable course or when asked, less the closed weeks when
+// asked) meet.
+TypeDomaineHebdomadaire SemainesPeriodesCoursCourant(const TypeDomaineHebdomadaire& w,
+                                                     bool restreindre, bool sansCloturees);
+TypeDomaineHebdomadaire SemainesPeriodesCours(std::uint32_t numero,
+                                              const TypeDomaineHebdomadaire& w, bool restreindre,
+                                              bool sansCloturees);
+bool PeriodeDansCalendrierCoursCourant(std::uint32_t periode);
+// Working weeks of DomainePotentiel within W; halved (rounded up) for a
+// course that is not given every week.
+int NombreSemainesPotentiellesCoursCourant(const TypeDomaineHebdomadaire& w);
+// A placed course: working weeks of DomaineCours within W; otherwise the above.
+int NombreSemainesCoursCourant(const TypeDomaineHebdomadaire& w);
+bool SemainesClotureesCoursCourant();
+// A teaching course whose weeks (within a set, all when none) hold no week
+// of the base's week set of a week kind (its own for the second).
+bool DomaineHorsSemaineCoursCourant(std::uint8_t semaine);
+bool DomaineHorsSemainesCoursCourant(const TypeDomaineHebdomadaire* semaines);
+bool EstCoursFils(std::uint32_t numero);
+// The week kind of the current course (an unplaced child of a fortnight
+// kind follows its parent: SemaineQ unless the parent is every week), and
+// its text with whether it agrees with the fortnight choice.
+std::uint8_t SemaineCoursCourant();
+std::string TexteSemaineCoursCourant(bool& accord);
+
+// The alternation that fits the course's weeks, calendar and week kind.
+std::uint32_t AlternanceAutomatiqueCoursCourant();
+std::uint32_t AlternanceAutomatiqueCours(std::uint32_t numero);
+bool EstAlternanceAutomatiqueCoursCourant();
+void ActualiserAlternanceAutomatiqueCoursCourant();
+void ActualiserAlternancesAutomatiques();
+void AppliquerAlternancesAutomatiques(const TypeDomaineHebdomadaire& w, std::uint32_t calendrier,
+                                      bool seulementAutomatiques);
+// The children of each teaching parent take its extraction (V when it is
+// extracted, false otherwise).
+void PropagerExtractionAuxCoursFils(bool v);
+
+bool EstCoEnseignementCoursCourant();
+bool EstCoEnseignementCours(std::uint32_t numero);
+std::uint8_t DiagnosticCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w);
+bool PeutEtreCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w, std::uint8_t& drapeaux);
+bool EstCompatibleCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w);
+// The weeks of a course of the family are not whole periods of calendar C.
+bool CoursHorsPeriodesEntieresCoursCourant(std::uint32_t calendrier);
+bool CoursEnPeriodesEntieresCoursCourant(std::uint32_t calendrier);
+std::uint16_t AnomaliesCoursCourant();
+bool EstCoursEnAnomalieCoursCourant();
+
+// A child course made simple (its place made absolute, its own family
+// head); a parent without children left made simple. Written and reported.
+void DetacherCoursFilsCourant();
+void DetacherCoursFils(std::uint32_t numero);
+void ActualiserParenteCoursCourant();
+void ActualiserParenteCours(std::uint32_t numero);
+// The family head of a course written in the store only (it is not stored).
+void FixerCoursPere(std::uint32_t numero, std::uint32_t pere);
+
+// The children of a parent in index 7 order (teaching children), each made
+// current; true when an action answered true; position kept.
+bool ParcourirCoursFilsParIndex(std::uint32_t pere, const std::function<bool()>& action);
+
+// What the course needs of its links, of the distribution of services and
+// of the groups, given by those units when they start (nothing until then:
+// no link, no incompatibility).
+struct TServices {
+  // The links of a genre of the current course meeting W, kept separate.
+  std::function<std::uint32_t(std::uint8_t genre, const TypeDomaineHebdomadaire& w)>
+      NombreRessourcesDeGenreCoursCourant;
+  // A link of the current course meets S without covering it (rooms left out
+  // when asked).
+  std::function<bool(const TypeDomaineHebdomadaire& s, bool sansSalles)> RelationPartielle;
+  // A teacher link of the current course has values of its own.
+  std::function<bool()> RelationAvecValeursPropres;
+  // A link of the current course whose weeks are not whole periods of C.
+  std::function<bool(std::uint32_t calendrier)> RelationHorsPeriodes;
+  // The teacher links of the current course never share a week within W.
+  std::function<bool(const TypeDomaineHebdomadaire& w)> ProfesseursDisjoints;
+  // The precisions of the current course exist.
+  std::function<bool()> AvecPrecisions;
+  // The distribution test of the current course reports an incompatibility.
+  std::function<bool()> RepartitionIncompatible;
+  // In some period the classes and parts of the course are not exactly the
+  // components of a single group of the course.
+  std::function<bool()> ClassesHorsGroupeUnique;
+};
+inline TServices Services;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinCours
+}  // namespace zem

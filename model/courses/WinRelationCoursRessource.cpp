@@ -1,0 +1,1030 @@
+#include "model/courses/WinRelationCoursRessource.h"
+
+#include <array>
+#include <deque>
+#include <utility>
+
+#include "framework/Domaine.h"
+#include "model/WinTranslation.h"
+#include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Xi.h"
+
+namespace zem::WinRelationCoursRessource {
+
+namespace {
+
+using TLien = TRelationCoursRessource;
+constexpr TypeDomaineHebdomadaire AnneeComplete = TypeDomaineHebdomadaire::Intervalle(1, 52);
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
+  return !(a * b).Vide();
+}
+
+// The setter numbers of NombreDOccurences in the tables of teachers and rooms.
+constexpr std::uint8_t OccurencesProfesseur = 0x0A, OccurencesSalle = 0x02;
+
+TLien& Lien() { return *Unite().Tampon(); }
+TCours& Cours() { return *WinCours::Unite().Tampon(); }
+
+// The numbers a walk collects, in buffers kept from one walk to the next (a
+// walk inside an action takes the next one): no allocation once they have
+// grown to the largest walk.
+std::deque<std::vector<std::uint32_t>> TamponsNumeros;
+std::size_t TamponsPris = 0;
+
+class TNumerosCollectes {
+ public:
+  TNumerosCollectes() {
+    if (TamponsNumeros.size() <= TamponsPris) TamponsNumeros.emplace_back();
+    v_ = &TamponsNumeros[TamponsPris++];
+    v_->clear();
+  }
+  ~TNumerosCollectes() { --TamponsPris; }
+  TNumerosCollectes(const TNumerosCollectes&) = delete;
+  TNumerosCollectes& operator=(const TNumerosCollectes&) = delete;
+  std::vector<std::uint32_t>& operator*() { return *v_; }
+  std::vector<std::uint32_t>* operator->() { return v_; }
+
+ private:
+  std::vector<std::uint32_t>* v_;
+};
+
+// Keeps a flag's value for the time of a scope.
+template <class T>
+class TGardeValeur {
+ public:
+  explicit TGardeValeur(T& v) : v_(v), ancienne_(v) {}
+  ~TGardeValeur() { v_ = ancienne_; }
+  TGardeValeur(const TGardeValeur&) = delete;
+  TGardeValeur& operator=(const TGardeValeur&) = delete;
+
+ private:
+  T& v_;
+  T ancienne_;
+};
+
+// The links of a key in index 3 (genre, resource, and course unless 0)
+// or index 4 (course, and genre unless above 4), collected in index order.
+void CollecterDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                          std::vector<std::uint32_t>& numeros) {
+  void* h = Unite().Handle();
+  if (!h) return;
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.GenreRessource = genre;
+  l.Ressource = ressource;
+  l.Cours = cours;
+  Xi::Chercher(h, IndexRessource);
+  while (Xi::Statut > 0 && l.GenreRessource == genre && l.Ressource == ressource &&
+         (cours == 0 || l.Cours == cours)) {
+    numeros.push_back(Xi::NumeroCourant(h));
+    Xi::Suivant(h, IndexRessource);
+  }
+}
+
+constexpr std::uint8_t TousGenres = 0xFF;
+
+void CollecterDuCours(std::uint32_t cours, std::uint8_t genre,
+                      std::vector<std::uint32_t>& numeros) {
+  void* h = Unite().Handle();
+  if (!h) return;
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.Cours = cours;
+  l.GenreRessource = genre == TousGenres ? 0 : genre;
+  l.Ressource = 0;
+  Xi::Chercher(h, IndexCours);
+  while (Xi::Statut > 0 && l.Cours == cours && (genre == TousGenres || l.GenreRessource == genre)) {
+    numeros.push_back(Xi::NumeroCourant(h));
+    Xi::Suivant(h, IndexCours);
+  }
+}
+
+// A collected link made current again: false when it is no longer a record.
+bool Reprendre(std::uint32_t numero) { return Unite().AllerA(numero); }
+
+bool ValeurPropre(const TLien& l) {
+  return l.Alternance != WinAlternance::NumeroAlternanceParDefaut() || l.Ponderation != 0 ||
+         l.Matiere != WinMatiere::NumeroMatiereParDefaut();
+}
+
+// The old layouts: no Ident, references as places in the old sections.
+void CompleterAncienneRelation(const std::uint8_t* f, TLien& l, std::uint32_t ressource,
+                               std::uint32_t matiere, std::uint32_t alternance, bool semaines) {
+  l.Ressource = OctetsFichier::Lire32(f + ressource);
+  if (!semaines) l.DomaineRelation = AnneeComplete;
+  const std::uint32_t m = OctetsFichier::Lire32(f + matiere);
+  l.Matiere = WinMatiere::ExisteMatiere(m) ? m : WinMatiere::NumeroMatiereParDefaut();
+  // A class-council session keeps only whether the resource is compulsory.
+  if (WinCours::StatutCoursCours(l.Cours) == WinCours::ConseilDeClasse) {
+    l.NomGroupe = std::string_view();
+    l.DomaineRelation = AnneeComplete;
+    l.Alternance = WinAlternance::NumeroAlternanceParDefaut();
+    l.Ponderation = 0;
+    l.Matiere = WinMatiere::NumeroMatiereParDefaut();
+    l.RessourceObligatoire = f[alternance] != 0;
+  }
+}
+
+TDescriptionTable Description() {
+  TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
+                        "la RelationCoursRessource");
+  t.Modificateur(ChampCours, &TLien::Cours)
+      .Modificateur(ChampRessource, &TLien::Ressource)
+      .Modificateur(ChampDomaine, &TLien::DomaineRelation)
+      .Modificateur(ChampAlternance, &TLien::Alternance, {.Comparer = true})
+      .Modificateur(ChampPonderation, &TLien::Ponderation, {.Comparer = true})
+      .Modificateur(ChampMatiere, &TLien::Matiere, {.Comparer = true})
+      .Modificateur(ChampNomGroupe, &TLien::NomGroupe, {.Comparer = true})
+      .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire, {.Comparer = true});
+  // The references in the order the reader converts them; a genre above 4
+  // refuses the record.
+  t.Reference(&TLien::Cours, "NumeroCours", WinCours::NomTable,
+              {.Champ = ChampCours, .Suppression = TSuppression::SupprimerForce});
+  t.ReferenceSelonGenre(&TLien::Ressource, "NumeroRessource", &TLien::GenreRessource,
+                        {TablesDesGenres[0], TablesDesGenres[1], TablesDesGenres[2],
+                         TablesDesGenres[3], TablesDesGenres[4]},
+                        {.Champ = ChampRessource, .Suppression = TSuppression::SupprimerForce});
+  t.Reference(&TLien::Alternance, "NumeroAlternance", WinAlternance::NomTable,
+              {.Champ = ChampAlternance, .Suppression = TSuppression::RetablirParDefaut});
+  t.Reference(&TLien::Ponderation, "NumeroPonderation", "PONDERATION",
+              {.PeutEtreVide = true, .Champ = ChampPonderation});
+  t.Reference(&TLien::Matiere, "NumeroMatiere", "MATIERE",
+              {.Champ = ChampMatiere,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Filtre = {},
+               .Utilisation = 12});
+  t.Disposition(TailleFichier)
+      .Champ(&TLien::Ident, 0)
+      .Champ(&TLien::Cours, 4)
+      .Champ(&TLien::Ressource, 8)
+      .Champ(&TLien::GenreRessource, 12)
+      .Champ(&TLien::NomGroupe, 13)
+      .Champ(&TLien::DomaineRelation, 30)
+      .Zeros(37, 3)
+      .Champ(&TLien::Alternance, 40)
+      .Champ(&TLien::Ponderation, 44)
+      .Champ(&TLien::Matiere, 48)
+      .Champ(&TLien::RessourceObligatoire, 52)
+      .Zeros(53, 3);
+  // The old format: the resource is the place of its record in the old
+  // single resource table, kept as it stands; a subject that is no record is
+  // the default one; an alternation or weighting without a copy is the
+  // default one (a weighting of 0 stays none).
+  t.DispositionAncienFormat(44, AvantVersion(6, 1))
+      .Champ(&TLien::Cours, 4)
+      .Repetition(8)
+      .Correspondance(&TLien::Alternance, 12, TCopieAbsente::ParDefaut)
+      .Correspondance(&TLien::Ponderation, 16, TCopieAbsente::ParDefaut)
+      .Champ(&TLien::GenreRessource, 24)
+      .Champ(&TLien::NomGroupe, 25)
+      .ApresDecodage([](const std::uint8_t* f, TLien& l) {
+        CompleterAncienneRelation(f, l, 0, 20, 12, false);
+        return true;
+      });
+  t.DispositionAncienFormat(44, AvantVersion(9))
+      .Champ(&TLien::Cours, 4)
+      .Repetition(8)
+      .Champ(&TLien::GenreRessource, 12)
+      .Champ(&TLien::NomGroupe, 13)
+      .Correspondance(&TLien::Alternance, 32, TCopieAbsente::ParDefaut)
+      .Correspondance(&TLien::Ponderation, 36, TCopieAbsente::ParDefaut)
+      .ApresDecodage([](const std::uint8_t* f, TLien& l) {
+        CompleterAncienneRelation(f, l, 0, 40, 32, false);
+        return true;
+      });
+  t.DispositionAncienFormat(48, AvantVersion(10))
+      .Champ(&TLien::Cours, 4)
+      .Champ(&TLien::GenreRessource, 8)
+      .Champ(&TLien::NomGroupe, 9)
+      .Champ(&TLien::DomaineRelation, 26)
+      .Correspondance(&TLien::Alternance, 36, TCopieAbsente::ParDefaut)
+      .Correspondance(&TLien::Ponderation, 40, TCopieAbsente::ParDefaut)
+      .ApresDecodage([](const std::uint8_t* f, TLien& l) {
+        CompleterAncienneRelation(f, l, 0, 44, 36, true);
+        return true;
+      });
+  using Comparai::ComparaisonCaracteres, Comparai::ComparaisonCardinaux;
+  t.Index(IndexRessource, false)
+      .Segment(&TLien::GenreRessource, ComparaisonCaracteres)
+      .Segment(&TLien::Ressource, ComparaisonCardinaux)
+      .Segment(&TLien::Cours, ComparaisonCardinaux);
+  t.Index(IndexCours, false)
+      .Segment(&TLien::Cours, ComparaisonCardinaux)
+      .Segment(&TLien::GenreRessource, ComparaisonCaracteres)
+      .Segment(&TLien::Ressource, ComparaisonCardinaux);
+  t.Index(IndexMatiere, false)
+      .Segment(&TLien::GenreRessource, ComparaisonCaracteres)
+      .Segment(&TLien::Matiere, ComparaisonCardinaux);
+  t.Index(IndexNomGroupe, false).Segment(&TLien::NomGroupe, Comparai::ComparaisonString);
+  t.Decrire(3, "Cours", &TLien::Cours)
+      .Decrire(4, "Ressource", &TLien::Ressource)
+      .Decrire(5, "GenreRessource", &TLien::GenreRessource)
+      .Decrire(6, "NomGroupe", &TLien::NomGroupe)
+      .DecrireTexte(7, "DomaineRelation",
+                    [](const TLien& l) {
+                      std::string texte;
+                      TMethodesDomaine::DomaineEnChaine(l.DomaineRelation, 52, texte);
+                      return texte;
+                    })
+      .Decrire(8, "Alternance", &TLien::Alternance)
+      .Decrire(9, "Ponderation", &TLien::Ponderation)
+      .Decrire(10, "Matiere", &TLien::Matiere)
+      .Decrire(11, "RessourceObligatoire", &TLien::RessourceObligatoire);
+  t.D.ChampsIdentification = {0};
+  t.D.ChampsLibelle = {0};
+  t.D.Initialiser = [](void* article) {
+    auto* l = static_cast<TLien*>(article);
+    l->DomaineRelation = AnneeComplete;
+    l->Alternance = WinAlternance::NumeroAlternanceParDefaut();
+    l->Matiere = WinMatiere::NumeroMatiereParDefaut();
+    l->RessourceObligatoire = true;
+  };
+  return std::move(t).Description();
+}
+
+// The course walkers' frame over the collected links of one resource.
+bool VisiterCoursDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint8_t statut,
+                             const TActionCours& action, void* donnees, bool sansFusion,
+                             bool toutesSemaines, bool aussiSansSemaine,
+                             const TypeDomaineHebdomadaire& w) {
+  if (w.Vide() && !toutesSemaines && !aussiSansSemaine) return false;
+  TTableDe<TCours>& cours = WinCours::Unite();
+  if (!Unite().Handle() || !cours.Handle()) return false;
+  TGardePosition gardeLiens(Unite());
+  TGardePosition gardeCours(cours);
+  TGardeValeur<bool> gardeMultiple(RessourceMultiple);
+  TNumerosCollectes numeros;
+  CollecterDeRessource(genre, ressource, 0, *numeros);
+  RessourceMultiple = NombreDOccurencesRessource(genre, ressource) > 1;
+  const bool fusion = !sansFusion && RessourceMultiple;
+  const std::vector<std::uint32_t>& n = *numeros;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    if (!Reprendre(n[i]) || Lien().GenreRessource != genre || Lien().Ressource != ressource)
+      continue;
+    const std::uint32_t c = Lien().Cours;
+    if (!cours.AllerA(c) || Cours().StatutCours != statut) continue;
+    TypeDomaineHebdomadaire semaines = Lien().DomaineRelation;
+    if (fusion) {
+      std::uint32_t dernier = n[i];
+      while (i + 1 < n.size()) {
+        if (!Reprendre(n[i + 1])) {
+          ++i;  // no longer a record: passed over
+          continue;
+        }
+        if (Lien().Cours != c || Lien().GenreRessource != genre || Lien().Ressource != ressource)
+          break;
+        semaines += Lien().DomaineRelation;
+        dernier = n[++i];
+      }
+      Reprendre(dernier);
+    }
+    if (!(toutesSemaines || Rencontre(semaines, w) || (aussiSansSemaine && semaines.Vide())))
+      continue;
+    if (action(donnees)) return true;
+  }
+  return false;
+}
+
+// The resource walkers' frame over the collected links of one course.
+bool VisiterRessourcesDuCours(std::uint32_t cours, std::uint8_t genre,
+                              const TActionRessource& action, void* donnees, bool sansFusion,
+                              bool toutesSemaines, bool aussiSansSemaine,
+                              const TypeDomaineHebdomadaire& w) {
+  if (w.Vide() && !toutesSemaines && !aussiSansSemaine) return false;
+  TTableDe<TCours>& tableCours = WinCours::Unite();
+  if (!Unite().Handle()) return false;
+  TGardePosition gardeLiens(Unite());
+  TGardePosition gardeCours(tableCours);
+  TGardeValeur<bool> gardeMultiple(RessourceMultiple);
+  // The current record of each genre's table, given back at the end.
+  std::array<std::uint32_t, NombreGenres> positions{};
+  std::array<bool, NombreGenres> touchees{};
+  TNumerosCollectes numeros;
+  CollecterDuCours(cours, genre, *numeros);
+  const std::vector<std::uint32_t>& n = *numeros;
+  std::uint8_t genrePrecedent = TousGenres;
+  std::uint32_t ressourcePrecedente = 0;
+  std::int32_t occurences = 0;
+  TInfosRessourceParcourue infos;
+  infos.Donnees = donnees;
+  bool resultat = false;
+  for (std::size_t i = 0; i < n.size() && !resultat; ++i) {
+    if (!Reprendre(n[i]) || Lien().Cours != cours ||
+        (genre != TousGenres && Lien().GenreRessource != genre))
+      continue;
+    const std::uint8_t g = Lien().GenreRessource;
+    const std::uint32_t r = Lien().Ressource;
+    TUniteTable* u = UniteDuGenre(g);
+    if (!u) continue;
+    if (!touchees[g]) {
+      touchees[g] = true;
+      positions[g] = u->NumeroCourant();
+    }
+    if (g != genrePrecedent || r != ressourcePrecedente) {
+      occurences = NombreDOccurencesRessource(g, r);
+      genrePrecedent = g;
+      ressourcePrecedente = r;
+    }
+    if (!u->AllerA(r)) continue;
+    RessourceMultiple = occurences > 1;
+    TypeDomaineHebdomadaire semaines = w * Lien().DomaineRelation;
+    std::int32_t liens = semaines.Vide() ? 0 : 1;
+    if (!sansFusion && RessourceMultiple) {
+      std::uint32_t dernier = n[i];
+      while (i + 1 < n.size()) {
+        if (!Reprendre(n[i + 1])) {
+          ++i;
+          continue;
+        }
+        if (Lien().Cours != cours || Lien().GenreRessource != g || Lien().Ressource != r) break;
+        const TypeDomaineHebdomadaire s = w * Lien().DomaineRelation;
+        semaines += s;
+        if (!s.Vide()) ++liens;
+        dernier = n[++i];
+      }
+      Reprendre(dernier);
+    }
+    if (!(toutesSemaines || !semaines.Vide() || aussiSansSemaine)) continue;
+    NombreLiensRessource = liens;
+    infos.Genre = g;
+    infos.Numero = r;
+    infos.NombreDOccurences = occurences;
+    infos.Semaines = semaines;
+    TGardePosition gardeAction(tableCours);
+    resultat = action(infos);
+  }
+  for (std::uint8_t g = 0; g < NombreGenres; ++g)
+    if (touchees[g])
+      if (TUniteTable* u = UniteDuGenre(g)) u->AllerA(positions[g]);
+  return resultat;
+}
+
+// The links of exactly (genre, resource, course) in index 3, from the first.
+bool AllerAuPremierLien(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.GenreRessource = genre;
+  l.Ressource = ressource;
+  l.Cours = cours;
+  Xi::Chercher(h, IndexRessource);
+  return Xi::Statut == Xi::StatutTrouve;
+}
+
+bool MemeCle(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
+  const TLien& l = Lien();
+  return Unite().NumeroCourant() != 0 && l.GenreRessource == genre && l.Ressource == ressource &&
+         l.Cours == cours;
+}
+
+// Per period of the current course's calendar that its weeks meet, the
+// links of some genres meeting the period: the smallest and the greatest.
+struct TExtremes {
+  std::uint32_t Min = 0xFFFFFFFF;
+  std::uint32_t Max = 0;
+};
+
+TExtremes ParPeriode(std::initializer_list<std::uint8_t> genres) {
+  TExtremes e;
+  if (WinCours::Unite().NumeroCourant() == 0) return e;
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const TCours c = Cours();
+  for (const std::uint32_t periode : LiensPeriodes::PeriodesDuCalendrier(c.Calendrier)) {
+    const TypeDomaineHebdomadaire semaines = LiensPeriodes::SemainesDeLaPeriode(periode);
+    if (!Rencontre(semaines, c.DomainePotentiel)) continue;
+    std::uint32_t nombre = 0;
+    for (const std::uint8_t g : genres)
+      nombre += NombreRessourcesDeGenreDuCours(cours, g, semaines);
+    if (nombre < e.Min) e.Min = nombre;
+    if (nombre > e.Max) e.Max = nombre;
+  }
+  return e;
+}
+
+void InstallerServicesCours() {
+  WinCours::Services.NombreRessourcesDeGenreCoursCourant = [](std::uint8_t genre,
+                                                              const TypeDomaineHebdomadaire& w) {
+    return NombreRessourcesDeGenreCoursCourant(genre, w);
+  };
+  WinCours::Services.RelationPartielle = [](const TypeDomaineHebdomadaire& s, bool sansSalles) {
+    TDonneesPartielle d{s, sansSalles};
+    return ParcourirRessourcesCoursCourant(&RelationPartielleSurSemaines, &d, true, true, false,
+                                           AnneeComplete);
+  };
+  WinCours::Services.RelationAvecValeursPropres = [] {
+    return ParcourirRessourcesDeGenreCoursCourant(Professeur, &RelationAvecValeursPropres, nullptr,
+                                                  true, true, false, AnneeComplete);
+  };
+  WinCours::Services.RelationHorsPeriodes = [](std::uint32_t calendrier) {
+    std::uint32_t c = calendrier;
+    return ParcourirRessourcesCoursCourant(&RelationHorsPeriodesCalendrier, &c, true, true, false,
+                                           AnneeComplete);
+  };
+  WinCours::Services.ProfesseursDisjoints = [](const TypeDomaineHebdomadaire& w) {
+    return ProfesseursCoursCourantDisjoints(w);
+  };
+}
+
+}  // namespace
+
+TTableDe<TRelationCoursRessource>& Unite() {
+  static TTableDe<TRelationCoursRessource> unite(Description());
+  return unite;
+}
+
+TUniteTable* UniteDuGenre(std::uint8_t genre) {
+  static const std::array<TTableNommee, NombreGenres> tables = {
+      TTableNommee(TablesDesGenres[0]), TTableNommee(TablesDesGenres[1]),
+      TTableNommee(TablesDesGenres[2]), TTableNommee(TablesDesGenres[3]),
+      TTableNommee(TablesDesGenres[4])};
+  return genre < NombreGenres ? tables[genre].Unite() : nullptr;
+}
+
+std::int32_t NombreDOccurencesRessource(std::uint8_t genre, std::uint32_t numero) {
+  if (Services.NombreDOccurences) return Services.NombreDOccurences(genre, numero);
+  TUniteTable* u = UniteDuGenre(genre);
+  if (!u || !u->Existe(numero)) return 0;
+  const std::uint8_t champ = genre == Professeur ? OccurencesProfesseur
+                             : genre == Salle    ? OccurencesSalle
+                                                 : 0xFF;
+  if (champ == 0xFF || !u->Modificateur(champ)) return 1;
+  return static_cast<std::int32_t>(u->ValeurDuModificateur(numero, champ));
+}
+
+bool ModifierDomaineRelationCourante(const TypeDomaineHebdomadaire& semaines) {
+  return Unite().Modifier(ChampDomaine, semaines);
+}
+
+bool CreerRelation(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
+                   const TypeDomaineHebdomadaire& semaines) {
+  TUniteTable* u = UniteDuGenre(genre);
+  if (!WinCours::ExisteCours(cours) || !u || !u->Existe(ressource)) return false;
+  return Unite().Creer([&](void* article) {
+    auto* l = static_cast<TLien*>(article);
+    l->Cours = cours;
+    l->Ressource = ressource;
+    l->GenreRessource = genre;
+    l->DomaineRelation = semaines;
+  });
+}
+
+bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
+  return AllerAuPremierLien(genre, ressource, cours);
+}
+
+bool AllerALaRelationDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.Cours = cours;
+  l.GenreRessource = genre;
+  l.Ressource = ressource;
+  Xi::Chercher(h, IndexCours);
+  return Xi::Statut == Xi::StatutTrouve;
+}
+
+bool AllerALaNiemeRessourceDuCours(std::uint8_t genre, std::uint32_t cours, std::uint32_t n,
+                                   const TypeDomaineHebdomadaire& w) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.Cours = cours;
+  l.GenreRessource = genre;
+  l.Ressource = 0;
+  Xi::Chercher(h, IndexCours);
+  std::uint32_t compte = 0;
+  while (Xi::Statut > 0 && l.Cours == cours && l.GenreRessource == genre) {
+    if (n == 0) return true;
+    if (Rencontre(l.DomaineRelation, w) && ++compte == n) return true;
+    Xi::Suivant(h, IndexCours);
+  }
+  return false;
+}
+
+bool AllerALaNiemeRelationRessourceCours(std::uint8_t genre, std::uint32_t ressource,
+                                         std::uint32_t cours, std::uint32_t n,
+                                         const TypeDomaineHebdomadaire& w) {
+  void* h = Unite().Handle();
+  if (!AllerAuPremierLien(genre, ressource, cours)) return false;
+  if (n == 0) return true;
+  std::uint32_t compte = 0;
+  while (Xi::Statut > 0 && MemeCle(genre, ressource, cours)) {
+    if (Rencontre(Lien().DomaineRelation, w) && ++compte == n) return true;
+    Xi::Suivant(h, IndexRessource);
+  }
+  return false;
+}
+
+std::uint32_t RessourceRelation(std::uint32_t numero) {
+  return Unite().Valeur(numero, &TLien::Ressource);
+}
+
+bool RelationCouranteAvecValeursPropres() {
+  return Unite().NumeroCourant() != 0 && ValeurPropre(Lien());
+}
+
+std::uint32_t MatiereDeLaRelationCourante() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TLien l = Lien();
+  if (!WinCours::ExisteCours(l.Cours)) return 0;
+  const std::uint32_t duCours = WinCours::MatiereCours(l.Cours);
+  if (l.GenreRessource == Professeur && l.Matiere != WinMatiere::NumeroMatiereParDefaut() &&
+      l.Matiere != duCours && WinMatiere::ExisteMatiere(l.Matiere))
+    return l.Matiere;
+  return duCours;
+}
+
+std::uint32_t PonderationDeLaRelationCourante() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TLien l = Lien();
+  if (!WinCours::ExisteCours(l.Cours)) return 0;
+  if (l.GenreRessource == Professeur && l.Ponderation != 0 &&
+      UniteTable::ExisteDans("PONDERATION", l.Ponderation))
+    return l.Ponderation;
+  return WinCours::Unite().Valeur(l.Cours, &TCours::Ponderation);
+}
+
+std::uint32_t AlternanceDeLaRelationCourante() {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TLien l = Lien();
+  if (!WinCours::ExisteCours(l.Cours)) return 0;
+  if (l.GenreRessource == Professeur &&
+      l.Alternance != WinAlternance::NumeroAlternanceParDefaut() &&
+      WinAlternance::ExisteAlternance(l.Alternance))
+    return l.Alternance;
+  return WinCours::AlternanceCours(l.Cours);
+}
+
+bool AllerALaMatiereDeLaRelationCourante() {
+  const std::uint32_t m = MatiereDeLaRelationCourante();
+  return m != 0 && WinMatiere::AllerALaMatiere(m);
+}
+
+bool AllerALaPonderationDeLaRelationCourante() {
+  if (Unite().NumeroCourant() == 0 || !WinCours::ExisteCours(Lien().Cours)) return false;
+  TUniteTable* u = UniteTable::Trouver("PONDERATION");
+  return u && u->AllerA(PonderationDeLaRelationCourante());
+}
+
+bool AllerALAlternanceDeLaRelationCourante() {
+  const std::uint32_t a = AlternanceDeLaRelationCourante();
+  return a != 0 && WinAlternance::AllerALAlternance(a);
+}
+
+// ---------------------------------------------------------------------------
+// Walkers
+
+bool ParcourirCoursDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint8_t statut,
+                               const TActionCours& action, void* donnees, bool sansFusion,
+                               bool toutesSemaines, bool aussiSansSemaine,
+                               const TypeDomaineHebdomadaire& w) {
+  return VisiterCoursDeRessource(genre, ressource, statut, action, donnees, sansFusion,
+                                 toutesSemaines, aussiSansSemaine, w);
+}
+
+bool ParcourirCoursDeRessourceCourante(std::uint8_t genre, std::uint8_t statut,
+                                       const TActionCours& action, void* donnees, bool sansFusion,
+                                       bool toutesSemaines, bool aussiSansSemaine,
+                                       const TypeDomaineHebdomadaire& w) {
+  TUniteTable* u = UniteDuGenre(genre);
+  if (!u || u->NumeroCourant() == 0) return false;
+  return VisiterCoursDeRessource(genre, u->NumeroCourant(), statut, action, donnees, sansFusion,
+                                 toutesSemaines, aussiSansSemaine, w);
+}
+
+bool ParcourirRessourcesDuCours(std::uint32_t cours, const TActionRessource& action, void* donnees,
+                                bool sansFusion, bool toutesSemaines, bool aussiSansSemaine,
+                                const TypeDomaineHebdomadaire& w) {
+  return VisiterRessourcesDuCours(cours, TousGenres, action, donnees, sansFusion, toutesSemaines,
+                                  aussiSansSemaine, w);
+}
+
+bool ParcourirRessourcesCoursCourant(const TActionRessource& action, void* donnees, bool sansFusion,
+                                     bool toutesSemaines, bool aussiSansSemaine,
+                                     const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours != 0 && VisiterRessourcesDuCours(cours, TousGenres, action, donnees, sansFusion,
+                                                toutesSemaines, aussiSansSemaine, w);
+}
+
+bool ParcourirRessourcesDeGenreDuCours(std::uint32_t cours, std::uint8_t genre,
+                                       const TActionRessource& action, void* donnees,
+                                       bool sansFusion, bool toutesSemaines, bool aussiSansSemaine,
+                                       const TypeDomaineHebdomadaire& w) {
+  return VisiterRessourcesDuCours(cours, genre, action, donnees, sansFusion, toutesSemaines,
+                                  aussiSansSemaine, w);
+}
+
+bool ParcourirRessourcesDeGenreCoursCourant(std::uint8_t genre, const TActionRessource& action,
+                                            void* donnees, bool sansFusion, bool toutesSemaines,
+                                            bool aussiSansSemaine,
+                                            const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours != 0 && VisiterRessourcesDuCours(cours, genre, action, donnees, sansFusion,
+                                                toutesSemaines, aussiSansSemaine, w);
+}
+
+bool ParcourirCoursFilsAvecRessource(std::uint8_t genre, std::uint32_t ressource,
+                                     const TActionCours& action, void* donnees,
+                                     const TypeDomaineHebdomadaire& w) {
+  TTableDe<TCours>& cours = WinCours::Unite();
+  if (w.Vide() || cours.NumeroCourant() == 0 || Cours().Parente != WinCours::CoursPereDeFils)
+    return false;
+  TGardePosition gardeLiens(Unite());
+  TGardeValeur<std::int32_t> gardeLiensRessource(NombreLiensRessource);
+  const std::uint32_t pere = cours.NumeroCourant();
+  const bool resultat = WinCours::ParcourirCoursFilsParIndex(pere, [&] {
+    const std::uint32_t fils = cours.NumeroCourant();
+    if (!RessourceConcerneeParCours(genre, ressource, fils, w, false, true, false, false))
+      return false;
+    NombreLiensRessource = 0;
+    {
+      TGardePosition garde(Unite());
+      void* h = Unite().Handle();
+      while (Xi::Statut > 0 && MemeCle(genre, ressource, fils)) {
+        if (Rencontre(Lien().DomaineRelation, w)) ++NombreLiensRessource;
+        Xi::Suivant(h, IndexRessource);
+      }
+    }
+    cours.AllerA(fils);
+    return action(donnees);
+  });
+  cours.AllerA(pere);
+  return resultat;
+}
+
+std::uint32_t NombreCoursFilsAvecRessource(std::uint8_t genre, std::uint32_t ressource,
+                                           const TypeDomaineHebdomadaire& w) {
+  std::uint32_t nombre = 0;
+  if (WinCours::Unite().NumeroCourant() == 0 || Cours().StatutCours != WinCours::Enseignement)
+    return 0;
+  ParcourirCoursFilsAvecRessource(
+      genre, ressource,
+      [](void* n) {
+        ++*static_cast<std::uint32_t*>(n);
+        return false;
+      },
+      &nombre, w);
+  return nombre;
+}
+
+bool ParcourirClassesDuCours(std::uint32_t cours, const TActionCours& action, void* donnees,
+                             const TypeDomaineHebdomadaire& w) {
+  if (w.Vide()) return false;
+  TUniteTable* classes = UniteDuGenre(Classe);
+  if (!classes) return false;
+  TGardePosition gardeLiens(Unite());
+  TGardePosition gardeClasses(*classes);
+  TNumerosCollectes numeros;
+  CollecterDuCours(cours, TousGenres, *numeros);
+  std::vector<std::uint32_t> trouvees;
+  for (const std::uint32_t n : *numeros) {
+    if (!Reprendre(n) || !Rencontre(Lien().DomaineRelation, w)) continue;
+    std::uint32_t classe = 0;
+    if (Lien().GenreRessource == Classe)
+      classe = Lien().Ressource;
+    else if (Lien().GenreRessource == PartieDeClasse && Services.ClassePartieDeClasse)
+      classe = Services.ClassePartieDeClasse(Lien().Ressource);
+    if (classe == 0) continue;
+    const auto position = std::lower_bound(trouvees.begin(), trouvees.end(), classe);
+    if (position == trouvees.end() || *position != classe) trouvees.insert(position, classe);
+  }
+  for (const std::uint32_t classe : trouvees)
+    if (classes->AllerA(classe) && action(donnees)) return true;
+  return false;
+}
+
+namespace {
+
+bool ParcourirRelationsDe(std::uint32_t TLien::*champ, std::uint32_t valeur,
+                          const std::function<bool()>& action) {
+  return Unite().Parcourir(0, action, [champ, valeur] { return Lien().*champ == valeur; });
+}
+
+}  // namespace
+
+bool ParcourirRelationsDAlternance(std::uint32_t alternance, const std::function<bool()>& action) {
+  return ParcourirRelationsDe(&TLien::Alternance, alternance, action);
+}
+
+bool ParcourirRelationsDePonderation(std::uint32_t ponderation,
+                                     const std::function<bool()>& action) {
+  return ParcourirRelationsDe(&TLien::Ponderation, ponderation, action);
+}
+
+bool ParcourirRelationsDeMatiere(std::uint32_t matiere, const std::function<bool()>& action) {
+  return ParcourirRelationsDe(&TLien::Matiere, matiere, action);
+}
+
+// ---------------------------------------------------------------------------
+// Counts
+
+std::uint32_t NombreRessourcesDeGenreDuCours(std::uint32_t cours, std::uint8_t genre,
+                                             const TypeDomaineHebdomadaire& w) {
+  std::uint32_t nombre = 0;
+  VisiterRessourcesDuCours(
+      cours, genre,
+      [](TInfosRessourceParcourue& infos) {
+        ++*static_cast<std::uint32_t*>(infos.Donnees);
+        return false;
+      },
+      &nombre, true, false, false, w);
+  return nombre;
+}
+
+std::uint32_t NombreRessourcesDeGenreCoursCourant(std::uint8_t genre,
+                                                  const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours ? NombreRessourcesDeGenreDuCours(cours, genre, w) : 0;
+}
+
+std::uint32_t NombreRessourcesCoursCourant(bool avecGroupes, const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0) return 0;
+  std::uint32_t nombre = 0;
+  VisiterRessourcesDuCours(
+      cours, TousGenres,
+      [](TInfosRessourceParcourue& infos) {
+        ++*static_cast<std::uint32_t*>(infos.Donnees);
+        return false;
+      },
+      &nombre, true, false, false, w);
+  if (!avecGroupes) nombre -= NombreRessourcesDeGenreDuCours(cours, Groupe, w);
+  return nombre;
+}
+
+std::uint32_t NombreMaxRessourcesDeGenreParSemaine(std::uint32_t cours, std::uint8_t genre,
+                                                   const TypeDomaineHebdomadaire& w) {
+  std::array<std::uint32_t, 53> compteurs{};
+  VisiterRessourcesDuCours(
+      cours, genre,
+      [&compteurs](TInfosRessourceParcourue&) {
+        const TypeDomaineHebdomadaire& d = Lien().DomaineRelation;
+        for (int s = 1; s <= 52; ++s)
+          if (d.Contient(s))
+            compteurs[static_cast<std::size_t>(s)] +=
+                static_cast<std::uint32_t>(NombreLiensRessource);
+        return false;
+      },
+      nullptr, true, false, false, w);
+  std::uint32_t maximum = 0;
+  for (int s = 1; s <= 52; ++s)
+    if (w.Contient(s) && compteurs[static_cast<std::size_t>(s)] > maximum)
+      maximum = compteurs[static_cast<std::size_t>(s)];
+  return maximum;
+}
+
+std::uint32_t NombreMaxClassesEtPartiesCoursCourant() {
+  return ParPeriode({Classe, PartieDeClasse}).Max;
+}
+std::uint32_t NombreMinClassesEtPartiesCoursCourant() {
+  return ParPeriode({Classe, PartieDeClasse}).Min;
+}
+std::uint32_t NombreMaxPartiesCoursCourant() { return ParPeriode({PartieDeClasse}).Max; }
+std::uint32_t NombreMaxProfesseursCoursCourant() { return ParPeriode({Professeur}).Max; }
+std::uint32_t NombreMinProfesseursCoursCourant() { return ParPeriode({Professeur}).Min; }
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool RessourceDansCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                        const TypeDomaineHebdomadaire& w, bool parFils, bool garderPosition) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  const std::uint32_t avant = Unite().NumeroCourant();
+  AllerAuPremierLien(genre, ressource, cours);
+  while (Xi::Statut > 0 && MemeCle(genre, ressource, cours) &&
+         !Rencontre(Lien().DomaineRelation, w))
+    Xi::Suivant(h, IndexRessource);
+  bool resultat =
+      Xi::Statut > 0 && MemeCle(genre, ressource, cours) && Rencontre(Lien().DomaineRelation, w);
+  if (!resultat && parFils) {
+    TTableDe<TCours>& tableCours = WinCours::Unite();
+    TGardePosition garde(tableCours);
+    if (tableCours.AllerA(cours) && Cours().Parente == WinCours::CoursPereDeFils)
+      resultat = ParcourirCoursFilsAvecRessource(
+          genre, ressource, [](void*) { return true; }, nullptr, w);
+  }
+  if (garderPosition) Unite().AllerA(avant);
+  return resultat;
+}
+
+bool RessourceConcerneeParCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                const TypeDomaineHebdomadaire& w, bool elargi, bool sansVoisins,
+                                bool parFils, bool garderPosition) {
+  TUniteTable* u = UniteDuGenre(genre);
+  TTableDe<TCours>& tableCours = WinCours::Unite();
+  if (!u) return false;
+  TGardePosition gardeRessource(*u);
+  TGardePosition gardeCours(tableCours);
+  if (!u->AllerA(ressource) || !tableCours.AllerA(cours)) return false;
+  const bool pere = Cours().Parente == WinCours::CoursPereDeFils;
+  const auto dansCours = [&](std::uint8_t g, std::uint32_t r) {
+    if (parFils && pere)
+      return WinCours::ParcourirCoursFilsParIndex(cours, [&] {
+        return RessourceDansCours(g, r, tableCours.NumeroCourant(), w, false, garderPosition);
+      });
+    return RessourceDansCours(g, r, cours, w, false, garderPosition);
+  };
+  if (Services.ParcourirRessourcesLiees)
+    return Services.ParcourirRessourcesLiees(genre, ressource, elargi, sansVoisins, dansCours);
+  return dansCours(genre, ressource);
+}
+
+bool RessourceSurToutesSemainesDuCours(std::uint8_t genre, std::uint32_t ressource,
+                                       std::uint32_t cours, const TypeDomaineHebdomadaire& w,
+                                       bool garderPosition) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  const TypeDomaineHebdomadaire potentiel = WinCours::DomainePotentielCours(cours) * w;
+  const std::uint32_t avant = Unite().NumeroCourant();
+  bool resultat = false;
+  AllerAuPremierLien(genre, ressource, cours);
+  while (!resultat && Xi::Statut > 0 && MemeCle(genre, ressource, cours)) {
+    const TypeDomaineHebdomadaire& d = Lien().DomaineRelation;
+    resultat = Rencontre(d, w) && (d * w) == potentiel;
+    if (!resultat) Xi::Suivant(h, IndexRessource);
+  }
+  if (garderPosition) Unite().AllerA(avant);
+  return resultat;
+}
+
+bool ProfesseursCoursCourantDisjoints(const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0) return true;
+  TypeDomaineHebdomadaire vues;
+  return !VisiterRessourcesDuCours(
+      cours, Professeur,
+      [&vues, &w](TInfosRessourceParcourue&) {
+        const TypeDomaineHebdomadaire s = Lien().DomaineRelation * w;
+        if (Rencontre(s, vues)) return true;
+        vues += s;
+        return false;
+      },
+      nullptr, true, true, false, w);
+}
+
+bool CoursAvecRessourceObligatoire(std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  return VisiterRessourcesDuCours(cours, TousGenres, &RessourceObligatoireRelationCourante, nullptr,
+                                  true, false, false, w);
+}
+
+bool RessourceCouranteAvecPlusieursCoursPlaces(std::uint8_t statut, std::uint8_t genre,
+                                               const TypeDomaineHebdomadaire& w) {
+  std::int32_t compte = 0;
+  return ParcourirCoursDeRessourceCourante(genre, statut, &CompterCoursPlaces, &compte, false,
+                                           false, false, w);
+}
+
+bool ParcourirRelationsRessourceCours(std::uint8_t genre, std::uint32_t ressource,
+                                      std::uint32_t cours, const TActionRessource& action,
+                                      void* donnees, const TypeDomaineHebdomadaire& w) {
+  void* h = Unite().Handle();
+  if (!h) return false;
+  TGardePosition garde(Unite());
+  TInfosRessourceParcourue infos;
+  infos.Donnees = donnees;
+  infos.Genre = genre;
+  infos.Numero = ressource;
+  infos.NombreDOccurences = 0;
+  AllerAuPremierLien(genre, ressource, cours);
+  while (Xi::Statut > 0 && MemeCle(genre, ressource, cours)) {
+    const std::uint32_t n = Unite().NumeroCourant();
+    if (Rencontre(Lien().DomaineRelation, w)) {
+      infos.Semaines = Lien().DomaineRelation * w;
+      if (action(infos)) return true;
+      if (!Unite().AllerA(n)) break;
+    }
+    Xi::Suivant(h, IndexRessource);
+  }
+  return false;
+}
+
+TypeDomaineHebdomadaire SemainesRessourceDansCours(std::uint8_t genre, std::uint32_t ressource,
+                                                   std::uint32_t cours,
+                                                   const TypeDomaineHebdomadaire& w) {
+  TypeDomaineHebdomadaire semaines;
+  ParcourirRelationsRessourceCours(
+      genre, ressource, cours,
+      [&semaines](TInfosRessourceParcourue& infos) {
+        semaines += infos.Semaines;
+        return false;
+      },
+      nullptr, w);
+  return semaines;
+}
+
+TypeDomaineHebdomadaire SemainesRessourceDansCoursCourant(std::uint8_t genre,
+                                                          std::uint32_t ressource,
+                                                          const TypeDomaineHebdomadaire& w) {
+  return SemainesRessourceDansCours(genre, ressource, WinCours::Unite().NumeroCourant(), w);
+}
+
+std::uint32_t NombreMaxLiensRessourceCours(std::uint8_t genre, std::uint32_t ressource,
+                                           std::uint32_t cours, const TypeDomaineHebdomadaire& w,
+                                           bool avecContenues) {
+  if (w.Vide()) return 0;
+  void* h = Unite().Handle();
+  if (!h) return 0;
+  TGardePosition garde(Unite());
+  std::array<std::uint32_t, 53> compteurs{};
+  TLien& l = Lien();
+  Unite().Initialiser(&l);
+  l.Cours = cours;
+  l.GenreRessource = genre;
+  l.Ressource = 0;
+  Xi::Chercher(h, IndexCours);
+  while (Xi::Statut > 0 && l.Cours == cours && l.GenreRessource == genre) {
+    const bool concerne =
+        l.Ressource == ressource || (avecContenues && Services.EstSousRessource &&
+                                     Services.EstSousRessource(genre, l.Ressource, ressource));
+    if (concerne && Rencontre(l.DomaineRelation, w)) {
+      const TypeDomaineHebdomadaire s = l.DomaineRelation * w;
+      for (int semaine = 1; semaine <= 52; ++semaine)
+        if (s.Contient(semaine)) ++compteurs[static_cast<std::size_t>(semaine)];
+    }
+    Xi::Suivant(h, IndexCours);
+  }
+  std::uint32_t maximum = 0;
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    maximum = std::max(maximum, compteurs[static_cast<std::size_t>(semaine)]);
+  return maximum;
+}
+
+std::uint32_t RangRelation(std::uint32_t numero, const TypeDomaineHebdomadaire& w) {
+  void* h = Unite().Handle();
+  if (!h) return 0;
+  TGardePosition garde(Unite());
+  if (!Unite().AllerA(numero)) return 0;
+  const TLien cible = Lien();
+  if (!AllerALaRelationDuCours(cible.Cours, cible.GenreRessource, cible.Ressource)) return 0;
+  std::uint32_t rang = 0;
+  while (Xi::Statut > 0 && Lien().Cours == cible.Cours &&
+         Lien().GenreRessource == cible.GenreRessource) {
+    if (Rencontre(Lien().DomaineRelation, w)) ++rang;
+    if (Unite().NumeroCourant() == numero) return rang;
+    Xi::Suivant(h, IndexCours);
+  }
+  return 0;
+}
+
+std::uint32_t NombreSemainesRelationCourante(const TypeDomaineHebdomadaire& w) {
+  if (Unite().NumeroCourant() == 0) return 0;
+  const TLien l = Lien();
+  TTableDe<TCours>& tableCours = WinCours::Unite();
+  TGardePosition garde(tableCours);
+  if (!tableCours.AllerA(l.Cours)) return 0;
+  const int n =
+      WinDomaine::NombreSemainesHorsVacances(w * l.DomaineRelation * Cours().DomainePotentiel);
+  return static_cast<std::uint32_t>(Cours().Periode == 2 ? n : (n + 1) / 2);
+}
+
+// ---------------------------------------------------------------------------
+// Actions
+
+bool RelationPartielleSurSemaines(TInfosRessourceParcourue& infos) {
+  const auto* d = static_cast<const TDonneesPartielle*>(infos.Donnees);
+  if (d->SansSalles && Lien().GenreRessource == Salle) return false;
+  const TypeDomaineHebdomadaire& s = Lien().DomaineRelation;
+  return Rencontre(s, d->Semaines) && !d->Semaines.Inclus(s);
+}
+
+bool RelationAvecValeursPropres(TInfosRessourceParcourue&) { return ValeurPropre(Lien()); }
+
+bool RelationHorsPeriodesCalendrier(TInfosRessourceParcourue& infos) {
+  const std::uint32_t c = *static_cast<const std::uint32_t*>(infos.Donnees);
+  const TypeDomaineHebdomadaire& s = Lien().DomaineRelation;
+  if (c == 0) return !(s == AnneeComplete);
+  return !(s == WinPeriode::SemainesDesPeriodesRencontrees(s, c));
+}
+
+bool RessourceObligatoireRelationCourante(TInfosRessourceParcourue&) {
+  return Lien().RessourceObligatoire;
+}
+
+bool CompterCoursPlaces(void* donnees) {
+  auto* compte = static_cast<std::int32_t*>(donnees);
+  if (WinCours::EstPlace(Cours().Etat)) ++*compte;
+  return *compte >= 2;
+}
+
+void Initialiser() {
+  Unite().Reinitialiser();
+  RessourceMultiple = false;
+  NombreLiensRessource = 0;
+  Services = {};
+  InstallerServicesCours();
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinRelationCoursRessource
