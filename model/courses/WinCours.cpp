@@ -14,6 +14,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Xi.h"
 
@@ -414,7 +415,16 @@ bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponder
 // ---------------------------------------------------------------------------
 // Placement state and weeks
 
-std::int32_t PlaceNonPlace() { return WinPreference::InfosBase(0).PlacesParSemaine; }
+std::int32_t PlaceNonPlace() { return WinPreference::DimensionsGrille(0).PlacesParSemaine; }
+
+namespace {
+
+// The places of the week of the current base's grid.
+std::int32_t PlacesParSemaine() {
+  return WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParSemaine;
+}
+
+}  // namespace
 
 bool EstPlace(std::uint8_t etat) { return static_cast<std::uint8_t>(etat - 1) < 3; }
 
@@ -425,7 +435,7 @@ std::int32_t PlaceCoursCourant() {
     const std::uint32_t pere = Courant().CoursPere;
     if (pere != Unite().NumeroCourant()) place += Unite().Valeur(pere, &TCours::Place);
   }
-  const std::int32_t p = WinPreference::InfosBaseCourante().PlacesParSemaine;
+  const std::int32_t p = PlacesParSemaine();
   if (Courant().StatutCours == Enseignement &&
       static_cast<std::uint32_t>(p) < static_cast<std::uint32_t>(place))
     place = p;
@@ -549,7 +559,7 @@ std::string TexteSemaineCoursCourant(bool& accord) {
   const std::uint8_t choix = Courant().ChoixSemaine;
   const std::string libelle =
       k < WinFrequence::LibellesSemaine.size() ? WinFrequence::LibellesSemaine[k] : std::string();
-  if (Courant().Place < WinPreference::InfosBaseCourante().PlacesParSemaine) {
+  if (Courant().Place < PlacesParSemaine()) {
     accord =
         (choix == 1 && k == WinFrequence::SemaineA) || (choix == 2 && k == WinFrequence::SemaineB);
     return libelle;
