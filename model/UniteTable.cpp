@@ -1162,14 +1162,21 @@ std::string TUniteTable::TexteDuChamp(std::uint32_t numero, int champ) {
 
 std::int64_t TUniteTable::ValeurDuModificateur(std::uint32_t numero, std::uint8_t champ) {
   const TModificateur* m = Modificateur(champ);
-  std::int64_t valeur = 0;
-  if (!m || m->Taille > 8) return valeur;
-  AppliquerA(numero, [&] {
-    valeur = static_cast<std::int64_t>(OctetsFichier::LireNonSigne(
-        static_cast<const std::uint8_t*>(Handle()) + m->Memoire, m->Taille));
-    return true;
-  });
-  return valeur;
+  void* h = Handle();
+  if (!m || m->Taille > 8 || !h || numero == 0) return 0;
+  TPositionGardee garde(h);
+  if (!Xi::AllerA(h, numero)) return 0;
+  return static_cast<std::int64_t>(
+      OctetsFichier::LireNonSigne(static_cast<const std::uint8_t*>(h) + m->Memoire, m->Taille));
+}
+
+bool TUniteTable::CopierArticle(std::uint32_t numero, void* copie) {
+  void* h = Handle();
+  if (!h || numero == 0) return false;
+  TPositionGardee garde(h);
+  if (!Xi::AllerA(h, numero)) return false;
+  std::memcpy(copie, h, d_.TailleArticle);
+  return true;
 }
 
 std::string TUniteTable::TexteChamp(int numero, bool enIdents) {

@@ -593,6 +593,9 @@ class TUniteTable {
   // The integer value of the field that setter `champ` (0x80TT02nn) changes,
   // in a record; 0 for no record or no such setter. Position kept.
   std::int64_t ValeurDuModificateur(std::uint32_t numero, std::uint8_t champ);
+  // A copy of a record (the table's memory size), position kept; false for
+  // no record. Nothing is allocated.
+  bool CopierArticle(std::uint32_t numero, void* copie);
 
   // ---- Dumps: "<Mot> : <field>; <field>; <text>" with the word right-aligned
   // in `indentation` characters; a record's references after it, each on its
@@ -757,12 +760,9 @@ class TTableDe : public TUniteTable {
   }
   template <class V>
   auto Valeur(std::uint32_t numero, V Rec::*membre) {
-    auto valeur = UniteTable::Valeur(V{});
-    AppliquerA(numero, [&] {
-      valeur = ValeurCourante(membre);
-      return true;
-    });
-    return valeur;
+    Rec r;
+    if (!CopierArticle(numero, &r)) return UniteTable::Valeur(V{});
+    return UniteTable::Valeur(r.*membre);
   }
   // Texte<Champ>XCourant: the text of a field of the current record.
   template <class V>

@@ -14,12 +14,15 @@
 #include "ParametresDeTest.h"
 #include "framework/TexteLocale.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -157,6 +160,49 @@ TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   // The first base is untouched by the second.
   NetBase::BaseCourante = 0;
   EXPECT_EQ(ArticlesBruts("CLASSE").size(), 2u);
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  const std::uint32_t ponderation = InsererArticleDe("PONDERATION", 5);
+  const std::uint32_t salle = InsererArticleDe("SALLE", 8);
+  const std::uint32_t classe = InsererArticleDe("CLASSE", 9);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Hugo", "Victor"));
+  const std::uint32_t hugo = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
+                                   ponderation));
+  const std::uint32_t pere = WinCours::Unite().NumeroCourant();
+  TCours* c = WinCours::Unite().Tampon();
+  c->DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  c->Parente = WinCours::CoursPereDeFils;
+  c->Place = 12;
+  c->Etat = WinCours::Pose;
+  c->DerniereModif = 46001.25;
+  c->InfosCours = 0x8001;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  WinCours::NouvelIdentifiantCoursCourant();
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::ConseilDeClasse, WinMatiere::NumeroMatiereParDefaut(),
+                                   ponderation));
+  const std::uint32_t fils = WinCours::Unite().NumeroCourant();
+  WinCours::Unite().Tampon()->Parente = WinCours::CoursFils;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(pere, hugo, 0,
+                                                       TypeDomaineHebdomadaire::Intervalle(1, 9)));
+  ASSERT_TRUE(WinRelationCoursRessource::ModifierNomGroupeRelationCourante("G2"));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(pere, salle, 4,
+                                                       TypeDomaineHebdomadaire::Intervalle(3, 52)));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(fils, classe, 2,
+                                                       TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Cours.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u);
+  EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 3u);
+  EXPECT_EQ(WinCours::CoursPereCours(fils), pere);
+  EXPECT_EQ(WinCours::DernierIdentifiantCours(), 1u);
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Cours.ZEM")) == LireOctets(Fichier("Cours2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, RecordsOfTheTeachersAndSubjectsTablesGoThroughUnchanged) {

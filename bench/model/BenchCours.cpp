@@ -1,0 +1,225 @@
+// The courses of a large lycée (2,500 courses, 10,000 links to 160
+// teachers, 90 classes, 300 parts and groups, 80 rooms), made in code: the
+// walk of a resource's courses over a week set, the resources of a course,
+// the presence of a resource in a course, and the placement state of every
+// course. Each benchmark reports its heap allocations per step of its walks
+// (expected: none once the walkers' buffers have grown).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "bench/support/CompteAllocations.h"
+#include "framework/DateHeure.h"
+#include "framework/ListeModules.h"
+#include "framework/Modules.h"
+#include "framework/Version.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinReseau.h"
+#include "model/resources/ListeModules.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/ListeModules.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinBase.h"
+#include "store/Xi.h"
+#include "ui/controls/ListeModulesNoyau.h"
+
+namespace {
+
+using namespace zem;
+namespace C = WinCours;
+namespace L = WinRelationCoursRessource;
+using Banc::Allocations;
+
+constexpr std::uint32_t kCours = 2500, kProfesseurs = 160, kClasses = 90, kParties = 150,
+                        kGroupes = 150, kSalles = 80;
+const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+
+// A record of a table kept as bytes, of that Ident.
+std::uint32_t ArticleBrut(const char* table, std::uint32_t ident) {
+  TUniteTable* u = WinReseau::UniteBrute(table);
+  auto* tampon = static_cast<std::uint8_t*>(u->Handle());
+  u->Initialiser(tampon);
+  std::memcpy(tampon + 4, &ident, 4);
+  Xi::Inserer(tampon);
+  return Xi::NumeroCourant(tampon);
+}
+
+struct Lycee {
+  std::uint32_t Professeurs[kProfesseurs]{}, Classes[kClasses]{}, Parties[kParties]{},
+      Groupes[kGroupes]{}, Salles[kSalles]{};
+
+  Lycee() {
+    Modules::Initialiser(Modules::Concatener(
+        {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
+         ModulesRessources(), ModulesCours(), ModulesRelations()}));
+    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    NetBase::BaseCourante = 0;
+    WinPreference::InitialiserInfosBase(0);
+    TypeInfosBase& infos = WinPreference::InfosBase(0);
+    infos.DateDebutAnnee = EncodeDate(2025, 9, 1);
+    infos.DateFinAnnee = EncodeDate(2026, 7, 4);
+    WinPreference::AlignerAnneeSurSemaines(infos);
+    WinPreference::CalculerDimensionsGrille(0);
+    WinBase::PreparerTables();
+    WinBase::TablesParDefaut();
+    for (std::uint32_t i = 0; i < kProfesseurs; ++i) {
+      WinProfesseur::CreerProfesseur("Professeur " + std::to_string(i), "A");
+      Professeurs[i] = WinProfesseur::Unite().NumeroCourant();
+    }
+    for (std::uint32_t i = 0; i < kClasses; ++i) Classes[i] = ArticleBrut("CLASSE", i + 1);
+    for (std::uint32_t i = 0; i < kParties; ++i) Parties[i] = ArticleBrut("PARTIEDECLASSE", i + 1);
+    for (std::uint32_t i = 0; i < kGroupes; ++i) Groupes[i] = ArticleBrut("GROUPE", i + 1);
+    for (std::uint32_t i = 0; i < kSalles; ++i) Salles[i] = ArticleBrut("SALLE", i + 1);
+    const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+    // Four links a course: a teacher, a class (or a part, or a group), a room,
+    // and a second teacher or room on half the year for one course in two.
+    for (std::uint32_t c = 0; c < kCours; ++c) {
+      C::CreerCours(C::Enseignement, matiere, 0);
+      const std::uint32_t cours = C::Unite().NumeroCourant();
+      TCours& r = *C::Unite().Tampon();
+      r.DomainePotentiel = Annee;
+      r.Periode = c % 4 == 0 ? WinFrequence::SemaineQ : WinFrequence::SemaineAB;
+      r.Etat = c % 3 == 0 ? C::NonPlace : C::Pose;
+      r.Place = static_cast<std::int32_t>(c % 40);
+      r.CoursPere = cours;
+      Xi::Modifier(C::Unite().Handle());
+      L::CreerRelation(cours, Professeurs[c % kProfesseurs], L::Professeur, Annee);
+      switch (c % 3) {
+        case 0:
+          L::CreerRelation(cours, Classes[c % kClasses], L::Classe, Annee);
+          break;
+        case 1:
+          L::CreerRelation(cours, Parties[c % kParties], L::PartieDeClasse, Annee);
+          break;
+        default:
+          L::CreerRelation(cours, Groupes[c % kGroupes], L::Groupe, Annee);
+      }
+      L::CreerRelation(cours, Salles[c % kSalles], L::Salle, Annee);
+      if (c % 2 == 0)
+        L::CreerRelation(cours, Professeurs[(c + 7) % kProfesseurs], L::Professeur,
+                         TypeDomaineHebdomadaire::Intervalle(1, 26));
+      else
+        L::CreerRelation(cours, Salles[(c + 3) % kSalles], L::Salle,
+                         TypeDomaineHebdomadaire::Intervalle(27, 52));
+    }
+  }
+  ~Lycee() {
+    for (std::int32_t b = 0; b < NetBase::NombreBases; ++b)
+      if (NetBase::Bases[static_cast<std::size_t>(b)]) {
+        NetBase::BaseCourante = b;
+        NetBase::Bases[static_cast<std::size_t>(b)]->DetruireTables();
+        NetBase::Bases[static_cast<std::size_t>(b)].reset();
+      }
+    NetBase::BaseCourante = 0;
+    Modules::Finaliser();
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee lycee;
+  return lycee;
+}
+
+void Rapporter(benchmark::State& state, long allocations, std::int64_t pas) {
+  state.SetItemsProcessed(pas);
+  state.counters["allocations/pas"] =
+      pas ? static_cast<double>(allocations) / static_cast<double>(pas) : 0.0;
+}
+
+// The courses of each teacher over the first half-year, links merged.
+void BM_CoursDUneRessource(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  std::int64_t pas = 0;
+  long allocations = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const long avant = Allocations();
+    L::ParcourirCoursDeRessource(
+        L::Professeur, l.Professeurs[i++ % kProfesseurs], C::Enseignement,
+        [&pas](void*) {
+          ++pas;
+          return false;
+        },
+        nullptr, false, false, false, semaines);
+    allocations += Allocations() - avant;
+  }
+  Rapporter(state, allocations, pas);
+}
+BENCHMARK(BM_CoursDUneRessource);
+
+// The resources of each course over the year, links merged.
+void BM_RessourcesDUnCours(benchmark::State& state) {
+  LeLycee();
+  std::int64_t pas = 0;
+  long allocations = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const long avant = Allocations();
+    L::ParcourirRessourcesDuCours(
+        1 + i++ % kCours,
+        [&pas](L::TInfosRessourceParcourue&) {
+          ++pas;
+          return false;
+        },
+        nullptr, false, false, false, Annee);
+    allocations += Allocations() - avant;
+  }
+  Rapporter(state, allocations, pas);
+}
+BENCHMARK(BM_RessourcesDUnCours);
+
+// Is this teacher in this course over the first half-year?
+void BM_RessourceDansCours(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  long allocations = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const long avant = Allocations();
+    benchmark::DoNotOptimize(L::RessourceDansCours(L::Professeur, l.Professeurs[i % kProfesseurs],
+                                                   1 + i % kCours, semaines, true, true));
+    allocations += Allocations() - avant;
+    ++i;
+  }
+  Rapporter(state, allocations, state.iterations());
+}
+BENCHMARK(BM_RessourceDansCours);
+
+// The placement state of every course: place, open weeks, week count, kind.
+void BM_EtatDePlacementDeTousLesCours(benchmark::State& state) {
+  LeLycee();
+  long allocations = 0;
+  std::int64_t somme = 0;
+  void* h = C::Unite().Handle();
+  for (auto _ : state) {
+    const long avant = Allocations();
+    for (std::uint32_t c = 1; c <= kCours; ++c) {
+      Xi::AllerA(h, c);
+      somme += C::PlaceCoursCourant();
+      somme += C::NombreSemainesCoursCourant(Annee);
+      somme += C::SemaineCoursCourant();
+      somme += C::SemainesOuvertesCoursCourant().Vide() ? 0 : 1;
+      somme += C::EstPlace(C::Unite().Tampon()->Etat) ? 1 : 0;
+    }
+    allocations += Allocations() - avant;
+  }
+  benchmark::DoNotOptimize(somme);
+  Rapporter(state, allocations, state.iterations() * kCours);
+}
+BENCHMARK(BM_EtatDePlacementDeTousLesCours)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
