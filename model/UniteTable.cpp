@@ -453,6 +453,7 @@ void TUniteTable::Declarer() {
     return Ecrire(article, fichier, position, passe);
   };
   t->SurChercherParPosition = [this](std::int32_t position) { return AllerADePosition(position); };
+  t->SurNommerArticle = [this] { return LibelleCourant(); };
   t->SurVerifierTable = [this](bool corriger, bool signaler) {
     return VerifierTable(corriger, signaler);
   };
@@ -727,6 +728,10 @@ std::uint32_t TUniteTable::Code(std::uint8_t action, std::uint8_t variant) const
 bool TUniteTable::InsererCourant() {
   void* h = Handle();
   if (!h) return false;
+  if (d_.Admettre && !d_.Admettre(h)) {
+    Xi::Statut = Xi::StatutAbsent;
+    return false;
+  }
   NetBases::DebutModification(1, 1);
   const std::uint32_t ident = DernierIdent() + 1;
   Ecrire32(h, DecalageIdent, ident);
@@ -735,6 +740,13 @@ bool TUniteTable::InsererCourant() {
     derniersIdents_[BaseCourante()] = ident;
     if (TNetXi* t = TableXi()) t->EcrireModification(0, 0);
     Modifiee();
+  } else if (const std::uint32_t n = Xi::NumeroCourant(h)) {
+    // The buffer goes back to the current record: a change made next to the
+    // current record would otherwise write the refused one over it.
+    const std::int32_t statut = Xi::Statut, viole = Xi::IndexViole;
+    Xi::AllerA(h, n);
+    Xi::Statut = statut;
+    Xi::IndexViole = viole;
   }
   NetBases::FinModification(0);
   return ok;
@@ -1145,6 +1157,18 @@ std::string TUniteTable::Libelle(std::uint32_t numero) {
   return std::string();
 }
 
+std::string TUniteTable::LibelleCourant() {
+  if (!Handle()) return std::string();
+  for (int n = 3; n <= 255; ++n)
+    if (const TChampDecrit* c = d_.ChampsLibelle.Contient(n) ? ChampDecrit(n) : nullptr)
+      return c->Genre == TGenreAffichage::Texte
+                 ? c->Texte(Handle())
+                 : TexteValeur(c->Genre == TGenreAffichage::Reference ? TGenreAffichage::Cardinal
+                                                                      : c->Genre,
+                               Handle(), c->Memoire, c->Taille);
+  return std::string();
+}
+
 std::string TUniteTable::TexteDuChamp(std::uint32_t numero, int champ) {
   const TChampDecrit* c = ChampDecrit(champ);
   std::string texte;
@@ -1339,8 +1363,10 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
   } else if (InsererCourant()) {
     copie = NumeroCourant();
   } else if (Xi::Statut == Xi::StatutDoublon) {
-    // The record that holds the key already stands for it, with its own fields.
+    // The record that holds the key already stands for it, with its own
+    // fields: sought with the source record's values.
     const std::uint32_t viole = static_cast<std::uint32_t>(Xi::IndexViole);
+    std::memcpy(h, a, d_.TailleArticle);
     if (d_.AllerALaCleDeFusion) {
       if (d_.AllerALaCleDeFusion()) copie = NumeroCourant();
     } else if (d_.ClesDeFusion.empty()) {
@@ -1428,15 +1454,25 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
     // accents where the index is not) is passed over when the table says so;
     // the record already there stands for it.
     if (!Xi::Inserer(h) && d_.DoublonAncienVersExistant && Xi::Statut == Xi::StatutDoublon &&
-        Xi::IndexViole >= 3)
+        Xi::IndexViole >= 3) {
+      NoterDoublon(LibelleCourant());
       continue;
+    }
     if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
   }
 }
 
 bool TUniteTable::InsererAncien(std::uint32_t rang) {
   void* h = Handle();
+  if (!h) return false;
+  // The record as read, to seek the one holding its key if it is refused.
+  const std::vector<std::uint8_t> lu(static_cast<const std::uint8_t*>(h),
+                                     static_cast<const std::uint8_t*>(h) + d_.TailleArticle);
   if (!InsererCourant()) {
+    const std::int32_t statut = Xi::Statut, viole = Xi::IndexViole;
+    std::memcpy(h, lu.data(), lu.size());
+    Xi::Statut = statut;
+    Xi::IndexViole = viole;
     if (!RamenerDoublonAncien(h, rang)) {
       Xi::Statut = Xi::StatutDoublon;
       return false;
@@ -1454,8 +1490,10 @@ bool TUniteTable::RamenerDoublonAncien(void* h, std::uint32_t rang) {
   const std::int32_t index = Xi::IndexViole;
   if (!d_.DoublonAncienVersExistant || !h || Xi::Statut != Xi::StatutDoublon || index < 3)
     return false;
+  const std::string nom = LibelleCourant();
   Xi::Chercher(h, static_cast<std::uint32_t>(index));
   if (Xi::Statut != Xi::StatutTrouve) return false;
+  NoterDoublon(nom);
   WinTranslation::CreerSiAbsent();
   WinTranslation::MemoriserCorrespondance(h, rang, NumeroCourant());
   return true;
@@ -1466,6 +1504,10 @@ TGardePosition::TGardePosition(TUniteTable& unite)
 
 TGardePosition::~TGardePosition() {
   if (void* h = unite_.HandleDe(base_)) Xi::AllerA(h, numero_);
+}
+
+void TUniteTable::NoterDoublon(std::string nom) const {
+  if (TNetBase* base = NetBase::Courante()) base->NoterDoublon(d_.Nom, std::move(nom));
 }
 
 // ---------------------------------------------------------------------------

@@ -377,7 +377,10 @@ struct TDescriptionTable {
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
-  std::function<void()> CreerParDefaut;            // creates each default record
+  // A record the table does not hold (InsererXCourant refuses it, the store
+  // untouched); absent: every record.
+  std::function<bool(const void* article)> Admettre;
+  std::function<void()> CreerParDefaut;  // creates each default record
   std::function<bool(const void* article)> EstParDefaut;
   std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current
   std::vector<TEnregistrementParDefaut> ParDefaut;  // the check of the default records
@@ -585,6 +588,8 @@ class TUniteTable {
                           std::uint32_t taille);
   // The label of a record (its first label field); empty for no record.
   std::string Libelle(std::uint32_t numero);
+  // The label of the record in the buffer.
+  std::string LibelleCourant();
   // The value of dump field `champ` (3 and above) of a record, as its text: a
   // string as it stands, a number in decimal, a reference the record number;
   // empty for no record. Position kept. Through it, and the next, a table
@@ -640,6 +645,9 @@ class TUniteTable {
   // the record of that key made current and the place recorded as its
   // correspondence, when the table says so. False otherwise.
   bool RamenerDoublonAncien(void* h, std::uint32_t rang);
+  // A record left out for a key already in the table, told in the report of
+  // the records a read did not keep.
+  void NoterDoublon(std::string nom) const;
   bool Decoder(const TDisposition& disposition, const std::uint8_t* fichier, std::uint8_t* article);
   void LeverDernierIdent(std::uint32_t ident);
   const TChampDecrit* ChampDecrit(int numero) const;
@@ -677,6 +685,9 @@ inline std::function<void()> SignalerBaseModifiee;
 // After each record an old-format reader stored: raises the old-format read
 // error (EReadZemError) when the store refused it (Xi::Statut negative).
 inline std::function<void()> VerifierLecture;
+// Notes a change for the automatic export to the marks product (kind 0 the
+// timetable data, kind 1 the teachers' absences); absent: nothing noted.
+inline std::function<void(int genre)> SignalerModificationExport;
 
 // The unit registered under a name (case ignored); nil when none.
 TUniteTable* Trouver(std::string_view nom);
@@ -779,6 +790,14 @@ class TTableDe : public TUniteTable {
     if (!r) return false;
     Initialiser(r);
     r->*membre = valeur;
+    return ChercherExact(index);
+  }
+  // The same with the buffer filled by the caller (a key of several fields).
+  bool AllerALaCle(std::uint32_t index, const std::function<void(Rec&)>& remplir) {
+    Rec* r = Tampon();
+    if (!r) return false;
+    Initialiser(r);
+    remplir(*r);
     return ChercherExact(index);
   }
   bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero,

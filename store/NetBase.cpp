@@ -380,6 +380,7 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   const std::int64_t C = prefixe_.TailleEnteteBloc;
 
   std::uint32_t lus = 0, inseres = 0;
+  std::vector<std::string> doublons;
   std::int64_t bloc = entete.PremierBloc;
   while (bloc != 0) {
     // The chunk must lie after the table headers, inside the file, and
@@ -409,7 +410,11 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
       ++lus;
       const auto position = static_cast<std::int32_t>(p);
       if (table.SurLire && table.SurLire(disque, handle, position, 0)) {
-        if (Xi::Inserer(handle) && Xi::Statut == Xi::StatutInsere) ++inseres;
+        if (Xi::Inserer(handle) && Xi::Statut == Xi::StatutInsere)
+          ++inseres;
+        else if (Xi::Statut == Xi::StatutDoublon)
+          // The buffer still holds the record the store refused.
+          doublons.push_back(table.SurNommerArticle ? table.SurNommerArticle() : std::string());
         if (table.SurApresLectureArticle) table.SurApresLectureArticle(disque, handle, position, 0);
       }
     }
@@ -420,10 +425,19 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
     return Echec(Traduction::TraduireFormat("NetBaseTableIllisible", table.Nom(), nomFichier_));
   if (Utilisateur::SuperviseurConnecte) table.InitialiserParDefaut();
   if (lus != inseres) {
-    pertes_.push_back({table.Nom(), lus, inseres});
+    pertes_.push_back({table.Nom(), lus, inseres, std::move(doublons)});
     if (NetBase::NotificationPertes) NetBase::NotificationPertes(*this, table, lus, inseres);
   }
   return true;
+}
+
+void TNetBase::NoterDoublon(std::string_view table, std::string nom) {
+  for (TPerteLecture& p : pertes_)
+    if (p.Table == table) {
+      p.Doublons.push_back(std::move(nom));
+      return;
+    }
+  pertes_.push_back({std::string(table), 0, 0, {std::move(nom)}});
 }
 
 bool TNetBase::Charger(std::string_view nomFichier) {

@@ -104,6 +104,10 @@ struct TPerteLecture {
   std::string Table;
   std::uint32_t Lus = 0;      // records found in the file
   std::uint32_t Inseres = 0;  // records taken into the store
+  // The names of the records left out because the table already held a
+  // record of the same key (names told apart only by letter case or accents
+  // where the table's index is not).
+  std::vector<std::string> Doublons;
 };
 
 // Reads and writes the variable that holds the address of a table's store
@@ -172,6 +176,9 @@ class TNetXi : public TObject {
 
   // Make current the record whose file position is given (not called here).
   TSurChercherParPosition SurChercherParPosition;
+  // The name of the record in the store's buffer (told in the report of the
+  // records a read could not keep); absent: no name.
+  std::function<std::string()> SurNommerArticle;
   TSurFixerDernierIdent SurFixerDernierIdent;
   TSurDernierIdent SurDernierIdent;
   TSurFixerCompteurs SurFixerCompteurs;
@@ -343,6 +350,9 @@ class TNetBase : public TObject {
   const std::string& MessageEchecLecture() const { return messageEchec_; }
   // The tables of the last file read that lost records.
   const std::vector<TPerteLecture>& PertesLecture() const { return pertes_; }
+  // A record of the table left out by a reader because the table holds one
+  // of the same key already: told with the other records not kept.
+  void NoterDoublon(std::string_view table, std::string nom);
 
   void ReinitialiserTables();
   void RecreerTables();

@@ -27,6 +27,9 @@ const Traduction::TTexte Textes[] = {
      "Des enregistrements de la base n'ont pas pu être relus. Ils seront absents de la base "
      "si vous l'enregistrez :"},
     {"NetConnePertesTable", "table %s : %d lu(s), %d conservé(s)"},
+    {"NetConnePertesDoublon",
+     "table %s : « %s » écarté, la table a déjà un enregistrement de ce nom (à la casse ou aux "
+     "accents près)"},
 };
 
 std::string SansExtension(const std::string& nom) {
@@ -38,10 +41,14 @@ void SignalerPertes() {
   const TNetBase* base = NetBase::Courante();
   if (!base || base->PertesLecture().empty()) return;
   std::string texte = Traduction::Traduire("NetConnePertes");
-  for (const TPerteLecture& p : base->PertesLecture())
-    texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesTable", p.Table,
-                                                 static_cast<std::int64_t>(p.Lus),
-                                                 static_cast<std::int64_t>(p.Inseres));
+  for (const TPerteLecture& p : base->PertesLecture()) {
+    if (p.Lus != p.Inseres)
+      texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesTable", p.Table,
+                                                   static_cast<std::int64_t>(p.Lus),
+                                                   static_cast<std::int64_t>(p.Inseres));
+    for (const std::string& nom : p.Doublons)
+      texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesDoublon", p.Table, nom);
+  }
   VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
 

@@ -3,14 +3,22 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinJourFerie.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinStatut.h"
+#include "model/relations/WinVille.h"
 
 namespace zem {
 
@@ -32,6 +40,14 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationAlternancePeriodeCalendrier::Initialiser,
        &WinRelationAlternancePeriodeCalendrier::Finaliser},
       {"WinRelationCours", &WinRelationCours::Initialiser, &WinRelationCours::Finaliser},
+      {"WinPays", &WinPays::Initialiser, &WinPays::Finaliser},
+      {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
+      {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},
+      {"WinVille", &WinVille::Initialiser, &WinVille::Finaliser},
+      {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
+      {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
+      {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},
+      {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
   };
 }

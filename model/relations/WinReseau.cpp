@@ -1,4 +1,20 @@
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
+#include "model/relations/WinStatut.h"
+#include "model/relations/WinVille.h"
+#include "model/resources/WinAHE.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinFonctionProf.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinModaliteAffectation.h"
+#include "model/resources/WinModaliteService.h"
+#include "model/resources/WinNatureSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -51,8 +67,8 @@ const Traduction::TTexte Textes[] = {
 constexpr TDeclarationTable Declarations[] = {
     {"GENREETABLISSEMENT", 32, &WinGenreEtablissement::DeclarerTableGenreEtablissement},
     {"ETABLISSEMENT", 1000, &WinEtablissement::DeclarerTableEtablissement},
-    {"AHE", 64, nullptr, {{{AvantVersion(12, 0, 9, 0), 64}}}},          // WinAHE
-    {"CONTRAT", 64, nullptr},                                           // WinContrat
+    {"AHE", 64, &WinAHE::DeclarerTableAHE},
+    {"CONTRAT", 64, &WinContrat::DeclarerTableContrat},
     {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},           // WinJourFerie
     {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},              // WinCivilite
     {"ALTERNANCEGEP", 68, nullptr},                                     // WinAlternanceGEP
@@ -66,8 +82,8 @@ constexpr TDeclarationTable Declarations[] = {
      nullptr,
      {{{AvantVersion(11), 84},
        {AvantVersion(11, 0, 2, 0), 88},
-       {AvantVersion(11, 0, 5, 0), 92}}}},                    // WinProfesseurGEP
-    {"DISCIPLINE", 56, nullptr, {{{AvantVersion(11), 56}}}},  // WinDiscipline
+       {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
+    {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
     {"DIVISIONGEP",
      52,
      nullptr,
@@ -77,40 +93,40 @@ constexpr TDeclarationTable Declarations[] = {
      48,
      nullptr,
      {{{AvantVersion(11), 40}, {AvantVersion(11, 0, 1, 0), 44}}}},  // WinGroupeGEP
-    {"PAYS", 72, nullptr},                                          // WinPays
-    {"LIEU", 40, nullptr},                                          // WinLieu
-    {"MATIEREGEP", 92, nullptr, {{{AvantVersion(11), 88}}}},        // WinMatiereGEP
+    {"PAYS", 72, &WinPays::DeclarerTablePays},
+    {"LIEU", 40, nullptr},                                    // WinLieu
+    {"MATIEREGEP", 92, nullptr, {{{AvantVersion(11), 88}}}},  // WinMatiereGEP
     {"RESPONSABLEGEP",
      284,
      nullptr,
      {{{AvantVersion(12), 260}, {AvantVersion(12, 0, 2), 280}}}},  // WinResponsableGEP
     {"RESPONSABLESELEVEGEP", 16, nullptr},                         // WinResponsablesEleveGEP
-    {"REGIME", 60, nullptr},                                       // WinRegime
-    {"REGIMESORTIE", 264, nullptr},                                // WinRegimeSortie
-    {"VILLE", 36, nullptr},                                        // WinVille
+    {"REGIME", 60, &WinRegime::DeclarerTableRegime},
+    {"REGIMESORTIE", 264, &WinRegimeSortie::DeclarerTableRegimeSortie},
+    {"VILLE", 36, &WinVille::DeclarerTableVille},
     {"ELEVEGEP",
      336,
      nullptr,
      {{{AvantVersion(11), 120},
        {AvantVersion(12), 128},
        {AvantVersion(12, 0, 2), 160},
-       {AvantVersion(12, 0, 7), 280}}}},                          // WinEleveGEP
-    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                      // WinRelationGroupeEleveGEP
-    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},      // WinServiceGEP
-    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                      // WinRelationDivisionMEFGEP
-    {"FONCTIONPROF", 32, nullptr},                                // WinFonctionProf
-    {"GRADE", 32, nullptr},                                       // WinGrade
-    {"NATURESUPPORT", 32, nullptr},                               // WinNatureSupport
-    {"MOTIFABSENCE", 36, nullptr},                                // WinMotifAbsence
-    {"MODALITEAFFECTATION", 32, nullptr},                         // WinModaliteAffectation
-    {"MODALITESERVICE", 32, nullptr},                             // WinModaliteService
-    {"NIVEAU", 16, nullptr},                                      // WinNiveau
-    {"LIBELLECOURS", 28, nullptr},                                // WinLibelleCours
+       {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
+    {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
+    {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
+    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                  // WinRelationDivisionMEFGEP
+    {"FONCTIONPROF", 32, &WinFonctionProf::DeclarerTableFonctionProf},
+    {"GRADE", 32, &WinGrade::DeclarerTableGrade},
+    {"NATURESUPPORT", 32, &WinNatureSupport::DeclarerTableNatureSupport},
+    {"MOTIFABSENCE", 36, &WinMotifAbsence::DeclarerTableMotifAbsence},
+    {"MODALITEAFFECTATION", 32, &WinModaliteAffectation::DeclarerTableModaliteAffectation},
+    {"MODALITESERVICE", 32, &WinModaliteService::DeclarerTableModaliteService},
+    {"NIVEAU", 16, nullptr},  // WinNiveau
+    {"LIBELLECOURS", 28, &WinLibelleCours::DeclarerTableLibelleCours},
     {"SITE", 40, nullptr},                                        // WinSite
     {"TRAJETSITE", 16, nullptr},                                  // WinTrajetSite
     {"CALENDRIER", 36, &WinCalendrier::DeclarerTableCalendrier},  // WinCalendrier
-    {"STATUT", 60, nullptr},                                      // WinStatut
-    {"ETABLISSEMENTVS", 108, nullptr},                            // WinEtablissementVS
+    {"STATUT", 60, &WinStatut::DeclarerTableStatut},
+    {"ETABLISSEMENTVS", 108, nullptr},  // WinEtablissementVS
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
@@ -160,11 +176,11 @@ constexpr TDeclarationTable Declarations[] = {
      &WinRelationAlternancePeriodeCalendrier::
          DeclarerTableRelation},             // WinRelationAlternancePeriodeCalendrier
     {"PERIODESESSIONCONSEIL", 28, nullptr},  // WinPeriodeSessionConseil
-    {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},             // WinSessionConseil
-    {"HORAIRESESSION", 20, nullptr},                                         // WinHoraireSession
-    {"PRESIDENTCONSEIL", 40, nullptr, {{{AvantVersion(11, 0, 5, 0), 28}}}},  // WinPresidentConseil
-    {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},      // WinEleveConseil
-    {"RESPONSABLE", 264, nullptr, {{{AvantVersion(12), 240}}}},              // WinResponsable
+    {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},  // WinSessionConseil
+    {"HORAIRESESSION", 20, nullptr},                              // WinHoraireSession
+    {"PRESIDENTCONSEIL", 40, &WinPresidentConseil::DeclarerTablePresidentConseil},
+    {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},  // WinEleveConseil
+    {"RESPONSABLE", 264, nullptr, {{{AvantVersion(12), 240}}}},          // WinResponsable
     {"PARENTDELEVECONSEIL",
      44,
      nullptr,

@@ -1,10 +1,18 @@
 #include "model/resources/ListeModules.h"
 
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinFonctionProf.h"
+#include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinModaliteAffectation.h"
+#include "model/resources/WinModaliteService.h"
+#include "model/resources/WinNatureSupport.h"
 #include "model/resources/WinProfesseur.h"
 
 namespace zem {
@@ -12,11 +20,20 @@ namespace zem {
 std::vector<Modules::TModule> ModulesRessources() {
   return {
       {"WinDuree", &WinDuree::Initialiser, nullptr},
+      {"WinAHE", &WinAHE::Initialiser, &WinAHE::Finaliser},
+      {"WinContrat", &WinContrat::Initialiser, &WinContrat::Finaliser},
       {"WinCivilite", &WinCivilite::Initialiser, &WinCivilite::Finaliser},
       {"WinMatiere", &WinMatiere::Initialiser, &WinMatiere::Finaliser},
       {"WinProfesseur", &WinProfesseur::Initialiser, &WinProfesseur::Finaliser},
       {"WinInfosProfesseur", &WinInfosProfesseur::Initialiser, &WinInfosProfesseur::Finaliser},
       {"WinCalendrier", &WinCalendrier::Initialiser, &WinCalendrier::Finaliser},
+      {"WinDiscipline", &WinDiscipline::Initialiser, &WinDiscipline::Finaliser},
+      {"WinFonctionProf", &WinFonctionProf::Initialiser, &WinFonctionProf::Finaliser},
+      {"WinGrade", &WinGrade::Initialiser, &WinGrade::Finaliser},
+      {"WinNatureSupport", &WinNatureSupport::Initialiser, &WinNatureSupport::Finaliser},
+      {"WinModaliteAffectation", &WinModaliteAffectation::Initialiser,
+       &WinModaliteAffectation::Finaliser},
+      {"WinModaliteService", &WinModaliteService::Initialiser, &WinModaliteService::Finaliser},
   };
 }
 

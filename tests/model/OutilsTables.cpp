@@ -61,6 +61,11 @@ std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
   return Xi::NumeroCourant(tampon);
 }
 
+std::uint32_t IdentParDefautDe(std::string_view table) {
+  TUniteTable* unite = UniteTable::Trouver(table);
+  return unite ? unite->Ident(unite->NumeroParDefaut()) : 0;
+}
+
 void LireAncienFormat(const std::string& fichier, const TypeVersion& version,
                       const std::vector<OctetsArticle>& articles, const TLecteurAncien& lire) {
   Version::VersionBase = version;

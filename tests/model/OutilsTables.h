@@ -41,6 +41,9 @@ class OctetsArticle {
 // written, a record the unit initialises (of the table's next Ident). Its
 // record number; 0 when none could be made.
 std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident);
+// The Ident of the default record of a table, for the file records that
+// refer to it: 0 while the table is kept as bytes or has none.
+std::uint32_t IdentParDefautDe(std::string_view table);
 
 // Records of an old-format file (written to `fichier`) read by a table's
 // old-format reader as a base of that version, every record kept.

@@ -104,6 +104,7 @@ TEST_F(InfosProfesseurs, TheRecordIsReadAndWrittenAtItsOffsets) {
       .Texte(137, "0400000000")
       .Texte(158, "0600000000")
       .Entier(184, 5)
+      .Entier(204, IdentParDefautDe("DISCIPLINE"))
       .Octet(208, 1)
       .Reel(216, 40000.0)
       .Reel(224, 41000.0)
@@ -120,7 +121,7 @@ TEST_F(InfosProfesseurs, TheRecordIsReadAndWrittenAtItsOffsets) {
   ASSERT_TRUE(I::Unite().Ecrire(&i, ecrit.data(), 0x10, 1));
   EXPECT_EQ(ecrit, f.Octets());
   // A grade that does not exist: the record is left out.
-  f.Entier(180, 3);
+  f.Entier(180, 99);
   EXPECT_FALSE(I::Unite().Lire(I::Unite().Description().Dispositions[0], f.data(), &i, 0x10, 0));
 }
 

@@ -147,7 +147,7 @@ TEST_F(Matieres, TheLayoutBeforeVersionElevenIsRead) {
       .Texte(11, "Histoire")
       .Entier(44, 0xFF00)
       .Entier(48, 4)
-      .Entier(52, 0)
+      .Entier(52, IdentParDefautDe("DISCIPLINE"))
       .Entier(56, 0)
       .Entier(60, 3)  // a GEP subject
       .Entier(64, 18)
