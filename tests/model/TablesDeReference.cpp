@@ -1,0 +1,75 @@
+#include "TablesDeReference.h"
+
+#include <utility>
+
+#include "model/WinTranslation.h"
+#include "store/FluxFichier.h"
+#include "store/NetBase.h"
+#include "support/DossierTemporaire.h"
+
+namespace zem::tests {
+
+ReferentDeTest::ReferentDeTest(const std::string& cible, int bit) {
+  TDescripteur<TReferent> t("REFERENT", 0x7C, "Referent", "Referent", "le référent");
+  t.Modificateur(2, &TReferent::Cible);
+  t.Reference(
+      &TReferent::Cible, "NumeroCible", cible,
+      {.PeutEtreVide = true, .Champ = 2, .Suppression = TSuppression::Vider, .Utilisation = bit});
+  t.Disposition(8).Champ(&TReferent::Ident, 0).Champ(&TReferent::Cible, 4);
+  unite_ = std::make_unique<TTableDe<TReferent>>(std::move(t).Description());
+}
+
+ReferentDeTest::~ReferentDeTest() { unite_->LibererStocks(); }
+
+void ReferentDeTest::Declarer() {
+  unite_->Declarer();
+  unite_->DefinirIndex();
+}
+
+std::uint32_t ReferentDeTest::Creer(std::uint32_t cible) {
+  return unite_->Creer([&](void* a) { static_cast<TReferent*>(a)->Cible = cible; })
+             ? unite_->NumeroCourant()
+             : 0;
+}
+
+std::vector<std::string> Libelles(TUniteTable& unite) {
+  std::vector<std::string> libelles;
+  unite.Parcourir(0, [&] {
+    libelles.push_back(unite.LibelleCourant());
+    return false;
+  });
+  return libelles;
+}
+
+void LireAncienFormat(TUniteTable& unite, const TypeVersion& version,
+                      const std::vector<std::uint8_t>& octets, std::uint32_t nombre) {
+  NetBase::Courante()->TableParNom(unite.Nom())->RecreerStock();
+  WinTranslation::Creer();
+  const DossierTemporaire dossier;
+  const std::string nom = dossier.fichier("section.bin");
+  {
+    TFluxFichier f;
+    f.Ouvrir(nom, TModeFlux::Creation);
+    f.Ecrire(octets.data(), octets.size());
+    f.Fermer();
+  }
+  TFluxFichier flux;
+  flux.Ouvrir(nom, TModeFlux::Lecture);
+  const TypeVersion avant = Version::VersionBase;
+  Version::VersionBase = version;
+  try {
+    unite.LireAncienFormat(flux, nombre, true);
+  } catch (...) {
+    Version::VersionBase = avant;
+    throw;
+  }
+  Version::VersionBase = avant;
+}
+
+void EcrireTexte(std::vector<std::uint8_t>& octets, std::size_t offset, const std::string& texte) {
+  octets[offset] = static_cast<std::uint8_t>(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    octets[offset + 1 + i] = static_cast<std::uint8_t>(texte[i]);
+}
+
+}  // namespace zem::tests
