@@ -75,12 +75,15 @@ ZEM_CHAMP_TABLE(Libelle, Discipline, Courante);
 ZEM_CHAMP_TABLE(RestitutionMoyens, Discipline, Courante);
 ZEM_CHAMP_TABLE(DisciplineGEP, Discipline, Courante);
 ZEM_MODIFIER_TABLE(Nom, Discipline, Courante, ChampNom);
-ZEM_MODIFIER_TABLE(HSADiscipline, Discipline, Courante, ChampHSADiscipline);
 ZEM_MODIFIER_TABLE(HeuresPoste, Discipline, Courante, ChampHeuresPoste);
 ZEM_MODIFIER_TABLE(RestitutionMoyens, Discipline, Courante, ChampRestitutionMoyens);
 ZEM_MODIFIER_TABLE(DisciplineGEP, Discipline, Courante, ChampDisciplineGEP);
 ZEM_MODIFIER_TABLE(Libelle, Discipline, Courante, ChampLibelle);
 ZEM_REFERENCE_TABLE(DisciplineGEP, DisciplineGEP, Discipline, Disciplines, Courante);
+
+inline bool ModifierHSADisciplineCourante(std::int32_t minutes) {
+  return Unite().Modifier(ChampHSADiscipline, minutes);
+}
 
 bool AllerALaDisciplineDeNom(std::string_view nom);
 // The first discipline linked to that GEP discipline.

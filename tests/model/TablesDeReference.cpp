@@ -32,7 +32,7 @@ std::uint32_t ReferentDeTest::Creer(std::uint32_t cible) {
              : 0;
 }
 
-std::vector<std::string> Libelles(TUniteTable& unite) {
+std::vector<std::string> LibellesDe(TUniteTable& unite) {
   std::vector<std::string> libelles;
   unite.Parcourir(0, [&] {
     libelles.push_back(unite.LibelleCourant());

@@ -37,7 +37,7 @@ class ReferentDeTest {
 };
 
 // The labels of the records of a table, in record order.
-std::vector<std::string> Libelles(TUniteTable& unite);
+std::vector<std::string> LibellesDe(TUniteTable& unite);
 
 // Reads an old-format section of `nombre` records from these bytes into the
 // table, emptied first, as a file of that version holds it (the pairs of the

@@ -64,12 +64,12 @@ class Nomenclatures : public ::testing::TestWithParam<Membre> {
 };
 
 TEST_P(Nomenclatures, ANewBaseHoldsTheDefaultLabelsAndNoSingleDefaultRecord) {
-  EXPECT_EQ(Libelles(U()), GetParam().parDefaut);
+  EXPECT_EQ(LibellesDe(U()), GetParam().parDefaut);
   EXPECT_EQ(U().NumeroParDefaut(), 0u);
   EXPECT_FALSE(U().AllerAuParDefaut());
   // The reset again adds nothing.
   U().CreerParDefaut();
-  EXPECT_EQ(Libelles(U()), GetParam().parDefaut);
+  EXPECT_EQ(LibellesDe(U()), GetParam().parDefaut);
   EXPECT_TRUE(U().VerifierTable(true, true));
 }
 
@@ -149,7 +149,7 @@ TEST_F(NomenclaturesSeules, OldFormatGradesAreNamedByTheirPlaceInTheFile) {
   EcrireTexte(octets, 26, "Certifié");
   EcrireTexte(octets, 52, "AGREGE");
   LireAncienFormat(WinGrade::Unite(), Version::Creer("ZEM", 9, 0, 0, 0), octets, 3);
-  EXPECT_EQ(Libelles(WinGrade::Unite()), (Textes{"PEGC", "Certifié", "AGREGE"}));
+  EXPECT_EQ(LibellesDe(WinGrade::Unite()), (Textes{"PEGC", "Certifié", "AGREGE"}));
   std::uint32_t deuxieme = 2;
   ASSERT_TRUE(WinTranslation::TraduireReference(deuxieme, WinGrade::Unite().Handle()));
   EXPECT_EQ(WinGrade::LibelleGrade(deuxieme), "Certifié");

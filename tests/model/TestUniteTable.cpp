@@ -243,6 +243,17 @@ TEST_F(CadreDesTables, ARefusalAfterItsCommandWasPushedPopsIt) {
   EXPECT_TRUE(vues.empty());
 }
 
+TEST_F(CadreDesTables, ARefusedCreationLeavesTheCurrentRecordForTheChangesThatFollow) {
+  ASSERT_TRUE(Personnes::AllerALaPersonne(dupont_));
+  EXPECT_EQ(Personnes::Creer("DUPONT", m_), 0u);
+  // The record the store refused is not written over Dupont by the next change.
+  EXPECT_EQ(Unite().NumeroCourant(), dupont_);
+  EXPECT_TRUE(Personnes::ModifierAgePersonneCourante(41));
+  EXPECT_EQ(Personnes::Article(dupont_).Nom.str(), "Dupont");
+  EXPECT_EQ(Personnes::Article(dupont_).Age, 41);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"", "Dupont", "Martin"}));
+}
+
 TEST_F(CadreDesTables, ListsKeepWhatCouldNotBeDone) {
   TListeNumeros liste;
   Traces::InitialiserListe(liste);
