@@ -135,6 +135,7 @@ void DeclarerTablesTest(TNetBase& base, bool avecEleves) {
   c->SurCreerParDefaut = &ClassesParDefaut;
   c->SurLire = &LireClasse;
   c->SurEcrire = &EcrireClasse;
+  c->SurNommerArticle = [] { return Classes[B()]->Nom.str(); };
   c->SurFixerDernierIdent = [](std::uint32_t n) {
     DernierIdentClasse[B()] = n;
     return true;

@@ -160,6 +160,33 @@ TEST_F(Chargement, LostRecordsAreToldToTheUser) {
             "si vous l'enregistrez :\r\ntable ELEVE : 1 lu(s), 0 conservé(s)");
 }
 
+TEST_F(Chargement, RecordsLeftOutForANameAlreadyThereAreToldByName) {
+  AjouterClasse("6B");
+  AjouterClasse("5C");
+  ASSERT_TRUE(NetBase::Bases[0]->Enregistrer(Fichier("Lycee.ZEM"), false));
+  Octets o = LireOctets(Fichier("Lycee.ZEM"));
+  // "6B" and "5C" written "6a" and "6A" in the file: the same names as the
+  // class "6A" but for their case, which the names' index ignores.
+  for (std::size_t i = 0; i + 2 < o.size(); ++i)
+    if (o[i] == 2 && o[i + 1] == '6' && o[i + 2] == 'B')
+      o[i + 2] = 'a';
+    else if (o[i] == 2 && o[i + 1] == '5' && o[i + 2] == 'C') {
+      o[i + 1] = '6';
+      o[i + 2] = 'A';
+    }
+  EcrireOctets(Fichier("Lycee.ZEM"), o);
+  reponses_.Repondre(mrOk);
+  ASSERT_TRUE(NetConne::ConnecterEtCharger(&Preparer));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Des enregistrements de la base n'ont pas pu être relus. Ils seront absents de la base "
+            "si vous l'enregistrez :\r\ntable CLASSE : 4 lu(s), 2 conservé(s)"
+            "\r\ntable CLASSE : « 6a » écarté, la table a déjà un enregistrement de ce nom (à la "
+            "casse ou aux accents près)"
+            "\r\ntable CLASSE : « 6A » écarté, la table a déjà un enregistrement de ce nom (à la "
+            "casse ou aux accents près)");
+}
+
 // A ".CFG" file that fails at any write, flush or rename is either the
 // previous one or the new one, and the failure is told.
 TEST_F(Chargement, SettingsAreNeverHalfWritten) {
