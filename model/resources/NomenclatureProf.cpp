@@ -10,8 +10,8 @@ namespace zem::NomenclatureProf {
 namespace {
 
 bool EstLibelleParDefaut(const TMembre& membre, const ShortString<25>& libelle) {
-  for (const std::string& cle : membre.Cles)
-    if (libelle == std::string_view(ShortString<25>(Traduction::Traduire(cle)).vue())) return true;
+  for (const Traduction::TTexte& cle : membre.Cles)
+    if (libelle == ShortString<25>(Traduction::Traduire(cle.Cle))) return true;
   return std::any_of(membre.Fixes.begin(), membre.Fixes.end(),
                      [&](const std::string& fixe) { return libelle == std::string_view(fixe); });
 }
@@ -32,7 +32,8 @@ TDescriptionTable Description(const TMembre& membre, TUnite& (*unite)()) {
   t.D.ChampsLibelle = {DecrireLibelle};
   if (!membre.Cles.empty())
     t.D.CreerParDefaut = [membre, unite] {
-      for (const std::string& cle : membre.Cles) Creer(unite(), Traduction::Traduire(cle));
+      for (const Traduction::TTexte& cle : membre.Cles)
+        Creer(unite(), Traduction::Traduire(cle.Cle));
     };
   t.D.EstParDefaut = [membre](const void* a) {
     return EstLibelleParDefaut(membre, static_cast<const TNomenclatureProf*>(a)->Libelle);
@@ -53,5 +54,12 @@ bool Creer(TUnite& unite, std::string_view libelle) {
 bool EstUtilise(TUnite& unite, const TMembre& membre) {
   return unite.Utilisations(membre.MasqueUtilise) != 0;
 }
+
+void Demarrer(TUnite& unite, const TMembre& membre) {
+  Traduction::AjouterTextes(membre.Cles);
+  unite.Reinitialiser();
+}
+
+void Arreter(TUnite& unite) { unite.LibererStocks(); }
 
 }  // namespace zem::NomenclatureProf

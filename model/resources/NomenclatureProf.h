@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/ShortString.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
 
 namespace zem {
@@ -55,9 +56,10 @@ struct TMembre {
   // The reference of the teachers' details to it ("NumeroGrade"), whose
   // records the deletion of one resets to 0.
   std::string ReferenceDetails;
-  // Default labels: translations of these keys, created by the reset in this
-  // order; or fixed labels, created by nobody.
-  std::vector<std::string> Cles;
+  // Default labels: the translations of these keys (their French texts
+  // given), created by the reset in this order; or fixed labels, created by
+  // nobody.
+  std::vector<Traduction::TTexte> Cles;
   std::vector<std::string> Fixes;
   // The bits EstXUtilise asks.
   std::uint32_t MasqueUtilise = 1;
@@ -71,6 +73,9 @@ bool AllerALibelle(TUnite& unite, std::string_view libelle);
 // Under 0x80TT0100; false when the label (cut to 25) is taken.
 bool Creer(TUnite& unite, std::string_view libelle);
 bool EstUtilise(TUnite& unite, const TMembre& membre);
+// Module start and end of a member: its texts, its per-base state.
+void Demarrer(TUnite& unite, const TMembre& membre);
+void Arreter(TUnite& unite);
 
 }  // namespace NomenclatureProf
 }  // namespace zem
@@ -92,4 +97,16 @@ bool EstUtilise(TUnite& unite, const TMembre& membre);
   inline bool Est##X##Utilise() { return ::zem::NomenclatureProf::EstUtilise(Unite(), Membre()); } \
   void Initialiser();                                                                              \
   void Finaliser();                                                                                \
+  static_assert(true, "")
+
+// The definitions of a member unit, in its source, after its TMembre
+// function Membre: its unit and its module start and end.
+#define ZEM_DEFINIR_NOMENCLATURE_PROF()                                        \
+  ::zem::NomenclatureProf::TUnite& Unite() {                                   \
+    static ::zem::NomenclatureProf::TUnite unite(                              \
+        ::zem::NomenclatureProf::Description(Membre(), &Unite));               \
+    return unite;                                                              \
+  }                                                                            \
+  void Initialiser() { ::zem::NomenclatureProf::Demarrer(Unite(), Membre()); } \
+  void Finaliser() { ::zem::NomenclatureProf::Arreter(Unite()); }              \
   static_assert(true, "")

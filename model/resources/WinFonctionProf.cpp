@@ -4,24 +4,17 @@ namespace zem::WinFonctionProf {
 
 const NomenclatureProf::TMembre& Membre() {
   static const NomenclatureProf::TMembre membre{
-      "FONCTIONPROF",
-      CodeTable,
-      "FonctionProf",
-      "la fonction",
-      "NumeroFonctionProf",
-      {},
-      {"ENSEIGNT", "DIRECTION", "SURVEILL.", "EDUCATION", "DOCUMENT", "ASSIST ETR"},
-      1};
+      .Nom = "FONCTIONPROF",
+      .Code = CodeTable,
+      .Mot = "FonctionProf",
+      .Libelle = "la fonction",
+      .ReferenceDetails = "NumeroFonctionProf",
+      .Cles = {},
+      .Fixes = {"ENSEIGNT", "DIRECTION", "SURVEILL.", "EDUCATION", "DOCUMENT", "ASSIST ETR"},
+      .MasqueUtilise = 1};
   return membre;
 }
 
-TTableDe<TNomenclatureProf>& Unite() {
-  static TTableDe<TNomenclatureProf> unite(NomenclatureProf::Description(Membre(), &Unite));
-  return unite;
-}
-
-void Initialiser() { Unite().Reinitialiser(); }
-
-void Finaliser() { Unite().LibererStocks(); }
+ZEM_DEFINIR_NOMENCLATURE_PROF();
 
 }  // namespace zem::WinFonctionProf

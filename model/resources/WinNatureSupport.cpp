@@ -1,43 +1,22 @@
 #include "model/resources/WinNatureSupport.h"
 
-#include "framework/Traduction.h"
-
 namespace zem::WinNatureSupport {
 
-namespace {
-
-const Traduction::TTexte TextesNatureSupport[] = {
-    {"WinNatureSupport/CH", "CH"},
-    {"WinNatureSupport/PEPS", "PEPS"},
-    {"WinNatureSupport/BMP", "BMP"},
-    {"WinNatureSupport/SNB", "SNB"},
-};
-
-}  // namespace
-
 const NomenclatureProf::TMembre& Membre() {
-  static const NomenclatureProf::TMembre membre{"NATURESUPPORT",
-                                                CodeTable,
-                                                "NatureSupport",
-                                                "la nature de support",
-                                                "NumeroNatureSupport",
-                                                {"WinNatureSupport/CH", "WinNatureSupport/PEPS",
-                                                 "WinNatureSupport/BMP", "WinNatureSupport/SNB"},
-                                                {},
-                                                1};
+  static const NomenclatureProf::TMembre membre{.Nom = "NATURESUPPORT",
+                                                .Code = CodeTable,
+                                                .Mot = "NatureSupport",
+                                                .Libelle = "la nature de support",
+                                                .ReferenceDetails = "NumeroNatureSupport",
+                                                .Cles = {{"WinNatureSupport/CH", "CH"},
+                                                         {"WinNatureSupport/PEPS", "PEPS"},
+                                                         {"WinNatureSupport/BMP", "BMP"},
+                                                         {"WinNatureSupport/SNB", "SNB"}},
+                                                .Fixes = {},
+                                                .MasqueUtilise = 1};
   return membre;
 }
 
-TTableDe<TNomenclatureProf>& Unite() {
-  static TTableDe<TNomenclatureProf> unite(NomenclatureProf::Description(Membre(), &Unite));
-  return unite;
-}
-
-void Initialiser() {
-  Traduction::AjouterTextes(TextesNatureSupport);
-  Unite().Reinitialiser();
-}
-
-void Finaliser() { Unite().LibererStocks(); }
+ZEM_DEFINIR_NOMENCLATURE_PROF();
 
 }  // namespace zem::WinNatureSupport
