@@ -154,8 +154,7 @@ TEST_F(NomenclaturesSeules, OldFormatGradesAreNamedByTheirPlaceInTheFile) {
   ASSERT_TRUE(WinTranslation::TraduireReference(deuxieme, WinGrade::Unite().Handle()));
   EXPECT_EQ(WinGrade::LibelleGrade(deuxieme), "Certifié");
   EXPECT_EQ(WinGrade::IdentGrade(deuxieme), 2u);
-  // A grade repeated whatever its case stops the reading, as the Part of
-  // these tables says.
+  // A grade repeated whatever its case stops the reading.
   EcrireTexte(octets, 52, "pegc");
   EXPECT_THROW(LireAncienFormat(WinGrade::Unite(), Version::Creer("ZEM", 9, 0, 0, 0), octets, 3),
                EReadZemError);
