@@ -1,5 +1,7 @@
 #include "model/resources/WinDiscipline.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/resources/NomsAnciens.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
@@ -228,16 +231,27 @@ void SupprimerDisciplinesInutilisees() {
 }
 
 void CalculerHeuresPosteDisciplines() {
-  if (!Services.QuotitesDesProfesseurs) return;
   ParcourirDisciplines(0, [] {
-    ModifierHeuresPosteDisciplineCourante(Services.QuotitesDesProfesseurs(Unite().NumeroCourant()));
+    const std::uint32_t discipline = Unite().NumeroCourant();
+    std::int64_t somme = 0;
+    WinProfesseur::ParcourirProfesseurs(0, [&] {
+      if (WinProfesseur::DisciplineProfesseurCourant() == discipline)
+        somme += WinProfesseur::QuotiteServiceProfesseurCourant();
+      return false;
+    });
+    ModifierHeuresPosteDisciplineCourante(static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(somme, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max())));
     return false;
   });
 }
 
 void NettoyerDisciplines() {
-  if (Services.ProfesseurSansDiscipline && !Services.ProfesseurSansDiscipline())
-    SupprimerDisciplinesInutilisees();
+  const bool sansDiscipline = WinProfesseur::ParcourirProfesseurs(0, [] {
+    return !WinProfesseur::EstProfesseurParDefaut() &&
+           WinProfesseur::DisciplineProfesseurCourant() == 0;
+  });
+  if (!sansDiscipline) SupprimerDisciplinesInutilisees();
   CalculerHeuresPosteDisciplines();
 }
 
@@ -261,6 +275,9 @@ void CorrigerReferencesDisciplines() {
 void Initialiser() {
   Services = {};
   Unite().Reinitialiser();
+  // The teachers' module has started before this one: the deletion of a
+  // teacher recomputes the post hours.
+  WinProfesseur::Services.CalculerHeuresPosteDisciplines = &CalculerHeuresPosteDisciplines;
 }
 
 void Finaliser() {

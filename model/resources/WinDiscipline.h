@@ -121,14 +121,8 @@ void NettoyerDisciplines();
 // (0 when none).
 void CorrigerReferencesDisciplines();
 
-// What the disciplines need of tables built later, installed by them.
+// What the disciplines need of the GEP disciplines, installed by them.
 struct TServices {
-  // The sum of the service quotas (minutes) of the teachers of a discipline;
-  // absent: the post hours are left as they are.
-  std::function<std::int32_t(std::uint32_t discipline)> QuotitesDesProfesseurs;
-  // Whether a teacher other than the default one has no discipline; absent:
-  // taken as true, so that nothing is deleted.
-  std::function<bool()> ProfesseurSansDiscipline;
   // The name of a GEP discipline (absent: its label in the table's
   // registry) and its mark of processed (absent: not marked).
   std::function<std::string(std::uint32_t disciplineGEP)> NomDisciplineGEP;

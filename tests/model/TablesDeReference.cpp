@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "OutilsTables.h"
 #include "model/WinTranslation.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
@@ -45,20 +46,15 @@ void LireAncienFormat(TUniteTable& unite, const TypeVersion& version,
                       const std::vector<std::uint8_t>& octets, std::uint32_t nombre) {
   NetBase::Courante()->TableParNom(unite.Nom())->RecreerStock();
   WinTranslation::Creer();
+  OctetsArticle section(octets.size());
+  for (std::size_t i = 0; i < octets.size(); ++i) section.Octet(i, octets[i]);
   const DossierTemporaire dossier;
-  const std::string nom = dossier.fichier("section.bin");
-  {
-    TFluxFichier f;
-    f.Ouvrir(nom, TModeFlux::Creation);
-    f.Ecrire(octets.data(), octets.size());
-    f.Fermer();
-  }
-  TFluxFichier flux;
-  flux.Ouvrir(nom, TModeFlux::Lecture);
   const TypeVersion avant = Version::VersionBase;
-  Version::VersionBase = version;
+  const auto lire = [&](TFluxFichier& flux, std::uint32_t, bool stocker) {
+    unite.LireAncienFormat(flux, nombre, stocker);
+  };
   try {
-    unite.LireAncienFormat(flux, nombre, true);
+    tests::LireAncienFormat(dossier.fichier("section.bin"), version, {section}, lire);
   } catch (...) {
     Version::VersionBase = avant;
     throw;

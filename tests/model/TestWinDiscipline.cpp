@@ -15,6 +15,7 @@
 #include "model/WinTranslation.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
@@ -256,20 +257,35 @@ TEST_F(Disciplines, UnusedDisciplinesGoWhenEveryTeacherHasOne) {
   bases.Nouvelle();
   cours.Declarer();
   const std::uint32_t maths = Creer("MATHS");
-  Creer("SVT");
-  ASSERT_NE(cours.Creer(maths), 0u);
-  // Whether a teacher lacks a discipline is not known: nothing goes.
-  WinDiscipline::NettoyerDisciplines();
-  EXPECT_EQ(WinDiscipline::NombreDeDisciplines(), 3u);
-  WinDiscipline::Services.ProfesseurSansDiscipline = [] { return false; };
-  WinDiscipline::Services.QuotitesDesProfesseurs = [](std::uint32_t d) {
-    return static_cast<std::int32_t>(d * 60);
+  const std::uint32_t svt = Creer("SVT");
+  Creer("EPS");
+  ASSERT_NE(cours.Creer(svt), 0u);
+  const auto professeur = [](const char* nom, std::uint32_t discipline, std::int32_t quotite) {
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
+    ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(discipline));
+    ASSERT_TRUE(WinProfesseur::ModifierQuotiteServiceProfesseurCourant(quotite));
   };
+  professeur("Curie", maths, 1080);
+  professeur("Pascal", maths, 540);
+  professeur("Sans", svt, 600);
+  // A teacher without discipline, as an old base may hold one.
+  WinProfesseur::Unite().Tampon()->Discipline = 0;
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  // A teacher lacks a discipline: nothing goes, the post hours are computed.
   WinDiscipline::NettoyerDisciplines();
-  EXPECT_EQ(LibellesDe(WinDiscipline::Unite()), (Textes{"", "MATHS"}));
-  EXPECT_EQ(WinDiscipline::Unite().Valeur(maths, &TDiscipline::HeuresPoste), 120);
+  EXPECT_EQ(WinDiscipline::NombreDeDisciplines(), 4u);
+  EXPECT_EQ(WinDiscipline::Unite().Valeur(maths, &TDiscipline::HeuresPoste), 1620);
+  EXPECT_EQ(WinDiscipline::Unite().Valeur(svt, &TDiscipline::HeuresPoste), 0);
+  // Every teacher has one: EPS goes; SVT stays for its course, MATHS for its
+  // teachers.
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Sans", ""));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(svt));
+  WinDiscipline::NettoyerDisciplines();
+  EXPECT_EQ(LibellesDe(WinDiscipline::Unite()), (Textes{"", "MATHS", "SVT"}));
+  EXPECT_EQ(WinDiscipline::Unite().Valeur(svt, &TDiscipline::HeuresPoste), 600);
   // The default discipline keeps its value.
   EXPECT_EQ(WinDiscipline::Unite().Valeur(1, &TDiscipline::HeuresPoste), 0);
+  EXPECT_TRUE(WinProfesseur::Services.CalculerHeuresPosteDisciplines);
 }
 
 class FusionDisciplines : public Disciplines {
