@@ -740,13 +740,6 @@ bool TUniteTable::InsererCourant() {
     derniersIdents_[BaseCourante()] = ident;
     if (TNetXi* t = TableXi()) t->EcrireModification(0, 0);
     Modifiee();
-  } else if (const std::uint32_t n = Xi::NumeroCourant(h)) {
-    // The buffer goes back to the current record: a change made next to the
-    // current record would otherwise write the refused one over it.
-    const std::int32_t statut = Xi::Statut, viole = Xi::IndexViole;
-    Xi::AllerA(h, n);
-    Xi::Statut = statut;
-    Xi::IndexViole = viole;
   }
   NetBases::FinModification(0);
   return ok;
@@ -767,6 +760,14 @@ bool TUniteTable::Creer(const std::function<void(void* article)>& remplir) {
   Initialiser(h);
   if (remplir) remplir(h);
   const bool ok = InsererCourant();
+  if (const std::uint32_t n = ok ? 0 : Xi::NumeroCourant(h)) {
+    // The buffer goes back to the current record: a change made next to the
+    // current record would otherwise write the refused one over it.
+    const std::int32_t statut = Xi::Statut, viole = Xi::IndexViole;
+    Xi::AllerA(h, n);
+    Xi::Statut = statut;
+    Xi::IndexViole = viole;
+  }
   NetBases::FinModification(0);
   if (ok && d_.ApresCreation) d_.ApresCreation();
   return ok;
@@ -1363,10 +1364,8 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
   } else if (InsererCourant()) {
     copie = NumeroCourant();
   } else if (Xi::Statut == Xi::StatutDoublon) {
-    // The record that holds the key already stands for it, with its own
-    // fields: sought with the source record's values.
+    // The record that holds the key already stands for it, with its own fields.
     const std::uint32_t viole = static_cast<std::uint32_t>(Xi::IndexViole);
-    std::memcpy(h, a, d_.TailleArticle);
     if (d_.AllerALaCleDeFusion) {
       if (d_.AllerALaCleDeFusion()) copie = NumeroCourant();
     } else if (d_.ClesDeFusion.empty()) {
@@ -1464,15 +1463,7 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
 
 bool TUniteTable::InsererAncien(std::uint32_t rang) {
   void* h = Handle();
-  if (!h) return false;
-  // The record as read, to seek the one holding its key if it is refused.
-  const std::vector<std::uint8_t> lu(static_cast<const std::uint8_t*>(h),
-                                     static_cast<const std::uint8_t*>(h) + d_.TailleArticle);
   if (!InsererCourant()) {
-    const std::int32_t statut = Xi::Statut, viole = Xi::IndexViole;
-    std::memcpy(h, lu.data(), lu.size());
-    Xi::Statut = statut;
-    Xi::IndexViole = viole;
     if (!RamenerDoublonAncien(h, rang)) {
       Xi::Statut = Xi::StatutDoublon;
       return false;
