@@ -10,7 +10,10 @@ namespace {
 
 std::string Libelle(const TRegimeSortie& r) {
   std::string texte = r.Code.str();
-  if (!r.Description.empty()) texte += " - " + r.Description.str();
+  if (!r.Description.empty()) {
+    texte.append(" - ");
+    texte.append(r.Description.vue());
+  }
   return texte;
 }
 

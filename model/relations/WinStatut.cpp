@@ -24,6 +24,14 @@ std::string TexteDefaut(const TStatut& s) {
   return Traduction::Traduire(s.Defaut ? "WinConst/Vrai" : "WinConst/Faux");
 }
 
+// A text between quotes, as the dump shows it.
+std::string Cite(const std::string& texte) {
+  std::string r(1, '\'');
+  r.append(texte);
+  r.push_back('\'');
+  return r;
+}
+
 bool AllerAuParDefautDe(std::uint8_t statut) {
   return Unite().AllerALaCle(IndexDefautStatut, [&](TStatut& s) {
     s.Libelle = "";
@@ -67,10 +75,8 @@ TDescriptionTable Description() {
       .Segment(&TStatut::Defaut, Comparai::ComparaisonBooleensInverses)
       .Segment(&TStatut::Statut, Comparai::ComparaisonCaracteres);
   t.Decrire(DecrireLibelle, "Libelle", &TStatut::Libelle)
-      .DecrireTexte(DecrireGenre, "Statut",
-                    [](const TStatut& s) { return "'" + TexteStatut(s) + "'"; })
-      .DecrireTexte(DecrireDefaut, "Defaut",
-                    [](const TStatut& s) { return "'" + TexteDefaut(s) + "'"; });
+      .DecrireTexte(DecrireGenre, "Statut", [](const TStatut& s) { return Cite(TexteStatut(s)); })
+      .DecrireTexte(DecrireDefaut, "Defaut", [](const TStatut& s) { return Cite(TexteDefaut(s)); });
   t.D.ChampsLibelle = {DecrireLibelle};
   t.D.CreerParDefaut = [] {
     CreerStatut(Traduction::Traduire("WinStatutDefinitif"), StatutDefinitif, true);

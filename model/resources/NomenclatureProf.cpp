@@ -39,7 +39,9 @@ TDescriptionTable Description(const TMembre& membre, TUnite& (*unite)()) {
     return EstLibelleParDefaut(membre, static_cast<const TNomenclatureProf*>(a)->Libelle);
   };
   // The teachers' details that refer to a deleted record lose it.
-  t.Cascade("INFOSPROFESSEUR." + membre.ReferenceDetails);
+  std::string etape = "INFOSPROFESSEUR.";
+  etape.append(membre.ReferenceDetails);
+  t.Cascade(std::move(etape));
   return std::move(t).Description();
 }
 

@@ -130,7 +130,7 @@ TDescriptionTable Description() {
        {"RELATIONMATIEREMEF", "STRUCTUREPRV", "SERVICEPREVISIONNEL", "SERVICEREPARTITION", "COURS",
         "MATIERE", "PROFESSEUR", "INFOSPROFESSEUR", "SERVICECLASSEPREV", "STRUCTURECLASSEPREV",
         "RELATIONDISCIPLINESTRUCTUREPRV"})
-    t.Cascade(std::string(table) + ".NumeroDiscipline");
+    t.Cascade(std::string(table).append(".NumeroDiscipline"));
   return std::move(t).Description();
 }
 
