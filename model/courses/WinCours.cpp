@@ -161,8 +161,11 @@ TDescriptionTable Description() {
       .Modificateur(ChampPersonnaliseForce, &TCours::PersonnaliseForce);
   const auto enseignement = [] { return Courant().StatutCours == Enseignement; };
   // The references in the order the reader converts them.
+  // A deleted label leaves its courses without a label.
   t.Reference(&TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
-              {.PeutEtreVide = true, .Champ = ChampLibelleCours});
+              {.PeutEtreVide = true,
+               .Champ = ChampLibelleCours,
+               .Suppression = TSuppression::Vider});
   // A class-council session may name a subject the base no longer has.
   t.Reference(
       &TCours::Matiere, "NumeroMatiere", "MATIERE",
@@ -172,7 +175,12 @@ TDescriptionTable Description() {
        .Suppression = TSuppression::RetablirParDefaut,
        .Filtre = enseignement,
        .Utilisation = 4});
-  t.Reference(&TCours::Discipline, "NumeroDiscipline", "DISCIPLINE", {.Champ = ChampDiscipline});
+  // A deleted discipline gives its teaching courses the default discipline.
+  t.Reference(&TCours::Discipline, "NumeroDiscipline", "DISCIPLINE",
+              {.Champ = ChampDiscipline,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Filtre = enseignement,
+               .Utilisation = 6});
   t.Reference(&TCours::Site, "NumeroSite", "SITE", {.PeutEtreVide = true, .Champ = ChampSite});
   t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
               {.Champ = ChampPonderation});
@@ -188,8 +196,12 @@ TDescriptionTable Description() {
                .Filtre = [] {
                  return Courant().StatutCours == Enseignement && Courant().Parente != CoursFils;
                }});
+  // A deleted president leaves its council courses without a president.
   t.Reference(&TCours::PresidentConseil, "NumeroPresident", "PRESIDENTCONSEIL",
-              {.PeutEtreVide = true, .Champ = ChampPresidentConseil});
+              {.PeutEtreVide = true,
+               .Champ = ChampPresidentConseil,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 1});
 
   t.Disposition(TailleFichier);
   ChampsCommuns(t);

@@ -38,7 +38,7 @@ TDescriptionTable Description() {
     return false;
   };
   // The courses of a deleted label lose it.
-  t.Cascade("COURS.NumeroLibelleCours");
+  t.Cascade("COURS.NumeroLibelle");
   return std::move(t).Description();
 }
 

@@ -61,6 +61,19 @@ std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
   return Xi::NumeroCourant(tampon);
 }
 
+std::uint32_t ArticleDe(std::string_view table, std::uint32_t ident) {
+  if (!WinReseau::UniteBrute(table))
+    if (TUniteTable* unite = UniteTable::Trouver(table))
+      if (const std::uint32_t numero = unite->NumeroParDefaut(); numero != 0) return numero;
+  return InsererArticleDe(table, ident);
+}
+
+std::uint32_t IdentDans(std::string_view table, std::uint32_t numero) {
+  TUniteTable* unite = UniteTable::Trouver(table);
+  if (!unite) unite = WinReseau::UniteBrute(table);
+  return unite && numero != 0 ? unite->Ident(numero) : 0;
+}
+
 std::uint32_t IdentParDefautDe(std::string_view table) {
   TUniteTable* unite = UniteTable::Trouver(table);
   return unite ? unite->Ident(unite->NumeroParDefaut()) : 0;

@@ -41,6 +41,11 @@ class OctetsArticle {
 // written, a record the unit initialises (of the table's next Ident). Its
 // record number; 0 when none could be made.
 std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident);
+// A record of a table that every test may name: the default record of a
+// built table that has one, otherwise a record inserted as above.
+std::uint32_t ArticleDe(std::string_view table, std::uint32_t ident);
+// The Ident of a record of a table known by its name; 0 when none.
+std::uint32_t IdentDans(std::string_view table, std::uint32_t numero);
 // The Ident of the default record of a table, for the file records that
 // refer to it: 0 while the table is kept as bytes or has none.
 std::uint32_t IdentParDefautDe(std::string_view table);

@@ -47,9 +47,9 @@ class Cours : public BaseCalendrier {
  protected:
   void SetUp() override {
     BaseCalendrier::SetUp();
-    discipline_ = InsererArticleDe("DISCIPLINE", 5);
-    ponderation_ = InsererArticleDe("PONDERATION", 6);
-    modalite_ = InsererArticleDe("MODALITE", 7);
+    discipline_ = ArticleDe("DISCIPLINE", 5);
+    ponderation_ = ArticleDe("PONDERATION", 6);
+    modalite_ = ArticleDe("MODALITE", 7);
     ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
     maths_ = WinMatiere::Unite().NumeroCourant();
   }
@@ -140,7 +140,9 @@ TEST_F(Cours, EveryLayoutOfTheCoursesIsReadFromItsOffsets) {
     ASSERT_EQ(d.Taille, k.Taille);
     // Every field of the newest layout in the bytes: the older ones ignore
     // what they lack.
-    const OctetsArticle o = OctetsCours(104, 5, 6, 7, identMatiere, identAlternance);
+    const OctetsArticle o = OctetsCours(
+        104, IdentDans("DISCIPLINE", discipline_), IdentDans("PONDERATION", ponderation_),
+        IdentDans("MODALITE", modalite_), identMatiere, identAlternance);
     TCours c{};
     c.StatutExportTamrel = 9;  // what a record read before would leave
     ASSERT_TRUE(C::Unite().Lire(d, o.data(), &c, 1234, 0));
@@ -208,7 +210,9 @@ TEST_F(Cours, AReferenceThatDoesNotResolveRefusesTheCourse) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
-    OctetsArticle o = OctetsCours(104, 5, 6, 7, m, a);
+    OctetsArticle o =
+        OctetsCours(104, IdentDans("DISCIPLINE", discipline_),
+                    IdentDans("PONDERATION", ponderation_), IdentDans("MODALITE", modalite_), m, a);
     o.Octet(4, k.Statut).Entier(k.Position, k.Ident);
     TCours c{};
     EXPECT_EQ(C::Unite().Lire(C::Unite().DispositionDe(Version::VersionBase), o.data(), &c, 0, 0),

@@ -369,21 +369,21 @@ TEST_F(TablesDeLaBase, RecordsOfTheReferenceTablesAreReadBackAndWrittenTheSame) 
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
-  // Written by a version whose courses had another layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 5, 5));
+  // Written by a version whose letter templates had another layout.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 5));
   bases_.Nouvelle();
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
   EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM")));
-  InsererBrut("COURS", ArticleBrut(104, 1, 3));
+  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
   EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
   const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("COURS"), std::string::npos) << message;
-  EXPECT_NE(message.find("12.0.5.5"), std::string::npos) << message;
+  EXPECT_NE(message.find("LettreType"), std::string::npos) << message;
+  EXPECT_NE(message.find("12.0.7.5"), std::string::npos) << message;
   // The same base written by the version that knows that layout.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 8, 0));
   bases_.Nouvelle();
-  InsererBrut("COURS", ArticleBrut(104, 1, 3));
+  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
   EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
 }
