@@ -180,6 +180,10 @@ int TReferenceTable::RangCible(const void* article) const {
   if (Genre < 0) return 0;
   const std::uint64_t genre =
       OctetsFichier::LireNonSigne(static_cast<const std::uint8_t*>(article) + Genre, TailleGenre);
+  if (!ValeursGenre.empty()) {
+    const auto it = std::find(ValeursGenre.begin(), ValeursGenre.end(), genre);
+    return it == ValeursGenre.end() ? -1 : static_cast<int>(it - ValeursGenre.begin());
+  }
   return genre < Cibles.size() ? static_cast<int>(genre) : -1;
 }
 
@@ -303,6 +307,8 @@ void TUniteTable::Valider() {
     if (r.Genre >= 0 && (r.TailleGenre == 0 || r.TailleGenre > 8 ||
                          static_cast<std::uint32_t>(r.Genre) + r.TailleGenre > d_.TailleArticle))
       erreur("genre de référence invalide : " + r.Nom);
+    if (!r.ValeursGenre.empty() && r.ValeursGenre.size() != r.Cibles.size())
+      erreur("valeurs de genre sans leurs tables : " + r.Nom);
     for (const TEffetSuppression& e : r.Effets) {
       if (e.Etape.empty() || e.Etape.find('.') != std::string::npos)
         erreur("effet mal nommé : " + r.Nom);
@@ -739,6 +745,7 @@ bool TUniteTable::InsererCourant() {
   if (ok) {
     derniersIdents_[BaseCourante()] = ident;
     if (TNetXi* t = TableXi()) t->EcrireModification(0, 0);
+    if (d_.ApresInsertion) d_.ApresInsertion();
     Modifiee();
   }
   NetBases::FinModification(0);
@@ -820,7 +827,12 @@ bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const v
         return !m->Comparer ||
                std::memcmp(static_cast<const std::uint8_t*>(a) + m->Memoire, v, m->Taille) != 0;
       },
-      [&](void* a) { std::memcpy(static_cast<std::uint8_t*>(a) + m->Memoire, v, m->Taille); },
+      [&](void* a) {
+        if (m->Ecrire)
+          m->Ecrire(a, v);
+        else
+          std::memcpy(static_cast<std::uint8_t*>(a) + m->Memoire, v, m->Taille);
+      },
       m->Effet);
 }
 
@@ -835,7 +847,13 @@ bool TUniteTable::ModifierReference(const TReferenceTable& reference, std::uint3
         if (numero == 0 && VidePermis(reference, cible)) return true;
         return cible && cible->Existe(numero);
       },
-      [&](void* a) { Ecrire32(a, reference.Memoire, numero); }, m ? m->Effet : nullptr);
+      [&](void* a) {
+        if (m && m->Ecrire)
+          m->Ecrire(a, &numero);
+        else
+          Ecrire32(a, reference.Memoire, numero);
+      },
+      m ? m->Effet : nullptr);
 }
 
 bool TUniteTable::AppliquerA(std::uint32_t numero, const std::function<bool()>& action) {
@@ -1336,7 +1354,7 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
       continue;
     }
     if (!WinTranslation::TraduireReference(numero, cible->Handle())) {
-      switch (r.SansCopie) {
+      switch (r.SansCopieSelon ? r.SansCopieSelon(contexte) : r.SansCopie) {
         case TCopieAbsente::Refuser:
           return false;
         case TCopieAbsente::Vider:

@@ -53,6 +53,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -212,6 +213,10 @@ struct TReferenceTable {
   // rank (-1 for none).
   std::int32_t Genre = -1;
   std::uint32_t TailleGenre = 1;
+  // The values of the genre field that name the tables of Cibles, in their
+  // order (empty: a genre is the rank of its table); any other value names
+  // no table.
+  std::vector<std::uint64_t> ValeursGenre;
   std::function<int(const void* article)> Selon;
   TGenreInconnu GenreInconnu = TGenreInconnu::Refuser;
   bool PeutEtreVide = false;  // 0 is a valid value
@@ -226,6 +231,8 @@ struct TReferenceTable {
   // What a merge gives a reference whose record has no copy in the target
   // (Refuser: the record is left out).
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
+  // The same chosen by the merge (its mode, its options); absent: SansCopie.
+  std::function<TCopieAbsente(const TContexteFusion& contexte)> SansCopieSelon;
   // The number of its setter's field (its command code 0x80TT02nn), by which
   // a check or a cascade resets it; -1: none, so a bad value cannot be
   // corrected.
@@ -278,6 +285,9 @@ struct TModificateur {
   bool Comparer = false;             // an unchanged value is refused
   bool Liste = false;                // a by-list variant under nn + 1
   std::function<void()> Effet;       // after a change made, the record current
+  // The table's own writing of a value into the buffer (the field and the
+  // fields kept in step with it); absent: the value copied into the field.
+  std::function<void(void* article, const void* valeur)> Ecrire;
 };
 
 struct TOptionsModificateur {
@@ -300,6 +310,9 @@ struct TOptionsReference {
   int Utilisation = -1;  // the usage bit in the referred table
   TGenreInconnu GenreInconnu = TGenreInconnu::Refuser;
   TEnsembleChamps ChampsDescription = {};
+  // What a merge gives a reference without a copy, chosen by the merge
+  // (in place of SansCopie).
+  std::function<TCopieAbsente(const TContexteFusion& contexte)> SansCopieSelon = {};
 };
 
 // A kind of use of a record that the table tests itself: the bit of the
@@ -390,7 +403,10 @@ struct TDescriptionTable {
   // records followed by the check of every record.
   std::function<bool(bool corriger, bool signaler)> VerifierTable;
   std::function<void()> ApresCreation;  // after CreerX made a record (current)
-  std::vector<TEtapeCascade> Cascade;   // the deletion's steps, in their order
+  // After InsererXCourant inserted a record (current): what the insertion of
+  // a record of the table does beyond it, whoever inserts it.
+  std::function<void()> ApresInsertion;
+  std::vector<TEtapeCascade> Cascade;  // the deletion's steps, in their order
   std::function<void(std::uint32_t numero)> ApresSuppression;
   std::vector<TUtilisation> Utilisations;
   // Merge: values that depend on the base's grid; the indexes tried in turn
@@ -982,6 +998,25 @@ class TDescripteur {
     D.References.push_back(std::move(r));
     return *this;
   }
+  // A reference whose table is the one the genre field's value names, each
+  // table given with its value (a value that names none does what the
+  // options say).
+  template <class G>
+  TDescripteur& ReferenceSelonGenre(
+      std::uint32_t Rec::*membre, std::string nom, G Rec::*genre,
+      std::initializer_list<std::pair<std::uint64_t, std::string_view>> cibles,
+      TOptionsReference options = {}) {
+    static_assert(std::is_integral_v<G> || std::is_enum_v<G>, "a genre is a number");
+    TReferenceTable r = NouvelleReference(membre, std::move(nom), options);
+    for (const auto& [valeur, table] : cibles) {
+      r.Cibles.emplace_back(table);
+      r.ValeursGenre.push_back(valeur);
+    }
+    r.Genre = static_cast<std::int32_t>(OctetsFichier::Decalage(genre));
+    r.TailleGenre = static_cast<std::uint32_t>(sizeof(G));
+    D.References.push_back(std::move(r));
+    return *this;
+  }
   // A reference whose table a function of the record chooses among them
   // (its rank; -1 for none).
   TDescripteur& ReferenceSelon(std::uint32_t Rec::*membre, std::string nom,
@@ -1020,6 +1055,18 @@ class TDescripteur {
     m.Liste = options.Liste;
     m.Effet = std::move(options.Effet);
     D.Modificateurs.push_back(std::move(m));
+    return *this;
+  }
+  // A setter whose writing is the table's own: the value and the fields
+  // kept in step with it.
+  template <class V>
+  TDescripteur& Modificateur(std::uint8_t numero, V Rec::*membre,
+                             std::function<void(Rec& article, const V& valeur)> ecrire,
+                             TOptionsModificateur options = {}) {
+    Modificateur(numero, membre, std::move(options));
+    D.Modificateurs.back().Ecrire = [e = std::move(ecrire)](void* a, const void* v) {
+      e(*static_cast<Rec*>(a), *static_cast<const V*>(v));
+    };
     return *this;
   }
 
@@ -1138,6 +1185,7 @@ class TDescripteur {
     r.NonVerifiee = options.NonVerifiee;
     r.InconnueVide = std::move(options.InconnueVide);
     r.SansCopie = options.SansCopie;
+    r.SansCopieSelon = std::move(options.SansCopieSelon);
     r.Champ = options.Champ;
     r.GenreInconnu = options.GenreInconnu;
     r.ChampsDescription = options.ChampsDescription;

@@ -6,6 +6,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -13,7 +14,10 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
@@ -28,6 +32,13 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinGenreEtablissement::Finaliser},
       {"WinEtablissement", &WinEtablissement::Initialiser, &WinEtablissement::Finaliser},
       {"WinNomenclature", &WinNomenclature::Initialiser, &WinNomenclature::Finaliser},
+      {"WinPartition", &WinPartition::Initialiser, &WinPartition::Finaliser},
+      {"WinRelationGroupeComposante", &WinRelationGroupeComposante::Initialiser,
+       &WinRelationGroupeComposante::Finaliser},
+      {"WinRelationPartiesDeClasse", &WinRelationPartiesDeClasse::Initialiser,
+       &WinRelationPartiesDeClasse::Finaliser},
+      {"WinRelationGroupeMatiere", &WinRelationGroupeMatiere::Initialiser,
+       &WinRelationGroupeMatiere::Finaliser},
       {"WinRelationNomenclatureNiveau", &WinRelationNomenclatureNiveau::Initialiser,
        &WinRelationNomenclatureNiveau::Finaliser},
       {"WinRelationProfAHE", &WinRelationProfAHE::Initialiser, &WinRelationProfAHE::Finaliser},

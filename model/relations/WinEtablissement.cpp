@@ -310,6 +310,9 @@ TDescriptionTable Description() {
     return true;
   };
   t.D.PlacerPourFusion = &Placer;
+  // The classes of a deleted establishment are given the main one, rather
+  // than keep a number that a later establishment may take.
+  t.Cascade("CLASSE.NumeroEtablissement");
   return std::move(t).Description();
 }
 

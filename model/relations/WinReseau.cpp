@@ -32,17 +32,24 @@
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -131,15 +138,17 @@ constexpr TDeclarationTable Declarations[] = {
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},
     {"RELATIONPROFESSEURPROFESSEURGEP", 24, nullptr},  // WinRelationProfesseurProfesseurGEP
-    {"GROUPE", 64, nullptr, {{{AvantVersion(11, 0, 1, 0), 60}}}},  // WinGroupe
-    {"CLASSE", 136, nullptr, {{{AvantVersion(11), 132}}}},         // WinClasse
-    {"PARTITION", 32, nullptr},                                    // WinPartition
-    {"PARTIEDECLASSE", 64, nullptr},                               // WinPartieDeClasse
-    {"SALLEGEP", 24, nullptr},                                     // WinSalleGEP
-    {"SALLE", 80, nullptr, {{{AvantVersion(12), 36}}}},            // WinSalle
-    {"RELATIONGROUPECOMPOSANTE", 16, nullptr},                     // WinRelationGroupeComposante
-    {"RELATIONPARTIESDECLASSE", 16, nullptr},                      // WinRelationPartiesDeClasse
-    {"RELATIONSALLES", 16, nullptr, {{{AvantVersion(11), 12}}}},   // WinRelationSalles
+    {"GROUPE", 64, &WinGroupe::DeclarerTableGroupe},
+    {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
+    {"PARTITION", 32, &WinPartition::DeclarerTablePartition},
+    {"PARTIEDECLASSE", 64, &WinPartieDeClasse::DeclarerTablePartieDeClasse},
+    {"SALLEGEP", 24, nullptr},                           // WinSalleGEP
+    {"SALLE", 80, nullptr, {{{AvantVersion(12), 36}}}},  // WinSalle
+    {"RELATIONGROUPECOMPOSANTE", 16,
+     &WinRelationGroupeComposante::DeclarerTableRelationGroupeComposante},
+    {"RELATIONPARTIESDECLASSE", 16,
+     &WinRelationPartiesDeClasse::DeclarerTableRelationPartiesDeClasse},
+    {"RELATIONSALLES", 16, nullptr, {{{AvantVersion(11), 12}}}},       // WinRelationSalles
     {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
     {"RELATIONNOMENCLATURENIVEAU", 16,
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
@@ -150,7 +159,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONMATIEREMATIEREGEP", 28, nullptr},                  // WinRelationMatiereMatiereGEP
     {"RELATIONPROFMATIERE", 20, nullptr},                        // WinRelationProfMatiere
     {"RELATIONCLASSEMATIERE", 16, nullptr},                      // WinRelationClasseMatiere
-    {"RELATIONGROUPEMATIERE", 12, nullptr},                      // WinRelationGroupeMatiere
+    {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
     {"CONTRAINTEMATIERECLASSE", 24, nullptr},                   // WinContrainteMatiereClasse
     {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},  // WinStructurePRV

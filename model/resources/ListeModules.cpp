@@ -3,16 +3,19 @@
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 
 namespace zem {
@@ -34,6 +37,9 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinModaliteAffectation", &WinModaliteAffectation::Initialiser,
        &WinModaliteAffectation::Finaliser},
       {"WinModaliteService", &WinModaliteService::Initialiser, &WinModaliteService::Finaliser},
+      {"WinGroupe", &WinGroupe::Initialiser, &WinGroupe::Finaliser},
+      {"WinClasse", &WinClasse::Initialiser, &WinClasse::Finaliser},
+      {"WinPartieDeClasse", &WinPartieDeClasse::Initialiser, &WinPartieDeClasse::Finaliser},
   };
 }
 

@@ -92,9 +92,11 @@ TDescriptionTable Description() {
       .Decrire(DecrireRang, "Rang", &TCalendrier::Rang);
   t.D.ChampsIdentification = {0, DecrireLibelle};
   t.D.ChampsLibelle = {DecrireLibelle};
-  // A deletion detaches the periods of the calendar and removes its links
-  // (the links' own step).
-  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier")
+  // A deletion leaves its classes without calendar, detaches the periods of
+  // the calendar, removes its links (the links' own step) and leaves its
+  // courses without calendar.
+  t.Cascade("CLASSE.NumeroCalendrier")
+      .Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier")
       .Cascade("COURS.NumeroCalendrier");
   // The check of the calendars runs in the merge's phase 0.
   t.D.ModesDeFusion = {0, 1, 3};

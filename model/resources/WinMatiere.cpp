@@ -145,10 +145,12 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
-  // The teachers whose preferred subject it is get the default subject.
+  // The teachers whose preferred subject it is get the default subject; the
+  // links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
       .Cascade("COURS.NumeroMatiere")
-      .Cascade("PROFESSEUR.NumeroMatierePref");
+      .Cascade("PROFESSEUR.NumeroMatierePref")
+      .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere");
   return std::move(t).Description();
 }
 

@@ -128,7 +128,8 @@ class Conformite : public ::testing::TestWithParam<std::string> {
       if (r.Genre >= 0)
         for (const TCodec& g : d.Champs)
           if (g.Memoire == static_cast<std::uint32_t>(r.Genre))
-            OctetsFichier::EcrireEntier(f.data() + g.Fichier, g.TailleFichier, rang);
+            OctetsFichier::EcrireEntier(f.data() + g.Fichier, g.TailleFichier,
+                                        r.ValeursGenre.empty() ? rang : r.ValeursGenre[rang]);
       if (!rangs.empty() && !(r.PeutEtreVide && octet(alea_) % 4 == 0)) {
         TUniteTable* cible = r.Cibles[rang].Unite();
         std::vector<std::uint32_t> idents;

@@ -159,23 +159,23 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
-  const auto p1 = ArticleBrut(136, 7, 1), p2 = ArticleBrut(136, 3, 0x40),
+  const auto p1 = ArticleBrut(352, 7, 1), p2 = ArticleBrut(352, 3, 0x40),
              v1 = ArticleBrut(1340, 12, 9);
-  InsererBrut("CLASSE", p1);
-  InsererBrut("CLASSE", p2);
+  InsererBrut("SMS", p1);
+  InsererBrut("SMS", p2);
   InsererBrut("VIOLATION", v1);
   ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
-  EXPECT_EQ(ArticlesBruts("CLASSE"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
+  EXPECT_EQ(ArticlesBruts("SMS"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
   EXPECT_EQ(ArticlesBruts("VIOLATION"), (std::vector<std::vector<std::uint8_t>>{v1}));
-  EXPECT_EQ(WinReseau::UniteBrute("CLASSE")->DernierIdent(), 7u);
+  EXPECT_EQ(WinReseau::UniteBrute("SMS")->DernierIdent(), 7u);
   EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Brute.ZEM")) == LireOctets(Fichier("Brute2.ZEM")));
   // The first base is untouched by the second.
   NetBase::BaseCourante = 0;
-  EXPECT_EQ(ArticlesBruts("CLASSE").size(), 2u);
+  EXPECT_EQ(ArticlesBruts("SMS").size(), 2u);
 }
 
 TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
