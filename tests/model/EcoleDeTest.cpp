@@ -1,0 +1,72 @@
+#include "EcoleDeTest.h"
+
+#include "model/UniteTable.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinPartieDeClasse.h"
+
+namespace zem::tests {
+
+namespace {
+
+std::uint32_t Partie(const char* nom, std::uint32_t classe, std::uint32_t partition) {
+  return WinPartieDeClasse::CreerPartieDeClasse(nom, classe, partition, false)
+             ? WinPartieDeClasse::Unite().NumeroCourant()
+             : 0;
+}
+
+std::uint32_t Partition(const char* nom, std::uint32_t classe) {
+  return WinPartition::CreerPartition(nom, classe, false) ? WinPartition::Unite().NumeroCourant()
+                                                          : 0;
+}
+
+std::uint32_t Classe(const char* nom) {
+  return WinClasse::CreerClasse(nom) ? WinClasse::Unite().NumeroCourant() : 0;
+}
+
+std::uint32_t Groupe(const char* nom) {
+  return WinGroupe::CreerGroupe(nom) ? WinGroupe::Unite().NumeroCourant() : 0;
+}
+
+}  // namespace
+
+bool EcoleDeTest::Construire() {
+  namespace C = WinRelationGroupeComposante;
+  c6A = Classe("6A");
+  c5B = Classe("5B");
+  langues = Partition("Langues", c6A);
+  demi = Partition("Demi", c6A);
+  anglais = Partie("Anglais", c6A, langues);
+  allemand = Partie("Allemand", c6A, langues);
+  g1 = Partie("G1", c6A, demi);
+  g2 = Partie("G2", c6A, demi);
+  euro = Groupe("Euro");
+  soutien = Groupe("Soutien");
+  return c6A && c5B && langues && demi && anglais && allemand && g1 && g2 && euro && soutien &&
+         C::CreerRelationGroupeComposante(euro, c5B, C::GenreClasse) &&
+         C::CreerRelationGroupeComposante(euro, anglais, C::GenrePartie) &&
+         C::CreerRelationGroupeComposante(soutien, g1, C::GenrePartie);
+}
+
+bool TablesDesClassesCorrectes() {
+  bool correctes = true;
+  for (const char* table :
+       {"GROUPE", "CLASSE", "PARTITION", "PARTIEDECLASSE", "RELATIONGROUPECOMPOSANTE",
+        "RELATIONPARTIESDECLASSE", "RELATIONGROUPEMATIERE"})
+    correctes = UniteTable::Trouver(table)->VerifierTable(false, false) && correctes;
+  return correctes;
+}
+
+std::vector<std::uint32_t> Numeros(const std::string& table) {
+  std::vector<std::uint32_t> numeros;
+  TUniteTable* u = UniteTable::Trouver(table);
+  u->Parcourir(0, [&] {
+    numeros.push_back(u->NumeroCourant());
+    return false;
+  });
+  return numeros;
+}
+
+}  // namespace zem::tests

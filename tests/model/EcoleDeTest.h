@@ -1,0 +1,33 @@
+#pragma once
+// A small school for the tests of classes, parts of classes and groups, in
+// the current base:
+//   class 6A, partitions "Langues" (parts Anglais, Allemand) and "Demi"
+//   (parts G1, G2); class 5B, without partition;
+//   group Euro: class 5B and part Anglais (a group across classes);
+//   group Soutien: part G1.
+// The parts of two partitions of 6A are linked both ways as they are made.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zem::tests {
+
+struct EcoleDeTest {
+  std::uint32_t c6A = 0, c5B = 0;
+  std::uint32_t langues = 0, demi = 0;
+  std::uint32_t anglais = 0, allemand = 0, g1 = 0, g2 = 0;
+  std::uint32_t euro = 0, soutien = 0;
+
+  // Builds the school; false when a record could not be made.
+  bool Construire();
+};
+
+// Every table of classes, parts and groups checked without correcting nor
+// telling: true when all hold.
+bool TablesDesClassesCorrectes();
+
+// The record numbers of a table's records, in record order.
+std::vector<std::uint32_t> Numeros(const std::string& table);
+
+}  // namespace zem::tests
