@@ -21,27 +21,15 @@ using G = TGroupe;
 constexpr const char* Classes = "CLASSE";
 constexpr std::uint8_t ChampNiveauClasse = 0x14, ChampDivisionGEPClasse = 0x1A,
                        ChampEtablissementClasse = 0x1E;
-// Of a GEP division: the field behind its contract's setter; of a contract:
-// its code (dump field 3); of a GEP group: its name (dump field 4).
-constexpr std::uint8_t ChampContratDivision = 0x0E;
-constexpr int CodeContrat = 3, NomGroupeGEP = 4;
+// Of a GEP group: its name (dump field 4).
+constexpr int NomGroupeGEP = 4;
 
 bool EstParDefaut(const G& g) { return g.Nom.empty(); }
 
 std::uint32_t ContratParDefaut() { return UniteTable::NumeroParDefautDe("CONTRAT"); }
 
 // The contract whose code is "3" (0 when there is none).
-std::uint32_t ContratDeCode3() {
-  TUniteTable* contrats = UniteTable::Trouver("CONTRAT");
-  if (!contrats) return 0;
-  std::uint32_t trouve = 0;
-  contrats->Parcourir(0, [&] {
-    if (contrats->TexteDuChamp(contrats->NumeroCourant(), CodeContrat) == "3")
-      trouve = contrats->NumeroCourant();
-    return trouve != 0;
-  });
-  return trouve;
-}
+std::uint32_t ContratDeCode3() { return Services.ContratDeCode3 ? Services.ContratDeCode3() : 0; }
 
 // The value of a class's field behind one of its setters.
 std::uint32_t ValeurClasse(std::uint32_t classe, std::uint8_t champ) {
@@ -304,14 +292,13 @@ bool ContratGroupeCourantCoherent(std::uint32_t& calcule) {
   const std::uint32_t defaut = ContratParDefaut();
   calcule = defaut;
   if (Unite().NumeroCourant() == 0) return false;
-  TUniteTable* divisions = UniteTable::Trouver("DIVISIONGEP");
   const bool rompu = ParcourirClasses([&](std::uint32_t classe) {
     const std::uint32_t division = ValeurClasse(classe, ChampDivisionGEPClasse);
     // A class naming a GEP division that is not there is passed over.
-    if (division != 0 && !(divisions && divisions->Existe(division))) return false;
+    if (division != 0 && !UniteTable::ExisteDans("DIVISIONGEP", division)) return false;
     if (division != 0) {
-      const auto contrat = static_cast<std::uint32_t>(
-          divisions->ValeurDuModificateur(division, ChampContratDivision));
+      const std::uint32_t contrat =
+          Services.ContratDivisionGEP ? Services.ContratDivisionGEP(division) : defaut;
       if (contrat == calcule || calcule == defaut) {
         calcule = contrat;
         return false;

@@ -185,6 +185,10 @@ struct TServices {
   std::function<bool()> ContratsSuivis;
   // The level that the level table derives from a name (0: none).
   std::function<std::uint32_t(std::string_view nom)> NiveauDuNom;
+  // The contract of a GEP division; the contract whose code is "3" (0 for
+  // none).
+  std::function<std::uint32_t(std::uint32_t division)> ContratDivisionGEP;
+  std::function<std::uint32_t()> ContratDeCode3;
 };
 inline TServices Services;
 

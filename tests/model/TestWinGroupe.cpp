@@ -1,0 +1,355 @@
+// The groups: the default group, both layouts from their offsets, the GEP
+// group and its name, the contract of a group against the GEP divisions of
+// its classes (computed, kept in step, checked), the level of its classes,
+// and the merge, whose contract now stands for the source's.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "framework/Garde.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+TGroupe ArticleGroupe(std::uint32_t numero) {
+  TGroupe g{};
+  WinGroupe::Unite().AppliquerA(numero, [&] {
+    g = *WinGroupe::Unite().Tampon();
+    return true;
+  });
+  return g;
+}
+
+class Groupes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle();
+    ASSERT_TRUE(e_.Construire());
+  }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  EcoleDeTest e_;
+};
+
+TEST_F(Groupes, TheDefaultGroupIsAlwaysThereAndProtected) {
+  const std::uint32_t defaut = WinGroupe::NumeroGroupeParDefaut();
+  ASSERT_NE(defaut, 0u);
+  EXPECT_FALSE(WinGroupe::ModifierNomGroupe(defaut, "X"));
+  EXPECT_FALSE(WinGroupe::ModifierCreeParRepartitionGroupe(defaut, true));
+  EXPECT_FALSE(WinGroupe::SupprimerGroupe(defaut, false));
+  EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(defaut, 0));
+  EXPECT_FALSE(WinGroupe::CreerGroupe("EURO"));
+  // A default group cannot be a component's group.
+  EXPECT_FALSE(WinRelationGroupeComposante::CreerRelationGroupeComposante(defaut, e_.c5B, 2));
+  ASSERT_TRUE(WinGroupe::SupprimerGroupe(defaut, true));
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(WinGroupe::VerifierGroupesParDefaut(true, true));
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, "Il manque le Groupe par défaut");
+  EXPECT_TRUE(WinGroupe::VerifierTableGroupe(true, true));
+}
+
+OctetsArticle ArticleGroupeFichier(std::uint32_t taille, std::uint32_t niveau,
+                                   std::uint32_t groupeGEP, std::uint32_t contrat) {
+  OctetsArticle f(taille);
+  f.Entier(0, 12)
+      .Texte(4, "Latin")
+      .Entier(24, 14)
+      .Octet(28, 1)
+      .Entier(32, niveau)
+      .Entier(36, groupeGEP)
+      .Texte(40, "LAT-3");
+  if (taille == 64) f.Entier(60, contrat);
+  return f;
+}
+
+TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
+  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 4);
+  const std::uint32_t contrat = InsererArticleDe("CONTRAT", 5);
+  struct Cas {
+    const char* nom;
+    TypeVersion version;
+    std::uint32_t taille, contratFichier;
+    bool lu;
+    std::uint32_t contrat;
+  };
+  const std::uint32_t defaut = UniteTable::NumeroParDefautDe("CONTRAT");
+  const Cas cas[] = {
+      {"the current layout", Version::Creer("ZEM", 12, 0, 0, 0), 64, 5, true, contrat},
+      {"a contract of Ident 0", Version::Creer("ZEM", 11, 0, 1, 0), 64, 0, true, 0},
+      {"a contract that is gone", Version::Creer("ZEM", 12, 0, 0, 0), 64, 9, false, 0},
+      {"before 11.0.1.0: the default contract", Version::Creer("ZEM", 11, 0, 0, 9), 60, 0, true,
+       defaut},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TDisposition& d = WinGroupe::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    TGroupe g{};
+    const OctetsArticle f = ArticleGroupeFichier(c.taille, 3, 4, c.contratFichier);
+    ASSERT_EQ(WinGroupe::Unite().Lire(d, f.data(), &g, 0x80, 0), c.lu);
+    if (!c.lu) continue;
+    EXPECT_EQ(g.Ident, 12u);
+    EXPECT_EQ(g.Nom.str(), "Latin");
+    EXPECT_EQ(g.Effectif, 14);
+    EXPECT_TRUE(g.CreeParRepartition);
+    EXPECT_EQ(g.Niveau, niveau);
+    EXPECT_EQ(g.GroupeGEP, groupeGEP);
+    EXPECT_EQ(g.NomGroupeGEP.str(), "LAT-3");
+    EXPECT_EQ(g.Contrat, c.contrat);
+    std::vector<std::uint8_t> ecrit(64, 0);
+    ASSERT_TRUE(WinGroupe::Unite().Ecrire(&g, ecrit.data(), 0, 1));
+    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, 4, c.contrat ? 5 : 0).Octets());
+  }
+}
+
+// The GEP divisions of the school's classes and the contracts of those
+// divisions, given to the groups through their service.
+class ContratsDesGroupes : public Groupes {
+ protected:
+  void SetUp() override {
+    Groupes::SetUp();
+    for (std::uint32_t i = 1; i <= 3; ++i) {
+      contrats_.push_back(InsererArticleDe("CONTRAT", i));
+      divisions_.push_back(InsererArticleDe("DIVISIONGEP", i));
+    }
+    code3_ = contrats_[2];
+    WinGroupe::Services.ContratDivisionGEP = [this](std::uint32_t division) {
+      return contratDe_.count(division) ? contratDe_[division] : 0;
+    };
+    WinGroupe::Services.ContratDeCode3 = [this] { return code3_; };
+    ASSERT_TRUE(WinGroupe::CreerGroupe("Mixte"));
+    mixte_ = WinGroupe::Unite().NumeroCourant();
+    for (std::uint32_t classe : {e_.c6A, e_.c5B})
+      ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, classe, 2));
+  }
+  // The classes' divisions (0: none; 99: a division that is gone), the
+  // divisions' contracts (0 default, 1..3), the group's contract.
+  void Poser(std::uint32_t division6A, std::uint32_t division5B, std::uint32_t contratD1,
+             std::uint32_t contratD2, std::uint32_t contratGroupe) {
+    const auto division = [&](std::uint32_t d) {
+      return d == 0 || d == 99 ? d : divisions_[d - 1];
+    };
+    const auto contrat = [&](std::uint32_t c) { return c == 0 ? 0 : contrats_[c - 1]; };
+    contratDe_ = {{divisions_[0], contrat(contratD1)},
+                  {divisions_[1], contrat(contratD2)},
+                  {divisions_[2], contrats_[2]}};
+    for (auto [classe, d] : {std::pair{e_.c6A, division6A}, std::pair{e_.c5B, division5B}}) {
+      ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+      WinClasse::Unite().Tampon()->DivisionGEP = division(d);
+      ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+    }
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
+    WinGroupe::Unite().Tampon()->Contrat = contrat(contratGroupe);
+    ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
+  }
+  std::uint32_t Contrat(std::uint32_t i) const { return i == 0 ? 0 : contrats_[i - 1]; }
+
+  std::vector<std::uint32_t> contrats_, divisions_;
+  std::map<std::uint32_t, std::uint32_t> contratDe_;
+  std::uint32_t code3_ = 0, mixte_ = 0;
+};
+
+TEST_F(ContratsDesGroupes, TheContractOfAGroupAgainstTheDivisionsOfItsClasses) {
+  struct Cas {
+    const char* nom;
+    std::uint32_t division6A, division5B, contratD1, contratD2, contratGroupe;
+    bool coherent;
+    std::uint32_t calcule;
+  };
+  const Cas cas[] = {
+      {"one contract, the group's", 1, 2, 1, 1, 1, true, 1},
+      {"one contract, not yet the group's", 1, 2, 1, 1, 0, false, 1},
+      {"one contract, another one the group's", 1, 2, 1, 1, 2, false, 1},
+      {"two contracts", 1, 2, 1, 2, 1, false, 0},
+      {"a class without division", 1, 0, 1, 1, 1, false, 0},
+      {"a division that is gone is passed over", 99, 2, 1, 1, 1, true, 1},
+      {"the contract of code 3 stands for any other one", 3, 3, 1, 1, 1, true, 3},
+      {"but not for the default one", 3, 3, 1, 1, 0, false, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Poser(c.division6A, c.division5B, c.contratD1, c.contratD2, c.contratGroupe);
+    std::uint32_t calcule = 77;
+    EXPECT_EQ(WinGroupe::ContratGroupeCourantCoherent(calcule), c.coherent);
+    EXPECT_EQ(calcule, Contrat(c.calcule));
+  }
+  // A group without classes computes the default contract.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Soutien"));
+  ASSERT_TRUE(WinRelationGroupeComposante::AllerALaRelationGroupeComposante(e_.soutien, e_.g1, 3));
+  ASSERT_TRUE(WinRelationGroupeComposante::SupprimerRelationGroupeComposanteCourante(false));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
+  std::uint32_t calcule = 77;
+  EXPECT_FALSE(WinGroupe::ContratGroupeCourantCoherent(calcule));
+  EXPECT_EQ(calcule, 0u);
+}
+
+TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksIt) {
+  Poser(1, 2, 1, 1, 0);
+  // Elsewhere: nothing changes.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
+  WinGroupe::ActualiserContratGroupeCourant();
+  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, 0u);
+  // A private establishment built from STS-Web: the group takes the contract
+  // of its classes' divisions...
+  WinGroupe::Services.ContratsSuivis = [] { return true; };
+  WinGroupe::ActualiserContratGroupeCourant();
+  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(1));
+  // ... again when a class changes its division, and when the group's
+  // components change.
+  contratDe_[divisions_[2]] = Contrat(2);
+  code3_ = 0;
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c6A, divisions_[2]));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c5B, divisions_[2]));
+  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(2));
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, e_.g1, 3));
+  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(2));
+  EXPECT_TRUE(WinGroupe::VerifierContratsGroupes(false, false));
+}
+
+TEST_F(ContratsDesGroupes, AContractThatDoesNotStandIsToldAndMended) {
+  Poser(1, 2, 1, 1, 2);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(WinGroupe::VerifierContratGroupeCourant(true, true));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "NumeroContrat incorrect vis à vis des composants du groupe Groupe : Nom = 'Mixte';");
+  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(1));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
+  EXPECT_TRUE(WinGroupe::VerifierContratGroupeCourant(true, true));
+  // Only where the establishment asks it is every group checked so.
+  Poser(1, 2, 1, 1, 2);
+  EXPECT_TRUE(WinGroupe::VerifierContratsGroupes(false, false));
+  WinGroupe::Services.ContratsSuivis = [] { return true; };
+  EXPECT_FALSE(WinGroupe::VerifierContratsGroupes(false, false));
+}
+
+TEST_F(Groupes, TheLevelOfAGroupIsTheHighestOfItsClasses) {
+  const std::uint32_t un = InsererArticleDe("NIVEAU", 1);
+  const std::uint32_t deux = InsererArticleDe("NIVEAU", 2);
+  const std::uint32_t trois = InsererArticleDe("NIVEAU", 3);
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e_.c6A, trois, false));
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e_.c5B, deux, false));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::AppliquerNiveauDesClassesAuGroupeCourant());
+  EXPECT_EQ(ArticleGroupe(e_.euro).Niveau, trois);
+  // Without a class: the first level.
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Vide"));
+  ASSERT_TRUE(WinGroupe::AppliquerNiveauDesClassesAuGroupeCourant());
+  EXPECT_EQ(WinGroupe::Unite().ValeurCourante(&TGroupe::Niveau), un);
+  std::string noms;
+  WinGroupe::ParcourirGroupes(WinGroupe::IndexNom,
+                              [&] { return WinGroupe::AjouterNomGroupeCourantAuTexte(noms); });
+  EXPECT_EQ(noms, "Euro, Soutien, Vide");
+}
+
+TEST_F(Groupes, TheEstablishmentOfTheClassesOfAGroup) {
+  const std::uint32_t lycee = InsererArticleDe("ETABLISSEMENT", 1);
+  const std::uint32_t college = InsererArticleDe("ETABLISSEMENT", 2);
+  for (std::uint32_t c : {e_.c6A, e_.c5B})
+    ASSERT_TRUE(WinClasse::ModifierEtablissementClasse(c, lycee));
+  ASSERT_TRUE(UniteTable::Trouver("ETABLISSEMENT")->AllerA(lycee));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  EXPECT_TRUE(WinGroupe::ToutesLesClassesDuGroupeCourantDansEtablissementCourant(false));
+  EXPECT_TRUE(WinGroupe::UneClasseDuGroupeCourantDansEtablissement(lycee));
+  ASSERT_TRUE(WinClasse::ModifierEtablissementClasse(e_.c5B, college));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  EXPECT_FALSE(WinGroupe::ToutesLesClassesDuGroupeCourantDansEtablissementCourant(false));
+  EXPECT_TRUE(WinGroupe::UneClasseDuGroupeCourantDansEtablissement(college));
+  // A group without classes answers the negation of the value given.
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Vide"));
+  EXPECT_TRUE(WinGroupe::ToutesLesClassesDuGroupeCourantDansEtablissementCourant(false));
+  EXPECT_FALSE(WinGroupe::ToutesLesClassesDuGroupeCourantDansEtablissementCourant(true));
+}
+
+TEST_F(Groupes, AGEPGroupGivesItsNameAndTakesItAway) {
+  const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 7);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  ASSERT_TRUE(WinGroupe::ModifierNomGroupeGEPGroupeCourant("EURO-GEP"));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(groupeGEP));
+  EXPECT_EQ(WinGroupe::NombreDeGroupesDuGroupeGEPCourant(), 1u);
+  EXPECT_TRUE(WinGroupe::AllerAuGroupeDeGroupeGEP(groupeGEP));
+  WinGroupe::RetirerGroupeGEPGroupeCourant();
+  EXPECT_EQ(ArticleGroupe(e_.euro).GroupeGEP, 0u);
+  EXPECT_EQ(ArticleGroupe(e_.euro).NomGroupeGEP.str(), "");
+  EXPECT_FALSE(WinGroupe::ModifierGroupeGEPGroupe(e_.euro, 55));
+}
+
+// ---- Merge
+
+TEST_F(Groupes, AMergedGroupsContractStandsForTheSourcesOrIsTheDefaultOne) {
+  // The target has a contract at the number the source's contract has.
+  const std::uint32_t autreContrat = InsererArticleDe("CONTRAT", 9);
+  bases_.Nouvelle(1);
+  const std::uint32_t contratSource = InsererArticleDe("CONTRAT", 1);
+  const std::uint32_t contratCopie = InsererArticleDe("CONTRAT", 2);
+  ASSERT_EQ(contratSource, autreContrat);
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
+  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratSource));
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
+  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratCopie));
+  NetBase::BaseCourante = 0;
+  // The contracts' table, kept as bytes, merges nothing: the copy of the
+  // source's second contract is the target's second one, recorded as the
+  // contracts' merge would.
+  ASSERT_NE(InsererArticleDe("CONTRAT", 10), 0u);
+  const std::uint32_t copie = InsererArticleDe("CONTRAT", 11);
+  ASSERT_NE(copie, contratCopie);
+  TGarde<TNetBase::THookFusion> hook(WinBase::AvantPhaseFusion);
+  const TNetBase::THookFusion avant = WinBase::AvantPhaseFusion;
+  WinBase::AvantPhaseFusion = [&](TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    const bool ok = !avant || avant(s, c, x);
+    if (x.ModeCourant == 0)
+      WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("CONTRAT")->Handle(),
+                                              contratCopie, copie);
+    return ok;
+  };
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Grec"));
+  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), copie);
+  EXPECT_TRUE(WinGroupe::Unite().Tampon()->EstExtrait);
+  // Without a copy: the default contract, never the target's contract of
+  // the same number.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Latin"));
+  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), UniteTable::NumeroParDefautDe("CONTRAT"));
+  EXPECT_NE(WinGroupe::ContratGroupeCourant(), autreContrat);
+  WinTranslation::Liberer();
+}
+
+TEST_F(Groupes, AConversionLeavesOutAGroupWhoseGEPGroupHasNoCopy) {
+  bases_.Nouvelle(1);
+  const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 3);
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(groupeGEP));
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 3, nullptr));
+  EXPECT_FALSE(WinGroupe::AllerAuGroupeDeNom("Latin"));
+  EXPECT_TRUE(WinGroupe::AllerAuGroupeDeNom("Grec"));
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Latin"));
+  EXPECT_EQ(WinGroupe::GroupeGEPGroupeCourant(), 0u);
+  WinTranslation::Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
