@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "store/NetBase.h"
+
 namespace zem::tests {
 
 struct EcoleDeTest {
@@ -26,6 +28,25 @@ struct EcoleDeTest {
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.
 bool TablesDesClassesCorrectes();
+
+// For the time of a scope, every merge records, as it starts, that records
+// of tables kept as bytes (which merge nothing) stand for records of the
+// source, as the merges of those tables will.
+class CopiesDeFusion {
+ public:
+  struct TCopie {
+    std::string Table;
+    std::uint32_t Source, Copie;
+  };
+  explicit CopiesDeFusion(std::vector<TCopie> copies);
+  ~CopiesDeFusion();
+  CopiesDeFusion(const CopiesDeFusion&) = delete;
+  CopiesDeFusion& operator=(const CopiesDeFusion&) = delete;
+
+ private:
+  std::vector<TCopie> copies_;
+  TNetBase::THookFusion precedent_;
+};
 
 // The record numbers of a table's records, in record order.
 std::vector<std::uint32_t> Numeros(const std::string& table);

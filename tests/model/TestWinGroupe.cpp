@@ -13,14 +13,12 @@
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
-#include "framework/Garde.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "store/NetBase.h"
-#include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 
@@ -314,15 +312,7 @@ TEST_F(Groupes, AMergedGroupsContractStandsForTheSourcesOrIsTheDefaultOne) {
   ASSERT_NE(InsererArticleDe("CONTRAT", 10), 0u);
   const std::uint32_t copie = InsererArticleDe("CONTRAT", 11);
   ASSERT_NE(copie, contratCopie);
-  TGarde<TNetBase::THookFusion> hook(WinBase::AvantPhaseFusion);
-  const TNetBase::THookFusion avant = WinBase::AvantPhaseFusion;
-  WinBase::AvantPhaseFusion = [&](TNetBase& s, TNetBase& c, TContexteFusion& x) {
-    const bool ok = !avant || avant(s, c, x);
-    if (x.ModeCourant == 0)
-      WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("CONTRAT")->Handle(),
-                                              contratCopie, copie);
-    return ok;
-  };
+  CopiesDeFusion copies({{"CONTRAT", contratCopie, copie}});
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
   ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Grec"));
   EXPECT_EQ(WinGroupe::ContratGroupeCourant(), copie);
