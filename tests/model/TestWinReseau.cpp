@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "framework/TexteLocale.h"
@@ -22,6 +23,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -29,7 +31,10 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
@@ -38,15 +43,18 @@
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -366,6 +374,60 @@ TEST_F(TablesDeLaBase, RecordsOfTheReferenceTablesAreReadBackAndWrittenTheSame) 
   EXPECT_TRUE(WinAHE::EstAHEIndetermine());
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Reference2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Reference.ZEM")) == LireOctets(Fichier("Reference2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheClassesPartsAndGroupsTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  EcoleDeTest e;
+  ASSERT_TRUE(e.Construire());
+  // Records of the tables they refer to that are not built yet.
+  const std::uint32_t calendrier = InsererArticleDe("CALENDRIER", 2);
+  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t division = InsererArticleDe("DIVISIONGEP", 4);
+  const std::uint32_t etablissement = InsererArticleDe("ETABLISSEMENT", 5);
+  const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 6);
+  const std::uint32_t contrat = InsererArticleDe("CONTRAT", 7);
+  ASSERT_NE(calendrier * niveau * division * etablissement * groupeGEP * contrat, 0u);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e.c6A));
+  ASSERT_TRUE(WinClasse::ModifierInfosClasseCourante("bilangue"));
+  ASSERT_TRUE(WinClasse::ModifierEffectifClasseCourante(29));
+  ASSERT_TRUE(WinClasse::ModifierMaxHeuresParJourClasseCourante(8));
+  ASSERT_TRUE(WinClasse::ModifierMaxHeuresMatinClasseCourante(5));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(calendrier));
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasseCourante(niveau, false));
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasseCourante(curie));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+  ASSERT_TRUE(WinClasse::ModifierNomDivisionGEPClasseCourante("6EME A"));
+  ASSERT_TRUE(WinClasse::ModifierEtablissementClasseCourante(etablissement));
+  ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(e.g1));
+  ASSERT_TRUE(WinPartieDeClasse::ModifierHorsEnseignementPartieDeClasseCourante(true));
+  ASSERT_TRUE(WinPartieDeClasse::ModifierDivisionGEPPartieDeClasseCourante(division));
+  ASSERT_TRUE(WinRelationPartiesDeClasse::ModifierObligatoireRelationsPartiesDeClasse(
+      e.g1, e.anglais, true));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e.euro));
+  ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(groupeGEP));
+  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contrat));
+  ASSERT_TRUE(WinGroupe::ModifierCreeParRepartitionGroupeCourant(true));
+  ASSERT_TRUE(WinMatiere::CreerMatiere("AN", "Anglais"));
+  ASSERT_TRUE(WinRelationGroupeMatiere::CreerRelationGroupeMatiere(
+      e.euro, WinMatiere::Unite().NumeroCourant()));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Classes.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Classes.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinClasse::NombreDeClasses(), 3u);
+  EXPECT_EQ(WinPartition::NombreDePartitions(), 2u);
+  EXPECT_EQ(WinPartieDeClasse::NombreDePartiesDeClasse(), 4u);
+  EXPECT_EQ(WinRelationPartiesDeClasse::NombreDeRelationsPartiesDeClasse(), 8u);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), 3u);
+  EXPECT_EQ(WinRelationGroupeComposante::NombreDeRelationsGroupeComposante(), 3u);
+  EXPECT_EQ(WinRelationGroupeMatiere::NombreDeRelationsGroupeMatiere(), 1u);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6A"));
+  EXPECT_EQ(WinProfesseur::NomProfesseur(WinClasse::Unite().Tampon()->ProfPrincipal), "Curie");
+  EXPECT_EQ(WinClasse::InfosClasseCourante(), "bilangue");
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Classes2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Classes.ZEM")) == LireOctets(Fichier("Classes2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
