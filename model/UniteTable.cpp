@@ -878,6 +878,31 @@ bool TUniteTable::AppliquerAux(TListeNumeros& liste, const std::function<bool()>
   return un;
 }
 
+bool TUniteTable::ParcourirListe(const TListeNumeros& liste, const std::function<bool()>& action) {
+  void* h = Handle();
+  if (liste.Nombre == 0) return true;
+  if (!h) return false;
+  TPositionGardee garde(h);
+  bool un = false;
+  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang) {
+    if (!Xi::AllerA(h, liste.Valeur(rang))) continue;
+    if (!action()) break;
+    un = true;
+  }
+  return un;
+}
+
+bool TUniteTable::AjouterCourantALaListe(TListeNumeros& liste) {
+  if (const std::uint32_t n = NumeroCourant()) Traces::InsererTrie(n, liste);
+  return false;
+}
+
+bool TUniteTable::AjouterRangCourantALaListe(TListeNumeros& liste, std::uint32_t index) {
+  if (const std::uint32_t n = NumeroCourant())
+    Traces::InsererTrie(Xi::RangDe(Handle(), n, index), liste);
+  return false;
+}
+
 bool TUniteTable::ModifierListe(TListeNumeros& liste, std::uint8_t champListe,
                                 const std::function<bool()>& action) {
   if (liste.Nombre == 0) return true;
@@ -1542,6 +1567,11 @@ bool ExisteDans(std::string_view table, std::uint32_t numero) {
 std::string LibelleDans(std::string_view table, std::uint32_t numero) {
   TUniteTable* u = Trouver(table);
   return u ? u->Libelle(numero) : std::string();
+}
+
+std::uint32_t CopieDans(std::string_view table, std::uint32_t cle, std::uint32_t sinon) {
+  TUniteTable* u = Trouver(table);
+  return cle != 0 && u && WinTranslation::TraduireReference(cle, u->Handle()) ? cle : sinon;
 }
 
 std::vector<TUniteTable*> Unites() {

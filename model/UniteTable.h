@@ -556,6 +556,14 @@ class TUniteTable {
   const TModificateur* Modificateur(std::uint8_t champ) const;
   // Modifier<Champ>X: the same on a record, position kept.
   bool AppliquerA(std::uint32_t numero, const std::function<bool()>& action);
+  // The records of a list from the last to the first, each live one made
+  // current; the first action that answers false ends the walk; true when
+  // one answered true before; the list unchanged, position kept.
+  bool ParcourirListe(const TListeNumeros& liste, const std::function<bool()>& action);
+  // Walk actions on a sorted list (they answer false): the current record's
+  // number added; its rank in an index added.
+  bool AjouterCourantALaListe(TListeNumeros& liste);
+  bool AjouterRangCourantALaListe(TListeNumeros& liste, std::uint32_t index);
   // AppliquerAuxX: from the last to the first, each record made current and
   // given to the action; those done are taken out of the list (the others
   // stay); true when one was done; position kept.
@@ -713,6 +721,10 @@ TUniteTable* Trouver(std::string_view nom);
 std::uint32_t NumeroParDefautDe(std::string_view table);
 bool ExisteDans(std::string_view table, std::uint32_t numero);
 std::string LibelleDans(std::string_view table, std::uint32_t numero);
+// The record of a table that stands for a source key (a place of an
+// old-format file, a record of a merged base) in the correspondences of the
+// current base; `sinon` when the key is 0 or none does.
+std::uint32_t CopieDans(std::string_view table, std::uint32_t cle, std::uint32_t sinon);
 // Every unit registered, in the order of their names.
 std::vector<TUniteTable*> Unites();
 // What is wrong between the registered tables: a reference to a table that
@@ -815,6 +827,17 @@ class TTableDe : public TUniteTable {
     Initialiser(r);
     remplir(*r);
     return ChercherExact(index);
+  }
+  // What a routine of the current record gives for a record, position kept
+  // (the empty value for a number that is no record).
+  template <class F>
+  auto DeLArticle(std::uint32_t numero, F f) {
+    decltype(f()) valeur{};
+    AppliquerA(numero, [&] {
+      valeur = f();
+      return true;
+    });
+    return valeur;
   }
   bool ParcourirDe(std::uint32_t Rec::*reference, std::uint32_t numero,
                    const std::function<bool()>& action) {

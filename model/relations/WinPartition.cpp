@@ -103,6 +103,7 @@ bool CreerPartition(std::string_view nom, std::uint32_t classe, bool creeParRepa
 bool AllerALaPartitionDeNom(std::uint32_t classe, std::string_view nom) {
   P* p = Unite().Tampon();
   if (!p) return false;
+  Unite().Initialiser(p);
   p->Classe = classe;
   p->Nom = nom;
   return Unite().ChercherExact(IndexClasseNom);
@@ -134,9 +135,7 @@ bool ParcourirPartitionsCreeesParRepartition(const std::function<bool()>& action
 }
 
 bool AjouterRangPartitionCourante(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant())
-    Traces::InsererTrie(Xi::RangDe(Unite().Handle(), n, IndexClasseNom), liste);
-  return false;
+  return Unite().AjouterRangCourantALaListe(liste, IndexClasseNom);
 }
 
 bool ColorerPartitionsDeLaClasse(std::uint32_t classe) {

@@ -391,8 +391,7 @@ bool ParcourirClassesDuGroupeCourant(const std::function<bool()>& action) {
 }
 
 bool AjouterRelationCouranteALaListe(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
+  return Unite().AjouterCourantALaListe(liste);
 }
 
 bool AjouterGroupesDeLaComposante(std::uint8_t genre, std::uint32_t composante,

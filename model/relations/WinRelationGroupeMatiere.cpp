@@ -43,10 +43,7 @@ TTableDe<TRelationGroupeMatiere>& Unite() {
 }
 
 bool AllerALaRelationGroupeMatiereDuGroupe(std::uint32_t groupe) {
-  R* r = Unite().Tampon();
-  if (!r) return false;
-  r->Groupe = groupe;
-  return Unite().ChercherExact(IndexGroupe);
+  return Unite().AllerALaCle(IndexGroupe, &R::Groupe, groupe);
 }
 
 bool AllerALaRelationGroupeMatiereDuGroupeCourant() {

@@ -385,17 +385,11 @@ bool SupprimerToutesLesClasses() {
 }
 
 bool AllerALaClasseDeNom(std::string_view nom) {
-  C* c = Unite().Tampon();
-  if (!c) return false;
-  c->Nom = nom;
-  return Unite().ChercherExact(IndexNom);
+  return Unite().AllerALaCle(IndexNom, &C::Nom, nom);
 }
 
 bool AllerALaClasseDeDivisionGEP(std::uint32_t divisionGEP) {
-  C* c = Unite().Tampon();
-  if (!c) return false;
-  c->DivisionGEP = divisionGEP;
-  return Unite().ChercherExact(IndexDivisionGEP);
+  return Unite().AllerALaCle(IndexDivisionGEP, &C::DivisionGEP, divisionGEP);
 }
 
 bool ExisteClasseDeNomDivisionGEP(std::string_view nom) {
@@ -482,15 +476,10 @@ bool ParcourirClassesDeLaDivisionGEPCourante(const std::function<bool()>& action
   return divisions && ParcourirClassesDeLaDivisionGEP(divisions->NumeroCourant(), action);
 }
 
-bool AjouterClasseCourante(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
-}
+bool AjouterClasseCourante(TListeNumeros& liste) { return Unite().AjouterCourantALaListe(liste); }
 
 bool AjouterRangClasseCourante(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant())
-    Traces::InsererTrie(Xi::RangDe(Unite().Handle(), n, IndexNom), liste);
-  return false;
+  return Unite().AjouterRangCourantALaListe(liste, IndexNom);
 }
 
 bool AjouterProfsPrincipauxClasseCourante(TListeNumeros& liste) {
@@ -531,22 +520,14 @@ bool ClasseCouranteAUnNiveau() {
 }
 
 bool ClasseAUnNiveau(std::uint32_t numero) {
-  bool a = false;
-  Unite().AppliquerA(numero, [&] {
-    a = ClasseCouranteAUnNiveau();
-    return true;
-  });
-  return a;
+  return Unite().DeLArticle(numero, &ClasseCouranteAUnNiveau);
 }
 
 bool EstProfPrincipalDeLaClasse(std::uint32_t classe, std::uint32_t professeur) {
-  bool est = false;
-  Unite().AppliquerA(classe, [&] {
+  return Unite().DeLArticle(classe, [&] {
     const C& c = *Unite().Tampon();
-    est = c.ProfPrincipal == professeur || c.ProfPrincipal2 == professeur;
-    return true;
+    return c.ProfPrincipal == professeur || c.ProfPrincipal2 == professeur;
   });
-  return est;
 }
 
 std::uint32_t NumeroNiveauClasse(std::uint32_t numero) {
@@ -627,12 +608,7 @@ std::string NiveauClasseCourante() {
 }
 
 std::string NiveauClasse(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = NiveauClasseCourante();
-    return true;
-  });
-  return texte;
+  return Unite().DeLArticle(numero, &NiveauClasseCourante);
 }
 
 std::string ProfPrincipalClasseCourante() {
@@ -672,18 +648,11 @@ std::string EtablissementClasseCourante() {
 }
 
 void CorrigerReferencesClasses() {
-  TUniteTable* calendriers = UniteTable::Trouver("CALENDRIER");
-  TUniteTable* niveaux = UniteTable::Trouver("NIVEAU");
-  TUniteTable* divisions = UniteTable::Trouver("DIVISIONGEP");
-  const auto traduire = [](std::uint32_t& reference, TUniteTable* table) {
-    if (reference == 0 || !table || !WinTranslation::TraduireReference(reference, table->Handle()))
-      reference = 0;
-  };
-  ParcourirClasses(0, [&] {
+  ParcourirClasses(0, [] {
     C& c = *Unite().Tampon();
-    traduire(c.Calendrier, calendriers);
-    traduire(c.Niveau, niveaux);
-    traduire(c.DivisionGEP, divisions);
+    c.Calendrier = UniteTable::CopieDans("CALENDRIER", c.Calendrier, 0);
+    c.Niveau = UniteTable::CopieDans("NIVEAU", c.Niveau, 0);
+    c.DivisionGEP = UniteTable::CopieDans("DIVISIONGEP", c.DivisionGEP, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

@@ -166,17 +166,11 @@ bool CreerGroupe(std::string_view nom) {
 }
 
 bool AllerAuGroupeDeNom(std::string_view nom) {
-  G* g = Unite().Tampon();
-  if (!g) return false;
-  g->Nom = nom;
-  return Unite().ChercherExact(IndexNom);
+  return Unite().AllerALaCle(IndexNom, &G::Nom, nom);
 }
 
 bool AllerAuGroupeDeGroupeGEP(std::uint32_t groupeGEP) {
-  G* g = Unite().Tampon();
-  if (!g) return false;
-  g->GroupeGEP = groupeGEP;
-  return Unite().ChercherExact(IndexGroupeGEP);
+  return Unite().AllerALaCle(IndexGroupeGEP, &G::GroupeGEP, groupeGEP);
 }
 
 bool ParcourirGroupesDuNiveau(std::uint32_t niveau, const std::function<bool()>& action) {
@@ -204,15 +198,10 @@ std::uint32_t NombreDeGroupesDuGroupeGEPCourant() {
   return n;
 }
 
-bool AjouterGroupeCourant(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
-}
+bool AjouterGroupeCourant(TListeNumeros& liste) { return Unite().AjouterCourantALaListe(liste); }
 
 bool AjouterRangGroupeCourant(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant())
-    Traces::InsererTrie(Xi::RangDe(Unite().Handle(), n, IndexNom), liste);
-  return false;
+  return Unite().AjouterRangCourantALaListe(liste, IndexNom);
 }
 
 bool AjouterNomGroupeCourantAuTexte(std::string& texte) {
@@ -399,16 +388,10 @@ std::string TexteOccupationPondereeGroupeCourant() {
 }
 
 void CorrigerReferencesGroupes() {
-  TUniteTable* niveaux = UniteTable::Trouver("NIVEAU");
-  TUniteTable* groupesGEP = UniteTable::Trouver("GROUPEGEP");
-  const auto traduire = [](std::uint32_t& reference, TUniteTable* table) {
-    if (reference == 0 || !table || !WinTranslation::TraduireReference(reference, table->Handle()))
-      reference = 0;
-  };
-  ParcourirGroupes(0, [&] {
+  ParcourirGroupes(0, [] {
     G& g = *Unite().Tampon();
-    traduire(g.Niveau, niveaux);
-    traduire(g.GroupeGEP, groupesGEP);
+    g.Niveau = UniteTable::CopieDans("NIVEAU", g.Niveau, 0);
+    g.GroupeGEP = UniteTable::CopieDans("GROUPEGEP", g.GroupeGEP, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

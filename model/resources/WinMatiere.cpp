@@ -231,8 +231,7 @@ bool EffectifParGroupeEgal(std::int32_t effectif) {
 }
 
 bool AjouterMatiereCouranteALaListe(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
+  return Unite().AjouterCourantALaListe(liste);
 }
 
 void CorrigerReferencesMatieres() {

@@ -224,6 +224,7 @@ bool CreerPartieDeClasse(std::string_view nom, std::uint32_t classe, std::uint32
 bool AllerALaPartieDeClasseDeNom(std::uint32_t partition, std::string_view nom) {
   P* p = Unite().Tampon();
   if (!p) return false;
+  Unite().Initialiser(p);
   p->Partition = partition;
   p->Nom = nom;
   return Unite().ChercherExact(IndexPartitionNom);
@@ -280,22 +281,11 @@ std::uint32_t NombreDePartiesDeLaPartitionCourante() {
 
 bool AppliquerAuxPartiesDeClasseJusquAuPremierEchec(const TListeNumeros& liste,
                                                     const std::function<bool()>& action) {
-  if (liste.Nombre == 0) return true;
-  void* h = Unite().Handle();
-  if (!h) return false;
-  TGardePosition garde(Unite());
-  bool un = false;
-  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang) {
-    if (!Xi::AllerA(h, liste.Valeur(rang))) continue;
-    if (!action()) break;
-    un = true;
-  }
-  return un;
+  return Unite().ParcourirListe(liste, action);
 }
 
 bool AjouterPartieDeClasseCourante(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
+  return Unite().AjouterCourantALaListe(liste);
 }
 
 bool RetirerPartieDeClasseCourante(TListeNumeros& liste) {
@@ -304,9 +294,7 @@ bool RetirerPartieDeClasseCourante(TListeNumeros& liste) {
 }
 
 bool AjouterRangPartieDeClasseCourante(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant())
-    Traces::InsererTrie(Xi::RangDe(Unite().Handle(), n, IndexPartitionNom), liste);
-  return false;
+  return Unite().AjouterRangCourantALaListe(liste, IndexPartitionNom);
 }
 
 std::string LibellePartieDeClasseCourante(int mode) {
@@ -330,12 +318,7 @@ std::string LibellePartieDeClasseCourante(int mode) {
 }
 
 std::string LibellePartieDeClasse(std::uint32_t numero, int mode) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = LibellePartieDeClasseCourante(mode);
-    return true;
-  });
-  return texte;
+  return Unite().DeLArticle(numero, [mode] { return LibellePartieDeClasseCourante(mode); });
 }
 
 std::string TexteEffectifPartieDeClasseCourante() {
@@ -351,12 +334,7 @@ std::string NomClassePartieDeClasseCourante() {
 }
 
 std::string NomClassePartieDeClasse(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = NomClassePartieDeClasseCourante();
-    return true;
-  });
-  return texte;
+  return Unite().DeLArticle(numero, &NomClassePartieDeClasseCourante);
 }
 
 std::string TexteOccupationPondereePartieDeClasseCourante() {
@@ -383,25 +361,19 @@ void DonnerDivisionGEP(std::uint32_t division, std::uint32_t& champ, ShortString
 }
 
 void CorrigerReferencesPartiesDeClasse() {
-  TUniteTable* partitions = UniteTable::Trouver(Partitions);
-  TUniteTable* divisions = UniteTable::Trouver("DIVISIONGEP");
-  ParcourirPartiesDeClasse(0, [&] {
+  ParcourirPartiesDeClasse(0, [] {
     if (EstPartieDeClasseParDefaut()) return false;
     P& p = *Unite().Tampon();
-    std::uint32_t partition = p.Partition;
-    if (partition != 0) {
-      if (!partitions || !WinTranslation::TraduireReference(partition, partitions->Handle())) {
+    if (p.Partition != 0) {
+      const std::uint32_t partition = UniteTable::CopieDans(Partitions, p.Partition, 0);
+      if (partition == 0) {
         SupprimerPartieDeClasseCourante(false);
         return false;
       }
       p.Partition = partition;
       p.Classe = ClassePartition(partition);
     }
-    std::uint32_t division = p.DivisionGEP;
-    p.DivisionGEP = division != 0 && divisions &&
-                            WinTranslation::TraduireReference(division, divisions->Handle())
-                        ? division
-                        : 0;
+    p.DivisionGEP = UniteTable::CopieDans("DIVISIONGEP", p.DivisionGEP, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

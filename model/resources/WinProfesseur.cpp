@@ -445,28 +445,15 @@ bool AllerAuProfesseurDeNom(std::string_view nom, std::string_view prenom) {
 bool EstProfesseurMultiple() { return NombreDOccurencesProfesseurCourant() > 1; }
 
 bool ParcourirListeProfesseurs(const TListeNumeros& liste, const std::function<bool()>& action) {
-  if (liste.Nombre == 0) return true;
-  void* h = Unite().Handle();
-  if (!h) return false;
-  TGardePosition garde(Unite());
-  bool un = false;
-  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang) {
-    if (!Xi::AllerA(h, liste.Valeur(rang))) continue;
-    if (!action()) break;
-    un = true;
-  }
-  return un;
+  return Unite().ParcourirListe(liste, action);
 }
 
 bool AjouterProfesseurCourantALaListe(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant()) Traces::InsererTrie(n, liste);
-  return false;
+  return Unite().AjouterCourantALaListe(liste);
 }
 
 bool AjouterRangProfesseurCourantALaListe(TListeNumeros& liste) {
-  if (const std::uint32_t n = Unite().NumeroCourant())
-    Traces::InsererTrie(Xi::RangDe(Unite().Handle(), n, IndexNoms), liste);
-  return false;
+  return Unite().AjouterRangCourantALaListe(liste, IndexNoms);
 }
 
 void CorrigerDisciplinesProfesseurs() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/UniteTable.h"
 #include "store/NetBase.h"
 
 namespace zem::tests {
@@ -47,6 +48,12 @@ class CopiesDeFusion {
   std::vector<TCopie> copies_;
   TNetBase::THookFusion precedent_;
 };
+
+// A copy of a record (zeros for a number that is no record).
+template <class R>
+R Article(TTableDe<R>& table, std::uint32_t numero) {
+  return table.DeLArticle(numero, [&] { return *table.Tampon(); });
+}
 
 // The record numbers of a table's records, in record order.
 std::vector<std::uint32_t> Numeros(const std::string& table);

@@ -28,15 +28,6 @@
 namespace zem::tests {
 namespace {
 
-TClasse ArticleClasse(std::uint32_t numero) {
-  TClasse c{};
-  WinClasse::Unite().AppliquerA(numero, [&] {
-    c = *WinClasse::Unite().Tampon();
-    return true;
-  });
-  return c;
-}
-
 class Classes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,7 +59,7 @@ class Classes : public ::testing::Test {
 TEST_F(Classes, TheDefaultClassIsAlwaysThereAndProtected) {
   const std::uint32_t defaut = WinClasse::NumeroClasseParDefaut();
   ASSERT_NE(defaut, 0u);
-  const TClasse d = ArticleClasse(defaut);
+  const TClasse d = Article(WinClasse::Unite(), defaut);
   EXPECT_EQ(d.ProfPrincipal, defaut_);
   EXPECT_EQ(d.ProfPrincipal2, defaut_);
   EXPECT_EQ(d.MaxMatinsTravailles, 8);
@@ -202,7 +193,7 @@ TEST_F(Classes, TheDayMaximumBoundsItsHalves) {
                     : c.setter == 1 ? WinClasse::ModifierMaxHeuresMatinClasse(c6A_, c.valeur)
                                     : WinClasse::ModifierMaxHeuresApresMidiClasse(c6A_, c.valeur);
     EXPECT_TRUE(ok);
-    const TClasse apres = ArticleClasse(c6A_);
+    const TClasse apres = Article(WinClasse::Unite(), c6A_);
     EXPECT_EQ(apres.MaxHeuresParJour, c.jourApres);
     EXPECT_EQ(apres.MaxHeuresMatin, c.matinApres);
     EXPECT_EQ(apres.MaxHeuresApresMidi, c.apresMidiApres);
@@ -235,7 +226,7 @@ TEST_F(Classes, TheSecondPrincipalTeacherIsNeverAloneInItsPlace) {
     const bool ok = c.setter == 1 ? WinClasse::ModifierProfPrincipalClasse(c6A_, prof(c.valeur))
                                   : WinClasse::ModifierProfPrincipal2Classe(c6A_, prof(c.valeur));
     EXPECT_TRUE(ok);
-    const TClasse apres = ArticleClasse(c6A_);
+    const TClasse apres = Article(WinClasse::Unite(), c6A_);
     EXPECT_EQ(apres.ProfPrincipal, prof(c.premierApres));
     EXPECT_EQ(apres.ProfPrincipal2, prof(c.secondApres));
   }
@@ -250,11 +241,11 @@ TEST_F(Classes, ADeletedTeacherLeavesItsPlaceToTheOtherPrincipalTeacher) {
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(martin_));
   EXPECT_EQ(WinProfesseur::UtilisationsProfesseurCourant(1u << 4), 1u << 4);
   ASSERT_TRUE(WinProfesseur::SupprimerProfesseurCourant(false));
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal, dupont_);
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal2, defaut_);
-  EXPECT_EQ(ArticleClasse(c5B).ProfPrincipal, defaut_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal, dupont_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal2, defaut_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c5B).ProfPrincipal, defaut_);
   ASSERT_TRUE(WinProfesseur::SupprimerProfesseur(dupont_, false));
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal, defaut_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal, defaut_);
   EXPECT_TRUE(WinClasse::VerifierTableClasse(true, true));
 }
 
@@ -305,13 +296,13 @@ TEST_F(Classes, BadReferencesAreToldAndRepaired) {
   EXPECT_FALSE(WinClasse::VerifierClasseCourante(false, true));
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "NumeroProfPrincipal incorrect pour la classe Classe : Nom = '6A';");
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal, 77u);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal, 77u);
   // Repaired through its setter: the second principal teacher moves up.
   reponses_.Repondre(mrOk);
   ASSERT_TRUE(WinClasse::AllerALaClasse(c6A_));
   EXPECT_FALSE(WinClasse::VerifierClasseCourante(true, true));
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal, martin_);
-  EXPECT_EQ(ArticleClasse(c6A_).ProfPrincipal2, defaut_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal, martin_);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).ProfPrincipal2, defaut_);
   ASSERT_TRUE(WinClasse::AllerALaClasse(c6A_));
   EXPECT_TRUE(WinClasse::VerifierClasseCourante(true, true));
   // A level that is gone: no level.
@@ -322,7 +313,7 @@ TEST_F(Classes, BadReferencesAreToldAndRepaired) {
   EXPECT_FALSE(WinClasse::VerifierTableClasse(true, true));
   EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
             "NumeroNiveau incorrect pour la classe Classe : Nom = '6A';");
-  EXPECT_EQ(ArticleClasse(c6A_).Niveau, 0u);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Niveau, 0u);
   EXPECT_TRUE(WinClasse::VerifierTableClasse(true, true));
 }
 
@@ -366,9 +357,9 @@ TEST_F(Classes, TheReferencesOfAnOldFormatBaseAreTranslated) {
   c.DivisionGEP = 0;  // none
   ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
   WinClasse::CorrigerReferencesClasses();
-  EXPECT_EQ(ArticleClasse(c6A_).Calendrier, calendrier);
-  EXPECT_EQ(ArticleClasse(c6A_).Niveau, 0u);
-  EXPECT_EQ(ArticleClasse(c6A_).DivisionGEP, 0u);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Calendrier, calendrier);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Niveau, 0u);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).DivisionGEP, 0u);
   WinTranslation::Liberer();
 }
 
@@ -403,8 +394,8 @@ class FusionDesClasses : public Classes {
 TEST_F(FusionDesClasses, AClassOfTheSameNameStandsForItsSourceAndTheOthersComeExtracted) {
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
   EXPECT_EQ(WinClasse::NombreDeClasses(), 4u);
-  EXPECT_EQ(ArticleClasse(c6A_).Infos.str(), "");
-  EXPECT_FALSE(ArticleClasse(c6A_).EstExtraite);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Infos.str(), "");
+  EXPECT_FALSE(Article(WinClasse::Unite(), c6A_).EstExtraite);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("3E"));
   const TClasse troisieme = *WinClasse::Unite().Tampon();
   EXPECT_TRUE(troisieme.EstExtraite);

@@ -25,15 +25,6 @@
 namespace zem::tests {
 namespace {
 
-TGroupe ArticleGroupe(std::uint32_t numero) {
-  TGroupe g{};
-  WinGroupe::Unite().AppliquerA(numero, [&] {
-    g = *WinGroupe::Unite().Tampon();
-    return true;
-  });
-  return g;
-}
-
 class Groupes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -205,21 +196,21 @@ TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksI
   // Elsewhere: nothing changes.
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
   WinGroupe::ActualiserContratGroupeCourant();
-  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, 0u);
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, 0u);
   // A private establishment built from STS-Web: the group takes the contract
   // of its classes' divisions...
   WinGroupe::Services.ContratsSuivis = [] { return true; };
   WinGroupe::ActualiserContratGroupeCourant();
-  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(1));
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(1));
   // ... again when a class changes its division, and when the group's
   // components change.
   contratDe_[divisions_[2]] = Contrat(2);
   code3_ = 0;
   ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c6A, divisions_[2]));
   ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c5B, divisions_[2]));
-  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(2));
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
   ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, e_.g1, 3));
-  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(2));
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
   EXPECT_TRUE(WinGroupe::VerifierContratsGroupes(false, false));
 }
 
@@ -231,7 +222,7 @@ TEST_F(ContratsDesGroupes, AContractThatDoesNotStandIsToldAndMended) {
   ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "NumeroContrat incorrect vis à vis des composants du groupe Groupe : Nom = 'Mixte';");
-  EXPECT_EQ(ArticleGroupe(mixte_).Contrat, Contrat(1));
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(1));
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
   EXPECT_TRUE(WinGroupe::VerifierContratGroupeCourant(true, true));
   // Only where the establishment asks it is every group checked so.
@@ -249,7 +240,7 @@ TEST_F(Groupes, TheLevelOfAGroupIsTheHighestOfItsClasses) {
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e_.c5B, deux, false));
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
   ASSERT_TRUE(WinGroupe::AppliquerNiveauDesClassesAuGroupeCourant());
-  EXPECT_EQ(ArticleGroupe(e_.euro).Niveau, trois);
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Niveau, trois);
   // Without a class: the first level.
   ASSERT_TRUE(WinGroupe::CreerGroupe("Vide"));
   ASSERT_TRUE(WinGroupe::AppliquerNiveauDesClassesAuGroupeCourant());
@@ -287,8 +278,8 @@ TEST_F(Groupes, AGEPGroupGivesItsNameAndTakesItAway) {
   EXPECT_EQ(WinGroupe::NombreDeGroupesDuGroupeGEPCourant(), 1u);
   EXPECT_TRUE(WinGroupe::AllerAuGroupeDeGroupeGEP(groupeGEP));
   WinGroupe::RetirerGroupeGEPGroupeCourant();
-  EXPECT_EQ(ArticleGroupe(e_.euro).GroupeGEP, 0u);
-  EXPECT_EQ(ArticleGroupe(e_.euro).NomGroupeGEP.str(), "");
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).GroupeGEP, 0u);
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).NomGroupeGEP.str(), "");
   EXPECT_FALSE(WinGroupe::ModifierGroupeGEPGroupe(e_.euro, 55));
 }
 

@@ -29,15 +29,6 @@
 namespace zem::tests {
 namespace {
 
-TPartieDeClasse ArticlePartie(std::uint32_t numero) {
-  TPartieDeClasse p{};
-  WinPartieDeClasse::Unite().AppliquerA(numero, [&] {
-    p = *WinPartieDeClasse::Unite().Tampon();
-    return true;
-  });
-  return p;
-}
-
 class PartiesDeClasse : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -160,7 +151,7 @@ TEST_F(PartiesDeClasse, APartOfTheWrongClassIsToldAndMendedOrDeleted) {
   EXPECT_FALSE(WinPartieDeClasse::VerifierTablePartieDeClasse(true, true));
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "NumeroClasse incorrect pour la partieDeClasse PartieDeClasse : Nom = 'Anglais';");
-  EXPECT_EQ(ArticlePartie(e_.anglais).Classe, e_.c6A);
+  EXPECT_EQ(Article(WinPartieDeClasse::Unite(), e_.anglais).Classe, e_.c6A);
   EXPECT_TRUE(WinPartieDeClasse::VerifierTablePartieDeClasse(true, true));
   // A part of the default class: told twice and deleted, with its links.
   ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(e_.g2));
@@ -280,10 +271,10 @@ TEST_F(PartitionsAnciennes, ThePartsOfAnOldFormatBaseTakeTheClassOfTheirPartitio
   poser(e_.g1, e_.c5B, 2);
   poser(e_.g2, e_.c5B, 3);
   WinPartieDeClasse::CorrigerReferencesPartiesDeClasse();
-  EXPECT_EQ(ArticlePartie(e_.anglais).Partition, e_.langues);
-  EXPECT_EQ(ArticlePartie(e_.anglais).Classe, e_.c6A);
-  EXPECT_EQ(ArticlePartie(e_.anglais).DivisionGEP, 0u);
-  EXPECT_EQ(ArticlePartie(e_.g1).Partition, e_.demi);
+  EXPECT_EQ(Article(WinPartieDeClasse::Unite(), e_.anglais).Partition, e_.langues);
+  EXPECT_EQ(Article(WinPartieDeClasse::Unite(), e_.anglais).Classe, e_.c6A);
+  EXPECT_EQ(Article(WinPartieDeClasse::Unite(), e_.anglais).DivisionGEP, 0u);
+  EXPECT_EQ(Article(WinPartieDeClasse::Unite(), e_.g1).Partition, e_.demi);
   EXPECT_FALSE(WinPartieDeClasse::ExistePartieDeClasse(e_.g2));
 }
 
