@@ -863,32 +863,37 @@ bool TUniteTable::AppliquerA(std::uint32_t numero, const std::function<bool()>& 
   return Xi::AllerA(h, numero) && action();
 }
 
-bool TUniteTable::AppliquerAux(TListeNumeros& liste, const std::function<bool()>& action) {
+bool TUniteTable::ParcourirDepuisLaFin(const TListeNumeros& liste,
+                                       const std::function<bool(std::uint32_t rang)>& visite) {
   void* h = Handle();
-  if (liste.Nombre == 0) return true;
   if (!h) return false;
   TPositionGardee garde(h);
+  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang)
+    if (Xi::AllerA(h, liste.Valeur(rang)) && !visite(rang)) break;
+  return true;
+}
+
+bool TUniteTable::AppliquerAux(TListeNumeros& liste, const std::function<bool()>& action) {
+  if (liste.Nombre == 0) return true;
   bool un = false;
-  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang) {
-    if (Xi::AllerA(h, liste.Valeur(rang)) && action()) {
+  ParcourirDepuisLaFin(liste, [&](std::uint32_t rang) {
+    if (action()) {
       Traces::SupprimerAuRang(rang, liste);
       un = true;
     }
-  }
+    return true;
+  });
   return un;
 }
 
 bool TUniteTable::ParcourirListe(const TListeNumeros& liste, const std::function<bool()>& action) {
-  void* h = Handle();
   if (liste.Nombre == 0) return true;
-  if (!h) return false;
-  TPositionGardee garde(h);
   bool un = false;
-  for (std::uint32_t rang = liste.Nombre; rang >= 1; --rang) {
-    if (!Xi::AllerA(h, liste.Valeur(rang))) continue;
-    if (!action()) break;
+  ParcourirDepuisLaFin(liste, [&](std::uint32_t) {
+    if (!action()) return false;
     un = true;
-  }
+    return true;
+  });
   return un;
 }
 

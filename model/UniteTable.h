@@ -662,6 +662,12 @@ class TUniteTable {
   const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
 
  protected:
+  // The live records of a list from the last to the first, each made current
+  // and given with its rank until `visite` answers false; position kept.
+  // False when the table has no store.
+  bool ParcourirDepuisLaFin(const TListeNumeros& liste,
+                            const std::function<bool(std::uint32_t rang)>& visite);
+
   std::uint8_t* Tampon() const { return static_cast<std::uint8_t*>(Handle()); }
 
  private:
