@@ -209,7 +209,19 @@ TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksI
   ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c6A, divisions_[2]));
   ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(e_.c5B, divisions_[2]));
   EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
+  // A new component brings its own group in step, whichever group is
+  // current meanwhile.
+  for (std::uint32_t g : {mixte_, e_.euro}) {
+    ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
+    WinGroupe::Unite().Tampon()->Contrat = 0;
+    ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
+  }
   ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, e_.g1, 3));
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Contrat, 0u);
+  ASSERT_TRUE(WinRelationGroupeComposante::AllerALaRelationGroupeComposante(e_.euro, e_.c5B, 2));
+  ASSERT_TRUE(WinRelationGroupeComposante::SupprimerRelationGroupeComposanteCourante(false));
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Contrat, Contrat(2));
   EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
   EXPECT_TRUE(WinGroupe::VerifierContratsGroupes(false, false));
 }
