@@ -4,8 +4,10 @@
 
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -52,6 +54,22 @@ bool EcoleDeTest::Construire() {
          C::CreerRelationGroupeComposante(euro, c5B, C::GenreClasse) &&
          C::CreerRelationGroupeComposante(euro, anglais, C::GenrePartie) &&
          C::CreerRelationGroupeComposante(soutien, g1, C::GenrePartie);
+}
+
+std::uint32_t CalendrierDeTest(const char* nom, std::uint32_t rang) {
+  return WinCalendrier::CreerCalendrier(nom, WinCalendrier::ModelePersonnalise, rang)
+             ? WinCalendrier::Unite().NumeroCourant()
+             : 0;
+}
+
+std::uint32_t EtablissementDeTest(std::int32_t rang) {
+  // Its number in the national directory, unique, told apart from the main one's.
+  const bool cree = WinEtablissement::Unite().Creer([&](void* a) {
+    TEtablissement& e = *static_cast<TEtablissement*>(a);
+    e.RangEtablissement = rang;
+    e.NumeroRNE = "075000" + std::to_string(rang);
+  });
+  return cree ? WinEtablissement::Unite().NumeroCourant() : 0;
 }
 
 bool TablesDesClassesCorrectes() {

@@ -26,6 +26,11 @@ struct EcoleDeTest {
   bool Construire();
 };
 
+// A calendar of that name (of the custom model) and rank; an establishment
+// of that rank (other than the main one's). Its number; 0 when refused.
+std::uint32_t CalendrierDeTest(const char* nom, std::uint32_t rang);
+std::uint32_t EtablissementDeTest(std::int32_t rang);
+
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.
 bool TablesDesClassesCorrectes();

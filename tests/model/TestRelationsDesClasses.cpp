@@ -235,19 +235,17 @@ TEST_F(LiensDesClasses, AMergedComponentMustHaveTheCalendarOfItsGroup) {
   bases_.Nouvelle(1);
   EcoleDeTest source;
   ASSERT_TRUE(source.Construire());
-  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(source.c6A, InsererArticleDe("CALENDRIER", 1)));
-  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(source.c5B, InsererArticleDe("CALENDRIER", 2)));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(source.c6A, CalendrierDeTest("Annuel", 1)));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(source.c5B, CalendrierDeTest("Stages", 2)));
   EXPECT_EQ(G::CalendrierDeRessource(G::GenreGroupe, source.euro),
             WinClasse::CalendrierClasse(source.c5B));
   EXPECT_EQ(G::CalendrierDeRessource(G::GenrePartie, source.anglais),
             WinClasse::CalendrierClasse(source.c6A));
   NetBase::BaseCourante = 0;
   bases_.Nouvelle(0);
-  // The calendars are kept as bytes and merge nothing: they stand for the
-  // source's as the calendars' merge would record it.
-  const std::uint32_t un = InsererArticleDe("CALENDRIER", 5);
-  const std::uint32_t deux = InsererArticleDe("CALENDRIER", 6);
-  CopiesDeFusion copies({{"CALENDRIER", 1, un}, {"CALENDRIER", 2, deux}});
+  // The target's calendars of the same names stand for the source's.
+  const std::uint32_t un = CalendrierDeTest("Annuel", 1);
+  const std::uint32_t deux = CalendrierDeTest("Stages", 2);
   ASSERT_TRUE(WinClasse::CreerClasse("6A"));
   ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(un));
   ASSERT_TRUE(WinClasse::CreerClasse("5B"));

@@ -15,8 +15,10 @@
 #include "framework/Times.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -87,7 +89,8 @@ TEST_F(Classes, TheDefaultClassIsAlwaysThereAndProtected) {
 
 // A record of the file at its offsets.
 OctetsArticle ArticleFichier(std::uint32_t taille, std::uint32_t prof, std::uint32_t prof2,
-                             std::uint32_t calendrier, std::uint32_t niveau) {
+                             std::uint32_t calendrier, std::uint32_t niveau,
+                             std::uint32_t etablissement) {
   OctetsArticle f(taille);
   f.Entier(0, 17)
       .Texte(4, "4C")
@@ -105,21 +108,26 @@ OctetsArticle ArticleFichier(std::uint32_t taille, std::uint32_t prof, std::uint
       .Entier(104, prof2)
       .Entier(108, 0)
       .Texte(112, "4EME C");
+  if (taille == 136) f.Entier(132, etablissement);
   return f;
 }
 
 TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
-  const std::uint32_t calendrier = InsererArticleDe("CALENDRIER", 6);
+  const std::uint32_t calendrier = CalendrierDeTest("Annuel", 1);
   const std::uint32_t niveau = InsererArticleDe("NIVEAU", 9);
   ASSERT_NE(calendrier * niveau, 0u);
   const std::uint32_t identDupont = WinProfesseur::IdentProfesseur(dupont_);
   const std::uint32_t identDefaut = WinProfesseur::IdentProfesseur(defaut_);
+  const std::uint32_t identCalendrier = WinCalendrier::IdentCalendrier(calendrier);
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  const std::uint32_t identPrincipal = WinEtablissement::IdentEtablissement(principal);
   for (const std::uint32_t taille : {136u, 132u}) {
     SCOPED_TRACE(taille);
     const TDisposition& d = WinClasse::Unite().DispositionDe(
         taille == 136 ? Version::Creer("ZEM", 11, 0, 0, 0) : Version::Creer("ZEM", 10, 5, 0, 0));
     ASSERT_EQ(d.Taille, taille);
-    const OctetsArticle f = ArticleFichier(taille, identDupont, identDefaut, 6, 9);
+    const OctetsArticle f =
+        ArticleFichier(taille, identDupont, identDefaut, identCalendrier, 9, identPrincipal);
     TClasse c{};
     ASSERT_TRUE(WinClasse::Unite().Lire(d, f.data(), &c, 0x300, 0));
     EXPECT_EQ(c.Position, 0x300);
@@ -138,29 +146,32 @@ TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
     EXPECT_EQ(c.ProfPrincipal, dupont_);
     EXPECT_EQ(c.ProfPrincipal2, defaut_);
     EXPECT_EQ(c.NomDivisionGEP.str(), "4EME C");
-    // The older layout names no establishment: the main one (none while its
-    // table is kept as bytes).
-    EXPECT_EQ(c.Etablissement, UniteTable::NumeroParDefautDe("ETABLISSEMENT"));
+    // The older layout names no establishment: the main one.
+    EXPECT_EQ(c.Etablissement, principal);
     std::vector<std::uint8_t> ecrit(136, 0);
     ASSERT_TRUE(WinClasse::Unite().Ecrire(&c, ecrit.data(), 0x400, 1));
-    EXPECT_EQ(ecrit, ArticleFichier(136, identDupont, identDefaut, 6, 9).Octets());
+    EXPECT_EQ(
+        ecrit,
+        ArticleFichier(136, identDupont, identDefaut, identCalendrier, 9, identPrincipal).Octets());
   }
   struct Cas {
     const char* nom;
-    std::uint32_t prof, prof2, calendrier, niveau;
+    std::uint32_t prof, prof2, calendrier, niveau, etablissement;
     bool lu;
   };
   const Cas cas[] = {
-      {"no calendar, no level", identDupont, identDefaut, 0, 0, true},
-      {"a principal teacher of Ident 0", 0, identDefaut, 0, 0, false},
-      {"a second principal teacher that is gone", identDupont, 999, 0, 0, false},
-      {"a calendar that is gone", identDupont, identDefaut, 77, 0, false},
-      {"a level that is gone", identDupont, identDefaut, 0, 77, false},
+      {"no calendar, no level", identDupont, identDefaut, 0, 0, identPrincipal, true},
+      {"a principal teacher of Ident 0", 0, identDefaut, 0, 0, identPrincipal, false},
+      {"a second principal teacher that is gone", identDupont, 999, 0, 0, identPrincipal, false},
+      {"a calendar that is gone", identDupont, identDefaut, 77, 0, identPrincipal, false},
+      {"a level that is gone", identDupont, identDefaut, 0, 77, identPrincipal, false},
+      {"no establishment", identDupont, identDefaut, 0, 0, 0, false},
   };
   const TDisposition& courante = WinClasse::Unite().Description().Dispositions[0];
   for (const Cas& c : cas) {
     TClasse lue{};
-    const OctetsArticle f = ArticleFichier(136, c.prof, c.prof2, c.calendrier, c.niveau);
+    const OctetsArticle f =
+        ArticleFichier(136, c.prof, c.prof2, c.calendrier, c.niveau, c.etablissement);
     EXPECT_EQ(WinClasse::Unite().Lire(courante, f.data(), &lue, 0, 0), c.lu) << c.nom;
   }
 }
@@ -346,7 +357,7 @@ TEST_F(Classes, ANewLevelGoesToTheGroupsOfTheClassThatHadTheOldOneWhenAsked) {
 }
 
 TEST_F(Classes, TheReferencesOfAnOldFormatBaseAreTranslated) {
-  const std::uint32_t calendrier = InsererArticleDe("CALENDRIER", 4);
+  const std::uint32_t calendrier = CalendrierDeTest("Annuel", 1);
   WinTranslation::CreerSiAbsent();
   ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("CALENDRIER")->Handle(),
                                                       2, calendrier));
@@ -415,10 +426,10 @@ TEST_F(FusionDesClasses, AConversionLeavesOutAClassWhoseGEPDivisionHasNoCopy) {
 
 TEST_F(FusionDesClasses, AClassOfTheSameNameMustHaveTheCalendarStandingForItsOwn) {
   // The calendars of both bases, and the copy of the source's first one.
-  const std::uint32_t cible = InsererArticleDe("CALENDRIER", 1);
-  const std::uint32_t autre = InsererArticleDe("CALENDRIER", 2);
+  const std::uint32_t cible = CalendrierDeTest("Annuel", 1);
+  const std::uint32_t autre = CalendrierDeTest("Stages", 2);
   NetBase::BaseCourante = 1;
-  const std::uint32_t source = InsererArticleDe("CALENDRIER", 1);
+  const std::uint32_t source = CalendrierDeTest("Annuel", 1);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6A"));
   ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(source));
   NetBase::BaseCourante = 0;

@@ -264,8 +264,8 @@ TEST_F(Groupes, TheLevelOfAGroupIsTheHighestOfItsClasses) {
 }
 
 TEST_F(Groupes, TheEstablishmentOfTheClassesOfAGroup) {
-  const std::uint32_t lycee = InsererArticleDe("ETABLISSEMENT", 1);
-  const std::uint32_t college = InsererArticleDe("ETABLISSEMENT", 2);
+  const std::uint32_t lycee = EtablissementDeTest(1);
+  const std::uint32_t college = EtablissementDeTest(2);
   for (std::uint32_t c : {e_.c6A, e_.c5B})
     ASSERT_TRUE(WinClasse::ModifierEtablissementClasse(c, lycee));
   ASSERT_TRUE(UniteTable::Trouver("ETABLISSEMENT")->AllerA(lycee));

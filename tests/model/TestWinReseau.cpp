@@ -381,10 +381,10 @@ TEST_F(TablesDeLaBase, RecordsOfTheClassesPartsAndGroupsTablesGoThroughUnchanged
   EcoleDeTest e;
   ASSERT_TRUE(e.Construire());
   // Records of the tables they refer to that are not built yet.
-  const std::uint32_t calendrier = InsererArticleDe("CALENDRIER", 2);
+  const std::uint32_t calendrier = CalendrierDeTest("Annuel", 1);
   const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
   const std::uint32_t division = InsererArticleDe("DIVISIONGEP", 4);
-  const std::uint32_t etablissement = InsererArticleDe("ETABLISSEMENT", 5);
+  const std::uint32_t etablissement = EtablissementDeTest(1);
   const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 6);
   const std::uint32_t contrat = InsererArticleDe("CONTRAT", 7);
   ASSERT_NE(calendrier * niveau * division * etablissement * groupeGEP * contrat, 0u);
