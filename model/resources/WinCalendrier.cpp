@@ -4,6 +4,7 @@
 
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
 #include "store/Xi.h"
@@ -110,6 +111,20 @@ TDescriptionTable Description() {
         (WinFusion::Options(contexte.Donnees) & WinFusion::CalendrierRepris) != 0)
       return Unite().InsererOuRetrouver(IndexRang);
     return Unite().ChercherExact(IndexModeleEtLibelle) ? Unite().NumeroCourant() : 0;
+  };
+  // When the source's calendar is taken over, the target's classes that had
+  // none take the calendar of Rang 1. (The teaching courses follow once
+  // their table is built.)
+  t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
+    if (contexte.ModeDemande == 3 || contexte.ModeCourant == 0 ||
+        !(WinFusion::Options(contexte.Donnees) & WinFusion::CalendrierRepris))
+      return;
+    TGarde<std::int32_t> cible(NetBase::BaseCourante, contexte.BaseCible);
+    const std::uint32_t premier = NumeroCalendrierDeRang(1);
+    WinClasse::ParcourirClassesDuCalendrier(0, [premier] {
+      if (!WinClasse::EstClasseParDefaut()) WinClasse::ModifierCalendrierClasseCourante(premier);
+      return false;
+    });
   };
   return std::move(t).Description();
 }

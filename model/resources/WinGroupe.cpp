@@ -15,6 +15,11 @@ namespace {
 
 using G = TGroupe;
 
+const Traduction::TTexte TextesGroupe[] = {
+    // The label of the first level, from which a new group's level is derived.
+    {"WinRessoLibelleNiveau1", "6ème"},
+};
+
 // What this table reads of the classes (their table is built beside this
 // one and known by name here): the fields behind the setters of a class's
 // level, GEP division and establishment.
@@ -398,6 +403,7 @@ void CorrigerReferencesGroupes() {
 }
 
 void Initialiser() {
+  Traduction::AjouterTextes(TextesGroupe);
   Unite().Reinitialiser();
   Services = TServices{};
 }

@@ -24,6 +24,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 
@@ -422,6 +423,38 @@ TEST_F(FusionDesClasses, AConversionLeavesOutAClassWhoseGEPDivisionHasNoCopy) {
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 3, nullptr));
   EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("3E"));
   EXPECT_FALSE(WinClasse::AllerALaClasseDeNom("2D"));
+}
+
+TEST_F(FusionDesClasses, TheClassesWithoutCalendarTakeTheCalendarTakenOver) {
+  // The source's one calendar, given to its class 3E; the target has none.
+  NetBase::BaseCourante = 1;
+  const std::uint32_t annuel = CalendrierDeTest("Annuel", 1);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("3E"));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(annuel));
+  NetBase::BaseCourante = 0;
+  TDonneesFusion donnees;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees));
+  EXPECT_EQ(WinFusion::Options(&donnees), WinFusion::CalendrierRepris);
+  const std::uint32_t repris = WinCalendrier::NumeroCalendrierDeRang(1);
+  ASSERT_NE(repris, 0u);
+  EXPECT_EQ(WinClasse::CalendrierClasse(c6A_), repris);
+  EXPECT_EQ(WinClasse::CalendrierClasse(WinClasse::NumeroClasseParDefaut()), 0u);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("3E"));
+  EXPECT_EQ(WinClasse::CalendrierClasseCourante(), repris);
+}
+
+TEST_F(FusionDesClasses, TheCalendarChosenInTheTargetGoesToEveryClassBrought) {
+  // The target keeps its calendar (the source has none) and the merge goes
+  // into the one chosen.
+  const std::uint32_t annuel = CalendrierDeTest("Annuel", 1);
+  TDonneesFusion donnees;
+  donnees.CalendrierCible = annuel;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees));
+  ASSERT_EQ(WinFusion::Options(&donnees), WinFusion::CalendriersGardes);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("3E"));
+  EXPECT_EQ(WinClasse::CalendrierClasseCourante(), annuel);
+  // The target's own classes keep theirs.
+  EXPECT_EQ(WinClasse::CalendrierClasse(c6A_), 0u);
 }
 
 TEST_F(FusionDesClasses, AClassOfTheSameNameMustHaveTheCalendarStandingForItsOwn) {
