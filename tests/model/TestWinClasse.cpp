@@ -261,6 +261,20 @@ TEST_F(Classes, ADeletedTeacherLeavesItsPlaceToTheOtherPrincipalTeacher) {
   EXPECT_TRUE(WinClasse::VerifierTableClasse(true, true));
 }
 
+TEST_F(Classes, TheClassesOfADeletedCalendarOrEstablishmentKeepNoReferenceToIt) {
+  const std::uint32_t annuel = CalendrierDeTest("Annuel", 1);
+  const std::uint32_t annexe = EtablissementDeTest(1);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(c6A_));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(annuel));
+  ASSERT_TRUE(WinClasse::ModifierEtablissementClasseCourante(annexe));
+  ASSERT_TRUE(WinCalendrier::SupprimerCalendrier(annuel, false));
+  ASSERT_TRUE(WinEtablissement::SupprimerEtablissement(annexe, false));
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Calendrier, 0u);
+  EXPECT_EQ(Article(WinClasse::Unite(), c6A_).Etablissement,
+            WinEtablissement::NumeroEtablissementPrincipal());
+  EXPECT_TRUE(WinClasse::VerifierTableClasse(false, false));
+}
+
 TEST_F(Classes, TextsOfTheLimitsAndOfThePrincipalTeachers) {
   WinPreference::InfosBaseCourante().PlacesParHeure = 2;
   const bool minutes = Times::Reglages().SaisieEnMinutes;
