@@ -7,6 +7,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 

@@ -61,9 +61,7 @@ bool VisiterClasseEtParties(const std::function<bool(std::uint8_t genre)>& actio
 // have the calendar that stands for its own (none in both, or the copy of
 // the source's calendar; a calendar without a copy is not compared).
 bool VerifierCalendriersAvantFusion(TNetXi& source, TNetXi&, TContexteFusion& contexte) {
-  if (contexte.ModeDemande == 3 ||
-      CalendrierImpose(contexte))
-    return true;
+  if (contexte.ModeDemande == 3 || CalendrierImpose(contexte)) return true;
   void* hs = source.Handle();
   TUniteTable* calendriers = UniteTable::Trouver("CALENDRIER");
   if (!hs || !calendriers) return true;
@@ -169,9 +167,7 @@ TDescriptionTable Description() {
                .Suppression = TSuppression::Vider,
                .ChampsDescription = {3},
                .SansCopieSelon = [](const TContexteFusion& contexte) {
-                 return CalendrierImpose(contexte)
-                            ? TCopieAbsente::Vider
-                            : TCopieAbsente::Refuser;
+                 return CalendrierImpose(contexte) ? TCopieAbsente::Vider : TCopieAbsente::Refuser;
                }});
   t.Reference(&C::Niveau, "NumeroNiveau", "NIVEAU",
               {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider});
@@ -314,14 +310,16 @@ TDescriptionTable Description() {
   };
   t.D.FusionPhase0 = &VerifierCalendriersAvantFusion;
   // The deletion of a class, in its order: its partitions (with their
-  // parts), its remaining parts, its memberships of groups. (Its links to
-  // forecast structures, subject-pair rules, availabilities, students'
-  // council records, relaxations, subjects, formations, students,
-  // precisions, courses, services, meetings, violations and priorities take
-  // their steps at their places as their tables are built.)
+  // parts), its remaining parts, its memberships of groups, its links to
+  // courses. (Its links to forecast structures, subject-pair rules,
+  // availabilities, students' council records, relaxations, subjects,
+  // formations, students, precisions, the removal from its courses by the
+  // course screens, councils, services, meetings, violations and priorities
+  // take their steps at their places as their tables are built.)
   t.Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
-      .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse");
+      .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource");
   return std::move(t).Description();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -137,10 +138,12 @@ TDescriptionTable Description() {
   t.D.AllerAuParDefaut = [] { return AllerAuGroupeDeNom(""); };
   t.EnregistrementParDefaut("le Groupe par défaut", {}, [] { return CreerGroupe(""); });
   t.D.VerifierAutres = &VerifierContratGroupeCourant;
-  // The deletion of a group, in its order: its subject link, its component
-  // links. (Its precisions and course links take their steps at their
-  // places as their tables are built.)
-  t.Cascade("RELATIONGROUPEMATIERE.NumeroGroupe").Cascade("RELATIONGROUPECOMPOSANTE.NumeroGroupe");
+  // The deletion of a group, in its order: its subject link, its links to
+  // courses, its component links. (Its precisions take their step at its
+  // place as their table is built.)
+  t.Cascade("RELATIONGROUPEMATIERE.NumeroGroupe")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("RELATIONGROUPECOMPOSANTE.NumeroGroupe");
   return std::move(t).Description();
 }
 

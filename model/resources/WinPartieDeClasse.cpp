@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -155,11 +156,13 @@ TDescriptionTable Description() {
     return true;
   };
   // The deletion of a part, in its order: its memberships of groups, its
-  // links with the other parts (where it is the first, then the second).
-  // (Its precisions, students' links, courses and violations take their
-  // steps at their places as their tables are built.) Then, once it is
-  // gone, the colours of its class when its partition has no part left.
+  // links to courses, its links with the other parts (where it is the
+  // first, then the second). (Its precisions, students' links, the removal
+  // from its courses by the course screens and violations take their steps
+  // at their places as their tables are built.) Then, once it is gone, the
+  // colours of its class when its partition has no part left.
   t.Cascade("RELATIONGROUPECOMPOSANTE.ComposantePartie")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie1")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie2")
       .Cascade([](std::uint32_t) {

@@ -336,8 +336,9 @@ TDescriptionTable Description() {
   // The deletion of a teacher, in its order: the classes it is the second
   // then the first principal teacher of, the details, the course links, the
   // AHE hours, the memberships of poles, the poles coordinated; then the post
-  // hours of the disciplines. (The absences, availabilities, services and the other tables that refer to a teacher take their steps
-  // at their places as they are built.)
+  // hours of the disciplines. (The absences, availabilities, services and
+  // the other tables that refer to a teacher take their steps at their
+  // places as they are built.)
   t.Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")

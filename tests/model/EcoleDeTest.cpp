@@ -1,9 +1,6 @@
 #include "EcoleDeTest.h"
 
-#include <utility>
-
 #include "model/UniteTable.h"
-#include "model/WinTranslation.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -11,7 +8,6 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "store/WinBase.h"
 
 namespace zem::tests {
 
@@ -80,20 +76,6 @@ bool TablesDesClassesCorrectes() {
     correctes = UniteTable::Trouver(table)->VerifierTable(false, false) && correctes;
   return correctes;
 }
-
-CopiesDeFusion::CopiesDeFusion(std::vector<TCopie> copies)
-    : copies_(std::move(copies)), precedent_(WinBase::AvantPhaseFusion) {
-  WinBase::AvantPhaseFusion = [this](TNetBase& source, TNetBase& cible, TContexteFusion& contexte) {
-    const bool ok = !precedent_ || precedent_(source, cible, contexte);
-    if (contexte.ModeCourant == 0)
-      for (const TCopie& c : copies_)
-        WinTranslation::MemoriserCorrespondance(UniteTable::Trouver(c.Table)->Handle(), c.Source,
-                                                c.Copie);
-    return ok;
-  };
-}
-
-CopiesDeFusion::~CopiesDeFusion() { WinBase::AvantPhaseFusion = precedent_; }
 
 std::vector<std::uint32_t> Numeros(const std::string& table) {
   std::vector<std::uint32_t> numeros;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "model/UniteTable.h"
-#include "store/NetBase.h"
 
 namespace zem::tests {
 
@@ -34,25 +33,6 @@ std::uint32_t EtablissementDeTest(std::int32_t rang);
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.
 bool TablesDesClassesCorrectes();
-
-// For the time of a scope, every merge records, as it starts, that records
-// of tables kept as bytes (which merge nothing) stand for records of the
-// source, as the merges of those tables will.
-class CopiesDeFusion {
- public:
-  struct TCopie {
-    std::string Table;
-    std::uint32_t Source, Copie;
-  };
-  explicit CopiesDeFusion(std::vector<TCopie> copies);
-  ~CopiesDeFusion();
-  CopiesDeFusion(const CopiesDeFusion&) = delete;
-  CopiesDeFusion& operator=(const CopiesDeFusion&) = delete;
-
- private:
-  std::vector<TCopie> copies_;
-  TNetBase::THookFusion precedent_;
-};
 
 // A copy of a record (zeros for a number that is no record).
 template <class R>

@@ -15,11 +15,14 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "model/WinTraitement.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -273,6 +276,24 @@ TEST_F(PetiteEcole, DeletingAPartOrAGroupTakesItsLinksAndComponents) {
   // The classes and parts stay.
   EXPECT_TRUE(WinClasse::ExisteClasse(e_.c5B));
   EXPECT_TRUE(TablesDesClassesCorrectes());
+}
+
+TEST_F(PetiteEcole, DeletingAClassOrAGroupTakesItsLinksToCoursesAndThoseOfItsParts) {
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
+                                   InsererArticleDe("PONDERATION", 5)));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const std::pair<std::uint32_t, std::uint8_t> ressources[] = {
+      {e_.c6A, 2}, {e_.g2, 3}, {e_.c5B, 2}, {e_.euro, 1}};
+  for (const auto& [ressource, genre] : ressources)
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, ressource, genre, annee));
+  ASSERT_TRUE(WinClasse::SupprimerClasse(e_.c6A, false));
+  EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 2u);
+  ASSERT_TRUE(WinGroupe::SupprimerGroupe(e_.euro, false));
+  EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 1u);
+  EXPECT_TRUE(WinRelationCoursRessource::AllerALaRelation(2, e_.c5B, cours));
+  EXPECT_TRUE(TablesDesClassesCorrectes());
+  EXPECT_TRUE(UniteTable::Trouver("RELATIONCOURSRESSOURCE")->VerifierTable(true, true));
 }
 
 TEST_F(PetiteEcole, PartitionsWithPartsTakeTwoColoursInTurnInNameOrder) {

@@ -23,9 +23,13 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -393,11 +397,12 @@ class PetitCollege : public Cours {
     martin_ = NouveauProfesseur("Martin");
     labo_ = InsererArticleDe("SALLE", 40);  // two occurrences
     salle_ = InsererArticleDe("SALLE", 41);
-    sixiemeA_ = InsererArticleDe("CLASSE", 50);
-    sixiemeB_ = InsererArticleDe("CLASSE", 51);
-    partieA_ = InsererArticleDe("PARTIEDECLASSE", 60);
-    partieB_ = InsererArticleDe("PARTIEDECLASSE", 61);
-    latin_ = InsererArticleDe("GROUPE", 70);
+    sixiemeA_ = NouvelleClasse("6A");
+    sixiemeB_ = NouvelleClasse("6B");
+    partieA_ = NouvellePartie(sixiemeA_);
+    partieB_ = NouvellePartie(sixiemeB_);
+    ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
+    latin_ = WinGroupe::Unite().NumeroCourant();
     // The relations between resources the walkers need.
     L::Services.NombreDOccurences = [this](std::uint8_t g, std::uint32_t n) -> std::int32_t {
       TUniteTable* u = L::UniteDuGenre(g);
@@ -447,6 +452,17 @@ class PetitCollege : public Cours {
   static std::uint32_t NouveauProfesseur(const char* nom) {
     EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, "A"));
     return WinProfesseur::Unite().NumeroCourant();
+  }
+  static std::uint32_t NouvelleClasse(const char* nom) {
+    EXPECT_TRUE(WinClasse::CreerClasse(nom));
+    return WinClasse::Unite().NumeroCourant();
+  }
+  // The part "G1" of a partition "Demi" of the class.
+  static std::uint32_t NouvellePartie(std::uint32_t classe) {
+    EXPECT_TRUE(WinPartition::CreerPartition("Demi", classe, false));
+    EXPECT_TRUE(WinPartieDeClasse::CreerPartieDeClasse(
+        "G1", classe, WinPartition::Unite().NumeroCourant(), false));
+    return WinPartieDeClasse::Unite().NumeroCourant();
   }
   void Lier(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
             const TypeDomaineHebdomadaire& semaines) {

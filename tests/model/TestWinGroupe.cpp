@@ -17,6 +17,7 @@
 #include "model/WinTranslation.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrat.h"
 #include "model/resources/WinGroupe.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -55,6 +56,11 @@ TEST_F(Groupes, TheDefaultGroupIsAlwaysThereAndProtected) {
   EXPECT_TRUE(WinGroupe::VerifierTableGroupe(true, true));
 }
 
+// A new contract of that code; its number, 0 when refused.
+std::uint32_t NouveauContrat(const char* code) {
+  return WinContrat::CreerContrat(code) ? WinContrat::Unite().NumeroCourant() : 0;
+}
+
 OctetsArticle ArticleGroupeFichier(std::uint32_t taille, std::uint32_t niveau,
                                    std::uint32_t groupeGEP, std::uint32_t contrat) {
   OctetsArticle f(taille);
@@ -72,7 +78,9 @@ OctetsArticle ArticleGroupeFichier(std::uint32_t taille, std::uint32_t niveau,
 TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
   const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
   const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 4);
-  const std::uint32_t contrat = InsererArticleDe("CONTRAT", 5);
+  const std::uint32_t contrat = NouveauContrat("A");
+  const std::uint32_t identContrat = IdentDans("CONTRAT", contrat);
+  ASSERT_NE(identContrat, 0u);
   struct Cas {
     const char* nom;
     TypeVersion version;
@@ -82,9 +90,9 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
   };
   const std::uint32_t defaut = UniteTable::NumeroParDefautDe("CONTRAT");
   const Cas cas[] = {
-      {"the current layout", Version::Creer("ZEM", 12, 0, 0, 0), 64, 5, true, contrat},
+      {"the current layout", Version::Creer("ZEM", 12, 0, 0, 0), 64, identContrat, true, contrat},
       {"a contract of Ident 0", Version::Creer("ZEM", 11, 0, 1, 0), 64, 0, true, 0},
-      {"a contract that is gone", Version::Creer("ZEM", 12, 0, 0, 0), 64, 9, false, 0},
+      {"a contract that is gone", Version::Creer("ZEM", 12, 0, 0, 0), 64, 99, false, 0},
       {"before 11.0.1.0: the default contract", Version::Creer("ZEM", 11, 0, 0, 9), 60, 0, true,
        defaut},
   };
@@ -106,7 +114,7 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
     EXPECT_EQ(g.Contrat, c.contrat);
     std::vector<std::uint8_t> ecrit(64, 0);
     ASSERT_TRUE(WinGroupe::Unite().Ecrire(&g, ecrit.data(), 0, 1));
-    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, 4, c.contrat ? 5 : 0).Octets());
+    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, 4, IdentDans("CONTRAT", c.contrat)).Octets());
   }
 }
 
@@ -117,12 +125,13 @@ class ContratsDesGroupes : public Groupes {
   void SetUp() override {
     Groupes::SetUp();
     for (std::uint32_t i = 1; i <= 3; ++i) {
-      contrats_.push_back(InsererArticleDe("CONTRAT", i));
+      contrats_.push_back(NouveauContrat(i == 3 ? "3" : i == 1 ? "A" : "B"));
+      ASSERT_NE(contrats_.back(), 0u);
       divisions_.push_back(InsererArticleDe("DIVISIONGEP", i));
     }
     code3_ = contrats_[2];
     WinGroupe::Services.ContratDivisionGEP = [this](std::uint32_t division) {
-      return contratDe_.count(division) ? contratDe_[division] : 0;
+      return contratDe_.count(division) ? contratDe_[division] : Contrat(0);
     };
     WinGroupe::Services.ContratDeCode3 = [this] { return code3_; };
     ASSERT_TRUE(WinGroupe::CreerGroupe("Mixte"));
@@ -131,13 +140,13 @@ class ContratsDesGroupes : public Groupes {
       ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, classe, 2));
   }
   // The classes' divisions (0: none; 99: a division that is gone), the
-  // divisions' contracts (0 default, 1..3), the group's contract.
+  // divisions' contracts (0 the default one, 1..3), the group's contract.
   void Poser(std::uint32_t division6A, std::uint32_t division5B, std::uint32_t contratD1,
              std::uint32_t contratD2, std::uint32_t contratGroupe) {
     const auto division = [&](std::uint32_t d) {
       return d == 0 || d == 99 ? d : divisions_[d - 1];
     };
-    const auto contrat = [&](std::uint32_t c) { return c == 0 ? 0 : contrats_[c - 1]; };
+    const auto contrat = [&](std::uint32_t c) { return Contrat(c); };
     contratDe_ = {{divisions_[0], contrat(contratD1)},
                   {divisions_[1], contrat(contratD2)},
                   {divisions_[2], contrats_[2]}};
@@ -150,7 +159,9 @@ class ContratsDesGroupes : public Groupes {
     WinGroupe::Unite().Tampon()->Contrat = contrat(contratGroupe);
     ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
   }
-  std::uint32_t Contrat(std::uint32_t i) const { return i == 0 ? 0 : contrats_[i - 1]; }
+  std::uint32_t Contrat(std::uint32_t i) const {
+    return i == 0 ? WinContrat::NumeroContratParDefaut() : contrats_[i - 1];
+  }
 
   std::vector<std::uint32_t> contrats_, divisions_;
   std::map<std::uint32_t, std::uint32_t> contratDe_;
@@ -188,7 +199,7 @@ TEST_F(ContratsDesGroupes, TheContractOfAGroupAgainstTheDivisionsOfItsClasses) {
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.soutien));
   std::uint32_t calcule = 77;
   EXPECT_FALSE(WinGroupe::ContratGroupeCourantCoherent(calcule));
-  EXPECT_EQ(calcule, 0u);
+  EXPECT_EQ(calcule, Contrat(0));
 }
 
 TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksIt) {
@@ -196,7 +207,7 @@ TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksI
   // Elsewhere: nothing changes.
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(mixte_));
   WinGroupe::ActualiserContratGroupeCourant();
-  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, 0u);
+  EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(0));
   // A private establishment built from STS-Web: the group takes the contract
   // of its classes' divisions...
   WinGroupe::Services.ContratsSuivis = [] { return true; };
@@ -213,12 +224,12 @@ TEST_F(ContratsDesGroupes, TheContractIsKeptInStepOnlyWhereTheEstablishmentAsksI
   // current meanwhile.
   for (std::uint32_t g : {mixte_, e_.euro}) {
     ASSERT_TRUE(WinGroupe::AllerAuGroupe(g));
-    WinGroupe::Unite().Tampon()->Contrat = 0;
+    WinGroupe::Unite().Tampon()->Contrat = Contrat(0);
     ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
   }
   ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(mixte_, e_.g1, 3));
   EXPECT_EQ(Article(WinGroupe::Unite(), mixte_).Contrat, Contrat(2));
-  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Contrat, 0u);
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Contrat, Contrat(0));
   ASSERT_TRUE(WinRelationGroupeComposante::AllerALaRelationGroupeComposante(e_.euro, e_.c5B, 2));
   ASSERT_TRUE(WinRelationGroupeComposante::SupprimerRelationGroupeComposanteCourante(false));
   EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).Contrat, Contrat(2));
@@ -298,33 +309,38 @@ TEST_F(Groupes, AGEPGroupGivesItsNameAndTakesItAway) {
 // ---- Merge
 
 TEST_F(Groupes, AMergedGroupsContractStandsForTheSourcesOrIsTheDefaultOne) {
-  // The target has a contract at the number the source's contract has.
-  const std::uint32_t autreContrat = InsererArticleDe("CONTRAT", 9);
+  // The target numbers its contracts otherwise than the source: its second
+  // contract is not the source's second one.
+  const std::uint32_t autreContrat = NouveauContrat("Z");
+  NouveauContrat("Y");
+  const std::uint32_t contratBCible = NouveauContrat("B");
   bases_.Nouvelle(1);
-  const std::uint32_t contratSource = InsererArticleDe("CONTRAT", 1);
-  const std::uint32_t contratCopie = InsererArticleDe("CONTRAT", 2);
-  ASSERT_EQ(contratSource, autreContrat);
+  const std::uint32_t contratA = NouveauContrat("A");
+  const std::uint32_t contratB = NouveauContrat("B");
+  ASSERT_EQ(contratA, autreContrat);
+  ASSERT_NE(contratB, contratBCible);
   ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
-  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratSource));
+  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratA));
   ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
-  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratCopie));
+  ASSERT_TRUE(WinGroupe::ModifierContratGroupeCourant(contratB));
+  // A contract that is no record, as a damaged base may hold: no copy.
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Russe"));
+  WinGroupe::Unite().Tampon()->Contrat = 99;
+  ASSERT_TRUE(Xi::Modifier(WinGroupe::Unite().Handle()));
   NetBase::BaseCourante = 0;
-  // The contracts' table, kept as bytes, merges nothing: the copy of the
-  // source's second contract is the target's second one, recorded as the
-  // contracts' merge would.
-  ASSERT_NE(InsererArticleDe("CONTRAT", 10), 0u);
-  const std::uint32_t copie = InsererArticleDe("CONTRAT", 11);
-  ASSERT_NE(copie, contratCopie);
-  CopiesDeFusion copies({{"CONTRAT", contratCopie, copie}});
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
   ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Grec"));
-  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), copie);
+  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), contratBCible);
   EXPECT_TRUE(WinGroupe::Unite().Tampon()->EstExtrait);
-  // Without a copy: the default contract, never the target's contract of
-  // the same number.
+  // The source's contract brought by the merge, never the target's contract
+  // of the same number.
   ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Latin"));
-  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), UniteTable::NumeroParDefautDe("CONTRAT"));
+  ASSERT_TRUE(WinContrat::AllerAuContratDeCode("A"));
+  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), WinContrat::Unite().NumeroCourant());
   EXPECT_NE(WinGroupe::ContratGroupeCourant(), autreContrat);
+  // Without a copy: the default contract.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Russe"));
+  EXPECT_EQ(WinGroupe::ContratGroupeCourant(), WinContrat::NumeroContratParDefaut());
   WinTranslation::Liberer();
 }
 

@@ -190,7 +190,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   const std::uint32_t ponderation = InsererArticleDe("PONDERATION", 5);
   const std::uint32_t salle = InsererArticleDe("SALLE", 8);
-  const std::uint32_t classe = InsererArticleDe("CLASSE", 9);
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Hugo", "Victor"));
   const std::uint32_t hugo = WinProfesseur::Unite().NumeroCourant();
   ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
@@ -386,7 +387,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheClassesPartsAndGroupsTablesGoThroughUnchanged
   const std::uint32_t division = InsererArticleDe("DIVISIONGEP", 4);
   const std::uint32_t etablissement = EtablissementDeTest(1);
   const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 6);
-  const std::uint32_t contrat = InsererArticleDe("CONTRAT", 7);
+  const std::uint32_t contrat =
+      WinContrat::CreerContrat("C") ? WinContrat::Unite().NumeroCourant() : 0;
   ASSERT_NE(calendrier * niveau * division * etablissement * groupeGEP * contrat, 0u);
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
   const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
