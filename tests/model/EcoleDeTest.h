@@ -7,11 +7,17 @@
 //   group Soutien: part G1.
 // The parts of two partitions of 6A are linked both ways as they are made.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "BaseDeTest.h"
 #include "model/UniteTable.h"
+#include "model/WinTraitement.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 
@@ -23,6 +29,29 @@ struct EcoleDeTest {
 
   // Builds the school; false when a record could not be made.
   bool Construire();
+};
+
+// The tests on that school, in a new base with scripted answers; a test
+// leaves no change open.
+class SurEcoleDeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle();
+    ASSERT_TRUE(e_.Construire());
+  }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+  // The texts of the messages shown so far.
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
+    return t;
+  }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  EcoleDeTest e_;
 };
 
 // A calendar of that name (of the custom model) and rank; an establishment

@@ -32,14 +32,8 @@ namespace {
 
 using TNumeros = std::vector<std::uint32_t>;
 
-class PetiteEcole : public ::testing::Test {
+class PetiteEcole : public SurEcoleDeTest {
  protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    ASSERT_TRUE(e_.Construire());
-  }
-  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
-
   // The numbers a walk makes current in a table, in order.
   static TNumeros Visites(TUniteTable& table,
                           const std::function<bool(const std::function<bool()>&)>& marche) {
@@ -50,10 +44,6 @@ class PetiteEcole : public ::testing::Test {
     });
     return n;
   }
-
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  EcoleDeTest e_;
 };
 
 TEST_F(PetiteEcole, ANewPartIsLinkedBothWaysToThePartsOfTheOtherPartitions) {

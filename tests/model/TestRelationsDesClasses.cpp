@@ -29,25 +29,7 @@
 namespace zem::tests {
 namespace {
 
-class LiensDesClasses : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    ASSERT_TRUE(e_.Construire());
-  }
-  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
-  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
-  std::vector<std::string> Textes() const {
-    std::vector<std::string> t;
-    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
-    return t;
-  }
-
-  DossierTemporaire dossier_;
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  EcoleDeTest e_;
-};
+class LiensDesClasses : public SurEcoleDeTest {};
 
 // ---- Linked parts
 

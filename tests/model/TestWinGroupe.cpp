@@ -26,18 +26,7 @@
 namespace zem::tests {
 namespace {
 
-class Groupes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    ASSERT_TRUE(e_.Construire());
-  }
-  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
-
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  EcoleDeTest e_;
-};
+class Groupes : public SurEcoleDeTest {};
 
 TEST_F(Groupes, TheDefaultGroupIsAlwaysThereAndProtected) {
   const std::uint32_t defaut = WinGroupe::NumeroGroupeParDefaut();

@@ -29,20 +29,7 @@
 namespace zem::tests {
 namespace {
 
-class PartiesDeClasse : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    ASSERT_TRUE(e_.Construire());
-  }
-  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
-  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
-
-  DossierTemporaire dossier_;
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  EcoleDeTest e_;
-};
+class PartiesDeClasse : public SurEcoleDeTest {};
 
 TEST_F(PartiesDeClasse, APartIsMadeInAPartitionOfItsClass) {
   struct Cas {
