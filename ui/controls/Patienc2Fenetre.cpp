@@ -1,6 +1,9 @@
 #include "ui/controls/Patienc2Fenetre.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
@@ -106,6 +109,36 @@ void ExecuterSousFenetre(const std::string& Message, const std::function<void()>
 
 void InstallerFenetresParDefaut() { DefinirProcedures(ExecuterSousFenetre); }
 
+namespace {
+
+// The program's pictures by name, found whatever the case of the name as the
+// program writes it: the file of each name under ":/images", by extension.
+// (Read again while empty: the pictures are registered when the screens'
+// modules start.)
+const std::map<std::string, std::map<std::string, QString>>& IndexImages() {
+  static std::map<std::string, std::map<std::string, QString>> index;
+  if (index.empty()) {
+    QDirIterator it(QStringLiteral(":/images"), QDir::Files);
+    while (it.hasNext()) {
+      const QFileInfo f(it.next());
+      index[DepuisQString(f.completeBaseName().toLower())]
+           [DepuisQString(QLatin1Char('.') + f.suffix().toLower())] = f.filePath();
+    }
+  }
+  return index;
+}
+
+const std::map<std::string, QString>* FichiersImage(const std::string& NomRessource) {
+  const auto it = IndexImages().find(DepuisQString(VersQString(NomRessource).toLower()));
+  return it == IndexImages().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+bool ExisteGraphiqueRessource(const std::string& NomRessource) {
+  return Graphiques().count(NomRessource) || FichiersImage(NomRessource);
+}
+
 QImage ChargerGraphiqueRessource(TClasseGraphique Classe, const std::string& NomRessource) {
   const auto it = Graphiques().find(NomRessource);
   if (it != Graphiques().end()) return it->second;
@@ -115,10 +148,15 @@ QImage ChargerGraphiqueRessource(TClasseGraphique Classe, const std::string& Nom
                             : Classe == TClasseGraphique::Icone  ? ".ico"
                                                                  : ".jpg";
   QImage image;
-  const QString base = QStringLiteral(":/images/") + VersQString(NomRessource);
-  if (!image.load(base + QLatin1String(prioritaire)))
-    for (const char* e : extensions)
-      if (image.load(base + QLatin1String(e))) break;
+  if (const auto* fichiers = FichiersImage(NomRessource)) {
+    const auto charger = [&](const char* e) {
+      const auto f = fichiers->find(e);
+      return f != fichiers->end() && image.load(f->second);
+    };
+    if (!charger(prioritaire))
+      for (const char* e : extensions)
+        if (charger(e)) break;
+  }
   if (image.isNull()) {
     image = QImage(2, 2,
                    Classe == TClasseGraphique::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -42,9 +42,11 @@ void ExecuterSousFenetre(const std::string& Message, const std::function<void()>
 
 enum class TClasseGraphique { Bitmap, Icone, Png, Jpeg };
 
-// A picture of the program by name, of that class; a blank 2 x 2 picture when
-// there is none (never an error).
+// A picture of the program by name (whatever the case of its letters), of
+// that class; a blank 2 x 2 picture when there is none (never an error).
 QImage ChargerGraphiqueRessource(TClasseGraphique Classe, const std::string& NomRessource);
+// True when the program has a picture of that name.
+bool ExisteGraphiqueRessource(const std::string& NomRessource);
 // Adds a picture to those ChargerGraphiqueRessource finds (besides the
 // program's resources ":/images/<name>.png|.bmp|.ico|.jpg").
 void EnregistrerGraphique(const std::string& NomRessource, const QImage& Image);

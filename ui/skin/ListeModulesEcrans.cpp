@@ -8,7 +8,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesHabillageEcrans() {
   return {
-      {"XeSkinData", nullptr, LibererHabillages},
+      {"XeSkinData", XeSkinData::Initialiser, LibererHabillages},
       {"XePatience", XePatience::Initialiser, nullptr},
       {"XeSkinTransfert", XeSkinTransfert::Initialiser, nullptr},
   };

@@ -45,7 +45,8 @@ QPixmap Glyphe(char quoi, const QColor& couleur) {
 
 }  // namespace
 
-TXeCustomPanelTitre::TXeCustomPanelTitre(QWidget* parent) : QFrame(parent) {
+TXeCustomPanelTitre::TXeCustomPanelTitre(QWidget* parent)
+    : QFrame(parent), TXeCustomSkinnable(this) {
   setObjectName(QStringLiteral("PanelTitre"));
   setAutoFillBackground(true);
   setFixedHeight(24);
@@ -72,7 +73,7 @@ TXeCustomPanelTitre::TXeCustomPanelTitre(QWidget* parent) : QFrame(parent) {
   connect(BoutonFermer, &QAbstractButton::clicked, this, [this] {
     if (OnFermerClick) OnFermerClick();
   });
-  SetXeSkinData(Habillage(0));
+  Habiller(SkinEffectif());
 }
 
 void TXeCustomPanelTitre::SetCaption(const std::string& caption) {
@@ -115,8 +116,54 @@ void TXeCustomPanelTitre::SetBoutonFermer(bool avecBouton) {
   Disposer();
 }
 
-void TXeCustomPanelTitre::SetXeSkinData(const TXebsSkinData* skin) {
-  if (!skin) return;
+void TXeCustomPanelTitre::SetBulleConfiguration(const std::string& bulle) {
+  BoutonConfiguration->setToolTip(VersQString(bulle));
+}
+
+void TXeCustomPanelTitre::SetBasculeCours(bool avecBascule) {
+  if (avecBascule == BasculeCours()) return;
+  if (!avecBascule) {
+    delete BoutonCoursSelection;
+    delete BoutonCoursTous;
+    BoutonCoursSelection = BoutonCoursTous = nullptr;
+  } else {
+    const auto creer = [this](const char* nom) {
+      auto* b = new TXeFlatBoutonImage(this);
+      b->setObjectName(QLatin1String(nom));
+      b->setFixedSize(TailleBouton, TailleBouton);
+      b->setToolTip(VersQString(bulleBascule_));
+      connect(b, &QAbstractButton::clicked, this, [this] {
+        if (OnBasculeCoursClick) OnBasculeCoursClick();
+      });
+      return b;
+    };
+    BoutonCoursSelection = creer("BoutonCoursSelection");
+    BoutonCoursSelection->ChargerGlyphe("AfficherCoursSelection");
+    BoutonCoursTous = creer("BoutonCoursTous");
+    BoutonCoursTous->ChargerGlyphe("AfficherCoursTous");
+  }
+  SetAfficherCoursSelection(coursSelection_);
+}
+
+void TXeCustomPanelTitre::SetAfficherCoursSelection(bool selection) {
+  coursSelection_ = selection;
+  if (BasculeCours()) {
+    BoutonCoursSelection->setVisible(selection);
+    BoutonCoursTous->setVisible(!selection);
+  }
+  Disposer();
+}
+
+void TXeCustomPanelTitre::DefinirBulleBascule(const std::string& bulle) {
+  bulleBascule_ = bulle;
+  if (BasculeCours())
+    for (TXeFlatBoutonImage* b : {BoutonCoursSelection, BoutonCoursTous})
+      b->setToolTip(VersQString(bulle));
+}
+
+void TXeCustomPanelTitre::AppliquerSkin(const TXebsSkinData* skin) { Habiller(skin); }
+
+void TXeCustomPanelTitre::Habiller(const TXebsSkinData* skin) {
   QPalette p = palette();
   p.setColor(QPalette::Window, VersQColor(skin->CouleurTitre()));
   p.setColor(QPalette::WindowText, VersQColor(skin->CouleurTexteTitre()));
@@ -132,8 +179,9 @@ void TXeCustomPanelTitre::SetXeSkinData(const TXebsSkinData* skin) {
 
 void TXeCustomPanelTitre::Disposer() {
   int droite = width() - 4;
-  for (TXeFlatBoutonImage* b : {BoutonFermer, BoutonAide, BoutonConfiguration}) {
-    if (b->isHidden()) continue;
+  for (TXeFlatBoutonImage* b :
+       {BoutonFermer, BoutonAide, BoutonConfiguration, BoutonCoursSelection, BoutonCoursTous}) {
+    if (!b || b->isHidden()) continue;
     droite -= TailleBouton;
     b->move(droite, (height() - TailleBouton) / 2);
     droite -= 2;
@@ -158,6 +206,34 @@ void TXeCustomPanelTitre::mouseMoveEvent(QMouseEvent* e) {
   if (enPrise_ && (e->buttons() & Qt::LeftButton) && window()->isWindow())
     window()->move(e->globalPosition().toPoint() - prise_);
   QFrame::mouseMoveEvent(e);
+}
+
+TXeSkinPuceTitre::TXeSkinPuceTitre(QWidget* parent) : QWidget(parent), TXeCustomSkinnable(this) {
+  setFixedHeight(18);
+}
+
+void TXeSkinPuceTitre::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  update();
+}
+
+int TXeSkinPuceTitre::LargeurNecessaire() const {
+  return 14 + QFontMetrics(SkinEffectif()->Police(true)).horizontalAdvance(VersQString(caption_));
+}
+
+void TXeSkinPuceTitre::AppliquerSkin(const TXebsSkinData*) {}
+
+void TXeSkinPuceTitre::paintEvent(QPaintEvent*) {
+  const TXebsSkinData* skin = SkinEffectif();
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(VersQColor(skin->CouleurTitre()));
+  p.drawEllipse(QRectF(2, height() / 2.0 - 4, 8, 8));
+  p.setFont(skin->Police(true));
+  p.setPen(VersQColor(skin->CouleurBordure()));
+  p.drawText(QRect(14, 0, width() - 14, height()), Qt::AlignLeft | Qt::AlignVCenter,
+             VersQString(caption_));
 }
 
 }  // namespace zem

@@ -6,8 +6,12 @@
 // current work group's colour set.
 
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "framework/XeConstantes.h"
 #include "ui/controls/graphpan.h"
@@ -19,6 +23,10 @@ TColor CouleurDuJeu(const TJeuxCouleurs& jeu, int i);
 // The set of that name among the skin's sets (the first set when there is none).
 TJeuxCouleurs JeuxCouleursParNom(const std::string& nom);
 
+// The colour set in which the skin's pictures are drawn (the grey set): the
+// parts of a picture in its colours take the skin's.
+const TJeuxCouleurs& JeuReferenceImages();
+
 class TXebsSkinData {
  public:
   explicit TXebsSkinData(const TJeuxCouleurs& jeu);
@@ -26,6 +34,15 @@ class TXebsSkinData {
   const TJeuxCouleurs& SkinJeuxCouleurs() const { return jeu_; }
   void SetSkinJeuxCouleurs(const TJeuxCouleurs& jeu);
   bool Effets = true;
+
+  // The skin's picture of that name, in its colour set; null when the program
+  // has no picture of that name.
+  const QPixmap* Image(const std::string& nom) const;
+  // Recolours pictures from one colour set to another: a pixel of a colour of
+  // De (or close to it, as on the smoothed edges) moves as that colour moves
+  // to the matching one of Vers; transparency is kept.
+  static void RecolorerImages(const std::vector<QImage*>& Images, const TJeuxCouleurs& De,
+                              const TJeuxCouleurs& Vers);
 
   // Colours of the skinned windows, from the colour set.
   TColor CouleurTitre() const { return CouleurDuJeu(jeu_, 5); }
@@ -45,11 +62,20 @@ class TXebsSkinData {
  private:
   TJeuxCouleurs jeu_;
   int version_ = 0;
+  mutable std::map<std::string, QPixmap> images_;  // recoloured, by name
 };
 
 // Skin data n (0 plain, 1 the work groups' colour set); null for another n.
 TXebsSkinData* Habillage(int n);
+// The picture of that name of skin data n; null when that skin or that
+// picture is absent.
+const QPixmap* ImageHabillage(const std::string& nom, int n);
 // Frees the skins (end of program).
 void LibererHabillages();
+
+namespace XeSkinData {
+// Module start: the program's pictures registered.
+void Initialiser();
+}  // namespace XeSkinData
 
 }  // namespace zem

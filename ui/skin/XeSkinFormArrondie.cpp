@@ -11,12 +11,12 @@
 namespace zem {
 
 TXeCustomFormArrondie::TXeCustomFormArrondie(QWidget* owner)
-    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint), TXeCustomSkinnable(this) {
   Construire();
 }
 
 TXeCustomFormArrondie::TXeCustomFormArrondie(QWidget* owner, const std::string& titre)
-    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    : TForme(owner, Qt::Dialog | Qt::FramelessWindowHint), TXeCustomSkinnable(this) {
   Construire();
   SetCaption(titre);
 }
@@ -44,16 +44,19 @@ void TXeCustomFormArrondie::SetAide(bool avecAide) { titre_->SetAide(avecAide); 
 
 void TXeCustomFormArrondie::DemanderPeintureTitre() { titre_->update(); }
 
-void TXeCustomFormArrondie::SetXeSkinData(const TXebsSkinData* skin) {
-  if (!skin) return;
-  skin_ = skin;
-  titre_->SetXeSkinData(skin);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, VersQColor(skin->CouleurFond()));
-  setPalette(p);
+void TXeCustomFormArrondie::SetAvecTitre(bool avecTitre) {
+  const QSize client = client_->size();
+  titre_->setVisible(avecTitre);
+  SetClientSize(client.width(), client.height());
+}
+
+int TXeCustomFormArrondie::HauteurTitre() const {
+  return titre_->isHidden() ? 0 : titre_->height();
+}
+
+void TXeCustomFormArrondie::AppliquerSkin(const TXebsSkinData* skin) {
+  AppliquerPaletteSkin(this, skin);
   setAutoFillBackground(true);
-  setFont(skin->Police());
-  update();
 }
 
 const TXebsSkinData* TXeCustomFormArrondie::SkinDe(const QWidget* w) {
@@ -62,21 +65,18 @@ const TXebsSkinData* TXeCustomFormArrondie::SkinDe(const QWidget* w) {
 }
 
 const TXebsSkinData* TXeCustomFormArrondie::SkinParent(const QWidget* w) {
-  for (const QWidget* p = w; p; p = p->parentWidget())
-    if (auto* f = qobject_cast<const TXeCustomFormArrondie*>(p))
-      if (f->skin_) return f->skin_;
-  return nullptr;
+  return SkinAutour(w);
 }
 
 void TXeCustomFormArrondie::SetClientSize(int largeur, int hauteur) {
-  resize(largeur + 2 * Bordure, hauteur + titre_->height() + 2 * Bordure);
+  resize(largeur + 2 * Bordure, hauteur + HauteurTitre() + 2 * Bordure);
   Disposer();  // a hidden window gets its resize event only when shown
 }
 
 void TXeCustomFormArrondie::Disposer() {
   titre_->setGeometry(Bordure, Bordure, width() - 2 * Bordure, titre_->height());
-  client_->setGeometry(Bordure, Bordure + titre_->height(), width() - 2 * Bordure,
-                       height() - titre_->height() - 2 * Bordure);
+  client_->setGeometry(Bordure, Bordure + HauteurTitre(), width() - 2 * Bordure,
+                       height() - HauteurTitre() - 2 * Bordure);
   // Rounded corners where the platform can shape windows.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     QPainterPath forme;
@@ -92,10 +92,10 @@ void TXeCustomFormArrondie::resizeEvent(QResizeEvent* e) {
 
 void TXeCustomFormArrondie::paintEvent(QPaintEvent* e) {
   TForme::paintEvent(e);
-  if (!skin_) return;
+  if (!GetXeSkinData()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(VersQColor(skin_->CouleurBordure()), Bordure));
+  p.setPen(QPen(VersQColor(GetXeSkinData()->CouleurBordure()), Bordure));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), Rayon, Rayon);
 }

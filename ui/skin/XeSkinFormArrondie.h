@@ -8,12 +8,13 @@
 
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinnable.h"
 
 namespace zem {
 
 class TXebsSkinData;
 
-class TXeCustomFormArrondie : public TForme {
+class TXeCustomFormArrondie : public TForme, public TXeCustomSkinnable {
   Q_OBJECT
 
  public:
@@ -28,12 +29,12 @@ class TXeCustomFormArrondie : public TForme {
   std::function<void()> OnAide;
   void DemanderPeintureTitre();
 
-  void SetXeSkinData(const TXebsSkinData* skin);
-  const TXebsSkinData* GetXeSkinData() const { return skin_; }
-  // The skin of the skinned window that holds a widget (skin data 0 when none).
+  // The skin of the skinned window or control that holds a widget (skin
+  // data 0 when none).
   static const TXebsSkinData* SkinDe(const QWidget* w);
-  // The skin data of the nearest skinned window above a widget that has
-  // some, null when none (the skinned controls take it when they have none).
+  // The skin data of the nearest skinned control or window holding a widget
+  // that has some (its own window the last one looked at), null when none
+  // (the skinned controls take it when they have none).
   static const TXebsSkinData* SkinParent(const QWidget* w);
 
   TXeSkinPanelTitre* PanelTitre() const { return titre_; }
@@ -41,6 +42,10 @@ class TXeCustomFormArrondie : public TForme {
   QWidget* Client() const { return client_; }
   // Sizes the window for a client area of that size.
   void SetClientSize(int largeur, int hauteur);
+  // Shows or hides the title bar (the client area keeps its size).
+  void SetAvecTitre(bool avecTitre);
+  // The height the title bar takes (0 when hidden).
+  int HauteurTitre() const;
 
   static constexpr int Bordure = 1;
   static constexpr int Rayon = 10;
@@ -48,13 +53,13 @@ class TXeCustomFormArrondie : public TForme {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void AppliquerSkin(const TXebsSkinData* skin) override;
 
  private:
   void Construire();
   void Disposer();
   TXeSkinPanelTitre* titre_ = nullptr;
   QWidget* client_ = nullptr;
-  const TXebsSkinData* skin_ = nullptr;
 };
 
 class TXeSkinFormArrondie : public TXeCustomFormArrondie {
