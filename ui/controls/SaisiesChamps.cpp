@@ -47,6 +47,27 @@ bool ToucheValidationRetourTab(int Key, Qt::KeyboardModifiers Shift, bool AuDebu
   return ToucheValidationRetour(Key, Shift, AuDebut, EnFin, ToucheFinale);
 }
 
+bool OffrirToucheChamp(QKeyEvent* e, const TProcTouche& Proc, bool AuDebut, bool EnFin,
+                       TypeToucheDeValidation& ToucheFinale, bool Refuse) {
+  if (!Proc) return false;
+  TypeToucheDeValidation touche = ToucheFinale;
+  if (!Proc(e->key(), e->modifiers(), AuDebut, EnFin, touche)) return false;
+  e->accept();
+  if (Refuse) return true;
+  ToucheFinale = touche;
+  EtatSaisie() |= esValidee | esParTouche;
+  return true;
+}
+
+bool IntercepterTabulation(QEvent* e, const std::function<void(QKeyEvent*)>& Offrir) {
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) return false;
+  Offrir(k);
+  k->accept();
+  return true;
+}
+
 }  // namespace Saisies
 
 // ---------------------------------------------------------------------------
@@ -60,29 +81,14 @@ TChampsSaisie::TChampsSaisie(QWidget* parent) : QLineEdit(parent) {
 }
 
 bool TChampsSaisie::OffrirTouche(QKeyEvent* e) {
-  if (!ProcTouche) return false;
   const bool rien = !hasSelectedText();
-  const bool debut = rien && cursorPosition() == 0;
-  const bool fin = rien && cursorPosition() == static_cast<int>(text().size());
-  TypeToucheDeValidation touche = ToucheFinale;
-  if (!ProcTouche(e->key(), e->modifiers(), debut, fin, touche)) return false;
-  e->accept();
-  if (RefuserVide && Vide()) return true;
-  ToucheFinale = touche;
-  Saisies::EtatSaisie() |= Saisies::esValidee | Saisies::esParTouche;
-  return true;
+  return Saisies::OffrirToucheChamp(e, ProcTouche, rien && cursorPosition() == 0,
+                                    rien && cursorPosition() == static_cast<int>(text().size()),
+                                    ToucheFinale, RefuserVide && Vide());
 }
 
 bool TChampsSaisie::event(QEvent* e) {
-  // Tab validates when the key procedure says so, and never moves the focus.
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      OffrirTouche(k);
-      k->accept();
-      return true;
-    }
-  }
+  if (Saisies::IntercepterTabulation(e, [this](QKeyEvent* k) { OffrirTouche(k); })) return true;
   return QLineEdit::event(e);
 }
 

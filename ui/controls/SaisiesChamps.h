@@ -15,6 +15,7 @@
 
 #include "ui/controls/Saisies.h"
 
+class QKeyEvent;
 class QToolButton;
 
 namespace zem {
@@ -35,6 +36,15 @@ bool ToucheValidationRetour(int Key, Qt::KeyboardModifiers Shift, bool AuDebut, 
 // Tab validates with tvTabulationAvant, Enter with tvRetour.
 bool ToucheValidationRetourTab(int Key, Qt::KeyboardModifiers Shift, bool AuDebut, bool EnFin,
                                TypeToucheDeValidation& ToucheFinale);
+
+// Offers a key to a field's key procedure: true when the procedure takes it
+// (the key is then accepted); unless Refuse (an empty text that must not be
+// given), the entry is validated by that key, whose final key is kept.
+bool OffrirToucheChamp(QKeyEvent* e, const TProcTouche& Proc, bool AuDebut, bool EnFin,
+                       TypeToucheDeValidation& ToucheFinale, bool Refuse);
+// A Tab key offered to the field (Offrir) and kept from moving the focus;
+// true when the event was one.
+bool IntercepterTabulation(QEvent* e, const std::function<void(QKeyEvent*)>& Offrir);
 
 // The kind of data a field takes.
 enum TTypeSaisie : int {
