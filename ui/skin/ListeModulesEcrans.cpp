@@ -1,6 +1,7 @@
 #include "ui/skin/ListeModulesEcrans.h"
 
 #include "ui/skin/XePatience.h"
+#include "ui/skin/XeReouvertureBases.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinTransfert.h"
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
       {"XeSkinData", XeSkinData::Initialiser, LibererHabillages},
       {"XePatience", XePatience::Initialiser, nullptr},
       {"XeSkinTransfert", XeSkinTransfert::Initialiser, nullptr},
+      {"XeReouvertureBases", XeReouvertureBases::Initialiser, XeReouvertureBases::Finaliser},
   };
 }
 
