@@ -33,6 +33,8 @@ class TXeCustomFrame : public QScrollArea {
 
   // The panel that holds the frame's controls.
   QWidget* Contenu() const { return contenu_; }
+  // Runs once the frame has been made and built (by Creer).
+  virtual void ApresCreation() {}
 
   // Makes a frame of class T and builds it (320 x 240 when nothing was built).
   template <class T, class... A>
@@ -40,6 +42,7 @@ class TXeCustomFrame : public QScrollArea {
     T* f = new T(parent, std::forward<A>(arguments)...);
     try {
       if (!f->ChargerRessource()) f->resize(320, 240);
+      f->ApresCreation();
     } catch (...) {
       delete f;
       throw;

@@ -1,5 +1,8 @@
 #include "ui/skin/ListeModulesEcrans.h"
 
+#include "ui/skin/FicConfirmerPBSalle.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
+#include "ui/skin/XeEcranPatience.h"
 #include "ui/skin/XePatience.h"
 #include "ui/skin/XeReouvertureBases.h"
 #include "ui/skin/XeSkinData.h"
@@ -12,7 +15,10 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
       {"XeSkinData", XeSkinData::Initialiser, LibererHabillages},
       {"XePatience", XePatience::Initialiser, nullptr},
       {"XeSkinTransfert", XeSkinTransfert::Initialiser, nullptr},
+      {"XeBoiteDeDialogue", XeBoiteDeDialogue::Initialiser, nullptr},
+      {"XeEcranPatience", XeEcranPatience::Initialiser, nullptr},
       {"XeReouvertureBases", XeReouvertureBases::Initialiser, XeReouvertureBases::Finaliser},
+      {"FicConfirmerPBSalle", FicConfirmerPBSalle::Initialiser, nullptr},
   };
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/VclDialogueFenetre.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -87,14 +88,10 @@ TXeFicheMessage::TXeFicheMessage(const std::string& Texte, const std::string& Ti
     b->ModalResult = VclDialogue::ResultatBouton(n);
     b->SetDefault(n == jeu.Entree);
     b->Cancel = n == jeu.Echap;
-    b->resize(n == mdbYesToAll || n == mdbNoToAll ? 97 : 75, 25);
+    b->resize(XeBoiteDeDialogue::LargeurBouton(n == mdbYesToAll || n == mdbNoToAll), 25);
     Boutons.push_back(b);
   }
-  int x = largeur;
-  for (auto it = Boutons.rbegin(); it != Boutons.rend(); ++it) {
-    x -= (*it)->width() + 4;
-    (*it)->move(x, hauteur - 33 + 4);
-  }
+  XeBoiteDeDialogue::DisposerBoutons(Boutons, largeur, hauteur - 33 + 4);
   SetClientSize(largeur, hauteur);
   setFixedSize(size());
   if (QWidget* p = FenetrePrincipaleVisible()) move(p->frameGeometry().center() - rect().center());

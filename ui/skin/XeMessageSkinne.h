@@ -38,8 +38,9 @@ namespace XeMessageSkinne {
 // The skinned procedure (ten arguments of the message box).
 std::int32_t AfficherMessageSkinne(bool Afficher, const std::string& Texte,
                                    const std::string& Titre, std::uint8_t Genre,
-                                   TBoutonsMessage Boutons, QWidget* Controle, std::int32_t,
-                                   std::int32_t, std::int32_t, bool Immediat);
+                                   TBoutonsMessage Boutons, QWidget* Controle = nullptr,
+                                   std::int32_t = 0, std::int32_t = 0, std::int32_t = 0,
+                                   bool Immediat = true);
 // Shows one message in the skinned window; the lent control always goes back.
 std::int32_t MontrerMessageSkinne(const std::string& Texte, const std::string& Titre,
                                   std::uint8_t Genre, TBoutonsMessage Boutons, QWidget* Controle);
