@@ -1,5 +1,6 @@
 #include "store/ListeModulesEcrans.h"
 
+#include "store/FicConfirmationModeOuverture.h"
 #include "store/FicConnexion.h"
 #include "store/FicModeConsult.h"
 #include "store/FicMotDePasse.h"
@@ -11,6 +12,8 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicModeConsult", &FicModeConsult::Initialiser, nullptr},
       {"FicMotDePasse", &FicMotDePasse::Initialiser, &FicMotDePasse::Finaliser},
       {"FicConnexion", &FicConnexion::Initialiser, &FicConnexion::Finaliser},
+      {"FicConfirmationModeOuverture", &FicConfirmationModeOuverture::Initialiser,
+       &FicConfirmationModeOuverture::Finaliser},
   };
 }
 

@@ -416,8 +416,13 @@ std::string& RaisonEchec() {
 std::int32_t ConfirmerModeOuverture(const std::string& fichier, const std::string& poste) {
   const std::string titre =
       Traduction::TraduireFormat("FicConfirmationModeOuvertureTitre", FIO::NomSeul(fichier));
+  const std::string chemin =
+      Services.CheminConfirmationModeOuverture
+          ? Services.CheminConfirmationModeOuverture(
+                fichier, Traduction::TexteFrancais("FicConfirmationModeOuvertureMessageBase"))
+          : fichier;
   std::string message =
-      "   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureMessageBase", fichier);
+      "   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureMessageBase", chemin);
   if (!poste.empty())
     message +=
         "\r\n   " + Traduction::TraduireFormat("FicConfirmationModeOuvertureMessagePoste", poste);

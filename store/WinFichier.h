@@ -148,6 +148,11 @@ struct TServicesFichier {
   std::function<std::int32_t(const std::string& titre, const std::string& message,
                              const std::string& question)>
       ConfirmerModeOuverture;
+  // The path of that box's first line as the box can show it, that line
+  // being its pattern (the French text, "%s" for the path) preceded by three
+  // blanks. None: the whole path.
+  std::function<std::string(const std::string& chemin, const std::string& motif)>
+      CheminConfirmationModeOuverture;
   // The base-password dialog in a mode (5: the consultation password); true
   // when it closed with OK (installed by the dialog's screen). None: refused.
   std::function<bool(std::int32_t mode)> DemanderMotDePasse;

@@ -119,6 +119,24 @@ TEST_F(Verrou, ALockLeftByAWorkstationThatStoppedIsTakenOver) {
   EXPECT_TRUE(VerrouTenu(Lycee()));
 }
 
+TEST_F(Verrou, TheBoxShowsThePathAsItCanShowIt) {
+  VerrouEtranger autre(Lycee(), "POSTE-12");
+  std::string motifVu;
+  WinFichier::Services.CheminConfirmationModeOuverture = [&](const std::string& chemin,
+                                                             const std::string& motif) {
+    motifVu = motif;
+    return "..." + chemin.substr(chemin.size() - 9);
+  };
+  reponseConfirmation_ = mrNo;
+  EXPECT_FALSE(WinFichier::OuvrirBase(Lycee()));
+  WinFichier::Services.CheminConfirmationModeOuverture = nullptr;
+  ASSERT_EQ(confirmations_.size(), 1u);
+  EXPECT_EQ(confirmations_[0].substr(0, confirmations_[0].find("\r\n")),
+            "Ouverture de Lycee.ZEM|   La base ...Lycee.ZEM est déjà ouverte en modification");
+  // The pattern is the French text, whatever the language.
+  EXPECT_EQ(motifVu, "La base %s est déjà ouverte en modification");
+}
+
 TEST_F(Verrou, ABaseInUseIsOfferedInConsultation) {
   VerrouEtranger autre(Lycee(), "POSTE-12");
   ASSERT_TRUE(WinFichier::OuvrirBase(Lycee()));
