@@ -401,6 +401,21 @@ void MemoriserBaseRecente(std::string_view fichier) {
   Reg().EcrireValeurs(Cle("Session"), ecritures);
 }
 
+void RemplacerBasesRecentes(const std::vector<std::string>& fichiers) {
+  std::vector<std::pair<std::string, std::string>> ecritures;
+  for (int n = 1; n <= MaximumBasesRecentes; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    if (i < fichiers.size()) {
+      ecritures.emplace_back(NomBase(n), fichiers[i]);
+      continue;
+    }
+    std::string ancien;
+    if (!Lire("Session", NomBase(n), ancien) || ancien.empty()) break;
+    ecritures.emplace_back(NomBase(n), std::string());
+  }
+  if (!ecritures.empty()) Reg().EcrireValeurs(Cle("Session"), ecritures);
+}
+
 std::string FichierParDefaut(std::string_view extension, std::string_view dossier) {
   std::string ext(extension);
   if (ext.empty() || ext[0] != '.') ext.insert(0, ".");

@@ -94,6 +94,9 @@ std::string LireBaseRecente(int n);
 // Puts the file first among the recent bases (20 at most): the entries above
 // its old place (compared ignoring letter case) move down by one.
 void MemoriserBaseRecente(std::string_view fichier);
+// The recent bases become those files, in that order (20 at most): the
+// entries after them that held a base are emptied; all in one replacement.
+void RemplacerBasesRecentes(const std::vector<std::string>& fichiers);
 // The file name the open dialog starts from: the most recent base, else the
 // program's folder + folder + "*" + extension.
 std::string FichierParDefaut(std::string_view extension, std::string_view dossier);

@@ -293,6 +293,20 @@ TEST_F(Reglages, RecentBases) {
   std::vector<std::string> attendu = {"/b/neuve.ZEM"};
   attendu.insert(attendu.end(), vingt.begin(), vingt.end() - 1);
   EXPECT_EQ(BasesRecentes(), attendu);
+
+  // Replaced by a shorter list: the entries after it are emptied up to the
+  // first that was empty; what lies beyond that one stays.
+  remplir({"/b/1.ZEM", "/b/2.ZEM", "/b/3.ZEM", "", "/b/5.ZEM"});
+  Registre::RemplacerBasesRecentes({"/b/3.ZEM"});
+  EXPECT_EQ(Registre::LireBaseRecente(1), "/b/3.ZEM");
+  EXPECT_EQ(Registre::LireBaseRecente(2), "");
+  EXPECT_EQ(Registre::LireBaseRecente(3), "");
+  EXPECT_EQ(Registre::LireBaseRecente(5), "/b/5.ZEM");
+  // More than twenty: the first twenty are kept.
+  std::vector<std::string> vingtEtUne = vingt;
+  vingtEtUne.push_back("/b/21.ZEM");
+  Registre::RemplacerBasesRecentes(vingtEtUne);
+  EXPECT_EQ(BasesRecentes(), vingt);
 }
 
 TEST_F(Reglages, DefaultFileOfTheOpenDialog) {

@@ -104,12 +104,7 @@ void RemplirMenuBasesRecentes(TMenuReouverture& Menu) {
     if (base.empty()) break;
     liste.push_back(base);
   }
-  for (int n = 1; n <= Registre::MaximumBasesRecentes; ++n) {
-    const std::size_t i = static_cast<std::size_t>(n - 1);
-    const std::string base = i < liste.size() ? liste[i] : std::string();
-    if (base.empty() && Registre::LireBaseRecente(n).empty()) break;
-    Registre::EcrireSession("Base " + std::to_string(n), base);
-  }
+  Registre::RemplacerBasesRecentes(liste);
 }
 
 int NumeroBase(const QAction* Element) {
