@@ -466,14 +466,13 @@ void RestaurerFenetre(IFenetrePlacement& fenetre) {
 }
 
 void SauverFenetre(const IFenetrePlacement& fenetre) {
-  std::vector<std::pair<std::string, std::string>> valeurs;
-  valeurs.emplace_back("FullSize", fenetre.EstMaximisee() ? "1" : "0");
-  if (!fenetre.EstMaximisee()) {
-    valeurs.emplace_back("Top", std::to_string(fenetre.Top()));
-    valeurs.emplace_back("Left", std::to_string(fenetre.Left()));
-    valeurs.emplace_back("Height", std::to_string(fenetre.Height()));
-    valeurs.emplace_back("Width", std::to_string(fenetre.Width()));
-  }
+  const bool maximisee = fenetre.EstMaximisee();
+  std::vector<std::pair<std::string, std::string>> valeurs = {{"FullSize", maximisee ? "1" : "0"}};
+  if (!maximisee)
+    valeurs.insert(valeurs.end(), {{"Top", std::to_string(fenetre.Top())},
+                                   {"Left", std::to_string(fenetre.Left())},
+                                   {"Height", std::to_string(fenetre.Height())},
+                                   {"Width", std::to_string(fenetre.Width())}});
   Reg().EcrireValeurs(Cle("Main Window"), valeurs);
 }
 
