@@ -451,6 +451,16 @@ TEST(FichePatience, ProgressTraceInterruptionAndWaitingForTheClose) {
   EXPECT_TRUE(modale);
   EXPECT_FALSE(fiche->isVisible());
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+  // A click handled while the window is being shown closes it as well (a
+  // second click, five seconds on, ends a wait that missed it).
+  QTimer::singleShot(0, [&] { fiche->BoutonFermer->click(); });
+  QTimer secours;
+  secours.setSingleShot(true);
+  QObject::connect(&secours, &QTimer::timeout, [&] { fiche->BoutonFermer->click(); });
+  secours.start(5000);
+  fiche->AttendreFermeture();
+  EXPECT_TRUE(secours.isActive()) << "the first click was missed";
+  EXPECT_FALSE(fiche->isVisible());
 
   auto simple = XeEcranPatience::CreerFichePatience(nullptr, "T", "M", false, false, false, "");
   EXPECT_FALSE(simple->Jauge->isVisibleTo(simple.get()));

@@ -107,13 +107,18 @@ void TFichePatience::AttendreFermeture() {
   BoutonFermer->show();
   BoutonFermer->setEnabled(true);
   PlacerBoutons();
-  if (!isVisible()) Afficher();
+  // Listened to before the window shows: showing it handles the events
+  // waiting, among which may be a click of the button.
   QEventLoop boucle;
-  const auto connexion = connect(BoutonFermer, &QAbstractButton::clicked, &boucle, [this, &boucle] {
-    Masquer();
-    boucle.quit();
-  });
-  boucle.exec();
+  bool ferme = false;
+  const auto connexion =
+      connect(BoutonFermer, &QAbstractButton::clicked, &boucle, [this, &boucle, &ferme] {
+        ferme = true;
+        Masquer();
+        boucle.quit();
+      });
+  if (!isVisible()) Afficher();
+  if (!ferme) boucle.exec();
   disconnect(connexion);
 }
 
