@@ -6,7 +6,9 @@
 # seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
 # The benchmarks are then compiled, optimised, without sanitisers and with
 # warnings as errors (the optimiser finds warnings of its own), so that
-# they keep up with the code (scripts/bench.sh runs them).
+# they keep up with the code, and each is run once for a moment, so that a
+# benchmark whose fixture no longer stands fails here (scripts/bench.sh
+# measures them).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,3 +34,6 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
 cmake --build build/bench
+for b in build/bench/bench/*/*_bench; do
+  "$b" --benchmark_min_time=0.0001 >/dev/null || { echo "The benchmark $b fails"; exit 1; }
+done

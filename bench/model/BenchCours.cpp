@@ -23,10 +23,14 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/ListeModules.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/ListeModules.h"
 #include "store/NetBase.h"
@@ -79,9 +83,23 @@ struct Lycee {
       WinProfesseur::CreerProfesseur("Professeur " + std::to_string(i), "A");
       Professeurs[i] = WinProfesseur::Unite().NumeroCourant();
     }
-    for (std::uint32_t i = 0; i < kClasses; ++i) Classes[i] = ArticleBrut("CLASSE", i + 1);
-    for (std::uint32_t i = 0; i < kParties; ++i) Parties[i] = ArticleBrut("PARTIEDECLASSE", i + 1);
-    for (std::uint32_t i = 0; i < kGroupes; ++i) Groupes[i] = ArticleBrut("GROUPE", i + 1);
+    // Each class has one partition, and the parts are spread over the classes.
+    std::uint32_t partitions[kClasses]{};
+    for (std::uint32_t i = 0; i < kClasses; ++i) {
+      WinClasse::CreerClasse("Classe " + std::to_string(i));
+      Classes[i] = WinClasse::Unite().NumeroCourant();
+      WinPartition::CreerPartition("Demi", Classes[i], false);
+      partitions[i] = WinPartition::Unite().NumeroCourant();
+    }
+    for (std::uint32_t i = 0; i < kParties; ++i) {
+      WinPartieDeClasse::CreerPartieDeClasse("Partie " + std::to_string(i), Classes[i % kClasses],
+                                             partitions[i % kClasses], false);
+      Parties[i] = WinPartieDeClasse::Unite().NumeroCourant();
+    }
+    for (std::uint32_t i = 0; i < kGroupes; ++i) {
+      WinGroupe::CreerGroupe("Groupe " + std::to_string(i));
+      Groupes[i] = WinGroupe::Unite().NumeroCourant();
+    }
     for (std::uint32_t i = 0; i < kSalles; ++i) Salles[i] = ArticleBrut("SALLE", i + 1);
     const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
     // Four links a course: a teacher, a class (or a part, or a group), a room,
