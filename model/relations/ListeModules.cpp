@@ -6,6 +6,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
@@ -60,6 +61,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},
       {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
+      {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
+       &WinParametreUtilisateur::Finaliser},
   };
 }
 
