@@ -22,6 +22,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinVille.h"
 
@@ -60,6 +61,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},
       {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
+      {"WinServiceRepartition", &WinServiceRepartition::Initialiser,
+       &WinServiceRepartition::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

@@ -43,6 +43,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -233,8 +234,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONSERVICESPREVISIONNELS", 12, nullptr},     // WinRelationServicesPrevisionnels
     {"RELATIONCOURSSERVICEPREVISIONNEL", 16, nullptr},  // WinRelationCoursServicePrevisionnel
     {"COURSPREVISIONNEL", 208, nullptr, {{{AvantVersion(12), 160}}}},  // WinCoursPrevisionnel
-    {"RELATIONSERVICEMATIEREMEF", 12, nullptr},    // WinRelationServiceMatiereMEF
-    {"SERVICEREPARTITION", 40, nullptr},           // WinServiceRepartition
+    {"RELATIONSERVICEMATIEREMEF", 12, nullptr},  // WinRelationServiceMatiereMEF
+    {"SERVICEREPARTITION", 40, &WinServiceRepartition::DeclarerTableServiceRepartition},
     {"RELATIONSERVICESREPARTITION", 12, nullptr},  // WinRelationServicesRepartition
     {"RELATIONSERVICEREPARTCLASSE", 12, nullptr},  // WinRelationServiceRepartClasse
     {"RELATIONSERVICEREPARTCOURS",

@@ -150,7 +150,8 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
       .Cascade("COURS.NumeroMatiere")
       .Cascade("PROFESSEUR.NumeroMatierePref")
-      .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere");
+      .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
+      .Cascade("SERVICEREPARTITION.NumeroMatiere");
   return std::move(t).Description();
 }
 

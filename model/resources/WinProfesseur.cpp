@@ -344,6 +344,8 @@ TDescriptionTable Description() {
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPROFAHE.NumeroProf")
+      .Cascade("SERVICEREPARTITION.NumeroProfesseur")
+      .Cascade("SERVICEREPARTITION.NumeroProfInitial")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
       .Cascade([](std::uint32_t) {
