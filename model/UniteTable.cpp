@@ -1265,7 +1265,7 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
   }
   const TChampDecrit* c = ChampDecrit(numero);
-  if (!c) return std::string();
+  if (!c || c->Nom.empty()) return std::string();
   std::string valeur;
   switch (c->Genre) {
     case TGenreAffichage::Chaine:

@@ -267,6 +267,8 @@ enum class TGenreAffichage : std::uint8_t {
 
 struct TChampDecrit {
   int Numero = 0;  // 3, 4...: written by the table, checked
+  // Empty: a place in the numbering that shows nothing in a dump (only the
+  // blank that separates the fields).
   std::string Nom;
   TGenreAffichage Genre = TGenreAffichage::Entier;
   std::uint32_t Memoire = 0;
@@ -1127,6 +1129,10 @@ class TDescripteur {
     Decrire(numero, std::move(nom), membre);
     D.Champs.back().Genre = genre;
     return *this;
+  }
+  // A place in the numbering of the dump fields that shows nothing.
+  TDescripteur& DecrireVide(int numero) {
+    return DecrireTexte(numero, {}, [](const Rec&) { return std::string(); });
   }
   TDescripteur& DecrireTexte(int numero, std::string nom,
                              std::function<std::string(const Rec& article)> texte) {

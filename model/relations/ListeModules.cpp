@@ -1,11 +1,14 @@
 #include "model/relations/ListeModules.h"
 
+#include "model/relations/WinConformiteBase.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
@@ -13,6 +16,7 @@
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
+#include "model/relations/WinRelat.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -21,9 +25,13 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "model/relations/WinSite.h"
 #include "model/relations/WinStatut.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
 
 namespace zem {
@@ -33,6 +41,10 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinGenreEtablissement", &WinGenreEtablissement::Initialiser,
        &WinGenreEtablissement::Finaliser},
       {"WinEtablissement", &WinEtablissement::Initialiser, &WinEtablissement::Finaliser},
+      {"WinSite", &WinSite::Initialiser, &WinSite::Finaliser},
+      {"WinTrajetSite", &WinTrajetSite::Initialiser, &WinTrajetSite::Finaliser},
+      {"WinParametreEtablissementSites", &WinParametreEtablissementSites::Initialiser,
+       &WinParametreEtablissementSites::Finaliser},
       {"WinNomenclature", &WinNomenclature::Initialiser, &WinNomenclature::Finaliser},
       {"WinPartition", &WinPartition::Initialiser, &WinPartition::Finaliser},
       {"WinRelationGroupeComposante", &WinRelationGroupeComposante::Initialiser,
@@ -63,6 +75,11 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
       {"WinServiceRepartition", &WinServiceRepartition::Initialiser,
        &WinServiceRepartition::Finaliser},
+      {"WinRelationSalles", &WinRelationSalles::Initialiser, &WinRelationSalles::Finaliser},
+      {"WinResso", &WinResso::Initialiser, &WinResso::Finaliser},
+      {"WinRelat", &WinRelat::Initialiser, &WinRelat::Finaliser},
+      {"WinEffectif", &WinEffectif::Initialiser, &WinEffectif::Finaliser},
+      {"WinConformiteBase", &WinConformiteBase::Initialiser, nullptr},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

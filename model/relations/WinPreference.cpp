@@ -670,6 +670,17 @@ bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite) {
 // ---------------------------------------------------------------------------
 // Defaults
 
+void InitialiserParametresSites(TParametresSites& sites) {
+  sites = TParametresSites{};
+  sites.ModeChangementSite = 0;
+  sites.Pauses[0] = {1, {}, 1};
+  sites.Pauses[1] = {0, {}, 1};
+  sites.Pauses[2] = {0, {}, 1};
+  sites.Reserve2 = 0;
+  sites.MaxChangementsProfesseurs = 3;
+  sites.MaxChangementsClasses = 3;
+}
+
 void InitialiserInfosBase(std::int32_t base) {
   TypeInfosBase& r = InfosBase(base);
   FichierHTML(base).clear();
@@ -690,13 +701,7 @@ void InitialiserInfosBase(std::int32_t base) {
   Services.InitialiserDemiPension(r);
   const std::int32_t jours = DimensionsGrille(base).NombreJours;
   for (std::int32_t i = 0; i < 7; ++i) r.JoursConcernesParDemiPension[i] = jours >= i + 1 ? 1 : 0;
-  r.ParametresSites.ModeChangementSite = 0;
-  r.ParametresSites.Pauses[0] = {1, {}, 1};
-  r.ParametresSites.Pauses[1] = {0, {}, 1};
-  r.ParametresSites.Pauses[2] = {0, {}, 1};
-  r.ParametresSites.Reserve2 = 0;
-  r.ParametresSites.MaxChangementsProfesseurs = 3;
-  r.ParametresSites.MaxChangementsClasses = 3;
+  InitialiserParametresSites(r.ParametresSites);
   const std::int32_t poids[11] = {10, 30, -10, -10, 0, 50, 15, 30, -20, -70, -30};
   std::copy(std::begin(poids), std::end(poids), r.PoidsCriteres);
   r.RegrouperMiJournee = 1;

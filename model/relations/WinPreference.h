@@ -395,6 +395,11 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille);
 // The extra-data writer: the current base's parameters in the current layout.
 bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite);
 
+// The management of sites by default: off, the first break enabled at place
+// 1, the two others disabled, at most 3 changes of site for teachers and for
+// classes.
+void InitialiserParametresSites(TParametresSites& sites);
+
 // Defaults of one slot; of slot 0 copied into every other slot.
 void InitialiserInfosBase(std::int32_t base);
 void InitialiserToutesInfosBase();

@@ -43,7 +43,10 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -52,6 +55,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetConne.h"
@@ -130,8 +134,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"MODALITESERVICE", 32, &WinModaliteService::DeclarerTableModaliteService},
     {"NIVEAU", 16, nullptr},  // WinNiveau
     {"LIBELLECOURS", 28, &WinLibelleCours::DeclarerTableLibelleCours},
-    {"SITE", 40, nullptr},                                        // WinSite
-    {"TRAJETSITE", 16, nullptr},                                  // WinTrajetSite
+    {"SITE", 40, &WinSite::DeclarerTableSite},
+    {"TRAJETSITE", 16, &WinTrajetSite::DeclarerTableTrajetSite},
     {"CALENDRIER", 36, &WinCalendrier::DeclarerTableCalendrier},  // WinCalendrier
     {"STATUT", 60, &WinStatut::DeclarerTableStatut},
     {"ETABLISSEMENTVS", 108, nullptr},  // WinEtablissementVS
@@ -143,13 +147,13 @@ constexpr TDeclarationTable Declarations[] = {
     {"CLASSE", 136, &WinClasse::DeclarerTableClasse},
     {"PARTITION", 32, &WinPartition::DeclarerTablePartition},
     {"PARTIEDECLASSE", 64, &WinPartieDeClasse::DeclarerTablePartieDeClasse},
-    {"SALLEGEP", 24, nullptr},                           // WinSalleGEP
-    {"SALLE", 80, nullptr, {{{AvantVersion(12), 36}}}},  // WinSalle
+    {"SALLEGEP", 24, nullptr},  // WinSalleGEP
+    {"SALLE", 80, &WinSalle::DeclarerTableSalle},
     {"RELATIONGROUPECOMPOSANTE", 16,
      &WinRelationGroupeComposante::DeclarerTableRelationGroupeComposante},
     {"RELATIONPARTIESDECLASSE", 16,
      &WinRelationPartiesDeClasse::DeclarerTableRelationPartiesDeClasse},
-    {"RELATIONSALLES", 16, nullptr, {{{AvantVersion(11), 12}}}},       // WinRelationSalles
+    {"RELATIONSALLES", 16, &WinRelationSalles::DeclarerTableRelationSalles},
     {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
     {"RELATIONNOMENCLATURENIVEAU", 16,
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},

@@ -1,6 +1,7 @@
 #include "model/resources/ListeModules.h"
 
 #include "model/resources/WinAHE.h"
+#include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -17,6 +18,8 @@
 #include "model/resources/WinNatureSupport.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
 
 namespace zem {
 
@@ -40,6 +43,9 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinGroupe", &WinGroupe::Initialiser, &WinGroupe::Finaliser},
       {"WinClasse", &WinClasse::Initialiser, &WinClasse::Finaliser},
       {"WinPartieDeClasse", &WinPartieDeClasse::Initialiser, &WinPartieDeClasse::Finaliser},
+      {"WinSalle", &WinSalle::Initialiser, &WinSalle::Finaliser},
+      {"WinRessource", &WinRessource::Initialiser, nullptr},
+      {"WinAffPlanning", &WinAffPlanning::Initialiser, &WinAffPlanning::Finaliser},
   };
 }
 

@@ -264,6 +264,7 @@ TEST_P(Conformite, TheDumpShowsEveryFieldsValue) {
   const auto* a = static_cast<const std::uint8_t*>(unite_->Handle());
   EXPECT_EQ(dump.find(D().Mot + " : N°" + std::to_string(n) + ";"), 0u) << dump;
   for (const TChampDecrit& c : D().Champs) {
+    if (c.Nom.empty()) continue;  // a place in the numbering that shows nothing
     const std::uint8_t* m = a + c.Memoire;
     std::uint64_t valeur = 0;
     std::memcpy(&valeur, m, std::min<std::size_t>(c.Taille, 8));

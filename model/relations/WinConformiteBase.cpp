@@ -1,0 +1,7 @@
+#include "model/relations/WinConformiteBase.h"
+
+namespace zem::WinConformiteBase {
+
+void Initialiser() { VerificateurDeBaseActif = true; }
+
+}  // namespace zem::WinConformiteBase
