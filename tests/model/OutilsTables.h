@@ -11,6 +11,7 @@
 
 #include "framework/Ensemble.h"
 #include "framework/Version.h"
+#include "model/UniteTable.h"
 
 namespace zem {
 class TFluxFichier;
@@ -49,6 +50,17 @@ std::uint32_t IdentDans(std::string_view table, std::uint32_t numero);
 // The Ident of the default record of a table, for the file records that
 // refer to it: 0 while the table is kept as bytes or has none.
 std::uint32_t IdentParDefautDe(std::string_view table);
+
+// A copy of a record of a table (zeros when it is not one), position kept.
+template <class Rec>
+Rec ArticleDe(TTableDe<Rec>& unite, std::uint32_t numero) {
+  Rec r{};
+  unite.AppliquerA(numero, [&] {
+    r = *unite.Tampon();
+    return true;
+  });
+  return r;
+}
 
 // Records of an old-format file (written to `fichier`) read by a table's
 // old-format reader as a base of that version, every record kept.
