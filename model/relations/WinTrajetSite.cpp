@@ -84,6 +84,14 @@ bool AllerAuTrajetSite(std::uint32_t siteA, std::uint32_t siteB) {
   return Unite().ChercherExact(IndexSites);
 }
 
+bool ModifierDureeTrajetSiteCourant(std::uint32_t minutes) {
+  return Unite().Modifier(ChampDureeTrajet, minutes);
+}
+
+bool ModifierDureeTrajetSite(std::uint32_t numero, std::uint32_t minutes) {
+  return Unite().Modifier(numero, ChampDureeTrajet, minutes);
+}
+
 bool EstTrajetSiteParDefaut(std::uint32_t numero) { return !ExisteTrajetSite(numero); }
 
 bool CreerTrajetSite(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t minutes) {

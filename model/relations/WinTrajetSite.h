@@ -47,10 +47,12 @@ ZEM_ROUTINES_TABLE(TTrajetSite, TrajetSite, TrajetsSites, AuTrajetSite, DeTrajet
 ZEM_CHAMP_TABLE(SiteA, TrajetSite, Courant);
 ZEM_CHAMP_TABLE(SiteB, TrajetSite, Courant);
 ZEM_CHAMP_TABLE(DureeTrajet, TrajetSite, Courant);
-ZEM_MODIFIER_TABLE(DureeTrajet, TrajetSite, Courant, ChampDureeTrajet);
 ZEM_REFERENCE_TABLE(SiteA, SiteA, TrajetSite, TrajetsSites, Courant);
 ZEM_REFERENCE_TABLE(SiteB, SiteB, TrajetSite, TrajetsSites, Courant);
 
+// The duration of the current journey, of a journey (position kept); no rounding.
+bool ModifierDureeTrajetSiteCourant(std::uint32_t minutes);
+bool ModifierDureeTrajetSite(std::uint32_t numero, std::uint32_t minutes);
 // The journey of an ordered pair made current.
 bool AllerAuTrajetSite(std::uint32_t siteA, std::uint32_t siteB);
 // The table has no default record: true only for a number that is not a record.
