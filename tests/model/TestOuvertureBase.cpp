@@ -10,6 +10,7 @@
 
 #include "BaseDeTest.h"
 #include "ParametresDeTest.h"
+#include "SallesDeTest.h"
 #include "TablePersonnes.h"
 #include "framework/Codage.h"
 #include "framework/FIO.h"
@@ -21,7 +22,10 @@
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinSalle.h"
 #include "store/ModesConsultation.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -94,6 +98,10 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   WinPreference::InfosBaseCourante().EnTete.Ligne1 = "Lycée agricole";
   WinPreference::InfosBaseCourante().EnTete.Style3 = 3;
   ASSERT_TRUE(WinLogoEtablissement::ChargerLogo(ImageBMP(8, 6, 3)));
+  // The sites and their journeys, the rooms and their groups.
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0xFF));
+  WinTrajetSite::CreerTrajetsDuSiteCourant();
+  Membre(NouvelleSalle("Sciences", 2, 24), NouvelleSalle("Labo", 1, 30));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   const auto octets = LireOctets(Fichier("Lycee.ZEM"));
@@ -107,6 +115,9 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   EXPECT_EQ(WinEtablissement::CheminExportTamrelEtablissement(2), "/srv/notes");
   EXPECT_EQ(WinPreference::InfosBaseCourante().EnTete.Ligne1.str(), "Lycée agricole");
   EXPECT_EQ(WinLogoEtablissement::Logo().Largeur(), 8);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), 2u);
+  ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("Labo"));
+  EXPECT_EQ(WinSalle::LibelleGroupeDeSallesSalleCourante(false, false), "Sciences");
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_EQ(LireOctets(Fichier("Lycee.ZEM")), octets);

@@ -13,6 +13,7 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
+#include "SallesDeTest.h"
 #include "framework/TexteLocale.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -37,8 +38,11 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinSite.h"
 #include "model/relations/WinStatut.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
@@ -56,6 +60,7 @@
 #include "model/resources/WinNatureSupport.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
@@ -430,6 +435,38 @@ TEST_F(TablesDeLaBase, RecordsOfTheClassesPartsAndGroupsTablesGoThroughUnchanged
   EXPECT_EQ(WinClasse::InfosClasseCourante(), "bilangue");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Classes2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Classes.ZEM")) == LireOctets(Fichier("Classes2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheRoomsAndSitesTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0x00FF00));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  WinTrajetSite::CreerTousLesTrajetsSites();
+  ASSERT_TRUE(WinTrajetSite::AllerAuTrajetSite(annexe, WinSite::NumeroSiteParDefaut()));
+  ASSERT_TRUE(WinTrajetSite::ModifierDureeTrajetSiteCourant(15));
+  const std::uint32_t gep = InsererArticleDe("SALLEGEP", 6);
+  const std::uint32_t batiment = NouvelleSalle("Batiment", 5, 20);
+  const std::uint32_t sciences = NouvelleSalle("Sciences", 2, 24);
+  const std::uint32_t labo = NouvelleSalle("Labo", 1, 30);
+  ASSERT_TRUE(WinSalle::ModifierSalleGEPSalleCourante(gep));
+  ASSERT_TRUE(WinSalle::ModifierInfosSalleCourante("paillasses"));
+  Membre(batiment, sciences);
+  Membre(sciences, labo);
+  Membre(batiment, NouvelleSalle("B12", 1, 26));
+  ASSERT_TRUE(WinSalle::ModifierSiteSalle(batiment, annexe));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Salles.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Salles.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinSite::NombreDeSites(), 2u);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), 2u);
+  EXPECT_EQ(WinSalle::NombreDeSalles(), 5u);
+  EXPECT_EQ(WinRelationSalles::NombreDeRelationsSalles(), 3u);
+  ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("Labo"));
+  EXPECT_EQ(WinSalle::InfosSalleCourante(), "paillasses");
+  EXPECT_EQ(WinSalle::SiteSalleCourante(), annexe);
+  EXPECT_EQ(WinRelationSalles::GroupeDeSallesRacineDeLaSalleCourante(), batiment);
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Salles2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Salles.ZEM")) == LireOctets(Fichier("Salles2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
