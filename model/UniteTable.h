@@ -742,6 +742,18 @@ std::vector<TUniteTable*> Unites();
 // Empty when nothing.
 std::vector<std::string> VerifierRegistre();
 
+// What a routine of the current record gives for a record of a table (its
+// position kept): the empty value of its type when the number is no record.
+template <class F>
+auto SurLArticle(TUniteTable& unite, std::uint32_t numero, F courant) -> decltype(courant()) {
+  decltype(courant()) valeur{};
+  unite.AppliquerA(numero, [&] {
+    valeur = courant();
+    return true;
+  });
+  return valeur;
+}
+
 // A tag of a type, for the values given to the setters.
 template <class T>
 const void* TypeDe() {

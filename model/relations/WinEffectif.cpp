@@ -133,13 +133,9 @@ std::uint32_t EffectifRessourceCourante(TGenreRessource genre) {
 
 std::uint32_t EffectifRessource(TGenreRessource genre, std::uint32_t numero) {
   TUniteTable* u = WinRessource::UniteRessource(genre);
-  std::uint32_t effectif = 0;
-  if (u)
-    u->AppliquerA(numero, [&] {
-      effectif = EffectifRessourceCourante(genre);
-      return true;
-    });
-  return effectif;
+  return u ? UniteTable::SurLArticle(*u, numero,
+                                     [genre] { return EffectifRessourceCourante(genre); })
+           : 0;
 }
 
 std::string TexteEffectifCalculeRessourceCourante(TGenreRessource genre) {

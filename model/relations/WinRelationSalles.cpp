@@ -244,12 +244,7 @@ bool EstGroupeDeSalles(std::uint32_t salle) { return WinSalle::NombreDOccurences
 bool EstGroupeDeSallesCourant() { return WinSalle::NombreDOccurencesSalleCourante() > 1; }
 
 bool EstSalleMultiple(std::uint32_t salle) {
-  bool multiple = false;
-  WinSalle::Unite().AppliquerA(salle, [&] {
-    multiple = EstSalleMultipleCourante();
-    return true;
-  });
-  return multiple;
+  return UniteTable::SurLArticle(WinSalle::Unite(), salle, &EstSalleMultipleCourante);
 }
 
 bool EstSalleMultipleCourante() {

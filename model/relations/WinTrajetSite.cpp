@@ -154,12 +154,7 @@ std::string TexteDureeTrajetSiteCourant() {
 }
 
 std::string TexteDureeTrajetSite(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = TexteDureeTrajetSiteCourant();
-    return true;
-  });
-  return texte;
+  return UniteTable::SurLArticle(Unite(), numero, &TexteDureeTrajetSiteCourant);
 }
 
 std::uint32_t ArrondirDureeAuxPlaces(std::uint32_t minutes, std::int32_t placesParHeure) {

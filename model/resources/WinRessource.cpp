@@ -147,13 +147,9 @@ std::int32_t NombreDOccurencesRessourceCourante(TGenreRessource genre) {
 
 std::int32_t NombreDOccurencesRessource(TGenreRessource genre, std::uint32_t numero) {
   TUniteTable* u = UniteRessource(genre);
-  std::int32_t n = 0;
-  if (u)
-    u->AppliquerA(numero, [&] {
-      n = NombreDOccurencesRessourceCourante(genre);
-      return true;
-    });
-  return n;
+  return u ? UniteTable::SurLArticle(*u, numero,
+                                     [genre] { return NombreDOccurencesRessourceCourante(genre); })
+           : 0;
 }
 
 std::string NomGenreRessource(TGenreRessource genre) {

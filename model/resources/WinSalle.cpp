@@ -210,12 +210,7 @@ int NatureSalleCourante() {
 }
 
 int NatureSalle(std::uint32_t numero) {
-  int nature = 0;
-  Unite().AppliquerA(numero, [&] {
-    nature = NatureSalleCourante();
-    return true;
-  });
-  return nature;
+  return UniteTable::SurLArticle(Unite(), numero, &NatureSalleCourante);
 }
 
 bool AjouterSalleCourante(TListeNumeros& liste) {
@@ -252,12 +247,7 @@ std::string TexteNombreDOccurencesSalleCourante() {
 }
 
 std::string TexteNombreDOccurencesSalle(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = TexteNombreDOccurencesSalleCourante();
-    return true;
-  });
-  return texte;
+  return UniteTable::SurLArticle(Unite(), numero, &TexteNombreDOccurencesSalleCourante);
 }
 
 std::string TexteCapaciteSalleCourante() {
@@ -265,12 +255,7 @@ std::string TexteCapaciteSalleCourante() {
 }
 
 std::string TexteCapaciteSalle(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = TexteCapaciteSalleCourante();
-    return true;
-  });
-  return texte;
+  return UniteTable::SurLArticle(Unite(), numero, &TexteCapaciteSalleCourante);
 }
 
 std::string NomSiteSalleCourante() {
@@ -278,12 +263,7 @@ std::string NomSiteSalleCourante() {
 }
 
 std::string NomSiteSalle(std::uint32_t numero) {
-  std::string texte;
-  Unite().AppliquerA(numero, [&] {
-    texte = NomSiteSalleCourante();
-    return true;
-  });
-  return texte;
+  return UniteTable::SurLArticle(Unite(), numero, &NomSiteSalleCourante);
 }
 
 std::string LibelleGroupeDeSallesSalle(std::uint32_t numero, bool entreParentheses,
