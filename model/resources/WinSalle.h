@@ -93,6 +93,11 @@ ZEM_MODIFIER_LISTE_TABLE(Infos, Salles, ChampInfos);
 ZEM_REFERENCE_TABLE(Site, Site, Salle, Salles, Courante);
 ZEM_REFERENCE_TABLE(SalleGEP, SalleGEP, Salle, Salles, Courante);
 
+// The check of the default room (under the name of a table of one default record).
+inline bool VerifierSalleParDefaut(bool corriger, bool signaler) {
+  return VerifierSallesParDefaut(corriger, signaler);
+}
+
 // A new room (name cut to 15), current when made; false when a room of that
 // name exists (case ignored).
 bool CreerSalle(std::string_view nom);
