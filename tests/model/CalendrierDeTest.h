@@ -22,17 +22,6 @@
 
 namespace zem::tests {
 
-// A copy of a record of a table (zeros when the number is no record).
-template <class Rec>
-Rec CopieArticle(TTableDe<Rec>& unite, std::uint32_t numero) {
-  Rec r{};
-  unite.AppliquerA(numero, [&] {
-    r = *unite.Tampon();
-    return true;
-  });
-  return r;
-}
-
 // The weeks a to b; the weeks of several runs.
 TypeDomaineHebdomadaire Semaines(int a, int b);
 TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> suites);

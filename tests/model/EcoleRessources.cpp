@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CalendrierDeTest.h"
 #include "OutilsTables.h"
 #include "SallesDeTest.h"
 #include "model/UniteTable.h"
@@ -14,10 +15,6 @@ namespace zem::tests {
 namespace {
 
 using G = TGenreRessource;
-
-TypeDomaineHebdomadaire Semaines(int premiere, int derniere) {
-  return TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
-}
 
 // The current record of a genre's table, or of the courses.
 std::uint32_t Courant(G genre) {

@@ -51,9 +51,9 @@ std::uint32_t IdentDans(std::string_view table, std::uint32_t numero);
 // refer to it: 0 while the table is kept as bytes or has none.
 std::uint32_t IdentParDefautDe(std::string_view table);
 
-// A copy of a record of a table (zeros when it is not one), position kept.
+// A copy of a record of a table (zeros when the number is no record), position kept.
 template <class Rec>
-Rec ArticleDe(TTableDe<Rec>& unite, std::uint32_t numero) {
+Rec CopieArticle(TTableDe<Rec>& unite, std::uint32_t numero) {
   Rec r{};
   unite.AppliquerA(numero, [&] {
     r = *unite.Tampon();

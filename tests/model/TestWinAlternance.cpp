@@ -10,6 +10,7 @@
 
 #include "CalendrierDeTest.h"
 #include "OutilsTables.h"
+#include "framework/Exceptions.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"

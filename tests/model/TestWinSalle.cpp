@@ -31,7 +31,7 @@ namespace {
 namespace S = WinSalle;
 namespace RS = WinRelationSalles;
 
-TSalle Salle(std::uint32_t numero) { return ArticleDe(S::Unite(), numero); }
+TSalle Salle(std::uint32_t numero) { return CopieArticle(S::Unite(), numero); }
 
 class Salles : public ::testing::Test {
  protected:

@@ -108,6 +108,24 @@ TEST_F(Sites, TheJourneysOfANewSiteGoBothWaysAndAreDirected) {
   EXPECT_FALSE(T::EstTrajetSiteParDefaut(T::Unite().NumeroCourant()));
 }
 
+TEST_F(Sites, AfterADeletionTheJourneysReachEverySiteWhateverItsNumber) {
+  // The default site 1, A 2, B 3: A gone, the two sites left are 1 and 3.
+  const std::uint32_t a = NouveauSite("A"), b = NouveauSite("B");
+  ASSERT_TRUE(ST::SupprimerSite(a, false));
+  const std::uint32_t d = ST::NumeroSiteParDefaut();
+  ASSERT_GT(b, ST::NombreDeSites());
+  T::CreerTousLesTrajetsSites();
+  EXPECT_EQ(Duree(d, b), 0u);
+  EXPECT_EQ(Duree(b, d), 0u);
+  EXPECT_EQ(T::NombreDeTrajetsSites(), 2u);
+  // A new site takes the free number; its journeys reach B too.
+  const std::uint32_t c = NouveauSite("C");
+  T::CreerTrajetsDuSiteCourant();
+  EXPECT_EQ(Duree(c, b), 0u);
+  EXPECT_EQ(Duree(b, c), 0u);
+  EXPECT_EQ(T::NombreDeTrajetsSites(), 6u);
+}
+
 TEST_F(Sites, TheJourneysOfASiteAreWalkedFromItThenToIt) {
   const std::uint32_t a = NouveauSite("A"), b = NouveauSite("B");
   T::CreerTousLesTrajetsSites();
