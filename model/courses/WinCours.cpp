@@ -181,7 +181,9 @@ TDescriptionTable Description() {
                .Suppression = TSuppression::RetablirParDefaut,
                .Filtre = enseignement,
                .Utilisation = 6});
-  t.Reference(&TCours::Site, "NumeroSite", "SITE", {.PeutEtreVide = true, .Champ = ChampSite});
+  // A deleted site leaves its courses without a site.
+  t.Reference(&TCours::Site, "NumeroSite", "SITE",
+              {.PeutEtreVide = true, .Champ = ChampSite, .Suppression = TSuppression::Vider});
   t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
               {.Champ = ChampPonderation});
   t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",

@@ -12,6 +12,8 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinRessource.h"
 #include "store/Xi.h"
 
 namespace zem::WinRelationCoursRessource {
@@ -430,6 +432,65 @@ void InstallerServicesCours() {
   WinCours::Services.ProfesseursDisjoints = [](const TypeDomaineHebdomadaire& w) {
     return ProfesseursCoursCourantDisjoints(w);
   };
+}
+
+// The links and the resource layer lean on each other: the links ask the
+// layer for a resource's occurrences, its class and its linked resources,
+// and the layer walks the courses of a resource and the resources of a
+// course through the links. The layer's visit record stands for the links'
+// own one: the genre is read from it once, normalised.
+zem::TInfosRessourceParcourue VersVisiteRessource(const TInfosRessourceParcourue& infos) {
+  zem::TInfosRessourceParcourue v;
+  v.Donnees = infos.Donnees;
+  v.Genre = GenreDe(infos.Genre);
+  v.Numero = infos.Numero;
+  v.NombreDOccurences = infos.NombreDOccurences;
+  v.Semaines = infos.Semaines;
+  return v;
+}
+
+void InstallerServicesRessources() {
+  Services.NombreDOccurences = [](std::uint8_t genre, std::uint32_t numero) {
+    return WinRessource::NombreDOccurencesRessource(GenreDe(genre), numero);
+  };
+  Services.ClassePartieDeClasse = &WinRessource::ClassePartieDeClasse;
+  // Not widened: a class with its parts, a part with its class. Widened: a
+  // group with its components and a part with the parts linked to it too,
+  // unless without neighbours.
+  Services.ParcourirRessourcesLiees =
+      [](std::uint8_t octet, std::uint32_t numero, bool elargi, bool sansVoisins,
+         const std::function<bool(std::uint8_t, std::uint32_t)>& action) {
+        const TGenreRessource genre = GenreDe(octet);
+        WinParcoursRessource::TLiens liens;
+        liens.Membres =
+            genre == TGenreRessource::Classe ||
+            (elargi && !sansVoisins &&
+             (genre == TGenreRessource::Groupe || genre == TGenreRessource::PartieDeClasse));
+        liens.Englobant = genre == TGenreRessource::PartieDeClasse;
+        return WinParcoursRessource::ParcourirRessourcesLieesDe(
+            genre, numero,
+            [&](zem::TInfosRessourceParcourue& v) { return action(OctetDe(v.Genre), v.Numero); },
+            nullptr, liens);
+      };
+  WinRessource::Services.ParcourirRessourcesCoursCourant =
+      [](const TypeDomaineHebdomadaire& semaines, bool horsSemaines, const TActionVisite& action) {
+        return ParcourirRessourcesCoursCourant(
+            [&](TInfosRessourceParcourue& infos) {
+              zem::TInfosRessourceParcourue v = VersVisiteRessource(infos);
+              return action(v);
+            },
+            nullptr, false, horsSemaines, false, semaines);
+      };
+  WinRessource::Services.ParcourirCoursDeRessourceCourante =
+      [](TGenreRessource genre, const std::function<bool()>& action) {
+        return EstGenreRessource(genre) &&
+               ParcourirCoursDeRessourceCourante(
+                   OctetDe(genre), WinCours::Enseignement, [&](void*) { return action(); }, nullptr,
+                   true, true, false, AnneeComplete);
+      };
+  WinRessource::Services.CoursCourantHorsCalendrier =
+      &WinCours::CoursHorsPeriodesEntieresCoursCourant;
+  WinRessource::Services.ModifierCalendrierCoursCourant = &WinCours::ModifierCalendrierCoursCourant;
 }
 
 }  // namespace
@@ -1023,6 +1084,7 @@ void Initialiser() {
   NombreLiensRessource = 0;
   Services = {};
   InstallerServicesCours();
+  InstallerServicesRessources();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -28,6 +28,7 @@
 #include "framework/Ensemble.h"
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
+#include "model/resources/WinRessource.h"
 
 namespace zem {
 
@@ -128,8 +129,9 @@ using TActionCours = std::function<bool(void* donnees)>;
 using TActionRessource = std::function<bool(TInfosRessourceParcourue& infos)>;
 
 // Set while a walk of the courses of a resource (or of the resources of a
-// course) runs: the resource concerned has several occurrences.
-inline bool RessourceMultiple = false;
+// course) runs: the resource concerned has several occurrences. It is the
+// resource layer's flag, which the visit actions of the whole program read.
+inline bool& RessourceMultiple = WinRessource::RessourceMultiple;
 // Before each action of a resource walker: the links merged into the visit
 // whose weeks meet W.
 inline std::int32_t NombreLiensRessource = 0;

@@ -47,9 +47,12 @@ TDescriptionTable Description() {
   // An old file naming a site twice, its names told apart by case or accents
   // only, reads the second as the first.
   t.D.DoublonAncienVersExistant = true;
-  // The deletion of a site: its rooms take the default site, its journeys go.
-  // (The courses of the site lose it once the course table is built.)
-  t.Cascade("SALLE.NumeroSite").Cascade("TRAJETSITE.NumeroSiteA").Cascade("TRAJETSITE.NumeroSiteB");
+  // The deletion of a site: its courses are left without a site, its rooms
+  // take the default site, its journeys go.
+  t.Cascade("COURS.NumeroSite")
+      .Cascade("SALLE.NumeroSite")
+      .Cascade("TRAJETSITE.NumeroSiteA")
+      .Cascade("TRAJETSITE.NumeroSiteB");
   return std::move(t).Description();
 }
 

@@ -127,10 +127,13 @@ TDescriptionTable Description() {
   t.EnregistrementParDefaut("la Salle par défaut");
   // The deletion of a room, in its order: the memberships of the group it is
   // (its members move to the enclosing group, or become free rooms), then its
-  // own membership. (The priorities, courses, precisions, meeting links,
+  // own membership; then its links to courses. (The priorities, the removal
+  // from the courses by the course screens, the precisions, meeting links,
   // availabilities and violations that name a room take their steps at
   // their places as their tables are built.)
-  t.Cascade("RELATIONSALLES.NumeroGroupe").Cascade("RELATIONSALLES.NumeroSalle");
+  t.Cascade("RELATIONSALLES.NumeroGroupe")
+      .Cascade("RELATIONSALLES.NumeroSalle")
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource");
   return std::move(t).Description();
 }
 

@@ -16,6 +16,7 @@
 #include "BaseDeTest.h"
 #include "CalendrierDeTest.h"
 #include "OutilsTables.h"
+#include "SallesDeTest.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinAlternance.h"
@@ -31,6 +32,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
@@ -229,7 +231,8 @@ TEST_F(Cours, AReferenceThatDoesNotResolveRefusesTheCourse) {
 
 TEST_F(Cours, LinksAreReadFromTheirOffsetsAndRefusedOnAnUnknownGenreOrReference) {
   const std::uint32_t cours = NouveauCours();
-  const std::uint32_t salle = InsererArticleDe("SALLE", 30);
+  const std::uint32_t salle = NouvelleSalle("S30");
+  const std::uint32_t identSalle = WinSalle::IdentSalle(salle);
   const std::uint32_t identCours = C::IdentCours(cours);
   const std::uint32_t identAlt =
       WinAlternance::IdentAlternance(WinAlternance::NumeroAlternanceParDefaut());
@@ -250,7 +253,7 @@ TEST_F(Cours, LinksAreReadFromTheirOffsetsAndRefusedOnAnUnknownGenreOrReference)
     return o;
   };
   const TDisposition& d = L::Unite().DispositionDe(Version::VersionBase);
-  const OctetsArticle bon = octets(Salle, 30, 0, identMatiere);
+  const OctetsArticle bon = octets(Salle, identSalle, 0, identMatiere);
   TRelationCoursRessource l{};
   ASSERT_TRUE(L::Unite().Lire(d, bon.data(), &l, 0, 0));
   EXPECT_EQ(l.Cours, cours);
@@ -268,10 +271,10 @@ TEST_F(Cours, LinksAreReadFromTheirOffsetsAndRefusedOnAnUnknownGenreOrReference)
     OctetsArticle Octets;
   };
   const Cas refuses[] = {
-      {"genre 7", octets(7, 30, 0, identMatiere)},
-      {"no such room", octets(Salle, 31, 0, identMatiere)},
-      {"no such subject", octets(Salle, 30, 0, 99)},
-      {"no such weighting", octets(Salle, 30, 99, identMatiere)},
+      {"genre 7", octets(7, identSalle, 0, identMatiere)},
+      {"no such room", octets(Salle, identSalle + 1, 0, identMatiere)},
+      {"no such subject", octets(Salle, identSalle, 0, 99)},
+      {"no such weighting", octets(Salle, identSalle, 99, identMatiere)},
   };
   for (const Cas& k : refuses) {
     SCOPED_TRACE(k.Nom);
@@ -395,8 +398,8 @@ class PetitCollege : public Cours {
     Cours::SetUp();
     dupont_ = NouveauProfesseur("Dupont");
     martin_ = NouveauProfesseur("Martin");
-    labo_ = InsererArticleDe("SALLE", 40);  // two occurrences
-    salle_ = InsererArticleDe("SALLE", 41);
+    labo_ = NouvelleSalle("Labo", 2);
+    salle_ = NouvelleSalle("S41");
     sixiemeA_ = NouvelleClasse("6A");
     sixiemeB_ = NouvelleClasse("6B");
     partieA_ = NouvellePartie(sixiemeA_);

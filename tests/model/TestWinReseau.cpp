@@ -194,7 +194,7 @@ TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
 TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   const std::uint32_t ponderation = InsererArticleDe("PONDERATION", 5);
-  const std::uint32_t salle = InsererArticleDe("SALLE", 8);
+  const std::uint32_t salle = NouvelleSalle("S8");
   ASSERT_TRUE(WinClasse::CreerClasse("6A"));
   const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Hugo", "Victor"));
