@@ -5,6 +5,9 @@
 
 #include "framework/Format.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinSalle.h"
@@ -79,6 +82,31 @@ bool ParcourirEffectifsDesPeriodes(const TypeDomaineHebdomadaire& semaines,
         return action(periode, static_cast<std::uint32_t>(std::min<std::uint64_t>(
                                    effectif, std::numeric_limits<std::uint32_t>::max())));
       });
+}
+
+// The periods and the links of the courses, until a test puts others in
+// their place.
+TServices ServicesDesCours() {
+  TServices s;
+  s.ParcourirPeriodesCoursCourant =
+      [](const TypeDomaineHebdomadaire& semaines,
+         const std::function<bool(const TypeDomaineHebdomadaire& periode)>& action) {
+        if (WinCours::Unite().NumeroCourant() == 0) return false;
+        return WinPeriode::ParcourirPeriodesDuCalendrier(
+            WinCours::Unite().Tampon()->Calendrier,
+            [&] { return action(WinPeriode::Unite().Tampon()->DomainePeriode); }, true, true,
+            [&] { return WinPeriode::PeriodeCouranteRencontre(semaines); });
+      };
+  s.ParcourirRessourcesDeGenreCoursCourant = [](TGenreRessource genre,
+                                                const TypeDomaineHebdomadaire& semaines,
+                                                const std::function<bool()>& action) {
+    return EstGenreRessource(genre) &&
+           WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
+               OctetDe(genre),
+               [&](WinRelationCoursRessource::TInfosRessourceParcourue&) { return action(); },
+               nullptr, false, false, false, semaines);
+  };
+  return s;
 }
 
 }  // namespace
@@ -172,7 +200,7 @@ bool SalleTropPetiteCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 }
 
 void Initialiser() {
-  Services = TServices{};
+  Services = ServicesDesCours();
   Stock().Inscrire();
 }
 

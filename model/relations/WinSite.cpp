@@ -4,6 +4,8 @@
 
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
@@ -56,6 +58,26 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
+// The courses' own site, kind and rooms.
+TServices ServicesDesCours() {
+  TServices s;
+  s.SiteCoursCourant = [] {
+    return WinCours::Unite().NumeroCourant() != 0 ? WinCours::Unite().Tampon()->Site : 0u;
+  };
+  s.ParcourirSallesDuCoursCourant = [](const TypeDomaineHebdomadaire& semaines, bool tousLesLiens,
+                                       const std::function<bool()>& action) {
+    return WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
+        OctetDe(TGenreRessource::Salle),
+        [&](WinRelationCoursRessource::TInfosRessourceParcourue&) { return action(); }, nullptr,
+        tousLesLiens, tousLesLiens, tousLesLiens, semaines);
+  };
+  s.EstCoursSimpleCourant = [] {
+    return WinCours::Unite().NumeroCourant() != 0 &&
+           WinCours::Unite().Tampon()->Parente == WinCours::CoursSimple;
+  };
+  return s;
+}
+
 }  // namespace
 
 TTableDe<TSite>& Unite() {
@@ -84,7 +106,7 @@ std::uint32_t SiteDuCoursCourant(const TypeDomaineHebdomadaire& semaines) {
   if (propre != 0 || semaines.Vide() || !Services.ParcourirSallesDuCoursCourant) return propre;
   std::uint32_t site = 0;
   TGardePosition garde(WinSalle::Unite());
-  Services.ParcourirSallesDuCoursCourant(semaines, [&] {
+  Services.ParcourirSallesDuCoursCourant(semaines, false, [&] {
     site = WinSalle::SiteSalleCourante();
     return site != 0;
   });
@@ -119,7 +141,7 @@ void SitesDeLaRessource(TGenreRessource genre, std::uint32_t numero, TListeNumer
   } else if (!Services.EstCoursSimpleCourant || Services.EstCoursSimpleCourant()) {
     if (Services.SitesAssocies) Services.SitesAssocies(genre, numero, semaines, liste);
   } else if (Services.ParcourirSallesDuCoursCourant) {
-    Services.ParcourirSallesDuCoursCourant(semaines, [&] {
+    Services.ParcourirSallesDuCoursCourant(semaines, true, [&] {
       ajouterSalleEtGroupe(WinSalle::Unite().NumeroCourant());
       return false;
     });
@@ -130,7 +152,7 @@ void SitesDeLaRessource(TGenreRessource genre, std::uint32_t numero, TListeNumer
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesDesCours();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -68,13 +68,15 @@ std::uint32_t SiteDuCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // course, into a sorted list (0 left out).
 void SitesDeLaRessource(TGenreRessource genre, std::uint32_t numero, TListeNumeros& liste);
 
-// The courses of the program, installed by the course tables as they are
-// built (no course until then).
+// The courses of the program: the course tables' own, unless a test puts
+// others in their place.
 struct TServices {
   // The current course's own site.
   std::function<std::uint32_t()> SiteCoursCourant;
-  // The rooms linked to the current course during the weeks, each made current.
-  std::function<bool(const TypeDomaineHebdomadaire& semaines, const std::function<bool()>& action)>
+  // The rooms linked to the current course during the weeks, each made
+  // current; with every link, each link apart, whatever its weeks.
+  std::function<bool(const TypeDomaineHebdomadaire& semaines, bool tousLesLiens,
+                     const std::function<bool()>& action)>
       ParcourirSallesDuCoursCourant;
   // The current course is neither a parent nor a child course.
   std::function<bool()> EstCoursSimpleCourant;

@@ -391,7 +391,7 @@ TEST_F(Sites, TheSiteOfACourseIsItsOwnOrThatOfItsFirstRoomWithOne) {
   bool simple = true;
   ST::Services.SiteCoursCourant = [&] { return propre; };
   ST::Services.EstCoursSimpleCourant = [&] { return simple; };
-  ST::Services.ParcourirSallesDuCoursCourant = [&](const TypeDomaineHebdomadaire& semaines,
+  ST::Services.ParcourirSallesDuCoursCourant = [&](const TypeDomaineHebdomadaire& semaines, bool,
                                                    const std::function<bool()>& action) {
     if (semaines.Vide()) return false;
     for (std::uint32_t s : {s1, s2})
