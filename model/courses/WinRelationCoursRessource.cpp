@@ -354,7 +354,7 @@ bool VisiterRessourcesDuCours(std::uint32_t cours, std::uint8_t genre,
     }
     if (!(toutesSemaines || !semaines.Vide() || aussiSansSemaine)) continue;
     NombreLiensRessource = liens;
-    infos.Genre = g;
+    infos.Genre = GenreDe(g);
     infos.Numero = r;
     infos.NombreDOccurences = occurences;
     infos.Semaines = semaines;
@@ -437,18 +437,7 @@ void InstallerServicesCours() {
 // The links and the resource layer lean on each other: the links ask the
 // layer for a resource's occurrences, its class and its linked resources,
 // and the layer walks the courses of a resource and the resources of a
-// course through the links. The layer's visit record stands for the links'
-// own one: the genre is read from it once, normalised.
-zem::TInfosRessourceParcourue VersVisiteRessource(const TInfosRessourceParcourue& infos) {
-  zem::TInfosRessourceParcourue v;
-  v.Donnees = infos.Donnees;
-  v.Genre = GenreDe(infos.Genre);
-  v.Numero = infos.Numero;
-  v.NombreDOccurences = infos.NombreDOccurences;
-  v.Semaines = infos.Semaines;
-  return v;
-}
-
+// course through the links.
 void InstallerServicesRessources() {
   Services.NombreDOccurences = [](std::uint8_t genre, std::uint32_t numero) {
     return WinRessource::NombreDOccurencesRessource(GenreDe(genre), numero);
@@ -469,17 +458,13 @@ void InstallerServicesRessources() {
         liens.Englobant = genre == TGenreRessource::PartieDeClasse;
         return WinParcoursRessource::ParcourirRessourcesLieesDe(
             genre, numero,
-            [&](zem::TInfosRessourceParcourue& v) { return action(OctetDe(v.Genre), v.Numero); },
+            [&](TInfosRessourceParcourue& v) { return action(OctetDe(v.Genre), v.Numero); },
             nullptr, liens);
       };
   WinRessource::Services.ParcourirRessourcesCoursCourant =
       [](const TypeDomaineHebdomadaire& semaines, bool horsSemaines, const TActionVisite& action) {
-        return ParcourirRessourcesCoursCourant(
-            [&](TInfosRessourceParcourue& infos) {
-              zem::TInfosRessourceParcourue v = VersVisiteRessource(infos);
-              return action(v);
-            },
-            nullptr, false, horsSemaines, false, semaines);
+        return ParcourirRessourcesCoursCourant(action, nullptr, false, horsSemaines, false,
+                                               semaines);
       };
   WinRessource::Services.ParcourirCoursDeRessourceCourante =
       [](TGenreRessource genre, const std::function<bool()>& action) {
@@ -954,7 +939,7 @@ bool ParcourirRelationsRessourceCours(std::uint8_t genre, std::uint32_t ressourc
   TGardePosition garde(Unite());
   TInfosRessourceParcourue infos;
   infos.Donnees = donnees;
-  infos.Genre = genre;
+  infos.Genre = GenreDe(genre);
   infos.Numero = ressource;
   infos.NombreDOccurences = 0;
   AllerAuPremierLien(genre, ressource, cours);

@@ -117,14 +117,9 @@ std::uint32_t AlternanceDeLaRelationCourante();
 
 // ---- Walkers
 
-// What an action of a resource walker receives.
-struct TInfosRessourceParcourue {
-  void* Donnees = nullptr;
-  std::uint8_t Genre = 0;
-  std::uint32_t Numero = 0;
-  std::int32_t NombreDOccurences = 0;
-  TypeDomaineHebdomadaire Semaines;
-};
+// What an action of a resource walker receives: the resource layer's visit
+// record, its genre normalised.
+using TInfosRessourceParcourue = ::zem::TInfosRessourceParcourue;
 using TActionCours = std::function<bool(void* donnees)>;
 using TActionRessource = std::function<bool(TInfosRessourceParcourue& infos)>;
 

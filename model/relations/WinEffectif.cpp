@@ -102,9 +102,8 @@ TServices ServicesDesCours() {
                                                 const std::function<bool()>& action) {
     return EstGenreRessource(genre) &&
            WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
-               OctetDe(genre),
-               [&](WinRelationCoursRessource::TInfosRessourceParcourue&) { return action(); },
-               nullptr, false, false, false, semaines);
+               OctetDe(genre), [&](TInfosRessourceParcourue&) { return action(); }, nullptr, false,
+               false, false, semaines);
   };
   return s;
 }

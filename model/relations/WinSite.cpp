@@ -67,9 +67,8 @@ TServices ServicesDesCours() {
   s.ParcourirSallesDuCoursCourant = [](const TypeDomaineHebdomadaire& semaines, bool tousLesLiens,
                                        const std::function<bool()>& action) {
     return WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
-        OctetDe(TGenreRessource::Salle),
-        [&](WinRelationCoursRessource::TInfosRessourceParcourue&) { return action(); }, nullptr,
-        tousLesLiens, tousLesLiens, tousLesLiens, semaines);
+        OctetDe(TGenreRessource::Salle), [&](TInfosRessourceParcourue&) { return action(); },
+        nullptr, tousLesLiens, tousLesLiens, tousLesLiens, semaines);
   };
   s.EstCoursSimpleCourant = [] {
     return WinCours::Unite().NumeroCourant() != 0 &&

@@ -560,7 +560,7 @@ TEST_F(PetitCollege, TheResourcesOfACourse) {
     L::ParcourirRessourcesDuCours(
         cours,
         [&](L::TInfosRessourceParcourue& i) {
-          v.push_back({i.Genre, i.Numero, i.Semaines, L::NombreLiensRessource});
+          v.push_back({OctetDe(i.Genre), i.Numero, i.Semaines, L::NombreLiensRessource});
           return false;
         },
         nullptr, sansFusion, false, false, w);
