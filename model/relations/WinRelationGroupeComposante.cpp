@@ -7,6 +7,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -434,6 +435,22 @@ void Initialiser() {
   WinGroupe::Services.ParcourirComposantesDuGroupe = &ParcourirComposantesDuGroupe;
   WinGroupe::Services.ParcourirClassesDuGroupe = &ParcourirClassesDuGroupe;
   WinGroupe::Services.ParcourirGroupesDeLaComposante = &ParcourirGroupesDeLaComposante;
+  // What the resource layer asks of the components of groups.
+  WinRessource::TServices& r = WinRessource::Services;
+  r.ParcourirComposantesDuGroupeCourant =
+      [](const std::function<bool(TGenreRessource genre)>& action) {
+        return ParcourirComposantesDuGroupeCourant(
+            [&](std::uint8_t genre, std::uint32_t) { return action(GenreDe(genre)); });
+      };
+  r.ExisteComposanteDuGroupe = [](std::uint32_t groupe, TGenreRessource genre,
+                                  std::uint32_t numero) {
+    return EstGenreRessource(genre) && ExisteComposanteDuGroupe(groupe, OctetDe(genre), numero);
+  };
+  r.ParcourirGroupesDeLaComposanteCourante = [](TGenreRessource genre,
+                                                const std::function<bool()>& action) {
+    return EstGenreRessource(genre) &&
+           ParcourirGroupesDeLaComposanteCourante(OctetDe(genre), action);
+  };
 }
 
 void Finaliser() {

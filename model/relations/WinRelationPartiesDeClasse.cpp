@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinRessource.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -241,6 +242,14 @@ void Initialiser() {
   Unite().Reinitialiser();
   Services = TServices{};
   WinPartieDeClasse::Services.LierPartieCreee = &LierPartieCreee;
+  // What the resource layer asks of the links between parts.
+  WinRessource::Services.ExisteRelationPartiesDeClasse = [](std::uint32_t p1, std::uint32_t p2) {
+    return ExisteRelationPartiesDeClasse(p1, p2);
+  };
+  WinRessource::Services.ParcourirPartiesLieesALaPartieCourante =
+      [](const std::function<bool()>& action) {
+        return ParcourirPartiesLieesALaPartieCourante(action);
+      };
 }
 
 void Finaliser() {

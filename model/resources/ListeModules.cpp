@@ -40,11 +40,11 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinModaliteAffectation", &WinModaliteAffectation::Initialiser,
        &WinModaliteAffectation::Finaliser},
       {"WinModaliteService", &WinModaliteService::Initialiser, &WinModaliteService::Finaliser},
+      {"WinRessource", &WinRessource::Initialiser, nullptr},
       {"WinGroupe", &WinGroupe::Initialiser, &WinGroupe::Finaliser},
       {"WinClasse", &WinClasse::Initialiser, &WinClasse::Finaliser},
       {"WinPartieDeClasse", &WinPartieDeClasse::Initialiser, &WinPartieDeClasse::Finaliser},
       {"WinSalle", &WinSalle::Initialiser, &WinSalle::Finaliser},
-      {"WinRessource", &WinRessource::Initialiser, nullptr},
       {"WinAffPlanning", &WinAffPlanning::Initialiser, &WinAffPlanning::Finaliser},
   };
 }

@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -409,6 +410,14 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesGroupe);
   Unite().Reinitialiser();
   Services = TServices{};
+  // The level of the current group, for the resource layer's report of a
+  // class's new level onto its groups.
+  WinRessource::Services.NiveauGroupeCourant = [] {
+    return Unite().NumeroCourant() != 0 ? Unite().Tampon()->Niveau : 0u;
+  };
+  WinRessource::Services.ModifierNiveauGroupeCourant = [](std::uint32_t niveau) {
+    return ModifierNiveauGroupeCourant(niveau);
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
@@ -386,6 +387,15 @@ void Initialiser() {
   Unite().Reinitialiser();
   Services = TServices{};
   Supprimee = {};
+  // What the resource layer asks of the parts: the class of a part, the parts
+  // of the current class.
+  WinRessource::Services.ClassePartieDeClasse = [](std::uint32_t partie) {
+    return ExistePartieDeClasse(partie) ? ClassePartieDeClasse(partie) : 0u;
+  };
+  WinRessource::Services.ParcourirPartiesDeLaClasseCourante =
+      [](const std::function<bool()>& action) {
+        return ParcourirPartiesDeLaClasseCourante(action);
+      };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

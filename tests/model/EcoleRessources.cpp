@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CalendrierDeTest.h"
 #include "OutilsTables.h"
 #include "SallesDeTest.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEffectif.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 
@@ -38,33 +45,48 @@ EcoleRessources::EcoleRessources() {
   Ajouter("Labo2", G::Salle, NouvelleSalle("Labo2"));
   Ajouter("Batiment", G::Salle, NouvelleSalle("Batiment", 6));
   Ajouter("B12", G::Salle, NouvelleSalle("B12"));
-  Membre((*this)["Sciences"], (*this)["Labo1"]);
-  Membre((*this)["Sciences"], (*this)["Labo2"]);
-  Membre((*this)["Batiment"], (*this)["Sciences"]);
-  Membre((*this)["Batiment"], (*this)["B12"]);
+  AjouterAuGroupe((*this)["Sciences"], (*this)["Labo1"]);
+  AjouterAuGroupe((*this)["Sciences"], (*this)["Labo2"]);
+  AjouterAuGroupe((*this)["Batiment"], (*this)["Sciences"]);
+  AjouterAuGroupe((*this)["Batiment"], (*this)["B12"]);
+  for (const char* nom : {"6A", "6B"}) {
+    EXPECT_TRUE(WinClasse::CreerClasse(nom)) << nom;
+    Ajouter(nom, G::Classe, WinClasse::Unite().NumeroCourant());
+  }
+  // The parts of another partition of their class are linked both ways as
+  // they are made: 6A-LV1 with 6A-G1 and 6A-G2.
+  const auto partition = [](const char* nom, std::uint32_t classe) {
+    EXPECT_TRUE(WinPartition::CreerPartition(nom, classe, false)) << nom;
+    return WinPartition::Unite().NumeroCourant();
+  };
+  const std::uint32_t demi = partition("Demi", (*this)["6A"]);
+  const std::uint32_t langues = partition("Langues", (*this)["6A"]);
+  const std::uint32_t demiB = partition("Demi", (*this)["6B"]);
+  for (const auto& [nom, classe, p] :
+       {std::tuple{"6A-G1", "6A", demi}, std::tuple{"6A-G2", "6A", demi},
+        std::tuple{"6A-LV1", "6A", langues}, std::tuple{"6B-G1", "6B", demiB}}) {
+    EXPECT_TRUE(WinPartieDeClasse::CreerPartieDeClasse(nom, (*this)[classe], p, false)) << nom;
+    Ajouter(nom, G::PartieDeClasse, WinPartieDeClasse::Unite().NumeroCourant());
+  }
+  for (const char* nom : {"Latin", "Sport"}) {
+    EXPECT_TRUE(WinGroupe::CreerGroupe(nom)) << nom;
+    Ajouter(nom, G::Groupe, WinGroupe::Unite().NumeroCourant());
+  }
+  namespace GC = WinRelationGroupeComposante;
+  EXPECT_TRUE(GC::CreerRelationGroupeComposante((*this)["Latin"], (*this)["6A"], GC::GenreClasse));
+  EXPECT_TRUE(
+      GC::CreerRelationGroupeComposante((*this)["Latin"], (*this)["6B-G1"], GC::GenrePartie));
+  EXPECT_TRUE(
+      GC::CreerRelationGroupeComposante((*this)["Sport"], (*this)["6A-G1"], GC::GenrePartie));
+  EXPECT_TRUE(
+      GC::CreerRelationGroupeComposante((*this)["Sport"], (*this)["6A-G2"], GC::GenrePartie));
   std::uint32_t ident = 100;
-  for (const char* nom : {"6A", "6B"}) Ajouter(nom, G::Classe, InsererArticleDe("CLASSE", ++ident));
-  for (const char* nom : {"6A-G1", "6A-G2", "6A-LV1", "6B-G1"})
-    Ajouter(nom, G::PartieDeClasse, InsererArticleDe("PARTIEDECLASSE", ++ident));
-  for (const char* nom : {"Latin", "Sport"})
-    Ajouter(nom, G::Groupe, InsererArticleDe("GROUPE", ++ident));
   for (const char* nom : {"C1", "C2", "C3", "C4"}) {
     const std::uint32_t c = InsererArticleDe("COURS", ++ident);
     EXPECT_NE(c, 0u) << nom;
     noms_[nom] = {G::Aucun, c};
   }
   const auto n = [this](const char* nom) { return (*this)[nom]; };
-  classeDePartie_ = {
-      {n("6A-G1"), n("6A")}, {n("6A-G2"), n("6A")}, {n("6A-LV1"), n("6A")}, {n("6B-G1"), n("6B")}};
-  // In the order of the index of the components: classes, then parts.
-  composantes_ = {{n("Latin"), {G::Classe, n("6A")}},
-                  {n("Latin"), {G::PartieDeClasse, n("6B-G1")}},
-                  {n("Sport"), {G::PartieDeClasse, n("6A-G1")}},
-                  {n("Sport"), {G::PartieDeClasse, n("6A-G2")}}};
-  partiesLiees_ = {{n("6A-G1"), n("6A-LV1")},
-                   {n("6A-LV1"), n("6A-G1")},
-                   {n("6A-G2"), n("6A-LV1")},
-                   {n("6A-LV1"), n("6A-G2")}};
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Plein();
   liensDesCours_[n("C1")] = {{G::Professeur, n("Dupont"), annee},
                              {G::Classe, n("6A"), annee},
@@ -121,47 +143,6 @@ void EcoleRessources::Installer() {
     if (!u) return false;
     TGardePosition garde(*u);
     return u->AllerA(numero) && action();
-  };
-  s.ClassePartieDeClasse = [this](std::uint32_t partie) {
-    const auto it = classeDePartie_.find(partie);
-    return it == classeDePartie_.end() ? 0u : it->second;
-  };
-  s.ParcourirPartiesDeLaClasseCourante = [this, visiter](const std::function<bool()>& action) {
-    const std::uint32_t classe = Courant(G::Classe);
-    for (const auto& [partie, c] : classeDePartie_)
-      if (c == classe && visiter(G::PartieDeClasse, partie, action)) return true;
-    return false;
-  };
-  s.ParcourirComposantesDuGroupeCourant =
-      [this, visiter](const std::function<bool(TGenreRessource)>& action) {
-        const std::uint32_t groupe = Courant(G::Groupe);
-        for (const auto& [g, c] : composantes_)
-          if (g == groupe && visiter(c.first, c.second, [&] { return action(c.first); }))
-            return true;
-        return false;
-      };
-  s.ExisteComposanteDuGroupe = [this](std::uint32_t groupe, G genre, std::uint32_t numero) {
-    for (const auto& [g, c] : composantes_)
-      if (g == groupe && c.first == genre && c.second == numero) return true;
-    return false;
-  };
-  s.ParcourirGroupesDeLaComposanteCourante = [this, visiter](G genre,
-                                                             const std::function<bool()>& action) {
-    const std::uint32_t numero = Courant(genre);
-    for (const auto& [g, c] : composantes_)
-      if (c.first == genre && c.second == numero && visiter(G::Groupe, g, action)) return true;
-    return false;
-  };
-  s.ExisteRelationPartiesDeClasse = [this](std::uint32_t p1, std::uint32_t p2) {
-    for (const auto& l : partiesLiees_)
-      if (l.first == p1 && l.second == p2) return true;
-    return false;
-  };
-  s.ParcourirPartiesLieesALaPartieCourante = [this, visiter](const std::function<bool()>& action) {
-    const std::uint32_t partie = Courant(G::PartieDeClasse);
-    for (const auto& [p1, p2] : partiesLiees_)
-      if (p1 == partie && visiter(G::PartieDeClasse, p2, action)) return true;
-    return false;
   };
   s.NiveauGroupeCourant = [this] { return Niveaux[Courant(G::Groupe)]; };
   s.ModifierNiveauGroupeCourant = [this](std::uint32_t niveau) {

@@ -6,18 +6,19 @@
 //   rooms      S101 (alone); the group Sciences (3) holding Labo1 and Labo2;
 //              the group Batiment (6) holding Sciences and B12
 //   classes    6A (28 students), 6B (25)
-//   parts      6A-G1 (14), 6A-G2 (14) of 6A, partition 1; 6A-LV1 (10) of 6A,
-//              partition 2, linked both ways to 6A-G1 and 6A-G2; 6B-G1 (12) of 6B
+//   parts      6A-G1 (14), 6A-G2 (14) of 6A, partition Demi; 6A-LV1 (10) of 6A,
+//              partition Langues, linked both ways to 6A-G1 and 6A-G2; 6B-G1 (12)
+//              of 6B, partition Demi
 //   groups     Latin (level 4) = 6A + 6B-G1; Sport (level 4) = 6A-G1 + 6A-G2
 //   courses    C1: Dupont, 6A, S101; C2: Martin, Latin, Labo1;
 //              C3: Dupont, 6A-G1, Sciences; C4: 6A and 6B-G1 weeks 1 to 20,
 //              6B weeks 21 to 52 (periods P1 1-20 and P2 21-52)
 //   student    Alice, in 6A, 6A-G1 and 6A-LV1
 //
-// Teachers and rooms are records of their tables; the classes, parts, groups
-// and courses records of the tables that hold them (kept as bytes while their
-// units are not written), whose relations and courses the school gives to the
-// resource layer through its services.
+// Teachers, rooms, classes, parts and groups are records of their tables,
+// with their memberships, components and linked parts; the courses are
+// records of their table whose links, with the groups' levels and the
+// students, the school gives to the resource layer through its services.
 
 #include <cstdint>
 #include <map>
@@ -57,9 +58,6 @@ class EcoleRessources {
   void Installer();
 
   std::map<std::string, std::pair<TGenreRessource, std::uint32_t>> noms_;
-  std::map<std::uint32_t, std::uint32_t> classeDePartie_;
-  std::vector<std::pair<std::uint32_t, std::pair<TGenreRessource, std::uint32_t>>> composantes_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> partiesLiees_;
   std::map<std::uint32_t, std::vector<TLien>> liensDesCours_;
   std::map<std::pair<TGenreRessource, std::uint32_t>, std::uint32_t> eleves_;
 };

@@ -20,7 +20,7 @@ std::uint32_t NouvelleSalle(const std::string& nom, std::int32_t occurences,
   return n;
 }
 
-void Membre(std::uint32_t groupe, std::uint32_t salle) {
+void AjouterAuGroupe(std::uint32_t groupe, std::uint32_t salle) {
   EXPECT_TRUE(WinRelationSalles::CreerRelationSalles(
       groupe, salle, WinRelationSalles::RangMaxDuGroupe(groupe) + 1))
       << WinSalle::NomSalle(groupe) << " " << WinSalle::NomSalle(salle);

@@ -11,6 +11,6 @@ namespace zem::tests {
 std::uint32_t NouvelleSalle(const std::string& nom, std::int32_t occurences = 1,
                             std::int32_t capacite = 0);
 // A room made a member of a group, after its other members.
-void Membre(std::uint32_t groupe, std::uint32_t salle);
+void AjouterAuGroupe(std::uint32_t groupe, std::uint32_t salle);
 
 }  // namespace zem::tests

@@ -101,7 +101,7 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   // The sites and their journeys, the rooms and their groups.
   ASSERT_TRUE(WinSite::CreerSite("Annexe", 0xFF));
   WinTrajetSite::CreerTrajetsDuSiteCourant();
-  Membre(NouvelleSalle("Sciences", 2, 24), NouvelleSalle("Labo", 1, 30));
+  AjouterAuGroupe(NouvelleSalle("Sciences", 2, 24), NouvelleSalle("Labo", 1, 30));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   const auto octets = LireOctets(Fichier("Lycee.ZEM"));

@@ -46,7 +46,7 @@ class RessourcesDesCours : public BaseCalendrier {
     dupont_ = WinProfesseur::Unite().NumeroCourant();
     labo_ = NouvelleSalle("Labo", 2);
     l1_ = NouvelleSalle("L1");
-    Membre(labo_, l1_);
+    AjouterAuGroupe(labo_, l1_);
     s1_ = NouvelleSalle("S1");
     a_ = NouveauCours(C::Enseignement);
     Lier(a_, dupont_, G::Professeur, Annee);

@@ -41,9 +41,9 @@ class GroupesDeSalles : public ::testing::Test {
     r_ = NouvelleSalle("R");
     q_ = NouvelleSalle("Q");
     libre_ = NouvelleSalle("Libre");
-    Membre(a_, b_);
-    Membre(a_, q_);
-    Membre(b_, r_);
+    AjouterAuGroupe(a_, b_);
+    AjouterAuGroupe(a_, q_);
+    AjouterAuGroupe(b_, r_);
   }
   void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
   std::vector<std::string> Noms(std::uint32_t groupe, int membres) {
@@ -267,8 +267,8 @@ class FusionDesGroupes : public GroupesDeSalles {
     bases_.Nouvelle(1);
     const std::uint32_t a = NouvelleSalle("A", 6);
     const std::uint32_t x = NouvelleSalle("X", 2);
-    for (const char* s : {"S1", "S2"}) Membre(a, NouvelleSalle(s));
-    Membre(x, NouvelleSalle("S3"));
+    for (const char* s : {"S1", "S2"}) AjouterAuGroupe(a, NouvelleSalle(s));
+    AjouterAuGroupe(x, NouvelleSalle("S3"));
     NetBase::BaseCourante = 0;
     NouvelleSalle("X");
   }

@@ -450,9 +450,9 @@ TEST_F(TablesDeLaBase, RecordsOfTheRoomsAndSitesTablesGoThroughUnchanged) {
   const std::uint32_t labo = NouvelleSalle("Labo", 1, 30);
   ASSERT_TRUE(WinSalle::ModifierSalleGEPSalleCourante(gep));
   ASSERT_TRUE(WinSalle::ModifierInfosSalleCourante("paillasses"));
-  Membre(batiment, sciences);
-  Membre(sciences, labo);
-  Membre(batiment, NouvelleSalle("B12", 1, 26));
+  AjouterAuGroupe(batiment, sciences);
+  AjouterAuGroupe(sciences, labo);
+  AjouterAuGroupe(batiment, NouvelleSalle("B12", 1, 26));
   ASSERT_TRUE(WinSalle::ModifierSiteSalle(batiment, annexe));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Salles.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Salles.ZEM"), 1));

@@ -70,15 +70,15 @@ struct CasDeGenre {
   const char* technique;
   const char* nom;
   std::int32_t occurences;
-  bool parDefaut;  // the table has its default record
+  bool parDefaut;  // the table has its default record (a part has none)
 };
 
 TEST_F(Ressources, EveryGenreAnswersEveryQuestion) {
   const CasDeGenre cas[] = {
       {"Dupont", "PROFESSEUR", "Professeur", "Professeur", 1, true},
       {"Non designe", "PROFESSEUR", "Professeur", "Professeur", 30000, true},
-      {"Latin", "GROUPE", "Groupe", "Groupe", 1, false},
-      {"6A", "CLASSE", "Classe", "Classe", 1, false},
+      {"Latin", "GROUPE", "Groupe", "Groupe", 1, true},
+      {"6A", "CLASSE", "Classe", "Classe", 1, true},
       {"6A-G1", "PARTIEDECLASSE", "PartieDivision", "Partie de classe", 1, false},
       {"S101", "SALLE", "Salle", "Salle", 1, true},
       {"Sciences", "SALLE", "Salle", "Salle", 3, true},

@@ -127,14 +127,14 @@ TEST_F(Salles, EachNewNumberOfOccurrencesGetsItsVerdict) {
   n["G"] = NouvelleSalle("G", 3);
   for (const char* m : {"M1", "M2", "M3"}) {
     n[m] = NouvelleSalle(m);
-    Membre(n["G"], n[m]);
+    AjouterAuGroupe(n["G"], n[m]);
   }
   n["E"] = NouvelleSalle("E", 2);
   n["H"] = NouvelleSalle("H", 5);
   n["K"] = NouvelleSalle("K", 2);
   n["L"] = NouvelleSalle("L");
-  Membre(n["H"], n["K"]);
-  Membre(n["H"], n["L"]);
+  AjouterAuGroupe(n["H"], n["K"]);
+  AjouterAuGroupe(n["H"], n["L"]);
   n["?"] = 999;
   const CasDOccurences cas[] = {
       {"S", 0, 0, 11, 1, ""},    {"S", 101, 0, 10, 100, ""}, {"?", 2, 0, 6, 0, ""},
@@ -185,8 +185,8 @@ TEST_F(Salles, TheCapacityOfAMemberIsNotBelowThatOfItsGroups) {
   const std::uint32_t g = NouvelleSalle("G", 2, 20);
   const std::uint32_t m1 = NouvelleSalle("M1", 1, 25);
   const std::uint32_t m2 = NouvelleSalle("M2");
-  Membre(g, m1);
-  Membre(g, m2);
+  AjouterAuGroupe(g, m1);
+  AjouterAuGroupe(g, m2);
   struct Cas {
     std::uint32_t salle;
     std::int32_t capacite;
@@ -227,10 +227,10 @@ TEST_F(Salles, TheSiteOfAGroupIsCarriedDownToEveryRoomItHolds) {
   const std::uint32_t h = NouvelleSalle("H", 4);
   const std::uint32_t g = NouvelleSalle("G", 2);
   const std::uint32_t a = NouvelleSalle("A"), b = NouvelleSalle("B"), c = NouvelleSalle("C");
-  Membre(h, g);
-  Membre(g, a);
-  Membre(g, b);
-  Membre(h, c);
+  AjouterAuGroupe(h, g);
+  AjouterAuGroupe(g, a);
+  AjouterAuGroupe(g, b);
+  AjouterAuGroupe(h, c);
   ASSERT_TRUE(WinSite::CreerSite("Annexe", 0xFF));
   const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
   ASSERT_TRUE(S::ModifierSiteSalle(h, annexe));
@@ -252,10 +252,10 @@ TEST_F(Salles, DeletingAGroupMovesItsMembersIntoTheEnclosingGroupOrFreesThem) {
   const std::uint32_t z = NouvelleSalle("Z");
   const std::uint32_t g = NouvelleSalle("G", 3);
   const std::uint32_t a = NouvelleSalle("A"), b = NouvelleSalle("B");
-  Membre(h, z);
-  Membre(h, g);
-  Membre(g, b);
-  Membre(g, a);
+  AjouterAuGroupe(h, z);
+  AjouterAuGroupe(h, g);
+  AjouterAuGroupe(g, b);
+  AjouterAuGroupe(g, a);
   ASSERT_TRUE(S::SupprimerSalle(g, false));
   EXPECT_EQ(RS::GroupeDeSallesDeLaSalle(a), h);
   EXPECT_EQ(RS::GroupeDeSallesDeLaSalle(b), h);
@@ -280,8 +280,8 @@ TEST_F(Salles, TheMembershipsOfRoomGroupsCountAmongTheUsesOfARoom) {
   const std::uint32_t g = NouvelleSalle("G", 2);
   const std::uint32_t a = NouvelleSalle("A"), libre = NouvelleSalle("Libre");
   const std::uint32_t vide = NouvelleSalle("Vide", 2);
-  Membre(h, g);
-  Membre(g, a);
+  AjouterAuGroupe(h, g);
+  AjouterAuGroupe(g, a);
   const auto utilisations = [](std::uint32_t s) {
     std::uint32_t u = 0;
     S::Unite().AppliquerA(s, [&] {
@@ -304,9 +304,9 @@ TEST_F(Salles, TextsNaturesAndTheDumpOfARoom) {
   const std::uint32_t g = NouvelleSalle("G", 2);
   const std::uint32_t a = NouvelleSalle("A", 1, 24), b = NouvelleSalle("B");
   const std::uint32_t libre = NouvelleSalle("Libre", 3);
-  Membre(h, g);
-  Membre(g, a);
-  Membre(h, b);
+  AjouterAuGroupe(h, g);
+  AjouterAuGroupe(g, a);
+  AjouterAuGroupe(h, b);
   struct Cas {
     std::uint32_t salle;
     int nature;
@@ -351,7 +351,7 @@ TEST_F(Salles, AnExtractedGroupCountsItsRoomsAsExtracted) {
   const std::uint32_t g = NouvelleSalle("G", 2);
   const std::uint32_t a = NouvelleSalle("A");
   NouvelleSalle("B");
-  Membre(g, a);
+  AjouterAuGroupe(g, a);
   EXPECT_EQ(S::NombreDeSallesExtraites(), 0u);
   ASSERT_TRUE(S::AllerALaSalle(g));
   S::Unite().Tampon()->EstExtraite = true;

@@ -383,7 +383,7 @@ TEST_F(Sites, TheListOfSitePairsShowsEachOrderedPairWithItsJourney) {
 TEST_F(Sites, TheSiteOfACourseIsItsOwnOrThatOfItsFirstRoomWithOne) {
   const std::uint32_t annexe = NouveauSite("Annexe"), stade = NouveauSite("Stade");
   const std::uint32_t g = NouvelleSalle("G", 2), s1 = NouvelleSalle("S1"), s2 = NouvelleSalle("S2");
-  Membre(g, s1);
+  AjouterAuGroupe(g, s1);
   ASSERT_TRUE(WinSalle::ModifierSiteSalle(g, annexe));
   ASSERT_TRUE(WinSalle::ModifierSiteSalle(s2, stade));
   // A course of no site of its own, in S1 and S2.
