@@ -15,12 +15,18 @@
 #include "SallesDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "store/Traces.h"
 
 namespace zem::tests {
 namespace {
@@ -146,6 +152,36 @@ TEST_F(RessourcesDesCours, TheLinksAskTheLayerForOccurrencesAndLinkedResources) 
       L::RessourceConcerneeParCours(OctetDe(G::Salle), labo_, a_, Annee, true, false, false, true));
   EXPECT_FALSE(
       L::RessourceConcerneeParCours(OctetDe(G::Salle), l1_, a_, Annee, true, false, false, true));
+}
+
+TEST_F(RessourcesDesCours, AGroupOfTwoPartsOfOneClassBringsThatClassOnce) {
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartition::CreerPartition("Demi", classe, false));
+  const std::uint32_t partition = WinPartition::Unite().NumeroCourant();
+  std::uint32_t parties[2] = {};
+  for (std::uint32_t& p : parties) {
+    ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse(&p == parties ? "G1" : "G2", classe,
+                                                       partition, false));
+    p = WinPartieDeClasse::Unite().NumeroCourant();
+  }
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Chorale"));
+  const std::uint32_t groupe = WinGroupe::Unite().NumeroCourant();
+  namespace GC = WinRelationGroupeComposante;
+  for (std::uint32_t p : parties)
+    ASSERT_TRUE(GC::CreerRelationGroupeComposante(groupe, p, GC::GenrePartie));
+  const std::uint32_t chant = NouveauCours(C::Enseignement);
+  Lier(chant, groupe, G::Groupe, Annee);
+  Lier(chant, dupont_, G::Professeur, Annee);
+  TListeNumeros cours{}, classes{};
+  Traces::InitialiserListe(cours);
+  Traces::InitialiserListe(classes);
+  for (std::uint32_t c : {chant, a_, 999u}) Traces::InsererTrie(c, cours);
+  R::AjouterClassesDesCours(cours, classes);
+  EXPECT_EQ(std::vector<std::uint32_t>(classes.Elements, classes.Elements + classes.Nombre),
+            std::vector<std::uint32_t>{classe});
+  Traces::LibererListe(cours);
+  Traces::LibererListe(classes);
 }
 
 TEST_F(RessourcesDesCours, DeletionsOfSitesAndRoomsReachTheCourses) {

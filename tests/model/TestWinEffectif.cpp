@@ -19,6 +19,9 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelat.h"
 #include "model/relations/WinResso.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -79,6 +82,32 @@ TEST_F(Effectifs, TheHeadCountsMatchTheHandCounts) {
   E::CalculerEffectifs();
   EXPECT_EQ(Effectif("6A"), 0u);
   EXPECT_EQ(E::TexteEffectifCalculeRessourceCourante(G::Classe), "0");
+}
+
+TEST_F(Effectifs, AnOwnHeadCountComesBeforeTheComputedOne) {
+  // 6A has 28 students and a head count of its own of 30; 6B-G1 one of 11;
+  // a group sums its components' head counts, its own one aside.
+  ASSERT_TRUE(WinClasse::AllerALaClasse(N("6A")));
+  ASSERT_TRUE(WinClasse::ModifierEffectifClasseCourante(30));
+  ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(N("6B-G1")));
+  ASSERT_TRUE(WinPartieDeClasse::ModifierEffectifPartieDeClasseCourante(11));
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(N("Sport")));
+  ASSERT_TRUE(WinGroupe::ModifierEffectifGroupeCourant(20));
+  const CasDEffectif cas[] = {
+      {"6A", 30, 30},    {"6B", 0, 25},
+      {"6B-G1", 11, 11}, {"Latin", 41, 41},  // 6A and 6B-G1, by their own head counts
+      {"Sport", 20, 20},
+  };
+  for (const bool eleves : {false, true}) {
+    GererEleves(eleves);
+    E::CalculerEffectifs();
+    for (const CasDEffectif& c : cas)
+      EXPECT_EQ(Effectif(c.ressource), eleves ? c.avecEleves : c.sansEleves)
+          << c.ressource << (eleves ? " with students" : " without students");
+  }
+  // The computed head count of a class with one of its own is its students'.
+  ASSERT_TRUE(ecole_->AllerA("6A"));
+  EXPECT_EQ(E::EffectifCalculeRessourceCourante(G::Classe), 28u);
 }
 
 TEST_F(Effectifs, ARoomCountsItsSeats) {
