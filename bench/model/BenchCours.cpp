@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "bench/support/CompteAllocations.h"
@@ -32,6 +31,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/ListeModules.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -49,16 +49,6 @@ using Banc::Allocations;
 constexpr std::uint32_t kCours = 2500, kProfesseurs = 160, kClasses = 90, kParties = 150,
                         kGroupes = 150, kSalles = 80;
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-
-// A record of a table kept as bytes, of that Ident.
-std::uint32_t ArticleBrut(const char* table, std::uint32_t ident) {
-  TUniteTable* u = WinReseau::UniteBrute(table);
-  auto* tampon = static_cast<std::uint8_t*>(u->Handle());
-  u->Initialiser(tampon);
-  std::memcpy(tampon + 4, &ident, 4);
-  Xi::Inserer(tampon);
-  return Xi::NumeroCourant(tampon);
-}
 
 struct Lycee {
   std::uint32_t Professeurs[kProfesseurs]{}, Classes[kClasses]{}, Parties[kParties]{},
@@ -100,7 +90,10 @@ struct Lycee {
       WinGroupe::CreerGroupe("Groupe " + std::to_string(i));
       Groupes[i] = WinGroupe::Unite().NumeroCourant();
     }
-    for (std::uint32_t i = 0; i < kSalles; ++i) Salles[i] = ArticleBrut("SALLE", i + 1);
+    for (std::uint32_t i = 0; i < kSalles; ++i) {
+      WinSalle::CreerSalle("Salle " + std::to_string(i));
+      Salles[i] = WinSalle::Unite().NumeroCourant();
+    }
     const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
     // Four links a course: a teacher, a class (or a part, or a group), a room,
     // and a second teacher or room on half the year for one course in two.
