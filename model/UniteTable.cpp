@@ -1265,7 +1265,9 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
   }
   const TChampDecrit* c = ChampDecrit(numero);
-  if (!c || c->Nom.empty()) return std::string();
+  if (!c) return std::string();
+  const std::string nom = c->NomSelon ? c->NomSelon(a) : c->Nom;
+  if (nom.empty()) return std::string();
   std::string valeur;
   switch (c->Genre) {
     case TGenreAffichage::Chaine:
@@ -1289,7 +1291,7 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       valeur = TexteValeur(c->Genre, a, c->Memoire, c->Taille);
       break;
   }
-  return c->Nom + " = " + valeur + ";";
+  return nom + " = " + valeur + ";";
 }
 
 std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::string_view texte,

@@ -274,6 +274,9 @@ struct TChampDecrit {
   std::uint32_t Memoire = 0;
   std::uint32_t Taille = 0;
   std::function<std::string(const void* article)> Texte;
+  // A name that depends on the record (an empty one: the field is not shown
+  // for that record); absent: Nom.
+  std::function<std::string(const void* article)> NomSelon;
 };
 
 // A setter of a field of the current record, under the command 0x80TT02nn.

@@ -3,6 +3,8 @@
 #include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -19,6 +21,8 @@ std::vector<Modules::TModule> ModulesCours() {
       {"WinCours", &WinCours::Initialiser, &WinCours::Finaliser},
       {"WinRelationCoursRessource", &WinRelationCoursRessource::Initialiser,
        &WinRelationCoursRessource::Finaliser},
+      {"WinDisponibilite", &WinDisponibilite::Initialiser, &WinDisponibilite::Finaliser},
+      {"WinDispo", &WinDispo::Initialiser, nullptr},
   };
 }
 

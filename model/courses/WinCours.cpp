@@ -349,7 +349,8 @@ TDescriptionTable Description() {
   // a child its link (it becomes a simple course's), a parent each child.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("RELATIONCOURS.NumeroCoursFils")
-      .Cascade("RELATIONCOURS.NumeroCoursPere");
+      .Cascade("RELATIONCOURS.NumeroCoursPere")
+      .Cascade("DISPONIBILITE.NumeroArticle");
   return std::move(t).Description();
 }
 

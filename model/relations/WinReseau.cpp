@@ -26,6 +26,7 @@
 #include "framework/Version.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
@@ -206,7 +207,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"INDISPONIBILITEPARTICIPANTCONSEIL", 24, nullptr},  // WinIndisponibiliteParticipantConseil
     {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
     {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours
-    {"DISPONIBILITE", 28, nullptr},                                        // WinDisponibilite
+    {"DISPONIBILITE", 28, &WinDisponibilite::DeclarerTableDisponibilite},
     {"CONSEILDECLASSE", 40, nullptr},                                      // WinConseilDeClasse
     {"INDISPONIBILITECONSEIL", 16, nullptr},  // WinIndisponibiliteConseil
     {"CONVOCATIONCONSEIL", 16, nullptr},      // WinConvocationConseil

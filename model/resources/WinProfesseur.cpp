@@ -343,6 +343,7 @@ TDescriptionTable Description() {
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
