@@ -9,6 +9,8 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 
 namespace zem {
 
@@ -19,12 +21,12 @@ namespace RCR = WinRelationCoursRessource;
 constexpr std::uint8_t GenreGroupe = 1, GenreClasse = 2, GenrePartie = 3, GenreSalle = 4;
 
 std::uint32_t PlacesSemaine() {
-  const std::int32_t p = WinPreference::InfosBaseCourante().PlacesParSemaine;
+  const std::int32_t p = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParSemaine;
   return p > 0 ? static_cast<std::uint32_t>(p) : 0;
 }
 
 // The places of the week of the main base, beyond which a course is not placed.
-std::int64_t PlacesSemainePrincipale() { return WinPreference::InfosBase(0).PlacesParSemaine; }
+std::int64_t PlacesSemainePrincipale() { return WinPreference::DimensionsGrille(0).PlacesParSemaine; }
 
 // The resource and those linked to it, each given to the action until it answers true.
 void VisiterLiees(std::uint8_t genre, std::uint32_t numero,

@@ -23,6 +23,7 @@
 #include "store/OctetsFichier.h"
 #include "store/Traces.h"
 #include "store/WinFusion.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::WinDisponibilite {
@@ -53,11 +54,25 @@ TDispo& Dispo() { return *Unite().Tampon(); }
 
 bool Rencontre(const TDomaine& a, const TDomaine& b) { return !(a * b).Vide(); }
 
+// The bits of a week set's bytes beyond weeks 1 to 52 (week 0, weeks 53 to
+// 55), which a file may hold and the set's operations never show.
+bool HorsAnnee(const TDomaine& d) {
+  for (std::size_t i = 0; i < d.Octets.size(); ++i)
+    if (d.Octets[i] & ~AnneeComplete.Octets[i]) return true;
+  return false;
+}
+TDomaine SansHorsAnnee(TDomaine d) {
+  for (std::size_t i = 0; i < d.Octets.size(); ++i) d.Octets[i] &= AnneeComplete.Octets[i];
+  return d;
+}
+
 std::uint32_t PlacesSemaine() {
-  const std::int32_t p = WinPreference::InfosBaseCourante().PlacesParSemaine;
+  const std::int32_t p = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParSemaine;
   return p > 0 ? static_cast<std::uint32_t>(p) : 0;
 }
-std::int32_t PlacesJour() { return WinPreference::InfosBaseCourante().PlacesParJour; }
+std::int32_t PlacesJour() {
+  return WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+}
 
 TUniteTable* UniteProprietaire(std::uint8_t genreArticle) {
   return genreArticle < NombreGenresArticle
@@ -299,8 +314,9 @@ struct TGeometrie {
 
 TGeometrie Geometrie(std::int32_t base) {
   const TypeInfosBase& i = WinPreference::InfosBase(base);
-  return {base, std::max(1, i.PlacesParJour), i.PremierJourDeLaSemaine, i.PlacesParHeure,
-          i.PlacesParSemaine, i.JoursOuvres};
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(base);
+  return {base, std::max(1, g.PlacesParJour), i.PremierJourDeLaSemaine, g.PlacesParHeure,
+          g.PlacesParSemaine, i.JoursOuvres};
 }
 
 bool Ouvre(const TGeometrie& g, int jour) { return jour >= 0 && jour < 7 && g.JoursOuvres[jour]; }
@@ -693,8 +709,8 @@ bool VerifierOrdrePlacesDisponibiliteCourante(bool corriger, bool signaler) {
 bool VerifierDomainePleinDisponibiliteCourante(bool corriger, bool signaler) {
   return Regle(
       "DomaineDisponibilite plus grand que domaine plein pour la disponibilite ",
-      [](const TDispo& r) { return r.DomaineDisponibilite.Inclus(AnneeComplete); },
-      [] { ModifierDomaineDisponibiliteCourante(Dispo().DomaineDisponibilite * AnneeComplete); },
+      [](const TDispo& r) { return !HorsAnnee(r.DomaineDisponibilite); },
+      [] { ModifierDomaineDisponibiliteCourante(SansHorsAnnee(Dispo().DomaineDisponibilite)); },
       corriger, signaler);
 }
 
@@ -1272,8 +1288,9 @@ std::unique_ptr<TTableauDomaine> SemainesInterditesRessource(std::uint8_t genre,
 std::unique_ptr<TTableauDomaine> JoursAvecPlageLibre(const TTableauDomaine& t,
                                                      const TypeDomaineHebdomadaire& w, int l) {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const int jours = std::max(0, infos.JoursParSemaine);
-  const int ppj = std::max(0, infos.PlacesParJour);
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  const int jours = std::max(0, g.NombreJours);
+  const int ppj = std::max(0, g.PlacesParJour);
   auto r = std::make_unique<TTableauDomaine>(jours);
   for (int i = 1; i <= 52; ++i) {
     if (!w.Contient(i)) continue;
@@ -1301,7 +1318,7 @@ std::unique_ptr<TTableauDomaine> JoursPossiblesCours(std::uint32_t cours,
                                                      const TypeDomaineHebdomadaire& w) {
   if (w.Vide() || !WinCours::ExisteCours(cours))
     return std::make_unique<TTableauDomaine>(
-        std::max(0, WinPreference::InfosBaseCourante().JoursParSemaine));
+        std::max(0, WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours));
   return JoursAvecPlageLibre(*SemainesInterditesCours(cours, w), w, WinCours::DureeCours(cours));
 }
 
@@ -1309,7 +1326,7 @@ std::unique_ptr<TTableauDomaine> JoursPossiblesRessource(std::uint8_t genre, std
                                                          const TypeDomaineHebdomadaire& w, int l) {
   if (w.Vide())
     return std::make_unique<TTableauDomaine>(
-        std::max(0, WinPreference::InfosBaseCourante().JoursParSemaine));
+        std::max(0, WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours));
   return JoursAvecPlageLibre(*SemainesInterditesRessource(genre, numero, w), w, l);
 }
 

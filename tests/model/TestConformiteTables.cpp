@@ -305,8 +305,14 @@ TEST_P(Conformite, TheDumpShowsEveryFieldsValue) {
         attendu = unite_->TexteValeur(c.Genre, a, c.Memoire, c.Taille);
         break;
     }
-    EXPECT_NE(dump.find(" " + c.Nom + " = " + attendu + ";"), std::string::npos)
-        << c.Nom << " in " << dump;
+    // A field named after the record's own values (none: not shown).
+    const std::string nom = c.NomSelon ? c.NomSelon(a) : c.Nom;
+    if (nom.empty()) {
+      EXPECT_EQ(dump.find(" " + c.Nom + " = "), std::string::npos) << dump;
+      continue;
+    }
+    EXPECT_NE(dump.find(" " + nom + " = " + attendu + ";"), std::string::npos)
+        << nom << " in " << dump;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
@@ -224,11 +225,21 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
                                                        TypeDomaineHebdomadaire::Intervalle(3, 52)));
   ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(fils, classe, 2,
                                                        TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  // Availabilities of every kind of owner.
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, hugo, 2, 3, 5,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 9)));
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Classe, classe, 0, 0, 99,
+                                                   TypeDomaineHebdomadaire{2, 4, 52}));
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Salle, salle, 4, 7, 7,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Cours, pere, 1, 40, 45,
+                                                   TypeDomaineHebdomadaire::Intervalle(5, 6)));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Cours.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(WinCours::NombreDeCours(), 2u);
   EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 3u);
+  EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), 4u);
   EXPECT_EQ(WinCours::CoursPereCours(fils), pere);
   EXPECT_EQ(WinCours::DernierIdentifiantCours(), 1u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours2.ZEM")));
