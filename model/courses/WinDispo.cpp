@@ -26,7 +26,9 @@ std::uint32_t PlacesSemaine() {
 }
 
 // The places of the week of the main base, beyond which a course is not placed.
-std::int64_t PlacesSemainePrincipale() { return WinPreference::DimensionsGrille(0).PlacesParSemaine; }
+std::int64_t PlacesSemainePrincipale() {
+  return WinPreference::DimensionsGrille(0).PlacesParSemaine;
+}
 
 // The resource and those linked to it, each given to the action until it answers true.
 void VisiterLiees(std::uint8_t genre, std::uint32_t numero,
@@ -66,8 +68,9 @@ void PlaceDuCoursCourant(std::int64_t& place, std::int64_t& duree, TDomaine& sem
       deplace == WinCours::Unite().NumeroCourant()) {
     place = p;
     if (c.Parente == WinCours::CoursFils)
-      place = std::min<std::int64_t>(std::int64_t{WinCours::Unite().Valeur(c.CoursPere, &TCours::Place)} + p,
-                                     PlacesSemainePrincipale());
+      place = std::min<std::int64_t>(
+          std::int64_t{WinCours::Unite().Valeur(c.CoursPere, &TCours::Place)} + p,
+          PlacesSemainePrincipale());
     duree = d;
     semaines = s;
   }
@@ -152,7 +155,8 @@ void TZemAnnuelRessource::Ajouter(std::uint8_t genre, std::uint32_t numero, bool
   ++ajoutees_;
   ressource_ = numero;
   genre_ = genre;
-  comptage_ = genre == DispoAnnuel::GenreSalle && DispoAnnuel::RCR::NombreDOccurencesRessource(genre, numero) > 1;
+  comptage_ = genre == DispoAnnuel::GenreSalle &&
+              DispoAnnuel::RCR::NombreDOccurencesRessource(genre, numero) > 1;
   const auto visiter = [&](std::uint8_t g, std::uint32_t n) {
     if (indisponibilites && g != DispoAnnuel::GenreGroupe) AjouterIndisponibilites(g, n, w);
     if (cours) AjouterCours(g, n, w, coursPereExclu, extraitsSeulement);
@@ -191,7 +195,8 @@ void TZemAnnuelRessource::AjouterIndisponibilites(std::uint8_t genre, std::uint3
       nullptr, false, w);
 }
 
-void TZemAnnuelRessource::AjouterCours(std::uint8_t genre, std::uint32_t numero, const TypeDomaineHebdomadaire& w,
+void TZemAnnuelRessource::AjouterCours(std::uint8_t genre, std::uint32_t numero,
+                                       const TypeDomaineHebdomadaire& w,
                                        std::uint32_t coursPereExclu, bool extraitsSeulement) {
   const std::int64_t limite = DispoAnnuel::PlacesSemainePrincipale();
   DispoAnnuel::RCR::ParcourirCoursDeRessource(
@@ -200,7 +205,8 @@ void TZemAnnuelRessource::AjouterCours(std::uint8_t genre, std::uint32_t numero,
         const TCours& c = *WinCours::Unite().Tampon();
         if (extraitsSeulement && !c.EstExtrait) return false;
         if (c.Parente == WinCours::CoursPereDeFils) return false;
-        if (coursPereExclu != 0 && c.Parente == WinCours::CoursFils && c.CoursPere == coursPereExclu)
+        if (coursPereExclu != 0 && c.Parente == WinCours::CoursFils &&
+            c.CoursPere == coursPereExclu)
           return false;
         std::int64_t place = 0, duree = 0;
         TypeDomaineHebdomadaire semaines;
@@ -227,8 +233,8 @@ void TZemAnnuelRessource::AjouterCours(std::uint8_t genre, std::uint32_t numero,
 }
 
 void TZemAnnuelRessource::AjouterRessource(std::uint8_t genre, std::uint32_t numero, bool liees,
-                                           const TypeDomaineHebdomadaire& w, std::uint32_t coursPereExclu,
-                                           bool extraitsSeulement) {
+                                           const TypeDomaineHebdomadaire& w,
+                                           std::uint32_t coursPereExclu, bool extraitsSeulement) {
   Ajouter(genre, numero, liees, w, coursPereExclu, extraitsSeulement, true, true);
 }
 
@@ -246,13 +252,14 @@ void TZemAnnuelRessource::AjouterCoursRessource(std::uint8_t genre, std::uint32_
   Ajouter(genre, numero, liees, w, coursPereExclu, extraitsSeulement, false, true);
 }
 
-void TZemAnnuelRessource::AjouterIndisponibilitesRessource(std::uint8_t genre,
-                                                           std::uint32_t numero,
-                                                           const TypeDomaineHebdomadaire& w, bool liees) {
+void TZemAnnuelRessource::AjouterIndisponibilitesRessource(std::uint8_t genre, std::uint32_t numero,
+                                                           const TypeDomaineHebdomadaire& w,
+                                                           bool liees) {
   Ajouter(genre, numero, liees, w, 0, false, true, false);
 }
 
-void TZemAnnuelRessource::VersOccupation(TOccupation& occupation, const TypeDomaineHebdomadaire& w) const {
+void TZemAnnuelRessource::VersOccupation(TOccupation& occupation,
+                                         const TypeDomaineHebdomadaire& w) const {
   occupation.A.assign(Colonnes(), 0);
   occupation.B.assign(Colonnes(), 0);
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
@@ -419,8 +426,8 @@ void AjouterRessourceVisitee(std::uint8_t genre, std::uint32_t numero, bool comp
         if (c.Parente == WinCours::CoursPereDeFils) return false;
         const std::int64_t place = WinCours::PlaceCoursCourant();
         if (place < 0 || place >= limite) return false;
-        for (std::int64_t p = place; p < place + c.Duree && p < static_cast<std::int64_t>(t.Places());
-             ++p) {
+        for (std::int64_t p = place;
+             p < place + c.Duree && p < static_cast<std::int64_t>(t.Places()); ++p) {
           const auto i = static_cast<std::size_t>(p);
           const auto ecrire = [&](std::uint32_t& cellule) {
             cellule = Cellule::Drapeaux(cellule) |

@@ -130,8 +130,7 @@ void AjouterOccupation(bool comptage, const TOccupation& source, TOccupation& ci
 void RemplirOccupationRessource(std::uint8_t genre, std::uint32_t numero, bool comptage,
                                 const TypeDomaineHebdomadaire& w, TOccupation& occupation);
 void RemplirOccupationRessourceCourante(std::uint8_t genre, bool comptage,
-                                        const TypeDomaineHebdomadaire& w,
-                                        TOccupation& occupation);
+                                        const TypeDomaineHebdomadaire& w, TOccupation& occupation);
 // The current part of a class alone, added to the occupation.
 void AjouterPartieAOccupation(bool comptage, const TypeDomaineHebdomadaire& w,
                               TOccupation& occupation);

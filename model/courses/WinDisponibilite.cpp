@@ -111,7 +111,8 @@ TDispo Copie(std::uint32_t numero) {
 }
 
 bool Chevauche(std::int64_t d, std::int64_t f, const TDispo& r) {
-  return !(static_cast<std::int64_t>(r.PlaceFin) < d || f < static_cast<std::int64_t>(r.PlaceDebut));
+  return !(static_cast<std::int64_t>(r.PlaceFin) < d ||
+           f < static_cast<std::int64_t>(r.PlaceDebut));
 }
 
 // The place and weeks of a record written together under the command of the places.
@@ -165,7 +166,8 @@ bool Retirer(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, s
 bool Ajouter(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, std::int64_t f,
              const TDomaine& w) {
   // 1. What the kind removes.
-  if (k == GD_IndisponibiliteSouple || k == GD_IndisponibiliteDure) Retirer(ga, n, GD_Voeu, d, f, w);
+  if (k == GD_IndisponibiliteSouple || k == GD_IndisponibiliteDure)
+    Retirer(ga, n, GD_Voeu, d, f, w);
   if (k == GD_IndisponibiliteDure) Retirer(ga, n, GD_IndisponibiliteSouple, d, f, w);
   if (k == GD_PlageRemplacementPriorite1) Retirer(ga, n, GD_PlageRemplacementPriorite2, d, f, w);
   if (k == GD_PlageRemplacementPriorite2) Retirer(ga, n, GD_PlageRemplacementPriorite1, d, f, w);
@@ -281,11 +283,11 @@ bool Regle(const char* erreur, const std::function<bool(const TDispo&)>& respect
 
 using TVerification = bool (*)(bool, bool);
 constexpr TVerification Verifications[] = {
-    &VerifierGenreArticleDisponibiliteCourante,    &VerifierGenreDisponibiliteCourante,
-    &VerifierArticleDisponibiliteCourante,         &VerifierPlaceDebutDisponibiliteCourante,
-    &VerifierPlaceFinDisponibiliteCourante,        &VerifierOrdrePlacesDisponibiliteCourante,
-    &VerifierDomainePleinDisponibiliteCourante,    &VerifierDomaineDisponibiliteCourante,
-    &VerifierDoublonsDisponibiliteCourante,        &VerifierCoursFilsDisponibiliteCourante,
+    &VerifierGenreArticleDisponibiliteCourante, &VerifierGenreDisponibiliteCourante,
+    &VerifierArticleDisponibiliteCourante,      &VerifierPlaceDebutDisponibiliteCourante,
+    &VerifierPlaceFinDisponibiliteCourante,     &VerifierOrdrePlacesDisponibiliteCourante,
+    &VerifierDomainePleinDisponibiliteCourante, &VerifierDomaineDisponibiliteCourante,
+    &VerifierDoublonsDisponibiliteCourante,     &VerifierCoursFilsDisponibiliteCourante,
 };
 
 bool VerifierToutesLesRegles(bool corriger, bool signaler) {
@@ -315,8 +317,12 @@ struct TGeometrie {
 TGeometrie Geometrie(std::int32_t base) {
   const TypeInfosBase& i = WinPreference::InfosBase(base);
   const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(base);
-  return {base, std::max(1, g.PlacesParJour), i.PremierJourDeLaSemaine, g.PlacesParHeure,
-          g.PlacesParSemaine, i.JoursOuvres};
+  return {base,
+          std::max(1, g.PlacesParJour),
+          i.PremierJourDeLaSemaine,
+          g.PlacesParHeure,
+          g.PlacesParSemaine,
+          i.JoursOuvres};
 }
 
 bool Ouvre(const TGeometrie& g, int jour) { return jour >= 0 && jour < 7 && g.JoursOuvres[jour]; }
@@ -441,20 +447,18 @@ void LireAvantVersion10(TFluxFichier& flux, std::uint32_t ressources, std::uint3
 }
 
 TDescriptionTable DescriptionTable() {
-  TDescripteur<TDispo> t(NomTable, CodeTable, "Disponibilite", "Disponibilite",
-                         "la disponibilite");
+  TDescripteur<TDispo> t(NomTable, CodeTable, "Disponibilite", "Disponibilite", "la disponibilite");
   t.Modificateur(ChampPlaces, &TDispo::PlaceDebut)
       .Modificateur(ChampDomaine, &TDispo::DomaineDisponibilite)
       .Modificateur(ChampArticle, &TDispo::NumeroArticle);
   // The owner, in the table its kind names; a kind that names none refuses
   // the record when it is read or merged. The checks of the table say what
   // an owner that is no record does.
-  t.ReferenceSelonGenre(&TDispo::NumeroArticle, "NumeroArticle", &TDispo::GenreArticle,
-                        {TablesDesProprietaires[0], TablesDesProprietaires[1],
-                         TablesDesProprietaires[2], TablesDesProprietaires[3]},
-                        {.NonVerifiee = true,
-                         .Champ = ChampArticle,
-                         .Suppression = TSuppression::SupprimerForce});
+  t.ReferenceSelonGenre(
+      &TDispo::NumeroArticle, "NumeroArticle", &TDispo::GenreArticle,
+      {TablesDesProprietaires[0], TablesDesProprietaires[1], TablesDesProprietaires[2],
+       TablesDesProprietaires[3]},
+      {.NonVerifiee = true, .Champ = ChampArticle, .Suppression = TSuppression::SupprimerForce});
   t.Disposition(TailleFichier)
       .Champ(&TDispo::Ident, 0)
       .Champ(&TDispo::GenreArticle, 4)
@@ -476,12 +480,13 @@ TDescriptionTable DescriptionTable() {
       .Decrire(4, "NumeroArticle", &TDispo::NumeroArticle)
       .Decrire(5, "PlaceDebut", &TDispo::PlaceDebut)
       .Decrire(6, "PlaceFin", &TDispo::PlaceFin)
-      .DecrireTexte(7, "GenreDisponibilite",
-                    [](const TDispo& r) {
-                      return r.GenreDisponibilite < 3
-                                 ? Traduction::Traduire(ClesGenreDisponibilite[r.GenreDisponibilite])
-                                 : std::string();
-                    })
+      .DecrireTexte(
+          7, "GenreDisponibilite",
+          [](const TDispo& r) {
+            return r.GenreDisponibilite < 3
+                       ? Traduction::Traduire(ClesGenreDisponibilite[r.GenreDisponibilite])
+                       : std::string();
+          })
       .DecrireTexte(8, "DomaineDisponibilite", [](const TDispo& r) {
         std::string s;
         TMethodesDomaine::DomaineEnChaine(r.DomaineDisponibilite, 52, s);
@@ -585,8 +590,7 @@ std::uint32_t NumeroArticleCourant(std::uint8_t genreArticle) {
 bool CreerDisponibilite(std::uint8_t genreArticle, std::uint32_t numero, std::uint8_t genre,
                         std::uint32_t placeDebut, std::uint32_t placeFin,
                         const TypeDomaineHebdomadaire& semaines) {
-  if (genreArticle < NombreGenresArticle && !ProprietaireVivant(genreArticle, numero))
-    return false;
+  if (genreArticle < NombreGenresArticle && !ProprietaireVivant(genreArticle, numero)) return false;
   return Unite().Creer([&](void* a) {
     auto* r = static_cast<TDispo*>(a);
     r->GenreArticle = genreArticle;
@@ -615,7 +619,8 @@ bool SupprimerDisponibilitesDuGenre(std::uint8_t genreArticle, std::uint32_t num
                                     std::uint8_t genre) {
   if (!Unite().Handle()) return true;
   bool ok = true;
-  for (std::uint32_t n : Collecter(genreArticle, numero, genre)) ok = Unite().Supprimer(n, false) && ok;
+  for (std::uint32_t n : Collecter(genreArticle, numero, genre))
+    ok = Unite().Supprimer(n, false) && ok;
   return ok;
 }
 
@@ -666,8 +671,7 @@ void CopierDisponibilitesParDefautVersRessourceCourante(std::uint8_t genre) {
 bool VerifierGenreArticleDisponibiliteCourante(bool corriger, bool signaler) {
   return Regle(
       "GenreArticle incorrect pour la disponibilite ",
-      [](const TDispo& r) { return r.GenreArticle < NombreGenresArticle; }, {}, corriger,
-      signaler);
+      [](const TDispo& r) { return r.GenreArticle < NombreGenresArticle; }, {}, corriger, signaler);
 }
 
 bool VerifierGenreDisponibiliteCourante(bool corriger, bool signaler) {
@@ -741,7 +745,8 @@ bool VerifierDoublonsDisponibiliteCourante(bool corriger, bool signaler) {
   }
   const bool correct = doublons.Nombre == 0;
   if (!correct) {
-    if (signaler) TUniteTable::Signaler("Il existe des doublons pour la disponibilite " + Description());
+    if (signaler)
+      TUniteTable::Signaler("Il existe des doublons pour la disponibilite " + Description());
     if (corriger) SupprimerDisponibilites(doublons);
   }
   Traces::LibererListe(doublons);
@@ -753,7 +758,9 @@ bool VerifierCoursFilsDisponibiliteCourante(bool corriger, bool signaler) {
   if (Unite().NumeroCourant() == 0) return false;
   if (r.GenreArticle != GA_Cours || WinCours::ParenteCours(r.NumeroArticle) != WinCours::CoursFils)
     return true;
-  if (signaler) TUniteTable::Signaler("Il existe des disponibilités affectées à un cours fils " + Description());
+  if (signaler)
+    TUniteTable::Signaler("Il existe des disponibilités affectées à un cours fils " +
+                          Description());
   if (corriger) Unite().SupprimerCourant(false);
   return false;
 }
@@ -934,19 +941,19 @@ int RetirerDisponibiliteCoursCourantJours(std::uint8_t genre, const TypeDomaineH
 }
 
 void AjouterDisponibiliteCoursJours(const TListeNumeros& cours, std::uint8_t genre,
-                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1,
-                                    int p2, int& reussis, int& partiels) {
+                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1, int p2,
+                                    int& reussis, int& partiels) {
   SurListe(
-      cours, [&] { return AjouterDisponibiliteCoursCourantJours(genre, w, c, l, p1, p2); },
-      reussis, partiels);
+      cours, [&] { return AjouterDisponibiliteCoursCourantJours(genre, w, c, l, p1, p2); }, reussis,
+      partiels);
 }
 
 void RetirerDisponibiliteCoursJours(const TListeNumeros& cours, std::uint8_t genre,
-                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1,
-                                    int p2, int& reussis, int& partiels) {
+                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1, int p2,
+                                    int& reussis, int& partiels) {
   SurListe(
-      cours, [&] { return RetirerDisponibiliteCoursCourantJours(genre, w, c, l, p1, p2); },
-      reussis, partiels);
+      cours, [&] { return RetirerDisponibiliteCoursCourantJours(genre, w, c, l, p1, p2); }, reussis,
+      partiels);
 }
 
 // ---------------------------------------------------------------------------
@@ -966,11 +973,10 @@ bool ParcourirDisponibilitesArticle(std::uint8_t genreArticle, std::uint32_t num
 }
 
 bool ParcourirDisponibilitesArticleCourantDuGenre(std::uint8_t genreArticle, int genre,
-                                                  const TActionDisponibilite& action,
-                                                  void* donnees, bool tous,
-                                                  const TypeDomaineHebdomadaire& w) {
-  return ParcourirDe(genreArticle, NumeroArticleCourant(genreArticle), genre, action, donnees,
-                     tous, w);
+                                                  const TActionDisponibilite& action, void* donnees,
+                                                  bool tous, const TypeDomaineHebdomadaire& w) {
+  return ParcourirDe(genreArticle, NumeroArticleCourant(genreArticle), genre, action, donnees, tous,
+                     w);
 }
 
 bool ParcourirDisponibilitesArticleCourant(std::uint8_t genreArticle,
@@ -1011,8 +1017,8 @@ bool ParcourirDisponibilitesRessourceDuGenre(std::uint8_t genre, std::uint32_t n
       return ParcourirDe(GA_Classe, ClasseDeLaPartie(numero), genreDisponibilite, action, donnees,
                          tous, w);
     case GenreSalle:
-      return ParcourirDe(GA_Salle, ProprietaireDesDisponibilites(genre, numero),
-                         genreDisponibilite, action, donnees, tous, w);
+      return ParcourirDe(GA_Salle, ProprietaireDesDisponibilites(genre, numero), genreDisponibilite,
+                         action, donnees, tous, w);
     default:
       return ParcourirDe(GenreArticleDeGenreRessource(genre), numero, genreDisponibilite, action,
                          donnees, tous, w);
@@ -1202,7 +1208,8 @@ void MarquerDisponibilitesRessource(std::uint8_t genre, std::uint32_t numero,
           default:
             return false;
         }
-        const auto moitie = [&](const TDomaine& genreSemaines, std::vector<std::uint32_t>& cellules) {
+        const auto moitie = [&](const TDomaine& genreSemaines,
+                                std::vector<std::uint32_t>& cellules) {
           const TDomaine wa = w * genreSemaines;
           if (!Rencontre(wa, r.DomaineDisponibilite)) return;
           if (wa.Inclus(r.DomaineDisponibilite)) drapeau |= entier;
@@ -1434,7 +1441,8 @@ void DecalerDomainesDisponibilites(int w1, int w2, int w3) {
     TDomaine n;
     if (s < 0) {
       const int nombre = -s;
-      const int pa = TMethodesDomaine::PremiereSemaine(a), pb = TMethodesDomaine::PremiereSemaine(b);
+      const int pa = TMethodesDomaine::PremiereSemaine(a),
+                pb = TMethodesDomaine::PremiereSemaine(b);
       const bool commenceParA = pa != 0 && pa < pb;
       bool genreA = (nombre % 2 == 0) == commenceParA;
       for (int j = 1; j <= nombre; ++j) {
@@ -1443,7 +1451,8 @@ void DecalerDomainesDisponibilites(int w1, int w2, int w3) {
       }
     }
     if (w2 > w3) {
-      const int da = TMethodesDomaine::DerniereSemaine(a), db = TMethodesDomaine::DerniereSemaine(b);
+      const int da = TMethodesDomaine::DerniereSemaine(a),
+                db = TMethodesDomaine::DerniereSemaine(b);
       bool versB = da != 0 && da < db;
       for (int j = w3 - s + 1; j <= w2 - s; ++j) {
         if (j >= 1 && j <= 55 && d.Contient(versB ? db : da)) n.Inclure(j);

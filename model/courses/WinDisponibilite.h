@@ -57,11 +57,10 @@ inline constexpr std::uint32_t IndexProprietaire = 3;
 inline constexpr std::uint8_t GA_Professeur = 0, GA_Classe = 1, GA_Salle = 2, GA_Cours = 3;
 inline constexpr std::uint8_t NombreGenresArticle = 4;
 inline constexpr const char* TablesDesProprietaires[NombreGenresArticle] = {"PROFESSEUR", "CLASSE",
-                                                                           "SALLE", "COURS"};
+                                                                            "SALLE", "COURS"};
 // GenreDisponibilite.
-inline constexpr std::uint8_t GD_Voeu = 0, GD_IndisponibiliteSouple = 1,
-                              GD_IndisponibiliteDure = 2, GD_PlageRemplacementPriorite1 = 3,
-                              GD_PlageRemplacementPriorite2 = 4;
+inline constexpr std::uint8_t GD_Voeu = 0, GD_IndisponibiliteSouple = 1, GD_IndisponibiliteDure = 2,
+                              GD_PlageRemplacementPriorite1 = 3, GD_PlageRemplacementPriorite2 = 4;
 inline constexpr std::uint8_t NombreGenresDisponibilite = 5;
 // The setters' fields (0x800502nn).
 inline constexpr std::uint8_t ChampPlaces = 0x02, ChampDomaine = 0x04, ChampArticle = 0x06;
@@ -183,11 +182,11 @@ int RetirerDisponibiliteCoursCourantJours(std::uint8_t genre, const TypeDomaineH
                                           int c, int l, int p1, int p2);
 // Over a list of courses: the counts of the courses answered 0 and 1.
 void AjouterDisponibiliteCoursJours(const TListeNumeros& cours, std::uint8_t genre,
-                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1,
-                                    int p2, int& reussis, int& partiels);
+                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1, int p2,
+                                    int& reussis, int& partiels);
 void RetirerDisponibiliteCoursJours(const TListeNumeros& cours, std::uint8_t genre,
-                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1,
-                                    int p2, int& reussis, int& partiels);
+                                    const TypeDomaineHebdomadaire& w, int c, int l, int p1, int p2,
+                                    int& reussis, int& partiels);
 
 // ---- Walkers: the records of index 3 of an owner (one kind, or every kind
 // with the kind -1), each made current; with `tous` false only those whose
@@ -203,9 +202,8 @@ bool ParcourirDisponibilitesArticle(std::uint8_t genreArticle, std::uint32_t num
                                     const TActionDisponibilite& action, void* donnees, bool tous,
                                     const TypeDomaineHebdomadaire& w);
 bool ParcourirDisponibilitesArticleCourantDuGenre(std::uint8_t genreArticle, int genre,
-                                                  const TActionDisponibilite& action,
-                                                  void* donnees, bool tous,
-                                                  const TypeDomaineHebdomadaire& w);
+                                                  const TActionDisponibilite& action, void* donnees,
+                                                  bool tous, const TypeDomaineHebdomadaire& w);
 bool ParcourirDisponibilitesArticleCourant(std::uint8_t genreArticle,
                                            const TActionDisponibilite& action, void* donnees,
                                            bool tous, const TypeDomaineHebdomadaire& w);

@@ -14,6 +14,7 @@
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelat.h"
@@ -80,6 +81,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelat", &WinRelat::Initialiser, &WinRelat::Finaliser},
       {"WinEffectif", &WinEffectif::Initialiser, &WinEffectif::Finaliser},
       {"WinConformiteBase", &WinConformiteBase::Initialiser, nullptr},
+      {"WinPrioriteRessourceGroupeDeSalles", &WinPrioriteRessourceGroupeDeSalles::Initialiser,
+       &WinPrioriteRessourceGroupeDeSalles::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

@@ -3,6 +3,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinStatut.h"
@@ -208,7 +209,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
     {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours
     {"DISPONIBILITE", 28, &WinDisponibilite::DeclarerTableDisponibilite},
-    {"CONSEILDECLASSE", 40, nullptr},                                      // WinConseilDeClasse
+    {"CONSEILDECLASSE", 40, nullptr},         // WinConseilDeClasse
     {"INDISPONIBILITECONSEIL", 16, nullptr},  // WinIndisponibiliteConseil
     {"CONVOCATIONCONSEIL", 16, nullptr},      // WinConvocationConseil
     {"COURSGENANTSESSION", 16, nullptr},      // WinCoursGenantSession
@@ -253,8 +254,9 @@ constexpr TDeclarationTable Declarations[] = {
      nullptr,
      {{{AvantVersion(12), 52}}}},  // WinRelationViolationCours
     {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 16,
-     nullptr},                                         // WinRelationAssouplissementMatiereRessource
-    {"PRIORITERESSOURCEGROUPEDESALLES", 20, nullptr},  // WinPrioriteRessourceGroupeDeSalles
+     nullptr},  // WinRelationAssouplissementMatiereRessource
+    {"PRIORITERESSOURCEGROUPEDESALLES", 20,
+     &WinPrioriteRessourceGroupeDeSalles::DeclarerTablePriorites},
     {"POLEDISCIPLINAIRE", 40, &WinPoleDisciplinaire::DeclarerTablePoleDisciplinaire},
     {"RELATIONPROFPOLE", 12, &WinRelationProfPoleDisciplinaire::DeclarerTableRelationProfPole},
     {"CLASSEPREV", 28, nullptr},                           // WinClassePrev

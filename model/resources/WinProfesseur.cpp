@@ -344,6 +344,7 @@ TDescriptionTable Description() {
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")

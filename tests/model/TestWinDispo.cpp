@@ -18,9 +18,9 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
-#include "store/WinOuverture.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::tests::dispo {
@@ -29,7 +29,7 @@ namespace {
 namespace D = WinDisponibilite;
 namespace L = WinRelationCoursRessource;
 using TDomaine = TypeDomaineHebdomadaire;
-constexpr std::uint32_t X = 0x00FFFFFF;                   // several courses
+constexpr std::uint32_t X = 0x00FFFFFF;  // several courses
 constexpr std::uint32_t Dure = 0x40000000, Souple = 0x20000000, Voeu = 0x10000000,
                         Entier = 0x08000000;
 
@@ -150,7 +150,8 @@ TEST_F(PetiteEcole, AClassBringsItsPartsCoursesAndARoomOfTwoOccurrencesCounts) {
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, classe_, 2, 6, 6, {1}));
   TZemAnnuelRessource g;
   g.AjouterRessource(L::Classe, classe_, true, Semaines(1, 52), 0, false);
-  EXPECT_EQ(Lire(g, {2, 6}), (Grille{{2, {X, a, X, b, 0, 0, 0}}, {6, {Dure, Dure, 0, 0, 0, 0, 0}}}));
+  EXPECT_EQ(Lire(g, {2, 6}),
+            (Grille{{2, {X, a, X, b, 0, 0, 0}}, {6, {Dure, Dure, 0, 0, 0, 0, 0}}}));
   // The lab counts its courses, until the grid is emptied.
   g.Vider(-1);
   g.AjouterRessource(L::Salle, labo_, false, Semaines(1, 52), 0, false);
@@ -269,10 +270,13 @@ TEST(Cellules, PaintingTheUnavailabilityEditor) {
   const Cas cas[] = {
       {"wish on free", WinDispo::PeindreDrapeauxRessource, Voeu, 5, true, 5 | Voeu | Entier},
       {"wish on hard, whole", WinDispo::PeindreDrapeauxRessource, Voeu, Dure, true, Dure | Voeu},
-      {"wish on hard whole", WinDispo::PeindreDrapeauxRessource, Voeu, Dure | Entier, true, Dure | Entier},
-      {"soft on wish", WinDispo::PeindreDrapeauxRessource, Souple, Voeu | 5, true, Souple | Entier | 5},
+      {"wish on hard whole", WinDispo::PeindreDrapeauxRessource, Voeu, Dure | Entier, true,
+       Dure | Entier},
+      {"soft on wish", WinDispo::PeindreDrapeauxRessource, Souple, Voeu | 5, true,
+       Souple | Entier | 5},
       {"soft on hard", WinDispo::PeindreDrapeauxRessource, Souple, Dure, false, Dure},
-      {"hard on anything", WinDispo::PeindreDrapeauxRessource, Dure, Souple | Voeu | 5, false, Dure | 5},
+      {"hard on anything", WinDispo::PeindreDrapeauxRessource, Dure, Souple | Voeu | 5, false,
+       Dure | 5},
       {"rub hard", WinDispo::EffacerDrapeauxRessource, Dure, Dure | Voeu, true, Voeu},
       {"rub on nothing, whole", WinDispo::EffacerDrapeauxRessource, Dure, 5, true, Entier | 5},
       {"course wish", WinDispo::PeindreDrapeauxCours, Souple, 0, true, Souple | B26},
@@ -283,7 +287,8 @@ TEST(Cellules, PaintingTheUnavailabilityEditor) {
       {"course rub, not whole", WinDispo::EffacerDrapeauxCours, Dure, Dure | B26 | B24, false, B24},
       {"course rub, whole", WinDispo::EffacerDrapeauxCours, Dure, Dure | B24, true, B26},
   };
-  for (const Cas& k : cas) EXPECT_EQ(k.Peindre(k.Pinceau, k.Cellule, k.Entier), k.Resultat) << k.Nom;
+  for (const Cas& k : cas)
+    EXPECT_EQ(k.Peindre(k.Pinceau, k.Cellule, k.Entier), k.Resultat) << k.Nom;
   EXPECT_EQ(WinDispo::RemplacerDrapeauxCellule(0, Dure | 4), Dure | 4);
   EXPECT_EQ(WinDispo::RemplacerDrapeauxCellule(Voeu, Dure | 4), Voeu | 4);
 }

@@ -22,13 +22,13 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
-#include "store/WinOuverture.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
 #include "store/WinFusion.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::tests::disponibilites {
@@ -102,7 +102,13 @@ TEST_F(Disponibilites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsOwnerIsNoReco
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     OctetsArticle o(28);
-    o.Entier(0, 17).Octet(4, k.Genre).Entier(8, k.Ident).Entier(12, 21).Entier(16, 24).Octet(20, 1).Domaine(21, Semaines(3, 9));
+    o.Entier(0, 17)
+        .Octet(4, k.Genre)
+        .Entier(8, k.Ident)
+        .Entier(12, 21)
+        .Entier(16, 24)
+        .Octet(20, 1)
+        .Domaine(21, Semaines(3, 9));
     TDisponibilite r{};
     const bool lu = D::Unite().LireCourante(o.data(), &r, 0x1C0, 0);
     ASSERT_EQ(lu, k.Numero != 0);
@@ -125,8 +131,8 @@ TEST_F(Disponibilites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsOwnerIsNoReco
 
 TEST_F(Disponibilites, ARecordWhoseOwnerKindNamesNoTableIsLeftOutAtLoadingAndReported) {
   ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, D::GD_Voeu, 3, 7, Semaines(2, 4)));
-  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Cours, cours_, D::GD_IndisponibiliteDure, 8, 9,
-                                    Semaines(1, 52)));
+  ASSERT_TRUE(
+      D::CreerDisponibilite(D::GA_Cours, cours_, D::GD_IndisponibiliteDure, 8, 9, Semaines(1, 52)));
   const std::string fichier = dossier_.fichier("Dispo.ZEM");
   ASSERT_TRUE(bases_.Enregistrer(fichier));
   // The teacher's record in the file, its kind of owner made 6.
@@ -170,7 +176,9 @@ TEST_F(Disponibilites, IntervalsAreJoinedCutAndKeptApartByKind) {
     Textes Attendus;
   };
   const Cas cas[] = {
-      {"adjacent, same weeks: joined", {{true, 0, 0, 3, s12}, {true, 0, 4, 6, s12}}, {"0 0-6 [1..2]"}},
+      {"adjacent, same weeks: joined",
+       {{true, 0, 0, 3, s12}, {true, 0, 4, 6, s12}},
+       {"0 0-6 [1..2]"}},
       {"adjacent, other weeks: apart",
        {{true, 0, 0, 3, s12}, {true, 0, 4, 6, s23}},
        {"0 0-3 [1..2]", "0 4-6 [2..3]"}},
@@ -183,7 +191,9 @@ TEST_F(Disponibilites, IntervalsAreJoinedCutAndKeptApartByKind) {
       {"overlap inside, weeks within: nothing changes",
        {{true, 2, 0, 9, s15}, {true, 2, 3, 4, s12}},
        {"2 0-9 [1..5]"}},
-      {"one week taken from the middle", {{true, 0, 0, 5, s15}, {false, 0, 0, 5, {3}}}, {"0 0-5 [1..2,4..5]"}},
+      {"one week taken from the middle",
+       {{true, 0, 0, 5, s15}, {false, 0, 0, 5, {3}}},
+       {"0 0-5 [1..2,4..5]"}},
       {"places of weeks the record lacks still cut it",
        {{true, 0, 0, 9, s12}, {false, 0, 3, 5, {7}}},
        {"0 0-2 [1..2]", "0 3-5 [1..2]", "0 6-9 [1..2]"}},
@@ -197,7 +207,9 @@ TEST_F(Disponibilites, IntervalsAreJoinedCutAndKeptApartByKind) {
        {{true, 2, 5, 8, Semaines(1, 4)}, {true, 0, 3, 10, Semaines(1, 8)}},
        {"0 3-4 [1..8]", "0 5-8 [5..8]", "0 9-10 [1..8]", "2 5-8 [1..4]"}},
       {"a hard unavailability takes wishes and soft ones away around it",
-       {{true, 0, 0, 9, Semaines(1, 4)}, {true, 1, 0, 9, Semaines(5, 6)}, {true, 2, 3, 5, Semaines(1, 6)}},
+       {{true, 0, 0, 9, Semaines(1, 4)},
+        {true, 1, 0, 9, Semaines(5, 6)},
+        {true, 2, 3, 5, Semaines(1, 6)}},
        {"0 0-2 [1..4]", "0 6-9 [1..4]", "1 0-2 [5..6]", "1 6-9 [5..6]", "2 3-5 [1..6]"}},
       {"a soft unavailability gives way to a hard one, takes a wish",
        {{true, 0, 0, 4, s12}, {true, 2, 0, 1, s12}, {true, 1, 0, 4, s12}},
@@ -212,12 +224,15 @@ TEST_F(Disponibilites, IntervalsAreJoinedCutAndKeptApartByKind) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     D::SupprimerDisponibilitesDuGenre(D::GA_Professeur, prof_, 0);
-    for (std::uint8_t g = 0; g < 5; ++g) D::SupprimerDisponibilitesDuGenre(D::GA_Professeur, prof_, g);
+    for (std::uint8_t g = 0; g < 5; ++g)
+      D::SupprimerDisponibilitesDuGenre(D::GA_Professeur, prof_, g);
     for (const Operation& o : k.Operations) {
       if (o.Ajout)
-        EXPECT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, o.Genre, o.Debut, o.Fin, o.Semaines));
+        EXPECT_TRUE(
+            D::AjouterDisponibilite(D::GA_Professeur, prof_, o.Genre, o.Debut, o.Fin, o.Semaines));
       else
-        EXPECT_TRUE(D::RetirerDisponibilite(D::GA_Professeur, prof_, o.Genre, o.Debut, o.Fin, o.Semaines));
+        EXPECT_TRUE(
+            D::RetirerDisponibilite(D::GA_Professeur, prof_, o.Genre, o.Debut, o.Fin, o.Semaines));
     }
     EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), k.Attendus);
   }
@@ -238,9 +253,8 @@ TEST_F(Disponibilites, ThousandsOfRandomChangesKeepThePlacesAndWeeksOfAPlainGrid
     std::uint32_t Numero;
     std::array<std::array<std::array<bool, SemainesMax + 1>, Places>, Genres> Grille{};
   };
-  std::vector<Proprietaire> proprietaires = {{D::GA_Professeur, prof_, {}},
-                                             {D::GA_Cours, cours_, {}},
-                                             {D::GA_Classe, classe_, {}}};
+  std::vector<Proprietaire> proprietaires = {
+      {D::GA_Professeur, prof_, {}}, {D::GA_Cours, cours_, {}}, {D::GA_Classe, classe_, {}}};
   std::mt19937 hasard(20260913);
   const auto tirer = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
   for (int pas = 0; pas < 10000; ++pas) {
@@ -295,14 +309,15 @@ TEST_F(Disponibilites, ThousandsOfRandomChangesKeepThePlacesAndWeeksOfAPlainGrid
           q.Genre, q.Numero,
           [&](void*) {
             const TDisponibilite& r = *D::Unite().Tampon();
-            if (r.PlaceFin >= Places || r.PlaceDebut > r.PlaceFin || r.DomaineDisponibilite.Vide() ||
-                r.GenreDisponibilite >= Genres) {
+            if (r.PlaceFin >= Places || r.PlaceDebut > r.PlaceFin ||
+                r.DomaineDisponibilite.Vide() || r.GenreDisponibilite >= Genres) {
               horsGrille = true;
               return true;
             }
             for (std::uint32_t place = r.PlaceDebut; place <= r.PlaceFin; ++place)
               for (int s = 1; s <= SemainesMax; ++s)
-                if (r.DomaineDisponibilite.Contient(s)) ++compte[r.GenreDisponibilite][place][static_cast<std::size_t>(s)];
+                if (r.DomaineDisponibilite.Contient(s))
+                  ++compte[r.GenreDisponibilite][place][static_cast<std::size_t>(s)];
             return false;
           },
           nullptr, true, TDomaine());
@@ -346,7 +361,8 @@ TEST_F(Disponibilites, RectanglesOfACourseAreCutByDayAndAChildActsThroughItsPare
 // Checks
 
 TEST_F(Disponibilites, EveryCheckRunsAndReportsInItsOwnWords) {
-  const std::uint32_t places = static_cast<std::uint32_t>(WinPreference::DimensionsGrille(0).PlacesParSemaine);
+  const std::uint32_t places =
+      static_cast<std::uint32_t>(WinPreference::DimensionsGrille(0).PlacesParSemaine);
   // A record with several faults at once: each is told.
   ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 7, places + 3, places + 1, {}));
   const std::uint32_t n = D::Unite().NumeroCourant();
@@ -354,12 +370,13 @@ TEST_F(Disponibilites, EveryCheckRunsAndReportsInItsOwnWords) {
   ASSERT_TRUE(Xi::Modifier(D::Unite().Handle()));
   EXPECT_FALSE(D::VerifierDisponibiliteCourante(false, true));
   const std::string id = Format("Disponibilite : N°%d;", n);
-  EXPECT_EQ(Messages(), (Textes{"GenreDisponibilite incorrect pour la disponibilite " + id,
-                                "PlaceDebut incorrect pour la disponibilite " + id,
-                                "PlaceFin incorrect pour la disponibilite " + id,
-                                "PlaceDebut > PlaceFin pour la disponibilite " + id,
-                                "DomaineDisponibilite plus grand que domaine plein pour la disponibilite " + id,
-                                "DomaineDisponibilite incorrect pour la disponibilite " + id}));
+  EXPECT_EQ(Messages(),
+            (Textes{"GenreDisponibilite incorrect pour la disponibilite " + id,
+                    "PlaceDebut incorrect pour la disponibilite " + id,
+                    "PlaceFin incorrect pour la disponibilite " + id,
+                    "PlaceDebut > PlaceFin pour la disponibilite " + id,
+                    "DomaineDisponibilite plus grand que domaine plein pour la disponibilite " + id,
+                    "DomaineDisponibilite incorrect pour la disponibilite " + id}));
   EXPECT_EQ(D::NombreDeDisponibilites(), 1u);
   // Fixed: the kind cannot be mended, the record goes at the first step.
   EXPECT_FALSE(D::VerifierTableDisponibilite(true, false));
@@ -367,7 +384,8 @@ TEST_F(Disponibilites, EveryCheckRunsAndReportsInItsOwnWords) {
 }
 
 TEST_F(Disponibilites, ChecksMendWhatTheyCanAndDeleteTheRest) {
-  const std::uint32_t places = static_cast<std::uint32_t>(WinPreference::DimensionsGrille(0).PlacesParSemaine);
+  const std::uint32_t places =
+      static_cast<std::uint32_t>(WinPreference::DimensionsGrille(0).PlacesParSemaine);
   const std::uint32_t fils = NouveauCours();
   WinCours::Unite().Tampon()->Parente = WinCours::CoursFils;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
@@ -380,13 +398,15 @@ TEST_F(Disponibilites, ChecksMendWhatTheyCanAndDeleteTheRest) {
     std::uint8_t Genre;
     std::uint32_t Debut, Fin;
     TDomaine Semaines;
-    bool Reste;         // the record is still there after fixing
+    bool Reste;  // the record is still there after fixing
     std::uint32_t DebutCorrige, FinCorrige;
     TDomaine SemainesCorrigees;
   };
   const Cas cas[] = {
-      {"end beyond the week", 0, prof_, 0, 4, places + 5, Semaines(1, 3), true, 4, places - 1, Semaines(1, 3)},
-      {"start beyond the week", 0, prof_, 0, places, places - 1, Semaines(1, 3), true, places - 1, places - 1, Semaines(1, 3)},
+      {"end beyond the week", 0, prof_, 0, 4, places + 5, Semaines(1, 3), true, 4, places - 1,
+       Semaines(1, 3)},
+      {"start beyond the week", 0, prof_, 0, places, places - 1, Semaines(1, 3), true, places - 1,
+       places - 1, Semaines(1, 3)},
       {"weeks beyond the year", 0, prof_, 1, 2, 3, semaine0, true, 2, 3, Semaines(1, 2)},
       {"no week of the year", 0, prof_, 1, 2, 3, {50}, false, 0, 0, {}},
       {"end before start", 0, prof_, 1, 5, 3, Semaines(1, 2), false, 0, 0, {}},
@@ -432,7 +452,8 @@ TEST_F(Disponibilites, DuplicatesAreDeletedByTheCheckOfTheFirst) {
   }
   ASSERT_TRUE(D::AllerALaDisponibilite(1));
   EXPECT_FALSE(D::VerifierDisponibiliteCourante(true, true));
-  EXPECT_EQ(Messages(), Textes{"Il existe des doublons pour la disponibilite Disponibilite : N°1;"});
+  EXPECT_EQ(Messages(),
+            Textes{"Il existe des doublons pour la disponibilite Disponibilite : N°1;"});
   EXPECT_EQ(D::NombreDeDisponibilites(), 1u);
   EXPECT_TRUE(D::VerifierTableDisponibilite(true, true));
   EXPECT_TRUE(Messages().empty());
@@ -465,8 +486,9 @@ TEST_F(Disponibilites, TheDumpNamesTheOwnerAfterItsTable) {
   EXPECT_EQ(D::TexteGenreDisponibiliteCourante(), "GD_IndisponibiliteSouple");
   ASSERT_TRUE(D::CreerDisponibilite(D::GA_Cours, cours_, D::GD_PlageRemplacementPriorite1, 4, 6,
                                     Semaines(1, 2)));
-  EXPECT_EQ(D::DecrireDisponibiliteCourante({3, 4, 7}, "", 0, false, false),
-            Format("Disponibilite : GenreArticle = Cours; Cours = %d; GenreDisponibilite = ;", cours_));
+  EXPECT_EQ(
+      D::DecrireDisponibiliteCourante({3, 4, 7}, "", 0, false, false),
+      Format("Disponibilite : GenreArticle = Cours; Cours = %d; GenreDisponibilite = ;", cours_));
   EXPECT_EQ(D::TexteGenreDisponibiliteCourante(), "");
   EXPECT_EQ(D::DecrireDisponibilite(99, {0}, "", 2, false, false), "  Disponibilite N°99 inconnu");
 }
@@ -505,9 +527,12 @@ TEST_F(Disponibilites, CopiesGoToAnotherOwnerOfTheSameKind) {
 
 TEST_F(Disponibilites, AResourceAnswersItsStrongestKindAtAPlaceAndWeek) {
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_Voeu, 0, 9, Semaines(1, 4)));
-  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_IndisponibiliteSouple, 3, 4, {2}));
-  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_IndisponibiliteDure, 5, 5, {3}));
-  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_PlageRemplacementPriorite1, 7, 8, {1}));
+  ASSERT_TRUE(
+      D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_IndisponibiliteSouple, 3, 4, {2}));
+  ASSERT_TRUE(
+      D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_IndisponibiliteDure, 5, 5, {3}));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, prof_, D::GD_PlageRemplacementPriorite1, 7,
+                                      8, {1}));
   struct Cas {
     int Semaine;
     std::uint32_t Place;
@@ -652,7 +677,7 @@ TEST_F(Disponibilites, PlacesMoveToTheSameWeekdayOfTheTargetsGrid) {
   const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
   struct Cas {
     const char* Nom;
-    int PremierJour;     // of the target (the source's week starts on Monday, 2)
+    int PremierJour;  // of the target (the source's week starts on Monday, 2)
     std::uint32_t Debut, Fin;
     bool Existe;
     std::uint32_t DebutCible, FinCible;
