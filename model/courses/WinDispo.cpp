@@ -9,6 +9,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 
@@ -48,7 +49,7 @@ void VisiterLiees(std::uint8_t genre, std::uint32_t numero,
 void Proprietaire(std::uint8_t& genre, std::uint32_t& numero) {
   if (genre == GenrePartie) {
     genre = GenreClasse;
-    numero = RCR::Services.ClassePartieDeClasse ? RCR::Services.ClassePartieDeClasse(numero) : 0;
+    numero = WinPartieDeClasse::ClassePartieDeClasse(numero);
   } else if (genre == GenreSalle) {
     numero = WinDisponibilite::ProprietaireDesDisponibilites(genre, numero);
   }

@@ -18,6 +18,8 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -225,8 +227,11 @@ bool Ajouter(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, s
 // ---- Owners and walks
 
 std::uint32_t ClasseDeLaPartie(std::uint32_t partie) {
-  const auto& s = WinRelationCoursRessource::Services;
-  return s.ClassePartieDeClasse ? s.ClassePartieDeClasse(partie) : 0;
+  return WinPartieDeClasse::ClassePartieDeClasse(partie);
+}
+
+std::uint32_t CalendrierDeLaClasse(std::uint32_t classe) {
+  return WinClasse::CalendrierClasse(classe);
 }
 
 std::uint32_t GroupeRacine(std::uint32_t salle) {
@@ -357,15 +362,14 @@ bool CalendrierDeClasseDifferent(std::uint32_t classeSource, std::uint32_t class
                                  const TContexteFusion& contexte) {
   const std::uint8_t options = WinFusion::Options(contexte.Donnees);
   if (contexte.ModeDemande == 3 || !(options & WinFusion::CalendriersCompatibles)) return false;
-  if (!Services.CalendrierClasse) return false;
   TUniteTable* calendriers = UniteTable::Trouver("CALENDRIER");
   if (!calendriers || calendriers->Nombre() < 2) return false;
   std::uint32_t calendrierSource = 0;
   {
     TGarde<std::int32_t> source(NetBase::BaseCourante, contexte.BaseSource);
-    calendrierSource = Services.CalendrierClasse(classeSource);
+    calendrierSource = CalendrierDeLaClasse(classeSource);
   }
-  const std::uint32_t calendrierCible = Services.CalendrierClasse(classeCible);
+  const std::uint32_t calendrierCible = CalendrierDeLaClasse(classeCible);
   if (options & WinFusion::CalendriersGardes)
     return contexte.Donnees &&
            calendrierCible != static_cast<const TDonneesFusion*>(contexte.Donnees)->CalendrierCible;
@@ -1521,8 +1525,7 @@ void InsererSemainesDisponibilites(std::uint32_t calendrier, bool apres, int w, 
   const TDomaine r = apres ? TDomaine::Intervalle(w, w + n) : TDomaine::Intervalle(w - n, w - 1);
   PourChaqueRessource(
       [calendrier](const TDispo& d) {
-        return d.GenreArticle != GA_Classe || !Services.CalendrierClasse ||
-               Services.CalendrierClasse(d.NumeroArticle) == calendrier;
+        return d.GenreArticle != GA_Classe || CalendrierDeLaClasse(d.NumeroArticle) == calendrier;
       },
       [&](const TDispo& d) {
         TDomaine s = d.DomaineDisponibilite;

@@ -306,8 +306,6 @@ struct TServices {
   // The room belongs to a room group in the current base (a merged room
   // availability is then passed over).
   std::function<bool(std::uint32_t salle)> SalleDansGroupe;
-  // The calendar of a class in the current base (0: none).
-  std::function<std::uint32_t(std::uint32_t classe)> CalendrierClasse;
   // The rebuild of a resource's availabilities from its own occupation at
   // the end of a changed school year (absent: left as they are).
   std::function<void(std::uint8_t genre)> RecalculerRessourceCourante;

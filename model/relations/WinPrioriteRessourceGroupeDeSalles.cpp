@@ -8,6 +8,7 @@
 #include "framework/Garde.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -83,9 +84,9 @@ TDescriptionTable Description() {
   t.Modificateur(ChampPriorite, &TPriorite::Priorite);
   t.Reference(&TPriorite::GroupeDeSalles, "NumeroGroupeDeSalles", NomSalle,
               {.NonVerifiee = true, .Suppression = TSuppression::Supprimer});
+  // Only teachers and classes are listed.
   t.ReferenceSelonGenre(&TPriorite::Ressource, "NumeroRessource", &TPriorite::GenreRessource,
-                        {RCR::TablesDesGenres[0], RCR::TablesDesGenres[1], RCR::TablesDesGenres[2],
-                         RCR::TablesDesGenres[3], RCR::TablesDesGenres[4]},
+                        {{GenreProfesseur, "PROFESSEUR"}, {GenreClasse, "CLASSE"}},
                         {.NonVerifiee = true, .Suppression = TSuppression::Supprimer});
   t.Disposition(TailleFichier)
       .Champ(&TPriorite::Ident, 0)
@@ -211,9 +212,7 @@ void CollecterRessources(std::uint32_t groupe, bool avecListes, const TDomaine& 
                   RCR::SemainesRessourceDansCours(genre, numero, numeroCours, semainesLien);
               if (genre == GenrePartie) {
                 genre = GenreClasse;
-                numero = RCR::Services.ClassePartieDeClasse
-                             ? RCR::Services.ClassePartieDeClasse(numero)
-                             : 0;
+                numero = WinPartieDeClasse::ClassePartieDeClasse(numero);
                 if (numero == 0) return false;
               }
               const int g = RangGenre(genre);

@@ -319,7 +319,9 @@ TDescriptionTable Description() {
   t.Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
-      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource");
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource");
   return std::move(t).Description();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
@@ -33,7 +34,7 @@ constexpr std::uint32_t X = 0x00FFFFFF;  // several courses
 constexpr std::uint32_t Dure = 0x40000000, Souple = 0x20000000, Voeu = 0x10000000,
                         Entier = 0x08000000;
 
-class PetiteEcole : public BaseCalendrier {
+class EcoleDesGrilles : public BaseCalendrier {
  protected:
   void SetUp() override {
     BaseCalendrier::SetUp();
@@ -46,13 +47,11 @@ class PetiteEcole : public BaseCalendrier {
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Paul"));
     martin_ = WinProfesseur::Unite().NumeroCourant();
     labo_ = InsererArticleDe("SALLE", 40);
-    classe_ = InsererArticleDe("CLASSE", 50);
-    partie_ = InsererArticleDe("PARTIEDECLASSE", 60);
+    ASSERT_TRUE(ecole_.Construire());
+    classe_ = ecole_.c6A;
+    partie_ = ecole_.anglais;
     L::Services.NombreDOccurences = [this](std::uint8_t g, std::uint32_t n) -> std::int32_t {
       return g == L::Salle && n == labo_ ? 2 : 1;
-    };
-    L::Services.ClassePartieDeClasse = [this](std::uint32_t p) {
-      return p == partie_ ? classe_ : 0u;
     };
     L::Services.ParcourirRessourcesLiees =
         [this](std::uint8_t g, std::uint32_t n, bool, bool,
@@ -85,6 +84,7 @@ class PetiteEcole : public BaseCalendrier {
     EXPECT_TRUE(L::CreerRelation(cours, ressource, genre, semaines));
   }
 
+  EcoleDeTest ecole_;
   std::uint32_t places_ = 0, dupont_ = 0, martin_ = 0, labo_ = 0, classe_ = 0, partie_ = 0;
   std::uint32_t matiere_ = 0, ponderation_ = 0;
 };
@@ -99,7 +99,7 @@ Grille Lire(const TZemAnnuel& a, const std::vector<std::uint32_t>& places) {
   return g;
 }
 
-TEST_F(PetiteEcole, TheAnnualGridOfATeacherHoldsItsCoursesAndUnavailabilities) {
+TEST_F(EcoleDesGrilles, TheAnnualGridOfATeacherHoldsItsCoursesAndUnavailabilities) {
   const std::uint32_t a = Cours(3, 2, Semaines(1, 4));
   const std::uint32_t b = Cours(4, 1, Semaines(3, 6));
   const std::uint32_t c = Cours(8, 1, Semaines(1, 6));
@@ -140,7 +140,7 @@ TEST_F(PetiteEcole, TheAnnualGridOfATeacherHoldsItsCoursesAndUnavailabilities) {
   EXPECT_EQ(o.B[10], 0u);
 }
 
-TEST_F(PetiteEcole, AClassBringsItsPartsCoursesAndARoomOfTwoOccurrencesCounts) {
+TEST_F(EcoleDesGrilles, AClassBringsItsPartsCoursesAndARoomOfTwoOccurrencesCounts) {
   const std::uint32_t a = Cours(2, 1, Semaines(1, 2));
   const std::uint32_t b = Cours(2, 1, Semaines(2, 3));
   Lier(a, classe_, L::Classe);
@@ -162,7 +162,7 @@ TEST_F(PetiteEcole, AClassBringsItsPartsCoursesAndARoomOfTwoOccurrencesCounts) {
   EXPECT_EQ(g.RessourcesAjoutees(), 0);
 }
 
-TEST_F(PetiteEcole, ExcludedChildrenParentsAndCoursesOffTheGridAreLeftOut) {
+TEST_F(EcoleDesGrilles, ExcludedChildrenParentsAndCoursesOffTheGridAreLeftOut) {
   const std::uint32_t pere = Cours(2, 1, Semaines(1, 2));
   WinCours::Unite().Tampon()->Parente = WinCours::CoursPereDeFils;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
@@ -187,7 +187,7 @@ TEST_F(PetiteEcole, ExcludedChildrenParentsAndCoursesOffTheGridAreLeftOut) {
   EXPECT_EQ(g.ValeurCellule(1, 3), 0u);
 }
 
-TEST_F(PetiteEcole, AnOccupationOfAResourceFollowsTheWeekKindOfItsCourses) {
+TEST_F(EcoleDesGrilles, AnOccupationOfAResourceFollowsTheWeekKindOfItsCourses) {
   const std::uint32_t a = Cours(1, 1, Semaines(1, 6), WinFrequence::SemaineA);
   const std::uint32_t b = Cours(2, 1, Semaines(1, 6), WinFrequence::SemaineB);
   const std::uint32_t q = Cours(3, 1, Semaines(1, 6), WinFrequence::SemaineQ);

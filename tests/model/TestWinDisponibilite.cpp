@@ -15,6 +15,7 @@
 
 #include "BaseDeTest.h"
 #include "CalendrierDeTest.h"
+#include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
@@ -45,7 +46,8 @@ class Disponibilites : public BaseCalendrier {
     WinPreference::InfosBaseCourante().SemainesAnnee = Semaines(1, 44);
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
     prof_ = WinProfesseur::Unite().NumeroCourant();
-    classe_ = InsererArticleDe("CLASSE", 50);
+    ASSERT_TRUE(ecole_.Construire());
+    classe_ = ecole_.c6A;
     salle_ = InsererArticleDe("SALLE", 60);
     ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
     matiere_ = WinMatiere::Unite().NumeroCourant();
@@ -58,6 +60,7 @@ class Disponibilites : public BaseCalendrier {
     return WinCours::Unite().NumeroCourant();
   }
 
+  EcoleDeTest ecole_;
   std::uint32_t prof_ = 0, classe_ = 0, salle_ = 0, matiere_ = 0, ponderation_ = 0, cours_ = 0;
 };
 
@@ -91,11 +94,11 @@ TEST_F(Disponibilites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsOwnerIsNoReco
   };
   const Cas cas[] = {
       {"teacher", 0, WinProfesseur::IdentProfesseur(prof_), prof_},
-      {"class", 1, 50, classe_},
+      {"class", 1, IdentDans("CLASSE", classe_), classe_},
       {"room", 2, 60, salle_},
       {"course", 3, identCours, cours_},
       {"unknown teacher", 0, 999, 0},
-      {"unknown class", 1, 51, 0},
+      {"unknown class", 1, 9999, 0},
       {"a kind that names no table", 4, 50, 0},
       {"another kind that names no table", 0xFF, 50, 0},
   };
@@ -557,11 +560,8 @@ TEST_F(Disponibilites, AResourceAnswersItsStrongestKindAtAPlaceAndWeek) {
 }
 
 TEST_F(Disponibilites, PartsAndRoomsInAGroupUseTheirOwnersAvailabilities) {
-  const std::uint32_t partie = InsererArticleDe("PARTIEDECLASSE", 70);
+  const std::uint32_t partie = ecole_.anglais;
   const std::uint32_t groupe = InsererArticleDe("SALLE", 61);
-  WinRelationCoursRessource::Services.ClassePartieDeClasse = [&](std::uint32_t p) {
-    return p == partie ? classe_ : 0u;
-  };
   D::Services.GroupeDeSallesRacine = [&](std::uint32_t s) { return s == salle_ ? groupe : 0u; };
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, classe_, 2, 4, 4, {2}));
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, groupe, 1, 6, 6, {2}));
@@ -656,14 +656,17 @@ TEST_F(Disponibilites, AMergeAddsTheIntervalsOfTheSourceToTheCopiesOfTheirOwners
   const std::uint32_t source = WinProfesseur::Unite().NumeroCourant();
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, source, 2, 3, 7, Semaines(1, 4)));
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, source, 0, 0, 1, {9}));
-  const std::uint32_t classe = InsererArticleDe("CLASSE", 50);
-  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, classe, 0, 1, 2, Semaines(1, 4)));
+  EcoleDeTest ecole;
+  ASSERT_TRUE(ecole.Construire());
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, ecole.c6A, 0, 1, 2, Semaines(1, 4)));
+  // A room, whose table takes no part in merges yet, brings nothing.
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, InsererArticleDe("SALLE", 60), 0, 1, 2, {1}));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  // Joined to the target's own; the class, whose table takes no part in
-  // merges yet, brings nothing.
+  // Joined to the target's own, and given to the target's class of that name.
   EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), (Textes{"0 0-1 [9]", "2 3-9 [1..4]"}));
-  EXPECT_EQ(D::NombreDeDisponibilites(), 2u);
+  EXPECT_EQ(Intervalles(D::GA_Classe, classe_), Textes{"0 1-2 [1..4]"});
+  EXPECT_EQ(D::NombreDeDisponibilites(), 3u);
 }
 
 TEST_F(Disponibilites, PlacesMoveToTheSameWeekdayOfTheTargetsGrid) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CalendrierDeTest.h"
+#include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -32,7 +33,8 @@ class Priorites : public BaseCalendrier {
     a_ = Professeur("Arnaud");
     b_ = Professeur("Bernard");
     d_ = Professeur("Durand");
-    classe_ = InsererArticleDe("CLASSE", 50);
+    ASSERT_TRUE(ecole_.Construire());
+    classe_ = ecole_.c6A;
     groupe_ = InsererArticleDe("SALLE", 60);
     salle_ = InsererArticleDe("SALLE", 61);
     L::Services.NombreDOccurences = [this](std::uint8_t g, std::uint32_t n) -> std::int32_t {
@@ -74,6 +76,7 @@ class Priorites : public BaseCalendrier {
     return p;
   }
 
+  EcoleDeTest ecole_;
   std::uint32_t a_ = 0, b_ = 0, d_ = 0, classe_ = 0, groupe_ = 0, salle_ = 0;
   std::uint32_t matiere_ = 0, ponderation_ = 0;
 };
@@ -88,10 +91,11 @@ TEST_F(Priorites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsGroupOrResourceIsU
   };
   const Cas cas[] = {
       {"a teacher", 60, 0, WinProfesseur::IdentProfesseur(b_), true},
-      {"a class", 60, 2, 50, true},
+      {"a class", 60, 2, IdentDans("CLASSE", classe_), true},
       {"unknown room", 99, 2, 50, false},
       {"unknown teacher", 60, 0, 999, false},
-      {"a genre of no table", 60, 7, 50, false},
+      {"a part, which is never listed", 60, 3, IdentDans("PARTIEDECLASSE", ecole_.anglais), false},
+      {"a genre of no table", 60, 7, 1, false},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
