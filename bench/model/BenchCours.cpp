@@ -1,9 +1,11 @@
 // The courses of a large lycée (2,500 courses, 10,000 links to 160
-// teachers, 90 classes, 300 parts and groups, 80 rooms), made in code: the
-// walk of a resource's courses over a week set, the resources of a course,
-// the presence of a resource in a course, and the placement state of every
-// course. Each benchmark reports its heap allocations per step of its walks
-// (expected: none once the walkers' buffers have grown).
+// teachers, 90 classes, 300 parts and groups, 80 rooms; 3,000 availability
+// intervals of its teachers and classes), made in code: the walk of a
+// resource's courses over a week set, the resources of a course, the
+// presence of a resource in a course, the placement state of every course,
+// the forbidden weeks of every place of a resource and the annual grid of a
+// class with its linked resources. The walks report their heap allocations
+// per step (expected: none once the walkers' buffers have grown).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,8 @@
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/ListeModules.h"
@@ -44,8 +48,10 @@ namespace {
 using namespace zem;
 namespace C = WinCours;
 namespace L = WinRelationCoursRessource;
+namespace D = WinDisponibilite;
 using Banc::Allocations;
 
+constexpr std::uint32_t kIntervallesParRessource = 12;
 constexpr std::uint32_t kCours = 2500, kProfesseurs = 160, kClasses = 90, kParties = 150,
                         kGroupes = 150, kSalles = 80;
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
@@ -125,6 +131,21 @@ struct Lycee {
       else
         L::CreerRelation(cours, Salles[(c + 3) % kSalles], L::Salle,
                          TypeDomaineHebdomadaire::Intervalle(27, 52));
+    }
+    // Twelve intervals of each teacher and class, apart from one another:
+    // every kind, runs of 2 to 5 places, a few weeks or the whole year.
+    for (std::uint32_t i = 0; i < kProfesseurs + kClasses; ++i) {
+      const bool prof = i < kProfesseurs;
+      const std::uint8_t genre = prof ? D::GA_Professeur : D::GA_Classe;
+      const std::uint32_t numero = prof ? Professeurs[i] : Classes[i - kProfesseurs];
+      for (std::uint32_t k = 0; k < kIntervallesParRessource; ++k) {
+        const std::uint32_t debut = k * 8 + i % 3;
+        const int premiere = static_cast<int>(1 + (i + k) % 30);
+        const TypeDomaineHebdomadaire semaines =
+            k % 3 == 0 ? Annee : TypeDomaineHebdomadaire::Intervalle(premiere, premiere + 12);
+        D::AjouterDisponibilite(genre, numero, static_cast<std::uint8_t>(k % 3), debut,
+                                debut + 1 + (i + k) % 4, semaines);
+      }
     }
   }
   ~Lycee() {
@@ -232,5 +253,34 @@ void BM_EtatDePlacementDeTousLesCours(benchmark::State& state) {
   Rapporter(state, allocations, state.iterations() * kCours);
 }
 BENCHMARK(BM_EtatDePlacementDeTousLesCours)->Unit(benchmark::kMicrosecond);
+
+// The weeks in which each place of the week is forbidden to a teacher, per call.
+void BM_SemainesInterditesRessource(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    auto t =
+        D::SemainesInterditesRessource(L::Professeur, l.Professeurs[i++ % kProfesseurs], Annee);
+    benchmark::DoNotOptimize(t->Nombre());
+  }
+  state.counters["intervalles"] = static_cast<double>(D::NombreDeDisponibilites());
+}
+BENCHMARK(BM_SemainesInterditesRessource)->Unit(benchmark::kMicrosecond);
+
+// The annual grid of a class with its linked resources, folded into A and B
+// weeks, per call.
+void BM_GrilleAnnuelleClasse(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  TZemAnnuelRessource grille;
+  TOccupation occupation;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    grille.Vider(-1);
+    grille.AjouterRessource(L::Classe, l.Classes[i++ % kClasses], true, Annee, 0, false);
+    grille.VersOccupation(occupation, Annee);
+    benchmark::DoNotOptimize(occupation.A.data());
+  }
+}
+BENCHMARK(BM_GrilleAnnuelleClasse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

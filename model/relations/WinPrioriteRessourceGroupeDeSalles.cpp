@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/Format.h"
@@ -28,6 +30,16 @@ constexpr const char* NomsTechniques[] = {"Professeur", "Groupe", "Classe", "Par
                                           "Salle"};
 
 TPriorite& Priorite() { return *Unite().Tampon(); }
+
+// A text between apostrophes, built by appending.
+std::string EntreApostrophes(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size() + 2);
+  r += '\'';
+  r += texte;
+  r += '\'';
+  return r;
+}
 
 TUniteTable* Salles() { return UniteTable::Trouver(NomSalle); }
 
@@ -105,15 +117,14 @@ TDescriptionTable Description() {
       .Segment(&TPriorite::Priorite, Comparai::ComparaisonCardinaux);
   t.Decrire(3, "Salle", &TPriorite::GroupeDeSalles)
       .Decrire(4, "Ressource", &TPriorite::Ressource)
-      .DecrireTexte(
-          5, "GenreRessource",
-          [](const TPriorite& p) {
-            return "'" +
-                   std::string(p.GenreRessource < 5 ? NomsTechniques[p.GenreRessource] : "???") +
-                   "'";
-          })
-      .DecrireTexte(6, "PrioriteRessource",
-                    [](const TPriorite& p) { return "'" + std::to_string(p.Priorite) + "'"; });
+      .DecrireTexte(5, "GenreRessource",
+                    [](const TPriorite& p) {
+                      return EntreApostrophes(
+                          p.GenreRessource < 5 ? NomsTechniques[p.GenreRessource] : "???");
+                    })
+      .DecrireTexte(6, "PrioriteRessource", [](const TPriorite& p) {
+        return EntreApostrophes(std::to_string(p.Priorite));
+      });
   t.D.ChampsIdentification = {0};
   t.D.ChampsLibelle = {0};
   t.D.Initialiser = [](void* a) { static_cast<TPriorite*>(a)->GenreRessource = GenreClasse; };
