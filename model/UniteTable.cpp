@@ -654,6 +654,19 @@ bool TUniteTable::ChercherExact(std::uint32_t index) {
   return Xi::Statut == Xi::StatutTrouve;
 }
 
+std::vector<std::uint32_t> TUniteTable::NumerosDepuisLaCle(std::uint32_t index,
+                                                           const std::function<bool()>& memeCle) {
+  std::vector<std::uint32_t> numeros;
+  void* h = Handle();
+  if (!h) return numeros;
+  Xi::Chercher(h, index);
+  while (Xi::Statut > 0 && memeCle()) {
+    numeros.push_back(Xi::NumeroCourant(h));
+    Xi::Suivant(h, index);
+  }
+  return numeros;
+}
+
 bool TUniteTable::AllerADIdent(std::uint32_t ident) {
   void* h = Handle();
   if (!h) return false;

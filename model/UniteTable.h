@@ -516,6 +516,11 @@ class TUniteTable {
   bool AllerADePosition(std::int32_t position);
   // Exact search on an index for the key the buffer holds.
   bool ChercherExact(std::uint32_t index);
+  // The records of an index from the key the buffer holds, in the index's
+  // order, as long as `memeCle` (the record in the buffer) answers true;
+  // position kept.
+  std::vector<std::uint32_t> NumerosDepuisLaCle(std::uint32_t index,
+                                                const std::function<bool()>& memeCle);
   // Position kept: 0, false or the empty text when not a live record.
   std::uint32_t Ident(std::uint32_t numero);
   std::uint32_t NumeroDIdent(std::uint32_t ident);
@@ -850,6 +855,19 @@ class TTableDe : public TUniteTable {
     Initialiser(r);
     remplir(*r);
     return ChercherExact(index);
+  }
+  // The records whose key in an index begins as the one the buffer is
+  // filled with (the rest of it cleared), in the index's order: those for
+  // which `memeCle` answers true from there on. Position kept.
+  std::vector<std::uint32_t> NumerosDeLaCle(std::uint32_t index,
+                                            const std::function<void(Rec&)>& remplir,
+                                            const std::function<bool(const Rec&)>& memeCle) {
+    Rec* r = Tampon();
+    if (!r) return {};
+    TGardePosition garde(*this);
+    Initialiser(r);
+    remplir(*r);
+    return NumerosDepuisLaCle(index, [&] { return memeCle(*Tampon()); });
   }
   // What a routine of the current record gives for a record, position kept
   // (the empty value for a number that is no record).

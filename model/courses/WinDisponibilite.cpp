@@ -89,21 +89,17 @@ bool ProprietaireVivant(std::uint8_t genreArticle, std::uint32_t numero) {
 
 // The records of an owner (of one kind, or of every kind) in index 3 order.
 std::vector<std::uint32_t> Collecter(std::uint8_t genreArticle, std::uint32_t numero, int genre) {
-  std::vector<std::uint32_t> numeros;
-  void* h = Unite().Handle();
-  if (!h) return numeros;
-  TDispo& r = Dispo();
-  Unite().Initialiser(&r);
-  r.GenreArticle = genreArticle;
-  r.NumeroArticle = numero;
-  r.GenreDisponibilite = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
-  Xi::Chercher(h, IndexProprietaire);
-  while (Xi::Statut > 0 && r.GenreArticle == genreArticle && r.NumeroArticle == numero &&
-         (genre < 0 || r.GenreDisponibilite == genre)) {
-    numeros.push_back(Xi::NumeroCourant(h));
-    Xi::Suivant(h, IndexProprietaire);
-  }
-  return numeros;
+  return Unite().NumerosDeLaCle(
+      IndexProprietaire,
+      [&](TDispo& r) {
+        r.GenreArticle = genreArticle;
+        r.NumeroArticle = numero;
+        r.GenreDisponibilite = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
+      },
+      [&](const TDispo& r) {
+        return r.GenreArticle == genreArticle && r.NumeroArticle == numero &&
+               (genre < 0 || r.GenreDisponibilite == genre);
+      });
 }
 
 TDispo Copie(std::uint32_t numero) {

@@ -51,21 +51,13 @@ bool EstGroupeDeSalles(std::uint32_t salle) {
 
 // The priorities of a group for a genre, in priority order.
 std::vector<std::uint32_t> Collecter(std::uint32_t groupe, std::uint8_t genre) {
-  std::vector<std::uint32_t> numeros;
-  void* h = Unite().Handle();
-  if (!h) return numeros;
-  TGardePosition garde(Unite());
-  TPriorite& p = Priorite();
-  Unite().Initialiser(&p);
-  p.GroupeDeSalles = groupe;
-  p.GenreRessource = genre;
-  p.Priorite = 0;
-  Xi::Chercher(h, IndexPriorite);
-  while (Xi::Statut > 0 && p.GroupeDeSalles == groupe && p.GenreRessource == genre) {
-    numeros.push_back(Xi::NumeroCourant(h));
-    Xi::Suivant(h, IndexPriorite);
-  }
-  return numeros;
+  return Unite().NumerosDeLaCle(
+      IndexPriorite,
+      [&](TPriorite& p) {
+        p.GroupeDeSalles = groupe;
+        p.GenreRessource = genre;
+      },
+      [&](const TPriorite& p) { return p.GroupeDeSalles == groupe && p.GenreRessource == genre; });
 }
 
 TPriorite Copie(std::uint32_t numero) {
