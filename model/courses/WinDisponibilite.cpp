@@ -1593,6 +1593,27 @@ void Initialiser() {
   Unite().Reinitialiser();
   GenreDisponibiliteEnEdition = GD_IndisponibiliteDure;
   Services = {};
+  // A new class starts with the default class's availabilities; a class
+  // whose calendar changed loses those that no longer cover whole week
+  // kinds. Other parts of the program may have their own step there.
+  auto creation = std::move(WinClasse::Services.ApresCreationClasse);
+  WinClasse::Services.ApresCreationClasse = [creation] {
+    CopierDisponibilitesParDefautVersRessourceCourante(GenreClasse);
+    if (creation) creation();
+  };
+  auto calendrier = std::move(WinClasse::Services.ApresChangementCalendrier);
+  WinClasse::Services.ApresChangementCalendrier = [calendrier] {
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+    const std::uint32_t c = WinClasse::CalendrierClasse(classe);
+    ParcourirDe(
+        GA_Classe, classe, TousLesGenres,
+        [c](void*) {
+          SupprimerSiSemainesPartielles(c);
+          return false;
+        },
+        nullptr, true, AnneeComplete);
+    if (calendrier) calendrier();
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

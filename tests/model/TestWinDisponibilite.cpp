@@ -23,6 +23,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
@@ -523,6 +524,11 @@ TEST_F(Disponibilites, CopiesGoToAnotherOwnerOfTheSameKind) {
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(prof_));
   D::CopierDisponibilitesParDefautVersRessourceCourante(0);
   EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), Textes{"2 0-3 [1..52]"});
+  // A new class starts with the default class's.
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, WinClasse::NumeroClasseParDefaut(), 1, 5, 6,
+                                      Semaines(1, 10)));
+  ASSERT_TRUE(WinClasse::CreerClasse("2nde C"));
+  EXPECT_EQ(Intervalles(D::GA_Classe, WinClasse::Unite().NumeroCourant()), Textes{"1 5-6 [1..10]"});
 }
 
 // ---------------------------------------------------------------------------
