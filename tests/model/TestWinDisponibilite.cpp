@@ -20,12 +20,14 @@
 #include "framework/Domaine.h"
 #include "framework/Format.h"
 #include "framework/Version.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
@@ -649,6 +651,116 @@ TEST_F(Disponibilites, AnOccupationBecomesTheAvailabilitiesOfAResource) {
   D::CreerDisponibilitesRessourceDOccupation(prof_, D::GA_Professeur, o, Semaines(1, 4));
   EXPECT_EQ(Intervalles(D::GA_Professeur, prof_),
             (Textes{"0 7-7 [2,4]", "1 4-4 [1,3]", "2 2-3 [1,3]", "2 8-8 [2,4]"}));
+}
+
+TEST_F(Disponibilites, CoursesMarkTheirKindsAndWhatEveryCourseMarkedShares) {
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, cours_, 0, 2, 2, Semaines(1, 4)));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, cours_, 1, 3, 3, Semaines(1, 4)));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, cours_, 2, 4, 4, Semaines(1, 4)));
+  const std::uint32_t autre = NouveauCours();
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, autre, 2, 4, 4, Semaines(1, 4)));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_));
+  WinCours::Unite().Tampon()->ChoixSemaine = 1;  // week A only: the B half is ruled out
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  constexpr std::uint32_t B24 = 0x01000000, B25 = 0x02000000, B26 = 0x04000000, B29 = 0x20000000,
+                          B30 = 0x40000000;
+  TOccupation o;
+  D::MarquerDisponibilitesCoursCourant(o, Semaines(1, 52), true);
+  EXPECT_EQ(o.A[2], B29 | B26);
+  EXPECT_EQ(o.A[3], B25 | B26);
+  EXPECT_EQ(o.A[4], B30 | B26);
+  EXPECT_EQ(o.B[0], B24 | B26);
+  EXPECT_EQ(o.B[4], B24 | B30 | B26);
+  // The second course shares only the hard unavailability.
+  ASSERT_TRUE(WinCours::AllerAuCours(autre));
+  D::MarquerDisponibilitesCoursCourant(o, Semaines(1, 52), false);
+  EXPECT_EQ(o.A[2], B29);
+  EXPECT_EQ(o.A[3], B25);
+  EXPECT_EQ(o.A[4], B30 | B26);
+  EXPECT_EQ(o.B[0], 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Old format
+
+OctetsArticle Ancienne(std::uint8_t genre, std::uint32_t reference, std::uint32_t debut,
+                       std::uint32_t fin, const TDomaine& semaines) {
+  OctetsArticle o(24);
+  o.Octet(0, genre).Entier(4, reference).Entier(8, debut).Entier(12, fin).Domaine(16, semaines);
+  return o;
+}
+
+TEST_F(Disponibilites, OldFilesGiveResourcesTheirYearsWeeksAndCoursesAllOfTheirs) {
+  WinTranslation::CreerSiAbsent();
+  ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinCours::Unite().Handle(), 3, cours_));
+  D::Services.RessourceAncienne = [this](std::uint32_t rang, std::uint8_t& genre,
+                                         std::uint32_t& numero) {
+    genre = 0;
+    numero = prof_;
+    return rang == 7;
+  };
+  // Three records of resources (one within the year's weeks in part, one
+  // beyond them, one of an unknown resource), then two of courses (one
+  // beyond the year's weeks, one of no course).
+  LireAncien([](TFluxFichier& flux, std::uint32_t n,
+                bool stocker) { D::LireDisponibilitesAncienFormat(flux, 3, n - 3, stocker); },
+             {Ancienne(2, 7, 1, 2, Semaines(40, 50)), Ancienne(1, 7, 3, 4, Semaines(46, 50)),
+              Ancienne(0, 8, 1, 1, Semaines(1, 2)), Ancienne(2, 3, 5, 6, Semaines(46, 50)),
+              Ancienne(2, 4, 5, 6, Semaines(1, 2))},
+             Version::Creer("ZEM", 9, 0, 0, 0));
+  EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), Textes{"2 1-2 [40..44]"});
+  EXPECT_EQ(Intervalles(D::GA_Cours, cours_), Textes{"2 5-6 [46..50]"});
+  // From version 10, records of the current layout with their Idents; one of
+  // no owner is left out.
+  OctetsArticle a(28), b(28);
+  a.Entier(0, 40)
+      .Octet(4, 0)
+      .Entier(8, WinProfesseur::IdentProfesseur(prof_))
+      .Entier(12, 7)
+      .Entier(16, 8)
+      .Domaine(21, {3});
+  b.Entier(0, 41).Octet(4, 0).Entier(8, 999).Entier(12, 7).Entier(16, 8).Domaine(21, {3});
+  LireAncien([](TFluxFichier& flux, std::uint32_t n,
+                bool stocker) { D::LireDisponibilitesAncienFormat(flux, n, 0, stocker); },
+             {a, b}, Version::Creer("ZEM", 11, 0, 0, 0));
+  EXPECT_EQ(D::NombreDeDisponibilites(), 3u);
+  EXPECT_EQ(D::Unite().NumeroDIdent(40) != 0, true);
+}
+
+// ---------------------------------------------------------------------------
+// Changes of the school year
+
+TEST_F(Disponibilites, AvailabilitiesFollowTheWeeksOfAChangedYear) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.SemainesQ1 = {1, 3, 5, 7, 9};
+  infos.SemainesQ2 = {2, 4, 6, 8, 10};
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 2, 1, 1, {2, 3}));
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 2, 2, 2, {1}));
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Cours, cours_, 2, 1, 1, {2, 3}));
+  // One week before the year, which starts with an A week: the new first
+  // week is a B week, as the first B week was.
+  D::DecalerDomainesDisponibilites(0, 8, 8);
+  EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), (Textes{"2 1-1 [1,3..4]", "2 2-2 [2]"}));
+  EXPECT_EQ(Intervalles(D::GA_Cours, cours_), Textes{"2 1-1 [2..3]"});
+  // The year ends two weeks later: the weeks of each kind follow the last
+  // week of that kind the record held; then earlier, the weeks after it go.
+  D::SupprimerDisponibilitesDuGenre(D::GA_Professeur, prof_, 2);
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 2, 1, 1, {6, 7}));
+  D::AdapterDisponibilitesFinAnnee(true, {}, {}, 10, 7);
+  EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), Textes{"2 1-1 [6..10]"});
+  D::AdapterDisponibilitesFinAnnee(true, {}, {}, 7, 10);
+  EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), Textes{"2 1-1 [6..7]"});
+  D::AdapterDisponibilitesFinAnnee(true, {}, {}, 5, 7);
+  EXPECT_TRUE(Intervalles(D::GA_Professeur, prof_).empty());
+  // Whole week kinds.
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 2, 1, 1, {1, 3, 5, 7, 9}));
+  EXPECT_FALSE(D::AuxSemainesPartielles(0));
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 2, 2, 2, {1, 3}));
+  EXPECT_TRUE(D::AuxSemainesPartielles(0));
+  D::SupprimerSiSemainesPartielles(0);
+  EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), Textes{"2 1-1 [1,3,5,7,9]"});
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Cours, cours_, 2, 2, 2, {1}));
+  EXPECT_FALSE(D::AuxSemainesPartielles(0));
 }
 
 // ---------------------------------------------------------------------------

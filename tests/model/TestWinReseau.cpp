@@ -29,6 +29,7 @@
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
@@ -232,6 +233,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
                                                    TypeDomaineHebdomadaire{2, 4, 52}));
   ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Salle, salle, 4, 7, 7,
                                                    TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(WinPrioriteRessourceGroupeDeSalles::CreerPriorite(salle, hugo, 0, 3));
   ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Cours, pere, 1, 40, 45,
                                                    TypeDomaineHebdomadaire::Intervalle(5, 6)));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours.ZEM")));
@@ -240,6 +242,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
   EXPECT_EQ(WinCours::NombreDeCours(), 2u);
   EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 3u);
   EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), 4u);
+  EXPECT_EQ(WinPrioriteRessourceGroupeDeSalles::NombreDePriorites(), 1u);
   EXPECT_EQ(WinCours::CoursPereCours(fils), pere);
   EXPECT_EQ(WinCours::DernierIdentifiantCours(), 1u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours2.ZEM")));
