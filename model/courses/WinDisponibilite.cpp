@@ -20,6 +20,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinSalle.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -385,8 +386,9 @@ std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion
     }
     if (CalendrierDeClasseDifferent(classeSource, r.NumeroArticle, contexte)) return 0;
   }
-  if (r.GenreArticle == GA_Salle && Services.SalleDansGroupe &&
-      Services.SalleDansGroupe(r.NumeroArticle))
+  // A room inside a room group has the group's availabilities.
+  if (r.GenreArticle == GA_Salle &&
+      (WinSalle::NatureSalle(r.NumeroArticle) & WinSalle::NatureMembre))
     return 0;
   const TDomaine semaines = SemainesPourFusion(r.DomaineDisponibilite, contexte);
   if (semaines.Vide()) return 0;

@@ -303,9 +303,6 @@ inline std::uint8_t GenreDisponibiliteEnEdition = GD_IndisponibiliteDure;
 struct TServices {
   // The outermost room group holding a room; 0 when it is in none.
   std::function<std::uint32_t(std::uint32_t salle)> GroupeDeSallesRacine;
-  // The room belongs to a room group in the current base (a merged room
-  // availability is then passed over).
-  std::function<bool(std::uint32_t salle)> SalleDansGroupe;
   // The rebuild of a resource's availabilities from its own occupation at
   // the end of a changed school year (absent: left as they are).
   std::function<void(std::uint8_t genre)> RecalculerRessourceCourante;

@@ -9,7 +9,9 @@
 #include "framework/Format.h"
 #include "framework/Garde.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -207,7 +209,7 @@ void CollecterRessources(std::uint32_t groupe, bool avecListes, const TDomaine& 
         RCR::ParcourirRessourcesDuCours(
             numeroCours,
             [&](RCR::TInfosRessourceParcourue& infos) {
-              std::uint8_t genre = infos.Genre;
+              std::uint8_t genre = OctetDe(infos.Genre);
               std::uint32_t numero = infos.Numero;
               if (genre != GenreProfesseur && genre != GenreClasse && genre != GenrePartie)
                 return false;
@@ -362,6 +364,10 @@ bool VerifierRessourcePrioriteCourante(bool corriger, bool signaler) {
 void Initialiser() {
   Unite().Reinitialiser();
   PrioritesMax.clear();
+  // The availabilities of a room inside a room group are the outermost
+  // group's; the groups' relations are known in this library only.
+  WinDisponibilite::Services.GroupeDeSallesRacine =
+      &WinRelationSalles::GroupeDeSallesRacineDeLaSalle;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -133,7 +133,9 @@ TDescriptionTable Description() {
   // their places as their tables are built.)
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
-      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource");
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroGroupeDeSalles");
   return std::move(t).Description();
 }
 

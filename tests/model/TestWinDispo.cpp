@@ -21,6 +21,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 
@@ -46,7 +47,8 @@ class EcoleDesGrilles : public BaseCalendrier {
     dupont_ = WinProfesseur::Unite().NumeroCourant();
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Paul"));
     martin_ = WinProfesseur::Unite().NumeroCourant();
-    labo_ = InsererArticleDe("SALLE", 40);
+    ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
+    labo_ = WinSalle::Unite().NumeroCourant();
     ASSERT_TRUE(ecole_.Construire());
     classe_ = ecole_.c6A;
     partie_ = ecole_.anglais;

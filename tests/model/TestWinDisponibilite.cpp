@@ -27,6 +27,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -51,7 +52,8 @@ class Disponibilites : public BaseCalendrier {
     prof_ = WinProfesseur::Unite().NumeroCourant();
     ASSERT_TRUE(ecole_.Construire());
     classe_ = ecole_.c6A;
-    salle_ = InsererArticleDe("SALLE", 60);
+    ASSERT_TRUE(WinSalle::CreerSalle("B12"));
+    salle_ = WinSalle::Unite().NumeroCourant();
     ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
     matiere_ = WinMatiere::Unite().NumeroCourant();
     ponderation_ = ArticleDe("PONDERATION", 6);
@@ -98,7 +100,7 @@ TEST_F(Disponibilites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsOwnerIsNoReco
   const Cas cas[] = {
       {"teacher", 0, WinProfesseur::IdentProfesseur(prof_), prof_},
       {"class", 1, IdentDans("CLASSE", classe_), classe_},
-      {"room", 2, 60, salle_},
+      {"room", 2, IdentDans("SALLE", salle_), salle_},
       {"course", 3, identCours, cours_},
       {"unknown teacher", 0, 999, 0},
       {"unknown class", 1, 9999, 0},
@@ -569,7 +571,8 @@ TEST_F(Disponibilites, AResourceAnswersItsStrongestKindAtAPlaceAndWeek) {
 
 TEST_F(Disponibilites, PartsAndRoomsInAGroupUseTheirOwnersAvailabilities) {
   const std::uint32_t partie = ecole_.anglais;
-  const std::uint32_t groupe = InsererArticleDe("SALLE", 61);
+  ASSERT_TRUE(WinSalle::CreerSalle("Labos"));
+  const std::uint32_t groupe = WinSalle::Unite().NumeroCourant();
   D::Services.GroupeDeSallesRacine = [&](std::uint32_t s) { return s == salle_ ? groupe : 0u; };
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, classe_, 2, 4, 4, {2}));
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, groupe, 1, 6, 6, {2}));
@@ -777,8 +780,6 @@ TEST_F(Disponibilites, AMergeAddsTheIntervalsOfTheSourceToTheCopiesOfTheirOwners
   EcoleDeTest ecole;
   ASSERT_TRUE(ecole.Construire());
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Classe, ecole.c6A, 0, 1, 2, Semaines(1, 4)));
-  // A room, whose table takes no part in merges yet, brings nothing.
-  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, InsererArticleDe("SALLE", 60), 0, 1, 2, {1}));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
   // Joined to the target's own, and given to the target's class of that name.

@@ -16,6 +16,8 @@
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -35,8 +37,10 @@ class Priorites : public BaseCalendrier {
     d_ = Professeur("Durand");
     ASSERT_TRUE(ecole_.Construire());
     classe_ = ecole_.c6A;
-    groupe_ = InsererArticleDe("SALLE", 60);
-    salle_ = InsererArticleDe("SALLE", 61);
+    ASSERT_TRUE(WinSalle::CreerSalle("Labos"));
+    groupe_ = WinSalle::Unite().NumeroCourant();
+    ASSERT_TRUE(WinSalle::CreerSalle("B12"));
+    salle_ = WinSalle::Unite().NumeroCourant();
     L::Services.NombreDOccurences = [this](std::uint8_t g, std::uint32_t n) -> std::int32_t {
       return g == L::Salle && n == groupe_ ? 3 : 1;
     };
@@ -90,12 +94,13 @@ TEST_F(Priorites, ARecordIsReadFromItsOffsetsAndRefusedWhenItsGroupOrResourceIsU
     bool Lu;
   };
   const Cas cas[] = {
-      {"a teacher", 60, 0, WinProfesseur::IdentProfesseur(b_), true},
-      {"a class", 60, 2, IdentDans("CLASSE", classe_), true},
-      {"unknown room", 99, 2, 50, false},
-      {"unknown teacher", 60, 0, 999, false},
-      {"a part, which is never listed", 60, 3, IdentDans("PARTIEDECLASSE", ecole_.anglais), false},
-      {"a genre of no table", 60, 7, 1, false},
+      {"a teacher", IdentDans("SALLE", groupe_), 0, WinProfesseur::IdentProfesseur(b_), true},
+      {"a class", IdentDans("SALLE", groupe_), 2, IdentDans("CLASSE", classe_), true},
+      {"unknown room", 9999, 2, 50, false},
+      {"unknown teacher", IdentDans("SALLE", groupe_), 0, 999, false},
+      {"a part, which is never listed", IdentDans("SALLE", groupe_), 3,
+       IdentDans("PARTIEDECLASSE", ecole_.anglais), false},
+      {"a genre of no table", IdentDans("SALLE", groupe_), 7, 1, false},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
@@ -192,6 +197,34 @@ TEST_F(Priorites, CreationChecksAndDeletion) {
   // A teacher's deletion takes its priorities.
   ASSERT_TRUE(WinProfesseur::SupprimerProfesseur(a_, false));
   EXPECT_EQ(P::NombreDePriorites(), 0u);
+}
+
+TEST_F(Priorites, AMergeAppendsTheSourcesListsAfterTheTargetsAndAConversionKeepsThem) {
+  // Occurrences read from the rooms themselves, in both bases.
+  L::Services.NombreDOccurences = nullptr;
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(groupe_, 3));
+  ASSERT_TRUE(P::CreerPriorite(groupe_, a_, 0, 1));
+  ASSERT_TRUE(P::CreerPriorite(groupe_, d_, 0, 3));
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(WinSalle::CreerSalle("Labos"));
+  const std::uint32_t groupe = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(groupe, 3));
+  const std::uint32_t b = Professeur("Bernard");
+  ASSERT_TRUE(P::CreerPriorite(groupe, b, 0, 2));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(P::AllerALaPriorite(groupe_, 0, b_));
+  EXPECT_EQ(P::PrioritePrioriteCourante(), 6u);
+  // A conversion into a new base keeps the source's priority.
+  bases_.Nouvelle(2);
+  NetBase::BaseCourante = 2;
+  ASSERT_TRUE(NetBase::Base(2)->Fusionner(NetBase::Base(1), 3, nullptr));
+  ASSERT_EQ(P::NombreDePriorites(), 1u);
+  P::Unite().Parcourir(0, [] {
+    EXPECT_EQ(P::PrioritePrioriteCourante(), 2u);
+    return false;
+  });
+  NetBase::BaseCourante = 0;
 }
 
 }  // namespace
