@@ -1006,10 +1006,11 @@ bool ParcourirDisponibilitesRessourceDuGenre(std::uint8_t genre, std::uint32_t n
                                              bool liees) {
   switch (genre) {
     case GenreGroupe: {
+      // A group's own components (widened walk), each walked for itself.
       const auto& s = WinRelationCoursRessource::Services;
       if (!liees || !s.ParcourirRessourcesLiees) return false;
       return s.ParcourirRessourcesLiees(
-          genre, numero, false, false, [&](std::uint8_t g, std::uint32_t n) {
+          genre, numero, true, false, [&](std::uint8_t g, std::uint32_t n) {
             if (g == GenreGroupe) return false;
             return ParcourirDisponibilitesRessourceDuGenre(g, n, genreDisponibilite, action,
                                                            donnees, tous, w, false);
