@@ -4,6 +4,7 @@
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -20,6 +21,7 @@
 #include "model/relations/WinRelat.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -70,6 +72,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
       {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},
       {"WinVille", &WinVille::Initialiser, &WinVille::Finaliser},
+      {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
+      {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
+       &WinRelationDivisionMEFGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},

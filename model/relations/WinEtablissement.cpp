@@ -310,9 +310,12 @@ TDescriptionTable Description() {
     return true;
   };
   t.D.PlacerPourFusion = &Placer;
-  // The classes of a deleted establishment are given the main one, rather
-  // than keep a number that a later establishment may take.
-  t.Cascade("CLASSE.NumeroEtablissement");
+  // The GEP divisions, GEP groups and classes of a deleted establishment are
+  // given the main one, rather than keep a number that a later
+  // establishment may take.
+  t.Cascade("DIVISIONGEP.NumeroEtablissement")
+      .Cascade("GROUPEGEP.NumeroEtablissement")
+      .Cascade("CLASSE.NumeroEtablissement");
   return std::move(t).Description();
 }
 

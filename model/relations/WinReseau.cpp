@@ -32,6 +32,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPartition.h"
@@ -39,6 +40,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -52,8 +54,12 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -98,17 +104,11 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(11, 0, 2, 0), 88},
        {AvantVersion(11, 0, 5, 0), 92}}}},  // WinProfesseurGEP
     {"DISCIPLINE", 56, &WinDiscipline::DeclarerTableDiscipline},
-    {"DIVISIONGEP",
-     52,
-     nullptr,
-     {{{AvantVersion(11), 44}, {AvantVersion(11, 0, 1, 0), 48}}}},  // WinDivisionGEP
-    {"MEFGEP", 92, nullptr},                                        // WinMEFGEP
-    {"GROUPEGEP",
-     48,
-     nullptr,
-     {{{AvantVersion(11), 40}, {AvantVersion(11, 0, 1, 0), 44}}}},  // WinGroupeGEP
+    {"DIVISIONGEP", 52, &WinDivisionGEP::DeclarerTableDivisionGEP},
+    {"MEFGEP", 92, nullptr},  // WinMEFGEP
+    {"GROUPEGEP", 48, &WinGroupeGEP::DeclarerTableGroupeGEP},
     {"PAYS", 72, &WinPays::DeclarerTablePays},
-    {"LIEU", 40, nullptr},                                    // WinLieu
+    {"LIEU", 40, &WinLieu::DeclarerTableLieu},
     {"MATIEREGEP", 92, nullptr, {{{AvantVersion(11), 88}}}},  // WinMatiereGEP
     {"RESPONSABLEGEP",
      284,
@@ -127,7 +127,7 @@ constexpr TDeclarationTable Declarations[] = {
        {AvantVersion(12, 0, 7), 280}}}},                      // WinEleveGEP
     {"RELATIONGROUPEELEVEGEP", 12, nullptr},                  // WinRelationGroupeEleveGEP
     {"SERVICEGEP", 68, nullptr, {{{AvantVersion(11), 64}}}},  // WinServiceGEP
-    {"RELATIONDIVISIONMEFGEP", 12, nullptr},                  // WinRelationDivisionMEFGEP
+    {"RELATIONDIVISIONMEFGEP", 12, &WinRelationDivisionMEFGEP::DeclarerTableRelationDivisionMEFGEP},
     {"FONCTIONPROF", 32, &WinFonctionProf::DeclarerTableFonctionProf},
     {"GRADE", 32, &WinGrade::DeclarerTableGrade},
     {"NATURESUPPORT", 32, &WinNatureSupport::DeclarerTableNatureSupport},
@@ -171,14 +171,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"CONTRAINTEMATIERECLASSE", 24, nullptr},                   // WinContrainteMatiereClasse
     {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},  // WinStructurePRV
     {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
-    {"MEF", 100, nullptr},                                      // WinMEF
-    {"ELEVE",
-     352,
-     nullptr,
-     {{{AvantVersion(11), 192},
-       {AvantVersion(12), 200},
-       {AvantVersion(12, 0, 2), 232},
-       {AvantVersion(12, 0, 7), 296}}}},                              // WinEleve
+    {"MEF", 100, &WinMEF::DeclarerTableMEF},
+    {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
     {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
     {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},                 // WinRelationStructureMatiereMEF

@@ -7,11 +7,15 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
@@ -46,6 +50,10 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinPartieDeClasse", &WinPartieDeClasse::Initialiser, &WinPartieDeClasse::Finaliser},
       {"WinSalle", &WinSalle::Initialiser, &WinSalle::Finaliser},
       {"WinAffPlanning", &WinAffPlanning::Initialiser, &WinAffPlanning::Finaliser},
+      {"WinDivisionGEP", &WinDivisionGEP::Initialiser, &WinDivisionGEP::Finaliser},
+      {"WinLieu", &WinLieu::Initialiser, &WinLieu::Finaliser},
+      {"WinMEF", &WinMEF::Initialiser, &WinMEF::Finaliser},
+      {"WinEleve", &WinEleve::Initialiser, &WinEleve::Finaliser},
   };
 }
 

@@ -1,13 +1,17 @@
 #include "EcoleDeTest.h"
 
+#include <cstring>
+
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 
@@ -50,6 +54,21 @@ bool EcoleDeTest::Construire() {
          C::CreerRelationGroupeComposante(euro, c5B, C::GenreClasse) &&
          C::CreerRelationGroupeComposante(euro, anglais, C::GenrePartie) &&
          C::CreerRelationGroupeComposante(soutien, g1, C::GenrePartie);
+}
+
+std::uint32_t DivisionGEPDeTest(const char* nom) {
+  TDivisionGEP& d = *WinDivisionGEP::Unite().Tampon();
+  WinDivisionGEP::InitialiserDivisionGEP(d);
+  d.Nom = nom;
+  return WinDivisionGEP::InsererDivisionGEPCourante() ? WinDivisionGEP::Unite().NumeroCourant() : 0;
+}
+
+bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (!u || !u->AllerA(numero)) return false;
+  const std::uint32_t perdu = 99;
+  std::memcpy(static_cast<std::uint8_t*>(u->Handle()) + decalage, &perdu, sizeof perdu);
+  return Xi::Modifier(u->Handle());
 }
 
 std::uint32_t CalendrierDeTest(const char* nom, std::uint32_t rang) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BaseDeTest.h"
@@ -58,6 +59,12 @@ class SurEcoleDeTest : public ::testing::Test {
 // of that rank (other than the main one's). Its number; 0 when refused.
 std::uint32_t CalendrierDeTest(const char* nom, std::uint32_t rang);
 std::uint32_t EtablissementDeTest(std::int32_t rang);
+// A GEP division (not a part) of that name in the main establishment; its
+// number, 0 when refused.
+std::uint32_t DivisionGEPDeTest(const char* nom);
+// A record of a table as a damaged base may hold it: its reference at that
+// offset set to a number that is no record. False when not done.
+bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage);
 
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.

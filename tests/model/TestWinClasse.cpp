@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -403,8 +405,10 @@ class FusionDesClasses : public Classes {
     ASSERT_TRUE(WinClasse::CreerClasse("3E"));
     ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasseCourante(dupont));
     ASSERT_TRUE(WinClasse::ModifierMaxHeuresParJourClasseCourante(6));
-    // A class of a GEP division the target has no copy of.
-    division_ = InsererArticleDe("DIVISIONGEP", 8);
+    // A class of a GEP division the target has no copy of (its establishment
+    // is gone).
+    division_ = DivisionGEPDeTest("");
+    ASSERT_TRUE(AbimerReference("DIVISIONGEP", division_, offsetof(TDivisionGEP, Etablissement)));
     ASSERT_TRUE(WinClasse::CreerClasse("2D"));
     ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division_));
     NetBase::BaseCourante = 0;

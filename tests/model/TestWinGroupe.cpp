@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "OutilsTables.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
@@ -90,7 +92,8 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
     const TDisposition& d = WinGroupe::Unite().DispositionDe(c.version);
     ASSERT_EQ(d.Taille, c.taille);
     TGroupe g{};
-    const OctetsArticle f = ArticleGroupeFichier(c.taille, 3, 4, c.contratFichier);
+    const OctetsArticle f =
+        ArticleGroupeFichier(c.taille, 3, IdentDans("GROUPEGEP", groupeGEP), c.contratFichier);
     ASSERT_EQ(WinGroupe::Unite().Lire(d, f.data(), &g, 0x80, 0), c.lu);
     if (!c.lu) continue;
     EXPECT_EQ(g.Ident, 12u);
@@ -103,7 +106,9 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
     EXPECT_EQ(g.Contrat, c.contrat);
     std::vector<std::uint8_t> ecrit(64, 0);
     ASSERT_TRUE(WinGroupe::Unite().Ecrire(&g, ecrit.data(), 0, 1));
-    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, 4, IdentDans("CONTRAT", c.contrat)).Octets());
+    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, IdentDans("GROUPEGEP", groupeGEP),
+                                          IdentDans("CONTRAT", c.contrat))
+                         .Octets());
   }
 }
 
@@ -116,7 +121,7 @@ class ContratsDesGroupes : public Groupes {
     for (std::uint32_t i = 1; i <= 3; ++i) {
       contrats_.push_back(NouveauContrat(i == 3 ? "3" : i == 1 ? "A" : "B"));
       ASSERT_NE(contrats_.back(), 0u);
-      divisions_.push_back(InsererArticleDe("DIVISIONGEP", i));
+      divisions_.push_back(DivisionGEPDeTest(("D" + std::to_string(i)).c_str()));
     }
     code3_ = contrats_[2];
     WinGroupe::Services.ContratDivisionGEP = [this](std::uint32_t division) {
@@ -335,7 +340,9 @@ TEST_F(Groupes, AMergedGroupsContractStandsForTheSourcesOrIsTheDefaultOne) {
 
 TEST_F(Groupes, AConversionLeavesOutAGroupWhoseGEPGroupHasNoCopy) {
   bases_.Nouvelle(1);
+  // A GEP group the target has no copy of (its establishment is gone).
   const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 3);
+  ASSERT_TRUE(AbimerReference("GROUPEGEP", groupeGEP, offsetof(TGroupeGEP, Etablissement)));
   ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
   ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupeCourant(groupeGEP));
   ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
