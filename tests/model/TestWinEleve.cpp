@@ -1,0 +1,647 @@
+// The students: their five file layouts from bytes built at their offsets,
+// the matching of incoming students, their checks and dump, the merge (the
+// town translated), and what the deletion of a place, a formation or a GEP
+// division does to them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "framework/DateHeure.h"
+#include "framework/Version.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinVille.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
+#include "store/NetBase.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace W = WinEleve;
+
+class Eleves : public ::testing::Test {
+ protected:
+  void SetUp() override { bases_.Nouvelle(); }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+
+  // A new student; its number, 0 when refused.
+  static std::uint32_t Eleve(const char* nom, const char* prenom, TDateTime date = 0) {
+    TEleve& e = *W::Unite().Tampon();
+    W::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = prenom;
+    e.Date = date;
+    return W::InsererEleveCourant() ? W::Unite().NumeroCourant() : 0;
+  }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
+    return t;
+  }
+
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+};
+
+// ---- Layouts
+
+// Where each field lies in a layout (0: the layout lacks it).
+struct Disposition {
+  const char* nom;
+  TypeVersion version;
+  std::uint32_t taille;
+  std::uint32_t nom_, prenom, prenom2, prenom3, national, tailleNational, date, lieu, pays, sexe,
+      mef, redoublant, regime, regimeSortie, division, eleveGEP, email, telephone, sms, adresse1,
+      adresse2, codePostal, ville, numeroEtablissement;
+};
+
+const Disposition Dispositions[] = {
+    {"12.0.7: 352 bytes",
+     Version::Creer("ZEM", 12, 0, 7, 0),
+     352,
+     4,
+     30,
+     56,
+     82,
+     108,
+     17,
+     128,
+     136,
+     140,
+     144,
+     152,
+     156,
+     160,
+     164,
+     168,
+     188,
+     192,
+     253,
+     274,
+     275,
+     301,
+     327,
+     336,
+     340},
+    {"12.0.2: 296 bytes",
+     Version::Creer("ZEM", 12, 0, 6, 9),
+     296,
+     4,
+     30,
+     0,
+     0,
+     56,
+     17,
+     80,
+     88,
+     92,
+     96,
+     104,
+     108,
+     112,
+     116,
+     120,
+     140,
+     144,
+     205,
+     226,
+     227,
+     253,
+     279,
+     288,
+     0},
+    {"12.0.0: 232 bytes",
+     Version::Creer("ZEM", 12, 0, 1, 0),
+     232,
+     4,
+     30,
+     0,
+     0,
+     56,
+     17,
+     80,
+     88,
+     92,
+     96,
+     104,
+     108,
+     112,
+     116,
+     120,
+     140,
+     144,
+     205,
+     226,
+     0,
+     0,
+     0,
+     0,
+     0},
+    {"11: 200 bytes",
+     Version::Creer("ZEM", 11, 0, 9, 0),
+     200,
+     4,
+     30,
+     0,
+     0,
+     56,
+     17,
+     80,
+     88,
+     92,
+     96,
+     104,
+     108,
+     0,
+     0,
+     112,
+     132,
+     136,
+     0,
+     0,
+     0,
+     0,
+     0,
+     0,
+     0},
+    {"10: 192 bytes",
+     Version::Creer("ZEM", 10, 0, 5, 0),
+     192,
+     4,
+     30,
+     0,
+     0,
+     56,
+     16,
+     72,
+     80,
+     84,
+     88,
+     96,
+     100,
+     0,
+     0,
+     104,
+     124,
+     128,
+     0,
+     0,
+     0,
+     0,
+     0,
+     0,
+     0},
+};
+
+// The records the students refer to.
+struct References {
+  std::uint32_t lieu = 0, pays = 0, mef = 0, regime = 0, regimeSortie = 0, eleveGEP = 0, ville = 0,
+                division = 0;
+};
+
+OctetsArticle Fichier(const Disposition& d, const References& r, std::uint32_t regimeIdent) {
+  OctetsArticle f(d.taille);
+  const auto texte = [&f](std::uint32_t o, const char* t) {
+    if (o) f.Texte(o, t);
+  };
+  const auto entier = [&f](std::uint32_t o, std::uint32_t v) {
+    if (o) f.Entier(o, v);
+  };
+  const auto octet = [&f](std::uint32_t o, std::uint8_t v) {
+    if (o) f.Octet(o, v);
+  };
+  f.Entier(0, 9);
+  texte(d.nom_, "Curie");
+  texte(d.prenom, "Ève");
+  texte(d.prenom2, "Marie");
+  texte(d.prenom3, "Denise");
+  texte(d.national, "1234567890A");
+  f.Reel(d.date, 40000.0);
+  entier(d.lieu, IdentDans("LIEU", r.lieu));
+  entier(d.pays, IdentDans("PAYS", r.pays));
+  octet(d.sexe, 1);
+  entier(d.mef, IdentDans("MEF", r.mef));
+  octet(d.redoublant, 1);
+  entier(d.regime, regimeIdent);
+  entier(d.regimeSortie, IdentDans("REGIMESORTIE", r.regimeSortie));
+  texte(d.division, "2NDE A");
+  entier(d.eleveGEP, IdentDans("ELEVEGEP", r.eleveGEP));
+  texte(d.email, "eve@lycee.fr");
+  texte(d.telephone, "0601020304");
+  octet(d.sms, 1);
+  texte(d.adresse1, "1 rue Pierre");
+  texte(d.adresse2, "Bâtiment B");
+  texte(d.codePostal, "75005");
+  entier(d.ville, IdentDans("VILLE", r.ville));
+  texte(d.numeroEtablissement, "00042");
+  return f;
+}
+
+TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
+  References r;
+  ASSERT_TRUE(WinPays::CreerPays("Pologne", "polonaise", "PL"));
+  r.pays = WinPays::Unite().NumeroCourant();
+  ASSERT_TRUE(WinLieu::CreerLieu("Varsovie"));
+  r.lieu = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::CreerMEF("2GT", "", "2NDE", "SECONDE GENERALE", false));
+  r.mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRegime::AllerAuRegimeParDefaut());
+  const std::uint32_t regimeParDefaut = WinRegime::Unite().NumeroCourant();
+  // The last regime made: another one than the default.
+  WinRegime::Unite().Parcourir(0, [&] {
+    r.regime = WinRegime::Unite().NumeroCourant();
+    return false;
+  });
+  ASSERT_NE(r.regime, regimeParDefaut);
+  r.regimeSortie = UniteTable::NumeroParDefautDe("REGIMESORTIE");
+  r.eleveGEP = InsererArticleDe("ELEVEGEP", 5);
+  ASSERT_TRUE(WinVille::CreerVille("Paris"));
+  r.ville = WinVille::Unite().NumeroCourant();
+  r.division = DivisionGEPDeTest("2NDE A");
+  ASSERT_NE(r.division, 0u);
+  for (const Disposition& d : Dispositions) {
+    SCOPED_TRACE(d.nom);
+    const TDisposition& disposition = W::Unite().DispositionDe(d.version);
+    ASSERT_EQ(disposition.Taille, d.taille);
+    const OctetsArticle f = Fichier(d, r, IdentDans("REGIME", r.regime));
+    TEleve e{};
+    ASSERT_TRUE(W::Unite().Lire(disposition, f.data(), &e, 0x40, 0));
+    EXPECT_EQ(e.Ident, 9u);
+    EXPECT_EQ(e.Position, 0x40);
+    EXPECT_EQ(e.Nom.str(), "Curie");
+    EXPECT_EQ(e.Prenom.str(), "Ève");
+    EXPECT_EQ(e.Prenom2.str(), d.prenom2 ? "Marie" : "");
+    EXPECT_EQ(e.Prenom3.str(), d.prenom3 ? "Denise" : "");
+    EXPECT_EQ(e.NumeroNational.str(), "1234567890A");
+    EXPECT_EQ(e.Date, 40000.0);
+    EXPECT_EQ(e.Lieu, r.lieu);
+    EXPECT_EQ(e.Pays, r.pays);
+    EXPECT_EQ(e.Sexe, 1);
+    EXPECT_EQ(e.MEF, r.mef);
+    EXPECT_TRUE(e.Redoublant);
+    // Without regimes in the layout: the default ones.
+    EXPECT_EQ(e.Regime, d.regime ? r.regime : regimeParDefaut);
+    EXPECT_EQ(e.RegimeSortie, r.regimeSortie);
+    EXPECT_EQ(e.NomDivisionGEP.str(), "2NDE A");
+    EXPECT_EQ(e.EleveGEP, r.eleveGEP);
+    EXPECT_EQ(e.Email.str(), "eve@lycee.fr");
+    EXPECT_EQ(e.Telephone.str(), d.telephone ? "0601020304" : "");
+    EXPECT_EQ(e.AvecSMS, d.sms != 0);
+    EXPECT_EQ(e.Adresse1.str(), d.adresse1 ? "1 rue Pierre" : "");
+    EXPECT_EQ(e.Adresse2.str(), d.adresse2 ? "Bâtiment B" : "");
+    EXPECT_EQ(e.CodePostal.str(), d.codePostal ? "75005" : "");
+    EXPECT_EQ(e.Ville, d.ville ? r.ville : 0u);
+    EXPECT_EQ(e.NumeroDansEtablissement.str(), d.numeroEtablissement ? "00042" : "");
+    EXPECT_FALSE(e.EstExtrait);
+    if (d.taille == W::TailleFichier) {
+      std::vector<std::uint8_t> ecrit(W::TailleFichier, 0);
+      ASSERT_TRUE(W::Unite().Ecrire(&e, ecrit.data(), 0, 1));
+      EXPECT_EQ(ecrit, f.Octets());
+    }
+  }
+  // A record whose regime is none (Ident 0), or whose place is gone, is
+  // left out; one whose GEP student is none is kept.
+  TEleve e{};
+  const TDisposition& courante = W::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
+  EXPECT_FALSE(W::Unite().Lire(courante, Fichier(Dispositions[0], r, 0).data(), &e, 0, 0));
+  References perdu = r;
+  perdu.eleveGEP = 0;
+  const std::uint32_t regime = IdentDans("REGIME", r.regime);
+  EXPECT_TRUE(W::Unite().Lire(courante, Fichier(Dispositions[0], perdu, regime).data(), &e, 0, 0));
+  OctetsArticle f = Fichier(Dispositions[0], r, regime);
+  f.Entier(136, 77);
+  EXPECT_FALSE(W::Unite().Lire(courante, f.data(), &e, 0, 0));
+}
+
+TEST_F(Eleves, AGEPDivisionNameThatNamesNoDivisionIsEmptiedOnLoading) {
+  DossierTemporaire dossier;
+  ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
+  ASSERT_NE(Eleve("Curie", "Ève"), 0u);
+  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  ASSERT_NE(Eleve("Curie", "Irène"), 0u);
+  // As a damaged file may hold it.
+  W::Unite().Tampon()->NomDivisionGEP = "1ERE Z";
+  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Eleves.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier.fichier("Eleves.ZEM")));
+  EXPECT_EQ(W::NombreDEleves(), 2u);
+  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("CURIE", "ève", 0));
+  EXPECT_EQ(W::Unite().Tampon()->NomDivisionGEP.str(), "2NDE A");
+  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Curie", "Irène", 0));
+  EXPECT_EQ(W::Unite().Tampon()->NomDivisionGEP.str(), "");
+}
+
+// ---- Matching incoming students
+
+class ElevesEntrants : public Eleves {
+ protected:
+  void SetUp() override {
+    Eleves::SetUp();
+    dupont_ = Eleve("DUPONT", "Jean", Date(2010, 3, 1));
+    ASSERT_TRUE(W::ModifierNumeroNationalEleveCourant("NAT1"));
+    ASSERT_TRUE(W::ModifierNumeroDansEtablissementEleveCourant("00123AB"));
+    lefevre_ = Eleve("Lefèvre", "Marie-Claire", Date(2011, 5, 2));
+    martinJanvier_ = Eleve("MARTIN", "Paul", Date(2010, 1, 1));
+    martinFevrier_ = Eleve("Martin", "Paul", Date(2010, 2, 2));
+    oeuvre_ = Eleve("Œuvre", "Zoé", Date(2009, 9, 9));
+    sansNumero_ = Eleve("SANS", "Numéro", Date(2012, 1, 1));
+    ASSERT_NE(dupont_ * lefevre_ * martinJanvier_ * martinFevrier_ * oeuvre_ * sansNumero_, 0u);
+  }
+  static TDateTime Date(int a, int m, int j) { return EncodeDate(a, m, j); }
+
+ public:
+  std::uint32_t dupont_ = 0, lefevre_ = 0, martinJanvier_ = 0, martinFevrier_ = 0, oeuvre_ = 0,
+                sansNumero_ = 0;
+};
+
+TEST_F(ElevesEntrants, AnIncomingStudentIsMatchedByItsNumbersNamesAndBirthDate) {
+  struct Cas {
+    const char* quoi;
+    const char* nom;
+    const char* prenom;
+    TDateTime date;
+    const char* national;
+    const char* etablissement;
+    std::uint8_t recherches;
+    bool ambiguAccepte;
+    std::uint32_t ElevesEntrants::*attendu;  // nil: none
+  };
+  using C = ElevesEntrants;
+  const std::uint8_t import =
+      W::ParNomPrenomDate | W::ParNomPrenomSansDate | W::ParNomDateSansPrenom;
+  const std::uint8_t gep = W::ParNomPrenomDate | W::ParNomPremierPrenomDate;
+  const Cas cas[] = {
+      {"the national number, whatever the names", "X", "Y", 0, "NAT1", "", W::ParNumeroNational,
+       false, &C::dupont_},
+      {"no national number matches none", "SANS", "Numéro", 0, "", "", W::ParNumeroNational, false,
+       nullptr},
+      {"names in other letter case", "dupont", "JEAN", Date(2010, 3, 1), "", "", import, false,
+       &C::dupont_},
+      {"a surname without its accent, in capitals", "LEFEVRE", "MARIE-CLAIRE", Date(2011, 5, 2), "",
+       "", import, false, &C::lefevre_},
+      {"a ligature and an accent dropped", "OEUVRE", "ZOE", Date(2009, 9, 9), "", "", import, false,
+       nullptr},
+      {"the first names' first word, hyphen kept", "Lefèvre", "marie-claire Anne", Date(2011, 5, 2),
+       "", "", gep, false, &C::lefevre_},
+      {"one more first name is not the same first name", "Lefèvre", "marie-claire Anne",
+       Date(2011, 5, 2), "", "", W::ParNomPrenomDate, false, nullptr},
+      {"another birth date", "Lefèvre", "Marie-Claire", Date(2011, 5, 3), "", "", gep, false,
+       nullptr},
+      {"the birth date tells two namesakes apart", "MARTIN", "paul", Date(2010, 2, 2), "", "",
+       import, false, &C::martinFevrier_},
+      {"without a date two namesakes are ambiguous", "MARTIN", "Paul", 0, "", "",
+       import | W::ParNomPrenom, false, nullptr},
+      {"ambiguity accepted: the first met", "MARTIN", "Paul", 0, "", "", import | W::ParNomPrenom,
+       true, &C::martinJanvier_},
+      {"the establishment number with a misspelt surname", "DUPONTT", "Jean", Date(2010, 3, 1), "",
+       "00123AB", W::ParNumeroDansEtablissement, false, &C::dupont_},
+      {"the establishment number with the surname alone", "DUPONT", "Pierre", Date(2001, 1, 1), "",
+       "00123AB", W::ParNumeroDansEtablissement, false, nullptr},
+      {"no establishment number matches none", "SANS", "Numéro", Date(2012, 1, 1), "", "",
+       W::ParNumeroDansEtablissement, false, nullptr},
+      {"an unknown student", "Inconnu", "Paul", Date(2010, 2, 2), "", "", import | gep, true,
+       nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    TEleve candidat;
+    W::InitialiserEleve(candidat);
+    candidat.Nom = c.nom;
+    candidat.Prenom = c.prenom;
+    candidat.Date = c.date;
+    candidat.NumeroNational = c.national;
+    candidat.NumeroDansEtablissement = c.etablissement;
+    const TEleve avant = candidat;
+    const bool trouve = W::ChercherEleveCorrespondant(candidat, c.recherches, c.ambiguAccepte);
+    EXPECT_EQ(trouve, c.attendu != nullptr);
+    if (trouve && c.attendu) {
+      EXPECT_EQ(W::Unite().NumeroCourant(), this->*c.attendu);
+    }
+    EXPECT_EQ(std::memcmp(&avant, &candidat, sizeof candidat), 0);
+  }
+}
+
+TEST_F(ElevesEntrants, TheAccentFreeFormsOfANameAndTheFirstWordOfFirstNames) {
+  EXPECT_EQ(W::SansAccents("Lefèvre-Çà"), "Lefevre-Ca");
+  EXPECT_EQ(W::MajusculesSansAccents("Lefèvre-Çà"), "LEFEVRE-CA");
+  const std::pair<const char*, const char*> prenoms[] = {
+      {"Jean Paul", "Jean"}, {"  Jean", "Jean"}, {"Jean", "Jean"}, {"   ", ""}, {"", ""}};
+  for (const auto& [prenom, premier] : prenoms) {
+    ASSERT_TRUE(W::AllerAuEleve(dupont_));
+    ASSERT_TRUE(W::ModifierPrenomEleveCourant(prenom));
+    EXPECT_EQ(W::PremierPrenomEleveCourant(), premier) << prenom;
+  }
+  EXPECT_EQ(W::NomPremierPrenomEleve(lefevre_), "Lefèvre Marie-Claire");
+  EXPECT_EQ(W::PremierPrenomNomEleve(lefevre_), "Marie-Claire Lefèvre");
+  EXPECT_EQ(W::NomPrenomEleve(martinJanvier_), "MARTIN Paul");
+  EXPECT_EQ(W::NomPrenomEleve(999), "");
+  EXPECT_EQ(W::NumeroDansEtablissementEnEntier("00123AB"), 123);
+  EXPECT_EQ(W::NumeroDansEtablissementEnEntier("A0123"), 0);
+  EXPECT_EQ(W::NumeroDansEtablissementEnEntier(""), 0);
+}
+
+TEST_F(ElevesEntrants, TheExtractedStudentsComeFirst) {
+  EXPECT_EQ(W::NombreDElevesExtraits(), 0u);
+  for (std::uint32_t e : {lefevre_, oeuvre_}) {
+    ASSERT_TRUE(W::AllerAuEleve(e));
+    W::Unite().Tampon()->EstExtrait = true;
+    ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  }
+  EXPECT_EQ(W::NombreDElevesExtraits(), 2u);
+  std::vector<std::uint32_t> vus;
+  W::ParcourirElevesExtraits([&] {
+    vus.push_back(W::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{lefevre_, oeuvre_}));
+  W::ParcourirEleves(0, [] {
+    W::Unite().Tampon()->EstExtrait = true;
+    Xi::Modifier(W::Unite().Handle());
+    return false;
+  });
+  EXPECT_EQ(W::NombreDElevesExtraits(), W::NombreDEleves());
+  ASSERT_TRUE(W::AllerAuEleve(dupont_));
+  EXPECT_EQ(W::TexteEstExtraitEleveCourant(), "Vrai");
+}
+
+// ---- Keys, setters, checks and dump
+
+TEST_F(Eleves, TwoStudentsMayNotShareTheirNamesAndBirthDateWhateverTheCase) {
+  const std::uint32_t jean = Eleve("Dupont", "Jean", 40000);
+  ASSERT_NE(jean, 0u);
+  EXPECT_EQ(Eleve("DUPONT", "jean", 40000), 0u);
+  const std::uint32_t autre = Eleve("DUPONT", "jean", 40001);
+  ASSERT_NE(autre, 0u);
+  ASSERT_TRUE(W::AllerAuEleve(autre));
+  EXPECT_FALSE(W::ModifierDateEleveCourant(40000));
+  EXPECT_TRUE(W::ModifierNomEleveCourant("Dupont-Martin de la Grande Rivière"));
+  EXPECT_EQ(W::NomEleveCourant(), "Dupont-Martin de la Grand");
+  // A regime is required; a town, place or formation must exist or be none.
+  EXPECT_FALSE(W::ModifierRegimeEleveCourant(0));
+  EXPECT_FALSE(W::ModifierVilleEleveCourant(42));
+  EXPECT_TRUE(W::ModifierVilleEleveCourant(0));
+  EXPECT_FALSE(W::ModifierLieuEleveCourant(42));
+  EXPECT_FALSE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
+  ASSERT_TRUE(W::AllerAuEleve(autre));
+  EXPECT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  EXPECT_TRUE(W::ModifierNomDivisionGEPEleveCourant(""));
+}
+
+TEST_F(Eleves, EachCheckRepairsOneReferenceAPass) {
+  ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
+  const std::uint32_t lyon = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::CreerMEF("6E", "", "6EME", "SIXIEME", false));
+  const std::uint32_t sixieme = WinMEF::Unite().NumeroCourant();
+  const std::uint32_t e = Eleve("Curie", "Ève");
+  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
+  ASSERT_TRUE(W::ModifierMEFEleveCourant(sixieme));
+  // The place and the formation are gone without the student knowing it.
+  for (TUniteTable* u : {static_cast<TUniteTable*>(&WinLieu::Unite()),
+                         static_cast<TUniteTable*>(&WinMEF::Unite())}) {
+    ASSERT_TRUE(u->AllerA(u == &WinLieu::Unite() ? lyon : sixieme));
+    ASSERT_TRUE(Xi::Supprimer(u->Handle()));
+  }
+  reponses_.Repondre(mrOk);
+  ASSERT_TRUE(W::AllerAuEleve(e));
+  EXPECT_FALSE(W::VerifierEleveCourant(false, true));
+  EXPECT_EQ(Article(W::Unite(), e).Lieu, lyon);
+  EXPECT_FALSE(W::VerifierEleveCourant(true, false));
+  EXPECT_EQ(Article(W::Unite(), e).Lieu, 0u);
+  EXPECT_EQ(Article(W::Unite(), e).MEF, sixieme);
+  ASSERT_TRUE(W::AllerAuEleve(e));
+  EXPECT_FALSE(W::VerifierEleveCourant(true, false));
+  EXPECT_EQ(Article(W::Unite(), e).MEF, 0u);
+  ASSERT_TRUE(W::AllerAuEleve(e));
+  EXPECT_TRUE(W::VerifierEleveCourant(true, true));
+  EXPECT_EQ(Textes(),
+            (std::vector<std::string>{"NumeroLieu incorrect pour le eleve Eleve : N°1;"}));
+  // The dump of the student.
+  EXPECT_EQ(W::DecrireEleve(e, {0}, "", 0, false, false), "Eleve : N°1;");
+  EXPECT_EQ(W::DecrireEleve(e, {3, 4, 9, 12, 14, 21, 25}, "", 0, false, false),
+            "Eleve : Nom = 'Curie'; Prenom = 'Ève'; Date = ; Sexe = M; Redoublant = Faux; "
+            "AvecSMS = NON; Ville = ;");
+  EXPECT_EQ(W::DecrireEleve(12, {0}, "", 7, false, false), "       Eleve N°12 inconnu");
+}
+
+TEST_F(Eleves, ACheckOnAGEPDivisionNameThatNamesNoDivisionEmptiesIt) {
+  ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
+  const std::uint32_t e = Eleve("Curie", "Ève");
+  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  W::Unite().Tampon()->NomDivisionGEP = "2NDE B";
+  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(W::VerifierTableEleve(true, true));
+  EXPECT_EQ(Article(W::Unite(), e).NomDivisionGEP.str(), "");
+  EXPECT_EQ(Textes(),
+            (std::vector<std::string>{"NomDivisionGEP incorrect pour le eleve Eleve : N°1;"}));
+  EXPECT_TRUE(W::VerifierTableEleve(true, true));
+}
+
+// ---- Deletions of the records students refer to
+
+TEST_F(Eleves, ADeletedPlaceFormationOrDivisionLeavesTheStudentsWithoutIt) {
+  ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
+  const std::uint32_t lyon = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::CreerMEF("6E", "", "6EME", "SIXIEME", false));
+  const std::uint32_t sixieme = WinMEF::Unite().NumeroCourant();
+  const std::uint32_t division = DivisionGEPDeTest("6A");
+  const std::uint32_t e = Eleve("Curie", "Ève");
+  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
+  ASSERT_TRUE(W::ModifierMEFEleveCourant(sixieme));
+  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("6A"));
+  const std::uint32_t autre = Eleve("Curie", "Irène");
+  ASSERT_TRUE(WinLieu::AllerAuLieu(lyon));
+  EXPECT_TRUE(WinLieu::EstLieuUtilise());
+  EXPECT_EQ(WinLieu::UtilisationsLieuCourant(6), 2u);
+  EXPECT_EQ(W::NombreDElevesDeRegime(W::Unite().Valeur(e, &TEleve::Regime)), 2u);
+  ASSERT_TRUE(WinMEF::AllerAuMEF(sixieme));
+  EXPECT_EQ(W::NombreDElevesDeMEFCourant(), 1u);
+  EXPECT_TRUE(WinLieu::SupprimerLieu(lyon, false));
+  EXPECT_TRUE(WinMEF::SupprimerMEF(sixieme, false));
+  EXPECT_TRUE(WinDivisionGEP::SupprimerDivisionGEP(division, false));
+  const TEleve apres = Article(W::Unite(), e);
+  EXPECT_EQ(apres.Lieu, 0u);
+  EXPECT_EQ(apres.MEF, 0u);
+  EXPECT_EQ(apres.NomDivisionGEP.str(), "");
+  EXPECT_EQ(W::NombreDEleves(), 2u);
+  EXPECT_NE(autre, 0u);
+  // A place nobody is born in is not in use.
+  ASSERT_TRUE(WinLieu::CreerLieu("Nantes"));
+  EXPECT_FALSE(WinLieu::EstLieuUtilise());
+}
+
+// ---- Merge
+
+TEST_F(Eleves, AMergedStudentTakesTheCopiesOfItsReferencesItsTownIncluded) {
+  // The target numbers its towns otherwise than the source.
+  ASSERT_TRUE(WinVille::CreerVille("Brest"));
+  ASSERT_TRUE(WinVille::CreerVille("Quimper"));
+  const std::uint32_t quimperCible = WinVille::Unite().NumeroCourant();
+  const std::uint32_t curieCible = Eleve("Curie", "Ève", 40000);
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(WinVille::CreerVille("Quimper"));
+  const std::uint32_t quimper = WinVille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinVille::CreerVille("Morlaix"));
+  const std::uint32_t morlaix = WinVille::Unite().NumeroCourant();
+  ASSERT_NE(quimper, quimperCible);
+  ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
+  const std::uint32_t lyon = WinLieu::Unite().NumeroCourant();
+  ASSERT_NE(Eleve("Le Goff", "Yann"), 0u);
+  ASSERT_TRUE(W::ModifierVilleEleveCourant(quimper));
+  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
+  ASSERT_NE(Eleve("Kervella", "Anne"), 0u);
+  ASSERT_TRUE(W::ModifierVilleEleveCourant(morlaix));
+  ASSERT_TRUE(W::ModifierEmailEleveCourant("anne@lycee.fr"));
+  W::Unite().Tampon()->EstExtrait = true;
+  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  // Already in the target: stands for it.
+  ASSERT_NE(Eleve("CURIE", "ève", 40000), 0u);
+  ASSERT_TRUE(W::ModifierEmailEleveCourant("autre@lycee.fr"));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(W::NombreDEleves(), 3u);
+  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
+  EXPECT_EQ(W::Unite().Tampon()->Ville, quimperCible);
+  EXPECT_EQ(W::LieuEleveCourant(), "Lyon");
+  EXPECT_FALSE(W::Unite().Tampon()->EstExtrait);
+  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Kervella", "Anne", 0));
+  EXPECT_EQ(W::VilleEleveCourant(), "Morlaix");
+  EXPECT_TRUE(W::Unite().Tampon()->EstExtrait);
+  EXPECT_EQ(Article(W::Unite(), curieCible).Email.str(), "");
+  WinTranslation::Liberer();
+}
+
+TEST_F(Eleves, AMergedStudentWhoseTownHasNoCopyKeepsNoTown) {
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(WinVille::CreerVille("Quimper"));
+  ASSERT_NE(Eleve("Le Goff", "Yann"), 0u);
+  ASSERT_TRUE(W::ModifierVilleEleveCourant(WinVille::Unite().NumeroCourant()));
+  // A town that is no record, as a damaged base may hold it.
+  W::Unite().Tampon()->Ville = 99;
+  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
+  EXPECT_EQ(W::Unite().Tampon()->Ville, 0u);
+  WinTranslation::Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
