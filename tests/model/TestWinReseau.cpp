@@ -21,6 +21,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -34,6 +35,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -52,10 +54,14 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
@@ -481,6 +487,73 @@ TEST_F(TablesDeLaBase, RecordsOfTheRoomsAndSitesTablesGoThroughUnchanged) {
   EXPECT_EQ(WinRelationSalles::GroupeDeSallesRacineDeLaSalleCourante(), batiment);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Salles2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Salles.ZEM")) == LireOctets(Fichier("Salles2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheStudentsAndGEPTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinPays::CreerPays("Pologne", "polonaise", "PL"));
+  const std::uint32_t pologne = WinPays::Unite().NumeroCourant();
+  ASSERT_TRUE(WinLieu::CreerLieu("Varsovie"));
+  ASSERT_TRUE(WinLieu::ModifierPaysLieuCourant(pologne));
+  const std::uint32_t varsovie = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinVille::CreerVille("Paris"));
+  const std::uint32_t paris = WinVille::Unite().NumeroCourant();
+  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t mefGEP = InsererArticleDe("MEFGEP", 4);
+  const std::uint32_t eleveGEP = InsererArticleDe("ELEVEGEP", 5);
+  const std::uint32_t professeurGEP = InsererArticleDe("PROFESSEURGEP", 6);
+  ASSERT_NE(niveau * mefGEP * eleveGEP * professeurGEP, 0u);
+  ASSERT_TRUE(WinMEF::CreerMEF("2GT", "A", "2NDE", "SECONDE GENERALE", true));
+  ASSERT_TRUE(WinMEF::ModifierNiveauMEFCourant(niveau));
+  ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(mefGEP));
+  ASSERT_TRUE(WinMEF::ModifierEffectifMEFMEFCourant(240));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  const std::uint32_t division = DivisionGEPDeTest("2NDE A");
+  ASSERT_TRUE(WinDivisionGEP::AllerALaDivisionGEP(division));
+  ASSERT_TRUE(WinDivisionGEP::ModifierEffectifDivisionGEPCourante(31));
+  ASSERT_TRUE(WinDivisionGEP::ModifierProfPrincipalDivisionGEPCourante(professeurGEP));
+  ASSERT_TRUE(WinDivisionGEP::ModifierANFFDivisionGEPCourante("AB12"));
+  ASSERT_TRUE(WinRelationDivisionMEFGEP::CreerRelationDivisionMEFGEP(division, mefGEP));
+  ASSERT_TRUE(WinGroupeGEP::CreerGroupeGEP(EtablissementDeTest(1), "LATIN"));
+  ASSERT_TRUE(WinGroupeGEP::ModifierTraiteGroupeGEPCourant(true));
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Curie";
+  e.Prenom = "Ève";
+  e.Date = 40000;
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  ASSERT_TRUE(WinEleve::ModifierPrenom2EleveCourant("Marie"));
+  ASSERT_TRUE(WinEleve::ModifierPrenom3EleveCourant("Denise"));
+  ASSERT_TRUE(WinEleve::ModifierNumeroNationalEleveCourant("1234567890A"));
+  ASSERT_TRUE(WinEleve::ModifierLieuEleveCourant(varsovie));
+  ASSERT_TRUE(WinEleve::ModifierPaysEleveCourant(pologne));
+  ASSERT_TRUE(WinEleve::ModifierSexeEleveCourant(1));
+  ASSERT_TRUE(WinEleve::ModifierMEFEleveCourant(mef));
+  ASSERT_TRUE(WinEleve::ModifierRedoublantEleveCourant(true));
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  ASSERT_TRUE(WinEleve::ModifierEleveGEPEleveCourant(eleveGEP));
+  ASSERT_TRUE(WinEleve::ModifierEmailEleveCourant("eve@lycee.fr"));
+  ASSERT_TRUE(WinEleve::ModifierTelephoneEleveCourant("0601020304"));
+  ASSERT_TRUE(WinEleve::ModifierAvecSMSEleveCourant(true));
+  ASSERT_TRUE(WinEleve::ModifierAdresse1EleveCourant("1 rue Pierre"));
+  ASSERT_TRUE(WinEleve::ModifierCodePostalEleveCourant("75005"));
+  ASSERT_TRUE(WinEleve::ModifierVilleEleveCourant(paris));
+  ASSERT_TRUE(WinEleve::ModifierNumeroDansEtablissementEleveCourant("00042"));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Eleves.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Eleves.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinEleve::NombreDEleves(), 1u);
+  EXPECT_EQ(WinLieu::NombreDeLieux(), 1u);
+  EXPECT_EQ(WinMEF::NombreDeMEF(), 1u);
+  EXPECT_EQ(WinDivisionGEP::NombreDeDivisionsGEP(), 1u);
+  EXPECT_EQ(WinGroupeGEP::NombreDeGroupesGEP(), 1u);
+  EXPECT_EQ(WinRelationDivisionMEFGEP::NombreDeRelationsDivisionMEFGEP(), 1u);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNumeroNational("1234567890A"));
+  EXPECT_EQ(WinEleve::LieuEleveCourant(), "Varsovie");
+  EXPECT_EQ(WinEleve::VilleEleveCourant(), "Paris");
+  EXPECT_EQ(WinEleve::Unite().Tampon()->NomDivisionGEP.str(), "2NDE A");
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Eleves2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Eleves.ZEM")) == LireOctets(Fichier("Eleves2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {

@@ -1,0 +1,407 @@
+// The places of birth, the formations, the GEP divisions, the GEP groups and
+// the formations of GEP divisions: their layouts from bytes built at their
+// offsets, keys, checks, deletions and merges.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "framework/Version.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinPays.h"
+#include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
+#include "store/NetBase.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace D = WinDivisionGEP;
+namespace G = WinGroupeGEP;
+namespace R = WinRelationDivisionMEFGEP;
+
+class TablesGEP : public SurEcoleDeTest {
+ protected:
+  std::uint32_t NouveauContrat(const char* code) {
+    return WinContrat::CreerContrat(code) ? WinContrat::Unite().NumeroCourant() : 0;
+  }
+};
+
+// ---- Places of birth
+
+TEST_F(TablesGEP, APlaceHasALabelUniqueWhateverItsCaseAndACountry) {
+  ASSERT_TRUE(WinLieu::CreerLieu("Saint-Étienne"));
+  EXPECT_FALSE(WinLieu::CreerLieu("SAINT-ÉTIENNE"));
+  ASSERT_TRUE(WinPays::CreerPays("France", "française", "FR"));
+  const std::uint32_t france = WinPays::Unite().NumeroCourant();
+  ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("saint-étienne"));
+  EXPECT_TRUE(WinLieu::ModifierPaysLieuCourant(france));
+  EXPECT_FALSE(WinLieu::ModifierPaysLieuCourant(77));
+  EXPECT_EQ(WinLieu::DecrireLieuCourant({3}, "", 0, false, false),
+            "Lieu : Libelle = 'Saint-Étienne';");
+  // The file record, and a country that is gone.
+  OctetsArticle f(WinLieu::TailleFichier);
+  f.Entier(0, 7).Texte(4, "Lyon").Entier(36, IdentDans("PAYS", france));
+  TLieu l{};
+  const TDisposition& d = WinLieu::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
+  ASSERT_TRUE(WinLieu::Unite().Lire(d, f.data(), &l, 0, 0));
+  EXPECT_EQ(l.Libelle.str(), "Lyon");
+  EXPECT_EQ(l.Pays, france);
+  std::vector<std::uint8_t> ecrit(WinLieu::TailleFichier, 0);
+  ASSERT_TRUE(WinLieu::Unite().Ecrire(&l, ecrit.data(), 0, 1));
+  EXPECT_EQ(ecrit, f.Octets());
+  f.Entier(36, 55);
+  EXPECT_FALSE(WinLieu::Unite().Lire(d, f.data(), &l, 0, 0));
+  // A deleted country leaves its places none.
+  ASSERT_TRUE(WinPays::SupprimerPays(france, true));
+  ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Saint-Étienne"));
+  EXPECT_EQ(WinLieu::PaysLieuCourant(), 0u);
+}
+
+// ---- Formations
+
+TEST_F(TablesGEP, AFormationsCodesAreUniqueTogetherAndItsLabelGivesItsLevel) {
+  ASSERT_TRUE(WinMEF::CreerMEF("2GT", "A", "2NDE", "SECONDE GENERALE", true));
+  EXPECT_TRUE(WinMEF::CreerMEF("2GT", "B", "2NDE", "2NDE GENERALE", false));
+  EXPECT_FALSE(WinMEF::CreerMEF("2gt", "a", "X", "Y", false));
+  ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("2GT", "A"));
+  EXPECT_EQ(WinMEF::Unite().Tampon()->EffectifParClasse, 30);
+  EXPECT_EQ(WinMEF::TexteEffectifParClasseMEFCourant(), "30");
+  EXPECT_EQ(WinMEF::TexteCreationManuelleMEFCourant(), "Vrai");
+  ASSERT_TRUE(WinMEF::ModifierEffectifParClasseMEFCourant(0));
+  EXPECT_EQ(WinMEF::TexteEffectifParClasseMEFCourant(), "-");
+  const std::pair<const char*, std::uint32_t> niveaux[] = {
+      {"6EME", 1}, {"5EME", 2},      {"4EME", 3},      {"3EME", 4}, {"2NDE", 5}, {"SECONDE", 5},
+      {"1ERE", 6}, {"TERMINALE", 7}, {"terminale", 0}, {"Sec", 0},  {"", 0},     {"BTS", 0}};
+  std::uint32_t i = 0;
+  for (const auto& [libelle, niveau] : niveaux) {
+    ASSERT_TRUE(WinMEF::CreerMEF("N", std::to_string(++i), "", libelle, false));
+    EXPECT_EQ(WinMEF::NiveauScolaireMEFCourant(), niveau) << libelle;
+  }
+  TListeNumeros rangs;
+  Traces::InitialiserListe(rangs);
+  WinMEF::ParcourirMEFs(0, [&] {
+    if (WinMEF::Unite().Tampon()->Code.vue() == "2GT") WinMEF::AjouterRangMEFCourant(rangs);
+    return false;
+  });
+  std::string codes;
+  WinMEF::CodesMEFs(rangs, codes);
+  EXPECT_EQ(codes, "2GT, 2GT");
+  Traces::LibererListe(rangs);
+}
+
+TEST_F(TablesGEP, FormationsOfOldFormatFilesAreReadByTheirVersion) {
+  DossierTemporaire d;
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille, mefGEP, creation;
+    bool avecNiveau;
+  };
+  const Cas cas[] = {{Version::Creer("ZEM", 7, 0, 0, 0), 84, 76, 80, false},
+                     {Version::Creer("ZEM", 9, 0, 0, 0), 92, 84, 88, true}};
+  for (const Cas& c : cas) {
+    bases_.Nouvelle();
+    // The level's place 1 in the old file stands for that level.
+    const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+    ASSERT_NE(niveau, 0u);
+    WinTranslation::CreerSiAbsent();
+    WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("NIVEAU")->Handle(), 1, niveau);
+    OctetsArticle f(c.taille);
+    f.Texte(0, "MATR").Texte(12, "2GT").Texte(19, "2NDE").Texte(26, "SECONDE").Texte(67, "B");
+    f.Entier(c.mefGEP, 4).Octet(c.creation, 1);
+    if (c.avecNiveau) f.Entier(76, 1).Entier(80, 31);
+    LireAncienFormat(d.fichier("Ancien.ZEM"), c.version, {f},
+                     [](TFluxFichier& flux, std::uint32_t n, bool stocker) {
+                       WinMEF::LireMEFsAncienFormat(flux, n, stocker);
+                     });
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("2GT", "B"));
+    const TMEF m = *WinMEF::Unite().Tampon();
+    EXPECT_EQ(m.Matricule.str(), "MATR");
+    EXPECT_EQ(m.LibelleLong.str(), "SECONDE");
+    EXPECT_EQ(m.MEFGEP, 4u);  // translated once every table is read
+    EXPECT_TRUE(m.CreationManuelle);
+    EXPECT_EQ(m.EffectifParClasse, 30);
+    EXPECT_EQ(m.Niveau, c.avecNiveau ? niveau : 0u);
+    EXPECT_EQ(m.EffectifMEF, c.avecNiveau ? 31 : 0);
+    // No GEP formation stands for place 4: none.
+    WinMEF::TraduireMEFGEPMEFs();
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("2GT", "B"));
+    EXPECT_EQ(WinMEF::Unite().Tampon()->MEFGEP, 0u);
+    WinTranslation::Liberer();
+  }
+}
+
+// ---- GEP divisions
+
+TEST_F(TablesGEP, ADivisionAndAPartMayShareANameNotTwoDivisionsOfAnEstablishment) {
+  const std::uint32_t a = DivisionGEPDeTest("2NDE A");
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(DivisionGEPDeTest("2nde a"), 0u);
+  TDivisionGEP& d = *D::Unite().Tampon();
+  D::InitialiserDivisionGEP(d);
+  d.Nom = "2NDE A";
+  d.Partie = true;
+  ASSERT_TRUE(D::InsererDivisionGEPCourante());
+  const std::uint32_t partie = D::Unite().NumeroCourant();
+  const std::uint32_t autre = EtablissementDeTest(2);
+  D::InitialiserDivisionGEP(d);
+  d.Nom = "2NDE A";
+  d.Etablissement = autre;
+  EXPECT_TRUE(D::InsererDivisionGEPCourante());
+  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2NDE A", false), a);
+  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2NDE A", true), partie);
+  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2nde a", false), 0u);
+  EXPECT_EQ(D::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
+  // The divisions in record order, up to the first part.
+  std::vector<std::uint32_t> vues;
+  D::ParcourirDivisionsGEP([&] {
+    vues.push_back(D::Unite().NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vues, std::vector<std::uint32_t>{a});
+  ASSERT_TRUE(D::AllerALaDivisionGEP(a));
+  EXPECT_FALSE(D::ModifierContratDivisionGEPCourante(0));
+  EXPECT_FALSE(D::ModifierEtablissementDivisionGEPCourante(99));
+  EXPECT_FALSE(D::ModifierProfPrincipalDivisionGEPCourante(99));
+}
+
+TEST_F(TablesGEP, TheThreeLayoutsOfADivision) {
+  const std::uint32_t etablissement = EtablissementDeTest(2);
+  const std::uint32_t contrat = NouveauContrat("X");
+  const std::uint32_t professeur = InsererArticleDe("PROFESSEURGEP", 6);
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  const std::uint32_t defaut = WinContrat::NumeroContratParDefaut();
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille, etablissement, contrat;
+  };
+  const Cas cas[] = {{Version::Creer("ZEM", 12, 0, 0, 0), 52, etablissement, contrat},
+                     {Version::Creer("ZEM", 11, 0, 0, 5), 48, etablissement, defaut},
+                     {Version::Creer("ZEM", 10, 0, 9, 0), 44, principal, defaut}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const TDisposition& d = D::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    OctetsArticle f(c.taille);
+    f.Entier(0, 8).Texte(4, "1ERE S").Entier(24, 33).Octet(28, 1);
+    f.Entier(32, IdentDans("PROFESSEURGEP", professeur)).Octet(36, 1).Texte(37, "ANFF");
+    if (c.taille >= 48) f.Entier(44, IdentDans("ETABLISSEMENT", etablissement));
+    if (c.taille == 52) f.Entier(48, IdentDans("CONTRAT", contrat));
+    TDivisionGEP r{};
+    ASSERT_TRUE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+    EXPECT_EQ(r.Nom.str(), "1ERE S");
+    EXPECT_EQ(r.Effectif, 33);
+    EXPECT_TRUE(r.Partie);
+    EXPECT_EQ(r.ProfPrincipal, professeur);
+    EXPECT_TRUE(r.Traite);
+    EXPECT_EQ(r.ANFF.str(), "ANFF");
+    EXPECT_EQ(r.Etablissement, c.etablissement);
+    EXPECT_EQ(r.Contrat, c.contrat);
+    if (c.taille == 52) {
+      std::vector<std::uint8_t> ecrit(52, 0);
+      ASSERT_TRUE(D::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+      EXPECT_EQ(ecrit, f.Octets());
+      // A contract of Ident 0 is read as none; one that is gone drops it.
+      f.Entier(48, 0);
+      ASSERT_TRUE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+      EXPECT_EQ(r.Contrat, 0u);
+      f.Entier(48, 77);
+      EXPECT_FALSE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+    }
+  }
+}
+
+TEST_F(TablesGEP, DeletingADivisionEmptiesItsClassesPartsAndStudentsAndDeletesItsFormations) {
+  const std::uint32_t division = DivisionGEPDeTest("6EME A");
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+  EXPECT_EQ(WinClasse::NomDivisionGEPClasseCourante(), "6EME A");
+  const std::uint32_t mef1 = InsererArticleDe("MEFGEP", 1), mef2 = InsererArticleDe("MEFGEP", 2);
+  ASSERT_TRUE(R::CreerRelationDivisionMEFGEP(division, mef2));
+  ASSERT_TRUE(R::CreerRelationDivisionMEFGEP(division, mef1));
+  EXPECT_FALSE(R::CreerRelationDivisionMEFGEP(division, mef1));
+  EXPECT_FALSE(R::CreerRelationDivisionMEFGEP(division, 99));
+  // The formations of the class's division, in formation order.
+  std::vector<std::uint32_t> vues;
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  R::ParcourirMEFGEPDeLaClasseCourante([&] {
+    vues.push_back(UniteTable::Trouver("MEFGEP")->NumeroCourant());
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{mef1, mef2}));
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c5B));
+  EXPECT_FALSE(R::ParcourirMEFGEPDeLaClasseCourante([] { return true; }));
+  EXPECT_TRUE(D::SupprimerDivisionGEP(division, false));
+  EXPECT_EQ(WinClasse::DivisionGEPClasse(e_.c6A), 0u);
+  EXPECT_EQ(R::NombreDeRelationsDivisionMEFGEP(), 0u);
+}
+
+TEST_F(TablesGEP, ADivisionsChecksMendItsEstablishmentAndContract) {
+  const std::uint32_t division = DivisionGEPDeTest("2NDE A");
+  ASSERT_TRUE(AbimerReference("DIVISIONGEP", division, offsetof(TDivisionGEP, Etablissement)));
+  ASSERT_TRUE(AbimerReference("DIVISIONGEP", division, offsetof(TDivisionGEP, Contrat)));
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  EXPECT_FALSE(D::VerifierTableDivisionGEP(true, true));
+  EXPECT_FALSE(D::VerifierTableDivisionGEP(true, true));
+  EXPECT_TRUE(D::VerifierTableDivisionGEP(true, true));
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "NumeroEtablissement incorrect pour la division GEP DivisionGEP : N°1;",
+                          "NumeroContrat incorrect pour la division GEP DivisionGEP : N°1;"}));
+  EXPECT_EQ(Article(D::Unite(), division).Contrat, WinContrat::NumeroContratParDefaut());
+}
+
+TEST_F(TablesGEP, AMergedDivisionsContractStandsForTheSourcesContract) {
+  // The target numbers its contracts otherwise than the source.
+  const std::uint32_t autre = NouveauContrat("Z");
+  bases_.Nouvelle(1);
+  const std::uint32_t contrat = NouveauContrat("A");
+  ASSERT_EQ(contrat, autre);
+  const std::uint32_t division = DivisionGEPDeTest("2NDE A");
+  ASSERT_TRUE(D::AllerALaDivisionGEP(division));
+  ASSERT_TRUE(D::ModifierContratDivisionGEPCourante(contrat));
+  ASSERT_NE(DivisionGEPDeTest("2NDE B"), 0u);
+  ASSERT_TRUE(
+      AbimerReference("DIVISIONGEP", D::Unite().NumeroCourant(), offsetof(TDivisionGEP, Contrat)));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "2NDE A"));
+  EXPECT_EQ(D::TexteContratDivisionGEPCourante(), "A");
+  EXPECT_NE(D::Unite().Tampon()->Contrat, autre);
+  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "2NDE B"));
+  EXPECT_EQ(D::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
+  WinTranslation::Liberer();
+}
+
+// ---- GEP groups
+
+TEST_F(TablesGEP, AGEPGroupsNameIsUniqueInItsEstablishmentWhateverItsCase) {
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  const std::uint32_t autre = EtablissementDeTest(2);
+  ASSERT_TRUE(G::CreerGroupeGEP(principal, "3A1 du groupe de latin"));
+  EXPECT_EQ(G::NomGroupeGEPCourant(), "3A1 du groupe de");
+  EXPECT_FALSE(G::CreerGroupeGEP(principal, "3a1 DU GROUPE DE"));
+  EXPECT_TRUE(G::CreerGroupeGEP(autre, "3A1 du groupe de"));
+  EXPECT_FALSE(G::CreerGroupeGEP(99, "Nouveau"));
+  EXPECT_TRUE(G::ModifierANFFGroupeGEPCourant("ABCDEF"));
+  EXPECT_EQ(G::ANFFGroupeGEPCourant(), "ABCD");
+  EXPECT_FALSE(G::ModifierEtablissementGroupeGEPCourant(principal));
+  EXPECT_EQ(G::NombreDeGroupesGEPDeLEtablissement(principal), 1u);
+  const std::uint32_t g = G::Unite().NumeroCourant();
+  EXPECT_TRUE(G::IncrementerNbSousGroupeGroupeGEP(g));
+  EXPECT_EQ(Article(G::Unite(), g).NbSousGroupe, 1);
+  EXPECT_EQ(G::DecrireGroupeGEP(g, {4, 7, 9}, "", 0, false, false),
+            "GroupeGEP : Nom = '3A1 du groupe de'; ANFF = 'ABCD'; Contrat = ;");
+}
+
+TEST_F(TablesGEP, DeletingAGEPGroupTakesItFromTheGroupsOfTheBase) {
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  ASSERT_TRUE(G::CreerGroupeGEP(principal, "LATIN"));
+  const std::uint32_t latin = G::Unite().NumeroCourant();
+  for (std::uint32_t groupe : {e_.euro, e_.soutien})
+    ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupe(groupe, latin));
+  EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).NomGroupeGEP.str(), "LATIN");
+  ASSERT_TRUE(G::CreerGroupeGEP(principal, "GREC"));
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  for (std::uint32_t n : {latin, 9u, G::Unite().NumeroCourant()}) Traces::AjouterEnFin(n, liste);
+  EXPECT_TRUE(G::SupprimerGroupesGEP(liste));
+  ASSERT_EQ(liste.Nombre, 1u);
+  EXPECT_EQ(liste.Valeur(1), 9u);
+  Traces::LibererListe(liste);
+  EXPECT_EQ(G::NombreDeGroupesGEP(), 0u);
+  for (std::uint32_t groupe : {e_.euro, e_.soutien}) {
+    EXPECT_EQ(Article(WinGroupe::Unite(), groupe).GroupeGEP, 0u);
+    EXPECT_EQ(Article(WinGroupe::Unite(), groupe).NomGroupeGEP.str(), "");
+  }
+}
+
+TEST_F(TablesGEP, TheThreeLayoutsOfAGEPGroupAndItsChecks) {
+  const std::uint32_t etablissement = EtablissementDeTest(2);
+  const std::uint32_t contrat = NouveauContrat("X");
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  const std::uint32_t defaut = WinContrat::NumeroContratParDefaut();
+  struct Cas {
+    TypeVersion version;
+    std::uint32_t taille, etablissement, contrat;
+  };
+  const Cas cas[] = {{Version::Creer("ZEM", 11, 0, 1, 0), 48, etablissement, contrat},
+                     {Version::Creer("ZEM", 11, 0, 0, 9), 44, etablissement, defaut},
+                     {Version::Creer("ZEM", 10, 0, 9, 0), 40, principal, defaut}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const TDisposition& d = G::Unite().DispositionDe(c.version);
+    ASSERT_EQ(d.Taille, c.taille);
+    OctetsArticle f(c.taille);
+    f.Entier(0, 8).Entier(4, 2).Texte(8, "LATIN").Entier(28, 17).Octet(32, 1).Texte(33, "AB");
+    if (c.taille >= 44) f.Entier(40, IdentDans("ETABLISSEMENT", etablissement));
+    if (c.taille == 48) f.Entier(44, IdentDans("CONTRAT", contrat));
+    TGroupeGEP g{};
+    ASSERT_TRUE(G::Unite().Lire(d, f.data(), &g, 0, 0));
+    EXPECT_EQ(g.NbSousGroupe, 2);
+    EXPECT_EQ(g.Nom.str(), "LATIN");
+    EXPECT_EQ(g.Effectif, 17);
+    EXPECT_TRUE(g.Traite);
+    EXPECT_EQ(g.ANFF.str(), "AB");
+    EXPECT_EQ(g.Etablissement, c.etablissement);
+    EXPECT_EQ(g.Contrat, c.contrat);
+    if (c.taille == 48) {
+      std::vector<std::uint8_t> ecrit(48, 0);
+      ASSERT_TRUE(G::Unite().Ecrire(&g, ecrit.data(), 0, 1));
+      EXPECT_EQ(ecrit, f.Octets());
+    }
+  }
+  // A group whose establishment is gone moves to the main one, unless its
+  // name is taken there: then it is deleted.
+  ASSERT_TRUE(G::CreerGroupeGEP(principal, "GREC"));
+  ASSERT_TRUE(G::CreerGroupeGEP(etablissement, "LATIN"));
+  const std::uint32_t latin = G::Unite().NumeroCourant();
+  ASSERT_TRUE(G::CreerGroupeGEP(etablissement, "GREC"));
+  const std::uint32_t grec = G::Unite().NumeroCourant();
+  for (std::uint32_t n : {latin, grec})
+    ASSERT_TRUE(AbimerReference("GROUPEGEP", n, offsetof(TGroupeGEP, Etablissement)));
+  reponses_.Repondre(mrOk).Repondre(mrOk).Repondre(mrOk);
+  EXPECT_FALSE(G::VerifierTableGroupeGEP(true, true));
+  EXPECT_EQ(Article(G::Unite(), latin).Etablissement, principal);
+  EXPECT_FALSE(G::ExisteGroupeGEP(grec));
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "NumeroEtablissement incorrect pour le groupe GEP GroupeGEP : N°2;",
+                          "NumeroEtablissement incorrect pour le groupe GEP GroupeGEP : N°3;",
+                          "Correction impossible pour le groupe GEP GroupeGEP : N°3;"}));
+  EXPECT_TRUE(G::VerifierTableGroupeGEP(true, true));
+}
+
+TEST_F(TablesGEP, AMergedGEPGroupOfANameTakenIsTheTargetsOne) {
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  ASSERT_TRUE(G::CreerGroupeGEP(principal, "2b"));
+  ASSERT_TRUE(G::ModifierEffectifGroupeGEPCourant(12));
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(G::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "2B"));
+  ASSERT_TRUE(G::ModifierEffectifGroupeGEPCourant(30));
+  ASSERT_TRUE(G::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "3C"));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(G::NombreDeGroupesGEP(), 2u);
+  ASSERT_TRUE(G::AllerAuGroupeGEP(principal, "2B"));
+  EXPECT_EQ(G::Unite().Tampon()->Effectif, 12);
+  EXPECT_TRUE(G::AllerAuGroupeGEP(principal, "3C"));
+  WinTranslation::Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
