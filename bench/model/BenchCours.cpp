@@ -1,16 +1,21 @@
 // The courses of a large lycée (2,500 courses, 10,000 links to 160
 // teachers, 90 classes, 300 parts and groups, 80 rooms; 3,000 availability
-// intervals of its teachers and classes), made in code: the walk of a
-// resource's courses over a week set, the resources of a course, the
-// presence of a resource in a course, the placement state of every course,
-// the forbidden weeks of every place of a resource and the annual grid of a
-// class with its linked resources. The walks report their heap allocations
+// intervals of its teachers and classes; 2,000 students), made in code:
+// the walk of a resource's courses over a week set, the resources of a
+// course, the presence of a resource in a course, the placement state of
+// every course, the forbidden weeks of every place of a resource, the
+// annual grid of a class with its linked resources, the writing and reading
+// of the whole base, and the matching of 2,000 incoming students with the
+// students of the base. The walks report their heap allocations
 // per step (expected: none once the walkers' buffers have grown).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/support/CompteAllocations.h"
 #include "framework/DateHeure.h"
@@ -31,6 +36,7 @@
 #include "model/relations/WinReseau.h"
 #include "model/resources/ListeModules.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -39,6 +45,7 @@
 #include "store/ListeModules.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/NetXi.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 #include "ui/controls/ListeModulesNoyau.h"
@@ -53,18 +60,49 @@ using Banc::Allocations;
 
 constexpr std::uint32_t kIntervallesParRessource = 12;
 constexpr std::uint32_t kCours = 2500, kProfesseurs = 160, kClasses = 90, kParties = 150,
-                        kGroupes = 150, kSalles = 80;
+                        kGroupes = 150, kSalles = 80, kEleves = 2000;
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+
+// Names of the students: surnames and first names with accents, hyphens
+// and namesakes.
+const char* const Noms[] = {
+    "Martin",        "Bernard",  "Lefèvre", "Dubois",  "Thomas",   "Robert",   "Richard", "Petit",
+    "Durand",        "Leroy",    "Moreau",  "Simon",   "Laurent",  "Lefebvre", "Michel",  "Garcia",
+    "David",         "Bertrand", "Roux",    "Vincent", "Fournier", "Morel",    "Girard",  "André",
+    "Lefèvre-Dupré", "Mercier",  "Dupont",  "Lambert", "Bonnet",   "François"};
+const char* const Prenoms[] = {"Léa",   "Hugo",  "Chloé", "Lucas",         "Emma",  "Louis",
+                               "Inès",  "Jules", "Zoé",   "Noé",           "Anaïs", "Gaël",
+                               "Élise", "Adèle", "Maël",  "Jean-Baptiste", "Célia", "Loïc"};
+constexpr std::size_t kNoms = sizeof Noms / sizeof Noms[0],
+                      kPrenoms = sizeof Prenoms / sizeof Prenoms[0];
+
+// The student of rank i: its names and birth date (unique together).
+void RemplirEleve(TEleve& e, std::uint32_t i) {
+  WinEleve::InitialiserEleve(e);
+  e.Nom = Noms[i % kNoms];
+  e.Prenom = Prenoms[(i / kNoms) % kPrenoms];
+  e.Date = EncodeDate(2008, 1, 1) + (i * 7) % 1500;
+  char numero[16];
+  std::snprintf(numero, sizeof numero, "N%u", 100000 + i);
+  e.NumeroNational = numero;
+}
+
+void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 struct Lycee {
   std::uint32_t Professeurs[kProfesseurs]{}, Classes[kClasses]{}, Parties[kParties]{},
       Groupes[kGroupes]{}, Salles[kSalles]{};
+  // The incoming students: the base's ones as an import brings them, names in
+  // capitals without accents, without their national number.
+  std::vector<TEleve> Entrants;
+  std::string Fichier = (std::filesystem::temp_directory_path() / "zem-bench-lycee.ZEM").string();
 
   Lycee() {
     Modules::Initialiser(Modules::Concatener(
         {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
          ModulesRessources(), ModulesCours(), ModulesRelations()}));
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+    Version::FournisseurVersion = &FournirVersion;
     WinBase::DeclarerTables = &WinReseau::DeclarerTables;
     NetBase::BaseCourante = 0;
     WinPreference::InitialiserInfosBase(0);
@@ -147,8 +185,24 @@ struct Lycee {
                                 debut + 1 + (i + k) % 4, semaines);
       }
     }
+    CreerEleves();
+  }
+  void CreerEleves() {
+    for (std::uint32_t i = 0; i < kEleves; ++i) {
+      RemplirEleve(*WinEleve::Unite().Tampon(), i);
+      WinEleve::InsererEleveCourant();
+      TEleve e;
+      RemplirEleve(e, i);
+      e.Nom = WinEleve::MajusculesSansAccents(e.Nom.vue());
+      e.Prenom = WinEleve::MajusculesSansAccents(e.Prenom.vue());
+      e.NumeroNational = "";
+      Entrants.push_back(e);
+    }
   }
   ~Lycee() {
+    std::error_code erreur;
+    std::filesystem::remove(Fichier, erreur);
+    Version::FournisseurVersion = nullptr;
     for (std::int32_t b = 0; b < NetBase::NombreBases; ++b)
       if (NetBase::Bases[static_cast<std::size_t>(b)]) {
         NetBase::BaseCourante = b;
@@ -282,5 +336,54 @@ void BM_GrilleAnnuelleClasse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GrilleAnnuelleClasse)->Unit(benchmark::kMicrosecond);
+
+// The whole base written to its file.
+void BM_EnregistrerLaBase(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  NetBases::FichierCourant = l.Fichier;
+  bool ok = true;
+  for (auto _ : state) {
+    WinReseau::Enregistrer(ok);
+    if (!ok) state.SkipWithError("base not written");
+  }
+  state.counters["eleves"] = WinEleve::NombreDEleves();
+}
+BENCHMARK(BM_EnregistrerLaBase)->Unit(benchmark::kMillisecond);
+
+// The whole base read from its file, into a second base.
+void BM_ChargerLaBase(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  NetBases::FichierCourant = l.Fichier;
+  bool ok = true;
+  WinReseau::Enregistrer(ok);
+  for (auto _ : state) {
+    NetBase::BaseCourante = 1;
+    WinBase::PreparerTables();
+    NetBases::LectureEnCours = true;
+    ok = NetBase::Courante()->Charger(l.Fichier);
+    NetBases::LectureEnCours = false;
+    const std::uint32_t eleves = WinEleve::NombreDEleves();
+    NetBase::BaseCourante = 0;
+    if (!ok || eleves != kEleves) state.SkipWithError("base not read");
+  }
+}
+BENCHMARK(BM_ChargerLaBase)->Unit(benchmark::kMillisecond);
+
+// The 2,000 incoming students matched with the base's 2,000 as an import of
+// a student list does (names and birth date, first names, no date, no first
+// name), each found through the second scan (accents and case differ).
+void BM_CorrespondanceDesEleves(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const std::uint8_t recherches =
+      WinEleve::ParNomPrenomDate | WinEleve::ParNomPrenomSansDate | WinEleve::ParNomDateSansPrenom;
+  std::int64_t trouves = 0;
+  for (auto _ : state)
+    for (const TEleve& e : l.Entrants)
+      trouves += WinEleve::ChercherEleveCorrespondant(e, recherches, false) ? 1 : 0;
+  if (trouves != static_cast<std::int64_t>(state.iterations() * kEleves))
+    state.SkipWithError("a student not found");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kEleves));
+}
+BENCHMARK(BM_CorrespondanceDesEleves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
