@@ -4,6 +4,7 @@
 
 #include "framework/Format.h"
 #include "model/resources/WinContrat.h"
+#include "model/resources/WinGroupe.h"
 #include "store/NetXi.h"
 
 namespace zem::WinDivisionGEP {
@@ -242,6 +243,10 @@ bool VerifierContratDivisionGEPCourante(bool corriger, bool signaler) {
 void Initialiser() {
   RetirerDesEleves = nullptr;
   Unite().Reinitialiser();
+  // The groups compare their contract with their classes' divisions'.
+  WinGroupe::Services.ContratDivisionGEP = [](std::uint32_t division) {
+    return Unite().Valeur(division, &D::Contrat);
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

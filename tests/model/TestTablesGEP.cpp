@@ -252,6 +252,19 @@ TEST_F(TablesGEP, DeletingADivisionEmptiesItsClassesPartsAndStudentsAndDeletesIt
   EXPECT_EQ(R::NombreDeRelationsDivisionMEFGEP(), 0u);
 }
 
+TEST_F(TablesGEP, AGroupsClassesOfOneDivisionGiveItThatDivisionsContract) {
+  const std::uint32_t contrat = NouveauContrat("X");
+  const std::uint32_t division = DivisionGEPDeTest("6EME A");
+  ASSERT_TRUE(D::AllerALaDivisionGEP(division));
+  ASSERT_TRUE(D::ModifierContratDivisionGEPCourante(contrat));
+  for (std::uint32_t classe : {e_.c6A, e_.c5B})
+    ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(classe, division));
+  std::uint32_t calcule = 0;
+  ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));
+  WinGroupe::ContratGroupeCourantCoherent(calcule);
+  EXPECT_EQ(calcule, contrat);
+}
+
 TEST_F(TablesGEP, ADivisionsChecksMendItsEstablishmentAndContract) {
   const std::uint32_t division = DivisionGEPDeTest("2NDE A");
   ASSERT_TRUE(AbimerReference("DIVISIONGEP", division, offsetof(TDivisionGEP, Etablissement)));
