@@ -21,6 +21,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
@@ -413,6 +414,99 @@ TEST_F(TablesGEP, AMergedGEPGroupOfANameTakenIsTheTargetsOne) {
   ASSERT_TRUE(G::AllerAuGroupeGEP(principal, "2B"));
   EXPECT_EQ(G::Unite().Tampon()->Effectif, 12);
   EXPECT_TRUE(G::AllerAuGroupeGEP(principal, "3C"));
+  WinTranslation::Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// ---- Old-format files (before version 10: no Idents, references by places)
+
+TEST_F(TablesGEP, RecordsOfOldFormatFilesAreReadAtTheirOffsets) {
+  const TypeVersion v9 = Version::Creer("ZEM", 9, 0, 0, 0);
+  const auto lire = [&](const char* fichier, const std::vector<OctetsArticle>& articles,
+                        void (*lecteur)(TFluxFichier&, std::uint32_t, bool)) {
+    LireAncienFormat(Fichier(fichier), v9, articles, lecteur);
+  };
+  // Places: the country's place kept until every table is read.
+  OctetsArticle lieu(40);
+  lieu.Entier(4, 3).Texte(8, "Cracovie");
+  lire("Lieux.old", {lieu}, &WinLieu::LireLieuxAncienFormat);
+  ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Cracovie"));
+  EXPECT_EQ(WinLieu::PaysLieuCourant(), 3u);
+  ASSERT_TRUE(WinPays::CreerPays("Pologne", "", "PL"));
+  WinTranslation::MemoriserCorrespondance(WinPays::Unite().Handle(), 3,
+                                          WinPays::Unite().NumeroCourant());
+  WinLieu::TraduirePaysLieux();
+  ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Cracovie"));
+  EXPECT_EQ(WinLieu::PaysLieuCourant(), WinPays::Unite().NumeroCourant());
+  // GEP divisions: the main establishment, the default contract; places
+  // recorded for the tables read later.
+  OctetsArticle division(40);
+  division.Texte(0, "3EME B").Entier(20, 27).Octet(24, 0).Entier(28, 0).Octet(32, 1).Texte(33, "X");
+  lire("Divisions.old", {division}, &D::LireDivisionsGEPAncienFormat);
+  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "3EME B"));
+  const TDivisionGEP d = *D::Unite().Tampon();
+  EXPECT_EQ(d.ANFF.str(), "X");
+  EXPECT_EQ(d.Effectif, 27);
+  EXPECT_TRUE(d.Traite);
+  EXPECT_EQ(d.Etablissement, UniteTable::NumeroParDefautDe("ETABLISSEMENT"));
+  EXPECT_EQ(d.Contrat, WinContrat::NumeroContratParDefaut());
+  // Division formations: a pair whose formation has no copy is passed over.
+  const std::uint32_t mefGEP = InsererArticleDe("MEFGEP", 2);
+  WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("MEFGEP")->Handle(), 5, mefGEP);
+  OctetsArticle paire(8), sansCopie(8);
+  paire.Entier(0, 1).Entier(4, 5);
+  sansCopie.Entier(0, 1).Entier(4, 6);
+  lire("Paires.old", {paire, sansCopie}, &R::LireRelationsDivisionMEFGEPAncienFormat);
+  EXPECT_EQ(R::NombreDeRelationsDivisionMEFGEP(), 1u);
+  EXPECT_TRUE(
+      R::AllerALaRelationDivisionMEFGEP(D::NumeroDivisionGEPDeNom("3EME B", false), mefGEP));
+  // GEP groups: a second group of a name already there stands for it.
+  OctetsArticle groupe(36), double_(36);
+  groupe.Entier(0, 2).Texte(4, "LATIN").Entier(24, 12).Octet(28, 1).Texte(29, "AB");
+  double_.Texte(4, "latin");
+  lire("Groupes.old", {groupe, double_}, &G::LireGroupesGEPAncienFormat);
+  EXPECT_EQ(G::NombreDeGroupesGEP(), 1u);
+  ASSERT_TRUE(G::AllerAuGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "LATIN"));
+  EXPECT_EQ(G::Unite().Tampon()->NbSousGroupe, 2);
+  EXPECT_EQ(G::Unite().Tampon()->Effectif, 12);
+  // Students: the formation translated, the place and country kept until
+  // every table is read, the extraction flag read, the regimes the default
+  // ones, a GEP division name kept only when it names a division.
+  ASSERT_TRUE(WinMEF::CreerMEF("3E", "", "3EME", "TROISIEME", false));
+  WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 4,
+                                          WinMEF::Unite().NumeroCourant());
+  OctetsArticle eleve(192), autre(192);
+  eleve.Texte(0, "Curie").Texte(26, "Ève").Texte(52, "N1").Reel(72, 40000);
+  eleve.Entier(80, 1).Entier(84, 3).Octet(88, 1).Entier(96, 4).Octet(100, 1);
+  eleve.Texte(104, "3EME B").Texte(128, "eve@lycee.fr").Octet(189, 1);
+  autre.Texte(0, "Curie").Texte(26, "Irène").Texte(104, "3EME Z").Entier(96, 9);
+  lire("Eleves.old", {eleve, autre}, &WinEleve::LireElevesAncienFormat);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Curie", "Ève", 40000));
+  TEleve e = *WinEleve::Unite().Tampon();
+  EXPECT_EQ(e.NumeroNational.str(), "N1");
+  EXPECT_EQ(e.Lieu, 1u);
+  EXPECT_EQ(e.Pays, 3u);
+  EXPECT_EQ(e.Sexe, 1);
+  EXPECT_EQ(e.MEF, WinMEF::Unite().NumeroCourant());
+  EXPECT_TRUE(e.Redoublant);
+  EXPECT_EQ(e.NomDivisionGEP.str(), "3EME B");
+  EXPECT_EQ(e.Email.str(), "eve@lycee.fr");
+  EXPECT_TRUE(e.EstExtrait);
+  EXPECT_EQ(e.Regime, UniteTable::NumeroParDefautDe("REGIME"));
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Curie", "Irène", 0));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->MEF, 0u);
+  EXPECT_EQ(WinEleve::Unite().Tampon()->NomDivisionGEP.str(), "");
+  // The place 1 of the old file is Cracovie, the country 3 Pologne.
+  WinEleve::TraduireLieuPaysEleves();
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Curie", "Ève", 40000));
+  EXPECT_EQ(WinEleve::LieuEleveCourant(), "Cracovie");
+  ASSERT_TRUE(WinPays::AllerAuPaysDeNom("Pologne"));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->Pays, WinPays::Unite().NumeroCourant());
   WinTranslation::Liberer();
 }
 
