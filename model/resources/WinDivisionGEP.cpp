@@ -5,6 +5,7 @@
 #include "framework/Format.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinGroupe.h"
+#include "store/NetBase.h"
 #include "store/NetXi.h"
 
 namespace zem::WinDivisionGEP {

@@ -12,8 +12,8 @@
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
-#include "store/WinFusion.h"
 #include "store/Xi.h"
 
 namespace zem::WinEleve {

@@ -33,9 +33,9 @@
 namespace zem::tests {
 namespace {
 
-namespace D = WinDivisionGEP;
-namespace G = WinGroupeGEP;
-namespace R = WinRelationDivisionMEFGEP;
+namespace Divisions = WinDivisionGEP;
+namespace GroupesGEP = WinGroupeGEP;
+namespace DivisionsMEF = WinRelationDivisionMEFGEP;
 
 class TablesGEP : public SurEcoleDeTest {
  protected:
@@ -154,32 +154,32 @@ TEST_F(TablesGEP, ADivisionAndAPartMayShareANameNotTwoDivisionsOfAnEstablishment
   const std::uint32_t a = DivisionGEPDeTest("2NDE A");
   ASSERT_NE(a, 0u);
   EXPECT_EQ(DivisionGEPDeTest("2nde a"), 0u);
-  TDivisionGEP& d = *D::Unite().Tampon();
-  D::InitialiserDivisionGEP(d);
+  TDivisionGEP& d = *Divisions::Unite().Tampon();
+  Divisions::InitialiserDivisionGEP(d);
   d.Nom = "2NDE A";
   d.Partie = true;
-  ASSERT_TRUE(D::InsererDivisionGEPCourante());
-  const std::uint32_t partie = D::Unite().NumeroCourant();
+  ASSERT_TRUE(Divisions::InsererDivisionGEPCourante());
+  const std::uint32_t partie = Divisions::Unite().NumeroCourant();
   const std::uint32_t autre = EtablissementDeTest(2);
-  D::InitialiserDivisionGEP(d);
+  Divisions::InitialiserDivisionGEP(d);
   d.Nom = "2NDE A";
   d.Etablissement = autre;
-  EXPECT_TRUE(D::InsererDivisionGEPCourante());
-  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2NDE A", false), a);
-  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2NDE A", true), partie);
-  EXPECT_EQ(D::NumeroDivisionGEPDeNom("2nde a", false), 0u);
-  EXPECT_EQ(D::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
+  EXPECT_TRUE(Divisions::InsererDivisionGEPCourante());
+  EXPECT_EQ(Divisions::NumeroDivisionGEPDeNom("2NDE A", false), a);
+  EXPECT_EQ(Divisions::NumeroDivisionGEPDeNom("2NDE A", true), partie);
+  EXPECT_EQ(Divisions::NumeroDivisionGEPDeNom("2nde a", false), 0u);
+  EXPECT_EQ(Divisions::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
   // The divisions in record order, up to the first part.
   std::vector<std::uint32_t> vues;
-  D::ParcourirDivisionsGEP([&] {
-    vues.push_back(D::Unite().NumeroCourant());
+  Divisions::ParcourirDivisionsGEP([&] {
+    vues.push_back(Divisions::Unite().NumeroCourant());
     return false;
   });
   EXPECT_EQ(vues, std::vector<std::uint32_t>{a});
-  ASSERT_TRUE(D::AllerALaDivisionGEP(a));
-  EXPECT_FALSE(D::ModifierContratDivisionGEPCourante(0));
-  EXPECT_FALSE(D::ModifierEtablissementDivisionGEPCourante(99));
-  EXPECT_FALSE(D::ModifierProfPrincipalDivisionGEPCourante(99));
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEP(a));
+  EXPECT_FALSE(Divisions::ModifierContratDivisionGEPCourante(0));
+  EXPECT_FALSE(Divisions::ModifierEtablissementDivisionGEPCourante(99));
+  EXPECT_FALSE(Divisions::ModifierProfPrincipalDivisionGEPCourante(99));
 }
 
 TEST_F(TablesGEP, TheThreeLayoutsOfADivision) {
@@ -197,7 +197,7 @@ TEST_F(TablesGEP, TheThreeLayoutsOfADivision) {
                      {Version::Creer("ZEM", 10, 0, 9, 0), 44, principal, defaut}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.taille);
-    const TDisposition& d = D::Unite().DispositionDe(c.version);
+    const TDisposition& d = Divisions::Unite().DispositionDe(c.version);
     ASSERT_EQ(d.Taille, c.taille);
     OctetsArticle f(c.taille);
     f.Entier(0, 8).Texte(4, "1ERE S").Entier(24, 33).Octet(28, 1);
@@ -205,7 +205,7 @@ TEST_F(TablesGEP, TheThreeLayoutsOfADivision) {
     if (c.taille >= 48) f.Entier(44, IdentDans("ETABLISSEMENT", etablissement));
     if (c.taille == 52) f.Entier(48, IdentDans("CONTRAT", contrat));
     TDivisionGEP r{};
-    ASSERT_TRUE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+    ASSERT_TRUE(Divisions::Unite().Lire(d, f.data(), &r, 0, 0));
     EXPECT_EQ(r.Nom.str(), "1ERE S");
     EXPECT_EQ(r.Effectif, 33);
     EXPECT_TRUE(r.Partie);
@@ -216,14 +216,14 @@ TEST_F(TablesGEP, TheThreeLayoutsOfADivision) {
     EXPECT_EQ(r.Contrat, c.contrat);
     if (c.taille == 52) {
       std::vector<std::uint8_t> ecrit(52, 0);
-      ASSERT_TRUE(D::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+      ASSERT_TRUE(Divisions::Unite().Ecrire(&r, ecrit.data(), 0, 1));
       EXPECT_EQ(ecrit, f.Octets());
       // A contract of Ident 0 is read as none; one that is gone drops it.
       f.Entier(48, 0);
-      ASSERT_TRUE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+      ASSERT_TRUE(Divisions::Unite().Lire(d, f.data(), &r, 0, 0));
       EXPECT_EQ(r.Contrat, 0u);
       f.Entier(48, 77);
-      EXPECT_FALSE(D::Unite().Lire(d, f.data(), &r, 0, 0));
+      EXPECT_FALSE(Divisions::Unite().Lire(d, f.data(), &r, 0, 0));
     }
   }
 }
@@ -234,30 +234,30 @@ TEST_F(TablesGEP, DeletingADivisionEmptiesItsClassesPartsAndStudentsAndDeletesIt
   ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
   EXPECT_EQ(WinClasse::NomDivisionGEPClasseCourante(), "6EME A");
   const std::uint32_t mef1 = InsererArticleDe("MEFGEP", 1), mef2 = InsererArticleDe("MEFGEP", 2);
-  ASSERT_TRUE(R::CreerRelationDivisionMEFGEP(division, mef2));
-  ASSERT_TRUE(R::CreerRelationDivisionMEFGEP(division, mef1));
-  EXPECT_FALSE(R::CreerRelationDivisionMEFGEP(division, mef1));
-  EXPECT_FALSE(R::CreerRelationDivisionMEFGEP(division, 99));
+  ASSERT_TRUE(DivisionsMEF::CreerRelationDivisionMEFGEP(division, mef2));
+  ASSERT_TRUE(DivisionsMEF::CreerRelationDivisionMEFGEP(division, mef1));
+  EXPECT_FALSE(DivisionsMEF::CreerRelationDivisionMEFGEP(division, mef1));
+  EXPECT_FALSE(DivisionsMEF::CreerRelationDivisionMEFGEP(division, 99));
   // The formations of the class's division, in formation order.
   std::vector<std::uint32_t> vues;
   ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
-  R::ParcourirMEFGEPDeLaClasseCourante([&] {
+  DivisionsMEF::ParcourirMEFGEPDeLaClasseCourante([&] {
     vues.push_back(UniteTable::Trouver("MEFGEP")->NumeroCourant());
     return false;
   });
   EXPECT_EQ(vues, (std::vector<std::uint32_t>{mef1, mef2}));
   ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c5B));
-  EXPECT_FALSE(R::ParcourirMEFGEPDeLaClasseCourante([] { return true; }));
-  EXPECT_TRUE(D::SupprimerDivisionGEP(division, false));
+  EXPECT_FALSE(DivisionsMEF::ParcourirMEFGEPDeLaClasseCourante([] { return true; }));
+  EXPECT_TRUE(Divisions::SupprimerDivisionGEP(division, false));
   EXPECT_EQ(WinClasse::DivisionGEPClasse(e_.c6A), 0u);
-  EXPECT_EQ(R::NombreDeRelationsDivisionMEFGEP(), 0u);
+  EXPECT_EQ(DivisionsMEF::NombreDeRelationsDivisionMEFGEP(), 0u);
 }
 
 TEST_F(TablesGEP, AGroupsClassesOfOneDivisionGiveItThatDivisionsContract) {
   const std::uint32_t contrat = NouveauContrat("X");
   const std::uint32_t division = DivisionGEPDeTest("6EME A");
-  ASSERT_TRUE(D::AllerALaDivisionGEP(division));
-  ASSERT_TRUE(D::ModifierContratDivisionGEPCourante(contrat));
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEP(division));
+  ASSERT_TRUE(Divisions::ModifierContratDivisionGEPCourante(contrat));
   for (std::uint32_t classe : {e_.c6A, e_.c5B})
     ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasse(classe, division));
   std::uint32_t calcule = 0;
@@ -271,13 +271,13 @@ TEST_F(TablesGEP, ADivisionsChecksMendItsEstablishmentAndContract) {
   ASSERT_TRUE(AbimerReference("DIVISIONGEP", division, offsetof(TDivisionGEP, Etablissement)));
   ASSERT_TRUE(AbimerReference("DIVISIONGEP", division, offsetof(TDivisionGEP, Contrat)));
   reponses_.Repondre(mrOk).Repondre(mrOk);
-  EXPECT_FALSE(D::VerifierTableDivisionGEP(true, true));
-  EXPECT_FALSE(D::VerifierTableDivisionGEP(true, true));
-  EXPECT_TRUE(D::VerifierTableDivisionGEP(true, true));
+  EXPECT_FALSE(Divisions::VerifierTableDivisionGEP(true, true));
+  EXPECT_FALSE(Divisions::VerifierTableDivisionGEP(true, true));
+  EXPECT_TRUE(Divisions::VerifierTableDivisionGEP(true, true));
   EXPECT_EQ(Textes(), (std::vector<std::string>{
                           "NumeroEtablissement incorrect pour la division GEP DivisionGEP : N°1;",
                           "NumeroContrat incorrect pour la division GEP DivisionGEP : N°1;"}));
-  EXPECT_EQ(Article(D::Unite(), division).Contrat, WinContrat::NumeroContratParDefaut());
+  EXPECT_EQ(Article(Divisions::Unite(), division).Contrat, WinContrat::NumeroContratParDefaut());
 }
 
 TEST_F(TablesGEP, AMergedDivisionsContractStandsForTheSourcesContract) {
@@ -287,18 +287,18 @@ TEST_F(TablesGEP, AMergedDivisionsContractStandsForTheSourcesContract) {
   const std::uint32_t contrat = NouveauContrat("A");
   ASSERT_EQ(contrat, autre);
   const std::uint32_t division = DivisionGEPDeTest("2NDE A");
-  ASSERT_TRUE(D::AllerALaDivisionGEP(division));
-  ASSERT_TRUE(D::ModifierContratDivisionGEPCourante(contrat));
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEP(division));
+  ASSERT_TRUE(Divisions::ModifierContratDivisionGEPCourante(contrat));
   ASSERT_NE(DivisionGEPDeTest("2NDE B"), 0u);
-  ASSERT_TRUE(
-      AbimerReference("DIVISIONGEP", D::Unite().NumeroCourant(), offsetof(TDivisionGEP, Contrat)));
+  ASSERT_TRUE(AbimerReference("DIVISIONGEP", Divisions::Unite().NumeroCourant(),
+                              offsetof(TDivisionGEP, Contrat)));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "2NDE A"));
-  EXPECT_EQ(D::TexteContratDivisionGEPCourante(), "A");
-  EXPECT_NE(D::Unite().Tampon()->Contrat, autre);
-  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "2NDE B"));
-  EXPECT_EQ(D::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEPDeNom(false, "2NDE A"));
+  EXPECT_EQ(Divisions::TexteContratDivisionGEPCourante(), "A");
+  EXPECT_NE(Divisions::Unite().Tampon()->Contrat, autre);
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEPDeNom(false, "2NDE B"));
+  EXPECT_EQ(Divisions::Unite().Tampon()->Contrat, WinContrat::NumeroContratParDefaut());
   WinTranslation::Liberer();
 }
 
@@ -307,38 +307,39 @@ TEST_F(TablesGEP, AMergedDivisionsContractStandsForTheSourcesContract) {
 TEST_F(TablesGEP, AGEPGroupsNameIsUniqueInItsEstablishmentWhateverItsCase) {
   const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
   const std::uint32_t autre = EtablissementDeTest(2);
-  ASSERT_TRUE(G::CreerGroupeGEP(principal, "3A1 du groupe de latin"));
-  EXPECT_EQ(G::NomGroupeGEPCourant(), "3A1 du groupe de");
-  EXPECT_FALSE(G::CreerGroupeGEP(principal, "3a1 DU GROUPE DE"));
-  EXPECT_TRUE(G::CreerGroupeGEP(autre, "3A1 du groupe de"));
-  EXPECT_FALSE(G::CreerGroupeGEP(99, "Nouveau"));
-  EXPECT_TRUE(G::ModifierANFFGroupeGEPCourant("ABCDEF"));
-  EXPECT_EQ(G::ANFFGroupeGEPCourant(), "ABCD");
-  EXPECT_FALSE(G::ModifierEtablissementGroupeGEPCourant(principal));
-  EXPECT_EQ(G::NombreDeGroupesGEPDeLEtablissement(principal), 1u);
-  const std::uint32_t g = G::Unite().NumeroCourant();
-  EXPECT_TRUE(G::IncrementerNbSousGroupeGroupeGEP(g));
-  EXPECT_EQ(Article(G::Unite(), g).NbSousGroupe, 1);
-  EXPECT_EQ(G::DecrireGroupeGEP(g, {4, 7, 9}, "", 0, false, false),
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "3A1 du groupe de latin"));
+  EXPECT_EQ(GroupesGEP::NomGroupeGEPCourant(), "3A1 du groupe de");
+  EXPECT_FALSE(GroupesGEP::CreerGroupeGEP(principal, "3a1 DU GROUPE DE"));
+  EXPECT_TRUE(GroupesGEP::CreerGroupeGEP(autre, "3A1 du groupe de"));
+  EXPECT_FALSE(GroupesGEP::CreerGroupeGEP(99, "Nouveau"));
+  EXPECT_TRUE(GroupesGEP::ModifierANFFGroupeGEPCourant("ABCDEF"));
+  EXPECT_EQ(GroupesGEP::ANFFGroupeGEPCourant(), "ABCD");
+  EXPECT_FALSE(GroupesGEP::ModifierEtablissementGroupeGEPCourant(principal));
+  EXPECT_EQ(GroupesGEP::NombreDeGroupesGEPDeLEtablissement(principal), 1u);
+  const std::uint32_t g = GroupesGEP::Unite().NumeroCourant();
+  EXPECT_TRUE(GroupesGEP::IncrementerNbSousGroupeGroupeGEP(g));
+  EXPECT_EQ(Article(GroupesGEP::Unite(), g).NbSousGroupe, 1);
+  EXPECT_EQ(GroupesGEP::DecrireGroupeGEP(g, {4, 7, 9}, "", 0, false, false),
             "GroupeGEP : Nom = '3A1 du groupe de'; ANFF = 'ABCD'; Contrat = ;");
 }
 
 TEST_F(TablesGEP, DeletingAGEPGroupTakesItFromTheGroupsOfTheBase) {
   const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
-  ASSERT_TRUE(G::CreerGroupeGEP(principal, "LATIN"));
-  const std::uint32_t latin = G::Unite().NumeroCourant();
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "LATIN"));
+  const std::uint32_t latin = GroupesGEP::Unite().NumeroCourant();
   for (std::uint32_t groupe : {e_.euro, e_.soutien})
     ASSERT_TRUE(WinGroupe::ModifierGroupeGEPGroupe(groupe, latin));
   EXPECT_EQ(Article(WinGroupe::Unite(), e_.euro).NomGroupeGEP.str(), "LATIN");
-  ASSERT_TRUE(G::CreerGroupeGEP(principal, "GREC"));
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "GREC"));
   TListeNumeros liste;
   Traces::InitialiserListe(liste);
-  for (std::uint32_t n : {latin, 9u, G::Unite().NumeroCourant()}) Traces::AjouterEnFin(n, liste);
-  EXPECT_TRUE(G::SupprimerGroupesGEP(liste));
+  for (std::uint32_t n : {latin, 9u, GroupesGEP::Unite().NumeroCourant()})
+    Traces::AjouterEnFin(n, liste);
+  EXPECT_TRUE(GroupesGEP::SupprimerGroupesGEP(liste));
   ASSERT_EQ(liste.Nombre, 1u);
   EXPECT_EQ(liste.Valeur(1), 9u);
   Traces::LibererListe(liste);
-  EXPECT_EQ(G::NombreDeGroupesGEP(), 0u);
+  EXPECT_EQ(GroupesGEP::NombreDeGroupesGEP(), 0u);
   for (std::uint32_t groupe : {e_.euro, e_.soutien}) {
     EXPECT_EQ(Article(WinGroupe::Unite(), groupe).GroupeGEP, 0u);
     EXPECT_EQ(Article(WinGroupe::Unite(), groupe).NomGroupeGEP.str(), "");
@@ -359,14 +360,14 @@ TEST_F(TablesGEP, TheThreeLayoutsOfAGEPGroupAndItsChecks) {
                      {Version::Creer("ZEM", 10, 0, 9, 0), 40, principal, defaut}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.taille);
-    const TDisposition& d = G::Unite().DispositionDe(c.version);
+    const TDisposition& d = GroupesGEP::Unite().DispositionDe(c.version);
     ASSERT_EQ(d.Taille, c.taille);
     OctetsArticle f(c.taille);
     f.Entier(0, 8).Entier(4, 2).Texte(8, "LATIN").Entier(28, 17).Octet(32, 1).Texte(33, "AB");
     if (c.taille >= 44) f.Entier(40, IdentDans("ETABLISSEMENT", etablissement));
     if (c.taille == 48) f.Entier(44, IdentDans("CONTRAT", contrat));
     TGroupeGEP g{};
-    ASSERT_TRUE(G::Unite().Lire(d, f.data(), &g, 0, 0));
+    ASSERT_TRUE(GroupesGEP::Unite().Lire(d, f.data(), &g, 0, 0));
     EXPECT_EQ(g.NbSousGroupe, 2);
     EXPECT_EQ(g.Nom.str(), "LATIN");
     EXPECT_EQ(g.Effectif, 17);
@@ -376,44 +377,44 @@ TEST_F(TablesGEP, TheThreeLayoutsOfAGEPGroupAndItsChecks) {
     EXPECT_EQ(g.Contrat, c.contrat);
     if (c.taille == 48) {
       std::vector<std::uint8_t> ecrit(48, 0);
-      ASSERT_TRUE(G::Unite().Ecrire(&g, ecrit.data(), 0, 1));
+      ASSERT_TRUE(GroupesGEP::Unite().Ecrire(&g, ecrit.data(), 0, 1));
       EXPECT_EQ(ecrit, f.Octets());
     }
   }
   // A group whose establishment is gone moves to the main one, unless its
   // name is taken there: then it is deleted.
-  ASSERT_TRUE(G::CreerGroupeGEP(principal, "GREC"));
-  ASSERT_TRUE(G::CreerGroupeGEP(etablissement, "LATIN"));
-  const std::uint32_t latin = G::Unite().NumeroCourant();
-  ASSERT_TRUE(G::CreerGroupeGEP(etablissement, "GREC"));
-  const std::uint32_t grec = G::Unite().NumeroCourant();
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "GREC"));
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(etablissement, "LATIN"));
+  const std::uint32_t latin = GroupesGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(etablissement, "GREC"));
+  const std::uint32_t grec = GroupesGEP::Unite().NumeroCourant();
   for (std::uint32_t n : {latin, grec})
     ASSERT_TRUE(AbimerReference("GROUPEGEP", n, offsetof(TGroupeGEP, Etablissement)));
   reponses_.Repondre(mrOk).Repondre(mrOk).Repondre(mrOk);
-  EXPECT_FALSE(G::VerifierTableGroupeGEP(true, true));
-  EXPECT_EQ(Article(G::Unite(), latin).Etablissement, principal);
-  EXPECT_FALSE(G::ExisteGroupeGEP(grec));
+  EXPECT_FALSE(GroupesGEP::VerifierTableGroupeGEP(true, true));
+  EXPECT_EQ(Article(GroupesGEP::Unite(), latin).Etablissement, principal);
+  EXPECT_FALSE(GroupesGEP::ExisteGroupeGEP(grec));
   EXPECT_EQ(Textes(), (std::vector<std::string>{
                           "NumeroEtablissement incorrect pour le groupe GEP GroupeGEP : N°2;",
                           "NumeroEtablissement incorrect pour le groupe GEP GroupeGEP : N°3;",
                           "Correction impossible pour le groupe GEP GroupeGEP : N°3;"}));
-  EXPECT_TRUE(G::VerifierTableGroupeGEP(true, true));
+  EXPECT_TRUE(GroupesGEP::VerifierTableGroupeGEP(true, true));
 }
 
 TEST_F(TablesGEP, AMergedGEPGroupOfANameTakenIsTheTargetsOne) {
   const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
-  ASSERT_TRUE(G::CreerGroupeGEP(principal, "2b"));
-  ASSERT_TRUE(G::ModifierEffectifGroupeGEPCourant(12));
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "2b"));
+  ASSERT_TRUE(GroupesGEP::ModifierEffectifGroupeGEPCourant(12));
   bases_.Nouvelle(1);
-  ASSERT_TRUE(G::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "2B"));
-  ASSERT_TRUE(G::ModifierEffectifGroupeGEPCourant(30));
-  ASSERT_TRUE(G::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "3C"));
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "2B"));
+  ASSERT_TRUE(GroupesGEP::ModifierEffectifGroupeGEPCourant(30));
+  ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "3C"));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  EXPECT_EQ(G::NombreDeGroupesGEP(), 2u);
-  ASSERT_TRUE(G::AllerAuGroupeGEP(principal, "2B"));
-  EXPECT_EQ(G::Unite().Tampon()->Effectif, 12);
-  EXPECT_TRUE(G::AllerAuGroupeGEP(principal, "3C"));
+  EXPECT_EQ(GroupesGEP::NombreDeGroupesGEP(), 2u);
+  ASSERT_TRUE(GroupesGEP::AllerAuGroupeGEP(principal, "2B"));
+  EXPECT_EQ(GroupesGEP::Unite().Tampon()->Effectif, 12);
+  EXPECT_TRUE(GroupesGEP::AllerAuGroupeGEP(principal, "3C"));
   WinTranslation::Liberer();
 }
 
@@ -447,9 +448,9 @@ TEST_F(TablesGEP, RecordsOfOldFormatFilesAreReadAtTheirOffsets) {
   // recorded for the tables read later.
   OctetsArticle division(40);
   division.Texte(0, "3EME B").Entier(20, 27).Octet(24, 0).Entier(28, 0).Octet(32, 1).Texte(33, "X");
-  lire("Divisions.old", {division}, &D::LireDivisionsGEPAncienFormat);
-  ASSERT_TRUE(D::AllerALaDivisionGEPDeNom(false, "3EME B"));
-  const TDivisionGEP d = *D::Unite().Tampon();
+  lire("Divisions.old", {division}, &Divisions::LireDivisionsGEPAncienFormat);
+  ASSERT_TRUE(Divisions::AllerALaDivisionGEPDeNom(false, "3EME B"));
+  const TDivisionGEP d = *Divisions::Unite().Tampon();
   EXPECT_EQ(d.ANFF.str(), "X");
   EXPECT_EQ(d.Effectif, 27);
   EXPECT_TRUE(d.Traite);
@@ -461,19 +462,20 @@ TEST_F(TablesGEP, RecordsOfOldFormatFilesAreReadAtTheirOffsets) {
   OctetsArticle paire(8), sansCopie(8);
   paire.Entier(0, 1).Entier(4, 5);
   sansCopie.Entier(0, 1).Entier(4, 6);
-  lire("Paires.old", {paire, sansCopie}, &R::LireRelationsDivisionMEFGEPAncienFormat);
-  EXPECT_EQ(R::NombreDeRelationsDivisionMEFGEP(), 1u);
-  EXPECT_TRUE(
-      R::AllerALaRelationDivisionMEFGEP(D::NumeroDivisionGEPDeNom("3EME B", false), mefGEP));
+  lire("Paires.old", {paire, sansCopie}, &DivisionsMEF::LireRelationsDivisionMEFGEPAncienFormat);
+  EXPECT_EQ(DivisionsMEF::NombreDeRelationsDivisionMEFGEP(), 1u);
+  EXPECT_TRUE(DivisionsMEF::AllerALaRelationDivisionMEFGEP(
+      Divisions::NumeroDivisionGEPDeNom("3EME B", false), mefGEP));
   // GEP groups: a second group of a name already there stands for it.
   OctetsArticle groupe(36), double_(36);
   groupe.Entier(0, 2).Texte(4, "LATIN").Entier(24, 12).Octet(28, 1).Texte(29, "AB");
   double_.Texte(4, "latin");
-  lire("Groupes.old", {groupe, double_}, &G::LireGroupesGEPAncienFormat);
-  EXPECT_EQ(G::NombreDeGroupesGEP(), 1u);
-  ASSERT_TRUE(G::AllerAuGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "LATIN"));
-  EXPECT_EQ(G::Unite().Tampon()->NbSousGroupe, 2);
-  EXPECT_EQ(G::Unite().Tampon()->Effectif, 12);
+  lire("Groupes.old", {groupe, double_}, &GroupesGEP::LireGroupesGEPAncienFormat);
+  EXPECT_EQ(GroupesGEP::NombreDeGroupesGEP(), 1u);
+  ASSERT_TRUE(
+      GroupesGEP::AllerAuGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "LATIN"));
+  EXPECT_EQ(GroupesGEP::Unite().Tampon()->NbSousGroupe, 2);
+  EXPECT_EQ(GroupesGEP::Unite().Tampon()->Effectif, 12);
   // Students: the formation translated, the place and country kept until
   // every table is read, the extraction flag read, the regimes the default
   // ones, a GEP division name kept only when it names a division.

@@ -33,8 +33,6 @@
 namespace zem::tests {
 namespace {
 
-namespace W = WinEleve;
-
 class Eleves : public ::testing::Test {
  protected:
   void SetUp() override { bases_.Nouvelle(); }
@@ -42,12 +40,12 @@ class Eleves : public ::testing::Test {
 
   // A new student; its number, 0 when refused.
   static std::uint32_t Eleve(const char* nom, const char* prenom, TDateTime date = 0) {
-    TEleve& e = *W::Unite().Tampon();
-    W::InitialiserEleve(e);
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
     e.Nom = nom;
     e.Prenom = prenom;
     e.Date = date;
-    return W::InsererEleveCourant() ? W::Unite().NumeroCourant() : 0;
+    return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
   }
   std::vector<std::string> Textes() const {
     std::vector<std::string> t;
@@ -154,11 +152,11 @@ TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
   ASSERT_NE(r.division, 0u);
   for (const Disposition& d : Dispositions) {
     SCOPED_TRACE(d.nom);
-    const TDisposition& disposition = W::Unite().DispositionDe(d.version);
+    const TDisposition& disposition = WinEleve::Unite().DispositionDe(d.version);
     ASSERT_EQ(disposition.Taille, d.taille);
     const OctetsArticle f = Fichier(d, r, IdentDans("REGIME", r.regime));
     TEleve e{};
-    ASSERT_TRUE(W::Unite().Lire(disposition, f.data(), &e, 0x40, 0));
+    ASSERT_TRUE(WinEleve::Unite().Lire(disposition, f.data(), &e, 0x40, 0));
     EXPECT_EQ(e.Ident, 9u);
     EXPECT_EQ(e.Position, 0x40);
     EXPECT_EQ(e.Nom.str(), "Curie");
@@ -186,42 +184,44 @@ TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
     EXPECT_EQ(e.Ville, d.ville ? r.ville : 0u);
     EXPECT_EQ(e.NumeroDansEtablissement.str(), d.numeroEtablissement ? "00042" : "");
     EXPECT_FALSE(e.EstExtrait);
-    if (d.taille == W::TailleFichier) {
-      std::vector<std::uint8_t> ecrit(W::TailleFichier, 0);
-      ASSERT_TRUE(W::Unite().Ecrire(&e, ecrit.data(), 0, 1));
+    if (d.taille == WinEleve::TailleFichier) {
+      std::vector<std::uint8_t> ecrit(WinEleve::TailleFichier, 0);
+      ASSERT_TRUE(WinEleve::Unite().Ecrire(&e, ecrit.data(), 0, 1));
       EXPECT_EQ(ecrit, f.Octets());
     }
   }
   // A record whose regime is none (Ident 0), or whose place is gone, is
   // left out; one whose GEP student is none is kept.
   TEleve e{};
-  const TDisposition& courante = W::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
-  EXPECT_FALSE(W::Unite().Lire(courante, Fichier(Dispositions[0], r, 0).data(), &e, 0, 0));
+  const TDisposition& courante =
+      WinEleve::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
+  EXPECT_FALSE(WinEleve::Unite().Lire(courante, Fichier(Dispositions[0], r, 0).data(), &e, 0, 0));
   References perdu = r;
   perdu.eleveGEP = 0;
   const std::uint32_t regime = IdentDans("REGIME", r.regime);
-  EXPECT_TRUE(W::Unite().Lire(courante, Fichier(Dispositions[0], perdu, regime).data(), &e, 0, 0));
+  EXPECT_TRUE(
+      WinEleve::Unite().Lire(courante, Fichier(Dispositions[0], perdu, regime).data(), &e, 0, 0));
   OctetsArticle f = Fichier(Dispositions[0], r, regime);
   f.Entier(136, 77);
-  EXPECT_FALSE(W::Unite().Lire(courante, f.data(), &e, 0, 0));
+  EXPECT_FALSE(WinEleve::Unite().Lire(courante, f.data(), &e, 0, 0));
 }
 
 TEST_F(Eleves, AGEPDivisionNameThatNamesNoDivisionIsEmptiedOnLoading) {
   DossierTemporaire dossier;
   ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
   ASSERT_NE(Eleve("Curie", "Ève"), 0u);
-  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
   ASSERT_NE(Eleve("Curie", "Irène"), 0u);
   // As a damaged file may hold it.
-  W::Unite().Tampon()->NomDivisionGEP = "1ERE Z";
-  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  WinEleve::Unite().Tampon()->NomDivisionGEP = "1ERE Z";
+  ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
   ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Eleves.ZEM")));
   ASSERT_TRUE(bases_.Charger(dossier.fichier("Eleves.ZEM")));
-  EXPECT_EQ(W::NombreDEleves(), 2u);
-  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("CURIE", "ève", 0));
-  EXPECT_EQ(W::Unite().Tampon()->NomDivisionGEP.str(), "2NDE A");
-  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Curie", "Irène", 0));
-  EXPECT_EQ(W::Unite().Tampon()->NomDivisionGEP.str(), "");
+  EXPECT_EQ(WinEleve::NombreDEleves(), 2u);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("CURIE", "ève", 0));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->NomDivisionGEP.str(), "2NDE A");
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Curie", "Irène", 0));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->NomDivisionGEP.str(), "");
 }
 
 // ---- Matching incoming students
@@ -231,8 +231,8 @@ class ElevesEntrants : public Eleves {
   void SetUp() override {
     Eleves::SetUp();
     dupont_ = Eleve("DUPONT", "Jean", Date(2010, 3, 1));
-    ASSERT_TRUE(W::ModifierNumeroNationalEleveCourant("NAT1"));
-    ASSERT_TRUE(W::ModifierNumeroDansEtablissementEleveCourant("00123AB"));
+    ASSERT_TRUE(WinEleve::ModifierNumeroNationalEleveCourant("NAT1"));
+    ASSERT_TRUE(WinEleve::ModifierNumeroDansEtablissementEleveCourant("00123AB"));
     lefevre_ = Eleve("Lefèvre", "Marie-Claire", Date(2011, 5, 2));
     martinJanvier_ = Eleve("MARTIN", "Paul", Date(2010, 1, 1));
     martinFevrier_ = Eleve("Martin", "Paul", Date(2010, 2, 2));
@@ -261,13 +261,13 @@ TEST_F(ElevesEntrants, AnIncomingStudentIsMatchedByItsNumbersNamesAndBirthDate) 
   };
   using C = ElevesEntrants;
   const std::uint8_t import =
-      W::ParNomPrenomDate | W::ParNomPrenomSansDate | W::ParNomDateSansPrenom;
-  const std::uint8_t gep = W::ParNomPrenomDate | W::ParNomPremierPrenomDate;
+      WinEleve::ParNomPrenomDate | WinEleve::ParNomPrenomSansDate | WinEleve::ParNomDateSansPrenom;
+  const std::uint8_t gep = WinEleve::ParNomPrenomDate | WinEleve::ParNomPremierPrenomDate;
   const Cas cas[] = {
-      {"the national number, whatever the names", "X", "Y", 0, "NAT1", "", W::ParNumeroNational,
-       false, &C::dupont_},
-      {"no national number matches none", "SANS", "Numéro", 0, "", "", W::ParNumeroNational, false,
-       nullptr},
+      {"the national number, whatever the names", "X", "Y", 0, "NAT1", "",
+       WinEleve::ParNumeroNational, false, &C::dupont_},
+      {"no national number matches none", "SANS", "Numéro", 0, "", "", WinEleve::ParNumeroNational,
+       false, nullptr},
       {"names in other letter case", "dupont", "JEAN", Date(2010, 3, 1), "", "", import, false,
        &C::dupont_},
       {"a surname without its accent, in capitals", "LEFEVRE", "MARIE-CLAIRE", Date(2011, 5, 2), "",
@@ -277,84 +277,85 @@ TEST_F(ElevesEntrants, AnIncomingStudentIsMatchedByItsNumbersNamesAndBirthDate) 
       {"the first names' first word, hyphen kept", "Lefèvre", "marie-claire Anne", Date(2011, 5, 2),
        "", "", gep, false, &C::lefevre_},
       {"one more first name is not the same first name", "Lefèvre", "marie-claire Anne",
-       Date(2011, 5, 2), "", "", W::ParNomPrenomDate, false, nullptr},
+       Date(2011, 5, 2), "", "", WinEleve::ParNomPrenomDate, false, nullptr},
       {"another birth date", "Lefèvre", "Marie-Claire", Date(2011, 5, 3), "", "", gep, false,
        nullptr},
       {"the birth date tells two namesakes apart", "MARTIN", "paul", Date(2010, 2, 2), "", "",
        import, false, &C::martinFevrier_},
       {"without a date two namesakes are ambiguous", "MARTIN", "Paul", 0, "", "",
-       import | W::ParNomPrenom, false, nullptr},
-      {"ambiguity accepted: the first met", "MARTIN", "Paul", 0, "", "", import | W::ParNomPrenom,
-       true, &C::martinJanvier_},
+       import | WinEleve::ParNomPrenom, false, nullptr},
+      {"ambiguity accepted: the first met", "MARTIN", "Paul", 0, "", "",
+       import | WinEleve::ParNomPrenom, true, &C::martinJanvier_},
       {"the establishment number with a misspelt surname", "DUPONTT", "Jean", Date(2010, 3, 1), "",
-       "00123AB", W::ParNumeroDansEtablissement, false, &C::dupont_},
+       "00123AB", WinEleve::ParNumeroDansEtablissement, false, &C::dupont_},
       {"the establishment number with the surname alone", "DUPONT", "Pierre", Date(2001, 1, 1), "",
-       "00123AB", W::ParNumeroDansEtablissement, false, nullptr},
+       "00123AB", WinEleve::ParNumeroDansEtablissement, false, nullptr},
       {"no establishment number matches none", "SANS", "Numéro", Date(2012, 1, 1), "", "",
-       W::ParNumeroDansEtablissement, false, nullptr},
+       WinEleve::ParNumeroDansEtablissement, false, nullptr},
       {"an unknown student", "Inconnu", "Paul", Date(2010, 2, 2), "", "", import | gep, true,
        nullptr},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     TEleve candidat;
-    W::InitialiserEleve(candidat);
+    WinEleve::InitialiserEleve(candidat);
     candidat.Nom = c.nom;
     candidat.Prenom = c.prenom;
     candidat.Date = c.date;
     candidat.NumeroNational = c.national;
     candidat.NumeroDansEtablissement = c.etablissement;
     const TEleve avant = candidat;
-    const bool trouve = W::ChercherEleveCorrespondant(candidat, c.recherches, c.ambiguAccepte);
+    const bool trouve =
+        WinEleve::ChercherEleveCorrespondant(candidat, c.recherches, c.ambiguAccepte);
     EXPECT_EQ(trouve, c.attendu != nullptr);
     if (trouve && c.attendu) {
-      EXPECT_EQ(W::Unite().NumeroCourant(), this->*c.attendu);
+      EXPECT_EQ(WinEleve::Unite().NumeroCourant(), this->*c.attendu);
     }
     EXPECT_EQ(std::memcmp(&avant, &candidat, sizeof candidat), 0);
   }
 }
 
 TEST_F(ElevesEntrants, TheAccentFreeFormsOfANameAndTheFirstWordOfFirstNames) {
-  EXPECT_EQ(W::SansAccents("Lefèvre-Çà"), "Lefevre-Ca");
-  EXPECT_EQ(W::MajusculesSansAccents("Lefèvre-Çà"), "LEFEVRE-CA");
+  EXPECT_EQ(WinEleve::SansAccents("Lefèvre-Çà"), "Lefevre-Ca");
+  EXPECT_EQ(WinEleve::MajusculesSansAccents("Lefèvre-Çà"), "LEFEVRE-CA");
   const std::pair<const char*, const char*> prenoms[] = {
       {"Jean Paul", "Jean"}, {"  Jean", "Jean"}, {"Jean", "Jean"}, {"   ", ""}, {"", ""}};
   for (const auto& [prenom, premier] : prenoms) {
-    ASSERT_TRUE(W::AllerAuEleve(dupont_));
-    ASSERT_TRUE(W::ModifierPrenomEleveCourant(prenom));
-    EXPECT_EQ(W::PremierPrenomEleveCourant(), premier) << prenom;
+    ASSERT_TRUE(WinEleve::AllerAuEleve(dupont_));
+    ASSERT_TRUE(WinEleve::ModifierPrenomEleveCourant(prenom));
+    EXPECT_EQ(WinEleve::PremierPrenomEleveCourant(), premier) << prenom;
   }
-  EXPECT_EQ(W::NomPremierPrenomEleve(lefevre_), "Lefèvre Marie-Claire");
-  EXPECT_EQ(W::PremierPrenomNomEleve(lefevre_), "Marie-Claire Lefèvre");
-  EXPECT_EQ(W::NomPrenomEleve(martinJanvier_), "MARTIN Paul");
-  EXPECT_EQ(W::NomPrenomEleve(999), "");
-  EXPECT_EQ(W::NumeroDansEtablissementEnEntier("00123AB"), 123);
-  EXPECT_EQ(W::NumeroDansEtablissementEnEntier("A0123"), 0);
-  EXPECT_EQ(W::NumeroDansEtablissementEnEntier(""), 0);
+  EXPECT_EQ(WinEleve::NomPremierPrenomEleve(lefevre_), "Lefèvre Marie-Claire");
+  EXPECT_EQ(WinEleve::PremierPrenomNomEleve(lefevre_), "Marie-Claire Lefèvre");
+  EXPECT_EQ(WinEleve::NomPrenomEleve(martinJanvier_), "MARTIN Paul");
+  EXPECT_EQ(WinEleve::NomPrenomEleve(999), "");
+  EXPECT_EQ(WinEleve::NumeroDansEtablissementEnEntier("00123AB"), 123);
+  EXPECT_EQ(WinEleve::NumeroDansEtablissementEnEntier("A0123"), 0);
+  EXPECT_EQ(WinEleve::NumeroDansEtablissementEnEntier(""), 0);
 }
 
 TEST_F(ElevesEntrants, TheExtractedStudentsComeFirst) {
-  EXPECT_EQ(W::NombreDElevesExtraits(), 0u);
+  EXPECT_EQ(WinEleve::NombreDElevesExtraits(), 0u);
   for (std::uint32_t e : {lefevre_, oeuvre_}) {
-    ASSERT_TRUE(W::AllerAuEleve(e));
-    W::Unite().Tampon()->EstExtrait = true;
-    ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+    ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+    WinEleve::Unite().Tampon()->EstExtrait = true;
+    ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
   }
-  EXPECT_EQ(W::NombreDElevesExtraits(), 2u);
+  EXPECT_EQ(WinEleve::NombreDElevesExtraits(), 2u);
   std::vector<std::uint32_t> vus;
-  W::ParcourirElevesExtraits([&] {
-    vus.push_back(W::Unite().NumeroCourant());
+  WinEleve::ParcourirElevesExtraits([&] {
+    vus.push_back(WinEleve::Unite().NumeroCourant());
     return false;
   });
   EXPECT_EQ(vus, (std::vector<std::uint32_t>{lefevre_, oeuvre_}));
-  W::ParcourirEleves(0, [] {
-    W::Unite().Tampon()->EstExtrait = true;
-    Xi::Modifier(W::Unite().Handle());
+  WinEleve::ParcourirEleves(0, [] {
+    WinEleve::Unite().Tampon()->EstExtrait = true;
+    Xi::Modifier(WinEleve::Unite().Handle());
     return false;
   });
-  EXPECT_EQ(W::NombreDElevesExtraits(), W::NombreDEleves());
-  ASSERT_TRUE(W::AllerAuEleve(dupont_));
-  EXPECT_EQ(W::TexteEstExtraitEleveCourant(), "Vrai");
+  EXPECT_EQ(WinEleve::NombreDElevesExtraits(), WinEleve::NombreDEleves());
+  ASSERT_TRUE(WinEleve::AllerAuEleve(dupont_));
+  EXPECT_EQ(WinEleve::TexteEstExtraitEleveCourant(), "Vrai");
 }
 
 // ---- Keys, setters, checks and dump
@@ -365,20 +366,20 @@ TEST_F(Eleves, TwoStudentsMayNotShareTheirNamesAndBirthDateWhateverTheCase) {
   EXPECT_EQ(Eleve("DUPONT", "jean", 40000), 0u);
   const std::uint32_t autre = Eleve("DUPONT", "jean", 40001);
   ASSERT_NE(autre, 0u);
-  ASSERT_TRUE(W::AllerAuEleve(autre));
-  EXPECT_FALSE(W::ModifierDateEleveCourant(40000));
-  EXPECT_TRUE(W::ModifierNomEleveCourant("Dupont-Martin de la Grande Rivière"));
-  EXPECT_EQ(W::NomEleveCourant(), "Dupont-Martin de la Grand");
+  ASSERT_TRUE(WinEleve::AllerAuEleve(autre));
+  EXPECT_FALSE(WinEleve::ModifierDateEleveCourant(40000));
+  EXPECT_TRUE(WinEleve::ModifierNomEleveCourant("Dupont-Martin de la Grande Rivière"));
+  EXPECT_EQ(WinEleve::NomEleveCourant(), "Dupont-Martin de la Grand");
   // A regime is required; a town, place or formation must exist or be none.
-  EXPECT_FALSE(W::ModifierRegimeEleveCourant(0));
-  EXPECT_FALSE(W::ModifierVilleEleveCourant(42));
-  EXPECT_TRUE(W::ModifierVilleEleveCourant(0));
-  EXPECT_FALSE(W::ModifierLieuEleveCourant(42));
-  EXPECT_FALSE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  EXPECT_FALSE(WinEleve::ModifierRegimeEleveCourant(0));
+  EXPECT_FALSE(WinEleve::ModifierVilleEleveCourant(42));
+  EXPECT_TRUE(WinEleve::ModifierVilleEleveCourant(0));
+  EXPECT_FALSE(WinEleve::ModifierLieuEleveCourant(42));
+  EXPECT_FALSE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
   ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
-  ASSERT_TRUE(W::AllerAuEleve(autre));
-  EXPECT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
-  EXPECT_TRUE(W::ModifierNomDivisionGEPEleveCourant(""));
+  ASSERT_TRUE(WinEleve::AllerAuEleve(autre));
+  EXPECT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  EXPECT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant(""));
 }
 
 TEST_F(Eleves, EachCheckRepairsOneReferenceAPass) {
@@ -387,8 +388,8 @@ TEST_F(Eleves, EachCheckRepairsOneReferenceAPass) {
   ASSERT_TRUE(WinMEF::CreerMEF("6E", "", "6EME", "SIXIEME", false));
   const std::uint32_t sixieme = WinMEF::Unite().NumeroCourant();
   const std::uint32_t e = Eleve("Curie", "Ève");
-  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
-  ASSERT_TRUE(W::ModifierMEFEleveCourant(sixieme));
+  ASSERT_TRUE(WinEleve::ModifierLieuEleveCourant(lyon));
+  ASSERT_TRUE(WinEleve::ModifierMEFEleveCourant(sixieme));
   // The place and the formation are gone without the student knowing it.
   for (TUniteTable* u : {static_cast<TUniteTable*>(&WinLieu::Unite()),
                          static_cast<TUniteTable*>(&WinMEF::Unite())}) {
@@ -396,39 +397,39 @@ TEST_F(Eleves, EachCheckRepairsOneReferenceAPass) {
     ASSERT_TRUE(Xi::Supprimer(u->Handle()));
   }
   reponses_.Repondre(mrOk);
-  ASSERT_TRUE(W::AllerAuEleve(e));
-  EXPECT_FALSE(W::VerifierEleveCourant(false, true));
-  EXPECT_EQ(Article(W::Unite(), e).Lieu, lyon);
-  EXPECT_FALSE(W::VerifierEleveCourant(true, false));
-  EXPECT_EQ(Article(W::Unite(), e).Lieu, 0u);
-  EXPECT_EQ(Article(W::Unite(), e).MEF, sixieme);
-  ASSERT_TRUE(W::AllerAuEleve(e));
-  EXPECT_FALSE(W::VerifierEleveCourant(true, false));
-  EXPECT_EQ(Article(W::Unite(), e).MEF, 0u);
-  ASSERT_TRUE(W::AllerAuEleve(e));
-  EXPECT_TRUE(W::VerifierEleveCourant(true, true));
+  ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+  EXPECT_FALSE(WinEleve::VerifierEleveCourant(false, true));
+  EXPECT_EQ(Article(WinEleve::Unite(), e).Lieu, lyon);
+  EXPECT_FALSE(WinEleve::VerifierEleveCourant(true, false));
+  EXPECT_EQ(Article(WinEleve::Unite(), e).Lieu, 0u);
+  EXPECT_EQ(Article(WinEleve::Unite(), e).MEF, sixieme);
+  ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+  EXPECT_FALSE(WinEleve::VerifierEleveCourant(true, false));
+  EXPECT_EQ(Article(WinEleve::Unite(), e).MEF, 0u);
+  ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+  EXPECT_TRUE(WinEleve::VerifierEleveCourant(true, true));
   EXPECT_EQ(Textes(),
             (std::vector<std::string>{"NumeroLieu incorrect pour le eleve Eleve : N°1;"}));
   // The dump of the student.
-  EXPECT_EQ(W::DecrireEleve(e, {0}, "", 0, false, false), "Eleve : N°1;");
-  EXPECT_EQ(W::DecrireEleve(e, {3, 4, 9, 12, 14, 21, 25}, "", 0, false, false),
+  EXPECT_EQ(WinEleve::DecrireEleve(e, {0}, "", 0, false, false), "Eleve : N°1;");
+  EXPECT_EQ(WinEleve::DecrireEleve(e, {3, 4, 9, 12, 14, 21, 25}, "", 0, false, false),
             "Eleve : Nom = 'Curie'; Prenom = 'Ève'; Date = ; Sexe = M; Redoublant = Faux; "
             "AvecSMS = NON; Ville = ;");
-  EXPECT_EQ(W::DecrireEleve(12, {0}, "", 7, false, false), "       Eleve N°12 inconnu");
+  EXPECT_EQ(WinEleve::DecrireEleve(12, {0}, "", 7, false, false), "       Eleve N°12 inconnu");
 }
 
 TEST_F(Eleves, ACheckOnAGEPDivisionNameThatNamesNoDivisionEmptiesIt) {
   ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
   const std::uint32_t e = Eleve("Curie", "Ève");
-  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("2NDE A"));
-  W::Unite().Tampon()->NomDivisionGEP = "2NDE B";
-  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  WinEleve::Unite().Tampon()->NomDivisionGEP = "2NDE B";
+  ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
   reponses_.Repondre(mrOk);
-  EXPECT_FALSE(W::VerifierTableEleve(true, true));
-  EXPECT_EQ(Article(W::Unite(), e).NomDivisionGEP.str(), "");
+  EXPECT_FALSE(WinEleve::VerifierTableEleve(true, true));
+  EXPECT_EQ(Article(WinEleve::Unite(), e).NomDivisionGEP.str(), "");
   EXPECT_EQ(Textes(),
             (std::vector<std::string>{"NomDivisionGEP incorrect pour le eleve Eleve : N°1;"}));
-  EXPECT_TRUE(W::VerifierTableEleve(true, true));
+  EXPECT_TRUE(WinEleve::VerifierTableEleve(true, true));
 }
 
 // ---- Deletions of the records students refer to
@@ -440,24 +441,24 @@ TEST_F(Eleves, ADeletedPlaceFormationOrDivisionLeavesTheStudentsWithoutIt) {
   const std::uint32_t sixieme = WinMEF::Unite().NumeroCourant();
   const std::uint32_t division = DivisionGEPDeTest("6A");
   const std::uint32_t e = Eleve("Curie", "Ève");
-  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
-  ASSERT_TRUE(W::ModifierMEFEleveCourant(sixieme));
-  ASSERT_TRUE(W::ModifierNomDivisionGEPEleveCourant("6A"));
+  ASSERT_TRUE(WinEleve::ModifierLieuEleveCourant(lyon));
+  ASSERT_TRUE(WinEleve::ModifierMEFEleveCourant(sixieme));
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("6A"));
   const std::uint32_t autre = Eleve("Curie", "Irène");
   ASSERT_TRUE(WinLieu::AllerAuLieu(lyon));
   EXPECT_TRUE(WinLieu::EstLieuUtilise());
   EXPECT_EQ(WinLieu::UtilisationsLieuCourant(6), 2u);
-  EXPECT_EQ(W::NombreDElevesDeRegime(W::Unite().Valeur(e, &TEleve::Regime)), 2u);
+  EXPECT_EQ(WinEleve::NombreDElevesDeRegime(WinEleve::Unite().Valeur(e, &TEleve::Regime)), 2u);
   ASSERT_TRUE(WinMEF::AllerAuMEF(sixieme));
-  EXPECT_EQ(W::NombreDElevesDeMEFCourant(), 1u);
+  EXPECT_EQ(WinEleve::NombreDElevesDeMEFCourant(), 1u);
   EXPECT_TRUE(WinLieu::SupprimerLieu(lyon, false));
   EXPECT_TRUE(WinMEF::SupprimerMEF(sixieme, false));
   EXPECT_TRUE(WinDivisionGEP::SupprimerDivisionGEP(division, false));
-  const TEleve apres = Article(W::Unite(), e);
+  const TEleve apres = Article(WinEleve::Unite(), e);
   EXPECT_EQ(apres.Lieu, 0u);
   EXPECT_EQ(apres.MEF, 0u);
   EXPECT_EQ(apres.NomDivisionGEP.str(), "");
-  EXPECT_EQ(W::NombreDEleves(), 2u);
+  EXPECT_EQ(WinEleve::NombreDEleves(), 2u);
   EXPECT_NE(autre, 0u);
   // A place nobody is born in is not in use.
   ASSERT_TRUE(WinLieu::CreerLieu("Nantes"));
@@ -481,27 +482,27 @@ TEST_F(Eleves, AMergedStudentTakesTheCopiesOfItsReferencesItsTownIncluded) {
   ASSERT_TRUE(WinLieu::CreerLieu("Lyon"));
   const std::uint32_t lyon = WinLieu::Unite().NumeroCourant();
   ASSERT_NE(Eleve("Le Goff", "Yann"), 0u);
-  ASSERT_TRUE(W::ModifierVilleEleveCourant(quimper));
-  ASSERT_TRUE(W::ModifierLieuEleveCourant(lyon));
+  ASSERT_TRUE(WinEleve::ModifierVilleEleveCourant(quimper));
+  ASSERT_TRUE(WinEleve::ModifierLieuEleveCourant(lyon));
   ASSERT_NE(Eleve("Kervella", "Anne"), 0u);
-  ASSERT_TRUE(W::ModifierVilleEleveCourant(morlaix));
-  ASSERT_TRUE(W::ModifierEmailEleveCourant("anne@lycee.fr"));
-  W::Unite().Tampon()->EstExtrait = true;
-  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  ASSERT_TRUE(WinEleve::ModifierVilleEleveCourant(morlaix));
+  ASSERT_TRUE(WinEleve::ModifierEmailEleveCourant("anne@lycee.fr"));
+  WinEleve::Unite().Tampon()->EstExtrait = true;
+  ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
   // Already in the target: stands for it.
   ASSERT_NE(Eleve("CURIE", "ève", 40000), 0u);
-  ASSERT_TRUE(W::ModifierEmailEleveCourant("autre@lycee.fr"));
+  ASSERT_TRUE(WinEleve::ModifierEmailEleveCourant("autre@lycee.fr"));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  EXPECT_EQ(W::NombreDEleves(), 3u);
-  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
-  EXPECT_EQ(W::Unite().Tampon()->Ville, quimperCible);
-  EXPECT_EQ(W::LieuEleveCourant(), "Lyon");
-  EXPECT_FALSE(W::Unite().Tampon()->EstExtrait);
-  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Kervella", "Anne", 0));
-  EXPECT_EQ(W::VilleEleveCourant(), "Morlaix");
-  EXPECT_TRUE(W::Unite().Tampon()->EstExtrait);
-  EXPECT_EQ(Article(W::Unite(), curieCible).Email.str(), "");
+  EXPECT_EQ(WinEleve::NombreDEleves(), 3u);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->Ville, quimperCible);
+  EXPECT_EQ(WinEleve::LieuEleveCourant(), "Lyon");
+  EXPECT_FALSE(WinEleve::Unite().Tampon()->EstExtrait);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Kervella", "Anne", 0));
+  EXPECT_EQ(WinEleve::VilleEleveCourant(), "Morlaix");
+  EXPECT_TRUE(WinEleve::Unite().Tampon()->EstExtrait);
+  EXPECT_EQ(Article(WinEleve::Unite(), curieCible).Email.str(), "");
   WinTranslation::Liberer();
 }
 
@@ -509,14 +510,14 @@ TEST_F(Eleves, AMergedStudentWhoseTownHasNoCopyKeepsNoTown) {
   bases_.Nouvelle(1);
   ASSERT_TRUE(WinVille::CreerVille("Quimper"));
   ASSERT_NE(Eleve("Le Goff", "Yann"), 0u);
-  ASSERT_TRUE(W::ModifierVilleEleveCourant(WinVille::Unite().NumeroCourant()));
+  ASSERT_TRUE(WinEleve::ModifierVilleEleveCourant(WinVille::Unite().NumeroCourant()));
   // A town that is no record, as a damaged base may hold it.
-  W::Unite().Tampon()->Ville = 99;
-  ASSERT_TRUE(Xi::Modifier(W::Unite().Handle()));
+  WinEleve::Unite().Tampon()->Ville = 99;
+  ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  ASSERT_TRUE(W::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
-  EXPECT_EQ(W::Unite().Tampon()->Ville, 0u);
+  ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Le Goff", "Yann", 0));
+  EXPECT_EQ(WinEleve::Unite().Tampon()->Ville, 0u);
   WinTranslation::Liberer();
 }
 
