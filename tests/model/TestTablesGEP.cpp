@@ -405,16 +405,24 @@ TEST_F(TablesGEP, AMergedGEPGroupOfANameTakenIsTheTargetsOne) {
   const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
   ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(principal, "2b"));
   ASSERT_TRUE(GroupesGEP::ModifierEffectifGroupeGEPCourant(12));
+  const std::uint32_t autre = NouveauContrat("Z");
   bases_.Nouvelle(1);
   ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "2B"));
   ASSERT_TRUE(GroupesGEP::ModifierEffectifGroupeGEPCourant(30));
   ASSERT_TRUE(GroupesGEP::CreerGroupeGEP(UniteTable::NumeroParDefautDe("ETABLISSEMENT"), "3C"));
+  // A contract the target numbers otherwise: its copy, not the target's
+  // contract of the same number.
+  const std::uint32_t contrat = NouveauContrat("A");
+  ASSERT_EQ(contrat, autre);
+  ASSERT_TRUE(GroupesGEP::ModifierContratGroupeGEPCourant(contrat));
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
   EXPECT_EQ(GroupesGEP::NombreDeGroupesGEP(), 2u);
   ASSERT_TRUE(GroupesGEP::AllerAuGroupeGEP(principal, "2B"));
   EXPECT_EQ(GroupesGEP::Unite().Tampon()->Effectif, 12);
-  EXPECT_TRUE(GroupesGEP::AllerAuGroupeGEP(principal, "3C"));
+  ASSERT_TRUE(GroupesGEP::AllerAuGroupeGEP(principal, "3C"));
+  EXPECT_EQ(GroupesGEP::CodeContratGroupeGEPCourant(), "A");
+  EXPECT_NE(GroupesGEP::Unite().Tampon()->Contrat, autre);
   WinTranslation::Liberer();
 }
 
