@@ -239,6 +239,17 @@ TUniteTable::TUniteTable(TDescriptionTable description) : d_(std::move(descripti
   if (!r.Unites.emplace(Cle(d_.Nom), this).second)
     throw std::logic_error(d_.Nom + " : table déclarée par deux unités");
   ++r.Generation;
+  if (!d_.Brute) NommerCommandes();
+}
+
+void TUniteTable::NommerCommandes() const {
+  WinTraitement::TMotsCommandes mots;
+  mots.Mot = d_.MotCommande.empty() ? d_.Nom : d_.MotCommande;
+  mots.Pluriel = d_.PlurielCommande.empty() ? mots.Mot + "S" : d_.PlurielCommande;
+  mots.Genre = d_.GenreCommande;
+  for (const TModificateur& m : d_.Modificateurs)
+    mots.Champs.push_back({m.Numero, m.MotCommande, m.Liste});
+  WinTraitement::NommerCommandesTable(d_.Code, mots);
 }
 
 TUniteTable::~TUniteTable() {

@@ -59,6 +59,7 @@
 #include "framework/Ensemble.h"
 #include "framework/ShortString.h"
 #include "framework/Version.h"
+#include "model/WinTraitement.h"
 #include "store/Comparai.h"
 #include "store/OctetsFichier.h"
 
@@ -293,6 +294,7 @@ struct TModificateur {
   // The table's own writing of a value into the buffer (the field and the
   // fields kept in step with it); absent: the value copied into the field.
   std::function<void(void* article, const void* valeur)> Ecrire;
+  std::string MotCommande;           // the field's word in the command names
 };
 
 struct TOptionsModificateur {
@@ -300,6 +302,7 @@ struct TOptionsModificateur {
   bool Comparer = false;
   bool Liste = false;
   std::function<void()> Effet = {};
+  std::string Mot = {};  // the field's word in the command names ("NOM")
 };
 
 struct TOptionsReference {
@@ -392,6 +395,12 @@ struct TDescriptionTable {
   // from 1), per base: 0 when the store is created, read from and written to
   // the header with the last Ident.
   std::uint32_t CompteursSupplementaires = 0;
+  // The words of the names of the table's commands (WinTraitement): its word
+  // (empty: its registered name), its plural (empty: the word and "S") and
+  // the gender that names the deletion of every record.
+  std::string MotCommande;
+  std::string PlurielCommande;
+  WinTraitement::TGenreMot GenreCommande = WinTraitement::TGenreMot::Inconnu;
 
   // Behaviours of the table's own (all optional).
   std::function<void(void* article)> Initialiser;  // non-zero defaults, after zero-filling
@@ -703,6 +712,8 @@ class TUniteTable {
   void AppliquerEffet(const TReferenceTable& reference, const TEffetSuppression& effet,
                       TUniteTable& cible, std::uint32_t numero);
   void Valider();
+  // States the words of the table's command names to the command-name table.
+  void NommerCommandes() const;
 
   TDescriptionTable d_;
   std::array<void*, UniteTable::NombreBases> handles_{};
@@ -1118,6 +1129,7 @@ class TDescripteur {
     m.Comparer = options.Comparer;
     m.Liste = options.Liste;
     m.Effet = std::move(options.Effet);
+    m.MotCommande = std::move(options.Mot);
     D.Modificateurs.push_back(std::move(m));
     return *this;
   }
@@ -1131,6 +1143,15 @@ class TDescripteur {
     D.Modificateurs.back().Ecrire = [e = std::move(ecrire)](void* a, const void* v) {
       e(*static_cast<Rec*>(a), *static_cast<const V*>(v));
     };
+    return *this;
+  }
+  // The words of the names of the table's commands besides the field words
+  // of the setters (see TDescriptionTable::MotCommande).
+  TDescripteur& MotsCommandes(std::string pluriel, WinTraitement::TGenreMot genre,
+                              std::string mot = {}) {
+    D.PlurielCommande = std::move(pluriel);
+    D.GenreCommande = genre;
+    D.MotCommande = std::move(mot);
     return *this;
   }
 

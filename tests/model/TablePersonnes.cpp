@@ -38,7 +38,8 @@ TDescriptionTable Description() {
       .Modificateur(ChampCivilite, &TPersonne::Civilite)
       .Modificateur(ChampParrain, &TPersonne::Parrain)
       .Modificateur(ChampAge, &TPersonne::Age,
-                    {.ModifiableParDefaut = true, .Comparer = true, .Liste = true});
+                    {.ModifiableParDefaut = true, .Comparer = true, .Liste = true, .Mot = "AGE"});
+  t.MotsCommandes("PERSONNES", WinTraitement::TGenreMot::Feminin);
   t.Reference(&TPersonne::Civilite, "NumeroCivilite", "CIVILITE", {.Champ = ChampCivilite});
   t.Reference(&TPersonne::Parrain, "NumeroParrain", "PERSONNE",
               {.PeutEtreVide = true,
