@@ -12,6 +12,11 @@
 // of work runs under a wait window (Patience::TraitementEnCours), the first
 // queued idle task runs, queued again when it asks to be repeated, otherwise
 // freed when the queue owns it; then the idle event fires.
+//
+// The application holds the work groups of the main window (made by the main
+// window) and shows their displays by their codes; it reaches the skins, the
+// keyed dialogs and the period bar through what the screens layer installs
+// (ServicesEcrans), the skins standing in as "none" until it does.
 
 #include <cstdint>
 #include <deque>
@@ -19,10 +24,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/WinArborescenceZEM.h"
 #include "framework/ApplicationCorvane.h"
+#include "framework/XeConstantes.h"
 #include "ui/controls/Noyau.h"
+
+class QPixmap;
+class QWidget;
 
 namespace zem {
 
@@ -110,10 +121,108 @@ class TApplicationZem : public TApplicationCorvane {
   bool ModificationExport(int genre) const;
   void EffacerModificationsExport();
 
-  // The skin data n (0 plain, 1 the work groups' colour set; null otherwise),
-  // through the procedure the screens layer installs.
+  // --- Work groups and displays ---------------------------------------------
+
+  // The main window's work groups (null before the main window makes them).
+  TGroupesDeTravailZEM* GroupesDeTravail() const { return groupes_.get(); }
+  // Makes them (the previous ones freed first); frees them.
+  TGroupesDeTravailZEM& CreerGroupesDeTravail();
+  void LibererGroupesDeTravail();
+
+  // Shows the display of those codes (an empty tab or display: the current
+  // one of its work group or tab, else its first reachable one); when it
+  // cannot, shows the subject list and answers false.
+  bool AfficherAffichage(std::string_view groupe, std::string_view onglet, std::uint16_t option,
+                         std::string_view affichage);
+  // The same from a path "GROUPE.ONGLET.AFFICHAGE".
+  bool AfficherChemin(std::string_view chemin, std::uint16_t option);
+  // The display shown first: the subject list.
+  static std::string CheminAffichageParDefaut();
+  TAffichageZEM* AffichageCourant() const;
+  IFicheAffichage* FicheAffichageCourante() const;
+  IFicheAffichage* InstanceDeClasse(std::string_view classe) const;
+  // The current display is that one (an empty display code: any display of that tab).
+  bool AffichageCourantEst(std::string_view groupe, std::string_view onglet,
+                           std::string_view affichage = {}) const;
+  bool AffichageActif(std::string_view groupe, std::string_view onglet,
+                      std::string_view affichage = {}) const {
+    return AffichageCourantEst(groupe, onglet, affichage);
+  }
+  bool AffichageCourantEstDeClasse(std::string_view classe) const;
+  // Refreshes the current display's form (nothing without one).
+  void ActualiserAffichageCourant(std::int32_t mode);
+  // Shows, places and fills the period bar when the current display uses it.
+  void ActualiserBarrePeriodes();
+  // The code of the first tab of the work group that makes that resource
+  // genre current; empty when none.
+  std::string CodeOngletDeGenre(std::string_view groupe, std::uint8_t genre) const;
+  std::string OngletDuGenre(std::string_view groupe, std::uint8_t genre) const {
+    return CodeOngletDeGenre(groupe, genre);
+  }
+
+  // --- Keyed dialogs ---------------------------------------------------------
+
+  // A dialog defined in the dictionary under a key, as "title|text|button
+  // 1|button 2...".
+  struct TDialogueCle {
+    std::string Titre;
+    std::string Texte;
+    std::vector<std::string> Boutons;
+  };
+  // The definition under the key; false when the key is empty, missing or
+  // holds no title, text and button.
+  static bool LireDialogueCle(std::string_view cle, TDialogueCle& dialogue);
+  // Shows the dialog of the key: the number of the button pressed (1 for the
+  // first); 0 for an empty or unknown key, or when the dialog was closed.
+  std::int32_t ConfirmerParCle(std::string_view cle);
+  std::int32_t AfficherDialogueCle(std::string_view cle) { return ConfirmerParCle(cle); }
+
+  // --- Program-wide values -----------------------------------------------------
+
+  // The program's folder for temporary files, created when missing.
+  std::string DossierTemporaire() const;
+  // The installation's customer reference ("00000" when none is known).
+  std::string ReferenceClient = "00000";
+  // Opens a help topic.
+  void AfficherAide(const std::string& sujet);
+
+  // --- Skins -------------------------------------------------------------------
+
+  // Skin data n (0 plain, 1 the work groups' colour set); null when absent.
   TXebsSkinData* Habillage(int n) const;
-  void DefinirProcHabillage(TXebsSkinData* (*proc)(int n)) { procHabillage_ = proc; }
+  void DefinirProcHabillage(TXebsSkinData* (*proc)(int n));
+  // The named picture of skin data n; null when that skin or picture is absent.
+  const QPixmap* ImageHabillage(const std::string& nom, int n) const;
+  // Gives a control skin data n.
+  void HabillerControle(QWidget* controle, int n) const;
+  // Creates a form into the reference and gives it skin data n.
+  template <class F>
+  void CreerFicheHabillee(F*& reference, int n) {
+    reference = new F();
+    HabillerControle(reference, n);
+  }
+  // The path of the skin file; false (the user told) when it is missing.
+  bool FichierHabillage(std::string& fichier) const;
+  // Loads the skins from the skin file; false when it is missing or unreadable
+  // (the skins keep the program's own colours).
+  bool ChargerHabillages();
+  // The colour set of skin data n; false when that skin is absent.
+  bool JeuxCouleurs(int n, TJeuxCouleurs& jeu) const;
+
+  // What the screens layer installs.
+  struct TServicesEcrans {
+    std::function<TXebsSkinData*(int n)> Habillage;
+    std::function<const QPixmap*(const std::string& nom, int n)> ImageHabillage;
+    std::function<void(QWidget* controle, int n)> HabillerControle;
+    std::function<bool(std::string& fichier)> FichierHabillage;
+    std::function<bool()> ChargerHabillages;
+    std::function<bool(int n, TJeuxCouleurs& jeu)> JeuxCouleurs;
+    // Shows a keyed dialog: the button pressed from 1, 0 when closed.
+    std::function<std::int32_t(const TDialogueCle& dialogue)> AfficherDialogueCle;
+    std::function<void()> ActualiserBarrePeriodes;
+    std::function<void(const std::string& sujet)> AfficherAide;
+  };
+  TServicesEcrans ServicesEcrans;
 
  private:
   struct TEntreeTache {
@@ -128,13 +237,15 @@ class TApplicationZem : public TApplicationCorvane {
   bool optionV_ = false;
   std::vector<std::string> motsIncompris_;
   std::uint32_t modificationsExport_ = 0;
-  TXebsSkinData* (*procHabillage_)(int) = nullptr;
+  std::unique_ptr<TGroupesDeTravailZEM> groupes_;
 };
 
 namespace WinApplicationZem {
 // The unit's texts, and TApplicationZem registered as the class of the
-// application object.
+// application object; at the end, the work groups and what the screens
+// installed given up.
 void Initialiser();
+void Finaliser();
 }  // namespace WinApplicationZem
 
 }  // namespace zem
