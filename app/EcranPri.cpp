@@ -1,16 +1,28 @@
 #include "app/EcranPri.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/Apropos.h"
+#include "app/FicGlobale.h"
+#include "app/WinApplicationZem.h"
 #include "framework/Traduction.h"
+#include "store/MultiFichier.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -18,7 +30,66 @@ namespace {
 
 const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriTitre", "ZEM"},
+    {"EcranPriMenuFichier", "&Fichier"},
+    {"EcranPriMenuAide", "&Aide"},
+    {"EcranPriMenuOuvrir", "&Ouvrir une base..."},
+    {"EcranPriMenuEnregistrer", "&Enregistrer"},
+    {"EcranPriMenuEnregistrerSous", "Enregistrer &sous..."},
+    {"EcranPriMenuFermer", "&Fermer la base"},
+    {"EcranPriMenuQuitter", "&Quitter"},
+    {"EcranPriMenuAPropos", "À &propos de ZEM..."},
+    {"EcranPriMenuAProposBase", "À propos de la &base..."},
+    {"EcranPriBtnCourrier", "Courrier"},
+    {"EcranPriBtnSMS", "SMS"},
 };
+
+// The pictures the main window loads when it is made.
+const std::vector<std::string> ImagesEcranPri = {
+    "EtatEnEchec",
+    "VerrouRouge",
+    "VerrouVert",
+    "EtatPlace",
+    "EtatNonPlace",
+    "CoursVariable",
+    "CoursFixe",
+    "CocheCroixRouge",
+    "CocheVerte",
+    "CoursCoEnseignement",
+    "CoursCoEnseignementSelection",
+    "PaletteDesCouleurs",
+    "DeployerDetailLigne",
+};
+
+// A menu of a bar: its title's key and its commands (key, routine).
+struct TCommandeMenu {
+  const char* Cle;
+  void (*Executer)(TEcranPrincipal& ecran);
+};
+
+void Ouvrir(TEcranPrincipal& e) {
+  if (TFicheGlobale* g = FicGlobale::FicheGlobale()) g->ChargerBase(&e);
+}
+void Enregistrer(TEcranPrincipal&) { WinFichier::EnregistrerBase(); }
+void EnregistrerSous(TEcranPrincipal&) { WinFichier::EnregistrerSous(); }
+void Fermer(TEcranPrincipal&) { WinFichier::FermerBaseCourante(); }
+void Quitter(TEcranPrincipal& e) { e.close(); }
+void APropos(TEcranPrincipal&) { Apropos::Afficher(0); }
+void AProposBase(TEcranPrincipal&) { Apropos::Afficher(1); }
+
+void AjouterMenu(QMenuBar* barre, TEcranPrincipal& ecran, const char* titre,
+                 std::initializer_list<TCommandeMenu> commandes) {
+  QMenu* m = barre->addMenu(VersQString(Traduction::Traduire(titre)));
+  for (const TCommandeMenu& c : commandes) {
+    QAction* a = m->addAction(VersQString(Traduction::Traduire(c.Cle)));
+    a->setObjectName(VersQString(c.Cle));
+    auto* executer = c.Executer;
+    QObject::connect(a, &QAction::triggered, &ecran, [&ecran, executer] { executer(ecran); });
+  }
+}
+
+TApplicationZem* Application() {
+  return TApplicationCorvane::Existe() ? TApplicationZem::Instance() : nullptr;
+}
 
 // Far beyond any screen, far below where window arithmetic overflows.
 constexpr int LimiteBornes = 1 << 20;
@@ -32,11 +103,27 @@ QPointer<TEcranPrincipal>& Ecran() {
 
 TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("EcranPrincipal"));
-  zone_ = new QWidget(this);
+  auto* centre = new QWidget(this);
+  auto* colonne = new QVBoxLayout(centre);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  colonne->setSpacing(0);
+  barreOutils_ = new QWidget(centre);
+  barreOutils_->setObjectName(QStringLiteral("BarreOutils"));
+  zone_ = new QWidget(centre);
   zone_->setObjectName(QStringLiteral("ZoneAffichage"));
-  setCentralWidget(zone_);
+  colonne->addWidget(barreOutils_);
+  colonne->addWidget(zone_, 1);
+  setCentralWidget(centre);
   SetCaption(Traduction::Traduire("EcranPriTitre"));
   resize(1024, 720);
+  ConstruireBarres();
+  zone_->installEventFilter(this);
+}
+
+TEcranPrincipal::~TEcranPrincipal() {
+  if (MultiFichier::FichiersZEM().SurChargement)
+    MultiFichier::FichiersZEM().SurChargement = nullptr;
+  if (TApplicationZem* a = Application()) a->LibererGroupesDeTravail();
 }
 
 void TEcranPrincipal::SetCaption(const std::string& caption) {
@@ -61,6 +148,221 @@ void TEcranPrincipal::closeEvent(QCloseEvent* e) {
   SauverPlacement();
   QMainWindow::closeEvent(e);
   if (e->isAccepted() && OnFermeture) OnFermeture();
+}
+
+void TEcranPrincipal::ConstruireBarres() {
+  // The two menu bars stand in one place; the one of the state is shown.
+  auto* menus = new QWidget(this);
+  auto* pile = new QVBoxLayout(menus);
+  pile->setContentsMargins(0, 0, 0, 0);
+  pile->setSpacing(0);
+  MenuDebut = new QMenuBar(menus);
+  MenuDebut->setObjectName(QStringLiteral("MenuDebut"));
+  MenuCharge = new QMenuBar(menus);
+  MenuCharge->setObjectName(QStringLiteral("MenuCharge"));
+  pile->addWidget(MenuDebut);
+  pile->addWidget(MenuCharge);
+  setMenuWidget(menus);
+  AjouterMenu(MenuDebut, *this, "EcranPriMenuFichier",
+              {{"EcranPriMenuOuvrir", &Ouvrir}, {"EcranPriMenuQuitter", &Quitter}});
+  AjouterMenu(MenuDebut, *this, "EcranPriMenuAide", {{"EcranPriMenuAPropos", &APropos}});
+  AjouterMenu(MenuCharge, *this, "EcranPriMenuFichier",
+              {{"EcranPriMenuOuvrir", &Ouvrir},
+               {"EcranPriMenuEnregistrer", &Enregistrer},
+               {"EcranPriMenuEnregistrerSous", &EnregistrerSous},
+               {"EcranPriMenuFermer", &Fermer},
+               {"EcranPriMenuQuitter", &Quitter}});
+  AjouterMenu(MenuCharge, *this, "EcranPriMenuAide",
+              {{"EcranPriMenuAPropos", &APropos}, {"EcranPriMenuAProposBase", &AProposBase}});
+
+  // The toolbar row.
+  auto* rangee = new QHBoxLayout(barreOutils_);
+  rangee->setContentsMargins(0, 0, 0, 0);
+  PanelCommandes = new QWidget(barreOutils_);
+  PanelCommandes->setObjectName(QStringLiteral("PanelCommandes"));
+  auto* boutons = new QHBoxLayout(PanelCommandes);
+  boutons->setContentsMargins(0, 0, 10, 0);
+  BtnCourrier = new TXebsSkinButton(PanelCommandes);
+  BtnCourrier->setObjectName(QStringLiteral("BtnCourrier"));
+  BtnCourrier->SetCaption(Traduction::Traduire("EcranPriBtnCourrier"));
+  BtnSMS = new TXebsSkinButton(PanelCommandes);
+  BtnSMS->setObjectName(QStringLiteral("BtnSMS"));
+  BtnSMS->SetCaption(Traduction::Traduire("EcranPriBtnSMS"));
+  boutons->addWidget(BtnCourrier);
+  boutons->addWidget(BtnSMS);
+  connect(BtnCourrier, &QPushButton::clicked, this, [this] { BtnCourrierClick(); });
+  connect(BtnSMS, &QPushButton::clicked, this, [this] { BtnSMSClick(); });
+  ControleGroupes = new QTabBar(barreOutils_);
+  ControleGroupes->setObjectName(QStringLiteral("ControleGroupes"));
+  ControleGroupes->setExpanding(false);
+  rangee->addWidget(PanelCommandes);
+  rangee->addWidget(ControleGroupes, 1);
+  auto* navigation = new QWidget(this);
+  navigation->setObjectName(QStringLiteral("ControleOngletsAffichages"));
+  auto* lignes = new QVBoxLayout(navigation);
+  lignes->setContentsMargins(0, 0, 0, 0);
+  lignes->setSpacing(0);
+  ControleOnglets = new QTabBar(navigation);
+  ControleOnglets->setObjectName(QStringLiteral("ControleOnglets"));
+  ControleAffichages = new QTabBar(navigation);
+  ControleAffichages->setObjectName(QStringLiteral("ControleAffichages"));
+  lignes->addWidget(ControleOnglets);
+  lignes->addWidget(ControleAffichages);
+  static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, navigation);
+  connect(ControleGroupes, &QTabBar::tabBarClicked, this, [this](int i) { ChoisirGroupe(i); });
+  connect(ControleOnglets, &QTabBar::tabBarClicked, this, [this](int i) { ChoisirOnglet(i); });
+  connect(ControleAffichages, &QTabBar::tabBarClicked, this,
+          [this](int i) { ChoisirAffichage(i); });
+
+  for (const std::string& nom : ImagesEcranPri)
+    if (TApplicationZem* a = Application()) images_[nom] = a->ImageHabillage(nom, 0);
+
+  // The work groups live as long as the window.
+  if (TApplicationZem* a = Application()) {
+    TGroupesDeTravailZEM& g = a->CreerGroupesDeTravail();
+    g.Panneau = zone_;
+    g.ZoneAffichage = [this] { return TRectAffichage{0, 0, zone_->width(), zone_->height()}; };
+    g.Contexte = [] {
+      return TContexteArborescence{MultiFichier::FichiersZEM().BaseChargee(0),
+                                   WinFichier::EnConsultation()};
+    };
+    // Skin data 1 takes the colour set of the current work group.
+    g.SurJeuxCouleurs = [this](const TJeuxCouleurs& jeu) {
+      if (TXebsSkinData* h = Habillage(1)) h->SetSkinJeuxCouleurs(jeu);
+      update();
+    };
+  }
+  MultiFichier::FichiersZEM().SurChargement = [this](std::int32_t indice, bool charge) {
+    FichiersZemSurChargement(indice, charge);
+  };
+  FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));
+}
+
+QMenuBar* TEcranPrincipal::Menu() const {
+  return MenuCharge->isVisibleTo(const_cast<TEcranPrincipal*>(this)) ? MenuCharge : MenuDebut;
+}
+
+void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge) {
+  if (indice != 0) return;
+  MenuDebut->setVisible(!charge);
+  MenuCharge->setVisible(charge);
+  TApplicationZem* a = Application();
+  TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
+  if (g) {
+    bool change = false;
+    g->MettreAJourArborescence(change);
+    if (charge && !g->AffichageCourant())
+      a->AfficherChemin(TApplicationZem::CheminAffichageParDefaut(), 0);
+    else if (!charge)
+      g->QuitterAffichage();
+  }
+  ActualiserNavigation();
+  DisposerBarreOutils();
+}
+
+void TEcranPrincipal::DisposerBarreOutils() {
+  const bool charge = MultiFichier::FichiersZEM().BaseChargee(0);
+  const TApplicationZem* a = Application();
+  const TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
+  const TCompositionAffichage* c = g ? g->Composition() : nullptr;
+  BtnCourrier->setVisible(c && c->Courrier);
+  BtnSMS->setVisible(c && c->SMS);
+  BtnCourrier->setEnabled(c && c->CourrierDisponible());
+  BtnSMS->setEnabled(c && c->SMSDisponible());
+  // The commands panel ends 10 pixels after its last shown button.
+  int droite = 0;
+  for (QWidget* b : {static_cast<QWidget*>(BtnCourrier), static_cast<QWidget*>(BtnSMS)})
+    if (b->isVisibleTo(PanelCommandes)) droite = std::max(droite, b->x() + b->sizeHint().width());
+  PanelCommandes->setFixedWidth(droite == 0 ? 0 : droite + 10);
+  ControleGroupes->setVisible(charge);
+  ControleOnglets->parentWidget()->setVisible(charge);
+}
+
+void TEcranPrincipal::ActualiserNavigation() {
+  navigationEnCours_ = true;
+  const auto remplir = [](QTabBar* barre, const TCollectionAffichage* elements) {
+    while (barre->count() > 0) barre->removeTab(0);
+    if (!elements) return;
+    for (int i = 0; i < elements->Nombre(); ++i) {
+      const TObjetAffichage* e = elements->Element(i);
+      if (!e->Visible) continue;
+      const int t = barre->addTab(VersQString(e->TitreCourt.empty() ? e->Titre : e->TitreCourt));
+      barre->setTabData(t, VersQString(e->Code()));
+      barre->setTabEnabled(t, e->Actif);
+      barre->setTabToolTip(t, VersQString(e->Description));
+      if (e->EstCourant()) barre->setCurrentIndex(t);
+    }
+  };
+  TApplicationZem* a = Application();
+  TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
+  TGroupeDeTravail* groupe = g ? dynamic_cast<TGroupeDeTravail*>(g->Courant()) : nullptr;
+  TOnglet* onglet = groupe ? dynamic_cast<TOnglet*>(groupe->Onglets().Courant()) : nullptr;
+  remplir(ControleGroupes, g);
+  remplir(ControleOnglets, groupe ? &groupe->Onglets() : nullptr);
+  remplir(ControleAffichages, onglet ? &onglet->Affichages() : nullptr);
+  navigationEnCours_ = false;
+}
+
+void TEcranPrincipal::ChoisirGroupe(int index) {
+  if (navigationEnCours_ || index < 0) return;
+  if (TApplicationZem* a = Application())
+    a->AfficherAffichage(DepuisQString(ControleGroupes->tabData(index).toString()), {}, 0, {});
+  ActualiserNavigation();
+  DisposerBarreOutils();
+}
+
+void TEcranPrincipal::ChoisirOnglet(int index) {
+  if (navigationEnCours_ || index < 0) return;
+  TApplicationZem* a = Application();
+  const TGroupeDeTravailZEM* g =
+      a && a->GroupesDeTravail() ? a->GroupesDeTravail()->GroupeCourant() : nullptr;
+  if (g)
+    a->AfficherAffichage(g->Code(), DepuisQString(ControleOnglets->tabData(index).toString()), 0,
+                         {});
+  ActualiserNavigation();
+  DisposerBarreOutils();
+}
+
+void TEcranPrincipal::ChoisirAffichage(int index) {
+  if (navigationEnCours_ || index < 0) return;
+  TApplicationZem* a = Application();
+  const TAffichageZEM* courant = a ? a->AffichageCourant() : nullptr;
+  if (courant)
+    a->AfficherAffichage(courant->CodeGroupe(), courant->Onglet()->Code(), 0,
+                         DepuisQString(ControleAffichages->tabData(index).toString()));
+  ActualiserNavigation();
+  DisposerBarreOutils();
+}
+
+bool TEcranPrincipal::EstFicheActive() const { return QApplication::activeWindow() == this; }
+
+void TEcranPrincipal::BtnCourrierClick() {
+  TApplicationZem* a = Application();
+  if (TCompositionAffichage* c =
+          a && a->GroupesDeTravail() ? a->GroupesDeTravail()->Composition() : nullptr)
+    if (c->Courrier) c->Courrier->Lancer();
+}
+
+void TEcranPrincipal::BtnSMSClick() {
+  TApplicationZem* a = Application();
+  if (TCompositionAffichage* c =
+          a && a->GroupesDeTravail() ? a->GroupesDeTravail()->Composition() : nullptr)
+    if (c->SMS) c->SMS->Lancer();
+}
+
+const QPixmap* TEcranPrincipal::Image(const std::string& nom) const {
+  const auto it = images_.find(nom);
+  return it == images_.end() ? nullptr : it->second;
+}
+
+const std::vector<std::string>& TEcranPrincipal::NomsImages() { return ImagesEcranPri; }
+
+bool TEcranPrincipal::eventFilter(QObject* objet, QEvent* e) {
+  // The displays follow the size of their area.
+  if (objet == zone_ && e->type() == QEvent::Resize)
+    if (TApplicationZem* a = Application())
+      if (TGroupesDeTravailZEM* g = a->GroupesDeTravail()) g->DisposerCompositionCourante();
+  return QMainWindow::eventFilter(objet, e);
 }
 
 int TPlacementFenetreQt::Left() const {
@@ -126,6 +428,7 @@ QRect RamenerSurEcrans(const QRect& bornes, const std::vector<QRect>& zones) {
 }
 
 TEcranPrincipal* EcranPrincipal() { return Ecran().data(); }
+void InvaliderDureesCours() { WinAffichage::TCalculDureesCours::Invalider(); }
 void DefinirEcranPrincipal(TEcranPrincipal* ecran) { Ecran() = ecran; }
 void Initialiser() { Traduction::AjouterTextes(TextesEcranPri); }
 

@@ -4,6 +4,16 @@
 // when it is shown, saved when it closes). Work groups, tabs, displays and
 // menus come with their own units.
 //
+// The window has two menu bars: MenuDebut while no base is loaded, MenuCharge
+// while the main base is; the list of the open bases' files tells it when
+// the main base is loaded or closed (FichiersZemSurChargement), and it then
+// swaps the bars, brings the work groups' tree up to date and shows the
+// default display, or leaves the current one. Below the menu, the toolbar
+// row: the commands panel (its buttons), the work groups' control, and the
+// control of the current group's tabs and of the current tab's displays,
+// shown while the main base is loaded (DisposerBarreOutils). The displays
+// are laid out in the central area, again whenever it changes size.
+//
 // A placement saved on a larger screen, or on a second screen that is gone,
 // is brought back onto the screens there are when it is restored, so that
 // the window never opens where nobody can reach it.
@@ -11,19 +21,28 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/Registre.h"
 
+class QMenuBar;
+class QPixmap;
+class QTabBar;
+
 namespace zem {
+
+class TXebsSkinButton;
 
 class TEcranPrincipal : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TEcranPrincipal(QWidget* parent = nullptr);
+  ~TEcranPrincipal() override;
 
   void SetCaption(const std::string& caption);
   std::string Caption() const;
@@ -41,11 +60,46 @@ class TEcranPrincipal : public QMainWindow {
   // Called when the window has closed (its placement already saved).
   std::function<void()> OnFermeture;
 
+  // The two menu bars; the one shown.
+  QMenuBar* MenuDebut;
+  QMenuBar* MenuCharge;
+  QMenuBar* Menu() const;
+  // The toolbar row.
+  QWidget* PanelCommandes;
+  TXebsSkinButton* BtnCourrier;
+  TXebsSkinButton* BtnSMS;
+  QTabBar* ControleGroupes;
+  QTabBar* ControleOnglets;
+  QTabBar* ControleAffichages;
+
+  // The main base was loaded or closed (the entry of the list of files).
+  void FichiersZemSurChargement(std::int32_t indice, bool charge);
+  void DisposerBarreOutils();
+  // The work groups, tabs and displays shown in the toolbar as they stand.
+  void ActualiserNavigation();
+  bool EstFicheActive() const;
+  // The mail-merge actions of the current display.
+  void BtnCourrierClick();
+  void BtnSMSClick();
+
+  // The pictures the window loads when it is made (null when the skin has
+  // none of that name).
+  const QPixmap* Image(const std::string& nom) const;
+  static const std::vector<std::string>& NomsImages();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void ConstruireBarres();
+  void ChoisirGroupe(int index);
+  void ChoisirOnglet(int index);
+  void ChoisirAffichage(int index);
   QWidget* zone_;
+  QWidget* barreOutils_;
+  bool navigationEnCours_ = false;
+  std::map<std::string, const QPixmap*> images_;
 };
 
 // The main window seen by the settings; the bounds it is given are brought
@@ -77,6 +131,8 @@ std::vector<QRect> ZonesEcrans();
 QRect RamenerSurEcrans(const QRect& bornes, const std::vector<QRect>& zones);
 // The main window of the program (null before start-up and after its end).
 TEcranPrincipal* EcranPrincipal();
+// The main window's totals of the courses' durations recomputed at their next use.
+void InvaliderDureesCours();
 void DefinirEcranPrincipal(TEcranPrincipal* ecran);
 // The unit's texts.
 void Initialiser();

@@ -1,8 +1,12 @@
 #include "app/ListeModulesProgramme.h"
 
 #include "app/ApplicationQt.h"
+#include "app/Apropos.h"
 #include "app/EcranPri.h"
+#include "app/FicAffichageZEM.h"
+#include "app/FicGlobale.h"
 #include "app/ListeModulesApp.h"
+#include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -22,6 +26,10 @@ namespace zem {
 std::vector<Modules::TModule> ModulesAppEcrans() {
   return {
       {"ApplicationQt", &TApplicationQt::BrancherApplicationCourante, &TApplicationQt::Debrancher},
+      {"XeHabillageZEM", XeHabillageZEM::Initialiser, XeHabillageZEM::Finaliser},
+      {"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr},
+      {"FicGlobale", FicGlobale::Initialiser, nullptr},
+      {"Apropos", Apropos::Initialiser, nullptr},
       {"EcranPri", EcranPri::Initialiser, nullptr},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };

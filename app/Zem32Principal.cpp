@@ -19,8 +19,11 @@
 #include <system_error>
 
 #include "app/ApplicationQt.h"
+#include "app/Apropos.h"
 #include "app/EcranPri.h"
+#include "app/FicGlobale.h"
 #include "app/WinApplicationZem.h"
+#include "app/XeHabillageZEM.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Modules.h"
@@ -76,6 +79,11 @@ const Traduction::TTexte Textes[] = {
 std::unique_ptr<TEcranPrincipal>& Ecran() {
   static std::unique_ptr<TEcranPrincipal> ecran;
   return ecran;
+}
+
+std::unique_ptr<TFicheGlobale>& FicheGlobale() {
+  static std::unique_ptr<TFicheGlobale> fiche;
+  return fiche;
 }
 
 // The timer that carries out a stop the system asked for (null when none waits).
@@ -262,7 +270,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   VclDialogue::DefinirPrefixeTitre(NomProduit);
   XeMessageSkinne::Installer();
   XePatience::Installer();
-  application->DefinirProcHabillage(&Habillage);
+  XeHabillageZEM::Installer(*application);
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.
   Noyau::DefinirAvantTraiterMessages(&WinBase::SauverPositionsBase);
@@ -291,9 +299,12 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   Registre::EcrireSession("Dossier Programme", DossierProgramme());
   VerifierReglages();
 
+  application->ChargerHabillages();
   Patience::ExecuterEnPatientant(Traduction::Traduire("WinConstChargementEnCours"), [] {
     Ecran() = std::make_unique<TEcranPrincipal>();
     EcranPri::DefinirEcranPrincipal(Ecran().get());
+    FicheGlobale() = std::make_unique<TFicheGlobale>();
+    WinFichier::Services.AfficherAPropos = &Apropos::AfficherAProposEnregistrerSous;
   });
   TEcranPrincipal* principal = Ecran().get();
   principal->OnFermeture = [] { TApplicationZem::Instance()->Terminer(); };
@@ -314,6 +325,8 @@ void Arreter() {
     EcranPri::DefinirEcranPrincipal(nullptr);
     Ecran().reset();
   }
+  WinFichier::Services.AfficherAPropos = nullptr;
+  FicheGlobale().reset();
   Noyau::DefinirAvantTraiterMessages({});
   Noyau::DefinirApresTraiterMessages({});
   Registre::Terminer();

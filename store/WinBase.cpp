@@ -32,15 +32,24 @@ std::unique_ptr<TPile>& PileStatuts() {
   return pile;
 }
 
-// The program's version record, stamped into the header of a new file.
-void RemplirEnteteParDefaut(std::span<std::uint8_t, NetBase::TailleEntete> entete) {
-  TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+}  // namespace
+
+void EcrireVersionEntete(std::span<std::uint8_t, NetBase::TailleEntete> entete,
+                         const TypeVersion& v) {
   OctetsFichier::EcrireTexte(entete.data(), v.Nom);
   OctetsFichier::Ecrire32(entete.data() + 256, v.Version);
   OctetsFichier::Ecrire32(entete.data() + 260, v.SousVersion);
   OctetsFichier::Ecrire32(entete.data() + 264, v.Release);
   OctetsFichier::Ecrire32(entete.data() + 268, v.SousRelease);
+}
+
+namespace {
+
+// The program's version record, stamped into the header of a new file.
+void RemplirEnteteParDefaut(std::span<std::uint8_t, NetBase::TailleEntete> entete) {
+  TypeVersion v = Version::VersionProgramme;
+  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  EcrireVersionEntete(entete, v);
 }
 
 bool EnModification() { return !ModeModification || ModeModification(); }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/Version.h"
 #include "store/NetBase.h"
 
 namespace zem::WinBase {
@@ -73,6 +74,9 @@ bool ExecuterEtapes(TMomentBase moment, bool option, const std::function<void()>
 // Fills the header of a new file with the program's version record (by
 // default from the version provider of the framework).
 inline TNetBase::THookEntete RemplirEntete;
+// Writes a version record (name and four numbers) into a file header.
+void EcrireVersionEntete(std::span<std::uint8_t, NetBase::TailleEntete> entete,
+                         const TypeVersion& version);
 // Reads and writes the base's parameter block (the extra data), the reader
 // then declaring the tables again for the file's version.
 inline TNetBase::TLecteurDonnees LireInfosBase;
