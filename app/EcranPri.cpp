@@ -197,18 +197,17 @@ void TEcranPrincipal::ConstruireBarres() {
   ControleGroupes->setExpanding(false);
   rangee->addWidget(PanelCommandes);
   rangee->addWidget(ControleGroupes, 1);
-  auto* navigation = new QWidget(this);
-  navigation->setObjectName(QStringLiteral("ControleOngletsAffichages"));
-  auto* lignes = new QVBoxLayout(navigation);
-  lignes->setContentsMargins(0, 0, 0, 0);
-  lignes->setSpacing(0);
-  ControleOnglets = new QTabBar(navigation);
+  // The tabs of the current group and the displays of the current tab, in
+  // two rows under the toolbar.
+  auto* colonne = static_cast<QVBoxLayout*>(centralWidget()->layout());
+  ControleOnglets = new QTabBar(centralWidget());
   ControleOnglets->setObjectName(QStringLiteral("ControleOnglets"));
-  ControleAffichages = new QTabBar(navigation);
+  ControleAffichages = new QTabBar(centralWidget());
   ControleAffichages->setObjectName(QStringLiteral("ControleAffichages"));
-  lignes->addWidget(ControleOnglets);
-  lignes->addWidget(ControleAffichages);
-  static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, navigation);
+  ControleOnglets->setExpanding(false);
+  ControleAffichages->setExpanding(false);
+  colonne->insertWidget(1, ControleOnglets);
+  colonne->insertWidget(2, ControleAffichages);
   connect(ControleGroupes, &QTabBar::tabBarClicked, this, [this](int i) { ChoisirGroupe(i); });
   connect(ControleOnglets, &QTabBar::tabBarClicked, this, [this](int i) { ChoisirOnglet(i); });
   connect(ControleAffichages, &QTabBar::tabBarClicked, this,
@@ -275,7 +274,8 @@ void TEcranPrincipal::DisposerBarreOutils() {
     if (b->isVisibleTo(PanelCommandes)) droite = std::max(droite, b->x() + b->sizeHint().width());
   PanelCommandes->setFixedWidth(droite == 0 ? 0 : droite + 10);
   ControleGroupes->setVisible(charge);
-  ControleOnglets->parentWidget()->setVisible(charge);
+  ControleOnglets->setVisible(charge);
+  ControleAffichages->setVisible(charge);
 }
 
 void TEcranPrincipal::ActualiserNavigation() {

@@ -31,6 +31,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/UniteTable.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -271,6 +272,10 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   XeMessageSkinne::Installer();
   XePatience::Installer();
   XeHabillageZEM::Installer(*application);
+  // The tables note the changes the automatic export looks at.
+  UniteTable::SignalerModificationExport = [](int genre) {
+    TApplicationZem::Instance()->SignalerModificationExport(genre);
+  };
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.
   Noyau::DefinirAvantTraiterMessages(&WinBase::SauverPositionsBase);
@@ -327,6 +332,7 @@ void Arreter() {
   }
   WinFichier::Services.AfficherAPropos = nullptr;
   FicheGlobale().reset();
+  UniteTable::SignalerModificationExport = nullptr;
   Noyau::DefinirAvantTraiterMessages({});
   Noyau::DefinirApresTraiterMessages({});
   Registre::Terminer();

@@ -28,6 +28,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -337,6 +338,16 @@ TEST_F(EcranPrincipal, TheSkinShippedWithTheProgramGivesItsColourSets) {
   EXPECT_FALSE(a->JeuxCouleurs(2, jeu));
   EXPECT_EQ(a->ImageHabillage("Inconnue", 1), nullptr);
   EXPECT_EQ(a->Habillage(1), Habillage(1));
+}
+
+TEST_F(EcranPrincipal, TheTablesMarkTheChangesForTheAutomaticExportOnTheApplication) {
+  tests::ApplicationEcrans();
+  Demarrer();
+  TApplicationZem* a = TApplicationZem::Instance();
+  ASSERT_TRUE(UniteTable::SignalerModificationExport);
+  UniteTable::SignalerModificationExport(1);
+  EXPECT_FALSE(a->ModificationExport(0));
+  EXPECT_TRUE(a->ModificationExport(1));
 }
 
 TEST_F(EcranPrincipal, ADialogDefinedByAKeyAnswersTheButtonPressed) {
