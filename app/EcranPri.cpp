@@ -21,6 +21,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -76,9 +77,9 @@ void Quitter(TEcranPrincipal& e) { e.close(); }
 void APropos(TEcranPrincipal&) { Apropos::Afficher(0); }
 void AProposBase(TEcranPrincipal&) { Apropos::Afficher(1); }
 
-void AjouterMenu(QMenuBar* barre, TEcranPrincipal& ecran, const char* titre,
+void AjouterMenu(TXeMainMenu* barre, TEcranPrincipal& ecran, const char* titre,
                  std::initializer_list<TCommandeMenu> commandes) {
-  QMenu* m = barre->addMenu(VersQString(Traduction::Traduire(titre)));
+  QMenu* m = barre->AjouterMenu(Traduction::Traduire(titre));
   for (const TCommandeMenu& c : commandes) {
     QAction* a = m->addAction(VersQString(Traduction::Traduire(c.Cle)));
     a->setObjectName(VersQString(c.Cle));
@@ -156,9 +157,9 @@ void TEcranPrincipal::ConstruireBarres() {
   auto* pile = new QVBoxLayout(menus);
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);
-  MenuDebut = new QMenuBar(menus);
+  MenuDebut = new TXeMainMenu(menus);
   MenuDebut->setObjectName(QStringLiteral("MenuDebut"));
-  MenuCharge = new QMenuBar(menus);
+  MenuCharge = new TXeMainMenu(menus);
   MenuCharge->setObjectName(QStringLiteral("MenuCharge"));
   pile->addWidget(MenuDebut);
   pile->addWidget(MenuCharge);
@@ -237,7 +238,7 @@ void TEcranPrincipal::ConstruireBarres() {
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));
 }
 
-QMenuBar* TEcranPrincipal::Menu() const {
+TXeMainMenu* TEcranPrincipal::Menu() const {
   return MenuCharge->isVisibleTo(const_cast<TEcranPrincipal*>(this)) ? MenuCharge : MenuDebut;
 }
 

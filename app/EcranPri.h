@@ -36,6 +36,7 @@ class QTabBar;
 namespace zem {
 
 class TXebsSkinButton;
+class TXeMainMenu;
 
 class TEcranPrincipal : public QMainWindow {
   Q_OBJECT
@@ -61,9 +62,9 @@ class TEcranPrincipal : public QMainWindow {
   std::function<void()> OnFermeture;
 
   // The two menu bars; the one shown.
-  QMenuBar* MenuDebut;
-  QMenuBar* MenuCharge;
-  QMenuBar* Menu() const;
+  TXeMainMenu* MenuDebut;
+  TXeMainMenu* MenuCharge;
+  TXeMainMenu* Menu() const;
   // The toolbar row.
   QWidget* PanelCommandes;
   TXebsSkinButton* BtnCourrier;

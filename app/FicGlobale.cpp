@@ -16,6 +16,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
+#include "ui/skin/XeMenus.h"
 
 namespace zem {
 
@@ -90,7 +91,7 @@ TFicheGlobale::TFicheGlobale(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("FicheGlobale"));
   LeTimer = new QTimer(this);
   LeTimer->setObjectName(QStringLiteral("LeTimer"));
-  PopUpDonnees = new QMenu();
+  PopUpDonnees = new TXePopupMenu();
   PopUpDonnees->setObjectName(QStringLiteral("PopUpDonnees"));
   OpenDialogZem = {Traduction::Traduire("FicGlobaleOuvrirBase"),
                    Traduction::Traduire("FicGlobaleFiltreBases"),

@@ -20,13 +20,13 @@
 
 #include "store/NetBase.h"
 
-class QMenu;
 class QTimer;
 class QWidget;
 
 namespace zem {
 
 class TMultiFichier;
+class TXePopupMenu;
 
 // A file dialog of the module: its title, its filters ("Bases ZEM|*.ZEM"
 // pairs joined with "|"), the filter shown first (from 1), the folder and
@@ -58,7 +58,7 @@ class TFicheGlobale : public QObject {
   TDialogueFichierZEM SaveDialogZEM;
   TDialogueFichierZEM OpenDialogDAT;
   // The pop-up menu of the data displays.
-  QMenu* PopUpDonnees;
+  TXePopupMenu* PopUpDonnees;
 
   // The list of the open bases' files.
   static TMultiFichier& FichiersZEM();

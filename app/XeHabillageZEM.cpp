@@ -133,9 +133,12 @@ bool ChargerHabillages() {
 }
 
 const QPixmap* ImageHabillage(const std::string& nom, int n) {
-  if (!Habillage(n) || !Etat()) return nullptr;
+  if (!Habillage(n)) return nullptr;
+  // The pictures the skin file names, else the program's own.
+  if (!Etat()) return zem::ImageHabillage(nom, n);
   TEtat& e = *Etat();
-  if (const auto it = e.Images.find(nom); it != e.Images.end()) return it->second.get();
+  if (const auto it = e.Images.find(nom); it != e.Images.end())
+    return it->second ? it->second.get() : zem::ImageHabillage(nom, n);
   const auto def = e.Habillage.Images.find(nom);
   std::unique_ptr<QPixmap> image;
   if (def != e.Habillage.Images.end()) {
@@ -147,7 +150,7 @@ const QPixmap* ImageHabillage(const std::string& nom, int n) {
   }
   const QPixmap* p = image.get();
   e.Images.emplace(nom, std::move(image));
-  return p;
+  return p ? p : zem::ImageHabillage(nom, n);
 }
 
 void HabillerControle(QWidget* controle, int n) {

@@ -23,8 +23,8 @@ bool FichierHabillage(std::string& fichier);
 // Reads the skin file into skin data 0 and 1; false when it is missing or
 // not a skin file (the user told).
 bool ChargerHabillages();
-// The named picture of skin data n (its file's, read once); null when that
-// skin or picture is absent.
+// The named picture of skin data n: the skin file's (read once), else the
+// program's own; null when that skin or picture is absent.
 const QPixmap* ImageHabillage(const std::string& nom, int n);
 // Gives a form or control skin data n.
 void HabillerControle(QWidget* controle, int n);

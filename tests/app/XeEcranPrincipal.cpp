@@ -39,6 +39,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -337,6 +338,11 @@ TEST_F(EcranPrincipal, TheSkinShippedWithTheProgramGivesItsColourSets) {
   ASSERT_TRUE(a->JeuxCouleurs(1, jeu));
   EXPECT_FALSE(a->JeuxCouleurs(2, jeu));
   EXPECT_EQ(a->ImageHabillage("Inconnue", 1), nullptr);
+  // The program's own pictures stand behind the file's; the main window
+  // loaded its own when it was made.
+  EXPECT_NE(a->ImageHabillage("Btn3Points", 1), nullptr);
+  for (const std::string& nom : TEcranPrincipal::NomsImages())
+    EXPECT_NE(EcranPri::EcranPrincipal()->Image(nom), nullptr) << nom;
   EXPECT_EQ(a->Habillage(1), Habillage(1));
 }
 
