@@ -1,6 +1,7 @@
 #include "app/Apropos.h"
 
 #include <QCheckBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -57,6 +58,11 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte = {
 TAboutBox::TAboutBox(QWidget* owner) : TXeSkinFormArrondie(owner) {
   setObjectName(QStringLiteral("AboutBox"));
   auto* client = new QVBoxLayout(Client());
+  Image1 = new QLabel(Client());
+  Image1->setObjectName(QStringLiteral("Image1"));
+  if (const QPixmap* image = TApplicationZem::Instance()->ImageHabillage("AproposZEM2006", 1))
+    Image1->setPixmap(image->scaled(391, 201, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  client->addWidget(Image1);
   PanelPropos = new QWidget(Client());
   PanelPropos->setObjectName(QStringLiteral("PanelPropos"));
   auto* lp = new QVBoxLayout(PanelPropos);

@@ -29,6 +29,7 @@ class TAboutBox : public TXeSkinFormArrondie {
   // 0 the program, 1 the base; set before it is shown.
   std::uint8_t Mode = 0;
 
+  QLabel* Image1;
   QLabel* Version;
   QLabel* Copyright;
   QLabel* NomDeLaBase;

@@ -150,9 +150,7 @@ std::vector<std::string> TFicheGlobale::DossiersDArchivage() {
 
 void TFicheGlobale::AjouterUnDossierDArchivage(const std::string& dossier) {
   std::vector<std::string> dossiers = DossiersDArchivage();
-  if (dossiers.size() >= FicGlobale::NombreDossiersArchivageMax ||
-      std::find(dossiers.begin(), dossiers.end(), dossier) != dossiers.end())
-    return;
+  if (dossiers.size() >= FicGlobale::NombreDossiersArchivageMax) return;
   dossiers.push_back(dossier);
   Registre::EcrireSession(CleNombreDossiers, std::to_string(dossiers.size()));
   for (std::size_t i = 0; i < dossiers.size(); ++i)

@@ -69,7 +69,7 @@ class TFicheGlobale : public QObject {
   // Fills the version record of a new base file's header with the program's.
   static void RemplirEntete(std::span<std::uint8_t, NetBase::TailleEntete> entete);
   // Adds a folder to the archive folders kept in the settings (50 at most:
-  // nothing beyond, nor for a folder already there).
+  // nothing happens beyond).
   static void AjouterUnDossierDArchivage(const std::string& dossier);
   static std::vector<std::string> DossiersDArchivage();
 

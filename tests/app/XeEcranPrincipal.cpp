@@ -300,6 +300,7 @@ TEST_F(EcranPrincipal, TheAboutBoxBeforeASaveAsKeepsTheCommentAndTheChoice) {
     auto* boite = qobject_cast<TAboutBox*>(w);
     ASSERT_NE(boite, nullptr);
     EXPECT_TRUE(boite->PanelProposBase->isVisible());
+    EXPECT_FALSE(boite->Image1->pixmap().isNull());
     EXPECT_FALSE(boite->PanelPropos->isVisible());
     EXPECT_FALSE(boite->CheckBoxAfficherAPropos->isChecked());
     EXPECT_EQ(DepuisQString(boite->NomDeLaBase->text()), dossier_.fichier("Lycee.ZEM"));
@@ -314,6 +315,18 @@ TEST_F(EcranPrincipal, TheAboutBoxBeforeASaveAsKeepsTheCommentAndTheChoice) {
   EXPECT_EQ(std::string(WinPreference::InfosBaseCourante().CommentaireFichier),
             "Base de l'ann\xE9"
             "e");
+}
+
+TEST_F(EcranPrincipal, TheArchiveFoldersAreKeptInTheSettingsFiftyAtMost) {
+  tests::ApplicationEcrans();
+  Demarrer();
+  for (int i = 1; i <= 52; ++i)
+    TFicheGlobale::AjouterUnDossierDArchivage("/archives/" + std::to_string(i));
+  const std::vector<std::string> dossiers = TFicheGlobale::DossiersDArchivage();
+  ASSERT_EQ(dossiers.size(), 50u);
+  EXPECT_EQ(dossiers.front(), "/archives/1");
+  EXPECT_EQ(dossiers.back(), "/archives/50");
+  EXPECT_EQ(Registre::LireSession("Nombre Dossiers Archivage"), "50");
 }
 
 TEST(APropos, TheSizeOfTheBaseFile) {
