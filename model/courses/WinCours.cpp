@@ -162,10 +162,9 @@ TDescriptionTable Description() {
   const auto enseignement = [] { return Courant().StatutCours == Enseignement; };
   // The references in the order the reader converts them.
   // A deleted label leaves its courses without a label.
-  t.Reference(&TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
-              {.PeutEtreVide = true,
-               .Champ = ChampLibelleCours,
-               .Suppression = TSuppression::Vider});
+  t.Reference(
+      &TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
+      {.PeutEtreVide = true, .Champ = ChampLibelleCours, .Suppression = TSuppression::Vider});
   // A class-council session may name a subject the base no longer has.
   t.Reference(
       &TCours::Matiere, "NumeroMatiere", "MATIERE",
@@ -922,10 +921,75 @@ std::uint16_t AnomaliesCoursCourant() {
 
 bool EstCoursEnAnomalieCoursCourant() { return (AnomaliesCoursCourant() & 0x16D) != 0; }
 
+void DonnerAlternanceAuxCours(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                              std::uint32_t ancienne, std::uint32_t nouvelle) {
+  Unite().Parcourir(
+      IndexPlacement,
+      [nouvelle] {
+        ModifierAlternanceCoursCourant(nouvelle);
+        ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [nouvelle] {
+          ModifierAlternanceCoursCourant(nouvelle);
+          return false;
+        });
+        return false;
+      },
+      [&] {
+        const TCours& c = Courant();
+        return c.StatutCours == Enseignement && c.Calendrier == calendrier &&
+               c.DomainePotentiel == semaines && c.Alternance == ancienne;
+      });
+}
+
+void AppliquerAlternanceStandard(std::uint32_t alternance) {
+  // The week kind each fortnight alternation stands for.
+  const std::pair<const char*, std::uint8_t> standards[] = {
+      {"WinAlternanceQ1", WinFrequence::SemaineA},
+      {"WinAlternanceQ2", WinFrequence::SemaineB},
+      {"WinAlternanceH", WinFrequence::SemaineAB},
+      {"WinAlternanceQ", WinFrequence::SemaineQ}};
+  if (alternance == 0) return;
+  for (const auto& [cle, periode] : standards) {
+    if (WinAlternance::NumeroAlternanceDeCle(cle) != alternance) continue;
+    const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+    Unite().Parcourir(
+        IndexPlacement,
+        [alternance] {
+          ModifierAlternanceCoursCourant(alternance);
+          return false;
+        },
+        [&, periode = periode] {
+          const TCours& c = Courant();
+          return c.StatutCours == Enseignement && c.Alternance == parDefaut &&
+                 c.DomainePotentiel == AnneeComplete && c.AlternanceAutomatique &&
+                 c.Periode == periode;
+        });
+    return;
+  }
+}
+
+void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier) {
+  Unite().Parcourir(
+      IndexFamilles,
+      [calendrier] {
+        ModifierCalendrierCoursCourant(calendrier);
+        return false;
+      },
+      [] {
+        const TCours& c = Courant();
+        return c.StatutCours == Enseignement && c.Parente != CoursFils && c.Calendrier == 0;
+      });
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = {};
+  ParcoursCoursFilsEnCours = false;
+  // What the periods and the calendars ask of the courses.
+  WinPeriode::ServicesCours.DonnerAlternanceAuxCours = &DonnerAlternanceAuxCours;
+  WinPeriode::ServicesCours.AppliquerAlternanceStandard = &AppliquerAlternanceStandard;
+  WinCalendrier::Services.DonnerCalendrierAuxCoursSansCalendrier =
+      &DonnerCalendrierAuxCoursSansCalendrier;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

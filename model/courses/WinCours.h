@@ -236,6 +236,20 @@ void ActualiserAlternanceAutomatiqueCoursCourant();
 void ActualiserAlternancesAutomatiques();
 void AppliquerAlternancesAutomatiques(const TypeDomaineHebdomadaire& w, std::uint32_t calendrier,
                                       bool seulementAutomatiques);
+// The teaching courses of a calendar whose potential weeks are exactly the
+// set and whose alternation is the first, and their children, take the
+// second (index 3 order).
+void DonnerAlternanceAuxCours(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                              std::uint32_t ancienne, std::uint32_t nouvelle);
+// For a fortnight alternation (H, Q, Q1, Q2): every teaching course with the
+// default alternation, the whole year as potential weeks and the automatic
+// alternation set, whose week kind is that of the alternation (A Q1, B Q2,
+// AB H, Q Q), takes it.
+void AppliquerAlternanceStandard(std::uint32_t alternance);
+// The teaching courses without calendar that are not child courses take the
+// calendar (index 7 order).
+void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier);
+
 // The children of each teaching parent take its extraction (V when it is
 // extracted, false otherwise).
 void PropagerExtractionAuxCoursFils(bool v);
@@ -259,6 +273,11 @@ void ActualiserParenteCoursCourant();
 void ActualiserParenteCours(std::uint32_t numero);
 // The family head of a course written in the store only (it is not stored).
 void FixerCoursPere(std::uint32_t numero, std::uint32_t pere);
+
+// True while the children of a course are walked (nested walks included):
+// kept here so that the walks of the course links set it as well as those of
+// the parent-child links, which name it too.
+inline bool ParcoursCoursFilsEnCours = false;
 
 // The children of a parent in index 7 order (teaching children), each made
 // current; true when an action answered true; position kept.

@@ -11,9 +11,15 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 
 namespace zem::WinRelationCoursRessource {
@@ -133,6 +139,39 @@ void CompleterAncienneRelation(const std::uint8_t* f, TLien& l, std::uint32_t re
   }
 }
 
+// The usage bits the links set in the table of their resource's genre: one
+// for the links to teaching courses, one for those to class-council
+// sessions (-1: the table has no such bit).
+struct TBitsUtilisation {
+  int Enseignement;
+  int Conseil;
+};
+constexpr TBitsUtilisation BitsUtilisation[NombreGenres] = {
+    {10, 11},  // teachers
+    {3, -1},   // groups
+    {11, 12},  // classes
+    {2, -1},   // parts of classes
+    {3, 4},    // rooms
+};
+
+void DeclarerUtilisations(TDescripteur<TLien>& t) {
+  for (std::uint8_t genre = 0; genre < NombreGenres; ++genre) {
+    const std::pair<int, std::uint8_t> usages[] = {
+        {BitsUtilisation[genre].Enseignement, WinCours::Enseignement},
+        {BitsUtilisation[genre].Conseil, WinCours::ConseilDeClasse}};
+    for (const auto& [bit, statut] : usages) {
+      if (bit < 0) continue;
+      TEffetSuppression e;
+      e.Etape = std::string(statut == WinCours::Enseignement ? "Enseignement" : "Conseil") +
+                TablesDesGenres[genre];
+      e.Cible = TablesDesGenres[genre];
+      e.Bit = bit;
+      e.Filtre = [statut] { return WinCours::StatutCoursCours(Lien().Cours) == statut; };
+      t.EffetSuppression(&TLien::Ressource, std::move(e));
+    }
+  }
+}
+
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
@@ -152,6 +191,7 @@ TDescriptionTable Description() {
                         {TablesDesGenres[0], TablesDesGenres[1], TablesDesGenres[2],
                          TablesDesGenres[3], TablesDesGenres[4]},
                         {.Champ = ChampRessource, .Suppression = TSuppression::SupprimerForce});
+  DeclarerUtilisations(t);
   t.Reference(&TLien::Alternance, "NumeroAlternance", WinAlternance::NomTable,
               {.Champ = ChampAlternance, .Suppression = TSuppression::RetablirParDefaut});
   t.Reference(&TLien::Ponderation, "NumeroPonderation", "PONDERATION",
@@ -687,6 +727,8 @@ bool ParcourirCoursFilsAvecRessource(std::uint8_t genre, std::uint32_t ressource
     return false;
   TGardePosition gardeLiens(Unite());
   TGardeValeur<std::int32_t> gardeLiensRessource(NombreLiensRessource);
+  TGardeValeur<bool> gardeParcours(WinCours::ParcoursCoursFilsEnCours);
+  WinCours::ParcoursCoursFilsEnCours = true;
   const std::uint32_t pere = cours.NumeroCourant();
   const bool resultat = WinCours::ParcourirCoursFilsParIndex(pere, [&] {
     const std::uint32_t fils = cours.NumeroCourant();
@@ -864,9 +906,21 @@ bool RessourceDansCours(std::uint8_t genre, std::uint32_t ressource, std::uint32
   return resultat;
 }
 
-bool RessourceConcerneeParCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
-                                const TypeDomaineHebdomadaire& w, bool elargi, bool sansVoisins,
-                                bool parFils, bool garderPosition) {
+namespace {
+
+// The resource, or one linked to it, passes the test in the course (or in
+// one of its children when asked).
+using TTestRessource = bool (*)(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                const TypeDomaineHebdomadaire& w, bool garderPosition);
+
+bool RessourceDansCoursSansFils(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                const TypeDomaineHebdomadaire& w, bool garderPosition) {
+  return RessourceDansCours(genre, ressource, cours, w, false, garderPosition);
+}
+
+bool RessourceOuLieesDansCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                               const TypeDomaineHebdomadaire& w, bool elargi, bool sansVoisins,
+                               bool parFils, bool garderPosition, TTestRessource test) {
   TUniteTable* u = UniteDuGenre(genre);
   TTableDe<TCours>& tableCours = WinCours::Unite();
   if (!u) return false;
@@ -876,14 +930,30 @@ bool RessourceConcerneeParCours(std::uint8_t genre, std::uint32_t ressource, std
   const bool pere = Cours().Parente == WinCours::CoursPereDeFils;
   const auto dansCours = [&](std::uint8_t g, std::uint32_t r) {
     if (parFils && pere)
-      return WinCours::ParcourirCoursFilsParIndex(cours, [&] {
-        return RessourceDansCours(g, r, tableCours.NumeroCourant(), w, false, garderPosition);
-      });
-    return RessourceDansCours(g, r, cours, w, false, garderPosition);
+      return WinCours::ParcourirCoursFilsParIndex(
+          cours, [&] { return test(g, r, tableCours.NumeroCourant(), w, garderPosition); });
+    return test(g, r, cours, w, garderPosition);
   };
   if (Services.ParcourirRessourcesLiees)
     return Services.ParcourirRessourcesLiees(genre, ressource, elargi, sansVoisins, dansCours);
   return dansCours(genre, ressource);
+}
+
+}  // namespace
+
+bool RessourceConcerneeParCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                const TypeDomaineHebdomadaire& w, bool elargi, bool sansVoisins,
+                                bool parFils, bool garderPosition) {
+  return RessourceOuLieesDansCours(genre, ressource, cours, w, elargi, sansVoisins, parFils,
+                                   garderPosition, &RessourceDansCoursSansFils);
+}
+
+bool RessourceConcerneeEntierementParCours(std::uint8_t genre, std::uint32_t ressource,
+                                           std::uint32_t cours, const TypeDomaineHebdomadaire& w,
+                                           bool elargi, bool sansVoisins, bool parFils,
+                                           bool garderPosition) {
+  return RessourceOuLieesDansCours(genre, ressource, cours, w, elargi, sansVoisins, parFils,
+                                   garderPosition, &RessourceSurToutesSemainesDuCours);
 }
 
 bool RessourceSurToutesSemainesDuCours(std::uint8_t genre, std::uint32_t ressource,
@@ -1061,6 +1131,387 @@ bool CompterCoursPlaces(void* donnees) {
   auto* compte = static_cast<std::int32_t*>(donnees);
   if (WinCours::EstPlace(Cours().Etat)) ++*compte;
   return *compte >= 2;
+}
+
+// ---------------------------------------------------------------------------
+// Further lookups, per-link values and queries
+
+bool AllerALaRelationHomologueDuCoursCourant() {
+  void* h = Unite().Handle();
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const std::uint32_t numero = Unite().NumeroCourant();
+  if (!h || numero == 0 || cours == 0) return false;
+  const TLien l = Lien();
+  // The links of L's course, genre and resource before L in index 4.
+  std::uint32_t avant = 0;
+  AllerALaRelationDuCours(l.Cours, l.GenreRessource, l.Ressource);
+  while (Xi::Statut > 0 && Unite().NumeroCourant() != numero &&
+         MemeCle(l.GenreRessource, l.Ressource, l.Cours)) {
+    ++avant;
+    Xi::Suivant(h, IndexCours);
+  }
+  bool trouve = AllerALaRelationDuCours(cours, l.GenreRessource, l.Ressource);
+  for (std::uint32_t i = 0; trouve && i < avant; ++i) {
+    Xi::Suivant(h, IndexCours);
+    trouve = Xi::Statut > 0;
+  }
+  if (trouve && MemeCle(l.GenreRessource, l.Ressource, cours)) return true;
+  Unite().AllerA(numero);
+  return false;
+}
+
+std::string NomRessourceRelationCourante() {
+  if (Unite().NumeroCourant() == 0) return {};
+  const TLien& l = Lien();
+  switch (l.GenreRessource) {
+    case Professeur:
+      return WinProfesseur::NomProfesseur(l.Ressource);
+    case Groupe:
+      return WinGroupe::NomGroupe(l.Ressource);
+    case Classe:
+      return WinClasse::NomClasse(l.Ressource);
+    case PartieDeClasse:
+      return WinPartieDeClasse::LibellePartieDeClasse(l.Ressource, 0);
+    case Salle:
+      return WinSalle::NomSalle(l.Ressource);
+    default:
+      return "Pb Genre";
+  }
+}
+
+std::string NomGroupeRelationCourante() {
+  return Unite().NumeroCourant() != 0 ? Lien().NomGroupe.str() : std::string();
+}
+
+ShortString<16> NomGroupeProfesseurUniqueCoursCourant(const TypeDomaineHebdomadaire& w) {
+  ShortString<16> nom;
+  std::uint32_t nombre = 0;
+  ParcourirRessourcesDeGenreCoursCourant(
+      Professeur,
+      [&](TInfosRessourceParcourue&) {
+        if (++nombre == 1) nom = Lien().NomGroupe;
+        return nombre > 1;
+      },
+      nullptr, true, false, false, w);
+  return nombre == 1 ? nom : ShortString<16>();
+}
+
+namespace {
+
+// The applying record of a link given by its number, the links' position kept.
+bool AllerAuDeLaRelation(std::uint32_t numero, bool (*aller)()) {
+  TGardePosition garde(Unite());
+  return Unite().AllerA(numero) && aller();
+}
+
+// The same for the n-th link of a teacher in the current course.
+bool AllerAuDuProfesseur(std::uint32_t professeur, std::uint32_t n, bool (*aller)()) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours != 0 &&
+         AllerALaNiemeRelationRessourceCours(Professeur, professeur, cours, n, AnneeComplete) &&
+         aller();
+}
+
+}  // namespace
+
+bool AllerALaMatiereDeLaRelation(std::uint32_t numero) {
+  return AllerAuDeLaRelation(numero, &AllerALaMatiereDeLaRelationCourante);
+}
+bool AllerALaPonderationDeLaRelation(std::uint32_t numero) {
+  return AllerAuDeLaRelation(numero, &AllerALaPonderationDeLaRelationCourante);
+}
+bool AllerALAlternanceDeLaRelation(std::uint32_t numero) {
+  return AllerAuDeLaRelation(numero, &AllerALAlternanceDeLaRelationCourante);
+}
+bool AllerALaMatiereDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n) {
+  return AllerAuDuProfesseur(professeur, n, &AllerALaMatiereDeLaRelationCourante);
+}
+bool AllerALaPonderationDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n) {
+  return AllerAuDuProfesseur(professeur, n, &AllerALaPonderationDeLaRelationCourante);
+}
+bool AllerALAlternanceDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n) {
+  return AllerAuDuProfesseur(professeur, n, &AllerALAlternanceDeLaRelationCourante);
+}
+
+bool ParcourirClassesCoursCourant(const TActionCours& action, void* donnees,
+                                  const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours != 0 && ParcourirClassesDuCours(cours, action, donnees, w);
+}
+
+namespace {
+
+bool ParcourirRelationsDuCourantDe(const char* table, std::uint32_t TLien::*champ,
+                                   const std::function<bool()>& action) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  const std::uint32_t courant = u ? u->NumeroCourant() : 0;
+  return courant != 0 &&
+         Unite().Parcourir(0, action, [champ, courant] { return Lien().*champ == courant; });
+}
+
+bool Filtre(std::uint32_t TLien::*champ, void* valeur) {
+  return Unite().NumeroCourant() != 0 &&
+         Lien().*champ == *static_cast<const std::uint32_t*>(valeur);
+}
+
+}  // namespace
+
+bool ParcourirRelationsDAlternanceCourante(const std::function<bool()>& action) {
+  return ParcourirRelationsDuCourantDe(WinAlternance::NomTable, &TLien::Alternance, action);
+}
+bool ParcourirRelationsDePonderationCourante(const std::function<bool()>& action) {
+  return ParcourirRelationsDuCourantDe("PONDERATION", &TLien::Ponderation, action);
+}
+bool ParcourirRelationsDeMatiereCourante(const std::function<bool()>& action) {
+  return ParcourirRelationsDuCourantDe("MATIERE", &TLien::Matiere, action);
+}
+bool FiltreAlternance(void* valeur) { return Filtre(&TLien::Alternance, valeur); }
+bool FiltrePonderation(void* valeur) { return Filtre(&TLien::Ponderation, valeur); }
+bool FiltreMatiere(void* valeur) { return Filtre(&TLien::Matiere, valeur); }
+
+namespace {
+
+// The links of the current course in index 4 order that the filter of the
+// lists keeps, each given to the action with the link current.
+template <class Action>
+void ListerCoursCourant(bool toutesSemaines, bool aussiVides, const TypeDomaineHebdomadaire& w,
+                        Action action) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || !Unite().Handle()) return;
+  TGardePosition garde(Unite());
+  TNumerosCollectes numeros;
+  CollecterDuCours(cours, TousGenres, *numeros);
+  for (const std::uint32_t n : *numeros) {
+    if (!Reprendre(n) || Lien().GenreRessource >= NombreGenres) continue;
+    const TypeDomaineHebdomadaire& d = Lien().DomaineRelation;
+    if (toutesSemaines || Rencontre(d, w) || (aussiVides && d.Vide())) action(n, Lien());
+  }
+}
+
+}  // namespace
+
+void ListerRessourcesCoursCourantParGenre(bool toutesSemaines, bool aussiVides, bool avecDoublons,
+                                          const TypeDomaineHebdomadaire& w,
+                                          TTableauRessources& tableau) {
+  ListerCoursCourant(toutesSemaines, aussiVides, w, [&](std::uint32_t, const TLien& l) {
+    TListeNumeros& liste = tableau[l.GenreRessource];
+    if (avecDoublons)
+      Traces::InsererTrieAvecDoublons(l.Ressource, liste);
+    else
+      Traces::InsererTrie(l.Ressource, liste);
+  });
+}
+
+void ListerRelationsCoursCourantParGenre(bool toutesSemaines, bool aussiVides,
+                                         const TypeDomaineHebdomadaire& w,
+                                         TTableauRessources& tableau) {
+  ListerCoursCourant(toutesSemaines, aussiVides, w, [&](std::uint32_t n, const TLien& l) {
+    Traces::AjouterEnFin(n, tableau[l.GenreRessource]);
+  });
+}
+
+bool RessourcesCoursCourantSurToutesSesSemaines(const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0) return true;
+  const TypeDomaineHebdomadaire potentiel = Cours().DomainePotentiel * w;
+  return !VisiterRessourcesDuCours(
+      cours, TousGenres,
+      [&potentiel, &w](TInfosRessourceParcourue&) {
+        return !(Lien().DomaineRelation * w == potentiel);
+      },
+      nullptr, true, true, false, w);
+}
+
+bool CoursCourantAvecRessourceMultiple(std::uint8_t genre, const TypeDomaineHebdomadaire& w) {
+  if (genre != Professeur && genre != Salle) return false;
+  return ParcourirRessourcesDeGenreCoursCourant(genre, &WinRessource::RessourceVisiteeMultiple,
+                                                nullptr, false, false, false, w);
+}
+
+bool CoursCourantAvecSalleNonSimple(const TypeDomaineHebdomadaire& w) {
+  return ParcourirRessourcesDeGenreCoursCourant(Salle, &WinRessource::SalleVisiteeNonSimple,
+                                                nullptr, false, false, false, w);
+}
+
+namespace {
+
+// The components of a group (genre, number), in the order of its links.
+void ComposantesDuGroupe(std::uint32_t groupe,
+                         std::vector<std::pair<TGenreRessource, std::uint32_t>>& composantes) {
+  WinParcoursRessource::TLiens membres;
+  membres.Membres = true;
+  WinParcoursRessource::ParcourirRessourcesLieesDe(
+      TGenreRessource::Groupe, groupe,
+      [&](TInfosRessourceParcourue& v) {
+        if (v.Genre != TGenreRessource::Groupe) composantes.emplace_back(v.Genre, v.Numero);
+        return false;
+      },
+      nullptr, membres);
+}
+
+}  // namespace
+
+bool CoursAvecGroupePartageantEleve(std::uint32_t groupe, std::uint32_t cours,
+                                    const TypeDomaineHebdomadaire& w) {
+  std::vector<std::pair<TGenreRessource, std::uint32_t>> siennes;
+  ComposantesDuGroupe(groupe, siennes);
+  if (siennes.empty()) return false;
+  return VisiterRessourcesDuCours(
+      cours, Groupe,
+      [&](TInfosRessourceParcourue& infos) {
+        if (infos.Numero == groupe) return false;
+        std::vector<std::pair<TGenreRessource, std::uint32_t>> autres;
+        ComposantesDuGroupe(infos.Numero, autres);
+        for (const auto& [g1, n1] : siennes)
+          for (const auto& [g2, n2] : autres)
+            if (WinRessource::RessourcesSeChevauchent(g1, n1, g2, n2)) return true;
+        return false;
+      },
+      nullptr, true, false, false, w);
+}
+
+bool CoursAvecDivisionVoisineDeComposante(std::uint32_t groupe, std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& w, bool garderPosition) {
+  if (!WinCours::Unite().AllerA(cours)) return false;
+  std::vector<std::pair<TGenreRessource, std::uint32_t>> composantes;
+  ComposantesDuGroupe(groupe, composantes);
+  for (const auto& [genre, numero] : composantes) {
+    WinParcoursRessource::TLiens voisins;
+    voisins.Membres = genre == TGenreRessource::Classe;
+    voisins.Englobant = genre == TGenreRessource::PartieDeClasse;
+    const bool trouve = WinParcoursRessource::ParcourirRessourcesLieesDe(
+        genre, numero,
+        [&](TInfosRessourceParcourue& v) {
+          if (v.Genre == genre && v.Numero == numero) return false;
+          return RessourceDansCours(OctetDe(v.Genre), v.Numero, cours, w, false, garderPosition);
+        },
+        nullptr, voisins);
+    if (trouve) return true;
+  }
+  return false;
+}
+
+bool ListerCoursDeRessourceEtLiees(std::uint8_t genre, std::uint32_t ressource,
+                                   TListeNumeros& cours, const TypeDomaineHebdomadaire& w) {
+  const TGenreRessource g = GenreDe(genre);
+  if (!WinRessource::ExisteRessource(g, ressource)) return false;
+  Traces::ViderListe(cours);
+  WinParcoursRessource::TLiens liens;
+  liens.Membres = true;
+  liens.Englobant = true;
+  WinParcoursRessource::ParcourirRessourcesLieesDe(
+      g, ressource,
+      [&](TInfosRessourceParcourue& v) {
+        VisiterCoursDeRessource(
+            OctetDe(v.Genre), v.Numero, WinCours::Enseignement,
+            [&](void*) {
+              if (Cours().Parente != WinCours::CoursPereDeFils)
+                Traces::InsererTrie(WinCours::Unite().NumeroCourant(), cours);
+              return false;
+            },
+            nullptr, false, false, false, w);
+        return false;
+      },
+      nullptr, liens);
+  return true;
+}
+
+std::uint32_t NombreMaxLiensRessourceCoursCourant(std::uint8_t genre, std::uint32_t ressource,
+                                                  const TypeDomaineHebdomadaire& w,
+                                                  bool avecContenues) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours ? NombreMaxLiensRessourceCours(genre, ressource, cours, w, avecContenues) : 0;
+}
+
+std::uint32_t RangRelationCourante(const TypeDomaineHebdomadaire& w) {
+  return RangRelation(Unite().NumeroCourant(), w);
+}
+
+// ---------------------------------------------------------------------------
+// Further actions
+
+bool RelationAlternanceDifferenteDuCours(TInfosRessourceParcourue&) {
+  const TLien& l = Lien();
+  return l.GenreRessource == Professeur &&
+         l.Alternance != WinAlternance::NumeroAlternanceParDefaut() &&
+         l.Alternance != WinCours::AlternanceCours(l.Cours);
+}
+
+bool RelationDeNomGroupe(TInfosRessourceParcourue& infos) {
+  return Lien().NomGroupe.vue() == *static_cast<const std::string*>(infos.Donnees);
+}
+
+bool CoursDeRelationOuvert() {
+  if (Unite().NumeroCourant() == 0 || !WinCours::Unite().AllerA(Lien().Cours)) return false;
+  return Cours().StatutCours == WinCours::Enseignement &&
+         !WinCours::SemainesOuvertesCoursCourant().Vide();
+}
+
+bool AjouterRelationCouranteALaListe(TListeNumeros& liste) {
+  return Unite().AjouterCourantALaListe(liste);
+}
+
+bool AjouterRelationCouranteALaListeDonnee(void* donnees) {
+  return AjouterRelationCouranteALaListe(*static_cast<TListeNumeros*>(donnees));
+}
+
+bool AjouterRelationCouranteALaListeDonnee(TInfosRessourceParcourue& infos) {
+  return AjouterRelationCouranteALaListeDonnee(infos.Donnees);
+}
+
+bool AjouterClassesDuCoursCourant(void* donnees) {
+  auto& classes = *static_cast<TListeNumeros*>(donnees);
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || !Unite().Handle()) return false;
+  TGardePosition garde(Unite());
+  TNumerosCollectes numeros;
+  CollecterDuCours(cours, Classe, *numeros);
+  CollecterDuCours(cours, PartieDeClasse, *numeros);
+  for (const std::uint32_t n : *numeros) {
+    if (!Reprendre(n)) continue;
+    const std::uint32_t classe = Lien().GenreRessource == Classe
+                                     ? Lien().Ressource
+                                     : WinRessource::ClassePartieDeClasse(Lien().Ressource);
+    if (classe != 0) Traces::InsererTrie(classe, classes);
+  }
+  return false;
+}
+
+bool AjouterSemainesAuCompteur(TInfosRessourceParcourue& infos) {
+  auto& compteur = *static_cast<TCompteurSemaines*>(infos.Donnees);
+  const TypeDomaineHebdomadaire& d = Lien().DomaineRelation;
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if (d.Contient(semaine))
+      compteur[static_cast<std::size_t>(semaine - 1)] += NombreLiensRessource;
+  return false;
+}
+
+bool PartieDeClasseDansCours(void* donnees) {
+  auto& d = *static_cast<TPartieDansCours*>(donnees);
+  TUniteTable* parties = UniteDuGenre(PartieDeClasse);
+  const std::uint32_t partie = parties ? parties->NumeroCourant() : 0;
+  if (partie == 0 || !RessourceDansCours(PartieDeClasse, partie, d.Cours, d.Semaines, false, true))
+    return false;
+  d.Partie = partie;
+  return true;
+}
+
+bool RessourceVisiteeDansCoursCourant(TInfosRessourceParcourue& infos) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  return cours != 0 && EstGenreRessource(infos.Genre) &&
+         RessourceDansCours(OctetDe(infos.Genre), infos.Numero, cours, infos.Semaines, false, true);
+}
+
+bool ComposanteEntiereDansCoursCourant(TInfosRessourceParcourue& infos) {
+  auto& d = *static_cast<TComposantesEntieres*>(infos.Donnees);
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || !d.Tableau ||
+      (infos.Genre != TGenreRessource::Classe && infos.Genre != TGenreRessource::PartieDeClasse))
+    return false;
+  if (RessourceSurToutesSemainesDuCours(OctetDe(infos.Genre), infos.Numero, cours, d.Semaines,
+                                        true))
+    Traces::InsererTrie(infos.Numero, (*d.Tableau)[OctetDe(infos.Genre)]);
+  return false;
 }
 
 void Initialiser() {

@@ -19,6 +19,7 @@
 // a class, 4 room) through the registry of tables, by the registered name of
 // the genre's table.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinRessource.h"
+#include "model/resources/WinTableauRessources.h"
 
 namespace zem {
 
@@ -102,6 +104,17 @@ bool AllerALaNiemeRelationRessourceCours(std::uint8_t genre, std::uint32_t resso
                                          std::uint32_t cours, std::uint32_t n,
                                          const TypeDomaineHebdomadaire& w);
 std::uint32_t RessourceRelation(std::uint32_t numero);
+// In the current course, the link that stands for the current link L of
+// another course (a copy): the one with L's genre and resource and as many
+// such links before it; made current, else L stays current and false.
+bool AllerALaRelationHomologueDuCoursCourant();
+// The name of the current link's resource by its genre ("Pb Genre" for no
+// genre); the link's NomGroupe.
+std::string NomRessourceRelationCourante();
+std::string NomGroupeRelationCourante();
+// The NomGroupe of the current course's only teacher link meeting W; empty
+// when it has none or several.
+ShortString<16> NomGroupeProfesseurUniqueCoursCourant(const TypeDomaineHebdomadaire& w);
 // The link has values of its own (its alternation, weighting or subject).
 bool RelationCouranteAvecValeursPropres();
 // The record that applies to the current link (the teacher link's own when
@@ -110,6 +123,15 @@ bool RelationCouranteAvecValeursPropres();
 bool AllerALaMatiereDeLaRelationCourante();
 bool AllerALaPonderationDeLaRelationCourante();
 bool AllerALAlternanceDeLaRelationCourante();
+// The same for a link by its number (the links' position kept), and for the
+// n-th link of a teacher in the current course over the whole year (false
+// when there is none).
+bool AllerALaMatiereDeLaRelation(std::uint32_t numero);
+bool AllerALaPonderationDeLaRelation(std::uint32_t numero);
+bool AllerALAlternanceDeLaRelation(std::uint32_t numero);
+bool AllerALaMatiereDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n);
+bool AllerALaPonderationDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n);
+bool AllerALAlternanceDuProfesseurDansCoursCourant(std::uint32_t professeur, std::uint32_t n);
 // The number of the applying record (0 when the course is no record).
 std::uint32_t MatiereDeLaRelationCourante();
 std::uint32_t PonderationDeLaRelationCourante();
@@ -169,11 +191,35 @@ std::uint32_t NombreCoursFilsAvecRessource(std::uint8_t genre, std::uint32_t res
 // current in CLASSE once.
 bool ParcourirClassesDuCours(std::uint32_t cours, const TActionCours& action, void* donnees,
                              const TypeDomaineHebdomadaire& w);
-// The links holding an alternation, a weighting, a subject, each made current.
+bool ParcourirClassesCoursCourant(const TActionCours& action, void* donnees,
+                                  const TypeDomaineHebdomadaire& w);
+// The links holding an alternation, a weighting, a subject (or the current
+// record of its table), each made current.
 bool ParcourirRelationsDAlternance(std::uint32_t alternance, const std::function<bool()>& action);
 bool ParcourirRelationsDePonderation(std::uint32_t ponderation,
                                      const std::function<bool()>& action);
 bool ParcourirRelationsDeMatiere(std::uint32_t matiere, const std::function<bool()>& action);
+bool ParcourirRelationsDAlternanceCourante(const std::function<bool()>& action);
+bool ParcourirRelationsDePonderationCourante(const std::function<bool()>& action);
+bool ParcourirRelationsDeMatiereCourante(const std::function<bool()>& action);
+// Filters of walks over the links: the current link holds the value
+// pointed to (a record number).
+bool FiltreAlternance(void* valeur);
+bool FiltrePonderation(void* valeur);
+bool FiltreMatiere(void* valeur);
+
+// ---- Lists
+// The links of the current course in index 4 order that meet W (every one
+// with toutesSemaines; also those without weeks with aussiVides): their
+// resources into the sorted list of their genre (with or without
+// duplicates), or their link numbers appended to it. The lists are not
+// emptied first.
+void ListerRessourcesCoursCourantParGenre(bool toutesSemaines, bool aussiVides, bool avecDoublons,
+                                          const TypeDomaineHebdomadaire& w,
+                                          TTableauRessources& tableau);
+void ListerRelationsCoursCourantParGenre(bool toutesSemaines, bool aussiVides,
+                                         const TypeDomaineHebdomadaire& w,
+                                         TTableauRessources& tableau);
 
 // ---- Counts
 std::uint32_t NombreRessourcesDeGenreDuCours(std::uint32_t cours, std::uint8_t genre,
@@ -202,11 +248,39 @@ bool RessourceDansCours(std::uint8_t genre, std::uint32_t ressource, std::uint32
 bool RessourceConcerneeParCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
                                 const TypeDomaineHebdomadaire& w, bool elargi, bool sansVoisins,
                                 bool parFils, bool garderPosition);
+// As RessourceConcerneeParCours, each resource examined being on all the
+// course's weeks within W (RessourceSurToutesSemainesDuCours).
+bool RessourceConcerneeEntierementParCours(std::uint8_t genre, std::uint32_t ressource,
+                                           std::uint32_t cours, const TypeDomaineHebdomadaire& w,
+                                           bool elargi, bool sansVoisins, bool parFils,
+                                           bool garderPosition);
 // A link of exactly (genre, resource, course) meets W and covers the
 // course's weeks within W.
 bool RessourceSurToutesSemainesDuCours(std::uint8_t genre, std::uint32_t ressource,
                                        std::uint32_t cours, const TypeDomaineHebdomadaire& w,
                                        bool garderPosition);
+// Every link of the current course covers the course's weeks within W.
+bool RessourcesCoursCourantSurToutesSesSemaines(const TypeDomaineHebdomadaire& w);
+// A teacher (genre 0) or room (genre 4) of several occurrences linked to the
+// current course during W; false for the other genres.
+bool CoursCourantAvecRessourceMultiple(std::uint8_t genre, const TypeDomaineHebdomadaire& w);
+// A room linked to the current course during W that is not a single plain room.
+bool CoursCourantAvecSalleNonSimple(const TypeDomaineHebdomadaire& w);
+// Another group linked to the course during W shares a student with the
+// group: a component of one cannot be taught while a component of the
+// other is (the same class or part, a class and its part, linked parts).
+bool CoursAvecGroupePartageantEleve(std::uint32_t groupe, std::uint32_t cours,
+                                    const TypeDomaineHebdomadaire& w);
+// The course made current; a neighbour of a component of the group (for a
+// class its parts, for a part its class) is in the course during W.
+bool CoursAvecDivisionVoisineDeComposante(std::uint32_t groupe, std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& w, bool garderPosition);
+// The teaching courses, neither parents nor class-council sessions, of the
+// resource and of its linked resources (its members and its enclosing
+// resource) during W, into the list, emptied first; false when the resource
+// is no record.
+bool ListerCoursDeRessourceEtLiees(std::uint8_t genre, std::uint32_t ressource,
+                                   TListeNumeros& cours, const TypeDomaineHebdomadaire& w);
 bool ProfesseursCoursCourantDisjoints(const TypeDomaineHebdomadaire& w);
 bool CoursAvecRessourceObligatoire(std::uint32_t cours, const TypeDomaineHebdomadaire& w);
 bool RessourceCouranteAvecPlusieursCoursPlaces(std::uint8_t statut, std::uint8_t genre,
@@ -223,7 +297,11 @@ TypeDomaineHebdomadaire SemainesRessourceDansCoursCourant(std::uint8_t genre,
 std::uint32_t NombreMaxLiensRessourceCours(std::uint8_t genre, std::uint32_t ressource,
                                            std::uint32_t cours, const TypeDomaineHebdomadaire& w,
                                            bool avecContenues);
+std::uint32_t NombreMaxLiensRessourceCoursCourant(std::uint8_t genre, std::uint32_t ressource,
+                                                  const TypeDomaineHebdomadaire& w,
+                                                  bool avecContenues);
 std::uint32_t RangRelation(std::uint32_t numero, const TypeDomaineHebdomadaire& w);
+std::uint32_t RangRelationCourante(const TypeDomaineHebdomadaire& w);
 std::uint32_t NombreSemainesRelationCourante(const TypeDomaineHebdomadaire& w);
 
 // Actions offered to the walkers.
@@ -239,6 +317,43 @@ bool RelationHorsPeriodesCalendrier(TInfosRessourceParcourue& infos);
 bool RessourceObligatoireRelationCourante(TInfosRessourceParcourue& infos);
 // Donnees: an int counter; true from the second placed course.
 bool CompterCoursPlaces(void* donnees);
+// A teacher link whose alternation is not the default one and differs from
+// its course's.
+bool RelationAlternanceDifferenteDuCours(TInfosRessourceParcourue& infos);
+// Donnees: a std::string; the link's NomGroupe is exactly that text.
+bool RelationDeNomGroupe(TInfosRessourceParcourue& infos);
+// Link walker: the link's course made current; a teaching course whose open
+// weeks are not empty.
+bool CoursDeRelationOuvert();
+// The current link's number into the sorted list (false, so that a walk
+// goes on); the list given as the walker's data or as the visit's Donnees.
+bool AjouterRelationCouranteALaListe(TListeNumeros& liste);
+bool AjouterRelationCouranteALaListeDonnee(void* donnees);
+bool AjouterRelationCouranteALaListeDonnee(TInfosRessourceParcourue& infos);
+// Course walker; Donnees: a sorted TListeNumeros. The class of each class
+// link and of each part link of the current course, whatever their weeks.
+bool AjouterClassesDuCoursCourant(void* donnees);
+// Donnees: a TCompteurSemaines; NombreLiensRessource added on every week of
+// the current link.
+using TCompteurSemaines = std::array<std::int32_t, 52>;  // weeks 1..52
+bool AjouterSemainesAuCompteur(TInfosRessourceParcourue& infos);
+// Part walker; Donnees: a TPartieDansCours. The current part is in the
+// course during W (its number kept in Partie).
+struct TPartieDansCours {
+  std::uint32_t Cours = 0;
+  TypeDomaineHebdomadaire Semaines;
+  std::uint32_t Partie = 0;
+};
+bool PartieDeClasseDansCours(void* donnees);
+// The visited resource is in the current course during the visit's weeks.
+bool RessourceVisiteeDansCoursCourant(TInfosRessourceParcourue& infos);
+// Donnees: a TComposantesEntieres. A visited class or part on all the
+// current course's weeks within Semaines goes into the list of its genre.
+struct TComposantesEntieres {
+  TypeDomaineHebdomadaire Semaines;
+  TTableauRessources* Tableau = nullptr;
+};
+bool ComposanteEntiereDansCoursCourant(TInfosRessourceParcourue& infos);
 
 // What the links need of the resources beyond their tables, given by the
 // units of the resources when they start: the number of occurrences of a

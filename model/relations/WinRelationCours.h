@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
 
 namespace zem {
 
@@ -42,8 +43,9 @@ ZEM_ROUTINES_TABLE(TRelationCours, RelationCours, RelationsCours, ALaRelationCou
 ZEM_REFERENCE_TABLE(CoursPere, CoursPere, RelationCours, RelationsCours, Courante);
 ZEM_REFERENCE_TABLE(CoursFils, CoursFils, RelationCours, RelationsCours, Courante);
 
-// True while the children of a course are walked (nested walks included).
-inline bool ParcoursCoursFilsEnCours = false;
+// True while the children of a course are walked (nested walks included),
+// by this unit or by the walks of the course links.
+inline bool& ParcoursCoursFilsEnCours = WinCours::ParcoursCoursFilsEnCours;
 
 // The parent of a course (the course itself when it has none).
 std::uint32_t CoursPere(std::uint32_t cours);

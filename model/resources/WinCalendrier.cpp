@@ -125,6 +125,8 @@ TDescriptionTable Description() {
       if (!WinClasse::EstClasseParDefaut()) WinClasse::ModifierCalendrierClasseCourante(premier);
       return false;
     });
+    if (Services.DonnerCalendrierAuxCoursSansCalendrier)
+      Services.DonnerCalendrierAuxCoursSansCalendrier(premier);
   };
   return std::move(t).Description();
 }
@@ -236,6 +238,7 @@ bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
+  Services = {};
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -7,6 +7,7 @@
 // has no default record.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,15 @@ std::string NomModeleDuCalendrier(std::uint32_t numero);
 // A new calendar (the new record current); false when the insertion is
 // refused (a Rang already used).
 bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_t rang);
+
+// What the calendars ask of the courses, installed by the course table when
+// it starts: after a merge that takes over the source's calendar, the
+// teaching courses without calendar that are not child courses take the
+// calendar given (nothing until then).
+struct TServices {
+  std::function<void(std::uint32_t calendrier)> DonnerCalendrierAuxCoursSansCalendrier;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();
