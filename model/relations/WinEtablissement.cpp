@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinGroupe.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
@@ -650,6 +651,11 @@ void Initialiser() {
         ImporterEtablissementAncienFormat(octets);
       };
   WinPreference::Services.LireDateEtablissementAncienne = &ImporterDateEtablissementAncienne;
+  // A private establishment built from STS-Web keeps its groups' contracts
+  // in step with their classes.
+  WinGroupe::Services.ContratsSuivis = [] {
+    return OrigineConstructionEtablissementPrincipal() == 2 && StatutEtablissementPrincipal() == 1;
+  };
 }
 
 void Finaliser() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -321,12 +323,29 @@ void ChercherGroupesDeComposantes(const std::vector<std::uint32_t>& classes,
   });
 }
 
+bool ClassesEtPartiesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::vector<std::uint32_t>& classes,
+                             std::vector<std::uint32_t>& parties) {
+  if (!WinCours::ExisteCours(cours)) return false;
+  const auto inserer = [](std::vector<std::uint32_t>& liste, std::uint32_t n) {
+    const auto position = std::lower_bound(liste.begin(), liste.end(), n);
+    if (position == liste.end() || *position != n) liste.insert(position, n);
+  };
+  WinRelationCoursRessource::ParcourirRessourcesDuCours(
+      cours,
+      [&](TInfosRessourceParcourue& infos) {
+        if (infos.Genre == TGenreRessource::Classe) inserer(classes, infos.Numero);
+        if (infos.Genre == TGenreRessource::PartieDeClasse) inserer(parties, infos.Numero);
+        return false;
+      },
+      nullptr, true, false, false, semaines);
+  return true;
+}
+
 bool ChercherGroupesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                             TListeNumeros& liste) {
   std::vector<std::uint32_t> classes, parties;
-  if (!Services.ClassesEtPartiesDuCours ||
-      !Services.ClassesEtPartiesDuCours(cours, semaines, classes, parties))
-    return false;
+  if (!ClassesEtPartiesDuCours(cours, semaines, classes, parties)) return false;
   const std::uint32_t avant = liste.Nombre;
   ChercherGroupesDeComposantes(classes, parties, liste);
   return liste.Nombre > avant;
@@ -334,9 +353,8 @@ bool ChercherGroupesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& 
 
 bool EstGroupeDuCours(std::uint32_t cours) {
   std::vector<std::uint32_t> classes, parties;
-  return Services.ClassesEtPartiesDuCours &&
-         Services.ClassesEtPartiesDuCours(cours, TypeDomaineHebdomadaire::Intervalle(1, 52),
-                                          classes, parties) &&
+  return ClassesEtPartiesDuCours(cours, TypeDomaineHebdomadaire::Intervalle(1, 52), classes,
+                                 parties) &&
          WinGroupe::ComposantesDuGroupeCourantEgales(classes, parties);
 }
 
@@ -430,7 +448,6 @@ std::uint32_t CalendrierDeRessource(std::uint8_t genre, std::uint32_t numero) {
 
 void Initialiser() {
   Unite().Reinitialiser();
-  Services = TServices{};
   GroupeDuLienSupprime = 0;
   WinGroupe::Services.ParcourirComposantesDuGroupe = &ParcourirComposantesDuGroupe;
   WinGroupe::Services.ParcourirClassesDuGroupe = &ParcourirClassesDuGroupe;

@@ -132,15 +132,11 @@ bool AjouterRangsGroupesDeLaComposante(std::uint8_t genre, std::uint32_t composa
 // class's, else its first part's), 0 for none.
 std::uint32_t CalendrierDeRessource(std::uint8_t genre, std::uint32_t numero);
 
-// Services of other parts of the program, set by them as they are built.
-struct TServices {
-  // The classes and the parts linked to a course during the weeks (sorted);
-  // false when the number is no course.
-  std::function<bool(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                     std::vector<std::uint32_t>& classes, std::vector<std::uint32_t>& parties)>
-      ClassesEtPartiesDuCours;
-};
-inline TServices Services;
+// The classes and the parts linked to a course during the weeks (sorted,
+// each once); false when the number is no course.
+bool ClassesEtPartiesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::vector<std::uint32_t>& classes,
+                             std::vector<std::uint32_t>& parties);
 
 void Initialiser();
 void Finaliser();

@@ -14,6 +14,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
@@ -55,6 +56,25 @@ std::optional<std::uint32_t> CalendrierImpose(const TContexteFusion& contexte) {
 bool VisiterClasseEtParties(const std::function<bool(std::uint8_t genre)>& action) {
   if (action(GenreClasse)) return true;
   return WinPartieDeClasse::ParcourirPartiesDeLaClasseCourante([&] { return action(GenrePartie); });
+}
+
+// The teaching courses of the current class and of its parts take the
+// class's calendar (a child course's is its parent's).
+// The class and its parts made current in turn, each visited in the resource
+// layer's way by the action, given the data.
+bool VisiterClasseEtPartiesAvec(void* donnees, bool (*action)(TInfosRessourceParcourue& infos)) {
+  return VisiterClasseEtParties([&](std::uint8_t genre) {
+    const TGenreRessource g = GenreDe(genre);
+    TInfosRessourceParcourue visite =
+        WinRessource::InfosVisite(donnees, g, WinRessource::UniteRessource(g)->NumeroCourant());
+    return action(visite);
+  });
+}
+
+void DonnerCalendrierAuxCoursDeLaClasseCourante() {
+  std::uint32_t calendrier = Unite().Tampon()->Calendrier;
+  VisiterClasseEtPartiesAvec(&calendrier,
+                             &WinRessource::AppliquerCalendrierAuxCoursDeLaRessourceVisitee);
 }
 
 // The merge's calendar check: a class of the same name in both bases must
@@ -142,6 +162,7 @@ TDescriptionTable Description() {
                          [] {
                            if (Services.ApresChangementCalendrier)
                              Services.ApresChangementCalendrier();
+                           DonnerCalendrierAuxCoursDeLaClasseCourante();
                          }})
       .Modificateur(ChampNiveau, &C::Niveau, permis)
       .Modificateur<std::uint32_t>(ChampProfPrincipal, &C::ProfPrincipal, &EcrireProfPrincipal,
@@ -493,23 +514,19 @@ bool AjouterProfsPrincipauxClasseCourante(TListeNumeros& liste) {
 }
 
 void AjouterClassesDesCoursDesClasses(const TListeNumeros& classes, TListeNumeros& resultat) {
-  if (!Services.AjouterClassesDesCours) return;
   for (std::uint32_t i = 1; i <= classes.Nombre; ++i)
     Unite().AppliquerA(classes.Valeur(i), [&] {
-      VisiterClasseEtParties([&](std::uint8_t genre) {
-        Services.AjouterClassesDesCours(genre, resultat);
-        return false;
-      });
+      VisiterClasseEtPartiesAvec(&resultat,
+                                 &WinRessource::AjouterClassesDesCoursDeLaRessourceVisitee);
       return true;
     });
 }
 
 bool ClasseToucheeParCalendrier(std::uint32_t classe, std::uint32_t calendrier) {
-  if (!Services.CoursHorsCalendrier) return false;
   bool touchee = false;
   Unite().AppliquerA(classe, [&] {
-    touchee = VisiterClasseEtParties(
-        [&](std::uint8_t genre) { return Services.CoursHorsCalendrier(genre, calendrier); });
+    touchee = VisiterClasseEtPartiesAvec(&calendrier,
+                                         &WinRessource::RessourceVisiteeAvecCoursHorsCalendrier);
     return true;
   });
   return touchee;

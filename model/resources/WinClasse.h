@@ -253,18 +253,12 @@ struct TServices {
   // class copied to it, its statistics marked for recomputing.
   std::function<void()> ApresCreationClasse;
   // After the calendar of the current class changed: its availabilities
-  // that the calendar rules out deleted, its teaching courses and those of
-  // its parts given the calendar.
+  // that the calendar rules out deleted (its teaching courses and those of
+  // its parts are then given the calendar through the resource layer).
   std::function<void()> ApresChangementCalendrier;
   // After the level of the current class changed: the forecast values of
   // its forecast services recomputed.
   std::function<void()> ApresChangementNiveau;
-  // The classes that the teaching courses of the current class (genre 2) or
-  // part of a class (genre 3) reach, added to a sorted list.
-  std::function<void(std::uint8_t genre, TListeNumeros& classes)> AjouterClassesDesCours;
-  // Some teaching course of the current class (2) or part (3) would not fit
-  // the weeks of the calendar.
-  std::function<bool(std::uint8_t genre, std::uint32_t calendrier)> CoursHorsCalendrier;
   // The class a record of the old resource table of an old-format file
   // stands for (its place in that table); 0 for none or another resource.
   std::function<std::uint32_t(std::uint32_t rang)> ClasseDeRessourceAncienne;

@@ -5,6 +5,7 @@
 
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
+#include "model/resources/WinContrat.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
@@ -410,6 +411,10 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesGroupe);
   Unite().Reinitialiser();
   Services = TServices{};
+  Services.ContratDeCode3 = [] {
+    TGardePosition garde(WinContrat::Unite());
+    return WinContrat::AllerAuContratDeCode("3") ? WinContrat::Unite().NumeroCourant() : 0u;
+  };
   // The level of the current group, for the resource layer's report of a
   // class's new level onto its groups.
   WinRessource::Services.NiveauGroupeCourant = [] {

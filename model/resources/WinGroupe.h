@@ -163,8 +163,10 @@ std::string TexteOccupationPondereeGroupeCourant();
 void CorrigerReferencesGroupes();
 
 // What other tables do for the groups: the table of the components of
-// groups, built above this one, sets its walks when it starts; the others
-// are set by their parts of the program as they are built.
+// groups, built above this one, sets its walks when it starts, the
+// establishments whether the contracts are kept in step; the contract of
+// code "3" is the contracts table's; the others are set by their parts of
+// the program as they are built.
 struct TServices {
   // The components of a group, classes first, each made current in its
   // table and given with its genre, until the action answers true.
