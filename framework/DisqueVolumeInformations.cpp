@@ -3,9 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -74,6 +77,25 @@ std::string TDisqueInfos::Lecteur(std::string_view chemin) {
     c = parent;
   }
   return PagesDeCode::Utf8VersAnsi(AvecSeparateurFinal(c));
+}
+
+bool TDisqueInfos::Amovible(std::string_view chemin) {
+  if (chemin.empty()) return false;
+  struct stat st;
+  if (!Existe(DossierExistant(chemin), st)) return false;
+  // The block device of the volume; a partition's own entry does not say,
+  // the disk it belongs to does.
+  std::error_code ec;
+  const std::filesystem::path peripherique = std::filesystem::canonical(
+      "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev)),
+      ec);
+  if (ec) return false;
+  for (const std::filesystem::path& p : {peripherique, peripherique.parent_path()}) {
+    std::ifstream fichier(p / "removable");
+    char c = 0;
+    if (fichier.get(c)) return c == '1';
+  }
+  return false;
 }
 
 int TDisqueInfos::EtatDepuisErreur(int erreur) {

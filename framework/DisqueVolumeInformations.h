@@ -38,6 +38,11 @@ struct TDisqueInfos {
   // True for the states 2, 5, 6 and 9.
   static bool VolumeUtilisable(std::string_view chemin, std::string* message, bool dossier);
 
+  // Whether the volume that holds the path is a removable medium (a USB key,
+  // a memory card), as the system tells of its block device; false when it
+  // does not say.
+  static bool Amovible(std::string_view chemin);
+
   // The state that a system error number gives (0 for success gives 5).
   static int EtatDepuisErreur(int erreur);
 };

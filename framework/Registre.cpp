@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <memory>
@@ -414,6 +415,32 @@ void RemplacerBasesRecentes(const std::vector<std::string>& fichiers) {
     ecritures.emplace_back(NomBase(n), std::string());
   }
   if (!ecritures.empty()) Reg().EcrireValeurs(Cle("Session"), ecritures);
+}
+
+namespace {
+
+std::string NomDossierArchivage(int n) { return "Dossier archivage " + std::to_string(n); }
+
+}  // namespace
+
+std::vector<std::string> DossiersArchivage() {
+  int n = 0;
+  if (!TryStrToInt(LireSession("NombreDossiersArchivage"), n)) return {};
+  std::vector<std::string> dossiers;
+  for (int i = 1; i <= std::min(n, MaximumDossiersArchivage); ++i)
+    dossiers.push_back(LireSession(NomDossierArchivage(i)));
+  return dossiers;
+}
+
+void AjouterDossierArchivage(std::string_view dossier) {
+  const std::vector<std::string> dossiers = DossiersArchivage();
+  if (dossiers.size() >= static_cast<std::size_t>(MaximumDossiersArchivage)) return;
+  const std::string cle = MinusculesAnsi(dossier);
+  for (const std::string& d : dossiers)
+    if (MinusculesAnsi(d) == cle) return;
+  const int n = static_cast<int>(dossiers.size()) + 1;
+  Reg().EcrireValeurs(Cle("Session"), {{NomDossierArchivage(n), std::string(dossier)},
+                                       {"NombreDossiersArchivage", std::to_string(n)}});
 }
 
 std::string FichierParDefaut(std::string_view extension, std::string_view dossier) {

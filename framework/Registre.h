@@ -102,6 +102,15 @@ void RemplacerBasesRecentes(const std::vector<std::string>& fichiers);
 std::string FichierParDefaut(std::string_view extension, std::string_view dossier);
 
 constexpr int MaximumBasesRecentes = 20;
+
+// The folders archives of bases were written to ("Dossier archivage n" under
+// "Session", their number in "NombreDossiersArchivage"), in the order they
+// were first used.
+std::vector<std::string> DossiersArchivage();
+// Adds a folder to them: one already listed (case ignored) is not added
+// again, and beyond 50 nothing is added.
+void AjouterDossierArchivage(std::string_view dossier);
+constexpr int MaximumDossiersArchivage = 50;
 // The number of recent bases to show (5 by default).
 int NombreBases();
 void FixerNombreBases(int nombre);

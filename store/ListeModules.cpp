@@ -15,11 +15,13 @@
 #include "store/Utilisateur.h"
 #include "store/UtilitaireXML.h"
 #include "store/VclProtocole.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinBase.h"
 #include "store/WinConnexion.h"
 #include "store/WinFichier.h"
 #include "store/WinModeConsult.h"
 #include "store/WinMotDePasse.h"
+#include "store/WinOldFichier.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 
@@ -58,6 +60,9 @@ std::vector<Modules::TModule> ModulesStore() {
       {"WinOuverture", &WinOuverture::Initialiser, &WinOuverture::Finaliser},
       {"MultiFichier", nullptr, &MultiFichier::Finaliser},
       {"WinFichier", &WinFichier::Initialiser, &WinFichier::Finaliser},
+      {"WinArchivageEtSauvegarde", &WinArchivageEtSauvegarde::Initialiser,
+       &WinArchivageEtSauvegarde::Finaliser},
+      {"WinOldFichier", &WinOldFichier::Initialiser, &WinOldFichier::Finaliser},
       {"ModesConsultation", &ModesConsultation::Initialiser, &ModesConsultation::Finaliser},
       {"WinModeConsult", &WinModeConsult::Initialiser, &WinModeConsult::Finaliser},
       {"WinMotDePasse", &WinMotDePasse::Initialiser, &WinMotDePasse::Finaliser},

@@ -50,12 +50,12 @@ bool DefinirNomFichier(std::string_view nomFichier) {
 void SupprimerCompagnons(std::string_view nomBase, bool avecConfiguration) {
   std::string dossier, racine;
   Decomposer(nomBase, dossier, racine);
-  const std::string prefixe = racine + ".";
   const auto compagnons = Entrees(dossier, [&](const std::string& nom) {
-    if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0) return false;
-    const std::string extension = nom.substr(prefixe.size());
-    if (extension == "CFG") return avecConfiguration;
-    return !extension.empty() && extension.size() <= 2 && extension.find('.') == std::string::npos;
+    for (const char* extension : ExtensionsCompagnons) {
+      const std::string e = MajusculesAnsi(extension);
+      if (nom == racine + e) return avecConfiguration || e != ".CFG";
+    }
+    return false;
   });
   for (const std::string& nom : compagnons) FluxFichier::Supprimer(nom);
 }

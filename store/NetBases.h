@@ -31,10 +31,12 @@ inline bool LectureEnReparation = false;
 // FichierCourant := the full path of the name (completed with the current
 // folder when it has none); true.
 bool DefinirNomFichier(std::string_view nomFichier);
-// Deletes the companions of a base in its folder: its ".CFG" file (unless
-// told to keep it) and every file of the base's name with an extension of one
-// or two characters (names compared case ignored). Files that cannot be
-// deleted are left.
+// The companions of a base beside it: its users' settings and its print
+// settings. No other file is a companion, whatever its name.
+inline constexpr std::array<const char*, 2> ExtensionsCompagnons = {".CFG", ".Imp"};
+// Deletes the companions of a base in its folder: the files of the base's
+// name with the extensions of the companions (names compared case ignored),
+// the ".CFG" file only when asked. Files that cannot be deleted are left.
 void SupprimerCompagnons(std::string_view nomBase, bool avecConfiguration = true);
 // Deletes the base under its four extensions in order (every spelling of
 // each, case ignored), then its companions; false at the first file that

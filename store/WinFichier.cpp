@@ -77,6 +77,7 @@ const Traduction::TTexte Textes[] = {
     {"WinFichierLectureSeule_S", "Le fichier %s est en lecture seule."},
     {"WinFichierVerrouille_S", "Le fichier %s est utilisé par un autre poste."},
     {"WinFichier/EcritureImpossible", "Écriture impossible"},
+    {"WinFichierFiltreBases", "Bases (*.ZEM)|*.ZEM"},
     {"WinReseau/EnregistrementEnCours", "Enregistrement de la base en cours..."},
     {"WinReseau/EnregistrementParametresUtil", "Enregistrement des paramètres de l'utilisateur..."},
 };
@@ -500,6 +501,37 @@ void DeplacerBase(const std::string& nom) {
   NetConne::ConnecterEtCharger({});
 }
 
+// Moves the base to the name and saves it there. The name's lock is taken
+// before anything is written there (unless it is the lock the base holds
+// already: the same path under another extension); the old one is held until
+// the base is written under the new name. False, the base back on its old
+// name, when the lock is refused (verrouRefuse) or the save fails.
+bool EnregistrerSousLeNom(const std::string& nom, bool& verrouRefuse) {
+  const std::string ancien = NetBases::FichierCourant;
+  const bool memeVerrou = VerrouPropre(nom);
+  TVerrou nouveau;
+  verrouRefuse = !memeVerrou && !Verrouiller(nom, false, nouveau);
+  if (verrouRefuse) return false;
+  DeplacerBase(nom);
+  if (!EnregistrerBase()) {
+    DeplacerBase(ancien);
+    Lacher(nouveau);
+    return false;
+  }
+  if (!memeVerrou) {
+    if (TVerrou* courant = VerrouCourant()) {
+      Lacher(*courant);
+      *courant = nouveau;
+    } else {
+      Lacher(nouveau);
+    }
+  }
+  Registre::MemoriserBaseRecente(NetBases::FichierCourant);
+  ActualiserMenus();
+  MarquerCharge(NetBases::FichierCourant);
+  return true;
+}
+
 // After a new base replaced an older one of its name, the older one's other
 // files are deleted (its ".CFG" file is already the new base's).
 void SupprimerFichiersRemplaces(const std::string& nom) {
@@ -896,54 +928,29 @@ bool EnregistrerBase() {
     return ok;
   }
   // A base read under another extension (an archive) is saved as a base of
-  // its name; its lock file, named after the same path, stays the same.
+  // its name, under that name's lock as any save under another name.
   const std::string nouveau = NomAvecExtensionBase(courant);
   Informer(Traduction::TraduireFormat("WinFichierRenomme_SS", FIO::NomSeul(courant),
                                       FIO::NomSeul(nouveau)));
   if (FluxFichier::Existe(nouveau) &&
       Demander(Traduction::TraduireFormat("WinFichifichierExisteDeja", "\r\n")) != mrYes)
     return false;
-  DeplacerBase(nouveau);
-  if (!EnregistrerBase()) {
-    DeplacerBase(courant);
-    return false;
-  }
-  Registre::MemoriserBaseRecente(NetBases::FichierCourant);
-  ActualiserMenus();
-  MarquerCharge(NetBases::FichierCourant);
-  return true;
+  bool verrouRefuse = false;
+  if (EnregistrerSousLeNom(nouveau, verrouRefuse)) return true;
+  if (verrouRefuse)
+    Informer(Traduction::TraduireFormat("WinFichierVerrouille_S", nouveau),
+             T("WinFichier/EcritureImpossible"));
+  return false;
 }
 
 bool EnregistrerSous() {
   if (EnseignantConnecte != 0) return false;
   if (RefuserEnConsultation()) return false;
   if (AProposSurEnregistrerSous && Services.AfficherAPropos) Services.AfficherAPropos();
-  const std::string ancien = NetBases::FichierCourant;
-  std::string nom = ancien;
+  std::string nom = NetBases::FichierCourant;
   if (!ChoisirNomEnregistrement(nom)) return false;
-  // The new name's lock is taken before anything is written there; the old
-  // one is held until the base is written under the new name.
-  const bool memeVerrou = VerrouPropre(nom);
-  TVerrou nouveau;
-  if (!memeVerrou && !Verrouiller(nom, false, nouveau)) return false;
-  DeplacerBase(nom);
-  if (!EnregistrerBase()) {
-    DeplacerBase(ancien);
-    Lacher(nouveau);
-    return false;
-  }
-  if (!memeVerrou) {
-    if (TVerrou* courant = VerrouCourant()) {
-      Lacher(*courant);
-      *courant = nouveau;
-    } else {
-      Lacher(nouveau);
-    }
-  }
-  Registre::MemoriserBaseRecente(NetBases::FichierCourant);
-  ActualiserMenus();
-  MarquerCharge(NetBases::FichierCourant);
-  return true;
+  bool verrouRefuse = false;
+  return EnregistrerSousLeNom(nom, verrouRefuse);
 }
 
 bool ChoisirNomEnregistrement(std::string& nom) {
@@ -962,7 +969,8 @@ bool ChoisirNomEnregistrement(std::string& nom) {
     const bool donne = UtiliserNomDonne;
     UtiliserNomDonne = false;
     std::string choisi = donne ? nom : proposition;
-    if (!donne && !(Services.ChoisirFichier && Services.ChoisirFichier(titre, dossier, choisi)))
+    if (!donne && !(Services.ChoisirFichier &&
+                    Services.ChoisirFichier({titre, dossier, T("WinFichierFiltreBases")}, choisi)))
       return false;
     if (FIO::Extension(FIO::NomSeul(choisi)).empty()) choisi += ExtensionBase;
     choisi = Resoudre(FIO::CheminComplet(choisi));
@@ -1034,7 +1042,8 @@ bool NouvelleBase(const TProcedure& preparation) {
   std::string nom = NomSansNom;
   const std::string dossier = FIO::Dossier(Registre::FichierParDefaut("Smp", ""));
   if (!Services.ChoisirFichier ||
-      !Services.ChoisirFichier(T("WinFichier/EnregistrerNouveauSous"), dossier, nom))
+      !Services.ChoisirFichier(
+          {T("WinFichier/EnregistrerNouveauSous"), dossier, T("WinFichierFiltreBases")}, nom))
     return false;
   if (FIO::Extension(FIO::NomSeul(nom)).empty()) nom += ExtensionBase;
   nom = Resoudre(FIO::CheminComplet(nom));
@@ -1129,9 +1138,13 @@ bool CopierBaseEtConfiguration(const std::string& source, const std::string& cib
 void SignalerBaseModifiee() {
   if (EnConsultation() || NetBases::LectureEnCours) return;
   Fichiers().SetModifie(Base(), true);
+  if (Base() == 0) ComposantBaseModifie = true;
 }
 
-void MarquerBaseEnregistree() { Fichiers().SetModifie(Base(), false); }
+void MarquerBaseEnregistree() {
+  Fichiers().SetModifie(Base(), false);
+  if (Base() == 0) ComposantBaseModifie = false;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
@@ -1143,6 +1156,7 @@ void Initialiser() {
   EnseignantConnecte = 0;
   ModeEnseignant = false;
   AProposSurEnregistrerSous = false;
+  ComposantBaseModifie = false;
   WinBase::ModeModification = [] { return !EnConsultation(); };
 }
 

@@ -134,14 +134,24 @@ enum TRangNouvelleBase : std::int32_t {
 
 using TProcedure = std::function<void()>;
 
+// A file dialog: its title, the folder it starts in, its filter (captions
+// and their patterns, all separated by "|": "Bases (*.ZEM)|*.ZEM"; several
+// patterns of one caption separated by ";"), and whether it opens an
+// existing file (else it names a file to write).
+struct TDialogueFichier {
+  std::string Titre;
+  std::string Dossier;
+  std::string Filtre;
+  bool Ouverture = false;
+};
+
 // What the other subsystems give to the life of a base; each is installed
 // by the subsystem that gives it, and stands in as said until then.
 struct TServicesFichier {
-  // The file dialogs: shows a dialog with that title, starting in that
-  // folder on that file name; true with the full path chosen in `nom`,
-  // false when cancelled. None: cancelled.
-  std::function<bool(const std::string& titre, const std::string& dossier, std::string& nom)>
-      ChoisirFichier;
+  // The file dialogs: shows the dialog, starting on the file name `nom`;
+  // true with the full path chosen in `nom`, false when cancelled. None:
+  // cancelled.
+  std::function<bool(const TDialogueFichier& dialogue, std::string& nom)> ChoisirFichier;
   // The confirmation box of a base in use: its title, its message lines and
   // its question; answers 6 (open in consultation) or 7. None: the message
   // box asks the same.
@@ -301,10 +311,16 @@ bool CopierBaseEtConfiguration(const std::string& source, const std::string& cib
 // --- The current slot ---------------------------------------------------------
 
 // The current base was changed: its slot is marked modified (nothing in
-// consultation mode or while a base is being read).
+// consultation mode or while a base is being read), and, for the main base,
+// the base component too.
 void SignalerBaseModifiee();
-// The current base was saved: its slot is marked unmodified.
+// The current base was saved: its slot and the base component are marked
+// unmodified.
 void MarquerBaseEnregistree();
+// The base component's modified state: the main base changed since it was
+// last saved or copied as a rescue copy (which clears it, the slot staying
+// modified so that closing still offers to save).
+inline bool ComposantBaseModifie = false;
 void Initialiser();
 void Finaliser();
 

@@ -365,7 +365,9 @@ void CalculerDimensionsGrille(std::int32_t base) {
   WinOuverture::PlacesParHeure = d.Geometrie.PlacesParHeure;
 }
 
-std::string DossierArchivesParDefaut() { return FIO::DossierProgramme() + "ARCHIVES"; }
+std::string DossierArchivesParDefaut() {
+  return WinArchivageEtSauvegarde::DossierArchivesParDefaut();
+}
 
 // ---------------------------------------------------------------------------
 // Services
@@ -874,6 +876,13 @@ void Initialiser() {
         {&r.DroitsConsultation1, &r.DroitsConsultation2},
         &r.ModificationImpressionSansMotDePasse};
   };
+  // So are the settings of the automatic save and of the archives.
+  WinArchivageEtSauvegarde::ChampsBaseCourante = [] {
+    TypeInfosBase& r = InfosBaseCourante();
+    return WinArchivageEtSauvegarde::TChampsArchivage{
+        &r.SauvegardeAutomatique, &r.DelaiSauvegarde, &r.ArchivageAutomatique, &r.ModesArchivage,
+        &r.HeureArchivage,        &r.DossierArchives, &r.NombreArchives};
+  };
   WinFichier::Services.CopierEnteteDansParametres = [] {
     TypeVersion v = Version::VersionProgramme;
     if (Version::FournisseurVersion) Version::FournisseurVersion(v);
@@ -901,6 +910,7 @@ void Finaliser() {
   WinOuverture::ParametresGrille = nullptr;
   WinFichier::Services.ConsultationAutorisee = nullptr;
   ModesConsultation::ChampsBaseCourante = nullptr;
+  WinArchivageEtSauvegarde::ChampsBaseCourante = nullptr;
   WinFichier::Services.CopierEnteteDansParametres = nullptr;
   Services = TServicesParametres{};
   Sauvegarde() = TSauvegarde{};

@@ -42,6 +42,7 @@
 #include "store/FluxFichier.h"
 #include "store/ModesConsultation.h"
 #include "store/NetBase.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinOuverture.h"
 
 namespace zem {
@@ -321,7 +322,8 @@ inline constexpr std::size_t TailleAssouplissementsAvant11 = 133;
 // The establishment data and date that files before version 11 carry.
 inline constexpr std::size_t TailleEtablissementAvant11 = 1400;
 // The archive folder of the former default, replaced when a version-11 base is read.
-inline constexpr const char* AncienDossierArchives = "C:\\ZEM 2005\\ARCHIVES";
+inline constexpr const char* AncienDossierArchives =
+    WinArchivageEtSauvegarde::AncienDossierArchives;
 
 // The parameters of a base slot (0 to 39; EListError otherwise), of the current base.
 TypeInfosBase& InfosBase(std::int32_t base);

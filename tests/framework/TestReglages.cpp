@@ -309,6 +309,22 @@ TEST_F(Reglages, RecentBases) {
   EXPECT_EQ(BasesRecentes(), vingt);
 }
 
+TEST_F(Reglages, ArchiveFolders) {
+  EXPECT_TRUE(Registre::DossiersArchivage().empty());
+  Registre::AjouterDossierArchivage("/a/ARCHIVES");
+  Registre::AjouterDossierArchivage("/b/Archives");
+  Registre::AjouterDossierArchivage("/A/archives");  // already there, in another case
+  EXPECT_EQ(Registre::DossiersArchivage(),
+            (std::vector<std::string>{"/a/ARCHIVES", "/b/Archives"}));
+  EXPECT_EQ(Registre::LireSession("NombreDossiersArchivage"), "2");
+  // Fifty at most: a folder beyond is not kept.
+  for (int i = 3; i <= 50; ++i) Registre::AjouterDossierArchivage("/d/" + std::to_string(i));
+  Registre::AjouterDossierArchivage("/d/51");
+  const auto dossiers = Registre::DossiersArchivage();
+  ASSERT_EQ(dossiers.size(), 50u);
+  EXPECT_EQ(dossiers.back(), "/d/50");
+}
+
 TEST_F(Reglages, DefaultFileOfTheOpenDialog) {
   const std::string bases = FIO::DepuisChemin(dossier_.chemin()) + "/bases";
   fs::create_directories(dossier_.chemin() / "bases");

@@ -42,7 +42,7 @@ class OuvertureBase : public ::testing::Test {
  protected:
   void SetUp() override {
     Registre::DefinirFichierReglages(Fichier("registre.ini"));
-    WinFichier::Services.ChoisirFichier = [this](const std::string&, const std::string&,
+    WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
                                                  std::string& nom) {
       if (choix_.empty()) return false;
       nom = Fichier(choix_.front());

@@ -42,9 +42,9 @@ void BaseFichierTest::SetUp() {
     WinBase::CreerNetBase();
     DeclarerTablesTest(*NetBase::Courante());
   };
-  WinFichier::Services.ChoisirFichier = [this](const std::string& titre, const std::string& dossier,
+  WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier& d,
                                                std::string& nom) {
-    dialogues_.push_back({titre, dossier, nom});
+    dialogues_.push_back({d.Titre, d.Dossier, nom, d.Filtre, d.Ouverture});
     if (choix_.empty()) return false;
     nom = choix_.front();
     choix_.pop_front();

@@ -46,7 +46,8 @@ class BaseFichierTest : public ::testing::Test {
   // taken in the test's folder), then is cancelled; every call is noted.
   void ChoisirFichiers(std::vector<std::string> reponses);
   struct DialogueFichier {
-    std::string Titre, Dossier, Propose;
+    std::string Titre, Dossier, Propose, Filtre;
+    bool Ouverture = false;
   };
   std::vector<DialogueFichier> dialogues_;
 

@@ -247,21 +247,31 @@ class FichiersDeBase : public ::testing::Test {
   DossierTemporaire dossier_;
 };
 
-TEST_F(FichiersDeBase, CompanionsAreTheSettingsAndTheShortExtensions) {
-  for (const char* nom : {"Lycee.ZEM", "Lycee.CFG", "Lycee.A", "lycee.ab", "Lycee.ABC", "Lycee.sem",
-                          "Lycee.BAK", "Lycee.", "Lycee", "Autre.AB", "Lycee.A.B", "Lycees.AB"})
+// The companions are a list of their own: no other file of the base's name,
+// however short its extension, is deleted with them.
+TEST_F(FichiersDeBase, CompanionsAreTheSettingsAndThePrintSettingsOnly) {
+  for (const char* nom : {"Lycee.ZEM", "Lycee.CFG", "lycee.imp", "Lycee.A", "lycee.ab", "Lycee.ABC",
+                          "Lycee.sem", "Lycee.BAK", "Lycee.Tmp", "Lycee.", "Lycee", "Autre.AB",
+                          "Lycee.A.B", "Lycees.CFG", "Lycee.CFG.old"})
     Creer(std::string("Bases/") + nom);
-  Creer("Autre/Lycee.AB");
+  Creer("Autre/Lycee.Imp");
   Creer("Autre/Lycee.CFG");
   NetBases::SupprimerCompagnons(Fichier("Bases/Lycee.ZEM"));
   EXPECT_EQ(Noms("Bases"),
-            (std::vector<std::string>{"Autre.AB", "Lycee", "Lycee.", "Lycee.A.B", "Lycee.ABC",
-                                      "Lycee.BAK", "Lycee.ZEM", "Lycee.sem", "Lycees.AB"}));
-  EXPECT_EQ(Noms("Autre"), (std::vector<std::string>{"Lycee.AB", "Lycee.CFG"}));
+            (std::vector<std::string>{"Autre.AB", "Lycee", "Lycee.", "Lycee.A", "Lycee.A.B",
+                                      "Lycee.ABC", "Lycee.BAK", "Lycee.CFG.old", "Lycee.Tmp",
+                                      "Lycee.ZEM", "Lycee.sem", "Lycees.CFG", "lycee.ab"}));
+  EXPECT_EQ(Noms("Autre"), (std::vector<std::string>{"Lycee.CFG", "Lycee.Imp"}));
+  // The settings kept when asked.
+  Creer("Bases/Lycee.CFG");
+  Creer("Bases/Lycee.IMP");
+  NetBases::SupprimerCompagnons(Fichier("Bases/Lycee.ZEM"), false);
+  EXPECT_TRUE(FluxFichier::Existe(Fichier("Bases/Lycee.CFG")));
+  EXPECT_FALSE(FluxFichier::Existe(Fichier("Bases/Lycee.IMP")));
 }
 
 TEST_F(FichiersDeBase, DeletingABaseDeletesItsFilesThenItsCompanions) {
-  for (const char* nom : {"Lycee.ZEM", "Lycee.usr", "Lycee.CFG", "Lycee.XY"})
+  for (const char* nom : {"Lycee.ZEM", "Lycee.usr", "Lycee.CFG", "Lycee.Imp"})
     Creer(std::string("Bases/") + nom);
   NetBases::FichierCourant = "inchangé";
   EXPECT_TRUE(NetBases::SupprimerBase(Fichier("Bases/Lycee.ZEM")));

@@ -372,6 +372,36 @@ TEST_F(Enregistrement, AnArchiveIsSavedAsABaseOfItsName) {
   EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee_05032007_09h07.ZEM"));
 }
 
+// Saving a base read from an archive under its ".ZEM" name takes that name's
+// lock first, as any save under another name: a base that holds no lock (the
+// base a merge opens beside the main one) does not write over a base that
+// another workstation has open.
+TEST_F(Enregistrement, AnArchiveIsSavedUnderItsBaseNameOnlyWithThatNamesLock) {
+  EcrireBase(Fichier("Lycee_05032007_09h07.arch"), {"6A"});
+  EcrireBase(Fichier("Lycee_05032007_09h07.ZEM"), {"5B"});
+  const Octets base = LireOctets(Fichier("Lycee_05032007_09h07.ZEM"));
+  NetBase::BaseCourante = 1;
+  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Lycee_05032007_09h07.arch")));
+  EXPECT_FALSE(WinFichier::VerrouDetenu());
+  {
+    VerrouEtranger autre(Fichier("Lycee_05032007_09h07.ZEM"), "POSTE2");
+    reponses_.Repondre(mrOk).Repondre(mrYes).Repondre(mrOk);
+    EXPECT_FALSE(WinFichier::EnregistrerBase());
+    EXPECT_EQ(
+        reponses_.MessagesAffiches().back().Texte,
+        "Le fichier " + Fichier("Lycee_05032007_09h07.ZEM") + " est utilisé par un autre poste.");
+    EXPECT_EQ(LireOctets(Fichier("Lycee_05032007_09h07.ZEM")), base);
+    EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee_05032007_09h07.arch"));
+  }
+  // Once free, the base is written there, under the lock it now holds.
+  reponses_.Repondre(mrOk).Repondre(mrYes);
+  EXPECT_TRUE(WinFichier::EnregistrerBase());
+  EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee_05032007_09h07.ZEM"));
+  EXPECT_TRUE(VerrouTenu(Fichier("Lycee_05032007_09h07.ZEM")));
+  WinFichier::FermerLaBase();
+  NetBase::BaseCourante = 0;
+}
+
 TEST_F(Enregistrement, NoSaveOfAnyKindWritesInConsultation) {
   Creer(Fichier("Lycee.ZEM"), {"6A"});
   WinFichier::FermerBaseCourante();
