@@ -32,8 +32,10 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
+#include "store/FicDialoguesFichier.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
+#include "store/WinOldFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
@@ -246,7 +248,7 @@ bool PoursuivreArret() {
   }
   // Back in the program's own loop, out of every modal window's.
   if (QThread::currentThread()->loopLevel() > 1) return false;
-  if (SauvegardeDeSecours) SauvegardeDeSecours();
+  WinOldFichier::SauvegarderAvantArret();
   TEcranPrincipal* principal = EcranPri::EcranPrincipal();
   if (principal && principal->isVisible())
     principal->close();  // its close ends the loop
@@ -276,6 +278,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   UniteTable::SignalerModificationExport = [](int genre) {
     TApplicationZem::Instance()->SignalerModificationExport(genre);
   };
+  FicDialoguesFichier::Installer();
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.
   Noyau::DefinirAvantTraiterMessages(&WinBase::SauverPositionsBase);

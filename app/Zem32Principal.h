@@ -61,13 +61,9 @@ void Arreter();
 // a wait window, the modal windows are closed as their close box would
 // (their callers get 2, a cancel); then the main window is closed as its
 // close does, without a question, and the event loop ends. What the base
-// holds unsaved then is what the rescue copy holds (SauvegardeDeSecours);
-// its lock is released when the program ends.
+// holds unsaved then is written into its rescue copy (WinOldFichier) when
+// its automatic save is on; its lock is released when the program ends.
 void DemanderArret();
-
-// Writes the rescue copy of the open base's unsaved changes before a stop
-// the system asked for. None installed: nothing is written.
-inline std::function<void()> SauvegardeDeSecours;
 
 // The whole program: the modules given started, application, start-up,
 // event loop, end.

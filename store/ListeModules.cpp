@@ -17,6 +17,7 @@
 #include "store/VclProtocole.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinBase.h"
+#include "store/WinCompactage.h"
 #include "store/WinConnexion.h"
 #include "store/WinFichier.h"
 #include "store/WinModeConsult.h"
@@ -63,6 +64,7 @@ std::vector<Modules::TModule> ModulesStore() {
       {"WinArchivageEtSauvegarde", &WinArchivageEtSauvegarde::Initialiser,
        &WinArchivageEtSauvegarde::Finaliser},
       {"WinOldFichier", &WinOldFichier::Initialiser, &WinOldFichier::Finaliser},
+      {"WinCompactage", &WinCompactage::Initialiser, &WinCompactage::Finaliser},
       {"ModesConsultation", &ModesConsultation::Initialiser, &ModesConsultation::Finaliser},
       {"WinModeConsult", &WinModeConsult::Initialiser, &WinModeConsult::Finaliser},
       {"WinMotDePasse", &WinMotDePasse::Initialiser, &WinMotDePasse::Finaliser},

@@ -2,6 +2,7 @@
 
 #include "store/FicConfirmationModeOuverture.h"
 #include "store/FicConnexion.h"
+#include "store/FicDialoguesFichier.h"
 #include "store/FicModeConsult.h"
 #include "store/FicMotDePasse.h"
 
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicConnexion", &FicConnexion::Initialiser, &FicConnexion::Finaliser},
       {"FicConfirmationModeOuverture", &FicConfirmationModeOuverture::Initialiser,
        &FicConfirmationModeOuverture::Finaliser},
+      {"FicDialoguesFichier", &FicDialoguesFichier::Initialiser, nullptr},
   };
 }
 

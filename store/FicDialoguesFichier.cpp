@@ -1,0 +1,82 @@
+#include "store/FicDialoguesFichier.h"
+
+#include <QFileDialog>
+
+#include "framework/FIO.h"
+#include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclForme.h"
+
+namespace zem::FicDialoguesFichier {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"FicDialoguesFichierNomIllisible",
+     "Le nom « %s » contient des caractères que le programme ne sait pas traiter (seules les "
+     "lettres des langues d'Europe de l'Ouest sont acceptées) : choisissez un autre nom."},
+};
+
+std::vector<std::string> Morceaux(const std::string& texte) {
+  std::vector<std::string> morceaux;
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t fin = texte.find('|', debut);
+    morceaux.push_back(texte.substr(debut, fin - debut));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
+  return morceaux;
+}
+
+}  // namespace
+
+QStringList Filtres(const std::string& filtre) {
+  QStringList filtres;
+  if (filtre.empty()) return filtres;
+  const std::vector<std::string> morceaux = Morceaux(filtre);
+  for (std::size_t i = 0; i + 1 < morceaux.size(); i += 2) {
+    std::string libelle = morceaux[i];
+    std::string motifs = morceaux[i + 1];
+    for (char& c : motifs)
+      if (c == ';') c = ' ';
+    if (libelle.find('(') == std::string::npos) libelle += " (" + motifs + ")";
+    filtres << VersQString(libelle);
+  }
+  return filtres;
+}
+
+bool ChoisirFichier(const WinFichier::TDialogueFichier& dialogue, std::string& nom) {
+  std::string dossier = dialogue.Dossier.empty() ? FIO::Dossier(nom) : dialogue.Dossier;
+  std::string propose = FIO::NomSeul(nom);
+  // A pattern is no name to propose.
+  if (propose.find('*') != std::string::npos) propose.clear();
+  for (;;) {
+    QFileDialog d(FenetrePrincipaleVisible(), VersQString(dialogue.Titre), VersQString(dossier));
+    d.setObjectName(QStringLiteral("DialogueFichier"));
+    d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    d.setAcceptMode(dialogue.Ouverture ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    d.setFileMode(dialogue.Ouverture ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filtres = Filtres(dialogue.Filtre);
+    if (!filtres.isEmpty()) d.setNameFilters(filtres);
+    if (!propose.empty()) d.selectFile(VersQString(propose));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    const QString choisi = d.selectedFiles().constFirst();
+    const std::string ansi = DepuisQString(choisi);
+    if (VersQString(ansi) == choisi) {
+      nom = ansi;
+      return true;
+    }
+    VclDialogue::AfficherMessage(
+        true, Traduction::TraduireFormat("FicDialoguesFichierNomIllisible", ansi), "",
+        gmInformation, BoutonsDeValeur(1u << mdbOk));
+    dossier = DepuisQString(d.directory().absolutePath());
+  }
+}
+
+void Installer() { WinFichier::Services.ChoisirFichier = &ChoisirFichier; }
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace zem::FicDialoguesFichier
