@@ -206,13 +206,17 @@ TDateTime DateFichier(std::string_view nomFichier) {
   const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   close(fd);
   if (!ok) return 0;
+  return DateLocale(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+}
+
+TDateTime DateLocale(std::int64_t secondes, std::int64_t nanosecondes) {
   std::tm t{};
-  const time_t secondes = st.st_mtim.tv_sec;
-  if (!localtime_r(&secondes, &t)) return 0;
+  const auto s = static_cast<time_t>(secondes);
+  if (!localtime_r(&s, &t)) return 0;
   TDateTime jour = 0;
   TDateTime heure = 0;
   if (!TryEncodeDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, jour)) return 0;
-  const int milli = static_cast<int>(st.st_mtim.tv_nsec / 1000000);
+  const int milli = static_cast<int>(nanosecondes / 1000000);
   if (!TryEncodeTime(t.tm_hour, t.tm_min, t.tm_sec > 59 ? 59 : t.tm_sec, milli, heure)) return 0;
   return jour >= 0 ? jour + heure : jour - heure;
 }

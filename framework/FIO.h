@@ -52,6 +52,9 @@ std::string CheminComplet(std::string_view nomFichier);
 // The file's last-write date and time (local); 0 when the file does not
 // exist or cannot be opened for reading.
 TDateTime DateFichier(std::string_view nomFichier);
+// A time of the system (seconds and nanoseconds since 1970, UTC) as a local
+// date and time; 0 when it cannot be converted.
+TDateTime DateLocale(std::int64_t secondes, std::int64_t nanosecondes);
 
 // The user's home folder: $HOME when it is an absolute path, else the home
 // that the password database gives for the user running the program; empty

@@ -24,6 +24,7 @@
 #include "store/WinMotDePasse.h"
 #include "store/WinOldFichier.h"
 #include "store/WinOuverture.h"
+#include "store/WinRech.h"
 #include "store/Xi.h"
 
 namespace zem {
@@ -69,6 +70,7 @@ std::vector<Modules::TModule> ModulesStore() {
       {"WinModeConsult", &WinModeConsult::Initialiser, &WinModeConsult::Finaliser},
       {"WinMotDePasse", &WinMotDePasse::Initialiser, &WinMotDePasse::Finaliser},
       {"WinConnexion", &WinConnexion::Initialiser, &WinConnexion::Finaliser},
+      {"WinRech", &WinRech::Initialiser, &WinRech::Finaliser},
   };
 }
 

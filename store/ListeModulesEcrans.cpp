@@ -5,6 +5,7 @@
 #include "store/FicDialoguesFichier.h"
 #include "store/FicModeConsult.h"
 #include "store/FicMotDePasse.h"
+#include "store/FicRech.h"
 
 namespace zem {
 
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicConfirmationModeOuverture", &FicConfirmationModeOuverture::Initialiser,
        &FicConfirmationModeOuverture::Finaliser},
       {"FicDialoguesFichier", &FicDialoguesFichier::Initialiser, nullptr},
+      {"FicRech", &FicRech::Initialiser, &FicRech::Finaliser},
   };
 }
 
