@@ -1092,6 +1092,10 @@ bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation
   NetBases::DefinirNomFichier(fichier);
   PositionnerUtilisateurCourant();
   if (Services.CopierEnteteDansParametres) Services.CopierEnteteDansParametres();
+  // A new base is of the program's version: its tables are declared in the
+  // layout of that version, not in that of the last base read (or of none,
+  // at start-up), which the file written would then contradict.
+  EstampillerVersion();
 
   // The empty base is made beside the name, never over a base that may be
   // there: the name receives the new base only when it is saved. (Its other

@@ -15,6 +15,7 @@
 #include "framework/Codage.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
+#include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/relations/ImageBitmap.h"
 #include "model/relations/WinEtablissement.h"
@@ -121,6 +122,29 @@ TEST_F(OuvertureBase, EveryTableCreatedChangedSavedAndReadBack) {
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::EnregistrerBase());
   EXPECT_EQ(LireOctets(Fichier("Lycee.ZEM")), octets);
+}
+
+// Whatever version the last base read had (none at start-up, an older one
+// after an older base), a new base is declared, written and read back in the
+// program's layout of every table.
+TEST_F(OuvertureBase, ANewBaseIsMadeInTheProgramsLayoutWhateverBaseWasReadBefore) {
+  const TypeVersion programme = Version::VersionBase;
+  const struct {
+    const char* nom;
+    TypeVersion avant;
+  } cas[] = {{"Depart.ZEM", TypeVersion{}}, {"Ancienne.ZEM", Version::Creer("ZEM", 10, 0, 0, 0)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Version::VersionBase = c.avant;
+    choix_ = {c.nom};
+    ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables));
+    EXPECT_TRUE(Version::EstEgale(Version::VersionBase, programme, 4));
+    EXPECT_EQ(WinEtablissement::NombreDEtablissements(), 1u);
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+    ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(c.nom)));
+    EXPECT_EQ(WinEtablissement::NombreDEtablissements(), 1u);
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
 }
 
 TEST_F(OuvertureBase, AConsultationPasswordOfTheBaseIsAskedWhenItIsInUse) {
