@@ -5,7 +5,9 @@
 #include "store/FicDialoguesFichier.h"
 #include "store/FicModeConsult.h"
 #include "store/FicMotDePasse.h"
+#include "store/FicParametresGrille.h"
 #include "store/FicRech.h"
+#include "store/FicSaisieEtablissement.h"
 
 namespace zem {
 
@@ -18,6 +20,8 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
        &FicConfirmationModeOuverture::Finaliser},
       {"FicDialoguesFichier", &FicDialoguesFichier::Initialiser, nullptr},
       {"FicRech", &FicRech::Initialiser, &FicRech::Finaliser},
+      {"FicParametresGrille", &FicParametresGrille::Initialiser, nullptr},
+      {"FicSaisieEtablissement", &FicSaisieEtablissement::Initialiser, nullptr},
   };
 }
 

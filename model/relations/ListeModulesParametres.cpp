@@ -4,6 +4,7 @@
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinParametre.h"
+#include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 
 namespace zem {
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesParametres() {
       {"WinDomaine", &WinDomaine::Initialiser, &WinDomaine::Finaliser},
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
+      {"WinParametresGrille", &WinParametresGrille::Initialiser, &WinParametresGrille::Finaliser},
   };
 }
 

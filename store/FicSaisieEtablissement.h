@@ -1,0 +1,72 @@
+#pragma once
+// The dialog in which the name, the number (8 characters at most) and the
+// kind of an establishment are entered: to complete an establishment of the
+// base (its name and kind shown, its number typed again), or to enter the
+// identity of a new one that its caller then creates. Valider is offered only
+// once the name and the number are given. The establishments and their kinds
+// are reached through the registry of tables, by their names.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/skin/XeSkinFormArrondie.h"
+
+namespace zem {
+
+class TXebsSkinButton;
+
+class TFicheSaisieEtablissement : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  explicit TFicheSaisieEtablissement(QWidget* owner = nullptr);
+
+  // The identity being entered; the establishment to complete (0: a new one,
+  // which the caller creates from these values).
+  std::string Nom;
+  std::string Numero;
+  std::uint32_t GenreEtablissement = 0;
+  std::uint32_t Etablissement = 0;
+
+  QLabel* LabelTitre;
+  QLabel* LabelNom;
+  QWidget* PanelNom;
+  QLineEdit* EditNom;
+  QLabel* LabelNumero;
+  QWidget* PanelNumero;
+  QLineEdit* EditNumero;
+  QLabel* LabelType;
+  QComboBox* CBTypeEtablissement;
+  QToolButton* BtnTypeEtablissement;
+  TXebsSkinButton* BtnValider;
+  TXebsSkinButton* BtnAnnuler;
+
+  // The form's events.
+  void FormShow();
+  void BtnTypeEtablissementClick();
+  void CBTypeEtablissementChange(int indice);
+  void BtnValiderClick();
+
+  void RemplirGenres();
+  void AfficherGenre();
+  void Actualiser();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+};
+
+namespace FicSaisieEtablissement {
+
+// The main establishment of the current base completed through the dialog
+// (nothing when the base has none).
+void CompleterEtablissementPrincipal();
+
+void Initialiser();
+
+}  // namespace FicSaisieEtablissement
+}  // namespace zem
