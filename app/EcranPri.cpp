@@ -16,6 +16,8 @@
 #include "app/Apropos.h"
 #include "app/FicGlobale.h"
 #include "app/WinApplicationZem.h"
+#include "app/Ficlogo.h"
+#include "app/MenuProvisoire.h"
 #include "framework/Traduction.h"
 #include "store/MultiFichier.h"
 #include "store/WinFichier.h"
@@ -36,7 +38,11 @@ const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriMenuOuvrir", "&Ouvrir une base..."},
     {"EcranPriMenuEnregistrer", "&Enregistrer"},
     {"EcranPriMenuEnregistrerSous", "Enregistrer &sous..."},
+    {"EcranPriMenuNouvelleBase", "&Nouvelle base..."},
     {"EcranPriMenuFermer", "&Fermer la base"},
+    {"EcranPriMenuRechercherBase", "&Rechercher une base..."},
+    {"EcranPriMenuCompacterBase", "&Compacter la base..."},
+    {"EcranPriMenuRestaurerBase", "Res&taurer une base compactée..."},
     {"EcranPriMenuQuitter", "&Quitter"},
     {"EcranPriMenuAPropos", "À &propos de ZEM..."},
     {"EcranPriMenuAProposBase", "À propos de la &base..."},
@@ -61,7 +67,8 @@ const std::vector<std::string> ImagesEcranPri = {
     "DeployerDetailLigne",
 };
 
-// A menu of a bar: its title's key and its commands (key, routine).
+// A menu of a bar: its title's key and its commands (key, routine; no key:
+// a separator).
 struct TCommandeMenu {
   const char* Cle;
   void (*Executer)(TEcranPrincipal& ecran);
@@ -73,6 +80,10 @@ void Ouvrir(TEcranPrincipal& e) {
 void Enregistrer(TEcranPrincipal&) { WinFichier::EnregistrerBase(); }
 void EnregistrerSous(TEcranPrincipal&) { WinFichier::EnregistrerSous(); }
 void Fermer(TEcranPrincipal&) { WinFichier::FermerBaseCourante(); }
+void NouvelleBase(TEcranPrincipal&) { MenuProvisoire::CmdNouvelleBaseClick(); }
+void RechercherBase(TEcranPrincipal&) { MenuProvisoire::RechercherunebaseClick(); }
+void CompacterBase(TEcranPrincipal&) { MenuProvisoire::CmdCompacterClick(); }
+void RestaurerBase(TEcranPrincipal&) { MenuProvisoire::CmdRestaurerClick(); }
 void Quitter(TEcranPrincipal& e) { e.close(); }
 void APropos(TEcranPrincipal&) { Apropos::Afficher(0); }
 void AProposBase(TEcranPrincipal&) { Apropos::Afficher(1); }
@@ -81,6 +92,10 @@ void AjouterMenu(TXeMainMenu* barre, TEcranPrincipal& ecran, const char* titre,
                  std::initializer_list<TCommandeMenu> commandes) {
   QMenu* m = barre->AjouterMenu(Traduction::Traduire(titre));
   for (const TCommandeMenu& c : commandes) {
+    if (!c.Cle) {
+      m->addSeparator();
+      continue;
+    }
     QAction* a = m->addAction(VersQString(Traduction::Traduire(c.Cle)));
     a->setObjectName(VersQString(c.Cle));
     auto* executer = c.Executer;
@@ -125,6 +140,19 @@ TEcranPrincipal::~TEcranPrincipal() {
   if (MultiFichier::FichiersZEM().SurChargement)
     MultiFichier::FichiersZEM().SurChargement = nullptr;
   if (TApplicationZem* a = Application()) a->LibererGroupesDeTravail();
+  WinFichier::Services.AfficherLogoAccueil = nullptr;
+}
+
+void TEcranPrincipal::MasquerAccueil() {
+  if (logo_) logo_->PanelLogo->hide();
+}
+
+void TEcranPrincipal::AfficherAccueil() {
+  if (!logo_)
+    logo_ =
+        std::make_unique<TFicheLogo>(this, zone_, EcranPri::PoliceTaille12, EcranPri::LargeurEcran);
+  logo_->PanelLogo->show();
+  logo_->Disposer();
 }
 
 void TEcranPrincipal::SetCaption(const std::string& caption) {
@@ -165,13 +193,26 @@ void TEcranPrincipal::ConstruireBarres() {
   pile->addWidget(MenuCharge);
   setMenuWidget(menus);
   AjouterMenu(MenuDebut, *this, "EcranPriMenuFichier",
-              {{"EcranPriMenuOuvrir", &Ouvrir}, {"EcranPriMenuQuitter", &Quitter}});
+              {{"EcranPriMenuOuvrir", &Ouvrir},
+               {"EcranPriMenuNouvelleBase", &NouvelleBase},
+               {nullptr, nullptr},
+               {"EcranPriMenuRechercherBase", &RechercherBase},
+               {"EcranPriMenuCompacterBase", &CompacterBase},
+               {"EcranPriMenuRestaurerBase", &RestaurerBase},
+               {nullptr, nullptr},
+               {"EcranPriMenuQuitter", &Quitter}});
   AjouterMenu(MenuDebut, *this, "EcranPriMenuAide", {{"EcranPriMenuAPropos", &APropos}});
   AjouterMenu(MenuCharge, *this, "EcranPriMenuFichier",
               {{"EcranPriMenuOuvrir", &Ouvrir},
+               {"EcranPriMenuNouvelleBase", &NouvelleBase},
                {"EcranPriMenuEnregistrer", &Enregistrer},
                {"EcranPriMenuEnregistrerSous", &EnregistrerSous},
                {"EcranPriMenuFermer", &Fermer},
+               {nullptr, nullptr},
+               {"EcranPriMenuRechercherBase", &RechercherBase},
+               {"EcranPriMenuCompacterBase", &CompacterBase},
+               {"EcranPriMenuRestaurerBase", &RestaurerBase},
+               {nullptr, nullptr},
                {"EcranPriMenuQuitter", &Quitter}});
   AjouterMenu(MenuCharge, *this, "EcranPriMenuAide",
               {{"EcranPriMenuAPropos", &APropos}, {"EcranPriMenuAProposBase", &AProposBase}});
@@ -235,6 +276,7 @@ void TEcranPrincipal::ConstruireBarres() {
   MultiFichier::FichiersZEM().SurChargement = [this](std::int32_t indice, bool charge) {
     FichiersZemSurChargement(indice, charge);
   };
+  WinFichier::Services.AfficherLogoAccueil = [this] { AfficherAccueil(); };
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));
 }
 
@@ -246,6 +288,12 @@ void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge)
   if (indice != 0) return;
   MenuDebut->setVisible(!charge);
   MenuCharge->setVisible(charge);
+  // The welcome screen stands while no base is open: hidden once the main
+  // base is loaded, shown again once it is closed or an opening is given up.
+  if (charge)
+    MasquerAccueil();
+  else
+    AfficherAccueil();
   TApplicationZem* a = Application();
   TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
   if (g) {
@@ -430,6 +478,9 @@ QRect RamenerSurEcrans(const QRect& bornes, const std::vector<QRect>& zones) {
 
 TEcranPrincipal* EcranPrincipal() { return Ecran().data(); }
 void InvaliderDureesCours() { WinAffichage::TCalculDureesCours::Invalider(); }
+void MasquerAccueil() {
+  if (TEcranPrincipal* e = EcranPrincipal()) e->MasquerAccueil();
+}
 void DefinirEcranPrincipal(TEcranPrincipal* ecran) { Ecran() = ecran; }
 void Initialiser() { Traduction::AjouterTextes(TextesEcranPri); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: its caption, the central area where the displays of the
-// work groups are placed, and its placement kept in the settings (restored
-// when it is shown, saved when it closes). Work groups, tabs, displays and
-// menus come with their own units.
+// work groups are placed, the welcome screen while no base is open, and its
+// placement kept in the settings (restored when it is shown, saved when it
+// closes). Work groups, tabs, displays and menus come with their own units.
 //
 // The window has two menu bars: MenuDebut while no base is loaded, MenuCharge
 // while the main base is; the list of the open bases' files tells it when
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ namespace zem {
 
 class TXebsSkinButton;
 class TXeMainMenu;
+class TFicheLogo;
 
 class TEcranPrincipal : public QMainWindow {
   Q_OBJECT
@@ -50,6 +52,13 @@ class TEcranPrincipal : public QMainWindow {
 
   // Where the displays go.
   QWidget* ZoneAffichage() const { return zone_; }
+
+  // The welcome screen, shown while no base is open (null before it was
+  // first made): made when the window is, hidden when the main base is
+  // loaded, shown again when it is closed or an opening is given up.
+  TFicheLogo* Logo() const { return logo_.get(); }
+  void MasquerAccueil();
+  void AfficherAccueil();
 
   // The placement read from the settings (the window maximized on a first
   // start), brought onto the available areas of the screens (default: the
@@ -101,6 +110,7 @@ class TEcranPrincipal : public QMainWindow {
   QWidget* barreOutils_;
   bool navigationEnCours_ = false;
   std::map<std::string, const QPixmap*> images_;
+  std::unique_ptr<TFicheLogo> logo_;
 };
 
 // The main window seen by the settings; the bounds it is given are brought
@@ -134,6 +144,12 @@ QRect RamenerSurEcrans(const QRect& bornes, const std::vector<QRect>& zones);
 TEcranPrincipal* EcranPrincipal();
 // The main window's totals of the courses' durations recomputed at their next use.
 void InvaliderDureesCours();
+// The welcome screen of the main window hidden (nothing without one).
+void MasquerAccueil();
+// Set at start-up when the main window's font has size 12.
+inline bool PoliceTaille12 = false;
+// The width of the screen the program started on (0 before start-up).
+inline int LargeurEcran = 0;
 void DefinirEcranPrincipal(TEcranPrincipal* ecran);
 // The unit's texts.
 void Initialiser();

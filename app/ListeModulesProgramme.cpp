@@ -5,7 +5,9 @@
 #include "app/EcranPri.h"
 #include "app/FicAffichageZEM.h"
 #include "app/FicGlobale.h"
+#include "app/Ficlogo.h"
 #include "app/ListeModulesApp.h"
+#include "app/MenuProvisoire.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
@@ -31,6 +33,8 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
       {"FicGlobale", FicGlobale::Initialiser, nullptr},
       {"Apropos", Apropos::Initialiser, nullptr},
       {"EcranPri", EcranPri::Initialiser, nullptr},
+      {"Ficlogo", Ficlogo::Initialiser, nullptr},
+      {"MenuProvisoire", MenuProvisoire::Initialiser, MenuProvisoire::Finaliser},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };
 }

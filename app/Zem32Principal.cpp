@@ -22,6 +22,7 @@
 #include "app/Apropos.h"
 #include "app/EcranPri.h"
 #include "app/FicGlobale.h"
+#include "app/MenuProvisoire.h"
 #include "app/WinApplicationZem.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32.h"
@@ -308,6 +309,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   VerifierReglages();
 
   application->ChargerHabillages();
+  EcranPri::LargeurEcran = ecran.Taille.width();
   Patience::ExecuterEnPatientant(Traduction::Traduire("WinConstChargementEnCours"), [] {
     Ecran() = std::make_unique<TEcranPrincipal>();
     EcranPri::DefinirEcranPrincipal(Ecran().get());
@@ -318,6 +320,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   principal->OnFermeture = [] { TApplicationZem::Instance()->Terminer(); };
   principal->RestaurerPlacement(ecran.Zones);
   principal->show();
+  application->OnInactivite = &MenuProvisoire::SurInactivite;
   // The base named on the command line, once the main window stands.
   const int rang = application->RangBaseLigneCommande();
   if (rang >= 0)
@@ -328,6 +331,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
 
 void Arreter() {
   delete MinuterieArret().data();
+  TApplicationZem::Instance()->OnInactivite = nullptr;
   if (Ecran()) {
     if (Ecran()->isVisible()) Ecran()->SauverPlacement();
     EcranPri::DefinirEcranPrincipal(nullptr);

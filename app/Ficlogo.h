@@ -1,0 +1,73 @@
+#pragma once
+// The welcome screen, shown by the main window while no base is open: the
+// product's picture filling the panel, a signature picture in its
+// bottom-right corner and a row of picture buttons along its bottom edge to
+// open a base, build one from STS-Web or from GEP, and create a new one. The
+// form itself is never shown: its panel is moved into the main window. A
+// button only records its command as the deferred menu command, which runs
+// at the next idle turn of the event loop. In consultation no base can be
+// created: only the open button is offered.
+
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+class QMainWindow;
+
+namespace zem {
+
+class TXeFlatBoutonImage;
+
+class TFicheLogo : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The panel goes into the main window's area given. A screen of at most 800
+  // pixels wide (0: not known) gets a warning, unless the main window's font
+  // has size 12.
+  TFicheLogo(QMainWindow* principale, QWidget* zone, bool policeTaille12 = false,
+             int largeurEcran = 0);
+  ~TFicheLogo() override;
+
+  QWidget* PanelLogo;
+  QLabel* Logo;
+  QLabel* Signature;
+  TXeFlatBoutonImage* ButtonOuvrir;
+  TXeFlatBoutonImage* ButtonSTSWEB;
+  TXeFlatBoutonImage* BtnPrevisionGEPAvecPrev;
+  TXeFlatBoutonImage* ButtonCreerAvecPrev;
+
+  // The buttons shown and placed, the signature placed; nothing while the
+  // main window is not visible.
+  void Disposer();
+  // The picture kept at its size, or stretched over the whole panel when
+  // the panel is larger in either direction.
+  void PanelLogoResize();
+
+  void ButtonOuvrirClick();
+  void ButtonSTSWEBClick();
+  void BtnPrevisionnelClick();
+  void ButtonCreerAvecPrevClick();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  QMainWindow* principale_;
+};
+
+namespace Ficlogo {
+
+// The size of the product's picture.
+inline constexpr int LargeurLogo = 1000;
+inline constexpr int HauteurLogo = 680;
+// The margin of the buttons and of the signature from the panel's edges.
+inline constexpr int Marge = 20;
+
+// The pictures of the welcome screen, drawn and registered among the
+// program's pictures.
+void Initialiser();
+
+}  // namespace Ficlogo
+}  // namespace zem
