@@ -170,7 +170,7 @@ void TRechercheFichiers::AfficheLeTitre() {
 }
 
 void TRechercheFichiers::RechercherClick() {
-  Modele = "*";
+  // The pattern: "*" unless the name typed holds one of the base files' extensions.
   std::string champ = DepuisQString(ComboRech->currentText());
   Modele = WinRech::Modele(champ);
   if (VersQString(champ) != ComboRech->currentText()) ComboRech->setEditText(VersQString(champ));
