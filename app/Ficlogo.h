@@ -65,8 +65,7 @@ inline constexpr int HauteurLogo = 680;
 // The margin of the buttons and of the signature from the panel's edges.
 inline constexpr int Marge = 20;
 
-// The pictures of the welcome screen, drawn and registered among the
-// program's pictures.
+// The texts of the welcome screen.
 void Initialiser();
 
 }  // namespace Ficlogo

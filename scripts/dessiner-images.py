@@ -169,7 +169,7 @@ class Toile:
         self.remplir(trait(points, epaisseur, ferme), c, alpha)
 
     def png(self):
-        lignes = b""
+        lignes = bytearray()  # grown in place: a large picture takes linear time
         for y in range(self.h):
             lignes += b"\x00"
             for x in range(self.l):
@@ -185,7 +185,7 @@ class Toile:
 
         return (b"\x89PNG\r\n\x1a\n" +
                 bloc(b"IHDR", struct.pack(">IIBBBBB", self.l, self.h, 8, 6, 0, 0, 0)) +
-                bloc(b"IDAT", zlib.compress(lignes, 9)) + bloc(b"IEND", b""))
+                bloc(b"IDAT", zlib.compress(bytes(lignes), 9)) + bloc(b"IEND", b""))
 
 
 IMAGES = {}
@@ -847,8 +847,65 @@ def lettres_zem(t, x, y, h, c):
 
 @image("AccueilZem2006Signature", 200, 40)
 def _(t):
-    lettres_zem(t, 10, 6, 28, "#3B5E8C")
-    t.trait([(96 + 3 * i, 24 - 6 * math.sin(i / 5)) for i in range(31)], 2.2, "#B5473A")
+    # Light, for the dark background of the welcome screen.
+    lettres_zem(t, 10, 6, 28, "#DDEEF5")
+    t.trait([(96 + 3 * i, 24 - 6 * math.sin(i / 5)) for i in range(31)], 2.2, "#E8A33D")
+
+
+@image("AccueilZem2006", 1000, 680)
+def _(t):
+    # The welcome screen: the product's name beside a week's timetable, some
+    # courses placed, on a deep blue to teal background.
+    t.remplir(rect(0, 0, 1000, 680), degrade("#1F3A5F", "#2E7D83", 0, 680))
+    x0, y0, l, h = 520, 90, 84, 47.5
+    for j in range(8):
+        for i in range(5):
+            t.remplir(arrondi(x0 + i * l + 3, y0 + j * h + 3, l - 6, h - 6, 4), "#FFFFFF", 0.12)
+    for (i, j, n, c) in ((0, 0, 2, JAUNE), (1, 1, 1, ROUGE), (2, 0, 3, VERT), (3, 4, 2, BLEU_CLAIR),
+                         (4, 2, 2, VIOLET), (0, 5, 1, BLEU_CLAIR), (1, 4, 3, ORANGE),
+                         (4, 6, 2, VERT)):
+        t.remplir(arrondi(x0 + i * l + 5, y0 + j * h + 5, l - 10, n * h - 10, 5), c, 0.9)
+    lettres_zem(t, 64, 150, 130, "#FFFFFF")
+    t.remplir(rect(68, 310, 300, 6), "#B5473A")
+    batiment(t, 70, 360, 3.0, "#DDEEF5", "#B5473A")
+
+
+def glyphe_accueil(t, fond):
+    """A welcome-screen button: a white symbol on a coloured disc of 48 x 48."""
+    t.remplir(cercle(24, 24, 23), fond)
+
+
+@image("AccueilBoutonOuvrirUneBase", 48, 48)
+def _(t):
+    glyphe_accueil(t, "#E09A2B")
+    t.trait([(11, 17), (20, 17), (23, 20), (37, 20), (37, 33), (11, 33)], 2.5, "#FFFFFF", True)
+    t.trait([(14, 25), (39, 25)], 2.5, "#FFFFFF")
+
+
+@image("AccueilBoutonConstruireDepuisSconet", 48, 48)
+def _(t):
+    glyphe_accueil(t, "#3A7CC2")
+    t.remplir(anneau(24, 24, 13, 10.5), "#FFFFFF")
+    t.trait(ellipse(24, 24, 5.5, 11.8)[0], 2.2, "#FFFFFF", True)
+    t.trait([(11, 24), (37, 24)], 2.2, "#FFFFFF")
+
+
+@image("AccueilBoutonConstruireDepuisGep", 48, 48)
+def _(t):
+    glyphe_accueil(t, "#5B9B5A")
+    t.trait([(14, 14.5), (14, 33.5)], 2.2, "#FFFFFF")
+    t.trait([(34, 14.5), (34, 33.5)], 2.2, "#FFFFFF")
+    t.trait(arc(24, 14.5, 10, 0, 360), 2.2, "#FFFFFF", True)
+    t.trait(arc(24, 24, 10, 0, 180), 2.2, "#FFFFFF")
+    t.trait(arc(24, 33.5, 10, 0, 180), 2.2, "#FFFFFF")
+
+
+@image("AccueilBoutonCreerUneBase", 48, 48)
+def _(t):
+    glyphe_accueil(t, "#C24E4E")
+    t.trait([(15, 11), (28, 11), (33, 16), (33, 37), (15, 37)], 2.5, "#FFFFFF", True)
+    t.trait([(24, 19), (24, 31)], 2.5, "#FFFFFF")
+    t.trait([(18, 25), (30, 25)], 2.5, "#FFFFFF")
 
 
 @image("AproposZEM2006", 391, 201)
