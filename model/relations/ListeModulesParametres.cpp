@@ -18,7 +18,7 @@ std::vector<Modules::TModule> ModulesParametres() {
       {"WinDomaine", &WinDomaine::Initialiser, &WinDomaine::Finaliser},
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
-      {"WinParametresGrille", &WinParametresGrille::Initialiser, &WinParametresGrille::Finaliser},
+      {"WinParametresGrille", &WinParametresGrille::Initialiser, nullptr},
   };
 }
 

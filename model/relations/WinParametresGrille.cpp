@@ -159,9 +159,6 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   BaseCreee = false;
   ParametrageAbandonne = false;
-  InitialiserJoursPlanning = nullptr;
 }
-
-void Finaliser() { InitialiserJoursPlanning = nullptr; }
 
 }  // namespace zem::WinParametresGrille

@@ -30,8 +30,8 @@ inline constexpr int PlacesParHeureDesPas[4] = {6, 4, 2, 1};
 // reads it).
 inline bool BaseCreee = false;
 inline bool ParametrageAbandonne = false;
-// The day ranges of the occupation planning reset after the grid changed.
-// None: nothing.
+// The day ranges of the occupation planning reset after the grid changed
+// (installed and removed by the planning's unit). None: nothing.
 inline std::function<void()> InitialiserJoursPlanning;
 
 // The text of a number of sequences ("10 séquences", " 1 séquence"), a blank
@@ -90,7 +90,6 @@ bool MettreAjourParametres(int placesParHeure, int sequences);
 bool CreerBaseABlanc(int placesParHeure, int sequences);
 
 void Initialiser();
-void Finaliser();
 
 }  // namespace WinParametresGrille
 }  // namespace zem

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/relations/WinParametre.h"
+#include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinSalle.h"
 #include "store/WinBase.h"
@@ -178,6 +179,8 @@ void Initialiser() {
                                                InitialiserJoursPlanning();
                                                InitialiserJoursPlanningPole();
                                              });
+  // ... and those of a grid set for a new base.
+  WinParametresGrille::InitialiserJoursPlanning = &InitialiserJoursPlanning;
   // The days of the occupation planning follow those of a base just read.
   WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 0, "WinAffPlanning",
                         [](std::int32_t, bool) {
@@ -187,6 +190,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  WinParametresGrille::InitialiserJoursPlanning = nullptr;
   WinParametre::RetirerEtapeReinitialisation(WinParametre::TEtapeReinitialisation::JoursPlanning,
                                              "WinAffPlanning");
   WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, "WinAffPlanning");

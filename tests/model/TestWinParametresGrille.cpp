@@ -12,6 +12,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinAffPlanning.h"
 #include "store/MultiFichier.h"
 #include "support/ReponsesScriptees.h"
 
@@ -82,6 +83,8 @@ TEST_F(ParametresGrille, TheGeometryOfAGrid) {
     EXPECT_EQ(P().PlacesParJour, c.placesParJour);
     EXPECT_EQ(P().JoursParSemaine, c.nombreJours);
     EXPECT_EQ(P().HeuresParJour, c.sequences);
+    // The occupation planning shows the days of the new grid.
+    EXPECT_EQ(WinAffPlanning::JoursPlanning.NombreJours, c.nombreJours);
   }
   // No sequences chosen: the geometry's hours kept.
   Jours({1, 1, 1, 1, 1});
