@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 #include "app/Apropos.h"
-#include "app/FicGlobale.h"
-#include "app/WinApplicationZem.h"
 #include "app/Ficlogo.h"
 #include "app/MenuProvisoire.h"
+#include "app/WinApplicationZem.h"
 #include "framework/Traduction.h"
 #include "store/MultiFichier.h"
 #include "store/WinFichier.h"
@@ -67,16 +67,17 @@ const std::vector<std::string> ImagesEcranPri = {
     "DeployerDetailLigne",
 };
 
-// A menu of a bar: its title's key and its commands (key, routine; no key:
-// a separator).
+// A command of a menu: its key and its routine (no key: a separator).
 struct TCommandeMenu {
   const char* Cle;
   void (*Executer)(TEcranPrincipal& ecran);
+  // A command that changes the base files: disabled in consultation.
+  bool Modification = false;
+  // A command of the main base loaded: only in the bar shown then.
+  bool SiCharge = false;
 };
 
-void Ouvrir(TEcranPrincipal& e) {
-  if (TFicheGlobale* g = FicGlobale::FicheGlobale()) g->ChargerBase(&e);
-}
+void Ouvrir(TEcranPrincipal&) { MenuProvisoire::CmdChargerBaseClick(); }
 void Enregistrer(TEcranPrincipal&) { WinFichier::EnregistrerBase(); }
 void EnregistrerSous(TEcranPrincipal&) { WinFichier::EnregistrerSous(); }
 void Fermer(TEcranPrincipal&) { WinFichier::FermerBaseCourante(); }
@@ -88,10 +89,32 @@ void Quitter(TEcranPrincipal& e) { e.close(); }
 void APropos(TEcranPrincipal&) { Apropos::Afficher(0); }
 void AProposBase(TEcranPrincipal&) { Apropos::Afficher(1); }
 
+// The menus of the bars, each with its title's key.
+const TCommandeMenu CommandesFichier[] = {
+    {"EcranPriMenuOuvrir", &Ouvrir},
+    {"EcranPriMenuNouvelleBase", &NouvelleBase, true},
+    {"EcranPriMenuEnregistrer", &Enregistrer, true, true},
+    {"EcranPriMenuEnregistrerSous", &EnregistrerSous, true, true},
+    {"EcranPriMenuFermer", &Fermer, false, true},
+    {nullptr, nullptr},
+    {"EcranPriMenuRechercherBase", &RechercherBase},
+    {"EcranPriMenuCompacterBase", &CompacterBase, true},
+    {"EcranPriMenuRestaurerBase", &RestaurerBase, true},
+    {nullptr, nullptr},
+    {"EcranPriMenuQuitter", &Quitter},
+};
+const TCommandeMenu CommandesAide[] = {
+    {"EcranPriMenuAPropos", &APropos},
+    {"EcranPriMenuAProposBase", &AProposBase, false, true},
+};
+
+// A menu of a bar: the commands of its state (main base loaded or not).
 void AjouterMenu(TXeMainMenu* barre, TEcranPrincipal& ecran, const char* titre,
-                 std::initializer_list<TCommandeMenu> commandes) {
+                 std::span<const TCommandeMenu> commandes, bool charge) {
   QMenu* m = barre->AjouterMenu(Traduction::Traduire(titre));
+  std::vector<QAction*> modifications;
   for (const TCommandeMenu& c : commandes) {
+    if (c.SiCharge && !charge) continue;
     if (!c.Cle) {
       m->addSeparator();
       continue;
@@ -100,7 +123,13 @@ void AjouterMenu(TXeMainMenu* barre, TEcranPrincipal& ecran, const char* titre,
     a->setObjectName(VersQString(c.Cle));
     auto* executer = c.Executer;
     QObject::connect(a, &QAction::triggered, &ecran, [&ecran, executer] { executer(ecran); });
+    if (c.Modification) modifications.push_back(a);
   }
+  if (!modifications.empty())
+    QObject::connect(m, &QMenu::aboutToShow, &ecran, [modifications] {
+      const bool modification = !WinFichier::EnConsultation();
+      for (QAction* a : modifications) a->setEnabled(modification);
+    });
 }
 
 TApplicationZem* Application() {
@@ -192,30 +221,10 @@ void TEcranPrincipal::ConstruireBarres() {
   pile->addWidget(MenuDebut);
   pile->addWidget(MenuCharge);
   setMenuWidget(menus);
-  AjouterMenu(MenuDebut, *this, "EcranPriMenuFichier",
-              {{"EcranPriMenuOuvrir", &Ouvrir},
-               {"EcranPriMenuNouvelleBase", &NouvelleBase},
-               {nullptr, nullptr},
-               {"EcranPriMenuRechercherBase", &RechercherBase},
-               {"EcranPriMenuCompacterBase", &CompacterBase},
-               {"EcranPriMenuRestaurerBase", &RestaurerBase},
-               {nullptr, nullptr},
-               {"EcranPriMenuQuitter", &Quitter}});
-  AjouterMenu(MenuDebut, *this, "EcranPriMenuAide", {{"EcranPriMenuAPropos", &APropos}});
-  AjouterMenu(MenuCharge, *this, "EcranPriMenuFichier",
-              {{"EcranPriMenuOuvrir", &Ouvrir},
-               {"EcranPriMenuNouvelleBase", &NouvelleBase},
-               {"EcranPriMenuEnregistrer", &Enregistrer},
-               {"EcranPriMenuEnregistrerSous", &EnregistrerSous},
-               {"EcranPriMenuFermer", &Fermer},
-               {nullptr, nullptr},
-               {"EcranPriMenuRechercherBase", &RechercherBase},
-               {"EcranPriMenuCompacterBase", &CompacterBase},
-               {"EcranPriMenuRestaurerBase", &RestaurerBase},
-               {nullptr, nullptr},
-               {"EcranPriMenuQuitter", &Quitter}});
-  AjouterMenu(MenuCharge, *this, "EcranPriMenuAide",
-              {{"EcranPriMenuAPropos", &APropos}, {"EcranPriMenuAProposBase", &AProposBase}});
+  for (TXeMainMenu* barre : {MenuDebut, MenuCharge}) {
+    AjouterMenu(barre, *this, "EcranPriMenuFichier", CommandesFichier, barre == MenuCharge);
+    AjouterMenu(barre, *this, "EcranPriMenuAide", CommandesAide, barre == MenuCharge);
+  }
 
   // The toolbar row.
   auto* rangee = new QHBoxLayout(barreOutils_);

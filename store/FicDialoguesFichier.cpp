@@ -41,8 +41,14 @@ QStringList Filtres(const std::string& filtre) {
     std::string motifs = morceaux[i + 1];
     for (char& c : motifs)
       if (c == ';') c = ' ';
-    if (libelle.find('(') == std::string::npos) libelle += " (" + motifs + ")";
-    filtres << VersQString(libelle);
+    // The toolkit filters on the patterns written in the caption: they are
+    // always the ones given after it, whatever the caption showed.
+    const std::size_t parenthese = libelle.find('(');
+    if (parenthese == std::string::npos)
+      libelle += " ";
+    else
+      libelle.erase(parenthese);
+    filtres << VersQString(libelle + "(" + motifs + ")");
   }
   return filtres;
 }

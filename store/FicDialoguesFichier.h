@@ -15,7 +15,8 @@
 namespace zem::FicDialoguesFichier {
 
 // The filters of a dialog as the toolkit writes them: "Bases (*.ZEM)|*.ZEM"
-// gives "Bases (*.ZEM)"; a caption without its patterns gets them.
+// gives "Bases (*.ZEM)"; the caption shows the patterns given after it, in
+// place of its own ("Bases (*.ZEM)|*.ZEM;*.zem" gives "Bases (*.ZEM *.zem)").
 QStringList Filtres(const std::string& filtre);
 // Shows the dialog, starting on `nom`; true with the full path chosen in it.
 bool ChoisirFichier(const WinFichier::TDialogueFichier& dialogue, std::string& nom);

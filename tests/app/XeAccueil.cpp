@@ -37,6 +37,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
@@ -75,6 +76,12 @@ class Accueil : public ::testing::Test {
     FIO::DefinirDossierProgramme("");
   }
   TFicheLogo* Logo() const { return ecran_->Logo(); }
+  // The command of that name in the file menu of a menu bar.
+  static QAction* Commande(TXeMainMenu* barre, const char* nom) {
+    QAction* a = barre->findChild<QAction*>(VersQString(nom));
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+  }
   // Runs the action on the modal window of that class once it is on screen
   // (the wait windows shown before it are let be).
   template <class F>
@@ -212,7 +219,7 @@ TEST_F(Accueil, ANewBaseMadeThroughTheWelcomeScreenOpensSavesAndReopens) {
   EXPECT_EQ(p.JoursParSemaine, 5);
 
   // Saved, closed, opened again.
-  MenuProvisoire::CmdEnregistrerClick();
+  Commande(ecran_->MenuCharge, "EcranPriMenuEnregistrer")->trigger();
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
   EXPECT_TRUE(Logo()->PanelLogo->isVisible());  // shown again
@@ -234,16 +241,36 @@ TEST_F(Accueil, ANewBaseMadeThroughTheWelcomeScreenOpensSavesAndReopens) {
   EXPECT_EQ(etablissements->TexteDuChamp(principal, 7), "0751234A");
 }
 
-TEST_F(Accueil, TheFileMenuStandsInForTheMainMenu) {
-  QMenu* menu = ecran_->findChild<QMenu*>(QStringLiteral("MenuFichier"));
-  ASSERT_NE(menu, nullptr);
-  std::vector<std::string> actions;
-  for (const QAction* a : menu->actions())
-    if (!a->isSeparator()) actions.push_back(DepuisQString(a->objectName()));
-  EXPECT_EQ(actions,
-            (std::vector<std::string>{"CmdChargerBase", "Nouvellebase1", "CmdEnregistrer",
-                                      "CmdEnregistrerSous", "CmdFermerBase", "Rechercherunebase",
-                                      "CmdCompacter", "CmdRestaurer", "CmdQuitter"}));
+// The base-file commands stand in both menu bars' file menu, those that
+// change files disabled while the base is in consultation.
+TEST_F(Accueil, TheFileMenusOfBothBarsHoldTheCommandsOfABaseFile) {
+  const auto commandes = [](TXeMainMenu* barre) {
+    std::vector<std::string> noms;
+    for (const QAction* a : barre->actions().constFirst()->menu()->actions())
+      if (!a->isSeparator()) noms.push_back(DepuisQString(a->objectName()));
+    return noms;
+  };
+  EXPECT_EQ(commandes(ecran_->MenuDebut),
+            (std::vector<std::string>{"EcranPriMenuOuvrir", "EcranPriMenuNouvelleBase",
+                                      "EcranPriMenuRechercherBase", "EcranPriMenuCompacterBase",
+                                      "EcranPriMenuRestaurerBase", "EcranPriMenuQuitter"}));
+  EXPECT_EQ(commandes(ecran_->MenuCharge),
+            (std::vector<std::string>{
+                "EcranPriMenuOuvrir", "EcranPriMenuNouvelleBase", "EcranPriMenuEnregistrer",
+                "EcranPriMenuEnregistrerSous", "EcranPriMenuFermer", "EcranPriMenuRechercherBase",
+                "EcranPriMenuCompacterBase", "EcranPriMenuRestaurerBase", "EcranPriMenuQuitter"}));
+
+  QAction* nouvelle = Commande(ecran_->MenuDebut, "EcranPriMenuNouvelleBase");
+  QAction* ouvrir = Commande(ecran_->MenuDebut, "EcranPriMenuOuvrir");
+  QMenu* fichier = ecran_->MenuDebut->actions().constFirst()->menu();
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  emit fichier->aboutToShow();
+  EXPECT_FALSE(nouvelle->isEnabled());
+  EXPECT_FALSE(Commande(ecran_->MenuDebut, "EcranPriMenuCompacterBase")->isEnabled());
+  EXPECT_TRUE(ouvrir->isEnabled());
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  emit fichier->aboutToShow();
+  EXPECT_TRUE(nouvelle->isEnabled());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class EcranPrincipal : public ::testing::Test {
   // dialog of the global module, then closed.
   std::string CreerBase(const std::string& nom) {
     const std::string base = dossier_.fichier(nom);
-    RepondreDialogue("SaveDialogZEM", base);
+    RepondreDialogue("DialogueFichier", base);
     // The school year and grid the new-base dialogs would ask.
     EXPECT_TRUE(WinFichier::NouvelleBase([] {
       const std::int32_t b = NetBase::BaseCourante;
@@ -256,14 +256,14 @@ TEST_F(EcranPrincipal, TheDialogsOfTheGlobalModuleOpenAndSaveABase) {
   ASSERT_NE(g, nullptr);
 
   // Cancelled: nothing opened.
-  RepondreDialogue("OpenDialogZem", "");
-  EXPECT_FALSE(g->ChargerBase(e));
+  RepondreDialogue("DialogueFichier", "");
+  EXPECT_FALSE(g->ChargerBase());
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
 
   QStringList filtres;
   QString titre;
-  RepondreDialogue("OpenDialogZem", base, &filtres, &titre);
-  ASSERT_TRUE(g->ChargerBase(e));
+  RepondreDialogue("DialogueFichier", base, &filtres, &titre);
+  ASSERT_TRUE(g->ChargerBase());
   EXPECT_EQ(titre, QStringLiteral("Ouvrir une base"));
   EXPECT_EQ(filtres, (QStringList{"Bases ZEM (*.ZEM *.zem)", "Copies de sauvegarde (*.BAK *.bak)",
                                   "Tous les fichiers (*)"}));
@@ -272,7 +272,7 @@ TEST_F(EcranPrincipal, TheDialogsOfTheGlobalModuleOpenAndSaveABase) {
 
   // Saved under another name through the save dialog.
   const std::string copie = dossier_.fichier("Copie.ZEM");
-  RepondreDialogue("SaveDialogZEM", copie, &filtres, &titre);
+  RepondreDialogue("DialogueFichier", copie, &filtres, &titre);
   ASSERT_TRUE(WinFichier::EnregistrerSous());
   EXPECT_EQ(DepuisQString(titre), Traduction::Traduire("WinFichier/EnregistrerSous"));
   EXPECT_TRUE(std::filesystem::exists(copie));
@@ -285,7 +285,7 @@ TEST_F(EcranPrincipal, TheDialogsOfTheGlobalModuleOpenAndSaveABase) {
   EXPECT_EQ(v.SousRelease, 2u);
 
   // Cancelled: not saved.
-  RepondreDialogue("SaveDialogZEM", "");
+  RepondreDialogue("DialogueFichier", "");
   EXPECT_FALSE(WinFichier::EnregistrerSous());
   EXPECT_EQ(MultiFichier::FichiersZEM().NomFichierBase(0), "Copie.ZEM");
 }
@@ -307,7 +307,7 @@ TEST_F(EcranPrincipal, TheAboutBoxBeforeASaveAsKeepsTheCommentAndTheChoice) {
     boite->MemoApropos->setPlainText(QStringLiteral("Base de l'année"));
     boite->CheckBoxAfficherAPropos->setChecked(true);
     // The save dialog comes after it.
-    RepondreDialogue("SaveDialogZEM", dossier_.fichier("Copie.ZEM"), nullptr, nullptr, boite);
+    RepondreDialogue("DialogueFichier", dossier_.fichier("Copie.ZEM"), nullptr, nullptr, boite);
     boite->BtnOk->click();
   });
   ASSERT_TRUE(WinFichier::EnregistrerSous());
@@ -326,7 +326,7 @@ TEST_F(EcranPrincipal, TheArchiveFoldersAreKeptInTheSettingsFiftyAtMost) {
   ASSERT_EQ(dossiers.size(), 50u);
   EXPECT_EQ(dossiers.front(), "/archives/1");
   EXPECT_EQ(dossiers.back(), "/archives/50");
-  EXPECT_EQ(Registre::LireSession("Nombre Dossiers Archivage"), "50");
+  EXPECT_EQ(Registre::LireSession("NombreDossiersArchivage"), "50");
 }
 
 TEST(APropos, TheSizeOfTheBaseFile) {

@@ -28,6 +28,8 @@ TEST(FiltresDialogues, FiltersOfTheToolkit) {
   } const cas[] = {
       {"Bases (*.ZEM)|*.ZEM", {"Bases (*.ZEM)"}},
       {"Bases|*.ZEM;*.BAK", {"Bases (*.ZEM *.BAK)"}},
+      // The caption's patterns are the ones the dialog filters on.
+      {"Bases (*.ZEM)|*.ZEM;*.zem", {"Bases (*.ZEM *.zem)"}},
       {"Archives (*.ZIP)|*.ZIP|Bases (*.ZEM)|*.ZEM", {"Archives (*.ZIP)", "Bases (*.ZEM)"}},
       {"", {}},
   };
