@@ -30,6 +30,8 @@
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
@@ -72,6 +74,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
       {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},
       {"WinVille", &WinVille::Initialiser, &WinVille::Finaliser},
+      {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
+      {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
+       &WinResponsablesEleve::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

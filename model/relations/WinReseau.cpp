@@ -48,6 +48,8 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinTrajetSite.h"
@@ -190,7 +192,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"HORAIRESESSION", 20, nullptr},                              // WinHoraireSession
     {"PRESIDENTCONSEIL", 40, &WinPresidentConseil::DeclarerTablePresidentConseil},
     {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},  // WinEleveConseil
-    {"RESPONSABLE", 264, nullptr, {{{AvantVersion(12), 240}}}},          // WinResponsable
+    {"RESPONSABLE", 264, &WinResponsable::DeclarerTableResponsable},
     {"PARENTDELEVECONSEIL",
      44,
      nullptr,
@@ -213,7 +215,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
     {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
     {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},     // WinRelationClasseSessionRencontre
-    {"RESPONSABLESELEVE", 44, nullptr},                  // WinResponsablesEleve
+    {"RESPONSABLESELEVE", 44, &WinResponsablesEleve::DeclarerTableResponsablesEleve},
     {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},       // WinRelationRencontreResponsable
     {"RELATIONSESSIONRENCONTREPROFSALLE", 16, nullptr},  // WinRelationSessionRencontreProfSalle
     {"DISPONIBILITERENCONTRE", 196, nullptr},            // WinDisponibiliteRencontre

@@ -501,9 +501,8 @@ bool SupprimerEleveCourantParAction(bool detacher) {
   return false;
 }
 
-void RetirerResponsableDeLEleveCourant(int) {
-  // The responsible persons of students are not built yet: nothing to take
-  // away.
+void RetirerResponsableDeLEleveCourant(int rang) {
+  if (RetirerResponsable) RetirerResponsable(rang == 1 ? 1 : 2);
 }
 
 bool AllerAuEleveDeNomPrenomDate(std::string_view nom, std::string_view prenom, TDateTime date) {
@@ -758,6 +757,9 @@ void Initialiser() {
   };
 }
 
-void Finaliser() { Unite().LibererStocks(); }
+void Finaliser() {
+  RetirerResponsable = nullptr;
+  Unite().LibererStocks();
+}
 
 }  // namespace zem::WinEleve

@@ -9,6 +9,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDivisionGEP.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Xi.h"
@@ -85,6 +86,15 @@ std::uint32_t EtablissementDeTest(std::int32_t rang) {
     e.NumeroRNE = "075000" + std::to_string(rang);
   });
   return cree ? WinEtablissement::Unite().NumeroCourant() : 0;
+}
+
+std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = nom;
+  e.Prenom = prenom;
+  e.Date = date;
+  return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
 }
 
 bool TablesDesClassesCorrectes() {

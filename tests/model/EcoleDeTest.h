@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "framework/DateHeure.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "support/DossierTemporaire.h"
@@ -62,6 +63,8 @@ std::uint32_t EtablissementDeTest(std::int32_t rang);
 // A GEP division (not a part) of that name in the main establishment; its
 // number, 0 when refused.
 std::uint32_t DivisionGEPDeTest(const char* nom);
+// A student of that name and date of birth; its number, 0 when refused.
+std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date = 0);
 // A record of a table as a damaged base may hold it: its reference at that
 // offset set to a number that is no record. False when not done.
 bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage);

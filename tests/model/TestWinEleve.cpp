@@ -40,12 +40,7 @@ class Eleves : public ::testing::Test {
 
   // A new student; its number, 0 when refused.
   static std::uint32_t Eleve(const char* nom, const char* prenom, TDateTime date = 0) {
-    TEleve& e = *WinEleve::Unite().Tampon();
-    WinEleve::InitialiserEleve(e);
-    e.Nom = nom;
-    e.Prenom = prenom;
-    e.Date = date;
-    return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
+    return EleveDeTest(nom, prenom, date);
   }
   std::vector<std::string> Textes() const {
     std::vector<std::string> t;

@@ -47,6 +47,8 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinTrajetSite.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
@@ -554,6 +556,48 @@ TEST_F(TablesDeLaBase, RecordsOfTheStudentsAndGEPTablesGoThroughUnchanged) {
   EXPECT_EQ(WinEleve::Unite().Tampon()->NomDivisionGEP.str(), "2NDE A");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Eleves2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Eleves.ZEM")) == LireOctets(Fichier("Eleves2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheParentsTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinVille::CreerVille("Sceaux"));
+  const std::uint32_t sceaux = WinVille::Unite().NumeroCourant();
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Curie";
+  e.Prenom = "Ève";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinResponsable::CreerResponsable("Curie", "Pierre", "8 rue des Sablons", 2));
+  const std::uint32_t pierre = WinResponsable::Unite().NumeroCourant();
+  ASSERT_TRUE(WinResponsable::ModifierAdresse2ResponsableCourant("Bâtiment B"));
+  ASSERT_TRUE(WinResponsable::ModifierCodePostalResponsableCourant("92330"));
+  ASSERT_TRUE(WinResponsable::ModifierVilleResponsableCourant(sceaux));
+  ASSERT_TRUE(WinResponsable::ModifierEMailResponsableCourant("pierre@curie.fr"));
+  ASSERT_TRUE(WinResponsable::ModifierTelephoneResponsableCourant("0102030405"));
+  ASSERT_TRUE(WinResponsable::ModifierTelephonePortableResponsableCourant("0602030405"));
+  ASSERT_TRUE(WinResponsable::ModifierAutreTelephoneResponsableCourant("0702030405"));
+  ASSERT_TRUE(WinResponsable::ModifierAvecSMSResponsableCourant(true));
+  ASSERT_TRUE(WinResponsable::CreerResponsable("Curie", "Marie", "8 rue des Sablons", 4));
+  const std::uint32_t marie = WinResponsable::Unite().NumeroCourant();
+  ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(eve));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(marie));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(pierre));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ConvoqueResponsablesEleveCourant(true));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierNumeroEREGEPResponsablesEleveCourant(4242));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Parents.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinResponsable::NombreDeResponsables(), 2u);
+  EXPECT_EQ(WinResponsablesEleve::NombreDeResponsablesEleves(), 1u);
+  ASSERT_TRUE(WinEleve::AllerAuEleve(1));
+  ASSERT_TRUE(WinResponsable::AllerAuResponsable2DeLEleveCourant());
+  EXPECT_EQ(WinResponsable::NomCompletResponsableCourant(), "M. Pierre Curie");
+  EXPECT_EQ(WinResponsable::VilleResponsableCourant(), "Sceaux");
+  EXPECT_EQ(WinResponsable::AutreTelephoneResponsableCourant(), "0702030405");
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Parents.ZEM")) == LireOctets(Fichier("Parents2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
