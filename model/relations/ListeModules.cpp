@@ -24,6 +24,7 @@
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -77,6 +78,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
       {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
        &WinResponsablesEleve::Finaliser},
+      {"WinRelationMatiereEleve", &WinRelationMatiereEleve::Initialiser,
+       &WinRelationMatiereEleve::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

@@ -43,6 +43,7 @@
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -228,7 +229,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONMATIEREMEFGEP", 32, nullptr},          // WinRelationMatiereMEFGEP
     {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},      // WinRelationGroupeDivisionGEP
     {"RELATIONRESSOURCEELEVE", 16, nullptr},         // WinRelationRessourceEleve
-    {"RELATIONMATIEREELEVE", 16, nullptr},           // WinRelationMatiereEleve
+    {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
     {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel
     {"RELATIONALIGNEMENTMATIERE", 12, nullptr},      // WinRelationAlignementMatiere

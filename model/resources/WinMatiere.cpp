@@ -151,6 +151,7 @@ TDescriptionTable Description() {
       .Cascade("COURS.NumeroMatiere")
       .Cascade("PROFESSEUR.NumeroMatierePref")
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
+      .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere");
   return std::move(t).Description();
 }

@@ -97,6 +97,13 @@ std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date) {
   return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
 }
 
+std::vector<std::string> TablesIncorrectes() {
+  std::vector<std::string> tables;
+  for (TUniteTable* u : UniteTable::Unites())
+    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) tables.push_back(u->Nom());
+  return tables;
+}
+
 bool TablesDesClassesCorrectes() {
   bool correctes = true;
   for (const char* table :

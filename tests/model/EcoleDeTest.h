@@ -69,6 +69,9 @@ std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date = 
 // offset set to a number that is no record. False when not done.
 bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage);
 
+// The built tables of the current base whose check, without correcting nor
+// telling, fails.
+std::vector<std::string> TablesIncorrectes();
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.
 bool TablesDesClassesCorrectes();

@@ -63,14 +63,6 @@ class Responsables : public ::testing::Test {
   BasesDeTest bases_{false};
 };
 
-// Every built table of the current base passes its check, nothing to correct.
-void TablesCorrectes() {
-  for (TUniteTable* u : UniteTable::Unites()) {
-    if (u->Brute() || !u->Handle()) continue;
-    EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
-  }
-}
-
 // ---- Layouts
 
 struct DispositionResponsable {
@@ -321,7 +313,7 @@ TEST_F(Responsables, DeletingAParentOrAStudentLeavesEveryTableCorrect) {
     }
     EXPECT_EQ(WR::NombreDeResponsables(), c.parents);
     EXPECT_EQ(WRE::NombreDeResponsablesEleves(), c.fiches);
-    TablesCorrectes();
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
 }
 
@@ -351,7 +343,7 @@ TEST_F(Responsables, ADeletedTownIsTakenFromItsParents) {
   EXPECT_EQ(vus, std::vector<std::uint32_t>{pierre});
   ASSERT_TRUE(WinVille::SupprimerVille(orsay, false));
   EXPECT_EQ(CopieArticle(WR::Unite(), pierre).Ville, 0u);
-  TablesCorrectes();
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // ---- Checks
@@ -484,7 +476,7 @@ TEST_F(Responsables, AMergedParentOfAKnownKeyIsTheTargetsAndOneWithoutItsTownIsL
   EXPECT_EQ(fiche.Responsable2, 0u);
   ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Dupont", "Jean", 0));
   EXPECT_EQ(WR::NumeroResponsable1DeLEleveCourant(), pierreCible);
-  TablesCorrectes();
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   WinTranslation::Liberer();
 }
 

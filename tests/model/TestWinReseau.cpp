@@ -38,17 +38,18 @@
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinTrajetSite.h"
-#include "model/relations/WinResponsable.h"
-#include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCalendrier.h"
@@ -558,7 +559,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheStudentsAndGEPTablesGoThroughUnchanged) {
   EXPECT_TRUE(LireOctets(Fichier("Eleves.ZEM")) == LireOctets(Fichier("Eleves2.ZEM")));
 }
 
-TEST_F(TablesDeLaBase, RecordsOfTheParentsTablesGoThroughUnchanged) {
+TEST_F(TablesDeLaBase, RecordsOfTheParentsAndStudentsSubjectsTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   ASSERT_TRUE(WinVille::CreerVille("Sceaux"));
   const std::uint32_t sceaux = WinVille::Unite().NumeroCourant();
@@ -586,11 +587,15 @@ TEST_F(TablesDeLaBase, RecordsOfTheParentsTablesGoThroughUnchanged) {
   ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ConvoqueResponsablesEleveCourant(true));
   ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
   ASSERT_TRUE(WinResponsablesEleve::ModifierNumeroEREGEPResponsablesEleveCourant(4242));
+  ASSERT_TRUE(WinMatiere::CreerMatiere("LA", "Latin"));
+  ASSERT_TRUE(WinRelationMatiereEleve::CreerRelationMatiereEleve(
+      WinMatiere::Unite().NumeroCourant(), eve, 3));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Parents.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(WinResponsable::NombreDeResponsables(), 2u);
   EXPECT_EQ(WinResponsablesEleve::NombreDeResponsablesEleves(), 1u);
+  EXPECT_EQ(WinRelationMatiereEleve::NombreDeRelationsMatiereEleve(), 1u);
   ASSERT_TRUE(WinEleve::AllerAuEleve(1));
   ASSERT_TRUE(WinResponsable::AllerAuResponsable2DeLEleveCourant());
   EXPECT_EQ(WinResponsable::NomCompletResponsableCourant(), "M. Pierre Curie");
