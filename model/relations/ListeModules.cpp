@@ -3,6 +3,7 @@
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
@@ -36,6 +37,7 @@
 #include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
@@ -75,6 +77,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
       {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},
       {"WinVille", &WinVille::Initialiser, &WinVille::Finaliser},
+      {"WinFamille", &WinFamille::Initialiser, &WinFamille::Finaliser},
+      {"WinSousFamille", &WinSousFamille::Initialiser, &WinSousFamille::Finaliser},
       {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
       {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
        &WinResponsablesEleve::Finaliser},

@@ -31,6 +31,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
@@ -53,6 +54,7 @@
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
@@ -180,8 +182,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
     {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},                 // WinRelationStructureMatiereMEF
     {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},                 // WinRelationRelationsMatiereMEF
-    {"FAMILLE", 16, nullptr},                                     // WinFamille
-    {"SOUSFAMILLE", 20, nullptr},                                 // WinSousFamille
+    {"FAMILLE", 16, &WinFamille::DeclarerTableFamille},
+    {"SOUSFAMILLE", 20, &WinSousFamille::DeclarerTableSousFamille},
     {"RELATIONFAMILLE", 16, nullptr},                             // WinRelationFamille
     {"ALTERNANCE", 20, &WinAlternance::DeclarerTableAlternance},  // WinAlternance
     {"PERIODE", 76, &WinPeriode::DeclarerTablePeriode},           // WinPeriode

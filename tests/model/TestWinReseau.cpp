@@ -21,6 +21,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
@@ -48,6 +49,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
@@ -559,7 +561,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheStudentsAndGEPTablesGoThroughUnchanged) {
   EXPECT_TRUE(LireOctets(Fichier("Eleves.ZEM")) == LireOctets(Fichier("Eleves2.ZEM")));
 }
 
-TEST_F(TablesDeLaBase, RecordsOfTheParentsAndStudentsSubjectsTablesGoThroughUnchanged) {
+TEST_F(TablesDeLaBase, RecordsOfTheParentsStudentsSubjectsAndFamiliesTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   ASSERT_TRUE(WinVille::CreerVille("Sceaux"));
   const std::uint32_t sceaux = WinVille::Unite().NumeroCourant();
@@ -590,12 +592,15 @@ TEST_F(TablesDeLaBase, RecordsOfTheParentsAndStudentsSubjectsTablesGoThroughUnch
   ASSERT_TRUE(WinMatiere::CreerMatiere("LA", "Latin"));
   ASSERT_TRUE(WinRelationMatiereEleve::CreerRelationMatiereEleve(
       WinMatiere::Unite().NumeroCourant(), eve, 3));
+  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamEleve));
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Latinistes", WinFamille::Unite().NumeroCourant()));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Parents.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(WinResponsable::NombreDeResponsables(), 2u);
   EXPECT_EQ(WinResponsablesEleve::NombreDeResponsablesEleves(), 1u);
   EXPECT_EQ(WinRelationMatiereEleve::NombreDeRelationsMatiereEleve(), 1u);
+  EXPECT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(1), 1u);
   ASSERT_TRUE(WinEleve::AllerAuEleve(1));
   ASSERT_TRUE(WinResponsable::AllerAuResponsable2DeLEleveCourant());
   EXPECT_EQ(WinResponsable::NomCompletResponsableCourant(), "M. Pierre Curie");
