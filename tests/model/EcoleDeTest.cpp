@@ -97,6 +97,12 @@ std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date) {
   return WinEleve::InsererEleveCourant() ? WinEleve::Unite().NumeroCourant() : 0;
 }
 
+std::vector<std::string> TextesAffiches(const ReponsesScriptees& reponses) {
+  std::vector<std::string> textes;
+  for (const MessageRecu& m : reponses.MessagesAffiches()) textes.push_back(m.Texte);
+  return textes;
+}
+
 std::vector<std::string> TablesIncorrectes() {
   std::vector<std::string> tables;
   for (TUniteTable* u : UniteTable::Unites())

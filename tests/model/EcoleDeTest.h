@@ -69,6 +69,8 @@ std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date = 
 // offset set to a number that is no record. False when not done.
 bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage);
 
+// The texts of the messages shown so far.
+std::vector<std::string> TextesAffiches(const ReponsesScriptees& reponses);
 // The built tables of the current base whose check, without correcting nor
 // telling, fails.
 std::vector<std::string> TablesIncorrectes();

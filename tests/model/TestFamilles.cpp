@@ -37,11 +37,7 @@ class Familles : public ::testing::Test {
   static std::uint32_t SousFamille(const char* nom, std::uint32_t famille) {
     return S::CreerSousFamille(nom, famille) ? S::Unite().NumeroCourant() : 0;
   }
-  std::vector<std::string> Textes() const {
-    std::vector<std::string> t;
-    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
-    return t;
-  }
+  std::vector<std::string> Textes() const { return TextesAffiches(reponses_); }
 
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};

@@ -53,11 +53,7 @@ class Responsables : public ::testing::Test {
       return 0;
     return n;
   }
-  std::vector<std::string> Textes() const {
-    std::vector<std::string> t;
-    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
-    return t;
-  }
+  std::vector<std::string> Textes() const { return TextesAffiches(reponses_); }
 
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
