@@ -31,6 +31,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -39,6 +40,7 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
+#include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
 
@@ -100,6 +102,10 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinConformiteBase", &WinConformiteBase::Initialiser, nullptr},
       {"WinPrioriteRessourceGroupeDeSalles", &WinPrioriteRessourceGroupeDeSalles::Initialiser,
        &WinPrioriteRessourceGroupeDeSalles::Finaliser},
+      {"WinStructureClassePrev", &WinStructureClassePrev::Initialiser,
+       &WinStructureClassePrev::Finaliser},
+      {"WinRelationStructureServiceClassePrev", &WinRelationStructureServiceClassePrev::Initialiser,
+       &WinRelationStructureServiceClassePrev::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

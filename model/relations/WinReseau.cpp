@@ -50,11 +50,13 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
+#include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
@@ -263,8 +265,9 @@ constexpr TDeclarationTable Declarations[] = {
     {"SERVICECLASSEPREV", 56, nullptr},                    // WinServiceClassePrev
     {"RELATIONSERVICESCLASSEPREV", 12, nullptr},           // WinRelationServicesClassePrev
     {"RELATIONSERVICECLASSEPREVMATIEREMEF", 12, nullptr},  // WinRelationServiceClassePrevMatiereMef
-    {"STRUCTURECLASSEPREV", 20, nullptr},                  // WinStructureClassePrev
-    {"RELATIONSTRUCTURESERVICECLASSEPREV", 12, nullptr},   // WinRelationStructureServiceClassePrev
+    {"STRUCTURECLASSEPREV", 20, &WinStructureClassePrev::DeclarerTableStructureClassePrev},
+    {"RELATIONSTRUCTURESERVICECLASSEPREV", 12,
+     &WinRelationStructureServiceClassePrev::DeclarerTableRelationStructureServiceClassePrev},
     {"LettreType", 320, nullptr, {{{AvantVersion(12, 0, 8, 0), 96}}}},  // WinLettreType
     {"CourrierEnvoye", 96, nullptr},                                    // WinCourrierEnvoye
     {"SMSTYPE", 192, nullptr},                                          // WinSMSType
