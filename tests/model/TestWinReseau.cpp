@@ -45,12 +45,15 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
+#include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
@@ -608,6 +611,54 @@ TEST_F(TablesDeLaBase, RecordsOfTheParentsStudentsSubjectsAndFamiliesTablesGoThr
   EXPECT_EQ(WinResponsable::AutreTelephoneResponsableCourant(), "0702030405");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Parents.ZEM")) == LireOctets(Fichier("Parents2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheServicesAndPlannedClassStructuresGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Noether", "Emmy"));
+  const std::uint32_t noether = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L1500"));
+  const std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
+  // A group of two children and a standalone service.
+  namespace SR = WinServiceRepartition;
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, maths));
+  const std::uint32_t pere = SR::Unite().NumeroCourant();
+  ASSERT_TRUE(SR::ModifierProfesseurServiceRepartitionCourant(noether));
+  for (const std::int32_t duree : {150, 50}) {
+    ASSERT_TRUE(SR::CreerServiceRepartition(false, pere, maths));
+    ASSERT_TRUE(SR::ModifierDureeServiceServiceRepartitionCourant(duree));
+  }
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
+  ASSERT_TRUE(SR::ModifierDisciplineServiceRepartitionCourant(discipline));
+  ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noether));
+  // Structures of services of planned classes (kept as bytes).
+  namespace SC = WinStructureClassePrev;
+  namespace RS = WinRelationStructureServiceClassePrev;
+  const std::uint32_t s1 = InsererArticleDe(RS::NomTableServices, 5);
+  const std::uint32_t s2 = InsererArticleDe(RS::NomTableServices, 9);
+  ASSERT_TRUE(SC::CreerStructureClassePrev(discipline, SC::GenreReduite, 3));
+  const std::uint32_t reduite = SC::Unite().NumeroCourant();
+  ASSERT_TRUE(SC::ModifierEffectifStructureClassePrevCourante(31));
+  ASSERT_TRUE(
+      SC::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(), SC::GenreClasse, 1));
+  const std::uint32_t classe = SC::Unite().NumeroCourant();
+  ASSERT_TRUE(RS::CreerRelationStructureServiceClassePrev(reduite, s1));
+  ASSERT_TRUE(RS::CreerRelationStructureServiceClassePrev(reduite, s2));
+  ASSERT_TRUE(RS::CreerRelationStructureServiceClassePrev(classe, s2));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Services.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Services.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(SR::NombreDeServicesRepartition(), 4u);
+  EXPECT_EQ(SC::NombreDeStructuresClassePrev(), 2u);
+  EXPECT_EQ(RS::NombreDeRelationsStructureServiceClassePrev(), 3u);
+  ASSERT_TRUE(SC::AllerALaStructureClassePrevDIdent(SC::IdentStructureClassePrev(reduite)));
+  EXPECT_EQ(SC::EffectifStructureClassePrevCourante(), 31);
+  EXPECT_EQ(WinDiscipline::NomDiscipline(SC::DisciplineStructureClassePrevCourante()), "L1500");
+  EXPECT_EQ(RS::NombreDeServicesDeLaStructureCourante(), 2u);
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Services.ZEM")) == LireOctets(Fichier("Services2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
