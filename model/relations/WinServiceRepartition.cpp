@@ -9,6 +9,7 @@
 #include "framework/Garde.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
+#include "model/WinTranslation.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
 #include "store/Traces.h"
@@ -92,6 +93,12 @@ bool ParcourirPeres(std::uint32_t index, const std::function<bool(const S&)>& fi
 bool AllerAuPere(std::uint32_t service) {
   const std::uint32_t pere = Liens.ServicePere(service);
   return pere != service && Unite().AllerA(pere);
+}
+
+// The current record of a table known by its name (0 for none).
+std::uint32_t CourantDe(const char* table) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  return u ? u->NumeroCourant() : 0;
 }
 
 // A reference that may be empty: 0 or a record of its table.
@@ -286,6 +293,9 @@ TDescriptionTable Description() {
     Liens.SupprimerLiensCoursEtClasses(numero);
     Unite().AllerA(numero);
   });
+  t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
+    if (Liens.ApresFusion) Liens.ApresFusion(contexte);
+  };
   t.D.VerifierAutres = [](bool corriger, bool signaler) {
     return VerifierProfesseurServiceRepartitionCourant(corriger, signaler) &&
            VerifierProfInitialServiceRepartitionCourant(corriger, signaler) &&
@@ -462,6 +472,28 @@ bool ParcourirServicesRepartitionDeMatiere(std::uint32_t matiere,
   return false;
 }
 
+bool ParcourirServicesPeresDeLaDisciplineCourante(const std::function<bool()>& action,
+                                                  bool avecFils) {
+  return ParcourirServicesPeresDeDiscipline(CourantDe("DISCIPLINE"), action, avecFils);
+}
+
+bool ParcourirServicesPeresDuProfesseurCourant(const std::function<bool()>& action, bool avecFils) {
+  return ParcourirServicesPeresDeProfesseur(CourantDe("PROFESSEUR"), action, avecFils);
+}
+
+bool ParcourirServicesPeresDeProfInitialCourant(const std::function<bool()>& action,
+                                                bool avecFils) {
+  return ParcourirServicesPeresDeProfInitial(CourantDe("PROFESSEUR"), action, avecFils);
+}
+
+bool ParcourirServicesRepartitionDeProfInitialCourant(const std::function<bool()>& action) {
+  return ParcourirServicesRepartitionDeProfInitial(CourantDe("PROFESSEUR"), action);
+}
+
+bool ParcourirServicesRepartitionDeLaMatiereCourante(const std::function<bool()>& action) {
+  return ParcourirServicesRepartitionDeMatiere(CourantDe("MATIERE"), action);
+}
+
 bool VerifierProfesseurServiceRepartitionCourant(bool corriger, bool signaler) {
   return VerifierProfesseurs(&S::Professeur, "NumeroProfesseur", ChampProfesseur, corriger,
                              signaler);
@@ -588,6 +620,28 @@ TLiens LiensParDefaut() {
     Courant().DureeService -= duree;
     if (Courant().NombreDeFils > 0) --Courant().NombreDeFils;
     Reecrire();
+  };
+  l.ApresFusion = [](const TContexteFusion& contexte) {
+    // The children of the source base and their parents, by their numbers there.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> enfants;
+    {
+      TGarde<std::int32_t> source(NetBase::BaseCourante, contexte.BaseSource);
+      Unite().Parcourir(0, [&] {
+        if (!Courant().EstPere)
+          enfants.emplace_back(Unite().NumeroCourant(), Courant().ServicePere);
+        return false;
+      });
+    }
+    TGarde<std::int32_t> cible(NetBase::BaseCourante, contexte.BaseCible);
+    void* h = Unite().Handle();
+    if (!h) return;
+    TGardePosition garde(Unite());
+    for (auto [enfant, pere] : enfants) {
+      if (!WinTranslation::TraduireReference(enfant, h) || !Unite().AllerA(enfant)) continue;
+      if (!WinTranslation::TraduireReference(pere, h)) pere = 0;
+      Courant().ServicePere = pere;
+      Reecrire();
+    }
   };
   l.SupprimerLiensCoursEtClasses = [](std::uint32_t) {};
   l.Reconstruire = [] { return false; };

@@ -134,6 +134,14 @@ bool ParcourirServicesRepartitionDeProfInitial(std::uint32_t professeur,
                                                const std::function<bool()>& action);
 bool ParcourirServicesRepartitionDeMatiere(std::uint32_t matiere,
                                            const std::function<bool()>& action);
+// The same walks for the current record of the discipline, teacher or
+// subject table.
+bool ParcourirServicesPeresDeLaDisciplineCourante(const std::function<bool()>& action,
+                                                  bool avecFils);
+bool ParcourirServicesPeresDuProfesseurCourant(const std::function<bool()>& action, bool avecFils);
+bool ParcourirServicesPeresDeProfInitialCourant(const std::function<bool()>& action, bool avecFils);
+bool ParcourirServicesRepartitionDeProfInitialCourant(const std::function<bool()>& action);
+bool ParcourirServicesRepartitionDeLaMatiereCourante(const std::function<bool()>& action);
 
 // The check of the links of the current service with its group fields, and
 // of the durations over the table.
@@ -153,8 +161,8 @@ void RetablirServicesPeresAncienFormat();
 // The parent-child links and the links to courses and classes, kept by the
 // distribution of services. Until it installs its own, the links are the
 // group fields of the services themselves (a child is linked to the parent
-// its ServicePere names), no service has a course or class link, and no
-// rebuild from the courses exists.
+// its ServicePere names, and a merge translates that field), no service has
+// a course or class link, and no rebuild from the courses exists.
 struct TLiens {
   // The parent given by the links (the service itself when it is no
   // child); the number of children.
@@ -173,6 +181,10 @@ struct TLiens {
   // Every service rebuilt from the courses (the table emptied first); false
   // when nothing was done.
   std::function<bool()> Reconstruire;
+  // After the services of another base were merged into the current one:
+  // each copied child linked to the copy of its parent (to none when its
+  // parent was not copied).
+  std::function<void(const TContexteFusion& contexte)> ApresFusion;
 };
 inline TLiens Liens;
 TLiens LiensParDefaut();

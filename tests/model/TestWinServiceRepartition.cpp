@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Times.h"
+#include "model/WinTranslation.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
@@ -307,6 +309,145 @@ TEST_F(ServicesRepartition, AfterReadingABaseEveryParentPointsToItself) {
   });
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Services.ZEM")) == LireOctets(Fichier("Services2.ZEM")));
+}
+
+TEST_F(ServicesRepartition, TheWalksOfTheCurrentDisciplineTeacherAndSubject) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L1300"));
+  const std::uint32_t l1300 = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("PHY", "Physique"));
+  const std::uint32_t physique = WinMatiere::Unite().NumeroCourant();
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Groupe({100, 50}, fils);
+  ASSERT_TRUE(SR::Unite().AllerA(pere));
+  ASSERT_TRUE(SR::ModifierDisciplineServiceRepartitionCourant(l1300));
+  ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noether_));
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, physique));
+  const std::uint32_t seul = SR::Unite().NumeroCourant();
+  ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noether_));
+  ASSERT_TRUE(SR::Unite().AllerA(fils[1]));
+  ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noether_));
+  ASSERT_TRUE(WinDiscipline::Unite().AllerA(l1300));
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(noether_));
+  ASSERT_TRUE(WinMatiere::Unite().AllerA(maths_));
+  using Numeros = std::vector<std::uint32_t>;
+  struct Cas {
+    const char* nom;
+    std::function<bool(const std::function<bool()>&)> parcourir;
+    Numeros attendus;
+  };
+  const Cas cas[] = {
+      {"parents of the discipline, with their children",
+       [](const auto& a) { return SR::ParcourirServicesPeresDeLaDisciplineCourante(a, true); },
+       {pere, fils[0], fils[1]}},
+      {"parents of the discipline",
+       [](const auto& a) { return SR::ParcourirServicesPeresDeLaDisciplineCourante(a, false); },
+       {pere}},
+      {"parents of the teacher",
+       [](const auto& a) { return SR::ParcourirServicesPeresDuProfesseurCourant(a, false); },
+       {pere}},
+      {"parents of the initial teacher, with their children",
+       [](const auto& a) { return SR::ParcourirServicesPeresDeProfInitialCourant(a, true); },
+       {pere, fils[0], fils[1], seul}},
+      {"every service of the initial teacher",
+       [](const auto& a) { return SR::ParcourirServicesRepartitionDeProfInitialCourant(a); },
+       {pere, fils[1], seul}},
+      {"children of the subject, then parents",
+       [](const auto& a) { return SR::ParcourirServicesRepartitionDeLaMatiereCourante(a); },
+       {fils[0], fils[1]}},
+  };
+  for (const Cas& c : cas) {
+    Numeros vus;
+    EXPECT_FALSE(c.parcourir([&] {
+      vus.push_back(SR::Unite().NumeroCourant());
+      return false;
+    })) << c.nom;
+    EXPECT_EQ(vus, c.attendus) << c.nom;
+    // A true answer ends the walk at once and is its answer.
+    vus.clear();
+    EXPECT_TRUE(c.parcourir([&] {
+      vus.push_back(SR::Unite().NumeroCourant());
+      return true;
+    })) << c.nom;
+    EXPECT_EQ(vus.size(), 1u) << c.nom;
+  }
+}
+
+TEST_F(ServicesRepartition, TheLastIdentIsSavedAndPutBackPerBase) {
+  std::vector<std::uint32_t> fils;
+  Groupe({100, 50}, fils);
+  const std::uint32_t dernier = SR::Unite().DernierIdent();
+  ASSERT_EQ(dernier, 3u);
+  SR::SauverDernierIdentServiceRepartition(0);
+  // Another base keeps its own.
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
+  SR::SauverDernierIdentServiceRepartition(1);
+  // Fresh stores, as a rebuild of the services makes them, start from 0.
+  NetBase::BaseCourante = 0;
+  SR::DefinirIndexServiceRepartition();
+  EXPECT_EQ(SR::Unite().DernierIdent(), 0u);
+  SR::RestaurerDernierIdentServiceRepartition(0);
+  EXPECT_EQ(SR::Unite().DernierIdent(), dernier);
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
+  EXPECT_EQ(SR::Unite().Tampon()->Ident, dernier + 1);
+  NetBase::BaseCourante = 1;
+  ASSERT_TRUE(SR::FixerDernierIdentServiceRepartition(20));
+  SR::RestaurerDernierIdentServiceRepartition(1);
+  EXPECT_EQ(SR::Unite().DernierIdent(), 1u);
+  // Outside the open bases nothing is done.
+  for (const std::int32_t base : {-1, 40}) {
+    SR::SauverDernierIdentServiceRepartition(base);
+    SR::RestaurerDernierIdentServiceRepartition(base);
+  }
+  EXPECT_EQ(SR::Unite().DernierIdent(), 1u);
+  NetBase::BaseCourante = 0;
+}
+
+TEST_F(ServicesRepartition, AMergeKeepsParentsAndGroups) {
+  // The target (base 0) holds a service of its own already.
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, maths_));
+  const std::uint32_t existant = SR::Unite().NumeroCourant();
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  const std::uint32_t mathsSource = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("CHI", "Chimie"));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Noether", "Emmy"));
+  const std::uint32_t noetherSource = WinProfesseur::Unite().NumeroCourant();
+  maths_ = mathsSource;
+  noether_ = noetherSource;
+  // A standalone service first, so that the source numbers differ from the copies'.
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
+  const std::uint32_t seul = SR::Unite().NumeroCourant();
+  ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noetherSource));
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Groupe({100, 50}, fils);
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_EQ(SR::NombreDeServicesRepartition(), 5u);
+  const auto copie = [](std::uint32_t source) {
+    std::uint32_t n = source;
+    EXPECT_TRUE(WinTranslation::TraduireReference(n, SR::Unite().Handle())) << source;
+    return n;
+  };
+  const std::uint32_t copiePere = copie(pere);
+  const TServiceRepartition p = Service(copiePere);
+  EXPECT_TRUE(p.EstPere);
+  EXPECT_EQ(p.ServicePere, copiePere);
+  EXPECT_EQ(p.NombreDeFils, 2u);
+  EXPECT_EQ(p.DureeService, 150);
+  EXPECT_EQ(WinProfesseur::NomProfesseur(p.Professeur), "Noether");
+  for (std::size_t i = 0; i < fils.size(); ++i) {
+    const TServiceRepartition f = Service(copie(fils[i]));
+    EXPECT_FALSE(f.EstPere);
+    EXPECT_EQ(f.ServicePere, copiePere);
+    EXPECT_EQ(WinMatiere::CodeMatiere(f.Matiere), "MATH");
+    EXPECT_EQ(SR::Liens.ServicePere(copie(fils[i])), copiePere);
+  }
+  EXPECT_EQ(SR::Liens.NombreDeFils(copiePere), 2u);
+  EXPECT_EQ(Service(copie(seul)).ServicePere, copie(seul));
+  EXPECT_EQ(Service(existant).ServicePere, existant);
+  EXPECT_TRUE(SR::VerifierTableServiceRepartition(false, false));
+  WinTranslation::Liberer();
 }
 
 }  // namespace
