@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/FIO.h"
+#include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
@@ -452,10 +453,12 @@ bool LireParametresUtilisateur(std::istream* flux) {
   }
   ParcourirOptionsCalcul(lecteur, u);
   parametres = u;
+  Times::Reglages().SaisieEnMinutes = u.DureesEnMinutes;
   return flux == nullptr || !lecteur.BlocManque();
 }
 
 bool EcrireParametresUtilisateur(std::ostream& flux) {
+  parametres.DureesEnMinutes = Times::Reglages().SaisieEnMinutes;
   TEcrivain ecrivain(flux);
   Parcourir(ecrivain, parametres);
   ParcourirOptionsCalcul(ecrivain, parametres);

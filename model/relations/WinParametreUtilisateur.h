@@ -43,9 +43,11 @@ struct TParametresUtilisateur {
   // The code of the display shown in the main window.
   ShortString<50> CodeAffichage;
   // Confirmation messages shown (false: only deletions ask); durations typed
-  // in minutes (false: as decimal hours); the About box after a save under
-  // another name not shown; a reserved byte; the tab of the distribution of
-  // services shown; the remembered answer of a message of the conversion.
+  // in minutes (false: as decimal hours), the program's choice
+  // (Times::Reglages().SaisieEnMinutes), which takes the value read and is
+  // the value written; the About box after a save under another name not
+  // shown; a reserved byte; the tab of the distribution of services shown;
+  // the remembered answer of a message of the conversion.
   bool Confirmer = true;
   bool DureesEnMinutes = true;
   bool SansAProposApresEnregistrerSous = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EcoleDeTest.h"
+#include "framework/Times.h"
 #include "framework/Version.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -37,7 +38,8 @@ void Personnaliser(TParametresUtilisateur& p) {
   p.ChoixContraintes[5][6] = 0x40;
   p.CodeAffichage = "AffGrilleProf";
   p.Confirmer = false;
-  p.DureesEnMinutes = false;
+  // The duration entry is the program's choice, which the file takes.
+  Times::Reglages().SaisieEnMinutes = false;
   p.SansAProposApresEnregistrerSous = true;
   p.AfficherRepartition = true;
   p.ReponseConversion = 6;
@@ -228,6 +230,34 @@ TEST_F(ParametresUtilisateur, ABlockOfAnotherLengthEndsTheReading) {
   o[0] = 'Z';
   EXPECT_FALSE(Lire(o));
   EXPECT_FALSE(W::Parametres().NePasDeplacerVerrouilles);
+}
+
+TEST_F(ParametresUtilisateur, TheDurationEntryOfTheFileIsTheProgramsChoice) {
+  // The byte of the row of the duration entry, after the constraint choices,
+  // the display code and the confirmation.
+  const std::size_t bloc9 = 2 + (4 + 272) + (4 + 64) + 4 * (4 + 1);
+  const std::size_t ligne12 = bloc9 + (4 + 42) + (4 + 51) + (4 + 1) + 4;
+  Times::Reglages().SaisieEnMinutes = false;
+  ContenuCfg o = Ecrire();
+  ASSERT_EQ(OctetsFichier::Lire32(reinterpret_cast<const std::uint8_t*>(o.data()) + ligne12 - 4),
+            1u);
+  EXPECT_EQ(o[ligne12], '\0');
+  EXPECT_FALSE(W::Parametres().DureesEnMinutes);
+  // The defaults: durations in minutes.
+  W::LireParametresUtilisateur(nullptr);
+  EXPECT_TRUE(Times::Reglages().SaisieEnMinutes);
+  EXPECT_TRUE(Lire(o));
+  EXPECT_FALSE(Times::Reglages().SaisieEnMinutes);
+  o[ligne12] = 1;
+  EXPECT_TRUE(Lire(o));
+  EXPECT_TRUE(Times::Reglages().SaisieEnMinutes);
+  // A file that ends before the row gives the default; one that ends after
+  // it keeps the row's value.
+  o[ligne12] = 0;
+  EXPECT_FALSE(Lire(o.substr(0, ligne12 + 1)));
+  EXPECT_FALSE(Times::Reglages().SaisieEnMinutes);
+  EXPECT_FALSE(Lire(o.substr(0, ligne12)));
+  EXPECT_TRUE(Times::Reglages().SaisieEnMinutes);
 }
 
 TEST_F(ParametresUtilisateur, ACheckerWindowLargerThanTheDesktopIsNotKept) {
