@@ -104,7 +104,12 @@ TDescriptionTable Description() {
   t.Decrire(DecrireDiscipline, "Discipline", &S::Discipline)
       .Decrire(DecrireEffectif, "Effectif", &S::Effectif)
       .DecrireTexte(DecrireGenreDuree, "GenreDuree",
-                    [](const S& s) { return "'" + TexteGenre(s.GenreDuree) + "'"; })
+                    [](const S& s) {
+                      std::string texte(1, '\'');
+                      texte += TexteGenre(s.GenreDuree);
+                      texte += '\'';
+                      return texte;
+                    })
       .Decrire(DecrireNombreStructures, "NombreStructures", &S::NombreStructures);
   t.D.Initialiser = [](void* a) {
     S& s = *static_cast<S*>(a);
