@@ -17,6 +17,7 @@ TDescriptionTable Description() {
               {.Suppression = TSuppression::Supprimer, .ChampsDescription = {0}});
   t.Reference(&R::ServiceClassePrev, "NumeroService", NomTableServices,
               {.Suppression = TSuppression::Supprimer, .ChampsDescription = {0}});
+  t.D.PlurielCommande = "RELATIONSSTRUCTURESERVICECLASSEPREV";
   t.Disposition(TailleFichier)
       .Champ(&R::Ident, 0)
       .Champ(&R::StructureClassePrev, 4)

@@ -9,6 +9,7 @@
 #include "framework/Garde.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
+#include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
@@ -167,9 +168,12 @@ TDescriptionTable Description() {
                .Routine = [] { DetruireServiceRepartitionCourant(false); },
                .Utilisation = 16,
                .ChampsDescription = {4}});
-  t.Modificateur(ChampDiscipline, &S::Discipline)
-      .Modificateur(ChampProfesseur, &S::Professeur)
-      .Modificateur(ChampProfInitial, &S::ProfInitial);
+  t.Modificateur(ChampDiscipline, &S::Discipline, {.Mot = "DISCIPLINE"})
+      .Modificateur(ChampProfesseur, &S::Professeur, {.Mot = "PROFESSEUR"})
+      .Modificateur(ChampProfInitial, &S::ProfInitial, {.Mot = "PROFINITIAL"})
+      .Modificateur(ChampDureeService, &S::DureeService, {.Mot = "DUREESERVICE"});
+  t.D.PlurielCommande = "SERVICESREPARTITION";
+  t.D.GenreCommande = WinTraitement::TGenreMot::Masculin;
   t.Disposition(TailleFichier)
       .Champ(&S::Ident, 0)
       .ChampBooleen(&S::EstPere, 4)

@@ -90,9 +90,10 @@ TDescriptionTable Description() {
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = 11,
                .ChampsDescription = {10}});
-  t.Modificateur(ChampDiscipline, &S::Discipline)
-      .Modificateur(ChampEffectif, &S::Effectif)
-      .Modificateur(ChampNombreStructures, &S::NombreStructures);
+  t.Modificateur(ChampDiscipline, &S::Discipline, {.Mot = "DISCIPLINE"})
+      .Modificateur(ChampEffectif, &S::Effectif, {.Mot = "EFFECTIF"})
+      .Modificateur(ChampNombreStructures, &S::NombreStructures, {.Mot = "NOMBRESTRUCTURES"});
+  t.D.PlurielCommande = "STRUCTURESCLASSEPREV";
   t.Disposition(TailleFichier)
       .Champ(&S::Ident, 0)
       .Champ(&S::Discipline, 4)

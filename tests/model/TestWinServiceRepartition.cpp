@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Times.h"
+#include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinDiscipline.h"
@@ -370,6 +372,21 @@ TEST_F(ServicesRepartition, TheWalksOfTheCurrentDisciplineTeacherAndSubject) {
     })) << c.nom;
     EXPECT_EQ(vus.size(), 1u) << c.nom;
   }
+}
+
+TEST_F(ServicesRepartition, TheNamesOfTheCommands) {
+  const std::pair<std::uint32_t, const char*> cas[] = {
+      {0x806F0000, "CM_CREER_SERVICESREPARTITION_PAR_DEFAUT"},
+      {0x806F0100, "CM_CREER_SERVICEREPARTITION"},
+      {0x806F0202, "CM_MODIFIER_DISCIPLINE_SERVICEREPARTITION"},
+      {0x806F0204, "CM_MODIFIER_PROFESSEUR_SERVICEREPARTITION"},
+      {0x806F0206, "CM_MODIFIER_PROFINITIAL_SERVICEREPARTITION"},
+      {0x806F020C, "CM_MODIFIER_DUREESERVICE_SERVICEREPARTITION"},
+      {0x806F0300, "CM_SUPPRIMER_SERVICEREPARTITION"},
+      {0x806F0301, "CM_SUPPRIMER_SERVICESREPARTITION_DU_TABLEAU"},
+      {0x806F0302, "CM_SUPPRIMER_TOUS_LES_SERVICESREPARTITION"},
+  };
+  for (const auto& [code, nom] : cas) EXPECT_EQ(WinTraitement::NomCommande(code), nom) << code;
 }
 
 TEST_F(ServicesRepartition, TheLastIdentIsSavedAndPutBackPerBase) {

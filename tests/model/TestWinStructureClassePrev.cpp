@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseDeTest.h"
@@ -463,6 +464,21 @@ TEST_F(StructuresClassePrev, TheDump) {
   EXPECT_EQ(RSSCP::DecrireRelationStructureServiceClassePrevCourante({3, 4}, "", 0, false, false),
             "RelationStructureServiceClassePrev : StructureClassePrev = " + numero +
                 "; ServiceClassePrev = " + std::to_string(s) + ";");
+}
+
+TEST_F(StructuresClassePrev, TheNamesOfTheCommands) {
+  const std::pair<std::uint32_t, const char*> cas[] = {
+      {0x808B0000, "CM_CREER_STRUCTURESCLASSEPREV_PAR_DEFAUT"},
+      {0x808B0100, "CM_CREER_STRUCTURECLASSEPREV"},
+      {0x808B0200, "CM_MODIFIER_DISCIPLINE_STRUCTURECLASSEPREV"},
+      {0x808B0202, "CM_MODIFIER_EFFECTIF_STRUCTURECLASSEPREV"},
+      {0x808B0204, "CM_MODIFIER_NOMBRESTRUCTURES_STRUCTURECLASSEPREV"},
+      {0x808B0300, "CM_SUPPRIMER_STRUCTURECLASSEPREV"},
+      {0x808C0000, "CM_CREER_RELATIONSSTRUCTURESERVICECLASSEPREV_PAR_DEFAUT"},
+      {0x808C0100, "CM_CREER_RELATIONSTRUCTURESERVICECLASSEPREV"},
+      {0x808C0300, "CM_SUPPRIMER_RELATIONSTRUCTURESERVICECLASSEPREV"},
+  };
+  for (const auto& [code, nom] : cas) EXPECT_EQ(WinTraitement::NomCommande(code), nom) << code;
 }
 
 // ---- Merge of bases
