@@ -156,6 +156,13 @@ bool VidePermis(const TReferenceTable& r, const TUniteTable* cible) {
   return r.PeutEtreVide || (cible && cible->Brute());
 }
 
+// A value of a reference that names no record and is valid as it stands:
+// 0 where it may be empty, or a value of the reference's own.
+bool SansArticle(const TReferenceTable& r, const TUniteTable* cible, std::uint32_t valeur) {
+  if (valeur == 0) return VidePermis(r, cible);
+  return r.ValeurPropre && r.ValeurPropre(valeur);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -558,7 +565,9 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
       if (!r.ParGenre())
         throw std::logic_error(d_.Nom + " : aucune table " + r.Cibles.front().Nom());
       if (r.GenreInconnu == TGenreInconnu::Refuser) return false;
-    } else if (!(cle == 0 && VidePermis(r, cible))) {
+    } else if (SansArticle(r, cible, cle)) {
+      numero = cle;
+    } else {
       if (c.Genre == TGenreCodec::Reference) {
         numero = cible->NumeroDIdent(cle);
         // A record that refers to a record that no longer exists is left out
@@ -624,9 +633,13 @@ bool TUniteTable::Ecrire(void* article, void* fichier, std::int32_t position, st
   for (const TCodec& c : courante.Champs) {
     if (c.Genre != TGenreCodec::Reference) continue;
     const std::uint32_t numero = Lire32(t, c.Memoire);
-    TUniteTable* cible = ReferenceEn(c.Memoire)->CibleDe(t);
+    const TReferenceTable& r = *ReferenceEn(c.Memoire);
+    TUniteTable* cible = r.CibleDe(t);
+    const bool propre = numero != 0 && r.ValeurPropre && r.ValeurPropre(numero);
     OctetsFichier::EcrireEntier(f + c.Fichier, c.TailleFichier,
-                                numero != 0 && cible ? cible->Ident(numero) : 0);
+                                propre                 ? numero
+                                : numero != 0 && cible ? cible->Ident(numero)
+                                                       : 0);
   }
   std::memcpy(static_cast<std::uint8_t*>(article) + DecalagePosition, &position, sizeof position);
   return true;
@@ -812,7 +825,10 @@ bool TUniteTable::ModifierCourant(std::uint8_t champ,
   if (!h) return false;
   const TModificateur* m = Modificateur(champ);
   if (EstParDefaut() && !(m && m->ModifiableParDefaut)) return false;
-  WinTraitement::TCommandeEnCours commande(Code(2, champ));
+  WinTraitement::TCommandeEnCours commande(
+      m && m->CodeCommande
+          ? 0x80000000u | (static_cast<std::uint32_t>(m->CodeCommande) << 16) | 0x200u | champ
+          : Code(2, champ));
   if (verifier && !verifier(h)) return false;
   NetBases::DebutModification(1, 1);
   ecrire(h);
@@ -845,7 +861,7 @@ bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const v
           std::uint32_t numero;
           std::memcpy(&numero, v, sizeof numero);
           TUniteTable* cible = reference->CibleDe(a);
-          if (!(numero == 0 && VidePermis(*reference, cible)) && (!cible || !cible->Existe(numero)))
+          if (!SansArticle(*reference, cible, numero) && (!cible || !cible->Existe(numero)))
             return false;
         }
         return !m->Comparer ||
@@ -868,7 +884,7 @@ bool TUniteTable::ModifierReference(const TReferenceTable& reference, std::uint3
       champ,
       [&](const void* a) {
         TUniteTable* cible = reference.CibleDe(a);
-        if (numero == 0 && VidePermis(reference, cible)) return true;
+        if (SansArticle(reference, cible, numero)) return true;
         return cible && cible->Existe(numero);
       },
       [&](void* a) {
@@ -1060,7 +1076,7 @@ bool TUniteTable::ReferenceValide(const TReferenceTable& reference) {
   const void* h = Handle();
   const std::uint32_t numero = Lire32(h, reference.Memoire);
   TUniteTable* cible = reference.CibleDe(h);
-  if (numero == 0 && VidePermis(reference, cible)) return true;
+  if (SansArticle(reference, cible, numero)) return true;
   if (!cible) return reference.GenreInconnu == TGenreInconnu::Vider && numero == 0;
   if (reference.SansParDefaut && numero == cible->NumeroParDefaut()) return false;
   return cible->Existe(numero);
@@ -1085,8 +1101,8 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
 
 bool TUniteTable::VerifierRegle(const std::string& erreur, const TEnsembleChamps& champs,
                                 const std::function<bool()>& respectee,
-                                const std::function<void()>& reparer, bool corriger,
-                                bool signaler) {
+                                const std::function<void()>& reparer, bool corriger, bool signaler,
+                                const TEnsembleChamps* champsCorrection) {
   if (!Handle() || NumeroCourant() == 0) return false;
   if (respectee()) return true;
   if (signaler) Signaler(erreur + DecrireCourant(champs, {}, 0, false, false));
@@ -1097,7 +1113,8 @@ bool TUniteTable::VerifierRegle(const std::string& erreur, const TEnsembleChamps
   }
   if (signaler)
     Signaler("Correction impossible pour " + d_.Libelle + " " +
-             DecrireCourant(d_.ChampsIdentification, {}, 0, false, false));
+             DecrireCourant(champsCorrection ? *champsCorrection : d_.ChampsIdentification, {}, 0,
+                            false, false));
   SupprimerCourant(false);
   return false;
 }
@@ -1301,8 +1318,14 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
     case TGenreAffichage::Reference: {
       std::uint32_t v = Lire32(a, c->Memoire);
+      const TReferenceTable& ref = *ReferenceEn(c->Memoire);
+      if (v != 0 && ref.ValeurPropre && ref.ValeurPropre(v)) {
+        // A value of its own shows as the signed number it stands for.
+        valeur = IntToStr(static_cast<std::int32_t>(v));
+        break;
+      }
       if (enIdents) {
-        TUniteTable* cible = ReferenceEn(c->Memoire)->CibleDe(a);
+        TUniteTable* cible = ref.CibleDe(a);
         v = cible ? cible->Ident(v) : 0;
       }
       valeur = IntToStr(v);
@@ -1346,8 +1369,10 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
       const TReferenceTable& ref = *ReferenceEn(c->Memoire);
       TUniteTable* cible = ref.CibleDe(article.data());
       const std::uint32_t numero = Lire32(article.data(), c->Memoire);
-      // An empty reference has no record to show.
-      if (!cible || (numero == 0 && ref.PeutEtreVide)) continue;
+      // An empty reference, or a value of its own, has no record to show.
+      if (!cible || (numero == 0 && ref.PeutEtreVide) ||
+          (numero != 0 && ref.ValeurPropre && ref.ValeurPropre(numero)))
+        continue;
       const TEnsembleChamps sesChamps =
           ref.ChampsDescription.Vide() ? cible->Description().ChampsLibelle : ref.ChampsDescription;
       r += "\r\n";
@@ -1403,7 +1428,7 @@ bool TUniteTable::FusionnerArticle(void* source, const TContexteFusion& contexte
   for (const TReferenceTable& r : d_.References) {
     std::uint32_t numero = Lire32(a, r.Memoire);
     TUniteTable* cible = r.CibleDe(a);
-    if (numero == 0 && VidePermis(r, cible)) continue;
+    if (SansArticle(r, cible, numero)) continue;
     if (!cible) {
       if (!r.ParGenre() || r.GenreInconnu == TGenreInconnu::Refuser) return false;
       Ecrire32(a, r.Memoire, 0);

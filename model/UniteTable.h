@@ -229,6 +229,10 @@ struct TReferenceTable {
   // For the records it answers true, a record referred to that the file
   // does not hold is read as no record (0) instead of refusing the record.
   std::function<bool(const void* article)> InconnueVide;
+  // Values other than 0 that name no record but say something of their own
+  // (a replacement still to be found): read, written, checked and merged as
+  // they stand. Absent: every value but 0 is a record.
+  std::function<bool(std::uint32_t valeur)> ValeurPropre;
   // What a merge gives a reference whose record has no copy in the target
   // (Refuser: the record is left out).
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
@@ -295,6 +299,9 @@ struct TModificateur {
   // fields kept in step with it); absent: the value copied into the field.
   std::function<void(void* article, const void* valeur)> Ecrire;
   std::string MotCommande;           // the field's word in the command names
+  // The table code of its command when the command belongs to another
+  // table's module (0x80CC02nn); 0: the table's own.
+  std::uint8_t CodeCommande = 0;
 };
 
 struct TOptionsModificateur {
@@ -303,6 +310,7 @@ struct TOptionsModificateur {
   bool Liste = false;
   std::function<void()> Effet = {};
   std::string Mot = {};  // the field's word in the command names ("NOM")
+  std::uint8_t CodeCommande = 0;
 };
 
 struct TOptionsReference {
@@ -310,6 +318,7 @@ struct TOptionsReference {
   bool SansParDefaut = false;
   bool NonVerifiee = false;
   std::function<bool(const void* article)> InconnueVide = {};
+  std::function<bool(std::uint32_t valeur)> ValeurPropre = {};
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
   std::int32_t Champ = -1;  // the setter's field number
   TSuppression Suppression = TSuppression::Aucune;
@@ -610,9 +619,12 @@ class TUniteTable {
   // there is nothing to fall back on), and a record still wrong is reported
   // ("Correction impossible pour <the table> <its identification>") and
   // deleted unforced. True only when the rule held the first time.
+  // The correction failure shows the fields given, else those of the
+  // record's identification.
   bool VerifierRegle(const std::string& erreur, const TEnsembleChamps& champs,
                      const std::function<bool()>& respectee, const std::function<void()>& reparer,
-                     bool corriger, bool signaler);
+                     bool corriger, bool signaler,
+                     const TEnsembleChamps* champsCorrection = nullptr);
   bool VerifierCourant(bool corriger, bool signaler);
   // VerifierXParDefaut: each default record in turn must exist and pass its
   // checks; one repair each; the first that cannot be repaired ends it.
@@ -1130,6 +1142,7 @@ class TDescripteur {
     m.Liste = options.Liste;
     m.Effet = std::move(options.Effet);
     m.MotCommande = std::move(options.Mot);
+    m.CodeCommande = options.CodeCommande;
     D.Modificateurs.push_back(std::move(m));
     return *this;
   }
@@ -1273,6 +1286,7 @@ class TDescripteur {
     r.SansParDefaut = options.SansParDefaut;
     r.NonVerifiee = options.NonVerifiee;
     r.InconnueVide = std::move(options.InconnueVide);
+    r.ValeurPropre = std::move(options.ValeurPropre);
     r.SansCopie = options.SansCopie;
     r.SansCopieSelon = std::move(options.SansCopieSelon);
     r.Champ = options.Champ;

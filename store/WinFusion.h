@@ -21,6 +21,10 @@ struct TDonneesFusion {
   // periods that receive the source's courses ([1..52]: every week).
   std::uint32_t CalendrierCible = 0;
   TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  // Whole hours added to the places of the day (may be negative).
+  std::int32_t DecalageHoraire = 0;
+  // Not 0: the absences are merged.
+  std::uint8_t FusionAbsences = 0;
 };
 
 namespace WinFusion {

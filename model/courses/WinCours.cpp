@@ -349,7 +349,8 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("RELATIONCOURS.NumeroCoursFils")
       .Cascade("RELATIONCOURS.NumeroCoursPere")
-      .Cascade("DISPONIBILITE.NumeroArticle");
+      .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("DerniereModifAbsenceCours.NumeroCours");
   return std::move(t).Description();
 }
 

@@ -1,6 +1,7 @@
 #include "model/relations/ListeModules.h"
 
 #include "model/relations/WinConformiteBase.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFamille.h"
@@ -106,6 +107,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinStructureClassePrev::Finaliser},
       {"WinRelationStructureServiceClassePrev", &WinRelationStructureServiceClassePrev::Initialiser,
        &WinRelationStructureServiceClassePrev::Finaliser},
+      {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
+       &WinDerniereModifAbsenceCours::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

@@ -30,6 +30,7 @@
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
@@ -58,6 +59,7 @@
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -166,13 +168,10 @@ constexpr TDeclarationTable Declarations[] = {
     {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
     {"RELATIONNOMENCLATURENIVEAU", 16,
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
-    {"ABSENCE",
-     32,
-     nullptr,
-     {{{AvantVersion(11), 24}, {AvantVersion(12, 0, 2), 28}}}},  // WinAbsence
-    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},                  // WinRelationMatiereMatiereGEP
-    {"RELATIONPROFMATIERE", 20, nullptr},                        // WinRelationProfMatiere
-    {"RELATIONCLASSEMATIERE", 16, nullptr},                      // WinRelationClasseMatiere
+    {"ABSENCE", 32, &WinAbsence::DeclarerTableAbsence},
+    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},  // WinRelationMatiereMatiereGEP
+    {"RELATIONPROFMATIERE", 20, nullptr},        // WinRelationProfMatiere
+    {"RELATIONCLASSEMATIERE", 16, nullptr},      // WinRelationClasseMatiere
     {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
     {"CONTRAINTEMATIERECLASSE", 24, nullptr},                   // WinContrainteMatiereClasse
@@ -272,7 +271,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"CourrierEnvoye", 96, nullptr},                                    // WinCourrierEnvoye
     {"SMSTYPE", 192, nullptr},                                          // WinSMSType
     {"SMS", 352, nullptr},                                              // WinSMS
-    {"DerniereModifAbsenceCours", 32, nullptr},  // WinDerniereModifAbsenceCours
+    {"DerniereModifAbsenceCours", 32,
+     &WinDerniereModifAbsenceCours::DeclarerTableDerniereModifAbsenceCours},
 };
 
 constexpr std::size_t NombreTables = std::size(Declarations);

@@ -1,6 +1,7 @@
 #include "model/resources/ListeModules.h"
 
 #include "model/resources/WinAHE.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
@@ -54,6 +55,7 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinLieu", &WinLieu::Initialiser, &WinLieu::Finaliser},
       {"WinMEF", &WinMEF::Initialiser, &WinMEF::Finaliser},
       {"WinEleve", &WinEleve::Initialiser, &WinEleve::Finaliser},
+      {"WinAbsence", &WinAbsence::Initialiser, &WinAbsence::Finaliser},
   };
 }
 

@@ -149,6 +149,7 @@ TDescriptionTable Description() {
   // links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
       .Cascade("COURS.NumeroMatiere")
+      .Cascade("ABSENCE.NumeroMatiere")
       .Cascade("PROFESSEUR.NumeroMatierePref")
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")

@@ -333,13 +333,16 @@ TDescriptionTable Description() {
     ConvertirMaxHeures(p.MaxHeuresParJour, p.MaxHeuresMatin, p.MaxHeuresApresMidi,
                        contexte.BaseSource, contexte.BaseCible);
   };
-  // The deletion of a teacher, in its order: the classes it is the second
-  // then the first principal teacher of, the details, the course links, the
-  // AHE hours, the memberships of poles, the poles coordinated; then the post
-  // hours of the disciplines. (The absences, availabilities, services and
-  // the other tables that refer to a teacher take their steps at their
-  // places as they are built.)
-  t.Cascade("CLASSE.NumeroProfPrincipal2")
+  // The deletion of a teacher, in its order: its absences and the
+  // replacements it makes, the classes it is the second then the first
+  // principal teacher of, the details, the course links, the AHE hours, the
+  // memberships of poles, the poles coordinated, the dated changes of its
+  // course occurrences; then the post hours of the disciplines. (The
+  // availabilities, services and the other tables that refer to a teacher
+  // take their steps at their places as they are built.)
+  t.Cascade("ABSENCE.NumeroProfesseur")
+      .Cascade("ABSENCE.NumeroRemplacant")
+      .Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
@@ -350,6 +353,7 @@ TDescriptionTable Description() {
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
+      .Cascade("DerniereModifAbsenceCours.NumeroProfesseur")
       .Cascade([](std::uint32_t) {
         if (Unite().Tampon()->Discipline != UniteTable::NumeroParDefautDe("DISCIPLINE") &&
             Services.CalculerHeuresPosteDisciplines)
