@@ -13,10 +13,15 @@
 #include "framework/Times.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
@@ -414,6 +419,126 @@ TEST_F(Professeurs, ADeletedTeacherTakesItsDetailsAHEHoursAndMembershipsWithIt) 
             P::NumeroProfesseurParDefaut());
   EXPECT_EQ(WinPoleDisciplinaire::CoordinateurPoleDisciplinaire(1), P::NumeroProfesseurParDefaut());
   EXPECT_EQ(WinPoleDisciplinaire::NombreDePolesDisciplinaires(), 5u);
+}
+
+// Each way a teacher is used: how it is made, the usage bit that tells it,
+// and what the teacher's deletion leaves.
+struct Usage {
+  const char* nom;
+  int bit;  // -1: none
+  std::function<void(std::uint32_t professeur, std::uint32_t autre)> utiliser;
+  std::function<void(std::uint32_t autre)> apres;
+};
+
+TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
+  ASSERT_TRUE(P::CreerProfesseur("Martin", "Lea"));
+  const std::uint32_t martin = P::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Stage"));
+  const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+  const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+  std::uint32_t ponderation = 0;  // of each base
+  const auto cours = [&](std::uint8_t statut, std::uint32_t professeur) {
+    ASSERT_TRUE(WinCours::CreerCours(statut, matiere, ponderation));
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+        WinCours::Unite().NumeroCourant(), professeur, WinRelationCoursRessource::Professeur,
+        TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  };
+  const auto liens = [] {
+    std::uint32_t n = 0;
+    WinRelationCoursRessource::Unite().Parcourir(0, [&] {
+      n += WinRelationCoursRessource::Unite().Tampon()->GenreRessource ==
+           WinRelationCoursRessource::Professeur;
+      return false;
+    });
+    return n;
+  };
+  const Usage usages[] = {
+      {"absence", 2,
+       [&](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinAbsence::CreerAbsence(0, 9, motif, p, 0, matiere));
+       },
+       [](std::uint32_t) { EXPECT_EQ(WinAbsence::NombreDAbsences(), 0u); }},
+      {"remplaçant", 3,
+       [&](std::uint32_t p, std::uint32_t autre) {
+         ASSERT_TRUE(
+             WinAbsence::CreerAbsence(0, 9, motif, autre, static_cast<std::int32_t>(p), matiere));
+       },
+       [](std::uint32_t) {
+         ASSERT_EQ(WinAbsence::NombreDAbsences(), 1u);
+         EXPECT_EQ(WinAbsence::RemplacantAbsence(1), 0);
+       }},
+      {"infos", 7,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinInfosProfesseur::CreerInfosProfesseur(p));
+       },
+       [](std::uint32_t) { EXPECT_EQ(WinInfosProfesseur::NombreDeInfosProfesseurs(), 0u); }},
+      {"cours", 10, [&](std::uint32_t p, std::uint32_t) { cours(WinCours::Enseignement, p); },
+       [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
+      {"conseil", 11, [&](std::uint32_t p, std::uint32_t) { cours(WinCours::ConseilDeClasse, p); },
+       [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
+      {"AHE", 13,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(p, InsererArticleDe("AHE", 4), 60));
+       },
+       [](std::uint32_t) { EXPECT_EQ(WinRelationProfAHE::NombreDeRelationsProfAHE(), 0u); }},
+      {"coordinateur", 27,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinPoleDisciplinaire::ModifierCoordinateurPoleDisciplinaire(2, p));
+       },
+       [](std::uint32_t) {
+         EXPECT_EQ(WinPoleDisciplinaire::CoordinateurPoleDisciplinaire(2),
+                   P::NumeroProfesseurParDefaut());
+       }},
+      {"pôle", 28,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(p, 2));
+       },
+       [](std::uint32_t) {
+         EXPECT_EQ(WinRelationProfPoleDisciplinaire::NombreDeRelationsProfPole(), 0u);
+       }},
+      {"modification datée", -1,
+       [&](std::uint32_t p, std::uint32_t) {
+         cours(WinCours::Enseignement, martin);
+         WinDerniereModifAbsenceCours::MemoriserModificationAbsence(
+             martin, static_cast<std::int32_t>(p), 1.0, 2.0);
+       },
+       [](std::uint32_t autre) {
+         ASSERT_EQ(WinDerniereModifAbsenceCours::NombreDeDernieresModifsAbsenceCours(), 1u);
+         EXPECT_EQ(WinDerniereModifAbsenceCours::ProfesseurDerniereModifAbsenceCours(1), autre);
+       }},
+  };
+  for (const Usage& u : usages) {
+    SCOPED_TRACE(u.nom);
+    bases_.Nouvelle();
+    ponderation = ArticleDe("PONDERATION", 6);
+    ASSERT_TRUE(P::CreerProfesseur("Dupont", "Jean"));
+    const std::uint32_t dupont = P::Unite().NumeroCourant();
+    ASSERT_TRUE(P::CreerProfesseur("Martin", "Lea"));
+    ASSERT_EQ(P::Unite().NumeroCourant(), martin);
+    u.utiliser(dupont, martin);
+    // The bit asked alone, and within every bit: no other use.
+    ASSERT_TRUE(P::AllerAuProfesseur(dupont));
+    const std::uint32_t bit = u.bit < 0 ? 0u : 1u << u.bit;
+    EXPECT_EQ(P::UtilisationsProfesseurCourant(bit), bit);
+    EXPECT_EQ(P::UtilisationsProfesseurCourant(0xFFFFFFFFu), bit);
+    EXPECT_EQ(P::UtilisationsProfesseurCourant(~bit), 0u);
+    ASSERT_TRUE(P::AllerAuProfesseur(martin));
+    EXPECT_EQ(P::UtilisationsProfesseurCourant(bit), 0u);
+    ASSERT_TRUE(P::SupprimerProfesseur(dupont, false));
+    u.apres(martin);
+    // Every table holds only sound records.
+    for (TUniteTable* table : UniteTable::Unites()) {
+      if (!table->Brute() && table->Handle()) {
+        EXPECT_TRUE(table->VerifierTable(false, true)) << table->Nom();
+      }
+    }
+  }
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  // The default teacher and the undesignated one.
+  ASSERT_TRUE(P::AllerAuProfesseurParDefaut());
+  EXPECT_EQ(P::UtilisationsProfesseurCourant(0xFFFFFFFFu), 1u);
+  ASSERT_TRUE(P::AllerAuProfesseurNonDesigne());
+  EXPECT_EQ(P::UtilisationsProfesseurCourant(0xFFFFFFFFu), 2u);
 }
 
 // ---- Merge
