@@ -1094,7 +1094,7 @@ bool TUniteTable::VerifierReferenceCourante(const TReferenceTable& reference, bo
     ModifierReference(reference, cible ? cible->NumeroParDefaut() : 0);
     if (ReferenceValide(reference)) return false;
   }
-  if (signaler) Signaler("Correction impossible pour " + d_.Libelle + " " + description);
+  if (signaler) Signaler("Correction impossible pour " + LibelleCorrection() + " " + description);
   SupprimerCourant(false);
   return false;
 }
@@ -1112,7 +1112,7 @@ bool TUniteTable::VerifierRegle(const std::string& erreur, const TEnsembleChamps
     if (respectee()) return false;
   }
   if (signaler)
-    Signaler("Correction impossible pour " + d_.Libelle + " " +
+    Signaler("Correction impossible pour " + LibelleCorrection() + " " +
              DecrireCourant(champsCorrection ? *champsCorrection : d_.ChampsIdentification, {}, 0,
                             false, false));
   SupprimerCourant(false);

@@ -373,6 +373,9 @@ struct TDescriptionTable {
   std::string Mot;         // first word of a record's dump ("Civilité")
   std::string MotInconnu;  // word of the unknown-record text ("Civilite")
   std::string Libelle;     // the table in check messages, with its article ("la civilité")
+  // The table in the correction-failure message of a record, where the
+  // program's text differs (empty: Libelle).
+  std::string LibelleCorrection;
   std::uint32_t TailleArticle = 0;  // memory record size
   // [0] the current layout; then the older ones by increasing bound.
   std::vector<TDisposition> Dispositions;
@@ -482,6 +485,9 @@ class TUniteTable {
   const TDescriptionTable& Description() const { return d_; }
   const std::string& Nom() const { return d_.Nom; }
   bool Brute() const { return d_.Brute; }
+  const std::string& LibelleCorrection() const {
+    return d_.LibelleCorrection.empty() ? d_.Libelle : d_.LibelleCorrection;
+  }
 
   // ---- Per-base state (of the current base unless a base is given)
   void* Handle() const;

@@ -294,6 +294,8 @@ TDescriptionTable Description() {
     return static_cast<const TEtablissement*>(a)->RangEtablissement == RangPrincipal;
   };
   t.D.AllerAuParDefaut = &AllerALEtablissementPrincipal;
+  // The GEP subjects of an establishment that goes fall to the main one.
+  t.Cascade("MATIEREGEP.NumeroEtablissement");
 
   t.D.ApresLecture = [](TNetXi&) { return ApresLectureEtablissements(); };
   t.D.ModesDeFusion = {0, 1, 3};

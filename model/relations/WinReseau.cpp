@@ -70,6 +70,7 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -118,7 +119,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"GROUPEGEP", 48, &WinGroupeGEP::DeclarerTableGroupeGEP},
     {"PAYS", 72, &WinPays::DeclarerTablePays},
     {"LIEU", 40, &WinLieu::DeclarerTableLieu},
-    {"MATIEREGEP", 92, nullptr, {{{AvantVersion(11), 88}}}},  // WinMatiereGEP
+    {"MATIEREGEP", 92, &WinMatiereGEP::DeclarerTableMatiereGEP},
     {"RESPONSABLEGEP",
      284,
      nullptr,

@@ -18,6 +18,7 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
@@ -56,6 +57,7 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinMEF", &WinMEF::Initialiser, &WinMEF::Finaliser},
       {"WinEleve", &WinEleve::Initialiser, &WinEleve::Finaliser},
       {"WinAbsence", &WinAbsence::Initialiser, &WinAbsence::Finaliser},
+      {"WinMatiereGEP", &WinMatiereGEP::Initialiser, &WinMatiereGEP::Finaliser},
   };
 }
 
