@@ -10,6 +10,7 @@
 
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
+#include "ParametresDeTest.h"
 #include "framework/Garde.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
@@ -40,7 +41,7 @@ constexpr std::int32_t PlacesParJour = 10, Semaine = 7 * PlacesParJour;
 // The first place of a day of the year (0 = the first day, a Monday).
 std::int32_t Jour(int jour) { return jour * PlacesParJour; }
 
-TAbsence Article(std::uint32_t numero) {
+TAbsence ArticleAbsence(std::uint32_t numero) {
   TAbsence a{};
   A::Unite().AppliquerA(numero, [&] {
     a = *A::Unite().Tampon();
@@ -195,7 +196,7 @@ TEST_F(Absences, OldFormatRecordsNameTheTeachersByTheirPlaceInTheOldResourceTabl
   std::uint32_t premiere = 1, deuxieme = 2;
   ASSERT_TRUE(WinTranslation::TraduireReference(premiere, A::Unite().Handle()));
   ASSERT_TRUE(WinTranslation::TraduireReference(deuxieme, A::Unite().Handle()));
-  const TAbsence a = Article(premiere), b = Article(deuxieme);
+  const TAbsence a = ArticleAbsence(premiere), b = ArticleAbsence(deuxieme);
   EXPECT_EQ(a.Professeur, dupont_);
   EXPECT_EQ(a.Motif, stage_);
   EXPECT_EQ(a.PlaceDebut, 10);
@@ -337,7 +338,7 @@ TEST_F(Absences, ChecksReportRepairOrDeleteInTheirOrder) {
     const std::uint32_t n = Creer(10, 19);
     c.abimer(*A::Unite().Tampon());
     ASSERT_TRUE(Xi::Modifier(A::Unite().Handle()));
-    const TAbsence abimee = Article(n);
+    const TAbsence abimee = ArticleAbsence(n);
     const std::size_t avant = reponses_.MessagesAffiches().size();
     // Told, nothing changed.
     reponses_.Repondre(mrOk);
@@ -349,7 +350,7 @@ TEST_F(Absences, ChecksReportRepairOrDeleteInTheirOrder) {
       reponses_.Repondre(mrOk);
       EXPECT_FALSE(A::Unite().AppliquerA(n, [] { return A::VerifierAbsenceCourante(true, true); }));
       ASSERT_TRUE(A::ExisteAbsence(n));
-      c.verifier(Article(n));
+      c.verifier(ArticleAbsence(n));
       EXPECT_TRUE(A::Unite().AppliquerA(n, [] { return A::VerifierAbsenceCourante(true, true); }));
       ASSERT_TRUE(A::SupprimerAbsence(n, false));
     } else {
@@ -400,7 +401,7 @@ TEST_F(Absences, AnAbsenceOverThreeWeeksIsWalkedInThreePiecesAndPutBack) {
   // Thursday of week 3 to the first place of week 5.
   const std::uint32_t n = Creer(2 * Semaine + Jour(3), 4 * Semaine);
   ASSERT_TRUE(A::ModifierSuiviCourrierAbsence(n, 5));
-  const TAbsence avant = Article(n);
+  const TAbsence avant = ArticleAbsence(n);
   std::vector<std::pair<std::int32_t, std::int32_t>> morceaux;
   EXPECT_TRUE(A::ParcourirAbsencesDuProfesseurParSemaine(dupont_, [&] {
     morceaux.emplace_back(A::PlaceDebutAbsenceCourante(), A::PlaceFinAbsenceCourante());
@@ -410,7 +411,7 @@ TEST_F(Absences, AnAbsenceOverThreeWeeksIsWalkedInThreePiecesAndPutBack) {
                           {2 * Semaine + Jour(3), 3 * Semaine - 1},
                           {3 * Semaine, 4 * Semaine - 1},
                           {4 * Semaine, 4 * Semaine}}));
-  const TAbsence apres = Article(n);
+  const TAbsence apres = ArticleAbsence(n);
   EXPECT_EQ(apres.PlaceDebut, avant.PlaceDebut);
   EXPECT_EQ(apres.PlaceFin, avant.PlaceFin);
   EXPECT_EQ(apres.SuiviCourrier, 5);

@@ -9,6 +9,7 @@
 
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
+#include "ParametresDeTest.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"

@@ -24,7 +24,7 @@ namespace {
 
 namespace MG = WinMatiereGEP;
 
-TMatiereGEP Article(std::uint32_t numero) {
+TMatiereGEP ArticleMatiereGEP(std::uint32_t numero) {
   TMatiereGEP m{};
   MG::Unite().AppliquerA(numero, [&] {
     m = *MG::Unite().Tampon();
@@ -151,7 +151,7 @@ TEST_F(MatieresGEP, OldFormatRecordsOfEachVersionGoToTheMainEstablishment) {
     ASSERT_TRUE(WinTranslation::TraduireReference(premier, MG::Unite().Handle()));
     ASSERT_TRUE(WinTranslation::TraduireReference(second, MG::Unite().Handle()));
     EXPECT_EQ(second, premier);
-    const TMatiereGEP m = Article(premier);
+    const TMatiereGEP m = ArticleMatiereGEP(premier);
     EXPECT_EQ(m.Code.str(), "C1");
     EXPECT_EQ(m.Libelle.str(), libelle);
     EXPECT_EQ(m.LibelleLong.str(), "Long");
@@ -197,13 +197,13 @@ TEST_F(MatieresGEP, AWrongEstablishmentIsToldThenSetToTheMainOne) {
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "NumeroEtablissement incorrect pour la Matiere GEP MatiereGEP : N°" +
                 std::to_string(n) + ";");
-  EXPECT_EQ(Article(n).Etablissement, principal_);
+  EXPECT_EQ(ArticleMatiereGEP(n).Etablissement, principal_);
   EXPECT_TRUE(MG::VerifierTableMatiereGEP(true, true));
   // Deleting an establishment gives its GEP subjects to the main one.
   const std::uint32_t m = Creer(second_, "0400", "M2");
   ASSERT_TRUE(WinEtablissement::AllerALEtablissement(second_));
   ASSERT_TRUE(WinEtablissement::SupprimerEtablissementCourant(false));
-  EXPECT_EQ(Article(m).Etablissement, principal_);
+  EXPECT_EQ(ArticleMatiereGEP(m).Etablissement, principal_);
   EXPECT_EQ(MG::DecrireMatiereGEP(m, {4, 7, 9}, "", 0, false, false),
             "MatiereGEP : Code = '0400'; ETP = Faux; Etablissement = " +
                 WinEtablissement::NomEtablissement(principal_) + ";");

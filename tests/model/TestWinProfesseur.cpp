@@ -23,6 +23,7 @@
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -467,6 +468,23 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
          ASSERT_EQ(WinAbsence::NombreDAbsences(), 1u);
          EXPECT_EQ(WinAbsence::RemplacantAbsence(1), 0);
        }},
+      {"professeur principal", 4,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+         ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasseCourante(p));
+         ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+         ASSERT_TRUE(WinClasse::ModifierProfPrincipal2ClasseCourante(p));
+       },
+       [](std::uint32_t) {
+         WinClasse::ParcourirClasses(0, [] {
+           if (WinClasse::EstClasseParDefaut()) return false;
+           EXPECT_EQ(WinClasse::Unite().ValeurCourante(&TClasse::ProfPrincipal),
+                     P::NumeroProfesseurParDefaut());
+           EXPECT_EQ(WinClasse::Unite().ValeurCourante(&TClasse::ProfPrincipal2),
+                     P::NumeroProfesseurParDefaut());
+           return false;
+         });
+       }},
       {"infos", 7,
        [](std::uint32_t p, std::uint32_t) {
          ASSERT_TRUE(WinInfosProfesseur::CreerInfosProfesseur(p));
@@ -536,9 +554,9 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
   EXPECT_TRUE(reponses_.MessagesAffiches().empty());
   // The default teacher and the undesignated one.
   ASSERT_TRUE(P::AllerAuProfesseurParDefaut());
-  EXPECT_EQ(P::UtilisationsProfesseurCourant(0xFFFFFFFFu), 1u);
+  EXPECT_EQ(P::UtilisationsProfesseurCourant(3u), 1u);
   ASSERT_TRUE(P::AllerAuProfesseurNonDesigne());
-  EXPECT_EQ(P::UtilisationsProfesseurCourant(0xFFFFFFFFu), 2u);
+  EXPECT_EQ(P::UtilisationsProfesseurCourant(3u), 2u);
 }
 
 // ---- Merge
