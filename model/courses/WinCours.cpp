@@ -1,11 +1,15 @@
 #include "model/courses/WinCours.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "framework/Domaine.h"
+#include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinFrequence.h"
@@ -14,8 +18,10 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
@@ -91,6 +97,233 @@ void ApresLectureCours(const void*, void* article, std::int32_t, std::int32_t mo
   if (c->Parente == CoursFils) return;
   c->CoursPere = Xi::NumeroCourant(article);
   Xi::Modifier(article);
+}
+
+// ---- Old-format files
+//
+// Files of the old format before version 10 hold the courses without Idents,
+// their references as places in the old file: the subject is translated as
+// it is read, the others once every table is read (ReprendreCoursAncienFormat).
+// Before version 9 a teaching course is followed by its week-pair
+// occupation: two arrays of as many cells as the week has places.
+
+// Where an old layout holds the references, read as they stand (0: not held).
+struct TReferencesAnciennes {
+  std::uint32_t LibelleCours = 0;  // 0: the label of old place 1
+  std::uint32_t CoursPere = 0;
+  std::uint32_t Enseignement = 0;  // Matiere, then Discipline, Site, Ponderation...
+  bool AvecCalendrier = false;     // ... Alternance, Modalite, Calendrier
+  std::int32_t CoursFilsVolatiles = -1;
+  bool AvantVersion9 = false;
+  bool IdentifiantAContenir = false;  // the 9.0.1 layout: identifiers above 10000000 renewed
+};
+
+std::uint32_t Lire32(const std::uint8_t* f, std::uint32_t position) {
+  return OctetsFichier::Lire32(f + position);
+}
+
+// The placement of a course of an old file made sound, its identifier and
+// weeks given, its subject translated (false: the course is left out).
+bool CompleterCoursAncien(const std::uint8_t* f, TCours& c, const TReferencesAnciennes& r) {
+  const bool enseignement = c.StatutCours == Enseignement;
+  c.LibelleCours = r.LibelleCours ? Lire32(f, r.LibelleCours) : 1;
+  c.CoursPere = Lire32(f, r.CoursPere);
+  if (enseignement) {
+    std::uint32_t TCours::*const champs[] = {
+        &TCours::Matiere,    &TCours::Discipline, &TCours::Site,      &TCours::Ponderation,
+        &TCours::Alternance, &TCours::Modalite,   &TCours::Calendrier};
+    const std::size_t nombre = r.AvecCalendrier ? 7 : 6;
+    for (std::size_t i = 0; i < nombre; ++i)
+      c.*champs[i] = Lire32(f, r.Enseignement + 4 * static_cast<std::uint32_t>(i));
+    c.CoursFilsVolatiles =
+        r.CoursFilsVolatiles >= 0 && f[static_cast<std::size_t>(r.CoursFilsVolatiles)] != 0;
+  } else {
+    c.PresidentConseil = Lire32(f, r.Enseignement);
+  }
+  const std::int32_t nonPlace = PlaceNonPlace();
+  if (r.AvantVersion9) {
+    if (enseignement && c.Place > nonPlace) c.Place = nonPlace;
+    if (c.Parente == CoursFils) {
+      c.EstExtrait = false;
+      if (c.Periode == WinFrequence::SemaineQ) c.Periode = WinFrequence::SemaineA;
+    }
+    if (c.Periode != WinFrequence::SemaineAB && c.Place == nonPlace)
+      c.Periode = WinFrequence::SemaineQ;
+    if (c.Periode == WinFrequence::SemaineQ && c.Place < nonPlace) c.Place = nonPlace;
+    if (EstPlace(c.Etat) && c.Place == nonPlace) c.Etat = NonPlace;
+    if (!enseignement && c.Duree == 0) {
+      c.Duree = 1;
+      c.Etat = NonPlace;
+      c.CoursDeposePar = 0;
+    }
+    const std::uint32_t identifiant = Unite().Compteur(1) + 1;
+    Unite().FixerCompteur(1, identifiant);
+    c.IdentifiantCours = identifiant;
+    c.DansDomaine = true;
+    c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    c.DomaineMeilleurePlace = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    c.ChoixSemaine = 3;
+    c.Fractionnable = false;
+    c.DomaineCours = TypeDomaineHebdomadaire{};
+    if (EstPlace(c.Etat)) WinFrequence::DomaineDeSemaine(c.Periode, c.DomaineCours);
+    // Files of versions 7 and 8 date a placed course from the first day of
+    // the school year.
+    if (!Version::EstAnterieure(Version::VersionBase, 7, 0, 0, 0, 1))
+      c.DerniereModif = EstPlace(c.Etat) ? WinPreference::InfosBaseCourante().DateDebutAnnee : 0.0;
+  } else {
+    if (r.IdentifiantAContenir && c.IdentifiantCours > 10000000) {
+      c.IdentifiantCours = Unite().Compteur(1) + 1;
+      Unite().FixerCompteur(1, c.IdentifiantCours);
+    } else {
+      Unite().LeverCompteur(1, c.IdentifiantCours);
+    }
+    if (NetBases::LectureEnReparation && !EstPlace(c.Etat)) {
+      if (!c.DomaineCours.Vide()) c.DomaineCours = TypeDomaineHebdomadaire{};
+      if (c.Parente != CoursFils &&
+          (c.Periode == WinFrequence::SemaineA || c.Periode == WinFrequence::SemaineB))
+        c.Periode = WinFrequence::SemaineQ;
+    }
+  }
+  if (enseignement) {
+    TUniteTable* matieres = UniteTable::Trouver("MATIERE");
+    std::uint32_t m = c.Matiere;
+    if (!matieres || !WinTranslation::TraduireReference(m, matieres->Handle())) return false;
+    c.Matiere = m;
+    if (c.Place > nonPlace) c.Place = nonPlace;
+    if (c.Parente != CoursFils && !EstPlace(c.Etat) && c.Place < nonPlace) {
+      c.Place = nonPlace;
+      c.DomaineCours = TypeDomaineHebdomadaire{};
+      if (c.Periode != WinFrequence::SemaineAB) c.Periode = WinFrequence::SemaineQ;
+    }
+  }
+  c.CoursDeposePar = 0;
+  return true;
+}
+
+// An old layout before version 9: the plain fields at the offsets of its
+// version (o: 6.x, 7.x or 8.x), the references read as they stand.
+void DispositionAvant9(TDescripteur<TCours>& t, std::uint32_t taille, TBorneVersion borne, int o) {
+  const auto d = [o](std::uint32_t v6, std::uint32_t v7, std::uint32_t v8) {
+    return o == 6 ? v6 : o == 7 ? v7 : v8;
+  };
+  t.DispositionAncienFormat(taille, borne)
+      .Champ(&TCours::StatutCours, 0)
+      .Champ(&TCours::ValeurTri1, 4)
+      .Champ(&TCours::ValeurTri2, 8)
+      .Champ(&TCours::NonUrgence, 80)
+      .Champ(&TCours::MeilleurePlace, 84)
+      .Champ(&TCours::Place, 88)
+      .Champ(&TCours::AnciennePlace, 92)
+      .Champ(&TCours::NbPlacesPossibles, 96)
+      .Champ(&TCours::Duree, 104)
+      .Champ(&TCours::EstAlterne, d(112, 117, 117))
+      .Champ(&TCours::EstExtrait, d(113, 118, 118))
+      .Champ(&TCours::Etat, d(114, 119, 119))
+      .Champ(&TCours::Familles, d(115, 120, 120))
+      .Champ(&TCours::MeilleureSemaine, d(116, 121, 121))
+      .Champ(&TCours::Periode, d(117, 122, 122))
+      .Champ(&TCours::ValeurMeilleurePlace, d(120, 124, 124))
+      .Champ(&TCours::RaisonEchec, d(124, 128, 128))
+      .Champ(&TCours::LienGEP, d(128, 132, 132))
+      .Champ(&TCours::ModeRepartition, d(132, 136, 136))
+      .Champ(&TCours::Parente, d(133, 137, 137))
+      .Champ(&TCours::ModaliteDElection, d(140, 144, 144))
+      .Champ(&TCours::AvecInterClasse, d(141, 145, 145))
+      .Champ(&TCours::InfosCours, d(142, 146, 146));
+  if (o >= 7) t.Champ(&TCours::EnGroupe, 116);
+  if (o == 8) t.Champ(&TCours::AnciennePeriode, 123);
+  TReferencesAnciennes r;
+  r.LibelleCours = o == 6 ? 0 : 108;
+  r.CoursPere = d(136, 140, 140);
+  r.Enseignement = d(144, 148, 160);
+  r.CoursFilsVolatiles = o == 8 ? 184 : -1;
+  r.AvantVersion9 = true;
+  t.ApresDecodage([r](const std::uint8_t* f, TCours& c) { return CompleterCoursAncien(f, c, r); });
+}
+
+// The two layouts of version 9 (152 bytes); the second has the former state.
+void DispositionVersion9(TDescripteur<TCours>& t, TBorneVersion borne, bool seconde) {
+  const std::uint32_t e = seconde ? 1 : 0, g = seconde ? 4 : 0;
+  t.DispositionAncienFormat(152, borne)
+      .Champ(&TCours::StatutCours, 0)
+      .Champ(&TCours::DansDomaine, 1)
+      .Champ(&TCours::ChoixSemaine, 2)
+      .Champ(&TCours::DomaineCours, 3)
+      .Champ(&TCours::DomainePotentiel, 10)
+      .Champ(&TCours::DomaineMeilleurePlace, 17)
+      .Champ(&TCours::ValeurTri1, 24)
+      .Champ(&TCours::ValeurTri2, 28)
+      .Champ(&TCours::NonUrgence, 36)
+      .Champ(&TCours::MeilleurePlace, 40)
+      .Champ(&TCours::Place, 44)
+      .Champ(&TCours::AnciennePlace, 48)
+      .Champ(&TCours::NbPlacesPossibles, 52)
+      .Champ(&TCours::Duree, 56)
+      .Champ(&TCours::EnGroupe, 64)
+      .Champ(&TCours::EstAlterne, 65)
+      .Champ(&TCours::EstExtrait, 66)
+      .Champ(&TCours::Etat, 67)
+      .Champ(&TCours::Familles, 68 + e)
+      .Champ(&TCours::MeilleureSemaine, 69 + e)
+      .Champ(&TCours::Periode, 70 + e)
+      .Champ(&TCours::AnciennePeriode, 71 + e)
+      .Champ(&TCours::ValeurMeilleurePlace, 72 + g)
+      .Champ(&TCours::RaisonEchec, 76 + g)
+      .Champ(&TCours::LienGEP, 80 + g)
+      .Champ(&TCours::ModeRepartition, 84 + g)
+      .Champ(&TCours::Parente, 85 + g)
+      .Champ(&TCours::IdentifiantCours, 92 + g)
+      .Champ(&TCours::ModaliteDElection, 96 + g)
+      .Champ(&TCours::AvecInterClasse, 97 + g)
+      .Champ(&TCours::InfosCours, 98 + g)
+      .Champ(&TCours::DerniereModif, 104)
+      .Champ(&TCours::Fractionnable, 112);
+  if (seconde) t.Champ(&TCours::AncienEtat, 68);
+  TReferencesAnciennes r;
+  r.LibelleCours = 60;
+  r.CoursPere = 88 + g;
+  r.Enseignement = 116;
+  r.AvecCalendrier = true;
+  r.CoursFilsVolatiles = 144;
+  r.IdentifiantAContenir = seconde;
+  t.ApresDecodage([r](const std::uint8_t* f, TCours& c) { return CompleterCoursAncien(f, c, r); });
+}
+
+// LireCoursAncienFormat: before version 10 the old layouts, each teaching
+// course of a file before version 9 followed by its occupation, consumed
+// whether the course is kept or not so that the reading stays in step.
+void LireCoursAnciens(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+  TTableDe<TCours>& u = Unite();
+  const TDisposition* ancienne = u.DispositionAncienneDe(Version::VersionBase);
+  if (!ancienne) {
+    u.LireArticlesAncienFormat(flux, nombre, stocker);
+    return;
+  }
+  WinTranslation::CreerSiAbsent();
+  const bool avant9 = Version::EstAnterieure(Version::VersionBase, 9, 0, 0, 0, 1);
+  const auto places = static_cast<std::size_t>(
+      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParSemaine, 0));
+  std::vector<std::uint8_t> fichier(ancienne->Taille);
+  std::vector<std::uint32_t> premieres(places), secondes(places);
+  for (std::uint32_t rang = 1; rang <= nombre; ++rang) {
+    if (!flux.Lire(fichier.data(), fichier.size()))
+      throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", NomTable));
+    const bool avecOccupation = avant9 && fichier[0] == Enseignement;
+    if (avecOccupation) {
+      for (std::vector<std::uint32_t>* cellules : {&premieres, &secondes})
+        if (places && !flux.Lire(cellules->data(), places * sizeof(std::uint32_t)))
+          throw EReadZemError(Traduction::TraduireFormat("UniteTableFinDeTable", NomTable));
+    }
+    TCours* c = u.Tampon();
+    if (!stocker || !c) continue;
+    if (!u.Lire(*ancienne, fichier.data(), c, 0, 0)) continue;
+    const bool ok = u.InsererAncien(rang);
+    if (!ok) Xi::Statut = Xi::StatutDoublon;
+    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    if (ok && avecOccupation && u.Tampon()->Parente != CoursFils &&
+        Services.CreerDisponibilitesCoursDOccupation)
+      Services.CreerDisponibilitesCoursDOccupation(premieres, secondes);
+  }
 }
 
 // The fields every layout holds (the Ident to the date and the references).
@@ -220,6 +453,13 @@ TDescriptionTable Description() {
   t.Disposition(TailleFichier, AvantVersion(12, 0, 6, 0));
   ChampsCommuns(t);
   t.Champ(&TCours::StatutExportTamrel, 96).Champ(&TCours::CoEnseignement, 97);
+  // The old format, before version 10.
+  DispositionAvant9(t, 168, AvantVersion(7), 6);
+  DispositionAvant9(t, 172, AvantVersion(8), 7);
+  DispositionAvant9(t, 192, AvantVersion(9), 8);
+  DispositionVersion9(t, AvantVersion(9, 0, 0, 1), false);
+  DispositionVersion9(t, AvantVersion(10), true);
+  t.D.LireAncienFormat = &LireCoursAnciens;
 
   using Comparai::ComparaisonBooleensInverses, Comparai::ComparaisonCaracteres,
       Comparai::ComparaisonCardinaux, Comparai::ComparaisonEntiers;
@@ -979,6 +1219,44 @@ void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier) {
         const TCours& c = Courant();
         return c.StatutCours == Enseignement && c.Parente != CoursFils && c.Calendrier == 0;
       });
+void ReprendreCoursAncienFormat() {
+  // A reference of an old file: its copy, else the value given.
+  const auto traduire = [](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
+    TUniteTable* u = UniteTable::Trouver(table);
+    std::uint32_t n = v;
+    v = n != 0 && u && WinTranslation::TraduireReference(n, u->Handle()) ? n : sinon;
+  };
+  const auto parDefaut = [](std::string_view table) {
+    return UniteTable::NumeroParDefautDe(table);
+  };
+  ParcourirCours(0, [&] {
+    TCours& c = Courant();
+    const std::uint32_t numero = Unite().NumeroCourant();
+    traduire(c.LibelleCours, "LIBELLECOURS", 0);
+    if (c.Site != 0) traduire(c.Site, "SITE", 0);
+    traduire(c.Discipline, "DISCIPLINE", parDefaut("DISCIPLINE"));
+    traduire(c.Ponderation, "PONDERATION", parDefaut("PONDERATION"));
+    traduire(c.Alternance, WinAlternance::NomTable, parDefaut(WinAlternance::NomTable));
+    traduire(c.Modalite, "MODALITE", parDefaut("MODALITE"));
+    traduire(c.Calendrier, "CALENDRIER", parDefaut("CALENDRIER"));
+    traduire(c.PresidentConseil, "PRESIDENTCONSEIL", parDefaut("PRESIDENTCONSEIL"));
+    if (c.StatutCours != Enseignement) c.Parente = CoursSimple;
+    // A teaching course's parent is the copy of its old parent; a parent
+    // without a copy leaves the course its own family head.
+    std::uint32_t pere = c.CoursPere;
+    if (c.StatutCours != Enseignement || pere == 0 ||
+        !WinTranslation::TraduireReference(pere, Unite().Handle()))
+      pere = numero;
+    c.CoursPere = pere;
+    Xi::Modifier(Unite().Handle());
+    if (pere != numero && Services.CreerRelationCours) {
+      Services.CreerRelationCours(pere, numero);
+      AllerAuCours(numero);
+    }
+    if (Services.VerifierGroupesProfesseursCoursCourant)
+      Services.VerifierGroupesProfesseursCoursCourant(true, false);
+    return false;
+  });
 }
 
 void Initialiser() {

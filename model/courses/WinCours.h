@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
@@ -283,6 +284,11 @@ inline bool ParcoursCoursFilsEnCours = false;
 // current; true when an action answered true; position kept.
 bool ParcourirCoursFilsParIndex(std::uint32_t pere, const std::function<bool()>& action);
 
+// After an old-format base is read, every course completed: its references
+// translated (the default record for a reference without a copy), its
+// parent found and linked, its teachers and groups checked.
+void ReprendreCoursAncienFormat();
+
 // What the course needs of its links, of the distribution of services and
 // of the groups, given by those units when they start (nothing until then:
 // no link, no incompatibility).
@@ -306,6 +312,15 @@ struct TServices {
   // In some period the classes and parts of the course are not exactly the
   // components of a single group of the course.
   std::function<bool()> ClassesHorsGroupeUnique;
+  // The availabilities of the current course made from its week-pair
+  // occupation of an old file (the cells of the first weeks, of the second).
+  std::function<void(const std::vector<std::uint32_t>& premieres,
+                     const std::vector<std::uint32_t>& secondes)>
+      CreerDisponibilitesCoursDOccupation;
+  // The parent-child link of two courses made.
+  std::function<bool(std::uint32_t pere, std::uint32_t fils)> CreerRelationCours;
+  // The teachers and groups of the current course checked.
+  std::function<bool(bool corriger, bool signaler)> VerifierGroupesProfesseursCoursCourant;
 };
 inline TServices Services;
 

@@ -183,6 +183,8 @@ void Initialiser() {
   Unite().Reinitialiser();
   ParcoursCoursFilsEnCours = false;
   PereSupprime = 0;
+  // The courses of an old file find their parents through these links.
+  WinCours::Services.CreerRelationCours = &CreerRelationCours;
 }
 
 void Finaliser() { Unite().LibererStocks(); }
