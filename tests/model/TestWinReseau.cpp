@@ -20,6 +20,7 @@
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -57,6 +58,7 @@
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -71,6 +73,7 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
@@ -659,6 +662,48 @@ TEST_F(TablesDeLaBase, RecordsOfTheServicesAndPlannedClassStructuresGoThroughUnc
   EXPECT_EQ(RS::NombreDeServicesDeLaStructureCourante(), 2u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Services.ZEM")) == LireOctets(Fichier("Services2.ZEM")));
+TEST_F(TablesDeLaBase, RecordsOfTheAbsencesAndGEPSubjectsTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Langevin", "Paul"));
+  const std::uint32_t langevin = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("PC", "Physique-chimie"));
+  const std::uint32_t physique = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Formation"));
+  const std::uint32_t formation = WinMotifAbsence::Unite().NumeroCourant();
+  // A replacement by a teacher, one still to be found, none.
+  ASSERT_TRUE(WinAbsence::CreerAbsence(10, 25, formation, curie,
+                                       static_cast<std::int32_t>(langevin), physique));
+  ASSERT_TRUE(WinAbsence::CreerAbsence(40, 45, formation, curie, -2, physique));
+  ASSERT_TRUE(WinAbsence::ModifierSuiviCourrierAbsenceCourante(3));
+  ASSERT_TRUE(WinAbsence::CreerAbsence(50, 55, formation, langevin, 0,
+                                       WinMatiere::NumeroMatiereParDefaut()));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, physique, ArticleDe("PONDERATION", 6)));
+  WinDerniereModifAbsenceCours::MemoriserModificationAbsence(
+      curie, static_cast<std::int32_t>(langevin), EncodeDate(2025, 9, 2) + 0.5,
+      EncodeDate(2025, 9, 8));
+  TMatiereGEP* m = WinMatiereGEP::Unite().Tampon();
+  WinMatiereGEP::InitialiserMatiereGEP(*m);
+  m->Code = "0300";
+  m->Matricule = "M03";
+  m->Libelle = "Physique";
+  m->ETP = true;
+  ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Absences.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Absences.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinAbsence::NombreDAbsences(), 3u);
+  EXPECT_EQ(WinDerniereModifAbsenceCours::NombreDeDernieresModifsAbsenceCours(), 2u);
+  EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 1u);
+  std::vector<std::int32_t> remplacants;
+  WinAbsence::ParcourirAbsences(0, [&] {
+    remplacants.push_back(WinAbsence::RemplacantAbsenceCourante());
+    return false;
+  });
+  EXPECT_EQ(remplacants, (std::vector<std::int32_t>{static_cast<std::int32_t>(langevin), -2, 0}));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Absences2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Absences.ZEM")) == LireOctets(Fichier("Absences2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
@@ -707,161 +752,209 @@ TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion)
         << c.table << " " << c.version.Version << "." << c.version.SousVersion << "."
         << c.version.Release << "." << c.version.SousRelease;
   }
-}
 
-// A base file made by hand, every table empty, with the record size given
-// for some tables.
-std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
-                                   const std::vector<std::uint8_t>& bloc,
-                                   const std::map<std::string, std::uint32_t>& tailles) {
-  std::map<std::string, TTableDeFichier> tables;
-  for (const auto& [nom, taille] : tailles) tables[nom].Taille = taille;
-  return FichierFaitMain(version, bloc, tables);
-}
-
-std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
-  const std::size_t debut = 20 + OctetsFichier::Lire32(&f[4]) + OctetsFichier::Lire32(&f[8]);
-  for (std::size_t p = debut; p + 208 <= f.size(); p += 208)
-    if (std::string(reinterpret_cast<const char*>(&f[p + 1]), f[p]) == table)
-      return OctetsFichier::Lire32(&f[p + 132]);
-  return 0;
-}
-
-TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
-  // The record sizes of the files of version 11.0.0.0 that are not the
-  // current ones.
-  const std::map<std::string, std::uint32_t> tailles11 = {
-      {"ETABLISSEMENT", 720},
-      {"MODALITEGEP", 8},
-      {"PROFESSEURGEP", 88},
-      {"DIVISIONGEP", 48},
-      {"GROUPEGEP", 44},
-      {"RESPONSABLEGEP", 260},
-      {"ELEVEGEP", 128},
-      {"PROFESSEUR", 640},
-      {"GROUPE", 60},
-      {"SALLE", 36},
-      {"PONDERATION", 8},
-      {"ABSENCE", 28},
-      {"ELEVE", 200},
-      {"RELATIONMATIEREMEF", 56},
-      {"SESSIONCONSEIL", 80},
-      {"PRESIDENTCONSEIL", 28},
-      {"ELEVECONSEIL", 32},
-      {"RESPONSABLE", 240},
-      {"PARENTDELEVECONSEIL", 28},
-      {"AUTREPARTICIPANTCONSEIL", 44},
-      {"SERVICEPREVISIONNEL", 60},
-      {"COURSPREVISIONNEL", 160},
-      {"RELATIONSERVICEREPARTCOURS", 24},
-      {"LettreType", 96},
-  };
-  bases_.Nouvelle();
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  TAnnexesBloc annexes;
-  annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
-  annexes.Horaires2 = annexes.Horaires1;
-  annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
-  annexes.Assouplissements.assign(196, 0);
-  const TypeVersion onze = V(11, 0, 0, 0);
-  EcrireOctets(Fichier("Onze.ZEM"),
-               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), tailles11));
-  ASSERT_TRUE(bases_.Charger(Fichier("Onze.ZEM"), 1)) << NetBase::Courante()->MessageEchecLecture();
-  EXPECT_EQ(NetBase::Courante()->TableParNom("ETABLISSEMENT")->TailleDeclaree(), 720u);
-  EXPECT_EQ(NetBase::Courante()->TableParNom("PROFESSEUR")->TailleDeclaree(), 640u);
-  // Saved by this program: the current sizes.
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Douze.ZEM")));
-  const std::vector<std::uint8_t> douze = LireOctets(Fichier("Douze.ZEM"));
-  EXPECT_EQ(TailleDansLeFichier(douze, "ETABLISSEMENT"), 1000u);
-  EXPECT_EQ(TailleDansLeFichier(douze, "PROFESSEUR"), 648u);
-  EXPECT_TRUE(bases_.Charger(Fichier("Douze.ZEM"), 2));
-
-  // The same base declaring another size for a table than its version has:
-  // refused, naming the table.
-  std::map<std::string, std::uint32_t> fausses = tailles11;
-  fausses["PROFESSEUR"] = 232;
-  EcrireOctets(Fichier("Fausse.ZEM"),
-               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), fausses));
-  EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
-  EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
-      << NetBase::Courante()->MessageEchecLecture();
-}
-
-TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
-  // Written by a version whose letter templates had 96-byte records.
-  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
-  bases_.Nouvelle();
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
-  EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
-  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
-  EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
-  const std::string message = NetBase::Courante()->MessageEchecLecture();
-  EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
-                         "encore être lue"),
-            std::string::npos)
-      << message;
-}
-
-TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
-  // A base of a version without civilities: every table but CIVILITE.
-  NetBase::BaseCourante = 0;
-  WinBase::CreerNetBase();
-  for (const auto& t : WinReseau::Tables()) {
-    if (std::string(t.Nom) == "CIVILITE") continue;
-    if (t.Declarer)
-      t.Declarer();
-    else
-      WinReseau::UniteBrute(t.Nom)->Declarer();
+  TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
+    // Written by a version whose letter templates had another layout.
+    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 5));
+    bases_.Nouvelle();
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
+    EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM")));
+    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
+    EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
+    const std::string message = NetBase::Courante()->MessageEchecLecture();
+    EXPECT_NE(message.find("LettreType"), std::string::npos) << message;
+    EXPECT_NE(message.find("12.0.7.5"), std::string::npos) << message;
+    // The same base written by the version that knows that layout.
+    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 8, 0));
+    bases_.Nouvelle();
+    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
+    EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
   }
-  NetBase::Courante()->RecreerTables();
-  // Written as it stands (a save of this program declares every table first).
-  ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));
-  ASSERT_TRUE(bases_.Charger(Fichier("SansCivilites.ZEM")));
-  EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
-  EXPECT_EQ(NetBase::Courante()->TableParNom("CIVILITE"), NetBase::Courante()->Table(143));
-}
 
-TEST_F(TablesDeLaBase, ASaveAsCopyLeavesTheBaseOnItsOwnFile) {
-  bases_.Nouvelle();
-  ASSERT_TRUE(bases_.Enregistrer(Fichier("Origine.ZEM")));
-  const std::string origine = NetBase::Courante()->NomFichier();
-  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
-  const std::int32_t position = WinCivilite::Unite().Tampon()->Position;
-  ASSERT_NE(position, 0);
-  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
-  NetBases::FichierCourant = Fichier("Copie.ZEM");
-  WinReseau::EnregistrerCopie();
-  EXPECT_EQ(NetBase::Courante()->NomFichier(), origine);
-  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
-  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, position);
-  ASSERT_TRUE(WinCivilite::AllerALaCivilite(6));
-  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, 0);  // not saved in its own file yet
-  ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
-  EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
-}
+  // The record size each table is declared with, by the version of the file.
+  struct CasDeTaille {
+    TypeVersion version;
+    const char* table;
+    std::uint32_t taille;
+  };
 
-TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
-  PatiencesScriptees patiences;
-  bases_.Nouvelle();
-  NetBases::FichierCourant = Fichier("Attente.ZEM");
-  bool compresser = false;
-  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
-  EXPECT_EQ(patiences.Messages(),
-            (std::vector<std::string>{"Enregistrement de la base en cours...",
-                                      "Enregistrement des paramètres de l'utilisateur..."}));
-  compresser = true;
-  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
-  EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");
-  EXPECT_EQ(patiences.Messages().size(), 3u);
-  // A save that fails writes no settings.
-  NetBases::FichierCourant = Fichier("PasDeDossier/Base.ZEM");
-  reponses_.ReponseParDefaut(mrOk);
-  compresser = false;
-  EXPECT_FALSE(WinReseau::EnregistrerOuCompresser(compresser));
-  EXPECT_EQ(patiences.Messages().size(), 4u);
-}
+  TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion) {
+    TNetBase& base = bases_.Nouvelle();
+    const CasDeTaille cas[] = {
+        {V(11, 0, 0, 0), "ETABLISSEMENT", 720}, {V(11, 0, 1, 0), "ETABLISSEMENT", 728},
+        {V(12, 0, 6, 9), "ETABLISSEMENT", 984}, {V(12, 0, 7, 0), "ETABLISSEMENT", 1000},
+        {V(10, 9, 9, 9), "PROFESSEUR", 232},    {V(11, 0, 0, 0), "PROFESSEUR", 640},
+        {V(11, 9, 9, 9), "PROFESSEUR", 640},    {V(12, 0, 0, 0), "PROFESSEUR", 648},
+        {V(12, 0, 1, 9), "ELEVE", 232},         {V(12, 0, 6, 0), "ELEVE", 296},
+        {V(11, 0, 4, 0), "PROFESSEURGEP", 92},  {V(10, 0, 4, 0), "SESSIONRENCONTRE", 56},
+        {V(12, 0, 8, 0), "LettreType", 320},    {V(12, 0, 7, 9), "LettreType", 96},
+        {V(11, 0, 0, 0), "CIVILITE", 12},       {V(9, 0, 0, 0), "CIVILITE", 12},
+    };
+    for (const CasDeTaille& c : cas) {
+      Version::VersionBase = c.version;
+      WinReseau::DeclarerTables();
+      EXPECT_EQ(base.TableParNom(c.table)->TailleDeclaree(), c.taille)
+          << c.table << " " << c.version.Version << "." << c.version.SousVersion << "."
+          << c.version.Release << "." << c.version.SousRelease;
+    }
+  }
+
+  // A base file made by hand, every table empty, with the record size given
+  // for some tables.
+  std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
+                                     const std::vector<std::uint8_t>& bloc,
+                                     const std::map<std::string, std::uint32_t>& tailles) {
+    std::map<std::string, TTableDeFichier> tables;
+    for (const auto& [nom, taille] : tailles) tables[nom].Taille = taille;
+    return FichierFaitMain(version, bloc, tables);
+  }
+
+  std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
+    const std::size_t debut = 20 + OctetsFichier::Lire32(&f[4]) + OctetsFichier::Lire32(&f[8]);
+    for (std::size_t p = debut; p + 208 <= f.size(); p += 208)
+      if (std::string(reinterpret_cast<const char*>(&f[p + 1]), f[p]) == table)
+        return OctetsFichier::Lire32(&f[p + 132]);
+    return 0;
+  }
+
+  TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
+    // The record sizes of the files of version 11.0.0.0 that are not the
+    // current ones.
+    const std::map<std::string, std::uint32_t> tailles11 = {
+        {"ETABLISSEMENT", 720},
+        {"MODALITEGEP", 8},
+        {"PROFESSEURGEP", 88},
+        {"DIVISIONGEP", 48},
+        {"GROUPEGEP", 44},
+        {"RESPONSABLEGEP", 260},
+        {"ELEVEGEP", 128},
+        {"PROFESSEUR", 640},
+        {"GROUPE", 60},
+        {"SALLE", 36},
+        {"PONDERATION", 8},
+        {"ABSENCE", 28},
+        {"ELEVE", 200},
+        {"RELATIONMATIEREMEF", 56},
+        {"SESSIONCONSEIL", 80},
+        {"PRESIDENTCONSEIL", 28},
+        {"ELEVECONSEIL", 32},
+        {"RESPONSABLE", 240},
+        {"PARENTDELEVECONSEIL", 28},
+        {"AUTREPARTICIPANTCONSEIL", 44},
+        {"SERVICEPREVISIONNEL", 60},
+        {"COURSPREVISIONNEL", 160},
+        {"RELATIONSERVICEREPARTCOURS", 24},
+        {"LettreType", 96},
+    };
+    bases_.Nouvelle();
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    TAnnexesBloc annexes;
+    annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
+    annexes.Horaires2 = annexes.Horaires1;
+    annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
+    annexes.Assouplissements.assign(196, 0);
+    const TypeVersion onze = V(11, 0, 0, 0);
+    EcrireOctets(Fichier("Onze.ZEM"),
+                 BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), tailles11));
+    ASSERT_TRUE(bases_.Charger(Fichier("Onze.ZEM"), 1))
+        << NetBase::Courante()->MessageEchecLecture();
+    EXPECT_EQ(NetBase::Courante()->TableParNom("ETABLISSEMENT")->TailleDeclaree(), 720u);
+    EXPECT_EQ(NetBase::Courante()->TableParNom("PROFESSEUR")->TailleDeclaree(), 640u);
+    // Saved by this program: the current sizes.
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Douze.ZEM")));
+    const std::vector<std::uint8_t> douze = LireOctets(Fichier("Douze.ZEM"));
+    EXPECT_EQ(TailleDansLeFichier(douze, "ETABLISSEMENT"), 1000u);
+    EXPECT_EQ(TailleDansLeFichier(douze, "PROFESSEUR"), 648u);
+    EXPECT_TRUE(bases_.Charger(Fichier("Douze.ZEM"), 2));
+
+    // The same base declaring another size for a table than its version has:
+    // refused, naming the table.
+    std::map<std::string, std::uint32_t> fausses = tailles11;
+    fausses["PROFESSEUR"] = 232;
+    EcrireOctets(Fichier("Fausse.ZEM"),
+                 BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), fausses));
+    EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
+    EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
+        << NetBase::Courante()->MessageEchecLecture();
+  }
+
+  TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
+    // Written by a version whose letter templates had 96-byte records.
+    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
+    bases_.Nouvelle();
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
+    EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
+    EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
+    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
+    EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
+    const std::string message = NetBase::Courante()->MessageEchecLecture();
+    EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
+                           "encore être lue"),
+              std::string::npos)
+        << message;
+  }
+
+  TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
+    // A base of a version without civilities: every table but CIVILITE.
+    NetBase::BaseCourante = 0;
+    WinBase::CreerNetBase();
+    for (const auto& t : WinReseau::Tables()) {
+      if (std::string(t.Nom) == "CIVILITE") continue;
+      if (t.Declarer)
+        t.Declarer();
+      else
+        WinReseau::UniteBrute(t.Nom)->Declarer();
+    }
+    NetBase::Courante()->RecreerTables();
+    // Written as it stands (a save of this program declares every table first).
+    ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));
+    ASSERT_TRUE(bases_.Charger(Fichier("SansCivilites.ZEM")));
+    EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
+    EXPECT_EQ(NetBase::Courante()->TableParNom("CIVILITE"), NetBase::Courante()->Table(143));
+  }
+
+  TEST_F(TablesDeLaBase, ASaveAsCopyLeavesTheBaseOnItsOwnFile) {
+    bases_.Nouvelle();
+    ASSERT_TRUE(bases_.Enregistrer(Fichier("Origine.ZEM")));
+    const std::string origine = NetBase::Courante()->NomFichier();
+    ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+    const std::int32_t position = WinCivilite::Unite().Tampon()->Position;
+    ASSERT_NE(position, 0);
+    ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+    NetBases::FichierCourant = Fichier("Copie.ZEM");
+    WinReseau::EnregistrerCopie();
+    EXPECT_EQ(NetBase::Courante()->NomFichier(), origine);
+    ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+    EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, position);
+    ASSERT_TRUE(WinCivilite::AllerALaCivilite(6));
+    EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, 0);  // not saved in its own file yet
+    ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
+    EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
+  }
+
+  TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
+    PatiencesScriptees patiences;
+    bases_.Nouvelle();
+    NetBases::FichierCourant = Fichier("Attente.ZEM");
+    bool compresser = false;
+    EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+    EXPECT_EQ(patiences.Messages(),
+              (std::vector<std::string>{"Enregistrement de la base en cours...",
+                                        "Enregistrement des paramètres de l'utilisateur..."}));
+    compresser = true;
+    EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+    EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");
+    EXPECT_EQ(patiences.Messages().size(), 3u);
+    // A save that fails writes no settings.
+    NetBases::FichierCourant = Fichier("PasDeDossier/Base.ZEM");
+    reponses_.ReponseParDefaut(mrOk);
+    compresser = false;
+    EXPECT_FALSE(WinReseau::EnregistrerOuCompresser(compresser));
+    EXPECT_EQ(patiences.Messages().size(), 4u);
+  }
 
 }  // namespace
 }  // namespace zem::tests
