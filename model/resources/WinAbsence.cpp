@@ -186,36 +186,30 @@ TDescriptionTable Description() {
                .Utilisation = 19,
                .ChampsDescription = {WinMatiere::DecrireLibelle}});
 
-  t.Disposition(TailleFichier)
-      .Champ(&A::Ident, 0)
-      .Champ(&A::PlaceDebut, 4)
-      .Champ(&A::PlaceFin, 8)
-      .Champ(&A::Motif, 12)
-      .Champ(&A::Professeur, 16)
-      .Champ(&A::Remplacant, 20)
-      .Champ(&A::Matiere, 24)
-      .Champ(&A::SuiviCourrier, 28);
+  // Every layout begins with the same fields; the subject came with version
+  // 11, the letters' follow-up with 12.0.2.
+  const auto communs = [&t] {
+    t.Champ(&A::Ident, 0)
+        .Champ(&A::PlaceDebut, 4)
+        .Champ(&A::PlaceFin, 8)
+        .Champ(&A::Motif, 12)
+        .Champ(&A::Professeur, 16)
+        .Champ(&A::Remplacant, 20);
+  };
+  t.Disposition(TailleFichier);
+  communs();
+  t.Champ(&A::Matiere, 24).Champ(&A::SuiviCourrier, 28);
   // Files before version 11 name no subject: the default one (the record
   // numbered 1 is not necessarily the default subject).
-  t.Disposition(24, AvantVersion(11))
-      .Champ(&A::Ident, 0)
-      .Champ(&A::PlaceDebut, 4)
-      .Champ(&A::PlaceFin, 8)
-      .Champ(&A::Motif, 12)
-      .Champ(&A::Professeur, 16)
-      .Champ(&A::Remplacant, 20)
-      .ApresDecodage([](const std::uint8_t*, A& a) {
-        a.Matiere = WinMatiere::NumeroMatiereParDefaut();
-        return true;
-      });
-  t.Disposition(28, AvantVersion(12, 0, 2))
-      .Champ(&A::Ident, 0)
-      .Champ(&A::PlaceDebut, 4)
-      .Champ(&A::PlaceFin, 8)
-      .Champ(&A::Motif, 12)
-      .Champ(&A::Professeur, 16)
-      .Champ(&A::Remplacant, 20)
-      .Champ(&A::Matiere, 24);
+  t.Disposition(24, AvantVersion(11));
+  communs();
+  t.ApresDecodage([](const std::uint8_t*, A& a) {
+    a.Matiere = WinMatiere::NumeroMatiereParDefaut();
+    return true;
+  });
+  t.Disposition(28, AvantVersion(12, 0, 2));
+  communs();
+  t.Champ(&A::Matiere, 24);
   // Old-format files before version 10: the teachers as places of the old
   // resource table; a replacement without a copy leaves none.
   t.DispositionAncienFormat(20, AvantVersion(10))
@@ -421,19 +415,29 @@ TDateTime DateDePlace(std::int32_t place) {
 
 // ---- Queries
 
-bool EstProfesseurAbsent(std::uint32_t professeur, std::int32_t place) {
+namespace {
+
+// The first absence of the index (by teacher or replacement, then last
+// place) of that number ending at or after the place covers it.
+bool CouvertePar(std::uint32_t index, std::uint32_t A::*champ, std::uint32_t numero,
+                 std::int32_t place) {
   TTableDe<A>& u = Unite();
   void* h = u.Handle();
-  if (!h) return false;
+  if (!h || numero == 0) return false;
   TGardePosition garde(u);
-  // The first absence of the teacher ending at or after the place.
   A* a = u.Tampon();
   u.Initialiser(a);
-  a->Professeur = professeur;
+  a->*champ = numero;
   a->PlaceFin = place;
-  Xi::Chercher(h, IndexProfesseurFin);
-  return Xi::Statut > 0 && u.Tampon()->Professeur == professeur && u.Tampon()->PlaceFin >= place &&
+  Xi::Chercher(h, index);
+  return Xi::Statut > 0 && u.Tampon()->*champ == numero && u.Tampon()->PlaceFin >= place &&
          u.Tampon()->PlaceDebut <= place;
+}
+
+}  // namespace
+
+bool EstProfesseurAbsent(std::uint32_t professeur, std::int32_t place) {
+  return CouvertePar(IndexProfesseurFin, &A::Professeur, professeur, place);
 }
 
 bool EstProfesseurCourantAbsent(std::int32_t place) {
@@ -441,18 +445,8 @@ bool EstProfesseurCourantAbsent(std::int32_t place) {
 }
 
 bool EstProfesseurCourantRemplacant(std::int32_t place) {
-  TTableDe<A>& u = Unite();
-  void* h = u.Handle();
-  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
-  if (!h || professeur == 0) return false;
-  TGardePosition garde(u);
-  A* a = u.Tampon();
-  u.Initialiser(a);
-  a->Remplacant = professeur;
-  a->PlaceFin = place;
-  Xi::Chercher(h, IndexRemplacantFin);
-  return Xi::Statut > 0 && u.Tampon()->Remplacant == professeur && u.Tampon()->PlaceFin >= place &&
-         u.Tampon()->PlaceDebut <= place;
+  return CouvertePar(IndexRemplacantFin, &A::Remplacant, WinProfesseur::Unite().NumeroCourant(),
+                     place);
 }
 
 bool ExisteAbsenceCouvrant(std::uint32_t professeur, std::int32_t debut, std::int32_t fin) {
