@@ -63,6 +63,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
@@ -175,7 +176,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONCLASSEMATIERE", 16, nullptr},      // WinRelationClasseMatiere
     {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
-    {"CONTRAINTEMATIERECLASSE", 24, nullptr},                   // WinContrainteMatiereClasse
+    {"CONTRAINTEMATIERECLASSE", 24,
+     &WinContrainteMatiereClasse::DeclarerTableContrainteMatiereClasse},
     {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},  // WinStructurePRV
     {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
     {"MEF", 100, &WinMEF::DeclarerTableMEF},

@@ -6,6 +6,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
@@ -58,6 +59,8 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinEleve", &WinEleve::Initialiser, &WinEleve::Finaliser},
       {"WinAbsence", &WinAbsence::Initialiser, &WinAbsence::Finaliser},
       {"WinMatiereGEP", &WinMatiereGEP::Initialiser, &WinMatiereGEP::Finaliser},
+      {"WinContrainteMatiereClasse", &WinContrainteMatiereClasse::Initialiser,
+       &WinContrainteMatiereClasse::Finaliser},
   };
 }
 

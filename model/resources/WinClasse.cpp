@@ -330,14 +330,15 @@ TDescriptionTable Description() {
       c.Calendrier = *impose;
   };
   t.D.FusionPhase0 = &VerifierCalendriersAvantFusion;
-  // The deletion of a class, in its order: its partitions (with their
-  // parts), its remaining parts, its memberships of groups, its links to
-  // courses. (Its links to forecast structures, subject-pair rules,
+  // The deletion of a class, in its order: its subject-pair rules, its
+  // partitions (with their parts), its remaining parts, its memberships of
+  // groups, its links to courses. (Its links to forecast structures,
   // availabilities, students' council records, relaxations, subjects,
   // formations, students, precisions, the removal from its courses by the
   // course screens, councils, services, meetings, violations and priorities
   // take their steps at their places as their tables are built.)
-  t.Cascade("PARTITION.NumeroClasse")
+  t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
+      .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")

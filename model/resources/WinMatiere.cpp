@@ -145,12 +145,14 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
-  // The teachers whose preferred subject it is get the default subject; the
-  // links of groups to it go.
+  // The absences and the teachers whose preferred subject it is get the
+  // default subject; its subject-pair rules and the links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
       .Cascade("COURS.NumeroMatiere")
       .Cascade("ABSENCE.NumeroMatiere")
       .Cascade("PROFESSEUR.NumeroMatierePref")
+      .Cascade("CONTRAINTEMATIERECLASSE.NumeroMatiere1")
+      .Cascade("CONTRAINTEMATIERECLASSE.NumeroMatiere2")
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere");
