@@ -62,6 +62,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDivisionGEP.h"
@@ -663,6 +664,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheServicesAndPlannedClassStructuresGoThroughUnc
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Services.ZEM")) == LireOctets(Fichier("Services2.ZEM")));
 TEST_F(TablesDeLaBase, RecordsOfTheAbsencesAndGEPSubjectsTablesGoThroughUnchanged) {
+TEST_F(TablesDeLaBase, RecordsOfTheAbsencesGEPSubjectsAndSubjectRulesTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
   const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
@@ -690,12 +692,19 @@ TEST_F(TablesDeLaBase, RecordsOfTheAbsencesAndGEPSubjectsTablesGoThroughUnchange
   m->Libelle = "Physique";
   m->ETP = true;
   ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  // A class's day maximum for one subject, and the whole school's same-day
+  // rule it makes.
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  ASSERT_TRUE(WinContrainteMatiereClasse::CreerContrainteMatiereClasse(
+      WinClasse::Unite().NumeroCourant(), physique, physique,
+      WinContrainteMatiereClasse::MaxJournee, 3, false, false));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Absences.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Absences.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(WinAbsence::NombreDAbsences(), 3u);
   EXPECT_EQ(WinDerniereModifAbsenceCours::NombreDeDernieresModifsAbsenceCours(), 2u);
   EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 1u);
+  EXPECT_EQ(WinContrainteMatiereClasse::NombreDeContraintesMatiereClasse(), 2u);
   std::vector<std::int32_t> remplacants;
   WinAbsence::ParcourirAbsences(0, [&] {
     remplacants.push_back(WinAbsence::RemplacantAbsenceCourante());
