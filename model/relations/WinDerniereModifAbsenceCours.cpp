@@ -24,7 +24,11 @@ namespace {
 using D = TDerniereModifAbsenceCours;
 
 std::string TexteDate(TDateTime date) {
-  return "'" + FormatDateTime(Regional().FormatDateCourt, date) + "'";
+  // Built by appending (the optimiser sees an overlap in a concatenation).
+  std::string texte(1, '\'');
+  texte += FormatDateTime(Regional().FormatDateCourt, date);
+  texte += '\'';
+  return texte;
 }
 
 TDescriptionTable Description() {

@@ -132,7 +132,10 @@ TDescriptionTable Description() {
                     [](const R& r) {
                       std::string texte;
                       TexteIncompatibilite(Genre(r), texte);
-                      return "'" + texte + "'";
+                      std::string cite(1, '\'');
+                      cite += texte;
+                      cite += '\'';
+                      return cite;
                     })
       .DecrireTexte(DecrireMaxHeures, "MaxHeures", [](const R& r) {
         return r.MaxHeures == 0

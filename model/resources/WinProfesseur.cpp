@@ -336,10 +336,11 @@ TDescriptionTable Description() {
   // The deletion of a teacher, in its order: its absences and the
   // replacements it makes, the classes it is the second then the first
   // principal teacher of, the details, the course links, the AHE hours, the
-  // memberships of poles, the poles coordinated, the dated changes of its
-  // course occurrences; then the post hours of the disciplines. (The
-  // availabilities, services and the other tables that refer to a teacher
-  // take their steps at their places as they are built.)
+  // distribution services, the memberships of poles, the poles coordinated,
+  // the dated changes of its course occurrences; then the post hours of the
+  // disciplines. (The availabilities, forecast services and the other tables
+  // that refer to a teacher take their steps at their places as they are
+  // built.)
   t.Cascade("ABSENCE.NumeroProfesseur")
       .Cascade("ABSENCE.NumeroRemplacant")
       .Cascade("CLASSE.NumeroProfPrincipal2")

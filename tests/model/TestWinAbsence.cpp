@@ -397,11 +397,26 @@ TEST_F(Absences, AnAbsenceContinuedAfterTheWeekEndIsJoinedToIt) {
   EXPECT_EQ(A::NombreDAbsences(), 5u);
 }
 
+TEST_F(Absences, AnAbsenceWithinTheOneBeforeItDoesNotShortenIt) {
+  // Wednesday and Thursday of week 2 whole, then the morning of Thursday.
+  Creer(Jour(9), Jour(10) + PlacesParJour - 1);
+  Creer(Jour(10), Jour(10) + 3);
+  A::RegrouperAbsencesContinuesProf(dupont_);
+  ASSERT_EQ(A::NombreDAbsences(), 1u);
+  const TAbsence a = ArticleAbsence(1);
+  EXPECT_EQ(a.PlaceDebut, Jour(9));
+  EXPECT_EQ(a.PlaceFin, Jour(10) + PlacesParJour - 1);
+}
+
 TEST_F(Absences, AnAbsenceOverThreeWeeksIsWalkedInThreePiecesAndPutBack) {
   // Thursday of week 3 to the first place of week 5.
   const std::uint32_t n = Creer(2 * Semaine + Jour(3), 4 * Semaine);
   ASSERT_TRUE(A::ModifierSuiviCourrierAbsence(n, 5));
   const TAbsence avant = ArticleAbsence(n);
+  // Walking changes nothing: no change is told to the export.
+  std::vector<int> exports;
+  const TGarde<std::function<void(int)>> garde(UniteTable::SignalerModificationExport,
+                                               [&](int genre) { exports.push_back(genre); });
   std::vector<std::pair<std::int32_t, std::int32_t>> morceaux;
   EXPECT_TRUE(A::ParcourirAbsencesDuProfesseurParSemaine(dupont_, [&] {
     morceaux.emplace_back(A::PlaceDebutAbsenceCourante(), A::PlaceFinAbsenceCourante());
@@ -415,6 +430,7 @@ TEST_F(Absences, AnAbsenceOverThreeWeeksIsWalkedInThreePiecesAndPutBack) {
   EXPECT_EQ(apres.PlaceDebut, avant.PlaceDebut);
   EXPECT_EQ(apres.PlaceFin, avant.PlaceFin);
   EXPECT_EQ(apres.SuiviCourrier, 5);
+  EXPECT_TRUE(exports.empty());
   // A replacement's walk.
   ASSERT_TRUE(A::AllerAAbsence(n));
   ASSERT_TRUE(A::ModifierRemplacantAbsenceCourante(static_cast<std::int32_t>(martin_)));
