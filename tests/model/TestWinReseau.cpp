@@ -761,209 +761,161 @@ TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion)
         << c.table << " " << c.version.Version << "." << c.version.SousVersion << "."
         << c.version.Release << "." << c.version.SousRelease;
   }
+}
 
-  TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
-    // Written by a version whose letter templates had another layout.
-    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 7, 5));
-    bases_.Nouvelle();
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-    EXPECT_TRUE(bases_.Charger(Fichier("Ancienne.ZEM")));
-    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Ancienne.ZEM")));
-    EXPECT_FALSE(bases_.Charger(Fichier("Ancienne.ZEM")));
-    const std::string message = NetBase::Courante()->MessageEchecLecture();
-    EXPECT_NE(message.find("LettreType"), std::string::npos) << message;
-    EXPECT_NE(message.find("12.0.7.5"), std::string::npos) << message;
-    // The same base written by the version that knows that layout.
-    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 8, 0));
-    bases_.Nouvelle();
-    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Recente.ZEM")));
-    EXPECT_TRUE(bases_.Charger(Fichier("Recente.ZEM")));
-  }
+// A base file made by hand, every table empty, with the record size given
+// for some tables.
+std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
+                                   const std::vector<std::uint8_t>& bloc,
+                                   const std::map<std::string, std::uint32_t>& tailles) {
+  std::map<std::string, TTableDeFichier> tables;
+  for (const auto& [nom, taille] : tailles) tables[nom].Taille = taille;
+  return FichierFaitMain(version, bloc, tables);
+}
 
-  // The record size each table is declared with, by the version of the file.
-  struct CasDeTaille {
-    TypeVersion version;
-    const char* table;
-    std::uint32_t taille;
+std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
+  const std::size_t debut = 20 + OctetsFichier::Lire32(&f[4]) + OctetsFichier::Lire32(&f[8]);
+  for (std::size_t p = debut; p + 208 <= f.size(); p += 208)
+    if (std::string(reinterpret_cast<const char*>(&f[p + 1]), f[p]) == table)
+      return OctetsFichier::Lire32(&f[p + 132]);
+  return 0;
+}
+
+TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
+  // The record sizes of the files of version 11.0.0.0 that are not the
+  // current ones.
+  const std::map<std::string, std::uint32_t> tailles11 = {
+      {"ETABLISSEMENT", 720},
+      {"MODALITEGEP", 8},
+      {"PROFESSEURGEP", 88},
+      {"DIVISIONGEP", 48},
+      {"GROUPEGEP", 44},
+      {"RESPONSABLEGEP", 260},
+      {"ELEVEGEP", 128},
+      {"PROFESSEUR", 640},
+      {"GROUPE", 60},
+      {"SALLE", 36},
+      {"PONDERATION", 8},
+      {"ABSENCE", 28},
+      {"ELEVE", 200},
+      {"RELATIONMATIEREMEF", 56},
+      {"SESSIONCONSEIL", 80},
+      {"PRESIDENTCONSEIL", 28},
+      {"ELEVECONSEIL", 32},
+      {"RESPONSABLE", 240},
+      {"PARENTDELEVECONSEIL", 28},
+      {"AUTREPARTICIPANTCONSEIL", 44},
+      {"SERVICEPREVISIONNEL", 60},
+      {"COURSPREVISIONNEL", 160},
+      {"RELATIONSERVICEREPARTCOURS", 24},
+      {"LettreType", 96},
   };
+  bases_.Nouvelle();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TAnnexesBloc annexes;
+  annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
+  annexes.Horaires2 = annexes.Horaires1;
+  annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
+  annexes.Assouplissements.assign(196, 0);
+  const TypeVersion onze = V(11, 0, 0, 0);
+  EcrireOctets(Fichier("Onze.ZEM"),
+               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), tailles11));
+  ASSERT_TRUE(bases_.Charger(Fichier("Onze.ZEM"), 1)) << NetBase::Courante()->MessageEchecLecture();
+  EXPECT_EQ(NetBase::Courante()->TableParNom("ETABLISSEMENT")->TailleDeclaree(), 720u);
+  EXPECT_EQ(NetBase::Courante()->TableParNom("PROFESSEUR")->TailleDeclaree(), 640u);
+  // Saved by this program: the current sizes.
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Douze.ZEM")));
+  const std::vector<std::uint8_t> douze = LireOctets(Fichier("Douze.ZEM"));
+  EXPECT_EQ(TailleDansLeFichier(douze, "ETABLISSEMENT"), 1000u);
+  EXPECT_EQ(TailleDansLeFichier(douze, "PROFESSEUR"), 648u);
+  EXPECT_TRUE(bases_.Charger(Fichier("Douze.ZEM"), 2));
 
-  TEST_F(TablesDeLaBase, TablesKeptAsBytesAreDeclaredWithTheSizeOfTheFilesVersion) {
-    TNetBase& base = bases_.Nouvelle();
-    const CasDeTaille cas[] = {
-        {V(11, 0, 0, 0), "ETABLISSEMENT", 720}, {V(11, 0, 1, 0), "ETABLISSEMENT", 728},
-        {V(12, 0, 6, 9), "ETABLISSEMENT", 984}, {V(12, 0, 7, 0), "ETABLISSEMENT", 1000},
-        {V(10, 9, 9, 9), "PROFESSEUR", 232},    {V(11, 0, 0, 0), "PROFESSEUR", 640},
-        {V(11, 9, 9, 9), "PROFESSEUR", 640},    {V(12, 0, 0, 0), "PROFESSEUR", 648},
-        {V(12, 0, 1, 9), "ELEVE", 232},         {V(12, 0, 6, 0), "ELEVE", 296},
-        {V(11, 0, 4, 0), "PROFESSEURGEP", 92},  {V(10, 0, 4, 0), "SESSIONRENCONTRE", 56},
-        {V(12, 0, 8, 0), "LettreType", 320},    {V(12, 0, 7, 9), "LettreType", 96},
-        {V(11, 0, 0, 0), "CIVILITE", 12},       {V(9, 0, 0, 0), "CIVILITE", 12},
-    };
-    for (const CasDeTaille& c : cas) {
-      Version::VersionBase = c.version;
-      WinReseau::DeclarerTables();
-      EXPECT_EQ(base.TableParNom(c.table)->TailleDeclaree(), c.taille)
-          << c.table << " " << c.version.Version << "." << c.version.SousVersion << "."
-          << c.version.Release << "." << c.version.SousRelease;
-    }
+  // The same base declaring another size for a table than its version has:
+  // refused, naming the table.
+  std::map<std::string, std::uint32_t> fausses = tailles11;
+  fausses["PROFESSEUR"] = 232;
+  EcrireOctets(Fichier("Fausse.ZEM"),
+               BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), fausses));
+  EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
+  EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
+      << NetBase::Courante()->MessageEchecLecture();
+}
+
+TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
+  // Written by a version whose letter templates had 96-byte records.
+  bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
+  EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
+  EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
+  InsererBrut("LettreType", ArticleBrut(320, 1, 3));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
+  EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
+  const std::string message = NetBase::Courante()->MessageEchecLecture();
+  EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
+                         "encore être lue"),
+            std::string::npos)
+      << message;
+}
+
+TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
+  // A base of a version without civilities: every table but CIVILITE.
+  NetBase::BaseCourante = 0;
+  WinBase::CreerNetBase();
+  for (const auto& t : WinReseau::Tables()) {
+    if (std::string(t.Nom) == "CIVILITE") continue;
+    if (t.Declarer)
+      t.Declarer();
+    else
+      WinReseau::UniteBrute(t.Nom)->Declarer();
   }
+  NetBase::Courante()->RecreerTables();
+  // Written as it stands (a save of this program declares every table first).
+  ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));
+  ASSERT_TRUE(bases_.Charger(Fichier("SansCivilites.ZEM")));
+  EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
+  EXPECT_EQ(NetBase::Courante()->TableParNom("CIVILITE"), NetBase::Courante()->Table(143));
+}
 
-  // A base file made by hand, every table empty, with the record size given
-  // for some tables.
-  std::vector<std::uint8_t> BaseVide(const TypeVersion& version,
-                                     const std::vector<std::uint8_t>& bloc,
-                                     const std::map<std::string, std::uint32_t>& tailles) {
-    std::map<std::string, TTableDeFichier> tables;
-    for (const auto& [nom, taille] : tailles) tables[nom].Taille = taille;
-    return FichierFaitMain(version, bloc, tables);
-  }
+TEST_F(TablesDeLaBase, ASaveAsCopyLeavesTheBaseOnItsOwnFile) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Origine.ZEM")));
+  const std::string origine = NetBase::Courante()->NomFichier();
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+  const std::int32_t position = WinCivilite::Unite().Tampon()->Position;
+  ASSERT_NE(position, 0);
+  ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
+  NetBases::FichierCourant = Fichier("Copie.ZEM");
+  WinReseau::EnregistrerCopie();
+  EXPECT_EQ(NetBase::Courante()->NomFichier(), origine);
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
+  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, position);
+  ASSERT_TRUE(WinCivilite::AllerALaCivilite(6));
+  EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, 0);  // not saved in its own file yet
+  ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
+  EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
+}
 
-  std::uint32_t TailleDansLeFichier(const std::vector<std::uint8_t>& f, const std::string& table) {
-    const std::size_t debut = 20 + OctetsFichier::Lire32(&f[4]) + OctetsFichier::Lire32(&f[8]);
-    for (std::size_t p = debut; p + 208 <= f.size(); p += 208)
-      if (std::string(reinterpret_cast<const char*>(&f[p + 1]), f[p]) == table)
-        return OctetsFichier::Lire32(&f[p + 132]);
-    return 0;
-  }
-
-  TEST_F(TablesDeLaBase, ABaseOfVersionElevenWithEmptyTablesIsRead) {
-    // The record sizes of the files of version 11.0.0.0 that are not the
-    // current ones.
-    const std::map<std::string, std::uint32_t> tailles11 = {
-        {"ETABLISSEMENT", 720},
-        {"MODALITEGEP", 8},
-        {"PROFESSEURGEP", 88},
-        {"DIVISIONGEP", 48},
-        {"GROUPEGEP", 44},
-        {"RESPONSABLEGEP", 260},
-        {"ELEVEGEP", 128},
-        {"PROFESSEUR", 640},
-        {"GROUPE", 60},
-        {"SALLE", 36},
-        {"PONDERATION", 8},
-        {"ABSENCE", 28},
-        {"ELEVE", 200},
-        {"RELATIONMATIEREMEF", 56},
-        {"SESSIONCONSEIL", 80},
-        {"PRESIDENTCONSEIL", 28},
-        {"ELEVECONSEIL", 32},
-        {"RESPONSABLE", 240},
-        {"PARENTDELEVECONSEIL", 28},
-        {"AUTREPARTICIPANTCONSEIL", 44},
-        {"SERVICEPREVISIONNEL", 60},
-        {"COURSPREVISIONNEL", 160},
-        {"RELATIONSERVICEREPARTCOURS", 24},
-        {"LettreType", 96},
-    };
-    bases_.Nouvelle();
-    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    TAnnexesBloc annexes;
-    annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
-    annexes.Horaires2 = annexes.Horaires1;
-    annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
-    annexes.Assouplissements.assign(196, 0);
-    const TypeVersion onze = V(11, 0, 0, 0);
-    EcrireOctets(Fichier("Onze.ZEM"),
-                 BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), tailles11));
-    ASSERT_TRUE(bases_.Charger(Fichier("Onze.ZEM"), 1))
-        << NetBase::Courante()->MessageEchecLecture();
-    EXPECT_EQ(NetBase::Courante()->TableParNom("ETABLISSEMENT")->TailleDeclaree(), 720u);
-    EXPECT_EQ(NetBase::Courante()->TableParNom("PROFESSEUR")->TailleDeclaree(), 640u);
-    // Saved by this program: the current sizes.
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Douze.ZEM")));
-    const std::vector<std::uint8_t> douze = LireOctets(Fichier("Douze.ZEM"));
-    EXPECT_EQ(TailleDansLeFichier(douze, "ETABLISSEMENT"), 1000u);
-    EXPECT_EQ(TailleDansLeFichier(douze, "PROFESSEUR"), 648u);
-    EXPECT_TRUE(bases_.Charger(Fichier("Douze.ZEM"), 2));
-
-    // The same base declaring another size for a table than its version has:
-    // refused, naming the table.
-    std::map<std::string, std::uint32_t> fausses = tailles11;
-    fausses["PROFESSEUR"] = 232;
-    EcrireOctets(Fichier("Fausse.ZEM"),
-                 BaseVide(onze, ConstruireBloc(Image(infos), annexes, onze), fausses));
-    EXPECT_FALSE(bases_.Charger(Fichier("Fausse.ZEM"), 3));
-    EXPECT_NE(NetBase::Courante()->MessageEchecLecture().find("PROFESSEUR"), std::string::npos)
-        << NetBase::Courante()->MessageEchecLecture();
-  }
-
-  TEST_F(TablesDeLaBase, OnlyRecordsOfAnOlderLayoutOfATableKeptAsBytesFailTheRead) {
-    // Written by a version whose letter templates had 96-byte records.
-    bases_.VersionEcrite(Version::Creer("ZEM", 12, 0, 6, 0));
-    bases_.Nouvelle();
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Vide.ZEM")));
-    EXPECT_EQ(TailleDansLeFichier(LireOctets(Fichier("Vide.ZEM")), "LettreType"), 96u);
-    EXPECT_TRUE(bases_.Charger(Fichier("Vide.ZEM")));
-    InsererBrut("LettreType", ArticleBrut(320, 1, 3));
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Pleine.ZEM")));
-    EXPECT_FALSE(bases_.Charger(Fichier("Pleine.ZEM")));
-    const std::string message = NetBase::Courante()->MessageEchecLecture();
-    EXPECT_NE(message.find("la table LettreType d'une base de la version 12.0.6.0 ne peut pas "
-                           "encore être lue"),
-              std::string::npos)
-        << message;
-  }
-
-  TEST_F(TablesDeLaBase, ATableMissingFromTheFileGetsItsDefaultRecords) {
-    // A base of a version without civilities: every table but CIVILITE.
-    NetBase::BaseCourante = 0;
-    WinBase::CreerNetBase();
-    for (const auto& t : WinReseau::Tables()) {
-      if (std::string(t.Nom) == "CIVILITE") continue;
-      if (t.Declarer)
-        t.Declarer();
-      else
-        WinReseau::UniteBrute(t.Nom)->Declarer();
-    }
-    NetBase::Courante()->RecreerTables();
-    // Written as it stands (a save of this program declares every table first).
-    ASSERT_TRUE(NetBase::Courante()->Enregistrer(Fichier("SansCivilites.ZEM"), false));
-    ASSERT_TRUE(bases_.Charger(Fichier("SansCivilites.ZEM")));
-    EXPECT_EQ(WinCivilite::NombreDeCivilites(), 5u);
-    EXPECT_EQ(NetBase::Courante()->TableParNom("CIVILITE"), NetBase::Courante()->Table(143));
-  }
-
-  TEST_F(TablesDeLaBase, ASaveAsCopyLeavesTheBaseOnItsOwnFile) {
-    bases_.Nouvelle();
-    ASSERT_TRUE(bases_.Enregistrer(Fichier("Origine.ZEM")));
-    const std::string origine = NetBase::Courante()->NomFichier();
-    ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
-    const std::int32_t position = WinCivilite::Unite().Tampon()->Position;
-    ASSERT_NE(position, 0);
-    ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
-    NetBases::FichierCourant = Fichier("Copie.ZEM");
-    WinReseau::EnregistrerCopie();
-    EXPECT_EQ(NetBase::Courante()->NomFichier(), origine);
-    ASSERT_TRUE(WinCivilite::AllerALaCivilite(2));
-    EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, position);
-    ASSERT_TRUE(WinCivilite::AllerALaCivilite(6));
-    EXPECT_EQ(WinCivilite::Unite().Tampon()->Position, 0);  // not saved in its own file yet
-    ASSERT_TRUE(bases_.Charger(Fichier("Copie.ZEM"), 1));
-    EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
-  }
-
-  TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
-    PatiencesScriptees patiences;
-    bases_.Nouvelle();
-    NetBases::FichierCourant = Fichier("Attente.ZEM");
-    bool compresser = false;
-    EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
-    EXPECT_EQ(patiences.Messages(),
-              (std::vector<std::string>{"Enregistrement de la base en cours...",
-                                        "Enregistrement des paramètres de l'utilisateur..."}));
-    compresser = true;
-    EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
-    EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");
-    EXPECT_EQ(patiences.Messages().size(), 3u);
-    // A save that fails writes no settings.
-    NetBases::FichierCourant = Fichier("PasDeDossier/Base.ZEM");
-    reponses_.ReponseParDefaut(mrOk);
-    compresser = false;
-    EXPECT_FALSE(WinReseau::EnregistrerOuCompresser(compresser));
-    EXPECT_EQ(patiences.Messages().size(), 4u);
-  }
+TEST_F(TablesDeLaBase, SavingUnderAWaitWindowThenTheUsersSettings) {
+  PatiencesScriptees patiences;
+  bases_.Nouvelle();
+  NetBases::FichierCourant = Fichier("Attente.ZEM");
+  bool compresser = false;
+  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages(),
+            (std::vector<std::string>{"Enregistrement de la base en cours...",
+                                      "Enregistrement des paramètres de l'utilisateur..."}));
+  compresser = true;
+  EXPECT_TRUE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages().back(), "Compression de la base en cours...");
+  EXPECT_EQ(patiences.Messages().size(), 3u);
+  // A save that fails writes no settings.
+  NetBases::FichierCourant = Fichier("PasDeDossier/Base.ZEM");
+  reponses_.ReponseParDefaut(mrOk);
+  compresser = false;
+  EXPECT_FALSE(WinReseau::EnregistrerOuCompresser(compresser));
+  EXPECT_EQ(patiences.Messages().size(), 4u);
+}
 
 }  // namespace
 }  // namespace zem::tests
