@@ -1219,6 +1219,8 @@ void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier) {
         const TCours& c = Courant();
         return c.StatutCours == Enseignement && c.Parente != CoursFils && c.Calendrier == 0;
       });
+}
+
 void ReprendreCoursAncienFormat() {
   // A reference of an old file: its copy, else the value given.
   const auto traduire = [](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
