@@ -663,7 +663,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheServicesAndPlannedClassStructuresGoThroughUnc
   EXPECT_EQ(RS::NombreDeServicesDeLaStructureCourante(), 2u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Services.ZEM")) == LireOctets(Fichier("Services2.ZEM")));
-TEST_F(TablesDeLaBase, RecordsOfTheAbsencesAndGEPSubjectsTablesGoThroughUnchanged) {
+}
+
 TEST_F(TablesDeLaBase, RecordsOfTheAbsencesGEPSubjectsAndSubjectRulesTablesGoThroughUnchanged) {
   bases_.Nouvelle();
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
