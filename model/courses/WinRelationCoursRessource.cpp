@@ -76,18 +76,28 @@ class TGardeValeur {
   T ancienne_;
 };
 
-// The links of a key in index 3 (genre, resource, and course unless 0)
-// or index 4 (course, and genre unless above 4), collected in index order.
-void CollecterDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
-                          std::vector<std::uint32_t>& numeros) {
+// The buffer set to the key (genre, resource, course) and searched in the
+// index given; the table's handle, or none when the table is not declared.
+void* ChercherLien(std::uint32_t index, std::uint8_t genre, std::uint32_t ressource,
+                   std::uint32_t cours) {
   void* h = Unite().Handle();
-  if (!h) return;
+  if (!h) return nullptr;
   TLien& l = Lien();
   Unite().Initialiser(&l);
   l.GenreRessource = genre;
   l.Ressource = ressource;
   l.Cours = cours;
-  Xi::Chercher(h, IndexRessource);
+  Xi::Chercher(h, index);
+  return h;
+}
+
+// The links of a key in index 3 (genre, resource, and course unless 0)
+// or index 4 (course, and genre unless above 4), collected in index order.
+void CollecterDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                          std::vector<std::uint32_t>& numeros) {
+  void* h = ChercherLien(IndexRessource, genre, ressource, cours);
+  if (!h) return;
+  const TLien& l = Lien();
   while (Xi::Statut > 0 && l.GenreRessource == genre && l.Ressource == ressource &&
          (cours == 0 || l.Cours == cours)) {
     numeros.push_back(Xi::NumeroCourant(h));
@@ -99,14 +109,9 @@ constexpr std::uint8_t TousGenres = 0xFF;
 
 void CollecterDuCours(std::uint32_t cours, std::uint8_t genre,
                       std::vector<std::uint32_t>& numeros) {
-  void* h = Unite().Handle();
+  void* h = ChercherLien(IndexCours, genre == TousGenres ? 0 : genre, 0, cours);
   if (!h) return;
-  TLien& l = Lien();
-  Unite().Initialiser(&l);
-  l.Cours = cours;
-  l.GenreRessource = genre == TousGenres ? 0 : genre;
-  l.Ressource = 0;
-  Xi::Chercher(h, IndexCours);
+  const TLien& l = Lien();
   while (Xi::Statut > 0 && l.Cours == cours && (genre == TousGenres || l.GenreRessource == genre)) {
     numeros.push_back(Xi::NumeroCourant(h));
     Xi::Suivant(h, IndexCours);
@@ -409,15 +414,7 @@ bool VisiterRessourcesDuCours(std::uint32_t cours, std::uint8_t genre,
 
 // The links of exactly (genre, resource, course) in index 3, from the first.
 bool AllerAuPremierLien(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
-  void* h = Unite().Handle();
-  if (!h) return false;
-  TLien& l = Lien();
-  Unite().Initialiser(&l);
-  l.GenreRessource = genre;
-  l.Ressource = ressource;
-  l.Cours = cours;
-  Xi::Chercher(h, IndexRessource);
-  return Xi::Statut == Xi::StatutTrouve;
+  return ChercherLien(IndexRessource, genre, ressource, cours) && Xi::Statut == Xi::StatutTrouve;
 }
 
 bool MemeCle(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
@@ -566,27 +563,14 @@ bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t
 }
 
 bool AllerALaRelationDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
-  void* h = Unite().Handle();
-  if (!h) return false;
-  TLien& l = Lien();
-  Unite().Initialiser(&l);
-  l.Cours = cours;
-  l.GenreRessource = genre;
-  l.Ressource = ressource;
-  Xi::Chercher(h, IndexCours);
-  return Xi::Statut == Xi::StatutTrouve;
+  return ChercherLien(IndexCours, genre, ressource, cours) && Xi::Statut == Xi::StatutTrouve;
 }
 
 bool AllerALaNiemeRessourceDuCours(std::uint8_t genre, std::uint32_t cours, std::uint32_t n,
                                    const TypeDomaineHebdomadaire& w) {
-  void* h = Unite().Handle();
+  void* h = ChercherLien(IndexCours, genre, 0, cours);
   if (!h) return false;
-  TLien& l = Lien();
-  Unite().Initialiser(&l);
-  l.Cours = cours;
-  l.GenreRessource = genre;
-  l.Ressource = 0;
-  Xi::Chercher(h, IndexCours);
+  const TLien& l = Lien();
   std::uint32_t compte = 0;
   while (Xi::Statut > 0 && l.Cours == cours && l.GenreRessource == genre) {
     if (n == 0) return true;
