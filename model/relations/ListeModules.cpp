@@ -40,6 +40,7 @@
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
+#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
@@ -82,6 +83,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinVille", &WinVille::Initialiser, &WinVille::Finaliser},
       {"WinFamille", &WinFamille::Initialiser, &WinFamille::Finaliser},
       {"WinSousFamille", &WinSousFamille::Initialiser, &WinSousFamille::Finaliser},
+      {"WinRelationFamille", &WinRelationFamille::Initialiser, &WinRelationFamille::Finaliser},
       {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
       {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
        &WinResponsablesEleve::Finaliser},

@@ -43,6 +43,7 @@
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationMatiereEleve.h"
@@ -188,7 +189,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},                 // WinRelationRelationsMatiereMEF
     {"FAMILLE", 16, &WinFamille::DeclarerTableFamille},
     {"SOUSFAMILLE", 20, &WinSousFamille::DeclarerTableSousFamille},
-    {"RELATIONFAMILLE", 16, nullptr},                             // WinRelationFamille
+    {"RELATIONFAMILLE", 16, &WinRelationFamille::DeclarerTableRelationFamille},
     {"ALTERNANCE", 20, &WinAlternance::DeclarerTableAlternance},  // WinAlternance
     {"PERIODE", 76, &WinPeriode::DeclarerTablePeriode},           // WinPeriode
     {"RELATIONALTERNANCEPERIODECALENDRIER", 16,

@@ -345,7 +345,7 @@ TDescriptionTable Description() {
         RetirerResponsableDeLEleveCourant(2);
       })
       .Cascade("RESPONSABLESELEVE.NumeroEleve")
-      .Cascade("RELATIONFAMILLE.NumeroEleve")
+      .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("CourrierEnvoye.NumeroDestinataire")
       .Cascade("SMS.NumeroDestinataire");
   return std::move(t).Description();

@@ -349,6 +349,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
+      .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")

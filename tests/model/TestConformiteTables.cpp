@@ -20,7 +20,9 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinSousFamille.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "support/DossierTemporaire.h"
@@ -39,6 +41,19 @@ std::vector<std::string> TablesConstruites() {
 
 using Octets = std::vector<std::uint8_t>;
 
+// Records that random ones cannot give a table whose references' tables
+// depend on the kinds of the records they name: the family assignments need
+// families of the kinds that hold elements.
+void PreparerReferences(const std::string& table) {
+  if (table != "RELATIONFAMILLE") return;
+  for (const std::uint8_t genre :
+       {WinFamille::FamMatiere, WinFamille::FamProfesseur, WinFamille::FamEleve}) {
+    ASSERT_TRUE(WinFamille::CreerFamille("F" + std::to_string(genre), genre));
+    ASSERT_TRUE(WinSousFamille::CreerSousFamille("S" + std::to_string(genre),
+                                                 WinFamille::Unite().NumeroCourant()));
+  }
+}
+
 class Conformite : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -46,6 +61,7 @@ class Conformite : public ::testing::TestWithParam<std::string> {
     unite_ = UniteTable::Trouver(GetParam());
     ASSERT_NE(unite_, nullptr) << GetParam();
     ASSERT_FALSE(unite_->Brute());
+    PreparerReferences(GetParam());
     // Each built table referred to holds a few records (a new base may leave
     // it empty), so that the references have several to name, and the keys
     // of a table of links several values.
@@ -158,7 +174,10 @@ class Conformite : public ::testing::TestWithParam<std::string> {
   std::uint32_t Inserer() { return Inserer(*unite_); }
   std::uint32_t Inserer(TUniteTable& unite) {
     const TDescriptionTable& d = unite.Description();
-    for (int essai = 0; essai < 20; ++essai) {
+    // A reference whose table a function chooses refuses most random records.
+    bool selon = false;
+    for (const TReferenceTable& r : d.References) selon = selon || r.Selon;
+    for (int essai = 0; essai < (selon ? 400 : 20); ++essai) {
       Octets f = Aleatoire(unite, d.Dispositions[0]);
       // Its Ident is the store's to give (a read would raise the counter to it).
       for (const TCodec& c : d.Dispositions[0].Champs)

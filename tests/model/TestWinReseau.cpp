@@ -38,6 +38,7 @@
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationMatiereEleve.h"
@@ -601,6 +602,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheParentsStudentsSubjectsAndFamiliesTablesGoThr
       WinMatiere::Unite().NumeroCourant(), eve, 3));
   ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamEleve));
   ASSERT_TRUE(WinSousFamille::CreerSousFamille("Latinistes", WinFamille::Unite().NumeroCourant()));
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), eve));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Parents.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Parents.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -608,6 +610,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheParentsStudentsSubjectsAndFamiliesTablesGoThr
   EXPECT_EQ(WinResponsablesEleve::NombreDeResponsablesEleves(), 1u);
   EXPECT_EQ(WinRelationMatiereEleve::NombreDeRelationsMatiereEleve(), 1u);
   EXPECT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(1), 1u);
+  EXPECT_EQ(WinRelationFamille::NombreDeRelationsFamille(), 1u);
   ASSERT_TRUE(WinEleve::AllerAuEleve(1));
   ASSERT_TRUE(WinResponsable::AllerAuResponsable2DeLEleveCourant());
   EXPECT_EQ(WinResponsable::NomCompletResponsableCourant(), "M. Pierre Curie");
