@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
@@ -12,16 +15,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <span>
 
-#include "app/Apropos.h"
 #include "app/Ficlogo.h"
-#include "app/MenuProvisoire.h"
 #include "app/WinApplicationZem.h"
+#include "app/Zem32.h"
 #include "framework/Traduction.h"
 #include "store/MultiFichier.h"
+#include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
@@ -33,19 +36,8 @@ namespace {
 
 const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriTitre", "ZEM"},
-    {"EcranPriMenuFichier", "&Fichier"},
-    {"EcranPriMenuAide", "&Aide"},
-    {"EcranPriMenuOuvrir", "&Ouvrir une base..."},
-    {"EcranPriMenuEnregistrer", "&Enregistrer"},
-    {"EcranPriMenuEnregistrerSous", "Enregistrer &sous..."},
-    {"EcranPriMenuNouvelleBase", "&Nouvelle base..."},
-    {"EcranPriMenuFermer", "&Fermer la base"},
-    {"EcranPriMenuRechercherBase", "&Rechercher une base..."},
-    {"EcranPriMenuCompacterBase", "&Compacter la base..."},
-    {"EcranPriMenuRestaurerBase", "Res&taurer une base compactée..."},
-    {"EcranPriMenuQuitter", "&Quitter"},
-    {"EcranPriMenuAPropos", "À &propos de ZEM..."},
-    {"EcranPriMenuAProposBase", "À propos de la &base..."},
+    {"EcranPriTitreBase", "%s - %s"},
+    {"EcranPriTitreConsultation", "%s - %s (consultation)"},
     {"EcranPriBtnCourrier", "Courrier"},
     {"EcranPriBtnSMS", "SMS"},
 };
@@ -66,71 +58,6 @@ const std::vector<std::string> ImagesEcranPri = {
     "PaletteDesCouleurs",
     "DeployerDetailLigne",
 };
-
-// A command of a menu: its key and its routine (no key: a separator).
-struct TCommandeMenu {
-  const char* Cle;
-  void (*Executer)(TEcranPrincipal& ecran);
-  // A command that changes the base files: disabled in consultation.
-  bool Modification = false;
-  // A command of the main base loaded: only in the bar shown then.
-  bool SiCharge = false;
-};
-
-void Ouvrir(TEcranPrincipal&) { MenuProvisoire::CmdChargerBaseClick(); }
-void Enregistrer(TEcranPrincipal&) { WinFichier::EnregistrerBase(); }
-void EnregistrerSous(TEcranPrincipal&) { WinFichier::EnregistrerSous(); }
-void Fermer(TEcranPrincipal&) { WinFichier::FermerBaseCourante(); }
-void NouvelleBase(TEcranPrincipal&) { MenuProvisoire::CmdNouvelleBaseClick(); }
-void RechercherBase(TEcranPrincipal&) { MenuProvisoire::RechercherunebaseClick(); }
-void CompacterBase(TEcranPrincipal&) { MenuProvisoire::CmdCompacterClick(); }
-void RestaurerBase(TEcranPrincipal&) { MenuProvisoire::CmdRestaurerClick(); }
-void Quitter(TEcranPrincipal& e) { e.close(); }
-void APropos(TEcranPrincipal&) { Apropos::Afficher(0); }
-void AProposBase(TEcranPrincipal&) { Apropos::Afficher(1); }
-
-// The menus of the bars, each with its title's key.
-const TCommandeMenu CommandesFichier[] = {
-    {"EcranPriMenuOuvrir", &Ouvrir},
-    {"EcranPriMenuNouvelleBase", &NouvelleBase, true},
-    {"EcranPriMenuEnregistrer", &Enregistrer, true, true},
-    {"EcranPriMenuEnregistrerSous", &EnregistrerSous, true, true},
-    {"EcranPriMenuFermer", &Fermer, false, true},
-    {nullptr, nullptr},
-    {"EcranPriMenuRechercherBase", &RechercherBase},
-    {"EcranPriMenuCompacterBase", &CompacterBase, true},
-    {"EcranPriMenuRestaurerBase", &RestaurerBase, true},
-    {nullptr, nullptr},
-    {"EcranPriMenuQuitter", &Quitter},
-};
-const TCommandeMenu CommandesAide[] = {
-    {"EcranPriMenuAPropos", &APropos},
-    {"EcranPriMenuAProposBase", &AProposBase, false, true},
-};
-
-// A menu of a bar: the commands of its state (main base loaded or not).
-void AjouterMenu(TXeMainMenu* barre, TEcranPrincipal& ecran, const char* titre,
-                 std::span<const TCommandeMenu> commandes, bool charge) {
-  QMenu* m = barre->AjouterMenu(Traduction::Traduire(titre));
-  std::vector<QAction*> modifications;
-  for (const TCommandeMenu& c : commandes) {
-    if (c.SiCharge && !charge) continue;
-    if (!c.Cle) {
-      m->addSeparator();
-      continue;
-    }
-    QAction* a = m->addAction(VersQString(Traduction::Traduire(c.Cle)));
-    a->setObjectName(VersQString(c.Cle));
-    auto* executer = c.Executer;
-    QObject::connect(a, &QAction::triggered, &ecran, [&ecran, executer] { executer(ecran); });
-    if (c.Modification) modifications.push_back(a);
-  }
-  if (!modifications.empty())
-    QObject::connect(m, &QMenu::aboutToShow, &ecran, [modifications] {
-      const bool modification = !WinFichier::EnConsultation();
-      for (QAction* a : modifications) a->setEnabled(modification);
-    });
-}
 
 TApplicationZem* Application() {
   return TApplicationCorvane::Existe() ? TApplicationZem::Instance() : nullptr;
@@ -160,6 +87,11 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   colonne->addWidget(zone_, 1);
   setCentralWidget(centre);
   SetCaption(Traduction::Traduire("EcranPriTitre"));
+  // The program's icon, for this window and every other of the program.
+  const QImage icone =
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "IconeProgramme");
+  if (!icone.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icone)));
+  setWindowIcon(QApplication::windowIcon());
   resize(1024, 720);
   ConstruireBarres();
   zone_->installEventFilter(this);
@@ -221,10 +153,6 @@ void TEcranPrincipal::ConstruireBarres() {
   pile->addWidget(MenuDebut);
   pile->addWidget(MenuCharge);
   setMenuWidget(menus);
-  for (TXeMainMenu* barre : {MenuDebut, MenuCharge}) {
-    AjouterMenu(barre, *this, "EcranPriMenuFichier", CommandesFichier, barre == MenuCharge);
-    AjouterMenu(barre, *this, "EcranPriMenuAide", CommandesAide, barre == MenuCharge);
-  }
 
   // The toolbar row.
   auto* rangee = new QHBoxLayout(barreOutils_);
@@ -315,6 +243,29 @@ void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge)
   }
   ActualiserNavigation();
   DisposerBarreOutils();
+  ActualiserTitre();
+}
+
+void TEcranPrincipal::ActualiserTitre() {
+  const std::string produit = Traduction::Traduire("EcranPriTitre");
+  std::string titre = produit;
+  if (MultiFichier::FichiersZEM().BaseChargee(0))
+    titre = Traduction::TraduireFormat(
+        WinFichier::EnConsultation() ? "EcranPriTitreConsultation" : "EcranPriTitreBase", produit,
+        NetBases::FichierCourant);
+  if (titre != Caption()) SetCaption(titre);
+}
+
+void TEcranPrincipal::AjusterTailleMinimale() {
+  // The widest bar in one row, the toolbar and room for a display; never more
+  // than the smallest screen the program accepts leaves.
+  const int largeur = std::max({MenuDebut->sizeHint().width(), MenuCharge->sizeHint().width(),
+                                barreOutils_->minimumSizeHint().width(), 640});
+  const int hauteur = std::max(MenuDebut->sizeHint().height(), MenuCharge->sizeHint().height()) +
+                      barreOutils_->sizeHint().height() + ControleOnglets->sizeHint().height() +
+                      ControleAffichages->sizeHint().height() + 300;
+  setMinimumSize(std::min(largeur, Zem32::LargeurEcranMin - 24),
+                 std::min(hauteur, Zem32::HauteurEcranMin - 80));
 }
 
 void TEcranPrincipal::DisposerBarreOutils() {

@@ -49,6 +49,12 @@ class TEcranPrincipal : public QMainWindow {
 
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // The caption: the product, and the base open with its mode ("ZEM -
+  // /home/x/Lycee.ZEM (consultation)").
+  void ActualiserTitre();
+  // The window cannot be made smaller than its widest menu bar in one row,
+  // its toolbar and room for a display need.
+  void AjusterTailleMinimale();
 
   // Where the displays go.
   QWidget* ZoneAffichage() const { return zone_; }

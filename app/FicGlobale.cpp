@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/EcranPri.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -86,9 +87,13 @@ void TFicheGlobale::AjouterUnDossierDArchivage(const std::string& dossier) {
 }
 
 bool TFicheGlobale::ChargerBase() {
+  // The dialog starts on the most recent base, or on no name when that base
+  // is gone.
   std::string nom = Registre::FichierParDefaut(WinFichier::ExtensionBase, "");
+  if (!FIO::EntreeExiste(nom)) nom.clear();
   const auto& choisir = WinFichier::Services.ChoisirFichier;
   if (!choisir || !choisir(OpenDialogZem, nom)) return false;
+  EcranPri::MasquerAccueil();
   return WinFichier::OuvrirBase(nom);
 }
 

@@ -58,7 +58,8 @@ class TFicheGlobale : public QObject {
   static void AjouterUnDossierDArchivage(const std::string& dossier);
   static std::vector<std::string> DossiersDArchivage();
 
-  // The open dialog of bases, then the opening of the base chosen; false
+  // The open dialog of bases, starting on the most recent base when it still
+  // exists, then the welcome screen hidden and the base chosen opened; false
   // when the dialog was cancelled or the base not opened.
   bool ChargerBase();
 };

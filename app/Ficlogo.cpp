@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QVBoxLayout>
 
-#include "app/MenuProvisoire.h"
 #include "framework/Traduction.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -110,10 +109,12 @@ void TFicheLogo::Disposer() {
   ButtonSTSWEB->setVisible(creation);
   BtnPrevisionGEPAvecPrev->setVisible(creation);
   ButtonCreerAvecPrev->setVisible(creation);
-  // The commands not built yet are not offered.
-  ButtonSTSWEB->setEnabled(static_cast<bool>(MenuProvisoire::STSWEBConstruireClick));
-  BtnPrevisionGEPAvecPrev->setEnabled(
-      static_cast<bool>(MenuProvisoire::CmdConstruirePrevisionnelClick));
+  // A button whose command the main menu does not give is not offered.
+  const Ficlogo::TCommandes& c = Ficlogo::Commandes;
+  ButtonOuvrir->setEnabled(static_cast<bool>(c.Ouvrir));
+  ButtonSTSWEB->setEnabled(static_cast<bool>(c.STSWEB));
+  BtnPrevisionGEPAvecPrev->setEnabled(static_cast<bool>(c.Previsionnel));
+  ButtonCreerAvecPrev->setEnabled(static_cast<bool>(c.Creer));
   int x = Ficlogo::Marge;
   for (TXeFlatBoutonImage* b :
        {ButtonOuvrir, ButtonSTSWEB, BtnPrevisionGEPAvecPrev, ButtonCreerAvecPrev}) {
@@ -146,25 +147,26 @@ bool TFicheLogo::eventFilter(QObject* objet, QEvent* e) {
   return QWidget::eventFilter(objet, e);
 }
 
-void TFicheLogo::ButtonOuvrirClick() {
-  MenuProvisoire::Differer(&MenuProvisoire::CmdChargerBaseClick);
+namespace {
+void Lancer(const std::function<void()>& commande) {
+  if (commande) commande();
 }
+}  // namespace
 
-void TFicheLogo::ButtonSTSWEBClick() {
-  MenuProvisoire::Differer(MenuProvisoire::STSWEBConstruireClick);
-}
+void TFicheLogo::ButtonOuvrirClick() { Lancer(Ficlogo::Commandes.Ouvrir); }
 
-void TFicheLogo::BtnPrevisionnelClick() {
-  MenuProvisoire::Differer(MenuProvisoire::CmdConstruirePrevisionnelClick);
-}
+void TFicheLogo::ButtonSTSWEBClick() { Lancer(Ficlogo::Commandes.STSWEB); }
 
-void TFicheLogo::ButtonCreerAvecPrevClick() {
-  MenuProvisoire::Differer(&MenuProvisoire::CmdNouvelleBaseClick);
-}
+void TFicheLogo::BtnPrevisionnelClick() { Lancer(Ficlogo::Commandes.Previsionnel); }
+
+void TFicheLogo::ButtonCreerAvecPrevClick() { Lancer(Ficlogo::Commandes.Creer); }
 
 namespace Ficlogo {
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicLogo); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicLogo);
+  Commandes = {};
+}
 
 }  // namespace Ficlogo
 }  // namespace zem

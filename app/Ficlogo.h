@@ -4,13 +4,15 @@
 // bottom-right corner and a row of picture buttons along its bottom edge to
 // open a base, build one from STS-Web or from GEP, and create a new one. The
 // form itself is never shown: its panel is moved into the main window. A
-// button only records its command as the deferred menu command, which runs
-// at the next idle turn of the event loop. In consultation no base can be
-// created: only the open button is offered.
+// button runs the command the main menu gives it (Ficlogo::Commandes), which
+// records itself as the deferred menu command and runs at the next idle turn
+// of the event loop; a button without command is disabled. In consultation
+// no base can be created: only the open button is offered.
 
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMainWindow;
@@ -58,6 +60,15 @@ class TFicheLogo : public QWidget {
 };
 
 namespace Ficlogo {
+
+// The commands of the buttons, given by the main menu (none: disabled).
+struct TCommandes {
+  std::function<void()> Ouvrir;
+  std::function<void()> STSWEB;
+  std::function<void()> Previsionnel;
+  std::function<void()> Creer;
+};
+inline TCommandes Commandes;
 
 // The size of the product's picture.
 inline constexpr int LargeurLogo = 1000;

@@ -7,7 +7,6 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/ListeModulesApp.h"
-#include "app/MenuProvisoire.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "framework/ListeModules.h"
@@ -34,7 +33,6 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
       {"Apropos", Apropos::Initialiser, nullptr},
       {"EcranPri", EcranPri::Initialiser, nullptr},
       {"Ficlogo", Ficlogo::Initialiser, nullptr},
-      {"MenuProvisoire", MenuProvisoire::Initialiser, MenuProvisoire::Finaliser},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };
 }

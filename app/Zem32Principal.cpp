@@ -22,7 +22,6 @@
 #include "app/Apropos.h"
 #include "app/EcranPri.h"
 #include "app/FicGlobale.h"
-#include "app/MenuProvisoire.h"
 #include "app/WinApplicationZem.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32.h"
@@ -314,13 +313,14 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
     Ecran() = std::make_unique<TEcranPrincipal>();
     EcranPri::DefinirEcranPrincipal(Ecran().get());
     FicheGlobale() = std::make_unique<TFicheGlobale>();
+    if (FicheMenus.Creer) FicheMenus.Creer(*Ecran());
     WinFichier::Services.AfficherAPropos = &Apropos::AfficherAProposEnregistrerSous;
   });
   TEcranPrincipal* principal = Ecran().get();
   principal->OnFermeture = [] { TApplicationZem::Instance()->Terminer(); };
   principal->RestaurerPlacement(ecran.Zones);
   principal->show();
-  application->OnInactivite = &MenuProvisoire::SurInactivite;
+  if (FicheMenus.Installer) FicheMenus.Installer();
   // The base named on the command line, once the main window stands.
   const int rang = application->RangBaseLigneCommande();
   if (rang >= 0)

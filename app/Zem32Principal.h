@@ -31,6 +31,16 @@ namespace Zem32 {
 
 enum class TResultatDemarrage { Demarre, EcranTropPetit, LigneCommandeIncomprise, DejaLance };
 
+// The main menu form, made by the main menu's module (none: the program has
+// no menus): made under the wait window after the main window and the global
+// data module, its idle handlers installed once the main window is shown,
+// freed before the main window at the end.
+struct TFicheMenusDemarrage {
+  std::function<void(TEcranPrincipal& ecran)> Creer;
+  std::function<void()> Installer;
+};
+inline TFicheMenusDemarrage FicheMenus;
+
 // The display the program starts on.
 struct TEcran {
   // The primary screen's size, in the units windows are laid out in.

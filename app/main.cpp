@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "ui/menu/ListeModulesEcrans.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // A program built with the sanitizers runs as users run it, without the test
@@ -12,5 +13,6 @@ extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME
 #endif
 
 int main(int argc, char** argv) {
-  return zem::Zem32::ProgrammePrincipal(argc, argv, zem::ModulesProgramme());
+  return zem::Zem32::ProgrammePrincipal(
+      argc, argv, zem::Modules::Concatener({zem::ModulesProgramme(), zem::ModulesMenuEcrans()}));
 }

@@ -923,6 +923,22 @@ def _(t):
     batiment(t, 36, 145, 0.9)
 
 
+@image("IconeProgramme", 64, 64)
+def _(t):
+    # The program's icon: a week's timetable, a few courses placed on it.
+    t.remplir(rect(2, 6, 60, 54), BLEU)
+    t.remplir(rect(6, 18, 52, 38), "#FFFFFF")
+    for i in range(5):
+        t.remplir(rect(8 + i * 10, 9, 8, 6), "#FFFFFF")
+    for x in (16, 26, 36, 46):
+        t.trait([(x + 0.5, 18), (x + 0.5, 56)], 1, GRIS[3])
+    for y in (27, 37, 47):
+        t.trait([(6, y + 0.5), (58, y + 0.5)], 1, GRIS[3])
+    for (col, lig, haut, c) in ((0, 0, 2, "#E8A33D"), (1, 1, 1, "#5BAF5B"), (2, 0, 1, "#D9534F"),
+                                (3, 2, 2, BLEU), (4, 1, 1, "#E8A33D"), (1, 3, 1, "#D9534F")):
+        t.remplir(rect(7 + col * 10, 19 + lig * 10, 8, haut * 10 - 2), c)
+
+
 def main():
     racine = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui", "skin", "images")
     os.makedirs(racine, exist_ok=True)

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
 #include "app/Ficlogo.h"
-#include "app/MenuProvisoire.h"
 #include "app/Zem32Principal.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -36,6 +36,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
+#include "ui/menu/FicMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -43,71 +44,7 @@
 namespace zem {
 namespace {
 
-class Accueil : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
-    Noyau::DefinirDossierVerrous(dossier_.chemin().string());
-    FIO::DefinirDossierProgramme(dossier_.fichier("programme"));
-    Zem32::TOptionsDemarrage o;
-    o.Ecran = [] { return Zem32::TEcran{QSize(1280, 800), 1, {QRect(0, 0, 1280, 800)}}; };
-    ASSERT_EQ(Zem32::Demarrer({}, o), Zem32::TResultatDemarrage::Demarre);
-    ecran_ = EcranPri::EcranPrincipal();
-    ecran_->setWindowState(Qt::WindowNoState);
-    ecran_->resize(1100, 760);
-    QCoreApplication::processEvents();
-    reponses_ = std::make_unique<tests::ReponsesScriptees>();
-    WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier& d,
-                                                 std::string& nom) {
-      dialogues_.push_back(d.Titre);
-      if (choix_.empty()) return false;
-      nom = dossier_.fichier(choix_.front());
-      choix_.erase(choix_.begin());
-      return true;
-    };
-  }
-  void TearDown() override {
-    if (MultiFichier::FichiersZEM().BaseChargee(0)) WinFichier::FermerLaBase();
-    reponses_.reset();
-    Zem32::Arreter();
-    Noyau::LibererInstances();
-    Noyau::DefinirDossierVerrous("");
-    Registre::DefinirFichierReglages("");
-    FIO::DefinirDossierProgramme("");
-  }
-  TFicheLogo* Logo() const { return ecran_->Logo(); }
-  // The command of that name in the file menu of a menu bar.
-  static QAction* Commande(TXeMainMenu* barre, const char* nom) {
-    QAction* a = barre->findChild<QAction*>(VersQString(nom));
-    EXPECT_NE(a, nullptr) << nom;
-    return a;
-  }
-  // Runs the action on the modal window of that class once it is on screen
-  // (the wait windows shown before it are let be).
-  template <class F>
-  static void SurFiche(std::function<void(F*)> action, int essais = 50) {
-    tests::SurFenetreModale([action, essais](QWidget* w) {
-      if (auto* f = qobject_cast<F*>(w)) {
-        action(f);
-      } else if (essais > 0) {
-        SurFiche<F>(action, essais - 1);
-      }
-    });
-  }
-  // Types a text into a field as the keyboard would.
-  static void Taper(QWidget* w, const std::string& texte) {
-    for (const QChar c : VersQString(texte)) {
-      QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(w, &appui);
-    }
-  }
-
-  tests::DossierTemporaire dossier_;
-  TEcranPrincipal* ecran_ = nullptr;
-  std::unique_ptr<tests::ReponsesScriptees> reponses_;
-  std::vector<std::string> choix_;
-  std::vector<std::string> dialogues_;
-};
+class Accueil : public tests::ProgrammeDeTest {};
 
 TEST_F(Accueil, TheButtonsStandInARowAlongTheBottom) {
   ASSERT_NE(Logo(), nullptr);
@@ -160,25 +97,29 @@ TEST_F(Accueil, ThePictureIsStretchedOnlyOverAPanelLargerThanIt) {
 }
 
 TEST_F(Accueil, OnlyTheLastButtonClickedRunsOnceAtTheNextIdleTurn) {
-  int ouvertures = 0;
   // Open cancelled (no file chosen): the command only asks.
   Logo()->ButtonOuvrir->click();
   Logo()->ButtonOuvrir->click();
-  ASSERT_TRUE(MenuProvisoire::CommandeDifferee());
+  ASSERT_TRUE(FicMenus::CommandeDifferee.Assigne());
   EXPECT_TRUE(dialogues_.empty());  // nothing until the idle turn
   TApplicationQt::TourInactif();
-  ouvertures = static_cast<int>(dialogues_.size());
-  EXPECT_EQ(ouvertures, 1);
-  EXPECT_FALSE(MenuProvisoire::CommandeDifferee());
+  EXPECT_EQ(dialogues_.size(), 1u);
+  EXPECT_FALSE(FicMenus::CommandeDifferee.Assigne());
   TApplicationQt::TourInactif();
   EXPECT_EQ(dialogues_.size(), 1u);
   // A later click replaces an earlier one that has not run.
   bool premiere = false, seconde = false;
-  MenuProvisoire::Differer([&] { premiere = true; });
-  MenuProvisoire::Differer([&] { seconde = true; });
+  TEvenementNotify a, b;
+  a.Code[0] = 1;
+  a.Appel = [&](QObject*) { premiere = true; };
+  b.Code[0] = 2;
+  b.Appel = [&](QObject*) { seconde = true; };
+  FicMenus::CommandeDifferee = a;
+  FicMenus::CommandeDifferee = b;
   TApplicationQt::TourInactif();
   EXPECT_FALSE(premiere);
   EXPECT_TRUE(seconde);
+  EXPECT_FALSE(FicMenus::CommandeDifferee.Assigne());
 }
 
 // A new base made through the welcome screen: its grid chosen, its name, its
@@ -186,25 +127,7 @@ TEST_F(Accueil, OnlyTheLastButtonClickedRunsOnceAtTheNextIdleTurn) {
 TEST_F(Accueil, ANewBaseMadeThroughTheWelcomeScreenOpensSavesAndReopens) {
   choix_ = {"Nouvelle.ZEM"};
   Logo()->ButtonCreerAvecPrev->click();
-  SurFiche<TFicheParametresGrille>([](TFicheParametresGrille* grille) {
-    EXPECT_EQ(grille->Caption(), "Paramétrage de la grille horaire");
-    EXPECT_EQ(grille->CBSequences->currentIndex(), 8);  // 10 sequences
-    EXPECT_TRUE(grille->RB30minutes->isChecked());
-    EXPECT_FALSE(grille->PanelDebutFin->isVisible());
-    grille->CBSequences->setCurrentIndex(9);  // 11 sequences
-    grille->RB15minutes->setChecked(true);
-    grille->ListeJoursOuvresMouseDown(5);  // Saturday off: Monday to Friday
-    SurFiche<TFicheSaisieEtablissement>([](TFicheSaisieEtablissement* etablissement) {
-      EXPECT_FALSE(etablissement->BtnValider->isEnabled());
-      Taper(etablissement->EditNom, "Lycée Jean Moulin");
-      EXPECT_FALSE(etablissement->BtnValider->isEnabled());
-      Taper(etablissement->EditNumero, "0751234ABCD");  // cut to 8 characters
-      EXPECT_EQ(etablissement->Numero, "0751234A");
-      ASSERT_TRUE(etablissement->BtnValider->isEnabled());
-      etablissement->BtnValider->click();
-    });
-    grille->OKBtn->click();
-  });
+  RemplirNouvelleBase();
   TApplicationQt::TourInactif();
   ASSERT_EQ(dialogues_.size(), 1u);
   EXPECT_EQ(dialogues_[0], Traduction::Traduire("WinFichier/EnregistrerNouveauSous"));
@@ -219,7 +142,7 @@ TEST_F(Accueil, ANewBaseMadeThroughTheWelcomeScreenOpensSavesAndReopens) {
   EXPECT_EQ(p.JoursParSemaine, 5);
 
   // Saved, closed, opened again.
-  Commande(ecran_->MenuCharge, "EcranPriMenuEnregistrer")->trigger();
+  Commande(ecran_->MenuCharge, "CmdEnregistrer")->trigger();
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
   EXPECT_TRUE(Logo()->PanelLogo->isVisible());  // shown again
@@ -241,36 +164,28 @@ TEST_F(Accueil, ANewBaseMadeThroughTheWelcomeScreenOpensSavesAndReopens) {
   EXPECT_EQ(etablissements->TexteDuChamp(principal, 7), "0751234A");
 }
 
-// The base-file commands stand in both menu bars' file menu, those that
-// change files disabled while the base is in consultation.
-TEST_F(Accueil, TheFileMenusOfBothBarsHoldTheCommandsOfABaseFile) {
-  const auto commandes = [](TXeMainMenu* barre) {
-    std::vector<std::string> noms;
-    for (const QAction* a : barre->actions().constFirst()->menu()->actions())
-      if (!a->isSeparator()) noms.push_back(DepuisQString(a->objectName()));
-    return noms;
-  };
-  EXPECT_EQ(commandes(ecran_->MenuDebut),
-            (std::vector<std::string>{"EcranPriMenuOuvrir", "EcranPriMenuNouvelleBase",
-                                      "EcranPriMenuRechercherBase", "EcranPriMenuCompacterBase",
-                                      "EcranPriMenuRestaurerBase", "EcranPriMenuQuitter"}));
-  EXPECT_EQ(commandes(ecran_->MenuCharge),
-            (std::vector<std::string>{
-                "EcranPriMenuOuvrir", "EcranPriMenuNouvelleBase", "EcranPriMenuEnregistrer",
-                "EcranPriMenuEnregistrerSous", "EcranPriMenuFermer", "EcranPriMenuRechercherBase",
-                "EcranPriMenuCompacterBase", "EcranPriMenuRestaurerBase", "EcranPriMenuQuitter"}));
-
-  QAction* nouvelle = Commande(ecran_->MenuDebut, "EcranPriMenuNouvelleBase");
-  QAction* ouvrir = Commande(ecran_->MenuDebut, "EcranPriMenuOuvrir");
-  QMenu* fichier = ecran_->MenuDebut->actions().constFirst()->menu();
-  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
-  emit fichier->aboutToShow();
-  EXPECT_FALSE(nouvelle->isEnabled());
-  EXPECT_FALSE(Commande(ecran_->MenuDebut, "EcranPriMenuCompacterBase")->isEnabled());
-  EXPECT_TRUE(ouvrir->isEnabled());
-  WinFichier::ModeAccesBase = WinFichier::ModeModification;
-  emit fichier->aboutToShow();
-  EXPECT_TRUE(nouvelle->isEnabled());
+// The commands that write base files are disabled while the base is in
+// consultation; opening stays offered.
+TEST_F(Accueil, TheCommandsThatWriteBaseFilesAreDisabledInConsultation) {
+  TFicheMenus* menus = FicMenus::FicheMenus();
+  ASSERT_NE(menus, nullptr);
+  const char* ecritures[] = {"Nouvellebase1",
+                             "Archiveretcompacterunebase1",
+                             "Recuprerunebasecompacte1",
+                             "CmdNouvelleBase",
+                             "CmdEnregistrer",
+                             "CmdEnregistrerSous",
+                             "Enregistrerunearchive1",
+                             "LireuneArchive1"};
+  const char* lectures[] = {"Chargerunebase1", "CmdChargerBase", "Rechercherunebase", "Apropos2"};
+  for (const bool consultation : {true, false}) {
+    WinFichier::ModeAccesBase =
+        consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    menus->MettreAJourMenus();
+    for (const char* nom : ecritures)
+      EXPECT_EQ(menus->Element(nom)->isEnabled(), !consultation) << nom;
+    for (const char* nom : lectures) EXPECT_TRUE(menus->Element(nom)->isEnabled()) << nom;
+  }
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(DemarrageTest, MainWindowStandsAndKeepsItsPlacement) {
   TEcranPrincipal* e = EcranPri::EcranPrincipal();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(e->isVisible());
-  EXPECT_EQ(e->Caption(), "ZEM");
+  EXPECT_EQ(e->Caption(), "ZEM - " + base);  // the base of the command line, opened
   EXPECT_NE(e->ZoneAffichage(), nullptr);
   EXPECT_EQ(e->ZoneAffichage()->objectName(), QStringLiteral("ZoneAffichage"));
   EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);  // a first start

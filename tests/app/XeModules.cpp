@@ -1,6 +1,7 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
 #include "support/Principal.h"
+#include "ui/menu/ListeModulesEcrans.h"
 
 namespace zem::tests {
 
@@ -13,7 +14,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
     static char* argv[] = {nom, nullptr};
     new TApplicationQt(argc, argv);
   }
-  return ModulesProgramme();
+  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans()});
 }
 
 }  // namespace zem::tests

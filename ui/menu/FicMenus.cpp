@@ -1,0 +1,613 @@
+#include "ui/menu/FicMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "app/Apropos.h"
+#include "app/EcranPri.h"
+#include "app/FicGlobale.h"
+#include "app/Ficlogo.h"
+#include "app/WinAffichage.h"
+#include "app/WinApplicationZem.h"
+#include "app/Zem32Principal.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Traduction.h"
+#include "store/FicParametresGrille.h"
+#include "store/FicRech.h"
+#include "store/Ficzip.h"
+#include "store/MultiFichier.h"
+#include "store/NetBases.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "store/WinBase.h"
+#include "store/WinCompactage.h"
+#include "store/WinFichier.h"
+#include "store/WinOldFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/menu/FicMenusElements.h"
+#include "ui/skin/XeMenus.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte TextesFicMenus[] = {
+    {"FicMenusAProposBase", "A propos de la base "},
+    {"FicMenusBasePasAccessible",
+     "Cette base n'est plus accessible : elle a été déplacée, renommée ou supprimée, ou le "
+     "dossier qui la contient n'est pas joignable."},
+};
+
+using TGestionnaire = void (TFicheMenus::*)(QObject*);
+
+// The handlers built, by the name the items give.
+const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
+  static const std::map<std::string, TGestionnaire, std::less<>> g = {
+      {"SortieEditionListe", &TFicheMenus::SortieEditionListe},
+      {"CmdChargerBaseClick", &TFicheMenus::CmdChargerBaseClick},
+      {"CmdNouvelleBaseClick", &TFicheMenus::CmdNouvelleBaseClick},
+      {"CmdEnregistrerClick", &TFicheMenus::CmdEnregistrerClick},
+      {"CmdEnregistrerSousClick", &TFicheMenus::CmdEnregistrerSousClick},
+      {"CmdQuitterClick", &TFicheMenus::CmdQuitterClick},
+      {"RechercherunebaseClick", &TFicheMenus::RechercherunebaseClick},
+      {"Enregistrerunearchive1Click", &TFicheMenus::Enregistrerunearchive1Click},
+      {"LireuneArchive1Click", &TFicheMenus::LireuneArchive1Click},
+      {"AproposClick", &TFicheMenus::AproposClick},
+      {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
+  };
+  return g;
+}
+
+// The commands that write base files: disabled in consultation.
+const std::set<std::string, std::less<>> CommandesDeModification = {
+    "CmdNouvelleBaseClick", "CmdEnregistrerClick", "CmdEnregistrerSousClick",
+    "Enregistrerunearchive1Click", "LireuneArchive1Click"};
+
+QPointer<TFicheMenus>& Fiche() {
+  static QPointer<TFicheMenus> fiche;
+  return fiche;
+}
+
+// The queue of the forms to free and, for each, what clears its variable.
+struct TFileFiches {
+  std::vector<QPointer<QObject>> Fiches;
+  std::vector<std::function<void()>> Effaceurs;
+};
+std::unique_ptr<TFileFiches>& File() {
+  static std::unique_ptr<TFileFiches> file;
+  return file;
+}
+
+bool BaseChargee() { return MultiFichier::FichiersZEM().BaseChargee(0); }
+
+int TagDe(const QObject* o) { return o ? o->property("Tag").toInt() : 0; }
+
+void Informer(const std::string& texte) {
+  VclDialogue::AfficherMessage(true, texte, "", gmInformation, {mdbOk});
+}
+
+// The two timers of the form suspended for the time of a long command.
+struct TMinuteriesSuspendues {
+  TMinuteriesSuspendues() { WinArchivageEtSauvegarde::SuspendreMinuteries(); }
+  ~TMinuteriesSuspendues() { WinArchivageEtSauvegarde::RetablirMinuteries(); }
+  TMinuteriesSuspendues(const TMinuteriesSuspendues&) = delete;
+  TMinuteriesSuspendues& operator=(const TMinuteriesSuspendues&) = delete;
+};
+
+void ViderSelectionCours() { FicMenus::SelectionCoursMemorisee.clear(); }
+
+// The language identifier of the running texts (French of France).
+constexpr int LangueCourante = 1036;
+
+// The languages' items, whose Tags are the language identifiers.
+constexpr const char* ElementsLangues[] = {
+    "CmdLangueFrancaisFrance",    "CmdLangueFrancaisBelgique",    "CmdLangueFrancaisSuisse",
+    "CmdLangueItalienItalie",     "CmdLangueAnglaisAngleterre",   "CmdLangueAnglaisEtatsUnis",
+    "CmdLangueAllemandAllemagne", "CmdLangueNeerlandaisBelgique", "CmdLangueArabeMaroc"};
+
+// The caption an item shows.
+std::string LegendeDe(const FicMenusElements::TElement& e) {
+  using FicMenusElements::TLegende;
+  const auto texte = [&e] { return e.Cle ? Traduction::Traduire(e.Cle) : std::string(e.Legende); };
+  switch (e.Calcul) {
+    case TLegende::Cle:
+      return texte();
+    case TLegende::QuatreBlancs:
+      return "    " + texte();
+    case TLegende::NomSysteme:
+      return FicMenus::NomSystemeNational();
+    case TLegende::GEP:
+      return "GEP";
+    case TLegende::SconetSts:
+      return "SCONET / STS";
+    case TLegende::ConstruireDepuis:
+      return texte() + " " + FicMenus::NomSystemeNational() + " ...";
+    case TLegende::MEF:
+      // Whether the conformity follows the national system's MEFs is a base
+      // preference not kept yet: the program's own MEFs.
+      return texte();
+    case TLegende::Points:
+      return texte() + " ...";
+  }
+  return texte();
+}
+
+}  // namespace
+
+bool TEvenementNotify::Assigne() const {
+  return std::any_of(Code.begin(), Code.end(), [](unsigned char c) { return c != 0; });
+}
+
+TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran) {
+  setObjectName(QStringLiteral("FicheMenus"));
+  setProperty("Tag", 14);
+  Fiche() = this;
+  MenuDebut = ecran.MenuDebut;
+  MenuCharge = ecran.MenuCharge;
+  MenuCharge->Tag = 999;
+  MenuDebut->Dimensions.LargeurBarreLaterale = 16;
+  PopupReouvrir = new TXePopupMenu();
+  PopupReouvrir->setObjectName(QStringLiteral("PopupReouvrir"));
+  PopupReouvrir->Animation = false;
+  ConstruireBarres();
+  AppliquerLegendesEtRaccourcis();
+
+  // Visibility at creation.
+  if (QAction* sms = Element("CmdImprimerCommandeSMS"))
+    sms->setVisible(!WinFichier::EnConsultation());
+  // The language menu is offered only when the language settings ask for it,
+  // which no language module does yet.
+  if (QAction* langue = Element("CmdLangue")) langue->setVisible(false);
+  CocherLangueCourante();
+  for (const auto& [nom, tag] :
+       {std::pair{"cmdEnleverLesProfsDesCours", 0}, std::pair{"cmdEnleverLesClassesDesCours", 2},
+        std::pair{"cmdEnleverLesPartiesDesCours", 3}, std::pair{"cmdEnleverlesSallesDesCours", 4}})
+    if (QAction* a = Element(nom)) a->setProperty("Tag", tag);
+
+  // The program-wide callbacks.
+  WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
+  WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
+  XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
+  // The welcome screen's buttons record their command as the deferred one.
+  Ficlogo::Commandes.Ouvrir = [this] {
+    FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdChargerBaseClick);
+    FicMenus::EmetteurCommandeDifferee = nullptr;
+  };
+  Ficlogo::Commandes.Creer = [this] {
+    FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick);
+    FicMenus::EmetteurCommandeDifferee = nullptr;
+  };
+
+  ConstruireMenusReouverture();
+  FicMenus::SelectionCoursMemorisee.clear();
+  if (QAction* a = Element("PopupDebugCalcul")) a->setVisible(false);
+  if (const auto champs = WinArchivageEtSauvegarde::Champs(); champs.DelaiSauvegarde)
+    DefinirDelaiSauvegarde(this, *champs.DelaiSauvegarde, true);
+  if (!Registre::LireSession("TestsAutomatiques").empty())
+    for (const char* nom : {"cmdTestsAutomatiques", "cmdTestsAutomatiquesCh"})
+      if (QAction* a = Element(nom)) a->setVisible(true);
+  MettreAJourMenus();
+  ecran_.AjusterTailleMinimale();
+}
+
+TFicheMenus::~TFicheMenus() {
+  if (Fiche() == this) Fiche() = nullptr;
+  if (FicMenus::CommandeDifferee.Objet == this) {
+    FicMenus::CommandeDifferee = {};
+    FicMenus::EmetteurCommandeDifferee = nullptr;
+  }
+  WinFichier::Services.ActualiserMenusReouverture = nullptr;
+  WinFichier::Services.CommandeEnregistrer = nullptr;
+  XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
+  Ficlogo::Commandes = {};
+  delete PopupReouvrir;
+}
+
+void TFicheMenus::ConstruireBarres() {
+  using FicMenusElements::TBarre;
+  // The last item made at each depth: the parent of the next deeper one.
+  std::array<QAction*, 3> derniers{};
+  for (const FicMenusElements::TElement& e : FicMenusElements::Elements()) {
+    TXeMainMenu* barre = e.Barre == TBarre::Charge ? MenuCharge : MenuDebut;
+    QAction* a = nullptr;
+    if (e.Niveau == 0) {
+      QMenu* m = barre->AjouterMenu(e.Legende);
+      m->setObjectName(VersQString(e.Nom));
+      a = m->menuAction();
+    } else {
+      QAction* parent = derniers[e.Niveau - 1u];
+      QMenu* m = parent->menu();
+      if (!m) {
+        m = new QMenu(barre);
+        m->setObjectName(VersQString(e.Nom) + QStringLiteral("Menu"));
+        XeMenus::Habiller(m);
+        parent->setMenu(m);
+      }
+      if (std::string_view(e.Legende) == "-") {
+        a = m->addSeparator();
+      } else {
+        a = m->addAction(VersQString(e.Legende));
+      }
+    }
+    a->setObjectName(VersQString(e.Nom));
+    a->setProperty("Tag", e.Tag);
+    a->setVisible(!e.Cache);
+    if (e.Raccourci) a->setShortcut(QKeySequence(VersQString(e.Raccourci)));
+    elements_[e.Nom] = a;
+    derniers[e.Niveau] = a;
+    if (!e.Gestionnaire) continue;
+    gestionnaires_[a] = e.Gestionnaire;
+    const auto it = Gestionnaires().find(e.Gestionnaire);
+    if (it == Gestionnaires().end()) continue;
+    const TGestionnaire g = it->second;
+    if (e.Niveau == 0)
+      connect(a->menu(), &QMenu::aboutToShow, this, [this, g, a] { (this->*g)(a); });
+    else
+      connect(a, &QAction::triggered, this, [this, g, a] { (this->*g)(a); });
+  }
+  // The reopen menus hold the recent bases.
+  for (const auto& [nom, barre] :
+       {std::pair{"RouvrirUneBase", MenuCharge}, std::pair{"RouvrirUneBaseDebut", MenuDebut}})
+    if (QAction* a = Element(nom); a && !a->menu()) {
+      auto* m = new QMenu(barre);
+      m->setObjectName(VersQString(nom) + QStringLiteral("Menu"));
+      XeMenus::Habiller(m);
+      a->setMenu(m);
+    }
+}
+
+void TFicheMenus::AppliquerLegendesEtRaccourcis() {
+  for (const FicMenusElements::TElement& e : FicMenusElements::Elements()) {
+    QAction* a = Element(e.Nom);
+    if (!a || a->isSeparator()) continue;
+    a->setText(VersQString(LegendeDe(e)));
+    if (e.CleRaccourci)
+      a->setShortcut(FicMenus::RaccourciCtrl(Traduction::Traduire(e.CleRaccourci)));
+  }
+  int n = 1;
+  for (const char* nom :
+       {"CmdChercherDepositionner1", "CmdChercherDepositionner2", "CmdChercherDepositionner3"})
+    if (QAction* a = Element(nom)) a->setShortcut(FicMenus::RaccourciCtrlMaj(std::to_string(n++)));
+}
+
+QAction* TFicheMenus::Element(const std::string& nom) const {
+  const auto it = elements_.find(nom);
+  return it == elements_.end() ? nullptr : it->second;
+}
+
+std::string TFicheMenus::GestionnaireDe(const QAction* element) const {
+  const auto it = gestionnaires_.find(element);
+  return it == gestionnaires_.end() ? std::string() : it->second;
+}
+
+bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
+  return Gestionnaires().count(nom) != 0;
+}
+
+void TFicheMenus::MettreAJourMenus() {
+  // Until the rules of each command by context are written: an item whose
+  // command is built is enabled, but those that write base files not in
+  // consultation; an item whose command is not built is disabled.
+  const bool consultation = WinFichier::EnConsultation();
+  for (const auto& [a, nom] : gestionnaires_) {
+    QAction* element = const_cast<QAction*>(a);
+    const bool construit = GestionnaireConstruit(nom);
+    element->setEnabled(construit && !(consultation && CommandesDeModification.count(nom)));
+  }
+  if (QAction* a = Element("CmdImprimerCommandeSMS")) a->setVisible(!consultation);
+}
+
+void TFicheMenus::SurApplicationInactive() {
+  if (!BaseChargee()) return;
+  QAction* a = Element("CmdImporterPressePapier");
+  if (!a) return;
+  // Ctrl+V imports the clipboard only while a list of data has the focus;
+  // no list window takes the focus yet.
+  a->setShortcut(FicMenus::RaccourciCtrl(""));
+}
+
+void TFicheMenus::SurInactivite(bool&) {
+  SurApplicationInactive();
+  if (QAction* a = Element("PopUpTestEvaluation")) a->setVisible(false);
+  const bool charge = BaseChargee();
+  if (charge) {
+    WinBase::SauverPositionsBase();
+    if (QAction* a = Element("CmdAProposDeLaBase"))
+      a->setText(VersQString(Traduction::Traduire("FicMenusAProposBase") +
+                             MultiFichier::FichiersZEM().NomFichierBase(0)));
+  }
+  MettreAJourMenus();
+  ecran_.ActualiserTitre();
+  if (charge) WinBase::RestaurerPositionsBase();
+  if (ecran_.isVisible()) {
+    const std::array<int, 4> p{ecran_.y(), ecran_.x(), ecran_.width(), ecran_.height()};
+    if (p != placement_) {
+      ecran_.SauverPlacement();
+      placement_ = p;
+    }
+  }
+  if (reconstruire_) {
+    reconstruire_ = false;
+    ConstruireMenusReouverture();
+  }
+  FicMenus::LibererFichesDifferees();
+  FicMenus::RejouerCommandeDifferee();
+}
+
+void TFicheMenus::ConstruireMenusReouverture() {
+  reconstruire_ = false;
+  const std::array<QMenu*, 3> parents{Element("RouvrirUneBase")->menu(),
+                                      Element("RouvrirUneBaseDebut")->menu(), PopupReouvrir};
+  for (std::size_t i = 0; i < reouverture_.size(); ++i)
+    XeReouvertureBases::ConstruireMenuBasesRecentes(reouverture_[i], parents[i]);
+  ActualiserMenusReouverture();
+}
+
+void TFicheMenus::ActualiserMenusReouverture() {
+  for (TMenuReouverture& m : reouverture_) XeReouvertureBases::RemplirMenuBasesRecentes(m);
+  // The menus hold one item per base remembered when they were built: a base
+  // remembered since (the first one opened or saved, say) gets its item when
+  // they are built again, at the next idle step (the item chosen may be the
+  // one running now).
+  const int nombre = std::min(Registre::NombreBases(), Registre::MaximumBasesRecentes);
+  int memorisees = 0;
+  while (memorisees < nombre && !Registre::LireBaseRecente(memorisees + 1).empty()) ++memorisees;
+  for (const TMenuReouverture& m : reouverture_)
+    if (m.NombreBases != memorisees) reconstruire_ = true;
+}
+
+void TFicheMenus::DefinirDelaiSauvegarde(TFicheMenus* menus, std::uint16_t code, bool forcer) {
+  if (!menus) return;
+  const WinArchivageEtSauvegarde::TChampsArchivage champs = WinArchivageEtSauvegarde::Champs();
+  if (!champs.DelaiSauvegarde) return;
+  if (!forcer && code == *champs.DelaiSauvegarde) return;
+  *champs.DelaiSauvegarde = code;
+  WinArchivageEtSauvegarde::ProgrammerSauvegarde();
+}
+
+void TFicheMenus::SauvegarderBase() { WinOldFichier::SauvegarderBase(); }
+
+void TFicheMenus::CocherLangueCourante() {
+  for (const char* nom : ElementsLangues)
+    if (QAction* a = Element(nom)) {
+      a->setCheckable(true);
+      a->setChecked(TagDe(a) == LangueCourante);
+    }
+}
+
+void TFicheMenus::RendreFocusListeCourante() {
+  // No list window takes the focus yet.
+}
+
+// --- The commands ---------------------------------------------------------------
+
+void TFicheMenus::SortieEditionListe(QObject*) {
+  if (Saisies::SaisieEnCours()) {
+    Saisies::TerminerSaisieEnCours(true);
+  } else if (FicMenus::SelectionVisible && FicMenus::SelectionVisible()) {
+    if (FicMenus::MasquerSelection) FicMenus::MasquerSelection();
+  }
+}
+
+void TFicheMenus::CmdChargerBaseClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdChargerBaseClick), Sender,
+                         true))
+    return;
+  if (TFicheGlobale* g = FicGlobale::FicheGlobale()) g->ChargerBase();
+  ViderSelectionCours();
+}
+
+void TFicheMenus::OpenBtnClick(QObject* Sender) { CmdChargerBaseClick(Sender); }
+
+void TFicheMenus::CmdNouvelleBaseClick(QObject* Sender) {
+  FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick), Sender, false);
+  if (WinFichier::FermerBaseCourante()) {
+    EcranPri::MasquerAccueil();
+    FicParametresGrille::ParametrerGrille(false);
+    // A new base given up leaves no base open: the welcome screen comes back
+    // rather than an empty window.
+    if (!BaseChargee()) ecran_.AfficherAccueil();
+  }
+  TFicheGlobale::SignalerBaseModifiee();
+}
+
+void TFicheMenus::CmdFermerBaseClick(QObject* Sender) {
+  FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdFermerBaseClick), Sender, false);
+  if (MultiFichier::FichiersZEM().NombreActifs() <= 1) WinFichier::FermerBaseCourante();
+}
+
+void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }
+
+void TFicheMenus::SaveBtnClick(QObject* Sender) { Enregistrer(Sender); }
+
+bool TFicheMenus::Enregistrer(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdEnregistrerClick), Sender,
+                         true))
+    return false;
+  // A base whose file is read-only is saved under another name.
+  if (WinFichier::EstEnLectureSeule(NetBases::FichierCourant)) return WinFichier::EnregistrerSous();
+  return WinFichier::EnregistrerBase();
+}
+
+void TFicheMenus::CmdEnregistrerSousClick(QObject*) { WinFichier::EnregistrerSous(); }
+
+void TFicheMenus::CmdQuitterClick(QObject*) { ecran_.close(); }
+
+void TFicheMenus::ExitBtnClick(QObject*) {}
+
+void TFicheMenus::CmdPreferencesClick(QObject*) {}
+
+void TFicheMenus::MenuParametresClick(QObject*) { FicMenus::MasquerFichesCoursEtConseils(); }
+
+void TFicheMenus::RechercheBtnClick(QObject* Sender) { RechercherunebaseClick(Sender); }
+
+void TFicheMenus::RechercherunebaseClick(QObject* Sender) {
+  FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::RechercherunebaseClick), Sender,
+                     false);
+  FicRech::RechercherUneBase();
+}
+
+void TFicheMenus::Enregistrerunearchive1Click(QObject*) {
+  const TMinuteriesSuspendues suspension;
+  Ficzip::CompacterOuRestaurer(WinCompactage::ModeCompactage, BaseChargee());
+}
+
+void TFicheMenus::LireuneArchive1Click(QObject*) {
+  bool restauree = false;
+  {
+    const TMinuteriesSuspendues suspension;
+    restauree = Ficzip::CompacterOuRestaurer(WinCompactage::ModeRestauration, false);
+  }
+  ViderSelectionCours();
+  if (!restauree || WinCompactage::CheminResultat.empty()) return;
+  // The base restored is opened under the name chosen, without asking it again.
+  WinFichier::UtiliserNomDonne = true;
+  WinFichier::OuvrirBase(WinCompactage::CheminResultat);
+  WinFichier::UtiliserNomDonne = false;
+}
+
+void TFicheMenus::AproposClick(QObject*) { Apropos::Afficher(0); }
+
+void TFicheMenus::CmdAProposDeLaBaseClick(QObject*) { Apropos::Afficher(1); }
+
+void TFicheMenus::RechargerBaseNumeroClick(int numero) {
+  if (Saisies::SaisieEnCours()) return;
+  const std::string nom = Registre::LireBaseRecente(numero);
+  if (!nom.empty() && FIO::EntreeExiste(nom)) {
+    EcranPri::MasquerAccueil();
+    WinFichier::OuvrirBase(nom);
+  } else {
+    Informer(Traduction::Traduire("FicMenusBasePasAccessible"));
+  }
+  ViderSelectionCours();
+}
+
+namespace FicMenus {
+
+TFicheMenus* FicheMenus() { return Fiche().data(); }
+
+bool MemeCommande(const TEvenementNotify& a, const TEvenementNotify& b) {
+  if (a.Assigne() && b.Assigne()) return a.Objet == b.Objet && a.Code == b.Code;
+  return a.Assigne() == b.Assigne();
+}
+
+bool Differer(const TEvenementNotify& commande, QObject* Sender, bool complet) {
+  if (MemeCommande(commande, CommandeDifferee)) {
+    CommandeDifferee = {};
+    EmetteurCommandeDifferee = nullptr;
+  }
+  if (!complet) return false;
+  const bool selection = SelectionVisible && SelectionVisible();
+  if (!Saisies::SaisieEnCours() && !selection) return false;
+  // The entry ends, its value dropped; the pop-up's loop ends when it hides.
+  Saisies::TerminerSaisieEnCours(true);
+  if (selection && MasquerSelection) MasquerSelection();
+  CommandeDifferee = commande;
+  EmetteurCommandeDifferee = Sender;
+  return true;
+}
+
+void RejouerCommandeDifferee() {
+  if (!CommandeDifferee.Assigne() || Saisies::SaisieEnCours()) return;
+  // A modal window's loop is not the place for a command either: it waits
+  // until the window is closed.
+  if (QApplication::activeModalWidget()) return;
+  // The handler forgets the remembered call in its head; a copy runs, so that
+  // the handler may replace it.
+  const TEvenementNotify commande = CommandeDifferee;
+  commande.Appel(EmetteurCommandeDifferee.data());
+  // A command that did not forget itself (no head) runs once only.
+  if (MemeCommande(commande, CommandeDifferee) && !Saisies::SaisieEnCours()) {
+    CommandeDifferee = {};
+    EmetteurCommandeDifferee = nullptr;
+  }
+}
+
+bool AjouterFicheALiberer(QObject* fiche, std::function<void()> effacerVariable) {
+  if (!fiche) return false;
+  auto& file = File();
+  if (!file) file = std::make_unique<TFileFiches>();
+  if (std::find(file->Fiches.begin(), file->Fiches.end(), fiche) != file->Fiches.end())
+    return false;
+  file->Fiches.emplace_back(fiche);
+  file->Effaceurs.push_back(std::move(effacerVariable));
+  return true;
+}
+
+bool RetirerFicheALiberer(QObject* fiche) {
+  auto& file = File();
+  if (!fiche || !file) return false;
+  const auto it = std::find(file->Fiches.begin(), file->Fiches.end(), fiche);
+  if (it == file->Fiches.end()) return false;
+  const auto i = it - file->Fiches.begin();
+  file->Fiches.erase(it);
+  file->Effaceurs.erase(file->Effaceurs.begin() + i);
+  if (file->Fiches.empty()) file.reset();
+  return true;
+}
+
+void LibererFichesDifferees() {
+  std::unique_ptr<TFileFiches> file = std::move(File());
+  if (!file) return;
+  for (std::size_t i = 0; i < file->Fiches.size(); ++i) {
+    delete file->Fiches[i].data();
+    if (file->Effaceurs[i]) file->Effaceurs[i]();
+  }
+}
+
+bool FileFichesExiste() { return static_cast<bool>(File()); }
+
+namespace {
+QKeySequence Raccourci(const std::string& texte, Qt::KeyboardModifiers touches) {
+  const QString t = VersQString(texte);
+  const QChar c = t.isEmpty() ? QChar(u'?') : t.at(0).toUpper();
+  return QKeySequence(QKeyCombination(touches, static_cast<Qt::Key>(c.unicode())));
+}
+}  // namespace
+
+QKeySequence RaccourciCtrl(const std::string& texte) {
+  return Raccourci(texte, Qt::ControlModifier);
+}
+
+QKeySequence RaccourciCtrlMaj(const std::string& texte) {
+  return Raccourci(texte, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+std::string NomSystemeNational() { return "GEP"; }
+
+void MasquerFichesCoursEtConseils() {}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicMenus);
+  Traduction::AjouterTextes(FicMenusElements::Textes());
+  CommandeDifferee = {};
+  EmetteurCommandeDifferee = nullptr;
+  SelectionCoursMemorisee.clear();
+  File().reset();
+  Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
+  Zem32::FicheMenus.Installer = [] {
+    TApplicationZem::Instance()->OnInactivite = [](bool& termine) {
+      if (TFicheMenus* f = FicheMenus()) f->SurInactivite(termine);
+    };
+  };
+}
+
+void Finaliser() {
+  Zem32::FicheMenus = {};
+  CommandeDifferee = {};
+  EmetteurCommandeDifferee = nullptr;
+  SelectionCoursMemorisee.clear();
+  File().reset();
+}
+
+}  // namespace FicMenus
+}  // namespace zem

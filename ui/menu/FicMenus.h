@@ -1,0 +1,196 @@
+#pragma once
+// The main menu form: the two menu bars of the main window (MenuDebut while
+// no base is open, MenuCharge while one is), built from the table of their
+// items (FicMenusElements), the popup of the recent bases, and the handlers of
+// the commands. It is made once at start-up, after the main window and the
+// global data module, lives until the program ends and is never shown.
+//
+// Three services for the whole program:
+// - the deferred command: a command that opens a window, changes the base or
+//   needs the list's selection, started while an in-place entry or the
+//   selection pop-up runs its own loop, cancels that entry, closes the
+//   pop-up, and runs again at the next idle step (CommandeDifferee);
+// - the queue of the forms to free at the next idle step, for a form that
+//   hides itself from one of its own handlers (AjouterFicheALiberer);
+// - the idle pass that keeps the menus in step with the program's state
+//   (SurInactivite).
+//
+// The items whose command belongs to a part of the program not built yet
+// are shown disabled; they run nothing.
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "ui/skin/XeReouvertureBases.h"
+
+class QAction;
+class QKeySequence;
+class QMenu;
+
+namespace zem {
+
+class TEcranPrincipal;
+class TXeMainMenu;
+class TXePopupMenu;
+
+// An event handler as the deferral compares it: the object it is bound to and
+// its code (a member function of that object's class), and the call.
+struct TEvenementNotify {
+  const void* Objet = nullptr;
+  std::array<unsigned char, 16> Code{};  // all zero: no handler
+  std::function<void(QObject* Sender)> Appel;
+
+  bool Assigne() const;
+  template <class C>
+  static TEvenementNotify De(C* objet, void (C::*methode)(QObject*)) {
+    static_assert(sizeof(methode) <= sizeof(Code));
+    TEvenementNotify e;
+    e.Objet = objet;
+    std::memcpy(e.Code.data(), &methode, sizeof(methode));
+    e.Appel = [objet, methode](QObject* sender) { (objet->*methode)(sender); };
+    return e;
+  }
+};
+
+class TFicheMenus : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the form on the main window (its two bars filled).
+  explicit TFicheMenus(TEcranPrincipal& ecran);
+  ~TFicheMenus() override;
+
+  TXeMainMenu* MenuCharge;
+  TXeMainMenu* MenuDebut;
+  TXePopupMenu* PopupReouvrir;
+  // An item by its component name (null when there is none).
+  QAction* Element(const std::string& nom) const;
+  // The handler bound to an item ("" for none), and whether it is built.
+  std::string GestionnaireDe(const QAction* element) const;
+  static bool GestionnaireConstruit(const std::string& nom);
+
+  // The idle handlers.
+  void SurInactivite(bool& termine);
+  void SurApplicationInactive();
+  // Every item's state brought up to date.
+  void MettreAJourMenus();
+
+  // The three reopen menus: built again from the recent bases, refilled
+  // (and built again at the next idle step when the number of bases
+  // remembered changed).
+  void ConstruireMenusReouverture();
+  void ActualiserMenusReouverture();
+  // The automatic-save delay of the current base by its code (see
+  // WinArchivageEtSauvegarde::IntervalleSauvegarde); nothing when the code is
+  // the base's already, unless forced.
+  static void DefinirDelaiSauvegarde(TFicheMenus* menus, std::uint16_t code, bool forcer);
+  void SauvegarderBase();
+  void CocherLangueCourante();
+  void RendreFocusListeCourante();
+
+  // The commands (Sender: the item, or null).
+  void SortieEditionListe(QObject* Sender);
+  void CmdChargerBaseClick(QObject* Sender);
+  void OpenBtnClick(QObject* Sender);
+  void CmdNouvelleBaseClick(QObject* Sender);
+  void CmdFermerBaseClick(QObject* Sender);
+  void CmdEnregistrerClick(QObject* Sender);
+  void SaveBtnClick(QObject* Sender);
+  // The save of the main window's save button and of the save command; the
+  // result of the save (false when deferred).
+  bool Enregistrer(QObject* Sender);
+  void CmdEnregistrerSousClick(QObject* Sender);
+  void CmdQuitterClick(QObject* Sender);
+  void ExitBtnClick(QObject* Sender);
+  void CmdPreferencesClick(QObject* Sender);
+  void MenuParametresClick(QObject* Sender);
+  void RechercheBtnClick(QObject* Sender);
+  void RechercherunebaseClick(QObject* Sender);
+  void Enregistrerunearchive1Click(QObject* Sender);
+  void LireuneArchive1Click(QObject* Sender);
+  void AproposClick(QObject* Sender);
+  void CmdAProposDeLaBaseClick(QObject* Sender);
+  // The recent base of that number opened.
+  void RechargerBaseNumeroClick(int numero);
+
+ private:
+  void ConstruireBarres();
+  void AppliquerLegendesEtRaccourcis();
+  TEcranPrincipal& ecran_;
+  std::map<std::string, QAction*> elements_;
+  std::map<const QAction*, std::string> gestionnaires_;
+  std::array<TMenuReouverture, 3> reouverture_{};
+  std::array<int, 4> placement_{};  // top, left, width, height at the last pass
+  bool reconstruire_ = false;       // the reopen menus to build again at the next idle step
+};
+
+namespace FicMenus {
+
+// The form (null before start-up and after its end).
+TFicheMenus* FicheMenus();
+
+// The deferred command and its Sender.
+inline TEvenementNotify CommandeDifferee;
+inline QPointer<QObject> EmetteurCommandeDifferee;
+// Both handlers assigned: the same object and code; otherwise true exactly
+// when neither is.
+bool MemeCommande(const TEvenementNotify& a, const TEvenementNotify& b);
+// The head of a command: forgets a deferred call of itself; with `complet`,
+// when an in-place entry is in progress or the selection pop-up is shown,
+// cancels the entry, hides the pop-up, remembers the command and its Sender
+// and returns true (the command stops there).
+bool Differer(const TEvenementNotify& commande, QObject* Sender, bool complet);
+// Runs the deferred command when there is one and no in-place entry (nor a
+// modal window) is open.
+void RejouerCommandeDifferee();
+
+// The queue of the forms to free at the next idle step. Queuing: false for a
+// null form or one queued already. Taking out: false for a null form, no
+// queue or a form not queued; the caller frees it. The variable given is
+// cleared when the form is freed by the queue.
+bool AjouterFicheALiberer(QObject* fiche, std::function<void()> effacerVariable = {});
+template <class F>
+bool AjouterFicheALiberer(F* fiche, F** variable) {
+  static_assert(std::is_base_of_v<QObject, F>);
+  return AjouterFicheALiberer(static_cast<QObject*>(fiche), [variable] {
+    if (variable) *variable = nullptr;
+  });
+}
+bool RetirerFicheALiberer(QObject* fiche);
+void LibererFichesDifferees();
+// Whether the queue exists (it exists only while a form is queued).
+bool FileFichesExiste();
+
+// Ctrl (and Shift) with the first character of the text; Ctrl with "?",
+// which no key gives, for an empty text.
+QKeySequence RaccourciCtrl(const std::string& texte);
+QKeySequence RaccourciCtrlMaj(const std::string& texte);
+
+// The course selection kept across displays (course record numbers), emptied
+// by every command that replaces the base's contents.
+inline std::vector<std::uint32_t> SelectionCoursMemorisee;
+
+// The selection pop-up, for the deferral: whether it is shown, and hiding it.
+inline std::function<bool()> SelectionVisible;
+inline std::function<void()> MasquerSelection;
+// The name of the national management system ("GEP" or "SCONET").
+std::string NomSystemeNational();
+
+// The windows of courses and councils hidden (none yet).
+void MasquerFichesCoursEtConseils();
+
+// The modules's texts; the start-up's hooks installed.
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicMenus
+}  // namespace zem
