@@ -265,6 +265,24 @@ TEST_F(Menus, ARecentBaseThatIsGoneIsReportedAndNothingOpens) {
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
 }
 
+// The open dialog starts on the most recent base, or on no name once that
+// base is gone; given up, nothing else happens.
+TEST_F(Menus, TheOpenDialogStartsOnTheMostRecentBaseWhileItExists) {
+  const std::string recente = dossier_.fichier("Recente.ZEM");
+  std::vector<std::string> noms;
+  WinFichier::Services.ChoisirFichier = [&](const WinFichier::TDialogueFichier&, std::string& nom) {
+    noms.push_back(nom);
+    return false;
+  };
+  Registre::MemoriserBaseRecente(recente);
+  Item("Chargerunebase1")->trigger();
+  std::ofstream(dossier_.chemin() / "Recente.ZEM") << "ZEM";
+  Item("Chargerunebase1")->trigger();
+  EXPECT_EQ(noms, (std::vector<std::string>{"", recente}));
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_TRUE(ecran_->Logo()->PanelLogo->isVisible());
+}
+
 // The life of a base from the menus, as a user goes through it.
 TEST_F(Menus, ABaseIsCreatedSavedClosedReopenedAndSavedUnderAnotherName) {
   EXPECT_EQ(ecran_->Caption(), "ZEM");
