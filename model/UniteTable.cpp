@@ -1307,7 +1307,9 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
   }
   const TChampDecrit* c = ChampDecrit(numero);
   if (!c) return std::string();
-  const std::string nom = c->NomSelon ? c->NomSelon(a) : c->Nom;
+  const std::string nom = enIdents && c->NomEnIdents ? c->NomEnIdents(a)
+                          : c->NomSelon              ? c->NomSelon(a)
+                                                     : c->Nom;
   if (nom.empty()) return std::string();
   std::string valeur;
   switch (c->Genre) {

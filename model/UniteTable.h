@@ -282,6 +282,9 @@ struct TChampDecrit {
   // A name that depends on the record (an empty one: the field is not shown
   // for that record); absent: Nom.
   std::function<std::string(const void* article)> NomSelon;
+  // The name in a dump with Idents, where it differs (an empty one: the
+  // field is not shown); absent: as without Idents.
+  std::function<std::string(const void* article)> NomEnIdents;
 };
 
 // A setter of a field of the current record, under the command 0x80TT02nn.
@@ -298,7 +301,7 @@ struct TModificateur {
   // The table's own writing of a value into the buffer (the field and the
   // fields kept in step with it); absent: the value copied into the field.
   std::function<void(void* article, const void* valeur)> Ecrire;
-  std::string MotCommande;           // the field's word in the command names
+  std::string MotCommande;  // the field's word in the command names
   // The table code of its command when the command belongs to another
   // table's module (0x80CC02nn); 0: the table's own.
   std::uint8_t CodeCommande = 0;

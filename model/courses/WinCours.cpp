@@ -587,6 +587,7 @@ TDescriptionTable Description() {
   // A course takes its links, then its place among the parent-child links:
   // a child its link (it becomes a simple course's), a parent each child.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
+      .Cascade("PRECISION.NumeroCours")
       .Cascade("RELATIONCOURS.NumeroCoursFils")
       .Cascade("RELATIONCOURS.NumeroCoursPere")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -20,7 +20,9 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace zem::WinRelationCoursRessource {
 
@@ -177,32 +179,83 @@ void DeclarerUtilisations(TDescripteur<TLien>& t) {
   }
 }
 
+// Whether a link's deletion takes the precisions of a resource other than
+// a teacher (a teacher link always takes those of its teacher).
+bool SuppressionAvecPrecisions = true;
+
+// The cascade's first step: the precisions of the link's resource in its
+// course, before the link goes.
+void SupprimerPrecisionsDuLien(std::uint32_t numero) {
+  TLien l;
+  if (!Services.SupprimerPrecisionsRessourceCours || !Unite().CopierArticle(numero, &l)) return;
+  if (l.GenreRessource == Professeur || SuppressionAvecPrecisions)
+    Services.SupprimerPrecisionsRessourceCours(l.GenreRessource, l.Ressource, l.Cours);
+}
+
+// A merge of the first phase restricted to a target calendar's weeks that
+// are not the whole year.
+bool FusionRestreinte(const TContexteFusion& contexte) {
+  const auto* donnees = static_cast<const TDonneesFusion*>(contexte.Donnees);
+  return donnees && (WinFusion::Options(donnees) & WinFusion::CalendriersGardes) &&
+         contexte.ModeCourant == 1 && donnees->Semaines != AnneeComplete;
+}
+
+// A copied link, its references translated into the target base (current):
+// restricted to the weeks asked when the merge keeps the target's calendars.
+void ConvertirPourFusion(void* article, const TContexteFusion& contexte) {
+  auto* l = static_cast<TLien*>(article);
+  if (FusionRestreinte(contexte)) l->Alternance = WinAlternance::NumeroAlternanceParDefaut();
+  const auto* donnees = static_cast<const TDonneesFusion*>(contexte.Donnees);
+  if (donnees && (WinFusion::Options(donnees) & WinFusion::CalendriersGardes) &&
+      WinCours::StatutCoursCours(l->Cours) == WinCours::Enseignement)
+    l->DomaineRelation *= donnees->Semaines;
+}
+
+bool VerifierSuiteRelationCourante(bool corriger, bool signaler);
+
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
   t.Modificateur(ChampCours, &TLien::Cours)
       .Modificateur(ChampRessource, &TLien::Ressource)
       .Modificateur(ChampDomaine, &TLien::DomaineRelation)
-      .Modificateur(ChampAlternance, &TLien::Alternance, {.Comparer = true})
-      .Modificateur(ChampPonderation, &TLien::Ponderation, {.Comparer = true})
-      .Modificateur(ChampMatiere, &TLien::Matiere, {.Comparer = true})
+      .Modificateur(ChampAlternance, &TLien::Alternance)
+      .Modificateur(ChampPonderation, &TLien::Ponderation)
+      .Modificateur(ChampMatiere, &TLien::Matiere,
+                    {.Effet =
+                         [] {
+                           if (UniteTable::SignalerModificationExport)
+                             UniteTable::SignalerModificationExport(0);
+                         }})
       .Modificateur(ChampNomGroupe, &TLien::NomGroupe, {.Comparer = true})
       .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire, {.Comparer = true});
   // The references in the order the reader converts them; a genre above 4
-  // refuses the record.
-  t.Reference(&TLien::Cours, "NumeroCours", WinCours::NomTable,
-              {.Champ = ChampCours, .Suppression = TSuppression::SupprimerForce});
-  t.ReferenceSelonGenre(&TLien::Ressource, "NumeroRessource", &TLien::GenreRessource,
-                        {TablesDesGenres[0], TablesDesGenres[1], TablesDesGenres[2],
-                         TablesDesGenres[3], TablesDesGenres[4]},
-                        {.Champ = ChampRessource, .Suppression = TSuppression::SupprimerForce});
+  // refuses the record. The checks are the table's own (their order, their
+  // texts, those of teaching courses only).
+  t.Reference(
+      &TLien::Cours, "NumeroCours", WinCours::NomTable,
+      {.NonVerifiee = true, .Champ = ChampCours, .Suppression = TSuppression::SupprimerForce});
+  t.ReferenceSelonGenre(
+      &TLien::Ressource, "NumeroRessource", &TLien::GenreRessource,
+      {TablesDesGenres[0], TablesDesGenres[1], TablesDesGenres[2], TablesDesGenres[3],
+       TablesDesGenres[4]},
+      {.NonVerifiee = true, .Champ = ChampRessource, .Suppression = TSuppression::SupprimerForce});
   DeclarerUtilisations(t);
+  // A merge restricted to some weeks gives the links the target's default
+  // alternation.
   t.Reference(&TLien::Alternance, "NumeroAlternance", WinAlternance::NomTable,
-              {.Champ = ChampAlternance, .Suppression = TSuppression::RetablirParDefaut});
+              {.NonVerifiee = true,
+               .Champ = ChampAlternance,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .SansCopieSelon = [](const TContexteFusion& contexte) {
+                 return FusionRestreinte(contexte) ? TCopieAbsente::ParDefaut
+                                                   : TCopieAbsente::Refuser;
+               }});
   t.Reference(&TLien::Ponderation, "NumeroPonderation", "PONDERATION",
-              {.PeutEtreVide = true, .Champ = ChampPonderation});
+              {.PeutEtreVide = true, .NonVerifiee = true, .Champ = ChampPonderation});
   t.Reference(&TLien::Matiere, "NumeroMatiere", "MATIERE",
-              {.Champ = ChampMatiere,
+              {.NonVerifiee = true,
+               .Champ = ChampMatiere,
                .Suppression = TSuppression::RetablirParDefaut,
                .Filtre = {},
                .Utilisation = 12});
@@ -269,9 +322,17 @@ TDescriptionTable Description() {
       .Segment(&TLien::GenreRessource, ComparaisonCaracteres)
       .Segment(&TLien::Matiere, ComparaisonCardinaux);
   t.Index(IndexNomGroupe, false).Segment(&TLien::NomGroupe, Comparai::ComparaisonString);
-  t.Decrire(3, "Cours", &TLien::Cours)
-      .Decrire(4, "Ressource", &TLien::Ressource)
-      .Decrire(5, "GenreRessource", &TLien::GenreRessource)
+  t.Decrire(3, "Cours", &TLien::Cours).Decrire(4, "Composante", &TLien::Ressource);
+  // With Idents, the resource is named after its genre.
+  t.D.Champs.back().NomEnIdents = [](const void* a) {
+    constexpr const char* noms[NombreGenres] = {"Professeur", "Groupe", "Classe", "PartieDeClasse",
+                                                "Salle"};
+    const std::uint8_t g = static_cast<const TLien*>(a)->GenreRessource;
+    return std::string(g < NombreGenres ? noms[g] : "");
+  };
+  t.DecrireTexte(
+       5, "GenreRessource",
+       [](const TLien& l) { return WinRessource::NomGenreRessource(GenreDe(l.GenreRessource)); })
       .Decrire(6, "NomGroupe", &TLien::NomGroupe)
       .DecrireTexte(7, "DomaineRelation",
                     [](const TLien& l) {
@@ -282,7 +343,12 @@ TDescriptionTable Description() {
       .Decrire(8, "Alternance", &TLien::Alternance)
       .Decrire(9, "Ponderation", &TLien::Ponderation)
       .Decrire(10, "Matiere", &TLien::Matiere)
-      .Decrire(11, "RessourceObligatoire", &TLien::RessourceObligatoire);
+      .Decrire(11, "RessourceObligatoire", &TLien::RessourceObligatoire, TGenreAffichage::VraiFaux);
+  // A link takes its precisions with it (see SupprimerRelationCourante).
+  t.Cascade(&SupprimerPrecisionsDuLien).Cascade("PRECISION.NumeroRelationCours");
+  t.D.VerifierAutres = &VerifierSuiteRelationCourante;
+  t.D.VerifierTable = &VerifierTableRelationCoursRessource;
+  t.D.ConvertirPourFusion = &ConvertirPourFusion;
   t.D.ChampsIdentification = {0};
   t.D.ChampsLibelle = {0};
   t.D.Initialiser = [](void* article) {
@@ -1498,8 +1564,450 @@ bool ComposanteEntiereDansCoursCourant(TInfosRessourceParcourue& infos) {
   return false;
 }
 
+// ---------------------------------------------------------------------------
+// Setters
+
+namespace {
+
+// A reference setter whose unchanged value is a success that writes nothing.
+bool ModifierSaufEgal(std::uint32_t TLien::*champ, std::uint8_t numero, std::uint32_t valeur) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
+  const TReferenceTable& r = Unite().Reference(champ);
+  TUniteTable* cible = r.CibleDe(&Lien());
+  if (!(valeur == 0 && r.PeutEtreVide) && !(cible && cible->Existe(valeur))) return false;
+  if (Lien().*champ == valeur) return true;
+  return Unite().Modifier(numero, valeur);
+}
+
+}  // namespace
+
+bool ModifierCoursRelationCourante(std::uint32_t cours) {
+  return Unite().Modifier(ChampCours, cours);
+}
+
+bool ModifierRessourceRelationCourante(std::uint32_t ressource, std::uint8_t genre) {
+  TUniteTable* u = UniteDuGenre(genre);
+  if (!u || !u->Existe(ressource)) return false;
+  return Unite().ModifierCourant(ChampRessource, {}, [&](void* a) {
+    auto* l = static_cast<TLien*>(a);
+    l->Ressource = ressource;
+    l->GenreRessource = genre;
+  });
+}
+
+bool ModifierAlternanceRelationCourante(std::uint32_t alternance) {
+  return ModifierSaufEgal(&TLien::Alternance, ChampAlternance, alternance);
+}
+bool ModifierPonderationRelationCourante(std::uint32_t ponderation) {
+  return ModifierSaufEgal(&TLien::Ponderation, ChampPonderation, ponderation);
+}
+bool ModifierMatiereRelationCourante(std::uint32_t matiere) {
+  return ModifierSaufEgal(&TLien::Matiere, ChampMatiere, matiere);
+}
+bool ModifierAlternanceRelation(std::uint32_t numero, std::uint32_t alternance) {
+  return Unite().AppliquerA(numero, [&] { return ModifierAlternanceRelationCourante(alternance); });
+}
+bool ModifierPonderationRelation(std::uint32_t numero, std::uint32_t ponderation) {
+  return Unite().AppliquerA(numero,
+                            [&] { return ModifierPonderationRelationCourante(ponderation); });
+}
+bool ModifierMatiereRelation(std::uint32_t numero, std::uint32_t matiere) {
+  return Unite().AppliquerA(numero, [&] { return ModifierMatiereRelationCourante(matiere); });
+}
+
+// ---------------------------------------------------------------------------
+// Deletions
+
+bool SupprimerRelationCourante(bool forcer, bool avecPrecisions) {
+  TGardeValeur<bool> garde(SuppressionAvecPrecisions);
+  SuppressionAvecPrecisions = avecPrecisions;
+  return Unite().SupprimerCourant(forcer);
+}
+
+bool SupprimerRelationVisitee(void*) {
+  SupprimerRelationCourante(false, true);
+  return false;
+}
+bool SupprimerRelationVisitee(TInfosRessourceParcourue&) {
+  return SupprimerRelationVisitee(nullptr);
+}
+bool SupprimerRelationVisiteeReussie() { return SupprimerRelationCourante(false, true); }
+
+bool RemplacerRessourceRelationVisitee(void* donnees) {
+  const std::uint8_t genre = donnees ? *static_cast<const std::uint8_t*>(donnees) : 0xFF;
+  TUniteTable* u = UniteDuGenre(genre);
+  if (u && ModifierRessourceRelationCourante(u->NumeroCourant(), genre))
+    VerifierPartieEtClasseRelationCourante(true, false);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+namespace {
+
+const TEnsembleChamps ChampsNumero{0};
+const TEnsembleChamps ChampsRessource{3, 4, 5};
+
+// A message and the link's dump, a blank between them.
+std::string Message(std::string_view texte, const TEnsembleChamps& champs) {
+  std::string m(texte);
+  if (!m.empty() && m.back() != ' ') m += ' ';
+  return m + DecrireRelationCourante(champs, {}, 0, false, false);
+}
+
+bool Regle(const char* message, bool (*respectee)(), void (*reparer)(), bool corriger,
+           bool signaler) {
+  return Unite().VerifierRegle(message, ChampsNumero, respectee,
+                               reparer ? std::function<void()>(reparer) : std::function<void()>(),
+                               corriger, signaler);
+}
+
+// A check whose failure is told, then, when mending, ends with the link.
+bool RegleSansReparation(const char* message, bool respectee, bool corriger, bool signaler) {
+  if (respectee) return true;
+  if (signaler) TUniteTable::Signaler(Message(message, ChampsRessource));
+  if (corriger) SupprimerRelationCourante(false, true);
+  return false;
+}
+
+// The course of the current link (zeros when it is no record).
+TCours CoursDuLien() {
+  TCours c{};
+  WinCours::Unite().CopierArticle(Lien().Cours, &c);
+  return c;
+}
+
+// The weeks of the current link are the whole periods they meet.
+TypeDomaineHebdomadaire SemainesDesPeriodes() {
+  return WinPeriode::SemainesDesPeriodesRencontrees(Lien().DomaineRelation,
+                                                    CoursDuLien().Calendrier);
+}
+
+// The class of a part, through the services or the resource layer.
+std::uint32_t ClasseDeLaPartie(std::uint32_t partie) {
+  return Services.ClassePartieDeClasse ? Services.ClassePartieDeClasse(partie)
+                                       : WinRessource::ClassePartieDeClasse(partie);
+}
+
+// The components of a group as (genre octet, number).
+std::vector<std::pair<std::uint8_t, std::uint32_t>> ComposantesOctets(std::uint32_t groupe);
+
+bool ComposantePresente(std::uint32_t cours, std::uint8_t genre, std::uint32_t composante) {
+  TGardePosition garde(Unite());
+  if (AllerALaRelationDuCours(cours, genre, composante)) return true;
+  return genre == PartieDeClasse &&
+         AllerALaRelationDuCours(cours, Classe, ClasseDeLaPartie(composante));
+}
+
+}  // namespace
+
+bool VerifierCoursRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "NumeroCours incorrect pour la RelationCoursRessource ",
+      [] { return WinCours::Unite().AllerA(Lien().Cours); }, nullptr, corriger, signaler);
+}
+
+bool VerifierGenreRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "GenreRessource incorrect pour la RelationCoursRessource ",
+      [] { return Lien().GenreRessource < NombreGenres; }, nullptr, corriger, signaler);
+}
+
+bool VerifierRessourceRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "NumeroRessource incorrect pour la RelationCoursRessource ",
+      [] {
+        if (Lien().GenreRessource >= NombreGenres) return true;
+        TUniteTable* u = UniteDuGenre(Lien().GenreRessource);
+        return u && u->Existe(Lien().Ressource);
+      },
+      nullptr, corriger, signaler);
+}
+
+bool VerifierAlternanceRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "NumeroAlternance incorrect pour la RelationCoursRessource ",
+      [] { return WinAlternance::ExisteAlternance(Lien().Alternance); },
+      [] { Unite().Modifier(ChampAlternance, WinAlternance::NumeroAlternanceParDefaut()); },
+      corriger, signaler);
+}
+
+bool VerifierPonderationRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "NumeroPonderation incorrect pour la RelationCoursRessource ",
+      [] {
+        const std::uint32_t p = Lien().Ponderation;
+        return p == 0 || UniteTable::ExisteDans("PONDERATION", p);
+      },
+      [] { Unite().Modifier(ChampPonderation, UniteTable::NumeroParDefautDe("PONDERATION")); },
+      corriger, signaler);
+}
+
+bool VerifierMatiereRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "NumeroMatiere incorrect pour la RelationCoursRessource ",
+      [] { return WinMatiere::ExisteMatiere(Lien().Matiere); },
+      [] { Unite().Modifier(ChampMatiere, WinMatiere::NumeroMatiereParDefaut()); }, corriger,
+      signaler);
+}
+
+bool VerifierPeriodesRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "DomaineRelation incorrect pour la RelationCoursRessource ",
+      [] { return Lien().DomaineRelation == SemainesDesPeriodes(); },
+      [] { ModifierDomaineRelationCourante(SemainesDesPeriodes()); }, corriger, signaler);
+}
+
+bool VerifierDomaineRelationCourante(bool corriger, bool signaler) {
+  return Regle(
+      "DomaineRelation trop grand  pour la RelationCoursRessource ",
+      [] {
+        const TypeDomaineHebdomadaire& d = Lien().DomaineRelation;
+        return (d * CoursDuLien().DomainePotentiel) == d;
+      },
+      [] {
+        ModifierDomaineRelationCourante(Lien().DomaineRelation * CoursDuLien().DomainePotentiel);
+      },
+      corriger, signaler);
+}
+
+bool VerifierComposantesGroupeRelationCourante(bool corriger, bool signaler) {
+  if (Unite().NumeroCourant() == 0 || Lien().GenreRessource != Groupe) return true;
+  const TLien lien = Lien();
+  const std::uint32_t numero = Unite().NumeroCourant();
+  bool correct = true;
+  for (const auto& [genre, composante] : ComposantesOctets(lien.Ressource)) {
+    if (ComposantePresente(lien.Cours, genre, composante)) continue;
+    correct = false;
+    if (signaler)
+      TUniteTable::Signaler(
+          Message("Le cours contient un groupe mais pas toutes ses composantes ", ChampsRessource));
+    if (!corriger) return false;
+    {
+      TGardePosition garde(Unite());
+      CreerRelation(lien.Cours, composante, genre, lien.DomaineRelation);
+    }
+    if (!ComposantePresente(lien.Cours, genre, composante)) {
+      if (signaler)
+        TUniteTable::Signaler(
+            Message("Correction impossible pour la relation cours ressource", ChampsNumero));
+      return false;
+    }
+  }
+  Unite().AllerA(numero);
+  return correct;
+}
+
+bool VerifierElevesCommunsRelationCourante(bool corriger, bool signaler) {
+  if (Unite().NumeroCourant() == 0 || Lien().GenreRessource != Groupe) return true;
+  const TLien l = Lien();
+  return RegleSansReparation(
+      "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours",
+      !CoursAvecGroupePartageantEleve(l.Ressource, l.Cours, l.DomaineRelation), corriger, signaler);
+}
+
+bool VerifierPartieEtClasseRelationCourante(bool corriger, bool signaler) {
+  if (Unite().NumeroCourant() == 0 || Lien().GenreRessource != PartieDeClasse) return true;
+  const TLien l = Lien();
+  const std::uint32_t classe = ClasseDeLaPartie(l.Ressource);
+  return RegleSansReparation(
+      "Le cours contient en même temps une partie de classe et sa classe ",
+      classe == 0 ||
+          NombreMaxLiensRessourceCours(Classe, classe, l.Cours, l.DomaineRelation, false) == 0,
+      corriger, signaler);
+}
+
+namespace {
+
+// The report step of the group precisions' check: true when the check stops.
+bool SignalerPrecisionsGroupe(bool premierePasse, bool corriger, bool signaler) {
+  if (signaler && EtatMessagesPrecisions != 1) {
+    const std::string texte =
+        Message(premierePasse ? "Précisions des composantes incohérentes pour la relation "
+                                "cours-groupe "
+                              : "Correction impossible pour la relation cours-groupe ",
+                TEnsembleChamps{0, 3, 4, 5}) +
+        "\r\n(annulez pour passer les autres messages sur ce problème)";
+    const std::int32_t reponse = VclDialogue::AfficherMessage(
+        true, texte, {}, gmMessage,
+        BoutonsDeValeur(static_cast<std::uint8_t>((1u << mdbOk) | (1u << mdbCancel))));
+    if (reponse != mrOk && EtatMessagesPrecisions == 0) EtatMessagesPrecisions = 1;
+  }
+  if (premierePasse) return !corriger;
+  SupprimerRelationCourante(false, true);
+  return true;
+}
+
+bool Contient(const std::vector<std::uint32_t>& v, std::uint32_t x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+}  // namespace
+
+bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
+  if (Unite().NumeroCourant() == 0 || Lien().GenreRessource != Groupe) return true;
+  if (!Services.PrecisionsDe) return true;
+  const std::uint32_t numero = Unite().NumeroCourant();
+  const TLien groupe = Lien();
+  const auto composantes = ComposantesOctets(groupe.Ressource);
+  for (int passe = 1; passe <= 2; ++passe) {
+    const bool premiere = passe == 1;
+    bool incoherent = false;
+    // A: the teacher links with a precision on the group.
+    std::vector<std::uint32_t> a;
+    for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
+      a.push_back(p.Relation);
+    // B: those with precisions on components too; D: component precisions
+    // of teachers without one on the group.
+    std::vector<std::uint32_t> b, d;
+    for (const auto& [genre, x] : composantes)
+      for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, genre, x)) {
+        if (!Contient(a, p.Relation))
+          d.push_back(p.Numero);
+        else if (!Contient(b, p.Relation))
+          b.push_back(p.Relation);
+      }
+    const auto signalerOuArreter = [&] {
+      incoherent = true;
+      return SignalerPrecisionsGroupe(premiere, corriger, signaler);
+    };
+    if (!d.empty()) {
+      if (signalerOuArreter()) return false;
+      for (const std::uint32_t p : d) Services.SupprimerPrecision(p);
+    }
+    for (const std::uint32_t t : b)
+      for (const auto& [genre, x] : composantes) {
+        bool presente = false;
+        for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, genre, x))
+          presente = presente || p.Relation == t;
+        if (presente) continue;
+        if (signalerOuArreter()) return false;
+        if (Services.CreerPrecision)
+          Services.CreerPrecision(t, groupe.Cours, RessourceRelation(t), x, genre);
+      }
+    std::vector<std::uint32_t> seules;
+    for (const std::uint32_t t : a)
+      if (!Contient(b, t)) seules.push_back(t);
+    if (!seules.empty()) {
+      if (signalerOuArreter()) return false;
+      for (const TPrecisionDeLien& p :
+           Services.PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
+        if (Contient(seules, p.Relation)) Services.SupprimerPrecision(p.Numero);
+    }
+    Unite().AllerA(numero);
+    if (!incoherent) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The checks of a teaching course's link, after its course, genre and
+// resource, in their order; the course's position kept.
+bool VerifierSuiteRelationCourante(bool corriger, bool signaler) {
+  if (!VerifierCoursRelationCourante(corriger, signaler) ||
+      !VerifierGenreRelationCourante(corriger, signaler) ||
+      !VerifierRessourceRelationCourante(corriger, signaler))
+    return false;
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!WinCours::Unite().AllerA(Lien().Cours) ||
+      WinCours::Unite().Tampon()->StatutCours != WinCours::Enseignement)
+    return true;
+  using TVerification = bool (*)(bool, bool);
+  constexpr TVerification suite[] = {
+      &VerifierAlternanceRelationCourante,      &VerifierPonderationRelationCourante,
+      &VerifierMatiereRelationCourante,         &VerifierPeriodesRelationCourante,
+      &VerifierDomaineRelationCourante,         &VerifierComposantesGroupeRelationCourante,
+      &VerifierElevesCommunsRelationCourante,   &VerifierPartieEtClasseRelationCourante,
+      &VerifierPrecisionsGroupeRelationCourante};
+  for (const TVerification v : suite)
+    if (!v(corriger, signaler)) return false;
+  return true;
+}
+
+std::vector<std::pair<std::uint8_t, std::uint32_t>> ComposantesOctets(std::uint32_t groupe) {
+  std::vector<std::pair<TGenreRessource, std::uint32_t>> c;
+  ComposantesDuGroupe(groupe, c);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> r;
+  for (const auto& [g, n] : c) r.emplace_back(OctetDe(g), n);
+  return r;
+}
+
+// Whether a duplicate resource may hold several courses at once.
+bool PlusieursCoursPossibles(std::uint8_t genre, std::uint32_t ressource) {
+  return (genre == Professeur || genre == Salle) &&
+         NombreDOccurencesRessource(genre, ressource) != 1;
+}
+
+}  // namespace
+
+bool VerifierDoublonsRelationCoursRessource(bool corriger, bool signaler) {
+  if (!Unite().Handle()) return true;
+  bool correct = true;
+  TLien precedent{};
+  bool avecPrecedent = false;
+  TNumerosCollectes numeros;
+  Unite().Parcourir(IndexCours, [&] {
+    numeros->push_back(Unite().NumeroCourant());
+    return false;
+  });
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : *numeros) {
+    if (!Reprendre(n)) continue;
+    const TLien l = Lien();
+    const bool doublon = avecPrecedent && l.Cours == precedent.Cours &&
+                         l.GenreRessource == precedent.GenreRessource &&
+                         l.Ressource == precedent.Ressource &&
+                         !PlusieursCoursPossibles(l.GenreRessource, l.Ressource);
+    if (!doublon) {
+      precedent = l;
+      avecPrecedent = true;
+      continue;
+    }
+    correct = false;
+    if (signaler)
+      TUniteTable::Signaler(Message("Doublon pour la RelationCoursRessource ", ChampsNumero));
+    if (!corriger) {
+      precedent = l;
+      continue;
+    }
+    const TCours c = CoursDuLien();
+    if (l.GenreRessource == Salle && c.Parente == WinCours::CoursFils && c.CoursPere != 0 &&
+        c.CoursPere != l.Cours) {
+      bool chezLePere;
+      {
+        TGardePosition gardeLien(Unite());
+        chezLePere =
+            AllerALaNiemeRelationRessourceCours(Salle, l.Ressource, c.CoursPere, 1, AnneeComplete);
+      }
+      if (chezLePere)
+        SupprimerRelationCourante(false, true);
+      else
+        ModifierCoursRelationCourante(c.CoursPere);
+    } else {
+      SupprimerRelationCourante(false, true);
+    }
+  }
+  return correct;
+}
+
+bool VerifierTableRelationCoursRessource(bool corriger, bool signaler) {
+  if (!Unite().Handle()) return true;
+  EtatMessagesPrecisions = 0;
+  bool correct = true;
+  Unite().Parcourir(0, [&] {
+    if (!VerifierRelationCourante(corriger, signaler)) correct = false;
+    return false;
+  });
+  EtatMessagesPrecisions = 2;
+  return VerifierDoublonsRelationCoursRessource(corriger, signaler) && correct;
+}
+
 void Initialiser() {
   Unite().Reinitialiser();
+  EtatMessagesPrecisions = 2;
+  SuppressionAvecPrecisions = true;
   RessourceMultiple = false;
   NombreLiensRessource = 0;
   Services = {};

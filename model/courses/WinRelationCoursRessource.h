@@ -81,12 +81,26 @@ inline void DeclarerTableRelationCoursRessource() { DeclarerTableRelation(); }
 ZEM_CHAMP_TABLE(Cours, Relation, Courante);
 ZEM_CHAMP_TABLE(GenreRessource, Relation, Courante);
 ZEM_CHAMP_TABLE(DomaineRelation, Relation, Courante);
-ZEM_MODIFIER_TABLE(Alternance, Relation, Courante, ChampAlternance);
-ZEM_MODIFIER_TABLE(Ponderation, Relation, Courante, ChampPonderation);
-ZEM_MODIFIER_TABLE(Matiere, Relation, Courante, ChampMatiere);
+
+// ---- Setters of the current link (0x801D02nn). The course must be a
+// record, the resource a record of its genre's table; the course, the
+// resource and the weeks are written even when unchanged. An alternation
+// (a record), a weighting (0 or a record) or a subject (a record) equal to
+// the link's own is not written and answers true; a NomGroupe (cut to 16)
+// or a compulsory flag equal to the link's own answers false. A change of
+// subject is noted for the automatic export. The variants by link number
+// keep the position and answer false for a number that is no link.
+bool ModifierCoursRelationCourante(std::uint32_t cours);
+bool ModifierRessourceRelationCourante(std::uint32_t ressource, std::uint8_t genre);
+bool ModifierDomaineRelationCourante(const TypeDomaineHebdomadaire& semaines);
+bool ModifierAlternanceRelationCourante(std::uint32_t alternance);
+bool ModifierPonderationRelationCourante(std::uint32_t ponderation);
+bool ModifierMatiereRelationCourante(std::uint32_t matiere);
 ZEM_MODIFIER_TABLE(NomGroupe, Relation, Courante, ChampNomGroupe);
 ZEM_MODIFIER_TABLE(RessourceObligatoire, Relation, Courante, ChampRessourceObligatoire);
-bool ModifierDomaineRelationCourante(const TypeDomaineHebdomadaire& semaines);
+bool ModifierAlternanceRelation(std::uint32_t numero, std::uint32_t alternance);
+bool ModifierPonderationRelation(std::uint32_t numero, std::uint32_t ponderation);
+bool ModifierMatiereRelation(std::uint32_t numero, std::uint32_t matiere);
 
 // The unit of a genre's table (nil for a genre above 4 or while none).
 TUniteTable* UniteDuGenre(std::uint8_t genre);
@@ -94,6 +108,63 @@ TUniteTable* UniteDuGenre(std::uint8_t genre);
 // record (a genre above 4 included). The weeks are taken as they are.
 bool CreerRelation(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
                    const TypeDomaineHebdomadaire& semaines);
+
+// ---- Deletions (0x801D0300; a list 0x801D0301)
+// The current link, reloaded from the store, deleted; the precisions of its
+// resource in its course go before it when it is a teacher link (every
+// precision of the teacher in the course) or when asked. Nothing is changed
+// when the link is no longer a record. SupprimerRelationCourante(force) and
+// SupprimerRelation(numero) take the precisions with it; SupprimerRelations
+// (list) keeps in the list the links not deleted.
+bool SupprimerRelationCourante(bool forcer, bool avecPrecisions);
+inline bool SupprimerRelation(std::uint32_t numero) { return SupprimerRelation(numero, false); }
+// Walk actions: the current link deleted (with its precisions); the first
+// goes on (false), the second answers whether the deletion was made.
+bool SupprimerRelationVisitee(void* donnees);
+bool SupprimerRelationVisitee(TInfosRessourceParcourue& infos);
+bool SupprimerRelationVisiteeReussie();
+// Course walker of a class or part; the data's first byte is a genre g. The
+// visited link takes the current record of g's table as its resource, then
+// a part link that now stands beside its class in the course is deleted
+// (the part-and-class check, correcting, silent). Goes on (false).
+bool RemplacerRessourceRelationVisitee(void* donnees);
+
+// ---- Checks of the current link (corriger: mend; signaler: tell). A link
+// that a check cannot mend is deleted, with its precisions.
+bool VerifierCoursRelationCourante(bool corriger, bool signaler);
+bool VerifierGenreRelationCourante(bool corriger, bool signaler);
+bool VerifierRessourceRelationCourante(bool corriger, bool signaler);
+bool VerifierAlternanceRelationCourante(bool corriger, bool signaler);
+bool VerifierPonderationRelationCourante(bool corriger, bool signaler);
+bool VerifierMatiereRelationCourante(bool corriger, bool signaler);
+// The link's weeks are the whole periods of its course's calendar they meet.
+bool VerifierPeriodesRelationCourante(bool corriger, bool signaler);
+// The link's weeks lie within its course's potential weeks.
+bool VerifierDomaineRelationCourante(bool corriger, bool signaler);
+// A group link: every component of the group is in the course (a part
+// through its class too); a missing one is linked over the group's weeks.
+bool VerifierComposantesGroupeRelationCourante(bool corriger, bool signaler);
+// A group link: no other group of the course shares a student with it
+// during its weeks; otherwise it is deleted when mending.
+bool VerifierElevesCommunsRelationCourante(bool corriger, bool signaler);
+// A part link: the part's class is not in the course during its weeks;
+// otherwise it is deleted when mending.
+bool VerifierPartieEtClasseRelationCourante(bool corriger, bool signaler);
+// A group link: the precisions of the group and of its components in the
+// course agree (a teacher that takes the group takes each component and
+// none other).
+bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler);
+// The whole table: every link (the course, the genre, the resource, then
+// for a teaching course the checks above in their order), then the
+// duplicates. The second alone: two links of one resource to one course
+// when the resource holds one course at a time (groups, classes and parts
+// always; teachers and rooms of one occurrence).
+bool VerifierTableRelationCoursRessource(bool corriger, bool signaler);
+bool VerifierDoublonsRelationCoursRessource(bool corriger, bool signaler);
+// The state of the messages of the group precisions' check: 0 during the
+// first pass of the table's check, 1 once the user chose to pass the other
+// such messages, 2 otherwise (no message is ever passed).
+inline std::int32_t EtatMessagesPrecisions = 2;
 
 // ---- Lookups (the link found current)
 bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours);
@@ -355,6 +426,12 @@ struct TComposantesEntieres {
 };
 bool ComposanteEntiereDansCoursCourant(TInfosRessourceParcourue& infos);
 
+// A precision as the links see it: its number and its teacher link.
+struct TPrecisionDeLien {
+  std::uint32_t Numero = 0;
+  std::uint32_t Relation = 0;
+};
+
 // What the links need of the resources beyond their tables, given by the
 // units of the resources when they start: the number of occurrences of a
 // resource (teachers and rooms by their field), the class of a part, the
@@ -369,6 +446,19 @@ struct TServices {
       ParcourirRessourcesLiees;
   std::function<bool(std::uint8_t genre, std::uint32_t contenue, std::uint32_t contenant)>
       EstSousRessource;
+  // The precisions of the courses (none while their unit has not started):
+  // those of a resource in a course deleted (for a teacher every precision
+  // of the course with that teacher); the precisions of (course, genre,
+  // resource) with their teacher links; one deleted; one created.
+  std::function<void(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours)>
+      SupprimerPrecisionsRessourceCours;
+  std::function<std::vector<TPrecisionDeLien>(std::uint32_t cours, std::uint8_t genre,
+                                              std::uint32_t ressource)>
+      PrecisionsDe;
+  std::function<bool(std::uint32_t numero)> SupprimerPrecision;
+  std::function<bool(std::uint32_t relation, std::uint32_t cours, std::uint32_t professeur,
+                     std::uint32_t ressource, std::uint8_t genre)>
+      CreerPrecision;
 };
 inline TServices Services;
 // Through the services, or their stand-ins.

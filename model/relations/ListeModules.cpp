@@ -16,6 +16,7 @@
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRegime.h"
@@ -77,6 +78,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationAlternancePeriodeCalendrier::Initialiser,
        &WinRelationAlternancePeriodeCalendrier::Finaliser},
       {"WinRelationCours", &WinRelationCours::Initialiser, &WinRelationCours::Finaliser},
+      {"WinPrecision", &WinPrecision::Initialiser, &WinPrecision::Finaliser},
       {"WinPays", &WinPays::Initialiser, &WinPays::Finaliser},
       {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
       {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},

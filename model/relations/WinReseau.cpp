@@ -39,6 +39,7 @@
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
@@ -219,7 +220,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"COURSGENANTSESSION", 16, nullptr},      // WinCoursGenantSession
     {"RELATIONCOURSRESSOURCE", 56,
      &WinRelationCoursRessource::DeclarerTableRelationCoursRessource},  // WinRelationCoursRessource
-    {"PRECISION", 28, nullptr},                                         // WinPrecision
+    {"PRECISION", 28, &WinPrecision::DeclarerTablePrecision},
     {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
     {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
     {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},     // WinRelationClasseSessionRencontre

@@ -341,6 +341,7 @@ TDescriptionTable Description() {
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
+      .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource");

@@ -143,7 +143,8 @@ TDescriptionTable Description() {
   // The deletion of a group, in its order: its subject link, its links to
   // courses, its component links. (Its precisions take their step at its
   // place as their table is built.)
-  t.Cascade("RELATIONGROUPEMATIERE.NumeroGroupe")
+  t.Cascade("PRECISION.NumeroRessource")
+      .Cascade("RELATIONGROUPEMATIERE.NumeroGroupe")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONGROUPECOMPOSANTE.NumeroGroupe");
   return std::move(t).Description();

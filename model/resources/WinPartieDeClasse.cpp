@@ -162,7 +162,8 @@ TDescriptionTable Description() {
   // from its courses by the course screens and violations take their steps
   // at their places as their tables are built.) Then, once it is gone, the
   // colours of its class when its partition has no part left.
-  t.Cascade("RELATIONGROUPECOMPOSANTE.ComposantePartie")
+  t.Cascade("PRECISION.NumeroRessource")
+      .Cascade("RELATIONGROUPECOMPOSANTE.ComposantePartie")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie1")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie2")

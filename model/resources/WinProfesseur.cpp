@@ -346,6 +346,7 @@ TDescriptionTable Description() {
       .Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
+      .Cascade("PRECISION.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")

@@ -134,6 +134,7 @@ TDescriptionTable Description() {
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("PRECISION.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroGroupeDeSalles");
   return std::move(t).Description();

@@ -25,6 +25,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
@@ -273,6 +274,9 @@ TEST_F(PetiteEcole, DeletingAClassOrAGroupTakesItsLinksToCoursesAndThoseOfItsPar
                                    InsererArticleDe("PONDERATION", 5)));
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  // Over the year, as its links.
+  WinCours::Unite().Tampon()->DomainePotentiel = annee;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   const std::pair<std::uint32_t, std::uint8_t> ressources[] = {
       {e_.c6A, 2}, {e_.g2, 3}, {e_.c5B, 2}, {e_.euro, 1}};
   for (const auto& [ressource, genre] : ressources)

@@ -440,6 +440,9 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
   std::uint32_t ponderation = 0;  // of each base
   const auto cours = [&](std::uint8_t statut, std::uint32_t professeur) {
     ASSERT_TRUE(WinCours::CreerCours(statut, matiere, ponderation));
+    // Over the year, as its links.
+    WinCours::Unite().Tampon()->DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
     ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
         WinCours::Unite().NumeroCourant(), professeur, WinRelationCoursRessource::Professeur,
         TypeDomaineHebdomadaire::Intervalle(1, 52)));

@@ -31,6 +31,7 @@
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPoleDisciplinaire.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRegime.h"
@@ -241,8 +242,12 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
   ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(pere, hugo, 0,
                                                        TypeDomaineHebdomadaire::Intervalle(1, 9)));
   ASSERT_TRUE(WinRelationCoursRessource::ModifierNomGroupeRelationCourante("G2"));
+  const std::uint32_t lienHugo = WinRelationCoursRessource::Unite().NumeroCourant();
   ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(pere, salle, 4,
                                                        TypeDomaineHebdomadaire::Intervalle(3, 52)));
+  // Hugo takes the room of the course.
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lienHugo, pere, hugo, salle, 4));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(3));
   ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(fils, classe, 2,
                                                        TypeDomaineHebdomadaire::Intervalle(1, 52)));
   // Availabilities of every kind of owner.
@@ -262,6 +267,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheCoursesTablesGoThroughUnchanged) {
   EXPECT_EQ(WinRelationCoursRessource::NombreDeRelations(), 3u);
   EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), 4u);
   EXPECT_EQ(WinPrioriteRessourceGroupeDeSalles::NombreDePriorites(), 1u);
+  EXPECT_EQ(WinPrecision::NombreDePrecisions(), 1u);
   EXPECT_EQ(WinCours::CoursPereCours(fils), pere);
   EXPECT_EQ(WinCours::DernierIdentifiantCours(), 1u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Cours2.ZEM")));

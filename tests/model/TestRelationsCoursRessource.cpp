@@ -1,0 +1,482 @@
+// The edits of the course links: creation, deletion with the precisions
+// (and nothing deleted when the link is gone), the setters and what they
+// write, the re-targeting of a visited link, the checks as broken links
+// with their messages and corrections, the duplicates, the dump and the
+// merge restricted to some weeks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CoursDeTest.h"
+#include "framework/Garde.h"
+#include "model/courses/WinAlternance.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "store/NetBase.h"
+#include "store/Traces.h"
+#include "store/WinFusion.h"
+
+namespace zem::tests::liens {
+namespace {
+
+namespace P = WinPrecision;
+namespace L = WinRelationCoursRessource;
+using Liste = std::vector<std::vector<std::uint32_t>>;
+using Textes = std::vector<std::string>;
+
+class LiensDesCours : public EcoleAvecCours {
+ protected:
+  void SetUp() override {
+    EcoleAvecCours::SetUp();
+    ecritures_ = 0;
+    UniteTable::SignalerBaseModifiee = [this] { ++ecritures_; };
+  }
+  static TRelationCoursRessource Lien(std::uint32_t numero) {
+    return CopieArticle(L::Unite(), numero);
+  }
+  // The current link changed in the store as a damaged base holds it.
+  static void Abimer(std::uint32_t numero,
+                     const std::function<void(TRelationCoursRessource&)>& abimer) {
+    ASSERT_TRUE(L::AllerALaRelation(numero));
+    abimer(*L::Unite().Tampon());
+    ASSERT_TRUE(Xi::Modifier(L::Unite().Handle()));
+  }
+  static std::string N(std::uint32_t n) { return std::to_string(n); }
+
+  int ecritures_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Creation and deletion
+
+TEST_F(LiensDesCours, CreationNeedsACourseAndAResourceOfItsGenre) {
+  const std::uint32_t avant = L::NombreDeRelations();
+  EXPECT_FALSE(L::CreerRelation(999, dupont_, GProf, Annee()));
+  EXPECT_FALSE(L::CreerRelation(c1_, 999, GProf, Annee()));
+  EXPECT_FALSE(L::CreerRelation(c1_, dupont_, 5, Annee()));
+  EXPECT_EQ(L::NombreDeRelations(), avant);
+  // The weeks are taken as they are, a second link of a resource too.
+  ASSERT_TRUE(L::CreerRelation(c1_, dupont_, GProf, Semaines(50, 52)));
+  EXPECT_EQ(L::DomaineRelationRelationCourante(), Semaines(50, 52));
+}
+
+TEST_F(LiensDesCours, ATeacherLinkTakesEveryPrecisionOfItsTeacherInItsCourse) {
+  // A second link of Dupont in c1, with a precision of its own.
+  const std::uint32_t second = Lier(c1_, dupont_, GProf, Semaines(1, 10));
+  Preciser(second, c1_, dupont_, s1_, GSalle);
+  ASSERT_TRUE(L::SupprimerRelation(ld1_));
+  EXPECT_EQ(Precisions(), (Liste{{lm1_, s1_, 4}}));
+  EXPECT_TRUE(L::ExisteRelation(second));
+}
+
+TEST_F(LiensDesCours, AnotherLinkTakesThePrecisionsOfItsResourceOnlyWhenAsked) {
+  ASSERT_TRUE(L::AllerALaRelation(l5B_));
+  ASSERT_TRUE(L::SupprimerRelationCourante(false, false));
+  EXPECT_TRUE(P::ExistePrecision(p5B_));
+  ASSERT_TRUE(L::AllerALaRelation(lAnglais_));
+  ASSERT_TRUE(L::SupprimerRelationCourante(false));
+  EXPECT_FALSE(P::ExistePrecision(pAnglais_));
+  // A list: those deleted leave it, one that is no link stays.
+  TListeNumeros liste;
+  Traces::InsererTrie(lEuro_, liste);
+  Traces::InsererTrie(999, liste);
+  EXPECT_TRUE(L::SupprimerRelations(liste));
+  ASSERT_EQ(liste.Nombre, 1u);
+  EXPECT_EQ(liste.Valeur(1), 999u);
+  Traces::LibererListe(liste);
+  EXPECT_FALSE(P::ExistePrecision(pEuro_));
+  EXPECT_TRUE(P::ExistePrecision(p5B_));
+}
+
+TEST_F(LiensDesCours, ADeletionThatCannotBeMadeLeavesThePrecisionsAsTheyWere) {
+  // The current link goes from the store behind the caller's back: its
+  // record stays in the buffer, naming Dupont in c1.
+  const std::uint32_t second = Lier(c1_, dupont_, GProf, Semaines(1, 10));
+  ASSERT_TRUE(L::AllerALaRelation(second));
+  const TRelationCoursRessource lu = *L::Unite().Tampon();
+  ASSERT_TRUE(Xi::Supprimer(L::Unite().Handle()));
+  *L::Unite().Tampon() = lu;
+  const Liste avant = Precisions();
+  const int ecrites = ecritures_;
+  EXPECT_FALSE(L::SupprimerRelationCourante(false, true));
+  EXPECT_FALSE(L::SupprimerRelationVisiteeReussie());
+  EXPECT_EQ(Precisions(), avant);
+  EXPECT_EQ(ecritures_, ecrites);
+}
+
+// ---------------------------------------------------------------------------
+// Setters
+
+TEST_F(LiensDesCours, SettersCheckTheirValueAndWriteOnlyWhatTheySay) {
+  const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
+  const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
+  int exports = 0;
+  TGarde<std::function<void(int)>> garde(UniteTable::SignalerModificationExport, [&](int genre) {
+    EXPECT_EQ(genre, 0);
+    ++exports;
+  });
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Modifier;
+    bool Resultat;
+    int Ecritures;
+  };
+  const std::vector<Cas> cas = {
+      {"the same alternation", [&] { return L::ModifierAlternanceRelationCourante(defaut); }, true,
+       0},
+      {"no alternation", [&] { return L::ModifierAlternanceRelationCourante(999); }, false, 0},
+      {"no weighting, as it was", [&] { return L::ModifierPonderationRelationCourante(0); }, true,
+       0},
+      {"a weighting", [&] { return L::ModifierPonderationRelationCourante(ponderation_); }, true,
+       1},
+      {"no such weighting", [&] { return L::ModifierPonderationRelationCourante(999); }, false, 0},
+      {"the same subject", [&] { return L::ModifierMatiereRelationCourante(matiere); }, true, 0},
+      {"another subject", [&] { return L::ModifierMatiereRelationCourante(maths_); }, true, 1},
+      {"no subject", [&] { return L::ModifierMatiereRelationCourante(999); }, false, 0},
+      {"the same group name", [&] { return L::ModifierNomGroupeRelationCourante(""); }, false, 0},
+      {"a group name, cut",
+       [&] { return L::ModifierNomGroupeRelationCourante("Groupe des latinistes"); }, true, 1},
+      {"compulsory as it was",
+       [&] { return L::ModifierRessourceObligatoireRelationCourante(true); }, false, 0},
+      {"not compulsory", [&] { return L::ModifierRessourceObligatoireRelationCourante(false); },
+       true, 1},
+      {"the same course, written", [&] { return L::ModifierCoursRelationCourante(c1_); }, true, 1},
+      {"no course", [&] { return L::ModifierCoursRelationCourante(999); }, false, 0},
+      {"the same weeks, written", [&] { return L::ModifierDomaineRelationCourante(Annee()); }, true,
+       1},
+      {"another room", [&] { return L::ModifierRessourceRelationCourante(s2_, GSalle); }, true, 1},
+      {"a room that is no record",
+       [&] { return L::ModifierRessourceRelationCourante(999, GSalle); }, false, 0},
+      {"a genre of no table", [&] { return L::ModifierRessourceRelationCourante(1, 5); }, false, 0},
+      {"a link that is no record", [&] { return L::ModifierMatiereRelation(999, maths_); }, false,
+       0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    ASSERT_TRUE(L::AllerALaRelation(lS1_));
+    const int avant = ecritures_;
+    EXPECT_EQ(k.Modifier(), k.Resultat);
+    EXPECT_EQ(ecritures_ - avant, k.Ecritures);
+  }
+  const TRelationCoursRessource l = Lien(lS1_);
+  EXPECT_EQ(l.Ponderation, ponderation_);
+  EXPECT_EQ(l.Matiere, maths_);
+  EXPECT_EQ(l.NomGroupe.str(), "Groupe des latin");
+  EXPECT_FALSE(l.RessourceObligatoire);
+  EXPECT_EQ(l.Ressource, s2_);
+  EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(L::ModifierAlternanceRelation(lS1_, defaut));
+}
+
+TEST_F(LiensDesCours, AVisitedLinkTakesTheCurrentResourceAndLeavesWhenItsClassIsThere) {
+  std::uint8_t genre = GPartie;
+  // Anglais becomes Allemand in c1, where 6A is not.
+  ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(e_.allemand));
+  ASSERT_TRUE(L::AllerALaRelation(lAnglais_));
+  EXPECT_FALSE(L::RemplacerRessourceRelationVisitee(&genre));
+  EXPECT_EQ(Lien(lAnglais_).Ressource, e_.allemand);
+  // A part of 6A in c2, where 6A is: the link goes.
+  const std::uint32_t lien = Lier(c2_, e_.g2, GPartie);
+  ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasse(e_.g1));
+  ASSERT_TRUE(L::AllerALaRelation(lien));
+  EXPECT_FALSE(L::RemplacerRessourceRelationVisitee(&genre));
+  EXPECT_FALSE(L::ExisteRelation(lien));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+TEST_F(LiensDesCours, TheSchoolOfTheFixturePassesEveryCheck) {
+  EXPECT_TRUE(L::VerifierTableRelationCoursRessource(false, true));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(L::EtatMessagesPrecisions, 2);
+}
+
+TEST_F(LiensDesCours, EachBrokenLinkIsToldThenMendedOrDeleted) {
+  const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Lien;
+    std::function<void()> Abimer;
+    std::string Message;  // the first message, when told
+    bool Supprime;
+    std::function<void()> Apres;  // what the mending left
+  };
+  const std::vector<Cas> cas = {
+      {"no course",
+       lS1_,
+       [&] { Abimer(lS1_, [](auto& l) { l.Cours = 999; }); },
+       "NumeroCours incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       true,
+       {}},
+      {"a genre of no table",
+       lS1_,
+       [&] { Abimer(lS1_, [](auto& l) { l.GenreRessource = 7; }); },
+       "GenreRessource incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       true,
+       {}},
+      {"no resource",
+       lS1_,
+       [&] { Abimer(lS1_, [](auto& l) { l.Ressource = 999; }); },
+       "NumeroRessource incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       true,
+       {}},
+      {"no alternation", lS1_, [&] { Abimer(lS1_, [](auto& l) { l.Alternance = 999; }); },
+       "NumeroAlternance incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       false, [&] { EXPECT_EQ(Lien(lS1_).Alternance, defaut); }},
+      {"no weighting", lS1_, [&] { Abimer(lS1_, [](auto& l) { l.Ponderation = 999; }); },
+       "NumeroPonderation incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       false, [&] { EXPECT_EQ(Lien(lS1_).Ponderation, 0u); }},
+      {"no subject", lS1_, [&] { Abimer(lS1_, [](auto& l) { l.Matiere = 999; }); },
+       "NumeroMatiere incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       false, [&] { EXPECT_EQ(Lien(lS1_).Matiere, WinMatiere::NumeroMatiereParDefaut()); }},
+      {"weeks that are not whole periods", lS1_,
+       [&] { Abimer(lS1_, [](auto& l) { l.DomaineRelation = Semaines(1, 20); }); },
+       "DomaineRelation incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       false, [&] { EXPECT_EQ(Lien(lS1_).DomaineRelation, Annee()); }},
+      {"weeks beyond the course's", lS1_,
+       [&] {
+         ASSERT_TRUE(WinCours::AllerAuCours(c1_));
+         WinCours::Unite().Tampon()->DomainePotentiel = Semaines(1, 30);
+         ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+       },
+       "DomaineRelation trop grand  pour la RelationCoursRessource RelationCoursRessource : N°" +
+           N(lS1_) + ";",
+       false, [&] { EXPECT_EQ(Lien(lS1_).DomaineRelation, Semaines(1, 30)); }},
+      {"a group without one of its components", lEuro_,
+       [&] {
+         ASSERT_TRUE(L::AllerALaRelation(l5B_));
+         ASSERT_TRUE(L::SupprimerRelationCourante(false, false));
+       },
+       "Le cours contient un groupe mais pas toutes ses composantes RelationCoursRessource : "
+       "Cours = " +
+           N(c1_) + "; Composante = " + N(e_.euro) + "; GenreRessource = Groupe;",
+       false,
+       [&] {
+         ASSERT_TRUE(L::AllerALaRelationDuCours(c1_, GClasse, e_.c5B));
+         EXPECT_EQ(L::DomaineRelationRelationCourante(), Annee());
+       }},
+      {"two groups sharing students",
+       lEuro_,
+       [&] {
+         Lier(c1_, e_.soutien, GGroupe);
+         Lier(c1_, e_.g1, GPartie);
+       },
+       "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours "
+       "RelationCoursRessource : Cours = " +
+           N(c1_) + "; Composante = " + N(e_.euro) + "; GenreRessource = Groupe;",
+       true,
+       {}},
+      {"a part beside its class",
+       lAnglais_,
+       [&] { Lier(c1_, e_.c6A, GClasse); },
+       "Le cours contient en même temps une partie de classe et sa classe RelationCoursRessource : "
+       "Cours = " +
+           N(c1_) + "; Composante = " + N(e_.anglais) + "; GenreRessource = Partie de classe;",
+       true,
+       {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    if (&k != &cas.front()) SetUp();
+    k.Abimer();
+    Messages();
+    ASSERT_TRUE(L::AllerALaRelation(k.Lien));
+    EXPECT_FALSE(L::VerifierRelationCourante(false, true));
+    const Textes dits = Messages();
+    ASSERT_FALSE(dits.empty());
+    EXPECT_EQ(dits.front(), k.Message);
+    ASSERT_TRUE(L::AllerALaRelation(k.Lien));
+    EXPECT_FALSE(L::VerifierRelationCourante(true, false));
+    EXPECT_EQ(L::ExisteRelation(k.Lien), !k.Supprime);
+    if (k.Apres) k.Apres();
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
+TEST_F(LiensDesCours, AClassCouncilsLinkIsCheckedForItsCourseAndResourceOnly) {
+  const std::uint32_t conseil = Cours(WinCours::ConseilDeClasse);
+  const std::uint32_t lien = Lier(conseil, s1_, GSalle, Semaines(3, 4));
+  Abimer(lien, [](auto& l) {
+    l.Alternance = 999;
+    l.Matiere = 999;
+  });
+  ASSERT_TRUE(L::AllerALaRelation(lien));
+  EXPECT_TRUE(L::VerifierRelationCourante(true, true));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(LiensDesCours, TheGroupsPrecisionsAreMadeToAgreeWithTheirComponents) {
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Abimer;
+    Liste Apres;
+  };
+  const std::vector<Cas> cas = {
+      {"a teacher of the group without one component",
+       [&] { ASSERT_TRUE(P::SupprimerPrecision(p5B_)); },
+       {{ld1_, e_.euro, 1}, {ld1_, e_.anglais, 3}, {lm1_, s1_, 4}, {ld1_, e_.c5B, 2}}},
+      {"a component's precision of a teacher without the group",
+       [&] { Preciser(lm1_, c1_, martin_, e_.anglais, GPartie); },
+       {{ld1_, e_.euro, 1}, {ld1_, e_.c5B, 2}, {ld1_, e_.anglais, 3}, {lm1_, s1_, 4}}},
+      {"a group's precision of a teacher without any component",
+       [&] {
+         Preciser(lm1_, c1_, martin_, e_.euro, GGroupe);
+         ASSERT_TRUE(P::SupprimerPrecision(p5B_));
+         ASSERT_TRUE(P::SupprimerPrecision(pAnglais_));
+       },
+       {{lm1_, s1_, 4}}},
+  };
+  const std::string message =
+      "Précisions des composantes incohérentes pour la relation cours-groupe "
+      "RelationCoursRessource : N°" +
+      N(lEuro_) + "; Cours = " + N(c1_) + "; Composante = " + N(e_.euro) +
+      "; GenreRessource = Groupe;\r\n(annulez pour passer les autres messages sur ce problème)";
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    if (&k != &cas.front()) SetUp();
+    k.Abimer();
+    Messages();
+    ASSERT_TRUE(L::AllerALaRelation(lEuro_));
+    EXPECT_FALSE(L::VerifierPrecisionsGroupeRelationCourante(false, true));
+    EXPECT_EQ(Messages(), Textes{message});
+    ASSERT_TRUE(L::AllerALaRelation(lEuro_));
+    // A pass without incoherence after the corrections ends the check.
+    EXPECT_TRUE(L::VerifierPrecisionsGroupeRelationCourante(true, false));
+    Liste apres = Precisions(), attendues = k.Apres;
+    std::sort(apres.begin(), apres.end());
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(apres, attendues);
+    ASSERT_TRUE(L::AllerALaRelation(lEuro_));
+    EXPECT_TRUE(L::VerifierPrecisionsGroupeRelationCourante(false, true));
+  }
+}
+
+TEST_F(LiensDesCours, CancellingAGroupPrecisionsMessagePassesTheOthersOfTheTableCheck) {
+  ASSERT_TRUE(P::SupprimerPrecision(p5B_));
+  // A second course like c1, with the same fault.
+  const std::uint32_t c3 = Cours(WinCours::Enseignement);
+  const std::uint32_t d3 = Lier(c3, dupont_, GProf);
+  Lier(c3, e_.euro, GGroupe);
+  Lier(c3, e_.c5B, GClasse);
+  Lier(c3, e_.anglais, GPartie);
+  Preciser(d3, c3, dupont_, e_.euro, GGroupe);
+  Messages();
+  reponses_.ReponseParDefaut(mrCancel);
+  EXPECT_FALSE(L::VerifierTableRelationCoursRessource(false, true));
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(L::EtatMessagesPrecisions, 2);
+  // Outside the table's check, a Cancel passes nothing.
+  ASSERT_TRUE(L::AllerALaRelation(lEuro_));
+  EXPECT_FALSE(L::VerifierPrecisionsGroupeRelationCourante(false, true));
+  ASSERT_TRUE(L::AllerALaRelation(lEuro_));
+  EXPECT_FALSE(L::VerifierPrecisionsGroupeRelationCourante(false, true));
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(LiensDesCours, DuplicatesAreLinksOfAResourceThatHoldsOneCourseAtATime) {
+  // Dupont twice in c2 (one occurrence), 5B twice in c1, the lab of two
+  // occurrences twice in c2.
+  const std::uint32_t labo = Salle("Labo");
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(labo, 2));
+  const std::uint32_t dupont2 = Lier(c2_, dupont_, GProf);
+  const std::uint32_t b2 = Lier(c1_, e_.c5B, GClasse);
+  const std::uint32_t labo1 = Lier(c2_, labo, GSalle), labo2 = Lier(c2_, labo, GSalle);
+  Messages();
+  EXPECT_FALSE(L::VerifierDoublonsRelationCoursRessource(false, true));
+  EXPECT_EQ(
+      Messages(),
+      (Textes{"Doublon pour la RelationCoursRessource RelationCoursRessource : N°" + N(b2) + ";",
+              "Doublon pour la RelationCoursRessource RelationCoursRessource : N°" + N(dupont2) +
+                  ";"}));
+  EXPECT_FALSE(L::VerifierDoublonsRelationCoursRessource(true, false));
+  EXPECT_FALSE(L::ExisteRelation(dupont2));
+  EXPECT_FALSE(L::ExisteRelation(b2));
+  EXPECT_TRUE(L::ExisteRelation(labo1) && L::ExisteRelation(labo2));
+  EXPECT_TRUE(L::VerifierDoublonsRelationCoursRessource(false, true));
+}
+
+TEST_F(LiensDesCours, AChildsDuplicateRoomGoesToItsParentUnlessTheParentHasIt) {
+  const std::uint32_t pere = Cours(WinCours::Enseignement);
+  const std::uint32_t fils = Cours(WinCours::Enseignement);
+  ASSERT_TRUE(WinCours::AllerAuCours(fils));
+  WinCours::Unite().Tampon()->Parente = WinCours::CoursFils;
+  WinCours::Unite().Tampon()->CoursPere = pere;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  Lier(fils, s2_, GSalle);
+  const std::uint32_t deplace = Lier(fils, s2_, GSalle);
+  Lier(fils, s1_, GSalle);
+  const std::uint32_t supprime = Lier(fils, s1_, GSalle);
+  Lier(pere, s1_, GSalle);
+  EXPECT_FALSE(L::VerifierDoublonsRelationCoursRessource(true, false));
+  EXPECT_EQ(Lien(deplace).Cours, pere);
+  EXPECT_FALSE(L::ExisteRelation(supprime));
+  EXPECT_TRUE(L::VerifierDoublonsRelationCoursRessource(false, false));
+}
+
+// ---------------------------------------------------------------------------
+// Dump and merge
+
+TEST_F(LiensDesCours, TheDumpNamesTheResourceByItsGenreWithIdents) {
+  const std::string debut = "RelationCoursRessource : ";
+  EXPECT_EQ(L::DecrireRelation(lS1_, {11}, "", 0, false, false),
+            debut + "RessourceObligatoire = vrai;");
+  EXPECT_EQ(L::DecrireRelation(lS1_, {3, 4, 5}, "", 0, false, false),
+            debut + "Cours = " + N(c1_) + "; Composante = " + N(s1_) + "; GenreRessource = Salle;");
+  EXPECT_EQ(L::DecrireRelation(lS1_, {3, 4}, "", 0, true, false),
+            debut + "Cours = " + N(WinCours::IdentCours(c1_)) +
+                "; Salle = " + N(WinSalle::IdentSalle(s1_)) + ";");
+  EXPECT_EQ(L::DecrireRelation(ld1_, {4}, "vu", 0, true, false),
+            debut + "Professeur = " + N(WinProfesseur::IdentProfesseur(dupont_)) + "; vu");
+  EXPECT_EQ(L::DecrireRelation(999, {0}, "", 2, false, false),
+            "  RelationCoursRessource N°999 inconnu");
+}
+
+TEST_F(LiensDesCours, AMergeRestrictedToSomeWeeksCutsTheLinksAndGivesTheDefaultAlternation) {
+  // The school merged into a new base, then its links merged again, the
+  // target keeping its calendars over weeks 1 to 20.
+  bases_.Nouvelle(1);
+  NetBase::BaseCourante = 1;
+  TDonneesFusion toutes;
+  ASSERT_TRUE(NetBase::Base(1)->Fusionner(NetBase::Base(0), 1, &toutes));
+  ASSERT_EQ(WinCours::NombreDeCours(), 2u);
+  ASSERT_EQ(L::NombreDeRelations(), 8u);
+  EXPECT_EQ(P::NombreDePrecisions(), 4u);
+  L::ParcourirRelations(0, [] { return !L::SupprimerRelationCourante(false); });
+  ASSERT_EQ(L::NombreDeRelations(), 0u);
+  TDonneesFusion donnees;
+  donnees.Options = WinFusion::CalendriersGardes;
+  donnees.Semaines = Semaines(1, 20);
+  TContexteFusion contexte;
+  contexte.BaseSource = 0;
+  contexte.BaseCible = 1;
+  contexte.ModeDemande = contexte.ModeCourant = 1;
+  contexte.Donnees = &donnees;
+  ASSERT_TRUE(L::FusionnerRelations(*NetBase::Base(0)->TableParNom(L::NomTable),
+                                    *NetBase::Base(1)->TableParNom(L::NomTable), contexte));
+  std::uint32_t liens = 0;
+  L::ParcourirRelations(0, [&] {
+    ++liens;
+    EXPECT_EQ(L::DomaineRelationRelationCourante(), Semaines(1, 20));
+    EXPECT_EQ(L::Unite().Tampon()->Alternance, WinAlternance::NumeroAlternanceParDefaut());
+    return false;
+  });
+  EXPECT_EQ(liens, 8u);
+  NetBase::BaseCourante = 0;
+}
+
+}  // namespace
+}  // namespace zem::tests::liens
