@@ -8,6 +8,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
 
 namespace zem {
 
@@ -23,6 +24,7 @@ std::vector<Modules::TModule> ModulesCours() {
        &WinRelationCoursRessource::Finaliser},
       {"WinDisponibilite", &WinDisponibilite::Initialiser, &WinDisponibilite::Finaliser},
       {"WinDispo", &WinDispo::Initialiser, nullptr},
+      {"WinRubri", &WinRubri::Initialiser, &WinRubri::Finaliser},
   };
 }
 
