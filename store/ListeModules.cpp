@@ -23,6 +23,7 @@
 #include "store/WinModeConsult.h"
 #include "store/WinMotDePasse.h"
 #include "store/WinOldFichier.h"
+#include "store/WinOldVe.h"
 #include "store/WinOuverture.h"
 #include "store/WinRech.h"
 #include "store/Xi.h"
@@ -64,6 +65,7 @@ std::vector<Modules::TModule> ModulesStore() {
       {"WinFichier", &WinFichier::Initialiser, &WinFichier::Finaliser},
       {"WinArchivageEtSauvegarde", &WinArchivageEtSauvegarde::Initialiser,
        &WinArchivageEtSauvegarde::Finaliser},
+      {"WinOldVe", &WinOldVe::Initialiser, &WinOldVe::Finaliser},
       {"WinOldFichier", &WinOldFichier::Initialiser, &WinOldFichier::Finaliser},
       {"WinCompactage", &WinCompactage::Initialiser, &WinCompactage::Finaliser},
       {"ModesConsultation", &ModesConsultation::Initialiser, &ModesConsultation::Finaliser},

@@ -11,6 +11,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinNomenclature.h"
+#include "model/relations/WinOldSections.h"
 #include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
@@ -116,6 +117,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},
+      {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
   };
 }
 
