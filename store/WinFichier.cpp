@@ -44,6 +44,9 @@ const Traduction::TTexte Textes[] = {
     {"WinFichierVousDevezDabordOuvrirEtEnregisterCetteBaseSousZEM10",
      "Cette base est enregistrée dans l'ancien format : vous devez d'abord l'ouvrir et "
      "l'enregistrer au format actuel."},
+    {"WinFichier/NomDeLAncienneBase",
+     "Ce fichier est la base de l'ancien format que vous avez ouverte : elle est conservée telle "
+     "quelle. Choisissez un autre nom."},
     {"WinFichierAncienFormatIllisible",
      "Les bases de l'ancien format ne peuvent pas être lues par cette version du programme."},
     {"WinFichierBaseEnLectureSeule", "Cette base est en lecture seule."},
@@ -794,6 +797,9 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
 
 bool OuvrirBaseAncienFormat(const std::string& fichier) {
   if (!FermerBaseCourante()) return false;
+  // The old file is never written: the base is saved under another name.
+  TGarde<std::string> fichierAncien(FichierAncienFormatOuvert,
+                                    Resoudre(FIO::CheminComplet(fichier)));
   bool lu = false;
   {
     TGarde<bool> lecture(NetBases::LectureEnCours, false);
@@ -977,6 +983,11 @@ bool ChoisirNomEnregistrement(std::string& nom) {
 
     bool accepte = false;
     bool verrouPropre = false;
+    if (!FichierAncienFormatOuvert.empty() &&
+        MajusculesAnsi(choisi) == MajusculesAnsi(FichierAncienFormatOuvert)) {
+      Informer(T("WinFichier/NomDeLAncienneBase"), T("WinFichier/EcritureImpossible"));
+      continue;
+    }
     if (FluxFichier::Existe(choisi)) {
       if (EstEnLectureSeule(choisi)) {
         Informer(Traduction::TraduireFormat("WinFichierLectureSeule_S", choisi),
@@ -1156,6 +1167,7 @@ void Initialiser() {
   ConsultationALOuverture = false;
   ModePrecedent = ModeModification;
   ShiftALOuverture = false;
+  FichierAncienFormatOuvert.clear();
   UtiliserNomDonne = false;
   EnseignantConnecte = 0;
   ModeEnseignant = false;

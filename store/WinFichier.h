@@ -91,6 +91,9 @@ inline bool UtiliserNomDonne = false;
 // when a consultation password is accepted.
 inline std::int32_t EnseignantConnecte = 0;
 inline bool ModeEnseignant = false;
+// The old-format file being opened (its full path; empty otherwise): the
+// base read from it is saved under another name, never over it.
+inline std::string FichierAncienFormatOuvert;
 // The About box is shown by EnregistrerSous (a user setting).
 inline bool AProposSurEnregistrerSous = false;
 

@@ -51,9 +51,6 @@ const Traduction::TTexte Textes[] = {
     {"WinOldFichier/SectionIllisible",
      "Cette base contient des données (%s) que cette version du programme ne sait pas encore "
      "lire."},
-    {"WinOldFichier/NomDeLAncienneBase",
-     "Ce fichier est la base de l'ancien format que vous avez ouverte : elle est conservée telle "
-     "quelle. Choisissez un autre nom."},
 };
 
 std::string T(std::string_view cle) { return Traduction::Traduire(cle); }
@@ -304,7 +301,6 @@ bool LireBaseAncienFormat(const std::string& fichier) {
   fichiers.SetNomFichier(base, FIO::NomSeul(fichier));
   fichiers.SetRepertoire(base, FIO::Dossier(fichier));
   NetBases::DefinirNomFichier(fichier);
-  FichierAncien = fichier;
 
   TFluxFichier flux;
   TLectureAncienne lecture;
@@ -376,7 +372,6 @@ void Initialiser() {
   LectureTolerante = false;
   EnregistrerSousNouveauNom = false;
   FichiersCompagnonsAutorises = false;
-  FichierAncien.clear();
   WinFichier::Services.LireBaseAncienFormat = &LireBaseAncienFormat;
   WinFichier::Services.LireEnteteAncienFormat = &LireEnteteAncienFormat;
   SauvegardeAutomatiqueEnCours = false;
@@ -386,7 +381,6 @@ void Initialiser() {
 
 void Finaliser() {
   for (auto& etapes : Registre()) etapes.clear();
-  FichierAncien.clear();
   WinFichier::Services.LireBaseAncienFormat = nullptr;
   WinFichier::Services.LireEnteteAncienFormat = nullptr;
   WinArchivageEtSauvegarde::SurTopSauvegarde = nullptr;

@@ -119,8 +119,6 @@ inline bool EnregistrerSousNouveauNom = false;
 // The companion files of the former version may be read (main base or a
 // merge, file of 6.1.0 or later).
 inline bool FichiersCompagnonsAutorises = false;
-// The old file being read or just read (its own path, never written).
-inline std::string FichierAncien;
 
 // After each record an old-format table reader stored: when the read is not
 // tolerant and the failure flag is set or the store refused the record,
