@@ -107,7 +107,12 @@ void ExecuterPhase(TPhase phase, TLectureAncienne& lecture) {
         throw EReadZemError(Traduction::TraduireFormat("WinOldFichier/SectionIllisible", e.Nom));
       continue;
     }
-    e.Lire(lecture, nombre);
+    try {
+      e.Lire(lecture, nombre);
+    } catch (const EReadZemError& erreur) {
+      // The section that failed is named, for whoever looks into the file.
+      throw EReadZemError(std::string(erreur.what()) + " (" + e.Nom + ")");
+    }
   }
 }
 

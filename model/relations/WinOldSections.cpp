@@ -48,7 +48,6 @@ namespace zem::WinOldSections {
 namespace {
 
 const Traduction::TTexte Textes[] = {
-    {"WinOldVeNomGroupeDeProfs", "Professeur non désigné"},
     {"WinOldSections/DatesIncorrectes",
      "Les dates de l'année scolaire de cette base sont incorrectes."},
     {"WinOldSections/PlanningAbsences", "le planning des absences"},
@@ -93,6 +92,9 @@ struct TCopie {
   std::uint16_t Cible;
   std::int16_t Source;  // -1: the constant
   std::int32_t Constante = 0;
+  // A string shorter in the old layout: its bytes there (length byte
+  // included); 0: as in the new record.
+  std::uint8_t LargeurSource = 0;
 };
 
 // Widths of the fields by their place in the 256-byte record (strings with
@@ -171,9 +173,9 @@ const std::vector<TDispositionRessource>& DispositionsRessources() {
     // R3 and R4.
     const TCopies c3 = Joindre(
         {{0, 0}, {48, 32}, {52, 36}, {56, 44}, {60, 48}, {64, 52}, {68, 56}, {72, 60}}, huit);
-    const TCopies p3 = Joindre(
-        Joindre(Joindre(Suite(128, 76, 2), Suite(140, 84, 3)), {{152, 96}, {153, 97}, {76, 104}}),
-        Joindre(Suite(156, 116, 4), {{176, 132}, {187, 143}}));
+    const TCopies p3 = Joindre(Joindre(Joindre(Suite(128, 76, 2), Suite(140, 84, 3)),
+                                       {{152, 96}, {153, 97}, {76, 104, 0, 12}}),
+                               Joindre(Suite(156, 116, 4), {{176, 132}, {187, 143}}));
     const TCopies g3 = {{128, 76}, {132, 80}};
     const TCopies k3 = {{128, 76}, {132, 80}, {140, 84}, {157, 101}};
     const TCopies s3 = {{128, 76}};
@@ -224,8 +226,8 @@ int RangDisposition(const TypeVersion& v) {
   return -1;
 }
 
-void Copier(const TCopie& c, const std::uint8_t* source, std::uint8_t genre, TRessourceAncienne& r,
-            bool nomCourt) {
+void Copier(const TCopie& c, const std::uint8_t* source, std::size_t taille, std::uint8_t genre,
+            TRessourceAncienne& r, bool nomCourt) {
   const std::size_t l = Largeur(c.Cible, genre);
   if (c.Source < 0) {
     if (l == 1)
@@ -234,7 +236,12 @@ void Copier(const TCopie& c, const std::uint8_t* source, std::uint8_t genre, TRe
       OctetsFichier::Ecrire32(r.data() + c.Cible, static_cast<std::uint32_t>(c.Constante));
     return;
   }
-  std::memcpy(r.data() + c.Cible, source + c.Source, l);
+  const std::size_t debut = static_cast<std::size_t>(c.Source);
+  const std::size_t lus = std::min<std::size_t>(c.LargeurSource ? c.LargeurSource : l,
+                                                debut < taille ? taille - debut : 0);
+  std::memcpy(r.data() + c.Cible, source + debut, lus);
+  if (c.LargeurSource && lus > 0)
+    r[c.Cible] = std::min<std::uint8_t>(r[c.Cible], static_cast<std::uint8_t>(lus - 1));
   // The oldest files keep at most 19 characters of a name.
   if (c.Cible == 0 && nomCourt) {
     r[0] = std::min<std::uint8_t>(r[0], 19);
@@ -398,7 +405,7 @@ void Normaliser(TRessourceAncienne& r) {
       if (r[0] == 0) r[152] = r[153] = 0;
       const std::int32_t ahe = Entier(r.data() + 168);
       if (ahe < -998 || ahe > 10065) fixer(168, 0);
-      fixer(72, Texte<30>(r, 0).vue() == T("WinOldVeNomGroupeDeProfs") ? 30000 : 1);
+      fixer(72, Texte<30>(r, 0).vue() == WinProfesseur::NomProfesseurNonDesigne() ? 30000 : 1);
       break;
     }
     case 1:
@@ -836,6 +843,14 @@ void ApresLecturesDesTables() {
   // The default records each table lacks, as after any read.
   TNetBase* base = NetBase::Courante();
   if (!base) return;
+  // A table the file left empty gets its default records, as a table
+  // missing from a file of the current format does.
+  for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
+    TNetXi* t = base->Table(i);
+    if (!t) continue;
+    TUniteTable* u = UniteTable::Trouver(t->Nom());
+    if (u && !u->Brute() && u->Handle() && u->Nombre() == 0) t->InitialiserParDefaut();
+  }
   for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
     TNetXi* t = base->Table(i);
     if (t && t->SurApresLecture) t->SurApresLecture(*t);
@@ -977,10 +992,10 @@ TRessourceAncienne DecoderRessourceAncienne(const std::uint8_t* source, const Ty
   const std::uint8_t genre = source[d.Genre];
   r[DecalageGenre] = genre;
   const bool nomCourt = rang < 2;
-  for (const TCopie& c : d.Communs) Copier(c, source, genre, r, nomCourt);
+  for (const TCopie& c : d.Communs) Copier(c, source, d.Taille, genre, r, nomCourt);
   if (genre <= 4) {
     const std::size_t g = genre == 0 ? 0 : genre == 1 ? 1 : genre == 4 ? 3 : 2;
-    for (const TCopie& c : d.ParGenre[g]) Copier(c, source, genre, r, nomCourt);
+    for (const TCopie& c : d.ParGenre[g]) Copier(c, source, d.Taille, genre, r, nomCourt);
   }
   return r;
 }

@@ -1,0 +1,649 @@
+// Bases of the old file format: the old resource record of every layout
+// brought to the newest one, room names made unique, and a whole old base,
+// generated from a school of the current tables in the layout of the old
+// format, read, converted and saved in the current format; every table of it
+// passes its check with nothing to correct, the old file is left as it was,
+// and every truncation of it ends in the failure message.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "framework/FIO.h"
+#include "framework/Registre.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinOldSections.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinStatut.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinFichier.h"
+#include "store/WinOldFichier.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+TypeVersion V(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0, std::uint32_t d = 0) {
+  return Version::Creer("", a, b, c, d);
+}
+
+// ---- The resource record of each layout ----------------------------------------------
+
+struct Champ {
+  int source, cible, largeur;
+};
+struct CasRessource {
+  TypeVersion version;
+  std::uint32_t taille;
+  int genre;  // offset of the genre byte
+  std::uint8_t genreLu;
+  std::vector<Champ> champs;
+  std::vector<std::pair<int, std::uint8_t>> constantes;  // bytes set in the new record
+};
+
+TEST(RessourcesAnciennes, EveryLayoutPutsItsFieldsWhereTheNewestHasThem) {
+  const CasRessource cas[] = {
+      {V(6, 1, 2),
+       104,
+       56,
+       0,
+       {{20, 48, 4},
+        {24, 52, 4},
+        {44, 68, 4},
+        {60, 128, 4},
+        {64, 132, 4},
+        {68, 140, 4},
+        {72, 148, 4},
+        {84, 164, 4},
+        {92, 176, 11},
+        {103, 187, 1}},
+       {{72, 1}, {144, 100}, {118, 8}, {119, 8}}},
+      {V(6, 5), 112, 56, 0, {{104, 188, 6}, {88, 168, 4}}, {{72, 1}}},
+      {V(7, 0, 1),
+       144,
+       72,
+       0,
+       {{32, 48, 4},
+        {60, 72, 4},
+        {88, 144, 4},
+        {96, 152, 1},
+        {105, 77, 11},
+        {128, 168, 4},
+        {143, 187, 1}},
+       {{118, 8}}},
+      {V(7, 5), 152, 72, 0, {{144, 188, 6}, {132, 176, 11}}, {}},
+      {V(8, 0, 5),
+       204,
+       132,
+       0,
+       {{31, 31, 17}, {76, 72, 4}, {88, 76, 41}, {180, 172, 4}, {202, 194, 1}, {196, 188, 6}},
+       {{118, 8}, {119, 8}}},
+      {V(8, 0, 7, 1), 204, 132, 0, {{202, 194, 1}, {184, 176, 11}}, {}},
+      {V(8, 0, 6),
+       208,
+       132,
+       0,
+       {{156, 117, 1}, {157, 118, 1}, {159, 152, 1}, {168, 156, 4}, {188, 176, 11}, {206, 194, 1}},
+       {}},
+      {V(8, 0, 8), 204, 132, 0, {{129, 117, 1}, {131, 119, 1}, {202, 194, 1}}, {}},
+      {V(8, 5, 2),
+       212,
+       132,
+       0,
+       {{144, 136, 4}, {156, 148, 4}, {160, 117, 1}, {163, 152, 1}, {188, 172, 4}, {210, 194, 1}},
+       {}},
+      {V(8, 5, 2), 212, 132, 1, {{157, 149, 1}, {140, 132, 17}}, {{118, 8}}},
+      {V(8, 5, 2), 212, 132, 2, {{176, 158, 1}, {148, 140, 17}, {144, 136, 4}}, {}},
+      {V(8, 5, 3),
+       208,
+       132,
+       0,
+       {{156, 148, 4}, {129, 117, 1}, {160, 152, 1}, {184, 172, 4}, {206, 194, 1}},
+       {}},
+      {V(6, 5), 112, 56, 4, {{60, 72, 4}, {64, 128, 4}}, {}},
+      {V(9), 256, 124, 0, {{0, 0, 256}}, {}},
+  };
+  for (const CasRessource& c : cas) {
+    SCOPED_TRACE(std::to_string(c.version.Version) + "." + std::to_string(c.version.SousVersion) +
+                 "." + std::to_string(c.version.Release) + " genre " + std::to_string(c.genreLu));
+    EXPECT_EQ(WinOldSections::TailleRessourceAncienne(c.version), c.taille);
+    std::vector<std::uint8_t> source(c.taille);
+    for (std::size_t i = 0; i < source.size(); ++i)
+      source[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    source[0] = 10;  // a name of 10 characters
+    source[static_cast<std::size_t>(c.genre)] = c.genreLu;
+    const auto r = WinOldSections::DecoderRessourceAncienne(source.data(), c.version);
+    EXPECT_EQ(r[WinOldSections::DecalageGenre], c.genreLu);
+    EXPECT_EQ(r[0], 10);
+    for (const Champ& f : c.champs)
+      for (int k = 0; k < f.largeur; ++k)
+        EXPECT_EQ(r[static_cast<std::size_t>(f.cible + k)],
+                  source[static_cast<std::size_t>(f.source + k)])
+            << "from " << f.source << " to " << f.cible << " byte " << k;
+    for (const auto& [cible, valeur] : c.constantes)
+      EXPECT_EQ(r[static_cast<std::size_t>(cible)], valeur) << "at " << cible;
+  }
+  // The oldest layout keeps at most 19 characters of a name.
+  std::vector<std::uint8_t> longue(104, 'x');
+  longue[0] = 25;
+  longue[56] = 2;
+  const auto r = WinOldSections::DecoderRessourceAncienne(longue.data(), V(6, 1));
+  EXPECT_EQ(r[0], 19);
+  EXPECT_EQ(r[20], 0);
+}
+
+TEST(RessourcesAnciennes, LongRoomNamesAreMadeUnique) {
+  BasesDeTest bases;
+  bases.Nouvelle();
+  ASSERT_TRUE(WinSalle::CreerSalle("Laboratoire de p"));  // the first 15 characters
+  struct Cas {
+    std::string nom, attendu;
+  };
+  const Cas cas[] = {{"Salle 12", "Salle 12"},
+                     {"Gymnase du collège", "Gymnase du coll"},
+                     {"Laboratoire de physique", "Laboratoire d00"},
+                     {"Laboratoire de chimie", "Laboratoire d00"}};
+  for (const Cas& c : cas) {
+    std::string nom = c.nom;
+    WinOldSections::RendreNomSalleUnique(nom);
+    EXPECT_EQ(nom, c.attendu) << c.nom;
+  }
+  ASSERT_TRUE(WinSalle::CreerSalle("Laboratoire d00"));
+  std::string second = "Laboratoire de physique";
+  WinOldSections::RendreNomSalleUnique(second);
+  EXPECT_EQ(second, "Laboratoire d01");
+}
+
+// ---- A whole old base ------------------------------------------------------------------
+
+struct Ecriture {
+  std::vector<std::uint8_t> o;
+  Ecriture& u8(std::uint32_t v) {
+    o.push_back(static_cast<std::uint8_t>(v));
+    return *this;
+  }
+  Ecriture& u16(std::uint32_t v) { return u8(v & 0xFF).u8(v >> 8); }
+  Ecriture& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+  Ecriture& f64(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return u32(static_cast<std::uint32_t>(b)).u32(static_cast<std::uint32_t>(b >> 32));
+  }
+  Ecriture& zeros(std::size_t n) {
+    o.insert(o.end(), n, 0);
+    return *this;
+  }
+  Ecriture& texte(std::string_view t, std::size_t capacite) {
+    u8(static_cast<std::uint32_t>(t.size()));
+    for (char ch : t) u8(static_cast<std::uint8_t>(ch));
+    return zeros(capacite - t.size());
+  }
+  Ecriture& octets(const std::vector<std::uint8_t>& b) {
+    o.insert(o.end(), b.begin(), b.end());
+    return *this;
+  }
+};
+
+// The counted sections of the old file in their order, with their slot of
+// the count block (the order of the reader of old files).
+struct SectionComptee {
+  int etape;
+  const char* table;
+  int emplacement;
+};
+const SectionComptee Sections[] = {
+    {2, "PARTITION", 11},
+    // The subjects are left empty: their layout refers to the disciplines by
+    // Ident, and the disciplines come after them in the file, so that a
+    // subject read there finds no discipline yet and is left out.
+    {3, nullptr, 1},
+    {4, "PRESIDENTCONSEIL", 23},
+    {5, "COURS", 2},
+    {6, "RELATIONCOURSRESSOURCE", 3},
+    {9, "DISCIPLINE", 8},
+    {10, "PONDERATION", 9},
+    {11, "SITE", 21},
+    {13, "PRECISION", 12},
+    {14, "NOMENCLATURE", 6},
+    {15, "FAMILLE", 20},
+    {16, "NIVEAU", 13},
+    {17, "ALTERNANCE", 14},
+    {18, "MODALITE", 15},
+    {19, "MOTIFABSENCE", 16},
+    {20, "ABSENCE", 17},
+    {21, "RELATIONGROUPEMATIERE", 18},
+    {22, "RELATIONNOMENCLATURENIVEAU", 19},
+    {23, "JOURFERIE", 22},
+    {25, "PERIODESESSIONCONSEIL", 32},
+    {26, "SESSIONCONSEIL", 25},
+    {27, "HORAIRESESSION", 26},
+    {28, "CONSEILDECLASSE", 27},
+    {29, "INDISPONIBILITECONSEIL", 28},
+    {32, "COURSGENANTSESSION", 31},
+    {33, "RELATIONMATIEREMEF", 33},
+    {34, "RELATIONCLASSEMEF", 34},
+    {35, "MEF", 35},
+    {36, "SERVICEPREVISIONNEL", 36},
+    {38, "RELATIONSERVICEMATIEREMEF", 62},
+    {39, "LIBELLECOURS", 38},
+    {40, "SERVICEREPARTITION", 39},
+    {41, "RELATIONSERVICEREPARTCOURS", 40},
+    {42, "RELATIONSERVICEREPARTCLASSE", 41},
+    {43, "RELATIONCOURSSERVICEPREVISIONNEL", 42},
+    {44, "RELATIONPROFNIVEAU", 43},
+    {45, "RELATIONPROFMATIERE", 44},
+    {46, "RELATIONPROFSINCOMPATIBLES", 45},
+    {48, "CONTRAINTEMATIERECLASSE", 47},
+    {49, "STRUCTUREPRV", 48},
+    {50, "RELATIONREMPLACANTMATIERE", 49},
+};
+const SectionComptee SectionsFin[] = {
+    {63, "TRAJETSITE", 50},
+    {64, "RELATIONCLASSEMATIERE", 51},
+    {66, "SOUSFAMILLE", 52},
+    {67, "RELATIONFAMILLE", 53},
+    {68, "RELATIONDISCIPLINESTRUCTUREPRV", 54},
+    {69, "ALIGNEMENTPREVISIONNEL", 55},
+    {70, "GRADE", 59},
+    {71, "FONCTIONPROF", 60},
+    {72, "NATURESUPPORT", 61},
+    {73, "MODALITEAFFECTATION", 57},
+    {74, "MODALITESERVICE", 58},
+    {75, "INFOSPROFESSEUR", 56},
+    {76, "AHE", 63},
+    {77, "RELATIONPROFAHE", 64},
+    {78, "GENREETABLISSEMENT", 65},
+    {79, "COURSPREVISIONNEL", 66},
+    {80, "ALIGNEMENTMATIEREPREVISIONNEL", 67},
+    {81, "RELATIONALIGNEMENTMATIERE", 68},
+    {82, "PERIODE", 71},
+    {84, "ELEVE", 72},
+    {85, "RELATIONRESSOURCEELEVE", 73},
+    {86, "RELATIONMATIEREELEVE", 74},
+    {87, "LIEU", 75},
+    {88, "PAYS", 76},
+    {89, "RELATIONSTRUCTUREMATIEREMEF", 77},
+    {90, "CALENDRIER", 78},
+};
+
+// The records of a built table of the current base in the current layout,
+// in the order of their Idents; none for a table kept as bytes.
+std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nombre) {
+  std::vector<std::uint8_t> octets;
+  nombre = 0;
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (!u || u->Brute() || !u->Handle()) return octets;
+  const std::uint32_t taille = u->Description().Dispositions[0].Taille;
+  u->Parcourir(1, [&] {
+    std::vector<std::uint8_t> f(taille);
+    u->Ecrire(u->Handle(), f.data(), 0, 0);
+    octets.insert(octets.end(), f.begin(), f.end());
+    ++nombre;
+    return false;
+  });
+  return octets;
+}
+
+// The records of the five resource tables of the current base as the old
+// single resource table: 256-byte records followed by their two occupation
+// arrays; the place of each record by table and number.
+struct TableRessources {
+  std::vector<std::uint8_t> octets;
+  std::uint32_t nombre = 0;
+  std::map<std::uint32_t, std::uint32_t> placesProfesseurs;
+};
+
+TableRessources Ressources(std::int32_t placesParSemaine) {
+  TableRessources t;
+  const auto ajouter = [&](Ecriture& e) {
+    ASSERT_EQ(e.o.size(), 256u);
+    t.octets.insert(t.octets.end(), e.o.begin(), e.o.end());
+    t.octets.insert(t.octets.end(), 2 * 4 * static_cast<std::size_t>(placesParSemaine), 0);
+    ++t.nombre;
+  };
+  // Genre 0: the name, first name, headcount and occurrences, the
+  // quotas in centihours, abbreviation and e-mail at their offsets.
+  WinProfesseur::Unite().Parcourir(1, [&] {
+    const TProfesseur& p = *WinProfesseur::Unite().Tampon();
+    Ecriture e;
+    e.texte(p.Nom.vue(), 30).texte(p.Prenom.vue(), 16);
+    e.u32(0)
+        .u32(0)
+        .u32(static_cast<std::uint32_t>(p.MaxHeuresParJour))
+        .u32(static_cast<std::uint32_t>(p.MaxHeuresMatin))
+        .u32(static_cast<std::uint32_t>(p.MaxHeuresApresMidi))
+        .u32(0)
+        .u32(static_cast<std::uint32_t>(p.NombreDOccurences));
+    e.texte(p.Infos.vue(), 40);
+    e.u8(p.TravailEnDemiJournee)
+        .u8(static_cast<std::uint32_t>(p.MaxMatinsTravailles))
+        .u8(static_cast<std::uint32_t>(p.MaxApresMidisTravailles))
+        .u32(0);
+    e.u8(0).zeros(3);  // genre at 124
+    e.u32(p.Civilite)
+        .u32(static_cast<std::uint32_t>(p.QuotiteService * 100 / 60))
+        .u32(0)
+        .u32(static_cast<std::uint32_t>(p.DureeRestante * 100 / 60))
+        .u32(static_cast<std::uint32_t>(p.MaxHeuresServices * 100 / 60))
+        .u32(p.Discipline);
+    e.u8(static_cast<std::uint32_t>(p.JoursLibresGarantis))
+        .u8(static_cast<std::uint32_t>(p.DemiJoursLibresGarantis))
+        .zeros(2);
+    e.u32(static_cast<std::uint32_t>(p.QuotiteAnnuelle))
+        .u32(static_cast<std::uint32_t>(p.OccupationPonderee))
+        .u32(static_cast<std::uint32_t>(p.DemiJourneesAbsence))
+        .u32(static_cast<std::uint32_t>(p.AHE * 100 / 60))
+        .u32(static_cast<std::uint32_t>(p.Decharge * 100 / 60));
+    e.texte(p.NumeroIndividu.vue(), 10).u8(WinStatut::EstStatutProvisoire(p.Statut) ? 1 : 0);
+    e.texte(p.Abrev.vue(), 5).u8(p.RemplacantPotentiel).texte(p.EMail.vue(), 60);
+    t.placesProfesseurs[WinProfesseur::Unite().NumeroCourant()] = t.nombre + 1;
+    ajouter(e);
+    return false;
+  });
+  WinGroupe::Unite().Parcourir(1, [&] {
+    const TGroupe& g = *WinGroupe::Unite().Tampon();
+    Ecriture e;
+    e.texte(g.Nom.vue(), 30)
+        .zeros(17)
+        .u32(0)
+        .u32(g.GroupeGEP)
+        .zeros(12)
+        .u32(static_cast<std::uint32_t>(g.Effectif))
+        .u32(1)
+        .zeros(41)
+        .zeros(3)
+        .u32(0);
+    e.u8(1).zeros(3).u32(g.Niveau).texte(g.NomGroupeGEP.vue(), 16).u8(g.CreeParRepartition);
+    e.zeros(10).u32(static_cast<std::uint32_t>(g.OccupationPonderee)).zeros(92);
+    ajouter(e);
+    return false;
+  });
+  WinClasse::Unite().Parcourir(1, [&] {
+    const TClasse& c = *WinClasse::Unite().Tampon();
+    Ecriture e;
+    e.texte(c.Nom.vue(), 30)
+        .zeros(17)
+        .u32(0)
+        .u32(c.DivisionGEP)
+        .u32(c.MaxHeuresParJour)
+        .u32(c.MaxHeuresMatin)
+        .u32(c.MaxHeuresApresMidi)
+        .u32(static_cast<std::uint32_t>(c.Effectif))
+        .u32(1)
+        .texte(c.Infos.vue(), 40);
+    e.u8(c.TravailEnDemiJournee)
+        .u8(static_cast<std::uint32_t>(c.MaxMatinsTravailles))
+        .u8(static_cast<std::uint32_t>(c.MaxApresMidisTravailles))
+        .u32(c.Calendrier);
+    e.u8(2)
+        .zeros(3)
+        .u32(c.Niveau)
+        .u32(t.placesProfesseurs[c.ProfPrincipal])
+        .u32(t.placesProfesseurs[c.ProfPrincipal2])
+        .texte(c.NomDivisionGEP.vue(), 16);
+    e.zeros(3).u32(static_cast<std::uint32_t>(c.OccupationPonderee)).zeros(92);
+    ajouter(e);
+    return false;
+  });
+  WinPartieDeClasse::Unite().Parcourir(1, [&] {
+    const TPartieDeClasse& p = *WinPartieDeClasse::Unite().Tampon();
+    Ecriture e;
+    e.texte(p.Nom.vue(), 30)
+        .zeros(17)
+        .u32(p.Partition)
+        .u32(p.DivisionGEP)
+        .zeros(12)
+        .u32(static_cast<std::uint32_t>(p.Effectif))
+        .u32(1)
+        .zeros(41)
+        .zeros(3)
+        .u32(0);
+    e.u8(3).zeros(3).zeros(12).texte(p.NomDivisionGEP.vue(), 16).u8(p.HorsEnseignement);
+    e.zeros(2).u32(static_cast<std::uint32_t>(p.OccupationPonderee)).zeros(92);
+    ajouter(e);
+    return false;
+  });
+  WinSalle::Unite().Parcourir(1, [&] {
+    const TSalle& s = *WinSalle::Unite().Tampon();
+    Ecriture e;
+    e.texte(s.Nom.vue(), 30)
+        .zeros(17)
+        .u32(0)
+        .u32(s.SalleGEP)
+        .zeros(12)
+        .u32(static_cast<std::uint32_t>(s.Capacite))
+        .u32(static_cast<std::uint32_t>(s.NombreDOccurences))
+        .zeros(41)
+        .zeros(3)
+        .u32(0);
+    e.u8(4).zeros(3).u32(s.Site).zeros(28).u32(0).zeros(92);
+    ajouter(e);
+    return false;
+  });
+  return t;
+}
+
+// An old file of version 12.0.9.1 holding the current base: the header and
+// the parameter block of that version, the count block, the resource table,
+// then every counted section of a built table with its records in the
+// current layout (the layout of that version), every other one empty.
+std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  Ecriture e;
+  e.u16(0xFFFF).u16(12);
+  e.u16(0)
+      .u16(0)
+      .u16(9)
+      .u16(1)
+      .u16(static_cast<std::uint32_t>(p.PlacesParJour))
+      .u16(static_cast<std::uint32_t>(p.JoursParSemaine))
+      .u16(static_cast<std::uint32_t>(p.HeuresParJour))
+      .u16(0)
+      .u16(0)
+      .u16(0)
+      .u16(1)
+      .u16(static_cast<std::uint32_t>(p.PremierJourDeLaSemaine));
+  e.zeros(12).zeros(20).zeros(4).u16(1).u16(0);
+  // The parameter block.
+  e.texte("Lycée de test", 255).zeros(8).zeros(16);
+  for (std::uint8_t j : p.JoursOuvres) e.u8(j);
+  e.f64(p.DateDebutAnnee).f64(p.DateFinAnnee);
+  e.zeros(1400).zeros(20);
+  for (auto* s : {&p.SemainesAnnee, &p.SemainesQ1, &p.SemainesQ2})
+    for (std::uint8_t b : s->Octets) e.u8(b);
+  e.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12).zeros(1);
+  e.texte(p.NomSemaineA.vue(), 10).texte(p.NomSemaineB.vue(), 10);
+  e.zeros(4);
+  for (std::uint8_t j : p.JoursConcernesParDemiPension) e.u8(j);
+  e.zeros(4);
+  e.zeros(16).zeros(24).zeros(16).zeros(24);  // no consultation password
+  e.u8(0).u32(0).u8(p.GererEleves);
+
+  // The sections, and their counts.
+  std::array<std::uint32_t, 81> comptes{};
+  const TableRessources ressources = Ressources(p.PlacesParJour * p.JoursParSemaine);
+  comptes[0] = ressources.nombre;
+  Ecriture sections;
+  sections.zeros(29).zeros(64);  // the block of the record, the GEP structures
+  sections.octets(ressources.octets);
+  const auto ecrire = [&](const SectionComptee& s) {
+    if (!s.table) return;
+    std::uint32_t n = 0;
+    sections.octets(Enregistrements(s.table, n));
+    comptes[static_cast<std::size_t>(s.emplacement)] = n;
+    if (n) nombres[s.table] = n;
+  };
+  for (const SectionComptee& s : Sections) ecrire(s);
+  // The half-board block and the 40-byte settings, then the 44-, 108-,
+  // 133-, 16- and 217-byte blocks and the time labels.
+  sections.zeros(5900);
+  sections.u8(0).zeros(3).u32(1).u32(1).u32(0).u32(5).u32(0).u32(9).u32(0).u32(3).u32(3);
+  for (std::int32_t poids : p.PoidsCriteres) sections.u32(static_cast<std::uint32_t>(poids));
+  sections.zeros(108).zeros(133);
+  sections.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
+  for (const auto& nom : p.NomsExtractions) sections.texte(nom.vue(), 30);
+  sections.zeros(2 * 8 * static_cast<std::size_t>(p.PlacesParJour + 1));
+  sections.zeros(6 * WinPreference::SequencesHoraires(NetBase::BaseCourante).size());
+  for (const SectionComptee& s : SectionsFin) ecrire(s);
+  // The availabilities (two counts) and the two sections of the links of
+  // alternations, periods and calendars: empty.
+  for (std::uint32_t c : comptes) e.u32(c);
+  e.octets(sections.o);
+  nombres["PROFESSEUR"] = WinProfesseur::Unite().Nombre();
+  nombres["CLASSE"] = WinClasse::Unite().Nombre();
+  nombres["GROUPE"] = WinGroupe::Unite().Nombre();
+  nombres["SALLE"] = WinSalle::Unite().Nombre();
+  nombres["PARTIEDECLASSE"] = WinPartieDeClasse::Unite().Nombre();
+  return e.o;
+}
+
+std::vector<std::uint8_t> LireFichier(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void EcrireFichier(const std::string& nom, const std::vector<std::uint8_t>& octets) {
+  std::ofstream(nom, std::ios::binary)
+      .write(reinterpret_cast<const char*>(octets.data()),
+             static_cast<std::streamsize>(octets.size()));
+}
+
+class BaseAncienFormat : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Registre::DefinirFichierReglages(Fichier("registre.ini"));
+    WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
+                                                 std::string& nom) {
+      ++dialogues_;
+      if (choix_.empty()) return false;
+      nom = Fichier(choix_.front());
+      choix_.pop_front();
+      return true;
+    };
+    reponses_.ReponseParDefaut(mrOk);
+    bases_.Nouvelle();
+    ASSERT_TRUE(ecole_.Construire());
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Anne"));
+    ASSERT_TRUE(WinSalle::CreerSalle("S101"));
+    ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+    ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+    ancien_ = GenererBaseAncienne(nombres_);
+    EcrireFichier(Fichier("Ancien.ZEM"), ancien_);
+    bases_.Liberer(0);
+  }
+  void TearDown() override {
+    WinFichier::FermerLaBase();
+    WinFichier::Services.ChoisirFichier = nullptr;
+    MultiFichier::FichiersZEM().Vider();
+    Registre::DefinirFichierReglages("");
+  }
+  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
+    return t;
+  }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  PatiencesScriptees patiences_;
+  BasesDeTest bases_{false};
+  EcoleDeTest ecole_;
+  std::deque<std::string> choix_;
+  int dialogues_ = 0;
+  std::vector<std::uint8_t> ancien_;
+  std::map<std::string, std::uint32_t> nombres_;
+};
+
+TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrect) {
+  // The old file's own name is refused; the next name is taken.
+  choix_ = {"Ancien.ZEM", "Converti"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Ancien.ZEM")));
+  EXPECT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  EXPECT_EQ(dialogues_, 2);
+  EXPECT_EQ(Textes(),
+            (std::vector<std::string>{Traduction::Traduire("WinFichier/NomDeLAncienneBase")}));
+  EXPECT_EQ(LireFichier(Fichier("Ancien.ZEM")), ancien_);
+  EXPECT_EQ(WinFichier::TypeFichierBase(Fichier("Converti.ZEM")), WinFichier::FichierBase);
+  EXPECT_EQ(NetBases::FichierCourant, Fichier("Converti.ZEM"));
+
+  // Every record of the old file is in its table.
+  for (const auto& [table, nombre] : nombres_) {
+    TUniteTable* u = UniteTable::Trouver(table);
+    ASSERT_NE(u, nullptr) << table;
+    EXPECT_EQ(u->Nombre(), nombre) << table;
+  }
+  EXPECT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Dupont", "Jean"));
+  EXPECT_TRUE(WinSalle::AllerALaSalleDeNom("Labo"));
+  EXPECT_EQ(WinPreference::InfosBaseCourante().CommentaireFichier.str(), "Lycée de test");
+
+  // Nothing to correct in any table, before and after the base is read back.
+  const auto verifier = [] {
+    for (TUniteTable* u : UniteTable::Unites()) {
+      if (u->Brute() || !u->Handle()) continue;
+      EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+    }
+  };
+  verifier();
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Converti.ZEM")));
+  verifier();
+  for (const auto& [table, nombre] : nombres_)
+    EXPECT_EQ(UniteTable::Trouver(table)->Nombre(), nombre) << table;
+}
+
+TEST_F(BaseAncienFormat, EveryTruncationEndsInTheFailureMessageAndLeavesNoBase) {
+  const std::size_t taille = ancien_.size();
+  std::vector<std::size_t> longueurs;
+  // Every length near both ends, a stride in between.
+  const std::size_t pas = std::max<std::size_t>(1, taille / 40);
+  for (std::size_t n = 0; n < taille; ++n)
+    if (n < 100 || n + 100 >= taille || n % pas == 0) longueurs.push_back(n);
+  const std::string echec = Traduction::Traduire("WinFichiChargementImpossible");
+  // Shorter than the first word, the file is no base at all.
+  const std::vector<std::string> entete = {Traduction::Traduire("WinConst/FichierInvalide"),
+                                           Traduction::Traduire("WinFichiMauvaiseVersion"),
+                                           Traduction::Traduire("WinOldVe/FinDeFichier"),
+                                           Traduction::Traduire("WinOldVe/ComptesIncorrects")};
+  for (std::size_t n : longueurs) {
+    const std::vector<std::uint8_t> coupe(ancien_.begin(),
+                                          ancien_.begin() + static_cast<std::ptrdiff_t>(n));
+    EcrireFichier(Fichier("Coupe.ZEM"), coupe);
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Coupe.ZEM"))) << n;
+    const auto messages = reponses_.MessagesAffiches();
+    ASSERT_EQ(messages.size(), avant + 1) << n;
+    const std::string& texte = messages.back().Texte;
+    bool attendu = texte.rfind(echec, 0) == 0;
+    for (const std::string& t : entete) attendu = attendu || texte.rfind(t, 0) == 0;
+    EXPECT_TRUE(attendu) << n << ": " << texte;
+    EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 0) << n;
+    EXPECT_EQ(LireFichier(Fichier("Coupe.ZEM")), coupe) << n;
+  }
+  EXPECT_EQ(dialogues_, 0);
+}
+
+}  // namespace
+}  // namespace zem::tests
