@@ -20,6 +20,7 @@
 #include "store/NetBases.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "store/WinOldFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -35,7 +36,6 @@ const Traduction::TTexte Textes[] = {
     {"UniteTableTableIllisible",
      "la table %s d'une base de la version %d.%d.%d.%d ne peut pas encore être lue"},
     {"UniteTableFinDeTable", "Le fichier s'arrête au milieu de la table %s."},
-    {"UniteTableArticleRefuse", "Un enregistrement de l'ancien format n'a pas pu être stocké."},
     {"UniteTableRepetitionIncorrecte",
      "Un enregistrement de la table %s tient lieu de %d enregistrements : le fichier est "
      "endommagé."},
@@ -1698,9 +1698,7 @@ std::vector<std::string> VerifierRegistre() {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
-  VerifierLecture = [] {
-    if (Xi::Statut < 0) throw EReadZemError(Traduction::Traduire("UniteTableArticleRefuse"));
-  };
+  VerifierLecture = &WinOldFichier::VerifierLecture;
 }
 
 }  // namespace UniteTable

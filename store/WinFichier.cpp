@@ -133,23 +133,6 @@ bool EstRepertoire(const std::string& nom) {
   return ::stat(PagesDeCode::AnsiVersUtf8(nom).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The running program's version, as its provider gives it.
-TypeVersion VersionDuProgramme() {
-  TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
-  return v;
-}
-
-std::string TexteVersion(const TypeVersion& v, int composantes) {
-  const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
-  std::string texte;
-  for (int i = 0; i < composantes && i < 4; ++i) {
-    if (i) texte += '.';
-    texte += IntToStr(static_cast<std::int64_t>(n[i]));
-  }
-  return texte;
-}
-
 // The users store is put on the connected user.
 void PositionnerUtilisateurCourant() {
   if (Utilisateur::Utilisateurs && !Utilisateur::CodeUtilisateurConnecte.vue().empty())
@@ -547,6 +530,23 @@ void SupprimerFichiersRemplaces(const std::string& nom) {
 }
 
 }  // namespace
+
+// The running program's version, as its provider gives it.
+TypeVersion VersionDuProgramme() {
+  TypeVersion v = Version::VersionProgramme;
+  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  return v;
+}
+
+std::string TexteVersion(const TypeVersion& v, int composantes) {
+  const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
+  std::string texte;
+  for (int i = 0; i < composantes && i < 4; ++i) {
+    if (i) texte += '.';
+    texte += IntToStr(static_cast<std::int64_t>(n[i]));
+  }
+  return texte;
+}
 
 bool EnConsultation() { return ModeAccesBase == ModeConsultation; }
 

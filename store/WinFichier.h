@@ -99,6 +99,11 @@ inline bool AProposSurEnregistrerSous = false;
 
 bool EnConsultation();
 
+// The running program's version, as its provider gives it; a version's first
+// numbers joined with ".".
+TypeVersion VersionDuProgramme();
+std::string TexteVersion(const TypeVersion& v, int composantes);
+
 // The ranks of the new-base steps (WinBase::TMomentBase::NouvelleBase), in
 // the order in which a new base takes its settings. A subsystem registers
 // its reset at its rank (a rank + 1 to run right after one of these).

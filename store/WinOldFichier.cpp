@@ -64,22 +64,6 @@ std::array<std::vector<TEtapeLecture>, 3>& Registre() {
   return etapes;
 }
 
-std::string TexteVersion(const TypeVersion& v, int composantes) {
-  const std::uint32_t n[] = {v.Version, v.SousVersion, v.Release, v.SousRelease};
-  std::string texte;
-  for (int i = 0; i < composantes && i < 4; ++i) {
-    if (i) texte += '.';
-    texte += IntToStr(static_cast<std::int64_t>(n[i]));
-  }
-  return texte;
-}
-
-TypeVersion VersionDuProgramme() {
-  TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
-  return v;
-}
-
 // The automatic save and the archives wait while an old base is read.
 class TMinuteriesSuspendues {
  public:
@@ -210,7 +194,7 @@ TEnteteAncienFormat LireEnteteFichier(TFluxFichier& flux) {
     throw EReadZemError(T("WinFichiPasInfA6Point1"));
   if (v.Version == 12 && (v.SousVersion > 0 || v.Release > 9))
     throw EReadZemError(T("WinFichiErreurFichierLu") + T("WinFichiErreurVersionLueSupVersion") +
-                        " " + TexteVersion(v, 3));
+                        " " + WinFichier::TexteVersion(v, 3));
   e.PlacesParJour = Lire16(o + 8);
   e.JoursParSemaine = Lire16(o + 10);
   e.HeuresParJour = Lire16(o + 12);
@@ -332,8 +316,9 @@ bool LireBaseAncienFormat(const std::string& fichier) {
   const bool conversion = Version::EstAnterieure(v, {12, 0, 9});
   std::string texte;
   if (conversion)
-    texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " + TexteVersion(v, 4) +
-            T("WinFichiEn") + TexteVersion(VersionDuProgramme(), 4);
+    texte = T("WinFichiConversiondelabase") + " " + T("WinFichide") + " " +
+            WinFichier::TexteVersion(v, 4) + T("WinFichiEn") +
+            WinFichier::TexteVersion(WinFichier::VersionDuProgramme(), 4);
   else
     texte =
         T(LectureTolerante ? "WinFichiLectureEtVerificationdelabase" : "WinFichiLecturedelabase");

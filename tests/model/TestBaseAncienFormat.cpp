@@ -38,6 +38,7 @@
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "support/DossierTemporaire.h"
+#include "support/Octets.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
@@ -176,33 +177,7 @@ TEST(RessourcesAnciennes, LongRoomNamesAreMadeUnique) {
 
 // ---- A whole old base ------------------------------------------------------------------
 
-struct Ecriture {
-  std::vector<std::uint8_t> o;
-  Ecriture& u8(std::uint32_t v) {
-    o.push_back(static_cast<std::uint8_t>(v));
-    return *this;
-  }
-  Ecriture& u16(std::uint32_t v) { return u8(v & 0xFF).u8(v >> 8); }
-  Ecriture& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-  Ecriture& f64(double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return u32(static_cast<std::uint32_t>(b)).u32(static_cast<std::uint32_t>(b >> 32));
-  }
-  Ecriture& zeros(std::size_t n) {
-    o.insert(o.end(), n, 0);
-    return *this;
-  }
-  Ecriture& texte(std::string_view t, std::size_t capacite) {
-    u8(static_cast<std::uint32_t>(t.size()));
-    for (char ch : t) u8(static_cast<std::uint8_t>(ch));
-    return zeros(capacite - t.size());
-  }
-  Ecriture& octets(const std::vector<std::uint8_t>& b) {
-    o.insert(o.end(), b.begin(), b.end());
-    return *this;
-  }
-};
+using Ecriture = EcritureOctets;
 
 // The counted sections of the old file in their order, with their slot of
 // the count block (the order of the reader of old files).

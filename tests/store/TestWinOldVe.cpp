@@ -19,24 +19,13 @@
 #include "store/WinOldFichier.h"
 #include "store/WinOldVe.h"
 #include "support/DossierTemporaire.h"
+#include "support/Octets.h"
 
 namespace zem::tests {
 namespace {
 
 // Bytes of a file written little-endian.
-struct Ecriture {
-  std::vector<std::uint8_t> o;
-  Ecriture& u8(std::uint32_t v) {
-    o.push_back(static_cast<std::uint8_t>(v));
-    return *this;
-  }
-  Ecriture& u16(std::uint32_t v) { return u8(v & 0xFF).u8(v >> 8); }
-  Ecriture& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-  Ecriture& zeros(std::size_t n) {
-    o.insert(o.end(), n, 0);
-    return *this;
-  }
-};
+using Ecriture = EcritureOctets;
 
 TypeVersion V(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0, std::uint32_t d = 0) {
   return Version::Creer("", a, b, c, d);
