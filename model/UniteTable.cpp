@@ -163,6 +163,31 @@ bool SansArticle(const TReferenceTable& r, const TUniteTable* cible, std::uint32
   return r.ValeurPropre && r.ValeurPropre(valeur);
 }
 
+// A reference of an old file's record to an Ident its table does not hold
+// yet: the record (by its Ident), the reference and the Ident it names.
+struct TReferenceDifferee {
+  TUniteTable* Unite;
+  std::int32_t Base;
+  std::uint32_t Ident;
+  std::uint32_t Memoire;
+  std::uint32_t Cle;
+  TUniteTable* Cible;
+};
+
+std::vector<TReferenceDifferee>& ReferencesDifferees() {
+  static std::vector<TReferenceDifferee> notes;
+  return notes;
+}
+
+// Keeps the record with its reference empty for now, while an old file's
+// sections are read; false otherwise (the record is then left out).
+bool DifferReference(TUniteTable& unite, std::uint32_t ident, std::uint32_t memoire,
+                     std::uint32_t cle, TUniteTable& cible) {
+  if (!WinOldFichier::SectionsEnCours || ident == 0) return false;
+  ReferencesDifferees().push_back({&unite, NetBase::BaseCourante, ident, memoire, cle, &cible});
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -571,8 +596,11 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
       if (c.Genre == TGenreCodec::Reference) {
         numero = cible->NumeroDIdent(cle);
         // A record that refers to a record that no longer exists is left out
-        // (unless the reference reads it as none for this record).
-        if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t))) return false;
+        // (unless the reference reads it as none for this record); in an old
+        // file, the record may come further on.
+        if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t)) &&
+            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible))
+          return false;
       } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
         numero = cle;
       } else {
@@ -1605,6 +1633,24 @@ void TUniteTable::NoterDoublon(std::string nom) const {
 // ---------------------------------------------------------------------------
 
 namespace UniteTable {
+
+void OublierReferencesDifferees() { ReferencesDifferees().clear(); }
+
+void ResoudreReferencesDifferees() {
+  std::vector<TReferenceDifferee> notes;
+  notes.swap(ReferencesDifferees());
+  for (const TReferenceDifferee& d : notes) {
+    void* h = d.Unite->Handle();
+    if (d.Base != NetBase::BaseCourante || !h) continue;
+    const std::uint32_t n = d.Unite->NumeroDIdent(d.Ident);
+    if (n == 0 || !d.Unite->AllerA(n)) continue;  // gone with another of its references
+    if (const std::uint32_t numero = d.Cible->NumeroDIdent(d.Cle)) {
+      Ecrire32(h, d.Memoire, numero);
+      if (Xi::Modifier(h)) continue;
+    }
+    d.Unite->Supprimer(n, true);
+  }
+}
 
 TUniteTable* Trouver(std::string_view nom) {
   const TRegistre& r = Registre();

@@ -757,6 +757,15 @@ inline std::function<void()> SignalerBaseModifiee;
 // After each record an old-format reader stored: raises the old-format read
 // error (EReadZemError) when the store refused it (Xi::Statut negative).
 inline std::function<void()> VerifierLecture;
+// An old file holds some tables after tables that refer to them (the
+// subjects before the disciplines): while its sections are read, a record
+// whose reference names an Ident its table does not hold yet is kept, the
+// reference noted; once every section is read, each noted reference becomes
+// the record of that Ident, and a record whose reference still names none is
+// deleted, as a record read in that state would have been left out.
+// Forget clears the notes (a new read begins).
+void OublierReferencesDifferees();
+void ResoudreReferencesDifferees();
 // Notes a change for the automatic export to the marks product (kind 0 the
 // timetable data, kind 1 the teachers' absences); absent: nothing noted.
 inline std::function<void(int genre)> SignalerModificationExport;

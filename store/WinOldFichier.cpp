@@ -330,6 +330,12 @@ bool LireBaseAncienFormat(const std::string& fichier) {
     lu = Proteger(
         [&] {
           WinBase::PreparerTables();
+          struct TSections {
+            TSections() { SectionsEnCours = true; }
+            ~TSections() { SectionsEnCours = false; }
+            TSections(const TSections&) = delete;
+            TSections& operator=(const TSections&) = delete;
+          } sections;
           ExecuterPhase(TPhase::Sections, lecture);
           FichiersCompagnonsAutorises = principale && !Version::EstAnterieure(v, {6, 1, 0});
         },

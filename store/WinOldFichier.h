@@ -112,6 +112,9 @@ const std::vector<TEtapeLecture>& Etapes(TPhase phase);
 // State of the read.
 // The failure flag of the last read.
 inline bool EchecLecture = false;
+// True while the sections of an old file are read: a table may then refer to
+// records of a table the file holds further on.
+inline bool SectionsEnCours = false;
 // Held Shift when the read began: store failures are passed over.
 inline bool LectureTolerante = false;
 // The old file was read-only: the save command asks for a new name.

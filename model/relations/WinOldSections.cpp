@@ -699,6 +699,8 @@ void DefinirSections() {
   using WinOldFichier::TPhase;
   const TPhase S = TPhase::Sections;
   // Before the sections: what the tables need first.
+  Definir(S, 5, "REFERENCES", -1,
+          [](TLectureAncienne&, std::uint32_t) { UniteTable::OublierReferencesDifferees(); });
   Definir(S, 10, "CIVILITE", -1, [](TLectureAncienne& l, std::uint32_t) {
     if (Avant(l.Entete.Version, {10})) WinCivilite::Unite().CreerParDefaut();
   });
@@ -864,6 +866,8 @@ void DefinirApresLecture() {
     Definir(A, rang, std::move(nom), -1,
             f ? TLire([f = std::move(f)](TLectureAncienne&, std::uint32_t) { f(); }) : TLire{});
   };
+  // The references to records the file held further on than their referrers.
+  etape(5, "REFERENCES", &UniteTable::ResoudreReferencesDifferees);
   etape(10, "PARDEFAUT", &ApresLecturesDesTables);
   std::int32_t rang = 100;
   for (std::string_view table : TablesRessources) {

@@ -188,10 +188,9 @@ struct SectionComptee {
 };
 const SectionComptee Sections[] = {
     {2, "PARTITION", 11},
-    // The subjects are left empty: their layout refers to the disciplines by
-    // Ident, and the disciplines come after them in the file, so that a
-    // subject read there finds no discipline yet and is left out.
-    {3, nullptr, 1},
+    // The subjects name their disciplines by Ident, and the disciplines come
+    // after them in the file.
+    {3, "MATIERE", 1},
     {4, "PRESIDENTCONSEIL", 23},
     {5, "COURS", 2},
     {6, "RELATIONCOURSRESSOURCE", 3},
@@ -572,6 +571,8 @@ TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrec
   }
   EXPECT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Dupont", "Jean"));
   EXPECT_TRUE(WinSalle::AllerALaSalleDeNom("Labo"));
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Mathématiques", "MATH"));
+  EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, UniteTable::NumeroParDefautDe("DISCIPLINE"));
   EXPECT_EQ(WinPreference::InfosBaseCourante().CommentaireFichier.str(), "Lycée de test");
 
   // Nothing to correct in any table, before and after the base is read back.
