@@ -3,7 +3,9 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -98,6 +100,46 @@ int ComparerTexteLocale(std::string_view a, std::string_view b, bool ignorerCass
       c->compare(ua.donnees(), ua.taille(), ub.donnees(), ub.taille(), statut);
   if (U_FAILURE(statut)) return a < b ? -1 : (a == b ? 0 : 1);
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
+}
+
+std::size_t CleTexteLocale(std::string_view texte, bool ignorerCasse, std::uint8_t* cle,
+                           std::size_t taille) {
+  const icu::Collator* c = Collateur(ignorerCasse);
+  if (c) {
+    TamponUtf16 u(texte);
+    std::array<std::uint8_t, 1024> local;
+    std::int32_t longueur = c->getSortKey(u.donnees(), u.taille(), local.data(),
+                                          static_cast<std::int32_t>(local.size()));
+    if (longueur > 0) {
+      const auto n = static_cast<std::size_t>(longueur);
+      if (n <= local.size()) {
+        std::memcpy(cle, local.data(), std::min(n, taille));
+      } else {
+        std::vector<std::uint8_t> tas(n);
+        c->getSortKey(u.donnees(), u.taille(), tas.data(), longueur);
+        std::memcpy(cle, tas.data(), std::min(n, taille));
+      }
+      return n;
+    }
+  }
+  // Without a collator texts compare byte for byte: each byte becomes the
+  // byte above it (254 and 255 become 255 1 and 255 2), then a zero ends the key.
+  std::size_t n = 0;
+  auto ajouter = [&](std::uint8_t o) {
+    if (n < taille) cle[n] = o;
+    ++n;
+  };
+  for (const char ch : texte) {
+    const auto o = static_cast<std::uint8_t>(ch);
+    if (o >= 254) {
+      ajouter(255);
+      ajouter(static_cast<std::uint8_t>(o - 253));
+    } else {
+      ajouter(static_cast<std::uint8_t>(o + 1));
+    }
+  }
+  ajouter(0);
+  return n;
 }
 
 int ComparerTexteLocaleW(std::u16string_view a, std::u16string_view b, bool ignorerCasse) {

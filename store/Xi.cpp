@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "framework/Assertion.h"
+#include "store/CleXi.h"
 #include "store/Memoire.h"
 
 namespace zem::Xi {
@@ -54,6 +55,9 @@ namespace {
 constexpr std::size_t kDecalageTampon = (sizeof(TStockXi) + 15) / 16 * 16;
 constexpr std::uint64_t kTailleBlocMaximale = 262144;
 constexpr std::uint64_t kMaximumParDefaut = 1024;
+constexpr std::uint32_t kPlein = kEntreesMorceauXi;
+// A piece left with fewer entries joins a neighbour that can take them.
+constexpr std::uint32_t kPeuRempli = kEntreesMorceauXi / 4;
 
 TStockXi& Stock(const void* handle) {
   return *reinterpret_cast<TStockXi*>(static_cast<std::uint8_t*>(const_cast<void*>(handle)) -
@@ -101,49 +105,360 @@ int ComparerCles(const TIndexXi& index, const std::uint8_t* article, const std::
   return 0;
 }
 
-// The rank of the first entry of index k not below (key of `cle`, numero).
+// --- Prefixes -------------------------------------------------------------
+
+constexpr std::size_t kOctetsPrefixe = 15;
+
+std::uint64_t LireGrosBout(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// The segments encoded one after the other, up to the first that is not.
+TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
+  std::uint8_t octets[16] = {};
+  std::size_t n = 0;
+  bool complet = true;
+  for (std::uint32_t j = 0; j < index.NombreSegments && complet; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    if (!segment.Comparateur) continue;
+    if (segment.Codage == 0) {
+      complet = false;
+      break;
+    }
+    const std::size_t debut = n < kOctetsPrefixe ? n : kOctetsPrefixe;
+    n += CleXi::Encoder(segment.Codage, article + segment.Decalage, segment.Longueur,
+                        octets + debut, kOctetsPrefixe - debut);
+    if (n > kOctetsPrefixe) complet = false;
+  }
+  octets[15] = complet ? 1 : 0;
+  return TPrefixeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
+}
+
+// -1 or 1 when the prefixes order their keys, 0 when the keys are equal, 2
+// when the comparators must decide.
+int ComparerPrefixes(const TPrefixeXi& p, const TPrefixeXi& q) {
+  if (p.Haut != q.Haut) return p.Haut < q.Haut ? -1 : 1;
+  if ((p.Bas ^ q.Bas) >> 8) return p.Bas < q.Bas ? -1 : 1;
+  return (p.Bas & q.Bas & 1) ? 0 : 2;
+}
+
+bool MemesPrefixes(const TPrefixeXi& p, const TPrefixeXi& q) {
+  return p.Haut == q.Haut && p.Bas == q.Bas;
+}
+
+// --- Pieces ---------------------------------------------------------------
+
+std::size_t TailleRepertoire(std::uint32_t places) {
+  return static_cast<std::size_t>(places) *
+         (sizeof(TPrefixeXi) + sizeof(TMorceauXi*) + sizeof(std::uint32_t));
+}
+
+void LibererRepertoire(TIndexXi& index) {
+  void* zone = index.Tetes;
+  Memoire::LibererZone(zone, TailleRepertoire(index.MorceauxAlloues));
+  index.Tetes = nullptr;
+  index.Morceaux = nullptr;
+  index.Debuts = nullptr;
+  index.MorceauxAlloues = 0;
+}
+
+// Room for `places` pieces in the directory. Raises std::bad_alloc with the index unchanged.
+void ReserverRepertoire(TIndexXi& index, std::uint64_t places) {
+  if (places <= index.MorceauxAlloues) return;
+  std::uint64_t nouvelles = static_cast<std::uint64_t>(index.MorceauxAlloues) * 2;
+  if (nouvelles < places) nouvelles = places;
+  if (nouvelles < 4) nouvelles = 4;
+  if (nouvelles > 0xFFFFFFFFu) throw std::bad_alloc();
+  const auto alloues = static_cast<std::uint32_t>(nouvelles);
+  auto* zone = Memoire::AllouerZoneDe<std::uint8_t>(TailleRepertoire(alloues));
+  auto* tetes = reinterpret_cast<TPrefixeXi*>(zone);
+  auto* morceaux = reinterpret_cast<TMorceauXi**>(zone + alloues * sizeof(TPrefixeXi));
+  auto* debuts =
+      reinterpret_cast<std::uint32_t*>(zone + alloues * (sizeof(TPrefixeXi) + sizeof(TMorceauXi*)));
+  const std::uint32_t m = index.NombreMorceaux;
+  if (m != 0) {
+    std::memcpy(tetes, index.Tetes, m * sizeof(TPrefixeXi));
+    std::memcpy(morceaux, index.Morceaux, m * sizeof(TMorceauXi*));
+    std::memcpy(debuts, index.Debuts, m * sizeof(std::uint32_t));
+  }
+  LibererRepertoire(index);
+  index.Tetes = tetes;
+  index.Morceaux = morceaux;
+  index.Debuts = debuts;
+  index.MorceauxAlloues = alloues;
+}
+
+void LibererMorceau(TMorceauXi*& morceau) { Memoire::LibererZone(morceau, sizeof(TMorceauXi)); }
+
+bool Plein(const TIndexXi& index, std::uint32_t c) { return index.Morceaux[c]->Nombre >= kPlein; }
+
+void MajTete(TIndexXi& index, std::uint32_t c) { index.Tetes[c] = index.Morceaux[c]->Prefixes[0]; }
+
+// The last piece that starts at or before position p (0-based): the piece
+// holding the entry at p, or for an insert at p, the last piece that can
+// take it.
+std::uint32_t MorceauDe(TIndexXi& index, std::uint32_t p) {
+  const std::uint32_t m = index.NombreMorceaux;
+  const std::uint32_t* d = index.Debuts;
+  for (std::uint32_t c = index.MorceauCache; c < m && c <= index.MorceauCache + 1; ++c) {
+    if (d[c] <= p && (c + 1 == m || d[c + 1] > p)) {
+      index.MorceauCache = c;
+      return c;
+    }
+  }
+  std::uint32_t lo = 0, hi = m;
+  while (lo + 1 < hi) {
+    const std::uint32_t milieu = lo + (hi - lo) / 2;
+    if (d[milieu] <= p)
+      lo = milieu;
+    else
+      hi = milieu;
+  }
+  index.MorceauCache = lo;
+  return lo;
+}
+
+// The record number at a rank (1 to the number of records).
+std::uint32_t NumeroAuRangDe(TIndexXi& index, std::uint32_t rang) {
+  const std::uint32_t c = MorceauDe(index, rang - 1);
+  return index.Morceaux[c]->Numeros[rang - 1 - index.Debuts[c]];
+}
+
+const TPrefixeXi& PrefixeAuRang(TIndexXi& index, std::uint32_t rang) {
+  const std::uint32_t c = MorceauDe(index, rang - 1);
+  return index.Morceaux[c]->Prefixes[rang - 1 - index.Debuts[c]];
+}
+
+void AjouterAuxDebuts(TIndexXi& index, std::uint32_t apres, std::int32_t delta) {
+  for (std::uint32_t c = apres + 1; c < index.NombreMorceaux; ++c)
+    index.Debuts[c] =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(index.Debuts[c]) + delta);
+}
+
+// Puts a piece into the directory at place c (the directory has room).
+void PlacerMorceau(TIndexXi& index, std::uint32_t c, TMorceauXi* morceau, std::uint32_t debut) {
+  const std::uint32_t m = index.NombreMorceaux;
+  std::memmove(index.Morceaux + c + 1, index.Morceaux + c, (m - c) * sizeof(TMorceauXi*));
+  std::memmove(index.Debuts + c + 1, index.Debuts + c, (m - c) * sizeof(std::uint32_t));
+  std::memmove(index.Tetes + c + 1, index.Tetes + c, (m - c) * sizeof(TPrefixeXi));
+  index.Morceaux[c] = morceau;
+  index.Debuts[c] = debut;
+  ++index.NombreMorceaux;
+  if (morceau->Nombre != 0) MajTete(index, c);
+}
+
+// Takes piece c out of the directory and frees it.
+void OterMorceau(TIndexXi& index, std::uint32_t c) {
+  LibererMorceau(index.Morceaux[c]);
+  const std::uint32_t reste = index.NombreMorceaux - c - 1;
+  std::memmove(index.Morceaux + c, index.Morceaux + c + 1, reste * sizeof(TMorceauXi*));
+  std::memmove(index.Debuts + c, index.Debuts + c + 1, reste * sizeof(std::uint32_t));
+  std::memmove(index.Tetes + c, index.Tetes + c + 1, reste * sizeof(TPrefixeXi));
+  --index.NombreMorceaux;
+  index.Morceaux[index.NombreMorceaux] = nullptr;
+  index.MorceauCache = 0;
+}
+
+void InsererDansMorceau(TMorceauXi& m, std::uint32_t i, std::uint32_t numero,
+                        const TPrefixeXi& prefixe) {
+  std::memmove(m.Numeros + i + 1, m.Numeros + i, (m.Nombre - i) * sizeof(std::uint32_t));
+  std::memmove(m.Prefixes + i + 1, m.Prefixes + i, (m.Nombre - i) * sizeof(TPrefixeXi));
+  m.Numeros[i] = numero;
+  m.Prefixes[i] = prefixe;
+  ++m.Nombre;
+}
+
+void RetirerDeMorceau(TMorceauXi& m, std::uint32_t i) {
+  std::memmove(m.Numeros + i, m.Numeros + i + 1, (m.Nombre - i - 1) * sizeof(std::uint32_t));
+  std::memmove(m.Prefixes + i, m.Prefixes + i + 1, (m.Nombre - i - 1) * sizeof(TPrefixeXi));
+  --m.Nombre;
+  m.Numeros[m.Nombre] = 0;
+  m.Prefixes[m.Nombre] = TPrefixeXi{};
+}
+
+// Moves the entries from place i on of piece `de` to the end of piece `vers`.
+void DeplacerFin(TMorceauXi& de, std::uint32_t i, TMorceauXi& vers) {
+  const std::uint32_t nombre = de.Nombre - i;
+  std::memcpy(vers.Numeros + vers.Nombre, de.Numeros + i, nombre * sizeof(std::uint32_t));
+  std::memcpy(vers.Prefixes + vers.Nombre, de.Prefixes + i, nombre * sizeof(TPrefixeXi));
+  std::memset(de.Numeros + i, 0, nombre * sizeof(std::uint32_t));
+  std::memset(static_cast<void*>(de.Prefixes + i), 0, nombre * sizeof(TPrefixeXi));
+  vers.Nombre += nombre;
+  de.Nombre = i;
+}
+
+// Would an insert at position p need a new piece?
+bool FautUnMorceau(TIndexXi& index, std::uint32_t p) {
+  if (index.NombreMorceaux == 0) return true;
+  const std::uint32_t c = MorceauDe(index, p);
+  if (!Plein(index, c)) return false;
+  return !(p == index.Debuts[c] && c > 0 && !Plein(index, c - 1));
+}
+
+// Makes room in a full piece c for an insert at position p without any new
+// piece: entries pass from piece to piece from the nearest one with room.
+// Gives the piece that takes the insert.
+std::uint32_t Decaler(TIndexXi& index, std::uint32_t c, std::uint32_t p) {
+  const std::uint32_t m = index.NombreMorceaux;
+  std::uint32_t d = c;
+  for (std::uint32_t ecart = 1; ecart < m; ++ecart) {
+    if (ecart <= c && !Plein(index, c - ecart)) {
+      d = c - ecart;
+      break;
+    }
+    if (c + ecart < m && !Plein(index, c + ecart)) {
+      d = c + ecart;
+      break;
+    }
+  }
+  ZEM_ASSERT(d != c);
+  if (d < c) {
+    // Towards the left: the first piece that can take p ends up with room.
+    const std::uint32_t t = (p == index.Debuts[c] && c > 0) ? c - 1 : c;
+    for (std::uint32_t j = d; j < t; ++j) {
+      TMorceauXi& suivant = *index.Morceaux[j + 1];
+      InsererDansMorceau(*index.Morceaux[j], index.Morceaux[j]->Nombre, suivant.Numeros[0],
+                         suivant.Prefixes[0]);
+      RetirerDeMorceau(suivant, 0);
+      ++index.Debuts[j + 1];
+      MajTete(index, j);
+      MajTete(index, j + 1);
+    }
+    return t;
+  }
+  for (std::uint32_t j = d; j > c; --j) {
+    TMorceauXi& precedent = *index.Morceaux[j - 1];
+    InsererDansMorceau(*index.Morceaux[j], 0, precedent.Numeros[precedent.Nombre - 1],
+                       precedent.Prefixes[precedent.Nombre - 1]);
+    RetirerDeMorceau(precedent, precedent.Nombre - 1);
+    --index.Debuts[j];
+    MajTete(index, j);
+  }
+  return c;
+}
+
+// Inserts an entry at position p (0-based). A full piece is split with the
+// index's reserve, or, without one, makes room by passing entries on.
+void InsererEntree(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
+                   const TPrefixeXi& prefixe) {
+  std::uint32_t c;
+  if (index.NombreMorceaux == 0) {
+    ZEM_ASSERT(index.Reserve && index.MorceauxAlloues >= 1);
+    PlacerMorceau(index, 0, index.Reserve, 0);
+    index.Reserve = nullptr;
+    c = 0;
+  } else {
+    c = MorceauDe(index, p);
+    if (Plein(index, c)) {
+      if (p == index.Debuts[c] && c > 0 && !Plein(index, c - 1)) {
+        --c;
+      } else if (index.Reserve) {
+        ZEM_ASSERT(index.MorceauxAlloues > index.NombreMorceaux);
+        TMorceauXi& plein = *index.Morceaux[c];
+        TMorceauXi* nouveau = index.Reserve;
+        index.Reserve = nullptr;
+        constexpr std::uint32_t moitie = kPlein / 2;
+        DeplacerFin(plein, moitie, *nouveau);
+        PlacerMorceau(index, c + 1, nouveau, index.Debuts[c] + moitie);
+        if (p - index.Debuts[c] > moitie) ++c;
+      } else {
+        c = Decaler(index, c, p);
+      }
+    }
+  }
+  InsererDansMorceau(*index.Morceaux[c], p - index.Debuts[c], numero, prefixe);
+  MajTete(index, c);
+  AjouterAuxDebuts(index, c, 1);
+}
+
+// After a piece lost entries: an empty one goes, one with few entries joins
+// a neighbour that can take them. Frees memory, never asks for any.
+void Ranger(TIndexXi& index, std::uint32_t c) {
+  TMorceauXi& m = *index.Morceaux[c];
+  if (m.Nombre == 0) {
+    OterMorceau(index, c);
+    return;
+  }
+  if (m.Nombre >= kPeuRempli) return;
+  if (c + 1 < index.NombreMorceaux && m.Nombre + index.Morceaux[c + 1]->Nombre <= kPlein) {
+    DeplacerFin(*index.Morceaux[c + 1], 0, m);
+    OterMorceau(index, c + 1);
+  } else if (c > 0 && index.Morceaux[c - 1]->Nombre + m.Nombre <= kPlein) {
+    DeplacerFin(m, 0, *index.Morceaux[c - 1]);
+    OterMorceau(index, c);
+  }
+}
+
+// Takes out the entry at position p (0-based); gives its piece, which is
+// tidied unless the caller does it later.
+std::uint32_t RetirerEntree(TIndexXi& index, std::uint32_t p, bool ranger) {
+  const std::uint32_t c = MorceauDe(index, p);
+  TMorceauXi& m = *index.Morceaux[c];
+  RetirerDeMorceau(m, p - index.Debuts[c]);
+  if (m.Nombre != 0) MajTete(index, c);
+  AjouterAuxDebuts(index, c, -1);
+  if (ranger) Ranger(index, c);
+  return c;
+}
+
+// --- Searches -------------------------------------------------------------
+
+std::uint32_t Trouve(TIndexXi& index, std::uint32_t rang) {
+  index.RangCache = rang;
+  return rang;
+}
+
+// The rank of the first entry of index k not below (key of `cle`, numero);
+// the key's prefix is left in `cible` when asked.
 std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
-                         std::uint32_t numero, bool complete, bool avecCache) {
+                         std::uint32_t numero, bool complete, bool avecCache,
+                         TPrefixeXi* cible = nullptr) {
   TIndexXi& index = s.Index[k];
   const std::uint32_t n = s.NombreArticles;
   if (avecCache && index.RangCache >= 1 && index.RangCache <= n &&
-      index.Numeros[index.RangCache - 1] == numero)
+      NumeroAuRangDe(index, index.RangCache) == numero)
     return index.RangCache;
-  std::int64_t lo = 0;
-  std::int64_t hi = static_cast<std::int64_t>(n) + 1;
-  if (k == 0 && !complete) {
-    // Numbers below `numero` are live or free: its rank lies between
-    // numero - (free numbers) and numero.
-    hi = numero <= n ? numero : static_cast<std::int64_t>(n) + 1;
-    const std::int64_t bas = static_cast<std::int64_t>(numero) - s.NumerosLibres.Nombre - 1;
-    lo = bas > 0 ? bas : 0;
-  }
-  bool egal = false;
+  // Index 0 has no key: a search of it without a number finds no rank.
+  if (k == 0 && !complete && numero == 0) return 0;
+  const TPrefixeXi q = PrefixeDe(index, cle);
+  if (cible) *cible = q;
+  if (index.NombreMorceaux == 0) return 1;
+  // -1 below, 1 not below, 0 the very entry looked for.
+  auto position = [&](const std::uint32_t* numeroEntree, const TPrefixeXi& p) {
+    if (avecCache && *numeroEntree == numero) return 0;
+    int c = ComparerPrefixes(p, q);
+    if (c == 2) c = ComparerCles(index, Adresse(s, *numeroEntree), cle);
+    if (c == 1) return 1;
+    if (c == 0) return *numeroEntree < numero ? -1 : 1;
+    return -1;
+  };
+  std::int64_t lo = -1;
+  std::int64_t hi = index.NombreMorceaux;
   while (lo + 1 < hi) {
     const std::int64_t milieu = (lo + hi) / 2;
-    const std::uint32_t numeroMilieu = index.Numeros[milieu - 1];
-    if (avecCache && numeroMilieu == numero) {
-      hi = milieu;
-      egal = true;
-      break;
-    }
-    const int c = ComparerCles(index, Adresse(s, numeroMilieu), cle);
-    if (c == 1) {
-      hi = milieu;
-      egal = false;
-    } else if (c == 0) {
-      egal = true;
-      if (numeroMilieu >= numero)
-        hi = milieu;
-      else
-        lo = milieu;
-    } else {
+    const int r = position(&index.Morceaux[milieu]->Numeros[0], index.Tetes[milieu]);
+    if (r == 0) return Trouve(index, index.Debuts[milieu] + 1);
+    if (r < 0)
       lo = milieu;
-      egal = false;
-    }
+    else
+      hi = milieu;
   }
-  if (egal) index.RangCache = static_cast<std::uint32_t>(hi);
-  return static_cast<std::uint32_t>(hi);
+  if (lo < 0) return 1;
+  const auto c = static_cast<std::uint32_t>(lo);
+  const TMorceauXi& m = *index.Morceaux[c];
+  std::uint32_t a = 0, b = m.Nombre;
+  while (a + 1 < b) {
+    const std::uint32_t milieu = a + (b - a) / 2;
+    const int r = position(&m.Numeros[milieu], m.Prefixes[milieu]);
+    if (r == 0) return Trouve(index, index.Debuts[c] + milieu + 1);
+    if (r < 0)
+      a = milieu;
+    else
+      b = milieu;
+  }
+  return index.Debuts[c] + b + 1;
 }
 
 // The rank of a live record in index k. A comparator that does not give a
@@ -152,13 +467,12 @@ std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
 std::uint32_t RangExact(TStockXi& s, std::uint32_t k, const std::uint8_t* cle, std::uint32_t numero,
                         bool complete) {
   const std::uint32_t rang = Rechercher(s, k, cle, numero, complete, true);
-  const TIndexXi& index = s.Index[k];
-  if (rang >= 1 && rang <= s.NombreArticles && index.Numeros[rang - 1] == numero) return rang;
-  for (std::uint32_t i = 0; i < s.NombreArticles; ++i) {
-    if (index.Numeros[i] == numero) {
-      s.Index[k].RangCache = i + 1;
-      return i + 1;
-    }
+  TIndexXi& index = s.Index[k];
+  if (rang >= 1 && rang <= s.NombreArticles && NumeroAuRangDe(index, rang) == numero) return rang;
+  for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+    const TMorceauXi& m = *index.Morceaux[c];
+    for (std::uint32_t i = 0; i < m.Nombre; ++i)
+      if (m.Numeros[i] == numero) return Trouve(index, index.Debuts[c] + i + 1);
   }
   return 0;
 }
@@ -171,13 +485,16 @@ void AucunCourant(TStockXi& s) {
 }
 
 // Makes `numero` current and copies it into the buffer; the status compares
-// its key under the current index with what the buffer held.
-bool Charger(TStockXi& s, std::uint32_t numero, bool refuserLibre) {
+// its key under the current index with what the buffer held (`egal`: already
+// known, -1 when not).
+bool Charger(TStockXi& s, std::uint32_t numero, bool refuserLibre, int egal = -1) {
   s.NumeroCourant = numero;
   if (numero >= 1 && numero <= s.Capacite && !(refuserLibre && EstLibre(s, numero))) {
     std::uint8_t* article = Adresse(s, numero);
     if (s.IndexCourant < 0)
       Statut = StatutTrouve;
+    else if (egal >= 0)
+      Statut = egal ? StatutTrouve : StatutAutreCle;
     else
       Statut = ComparerCles(s.Index[s.IndexCourant], article, Tampon(s)) == 0 ? StatutTrouve
                                                                               : StatutAutreCle;
@@ -189,13 +506,13 @@ bool Charger(TStockXi& s, std::uint32_t numero, bool refuserLibre) {
   return false;
 }
 
-bool AllerAuRangDe(TStockXi& s, std::uint32_t k, std::uint32_t rang) {
+bool AllerAuRangDe(TStockXi& s, std::uint32_t k, std::uint32_t rang, int egal = -1) {
   s.IndexCourant = static_cast<std::int32_t>(k);
   TIndexXi& index = s.Index[k];
   if (rang >= 1 && rang <= s.NombreArticles) {
     s.RangCourant = rang;
     index.RangCache = rang;
-    return Charger(s, index.Numeros[rang - 1], false);
+    return Charger(s, NumeroAuRangDe(index, rang), false, egal);
   }
   s.RangCourant = 0;
   index.RangCache = 0;
@@ -214,16 +531,25 @@ std::uint32_t RangCourantDe(TStockXi& s, std::uint32_t k) {
   return rang;
 }
 
+// Whether the entry at a rank has the key whose prefix is q (its record read
+// only when the prefixes cannot tell).
+bool MemeCle(TStockXi& s, TIndexXi& index, std::uint32_t rang, const TPrefixeXi& q,
+             const std::uint8_t* cle) {
+  const int c = ComparerPrefixes(PrefixeAuRang(index, rang), q);
+  if (c != 2) return c == 0;
+  return ComparerCles(index, Adresse(s, NumeroAuRangDe(index, rang)), cle) == 0;
+}
+
 // No unique index may hold the buffer's key under another number than `exclu`.
 bool VerifierUnicite(TStockXi& s, std::uint32_t exclu) {
   IndexViole = 0;
   for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
     if (!index.Unique) continue;
-    const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false);
+    TPrefixeXi q;
+    const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false, &q);
     if (rang > s.NombreArticles) continue;
-    const std::uint32_t numero = index.Numeros[rang - 1];
-    if (numero != exclu && ComparerCles(index, Adresse(s, numero), Tampon(s)) == 0) {
+    if (NumeroAuRangDe(index, rang) != exclu && MemeCle(s, index, rang, q, Tampon(s))) {
       IndexViole = static_cast<std::int32_t>(k);
       return false;
     }
@@ -276,16 +602,32 @@ void LibererDernierBloc(TStockXi& s) {
   }
 }
 
-void InsererDansIndex(TIndexXi& index, std::uint32_t n, std::uint32_t rang, std::uint32_t numero) {
-  std::uint32_t* e = index.Numeros;
-  std::memmove(e + rang, e + rang - 1, Octets(n - (rang - 1)));
-  e[rang - 1] = numero;
+// The indexes' number arrays, brought up to date from their pieces.
+void MettreAJourVues(TStockXi& s) {
+  if (s.VuesAJour) return;
+  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
+    TIndexXi& index = s.Index[k];
+    std::uint32_t n = 0;
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      const TMorceauXi& m = *index.Morceaux[c];
+      if (n + m.Nombre > index.NumerosAlloues) break;
+      std::memcpy(index.Numeros + n, m.Numeros, Octets(m.Nombre));
+      n += m.Nombre;
+    }
+    if (index.NumerosAlloues > n)
+      std::memset(index.Numeros + n, 0, Octets(index.NumerosAlloues - n));
+  }
+  s.VuesAJour = true;
 }
 
-void RetirerDeIndex(TIndexXi& index, std::uint32_t n, std::uint32_t rang) {
-  std::uint32_t* e = index.Numeros;
-  std::memmove(e + rang - 1, e + rang, Octets(n - rang));
-  e[n - 1] = 0;
+void LibererIndex(TIndexXi& index) {
+  Memoire::LibererZone(index.Segments, index.NombreSegments * sizeof(TSegmentXi));
+  Memoire::LibererZone(index.Numeros, Octets(index.NumerosAlloues));
+  if (index.Morceaux)
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) LibererMorceau(index.Morceaux[c]);
+  index.NombreMorceaux = 0;
+  LibererRepertoire(index);
+  LibererMorceau(index.Reserve);
 }
 
 // Frees what a store holds besides its header block; tolerates a store
@@ -297,10 +639,7 @@ void LibererContenu(TStockXi& s) {
     Memoire::LibererZone(s.Blocs, s.BlocsAlloues * sizeof(TBlocXi));
   }
   if (s.Index) {
-    for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
-      Memoire::LibererZone(s.Index[k].Segments, s.Index[k].NombreSegments * sizeof(TSegmentXi));
-      Memoire::LibererZone(s.Index[k].Numeros, Octets(s.Index[k].NumerosAlloues));
-    }
+    for (std::uint32_t k = 0; k < s.NombreIndex; ++k) LibererIndex(s.Index[k]);
     Memoire::LibererZone(s.Index, s.NombreIndex * sizeof(TIndexXi));
   }
   Traces::LibererListe(s.NumerosLibres);
@@ -395,6 +734,7 @@ void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
   s->Index = index;
   s->NumerosLibres = libres;
   s->Positions = positions;
+  s->VuesAJour = true;
   handle = s->Tampon;
   Statut = StatutEffectue;
 }
@@ -438,7 +778,7 @@ void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* 
   if (p < debut || p >= debut + s.TailleArticle) return;
   const auto decalage = static_cast<std::uint32_t>(p - debut);
   if (static_cast<std::uint64_t>(decalage) + longueur > s.TailleArticle) return;
-  index.Segments[j - 1] = TSegmentXi{comparateur, decalage, longueur};
+  index.Segments[j - 1] = TSegmentXi{comparateur, decalage, longueur, CleXi::CodageDe(comparateur)};
 }
 
 void Detruire(void* handle) {
@@ -482,7 +822,16 @@ void Copier(const void* source, void*& copie) {
         std::memcpy(ci.Segments, si.Segments, si.NombreSegments * sizeof(TSegmentXi));
       ci.Numeros = Memoire::AllouerZoneDe<std::uint32_t>(src.Capacite);
       ci.NumerosAlloues = src.Capacite;
-      if (src.NombreArticles != 0) std::memcpy(ci.Numeros, si.Numeros, Octets(src.NombreArticles));
+      if (si.NombreMorceaux != 0) {
+        ReserverRepertoire(ci, si.NombreMorceaux);
+        for (std::uint32_t m = 0; m < si.NombreMorceaux; ++m) {
+          ci.Morceaux[m] = Memoire::AllouerZoneDe<TMorceauXi>(1);
+          ++ci.NombreMorceaux;
+          std::memcpy(ci.Morceaux[m], si.Morceaux[m], sizeof(TMorceauXi));
+        }
+        std::memcpy(ci.Debuts, si.Debuts, si.NombreMorceaux * sizeof(std::uint32_t));
+        std::memcpy(ci.Tetes, si.Tetes, si.NombreMorceaux * sizeof(TPrefixeXi));
+      }
     }
     Traces::CopierListe(src.NumerosLibres, c->NumerosLibres);
     c->Blocs = Memoire::AllouerZoneDe<TBlocXi>(src.NombreBlocs);
@@ -499,6 +848,7 @@ void Copier(const void* source, void*& copie) {
     Statut = StatutMemoireInsuffisante;
     return;
   }
+  c->VuesAJour = false;
   c->IndexCourant = -1;
   Charger(*c, c->NumeroCourant, false);
   Statut = StatutEffectue;
@@ -538,8 +888,15 @@ std::uint32_t Chercher(void* handle, std::uint32_t k) {
     AucunCourant(s);
     return 0;
   }
-  const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false);
-  AllerAuRangDe(s, k, rang);
+  TPrefixeXi q;
+  const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false, &q);
+  // The prefixes mostly tell whether the record found has the key searched.
+  int egal = -1;
+  if (k != 0 && rang >= 1 && rang <= s.NombreArticles) {
+    const int c = ComparerPrefixes(PrefixeAuRang(s.Index[k], rang), q);
+    if (c != 2) egal = c == 0;
+  }
+  AllerAuRangDe(s, k, rang, egal);
   return rang;
 }
 
@@ -624,6 +981,11 @@ void ApresChangement([[maybe_unused]] const void* handle) {
 
 }  // namespace
 
+// Frees the pieces an insert obtained and did not use.
+void LibererReserves(TStockXi& s) {
+  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) LibererMorceau(s.Index[k].Reserve);
+}
+
 bool Inserer(void* handle) {
   if (!handle) {
     Statut = StatutPlein;
@@ -641,26 +1003,36 @@ bool Inserer(void* handle) {
     Statut = StatutDoublon;
     return false;
   }
-  if (candidat > s.Capacite) {
-    try {
-      AjouterBloc(s);
-    } catch (const std::bad_alloc&) {
-      Statut = StatutMemoireInsuffisante;
-      return false;
+  // Every rank first, and every piece the insert needs, before any change.
+  // No free number lies below the smallest free number: in index 0 the new
+  // number's rank is the number itself.
+  try {
+    for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
+      TIndexXi& index = s.Index[k];
+      index.RangPrevu = k == 0 ? candidat : Rechercher(s, k, Tampon(s), candidat, false, false);
+      if (FautUnMorceau(index, index.RangPrevu - 1)) {
+        ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
+        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+      }
     }
+    if (candidat > s.Capacite) AjouterBloc(s);
+  } catch (const std::bad_alloc&) {
+    LibererReserves(s);
+    Statut = StatutMemoireInsuffisante;
+    return false;
   }
   if (libre) Traces::SupprimerAuRang(1, s.NumerosLibres);
 
   std::uint8_t* article = Adresse(s, candidat);
   std::memcpy(article, s.Tampon, s.TailleArticle);
   ++BlocDe(s, candidat).NombreArticles;
-  const std::uint32_t n = s.NombreArticles;
-  // No free number lies below the smallest free number: in index 0 the new
-  // number's rank is the number itself.
-  InsererDansIndex(s.Index[0], n, candidat, candidat);
-  for (std::uint32_t k = 1; k < s.NombreIndex; ++k)
-    InsererDansIndex(s.Index[k], n, Rechercher(s, k, Tampon(s), candidat, false, false), candidat);
+  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
+    TIndexXi& index = s.Index[k];
+    InsererEntree(index, index.RangPrevu - 1, candidat, PrefixeDe(index, article));
+  }
+  LibererReserves(s);
   ++s.NombreArticles;
+  s.VuesAJour = false;
   s.NumeroCourant = candidat;
   s.ArticleCourant = article;
   s.IndexCourant = -1;
@@ -682,8 +1054,8 @@ bool Supprimer(void* handle) {
   }
   const std::uint32_t numero = s.NumeroCourant;
   const std::uint32_t n = s.NombreArticles;
-  const std::uint32_t* numeros0 = s.Index[0].Numeros;
-  if (numero < numeros0[n - 1]) {
+  const std::uint32_t plusHaut = NumeroAuRangDe(s.Index[0], n);
+  if (numero < plusHaut) {
     try {
       Traces::InsererTrie(numero, s.NumerosLibres);
     } catch (const std::bad_alloc&) {
@@ -693,7 +1065,7 @@ bool Supprimer(void* handle) {
   } else {
     // The highest number goes: free numbers above the next highest live one
     // are no longer below any record.
-    const std::uint32_t suivant = n >= 2 ? numeros0[n - 2] : 0;
+    const std::uint32_t suivant = n >= 2 ? NumeroAuRangDe(s.Index[0], n - 1) : 0;
     while (s.NumerosLibres.Nombre != 0 &&
            s.NumerosLibres.Elements[s.NumerosLibres.Nombre - 1] > suivant)
       Traces::SupprimerAuRang(s.NumerosLibres.Nombre, s.NumerosLibres);
@@ -702,9 +1074,10 @@ bool Supprimer(void* handle) {
   std::memcpy(s.Tampon, s.ArticleCourant, s.TailleArticle);
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     const std::uint32_t rang = RangExact(s, k, Tampon(s), numero, true);
-    if (rang != 0) RetirerDeIndex(s.Index[k], n, rang);
+    if (rang != 0) RetirerEntree(s.Index[k], rang - 1, true);
   }
   s.NombreArticles = n - 1;
+  s.VuesAJour = false;
   std::memset(s.ArticleCourant, 0, s.TailleArticle);
   --BlocDe(s, numero).NombreArticles;
   while (s.NombreBlocs != 0 && s.Blocs[s.NombreBlocs - 1].NombreArticles == 0)
@@ -737,16 +1110,16 @@ bool Modifier(void* handle) {
     const std::uint32_t ancien = RangExact(s, k, s.ArticleCourant, numero, false);
     const std::uint32_t nouveau = Rechercher(s, k, Tampon(s), numero, false, false);
     if (ancien == 0) continue;
-    std::uint32_t* e = index.Numeros;
-    if (ancien < nouveau) {
-      std::memmove(e + ancien - 1, e + ancien, Octets(nouveau - 1 - ancien));
-      e[nouveau - 2] = numero;
-    } else {
-      std::memmove(e + nouveau, e + nouveau - 1, Octets(ancien - nouveau));
-      e[nouveau - 1] = numero;
-    }
+    // The entry leaves its piece, which keeps its place until the entry is
+    // back: a full piece makes room by passing entries towards it, and no
+    // memory is needed.
+    const std::uint32_t morceau = RetirerEntree(index, ancien - 1, false);
+    InsererEntree(index, ancien < nouveau ? nouveau - 2 : nouveau - 1, numero,
+                  PrefixeDe(index, Tampon(s)));
+    Ranger(index, morceau);
   }
   std::memcpy(s.ArticleCourant, s.Tampon, s.TailleArticle);
+  s.VuesAJour = false;
   s.IndexCourant = -1;
   s.RangCourant = 0;
   Statut = StatutEffectue;
@@ -808,7 +1181,11 @@ bool ParcourirMethode(void* handle, std::uint32_t k, void* argumentAction,
       [&] { return filtre(argumentFiltre); }, garderPosition);
 }
 
-const TStockXi* Entete(const void* handle) { return handle ? &Stock(handle) : nullptr; }
+const TStockXi* Entete(const void* handle) {
+  if (!handle) return nullptr;
+  MettreAJourVues(Stock(handle));
+  return &Stock(handle);
+}
 
 std::string VerifierInvariants(const void* handle) {
   if (!handle) return "";
@@ -830,16 +1207,22 @@ std::string VerifierInvariants(const void* handle) {
 
   // 2. Live and free numbers.
   const TIndexXi& index0 = s.Index[0];
+  std::vector<std::uint32_t> numeros0;
+  for (std::uint32_t c = 0; c < index0.NombreMorceaux && numeros0.size() <= n; ++c) {
+    const TMorceauXi* m = index0.Morceaux[c];
+    if (!m || m->Nombre > kEntreesMorceauXi) return "index 0 : morceau faux " + nombre(c);
+    numeros0.insert(numeros0.end(), m->Numeros, m->Numeros + m->Nombre);
+  }
+  if (numeros0.size() != n) return "index 0 : " + nombre(numeros0.size()) + " entrées";
   const TListeNumeros& libres = s.NumerosLibres;
-  const std::uint32_t plusHaut = n != 0 ? index0.Numeros[n - 1] : 0;
+  const std::uint32_t plusHaut = n != 0 ? numeros0[n - 1] : 0;
   if (static_cast<std::uint64_t>(plusHaut) != static_cast<std::uint64_t>(n) + libres.Nombre)
     return "les numéros vivants et libres ne vont pas de 1 à " + nombre(plusHaut);
   std::vector<std::uint8_t> etat(static_cast<std::size_t>(s.Capacite) + 1, 0);  // 1 vivant, 2 libre
   for (std::uint32_t i = 0; i < n; ++i) {
-    const std::uint32_t numero = index0.Numeros[i];
+    const std::uint32_t numero = numeros0[i];
     if (numero == 0 || numero > s.Capacite) return "numéro hors des blocs : " + nombre(numero);
-    if (i > 0 && numero <= index0.Numeros[i - 1])
-      return "index 0 hors d'ordre au rang " + nombre(i + 1);
+    if (i > 0 && numero <= numeros0[i - 1]) return "index 0 hors d'ordre au rang " + nombre(i + 1);
     etat[numero] = 1;
   }
   for (std::uint32_t i = 0; i < libres.Nombre; ++i) {
@@ -870,27 +1253,43 @@ std::string VerifierInvariants(const void* handle) {
     if (vivants != s.Blocs[b].NombreArticles) return "compte faux dans le bloc " + nombre(b);
   }
 
-  // 4. Every index holds every live number once, in key order.
+  // 4. Every index holds every live number once, in key order, in pieces
+  // of 1 to kEntreesMorceauXi entries whose starts and heads are right.
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     const TIndexXi& index = s.Index[k];
     const std::string nom = "index " + nombre(k) + " : ";
     if (index.NumerosAlloues < s.Capacite) return nom + "tableau plus court que la capacité";
+    if ((n == 0) != (index.NombreMorceaux == 0)) return nom + "morceaux et articles en désaccord";
+    if (index.NombreMorceaux > index.MorceauxAlloues) return nom + "répertoire trop court";
+    if (index.Reserve) return nom + "morceau en réserve hors d'une insertion";
     std::vector<std::uint8_t> vu(etat.size(), 0);
-    for (std::uint32_t i = 0; i < n; ++i) {
-      const std::uint32_t numero = index.Numeros[i];
-      if (numero == 0 || numero > s.Capacite || etat[numero] != 1)
-        return nom + "numéro mort " + nombre(numero);
-      if (vu[numero]) return nom + "numéro en double " + nombre(numero);
-      vu[numero] = 1;
-      if (i == 0) continue;
-      const std::uint32_t precedent = index.Numeros[i - 1];
-      const int c = ComparerCles(index, Adresse(s, precedent), Adresse(s, numero));
-      if (c == 0 && index.Unique) return nom + "clé en double au rang " + nombre(i + 1);
-      if (!(c == -1 || (c == 0 && precedent < numero)))
-        return nom + "hors d'ordre au rang " + nombre(i + 1);
+    std::uint32_t rang = 0;
+    std::uint32_t precedent = 0;
+    for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
+      const TMorceauXi* m = index.Morceaux[c];
+      if (!m || m->Nombre == 0 || m->Nombre > kEntreesMorceauXi)
+        return nom + "morceau vide ou trop plein : " + nombre(c);
+      if (index.Debuts[c] != rang) return nom + "début faux du morceau " + nombre(c);
+      if (!MemesPrefixes(index.Tetes[c], m->Prefixes[0]))
+        return nom + "tête fausse du morceau " + nombre(c);
+      for (std::uint32_t i = 0; i < m->Nombre; ++i, ++rang) {
+        const std::uint32_t numero = m->Numeros[i];
+        if (numero == 0 || numero > s.Capacite || etat[numero] != 1)
+          return nom + "numéro mort " + nombre(numero);
+        if (vu[numero]) return nom + "numéro en double " + nombre(numero);
+        vu[numero] = 1;
+        if (!MemesPrefixes(m->Prefixes[i], PrefixeDe(index, Adresse(s, numero))))
+          return nom + "préfixe faux au rang " + nombre(rang + 1);
+        if (rang != 0) {
+          const int cmp = ComparerCles(index, Adresse(s, precedent), Adresse(s, numero));
+          if (cmp == 0 && index.Unique) return nom + "clé en double au rang " + nombre(rang + 1);
+          if (!(cmp == -1 || (cmp == 0 && precedent < numero)))
+            return nom + "hors d'ordre au rang " + nombre(rang + 1);
+        }
+        precedent = numero;
+      }
     }
-    for (std::uint32_t i = n; i < index.NumerosAlloues; ++i)
-      if (index.Numeros[i] != 0) return nom + "entrée non nulle après les articles";
+    if (rang != n) return nom + nombre(rang) + " entrées pour " + nombre(n) + " articles";
   }
 
   // 5. The current record.
@@ -906,9 +1305,9 @@ std::string VerifierInvariants(const void* handle) {
   if (s.IndexCourant < -1 || s.IndexCourant >= static_cast<std::int32_t>(s.NombreIndex))
     return "index courant hors des index";
   if (s.IndexCourant >= 0 && s.NumeroCourant != 0) {
-    const TIndexXi& index = s.Index[s.IndexCourant];
+    TIndexXi& index = const_cast<TIndexXi&>(s.Index[s.IndexCourant]);
     if (s.RangCourant < 1 || s.RangCourant > n ||
-        index.Numeros[s.RangCourant - 1] != s.NumeroCourant)
+        NumeroAuRangDe(index, s.RangCourant) != s.NumeroCourant)
       return "rang courant faux";
   }
   return "";

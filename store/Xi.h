@@ -45,6 +45,29 @@ struct TSegmentXi {
   TComparateur Comparateur;
   std::uint32_t Decalage;
   std::uint32_t Longueur;
+  // How the segment's key is written into the entries' prefixes (0: it is
+  // not, and the comparator alone decides from this segment on).
+  std::uint32_t Codage;
+};
+
+// The start of an entry's key kept beside its record number, so that most
+// comparisons read no record: the key's segments encoded one after the other
+// so that their bytes compare as the comparators do, the first 15 bytes
+// (zeros after the key's end) read as a big-endian number, then a last byte
+// of 1 when those bytes hold the whole key. Unequal prefixes order their
+// keys; equal prefixes that both hold their whole key have equal keys; the
+// comparators decide the rest.
+struct TPrefixeXi {
+  std::uint64_t Haut;  // bytes 0 to 7
+  std::uint64_t Bas;   // bytes 8 to 14, then the whole-key byte
+};
+
+// A piece of an index: entries in key order, never moved once allocated.
+inline constexpr std::uint32_t kEntreesMorceauXi = 256;
+struct TMorceauXi {
+  std::uint32_t Nombre;
+  std::uint32_t Numeros[kEntreesMorceauXi];
+  TPrefixeXi Prefixes[kEntreesMorceauXi];
 };
 
 struct TIndexXi {
@@ -52,11 +75,25 @@ struct TIndexXi {
   TSegmentXi* Segments;
   // The rank found by the last search in this index (checked before use).
   std::uint32_t RangCache;
-  // The record numbers in key order: the first NombreArticles entries are used.
+  // The record numbers in key order, as a plain array for reading: Entete
+  // brings the first NombreArticles entries up to date from the pieces
+  // (entries after them are zero). Holds at least the store's capacity.
   std::uint32_t* Numeros;
   bool Unique;
-  // Entries the number array holds (at least the store's capacity).
+  // Entries the number array holds.
   std::uint32_t NumerosAlloues;
+  // The index itself: its pieces in key order (none when the store is
+  // empty; each holds 1 to kEntreesMorceauXi entries), the rank before each
+  // piece's first entry and the prefix of that entry, in one allocation of
+  // MorceauxAlloues places.
+  std::uint32_t NombreMorceaux;
+  std::uint32_t MorceauxAlloues;
+  TMorceauXi** Morceaux;
+  std::uint32_t* Debuts;
+  TPrefixeXi* Tetes;
+  std::uint32_t MorceauCache;  // the piece last reached by rank (checked before use)
+  TMorceauXi* Reserve;         // a piece obtained for the insert under way, else nil
+  std::uint32_t RangPrevu;     // the insert's rank in this index, between checks and changes
 };
 
 struct TBlocXi {
@@ -84,6 +121,7 @@ struct TStockXi {
   TBlocXi* Blocs;
   std::uint32_t BlocsAlloues;
   TPile* Positions;
+  bool VuesAJour;  // the indexes' number arrays are up to date
 };
 
 namespace Xi {
@@ -193,7 +231,8 @@ bool ParcourirMethode(void* handle, std::uint32_t index, void* argumentAction,
                       const TMethodeBooleenne& action, const TMethodeBooleenne& filtre,
                       void* argumentFiltre, bool garderPosition);
 
-// The header of a store, for reading (nil for nil).
+// The header of a store, for reading (nil for nil); the indexes' number
+// arrays are brought up to date first (a walk through every index).
 const TStockXi* Entete(const void* handle);
 // Checks every invariant of the store (numbers and free list, blocks, index
 // orders, current record and rank): an empty text when all hold, else the
