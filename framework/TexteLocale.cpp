@@ -112,9 +112,9 @@ std::size_t CleTexteLocale(std::string_view texte, bool ignorerCasse, std::uint8
                                           static_cast<std::int32_t>(local.size()));
     if (longueur > 0) {
       const auto n = static_cast<std::size_t>(longueur);
-      if (n <= local.size()) {
+      if (taille != 0 && n <= local.size()) {
         std::memcpy(cle, local.data(), std::min(n, taille));
-      } else {
+      } else if (taille != 0) {
         std::vector<std::uint8_t> tas(n);
         c->getSortKey(u.donnees(), u.taille(), tas.data(), longueur);
         std::memcpy(cle, tas.data(), std::min(n, taille));
