@@ -5,7 +5,12 @@
 // blocks of TailleBloc bytes (at most 256 KiB); record N is in block
 // (N-1) div ArticlesParBloc at ((N-1) mod ArticlesParBloc) x TailleArticle.
 // Blocks are added as numbers grow and freed only from the end, so a stored
-// record never moves. Each index keeps the record numbers in key order.
+// record never moves. Each index keeps its entries (record number and key
+// prefix) in key order in pieces of at most kEntreesMorceauXi entries, with
+// a directory of the pieces, the rank before each one and its first prefix:
+// an insert or a delete moves the entries of one piece and the directory's
+// ranks, never the whole index. A full piece splits in two; a piece left
+// with few entries joins a neighbour.
 //
 // Invariants (checked by VerifierInvariants):
 //  1. TailleArticle is even; ArticlesParBloc = TailleBloc div TailleArticle;
@@ -16,8 +21,10 @@
 //  3. The blocks are exactly those that hold numbers up to the highest live
 //     one; each block counts its live records; a free slot is all zeros.
 //  4. Each index holds every live number once, in key order, equal keys by
-//     record number; a unique index holds no two equal keys. Entries past the
-//     used ones are zero.
+//     record number; a unique index holds no two equal keys. Its pieces hold
+//     1 to kEntreesMorceauXi entries each (none when the store is empty),
+//     the directory's ranks and first prefixes are theirs, and each entry's
+//     prefix is that of its record.
 //  5. NumeroCourant is 0 (then ArticleCourant is nil) or a live number whose
 //     slot ArticleCourant addresses.
 //  6. When IndexCourant is an index and a record is current, RangCourant is
@@ -25,15 +32,19 @@
 //
 // Searches. Every positioning, ranking, insert, delete and update goes
 // through Rechercher, a binary search for the first entry not below (key,
-// number). A comparator's answer is read as "above" only when it is exactly 1.
-// Each index remembers the rank of its last successful search, checked
-// against the number before use, so that walking with Suivant costs no
-// search. Index 0 is searched by number alone, inside the few ranks that the
-// free numbers allow.
+// number): first over the pieces' first entries, then inside one piece. The
+// prefixes decide most comparisons; where they cannot, the segments'
+// comparators compare the record with the key, and a comparator's answer is
+// read as "above" only when it is exactly 1. Each index remembers the rank of
+// its last successful search, checked against the number before use, so
+// that walking with Suivant costs no search, and the piece last reached by
+// rank.
 //
 // Memory. Whatever a change needs is obtained before anything is changed, so
 // that a failure leaves the store as it was (status -6); giving memory back
-// is an economy that may be skipped.
+// is an economy that may be skipped. An update needs none: an entry that
+// moves into a full piece makes room by passing entries from piece to piece
+// from the nearest one with room (there is one: the piece it left).
 
 #include "store/Xi.h"
 
@@ -541,6 +552,8 @@ bool MemeCle(TStockXi& s, TIndexXi& index, std::uint32_t rang, const TPrefixeXi&
 }
 
 // No unique index may hold the buffer's key under another number than `exclu`.
+// The rank of the first key not below the buffer's is left in RangPrevu:
+// where a new record goes when no record has its key.
 bool VerifierUnicite(TStockXi& s, std::uint32_t exclu) {
   IndexViole = 0;
   for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
@@ -548,6 +561,7 @@ bool VerifierUnicite(TStockXi& s, std::uint32_t exclu) {
     if (!index.Unique) continue;
     TPrefixeXi q;
     const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false, &q);
+    index.RangPrevu = rang;
     if (rang > s.NombreArticles) continue;
     if (NumeroAuRangDe(index, rang) != exclu && MemeCle(s, index, rang, q, Tampon(s))) {
       IndexViole = static_cast<std::int32_t>(k);
@@ -1009,7 +1023,11 @@ bool Inserer(void* handle) {
   try {
     for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
       TIndexXi& index = s.Index[k];
-      index.RangPrevu = k == 0 ? candidat : Rechercher(s, k, Tampon(s), candidat, false, false);
+      // A unique index holds no key equal to the new one: the check found its rank.
+      if (k == 0)
+        index.RangPrevu = candidat;
+      else if (!index.Unique)
+        index.RangPrevu = Rechercher(s, k, Tampon(s), candidat, false, false);
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
         index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
@@ -1029,6 +1047,7 @@ bool Inserer(void* handle) {
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
     InsererEntree(index, index.RangPrevu - 1, candidat, PrefixeDe(index, article));
+    index.RangCache = index.RangPrevu;
   }
   LibererReserves(s);
   ++s.NombreArticles;

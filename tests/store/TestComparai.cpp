@@ -12,32 +12,17 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "store/ChampsDeTest.h"
 #include "store/Comparai.h"
 
 namespace zem {
 namespace {
 
-using Octets = std::vector<std::uint8_t>;
-
-template <class T>
-Octets Brut(std::initializer_list<T> valeurs) {
-  Octets o;
-  for (T v : valeurs) {
-    std::uint8_t b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T));
-    o.insert(o.end(), b, b + sizeof(T));
-  }
-  return o;
-}
+using tests::Brut;
+using tests::Compte;
+using tests::Octets;
 
 Octets Texte(const std::string& s) { return Octets(s.begin(), s.end()); }
-
-// A counted text: its length byte, then its characters.
-Octets Compte(const std::string& s) {
-  Octets o{static_cast<std::uint8_t>(s.size())};
-  o.insert(o.end(), s.begin(), s.end());
-  return o;
-}
 
 Octets Reel(long double v) {
   Octets o(10);

@@ -18,6 +18,7 @@
 
 #include "framework/ShortString.h"
 #include "framework/TexteLocale.h"
+#include "store/ChampsDeTest.h"
 #include "store/CleXi.h"
 #include "store/Comparai.h"
 #include "store/TableTest.h"
@@ -488,7 +489,9 @@ TEST(XiMorceaux, CopieDePlusieursMorceauxIndependante) {
 }
 
 // Encoded keys compare byte for byte as their comparators compare the fields.
-using Octets = std::vector<std::uint8_t>;
+using tests::Brut;
+using tests::Compte;
+using tests::Octets;
 
 Octets Encode(TComparateur comparateur, const Octets& champ) {
   const std::uint32_t codage = CleXi::CodageDe(comparateur);
@@ -508,23 +511,6 @@ Octets Encode(TComparateur comparateur, const Octets& champ) {
 int Ordre(const Octets& a, const Octets& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end()) ? -1
                                                                               : (a == b ? 0 : 1);
-}
-
-template <class T>
-Octets Brut(std::initializer_list<T> valeurs) {
-  Octets o;
-  for (T v : valeurs) {
-    std::uint8_t b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T));
-    o.insert(o.end(), b, b + sizeof(T));
-  }
-  return o;
-}
-
-Octets Compte(const std::string& s) {
-  Octets o{static_cast<std::uint8_t>(s.size())};
-  o.insert(o.end(), s.begin(), s.end());
-  return o;
 }
 
 TEST(XiMorceaux, ClesEncodeesDansLOrdreDesComparateurs) {
