@@ -20,6 +20,7 @@ std::vector<Modules::TModule> ModulesCours() {
       {"WinAffPeriodeCalendrier", &WinAffPeriodeCalendrier::Initialiser,
        &WinAffPeriodeCalendrier::Finaliser},
       {"WinCours", &WinCours::Initialiser, &WinCours::Finaliser},
+      {"WinCoursFormes", &WinCours::InitialiserFormes, &WinCours::FinaliserFormes},
       {"WinRelationCoursRessource", &WinRelationCoursRessource::Initialiser,
        &WinRelationCoursRessource::Finaliser},
       {"WinDisponibilite", &WinDisponibilite::Initialiser, &WinDisponibilite::Finaliser},

@@ -10,6 +10,7 @@
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinFrequence.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/NetBases.h"
@@ -330,6 +331,14 @@ void RetablirAlternanceStandard(std::uint32_t numero) {
       LiensPeriodes::CreerLien(numero, annee, c);
     return true;
   });
+}
+
+bool DecalerAlternanceCourante(int decalage, int nouvelle, int ancienne) {
+  if (Unite().NumeroCourant() == 0) return false;
+  TypeDomaineHebdomadaire semaines = Courante().DomaineAlternance;
+  if (semaines.Vide() || semaines == AnneeComplete) return false;
+  return WinDomaine::DecalerSemaines(semaines, decalage, nouvelle, ancienne) &&
+         ModifierDomaineAlternanceCourante(semaines);
 }
 
 bool LierAlternancesParDefautAuCalendrier(std::uint32_t calendrier) {

@@ -118,6 +118,11 @@ void RetablirAlternanceStandard(std::uint32_t numero);
 // is missing or a link cannot be made.
 bool LierAlternancesParDefautAuCalendrier(std::uint32_t calendrier);
 
+// The current alternation's weeks moved to a school year that starts
+// decalage weeks later (WinDomaine::DecalerSemaines), unless they are the
+// whole year or none; stored when some are left (true then).
+bool DecalerAlternanceCourante(int decalage, int nouvelle, int ancienne);
+
 // The checks of the current alternation: its weight at most the
 // denominator, its weeks those of its periods (none for the default
 // alternation), its fortnight choice that of its code.

@@ -327,5 +327,13 @@ inline TServices Services;
 void Initialiser();
 void Finaliser();
 
+// ---- Reshaping the courses when the weeks, the periods or the resources
+// change, and the duration limits of the grid (WinCoursFormes.cpp)
+
+// The routines of this block start and stop with the course unit's second
+// module (the services they install for the periods).
+void InitialiserFormes();
+void FinaliserFormes();
+
 }  // namespace WinCours
 }  // namespace zem

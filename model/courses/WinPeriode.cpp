@@ -14,6 +14,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -888,6 +889,99 @@ bool LierAlternancePeriodeCalendrier(std::uint32_t alternance, std::uint32_t per
       liste.push_back(liens->NumeroCourant());
   }
   return ModifierAlternancePeriode(periode, alternance);
+}
+
+// ---------------------------------------------------------------------------
+// Changes of the school year
+
+namespace {
+
+// A calendar with fewer than three periods (the full-year one counted) keeps
+// none of its other periods with the default alternation.
+void NettoyerCalendriers() {
+  const std::uint32_t annee = NumeroPeriodeAnneeComplete();
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  for (const std::uint32_t c : WinCalendrier::CalendriersParRang()) {
+    if (LiensPeriodes::PeriodesDuCalendrier(c).size() >= 3) continue;
+    std::vector<std::uint32_t> periodes;
+    LiensPeriodes::ParcourirLiens({parDefaut, Tous, c}, [&](const TLien& l) {
+      if (l.Periode != annee) periodes.push_back(l.Periode);
+      return false;
+    });
+    for (const std::uint32_t p : periodes) RetirerPeriodeDuCalendrier(p, c);
+  }
+}
+
+// The periods but the one to keep, in record-number order.
+std::vector<std::uint32_t> AutresPeriodes(std::uint32_t gardee) {
+  std::vector<std::uint32_t> periodes;
+  ParcourirPeriodes(0, [&] {
+    if (Unite().NumeroCourant() != gardee) periodes.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  return periodes;
+}
+
+}  // namespace
+
+void DecalerPeriodes(int debut, int nouvelleDerniere, int ancienneDerniere) {
+  TPositionsGardees positions;
+  const int decalage = debut - 1;
+  const TypeDomaineHebdomadaire nouvelleAnnee =
+      TypeDomaineHebdomadaire::Intervalle(1, nouvelleDerniere - decalage);
+  if (NombreDePeriodes() > 1) {
+    for (const std::uint32_t p : AutresPeriodes(NumeroPeriodeAnneeComplete())) {
+      if (!AllerALaPeriode(p)) continue;
+      TypeDomaineHebdomadaire semaines = Courante().DomainePeriode;
+      if (!WinDomaine::DecalerSemaines(semaines, decalage, nouvelleDerniere, ancienneDerniere)) {
+        SupprimerPeriodeCourante(false);
+        continue;
+      }
+      ModifierDomainePeriodeCourante(semaines == nouvelleAnnee ? AnneeComplete : semaines);
+    }
+  }
+  WinAlternance::ParcourirAlternances(0, [&] {
+    WinAlternance::DecalerAlternanceCourante(decalage, nouvelleDerniere, ancienneDerniere);
+    return false;
+  });
+  NettoyerCalendriers();
+}
+
+void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int ancienneDerniere) {
+  if (!garder) {
+    for (const std::uint32_t c : WinCalendrier::CalendriersParRang()) {
+      WinCalendrier::SupprimerCalendrier(c, false);
+      WinClasse::ParcourirClasses(0, [c] {
+        if (!WinClasse::EstClasseParDefaut() && WinClasse::CalendrierClasseCourante() == c)
+          WinClasse::ModifierCalendrierClasseCourante(0);
+        return false;
+      });
+    }
+    if (ServicesCours.RetirerCalendriersDesCours) ServicesCours.RetirerCalendriersDesCours();
+    return;
+  }
+  TPositionsGardees positions;
+  if (NombreDePeriodes() > 1) {
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, nouvelleDerniere);
+    for (const std::uint32_t p : AutresPeriodes(1)) {
+      if (!AllerALaPeriode(p)) continue;
+      const TypeDomaineHebdomadaire semaines = Courante().DomainePeriode;
+      if (TMethodesDomaine::PremiereSemaine(semaines) > nouvelleDerniere) {
+        SupprimerPeriodeCourante(false);
+        continue;
+      }
+      // Reopened in the store alone: no command, no change reported.
+      Unite().Tampon()->EstCloturee = false;
+      Xi::Modifier(Unite().Handle());
+      const int derniere = TMethodesDomaine::DerniereSemaine(semaines);
+      if (derniere > nouvelleDerniere) ModifierDomainePeriode(p, semaines * annee);
+      if (derniere == ancienneDerniere)
+        ModifierDomainePeriode(
+            p, DomaineDeLaPeriode(p) +
+                   TypeDomaineHebdomadaire::Intervalle(ancienneDerniere + 1, nouvelleDerniere));
+    }
+  }
+  NettoyerCalendriers();
 }
 
 void Initialiser() {

@@ -220,6 +220,20 @@ bool TrouverOuCreerPeriode(std::string_view libelle, const TypeDomaineHebdomadai
 bool LierAlternancePeriodeCalendrier(std::uint32_t alternance, std::uint32_t periode,
                                      std::uint32_t calendrier, std::vector<std::uint32_t>& liste);
 
+// ---- Changes of the school year
+
+// The first day of the year moves so that the old week debut becomes week 1
+// (both last weeks in the old numbering): the periods and alternations move
+// with it (a period left without a week deleted), then a calendar with
+// fewer than three periods loses those it holds with the default alternation.
+void DecalerPeriodes(int debut, int nouvelleDerniere, int ancienneDerniere);
+// The last week changes. Kept (garder): the periods that start after the new
+// last week are deleted, the others reopened, cut to the new last week, or
+// stretched to it when they ended on the old one, then the calendars cleaned
+// as above. Not kept: every calendar deleted, and the classes and courses
+// left without calendar.
+void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int ancienneDerniere);
+
 // What the periods ask of the courses, installed by the courses.
 struct TServicesCours {
   // The teaching courses of a calendar whose potential weeks are the set and
@@ -229,6 +243,8 @@ struct TServicesCours {
       DonnerAlternanceAuxCours;
   // The courses of an alternation follow its fortnight choice.
   std::function<void(std::uint32_t alternance)> AppliquerAlternanceStandard;
+  // Every course left without calendar.
+  std::function<void()> RetirerCalendriersDesCours;
 };
 inline TServicesCours ServicesCours;
 

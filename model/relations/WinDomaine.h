@@ -41,6 +41,15 @@ inline int NombreSemainesHorsVacances(const TypeDomaineHebdomadaire& semaines) {
   return NombreDeSemainesOuvrees(semaines);
 }
 
+// A week set moved to a school year whose old week decalage + 1 becomes
+// week 1 (both last weeks counted in the old numbering): the whole year is
+// kept, the old year [1..ancienne] becomes the new one [1..nouvelle -
+// decalage]; a set left without a week of the new year becomes empty
+// (false); otherwise each week moves back by decalage, a set from week 1
+// also gets the weeks a later start adds in front, and a set to the old last
+// week the weeks a longer year adds at the end.
+bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int decalage, int nouvelle, int ancienne);
+
 // The selected weeks and the current week sets set to the whole year for the
 // time of a scope (the period routines that change several periods at once),
 // and put back at its end.

@@ -21,6 +21,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinBase.h"
@@ -499,6 +500,139 @@ TEST_F(Periodes, TheMergesCheckOfThePeriods) {
     contexte.ModeDemande = 3;
     EXPECT_TRUE(cible.SurFusionner(source, cible, contexte));
   }
+}
+
+// A failed creation of the standard periods answers false and leaves
+// nothing of what it made: no alternation, period or link is left behind,
+// and no record is reached through the number given for a failure.
+TEST_F(Periodes, AFailedCreationOfTheStandardPeriodsLeavesNothing) {
+  Vacances(Semaines(37, 44));
+  const std::uint32_t alternances = WinAlternance::NombreDAlternances();
+  const std::uint32_t liens = LiensPeriodes::NombreDeLiens({});
+  // A calendar that is no record: the first period cannot join it.
+  for (const auto creer : {&CreerPeriodesTrimestrielles, &CreerPeriodesSemestrielles}) {
+    EXPECT_FALSE(creer(77));
+    EXPECT_EQ(NombreDePeriodes(), 1u);
+    EXPECT_EQ(WinAlternance::NombreDAlternances(), alternances);
+    EXPECT_EQ(LiensPeriodes::NombreDeLiens({}), liens);
+    EXPECT_EQ(NumeroAlternance("T1") + NumeroAlternance("S1"), 0u);
+  }
+  // The finding routines give the failure as such.
+  std::vector<std::uint32_t> liste;
+  std::uint32_t numero = 5;
+  EXPECT_FALSE(TrouverOuCreerPeriode("P", Semaines(1, 4), 77, "P", 1, "P", liste, numero));
+  EXPECT_EQ(numero, Aucune);
+  ASSERT_EQ(liste.size(), 1u);  // made, not linked: listed to be undone
+  EXPECT_TRUE(SupprimerPeriode(liste.front(), true));
+  // Found again: the same number, nothing listed.
+  const std::uint32_t cal = Calendrier(1);
+  ASSERT_TRUE(CreerPeriodesTrimestrielles(cal));
+  liste.clear();
+  const TypeDomaineHebdomadaire q1 = DomaineDeLaPeriode(PeriodeDeNom("1er trimestre"));
+  EXPECT_TRUE(
+      TrouverOuCreerPeriode("1er trimestre", q1, cal, "X", 3, "1er trimestre", liste, numero));
+  EXPECT_EQ(numero, PeriodeDeNom("1er trimestre"));
+  EXPECT_TRUE(liste.empty());
+  EXPECT_EQ(Article(numero).Abreviation.str(), "X");
+  const std::uint32_t numerateur = AlternanceDeCode("T1").Numerateur;
+  EXPECT_TRUE(TrouverOuCreerAlternance("T1", numerateur + 1, WinAlternance::ToutesLesSemaines, q1,
+                                       false, liste, numero));
+  EXPECT_EQ(numero, NumeroAlternance("T1"));
+  EXPECT_TRUE(liste.empty());
+  EXPECT_EQ(AlternanceDeCode("T1").Numerateur, numerateur);  // left alone
+}
+
+// The weeks of a set moved to a school year that starts elsewhere.
+TEST_F(Periodes, WeekSetsFollowAMovedSchoolYear) {
+  struct Cas {
+    TypeDomaineHebdomadaire Avant;
+    int Decalage, Nouvelle, Ancienne;
+    TypeDomaineHebdomadaire Apres;
+    bool Reste;
+  };
+  const std::vector<Cas> cas = {
+      {Semaines(1, 52), 2, 44, 44, Semaines(1, 52), true},
+      {Semaines(1, 44), 2, 46, 44, Semaines(1, 44), true},  // the old year is the new one
+      {Semaines(5, 10), 2, 44, 44, Semaines(3, 8), true},
+      {Semaines(1, 2), 2, 44, 44, {}, false},
+      {Semaines(45, 48), 2, 44, 46, {}, false},
+      {Semaines(40, 44), 2, 44, 44, Semaines(38, 42), true},
+      {Semaines(40, 44), 0, 46, 44, Semaines(40, 46), true},  // a longer year
+      {Semaines(1, 5), -2, 42, 44, Semaines(1, 7), true},     // an earlier start
+      {Semaines({{3, 4}, {20, 21}}), 3, 44, 44, Semaines({{1, 1}, {17, 18}}), true},
+  };
+  for (const Cas& c : cas) {
+    TypeDomaineHebdomadaire s = c.Avant;
+    EXPECT_EQ(WinDomaine::DecalerSemaines(s, c.Decalage, c.Nouvelle, c.Ancienne), c.Reste);
+    EXPECT_EQ(s, c.Apres);
+  }
+}
+
+// A moved school year: every period and alternation follows, a period left
+// without a week goes, and a calendar left with too few periods keeps none
+// of its own.
+TEST_F(Periodes, ThePeriodsFollowAMovedSchoolYear) {
+  Vacances(Semaines(37, 44));
+  const std::uint32_t c1 = Calendrier(1);
+  ASSERT_TRUE(CreerPeriodesTrimestrielles(c1));
+  const std::uint32_t c2 = Calendrier(2, WinCalendrier::ModelePersonnalise);
+  ASSERT_TRUE(CreerPeriode("Début", Semaines(1, 2), c2));
+  const std::uint32_t debut = WinPeriode::Unite().NumeroCourant();
+  ASSERT_TRUE(CreerPeriode("Suite", Semaines(3, 44), c2));
+  const std::uint32_t suite = WinPeriode::Unite().NumeroCourant();
+  ASSERT_TRUE(
+      WinAlternance::CreerAlternance("ZZ", 3, WinAlternance::ToutesLesSemaines, Semaines(5, 9)));
+  const std::uint32_t q1 = PeriodeDeNom("1er trimestre"), q3 = PeriodeDeNom("3e trimestre");
+  DecalerPeriodes(3, 44, 44);
+  // Before → after: [1..12] → [1..10], [25..44] → [23..42]; [3..44] →
+  // [1..42], the new year, stored as the whole year; [1..2] has nothing left.
+  EXPECT_EQ(DomaineDeLaPeriode(q1), Semaines(1, 10));
+  EXPECT_EQ(DomaineDeLaPeriode(q3), Semaines(23, 42));
+  EXPECT_FALSE(ExistePeriode(debut));
+  EXPECT_EQ(DomaineDeLaPeriode(suite), Semaines(1, 52));
+  EXPECT_EQ(AlternanceDeCode("T1").DomaineAlternance, Semaines(1, 10));
+  EXPECT_EQ(AlternanceDeCode("ZZ").DomaineAlternance, Semaines(3, 7));
+  EXPECT_EQ(AlternanceDeCode("H").DomaineAlternance, Semaines(1, 52));
+  EXPECT_TRUE(AlternanceDeCode("").DomaineAlternance.Vide());
+  // The second calendar holds the full year and "Suite" only: it lets it go.
+  EXPECT_FALSE(PeriodeDansCalendrier(suite, c2));
+  EXPECT_TRUE(PeriodeDansCalendrier(suite, c1));
+  EXPECT_TRUE(PeriodeDansCalendrier(q1, c1));
+  EXPECT_TRUE(VerifierTablePeriode(false, true));
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::VerifierTableRelation(false, true));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A shorter or longer school year, periods kept: those starting after the
+// new end go, the others are reopened, cut to the end or stretched to it.
+TEST_F(Periodes, ThePeriodsFollowAShorterOrLongerSchoolYear) {
+  Vacances(Semaines(37, 44));
+  const std::uint32_t c1 = Calendrier(1);
+  ASSERT_TRUE(CreerPeriodesTrimestrielles(c1));
+  const std::uint32_t q1 = PeriodeDeNom("1er trimestre"), q2 = PeriodeDeNom("2e trimestre"),
+                      q3 = PeriodeDeNom("3e trimestre");
+  ASSERT_TRUE(
+      WinPeriode::Unite().AppliquerA(q1, [] { return ModifierEstClotureePeriodeCourante(true); }));
+  AdapterPeriodesALaDureeDeLAnnee(true, 20, 44);
+  EXPECT_FALSE(ExistePeriode(q3));
+  EXPECT_FALSE(EstPeriodeCloturee(q1));
+  EXPECT_EQ(DomaineDeLaPeriode(q1), Semaines(1, 12));
+  EXPECT_EQ(DomaineDeLaPeriode(q2), Semaines(13, 20));
+  EXPECT_EQ(AlternanceDeCode("T2").DomaineAlternance, Semaines(13, 20));
+  AdapterPeriodesALaDureeDeLAnnee(true, 30, 20);
+  EXPECT_EQ(DomaineDeLaPeriode(q2), Semaines(13, 30));
+  EXPECT_EQ(DomaineDeLaPeriode(q1), Semaines(1, 12));
+  EXPECT_EQ(DomaineDeLaPeriode(NumeroPeriodeAnneeComplete()), AnneeComplete);
+  EXPECT_TRUE(VerifierTablePeriode(false, true));
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::VerifierTableRelation(false, true));
+  EXPECT_TRUE(Messages().empty());
+  // Not kept: the calendars go, and the classes lose theirs.
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(c1));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  AdapterPeriodesALaDureeDeLAnnee(false, 30, 30);
+  EXPECT_EQ(WinCalendrier::NombreDeCalendriers(), 0u);
+  EXPECT_EQ(WinClasse::CalendrierClasse(classe), 0u);
 }
 
 TEST_F(Periodes, ThePeriodsOfTheWeeksAOrB) {
