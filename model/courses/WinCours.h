@@ -330,6 +330,87 @@ void Finaliser();
 // ---- Reshaping the courses when the weeks, the periods or the resources
 // change, and the duration limits of the grid (WinCoursFormes.cpp)
 
+// The base's week sets by week kind (every week, A, B), as they are or as a
+// new school year will have them.
+struct TSemainesParType {
+  TypeDomaineHebdomadaire Toutes, A, B;
+  // The set of a week kind (A, B, every week for the others).
+  const TypeDomaineHebdomadaire& DeType(std::uint8_t periode) const;
+  static TSemainesParType DeLaBase();
+};
+
+// The first day of the year moves so that the old week debut becomes week 1:
+// every course, child and link follows; what has no week left in the new
+// year leaves the grid (the course keeping its weeks).
+void DecalerCours(int debut, int nouvelleDerniere, int ancienneDerniere,
+                  const TSemainesParType& nouvelles);
+// A change of school year: courses dropped, kept on the weeks kept for each
+// calendar's Rang, or kept on their calendars' periods; unplaced when asked
+// or when they no longer fit; rooms removed when asked.
+void AdapterCoursAnneeScolaire(bool conserverCours, bool depositionner, bool sansSalles,
+                               bool conserverCalendriers,
+                               const TypeDomaineHebdomadaire& semainesRang1,
+                               const TypeDomaineHebdomadaire& semainesRang2, int nouvelleDerniere,
+                               int ancienneDerniere, const TSemainesParType& nouvelles);
+// The potential weeks of the current teaching course (and its children)
+// become n; its links that meet y gain or lose the weeks of y added or
+// removed (a link left without a week removed).
+void ChangerDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& n,
+                                         const TypeDomaineHebdomadaire& y);
+// A period of the calendar went from weeks a to b (and another from c to
+// d): the courses of the calendar follow; those that were exactly a removed
+// period leave the grid.
+void AdapterCoursAuxPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
+                             const TypeDomaineHebdomadaire& b, const TypeDomaineHebdomadaire& c,
+                             const TypeDomaineHebdomadaire& d);
+// The weeks of a and c in w replaced by b and d (the school year becoming
+// the whole year).
+void RemplacerSemainesDePeriodes(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b,
+                                 const TypeDomaineHebdomadaire& c, const TypeDomaineHebdomadaire& d,
+                                 TypeDomaineHebdomadaire& w);
+// A visit action on the current placed course after the week-A or week-B
+// set became s: placed on the weeks of s it may take, unplaced otherwise.
+bool RestreindreCoursPlacesAuxSemaines(const TypeDomaineHebdomadaire& s);
+
+// What these operations ask of the placement, the grids, the precisions and
+// the distribution of services, installed by those parts (until then, the
+// least each needs: see the defaults in WinCoursFormes.cpp).
+struct TServicesFormes {
+  // The current course placed with a state, extraction, weeks, week kind and
+  // place (state NonPlace and PlaceNonPlace to unplace it).
+  std::function<void(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
+                     std::uint8_t periode, std::int32_t place)>
+      PlacerCoursCourant;
+  // The current course and its children taken out of the grid.
+  std::function<void()> RetirerCoursDeLaGrille;
+  // The current course may be placed there with that duration, week kind and
+  // weeks (the base's week sets those of the new year, free resources not
+  // bound by their unavailabilities).
+  std::function<bool(std::int32_t place, std::int32_t duree, std::uint8_t periode,
+                     const TypeDomaineHebdomadaire& semaines)>
+      PeutPlacerCours;
+  // The precisions of the current link removed before the link goes.
+  std::function<void()> RetirerPrecisionsRelation;
+  // A resource taken out of the current course over the whole year (no
+  // replacement), the course's family at that place.
+  std::function<void(std::uint8_t genre, std::uint32_t ressource, std::int32_t place)>
+      RemplacerRessourceDuCours;
+  // The distribution mode of the current course still suits its weeks.
+  std::function<bool()> ModeRepartitionPossible;
+  // The resources of the current course to be brought up to date, and the
+  // course to be evaluated again.
+  std::function<void()> MarquerRessourcesDuCours;
+  std::function<void()> AjouterCoursAReclasser;
+  // After every course was adapted: occupations computed again, every
+  // resource and course marked.
+  std::function<void(bool toutMarquer)> ApresAdaptation;
+  // The totals of the courses' durations to be computed again.
+  std::function<void()> InvaliderDureesCours;
+  // The visibility of the current course's family computed again.
+  std::function<void()> ActualiserVisibiliteCoursCourant;
+};
+inline TServicesFormes ServicesFormes;
+
 // The routines of this block start and stop with the course unit's second
 // module (the services they install for the periods).
 void InitialiserFormes();

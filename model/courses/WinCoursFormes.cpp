@@ -1,22 +1,370 @@
 // The operations that reshape courses when what their weeks mean changes
-// (a moved or resized school year, edited periods, new A and B weeks), when
-// their resources change over the year (splitting), after a merge of
-// children (reduction), and the duration limits the grid asks for.
+// (a moved or resized school year, edited periods, new A and B weeks).
+//
+// The courses and links rewritten or deleted here go to the store alone:
+// no command, no change reported per record; the unplacing, taking out of
+// the grid and resource removal they call keep their own behaviour.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
 
+const TypeDomaineHebdomadaire& TSemainesParType::DeType(std::uint8_t periode) const {
+  switch (WinFrequence::ChoixFrequenceDeSemaine(periode)) {
+    case 1:
+      return A;
+    case 2:
+      return B;
+    default:
+      return Toutes;
+  }
+}
+
+TSemainesParType TSemainesParType::DeLaBase() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  return {p.SemainesAnnee, p.SemainesQ1, p.SemainesQ2};
+}
+
 namespace Formes {
 
-// Every teaching course that is not a child loses its calendar (a child
-// follows its parent).
+constexpr TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+using TLien = TRelationCoursRessource;
+
+TCours& Cours() { return *Unite().Tampon(); }
+void Reecrire() { Xi::Modifier(Unite().Handle()); }
+
+// The current course placed or unplaced; without the placement engine, the
+// record alone takes the state, place, week kind and weeks.
+void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
+            std::uint8_t periode, std::int32_t place) {
+  if (ServicesFormes.PlacerCoursCourant) {
+    ServicesFormes.PlacerCoursCourant(etat, extrait, semaines, periode, place);
+    return;
+  }
+  TCours& c = Cours();
+  c.Etat = etat;
+  c.EstExtrait = extrait;
+  c.Periode = periode;
+  c.Place = place;
+  c.DomaineCours =
+      EstPlace(etat) ? c.DomainePotentiel * semaines * TSemainesParType::DeLaBase().DeType(periode)
+                     : TypeDomaineHebdomadaire{};
+  Reecrire();
+}
+
+void Deplacer() { Placer(NonPlace, Cours().EstExtrait, Annee, Cours().Periode, PlaceNonPlace()); }
+
+// The family of the current course (its parent for a child) out of the grid.
+void RetirerFamilleDeLaGrille() {
+  TGardePosition garde(Unite());
+  if (Cours().Parente == CoursFils && !AllerAuCours(Cours().CoursPere)) return;
+  if (ServicesFormes.RetirerCoursDeLaGrille) {
+    ServicesFormes.RetirerCoursDeLaGrille();
+    return;
+  }
+  ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [] {
+    if (EstPlace(Cours().Etat)) Deplacer();
+    return false;
+  });
+  if (EstPlace(Cours().Etat)) Deplacer();
+}
+
+void DeplacerPere() {
+  TGardePosition garde(Unite());
+  if (AllerAuCours(Cours().CoursPere)) Deplacer();
+}
+
+// The links of a course that have weeks, kept separate, in index order.
+std::vector<std::uint32_t> LiensDuCours(std::uint32_t cours) {
+  std::vector<std::uint32_t> liens;
+  WinRelationCoursRessource::Unite().Parcourir(
+      WinRelationCoursRessource::IndexCours,
+      [&] {
+        liens.push_back(WinRelationCoursRessource::Unite().NumeroCourant());
+        return false;
+      },
+      [&] {
+        const TLien& l = *WinRelationCoursRessource::Unite().Tampon();
+        return l.Cours == cours && !l.DomaineRelation.Vide();
+      });
+  return liens;
+}
+
+// Each link of the current course made current in turn (the course's
+// position kept).
+void PourChaqueLien(const std::function<void(TLien& lien)>& action) {
+  TUniteTable& liens = WinRelationCoursRessource::Unite();
+  TGardePosition garde(liens);
+  for (const std::uint32_t n : LiensDuCours(Unite().NumeroCourant()))
+    if (liens.AllerA(n)) action(*WinRelationCoursRessource::Unite().Tampon());
+}
+
+void ReecrireLien() { Xi::Modifier(WinRelationCoursRessource::Unite().Handle()); }
+
+// The current link removed: its precisions first, then the record.
+void SupprimerLien() {
+  if (ServicesFormes.RetirerPrecisionsRelation) ServicesFormes.RetirerPrecisionsRelation();
+  Xi::Supprimer(WinRelationCoursRessource::Unite().Handle());
+}
+
+// What every adapted course ends with.
+void FinCommune(bool marquer, bool reclasser) {
+  TCours& c = Cours();
+  if (c.Parente == CoursSimple && c.ModeRepartition != 0 &&
+      ServicesFormes.ModeRepartitionPossible && !ServicesFormes.ModeRepartitionPossible()) {
+    c.ModeRepartition = 0;
+    Reecrire();
+  }
+  if (marquer && ServicesFormes.MarquerRessourcesDuCours) ServicesFormes.MarquerRessourcesDuCours();
+  if (reclasser && ServicesFormes.AjouterCoursAReclasser) ServicesFormes.AjouterCoursAReclasser();
+  if (ServicesFormes.InvaliderDureesCours) ServicesFormes.InvaliderDureesCours();
+}
+
+void ApresAdaptation(bool toutMarquer) {
+  if (ServicesFormes.ApresAdaptation) ServicesFormes.ApresAdaptation(toutMarquer);
+}
+
+// The teaching courses that are not children, in index 0 order (collected
+// first: the walk changes them).
+std::vector<std::uint32_t> CoursAdaptables(const std::function<bool(const TCours&)>& filtre = {}) {
+  std::vector<std::uint32_t> cours;
+  Unite().Parcourir(
+      0,
+      [&] {
+        cours.push_back(Unite().NumeroCourant());
+        return false;
+      },
+      [&] {
+        const TCours& c = Cours();
+        return c.StatutCours == Enseignement && c.Parente != CoursFils && (!filtre || filtre(c));
+      });
+  return cours;
+}
+
+// The children of the current parent, each current, until one answers true.
+bool ParcourirFils(const std::function<bool()>& action) {
+  if (Cours().Parente != CoursPereDeFils) return false;
+  return ParcourirCoursFilsParIndex(Unite().NumeroCourant(), action);
+}
+
+// ---- A moved school year
+
+struct TDecalage {
+  int Decalage, Nouvelle, Ancienne;
+  TypeDomaineHebdomadaire NouvelleAnnee;
+  const TSemainesParType& Semaines;
+
+  bool Decaler(TypeDomaineHebdomadaire& s) const {
+    if (!WinDomaine::DecalerSemaines(s, Decalage, Nouvelle, Ancienne)) return false;
+    if (s == NouvelleAnnee) s = Annee;
+    return true;
+  }
+};
+
+// A placed child that keeps weeks but none of its kind in the new year.
+bool CoursFilsSansSemaineApresDecalage(const TDecalage& d) {
+  TypeDomaineHebdomadaire dp = Cours().DomainePotentiel;
+  if (!EstPlace(Cours().Etat) || !d.Decaler(dp)) return false;
+  return (dp * d.Semaines.DeType(Cours().Periode)).Vide();
+}
+
+// True when the current course has no week left (its family then out of the
+// grid, its weeks kept).
+bool DecalerSemainesCoursCourant(const TDecalage& d) {
+  TypeDomaineHebdomadaire dp = Cours().DomainePotentiel;
+  if (!d.Decaler(dp)) {
+    RetirerFamilleDeLaGrille();
+    return true;
+  }
+  TypeDomaineHebdomadaire x;
+  if (EstPlace(Cours().Etat)) {
+    x = dp * d.Semaines.DeType(Cours().Periode);
+    if (x.Vide() && Cours().Parente == CoursSimple) Deplacer();
+  }
+  Cours().DomainePotentiel = dp;
+  Cours().DomaineCours = x;
+  Reecrire();
+  PourChaqueLien([&](TLien& l) {
+    TypeDomaineHebdomadaire r = l.DomaineRelation;
+    if (!d.Decaler(r)) {
+      SupprimerLien();
+      return;
+    }
+    l.DomaineRelation = r;
+    ReecrireLien();
+  });
+  return false;
+}
+
+// ---- A change of school year
+
+struct TChangementAnnee {
+  bool Depositionner, SansSalles, ConserverCalendriers;
+  TypeDomaineHebdomadaire Rang1, Rang2;
+  int F, E;
+  const TSemainesParType& Semaines;
+
+  TypeDomaineHebdomadaire NouvelleAnnee() const {
+    return TypeDomaineHebdomadaire::Intervalle(1, F);
+  }
+
+  // The week rule of a course's potential weeks.
+  TypeDomaineHebdomadaire SemainesAdaptees(TypeDomaineHebdomadaire dp) const {
+    if (dp == Annee) return dp;
+    if (!ConserverCalendriers) return Annee;
+    const int l = TMethodesDomaine::DerniereSemaine(dp);
+    if (l > F) dp *= NouvelleAnnee();
+    if (l == E) dp += TypeDomaineHebdomadaire::Intervalle(E + 1, F);
+    return dp == NouvelleAnnee() ? Annee : dp;
+  }
+};
+
+bool CoursFilsADepositionner(const TChangementAnnee& a) {
+  if (!EstPlace(Cours().Etat)) return false;
+  const TypeDomaineHebdomadaire dp = a.SemainesAdaptees(Cours().DomainePotentiel);
+  if (dp.Vide()) return false;
+  return a.Depositionner || (dp * a.Semaines.DeType(Cours().Periode)).Vide();
+}
+
+void AdapterRelationAnneeScolaire(const TChangementAnnee& a, TLien& l) {
+  if (a.SansSalles && l.GenreRessource == WinRelationCoursRessource::Salle) {
+    SupprimerLien();
+    return;
+  }
+  if (!a.ConserverCalendriers) {
+    if ((l.DomaineRelation * a.Rang1).Vide() && (l.DomaineRelation * a.Rang2).Vide()) {
+      SupprimerLien();
+      return;
+    }
+    l.DomaineRelation = Cours().DomainePotentiel;
+    ReecrireLien();
+    return;
+  }
+  const int l0 = TMethodesDomaine::DerniereSemaine(l.DomaineRelation);
+  if (l0 > a.F)
+    l.DomaineRelation *= a.NouvelleAnnee();
+  else if (l0 == a.E)
+    l.DomaineRelation = Cours().DomainePotentiel *
+                        (l.DomaineRelation + TypeDomaineHebdomadaire::Intervalle(a.E + 1, a.F));
+  else
+    return;
+  if (l.DomaineRelation == a.NouvelleAnnee()) l.DomaineRelation = Annee;
+  ReecrireLien();
+}
+
+void AdapterSemainesCoursCourant(const TChangementAnnee& a) {
+  const TypeDomaineHebdomadaire dp = a.SemainesAdaptees(Cours().DomainePotentiel);
+  if (dp.Vide()) return;
+  if (EstPlace(Cours().Etat)) {
+    const TypeDomaineHebdomadaire x = dp * a.Semaines.DeType(Cours().Periode);
+    if ((!x.Vide() && !a.Depositionner) || Cours().Parente != CoursSimple)
+      Cours().DomaineCours = x;
+    else
+      Deplacer();
+  }
+  Cours().DomainePotentiel = dp;
+  Reecrire();
+  PourChaqueLien([&](TLien& l) { AdapterRelationAnneeScolaire(a, l); });
+}
+
+// ---- Edited potential weeks
+
+void ReporterSemainesRelation(TLien& l, const TypeDomaineHebdomadaire& semaines, bool ajouter) {
+  const TypeDomaineHebdomadaire& annee = WinDomaine::SemainesDeLAnnee;
+  const TypeDomaineHebdomadaire dehors = Annee - annee;
+  TypeDomaineHebdomadaire r = l.DomaineRelation;
+  if (ajouter) {
+    r += semaines;
+    if (r == annee)
+      r = Annee;
+    else if (!(r == Annee))
+      r -= dehors;
+  } else {
+    r -= semaines;
+    if (!(r == Annee)) r -= dehors;
+    if (r.Vide()) {
+      SupprimerLien();
+      return;
+    }
+  }
+  l.DomaineRelation = r;
+  ReecrireLien();
+}
+
+void ChangerDomaineDuCoursCourant(const TypeDomaineHebdomadaire& n,
+                                  const TypeDomaineHebdomadaire& y) {
+  const TypeDomaineHebdomadaire o = Cours().DomainePotentiel;
+  Cours().DomainePotentiel = n;
+  Reecrire();
+  for (const auto& [semaines, ajouter] :
+       {std::pair{y * (n - o), true}, std::pair{y * (o - n), false}}) {
+    if (semaines.Vide()) continue;
+    PourChaqueLien([&](TLien& l) {
+      if (!(l.DomaineRelation * y).Vide()) ReporterSemainesRelation(l, semaines, ajouter);
+    });
+  }
+}
+
+// ---- Edited periods
+
+struct TPeriodes {
+  const TypeDomaineHebdomadaire &A, &B, &C, &D;
+
+  TypeDomaineHebdomadaire Remplacer(TypeDomaineHebdomadaire w) const {
+    RemplacerSemainesDePeriodes(A, B, C, D, w);
+    return w;
+  }
+};
+
+bool CoursFilsSansSemaineApresPeriodes(const TPeriodes& p) {
+  if (!EstPlace(Cours().Etat)) return false;
+  return (p.Remplacer(Cours().DomainePotentiel) *
+          TSemainesParType::DeLaBase().DeType(Cours().Periode))
+      .Vide();
+}
+
+void RemplacerSemainesPeriodesCoursCourant(const TPeriodes& p) {
+  const TypeDomaineHebdomadaire dp = p.Remplacer(Cours().DomainePotentiel);
+  if (EstPlace(Cours().Etat)) {
+    const TypeDomaineHebdomadaire x = dp * TSemainesParType::DeLaBase().DeType(Cours().Periode);
+    if (!x.Vide())
+      Cours().DomaineCours = x;
+    else
+      Deplacer();
+  }
+  Cours().DomainePotentiel = dp;
+  Reecrire();
+  PourChaqueLien([&](TLien& l) {
+    const TypeDomaineHebdomadaire r = p.Remplacer(l.DomaineRelation);
+    if (!r.Vide()) {
+      l.DomaineRelation = r;
+      ReecrireLien();
+      return;
+    }
+    // The resource leaves the course over the whole year.
+    TGardePosition garde(Unite());
+    std::int32_t place = Cours().Place;
+    if (Cours().Parente == CoursFils) place = Unite().Valeur(Cours().CoursPere, &TCours::Place);
+    if (ServicesFormes.RemplacerRessourceDuCours)
+      ServicesFormes.RemplacerRessourceDuCours(l.GenreRessource, l.Ressource, place);
+    else
+      SupprimerLien();
+  });
+}
+
+// Every course left without calendar (a child follows its parent).
 void RetirerCalendriersDesCours() {
   Unite().Parcourir(IndexFamilles, [] {
     if (ParenteCoursCourant() != CoursFils) ModifierCalendrierCoursCourant(0);
@@ -26,10 +374,160 @@ void RetirerCalendriersDesCours() {
 
 }  // namespace Formes
 
+namespace F = Formes;
+
+void DecalerCours(int debut, int nouvelleDerniere, int ancienneDerniere,
+                  const TSemainesParType& nouvelles) {
+  TGardePosition garde(Unite());
+  const int s = debut - 1;
+  const F::TDecalage d{s, nouvelleDerniere, ancienneDerniere,
+                       TypeDomaineHebdomadaire::Intervalle(1, nouvelleDerniere - s), nouvelles};
+  for (const std::uint32_t n : F::CoursAdaptables()) {
+    if (!AllerAuCours(n)) continue;
+    if (F::ParcourirFils([&] { return F::CoursFilsSansSemaineApresDecalage(d); })) F::Deplacer();
+    bool disparu = F::ParcourirFils([&] { return F::DecalerSemainesCoursCourant(d); });
+    if (!disparu) disparu = F::DecalerSemainesCoursCourant(d);
+    if (!disparu) F::FinCommune(false, false);
+  }
+  F::ApresAdaptation(true);
+}
+
+void AdapterCoursAnneeScolaire(bool conserverCours, bool depositionner, bool sansSalles,
+                               bool conserverCalendriers,
+                               const TypeDomaineHebdomadaire& semainesRang1,
+                               const TypeDomaineHebdomadaire& semainesRang2, int nouvelleDerniere,
+                               int ancienneDerniere, const TSemainesParType& nouvelles) {
+  TGardePosition garde(Unite());
+  const F::TChangementAnnee a{depositionner, sansSalles,       conserverCalendriers, semainesRang1,
+                              semainesRang2, nouvelleDerniere, ancienneDerniere,     nouvelles};
+  const std::uint32_t m = WinCalendrier::NombreDeCalendriers();
+  const std::uint32_t c1 = WinCalendrier::NumeroCalendrierDeRang(1);
+  const std::uint32_t c2 = WinCalendrier::NumeroCalendrierDeRang(2);
+  for (const std::uint32_t n : F::CoursAdaptables()) {
+    if (!AllerAuCours(n)) continue;
+    const bool rang1 = m < 2 || F::Cours().Calendrier == c1;
+    const bool rang2 = m >= 2 && F::Cours().Calendrier == c2;
+    const TypeDomaineHebdomadaire dp = F::Cours().DomainePotentiel;
+    const bool retirer = !conserverCours ||
+                         (!conserverCalendriers && ((rang1 && (dp * semainesRang1).Vide()) ||
+                                                    (rang2 && (dp * semainesRang2).Vide()))) ||
+                         (conserverCalendriers && (dp * a.NouvelleAnnee()).Vide());
+    if (retirer) {
+      F::RetirerFamilleDeLaGrille();
+      continue;
+    }
+    if (F::ParcourirFils([&] { return F::CoursFilsADepositionner(a); })) F::Deplacer();
+    F::ParcourirFils([&] {
+      F::AdapterSemainesCoursCourant(a);
+      return false;
+    });
+    const bool replacer = !conserverCalendriers && m >= 2;
+    const std::uint8_t etat = F::Cours().Etat, periode = F::Cours().Periode;
+    const std::int32_t place = F::Cours().Place;
+    if (replacer) F::Deplacer();
+    F::AdapterSemainesCoursCourant(a);
+    if (replacer && !depositionner && EstPlace(etat) &&
+        !(F::Cours().DomainePotentiel * nouvelles.DeType(periode)).Vide() &&
+        ServicesFormes.PeutPlacerCours) {
+      // Placed again at its old place when the new year lets it.
+      TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+      const TSemainesParType anciennes = TSemainesParType::DeLaBase();
+      infos.SemainesAnnee = nouvelles.Toutes;
+      infos.SemainesQ1 = nouvelles.A;
+      infos.SemainesQ2 = nouvelles.B;
+      if (ServicesFormes.PeutPlacerCours(place, F::Cours().Duree, periode,
+                                         F::Cours().DomainePotentiel))
+        F::Placer(etat, F::Cours().EstExtrait, F::Annee, periode, place);
+      infos.SemainesAnnee = anciennes.Toutes;
+      infos.SemainesQ1 = anciennes.A;
+      infos.SemainesQ2 = anciennes.B;
+    }
+    F::FinCommune(false, false);
+  }
+  F::ApresAdaptation(true);
+}
+
+void ChangerDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& n,
+                                         const TypeDomaineHebdomadaire& y) {
+  if (Unite().NumeroCourant() == 0 || F::Cours().StatutCours != Enseignement) return;
+  F::ParcourirFils([&] {
+    F::ChangerDomaineDuCoursCourant(n, y);
+    return false;
+  });
+  F::ChangerDomaineDuCoursCourant(n, y);
+  F::FinCommune(true, false);
+}
+
+void RemplacerSemainesDePeriodes(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b,
+                                 const TypeDomaineHebdomadaire& c, const TypeDomaineHebdomadaire& d,
+                                 TypeDomaineHebdomadaire& w) {
+  const bool avecA = !(w * a).Vide(), avecC = !(w * c).Vide();
+  if (!avecA && !avecC) return;
+  w -= a;
+  w -= c;
+  if (avecA) w += b;
+  if (avecC) w += d;
+  if (w == WinDomaine::SemainesDeLAnnee) w = F::Annee;
+}
+
+void AdapterCoursAuxPeriodes(std::uint32_t calendrier, const TypeDomaineHebdomadaire& a,
+                             const TypeDomaineHebdomadaire& b, const TypeDomaineHebdomadaire& c,
+                             const TypeDomaineHebdomadaire& d) {
+  if (a == b) return;
+  TGardePosition garde(Unite());
+  const auto courants = WinDomaine::DomainesCourants;
+  for (std::size_t r = 0; r < courants.size(); ++r)
+    WinDomaine::DomainesCourants[r] = F::Annee - WinDomaine::SemainesCloturees[r];
+  std::vector<std::uint32_t> aRetirer, aChanger;
+  for (const std::uint32_t n :
+       F::CoursAdaptables([&](const TCours& k) { return k.Calendrier == calendrier; })) {
+    const TypeDomaineHebdomadaire& dp = Unite().Valeur(n, &TCours::DomainePotentiel);
+    if (b.Vide() && dp == a)
+      aRetirer.push_back(n);
+    else if (a.Inclus(dp) || c.Inclus(dp))
+      aChanger.push_back(n);
+  }
+  for (const std::uint32_t n : aRetirer)
+    if (AllerAuCours(n)) F::RetirerFamilleDeLaGrille();
+  const F::TPeriodes p{a, b, c, d};
+  for (const std::uint32_t n : aChanger) {
+    if (!AllerAuCours(n)) continue;
+    if (F::ParcourirFils([&] { return F::CoursFilsSansSemaineApresPeriodes(p); })) F::Deplacer();
+    F::ParcourirFils([&] {
+      F::RemplacerSemainesPeriodesCoursCourant(p);
+      return false;
+    });
+    F::RemplacerSemainesPeriodesCoursCourant(p);
+    F::FinCommune(true, true);
+  }
+  F::ApresAdaptation(false);
+  WinDomaine::DomainesCourants = courants;
+}
+
+bool RestreindreCoursPlacesAuxSemaines(const TypeDomaineHebdomadaire& s) {
+  if (Unite().NumeroCourant() == 0 || !EstPlace(F::Cours().Etat)) return false;
+  const TypeDomaineHebdomadaire x = F::Cours().DomainePotentiel * s;
+  if (!x.Vide()) {
+    F::Cours().DomaineCours = x;
+    F::Reecrire();
+  } else if (F::Cours().Parente == CoursFils) {
+    F::DeplacerPere();
+  } else {
+    F::Deplacer();
+  }
+  if (ServicesFormes.ActualiserVisibiliteCoursCourant)
+    ServicesFormes.ActualiserVisibiliteCoursCourant();
+  return false;
+}
+
 void InitialiserFormes() {
+  ServicesFormes = TServicesFormes{};
   WinPeriode::ServicesCours.RetirerCalendriersDesCours = &Formes::RetirerCalendriersDesCours;
 }
 
-void FinaliserFormes() { WinPeriode::ServicesCours.RetirerCalendriersDesCours = {}; }
+void FinaliserFormes() {
+  ServicesFormes = TServicesFormes{};
+  WinPeriode::ServicesCours.RetirerCalendriersDesCours = {};
+}
 
 }  // namespace zem::WinCours

@@ -580,6 +580,8 @@ TEST_F(Periodes, ThePeriodsFollowAMovedSchoolYear) {
   const std::uint32_t debut = WinPeriode::Unite().NumeroCourant();
   ASSERT_TRUE(CreerPeriode("Suite", Semaines(3, 44), c2));
   const std::uint32_t suite = WinPeriode::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), suite, c1));
   ASSERT_TRUE(
       WinAlternance::CreerAlternance("ZZ", 3, WinAlternance::ToutesLesSemaines, Semaines(5, 9)));
   const std::uint32_t q1 = PeriodeDeNom("1er trimestre"), q3 = PeriodeDeNom("3e trimestre");

@@ -1,0 +1,330 @@
+// The courses reshaped when what their weeks mean changes: a moved school
+// year, a change of school year, edited potential weeks, edited periods and
+// new A and B weeks. Each case states a small school's courses and links
+// before, the operation, and what they are after; every table's check then
+// holds with nothing to correct.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CalendrierDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
+
+namespace zem::tests::formes {
+namespace {
+
+namespace C = WinCours;
+namespace L = WinRelationCoursRessource;
+using D = TypeDomaineHebdomadaire;
+
+const D Annee = Semaines(1, 52);
+
+// The weeks A (odd) and B (even) of a year of n weeks.
+C::TSemainesParType SemainesDeLAnnee(int n) {
+  C::TSemainesParType s{Semaines(1, n), {}, {}};
+  for (int w = 1; w <= n; ++w) (w % 2 ? s.A : s.B).Inclure(w);
+  return s;
+}
+
+// A course as the cases state it: its weeks, whether placed (at place 3,
+// week kind), and its links (teacher Dupont, class 6A, room) with their weeks.
+struct Etat {
+  D Potentiel;
+  bool Place = true;
+  D Cours = {};  // the weeks placed on (when placed)
+  std::vector<D> Liens = {};
+};
+
+class FormesDesCours : public SurEcoleDeTest {
+ protected:
+  void SetUp() override {
+    SurEcoleDeTest::SetUp();
+    Annee44();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Maths"));
+    matiere_ = WinMatiere::Unite().NumeroCourant();
+    ponderation_ = ArticleDe("PONDERATION", 6);
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "A"));
+    dupont_ = WinProfesseur::Unite().NumeroCourant();
+  }
+  // A year of 44 weeks, odd weeks A and even weeks B.
+  static void Annee44() { FixerAnnee(SemainesDeLAnnee(44)); }
+  static void FixerAnnee(const C::TSemainesParType& s) {
+    TypeInfosBase& p = WinPreference::InfosBaseCourante();
+    p.SemainesAnnee = s.Toutes;
+    p.SemainesQ1 = s.A;
+    p.SemainesQ2 = s.B;
+    WinDomaine::SemainesDeLAnnee = s.Toutes;
+  }
+  // A course in that state, every week (kind AB) or of a kind.
+  std::uint32_t Cours(const Etat& e, std::uint8_t periode = WinFrequence::SemaineAB) {
+    EXPECT_TRUE(C::CreerCours(C::Enseignement, matiere_, ponderation_));
+    const std::uint32_t n = C::Unite().NumeroCourant();
+    TCours& c = *C::Unite().Tampon();
+    c.DomainePotentiel = e.Potentiel;
+    c.Periode = periode;
+    c.CoursPere = n;
+    c.Etat = e.Place ? C::Pose : C::NonPlace;
+    c.Place = e.Place ? 3 : C::PlaceNonPlace();
+    c.DomaineCours = e.Place ? e.Cours : D{};
+    EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    for (const D& s : e.Liens) EXPECT_TRUE(L::CreerRelation(n, dupont_, L::Professeur, s));
+    return n;
+  }
+  // What a course is now, in the terms of the cases.
+  static Etat Lire(std::uint32_t n) {
+    const TCours c = Article(C::Unite(), n);
+    Etat e{c.DomainePotentiel, C::EstPlace(c.Etat), c.DomaineCours, {}};
+    L::Unite().Parcourir(0, [&] {
+      if (L::Unite().Tampon()->Cours == n) e.Liens.push_back(L::Unite().Tampon()->DomaineRelation);
+      return false;
+    });
+    return e;
+  }
+  static void Comparer(const Etat& attendu, const Etat& lu) {
+    EXPECT_EQ(lu.Potentiel, attendu.Potentiel);
+    EXPECT_EQ(lu.Place, attendu.Place);
+    if (attendu.Place) {
+      EXPECT_EQ(lu.Cours, attendu.Cours);
+    }
+    EXPECT_EQ(lu.Liens, attendu.Liens);
+  }
+  static void TablesCorrectes() { EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{}); }
+
+  struct Cas {
+    const char* Nom;
+    Etat Avant, Apres;
+  };
+  // Each case's course made, the operation run once over all, each checked.
+  void Verifier(const std::vector<Cas>& cas, const std::function<void()>& operation) {
+    std::vector<std::uint32_t> cours;
+    for (const Cas& c : cas) cours.push_back(Cours(c.Avant));
+    operation();
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+      SCOPED_TRACE(cas[i].Nom);
+      Comparer(cas[i].Apres, Lire(cours[i]));
+    }
+    TablesCorrectes();
+  }
+
+  std::uint32_t matiere_ = 0, ponderation_ = 0, dupont_ = 0;
+};
+
+// The odd (A) weeks among the weeks a to b.
+D ImpairesDe(int a, int b) { return Semaines(a, b) * SemainesDeLAnnee(52).A; }
+
+TEST_F(FormesDesCours, AMovedSchoolYear) {
+  const C::TSemainesParType nouvelles = SemainesDeLAnnee(42);
+  Verifier(
+      {
+          {"weeks 5-10 move to 3-8",
+           {Semaines(5, 10), true, Semaines(5, 10), {Semaines(5, 10)}},
+           {Semaines(3, 8), true, Semaines(3, 8), {Semaines(3, 8)}}},
+          {"nothing left: out of the grid, weeks kept",
+           {Semaines(1, 2), true, Semaines(1, 2), {Semaines(1, 2)}},
+           {Semaines(1, 2), false, {}, {Semaines(1, 2)}}},
+          {"the new year becomes the whole year; a link with nothing left goes",
+           {Semaines(3, 44), false, {}, {Semaines(3, 44), Semaines(1, 2)}},
+           {Annee, false, {}, {Annee}}},
+          {"the whole year stays",
+           {Annee, true, Semaines(1, 44), {Annee}},
+           {Annee, true, Semaines(1, 42), {Annee}}},
+      },
+      [&] { C::DecalerCours(3, 44, 44, nouvelles); });
+}
+
+// A placed course of week kind A whose weeks hold no A week of the new year
+// is unplaced; a placed parent whose placed child would lose its weeks of
+// its kind is unplaced too.
+TEST_F(FormesDesCours, AMovedSchoolYearUnplacesWhatNoLongerFitsItsWeekKind) {
+  const std::uint32_t a = Cours({Semaines(4, 4), true, Semaines(4, 4)}, WinFrequence::SemaineA);
+  const std::uint32_t pere = Cours({Semaines(4, 10), true, Semaines(4, 10)});
+  const std::uint32_t fils = Cours({Semaines(4, 4), true, Semaines(4, 4)}, WinFrequence::SemaineA);
+  ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
+  for (const auto& [n, parente] :
+       {std::pair{pere, C::CoursPereDeFils}, std::pair{fils, C::CoursFils}}) {
+    ASSERT_TRUE(C::AllerAuCours(n));
+    C::Unite().Tampon()->Parente = parente;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  // Week 4 becomes week 3, odd: still A in the new year... unless the A
+  // weeks of the new year are the even ones.
+  C::TSemainesParType nouvelles = SemainesDeLAnnee(43);
+  std::swap(nouvelles.A, nouvelles.B);
+  C::DecalerCours(2, 44, 44, nouvelles);
+  EXPECT_FALSE(Lire(a).Place);
+  EXPECT_EQ(Lire(a).Potentiel, Semaines(3, 3));
+  EXPECT_FALSE(Lire(pere).Place);
+  EXPECT_EQ(Lire(pere).Potentiel, Semaines(3, 9));
+  EXPECT_EQ(Lire(fils).Potentiel, Semaines(3, 3));
+  TablesCorrectes();
+}
+
+TEST_F(FormesDesCours, AChangeOfSchoolYearKeepingTheCalendars) {
+  // From 40 weeks to 36: cut; from 36 to 40: stretched when it ended there.
+  FixerAnnee(SemainesDeLAnnee(40));
+  Verifier(
+      {
+          {"cut to the new end",
+           {Semaines(30, 40), true, Semaines(30, 40), {Semaines(30, 40)}},
+           {Semaines(30, 36), true, Semaines(30, 36), {Semaines(30, 36)}}},
+          {"inside the year: unchanged",
+           {Semaines(10, 20), true, Semaines(10, 20), {Semaines(10, 20)}},
+           {Semaines(10, 20), true, Semaines(10, 20), {Semaines(10, 20)}}},
+          {"after the year: out of the grid",
+           {Semaines(38, 40), true, Semaines(38, 40), {}},
+           {Semaines(38, 40), false, {}, {}}},
+      },
+      [] {
+        C::AdapterCoursAnneeScolaire(true, false, false, true, {}, {}, 36, 40,
+                                     SemainesDeLAnnee(36));
+      });
+}
+
+TEST_F(FormesDesCours, ALongerSchoolYearKeepingTheCalendars) {
+  FixerAnnee(SemainesDeLAnnee(36));
+  Verifier(
+      {
+          {"stretched to the new end",
+           {Semaines(30, 36), true, Semaines(30, 36), {Semaines(30, 36), Semaines(32, 36)}},
+           {Semaines(30, 40), true, Semaines(30, 40), {Semaines(30, 40), Semaines(32, 40)}}},
+          {"unchanged",
+           {Semaines(10, 20), true, Semaines(10, 20), {Semaines(10, 20)}},
+           {Semaines(10, 20), true, Semaines(10, 20), {Semaines(10, 20)}}},
+          {"the old year becomes the whole year",
+           {Semaines(1, 36), false, {}, {Semaines(1, 36)}},
+           {Annee, false, {}, {Annee}}},
+      },
+      [] {
+        C::AdapterCoursAnneeScolaire(true, false, false, true, {}, {}, 40, 36,
+                                     SemainesDeLAnnee(40));
+      });
+}
+
+// Without keeping the calendars, every course takes the whole year, and
+// those meeting none of the weeks kept leave the grid; unplacing on demand.
+TEST_F(FormesDesCours, AChangeOfSchoolYearWithoutTheCalendars) {
+  Verifier(
+      {
+          {"meets the weeks kept",
+           {Semaines(1, 12), true, Semaines(1, 12), {Semaines(1, 12)}},
+           {Annee, false, {}, {Annee}}},
+          {"meets none",
+           {Semaines(30, 40), true, Semaines(30, 40), {Semaines(30, 40)}},
+           {Semaines(30, 40), false, {}, {Semaines(30, 40)}}},
+      },
+      [] {
+        C::AdapterCoursAnneeScolaire(true, true, false, false, Semaines(1, 20), Semaines(1, 20), 44,
+                                     44, SemainesDeLAnnee(44));
+      });
+}
+
+TEST_F(FormesDesCours, EditedPotentialWeeks) {
+  struct CasLiens {
+    const char* Nom;
+    D Avant, Nouvelles, Y;
+    std::vector<D> Liens, Apres;
+  };
+  const std::vector<CasLiens> cas = {
+      {"weeks added reach the links meeting Y",
+       Semaines(1, 10),
+       Semaines(1, 20),
+       Semaines(1, 25),
+       {Semaines(1, 10), Semaines(30, 40)},
+       {Semaines(1, 20), Semaines(30, 40)}},
+      {"weeks removed leave the links; a link left without a week goes",
+       Semaines(1, 20),
+       Semaines(1, 10),
+       Semaines(1, 44),
+       {Semaines(1, 20), Semaines(11, 20)},
+       {Semaines(1, 10)}},
+      {"the school year reached becomes the whole year",
+       Semaines(1, 40),
+       Semaines(1, 44),
+       Semaines(1, 44),
+       {Semaines(1, 40)},
+       {Annee}},
+      {"a link outside Y is left alone",
+       Semaines(1, 20),
+       Semaines(1, 10),
+       Semaines(1, 12),
+       {Semaines(15, 20)},
+       {Semaines(15, 20)}},
+  };
+  for (const CasLiens& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::uint32_t n = Cours({c.Avant, false, {}, c.Liens});
+    ASSERT_TRUE(C::AllerAuCours(n));
+    C::ChangerDomainePotentielCoursCourant(c.Nouvelles, c.Y);
+    Comparer({c.Nouvelles, false, {}, c.Apres}, Lire(n));
+  }
+  TablesCorrectes();
+}
+
+TEST_F(FormesDesCours, EditedPeriods) {
+  // A period [1..12] becomes [1..14]; another [13..24] becomes [15..24].
+  const D a = Semaines(1, 12), b = Semaines(1, 14), c = Semaines(13, 24), d = Semaines(15, 24);
+  D w = Semaines({{1, 12}, {30, 31}});
+  C::RemplacerSemainesDePeriodes(a, b, c, d, w);
+  EXPECT_EQ(w, Semaines({{1, 14}, {30, 31}}));
+  w = Semaines(13, 44);
+  C::RemplacerSemainesDePeriodes(a, b, c, d, w);
+  EXPECT_EQ(w, Semaines(15, 44));
+  w = Semaines(1, 44);
+  C::RemplacerSemainesDePeriodes(a, b, c, d, w);
+  EXPECT_EQ(w, Annee);
+  Verifier(
+      {
+          {"the first period follows",
+           {a, true, ImpairesDe(1, 12), {a}},
+           {b, true, Semaines(1, 14), {b}}},
+          {"the second period follows",
+           {c, true, Semaines(13, 24), {c, Semaines(30, 40)}},
+           {d, true, Semaines(15, 24), {d, Semaines(30, 40)}}},
+          {"outside the periods: untouched",
+           {Semaines(30, 40), true, Semaines(30, 40), {Semaines(30, 40)}},
+           {Semaines(30, 40), true, Semaines(30, 40), {Semaines(30, 40)}}},
+      },
+      [&] { C::AdapterCoursAuxPeriodes(0, a, b, c, d); });
+}
+
+TEST_F(FormesDesCours, APeriodThatDisappears) {
+  const D a = Semaines(13, 24);
+  Verifier(
+      {
+          {"exactly the period: out of the grid", {a, true, a, {a}}, {a, false, {}, {a}}},
+          {"the link of the period goes with it",
+           {Semaines(1, 24), true, Semaines(1, 24), {Semaines(1, 24), a}},
+           {Semaines(1, 12), true, Semaines(1, 12), {Semaines(1, 12)}}},
+      },
+      [&] { C::AdapterCoursAuxPeriodes(0, a, {}, {}, {}); });
+}
+
+TEST_F(FormesDesCours, NewWeeksA) {
+  const std::uint32_t a = Cours({Semaines(1, 10), true, ImpairesDe(1, 10)}, WinFrequence::SemaineA);
+  const std::uint32_t b = Cours({Semaines(1, 1), true, Semaines(1, 1)}, WinFrequence::SemaineA);
+  const D nouvelles = Semaines({{2, 2}, {4, 4}});
+  for (const std::uint32_t n : {a, b}) {
+    ASSERT_TRUE(C::AllerAuCours(n));
+    C::RestreindreCoursPlacesAuxSemaines(nouvelles);
+  }
+  Comparer({Semaines(1, 10), true, nouvelles}, Lire(a));
+  Comparer({Semaines(1, 1), false}, Lire(b));
+  TablesCorrectes();
+}
+
+}  // namespace
+}  // namespace zem::tests::formes
