@@ -372,6 +372,22 @@ void RemplacerSemainesDePeriodes(const TypeDomaineHebdomadaire& a, const TypeDom
 // set became s: placed on the weeks of s it may take, unplaced otherwise.
 bool RestreindreCoursPlacesAuxSemaines(const TypeDomaineHebdomadaire& s);
 
+// After a merge of children, each listed parent course (a Numero that is no
+// parent skipped) has, teacher by teacher, its children that share the
+// teacher shortened to the first run of places the others leave free in
+// their weeks A and B; a child left without a place goes out of the grid.
+void ReduireCoursFilsDesCours(const TListeNumeros& liste);
+void ReduireCoursFilsCoursCourant();
+// Each listed course cut at the weeks where one of its resources (rooms only
+// when asked) joins or leaves it, latest cut first; the pieces share the
+// course's identifier. Compaction is left suspended (once) for the caller.
+void ScinderCoursSelonRessources(const TListeNumeros& liste, bool avecSalles);
+// The weeks where a resource of the current course joins or leaves it.
+TypeDomaineHebdomadaire SemainesDeCoupeCoursCourant(bool avecSalles);
+// The teaching courses sharing their identifier with another handed to the
+// compaction.
+void CompacterCoursDIdentifiantPartage();
+
 // What these operations ask of the placement, the grids, the precisions and
 // the distribution of services, installed by those parts (until then, the
 // least each needs: see the defaults in WinCoursFormes.cpp).
@@ -408,6 +424,15 @@ struct TServicesFormes {
   std::function<void()> InvaliderDureesCours;
   // The visibility of the current course's family computed again.
   std::function<void()> ActualiserVisibiliteCoursCourant;
+  // The compaction of courses sharing an identifier: suspended, resumed
+  // (with or without compacting), run on a list.
+  std::function<void()> SuspendreCompactage;
+  std::function<void(bool compacter)> ReprendreCompactage;
+  std::function<void(const TListeNumeros& cours)> CompacterCours;
+  // The current course split: it keeps the weeks given, a copy with the same
+  // resources and identifier takes its other weeks; the split course stays
+  // current.
+  std::function<bool(const TypeDomaineHebdomadaire& semaines)> ScinderCoursCourant;
 };
 inline TServicesFormes ServicesFormes;
 

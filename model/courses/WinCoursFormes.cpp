@@ -1,5 +1,7 @@
 // The operations that reshape courses when what their weeks mean changes
-// (a moved or resized school year, edited periods, new A and B weeks).
+// (a moved or resized school year, edited periods, new A and B weeks), when
+// their resources change over the year (splitting) and after a merge of
+// children (reduction).
 //
 // The courses and links rewritten or deleted here go to the store alone:
 // no command, no change reported per record; the unplacing, taking out of
@@ -17,6 +19,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
@@ -364,6 +367,115 @@ void RemplacerSemainesPeriodesCoursCourant(const TPeriodes& p) {
   });
 }
 
+// ---- Reduction of children, splitting, compaction
+
+// The current course (a child here) taken out of the grid.
+void RetirerDeLaGrille() {
+  if (ServicesFormes.RetirerCoursDeLaGrille) {
+    ServicesFormes.RetirerCoursDeLaGrille();
+    return;
+  }
+  ParcourirFils([] {
+    if (EstPlace(Cours().Etat)) Deplacer();
+    return false;
+  });
+  if (EstPlace(Cours().Etat)) Deplacer();
+}
+
+// Compaction suspended for the time of a scope, resumed without compacting.
+struct TCompactageSuspendu {
+  TCompactageSuspendu() {
+    if (ServicesFormes.SuspendreCompactage) ServicesFormes.SuspendreCompactage();
+  }
+  ~TCompactageSuspendu() {
+    if (ServicesFormes.ReprendreCompactage) ServicesFormes.ReprendreCompactage(false);
+  }
+  TCompactageSuspendu(const TCompactageSuspendu&) = delete;
+  TCompactageSuspendu& operator=(const TCompactageSuspendu&) = delete;
+};
+
+// The occupation of a parent's relative places by its children sharing a
+// teacher, in the weeks A and in the weeks B: 0 free, 2 taken.
+struct TOccupationFils {
+  std::vector<std::int32_t> A, B;
+
+  explicit TOccupationFils(std::int32_t duree)
+      : A(static_cast<std::size_t>(std::max(duree, 0)), 0),
+        B(static_cast<std::size_t>(std::max(duree, 0)), 0) {}
+
+  // A child of week kind A uses the weeks A, of kind B the weeks B; every
+  // other kind (one week in two included, its weeks not told) both.
+  static bool UtiliseA(std::uint8_t periode) { return periode != WinFrequence::SemaineB; }
+  static bool UtiliseB(std::uint8_t periode) { return periode != WinFrequence::SemaineA; }
+
+  bool Libre(std::int32_t place, std::uint8_t periode) const {
+    if (place < 0 || place >= static_cast<std::int32_t>(A.size())) return false;
+    const auto i = static_cast<std::size_t>(place);
+    return (!UtiliseA(periode) || A[i] == 0) && (!UtiliseB(periode) || B[i] == 0);
+  }
+  void Prendre(std::int32_t debut, std::int32_t longueur, std::uint8_t periode) {
+    for (std::int32_t p = debut; p < debut + longueur; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      if (UtiliseA(periode)) A[i] = 2;
+      if (UtiliseB(periode)) B[i] = 2;
+    }
+  }
+};
+
+// The children of the current parent that share a teacher, fitted in turn
+// into what the earlier ones leave free.
+void ReduireFilsDuProfesseur(std::uint32_t professeur) {
+  TGardePosition garde(Unite());
+  TOccupationFils occupation(Cours().Duree);
+  TListeNumeros echecs;
+  Traces::InitialiserListe(echecs);
+  WinRelationCoursRessource::ParcourirCoursFilsAvecRessource(
+      WinRelationCoursRessource::Professeur, professeur,
+      [&](void*) {
+        TCours& fils = Cours();
+        std::int32_t debut = -1, fin = -1;
+        for (std::int32_t p = fils.Place; p < fils.Place + fils.Duree; ++p) {
+          if (occupation.Libre(p, fils.Periode)) {
+            if (debut < 0) debut = p;
+            fin = p;
+          } else if (debut >= 0) {
+            break;
+          }
+        }
+        if (debut < 0) {
+          Traces::InsererTrie(Unite().NumeroCourant(), echecs);
+          return false;
+        }
+        fils.Place = debut;
+        fils.Duree = fin - debut + 1;
+        Reecrire();
+        occupation.Prendre(debut, fils.Duree, fils.Periode);
+        return false;
+      },
+      nullptr, Annee);
+  for (std::uint32_t i = 1; i <= echecs.Nombre; ++i)
+    if (AllerAuCours(echecs.Valeur(i))) RetirerDeLaGrille();
+  Traces::LibererListe(echecs);
+}
+
+// The first course sharing the current course's identifier whose potential
+// weeks hold the week, made current.
+bool AllerAuCoursDeMemeIdentifiantAvecSemaine(int semaine) {
+  const std::uint32_t identifiant = Cours().IdentifiantCours;
+  std::uint32_t trouve = 0;
+  Unite().Parcourir(
+      IndexIdentifiant,
+      [&] {
+        trouve = Unite().NumeroCourant();
+        return true;
+      },
+      [&] {
+        return Cours().IdentifiantCours == identifiant &&
+               Cours().DomainePotentiel.Contient(semaine);
+      });
+  return trouve != 0 && AllerAuCours(trouve);
+}
+
 // Every course left without calendar (a child follows its parent).
 void RetirerCalendriersDesCours() {
   Unite().Parcourir(IndexFamilles, [] {
@@ -518,6 +630,99 @@ bool RestreindreCoursPlacesAuxSemaines(const TypeDomaineHebdomadaire& s) {
   if (ServicesFormes.ActualiserVisibiliteCoursCourant)
     ServicesFormes.ActualiserVisibiliteCoursCourant();
   return false;
+}
+
+void ReduireCoursFilsCoursCourant() {
+  if (Unite().NumeroCourant() == 0 || F::Cours().Parente != CoursPereDeFils) return;
+  WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
+      WinRelationCoursRessource::Professeur,
+      [](TInfosRessourceParcourue& visite) {
+        F::ReduireFilsDuProfesseur(visite.Numero);
+        return false;
+      },
+      nullptr, true, false, false, F::Cours().DomainePotentiel);
+}
+
+void ReduireCoursFilsDesCours(const TListeNumeros& liste) {
+  const F::TCompactageSuspendu suspendu;
+  TGardePosition garde(Unite());
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
+    if (AllerAuCours(liste.Valeur(i)) && F::Cours().Parente == CoursPereDeFils)
+      ReduireCoursFilsCoursCourant();
+}
+
+TypeDomaineHebdomadaire SemainesDeCoupeCoursCourant(bool avecSalles) {
+  TypeDomaineHebdomadaire coupes;
+  if (Unite().NumeroCourant() == 0) return coupes;
+  const TypeDomaineHebdomadaire l = F::Cours().DomainePotentiel;
+  const int premiere = TMethodesDomaine::PremiereSemaine(l);
+  const int derniere = TMethodesDomaine::DerniereSemaine(l);
+  const TypeDomaineHebdomadaire& annee = WinDomaine::SemainesDeLAnnee;
+  WinRelationCoursRessource::ParcourirRessourcesCoursCourant(
+      [&](TInfosRessourceParcourue& visite) {
+        const TypeDomaineHebdomadaire r =
+            WinRelationCoursRessource::Unite().Tampon()->DomaineRelation;
+        if (r == l || r.Vide() ||
+            (!avecSalles &&
+             visite.Genre == static_cast<TGenreRessource>(WinRelationCoursRessource::Salle)))
+          return false;
+        TypeDomaineHebdomadaire x = l - r;
+        while (!x.Vide()) {
+          int a = 0, b = 0;
+          bool seule = false;
+          TMethodesDomaine::PremiereSuite(x, a, b, seule);
+          if (premiere < a && annee.Contient(a)) coupes.Inclure(a);
+          if (derniere > b)
+            for (int w = b + 1; w <= 52; ++w)
+              if (l.Contient(w) && annee.Contient(w)) {
+                coupes.Inclure(w);
+                break;
+              }
+          if (seule) break;
+          x -= TypeDomaineHebdomadaire::Intervalle(a, b);
+        }
+        return false;
+      },
+      nullptr, false, true, false, F::Annee);
+  return coupes;
+}
+
+void ScinderCoursSelonRessources(const TListeNumeros& liste, bool avecSalles) {
+  if (ServicesFormes.SuspendreCompactage) ServicesFormes.SuspendreCompactage();
+  TGardePosition garde(Unite());
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
+    if (!AllerAuCours(liste.Valeur(i))) continue;
+    const TypeDomaineHebdomadaire coupes = SemainesDeCoupeCoursCourant(avecSalles);
+    for (int n = 52; n >= 1; --n) {
+      if (!coupes.Contient(n)) continue;
+      if (!F::Cours().DomainePotentiel.Contient(n) &&
+          !F::AllerAuCoursDeMemeIdentifiantAvecSemaine(n))
+        continue;
+      if (ServicesFormes.ScinderCoursCourant)
+        ServicesFormes.ScinderCoursCourant(TypeDomaineHebdomadaire::Intervalle(n, 52));
+    }
+  }
+}
+
+void CompacterCoursDIdentifiantPartage() {
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  std::uint32_t identifiantPrecedent = 0, numeroPrecedent = 0;
+  Unite().Parcourir(
+      IndexIdentifiant,
+      [&] {
+        const std::uint32_t identifiant = F::Cours().IdentifiantCours;
+        if (identifiant != 0 && identifiant == identifiantPrecedent) {
+          Traces::InsererTrie(numeroPrecedent, liste);
+          Traces::InsererTrie(Unite().NumeroCourant(), liste);
+        }
+        identifiantPrecedent = identifiant;
+        numeroPrecedent = Unite().NumeroCourant();
+        return false;
+      },
+      [] { return F::Cours().StatutCours == Enseignement; });
+  if (ServicesFormes.CompacterCours) ServicesFormes.CompacterCours(liste);
+  Traces::LibererListe(liste);
 }
 
 void InitialiserFormes() {

@@ -14,6 +14,7 @@
 #include "CalendrierDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
+#include "SallesDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -22,6 +23,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 
 namespace zem::tests::formes {
@@ -324,6 +326,137 @@ TEST_F(FormesDesCours, NewWeeksA) {
   Comparer({Semaines(1, 10), true, nouvelles}, Lire(a));
   Comparer({Semaines(1, 1), false}, Lire(b));
   TablesCorrectes();
+}
+
+}  // namespace
+}  // namespace zem::tests::formes
+
+namespace zem::tests::formes {
+namespace {
+
+// A parent at place 0 of 4 places with its children: (place, duration, week
+// kind, with the teacher) → after the reduction (place, duration, placed).
+class ReductionDesFils : public FormesDesCours {
+ protected:
+  struct Fils {
+    std::int32_t Place, Duree;
+    std::uint8_t Periode;
+  };
+  struct Resultat {
+    std::int32_t Place, Duree;
+    bool Place_;
+  };
+  void Verifier(const std::vector<Fils>& fils, const std::vector<Resultat>& attendus) {
+    const std::uint32_t pere = Cours({Annee, true, Semaines(1, 44), {Annee}});
+    Fixer(pere, C::CoursPereDeFils, 0, 4);
+    std::vector<std::uint32_t> numeros;
+    for (const Fils& f : fils) {
+      const std::uint32_t n = Cours({Annee, true, Semaines(1, 44), {Annee}}, f.Periode);
+      ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, n));
+      Fixer(n, C::CoursFils, f.Place, f.Duree);
+      numeros.push_back(n);
+    }
+    TListeNumeros liste;
+    Traces::InitialiserListe(liste);
+    Traces::AjouterEnFin(999, liste);              // no course: skipped
+    Traces::AjouterEnFin(numeros.front(), liste);  // no parent: skipped
+    Traces::AjouterEnFin(pere, liste);
+    C::ReduireCoursFilsDesCours(liste);
+    Traces::LibererListe(liste);
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TCours c = Article(C::Unite(), numeros[i]);
+      EXPECT_EQ(C::EstPlace(c.Etat), attendus[i].Place_);
+      if (attendus[i].Place_) {
+        EXPECT_EQ(c.Place, attendus[i].Place);
+        EXPECT_EQ(c.Duree, attendus[i].Duree);
+      }
+    }
+    EXPECT_EQ(suspensions_, 1);
+    EXPECT_EQ(reprises_, 1);
+    TablesCorrectes();
+  }
+  static void Fixer(std::uint32_t n, std::uint8_t parente, std::int32_t place, std::int32_t duree) {
+    ASSERT_TRUE(C::AllerAuCours(n));
+    C::Unite().Tampon()->Parente = parente;
+    C::Unite().Tampon()->Place = place;
+    C::Unite().Tampon()->Duree = duree;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  void SetUp() override {
+    FormesDesCours::SetUp();
+    C::ServicesFormes.SuspendreCompactage = [this] { ++suspensions_; };
+    C::ServicesFormes.ReprendreCompactage = [this](bool compacter) {
+      EXPECT_FALSE(compacter);
+      ++reprises_;
+    };
+  }
+  int suspensions_ = 0, reprises_ = 0;
+};
+
+constexpr std::uint8_t AB = WinFrequence::SemaineAB, A = WinFrequence::SemaineA,
+                       B = WinFrequence::SemaineB;
+
+TEST_F(ReductionDesFils, TwoChildrenOnTheSamePlaces) {
+  Verifier({{0, 2, AB}, {0, 2, AB}}, {{0, 2, true}, {0, 0, false}});
+}
+
+TEST_F(ReductionDesFils, TwoChildrenOverlappingByOnePlace) {
+  Verifier({{0, 2, AB}, {1, 2, AB}}, {{0, 2, true}, {2, 1, true}});
+}
+
+TEST_F(ReductionDesFils, ChildrenOfWeeksAAndB) {
+  Verifier({{0, 2, A}, {0, 2, B}, {1, 3, AB}}, {{0, 2, true}, {0, 2, true}, {2, 2, true}});
+}
+
+TEST_F(ReductionDesFils, AChildShortenedToItsFirstFreeRun) {
+  Verifier({{1, 1, AB}, {0, 4, AB}}, {{1, 1, true}, {0, 1, true}});
+}
+
+// The weeks at which a course is cut, and the splits asked, latest first.
+TEST_F(FormesDesCours, TheCutWeeksOfACourse) {
+  struct CasCoupe {
+    const char* Nom;
+    std::vector<std::pair<std::uint8_t, D>> Liens;
+    bool AvecSalles;
+    D Coupes;
+    D Potentiel = Semaines(1, 30);
+  };
+  const std::vector<CasCoupe> cas = {
+      {"a room leaves at week 11", {{L::Salle, Semaines(1, 10)}}, true, Semaines(11, 11)},
+      {"rooms left out", {{L::Salle, Semaines(1, 10)}}, false, {}},
+      {"a teacher of weeks 11-20",
+       {{L::Professeur, Semaines(11, 20)}},
+       true,
+       Semaines({{11, 11}, {21, 21}})},
+      {"absent only outside the school year", {{L::Professeur, Semaines(1, 30)}}, true, {}, Annee},
+      {"every week: nothing", {{L::Professeur, Semaines(1, 30)}}, true, {}},
+  };
+  FixerAnnee(SemainesDeLAnnee(30));
+  for (const CasCoupe& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::uint32_t n = Cours({c.Potentiel, false});
+    for (const auto& [genre, semaines] : c.Liens) {
+      const std::uint32_t ressource = genre == L::Salle ? NouvelleSalle(c.Nom) : dupont_;
+      ASSERT_TRUE(L::CreerRelation(n, ressource, genre, semaines));
+    }
+    ASSERT_TRUE(C::AllerAuCours(n));
+    EXPECT_EQ(C::SemainesDeCoupeCoursCourant(c.AvecSalles), c.Coupes);
+  }
+  // The splits: from the last cut week down.
+  const std::uint32_t n = Cours({Semaines(1, 30), false, {}, {Semaines(11, 20)}});
+  std::vector<D> scissions;
+  C::ServicesFormes.ScinderCoursCourant = [&](const D& semaines) {
+    EXPECT_EQ(C::Unite().NumeroCourant(), n);
+    scissions.push_back(semaines);
+    return true;
+  };
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  Traces::AjouterEnFin(n, liste);
+  C::ScinderCoursSelonRessources(liste, true);
+  Traces::LibererListe(liste);
+  EXPECT_EQ(scissions, (std::vector<D>{Semaines(21, 52), Semaines(11, 52)}));
 }
 
 }  // namespace
