@@ -388,6 +388,12 @@ TypeDomaineHebdomadaire SemainesDeCoupeCoursCourant(bool avecSalles);
 // compaction.
 void CompacterCoursDIdentifiantPartage();
 
+// The smallest (maximum false) or largest duration the current course can
+// take when its edge moves towards earlier places (sens negative) or later
+// ones (positive), within its day or its parent, its resources' other
+// courses (and, when asked, unavailabilities) allowing; nothing is changed.
+std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avecIndisponibilites);
+
 // What these operations ask of the placement, the grids, the precisions and
 // the distribution of services, installed by those parts (until then, the
 // least each needs: see the defaults in WinCoursFormes.cpp).
@@ -433,6 +439,11 @@ struct TServicesFormes {
   // resources and identifier takes its other weeks; the split course stays
   // current.
   std::function<bool(const TypeDomaineHebdomadaire& semaines)> ScinderCoursCourant;
+  // The weeks within W in which the children of the current parent (those
+  // with the teacher when one is given) take a relative place.
+  std::function<TypeDomaineHebdomadaire(std::int32_t place, const TypeDomaineHebdomadaire& w,
+                                        std::uint32_t professeur)>
+      SemainesDesFilsALaPlace;
 };
 inline TServicesFormes ServicesFormes;
 

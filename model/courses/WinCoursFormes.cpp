@@ -1,7 +1,7 @@
 // The operations that reshape courses when what their weeks mean changes
 // (a moved or resized school year, edited periods, new A and B weeks), when
 // their resources change over the year (splitting) and after a merge of
-// children (reduction).
+// children (reduction), and the duration limits the grid asks for.
 //
 // The courses and links rewritten or deleted here go to the store alone:
 // no command, no change reported per record; the unplacing, taking out of
@@ -13,13 +13,17 @@
 
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinParcoursRessource.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
@@ -476,6 +480,105 @@ bool AllerAuCoursDeMemeIdentifiantAvecSemaine(int semaine) {
   return trouve != 0 && AllerAuCours(trouve);
 }
 
+// ---- Duration limits
+
+// The weeks within W in which the children of the current parent (with the
+// teacher, when one is given) take the relative place; without the
+// placement engine's mask, read from the children's places and weeks.
+TypeDomaineHebdomadaire SemainesDesFilsALaPlace(std::int32_t place,
+                                                const TypeDomaineHebdomadaire& w,
+                                                std::uint32_t professeur) {
+  if (ServicesFormes.SemainesDesFilsALaPlace)
+    return ServicesFormes.SemainesDesFilsALaPlace(place, w, professeur);
+  TypeDomaineHebdomadaire semaines;
+  ParcourirFils([&] {
+    const TCours& f = Cours();
+    if (f.StatutCours == Enseignement && f.Place <= place && place < f.Place + f.Duree &&
+        (professeur == 0 || WinRelationCoursRessource::RessourceDansCours(
+                                WinRelationCoursRessource::Professeur, professeur,
+                                Unite().NumeroCourant(), Annee, false, true)))
+      semaines += f.DomainePotentiel * w;
+    return false;
+  });
+  return semaines;
+}
+
+// The placed teaching courses of a resource that take an absolute place in
+// some week of the set.
+std::int64_t NombreCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                            std::int32_t place,
+                                            const TypeDomaineHebdomadaire& semaines) {
+  if (semaines.Vide()) return 0;
+  TGardePosition garde(Unite());
+  std::vector<std::uint32_t> cours;
+  WinRelationCoursRessource::ParcourirCoursDeRessource(
+      genre, ressource, Enseignement,
+      [&](void*) {
+        cours.push_back(Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, false, false, false, semaines);
+  std::int64_t nombre = 0;
+  for (const std::uint32_t n : cours) {
+    if (!AllerAuCours(n) || !EstPlace(Cours().Etat)) continue;
+    const std::int32_t debut = PlaceCoursCourant();
+    if (debut <= place && place < debut + Cours().Duree &&
+        !(Cours().DomaineCours * semaines).Vide())
+      ++nombre;
+  }
+  return nombre;
+}
+
+// How far the current course can grow from place de towards place a
+// (inclusive) before one of its resources, or a resource linked to it,
+// stops it; at most extension.
+std::uint32_t ExtensionDesRessources(std::int32_t de, std::int32_t a, std::uint32_t extension,
+                                     bool avecIndisponibilites) {
+  const TCours c = Cours();
+  const TypeDomaineHebdomadaire semaines = c.DomaineCours * SemainesOuvertesCoursCourant();
+  const TSemainesParType base = TSemainesParType::DeLaBase();
+  const std::int32_t pas = a >= de ? 1 : -1;
+  const auto examiner = [&](TInfosRessourceParcourue& r) {
+    const auto genre = static_cast<std::uint8_t>(r.Genre);
+    const bool salle = genre == WinRelationCoursRessource::Salle;
+    if (!salle && r.NombreDOccurences >= 2) return false;
+    const std::int64_t occurences = r.NombreDOccurences;
+    const std::int64_t liens = occurences == 1
+                                   ? 1
+                                   : WinRelationCoursRessource::NombreMaxLiensRessourceCoursCourant(
+                                         genre, r.Numero, semaines, false);
+    const std::int64_t permis = occurences - liens;
+    std::int32_t i = de;
+    for (; pas > 0 ? i <= a : i >= a; i += pas) {
+      if (avecIndisponibilites &&
+          (WinDisponibilite::DrapeauxDisponibiliteRessourceSemaines(
+               genre, r.Numero, static_cast<std::uint32_t>(i), c.DomaineCours) &
+           0x60000000u) != 0)
+        break;
+      if (c.Periode != WinFrequence::SemaineB &&
+          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, semaines * base.A) > permis)
+        break;
+      if (c.Periode != WinFrequence::SemaineA &&
+          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, semaines * base.B) > permis)
+        break;
+    }
+    const auto passees = static_cast<std::uint32_t>(i > de ? i - de : de - i);
+    extension = std::min(extension, passees);
+    return false;
+  };
+  WinRelationCoursRessource::ParcourirRessourcesCoursCourant(
+      [&](TInfosRessourceParcourue& r) {
+        WinParcoursRessource::TLiens liens;
+        liens.Membres = r.Genre != TGenreRessource::Salle;
+        liens.Englobant = true;
+        WinParcoursRessource::ParcourirRessourcesLieesDe(r.Genre, r.Numero, examiner, nullptr,
+                                                         liens);
+        return false;
+      },
+      nullptr, false, false, false, semaines);
+  return extension;
+}
+
 // Every course left without calendar (a child follows its parent).
 void RetirerCalendriersDesCours() {
   Unite().Parcourir(IndexFamilles, [] {
@@ -723,6 +826,86 @@ void CompacterCoursDIdentifiantPartage() {
       [] { return F::Cours().StatutCours == Enseignement; });
   if (ServicesFormes.CompacterCours) ServicesFormes.CompacterCours(liste);
   Traces::LibererListe(liste);
+}
+
+std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avecIndisponibilites) {
+  if (Unite().NumeroCourant() == 0) return 0;
+  TGardePosition garde(Unite());
+  const TCours c = F::Cours();
+  if (c.StatutCours == ConseilDeClasse) return 0;
+  const auto duree = static_cast<std::uint32_t>(std::max(c.Duree, 0));
+  const TSemainesParType base = TSemainesParType::DeLaBase();
+  if (!maximum) {
+    // A parent may lose the places at its moving edge that no child takes.
+    if (c.Parente != CoursPereDeFils) return 1;
+    const TypeDomaineHebdomadaire w = SemainesOuvertesCoursCourant() * base.DeType(c.Periode);
+    std::uint32_t resultat = duree;
+    for (std::int32_t k = 0; k < c.Duree; ++k) {
+      const std::int32_t place = sens < 0 ? c.Duree - 1 - k : k;
+      if (!F::SemainesDesFilsALaPlace(place, w, 0).Vide()) break;
+      --resultat;
+    }
+    return resultat;
+  }
+  const std::int32_t parJour =
+      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour, 1);
+  if (!EstPlace(c.Etat) && c.Parente != CoursFils) return static_cast<std::uint32_t>(parJour);
+  if (sens == 0) return duree;
+  std::int32_t debut = c.Place, fin = c.Place + c.Duree - 1, de = 0, a = 0;
+  std::uint32_t extension = 0;
+  if (c.Parente == CoursFils) {
+    const std::uint32_t pere = c.CoursPere;
+    const std::int32_t placePere = Unite().Valeur(pere, &TCours::Place);
+    const std::int32_t dureePere = Unite().Valeur(pere, &TCours::Duree);
+    if (placePere >= PlaceNonPlace()) {
+      // The parent is not placed: the child grows over the places its
+      // teacher leaves free among the parent's other children.
+      const std::uint32_t numero = Unite().NumeroCourant();
+      std::uint32_t professeur = 0;
+      {
+        TGardePosition liens(WinRelationCoursRessource::Unite());
+        if (WinRelationCoursRessource::AllerALaNiemeRessourceDuCours(
+                WinRelationCoursRessource::Professeur, numero, 1, F::Annee))
+          professeur = WinRelationCoursRessource::Unite().Tampon()->Ressource;
+      }
+      if (professeur == 0 || !AllerAuCours(pere)) return duree;
+      const TypeDomaineHebdomadaire w =
+          SemainesOuvertesCoursCourant() * base.DeType(F::Cours().Periode);
+      const TypeDomaineHebdomadaire semainesFils = base.DeType(c.Periode);
+      if (sens > 0) {
+        for (std::int32_t p = c.Place + c.Duree; p < dureePere; ++p, ++extension)
+          if (!(F::SemainesDesFilsALaPlace(p, w, professeur) * semainesFils).Vide()) break;
+      } else {
+        for (std::int32_t p = c.Place - 1; p >= 0; --p, ++extension)
+          if (!(F::SemainesDesFilsALaPlace(p, w, professeur) * semainesFils).Vide()) break;
+      }
+      return duree + extension;
+    }
+    debut += placePere;
+    fin += placePere;
+    extension = static_cast<std::uint32_t>(std::max(dureePere, 0));
+    if (sens > 0) {
+      de = fin + 1;
+      if (de >= placePere + dureePere) return duree;
+      a = placePere + dureePere - 1;
+    } else {
+      if (debut == placePere) return duree;
+      de = debut - 1;
+      a = placePere;
+    }
+  } else {
+    extension = static_cast<std::uint32_t>(parJour);
+    if (sens > 0) {
+      de = fin + 1;
+      if (de % parJour == 0) return duree;
+      a = (de / parJour + 1) * parJour - 1;
+    } else {
+      if (debut % parJour == 0) return duree;
+      de = debut - 1;
+      a = debut / parJour * parJour;
+    }
+  }
+  return duree + F::ExtensionDesRessources(de, a, extension, avecIndisponibilites);
 }
 
 void InitialiserFormes() {

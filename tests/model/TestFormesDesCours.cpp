@@ -1,8 +1,9 @@
 // The courses reshaped when what their weeks mean changes: a moved school
 // year, a change of school year, edited potential weeks, edited periods and
-// new A and B weeks. Each case states a small school's courses and links
-// before, the operation, and what they are after; every table's check then
-// holds with nothing to correct.
+// new A and B weeks; children fitted after a merge, courses cut where
+// their resources change, and the durations the grid allows. Each case states a small school's
+// courses and links before, the operation, and what they are after; every table's check then holds
+// with nothing to correct.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -457,6 +459,100 @@ TEST_F(FormesDesCours, TheCutWeeksOfACourse) {
   C::ScinderCoursSelonRessources(liste, true);
   Traces::LibererListe(liste);
   EXPECT_EQ(scissions, (std::vector<D>{Semaines(21, 52), Semaines(11, 52)}));
+}
+
+}  // namespace
+}  // namespace zem::tests::formes
+
+namespace zem::tests::formes {
+namespace {
+
+// The durations the grid may give a course when one of its edges moves.
+class DureesLimites : public FormesDesCours {
+ protected:
+  void SetUp() override {
+    FormesDesCours::SetUp();
+    parJour_ = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+    ASSERT_GE(parJour_, 6);
+  }
+  // A placed course of Dupont at an absolute place, every week.
+  std::uint32_t CoursPlace(std::int32_t place, std::int32_t duree, bool avecLien = true) {
+    const std::uint32_t n =
+        Cours({Annee, true, Semaines(1, 44), avecLien ? std::vector<D>{Annee} : std::vector<D>{}});
+    ModifierPlace(n, place, duree);
+    return n;
+  }
+  static void ModifierPlace(std::uint32_t n, std::int32_t place, std::int32_t duree) {
+    ASSERT_TRUE(C::AllerAuCours(n));
+    C::Unite().Tampon()->Place = place;
+    C::Unite().Tampon()->Duree = duree;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  static std::uint32_t Limite(std::uint32_t n, std::int32_t sens, bool maximum,
+                              bool indisponibilites = false) {
+    EXPECT_TRUE(C::AllerAuCours(n));
+    const std::uint32_t d = C::DureeLimiteCoursCourant(sens, maximum, indisponibilites);
+    EXPECT_EQ(C::Unite().NumeroCourant(), n);  // the course stays current
+    return d;
+  }
+  std::int32_t parJour_ = 0;
+};
+
+TEST_F(DureesLimites, ASimpleCourse) {
+  const auto j = static_cast<std::uint32_t>(parJour_);
+  // Dupont also teaches at place 5 of the first day.
+  const std::uint32_t n = CoursPlace(1, 2);
+  CoursPlace(5, 1);
+  struct CasLimite {
+    const char* Nom;
+    std::int32_t Sens;
+    bool Maximum;
+    std::uint32_t Attendu;
+  };
+  for (const CasLimite& c : std::vector<CasLimite>{
+           {"the smallest is 1", 1, false, 1},
+           {"no move", 0, true, 2},
+           {"to the right up to Dupont's other course", 1, true, 4},
+           {"to the left up to the start of the day", -1, true, 3},
+       }) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Limite(n, c.Sens, c.Maximum), c.Attendu);
+  }
+  // Ending with its day: it cannot grow to the right; unplaced: a whole day.
+  const std::uint32_t fin = CoursPlace(2 * parJour_ - 2, 2);
+  EXPECT_EQ(Limite(fin, 1, true), 2u);
+  EXPECT_EQ(Limite(fin, -1, true), j);  // back to the start of its day
+  const std::uint32_t non = Cours({Annee, false});
+  EXPECT_EQ(Limite(non, 1, true), j);
+  // Without any link: the whole starting extension.
+  const std::uint32_t seul = CoursPlace(3 * parJour_ + 1, 1, false);
+  EXPECT_EQ(Limite(seul, 1, true), 1u + j);
+  // A class-council session: 0.
+  ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  EXPECT_EQ(C::DureeLimiteCoursCourant(1, true, false), 0u);
+}
+
+TEST_F(DureesLimites, AParentAndItsChildren) {
+  // A parent of 6 places whose children take places 0 to 3.
+  const std::uint32_t pere = CoursPlace(0, 6);
+  const std::uint32_t f1 = CoursPlace(0, 2), f2 = CoursPlace(2, 2);
+  for (const std::uint32_t f : {f1, f2}) {
+    ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, f));
+    ASSERT_TRUE(C::AllerAuCours(f));
+    C::Unite().Tampon()->Parente = C::CoursFils;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  ASSERT_TRUE(C::AllerAuCours(pere));
+  C::Unite().Tampon()->Parente = C::CoursPereDeFils;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  EXPECT_EQ(Limite(pere, -1, false), 4u);  // its end dragged
+  EXPECT_EQ(Limite(pere, 1, false), 6u);   // its start dragged
+  // A child grows within its parent, up to the next child of its teacher.
+  EXPECT_EQ(Limite(f2, -1, true), 2u);  // f1 holds Dupont at place 1
+  // Without children: 0.
+  ModifierPlace(f1, 40, 2);
+  ModifierPlace(f2, 40, 2);
+  EXPECT_EQ(Limite(pere, 1, false), 0u);
 }
 
 }  // namespace
