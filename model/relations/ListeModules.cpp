@@ -3,6 +3,7 @@
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
+#include "model/relations/WinFusionBases.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
@@ -118,6 +119,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},
       {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
+      {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
   };
 }
 

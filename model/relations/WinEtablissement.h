@@ -31,6 +31,7 @@
 #include "framework/DateHeure.h"
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
+#include "store/WinFusion.h"
 
 namespace zem {
 
@@ -59,15 +60,10 @@ struct TEtablissement {
   ShortString<255> CheminExportTamrel;  // folder of the export to the marks program
 };
 
-// The options of a merge of bases, as the merge hands them to the tables: the
-// option bits in the first byte, the NumeroRNE chosen for the bit
-// OptionNumeroChoisi in bytes 8 to 16.
-struct TOptionsFusionEtablissements {
-  std::uint8_t Options;
-  std::uint8_t Reserve[7];
-  ShortString<8> NumeroRNE;
-};
-static_assert(offsetof(TOptionsFusionEtablissements, NumeroRNE) == 8);
+// The options of a merge of bases, as the merge hands them to the tables:
+// the establishments read the option bits and the NumeroRNE chosen for the
+// bit OptionNumeroChoisi.
+using TOptionsFusionEtablissements = TDonneesFusion;
 
 namespace WinEtablissement {
 

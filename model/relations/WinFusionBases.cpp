@@ -1,0 +1,566 @@
+#include "model/relations/WinFusionBases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "framework/DateHeure.h"
+#include "framework/FIO.h"
+#include "framework/Garde.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/UniteTable.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinPreference.h"
+#include "store/FluxFichier.h"
+#include "store/MultiFichier.h"
+#include "store/NetBases.h"
+#include "store/WinBase.h"
+#include "store/WinFichier.h"
+#include "store/WinOuverture.h"
+#include "store/Xi.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace zem::WinFusion {
+
+namespace {
+
+const Traduction::TTexte TextesFusion[] = {
+    {"WinFusionImpossible", "Fusion impossible"},
+    {"WinFusionFiltreFichier", "Bases ZEM (*.zem)|*.zem"},
+    {"WinFusionImpossibleAvecPrevisionnel",
+     "Une base de prévisionnel ne peut pas être fusionnée avec la base ouverte."},
+    {"WinFusionImpossibleAvecElleMeme",
+     "La base choisie est la base ouverte : une base ne peut pas être fusionnée avec "
+     "elle-même."},
+    {"WinFusionFusionEnCours", "Fusion des bases en cours..."},
+    {"WinFusionConversionEnCours", "Conversion de la base en cours..."},
+    {"WinFusionErreurPremierJour", "Les deux bases ne commencent pas la semaine le même jour."},
+    {"WinFusionErreurGrille",
+     "Les deux bases n'ont pas la même grille horaire (nombre d'heures par jour ou pas "
+     "horaire)."},
+    {"WinFichiLabase", "La base"},
+    {"WinFichinexistepas", "n'existe pas."},
+};
+
+// The state of the run in progress.
+bool fusionEnCours = false;
+bool conversionEnCours = false;
+TRapportFusion* rapportCourant = nullptr;
+TNetBase::THookFusion avantPrecedent;
+TNetBase::THookFusion apresPrecedent;
+std::function<bool()> fusionEnCoursPrecedent;
+std::function<bool()> conversionEtablissementsPrecedent;
+
+std::string T(const char* cle) { return Traduction::Traduire(cle); }
+
+void Refuser(const std::string& texte, std::int32_t base) {
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, base);
+  VclDialogue::AfficherMessage(true, texte, T("WinFusionImpossible"), gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+void Informer(const std::string& texte) {
+  VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+bool FinitPar(const std::string& texte, std::string_view fin) {
+  if (texte.size() < fin.size()) return false;
+  const std::string queue = texte.substr(texte.size() - fin.size());
+  return std::equal(queue.begin(), queue.end(), fin.begin(), fin.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// Two paths name the same file: the same file on disk, or (when either
+// cannot be resolved) the same absolute name, case ignored.
+bool MemeFichier(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code erreur;
+  if (std::filesystem::equivalent(FIO::VersChemin(a), FIO::VersChemin(b), erreur)) return true;
+  const std::string pa = FIO::DepuisChemin(std::filesystem::absolute(FIO::VersChemin(a), erreur));
+  const std::string pb = FIO::DepuisChemin(std::filesystem::absolute(FIO::VersChemin(b), erreur));
+  return pa.size() == pb.size() && FinitPar(pa, pb);
+}
+
+// The places per hour of a parameter record (its own field is only the
+// cache of a base read from a file).
+std::int32_t PlacesParHeureDe(const TypeInfosBase& infos) {
+  return infos.HeuresParJour > 0 ? infos.PlacesParJour / infos.HeuresParJour : 0;
+}
+
+std::int32_t SlotLibre() {
+  for (std::int32_t b = 1; b < NetBase::NombreBases; ++b)
+    if (!NetBase::Bases[static_cast<std::size_t>(b)]) return b;
+  return -1;
+}
+
+// Closes the base of a slot without question and frees it; the current base
+// is restored.
+void FermerSlot(std::int32_t base) {
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, base);
+  if (!NetBase::Bases[static_cast<std::size_t>(base)]) return;
+  if (MultiFichier::FichiersZEM().NombreFichiers() > base)
+    WinFichier::FermerBase();
+  else
+    WinBase::DetruireTablesBase();
+  NetBase::Bases[static_cast<std::size_t>(base)].reset();
+}
+
+// The process-wide values a run switches, put back whatever happens.
+struct TEtatProcessus {
+  TGarde<std::int32_t> base{NetBase::BaseCourante};
+  TGarde<bool> sansConfiguration{NetBase::SansConfiguration};
+  TGarde<bool> lecture{NetBases::LectureEnCours};
+  TGarde<std::string> fichier{NetBases::FichierCourant};
+  TGarde<TypeVersion> version{Version::VersionBase};
+  TGarde<std::int32_t> placesParHeure{WinOuverture::PlacesParHeure};
+};
+
+std::uint32_t Compter(const char* table, const std::function<bool(TUniteTable&)>& retenir) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (!u || u->Brute() || !u->Handle()) return 0;
+  std::uint32_t n = 0;
+  u->Parcourir(0, [&] {
+    if (retenir(*u)) ++n;
+    return false;
+  });
+  return n;
+}
+
+std::uint32_t CompterSaufParDefaut(const char* table) {
+  return Compter(table, [](TUniteTable& u) { return !u.EstParDefaut(); });
+}
+
+std::uint32_t CompterTout(const char* table) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (u && !u->Brute() && u->Handle()) return u->Nombre();
+  TNetBase* base = NetBase::Courante();
+  TNetXi* xi = base ? base->TableParNom(table) : nullptr;
+  return xi && xi->Handle() ? Xi::NombreArticles(xi->Handle()) : 0;
+}
+
+}  // namespace
+
+void InitialiserOptions(TDonneesFusion& options) {
+  options = TDonneesFusion{};
+  options.Options = CalendriersCompatibles;
+  options.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  options.FusionAbsences = 1;
+}
+
+void LibererOptions(TDonneesFusion& options) {
+  options.SessionsConseils.clear();
+  options.SessionsRencontres.clear();
+}
+
+bool FusionEnCours() { return fusionEnCours; }
+bool ConversionEnCours() { return conversionEnCours; }
+
+TComptesRapport CompterDonnees(std::int32_t base) {
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, base);
+  TComptesRapport c{};
+  if (!NetBase::Courante()) return c;
+  c[LigneMatieres] = CompterSaufParDefaut("MATIERE");
+  c[LigneProfesseurs] = CompterSaufParDefaut("PROFESSEUR");
+  c[LigneClasses] = CompterSaufParDefaut("CLASSE");
+  c[LigneParties] = CompterSaufParDefaut("PARTIEDECLASSE");
+  c[LigneGroupes] = CompterSaufParDefaut("GROUPE");
+  c[LigneEleves] = CompterTout("ELEVE");
+  c[LigneSalles] = CompterSaufParDefaut("SALLE");
+  c[LigneSites] = CompterTout("SITE");
+  c[LigneMefs] = CompterTout("MEF");
+  c[LigneServicesPrev] = CompterTout("SERVICEPREV");
+  const auto cours = [](std::uint8_t statut, bool echec) {
+    return Compter("COURS", [=](TUniteTable&) {
+      const TCours& k = *WinCours::Unite().Tampon();
+      return k.StatutCours == statut && k.Parente != WinCours::CoursFils &&
+             (!echec || k.Etat == WinCours::EnEchec);
+    });
+  };
+  c[LigneCours] = cours(WinCours::Enseignement, false);
+  c[LigneCoursEnEchec] = cours(WinCours::Enseignement, true);
+  c[LigneAbsences] = CompterTout("ABSENCE");
+  c[LigneConseils] = cours(WinCours::ConseilDeClasse, false);
+  c[LigneConseilsEnEchec] = cours(WinCours::ConseilDeClasse, true);
+  c[LigneRencontres] = CompterTout("RENCONTRE");
+  // Meetings are not placed while the meeting tables are kept as bytes.
+  c[LigneRencontresNonPlacees] = c[LigneRencontres];
+  return c;
+}
+
+// ---- Checks and options
+
+bool VerifierCompatibilite(const TContexteFusion& contexte) {
+  const TypeInfosBase& s = WinPreference::InfosBase(contexte.BaseSource);
+  const TypeInfosBase& d = WinPreference::InfosBase(contexte.BaseCible);
+  if (s.PremierJourDeLaSemaine != d.PremierJourDeLaSemaine) {
+    Refuser(T("WinFusionErreurPremierJour"), contexte.BaseCible);
+    return false;
+  }
+  if (s.HeuresParJour != d.HeuresParJour || PlacesParHeureDe(s) != PlacesParHeureDe(d)) {
+    Refuser(T("WinFusionErreurGrille"), contexte.BaseCible);
+    return false;
+  }
+  auto* options = static_cast<TDonneesFusion*>(contexte.Donnees);
+  if (!options) return true;
+  const bool dates = s.DateDebutAnnee != d.DateDebutAnnee || s.DateFinAnnee != d.DateFinAnnee;
+  if (dates || !(s.SemainesFeriees == d.SemainesFeriees))
+    options->Options =
+        static_cast<std::uint8_t>((options->Options & ~MasqueOptions) | AnneesDifferentes);
+  return true;
+}
+
+bool ChoisirOptionsFusion(const TContexteFusion& contexte) {
+  auto* options = static_cast<TDonneesFusion*>(contexte.Donnees);
+  if (!options) return true;
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, contexte.BaseCible);
+  const std::uint8_t o = options->Options;
+  bool dialogue = false;
+  if (o & (CalendriersCompatibles | CalendrierRepris)) {
+    options->CalendrierCible = 0;
+    options->Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    options->FusionAbsences = 1;
+    // Every session of the source is taken (the sessions' tables decide
+    // which of them fit the destination's year).
+    options->SessionsConseils.clear();
+    options->SessionsRencontres.clear();
+  } else if (o & (AnneesDifferentes | CalendriersGardes)) {
+    dialogue = true;
+  } else if (!(o & EtablissementAChoisir)) {
+    return false;
+  }
+  // The establishment that receives the data is asked even when the
+  // timetable goes to the whole year: no code chosen would give the source
+  // establishment none.
+  if (!dialogue && !(o & EtablissementAChoisir)) return true;
+  return Dialogues.ChoisirOptions &&
+         Dialogues.ChoisirOptions(contexte.BaseSource, contexte.BaseCible, *options);
+}
+
+// ---- Phase hooks
+
+bool AvantPhase(TNetBase&, TNetBase&, TContexteFusion& contexte) {
+  // A copy asked of the registry outside a run (a table's own tests, a
+  // table's tools) has no options to ask nor report to take.
+  if (!fusionEnCours && !conversionEnCours) return true;
+  if (contexte.ModeCourant == 0)
+    return contexte.ModeDemande != 1 || VerifierCompatibilite(contexte);
+  if (contexte.ModeCourant == 1) {
+    if (!ChoisirOptionsFusion(contexte)) return false;
+    if (rapportCourant) rapportCourant->Avant = CompterDonnees(contexte.BaseCible);
+    return true;
+  }
+  if (contexte.ModeCourant == 3) {
+    if (rapportCourant) rapportCourant->Avant = CompterDonnees(contexte.BaseCible);
+    return ConvertirParametres(contexte);
+  }
+  return true;
+}
+
+bool ApresPhase(TNetBase&, TNetBase&, TContexteFusion&) {
+  // The half-board occupation, the re-placement of the merged courses and
+  // the pedagogical weights belong to the placement engine, not built: the
+  // merged courses keep the places and states they were copied with.
+  return true;
+}
+
+// ---- The copy
+
+bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonneesFusion& options,
+              TRapportFusion* rapport) {
+  TNetBase* s = NetBase::Base(source);
+  TNetBase* d = NetBase::Base(cible);
+  if (!s || !d || s == d) return false;
+  TEtatProcessus etat;
+  TGarde<TRapportFusion*> garde(rapportCourant, rapport);
+  TGarde<bool> enCours(mode == 3 ? conversionEnCours : fusionEnCours, true);
+  if (rapport) {
+    rapport->Conversion = mode == 3;
+    rapport->Source = CompterDonnees(source);
+  }
+  NetBase::BaseCourante = cible;
+  d->PrendreInstantane();
+  bool ok = false;
+  std::exception_ptr erreur;
+  try {
+    NetBases::LectureEnCours = false;
+    ok = d->Fusionner(s, mode, &options);
+  } catch (...) {
+    erreur = std::current_exception();
+  }
+  NetBase::BaseCourante = cible;
+  if (ok && !erreur) {
+    d->AbandonnerInstantane();
+    std::uint32_t compteur = 0;
+    {
+      TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
+      if (TUniteTable* u = UniteTable::Trouver("COURS"); u && u->Handle())
+        compteur = u->Compteur(1);
+    }
+    if (TUniteTable* u = UniteTable::Trouver("COURS"); u && u->Handle() && compteur)
+      u->FixerCompteur(1, u->Compteur(1) + compteur);
+    if (rapport) {
+      rapport->Apres = CompterDonnees(cible);
+      rapport->RelationsSallesNonImportees = options.RelationsSallesNonImportees;
+      rapport->CoursNonImportes = options.CoursNonImportes;
+    }
+  } else {
+    // Nothing of a failed run stays: the destination as it was before its
+    // first phase, the correspondences of the run dropped.
+    d->RestaurerInstantane(false);
+    WinTranslation::Liberer();
+  }
+  if (erreur) std::rethrow_exception(erreur);
+  return ok;
+}
+
+// ---- Merge command
+
+bool OuvrirBaseSecondaire(const std::string& fichier) {
+  if (!FluxFichier::Existe(fichier)) {
+    Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
+    return false;
+  }
+  TMultiFichier& fichiers = MultiFichier::FichiersZEM();
+  while (fichiers.NombreFichiers() <= NetBase::BaseCourante) fichiers.AjouterFichier();
+  if (!WinFichier::LireLaBase(fichier)) return false;
+  fichiers.SetNomFichier(NetBase::BaseCourante, FIO::NomSeul(fichier));
+  fichiers.SetRepertoire(NetBase::BaseCourante, FIO::Dossier(fichier));
+  return true;
+}
+
+bool FusionnerAvec(const std::string& fichier) {
+  if (fichier.empty()) return false;
+  if (FinitPar(fichier, ".Str.Zem")) {
+    Informer(T("WinFusionImpossibleAvecPrevisionnel"));
+    return false;
+  }
+  if (MemeFichier(fichier, NetBases::FichierCourant)) {
+    Refuser(T("WinFusionImpossibleAvecElleMeme"), 0);
+    return false;
+  }
+  if (!FluxFichier::Existe(fichier)) {
+    Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
+    return false;
+  }
+  const std::int32_t autre = SlotLibre();
+  if (autre < 0) return false;
+  TDonneesFusion options;
+  InitialiserOptions(options);
+  TRapportFusion rapport;
+  bool ok = false;
+  {
+    TEtatProcessus etat;
+    const std::string cible = NetBases::FichierCourant;
+    NetBase::SansConfiguration = true;
+    NetBase::BaseCourante = autre;
+    try {
+      if (OuvrirBaseSecondaire(fichier)) {
+        rapport.NomSource = FIO::NomSeul(fichier);
+        rapport.NomCible = FIO::NomSeul(cible);
+        rapport.AvecEleves = WinPreference::InfosBase(0).GererEleves != 0;
+        ok = Executer(autre, 0, 1, options, &rapport);
+      }
+    } catch (...) {
+      FermerSlot(autre);
+      throw;
+    }
+    FermerSlot(autre);
+  }
+  if (ok) {
+    if (Dialogues.AfficherRapport) Dialogues.AfficherRapport(rapport);
+    MultiFichier::FichiersZEM().SetModifie(0, true);
+  }
+  LibererOptions(options);
+  return ok;
+}
+
+// ---- Conversion
+
+std::int32_t ConvertirPlaceDuJour(std::int32_t n, std::int32_t placesParHeureA,
+                                  std::int32_t placesParHeureB, std::int32_t decalage) {
+  if (placesParHeureA <= 0 || placesParHeureB <= 0) return 0;
+  const std::int64_t r =
+      static_cast<std::int64_t>(n) * (60 / placesParHeureA) / (60 / placesParHeureB) +
+      static_cast<std::int64_t>(decalage) * placesParHeureB;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(r, 0, INT32_MAX));
+}
+
+std::optional<std::int32_t> ConvertirBornePlace(std::int32_t place, bool fin,
+                                                std::int32_t placesParHeureA,
+                                                std::int32_t placesParHeureB,
+                                                std::int32_t placesParJourB,
+                                                std::int32_t decalage) {
+  if (placesParHeureA <= 0 || placesParHeureB <= 0) return std::nullopt;
+  const std::int64_t minutesA = 60 / placesParHeureA, minutesB = 60 / placesParHeureB;
+  const std::int64_t a = (static_cast<std::int64_t>(place) + (fin ? 1 : 0)) * minutesA;
+  if (a % minutesB != 0) return std::nullopt;
+  const std::int64_t r =
+      static_cast<std::int64_t>(decalage) * placesParHeureB + a / minutesB - (fin ? 1 : 0);
+  if (r < 0 || r > placesParJourB) return std::nullopt;
+  return static_cast<std::int32_t>(r);
+}
+
+void AnneeConvertie(double debutSource, double finSource, std::int32_t premierJour, double& debut,
+                    double& fin) {
+  const auto recul = [&](double date) {
+    // Days back to the first day of the week that holds the date.
+    return (DayOfWeek(date) - premierJour + 7) % 7;
+  };
+  debut = std::floor(debutSource) - recul(debutSource);
+  fin = std::floor(finSource) - recul(finSource) + 6;
+  if (fin - debut > 363) fin -= 7;
+}
+
+void ConvertirPlacesParametres(TypeInfosBase& infos, std::int32_t placesParHeureA,
+                               std::int32_t decalage) {
+  const std::int32_t pph = PlacesParHeureDe(infos), ppj = infos.PlacesParJour;
+  const auto conv = [&](std::int32_t n) {
+    return ConvertirPlaceDuJour(n, placesParHeureA, pph, decalage);
+  };
+  TParametresDemiPension& dp = infos.DemiPension;
+  std::int32_t debut = conv(dp.DebutDemiPension), fin = conv(dp.FinDemiPension);
+  if (debut >= ppj) debut = ppj / 2;
+  if (fin == 0 || fin > ppj) fin = debut + pph <= ppj ? debut + pph : debut;
+  if (dp.DemiPension && fin - debut < pph && fin >= pph) debut = fin - pph;
+  dp.DebutDemiPension = debut;
+  dp.FinDemiPension = fin;
+  for (TServiceDemiPension& service : dp.ServiceDemiPension) {
+    std::int32_t a = conv(service.DebutService), b = conv(service.FinService);
+    if (a == b) b = a + 1;
+    if (a < debut || a > fin) a = debut;
+    if (b < debut || b > fin) b = fin;
+    service.DebutService = a;
+    service.FinService = b;
+  }
+  for (std::uint8_t& p : infos.PositionRecreation)
+    if (p != 255) p = static_cast<std::uint8_t>(std::clamp(conv(p), 0, std::min(ppj, 254)));
+  TParametresSites& sites = infos.ParametresSites;
+  std::int32_t premiere = conv(sites.Pauses[0].Place);
+  if (premiere == 0) premiere = 1;
+  if (premiere >= ppj) premiere = ppj - 1;
+  sites.Pauses[0].Place = premiere;
+  sites.Pauses[1].Place = conv(sites.Pauses[1].Place);
+  sites.Pauses[2].Place = conv(sites.Pauses[2].Place);
+}
+
+bool ConvertirParametres(const TContexteFusion& contexte) {
+  const TypeInfosBase& s = WinPreference::InfosBase(contexte.BaseSource);
+  TypeInfosBase& d = WinPreference::InfosBase(contexte.BaseCible);
+  const auto* options = static_cast<const TDonneesFusion*>(contexte.Donnees);
+  const std::int32_t decalage = options ? options->DecalageHoraire : 0;
+  TypeInfosBase grille = d;
+  d = s;
+  d.Version = grille.Version;
+  d.PlacesParJour = grille.PlacesParJour;
+  d.JoursParSemaine = grille.JoursParSemaine;
+  d.HeuresParJour = grille.HeuresParJour;
+  d.PremierJourDeLaSemaine = grille.PremierJourDeLaSemaine;
+  d.PlacesParHeure = grille.PlacesParHeure;
+  d.PlacesParSemaine = grille.PlacesParSemaine;
+  std::copy(std::begin(grille.JoursOuvres), std::end(grille.JoursOuvres), d.JoursOuvres);
+  double debut = 0, fin = 0;
+  AnneeConvertie(s.DateDebutAnnee, s.DateFinAnnee, d.PremierJourDeLaSemaine, debut, fin);
+  d.DateDebutAnnee = debut;
+  d.DateFinAnnee = fin;
+  d.PlacesParHeure = PlacesParHeureDe(d);
+  ConvertirPlacesParametres(d, PlacesParHeureDe(s), decalage);
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, contexte.BaseCible);
+  WinPreference::CalculerDimensionsGrille(contexte.BaseCible);
+  if (WinPreference::Services.CalculerSemainesDeLAnnee)
+    WinPreference::Services.CalculerSemainesDeLAnnee();
+  return true;
+}
+
+bool ConvertirUneBase(const std::string& fichier) {
+  if (fichier.empty() || !NetBase::Base(0)) return false;
+  const std::int32_t autre = SlotLibre();
+  if (autre < 0) return false;
+  TDonneesFusion options;
+  InitialiserOptions(options);
+  TRapportFusion rapport;
+  bool ok = false;
+  {
+    TEtatProcessus etat;
+    NetBase::BaseCourante = autre;
+    try {
+      if (OuvrirBaseSecondaire(fichier)) {
+        NetBase::SansConfiguration = true;
+        std::int32_t decalage = 0;
+        bool valide = false;
+        {
+          TGarde<std::int32_t> nouvelle(NetBase::BaseCourante, 0);
+          valide = Services.ChoisirGrille && Services.ChoisirGrille(autre, decalage);
+        }
+        if (valide) {
+          options.DecalageHoraire = decalage;
+          const TypeInfosBase& s = WinPreference::InfosBase(autre);
+          const TypeInfosBase& d = WinPreference::InfosBase(0);
+          rapport.NomSource = FIO::NomSeul(fichier);
+          rapport.DecalageDebut = decalage;
+          rapport.DecalageFin = d.HeuresParJour - decalage - s.HeuresParJour;
+          rapport.GrilleAvant = {PlacesParHeureDe(s), s.HeuresParJour, s.PremierJourDeLaSemaine,
+                                 s.DateDebutAnnee,    s.DateFinAnnee,  {}};
+          std::copy(std::begin(s.JoursOuvres), std::end(s.JoursOuvres),
+                    rapport.GrilleAvant.JoursOuvres.begin());
+          ok = Executer(autre, 0, 3, options, &rapport);
+          const TypeInfosBase& n = WinPreference::InfosBase(0);
+          rapport.GrilleApres = {PlacesParHeureDe(n), n.HeuresParJour, n.PremierJourDeLaSemaine,
+                                 n.DateDebutAnnee,    n.DateFinAnnee,  {}};
+          std::copy(std::begin(n.JoursOuvres), std::end(n.JoursOuvres),
+                    rapport.GrilleApres.JoursOuvres.begin());
+        }
+      }
+    } catch (...) {
+      FermerSlot(autre);
+      throw;
+    }
+    FermerSlot(autre);
+  }
+  if (ok) {
+    if (Dialogues.AfficherRapport) Dialogues.AfficherRapport(rapport);
+    MultiFichier::FichiersZEM().SetModifie(0, true);
+    if (Services.EnregistrerBase) Services.EnregistrerBase();
+  }
+  LibererOptions(options);
+  return ok;
+}
+
+// ---- Module
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFusion);
+  fusionEnCours = conversionEnCours = false;
+  rapportCourant = nullptr;
+  avantPrecedent = WinBase::AvantPhaseFusion;
+  apresPrecedent = WinBase::ApresPhaseFusion;
+  WinBase::AvantPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    return (!avantPrecedent || avantPrecedent(s, c, x)) && AvantPhase(s, c, x);
+  };
+  WinBase::ApresPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    return (!apresPrecedent || apresPrecedent(s, c, x)) && ApresPhase(s, c, x);
+  };
+  fusionEnCoursPrecedent = WinFichier::Services.FusionEnCours;
+  WinFichier::Services.FusionEnCours = [] { return fusionEnCours || conversionEnCours; };
+  conversionEtablissementsPrecedent = WinEtablissement::Services.ConversionEnCours;
+  WinEtablissement::Services.ConversionEnCours = [] { return conversionEnCours; };
+}
+
+void Finaliser() {
+  WinBase::AvantPhaseFusion = std::exchange(avantPrecedent, nullptr);
+  WinBase::ApresPhaseFusion = std::exchange(apresPrecedent, nullptr);
+  WinFichier::Services.FusionEnCours = std::exchange(fusionEnCoursPrecedent, nullptr);
+  WinEtablissement::Services.ConversionEnCours =
+      std::exchange(conversionEtablissementsPrecedent, nullptr);
+  Dialogues = {};
+  Services = {};
+  fusionEnCours = conversionEnCours = false;
+  rapportCourant = nullptr;
+}
+
+}  // namespace zem::WinFusion

@@ -1,0 +1,120 @@
+#pragma once
+// Taking the content of another base file into a base of the program: the
+// merge of a second base into the open one, and the conversion of a base
+// file to another grid. Both load the file into a free base slot and ask the
+// registry to copy every table of it into the destination
+// (TNetBase::Fusionner: mode 1 a merge, 3 a conversion), each table by its
+// own merge rules; this unit does what surrounds the copy: the checks that
+// two bases can be merged, the options, the conversion of the parameters to
+// the new grid, the report.
+//
+// A run that fails half way gives the destination back as it was before its
+// first phase (a snapshot of its tables and parameters is taken then, put
+// back on failure), and every process-wide value it switches (the current
+// base, the reading flags, the current file, the version being read) is
+// restored on every path.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "store/NetBase.h"
+#include "store/WinFusion.h"
+
+namespace zem {
+struct TypeInfosBase;
+}
+
+namespace zem::WinFusion {
+
+// The options of a run at their start: the timetable taken for the whole
+// year, no calendar, weeks 1 to 52, the absences taken, no session, no shift,
+// nothing dropped.
+void InitialiserOptions(TDonneesFusion& options);
+void LibererOptions(TDonneesFusion& options);
+
+// The merge command: the file chosen is merged into the open base (base 0).
+// True when a file was chosen and merged. Refused with a message: a
+// forecast-structure file (".Str.Zem"), a missing file, the open base's own
+// file.
+bool FusionnerAvec(const std::string& fichier);
+// Opens a base file into the current slot (which the caller has set to a
+// free one); true on success.
+bool OuvrirBaseSecondaire(const std::string& fichier);
+
+// The copy itself, from slot `source` into slot `cible`, in mode 1 or 3:
+// the destination's snapshot taken, the copy run, the snapshot put back when
+// it failed (or raised) and dropped when it succeeded. On success the
+// destination's counter of course identifiers is raised by the source's.
+// The report (when given) receives the counts.
+bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonneesFusion& options,
+              TRapportFusion* rapport = nullptr);
+
+// The phase hooks the registry calls on the destination.
+bool AvantPhase(TNetBase& source, TNetBase& cible, TContexteFusion& contexte);
+bool ApresPhase(TNetBase& source, TNetBase& cible, TContexteFusion& contexte);
+
+// The checks of phase 0 of a merge: false (the user told) when the first day
+// of the week or the grid differ; the flag of different school years set when
+// the dates or the holiday weeks differ.
+bool VerifierCompatibilite(const TContexteFusion& contexte);
+// The options step before phase 1: true when the merge may go on.
+bool ChoisirOptionsFusion(const TContexteFusion& contexte);
+
+// The counts of the report's rows in a base slot.
+TComptesRapport CompterDonnees(std::int32_t base);
+
+// --- Conversion to another grid
+
+// The conversion command: the file is converted into the new, empty base of
+// slot 0 on the grid the grid dialog sets (ChoisirGrille); the new base is
+// then saved (EnregistrerBase). True when converted.
+bool ConvertirUneBase(const std::string& fichier);
+
+// n places of the day of a grid of `placesParHeureA` places an hour as
+// places of a grid of `placesParHeureB`, the day starting `decalage` hours
+// later; at least 0.
+std::int32_t ConvertirPlaceDuJour(std::int32_t n, std::int32_t placesParHeureA,
+                                  std::int32_t placesParHeureB, std::int32_t decalage);
+// One place of the day (its start, or its end when `fin`) carried to the new
+// grid: none when it does not fall on a place boundary of the new grid or
+// lies outside its day of `placesParJourB` places.
+std::optional<std::int32_t> ConvertirBornePlace(std::int32_t place, bool fin,
+                                                std::int32_t placesParHeureA,
+                                                std::int32_t placesParHeureB,
+                                                std::int32_t placesParJourB, std::int32_t decalage);
+// The school year of a converted base from the file's dates: from the first
+// day (for the week starting on `premierJour`, 1 Sunday ... 7 Saturday) of
+// the week holding the first date to the last day of the week holding the
+// last date, less 7 days when they lie more than 363 days apart.
+void AnneeConvertie(double debutSource, double finSource, std::int32_t premierJour, double& debut,
+                    double& fin);
+// The places of the day of the parameters `infos` (on a grid of
+// `placesParHeureA`) carried to their own grid, shifted by `decalage` hours:
+// the half-board block and its services, the break places, the sites'
+// breaks.
+void ConvertirPlacesParametres(TypeInfosBase& infos, std::int32_t placesParHeureA,
+                               std::int32_t decalage);
+// Phase 3: the destination takes the source's parameters but its grid and
+// version, its year recomputed and its places of the day converted.
+bool ConvertirParametres(const TContexteFusion& contexte);
+
+// What the conversion asks of the screens: the grid dialog of a converted
+// base (true when validated, the grid set in the current base's parameters
+// and the start shift given); the save of the new base. None: cancelled,
+// not saved.
+struct TServicesFusion {
+  std::function<bool(std::int32_t baseFichier, std::int32_t& decalage)> ChoisirGrille;
+  std::function<bool()> EnregistrerBase;
+};
+inline TServicesFusion Services;
+
+// Whether a merge or a conversion runs.
+bool FusionEnCours();
+bool ConversionEnCours();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinFusion

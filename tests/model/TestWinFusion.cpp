@@ -1,0 +1,415 @@
+// The merge of another base into the open one and the conversion of a base to
+// another grid: the refusals, the records a merge gives, the base given back
+// whole when a run fails, the arithmetic of the conversion.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "framework/DateHeure.h"
+#include "framework/Garde.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/UniteTable.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinFusionBases.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "store/MultiFichier.h"
+#include "store/NetBases.h"
+#include "store/WinFusion.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace zem::tests {
+namespace {
+
+namespace F = WinFusion;
+
+// ---- Arithmetic of the conversion
+
+TEST(ConversionDeGrille, PlacesOfTheDayFollowTheTimeStepAndTheShift) {
+  struct Cas {
+    std::int32_t n, ppha, pphb, decalage, attendu;
+  };
+  const Cas cas[] = {
+      {6, 6, 2, 0, 2},    // one hour of 10 min places: two places of 30 min
+      {7, 6, 2, 0, 2},    // 70 min: cut to the place
+      {0, 6, 2, 1, 2},    // the day starting one hour later
+      {4, 2, 6, 0, 12},   // 30 min places to 10 min places
+      {3, 1, 1, -1, 2},   // starting an hour earlier
+      {0, 2, 2, -3, 0},   // never below 0
+      {10, 4, 4, 0, 10},  // the same grid
+      {5, 0, 4, 0, 0},    // no grid
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(F::ConvertirPlaceDuJour(c.n, c.ppha, c.pphb, c.decalage), c.attendu)
+        << c.n << " " << c.ppha << "->" << c.pphb << " +" << c.decalage;
+}
+
+TEST(ConversionDeGrille, APlaceConvertsOnlyOnABoundaryOfTheNewGrid) {
+  struct Cas {
+    std::int32_t place;
+    bool fin;
+    std::int32_t ppha, pphb, ppjb, decalage;
+    std::optional<std::int32_t> attendu;
+  };
+  const Cas cas[] = {
+      {3, false, 6, 2, 16, 0, 1},              // 30 min: the second 30 min place
+      {1, false, 6, 2, 16, 0, std::nullopt},   // 10 min: no boundary
+      {2, true, 6, 2, 16, 0, 0},               // ends at 30 min: end of the first place
+      {3, true, 6, 2, 16, 0, std::nullopt},    // ends at 40 min
+      {3, false, 6, 2, 16, 1, 3},              // a day starting one hour later
+      {0, false, 2, 2, 16, -1, std::nullopt},  // before the new day
+      {17, false, 2, 2, 16, 0, std::nullopt},  // after the new day
+      {16, false, 2, 2, 16, 0, 16},            // the end of the day itself
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(F::ConvertirBornePlace(c.place, c.fin, c.ppha, c.pphb, c.ppjb, c.decalage), c.attendu)
+        << c.place << (c.fin ? " end" : " start") << " +" << c.decalage;
+}
+
+TEST(ConversionDeGrille, TheYearCoversWholeWeeksOfTheNewFirstDay) {
+  struct Cas {
+    TDateTime debut, fin;
+    std::int32_t premierJour;
+    TDateTime attenduDebut, attenduFin;
+  };
+  const Cas cas[] = {
+      // Wednesday 3 September 2025 to Tuesday 1 September 2026, weeks from
+      // Monday: Monday 1 September 2025 to Sunday 6 September 2026, less a week.
+      {EncodeDate(2025, 9, 3), EncodeDate(2026, 9, 1), 2, EncodeDate(2025, 9, 1),
+       EncodeDate(2026, 8, 30)},
+      // A short year keeps its last week.
+      {EncodeDate(2025, 9, 3), EncodeDate(2026, 7, 3), 2, EncodeDate(2025, 9, 1),
+       EncodeDate(2026, 7, 5)},
+      // Weeks from Sunday.
+      {EncodeDate(2025, 9, 3), EncodeDate(2026, 7, 3), 1, EncodeDate(2025, 8, 31),
+       EncodeDate(2026, 7, 4)},
+  };
+  for (const Cas& c : cas) {
+    double debut = 0, fin = 0;
+    F::AnneeConvertie(c.debut, c.fin, c.premierJour, debut, fin);
+    EXPECT_EQ(debut, c.attenduDebut);
+    EXPECT_EQ(fin, c.attenduFin);
+  }
+}
+
+TEST(ConversionDeGrille, AShiftMovesEveryPlaceOfTheDayParametersLater) {
+  TypeInfosBase infos{};
+  infos.HeuresParJour = 10;
+  infos.PlacesParJour = 20;
+  infos.DemiPension.DemiPension = 1;
+  infos.DemiPension.DebutDemiPension = 8;  // 12:00 on a grid of one place an hour
+  infos.DemiPension.FinDemiPension = 10;
+  infos.DemiPension.ServiceDemiPension[0].DebutService = 8;
+  infos.DemiPension.ServiceDemiPension[0].FinService = 9;
+  infos.DemiPension.ServiceDemiPension[1].DebutService = 9;
+  infos.DemiPension.ServiceDemiPension[1].FinService = 9;  // equal: separated
+  infos.PositionRecreation[0] = 2;
+  infos.PositionRecreation[1] = 255;  // none
+  infos.ParametresSites.Pauses[0].Place = 0;
+  infos.ParametresSites.Pauses[1].Place = 4;
+  infos.ParametresSites.Pauses[2].Place = 40;
+  F::ConvertirPlacesParametres(infos, 1, 1);
+  EXPECT_EQ(infos.DemiPension.DebutDemiPension, 18);
+  EXPECT_EQ(infos.DemiPension.FinDemiPension, 20);  // 22 is beyond the day: start + 1 hour
+  EXPECT_EQ(infos.DemiPension.ServiceDemiPension[0].DebutService, 18);
+  EXPECT_EQ(infos.DemiPension.ServiceDemiPension[0].FinService, 20);
+  EXPECT_EQ(infos.DemiPension.ServiceDemiPension[1].DebutService, 20);
+  EXPECT_EQ(infos.DemiPension.ServiceDemiPension[1].FinService, 20);
+  EXPECT_EQ(infos.PositionRecreation[0], 6);
+  EXPECT_EQ(infos.PositionRecreation[1], 255);
+  EXPECT_EQ(infos.ParametresSites.Pauses[0].Place, 2);
+  EXPECT_EQ(infos.ParametresSites.Pauses[1].Place, 10);
+  EXPECT_EQ(infos.ParametresSites.Pauses[2].Place, 82);
+}
+
+TEST(ConversionDeGrille, AHalfBoardStartOutsideTheDayFallsAtMidday) {
+  TypeInfosBase infos{};
+  infos.HeuresParJour = 10;
+  infos.PlacesParJour = 10;
+  infos.DemiPension.DemiPension = 1;
+  infos.DemiPension.DebutDemiPension = 30;
+  infos.DemiPension.FinDemiPension = 0;
+  F::ConvertirPlacesParametres(infos, 1, 0);
+  EXPECT_EQ(infos.DemiPension.DebutDemiPension, 5);
+  EXPECT_EQ(infos.DemiPension.FinDemiPension, 6);
+}
+
+// ---- Merges
+
+class Fusion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(ecole_.Construire());
+    bases_.Nouvelle(0);
+    F::InitialiserOptions(options_);
+  }
+  void TearDown() override {
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+  }
+  std::vector<std::string> Noms(const char* table, std::int32_t base) {
+    TGarde<std::int32_t> courante(NetBase::BaseCourante, base);
+    std::vector<std::string> noms;
+    TUniteTable* u = UniteTable::Trouver(table);
+    u->Parcourir(0, [&] {
+      if (!u->EstParDefaut()) noms.push_back(u->Libelle(u->NumeroCourant()));
+      return false;
+    });
+    return noms;
+  }
+  std::vector<std::string> TextesMessages() const { return TextesAffiches(reponses_); }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  EcoleDeTest ecole_;
+  TDonneesFusion options_;
+};
+
+TEST_F(Fusion, TheSchoolMergedIntoAnEmptyBaseGivesItsRecordsAndEveryTableHolds) {
+  TRapportFusion rapport;
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_, &rapport));
+  EXPECT_EQ(NetBase::BaseCourante, 0);
+  EXPECT_EQ(Noms("CLASSE", 0), Noms("CLASSE", 1));
+  EXPECT_EQ(Noms("PARTIEDECLASSE", 0), Noms("PARTIEDECLASSE", 1));
+  EXPECT_EQ(Noms("GROUPE", 0), Noms("GROUPE", 1));
+  EXPECT_EQ(Noms("PARTITION", 0), Noms("PARTITION", 1));
+  EXPECT_EQ(Numeros("RELATIONGROUPECOMPOSANTE").size(), 3u);
+  // The references point at the destination's records.
+  EXPECT_TRUE(TablesDesClassesCorrectes());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  EXPECT_EQ(rapport.Avant[F::LigneClasses], 0u);
+  EXPECT_EQ(rapport.Source[F::LigneClasses], 2u);
+  EXPECT_EQ(rapport.Apres[F::LigneClasses], 2u);
+  EXPECT_EQ(rapport.Apres[F::LigneParties], 4u);
+  EXPECT_EQ(rapport.Apres[F::LigneGroupes], 2u);
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+}
+
+TEST_F(Fusion, TheSchoolMergedIntoACopyOfItselfMatchesEveryKey) {
+  ASSERT_TRUE(ecole_.Construire());
+  const auto classes = Numeros("CLASSE");
+  const auto parties = Numeros("PARTIEDECLASSE");
+  const auto groupes = Numeros("GROUPE");
+  const auto composantes = Numeros("RELATIONGROUPECOMPOSANTE");
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_));
+  EXPECT_EQ(Numeros("CLASSE"), classes);
+  EXPECT_EQ(Numeros("PARTIEDECLASSE"), parties);
+  EXPECT_EQ(Numeros("GROUPE"), groupes);
+  EXPECT_EQ(Numeros("RELATIONGROUPECOMPOSANTE"), composantes);
+  // Each source class stands for the destination's class of its name.
+  for (std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+    std::uint32_t r = c;
+    ASSERT_TRUE(WinTranslation::TraduireReference(r, WinClasse::Unite().Handle()));
+    EXPECT_EQ(r, c);
+  }
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Fusion, ARefusedMergeLeavesTheBaseAsItWas) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"first day", [] { WinPreference::InfosBase(1).PremierJourDeLaSemaine = 1; },
+       "WinFusionErreurPremierJour"},
+      {"hours per day",
+       [] {
+         TypeInfosBase& i = WinPreference::InfosBase(1);
+         i.PlacesParJour = i.PlacesParJour / i.HeuresParJour * (i.HeuresParJour + 1);
+         i.HeuresParJour += 1;
+       },
+       "WinFusionErreurGrille"},
+      {"places per hour",
+       [] {
+         TypeInfosBase& i = WinPreference::InfosBase(1);
+         i.PlacesParJour += i.HeuresParJour;
+       },
+       "WinFusionErreurGrille"},
+      {"two calendars into none",
+       [] {
+         TGarde<std::int32_t> b(NetBase::BaseCourante, 1);
+         CalendrierDeTest("Trimestres", 1);
+         CalendrierDeTest("Semestres", 2);
+       },
+       "WinFusionErreur2Calendriers"},
+      {"several establishments into one without number",
+       [] {
+         TGarde<std::int32_t> b(NetBase::BaseCourante, 1);
+         EtablissementDeTest(1);
+       },
+       "WinEtablissementFusionImpossibleEtablissementDansSourceEtAucunDansDestination"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(ecole_.Construire());
+    c.preparer();
+    bases_.Nouvelle(0);
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(mrOk);
+    F::InitialiserOptions(options_);
+    EXPECT_FALSE(F::Executer(1, 0, 1, options_));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire(c.message));
+    EXPECT_EQ(NetBase::BaseCourante, 0);
+    EXPECT_EQ(Noms("CLASSE", 0), std::vector<std::string>{});
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Fusion, DifferentHolidayWeeksAskTheOptionsBeforeAnyRecord) {
+  WinPreference::InfosBase(1).SemainesFeriees.Inclure(10);
+  // No dialog answers: the merge stops, nothing copied.
+  EXPECT_FALSE(F::Executer(1, 0, 1, options_));
+  EXPECT_EQ(Noms("CLASSE", 0), std::vector<std::string>{});
+  EXPECT_EQ(options_.Options & F::MasqueOptions, F::AnneesDifferentes);
+  // The dialog validated: merged.
+  int demandes = 0;
+  F::Dialogues.ChoisirOptions = [&](std::int32_t source, std::int32_t cible, TDonneesFusion& o) {
+    ++demandes;
+    EXPECT_EQ(source, 1);
+    EXPECT_EQ(cible, 0);
+    EXPECT_EQ(NetBase::BaseCourante, 0);
+    o.FusionAbsences = 1;
+    return true;
+  };
+  F::InitialiserOptions(options_);
+  EXPECT_TRUE(F::Executer(1, 0, 1, options_));
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"6A", "5B"}));
+}
+
+TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
+  {
+    TGarde<std::int32_t> b(NetBase::BaseCourante, 0);
+    ASSERT_TRUE(WinClasse::CreerClasse("3C"));
+  }
+  const auto avant = Noms("CLASSE", 0);
+  struct Cas {
+    const char* nom;
+    bool exception;
+  };
+  for (const Cas c : {Cas{"refused", false}, Cas{"raised", true}}) {
+    SCOPED_TRACE(c.nom);
+    // A table merged after the classes fails.
+    TNetXi* relations = NetBase::Base(0)->TableParNom("RELATIONGROUPECOMPOSANTE");
+    const auto precedent = relations->SurFusionner;
+    relations->SurFusionner = [&](TNetXi&, TNetXi&, TContexteFusion&) -> bool {
+      EXPECT_EQ(Noms("CLASSE", 0).size(), 3u);  // the classes are in already
+      if (c.exception) throw std::runtime_error("panne");
+      return false;
+    };
+    F::InitialiserOptions(options_);
+    if (c.exception)
+      EXPECT_THROW(F::Executer(1, 0, 1, options_), std::runtime_error);
+    else
+      EXPECT_FALSE(F::Executer(1, 0, 1, options_));
+    relations->SurFusionner = precedent;
+    EXPECT_EQ(NetBase::BaseCourante, 0);
+    EXPECT_FALSE(NetBases::LectureEnCours);
+    EXPECT_EQ(Noms("CLASSE", 0), avant);
+    EXPECT_EQ(Numeros("PARTIEDECLASSE"), std::vector<std::uint32_t>{});
+    EXPECT_FALSE(WinTranslation::Existe());
+    EXPECT_FALSE(NetBase::Base(0)->AInstantane());
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  // The base can still be merged afterwards.
+  F::InitialiserOptions(options_);
+  EXPECT_TRUE(F::Executer(1, 0, 1, options_));
+  EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"3C", "6A", "5B"}));
+}
+
+// ---- The merge command
+
+class CommandeFusion : public Fusion {
+ protected:
+  void SetUp() override {
+    Fusion::SetUp();
+    fichierEcole_ = dossier_.fichier("Ecole.zem");
+    NetBase::BaseCourante = 1;
+    ASSERT_TRUE(bases_.Enregistrer(fichierEcole_));
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+    fichierOuvert_ = dossier_.fichier("Ouverte.zem");
+    ASSERT_TRUE(bases_.Enregistrer(fichierOuvert_));
+    // The open base as the program holds it: read from its file.
+    ASSERT_TRUE(bases_.Charger(fichierOuvert_, 0));
+    MultiFichier::FichiersZEM().Vider();
+    MultiFichier::FichiersZEM().AjouterFichier();
+    MultiFichier::FichiersZEM().SetCharge(0, true);
+  }
+  void TearDown() override {
+    MultiFichier::FichiersZEM().Vider();
+    Fusion::TearDown();
+  }
+  std::string fichierEcole_, fichierOuvert_;
+};
+
+TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
+  std::vector<TRapportFusion> rapports;
+  F::Dialogues.AfficherRapport = [&](const TRapportFusion& r) { rapports.push_back(r); };
+  const TypeVersion version = Version::VersionBase;
+  ASSERT_TRUE(F::FusionnerAvec(fichierEcole_));
+  EXPECT_EQ(NetBase::BaseCourante, 0);
+  EXPECT_FALSE(NetBase::SansConfiguration);
+  EXPECT_FALSE(NetBases::LectureEnCours);
+  EXPECT_EQ(NetBases::FichierCourant, fichierOuvert_);
+  EXPECT_EQ(Version::VersionBase.Version, version.Version);
+  EXPECT_EQ(NetBase::Base(1), nullptr);
+  EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1);
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  EXPECT_FALSE(F::FusionEnCours());
+  EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"6A", "5B"}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  ASSERT_EQ(rapports.size(), 1u);
+  EXPECT_EQ(rapports[0].NomSource, "Ecole.zem");
+  EXPECT_EQ(rapports[0].NomCible, "Ouverte.zem");
+  EXPECT_EQ(rapports[0].Apres[F::LigneParties], 4u);
+}
+
+TEST_F(CommandeFusion, FilesThatCannotBeMergedAreRefusedWithAMessage) {
+  EcrireOctets(dossier_.fichier("Prevision.STR.ZEM"), LireOctets(fichierEcole_));
+  struct Cas {
+    std::string fichier;
+    std::string message;
+  };
+  const Cas cas[] = {
+      {dossier_.fichier("Prevision.STR.ZEM"),
+       Traduction::Traduire("WinFusionImpossibleAvecPrevisionnel")},
+      {fichierOuvert_, Traduction::Traduire("WinFusionImpossibleAvecElleMeme")},
+      // The same file by another road.
+      {dossier_.fichier("./Ouverte.zem"), Traduction::Traduire("WinFusionImpossibleAvecElleMeme")},
+      {dossier_.fichier("Absente.zem"), Traduction::Traduire("WinFichiLabase") + " " +
+                                            dossier_.fichier("Absente.zem") + " " +
+                                            Traduction::Traduire("WinFichinexistepas")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(mrOk);
+    EXPECT_FALSE(F::FusionnerAvec(c.fichier));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, c.message);
+    EXPECT_EQ(NetBase::BaseCourante, 0);
+    EXPECT_EQ(NetBase::Base(1), nullptr);
+    EXPECT_EQ(Noms("CLASSE", 0), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
