@@ -784,8 +784,8 @@ bool ConvertirPlacesEntreBases(const TContexteFusion& contexte, std::uint32_t& d
   enroule = false;
   if (fin < debut) return false;
   const TGeometrie s = Geometrie(contexte.BaseSource), t = Geometrie(contexte.BaseCible);
-  // The merge's data carries no hour offset yet.
-  const std::int32_t decalage = 0;
+  const std::int32_t decalage =
+      contexte.Donnees ? static_cast<const TDonneesFusion*>(contexte.Donnees)->DecalageHoraire : 0;
   const std::int32_t ds =
       WinJoursOuvres::IndiceDuJourOuvre(s.Base, static_cast<int>(debut) / s.PlacesParJour);
   const std::int32_t de =

@@ -15,6 +15,8 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinTrajetSite.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -54,6 +56,7 @@ TNetBase::THookFusion avantPrecedent;
 TNetBase::THookFusion apresPrecedent;
 std::function<bool()> fusionEnCoursPrecedent;
 std::function<bool()> conversionEtablissementsPrecedent;
+std::function<void(const TContexteFusion&)> membreNonConservePrecedent;
 
 std::string T(const char* cle) { return Traduction::Traduire(cle); }
 
@@ -119,6 +122,18 @@ struct TEtatProcessus {
   TGarde<std::string> fichier{NetBases::FichierCourant};
   TGarde<TypeVersion> version{Version::VersionBase};
   TGarde<std::int32_t> placesParHeure{WinOuverture::PlacesParHeure};
+};
+
+// The automatic save and the archives wait while two bases are open.
+struct TMinuteriesSuspendues {
+  TMinuteriesSuspendues() {
+    if (WinFichier::Services.SuspendreMinuteries) WinFichier::Services.SuspendreMinuteries();
+  }
+  ~TMinuteriesSuspendues() {
+    if (WinFichier::Services.RetablirMinuteries) WinFichier::Services.RetablirMinuteries();
+  }
+  TMinuteriesSuspendues(const TMinuteriesSuspendues&) = delete;
+  TMinuteriesSuspendues& operator=(const TMinuteriesSuspendues&) = delete;
 };
 
 std::uint32_t Compter(const char* table, const std::function<bool(TUniteTable&)>& retenir) {
@@ -271,6 +286,11 @@ bool ApresPhase(TNetBase&, TNetBase&, TContexteFusion&) {
 
 // ---- The copy
 
+void ActualiserApresFusion() {
+  // Every two sites, old and new, joined by their journeys.
+  WinTrajetSite::CreerTousLesTrajetsSites();
+}
+
 bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonneesFusion& options,
               TRapportFusion* rapport) {
   TNetBase* s = NetBase::Base(source);
@@ -304,6 +324,7 @@ bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonne
     }
     if (TUniteTable* u = UniteTable::Trouver("COURS"); u && u->Handle() && compteur)
       u->FixerCompteur(1, u->Compteur(1) + compteur);
+    ActualiserApresFusion();
     if (rapport) {
       rapport->Apres = CompterDonnees(cible);
       rapport->RelationsSallesNonImportees = options.RelationsSallesNonImportees;
@@ -355,6 +376,7 @@ bool FusionnerAvec(const std::string& fichier) {
   TRapportFusion rapport;
   bool ok = false;
   {
+    TMinuteriesSuspendues minuteries;
     TEtatProcessus etat;
     const std::string cible = NetBases::FichierCourant;
     NetBase::SansConfiguration = true;
@@ -486,6 +508,7 @@ bool ConvertirUneBase(const std::string& fichier) {
   TRapportFusion rapport;
   bool ok = false;
   {
+    TMinuteriesSuspendues minuteries;
     TEtatProcessus etat;
     NetBase::BaseCourante = autre;
     try {
@@ -547,6 +570,12 @@ void Initialiser() {
   };
   fusionEnCoursPrecedent = WinFichier::Services.FusionEnCours;
   WinFichier::Services.FusionEnCours = [] { return fusionEnCours || conversionEnCours; };
+  membreNonConservePrecedent = WinRelationSalles::Services.SignalerMembreNonConserve;
+  WinRelationSalles::Services.SignalerMembreNonConserve = [](const TContexteFusion& contexte) {
+    if (membreNonConservePrecedent) membreNonConservePrecedent(contexte);
+    if (auto* options = static_cast<TDonneesFusion*>(contexte.Donnees))
+      options->RelationsSallesNonImportees = 1;
+  };
   conversionEtablissementsPrecedent = WinEtablissement::Services.ConversionEnCours;
   WinEtablissement::Services.ConversionEnCours = [] { return conversionEnCours; };
 }
@@ -557,6 +586,8 @@ void Finaliser() {
   WinFichier::Services.FusionEnCours = std::exchange(fusionEnCoursPrecedent, nullptr);
   WinEtablissement::Services.ConversionEnCours =
       std::exchange(conversionEtablissementsPrecedent, nullptr);
+  WinRelationSalles::Services.SignalerMembreNonConserve =
+      std::exchange(membreNonConservePrecedent, nullptr);
   Dialogues = {};
   Services = {};
   fusionEnCours = conversionEnCours = false;

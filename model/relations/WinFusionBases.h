@@ -62,6 +62,9 @@ bool VerifierCompatibilite(const TContexteFusion& contexte);
 // The options step before phase 1: true when the merge may go on.
 bool ChoisirOptionsFusion(const TContexteFusion& contexte);
 
+// The derived data of the current base brought up to date after a copy.
+void ActualiserApresFusion();
+
 // The counts of the report's rows in a base slot.
 TComptesRapport CompterDonnees(std::int32_t base);
 

@@ -831,6 +831,21 @@ TEST_F(Disponibilites, PlacesMoveToTheSameWeekdayOfTheTargetsGrid) {
   std::uint32_t d = 5, f = 4;
   bool enroule = false;
   EXPECT_FALSE(D::ConvertirPlacesEntreBases(contexte, d, f, enroule));
+  // A target day starting an hour later: the places an hour of places later.
+  cible.PremierJourDeLaSemaine = 2;
+  WinPreference::JoursOuvresParDefaut(cible.JoursOuvres, 2);
+  WinPreference::AjusterJoursOuvres(1);
+  TDonneesFusion donnees;
+  donnees.DecalageHoraire = 1;
+  contexte.Donnees = &donnees;
+  const auto pph = u(WinPreference::DimensionsGrille(1).PlacesParHeure);
+  d = 3;
+  f = 5;
+  NetBase::BaseCourante = 1;
+  EXPECT_TRUE(D::ConvertirPlacesEntreBases(contexte, d, f, enroule));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(d, 3 + pph);
+  EXPECT_EQ(f, 5 + pph);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFusionBases.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinClasse.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
+#include "store/WinFichier.h"
 #include "store/WinFusion.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -218,6 +220,19 @@ TEST_F(Fusion, TheSchoolMergedIntoACopyOfItselfMatchesEveryKey) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+TEST_F(Fusion, EveryTwoSitesAreJoinedAfterAMerge) {
+  {
+    TGarde<std::int32_t> b(NetBase::BaseCourante, 1);
+    ASSERT_TRUE(WinSite::CreerSite("Annexe", 0xFF));
+  }
+  ASSERT_TRUE(WinSite::CreerSite("Nord", 0xFF00));
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_));
+  const std::size_t sites = Numeros("SITE").size();
+  ASSERT_GE(sites, 3u);
+  EXPECT_EQ(Numeros("TRAJETSITE").size(), sites * (sites - 1));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(Fusion, ARefusedMergeLeavesTheBaseAsItWas) {
   struct Cas {
     const char* nom;
@@ -300,12 +315,16 @@ TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
     ASSERT_TRUE(WinClasse::CreerClasse("3C"));
   }
   const auto avant = Noms("CLASSE", 0);
+  WinPreference::InfosBase(1).NomSemaineA = "Paire";
   struct Cas {
     const char* nom;
+    std::uint8_t mode;
     bool exception;
   };
-  for (const Cas c : {Cas{"refused", false}, Cas{"raised", true}}) {
+  for (const Cas c : {Cas{"merge refused", 1, false}, Cas{"merge raised", 1, true},
+                      Cas{"conversion refused", 3, false}, Cas{"conversion raised", 3, true}}) {
     SCOPED_TRACE(c.nom);
+    const TypeInfosBase parametres = WinPreference::InfosBase(0);
     // A table merged after the classes fails.
     TNetXi* relations = NetBase::Base(0)->TableParNom("RELATIONGROUPECOMPOSANTE");
     const auto precedent = relations->SurFusionner;
@@ -316,9 +335,9 @@ TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
     };
     F::InitialiserOptions(options_);
     if (c.exception)
-      EXPECT_THROW(F::Executer(1, 0, 1, options_), std::runtime_error);
+      EXPECT_THROW(F::Executer(1, 0, c.mode, options_), std::runtime_error);
     else
-      EXPECT_FALSE(F::Executer(1, 0, 1, options_));
+      EXPECT_FALSE(F::Executer(1, 0, c.mode, options_));
     relations->SurFusionner = precedent;
     EXPECT_EQ(NetBase::BaseCourante, 0);
     EXPECT_FALSE(NetBases::LectureEnCours);
@@ -326,12 +345,49 @@ TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
     EXPECT_EQ(Numeros("PARTIEDECLASSE"), std::vector<std::uint32_t>{});
     EXPECT_FALSE(WinTranslation::Existe());
     EXPECT_FALSE(NetBase::Base(0)->AInstantane());
+    EXPECT_FALSE(F::FusionEnCours() || F::ConversionEnCours());
+    // The parameters too (a conversion has replaced them before the tables).
+    EXPECT_EQ(WinPreference::InfosBase(0).NomSemaineA.str(), parametres.NomSemaineA.str());
+    EXPECT_EQ(WinPreference::InfosBase(0).DateDebutAnnee, parametres.DateDebutAnnee);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
   // The base can still be merged afterwards.
   F::InitialiserOptions(options_);
   EXPECT_TRUE(F::Executer(1, 0, 1, options_));
   EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"3C", "6A", "5B"}));
+}
+
+TEST_F(Fusion, AConversionTakesTheFileOnTheNewGrid) {
+  TypeInfosBase& fichier = WinPreference::InfosBase(1);
+  fichier.NomSemaineA = "Paire";
+  fichier.DateDebutAnnee = EncodeDate(2025, 9, 3);  // a Wednesday
+  fichier.DateFinAnnee = EncodeDate(2026, 9, 1);    // a Tuesday
+  fichier.DemiPension.DebutDemiPension = 8;
+  fichier.DemiPension.FinDemiPension = 10;
+  const std::int32_t heures = fichier.HeuresParJour;
+  const std::int32_t placesParHeure = fichier.PlacesParJour / heures;
+  ASSERT_EQ(placesParHeure, 2);
+  // The new grid: one place an hour, one more hour starting an hour earlier.
+  TypeInfosBase& nouvelle = WinPreference::InfosBase(0);
+  const TypeVersion version = nouvelle.Version;
+  nouvelle.HeuresParJour = heures + 1;
+  nouvelle.PlacesParJour = heures + 1;
+  WinPreference::CalculerDimensionsGrille(0);
+  options_.DecalageHoraire = 1;
+  ASSERT_TRUE(F::Executer(1, 0, 3, options_));
+  const TypeInfosBase& apres = WinPreference::InfosBase(0);
+  EXPECT_EQ(apres.NomSemaineA.str(), "Paire");
+  EXPECT_EQ(apres.HeuresParJour, heures + 1);
+  EXPECT_EQ(apres.PlacesParJour, heures + 1);
+  EXPECT_EQ(apres.Version.Version, version.Version);
+  EXPECT_EQ(WinPreference::DimensionsGrille(0).PlacesParHeure, 1);
+  EXPECT_EQ(apres.DateDebutAnnee, EncodeDate(2025, 9, 1));
+  EXPECT_EQ(apres.DateFinAnnee, EncodeDate(2026, 8, 30));
+  EXPECT_EQ(apres.DemiPension.DebutDemiPension, 5);  // 12:00 an hour later
+  EXPECT_EQ(apres.DemiPension.FinDemiPension, 6);
+  EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"6A", "5B"}));
+  EXPECT_FALSE(F::ConversionEnCours());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // ---- The merge command
@@ -363,6 +419,12 @@ class CommandeFusion : public Fusion {
 TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
   std::vector<TRapportFusion> rapports;
   F::Dialogues.AfficherRapport = [&](const TRapportFusion& r) { rapports.push_back(r); };
+  int suspensions = 0;
+  WinFichier::Services.SuspendreMinuteries = [&] { ++suspensions; };
+  WinFichier::Services.RetablirMinuteries = [&] {
+    EXPECT_EQ(NetBase::Base(1), nullptr);  // restored once the other base is closed
+    --suspensions;
+  };
   const TypeVersion version = Version::VersionBase;
   ASSERT_TRUE(F::FusionnerAvec(fichierEcole_));
   EXPECT_EQ(NetBase::BaseCourante, 0);
@@ -374,12 +436,49 @@ TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
   EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1);
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
   EXPECT_FALSE(F::FusionEnCours());
+  EXPECT_EQ(suspensions, 0);
   EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"6A", "5B"}));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   ASSERT_EQ(rapports.size(), 1u);
   EXPECT_EQ(rapports[0].NomSource, "Ecole.zem");
   EXPECT_EQ(rapports[0].NomCible, "Ouverte.zem");
   EXPECT_EQ(rapports[0].Apres[F::LigneParties], 4u);
+}
+
+TEST_F(CommandeFusion, AConvertedFileGoesOnTheGridChosenAndIsSaved) {
+  int enregistrements = 0;
+  F::Services.EnregistrerBase = [&] {
+    ++enregistrements;
+    return true;
+  };
+  std::vector<TRapportFusion> rapports;
+  F::Dialogues.AfficherRapport = [&](const TRapportFusion& r) { rapports.push_back(r); };
+  for (const bool valide : {false, true}) {
+    SCOPED_TRACE(valide);
+    F::Services.ChoisirGrille = [&](std::int32_t baseFichier, std::int32_t& decalage) {
+      EXPECT_EQ(NetBase::BaseCourante, 0);
+      EXPECT_TRUE(NetBase::Base(baseFichier));
+      TypeInfosBase& i = WinPreference::InfosBase(0);
+      i.PlacesParJour = i.HeuresParJour * 4;  // 15 minutes
+      WinPreference::CalculerDimensionsGrille(0);
+      decalage = 0;
+      return valide;
+    };
+    EXPECT_EQ(F::ConvertirUneBase(fichierEcole_), valide);
+    EXPECT_EQ(NetBase::BaseCourante, 0);
+    EXPECT_FALSE(NetBase::SansConfiguration);
+    EXPECT_EQ(NetBases::FichierCourant, fichierOuvert_);
+    EXPECT_EQ(NetBase::Base(1), nullptr);
+    EXPECT_EQ(enregistrements, valide ? 1 : 0);
+    EXPECT_EQ(Noms("CLASSE", 0),
+              valide ? (std::vector<std::string>{"6A", "5B"}) : std::vector<std::string>{});
+  }
+  ASSERT_EQ(rapports.size(), 1u);
+  EXPECT_TRUE(rapports[0].Conversion);
+  EXPECT_EQ(rapports[0].GrilleAvant.PlacesParHeure, 2);
+  EXPECT_EQ(rapports[0].GrilleApres.PlacesParHeure, 4);
+  EXPECT_EQ(rapports[0].Apres[F::LigneClasses], 2u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(CommandeFusion, FilesThatCannotBeMergedAreRefusedWithAMessage) {
