@@ -6,6 +6,7 @@
 #include "store/FicModeConsult.h"
 #include "store/FicMotDePasse.h"
 #include "store/FicParametresGrille.h"
+#include "store/FicRapportFusion.h"
 #include "store/FicRech.h"
 #include "store/FicSaisieEtablissement.h"
 
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicRech", &FicRech::Initialiser, &FicRech::Finaliser},
       {"FicParametresGrille", &FicParametresGrille::Initialiser, nullptr},
       {"FicSaisieEtablissement", &FicSaisieEtablissement::Initialiser, nullptr},
+      {"FicRapportFusion", &FicRapportFusion::Initialiser, &FicRapportFusion::Finaliser},
   };
 }
 
