@@ -37,6 +37,12 @@ QLineEdit* Saisie(QWidget* parent, const char* nom, int longueur, bool masquee,
   return e;
 }
 
+QWidget* Panneau(QWidget* parent, const char* nom) {
+  auto* p = new QWidget(parent);
+  p->setObjectName(QLatin1String(nom));
+  return p;
+}
+
 QCheckBox* Case(QWidget* parent, const char* nom, const std::string& texte, int tag,
                 const QRect& place) {
   auto* c = new QCheckBox(parent);

@@ -27,6 +27,8 @@ inline constexpr const char* ProprieteTag = "Tag";
 int Tag(const QObject* controle);
 
 QLabel* Label(QWidget* parent, const char* nom, const std::string& texte, const QRect& place);
+// A named panel holding other controls.
+QWidget* Panneau(QWidget* parent, const char* nom);
 // An entry field of at most `longueur` characters; a masked one shows a star
 // per character typed.
 QLineEdit* Saisie(QWidget* parent, const char* nom, int longueur, bool masquee, const QRect& place);

@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinData.h"
@@ -108,12 +109,6 @@ std::string JoursOuvres(const TRapportFusion::TGrille& g) {
 }
 
 std::string DateCourte(double date) { return FormatDateTime(Regional().FormatDateCourt, date); }
-
-QWidget* Panneau(QWidget* parent, const char* nom) {
-  auto* p = new QWidget(parent);
-  p->setObjectName(QLatin1String(nom));
-  return p;
-}
 
 }  // namespace
 

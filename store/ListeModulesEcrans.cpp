@@ -1,5 +1,6 @@
 #include "store/ListeModulesEcrans.h"
 
+#include "store/FicChoixOptionsFusion.h"
 #include "store/FicConfirmationModeOuverture.h"
 #include "store/FicConnexion.h"
 #include "store/FicDialoguesFichier.h"
@@ -24,6 +25,8 @@ std::vector<Modules::TModule> ModulesStoreEcrans() {
       {"FicParametresGrille", &FicParametresGrille::Initialiser, nullptr},
       {"FicSaisieEtablissement", &FicSaisieEtablissement::Initialiser, nullptr},
       {"FicRapportFusion", &FicRapportFusion::Initialiser, &FicRapportFusion::Finaliser},
+      {"FicChoixOptionsFusion", &FicChoixOptionsFusion::Initialiser,
+       &FicChoixOptionsFusion::Finaliser},
   };
 }
 

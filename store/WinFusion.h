@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -113,13 +114,43 @@ struct TRapportFusion {
   std::uint32_t CoursNonImportes = 0;
 };
 
+// What the options dialog offers, prepared by the merge from both bases.
+struct TPeriodeFusion {
+  std::string Libelle;
+  TypeDomaineHebdomadaire Semaines;
+  std::uint32_t Couleur = 0;
+  bool Close = false;
+  double Debut = 0, Fin = 0;  // its first and last days
+};
+struct TCalendrierFusion {
+  std::uint32_t Numero = 0;  // the destination's CALENDRIER record
+  std::string Libelle;
+  bool AnneeVide = false;  // no week in its year: the whole year cannot be chosen
+  std::vector<TPeriodeFusion> Periodes;
+};
+struct TSessionFusion {
+  std::uint32_t Numero = 0;  // the source's session record
+  std::string Libelle;
+  double Debut = 0, Fin = 0;
+};
+struct TChoixFusion {
+  std::string NomSource, NomCible;      // the files' names
+  double DebutAnnee = 0, FinAnnee = 0;  // the destination's school year
+  // The destination's calendars of rank 1 and 2 (those it has).
+  std::vector<TCalendrierFusion> Calendriers;
+  std::vector<TSessionFusion> SessionsConseils, SessionsRencontres;  // eligible ones
+  bool AbsencesSource = false;                                       // the other base has absences
+  // The destination's establishments (the main one first): "kind name - RNE"
+  // and the RNE number.
+  std::vector<std::pair<std::string, std::string>> Etablissements;
+};
+
 // The dialogs of a merge, installed by the screens: the options dialog, given
-// the source and destination base numbers and the options, true when the user
-// validated (the options then hold the choices); the report, shown modally.
+// what it offers and the options, true when the user validated (the options
+// then hold the choices); the report, shown modally.
 // None: the options are refused, the report is not shown.
 struct TDialoguesFusion {
-  std::function<bool(std::int32_t source, std::int32_t cible, TDonneesFusion& options)>
-      ChoisirOptions;
+  std::function<bool(const TChoixFusion& choix, TDonneesFusion& options)> ChoisirOptions;
   std::function<void(const TRapportFusion& rapport)> AfficherRapport;
 };
 namespace WinFusion {

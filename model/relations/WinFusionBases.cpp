@@ -12,11 +12,13 @@
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinTrajetSite.h"
+#include "model/resources/WinCalendrier.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -230,6 +232,49 @@ bool VerifierCompatibilite(const TContexteFusion& contexte) {
   return true;
 }
 
+TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
+  TChoixFusion choix;
+  const TMultiFichier& fichiers = MultiFichier::FichiersZEM();
+  choix.NomSource = fichiers.NomFichierBase(source);
+  choix.NomCible = fichiers.NomFichierBase(cible);
+  choix.AbsencesSource = [&] {
+    TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
+    return CompterTout("ABSENCE") != 0;
+  }();
+  TGarde<std::int32_t> courante(NetBase::BaseCourante, cible);
+  const TypeInfosBase& infos = WinPreference::InfosBase(cible);
+  choix.DebutAnnee = infos.DateDebutAnnee;
+  choix.FinAnnee = infos.DateFinAnnee;
+  // The destination's calendars of rank 1 and 2, with their periods.
+  for (std::uint32_t rang : {1u, 2u}) {
+    if (!WinCalendrier::Unite().Handle() || !WinCalendrier::ExisteCalendrierDeRang(rang)) continue;
+    TCalendrierFusion calendrier;
+    calendrier.Numero = WinCalendrier::NumeroCalendrierDeRang(rang);
+    calendrier.Libelle = WinCalendrier::Unite().Libelle(calendrier.Numero);
+    calendrier.AnneeVide = infos.SemainesAnnee.Vide();
+    TListePeriodes liste = nullptr;
+    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, liste,
+                                                     WinAffPeriodeCalendrier::ModePeriodes);
+    WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& e) {
+      calendrier.Periodes.push_back(
+          {WinAffPeriodeCalendrier::LibelleEntree(e), e.Semaines, e.Couleur, e.EstCloturee,
+           WinAffPeriodeCalendrier::DateDebutSemaines(e.Semaines, 0, infos.DateDebutAnnee),
+           WinAffPeriodeCalendrier::DateFinSemaines(e.Semaines, 0, infos.DateDebutAnnee)});
+      return false;
+    });
+    WinAffPeriodeCalendrier::LibererListePeriodes(liste);
+    choix.Calendriers.push_back(std::move(calendrier));
+  }
+  // The destination's establishments, the main one first.
+  if (TUniteTable* e = UniteTable::Trouver("ETABLISSEMENT"); e && e->Handle())
+    e->Parcourir(WinEtablissement::IndexRang, [&] {
+      choix.Etablissements.emplace_back(WinEtablissement::DescriptionEtablissementCourant(),
+                                        WinEtablissement::NumeroRNEEtablissementCourant());
+      return false;
+    });
+  return choix;
+}
+
 bool ChoisirOptionsFusion(const TContexteFusion& contexte) {
   auto* options = static_cast<TDonneesFusion*>(contexte.Donnees);
   if (!options) return true;
@@ -254,7 +299,7 @@ bool ChoisirOptionsFusion(const TContexteFusion& contexte) {
   // establishment none.
   if (!dialogue && !(o & EtablissementAChoisir)) return true;
   return Dialogues.ChoisirOptions &&
-         Dialogues.ChoisirOptions(contexte.BaseSource, contexte.BaseCible, *options);
+         Dialogues.ChoisirOptions(PreparerChoix(contexte.BaseSource, contexte.BaseCible), *options);
 }
 
 // ---- Phase hooks

@@ -59,6 +59,8 @@ bool ApresPhase(TNetBase& source, TNetBase& cible, TContexteFusion& contexte);
 // of the week or the grid differ; the flag of different school years set when
 // the dates or the holiday weeks differ.
 bool VerifierCompatibilite(const TContexteFusion& contexte);
+// What the options dialog offers for a merge of `source` into `cible`.
+TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible);
 // The options step before phase 1: true when the merge may go on.
 bool ChoisirOptionsFusion(const TContexteFusion& contexte);
 

@@ -295,11 +295,12 @@ TEST_F(Fusion, DifferentHolidayWeeksAskTheOptionsBeforeAnyRecord) {
   EXPECT_EQ(options_.Options & F::MasqueOptions, F::AnneesDifferentes);
   // The dialog validated: merged.
   int demandes = 0;
-  F::Dialogues.ChoisirOptions = [&](std::int32_t source, std::int32_t cible, TDonneesFusion& o) {
+  F::Dialogues.ChoisirOptions = [&](const TChoixFusion& choix, TDonneesFusion& o) {
     ++demandes;
-    EXPECT_EQ(source, 1);
-    EXPECT_EQ(cible, 0);
     EXPECT_EQ(NetBase::BaseCourante, 0);
+    EXPECT_EQ(choix.DebutAnnee, WinPreference::InfosBase(0).DateDebutAnnee);
+    EXPECT_TRUE(choix.Calendriers.empty());
+    EXPECT_EQ(choix.Etablissements.size(), 1u);
     o.FusionAbsences = 1;
     return true;
   };

@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "EcransDeTest.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -26,20 +21,6 @@ namespace zem::tests {
 namespace {
 
 namespace F = WinFusion;
-
-void Capturer(QWidget& w, const char* nom) {
-  const QImage image = w.grab().toImage();
-  ASSERT_FALSE(image.isNull());
-  const char* dossier = std::getenv("ZEM_CAPTURES");
-  if (!dossier || !*dossier) return;
-  QByteArray octets;
-  QBuffer tampon(&octets);
-  tampon.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(image.save(&tampon, "PNG"));
-  std::filesystem::create_directories(dossier);
-  std::ofstream(std::filesystem::path(dossier) / (std::string(nom) + ".png"), std::ios::binary)
-      .write(octets.constData(), octets.size());
-}
 
 TRapportFusion Fusion() {
   TRapportFusion r;
@@ -89,7 +70,7 @@ TEST(FicheRapportFusion, AMergeShowsEveryRowAndReddensWhatChanged) {
   EXPECT_EQ(DepuisQString(f.LabelNomBase2->text()), "Lycee.zem");
   EXPECT_FALSE(f.PanelModifSurConversion->isVisible());
   EXPECT_FALSE(f.PanelAutre->isVisible());
-  Capturer(f, "rapport-fusion");
+  EXPECT_TRUE(Capturer(f, "rapport-fusion"));
 }
 
 TEST(FicheRapportFusion, TheStudentsRowIsLeftOutWhenTheBaseDoesNotCountThem) {
@@ -157,7 +138,7 @@ TEST(FicheRapportFusion, AConversionShowsTheCoursesAndWhatTheGridChanged) {
             Format(Traduction::Traduire("FicRapportFusionNbreSequences"), 12, "+ 1", "- 1"));
   EXPECT_EQ(DepuisQString(f.PanelJoursOuvres.Valeur->text()),
             "dimanche, lundi, mardi, mercredi, jeudi, vendredi");
-  Capturer(f, "rapport-conversion");
+  EXPECT_TRUE(Capturer(f, "rapport-conversion"));
 }
 
 TEST(FicheRapportFusion, TheDroppedCoursesAndRoomRelationsAreToldBelowTheList) {
