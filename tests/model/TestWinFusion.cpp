@@ -22,6 +22,7 @@
 #include "model/relations/WinFusionBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
+#include "model/courses/WinPeriode.h"
 #include "model/resources/WinClasse.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -308,6 +309,26 @@ TEST_F(Fusion, DifferentHolidayWeeksAskTheOptionsBeforeAnyRecord) {
   EXPECT_TRUE(F::Executer(1, 0, 1, options_));
   EXPECT_EQ(demandes, 1);
   EXPECT_EQ(Noms("CLASSE", 0), (std::vector<std::string>{"6A", "5B"}));
+}
+
+TEST_F(Fusion, TheOptionsOfferTheOpenBasesPeriodsAndEstablishments) {
+  const std::uint32_t calendrier = CalendrierDeTest("Trimestres", 1);
+  ASSERT_NE(calendrier, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Automne", TypeDomaineHebdomadaire::Intervalle(1, 12),
+                                       calendrier));
+  ASSERT_NE(EtablissementDeTest(1), 0u);
+  const TChoixFusion choix = F::PreparerChoix(1, 0);
+  EXPECT_EQ(NetBase::BaseCourante, 0);
+  ASSERT_EQ(choix.Calendriers.size(), 1u);
+  EXPECT_EQ(choix.Calendriers[0].Numero, calendrier);
+  EXPECT_EQ(choix.Calendriers[0].Libelle, "Trimestres");
+  ASSERT_EQ(choix.Calendriers[0].Periodes.size(), 1u);
+  EXPECT_EQ(choix.Calendriers[0].Periodes[0].Libelle, "Automne");
+  EXPECT_EQ(choix.Calendriers[0].Periodes[0].Semaines, TypeDomaineHebdomadaire::Intervalle(1, 12));
+  EXPECT_EQ(choix.Calendriers[0].Periodes[0].Debut, WinPreference::InfosBase(0).DateDebutAnnee);
+  ASSERT_EQ(choix.Etablissements.size(), 2u);
+  EXPECT_EQ(choix.Etablissements[1].second, "0750001");
+  EXPECT_FALSE(choix.AbsencesSource);
 }
 
 TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
