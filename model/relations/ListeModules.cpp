@@ -4,6 +4,7 @@
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinFusionBases.h"
+#include "model/relations/WinTransfertEtablissement.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
@@ -120,6 +121,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinParametreUtilisateur::Finaliser},
       {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
       {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
+      {"WinTransfertEtablissement", &WinTransfertEtablissement::Initialiser,
+       &WinTransfertEtablissement::Finaliser},
   };
 }
 
