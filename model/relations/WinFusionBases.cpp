@@ -7,6 +7,7 @@
 
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
+#include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
@@ -15,6 +16,7 @@
 #include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinTrajetSite.h"
@@ -387,6 +389,54 @@ bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonne
 
 // ---- Merge command
 
+namespace {
+
+TRapportFusion::TGrille Grille(const TypeInfosBase& infos) {
+  TRapportFusion::TGrille g{PlacesParHeureDe(infos),      infos.HeuresParJour,
+                            infos.PremierJourDeLaSemaine, infos.DateDebutAnnee,
+                            infos.DateFinAnnee,           {}};
+  std::copy(std::begin(infos.JoursOuvres), std::end(infos.JoursOuvres), g.JoursOuvres.begin());
+  return g;
+}
+
+// A run on the file opened into a free slot (the ".CFG" file read unless
+// `sansConfiguration`): the timers suspended, every process-wide value put
+// back and the other base closed whatever happens; the report shown and the
+// destination marked modified when the copy succeeded.
+bool Lancer(const std::string& fichier, bool sansConfiguration,
+            const std::function<bool(std::int32_t autre, TDonneesFusion& options,
+                                     TRapportFusion& rapport)>& copier) {
+  const std::int32_t autre = SlotLibre();
+  if (autre < 0) return false;
+  TDonneesFusion options;
+  InitialiserOptions(options);
+  TRapportFusion rapport;
+  rapport.NomSource = FIO::NomSeul(fichier);
+  rapport.NomCible = FIO::NomSeul(NetBases::FichierCourant);
+  bool ok = false;
+  {
+    TMinuteriesSuspendues minuteries;
+    TEtatProcessus etat;
+    NetBase::SansConfiguration = sansConfiguration;
+    NetBase::BaseCourante = autre;
+    try {
+      ok = OuvrirBaseSecondaire(fichier) && copier(autre, options, rapport);
+    } catch (...) {
+      FermerSlot(autre);
+      throw;
+    }
+    FermerSlot(autre);
+  }
+  if (ok) {
+    if (Dialogues.AfficherRapport) Dialogues.AfficherRapport(rapport);
+    MultiFichier::FichiersZEM().SetModifie(0, true);
+  }
+  LibererOptions(options);
+  return ok;
+}
+
+}  // namespace
+
 bool OuvrirBaseSecondaire(const std::string& fichier) {
   if (!FluxFichier::Existe(fichier)) {
     Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
@@ -395,6 +445,8 @@ bool OuvrirBaseSecondaire(const std::string& fichier) {
   TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   while (fichiers.NombreFichiers() <= NetBase::BaseCourante) fichiers.AjouterFichier();
   if (!WinFichier::LireLaBase(fichier)) return false;
+  // Its holiday weeks from its public holidays, as the open base has them.
+  WinJourFerie::RecalculerSemainesFeriees();
   fichiers.SetNomFichier(NetBase::BaseCourante, FIO::NomSeul(fichier));
   fichiers.SetRepertoire(NetBase::BaseCourante, FIO::Dossier(fichier));
   return true;
@@ -414,37 +466,11 @@ bool FusionnerAvec(const std::string& fichier) {
     Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
     return false;
   }
-  const std::int32_t autre = SlotLibre();
-  if (autre < 0) return false;
-  TDonneesFusion options;
-  InitialiserOptions(options);
-  TRapportFusion rapport;
-  bool ok = false;
-  {
-    TMinuteriesSuspendues minuteries;
-    TEtatProcessus etat;
-    const std::string cible = NetBases::FichierCourant;
-    NetBase::SansConfiguration = true;
-    NetBase::BaseCourante = autre;
-    try {
-      if (OuvrirBaseSecondaire(fichier)) {
-        rapport.NomSource = FIO::NomSeul(fichier);
-        rapport.NomCible = FIO::NomSeul(cible);
-        rapport.AvecEleves = WinPreference::InfosBase(0).GererEleves != 0;
-        ok = Executer(autre, 0, 1, options, &rapport);
-      }
-    } catch (...) {
-      FermerSlot(autre);
-      throw;
-    }
-    FermerSlot(autre);
-  }
-  if (ok) {
-    if (Dialogues.AfficherRapport) Dialogues.AfficherRapport(rapport);
-    MultiFichier::FichiersZEM().SetModifie(0, true);
-  }
-  LibererOptions(options);
-  return ok;
+  return Lancer(fichier, true,
+                [](std::int32_t autre, TDonneesFusion& options, TRapportFusion& rapport) {
+                  rapport.AvecEleves = WinPreference::InfosBase(0).GererEleves != 0;
+                  return Executer(autre, 0, 1, options, &rapport);
+                });
 }
 
 // ---- Conversion
@@ -482,6 +508,45 @@ void AnneeConvertie(double debutSource, double finSource, std::int32_t premierJo
   debut = std::floor(debutSource) - recul(debutSource);
   fin = std::floor(finSource) - recul(finSource) + 6;
   if (fin - debut > 363) fin -= 7;
+}
+
+namespace {
+// The minutes of a time text "HHhMM" (none when it is not one).
+std::optional<std::int32_t> MinutesDe(const std::string& texte) {
+  if (texte.size() != 5 || texte[2] != 'h') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 3u, 4u})
+    if (texte[i] < '0' || texte[i] > '9') return std::nullopt;
+  return (texte[0] - '0') * 600 + (texte[1] - '0') * 60 + (texte[3] - '0') * 10 + (texte[4] - '0');
+}
+
+std::string TexteMinutes(std::int32_t minutes) {
+  if (minutes < 0) minutes = 0;
+  return Format("%.2dh%.2d", minutes / 60, minutes % 60);
+}
+}  // namespace
+
+void ConvertirHoraires(const std::vector<THorairePlace>& source, std::vector<THorairePlace>& cible,
+                       bool fin, std::int32_t placesParHeureA, std::int32_t placesParHeureB,
+                       std::int32_t placesParJourB, std::int32_t decalage) {
+  cible.assign(static_cast<std::size_t>(std::max(placesParJourB, 0)) + 1, THorairePlace{});
+  for (std::size_t p = 0; p < source.size(); ++p) {
+    const auto k = ConvertirBornePlace(static_cast<std::int32_t>(p), fin, placesParHeureA,
+                                       placesParHeureB, placesParJourB, decalage);
+    if (k && static_cast<std::size_t>(*k) < cible.size())
+      cible[static_cast<std::size_t>(*k)] = source[p];
+  }
+  // The places a later start adds take the times of the first hour, moved
+  // back by whole hours.
+  const std::int32_t ajoutees = std::min(decalage * placesParHeureB, placesParJourB);
+  for (std::int32_t q = 0; q < ajoutees; ++q) {
+    const std::int32_t modele = decalage * placesParHeureB + q % placesParHeureB;
+    if (modele < 0 || static_cast<std::size_t>(modele) >= cible.size()) continue;
+    THorairePlace h = cible[static_cast<std::size_t>(modele)];
+    const auto minutes = MinutesDe(h.Heure.str());
+    if (!minutes) continue;
+    h.Heure = TexteMinutes(*minutes - 60 * (decalage - q / placesParHeureB));
+    cible[static_cast<std::size_t>(q)] = h;
+  }
 }
 
 void ConvertirPlacesParametres(TypeInfosBase& infos, std::int32_t placesParHeureA,
@@ -537,6 +602,20 @@ bool ConvertirParametres(const TContexteFusion& contexte) {
   d.DateFinAnnee = fin;
   d.PlacesParHeure = PlacesParHeureDe(d);
   ConvertirPlacesParametres(d, PlacesParHeureDe(s), decalage);
+  // The times of the places of the day, for the new grid.
+  WinOuverture::TDonneesBase& hs =
+      WinOuverture::DonneesBases[static_cast<std::size_t>(contexte.BaseSource)];
+  WinOuverture::TDonneesBase& hd =
+      WinOuverture::DonneesBases[static_cast<std::size_t>(contexte.BaseCible)];
+  if (s.PlacesParJour != d.PlacesParJour || decalage != 0) {
+    ConvertirHoraires(hs.Horaires1, hd.Horaires1, false, PlacesParHeureDe(s), d.PlacesParHeure,
+                      d.PlacesParJour, decalage);
+    ConvertirHoraires(hs.Horaires2, hd.Horaires2, true, PlacesParHeureDe(s), d.PlacesParHeure,
+                      d.PlacesParJour, decalage);
+  } else {
+    hd.Horaires1 = hs.Horaires1;
+    hd.Horaires2 = hs.Horaires2;
+  }
   TGarde<std::int32_t> courante(NetBase::BaseCourante, contexte.BaseCible);
   WinPreference::CalculerDimensionsGrille(contexte.BaseCible);
   if (WinPreference::Services.CalculerSemainesDeLAnnee)
@@ -546,56 +625,26 @@ bool ConvertirParametres(const TContexteFusion& contexte) {
 
 bool ConvertirUneBase(const std::string& fichier) {
   if (fichier.empty() || !NetBase::Base(0)) return false;
-  const std::int32_t autre = SlotLibre();
-  if (autre < 0) return false;
-  TDonneesFusion options;
-  InitialiserOptions(options);
-  TRapportFusion rapport;
-  bool ok = false;
-  {
-    TMinuteriesSuspendues minuteries;
-    TEtatProcessus etat;
-    NetBase::BaseCourante = autre;
-    try {
-      if (OuvrirBaseSecondaire(fichier)) {
+  const bool ok = Lancer(
+      fichier, false, [](std::int32_t autre, TDonneesFusion& options, TRapportFusion& rapport) {
+        // The file was opened with its ".CFG" file; the new base gets its grid.
         NetBase::SansConfiguration = true;
         std::int32_t decalage = 0;
-        bool valide = false;
         {
           TGarde<std::int32_t> nouvelle(NetBase::BaseCourante, 0);
-          valide = Services.ChoisirGrille && Services.ChoisirGrille(autre, decalage);
+          if (!Services.ChoisirGrille || !Services.ChoisirGrille(autre, decalage)) return false;
         }
-        if (valide) {
-          options.DecalageHoraire = decalage;
-          const TypeInfosBase& s = WinPreference::InfosBase(autre);
-          const TypeInfosBase& d = WinPreference::InfosBase(0);
-          rapport.NomSource = FIO::NomSeul(fichier);
-          rapport.DecalageDebut = decalage;
-          rapport.DecalageFin = d.HeuresParJour - decalage - s.HeuresParJour;
-          rapport.GrilleAvant = {PlacesParHeureDe(s), s.HeuresParJour, s.PremierJourDeLaSemaine,
-                                 s.DateDebutAnnee,    s.DateFinAnnee,  {}};
-          std::copy(std::begin(s.JoursOuvres), std::end(s.JoursOuvres),
-                    rapport.GrilleAvant.JoursOuvres.begin());
-          ok = Executer(autre, 0, 3, options, &rapport);
-          const TypeInfosBase& n = WinPreference::InfosBase(0);
-          rapport.GrilleApres = {PlacesParHeureDe(n), n.HeuresParJour, n.PremierJourDeLaSemaine,
-                                 n.DateDebutAnnee,    n.DateFinAnnee,  {}};
-          std::copy(std::begin(n.JoursOuvres), std::end(n.JoursOuvres),
-                    rapport.GrilleApres.JoursOuvres.begin());
-        }
-      }
-    } catch (...) {
-      FermerSlot(autre);
-      throw;
-    }
-    FermerSlot(autre);
-  }
-  if (ok) {
-    if (Dialogues.AfficherRapport) Dialogues.AfficherRapport(rapport);
-    MultiFichier::FichiersZEM().SetModifie(0, true);
-    if (Services.EnregistrerBase) Services.EnregistrerBase();
-  }
-  LibererOptions(options);
+        options.DecalageHoraire = decalage;
+        const TypeInfosBase& s = WinPreference::InfosBase(autre);
+        rapport.DecalageDebut = decalage;
+        rapport.DecalageFin =
+            WinPreference::InfosBase(0).HeuresParJour - decalage - s.HeuresParJour;
+        rapport.GrilleAvant = Grille(s);
+        const bool copie = Executer(autre, 0, 3, options, &rapport);
+        rapport.GrilleApres = Grille(WinPreference::InfosBase(0));
+        return copie;
+      });
+  if (ok && Services.EnregistrerBase) Services.EnregistrerBase();
   return ok;
 }
 

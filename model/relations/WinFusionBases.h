@@ -18,9 +18,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
+#include "store/WinOuverture.h"
 
 namespace zem {
 struct TypeInfosBase;
@@ -95,6 +97,15 @@ std::optional<std::int32_t> ConvertirBornePlace(std::int32_t place, bool fin,
 // last date, less 7 days when they lie more than 363 days apart.
 void AnneeConvertie(double debutSource, double finSource, std::int32_t premierJour, double& debut,
                     double& fin);
+// The times of the places of the day (the start times, or the end times when
+// `fin`) of a grid of `placesParHeureA` carried to a grid of
+// `placesParHeureB` and `placesParJourB` places starting `decalage` hours
+// later: a time that falls on a place boundary of the new grid is kept; the
+// places a later start adds take the times of the first hour moved back by
+// whole hours ("00h00" at the earliest); the others are empty.
+void ConvertirHoraires(const std::vector<THorairePlace>& source, std::vector<THorairePlace>& cible,
+                       bool fin, std::int32_t placesParHeureA, std::int32_t placesParHeureB,
+                       std::int32_t placesParJourB, std::int32_t decalage);
 // The places of the day of the parameters `infos` (on a grid of
 // `placesParHeureA`) carried to their own grid, shifted by `decalage` hours:
 // the half-board block and its services, the break places, the sites'

@@ -13,21 +13,23 @@
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "framework/DateHeure.h"
+#include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFusionBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
-#include "model/courses/WinPeriode.h"
 #include "model/resources/WinClasse.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "store/WinFusion.h"
+#include "store/WinOuverture.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/VclDialogue.h"
@@ -78,6 +80,48 @@ TEST(ConversionDeGrille, APlaceConvertsOnlyOnABoundaryOfTheNewGrid) {
   for (const Cas& c : cas)
     EXPECT_EQ(F::ConvertirBornePlace(c.place, c.fin, c.ppha, c.pphb, c.ppjb, c.decalage), c.attendu)
         << c.place << (c.fin ? " end" : " start") << " +" << c.decalage;
+}
+
+TEST(ConversionDeGrille, TheTimesOfThePlacesFollowTheNewGrid) {
+  // The start (or end) times of a day from 8:00 in places of 10 minutes, six
+  // places, and the entry after the last.
+  const auto horaires = [](bool fin) {
+    std::vector<THorairePlace> h(7);
+    for (int p = 0; p < 7; ++p)
+      h[static_cast<std::size_t>(p)].Heure =
+          Format("%.2dh%.2d", 8 + (p + fin) * 10 / 60, (p + fin) * 10 % 60);
+    return h;
+  };
+  const auto textes = [](const std::vector<THorairePlace>& h) {
+    std::vector<std::string> t;
+    for (const THorairePlace& e : h) t.push_back(e.Heure.str());
+    return t;
+  };
+  struct Cas {
+    bool fin;
+    std::int32_t decalage, placesParJour;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      // 30 minutes a place: 8:00 and 8:30 start places, 9:00 ends the day.
+      {false, 0, 2, {"08h00", "08h30", "09h00"}},
+      {true, 0, 2, {"08h30", "09h00", ""}},
+      // A day starting an hour later: its first hour takes the times of the
+      // file's first hour an hour earlier.
+      {false, 1, 4, {"07h00", "07h30", "08h00", "08h30", "09h00"}},
+      {true, 1, 4, {"07h30", "08h00", "08h30", "09h00", ""}},
+      // Nine hours earlier: before midnight, 00:00.
+      {false, 9, 20, {"00h00", "00h00", "00h00", "00h30"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.decalage) + (c.fin ? " end" : " start"));
+    std::vector<THorairePlace> cible;
+    F::ConvertirHoraires(horaires(c.fin), cible, c.fin, 6, 2, c.placesParJour, c.decalage);
+    std::vector<std::string> t = textes(cible);
+    ASSERT_EQ(t.size(), static_cast<std::size_t>(c.placesParJour) + 1);
+    t.resize(c.attendu.size());
+    EXPECT_EQ(t, c.attendu);
+  }
 }
 
 TEST(ConversionDeGrille, TheYearCoversWholeWeeksOfTheNewFirstDay) {
@@ -314,8 +358,8 @@ TEST_F(Fusion, DifferentHolidayWeeksAskTheOptionsBeforeAnyRecord) {
 TEST_F(Fusion, TheOptionsOfferTheOpenBasesPeriodsAndEstablishments) {
   const std::uint32_t calendrier = CalendrierDeTest("Trimestres", 1);
   ASSERT_NE(calendrier, 0u);
-  ASSERT_TRUE(WinPeriode::CreerPeriode("Automne", TypeDomaineHebdomadaire::Intervalle(1, 12),
-                                       calendrier));
+  ASSERT_TRUE(
+      WinPeriode::CreerPeriode("Automne", TypeDomaineHebdomadaire::Intervalle(1, 12), calendrier));
   ASSERT_NE(EtablissementDeTest(1), 0u);
   const TChoixFusion choix = F::PreparerChoix(1, 0);
   EXPECT_EQ(NetBase::BaseCourante, 0);
@@ -395,9 +439,19 @@ TEST_F(Fusion, AConversionTakesTheFileOnTheNewGrid) {
   nouvelle.HeuresParJour = heures + 1;
   nouvelle.PlacesParJour = heures + 1;
   WinPreference::CalculerDimensionsGrille(0);
+  std::vector<THorairePlace>& horaires = WinOuverture::DonneesBases[1].Horaires1;
+  ASSERT_GE(horaires.size(), 3u);
+  horaires[0].Heure = "08h00";
+  horaires[1].Heure = "08h30";
+  horaires[2].Heure = "09h00";
   options_.DecalageHoraire = 1;
   ASSERT_TRUE(F::Executer(1, 0, 3, options_));
   const TypeInfosBase& apres = WinPreference::InfosBase(0);
+  const std::vector<THorairePlace>& nouveaux = WinOuverture::DonneesBases[0].Horaires1;
+  ASSERT_EQ(nouveaux.size(), static_cast<std::size_t>(heures + 2));
+  EXPECT_EQ(nouveaux[0].Heure.str(), "07h00");
+  EXPECT_EQ(nouveaux[1].Heure.str(), "08h00");
+  EXPECT_EQ(nouveaux[2].Heure.str(), "09h00");
   EXPECT_EQ(apres.NomSemaineA.str(), "Paire");
   EXPECT_EQ(apres.HeuresParJour, heures + 1);
   EXPECT_EQ(apres.PlacesParJour, heures + 1);
