@@ -155,7 +155,9 @@ TEST_F(Transfert, TheChoiceNamesTheEstablishmentThatGoes) {
     EXPECT_EQ(partants, (std::vector<std::uint32_t>{c.principalPart ? principal_ : second_}));
     EXPECT_EQ(reste, c.principalPart ? second_ : principal_);
     ASSERT_EQ(offerts.size(), 2u);
-    if (c.mode == 0) EXPECT_NE(offerts[1].find("0750001"), std::string::npos);
+    if (c.mode == 0) {
+      EXPECT_NE(offerts[1].find("0750001"), std::string::npos);
+    }
   }
   Tr::Services.ChoisirEntreDeux = [](const std::string&, const std::string&, const std::string&,
                                      const std::string&) { return 0; };
