@@ -1,6 +1,7 @@
 #include "model/relations/ListeModules.h"
 
 #include "model/relations/WinConformiteBase.h"
+#include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinFusionBases.h"
@@ -114,6 +115,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinStructureClassePrev::Finaliser},
       {"WinRelationStructureServiceClassePrev", &WinRelationStructureServiceClassePrev::Initialiser,
        &WinRelationStructureServiceClassePrev::Finaliser},
+      {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},

@@ -30,6 +30,7 @@
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFamille.h"
@@ -186,8 +187,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
     {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
-    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},                 // WinRelationStructureMatiereMEF
-    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},                 // WinRelationRelationsMatiereMEF
+    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},  // WinRelationStructureMatiereMEF
+    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},  // WinRelationRelationsMatiereMEF
     {"FAMILLE", 16, &WinFamille::DeclarerTableFamille},
     {"SOUSFAMILLE", 20, &WinSousFamille::DeclarerTableSousFamille},
     {"RELATIONFAMILLE", 16, &WinRelationFamille::DeclarerTableRelationFamille},
@@ -223,7 +224,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"PRECISION", 28, &WinPrecision::DeclarerTablePrecision},
     {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
     {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
-    {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},     // WinRelationClasseSessionRencontre
+    {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},  // WinRelationClasseSessionRencontre
     {"RESPONSABLESELEVE", 44, &WinResponsablesEleve::DeclarerTableResponsablesEleve},
     {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},       // WinRelationRencontreResponsable
     {"RELATIONSESSIONRENCONTREPROFSALLE", 16, nullptr},  // WinRelationSessionRencontreProfSalle
@@ -232,11 +233,11 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONPROFNIVEAU", 20, nullptr},                 // WinRelationProfNiveau
     {"RELATIONREMPLACANTMATIERE", 12, nullptr},          // WinRelationRemplacantMatiere
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
-    {"RELATIONCOURSSERVICEGEP", 12, nullptr},        // WinRelationCoursServiceGEP
-    {"RELATIONMATIEREELEVEGEP", 16, nullptr},        // WinRelationMatiereEleveGEP
-    {"RELATIONMATIEREMEFGEP", 32, nullptr},          // WinRelationMatiereMEFGEP
-    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},      // WinRelationGroupeDivisionGEP
-    {"RELATIONRESSOURCEELEVE", 16, nullptr},         // WinRelationRessourceEleve
+    {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
+    {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
+    {"RELATIONMATIEREMEFGEP", 32, nullptr},      // WinRelationMatiereMEFGEP
+    {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
+    {"RELATIONRESSOURCEELEVE", 16, nullptr},     // WinRelationRessourceEleve
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
     {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel
@@ -273,9 +274,9 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONSTRUCTURESERVICECLASSEPREV", 12,
      &WinRelationStructureServiceClassePrev::DeclarerTableRelationStructureServiceClassePrev},
     {"LettreType", 320, nullptr, {{{AvantVersion(12, 0, 8, 0), 96}}}},  // WinLettreType
-    {"CourrierEnvoye", 96, nullptr},                                    // WinCourrierEnvoye
-    {"SMSTYPE", 192, nullptr},                                          // WinSMSType
-    {"SMS", 352, nullptr},                                              // WinSMS
+    {"CourrierEnvoye", 96, &WinCourrierEnvoye::DeclarerTableCourrierEnvoye},
+    {"SMSTYPE", 192, nullptr},  // WinSMSType
+    {"SMS", 352, nullptr},      // WinSMS
     {"DerniereModifAbsenceCours", 32,
      &WinDerniereModifAbsenceCours::DeclarerTableDerniereModifAbsenceCours},
 };

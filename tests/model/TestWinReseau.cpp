@@ -20,6 +20,7 @@
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
@@ -723,6 +724,31 @@ TEST_F(TablesDeLaBase, RecordsOfTheAbsencesGEPSubjectsAndSubjectRulesTablesGoThr
   EXPECT_EQ(remplacants, (std::vector<std::int32_t>{static_cast<std::int32_t>(langevin), -2, 0}));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Absences2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Absences.ZEM")) == LireOctets(Fichier("Absences2.ZEM")));
+}
+
+TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t eleve = EleveDeTest("Curie", "Eve");
+  const std::uint32_t modele = InsererArticleDe("LettreType", 8);
+  ASSERT_NE(eleve * modele, 0u);
+  ASSERT_TRUE(WinCourrierEnvoye::CreerCourrierEnvoye(WinCourrierEnvoye::GenreProfesseur, 0, curie,
+                                                     46001.5, "remplacement du 3", "00000001.ACP",
+                                                     modele));
+  ASSERT_TRUE(WinCourrierEnvoye::CreerCourrierEnvoye(WinCourrierEnvoye::GenreEleve, 2, eleve,
+                                                     46002.25, "", "00000001.ACO", 0));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Conseils.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinCourrierEnvoye::NombreDeCourriersEnvoyes(), 2u);
+  ASSERT_TRUE(WinCourrierEnvoye::AllerAuCourrierEnvoye(1));
+  EXPECT_EQ(WinProfesseur::NomProfesseur(WinCourrierEnvoye::Unite().Tampon()->NumeroRessource),
+            "Curie");
+  EXPECT_EQ(WinCourrierEnvoye::LettreTypeCourrierEnvoyeCourant(),
+            WinReseau::UniteBrute("LettreType")->NumeroDIdent(8));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {
