@@ -9,6 +9,7 @@
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
+#include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinFonctionProf.h"
@@ -207,10 +208,8 @@ constexpr TDeclarationTable Declarations[] = {
      44,
      nullptr,
      {{{AvantVersion(11, 0, 5, 0), 28}, {AvantVersion(12), 40}}}},  // WinParentDEleveConseil
-    {"AUTREPARTICIPANTCONSEIL",
-     56,
-     nullptr,
-     {{{AvantVersion(11, 0, 5, 0), 44}}}},               // WinAutreParticipantConseil
+    {"AUTREPARTICIPANTCONSEIL", 56,
+     &WinAutreParticipantConseil::DeclarerTableAutreParticipantConseil},
     {"INDISPONIBILITEPARTICIPANTCONSEIL", 24, nullptr},  // WinIndisponibiliteParticipantConseil
     {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
     {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours

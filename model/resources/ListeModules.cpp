@@ -3,6 +3,7 @@
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinAffPlanning.h"
+#include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -23,6 +24,7 @@
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -61,6 +63,10 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinMatiereGEP", &WinMatiereGEP::Initialiser, &WinMatiereGEP::Finaliser},
       {"WinContrainteMatiereClasse", &WinContrainteMatiereClasse::Initialiser,
        &WinContrainteMatiereClasse::Finaliser},
+      {"WinAutreParticipantConseil", &WinAutreParticipantConseil::Initialiser,
+       &WinAutreParticipantConseil::Finaliser},
+      {"WinParticipantConseil", &WinParticipantConseil::Initialiser,
+       &WinParticipantConseil::Finaliser},
   };
 }
 

@@ -11,6 +11,7 @@
 #include "model/WinTranslation.h"
 #include "model/resources/NomsAnciens.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 

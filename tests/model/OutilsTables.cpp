@@ -52,11 +52,22 @@ std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident) {
     unite->Initialiser(unite->Handle());
     return unite->InsererCourant() ? unite->NumeroCourant() : 0;
   }
-  if (!unite->Handle()) return 0;
+  std::vector<std::uint8_t> octets(unite->Description().Dispositions[0].Taille, 0);
+  std::memcpy(octets.data(), &ident, 4);
+  return InsererArticleBrut(table, octets);
+}
+
+std::uint32_t InsererArticleBrut(std::string_view table, const std::vector<std::uint8_t>& octets) {
+  TUniteTable* unite = WinReseau::UniteBrute(table);
+  if (!unite || !unite->Handle() || octets.size() < 4 ||
+      octets.size() + 4 > unite->Description().TailleArticle)
+    return 0;
   auto* tampon = static_cast<std::uint8_t*>(unite->Handle());
   std::memset(tampon, 0, unite->Description().TailleArticle);
-  std::memcpy(tampon + 4, &ident, 4);
+  std::memcpy(tampon + 4, octets.data(), octets.size());
   if (!Xi::Inserer(tampon)) return 0;
+  std::uint32_t ident;
+  std::memcpy(&ident, octets.data(), 4);
   if (ident > unite->DernierIdent()) unite->FixerDernierIdent(ident);
   return Xi::NumeroCourant(tampon);
 }

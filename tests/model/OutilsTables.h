@@ -42,6 +42,9 @@ class OctetsArticle {
 // written, a record the unit initialises (of the table's next Ident). Its
 // record number; 0 when none could be made.
 std::uint32_t InsererArticleDe(std::string_view table, std::uint32_t ident);
+// A record of a table kept as bytes, its file record given (the Ident in
+// the first four bytes); its record number, 0 when refused.
+std::uint32_t InsererArticleBrut(std::string_view table, const std::vector<std::uint8_t>& octets);
 // A record of a table that every test may name: the default record of a
 // built table that has one, otherwise a record inserted as above.
 std::uint32_t ArticleDe(std::string_view table, std::uint32_t ident);

@@ -62,6 +62,7 @@
 #include "model/relations/WinVille.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -738,6 +739,10 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
                                                      modele));
   ASSERT_TRUE(WinCourrierEnvoye::CreerCourrierEnvoye(WinCourrierEnvoye::GenreEleve, 2, eleve,
                                                      46002.25, "", "00000001.ACO", 0));
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Martin"));
+  ASSERT_TRUE(WinAutreParticipantConseil::ModifierFonctionAutreParticipantConseilCourant("CPE"));
+  WinAutreParticipantConseil::ModifierCiviliteAutreParticipantConseilCourant(4);
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Conseils.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -747,6 +752,9 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
             "Curie");
   EXPECT_EQ(WinCourrierEnvoye::LettreTypeCourrierEnvoyeCourant(),
             WinReseau::UniteBrute("LettreType")->NumeroDIdent(8));
+  ASSERT_TRUE(WinAutreParticipantConseil::AllerALAutreParticipantConseilDeNom("martin"));
+  EXPECT_EQ(WinAutreParticipantConseil::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
+  EXPECT_EQ(WinAutreParticipantConseil::NombreDAutresParticipantsConseil(), 2u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
 }

@@ -1,0 +1,364 @@
+// The class-council participants: the other participants' table (file
+// layouts, unique name, civility, check, dump, merge) and the five-genre
+// layer over the participants' tables, with the moves of the participants'
+// unavailabilities when a council period changes its dates or its hours.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinParticipantConseil.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAutreParticipantConseil;
+namespace PC = WinParticipantConseil;
+
+class ParticipantsConseil : public ::testing::Test {
+ protected:
+  void SetUp() override { bases_.Nouvelle(); }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+  static std::uint32_t Autre(const char* nom) {
+    return AP::CreerAutreParticipantConseil(nom) ? AP::Unite().NumeroCourant() : 0;
+  }
+
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+};
+
+// ---- The other participants' table
+
+struct DispositionAutre {
+  const char* nom;
+  TypeVersion version;
+  std::uint32_t taille, fonction;
+  const char* nomLu;
+};
+
+TEST_F(ParticipantsConseil, EachLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
+  const std::uint32_t mme = 4, identMme = IdentDans("CIVILITE", mme);
+  const DispositionAutre cas[] = {
+      {"56 bytes", V(11, 0, 5, 0), 56, 39, "Dr Jeanne-Marie Lefebvre-Dubo"},
+      {"44 bytes", V(11, 0, 4, 0), 44, 25, "Jeanne-Marie Lef"},
+  };
+  for (const DispositionAutre& d : cas) {
+    SCOPED_TRACE(d.nom);
+    const TDisposition& disposition = AP::Unite().DispositionDe(d.version);
+    ASSERT_EQ(disposition.Taille, d.taille);
+    OctetsArticle f(d.taille);
+    f.Entier(0, 9).Entier(4, identMme).Texte(8, d.nomLu).Texte(d.fonction, "Infirmière");
+    TAutreParticipantConseil r{};
+    ASSERT_TRUE(AP::Unite().Lire(disposition, f.data(), &r, 0x44, 0));
+    EXPECT_EQ(r.Position, 0x44);
+    EXPECT_EQ(r.Ident, 9u);
+    EXPECT_EQ(r.Civilite, mme);
+    EXPECT_EQ(r.Nom.str(), d.nomLu);
+    EXPECT_EQ(r.Fonction.str(), "Infirmière");
+    // Written in the current layout.
+    OctetsArticle attendu(56);
+    attendu.Entier(0, 9).Entier(4, identMme).Texte(8, d.nomLu).Texte(39, "Infirmière");
+    std::vector<std::uint8_t> ecrit(56, 0);
+    ASSERT_TRUE(AP::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+    EXPECT_EQ(ecrit, attendu.Octets());
+    // A civility that is no civility: the record is refused.
+    f.Entier(4, 777);
+    EXPECT_FALSE(AP::Unite().Lire(disposition, f.data(), &r, 0, 0));
+  }
+}
+
+TEST_F(ParticipantsConseil, ANameIsUniqueWhateverItsCaseAndTheSettersKeepTheirCodes) {
+  CommandesDesModifications commandes;
+  const std::uint32_t a = Autre("Martin");
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_FALSE(AP::CreerAutreParticipantConseil("MARTIN"));
+  ASSERT_NE(Autre("Bernard"), 0u);
+  EXPECT_FALSE(AP::ModifierNomAutreParticipantConseilCourant("martin"));
+  EXPECT_TRUE(AP::ModifierNomAutreParticipantConseilCourant(std::string(40, 'b')));
+  EXPECT_EQ(AP::NomAutreParticipantConseilCourant(), std::string(30, 'b'));
+  EXPECT_TRUE(AP::ModifierFonctionAutreParticipantConseilCourant("Conseillère d'orientation"));
+  EXPECT_EQ(AP::FonctionAutreParticipantConseilCourant(), "Conseillère d'or");
+  AP::ModifierCiviliteAutreParticipantConseilCourant(99);  // no civility: nothing
+  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
+  EXPECT_EQ(AP::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
+  EXPECT_TRUE(AP::AllerALAutreParticipantConseilDeNom("MARTIN"));
+  EXPECT_EQ(AP::Unite().NumeroCourant(), a);
+  EXPECT_EQ(commandes.Prendre(), (std::vector<std::uint32_t>{0x80260100, 0x80260100, 0x80260202,
+                                                             0x80260204, 0x80260200}));
+  EXPECT_FALSE(AP::EstAutreParticipantConseilUtilise());
+  EXPECT_FALSE(AP::EstAutreParticipantConseilParDefaut());
+}
+
+TEST_F(ParticipantsConseil, AWrongCivilityIsSetBackToTheDefaultOne) {
+  const std::uint32_t a = Autre("Martin");
+  AP::Unite().Tampon()->Civilite = 77;
+  ASSERT_TRUE(Xi::Modifier(AP::Unite().Handle()));
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(AP::VerifierTableAutreParticipantConseil(true, true));
+  EXPECT_EQ(TextesAffiches(reponses_),
+            (std::vector<std::string>{"NumeroCivilite incorrect pour l' autreParticipantConseil "
+                                      "AutreParticipantConseil : N°1;"}));
+  EXPECT_EQ(AP::CiviliteAutreParticipantConseil(a), WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_TRUE(AP::VerifierTableAutreParticipantConseil(true, true));
+}
+
+TEST_F(ParticipantsConseil, TheDumpLeavesABlankForFieldFourAndFollowsTheCivility) {
+  ASSERT_NE(Autre("Martin"), 0u);
+  ASSERT_TRUE(AP::ModifierFonctionAutreParticipantConseilCourant("CPE"));
+  AP::ModifierCiviliteAutreParticipantConseilCourant(2);
+  EXPECT_EQ(AP::DecrireAutreParticipantConseilCourant({0, 2, 3, 4, 5, 6}, "", 0, true, false),
+            "AutreParticipantConseil : N°1; Ident = 1; Civilite = " +
+                std::to_string(IdentDans("CIVILITE", 2)) + ";  Nom = 'Martin'; Fonction = 'CPE';");
+  const std::string avec = AP::DecrireAutreParticipantConseilCourant({3}, "", 0, false, true);
+  EXPECT_NE(avec.find("Civilite = 2;\r\n"), std::string::npos) << avec;
+}
+
+TEST_F(ParticipantsConseil, AMergedParticipantOfAKnownNameIsTheTargets) {
+  const std::uint32_t martin = Autre("Martin");
+  bases_.Nouvelle(1);
+  ASSERT_NE(Autre("MARTIN"), 0u);
+  ASSERT_NE(Autre("Durand"), 0u);
+  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(AP::NombreDAutresParticipantsConseil(), 2u);
+  EXPECT_EQ(AP::NomAutreParticipantConseil(martin), "Martin");
+  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Durand"));
+  EXPECT_EQ(AP::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
+  WinTranslation::Liberer();
+}
+
+// ---- The five genres
+
+TEST_F(ParticipantsConseil, TheGenresNameTheirTablesAndTexts) {
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Durand"));
+  ASSERT_TRUE(WinPresidentConseil::ModifierCivilitePresidentConseilCourant(2));
+  const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
+  const std::uint32_t autre = Autre("Martin");
+  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Hugo", "Victor"));
+  const std::uint32_t hugo = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    std::uint8_t genre;
+    const char* nomGenre;
+    std::uint32_t numero;
+    const char *nom, *civilite;
+  };
+  const Cas cas[] = {
+      {0, "Professeur", hugo, "Hugo", ""},
+      {1, "Président", president, "Durand", "M."},
+      {4, "Autre participant", autre, "Martin", "Mme"},
+      {0x81, "Président", president, "Durand", "M."},  // the low seven bits
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nomGenre);
+    std::string texte = "avant";
+    PC::NomGenreParticipantConseil(c.genre, texte);
+    EXPECT_EQ(texte, c.nomGenre);
+    PC::NomParticipantConseil(c.genre, c.numero, texte);
+    EXPECT_EQ(texte, c.nom);
+    ASSERT_TRUE(PC::AllerAuParticipantConseil(c.genre & 0x7F, c.numero));
+    PC::NomParticipantConseilCourant(c.genre, texte);
+    EXPECT_EQ(texte, c.nom);
+    PC::TexteCiviliteParticipantConseilCourant(c.genre, texte);
+    EXPECT_EQ(texte, c.civilite);
+  }
+  std::string texte = "inchangé";
+  PC::NomGenreParticipantConseil(2, texte);
+  EXPECT_EQ(texte, "Elève");
+  PC::NomGenreParticipantConseil(3, texte);
+  EXPECT_EQ(texte, "Parent d'élève");
+  texte = "inchangé";
+  PC::NomGenreParticipantConseil(5, texte);
+  PC::NomParticipantConseil(5, autre, texte);
+  PC::TexteCiviliteParticipantConseilCourant(5, texte);
+  EXPECT_EQ(texte, "inchangé");
+  // The lookups take genre 5 for the other participants.
+  EXPECT_TRUE(PC::ExisteParticipantConseil(5, autre));
+  EXPECT_EQ(PC::IdentParticipantConseil(5, autre), AP::IdentAutreParticipantConseil(autre));
+  EXPECT_EQ(PC::NumeroParticipantConseilDIdent(4, AP::IdentAutreParticipantConseil(autre)), autre);
+  EXPECT_TRUE(PC::ExisteIdentParticipantConseil(0, WinProfesseur::IdentProfesseur(hugo)));
+  EXPECT_TRUE(
+      PC::AllerAuParticipantConseilDIdent(1, WinPresidentConseil::IdentPresidentConseil(1)));
+  EXPECT_EQ(PC::TableParticipantConseil(9), AP::Unite().Handle());
+  EXPECT_FALSE(PC::ExisteParticipantConseil(4, 99));
+  // Dumps: genres 1 to 4; a number that is no record is told as unknown.
+  EXPECT_EQ(PC::DecrireParticipantConseil(4, autre, {0}, "", 0, false, false),
+            "AutreParticipantConseil : N°1;");
+  EXPECT_EQ(PC::DecrireParticipantConseil(1, 9, {0}, "fin", 3, false, false),
+            "   ParticipantConseil N°9 du genre 'Président' inconnu fin");
+  EXPECT_EQ(PC::DecrireParticipantConseil(0, hugo, {0}, "", 0, false, false), "");
+  ASSERT_TRUE(PC::AllerAuParticipantConseil(4, autre));
+  EXPECT_EQ(PC::DecrireParticipantConseilCourant(4, {5}, "", 0, false, false),
+            "AutreParticipantConseil : Nom = 'Martin';");
+}
+
+// ---- Unavailabilities moved with their council period
+
+// The participants' unavailabilities of one period, by (genre, participant).
+class IndisponibilitesEnMemoire {
+ public:
+  using Intervalles = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  IndisponibilitesEnMemoire() {
+    PC::Indisponibilites.Participants = [this](std::uint32_t, std::uint8_t genre) {
+      std::vector<std::uint32_t> p;
+      for (const auto& [cle, intervalles] : parCle_)
+        if (cle.first == genre && !intervalles.empty()) p.push_back(cle.second);
+      return p;
+    };
+    PC::Indisponibilites.Retirer = [this](std::uint32_t, std::uint8_t genre, std::uint32_t n,
+                                          std::int32_t a, std::int32_t c) {
+      journal_.push_back({genre, n});
+      Intervalles reste;
+      for (const auto& [d, f] : parCle_[{genre, n}]) {
+        if (c < d || a > f) {
+          reste.push_back({d, f});
+          continue;
+        }
+        if (d < a) reste.push_back({d, a - 1});
+        if (c < f) reste.push_back({c + 1, f});
+      }
+      parCle_[{genre, n}] = reste;
+    };
+    PC::Indisponibilites.Modifier =
+        [this](std::uint32_t, std::uint8_t genre, std::uint32_t n,
+               const std::function<void(std::int32_t&, std::int32_t&)>& changer) {
+          for (auto& [d, f] : parCle_[{genre, n}]) changer(d, f);
+        };
+  }
+  Intervalles& De(std::uint8_t genre, std::uint32_t participant) {
+    return parCle_[{genre, participant}];
+  }
+  // The genre of each participant met by a removal, in order, once each.
+  std::vector<std::uint8_t> GenresVisites() const {
+    std::vector<std::uint8_t> g;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> vus;
+    for (const auto& v : journal_)
+      if (std::find(vus.begin(), vus.end(), v) == vus.end()) {
+        vus.push_back(v);
+        g.push_back(v.first);
+      }
+    return g;
+  }
+
+ private:
+  std::map<std::pair<std::uint8_t, std::uint32_t>, Intervalles> parCle_;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> journal_;
+};
+
+// A council period kept as bytes, made current: from `debut` for `jours`
+// days of `places` places.
+void PeriodeCourante(TDateTime debut, std::int32_t jours, std::int32_t places) {
+  OctetsArticle f(88);
+  f.Entier(0, 1)
+      .Texte(4, "Trimestre 1")
+      .Reel(32, debut)
+      .Reel(40, debut + jours - 1)
+      .Entier(48, 16)
+      .Entier(52, 2)
+      .Entier(56, static_cast<std::uint32_t>(places))
+      .Entier(60, static_cast<std::uint32_t>(jours))
+      .Entier(64, static_cast<std::uint32_t>(jours * places));
+  const std::uint32_t n = InsererArticleBrut("SESSIONCONSEIL", f.Octets());
+  ASSERT_NE(n, 0u);
+  ASSERT_TRUE(UniteTable::Trouver("SESSIONCONSEIL")->AllerA(n));
+}
+
+TEST_F(ParticipantsConseil, APeriodThatMovesLosesThePlacesItLeavesAndMovesTheOthers) {
+  constexpr TDateTime J = 46000;
+  using I = IndisponibilitesEnMemoire::Intervalles;
+  struct Cas {
+    const char* nom;
+    PC::TChangementDatesConseil changement;
+    I avant, apres;
+  };
+  // Four days of eight places (0 to 31).
+  const Cas cas[] = {
+      {"one day later", {J + 1, J + 3, 1, 0}, {{2, 5}, {7, 12}, {20, 21}}, {{0, 4}, {12, 13}}},
+      {"two days earlier at the end",
+       {J, J + 1, 0, -2},
+       {{2, 5}, {14, 20}, {30, 31}},
+       {{2, 5}, {14, 15}}},
+      {"after its old end", {J + 5, J + 8, 5, 5}, {{2, 5}, {30, 31}}, {}},
+      {"before its old start", {J - 6, J - 3, -6, -6}, {{2, 5}, {30, 31}}, {}},
+      {"one day earlier", {J - 1, J + 3, -1, 0}, {{2, 5}}, {{10, 13}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle();
+    PeriodeCourante(J, 4, 8);
+    IndisponibilitesEnMemoire memoire;
+    memoire.De(PC::GenreAutre, 3) = c.avant;
+    PC::AjusterIndisponibilitesAuxDatesDuConseil(c.changement);
+    EXPECT_EQ(memoire.De(PC::GenreAutre, 3), c.apres);
+  }
+}
+
+TEST_F(ParticipantsConseil, NewHoursOfTheDayRescaleEveryUnavailability) {
+  using I = IndisponibilitesEnMemoire::Intervalles;
+  struct Cas {
+    const char* nom;
+    PC::TChangementHorairesConseil changement;
+    I avant, apres;
+  };
+  // Three days of eight places.
+  const Cas cas[] = {
+      // The day starts two places later: the first two places of each old
+      // day freed, six places a day left.
+      {"starts later", {2, 0, 6}, {{0, 3}, {8, 9}, {14, 17}}, {{0, 1}, {10, 11}}},
+      // The day ends two places earlier.
+      {"ends earlier", {0, -2, 6}, {{4, 7}, {16, 23}}, {{4, 5}, {12, 17}}},
+      // The day starts one place earlier: the new first place of each day
+      // is no unavailability.
+      {"starts earlier", {-1, 0, 9}, {{0, 7}, {16, 17}}, {{1, 8}, {19, 20}}},
+      // The day ends two places later: the new places free.
+      {"ends later", {0, 2, 10}, {{6, 9}}, {{6, 7}, {10, 11}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle();
+    PeriodeCourante(46000, 3, 8);
+    IndisponibilitesEnMemoire memoire;
+    memoire.De(PC::GenreProfesseur, 5) = c.avant;
+    PC::AjusterIndisponibilitesAuxHorairesDuConseil(c.changement);
+    EXPECT_EQ(memoire.De(PC::GenreProfesseur, 5), c.apres);
+  }
+}
+
+TEST_F(ParticipantsConseil, TheAdjustmentsVisitTheGenresInTheirOrderEachParticipantOnce) {
+  PeriodeCourante(46000, 4, 8);
+  IndisponibilitesEnMemoire memoire;
+  for (const std::uint8_t genre : std::vector<std::uint8_t>{4, 3, 2, 1, 0})
+    memoire.De(genre, 7) = {{0, 1}, {9, 10}};
+  memoire.De(PC::GenreProfesseur, 2) = {{3, 3}};
+  PC::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
+  EXPECT_EQ(memoire.GenresVisites(), (std::vector<std::uint8_t>{1, 0, 0, 2, 3, 4}));
+  EXPECT_EQ(memoire.De(PC::GenreEleve, 7), (IndisponibilitesEnMemoire::Intervalles{{1, 2}}));
+  // Without a current period, nothing moves.
+  bases_.Nouvelle();
+  IndisponibilitesEnMemoire vide;
+  vide.De(PC::GenreAutre, 1) = {{0, 5}};
+  PC::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
+  EXPECT_EQ(vide.De(PC::GenreAutre, 1), (IndisponibilitesEnMemoire::Intervalles{{0, 5}}));
+}
+
+}  // namespace
+}  // namespace zem::tests
