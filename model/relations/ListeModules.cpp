@@ -10,6 +10,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -115,6 +116,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinStructureClassePrev::Finaliser},
       {"WinRelationStructureServiceClassePrev", &WinRelationStructureServiceClassePrev::Initialiser,
        &WinRelationStructureServiceClassePrev::Finaliser},
+      {"WinIndisponibiliteConseil", &WinIndisponibiliteConseil::Initialiser,
+       &WinIndisponibiliteConseil::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

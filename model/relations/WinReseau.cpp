@@ -37,6 +37,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
 #include "model/relations/WinPartition.h"
@@ -214,10 +215,10 @@ constexpr TDeclarationTable Declarations[] = {
     {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
     {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours
     {"DISPONIBILITE", 28, &WinDisponibilite::DeclarerTableDisponibilite},
-    {"CONSEILDECLASSE", 40, nullptr},         // WinConseilDeClasse
-    {"INDISPONIBILITECONSEIL", 16, nullptr},  // WinIndisponibiliteConseil
-    {"CONVOCATIONCONSEIL", 16, nullptr},      // WinConvocationConseil
-    {"COURSGENANTSESSION", 16, nullptr},      // WinCoursGenantSession
+    {"CONSEILDECLASSE", 40, nullptr},  // WinConseilDeClasse
+    {"INDISPONIBILITECONSEIL", 16, &WinIndisponibiliteConseil::DeclarerTableIndisponibiliteConseil},
+    {"CONVOCATIONCONSEIL", 16, nullptr},  // WinConvocationConseil
+    {"COURSGENANTSESSION", 16, nullptr},  // WinCoursGenantSession
     {"RELATIONCOURSRESSOURCE", 56,
      &WinRelationCoursRessource::DeclarerTableRelationCoursRessource},  // WinRelationCoursRessource
     {"PRECISION", 28, &WinPrecision::DeclarerTablePrecision},

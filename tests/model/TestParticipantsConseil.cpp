@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "ConseilsDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
+#include "ParametresDeTest.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -267,17 +269,8 @@ class IndisponibilitesEnMemoire {
 // A council period kept as bytes, made current: from `debut` for `jours`
 // days of `places` places.
 void PeriodeCourante(TDateTime debut, std::int32_t jours, std::int32_t places) {
-  OctetsArticle f(88);
-  f.Entier(0, 1)
-      .Texte(4, "Trimestre 1")
-      .Reel(32, debut)
-      .Reel(40, debut + jours - 1)
-      .Entier(48, 16)
-      .Entier(52, 2)
-      .Entier(56, static_cast<std::uint32_t>(places))
-      .Entier(60, static_cast<std::uint32_t>(jours))
-      .Entier(64, static_cast<std::uint32_t>(jours * places));
-  const std::uint32_t n = InsererArticleBrut("SESSIONCONSEIL", f.Octets());
+  const std::uint32_t n =
+      SessionDeTest{.Debut = debut, .Jours = jours, .PlacesParJour = places}.Creer();
   ASSERT_NE(n, 0u);
   ASSERT_TRUE(UniteTable::Trouver("SESSIONCONSEIL")->AllerA(n));
 }

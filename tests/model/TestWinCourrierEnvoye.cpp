@@ -11,6 +11,7 @@
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
+#include "ParametresDeTest.h"
 #include "framework/DateHeure.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinCourrierEnvoye.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "ConseilsDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
@@ -25,6 +26,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -743,6 +745,11 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   ASSERT_TRUE(WinAutreParticipantConseil::ModifierFonctionAutreParticipantConseilCourant("CPE"));
   WinAutreParticipantConseil::ModifierCiviliteAutreParticipantConseilCourant(4);
   ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Infirmière"));
+  const std::uint32_t session = SessionDeTest{}.Creer();
+  const std::uint32_t conseil = ConseilDeTest(3, session);
+  ASSERT_NE(conseil, 0u);
+  WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 2, 5);
+  WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 12, 15);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Conseils.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -755,6 +762,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   ASSERT_TRUE(WinAutreParticipantConseil::AllerALAutreParticipantConseilDeNom("martin"));
   EXPECT_EQ(WinAutreParticipantConseil::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
   EXPECT_EQ(WinAutreParticipantConseil::NombreDAutresParticipantsConseil(), 2u);
+  EXPECT_EQ(WinIndisponibiliteConseil::NombreDIndisponibilitesConseil(), 2u);
+  EXPECT_TRUE(WinIndisponibiliteConseil::VerifierTableIndisponibiliteConseil(false, false));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
 }
