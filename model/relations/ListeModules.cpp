@@ -10,6 +10,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
@@ -116,6 +117,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinStructureClassePrev::Finaliser},
       {"WinRelationStructureServiceClassePrev", &WinRelationStructureServiceClassePrev::Initialiser,
        &WinRelationStructureServiceClassePrev::Finaliser},
+      {"WinHoraireSession", &WinHoraireSession::Initialiser, &WinHoraireSession::Finaliser},
       {"WinIndisponibiliteConseil", &WinIndisponibiliteConseil::Initialiser,
        &WinIndisponibiliteConseil::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},

@@ -37,6 +37,7 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinNomenclature.h"
@@ -201,7 +202,7 @@ constexpr TDeclarationTable Declarations[] = {
          DeclarerTableRelation},             // WinRelationAlternancePeriodeCalendrier
     {"PERIODESESSIONCONSEIL", 28, nullptr},  // WinPeriodeSessionConseil
     {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},  // WinSessionConseil
-    {"HORAIRESESSION", 20, nullptr},                              // WinHoraireSession
+    {"HORAIRESESSION", 20, &WinHoraireSession::DeclarerTableHoraireSession},
     {"PRESIDENTCONSEIL", 40, &WinPresidentConseil::DeclarerTablePresidentConseil},
     {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},  // WinEleveConseil
     {"RESPONSABLE", 264, &WinResponsable::DeclarerTableResponsable},

@@ -26,6 +26,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGroupeGEP.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
@@ -750,6 +751,16 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   ASSERT_NE(conseil, 0u);
   WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 2, 5);
   WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 12, 15);
+  for (const std::uint8_t position :
+       {WinHoraireSession::DebutDePlace, WinHoraireSession::FinDePlace}) {
+    THoraireSession& h = *WinHoraireSession::Unite().Tampon();
+    WinHoraireSession::InitialiserHoraireSession(h);
+    h.SessionConseil = session;
+    h.PlaceDansJour = 1;
+    h.PositionPlage = position;
+    h.Libelle = position == 0 ? "8h30" : "9h00";
+    ASSERT_TRUE(WinHoraireSession::InsererHoraireSessionCourant());
+  }
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Conseils.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -764,6 +775,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   EXPECT_EQ(WinAutreParticipantConseil::NombreDAutresParticipantsConseil(), 2u);
   EXPECT_EQ(WinIndisponibiliteConseil::NombreDIndisponibilitesConseil(), 2u);
   EXPECT_TRUE(WinIndisponibiliteConseil::VerifierTableIndisponibiliteConseil(false, false));
+  ASSERT_TRUE(WinHoraireSession::AllerAHoraireSession(session, 1, WinHoraireSession::FinDePlace));
+  EXPECT_EQ(WinHoraireSession::LibelleHoraireSessionCourant(), "9h00");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
 }
