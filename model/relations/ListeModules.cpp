@@ -39,6 +39,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinResponsable.h"
@@ -120,6 +121,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinHoraireSession", &WinHoraireSession::Initialiser, &WinHoraireSession::Finaliser},
       {"WinIndisponibiliteConseil", &WinIndisponibiliteConseil::Initialiser,
        &WinIndisponibiliteConseil::Finaliser},
+      {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
+       &WinRelationSessionRencontreProfSalle::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

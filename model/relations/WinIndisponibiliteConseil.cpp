@@ -10,7 +10,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
-#include "model/resources/ConseilsBruts.h"
+#include "model/resources/TablesBrutes.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -63,12 +63,12 @@ void Creer(std::uint32_t conseil, std::uint64_t debut, std::uint64_t fin) {
 }
 
 // The values of the session of a council (or of the current session).
-bool SessionDuConseil(std::uint32_t conseil, ConseilsBruts::TInfosSessionConseil& s) {
-  return ConseilsBruts::InfosSessionConseil(ConseilsBruts::SessionDuConseilDeClasse(conseil), s);
+bool SessionDuConseil(std::uint32_t conseil, TablesBrutes::TInfosSessionConseil& s) {
+  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionDuConseilDeClasse(conseil), s);
 }
 std::int64_t DureeParJourSessionCourante() {
-  ConseilsBruts::TInfosSessionConseil s;
-  return ConseilsBruts::InfosSessionConseil(ConseilsBruts::SessionConseilCourante(), s)
+  TablesBrutes::TInfosSessionConseil s;
+  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionConseilCourante(), s)
              ? s.DureeParJour
              : 0;
 }
@@ -95,7 +95,7 @@ void PourLeRectangle(std::uint32_t conseil, const TRectangleSession& r, std::uin
 // Merge: the places of the source's session converted to the target's grid;
 // the range left out when they cannot be.
 std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion& contexte) {
-  ConseilsBruts::TInfosSessionConseil s;
+  TablesBrutes::TInfosSessionConseil s;
   I source{};
   {
     TGarde<std::int32_t> base(NetBase::BaseCourante, contexte.BaseSource);
@@ -118,7 +118,7 @@ std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion
 // The places of its session a range may cover: none when the session is not
 // known (nothing to check against).
 bool DansSaSession(const I& i) {
-  ConseilsBruts::TInfosSessionConseil s;
+  TablesBrutes::TInfosSessionConseil s;
   if (!SessionDuConseil(i.ConseilDeClasse, s)) return true;
   const auto places = static_cast<std::uint32_t>(std::max(s.PlacesDansSession, 0));
   return i.PlaceDebut <= i.PlaceFin && i.PlaceFin < places;
@@ -242,7 +242,7 @@ void RetirerIndisponibilitesConseilRectangle(std::uint32_t conseil,
 void CreerIndisponibilitesConseilCourantSelonDemiJournees() {
   TUniteTable* conseils = UniteTable::Trouver(NomTableConseils);
   const std::uint32_t conseil = conseils && conseils->Handle() ? conseils->NumeroCourant() : 0;
-  ConseilsBruts::TInfosSessionConseil s;
+  TablesBrutes::TInfosSessionConseil s;
   if (conseil == 0 || !SessionDuConseil(conseil, s)) return;
   const TypeInfosBase& base = WinPreference::InfosBaseCourante();
   const std::int64_t h = base.PlacesParHeure, pph = s.PlacesParHeure, duree = s.DureeParJour;
@@ -393,7 +393,7 @@ bool VerifierSessionIndisponibiliteConseilCourante(bool corriger, bool signaler)
       [] { return DansSaSession(*Unite().Tampon()); },
       [] {
         I& i = *Unite().Tampon();
-        ConseilsBruts::TInfosSessionConseil s;
+        TablesBrutes::TInfosSessionConseil s;
         if (!SessionDuConseil(i.ConseilDeClasse, s) || s.PlacesDansSession <= 0) return;
         const auto places = static_cast<std::uint32_t>(s.PlacesDansSession);
         // A range that starts in the session and ends past it is clipped,

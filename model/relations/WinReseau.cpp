@@ -57,6 +57,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -227,12 +228,13 @@ constexpr TDeclarationTable Declarations[] = {
     {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
     {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},  // WinRelationClasseSessionRencontre
     {"RESPONSABLESELEVE", 44, &WinResponsablesEleve::DeclarerTableResponsablesEleve},
-    {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},       // WinRelationRencontreResponsable
-    {"RELATIONSESSIONRENCONTREPROFSALLE", 16, nullptr},  // WinRelationSessionRencontreProfSalle
-    {"DISPONIBILITERENCONTRE", 196, nullptr},            // WinDisponibiliteRencontre
-    {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},         // WinRelationProfsIncompatibles
-    {"RELATIONPROFNIVEAU", 20, nullptr},                 // WinRelationProfNiveau
-    {"RELATIONREMPLACANTMATIERE", 12, nullptr},          // WinRelationRemplacantMatiere
+    {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},  // WinRelationRencontreResponsable
+    {"RELATIONSESSIONRENCONTREPROFSALLE", 16,
+     &WinRelationSessionRencontreProfSalle::DeclarerTableRelationSessionRencontreProfSalle},
+    {"DISPONIBILITERENCONTRE", 196, nullptr},     // WinDisponibiliteRencontre
+    {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},  // WinRelationProfsIncompatibles
+    {"RELATIONPROFNIVEAU", 20, nullptr},          // WinRelationProfNiveau
+    {"RELATIONREMPLACANTMATIERE", 12, nullptr},   // WinRelationRemplacantMatiere
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
     {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP

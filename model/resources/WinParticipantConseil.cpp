@@ -4,7 +4,7 @@
 #include <array>
 
 #include "framework/Format.h"
-#include "model/resources/ConseilsBruts.h"
+#include "model/resources/TablesBrutes.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
 
@@ -177,9 +177,9 @@ std::string DecrireParticipantConseil(std::uint8_t genre, std::uint32_t numero,
 }
 
 void AjusterIndisponibilitesAuxDatesDuConseil(const TChangementDatesConseil& changement) {
-  const std::uint32_t periode = ConseilsBruts::SessionConseilCourante();
-  ConseilsBruts::TInfosSessionConseil s;
-  if (!ConseilsBruts::InfosSessionConseil(periode, s)) return;
+  const std::uint32_t periode = TablesBrutes::SessionConseilCourante();
+  TablesBrutes::TInfosSessionConseil s;
+  if (!TablesBrutes::InfosSessionConseil(periode, s)) return;
   const std::int64_t p = s.DureeParJour, places = p * s.JoursDansSession;
   const std::int64_t n = changement.DecalageDebut, m = changement.DecalageFin;
   PourChaqueParticipant(periode, [&](std::uint8_t genre, std::uint32_t participant) {
@@ -200,9 +200,9 @@ void AjusterIndisponibilitesAuxDatesDuConseil(const TChangementDatesConseil& cha
 }
 
 void AjusterIndisponibilitesAuxHorairesDuConseil(const TChangementHorairesConseil& changement) {
-  const std::uint32_t periode = ConseilsBruts::SessionConseilCourante();
-  ConseilsBruts::TInfosSessionConseil s;
-  if (!ConseilsBruts::InfosSessionConseil(periode, s) || s.DureeParJour <= 0) return;
+  const std::uint32_t periode = TablesBrutes::SessionConseilCourante();
+  TablesBrutes::TInfosSessionConseil s;
+  if (!TablesBrutes::InfosSessionConseil(periode, s) || s.DureeParJour <= 0) return;
   const std::int64_t p = s.DureeParJour, j = s.JoursDansSession;
   const std::int64_t s0 = changement.DecalageDebut, s1 = changement.DecalageFin;
   const std::int64_t nouveau = changement.NouvellesPlacesParJour;

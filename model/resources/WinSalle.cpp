@@ -136,7 +136,9 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
-      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroGroupeDeSalles");
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroGroupeDeSalles")
+      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSalle")
+      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSalleRestante");
   return std::move(t).Description();
 }
 

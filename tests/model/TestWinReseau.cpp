@@ -52,6 +52,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinResponsable.h"
@@ -761,6 +762,10 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
     h.Libelle = position == 0 ? "8h30" : "9h00";
     ASSERT_TRUE(WinHoraireSession::InsererHoraireSessionCourant());
   }
+  const std::uint32_t soiree = InsererArticleDe("SESSIONRENCONTRE", 7);
+  const std::uint32_t salle = NouvelleSalle("B12");
+  ASSERT_TRUE(
+      WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(curie, soiree, salle));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Conseils.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
@@ -777,6 +782,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   EXPECT_TRUE(WinIndisponibiliteConseil::VerifierTableIndisponibiliteConseil(false, false));
   ASSERT_TRUE(WinHoraireSession::AllerAHoraireSession(session, 1, WinHoraireSession::FinDePlace));
   EXPECT_EQ(WinHoraireSession::LibelleHoraireSessionCourant(), "9h00");
+  EXPECT_EQ(WinRelationSessionRencontreProfSalle::SalleDuProfesseurDansSession(curie, soiree),
+            salle);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
 }

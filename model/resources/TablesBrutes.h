@@ -1,14 +1,14 @@
 #pragma once
-// What the tables of this library read of the council sessions and class
-// councils while those tables are kept as the bytes of the file: the few
-// values of a session and the session of a council, taken at their offsets
-// in the file record. The council units, once written, give them instead.
+// What the tables read of the council sessions, class councils and meetings
+// while those tables are kept as the bytes of the file: the few values they
+// need, taken at their offsets in the file record. The units of those
+// tables, once written, give them instead.
 
 #include <cstdint>
 
 #include "framework/DateHeure.h"
 
-namespace zem::ConseilsBruts {
+namespace zem::TablesBrutes {
 
 // A council session (SESSIONCONSEIL): its first and last days, the
 // timetable place at which its days begin, its places per hour and per
@@ -31,5 +31,8 @@ std::uint32_t SessionConseilCourante();
 // The session of a class council (CONSEILDECLASSE), position kept; 0 when
 // the council or its session is no record.
 std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil);
+// The teacher (PROFESSEUR) and the meeting session (SESSIONRENCONTRE) of the
+// current meeting (RENCONTRE); false when there is none.
+bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session);
 
-}  // namespace zem::ConseilsBruts
+}  // namespace zem::TablesBrutes

@@ -1,4 +1,4 @@
-#include "model/resources/ConseilsBruts.h"
+#include "model/resources/TablesBrutes.h"
 
 #include <cstring>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "model/UniteTable.h"
 #include "store/OctetsFichier.h"
 
-namespace zem::ConseilsBruts {
+namespace zem::TablesBrutes {
 
 namespace {
 
@@ -61,4 +61,16 @@ std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil) {
   return sessions->NumeroDIdent(OctetsFichier::Lire32(&f[4]));
 }
 
-}  // namespace zem::ConseilsBruts
+bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session) {
+  TUniteTable* rencontres = UniteTable::Trouver("RENCONTRE");
+  TUniteTable* professeurs = UniteTable::Trouver("PROFESSEUR");
+  TUniteTable* sessions = UniteTable::Trouver("SESSIONRENCONTRE");
+  if (!rencontres || !rencontres->Handle() || !professeurs || !sessions) return false;
+  const std::vector<std::uint8_t> f = OctetsBruts("RENCONTRE", rencontres->NumeroCourant(), 20);
+  if (f.empty()) return false;
+  professeur = professeurs->NumeroDIdent(OctetsFichier::Lire32(&f[16]));
+  session = sessions->NumeroDIdent(OctetsFichier::Lire32(&f[4]));
+  return true;
+}
+
+}  // namespace zem::TablesBrutes
