@@ -37,6 +37,12 @@ std::string EntreApostrophes(std::string texte) {
 
 std::string TexteDate(TDateTime date) { return FormatDateTime(Regional().FormatDateCourt, date); }
 
+// A text of the current letter; empty when there is none.
+std::string TexteCourant(const std::function<std::string(const C&)>& texte) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
+  return texte(*Unite().Tampon());
+}
+
 // The usage bit a letter sets in its recipient's table (the deletion is the
 // reference's own effect).
 TEffetSuppression Utilisation(const std::string& table, int bit) {
@@ -246,23 +252,19 @@ std::string TexteCategorie(std::uint8_t categorie) {
 }
 
 std::string TexteGenreDestinataireCourrierEnvoyeCourant() {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
-  return TexteGenreDestinataire(Unite().Tampon()->GenreDestinataire);
+  return TexteCourant([](const C& c) { return TexteGenreDestinataire(c.GenreDestinataire); });
 }
 
 std::string TexteCategorieCourrierEnvoyeCourant() {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
-  return TexteCategorie(Unite().Tampon()->Categorie);
+  return TexteCourant([](const C& c) { return TexteCategorie(c.Categorie); });
 }
 
 std::string TexteNumeroRessourceCourrierEnvoyeCourant() {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
-  return IntToStr(Unite().Tampon()->NumeroRessource);
+  return TexteCourant([](const C& c) { return IntToStr(c.NumeroRessource); });
 }
 
 std::string TexteDateCourrierEnvoyeCourant() {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
-  return TexteDate(Unite().Tampon()->Date);
+  return TexteCourant([](const C& c) { return TexteDate(c.Date); });
 }
 
 bool EstNomFichierArchiveSur(std::string_view nom) {
@@ -286,8 +288,8 @@ std::string CheminFichierArchive(std::string_view dossier, std::string_view nom)
 }
 
 std::string CheminFichierArchiveCourrierEnvoyeCourant(std::string_view dossier) {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return std::string();
-  return CheminFichierArchive(dossier, Unite().Tampon()->NomFichierArchive.str());
+  return TexteCourant(
+      [&](const C& c) { return CheminFichierArchive(dossier, c.NomFichierArchive.str()); });
 }
 
 void Initialiser() {

@@ -5,6 +5,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinParticipantConseil.h"
 
 namespace zem::WinPresidentConseil {
 
@@ -76,9 +77,25 @@ std::string LibelleCivilitePresidentConseilCourant() {
 
 bool EstPresidentConseilUtilise() { return UtilisationsPresidentConseilCourant(3) != 0; }
 
+// A president of an old-format file's participants.
+std::uint32_t CreerPresidentAncien(const WinParticipantConseil::TParticipantAncien& p,
+                                   bool homonyme) {
+  TPresidentConseil& president = *Unite().Tampon();
+  InitialiserPresidentConseil(president);
+  president.Nom = p.Nom;
+  president.Civilite = p.Civilite;
+  if (InsererPresidentConseilCourant() || (homonyme && AllerAuPresidentConseilDeNom(p.Nom)))
+    return Unite().NumeroCourant();
+  return 0;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesPresidentConseil);
-  LecteurParticipantsAncienFormat = nullptr;
+  LecteurParticipantsAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+    WinParticipantConseil::LireParticipantsConseilAncienFormat(flux, nombre, nullptr, stocker);
+  };
+  WinParticipantConseil::CreateursAncienFormat[WinParticipantConseil::GenrePresident] =
+      &CreerPresidentAncien;
   Unite().Reinitialiser();
 }
 

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "model/WinTranslation.h"
 #include "model/resources/TablesBrutes.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
+#include "store/FluxFichier.h"
+#include "store/OctetsFichier.h"
+#include "store/Xi.h"
 
 namespace zem::WinParticipantConseil {
 
@@ -82,6 +90,38 @@ std::int64_t Div(std::int64_t a, std::int64_t b) {
 }
 std::int64_t Mod(std::int64_t a, std::int64_t b) { return a - Div(a, b) * b; }
 
+const Traduction::TTexte TextesParticipantConseil[] = {
+    {"WinParticipantConseil/GenreAncien",
+     "Les participants de conseil du genre %s d'une base de l'ancien format ne peuvent pas encore "
+     "être lus."},
+};
+
+// A counted string of 16 characters of an old record, its length checked.
+std::string TexteAncien(const std::vector<std::uint8_t>& f, std::size_t position) {
+  const std::size_t longueur = std::min<std::size_t>(f[position], 16);
+  return std::string(reinterpret_cast<const char*>(&f[position + 1]), longueur);
+}
+
+std::uint32_t CreerAutreAncien(const TParticipantAncien& p, bool homonyme) {
+  TAutreParticipantConseil& a = *WinAutreParticipantConseil::Unite().Tampon();
+  WinAutreParticipantConseil::InitialiserAutreParticipantConseil(a);
+  a.Nom = p.Nom;
+  a.Fonction = p.Fonction;
+  a.Civilite = p.Civilite;
+  if (WinAutreParticipantConseil::InsererAutreParticipantConseilCourant() ||
+      (homonyme && WinAutreParticipantConseil::AllerALAutreParticipantConseilDeNom(p.Nom)))
+    return WinAutreParticipantConseil::Unite().NumeroCourant();
+  return 0;
+}
+
+// What a routine of the genre's table gives; the empty value when the table
+// has no unit.
+template <class F>
+auto SurLeGenre(std::uint8_t genre, F f) -> decltype(f(std::declval<TUniteTable&>())) {
+  TUniteTable* u = UniteTable::Trouver(GenreDeTable(genre).Table);
+  return u ? f(*u) : decltype(f(*u)){};
+}
+
 }  // namespace
 
 TUniteTable* UniteParticipantConseil(std::uint8_t genre) {
@@ -89,38 +129,31 @@ TUniteTable* UniteParticipantConseil(std::uint8_t genre) {
 }
 
 void* TableParticipantConseil(std::uint8_t genre) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u ? u->Handle() : nullptr;
+  return SurLeGenre(genre, [](TUniteTable& u) { return u.Handle(); });
 }
 
 bool AllerAuParticipantConseil(std::uint8_t genre, std::uint32_t numero) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u && u->AllerA(numero);
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.AllerA(numero); });
 }
 
 bool AllerAuParticipantConseilDIdent(std::uint8_t genre, std::uint32_t ident) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u && u->AllerADIdent(ident);
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.AllerADIdent(ident); });
 }
 
 std::uint32_t IdentParticipantConseil(std::uint8_t genre, std::uint32_t numero) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u ? u->Ident(numero) : 0;
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.Ident(numero); });
 }
 
 std::uint32_t NumeroParticipantConseilDIdent(std::uint8_t genre, std::uint32_t ident) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u ? u->NumeroDIdent(ident) : 0;
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.NumeroDIdent(ident); });
 }
 
 bool ExisteParticipantConseil(std::uint8_t genre, std::uint32_t numero) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u && u->Existe(numero);
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.Existe(numero); });
 }
 
 bool ExisteIdentParticipantConseil(std::uint8_t genre, std::uint32_t ident) {
-  TUniteTable* u = UniteParticipantConseil(genre);
-  return u && u->ExisteIdent(ident);
+  return SurLeGenre(genre, [&](TUniteTable& u) { return u.ExisteIdent(ident); });
 }
 
 void NomGenreParticipantConseil(std::uint8_t genre, std::string& texte) {
@@ -224,8 +257,60 @@ void AjusterIndisponibilitesAuxHorairesDuConseil(const TChangementHorairesConsei
   });
 }
 
-void Initialiser() { Indisponibilites = {}; }
+void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
+                                         std::vector<std::uint8_t>* genres, bool stocker) {
+  const TypeVersion& version = Version::VersionBase;
+  const std::uint32_t taille = Version::EstAnterieure(version, 9, 0, 0, 0, 1) ? 48 : 52;
+  const bool homonyme = Version::EstAnterieure(version, 8, 0, 0, 0, 1);
+  std::vector<std::uint8_t> f(taille);
+  for (std::uint32_t i = 1; i <= nombre; ++i) {
+    if (!flux.Lire(f.data(), f.size()))
+      throw EReadZemError(
+          Traduction::TraduireFormat("UniteTableFinDeTable", WinAutreParticipantConseil::NomTable));
+    if (!stocker) continue;
+    TParticipantAncien p;
+    p.GenreAncien = f[0];
+    p.Civilite = OctetsFichier::Lire32(&f[4]);
+    TUniteTable* civilites = UniteTable::Trouver("CIVILITE");
+    if (p.Civilite == 0 || !civilites ||
+        !WinTranslation::TraduireReference(p.Civilite, civilites->Handle()))
+      p.Civilite = WinCivilite::NumeroCiviliteParDefaut();
+    p.Nom = TexteAncien(f, 8);
+    p.Fonction = TexteAncien(f, 25);
+    p.Classe = OctetsFichier::Lire32(&f[44]);
+    p.Eleve = taille == 52 ? OctetsFichier::Lire32(&f[48]) : 0;
+    const std::uint8_t genre = p.GenreAncien == 0   ? GenrePresident
+                               : p.GenreAncien == 1 ? GenreEleve
+                               : p.GenreAncien == 2 ? GenreParent
+                                                    : GenreAutre;
+    std::uint32_t numero = 0;
+    if (genre == GenreAutre) {
+      numero = CreerAutreAncien(p, homonyme);
+    } else if (CreateursAncienFormat[genre]) {
+      numero = CreateursAncienFormat[genre](p, homonyme);
+    } else {
+      throw EReadZemError(Traduction::TraduireFormat("WinParticipantConseil/GenreAncien",
+                                                     std::string(Genres[genre].Nom)));
+    }
+    TUniteTable* u = UniteParticipantConseil(genre);
+    if (numero != 0 && u)
+      WinTranslation::MemoriserCorrespondance(u->Handle(), i, numero);
+    else
+      Xi::Statut = -2;
+    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    if (genres && genre != GenrePresident) genres->push_back(genre);
+  }
+}
 
-void Finaliser() { Indisponibilites = {}; }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesParticipantConseil);
+  Indisponibilites = {};
+  CreateursAncienFormat = {};
+}
+
+void Finaliser() {
+  Indisponibilites = {};
+  CreateursAncienFormat = {};
+}
 
 }  // namespace zem::WinParticipantConseil

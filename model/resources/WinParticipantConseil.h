@@ -12,6 +12,7 @@
 // the texts read the genre through its low seven bits and leave the text as
 // it was for a genre above 4; the dumps are those of genres 1 to 4.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -101,6 +102,33 @@ struct TChangementHorairesConseil {
 // places the period loses removed, the others moved to the new grid.
 void AjusterIndisponibilitesAuxDatesDuConseil(const TChangementDatesConseil& changement);
 void AjusterIndisponibilitesAuxHorairesDuConseil(const TChangementHorairesConseil& changement);
+
+// ---- Old-format files, which keep every participant but the teachers in
+// one section: 48-byte records before version 9, 52 bytes after (the old
+// genre 0 a president, 1 a student, 2 a parent, another value an other
+// participant; the civility's place in the old file; the name and the
+// function, 16 characters each; a student's class and student).
+struct TParticipantAncien {
+  std::uint8_t GenreAncien = 0;
+  std::uint32_t Civilite = 0;  // translated; the default civility when none
+  std::string Nom;
+  std::string Fonction;
+  std::uint32_t Classe = 0;  // as read
+  std::uint32_t Eleve = 0;
+};
+// A genre's making of a participant from an old record: the record inserted,
+// or, when that fails and `homonyme` is set, the record of the same name
+// made current; its number, 0 for none. Given by the genre's unit (the
+// presidents, students and parents); the other participants' is this unit's.
+using TCreateurAncien = std::function<std::uint32_t(const TParticipantAncien&, bool homonyme)>;
+inline std::array<TCreateurAncien, 4> CreateursAncienFormat;
+// Reads the section (each record kept when `stocker` is set): the record of
+// the new genre made, its place (from 1) recorded as its correspondence in
+// the genre's table, the read checked; the new genres appended to `genres`
+// when given (presidents are not). A record of a genre whose unit gives no
+// maker stops the reading with its message.
+void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
+                                         std::vector<std::uint8_t>* genres, bool stocker);
 
 void Initialiser();
 void Finaliser();

@@ -16,6 +16,7 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
+#include "framework/Exceptions.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -23,8 +24,10 @@
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
+#include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
@@ -41,6 +44,7 @@ class ParticipantsConseil : public ::testing::Test {
     return AP::CreerAutreParticipantConseil(nom) ? AP::Unite().NumeroCourant() : 0;
   }
 
+  DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
 };
@@ -211,6 +215,61 @@ TEST_F(ParticipantsConseil, TheGenresNameTheirTablesAndTexts) {
   ASSERT_TRUE(PC::AllerAuParticipantConseil(4, autre));
   EXPECT_EQ(PC::DecrireParticipantConseilCourant(4, {5}, "", 0, false, false),
             "AutreParticipantConseil : Nom = 'Martin';");
+}
+
+// ---- The participants' section of old-format files
+
+OctetsArticle ParticipantAncien(std::uint32_t taille, std::uint8_t genre, std::uint32_t civilite,
+                                const char* nom, const char* fonction) {
+  OctetsArticle a(taille);
+  a.Octet(0, genre).Entier(4, civilite).Texte(8, nom).Texte(25, fonction);
+  return a;
+}
+
+TEST_F(ParticipantsConseil, TheOldFormatSectionMakesPresidentsAndOtherParticipants) {
+  // Version 7 (48-byte records): a second record of a name already read
+  // stands for the first. The civilities' places in the old file: 2 is Mme.
+  WinTranslation::CreerSiAbsent();
+  ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinCivilite::Unite().Handle(), 2, 4));
+  const std::vector<OctetsArticle> anciens = {
+      ParticipantAncien(48, 0, 2, "Durand", ""),
+      ParticipantAncien(48, 5, 2, "Martin", "Infirmière"),
+      ParticipantAncien(48, 3, 9, "Bernard", "CPE"),
+      ParticipantAncien(48, 4, 0, "MARTIN", "autre"),
+  };
+  LireAncienFormat(dossier_.fichier("Participants.dat"), V(7, 0, 0, 0), anciens,
+                   [](TFluxFichier& flux, std::uint32_t n, bool stocker) {
+                     WinPresidentConseil::LecteurParticipantsAncienFormat(flux, n, stocker);
+                   });
+  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Durand"));
+  EXPECT_EQ(WinPresidentConseil::LibelleCivilitePresidentConseilCourant(), "Mme");
+  EXPECT_EQ(AP::NombreDAutresParticipantsConseil(), 2u);
+  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Bernard"));
+  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  // The places of the records in the section stand for their copies.
+  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Martin"));
+  const std::uint32_t martin = AP::Unite().NumeroCourant();
+  EXPECT_EQ(AP::FonctionAutreParticipantConseilCourant(), "Infirmière");
+  EXPECT_EQ(UniteTable::CopieDans(AP::NomTable, 2, 0), martin);
+  EXPECT_EQ(UniteTable::CopieDans(AP::NomTable, 4, 0), martin);
+  EXPECT_EQ(UniteTable::CopieDans("PRESIDENTCONSEIL", 1, 0), 1u);
+  WinTranslation::Liberer();
+}
+
+TEST_F(ParticipantsConseil, AStudentOrAParentOfAnOldFormatSectionStopsTheReading) {
+  // Version 9 (52-byte records); the same name twice is not taken.
+  std::vector<std::uint8_t> genres;
+  const auto lire = [&](const std::vector<OctetsArticle>& anciens) {
+    LireAncienFormat(dossier_.fichier("Participants.dat"), V(9, 0, 0, 0), anciens,
+                     [&](TFluxFichier& flux, std::uint32_t n, bool stocker) {
+                       PC::LireParticipantsConseilAncienFormat(flux, n, &genres, stocker);
+                     });
+  };
+  lire({ParticipantAncien(52, 4, 0, "Martin", "")});
+  EXPECT_EQ(genres, (std::vector<std::uint8_t>{PC::GenreAutre}));
+  EXPECT_THROW(lire({ParticipantAncien(52, 1, 0, "Curie", "")}), EReadZemError);
+  EXPECT_THROW(lire({ParticipantAncien(52, 4, 0, "martin", "")}), EReadZemError);
+  WinTranslation::Liberer();
 }
 
 // ---- Unavailabilities moved with their council period
