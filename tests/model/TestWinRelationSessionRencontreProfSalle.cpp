@@ -101,6 +101,7 @@ TEST_F(SallesDeRencontre, AListOfTeachersKeepsThoseThatGotNoRoom) {
   TListeNumeros vide;
   Traces::InitialiserListe(vide);
   EXPECT_TRUE(RSP::AffecterSalleAuxProfesseurs(vide, 999, 999));
+  Traces::LibererListe(vide);
 }
 
 TEST_F(SallesDeRencontre, ADeletedRoomsLinksMoveToTheDefaultRoomAndATeachersGoWithIt) {
