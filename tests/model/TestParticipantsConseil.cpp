@@ -33,15 +33,15 @@
 namespace zem::tests {
 namespace {
 
-namespace AP = WinAutreParticipantConseil;
-namespace PC = WinParticipantConseil;
+namespace APC = WinAutreParticipantConseil;
+namespace PCS = WinParticipantConseil;
 
 class ParticipantsConseil : public ::testing::Test {
  protected:
   void SetUp() override { bases_.Nouvelle(); }
   void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
   static std::uint32_t Autre(const char* nom) {
-    return AP::CreerAutreParticipantConseil(nom) ? AP::Unite().NumeroCourant() : 0;
+    return APC::CreerAutreParticipantConseil(nom) ? APC::Unite().NumeroCourant() : 0;
   }
 
   DossierTemporaire dossier_;
@@ -66,12 +66,12 @@ TEST_F(ParticipantsConseil, EachLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenB
   };
   for (const DispositionAutre& d : cas) {
     SCOPED_TRACE(d.nom);
-    const TDisposition& disposition = AP::Unite().DispositionDe(d.version);
+    const TDisposition& disposition = APC::Unite().DispositionDe(d.version);
     ASSERT_EQ(disposition.Taille, d.taille);
     OctetsArticle f(d.taille);
     f.Entier(0, 9).Entier(4, identMme).Texte(8, d.nomLu).Texte(d.fonction, "Infirmière");
     TAutreParticipantConseil r{};
-    ASSERT_TRUE(AP::Unite().Lire(disposition, f.data(), &r, 0x44, 0));
+    ASSERT_TRUE(APC::Unite().Lire(disposition, f.data(), &r, 0x44, 0));
     EXPECT_EQ(r.Position, 0x44);
     EXPECT_EQ(r.Ident, 9u);
     EXPECT_EQ(r.Civilite, mme);
@@ -81,11 +81,11 @@ TEST_F(ParticipantsConseil, EachLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenB
     OctetsArticle attendu(56);
     attendu.Entier(0, 9).Entier(4, identMme).Texte(8, d.nomLu).Texte(39, "Infirmière");
     std::vector<std::uint8_t> ecrit(56, 0);
-    ASSERT_TRUE(AP::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+    ASSERT_TRUE(APC::Unite().Ecrire(&r, ecrit.data(), 0, 1));
     EXPECT_EQ(ecrit, attendu.Octets());
     // A civility that is no civility: the record is refused.
     f.Entier(4, 777);
-    EXPECT_FALSE(AP::Unite().Lire(disposition, f.data(), &r, 0, 0));
+    EXPECT_FALSE(APC::Unite().Lire(disposition, f.data(), &r, 0, 0));
   }
 }
 
@@ -93,47 +93,47 @@ TEST_F(ParticipantsConseil, ANameIsUniqueWhateverItsCaseAndTheSettersKeepTheirCo
   CommandesDesModifications commandes;
   const std::uint32_t a = Autre("Martin");
   ASSERT_NE(a, 0u);
-  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
-  EXPECT_FALSE(AP::CreerAutreParticipantConseil("MARTIN"));
+  EXPECT_EQ(APC::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_FALSE(APC::CreerAutreParticipantConseil("MARTIN"));
   ASSERT_NE(Autre("Bernard"), 0u);
-  EXPECT_FALSE(AP::ModifierNomAutreParticipantConseilCourant("martin"));
-  EXPECT_TRUE(AP::ModifierNomAutreParticipantConseilCourant(std::string(40, 'b')));
-  EXPECT_EQ(AP::NomAutreParticipantConseilCourant(), std::string(30, 'b'));
-  EXPECT_TRUE(AP::ModifierFonctionAutreParticipantConseilCourant("Conseillère d'orientation"));
-  EXPECT_EQ(AP::FonctionAutreParticipantConseilCourant(), "Conseillère d'or");
-  AP::ModifierCiviliteAutreParticipantConseilCourant(99);  // no civility: nothing
-  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
-  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
-  EXPECT_EQ(AP::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
-  EXPECT_TRUE(AP::AllerALAutreParticipantConseilDeNom("MARTIN"));
-  EXPECT_EQ(AP::Unite().NumeroCourant(), a);
+  EXPECT_FALSE(APC::ModifierNomAutreParticipantConseilCourant("martin"));
+  EXPECT_TRUE(APC::ModifierNomAutreParticipantConseilCourant(std::string(40, 'b')));
+  EXPECT_EQ(APC::NomAutreParticipantConseilCourant(), std::string(30, 'b'));
+  EXPECT_TRUE(APC::ModifierFonctionAutreParticipantConseilCourant("Conseillère d'orientation"));
+  EXPECT_EQ(APC::FonctionAutreParticipantConseilCourant(), "Conseillère d'or");
+  APC::ModifierCiviliteAutreParticipantConseilCourant(99);  // no civility: nothing
+  EXPECT_EQ(APC::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  APC::ModifierCiviliteAutreParticipantConseilCourant(4);
+  EXPECT_EQ(APC::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
+  EXPECT_TRUE(APC::AllerALAutreParticipantConseilDeNom("MARTIN"));
+  EXPECT_EQ(APC::Unite().NumeroCourant(), a);
   EXPECT_EQ(commandes.Prendre(), (std::vector<std::uint32_t>{0x80260100, 0x80260100, 0x80260202,
                                                              0x80260204, 0x80260200}));
-  EXPECT_FALSE(AP::EstAutreParticipantConseilUtilise());
-  EXPECT_FALSE(AP::EstAutreParticipantConseilParDefaut());
+  EXPECT_FALSE(APC::EstAutreParticipantConseilUtilise());
+  EXPECT_FALSE(APC::EstAutreParticipantConseilParDefaut());
 }
 
 TEST_F(ParticipantsConseil, AWrongCivilityIsSetBackToTheDefaultOne) {
   const std::uint32_t a = Autre("Martin");
-  AP::Unite().Tampon()->Civilite = 77;
-  ASSERT_TRUE(Xi::Modifier(AP::Unite().Handle()));
+  APC::Unite().Tampon()->Civilite = 77;
+  ASSERT_TRUE(Xi::Modifier(APC::Unite().Handle()));
   reponses_.Repondre(mrOk);
-  EXPECT_FALSE(AP::VerifierTableAutreParticipantConseil(true, true));
+  EXPECT_FALSE(APC::VerifierTableAutreParticipantConseil(true, true));
   EXPECT_EQ(TextesAffiches(reponses_),
             (std::vector<std::string>{"NumeroCivilite incorrect pour l' autreParticipantConseil "
                                       "AutreParticipantConseil : N°1;"}));
-  EXPECT_EQ(AP::CiviliteAutreParticipantConseil(a), WinCivilite::NumeroCiviliteParDefaut());
-  EXPECT_TRUE(AP::VerifierTableAutreParticipantConseil(true, true));
+  EXPECT_EQ(APC::CiviliteAutreParticipantConseil(a), WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_TRUE(APC::VerifierTableAutreParticipantConseil(true, true));
 }
 
 TEST_F(ParticipantsConseil, TheDumpLeavesABlankForFieldFourAndFollowsTheCivility) {
   ASSERT_NE(Autre("Martin"), 0u);
-  ASSERT_TRUE(AP::ModifierFonctionAutreParticipantConseilCourant("CPE"));
-  AP::ModifierCiviliteAutreParticipantConseilCourant(2);
-  EXPECT_EQ(AP::DecrireAutreParticipantConseilCourant({0, 2, 3, 4, 5, 6}, "", 0, true, false),
+  ASSERT_TRUE(APC::ModifierFonctionAutreParticipantConseilCourant("CPE"));
+  APC::ModifierCiviliteAutreParticipantConseilCourant(2);
+  EXPECT_EQ(APC::DecrireAutreParticipantConseilCourant({0, 2, 3, 4, 5, 6}, "", 0, true, false),
             "AutreParticipantConseil : N°1; Ident = 1; Civilite = " +
                 std::to_string(IdentDans("CIVILITE", 2)) + ";  Nom = 'Martin'; Fonction = 'CPE';");
-  const std::string avec = AP::DecrireAutreParticipantConseilCourant({3}, "", 0, false, true);
+  const std::string avec = APC::DecrireAutreParticipantConseilCourant({3}, "", 0, false, true);
   EXPECT_NE(avec.find("Civilite = 2;\r\n"), std::string::npos) << avec;
 }
 
@@ -142,13 +142,13 @@ TEST_F(ParticipantsConseil, AMergedParticipantOfAKnownNameIsTheTargets) {
   bases_.Nouvelle(1);
   ASSERT_NE(Autre("MARTIN"), 0u);
   ASSERT_NE(Autre("Durand"), 0u);
-  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
+  APC::ModifierCiviliteAutreParticipantConseilCourant(4);
   NetBase::BaseCourante = 0;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
-  EXPECT_EQ(AP::NombreDAutresParticipantsConseil(), 2u);
-  EXPECT_EQ(AP::NomAutreParticipantConseil(martin), "Martin");
-  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Durand"));
-  EXPECT_EQ(AP::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
+  EXPECT_EQ(APC::NombreDAutresParticipantsConseil(), 2u);
+  EXPECT_EQ(APC::NomAutreParticipantConseil(martin), "Martin");
+  ASSERT_TRUE(APC::AllerALAutreParticipantConseilDeNom("Durand"));
+  EXPECT_EQ(APC::TexteCiviliteAutreParticipantConseilCourant(), "Mme");
   WinTranslation::Liberer();
 }
 
@@ -159,7 +159,7 @@ TEST_F(ParticipantsConseil, TheGenresNameTheirTablesAndTexts) {
   ASSERT_TRUE(WinPresidentConseil::ModifierCivilitePresidentConseilCourant(2));
   const std::uint32_t president = WinPresidentConseil::Unite().NumeroCourant();
   const std::uint32_t autre = Autre("Martin");
-  AP::ModifierCiviliteAutreParticipantConseilCourant(4);
+  APC::ModifierCiviliteAutreParticipantConseilCourant(4);
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Hugo", "Victor"));
   const std::uint32_t hugo = WinProfesseur::Unite().NumeroCourant();
   struct Cas {
@@ -177,43 +177,44 @@ TEST_F(ParticipantsConseil, TheGenresNameTheirTablesAndTexts) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nomGenre);
     std::string texte = "avant";
-    PC::NomGenreParticipantConseil(c.genre, texte);
+    PCS::NomGenreParticipantConseil(c.genre, texte);
     EXPECT_EQ(texte, c.nomGenre);
-    PC::NomParticipantConseil(c.genre, c.numero, texte);
+    PCS::NomParticipantConseil(c.genre, c.numero, texte);
     EXPECT_EQ(texte, c.nom);
-    ASSERT_TRUE(PC::AllerAuParticipantConseil(c.genre & 0x7F, c.numero));
-    PC::NomParticipantConseilCourant(c.genre, texte);
+    ASSERT_TRUE(PCS::AllerAuParticipantConseil(c.genre & 0x7F, c.numero));
+    PCS::NomParticipantConseilCourant(c.genre, texte);
     EXPECT_EQ(texte, c.nom);
-    PC::TexteCiviliteParticipantConseilCourant(c.genre, texte);
+    PCS::TexteCiviliteParticipantConseilCourant(c.genre, texte);
     EXPECT_EQ(texte, c.civilite);
   }
   std::string texte = "inchangé";
-  PC::NomGenreParticipantConseil(2, texte);
+  PCS::NomGenreParticipantConseil(2, texte);
   EXPECT_EQ(texte, "Elève");
-  PC::NomGenreParticipantConseil(3, texte);
+  PCS::NomGenreParticipantConseil(3, texte);
   EXPECT_EQ(texte, "Parent d'élève");
   texte = "inchangé";
-  PC::NomGenreParticipantConseil(5, texte);
-  PC::NomParticipantConseil(5, autre, texte);
-  PC::TexteCiviliteParticipantConseilCourant(5, texte);
+  PCS::NomGenreParticipantConseil(5, texte);
+  PCS::NomParticipantConseil(5, autre, texte);
+  PCS::TexteCiviliteParticipantConseilCourant(5, texte);
   EXPECT_EQ(texte, "inchangé");
   // The lookups take genre 5 for the other participants.
-  EXPECT_TRUE(PC::ExisteParticipantConseil(5, autre));
-  EXPECT_EQ(PC::IdentParticipantConseil(5, autre), AP::IdentAutreParticipantConseil(autre));
-  EXPECT_EQ(PC::NumeroParticipantConseilDIdent(4, AP::IdentAutreParticipantConseil(autre)), autre);
-  EXPECT_TRUE(PC::ExisteIdentParticipantConseil(0, WinProfesseur::IdentProfesseur(hugo)));
+  EXPECT_TRUE(PCS::ExisteParticipantConseil(5, autre));
+  EXPECT_EQ(PCS::IdentParticipantConseil(5, autre), APC::IdentAutreParticipantConseil(autre));
+  EXPECT_EQ(PCS::NumeroParticipantConseilDIdent(4, APC::IdentAutreParticipantConseil(autre)),
+            autre);
+  EXPECT_TRUE(PCS::ExisteIdentParticipantConseil(0, WinProfesseur::IdentProfesseur(hugo)));
   EXPECT_TRUE(
-      PC::AllerAuParticipantConseilDIdent(1, WinPresidentConseil::IdentPresidentConseil(1)));
-  EXPECT_EQ(PC::TableParticipantConseil(9), AP::Unite().Handle());
-  EXPECT_FALSE(PC::ExisteParticipantConseil(4, 99));
+      PCS::AllerAuParticipantConseilDIdent(1, WinPresidentConseil::IdentPresidentConseil(1)));
+  EXPECT_EQ(PCS::TableParticipantConseil(9), APC::Unite().Handle());
+  EXPECT_FALSE(PCS::ExisteParticipantConseil(4, 99));
   // Dumps: genres 1 to 4; a number that is no record is told as unknown.
-  EXPECT_EQ(PC::DecrireParticipantConseil(4, autre, {0}, "", 0, false, false),
+  EXPECT_EQ(PCS::DecrireParticipantConseil(4, autre, {0}, "", 0, false, false),
             "AutreParticipantConseil : N°1;");
-  EXPECT_EQ(PC::DecrireParticipantConseil(1, 9, {0}, "fin", 3, false, false),
+  EXPECT_EQ(PCS::DecrireParticipantConseil(1, 9, {0}, "fin", 3, false, false),
             "   ParticipantConseil N°9 du genre 'Président' inconnu fin");
-  EXPECT_EQ(PC::DecrireParticipantConseil(0, hugo, {0}, "", 0, false, false), "");
-  ASSERT_TRUE(PC::AllerAuParticipantConseil(4, autre));
-  EXPECT_EQ(PC::DecrireParticipantConseilCourant(4, {5}, "", 0, false, false),
+  EXPECT_EQ(PCS::DecrireParticipantConseil(0, hugo, {0}, "", 0, false, false), "");
+  ASSERT_TRUE(PCS::AllerAuParticipantConseil(4, autre));
+  EXPECT_EQ(PCS::DecrireParticipantConseilCourant(4, {5}, "", 0, false, false),
             "AutreParticipantConseil : Nom = 'Martin';");
 }
 
@@ -243,15 +244,15 @@ TEST_F(ParticipantsConseil, TheOldFormatSectionMakesPresidentsAndOtherParticipan
                    });
   ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Durand"));
   EXPECT_EQ(WinPresidentConseil::LibelleCivilitePresidentConseilCourant(), "Mme");
-  EXPECT_EQ(AP::NombreDAutresParticipantsConseil(), 2u);
-  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Bernard"));
-  EXPECT_EQ(AP::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
+  EXPECT_EQ(APC::NombreDAutresParticipantsConseil(), 2u);
+  ASSERT_TRUE(APC::AllerALAutreParticipantConseilDeNom("Bernard"));
+  EXPECT_EQ(APC::CiviliteAutreParticipantConseilCourant(), WinCivilite::NumeroCiviliteParDefaut());
   // The places of the records in the section stand for their copies.
-  ASSERT_TRUE(AP::AllerALAutreParticipantConseilDeNom("Martin"));
-  const std::uint32_t martin = AP::Unite().NumeroCourant();
-  EXPECT_EQ(AP::FonctionAutreParticipantConseilCourant(), "Infirmière");
-  EXPECT_EQ(UniteTable::CopieDans(AP::NomTable, 2, 0), martin);
-  EXPECT_EQ(UniteTable::CopieDans(AP::NomTable, 4, 0), martin);
+  ASSERT_TRUE(APC::AllerALAutreParticipantConseilDeNom("Martin"));
+  const std::uint32_t martin = APC::Unite().NumeroCourant();
+  EXPECT_EQ(APC::FonctionAutreParticipantConseilCourant(), "Infirmière");
+  EXPECT_EQ(UniteTable::CopieDans(APC::NomTable, 2, 0), martin);
+  EXPECT_EQ(UniteTable::CopieDans(APC::NomTable, 4, 0), martin);
   EXPECT_EQ(UniteTable::CopieDans("PRESIDENTCONSEIL", 1, 0), 1u);
   WinTranslation::Liberer();
 }
@@ -262,11 +263,11 @@ TEST_F(ParticipantsConseil, AStudentOrAParentOfAnOldFormatSectionStopsTheReading
   const auto lire = [&](const std::vector<OctetsArticle>& anciens) {
     LireAncienFormat(dossier_.fichier("Participants.dat"), V(9, 0, 0, 0), anciens,
                      [&](TFluxFichier& flux, std::uint32_t n, bool stocker) {
-                       PC::LireParticipantsConseilAncienFormat(flux, n, &genres, stocker);
+                       PCS::LireParticipantsConseilAncienFormat(flux, n, &genres, stocker);
                      });
   };
   lire({ParticipantAncien(52, 4, 0, "Martin", "")});
-  EXPECT_EQ(genres, (std::vector<std::uint8_t>{PC::GenreAutre}));
+  EXPECT_EQ(genres, (std::vector<std::uint8_t>{PCS::GenreAutre}));
   EXPECT_THROW(lire({ParticipantAncien(52, 1, 0, "Curie", "")}), EReadZemError);
   EXPECT_THROW(lire({ParticipantAncien(52, 4, 0, "martin", "")}), EReadZemError);
   WinTranslation::Liberer();
@@ -279,14 +280,14 @@ class IndisponibilitesEnMemoire {
  public:
   using Intervalles = std::vector<std::pair<std::int32_t, std::int32_t>>;
   IndisponibilitesEnMemoire() {
-    PC::Indisponibilites.Participants = [this](std::uint32_t, std::uint8_t genre) {
+    PCS::Indisponibilites.Participants = [this](std::uint32_t, std::uint8_t genre) {
       std::vector<std::uint32_t> p;
       for (const auto& [cle, intervalles] : parCle_)
         if (cle.first == genre && !intervalles.empty()) p.push_back(cle.second);
       return p;
     };
-    PC::Indisponibilites.Retirer = [this](std::uint32_t, std::uint8_t genre, std::uint32_t n,
-                                          std::int32_t a, std::int32_t c) {
+    PCS::Indisponibilites.Retirer = [this](std::uint32_t, std::uint8_t genre, std::uint32_t n,
+                                           std::int32_t a, std::int32_t c) {
       journal_.push_back({genre, n});
       Intervalles reste;
       for (const auto& [d, f] : parCle_[{genre, n}]) {
@@ -299,7 +300,7 @@ class IndisponibilitesEnMemoire {
       }
       parCle_[{genre, n}] = reste;
     };
-    PC::Indisponibilites.Modifier =
+    PCS::Indisponibilites.Modifier =
         [this](std::uint32_t, std::uint8_t genre, std::uint32_t n,
                const std::function<void(std::int32_t&, std::int32_t&)>& changer) {
           for (auto& [d, f] : parCle_[{genre, n}]) changer(d, f);
@@ -339,7 +340,7 @@ TEST_F(ParticipantsConseil, APeriodThatMovesLosesThePlacesItLeavesAndMovesTheOth
   using I = IndisponibilitesEnMemoire::Intervalles;
   struct Cas {
     const char* nom;
-    PC::TChangementDatesConseil changement;
+    PCS::TChangementDatesConseil changement;
     I avant, apres;
   };
   // Four days of eight places (0 to 31).
@@ -358,9 +359,9 @@ TEST_F(ParticipantsConseil, APeriodThatMovesLosesThePlacesItLeavesAndMovesTheOth
     bases_.Nouvelle();
     PeriodeCourante(J, 4, 8);
     IndisponibilitesEnMemoire memoire;
-    memoire.De(PC::GenreAutre, 3) = c.avant;
-    PC::AjusterIndisponibilitesAuxDatesDuConseil(c.changement);
-    EXPECT_EQ(memoire.De(PC::GenreAutre, 3), c.apres);
+    memoire.De(PCS::GenreAutre, 3) = c.avant;
+    PCS::AjusterIndisponibilitesAuxDatesDuConseil(c.changement);
+    EXPECT_EQ(memoire.De(PCS::GenreAutre, 3), c.apres);
   }
 }
 
@@ -368,7 +369,7 @@ TEST_F(ParticipantsConseil, NewHoursOfTheDayRescaleEveryUnavailability) {
   using I = IndisponibilitesEnMemoire::Intervalles;
   struct Cas {
     const char* nom;
-    PC::TChangementHorairesConseil changement;
+    PCS::TChangementHorairesConseil changement;
     I avant, apres;
   };
   // Three days of eight places.
@@ -389,9 +390,9 @@ TEST_F(ParticipantsConseil, NewHoursOfTheDayRescaleEveryUnavailability) {
     bases_.Nouvelle();
     PeriodeCourante(46000, 3, 8);
     IndisponibilitesEnMemoire memoire;
-    memoire.De(PC::GenreProfesseur, 5) = c.avant;
-    PC::AjusterIndisponibilitesAuxHorairesDuConseil(c.changement);
-    EXPECT_EQ(memoire.De(PC::GenreProfesseur, 5), c.apres);
+    memoire.De(PCS::GenreProfesseur, 5) = c.avant;
+    PCS::AjusterIndisponibilitesAuxHorairesDuConseil(c.changement);
+    EXPECT_EQ(memoire.De(PCS::GenreProfesseur, 5), c.apres);
   }
 }
 
@@ -400,16 +401,16 @@ TEST_F(ParticipantsConseil, TheAdjustmentsVisitTheGenresInTheirOrderEachParticip
   IndisponibilitesEnMemoire memoire;
   for (const std::uint8_t genre : std::vector<std::uint8_t>{4, 3, 2, 1, 0})
     memoire.De(genre, 7) = {{0, 1}, {9, 10}};
-  memoire.De(PC::GenreProfesseur, 2) = {{3, 3}};
-  PC::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
+  memoire.De(PCS::GenreProfesseur, 2) = {{3, 3}};
+  PCS::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
   EXPECT_EQ(memoire.GenresVisites(), (std::vector<std::uint8_t>{1, 0, 0, 2, 3, 4}));
-  EXPECT_EQ(memoire.De(PC::GenreEleve, 7), (IndisponibilitesEnMemoire::Intervalles{{1, 2}}));
+  EXPECT_EQ(memoire.De(PCS::GenreEleve, 7), (IndisponibilitesEnMemoire::Intervalles{{1, 2}}));
   // Without a current period, nothing moves.
   bases_.Nouvelle();
   IndisponibilitesEnMemoire vide;
-  vide.De(PC::GenreAutre, 1) = {{0, 5}};
-  PC::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
-  EXPECT_EQ(vide.De(PC::GenreAutre, 1), (IndisponibilitesEnMemoire::Intervalles{{0, 5}}));
+  vide.De(PCS::GenreAutre, 1) = {{0, 5}};
+  PCS::AjusterIndisponibilitesAuxDatesDuConseil({46001, 46004, 1, 1});
+  EXPECT_EQ(vide.De(PCS::GenreAutre, 1), (IndisponibilitesEnMemoire::Intervalles{{0, 5}}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace zem::tests {
 namespace {
 
-namespace IC = WinIndisponibiliteConseil;
+namespace ICS = WinIndisponibiliteConseil;
 using Plages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 class IndisponibilitesConseil : public ::testing::Test {
@@ -45,15 +45,15 @@ class IndisponibilitesConseil : public ::testing::Test {
   // A council's ranges in the order of index 3.
   static Plages De(std::uint32_t conseil) {
     Plages p;
-    IC::ParcourirIndisponibilitesConseil(IC::IndexConseil, [&] {
-      const TIndisponibiliteConseil& i = *IC::Unite().Tampon();
+    ICS::ParcourirIndisponibilitesConseil(ICS::IndexConseil, [&] {
+      const TIndisponibiliteConseil& i = *ICS::Unite().Tampon();
       if (i.ConseilDeClasse == conseil) p.push_back({i.PlaceDebut, i.PlaceFin});
       return false;
     });
     return p;
   }
   void Remplir(const Plages& plages) {
-    for (const auto& [d, f] : plages) ASSERT_TRUE(IC::CreerIndisponibiliteConseil(conseil_, d, f));
+    for (const auto& [d, f] : plages) ASSERT_TRUE(ICS::CreerIndisponibiliteConseil(conseil_, d, f));
   }
 
   DossierTemporaire dossier_;
@@ -97,12 +97,12 @@ TEST_F(IndisponibilitesConseil, RangesAreJoinedWhenAddedAndCutWhenRemoved) {
     session_ = SessionDeTest{}.Creer();
     conseil_ = ConseilDeTest(5, session_);
     autre_ = ConseilDeTest(6, session_);
-    ASSERT_TRUE(IC::CreerIndisponibiliteConseil(autre_, 0, 40));
+    ASSERT_TRUE(ICS::CreerIndisponibiliteConseil(autre_, 0, 40));
     Remplir(c.avant);
     if (c.ajouter)
-      IC::AjouterIndisponibiliteConseil(conseil_, c.debut, c.fin);
+      ICS::AjouterIndisponibiliteConseil(conseil_, c.debut, c.fin);
     else
-      IC::RetirerIndisponibiliteConseil(conseil_, c.debut, c.fin);
+      ICS::RetirerIndisponibiliteConseil(conseil_, c.debut, c.fin);
     EXPECT_EQ(De(conseil_), c.apres);
     EXPECT_EQ(De(autre_), (Plages{{0, 40}}));  // another council's range is left alone
   }
@@ -111,7 +111,7 @@ TEST_F(IndisponibilitesConseil, RangesAreJoinedWhenAddedAndCutWhenRemoved) {
 TEST_F(IndisponibilitesConseil, AGridSelectionIsOneRangeOfWholeDaysOrOnePerDay) {
   struct Cas {
     const char* nom;
-    IC::TRectangleSession rectangle;
+    ICS::TRectangleSession rectangle;
     Plages apres;
   };
   const Cas cas[] = {
@@ -121,9 +121,9 @@ TEST_F(IndisponibilitesConseil, AGridSelectionIsOneRangeOfWholeDaysOrOnePerDay) 
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    IC::AjouterIndisponibilitesConseilRectangle(conseil_, c.rectangle, 8);
+    ICS::AjouterIndisponibilitesConseilRectangle(conseil_, c.rectangle, 8);
     EXPECT_EQ(De(conseil_), c.apres);
-    IC::RetirerIndisponibilitesConseilRectangle(conseil_, c.rectangle, 8);
+    ICS::RetirerIndisponibilitesConseilRectangle(conseil_, c.rectangle, 8);
     EXPECT_TRUE(De(conseil_).empty());
   }
 }
@@ -153,7 +153,7 @@ TEST_F(IndisponibilitesConseil, TheHalfDaysTheBaseDoesNotWorkBlockTheirPartOfEac
                                     .Creer();
   const std::uint32_t conseil = ConseilDeTest(9, semaine);
   ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(conseil));
-  IC::CreerIndisponibilitesConseilCourantSelonDemiJournees();
+  ICS::CreerIndisponibilitesConseilCourantSelonDemiJournees();
   // Wednesday (second worked day): from 12:00 to the end of the day; Friday
   // (fourth): from the start of the day to 14:00.
   EXPECT_EQ(De(conseil), (Plages{{24, 31}, {48, 59}}));
@@ -163,40 +163,40 @@ TEST_F(IndisponibilitesConseil, TheMaskMarksTheUnavailablePlacesNotAlreadyMarked
   Remplir({{1, 2}, {5, 5}});
   constexpr std::uint32_t B26 = 1u << 26, B30 = 1u << 30;
   std::vector<std::uint32_t> mots = {B26, 0, B26 | 7, B30, 0, 0};
-  IC::MarquerIndisponibilitesConseil(conseil_, true, mots);
+  ICS::MarquerIndisponibilitesConseil(conseil_, true, mots);
   EXPECT_EQ(mots, (std::vector<std::uint32_t>{0, B30 | B26, B26 | 7, B30, 0, B30 | B26}));
-  EXPECT_TRUE(IC::DernierDrapeauMarquage());
+  EXPECT_TRUE(ICS::DernierDrapeauMarquage());
   mots = {0, 0, 0, 0, 0, 0, 0, 0};
-  IC::MarquerIndisponibilitesConseil(conseil_, false, mots);
+  ICS::MarquerIndisponibilitesConseil(conseil_, false, mots);
   EXPECT_EQ(mots, (std::vector<std::uint32_t>{0, B30, B30, 0, 0, B30, 0, 0}));
-  EXPECT_FALSE(IC::DernierDrapeauMarquage());
+  EXPECT_FALSE(ICS::DernierDrapeauMarquage());
   // A range past the words given marks nothing beyond them.
   std::vector<std::uint32_t> court = {0, 0};
-  IC::MarquerIndisponibilitesConseil(conseil_, false, court);
+  ICS::MarquerIndisponibilitesConseil(conseil_, false, court);
   EXPECT_EQ(court, (std::vector<std::uint32_t>{0, B30}));
 }
 
 TEST_F(IndisponibilitesConseil, TheRangesFollowTheirSessionsNewFirstDayAndDayLength) {
   Remplir({{10, 11}, {18, 21}});
   ASSERT_TRUE(WinReseau::UniteBrute("SESSIONCONSEIL")->AllerA(session_));
-  IC::ParcourirIndisponibilitesDuConseil(
-      conseil_, [] { return IC::DecalerIndisponibiliteConseilCourante(1); });
+  ICS::ParcourirIndisponibilitesDuConseil(
+      conseil_, [] { return ICS::DecalerIndisponibiliteConseilCourante(1); });
   EXPECT_EQ(De(conseil_), (Plages{{2, 3}, {10, 13}}));
   // Eight places a day become six, the first two of each day gone.
-  IC::ParcourirIndisponibilitesDuConseil(
-      conseil_, [] { return IC::ChangerDureeJourIndisponibiliteConseilCourante(2, 6); });
+  ICS::ParcourirIndisponibilitesDuConseil(
+      conseil_, [] { return ICS::ChangerDureeJourIndisponibiliteConseilCourante(2, 6); });
   EXPECT_EQ(De(conseil_), (Plages{{0, 1}, {6, 9}}));
 }
 
 TEST_F(IndisponibilitesConseil, TheChecksDropJoinAndClipRanges) {
   // Session of 4 days of 8 places: 32 places.
   Remplir({{0, 5}, {3, 9}, {20, 21}, {30, 35}, {40, 41}});
-  ASSERT_TRUE(IC::CreerIndisponibiliteConseil(autre_, 1, 1));
+  ASSERT_TRUE(ICS::CreerIndisponibiliteConseil(autre_, 1, 1));
   // The other council disappears.
   ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(autre_));
   ASSERT_TRUE(Xi::Supprimer(WinReseau::UniteBrute("CONSEILDECLASSE")->Handle()));
   reponses_.ReponseParDefaut(mrOk);
-  EXPECT_FALSE(IC::VerifierTableIndisponibiliteConseil(true, true));
+  EXPECT_FALSE(ICS::VerifierTableIndisponibiliteConseil(true, true));
   EXPECT_EQ(
       TextesAffiches(reponses_),
       (std::vector<std::string>{
@@ -209,46 +209,46 @@ TEST_F(IndisponibilitesConseil, TheChecksDropJoinAndClipRanges) {
           "Correction impossible pour la indisponibiliteConseil IndisponibiliteConseil : N°6;",
       }));
   EXPECT_EQ(De(conseil_), (Plages{{0, 9}, {20, 21}, {30, 31}}));
-  EXPECT_EQ(IC::NombreDIndisponibilitesConseil(), 3u);
-  EXPECT_TRUE(IC::VerifierTableIndisponibiliteConseil(true, true));
+  EXPECT_EQ(ICS::NombreDIndisponibilitesConseil(), 3u);
+  EXPECT_TRUE(ICS::VerifierTableIndisponibiliteConseil(true, true));
   // A creation for a council that is no record changes nothing.
-  EXPECT_FALSE(IC::CreerIndisponibiliteConseil(autre_, 2, 3));
-  EXPECT_FALSE(IC::CreerIndisponibiliteConseil(0, 2, 3));
-  EXPECT_EQ(IC::NombreDIndisponibilitesConseil(), 3u);
+  EXPECT_FALSE(ICS::CreerIndisponibiliteConseil(autre_, 2, 3));
+  EXPECT_FALSE(ICS::CreerIndisponibiliteConseil(0, 2, 3));
+  EXPECT_EQ(ICS::NombreDIndisponibilitesConseil(), 3u);
 }
 
 TEST_F(IndisponibilitesConseil, CommandCodesAndTheDump) {
   CommandesDesModifications commandes;
-  ASSERT_TRUE(IC::CreerIndisponibiliteConseil(conseil_, 3, 4));
-  ASSERT_TRUE(IC::ModifierPlacesIndisponibiliteConseilCourante(6, 7));
-  EXPECT_EQ(IC::DecrireIndisponibiliteConseilCourante({0, 2, 3, 4, 5}, "fin", 0, true, false),
+  ASSERT_TRUE(ICS::CreerIndisponibiliteConseil(conseil_, 3, 4));
+  ASSERT_TRUE(ICS::ModifierPlacesIndisponibiliteConseilCourante(6, 7));
+  EXPECT_EQ(ICS::DecrireIndisponibiliteConseilCourante({0, 2, 3, 4, 5}, "fin", 0, true, false),
             "IndisponibiliteConseil : N°1; Ident = 1; ConseilDeClasse = 5; PlaceDebut = '6'; "
             "PlaceFin = '7'; fin");
-  EXPECT_EQ(IC::DecrireIndisponibiliteConseilCourante({3}, "", 0, false, false),
+  EXPECT_EQ(ICS::DecrireIndisponibiliteConseilCourante({3}, "", 0, false, false),
             "IndisponibiliteConseil : ConseilDeClasse = " + std::to_string(conseil_) + ";");
-  ASSERT_TRUE(IC::SupprimerIndisponibiliteConseilCourante(false));
+  ASSERT_TRUE(ICS::SupprimerIndisponibiliteConseilCourante(false));
   EXPECT_EQ(commandes.Prendre(), (std::vector<std::uint32_t>{0x80220100, 0x80220202, 0x80220300}));
   EXPECT_EQ(WinTraitement::NomCommande(0x80220202), "CM_MODIFIER_PLACES_INDISPONIBILITECONSEIL");
   EXPECT_EQ(WinTraitement::NomCommande(0x80220301),
             "CM_SUPPRIMER_INDISPONIBILITESCONSEIL_DU_TABLEAU");
-  EXPECT_FALSE(IC::EstIndisponibiliteConseilParDefaut());
+  EXPECT_FALSE(ICS::EstIndisponibiliteConseilParDefaut());
 }
 
 TEST_F(IndisponibilitesConseil, TheFileRecordsOfTheCurrentAndTheOldFormat) {
-  const TDisposition& d = IC::Unite().DispositionDe(V(12, 0, 9, 2));
+  const TDisposition& d = ICS::Unite().DispositionDe(V(12, 0, 9, 2));
   ASSERT_EQ(d.Taille, 16u);
   OctetsArticle f(16);
   f.Entier(0, 7).Entier(4, 5).Entier(8, 3).Entier(12, 9);
   TIndisponibiliteConseil r{};
-  ASSERT_TRUE(IC::Unite().Lire(d, f.data(), &r, 0x30, 0));
+  ASSERT_TRUE(ICS::Unite().Lire(d, f.data(), &r, 0x30, 0));
   EXPECT_EQ(r.ConseilDeClasse, conseil_);
   EXPECT_EQ(r.PlaceDebut, 3u);
   EXPECT_EQ(r.PlaceFin, 9u);
   std::vector<std::uint8_t> ecrit(16, 0);
-  ASSERT_TRUE(IC::Unite().Ecrire(&r, ecrit.data(), 0, 1));
+  ASSERT_TRUE(ICS::Unite().Ecrire(&r, ecrit.data(), 0, 1));
   EXPECT_EQ(ecrit, f.Octets());
   f.Entier(4, 55);  // no council of that Ident: refused
-  EXPECT_FALSE(IC::Unite().Lire(d, f.data(), &r, 0, 0));
+  EXPECT_FALSE(ICS::Unite().Lire(d, f.data(), &r, 0, 0));
 
   // Before version 10: the council's place in the old file, its copy
   // recorded while the councils were read.
@@ -263,10 +263,10 @@ TEST_F(IndisponibilitesConseil, TheFileRecordsOfTheCurrentAndTheOldFormat) {
   }
   LireAncienFormat(dossier_.fichier("Ancien.dat"), V(9, 0, 0, 0), anciens,
                    [](TFluxFichier& flux, std::uint32_t n, bool stocker) {
-                     IC::LireIndisponibilitesConseilAncienFormat(flux, n, stocker);
+                     ICS::LireIndisponibilitesConseilAncienFormat(flux, n, stocker);
                    });
   EXPECT_EQ(De(autre_), (Plages{{1, 6}}));
-  EXPECT_EQ(IC::NombreDIndisponibilitesConseil(), 1u);
+  EXPECT_EQ(ICS::NombreDIndisponibilitesConseil(), 1u);
   WinTranslation::Liberer();
 }
 
