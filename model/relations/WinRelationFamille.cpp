@@ -10,6 +10,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Xi.h"
 
