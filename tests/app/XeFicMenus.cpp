@@ -336,5 +336,26 @@ TEST_F(Menus, ABaseIsCreatedSavedClosedReopenedAndSavedUnderAnotherName) {
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
 }
 
+// The merge item asks for a base file and merges it into the open base; the
+// open base's own file is refused with a message.
+TEST_F(Menus, TheMergeItemChoosesAFileAndRefusesTheOpenBaseItself) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  Item("CmdEnregistrer")->trigger();
+  ASSERT_TRUE(Item("CmdFusionnerAvec")->isEnabled());
+  const std::size_t avant = reponses_->MessagesAffiches().size();
+  choix_ = {"Lycee.ZEM"};
+  reponses_->Repondre(mrOk);
+  Item("CmdFusionnerAvec")->trigger();
+  EXPECT_TRUE(choix_.empty());
+  const auto messages = reponses_->MessagesAffiches();
+  ASSERT_EQ(messages.size(), avant + 1);
+  EXPECT_EQ(messages.back().Texte, Traduction::Traduire("WinFusionImpossibleAvecElleMeme"));
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
+}
+
 }  // namespace
 }  // namespace zem

@@ -20,6 +20,7 @@
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinFusionBases.h"
 #include "store/FicParametresGrille.h"
 #include "store/FicRech.h"
 #include "store/Ficzip.h"
@@ -63,14 +64,15 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"LireuneArchive1Click", &TFicheMenus::LireuneArchive1Click},
       {"AproposClick", &TFicheMenus::AproposClick},
       {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
+      {"CmdFusionnerAvecClick", &TFicheMenus::CmdFusionnerAvecClick},
   };
   return g;
 }
 
 // The commands that write base files: disabled in consultation.
 const std::set<std::string, std::less<>> CommandesDeModification = {
-    "CmdNouvelleBaseClick", "CmdEnregistrerClick", "CmdEnregistrerSousClick",
-    "Enregistrerunearchive1Click", "LireuneArchive1Click"};
+    "CmdNouvelleBaseClick",        "CmdEnregistrerClick",  "CmdEnregistrerSousClick",
+    "Enregistrerunearchive1Click", "LireuneArchive1Click", "CmdFusionnerAvecClick"};
 
 QPointer<TFicheMenus>& Fiche() {
   static QPointer<TFicheMenus> fiche;
@@ -423,6 +425,22 @@ void TFicheMenus::CmdNouvelleBaseClick(QObject* Sender) {
 void TFicheMenus::CmdFermerBaseClick(QObject* Sender) {
   FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdFermerBaseClick), Sender, false);
   if (MultiFichier::FichiersZEM().NombreActifs() <= 1) WinFichier::FermerBaseCourante();
+}
+
+void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdFusionnerAvecClick), Sender,
+                         true))
+    return;
+  TMinuteriesSuspendues minuteries;
+  // The open dialog starts in the open base's folder, on its name.
+  std::string nom = NetBases::FichierCourant;
+  const bool choisi = WinFichier::Services.ChoisirFichier &&
+                      WinFichier::Services.ChoisirFichier(
+                          {Traduction::Traduire("FicMenusMenuFusionnerAvec"), FIO::Dossier(nom),
+                           Traduction::Traduire("WinFusionFiltreFichier"), true},
+                          nom);
+  if (choisi) WinFusion::FusionnerAvec(nom);
+  ViderSelectionCours();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }
