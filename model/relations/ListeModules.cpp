@@ -1,7 +1,10 @@
 #include "model/relations/ListeModules.h"
 
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinCourrierEnvoye.h"
+#include "model/relations/WinCrsCo.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinFusionBases.h"
@@ -12,6 +15,7 @@
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -29,8 +33,10 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelat.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationMatiereEleve.h"
@@ -45,10 +51,10 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinResso.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
-#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
@@ -86,6 +92,13 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationAlternancePeriodeCalendrier::Finaliser},
       {"WinRelationCours", &WinRelationCours::Initialiser, &WinRelationCours::Finaliser},
       {"WinPrecision", &WinPrecision::Initialiser, &WinPrecision::Finaliser},
+      {"WinRelationClasseMatiere", &WinRelationClasseMatiere::Initialiser,
+       &WinRelationClasseMatiere::Finaliser},
+      {"WinInfoPoids", &WinInfoPoids::Initialiser, &WinInfoPoids::Finaliser},
+      {"WinCompactageCours", &WinCompactageCours::Initialiser, &WinCompactageCours::Finaliser},
+      {"WinAffDomaine", &WinAffDomaine::Initialiser, &WinAffDomaine::Finaliser},
+      {"WinRessourceLibre", &WinRessourceLibre::Initialiser, &WinRessourceLibre::Finaliser},
+      {"WinCrsCo", &WinCrsCo::Initialiser, &WinCrsCo::Finaliser},
       {"WinPays", &WinPays::Initialiser, &WinPays::Finaliser},
       {"WinRegime", &WinRegime::Initialiser, &WinRegime::Finaliser},
       {"WinRegimeSortie", &WinRegimeSortie::Initialiser, &WinRegimeSortie::Finaliser},

@@ -46,6 +46,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationFamille.h"
@@ -180,7 +181,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"ABSENCE", 32, &WinAbsence::DeclarerTableAbsence},
     {"RELATIONMATIEREMATIEREGEP", 28, nullptr},  // WinRelationMatiereMatiereGEP
     {"RELATIONPROFMATIERE", 20, nullptr},        // WinRelationProfMatiere
-    {"RELATIONCLASSEMATIERE", 16, nullptr},      // WinRelationClasseMatiere
+    {"RELATIONCLASSEMATIERE", 16, &WinRelationClasseMatiere::DeclarerTableRelationClasseMatiere},
     {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
     {"CONTRAINTEMATIERECLASSE", 24,

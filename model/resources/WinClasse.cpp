@@ -340,6 +340,7 @@ TDescriptionTable Description() {
   t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
+      .Cascade("RELATIONCLASSEMATIERE.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")

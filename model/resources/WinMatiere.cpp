@@ -153,6 +153,7 @@ TDescriptionTable Description() {
       .Cascade("PROFESSEUR.NumeroMatierePref")
       .Cascade("CONTRAINTEMATIERECLASSE.NumeroMatiere1")
       .Cascade("CONTRAINTEMATIERECLASSE.NumeroMatiere2")
+      .Cascade("RELATIONCLASSEMATIERE.NumeroMatiere")
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")

@@ -41,6 +41,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
 #include "model/relations/WinRelationFamille.h"
@@ -786,6 +787,23 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
             salle);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
+TEST_F(TablesDeLaBase, RecordsOfTheSubjectWeightsOfClassesGoThroughUnchanged) {
+  bases_.Nouvelle();
+  EcoleDeTest e;
+  ASSERT_TRUE(e.Construire());
+  for (const char* code : {"MA", "FR"}) {
+    ASSERT_TRUE(WinMatiere::CreerMatiere(code, code));
+    ASSERT_TRUE(WinRelationClasseMatiere::CreerRelationClasseMatiere(
+        e.c6A, WinMatiere::Unite().NumeroCourant(), 7));
+  }
+  ASSERT_TRUE(WinRelationClasseMatiere::CreerRelationClasseMatiere(
+      e.c5B, WinMatiere::Unite().NumeroCourant(), 0));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Poids.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Poids.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(WinRelationClasseMatiere::NombreDeRelationsClasseMatiere(), 3u);
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Poids2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Poids.ZEM")) == LireOctets(Fichier("Poids2.ZEM")));
 }
 
 TEST_F(TablesDeLaBase, ATableWhoseOlderLayoutIsNotKnownFailsTheReadOnlyWhenItHoldsRecords) {

@@ -1,0 +1,429 @@
+// Splitting a course on weeks and compacting the copies back: each case is a
+// course before, an operation, and the courses after (weeks, place, state,
+// duration, links), every table's check holding afterwards; the visibility of
+// courses for the period displayed; the alternations scaled on the way.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "CoursDeLEcoleDeTest.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AD = WinAffDomaine;
+namespace CC = WinCompactageCours;
+namespace L = WinRelationCoursRessource;
+using TSemaines = TypeDomaineHebdomadaire;
+using TLienCours = TRelationCoursRessource;
+
+// What a test looks at in a course.
+struct Etat {
+  TSemaines potentiel, place;
+  std::uint8_t etat;
+  std::int32_t position;
+  std::uint8_t periode;
+  std::int32_t duree;
+  // (genre, resource) -> weeks
+  std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines> liens;
+  bool operator==(const Etat&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Etat& e) {
+  o << "potentiel " << e.potentiel.Cardinal() << " place " << e.place.Cardinal() << " etat "
+    << int{e.etat} << " position " << e.position << " periode " << int{e.periode} << " liens";
+  for (const auto& [cle, semaines] : e.liens)
+    o << " (" << int{cle.first} << "," << cle.second << ":" << semaines.Cardinal() << ")";
+  return o;
+}
+
+class ScissionCompactage : public CoursDeLEcoleDeTest {
+ protected:
+  void SetUp() override {
+    CoursDeLEcoleDeTest::SetUp();
+    annee_ = WinDomaine::SemainesAnneeScolaire();
+    ASSERT_FALSE(annee_.Vide());
+  }
+  static Etat EtatDe(std::uint32_t cours) {
+    Etat e{};
+    TCours c{};
+    EXPECT_TRUE(WinCours::Unite().CopierArticle(cours, &c));
+    e.potentiel = c.DomainePotentiel;
+    e.place = c.DomaineCours;
+    e.etat = c.Etat;
+    e.position = c.Place;
+    e.periode = c.Periode;
+    e.duree = c.Duree;
+    for (std::uint32_t n : L::Unite().NumerosDeLaCle(
+             L::IndexCours, [&](TLienCours& l) { l.Cours = cours; },
+             [&](const TLienCours& l) { return l.Cours == cours; })) {
+      TLienCours l{};
+      L::Unite().CopierArticle(n, &l);
+      e.liens[{l.GenreRessource, l.Ressource}] = l.DomaineRelation;
+    }
+    return e;
+  }
+  // A course of 6A placed at place 10 over the weeks given.
+  std::uint32_t CoursPlace(const TSemaines& potentiel, const TSemaines& place) {
+    const std::uint32_t c = NouveauCours();
+    Fixer(c, &TCours::DomainePotentiel, potentiel);
+    Fixer(c, &TCours::DomaineCours, place);
+    Fixer(c, &TCours::Etat, WinCours::Pose);
+    Fixer(c, &TCours::Place, std::int32_t{10});
+    Fixer(c, &TCours::Duree, std::int32_t{2});
+    Fixer(c, &TCours::AlternanceAutomatique, true);
+    return c;
+  }
+  // The courses sharing a course's IdentifiantCours, the course first.
+  static std::vector<std::uint32_t> Copies(std::uint32_t cours) {
+    std::vector<std::uint32_t> copies{cours};
+    const std::uint32_t id = WinCours::IdentifiantCoursCours(cours);
+    WinCours::Unite().Parcourir(0, [&] {
+      const std::uint32_t n = WinCours::Unite().NumeroCourant();
+      if (n != cours && WinCours::Unite().Tampon()->IdentifiantCours == id) copies.push_back(n);
+      return false;
+    });
+    return copies;
+  }
+  void Scinder(std::uint32_t cours, const TSemaines& s) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    AD::ScinderCoursCourant(s);
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours);
+    EXPECT_EQ(CC::NiveauSuspension, 0);
+  }
+  TSemaines annee_;
+};
+
+TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTheirLinks) {
+  const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 52));
+  Lier(c, e_.c6A, L::Classe);
+  Lier(c, dupont_, L::Professeur, Semaines(1, 10));  // wholly in S: not copied
+  Lier(c, s1_, L::Salle, Semaines(30, 40));          // wholly outside S: moves to the copy
+  Scinder(c, Semaines(1, 20));
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  const TSemaines autres = annee_ - Semaines(1, 20);
+  Etat garde{Semaines(1, 20),
+             Semaines(1, 20),
+             WinCours::Pose,
+             10,
+             WinFrequence::SemaineAB,
+             2,
+             {{{L::Professeur, dupont_}, Semaines(1, 10)}, {{L::Classe, e_.c6A}, Semaines(1, 20)}}};
+  Etat copie{autres,
+             autres,
+             WinCours::Pose,
+             10,
+             WinFrequence::SemaineAB,
+             2,
+             {{{L::Classe, e_.c6A}, autres}, {{L::Salle, s1_}, Semaines(30, 40) * autres}}};
+  EXPECT_EQ(EtatDe(c), garde);
+  EXPECT_EQ(EtatDe(copies[1]), copie);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+
+  // Compacted back: one course over the school year, stored as [1..52].
+  EXPECT_TRUE(CC::CompacterCours({copies[1]}));
+  EXPECT_FALSE(WinCours::ExisteCours(c));
+  Etat un{Semaines(1, 52),
+          Semaines(1, 52),
+          WinCours::Pose,
+          10,
+          WinFrequence::SemaineAB,
+          2,
+          {{{L::Classe, e_.c6A}, Semaines(1, 52)},
+           {{L::Professeur, dupont_}, Semaines(1, 10)},
+           {{L::Salle, s1_}, Semaines(30, 40) * autres}}};
+  if (!(annee_ == Semaines(1, 52))) un.place = annee_;
+  EXPECT_EQ(EtatDe(copies[1]), un);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ScissionCompactage, ACopyWithoutPlacedWeeksIsNotPlacedAndTakesWeekKindQ) {
+  const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 10));
+  Fixer(c, &TCours::Periode, WinFrequence::SemaineA);
+  Lier(c, e_.c6A, L::Classe);
+  Scinder(c, Semaines(1, 20));
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  const TSemaines autres = annee_ - Semaines(1, 20);
+  EXPECT_EQ(EtatDe(copies[1]), (Etat{autres,
+                                     {},
+                                     WinCours::NonPlace,
+                                     WinCours::PlaceNonPlace(),
+                                     WinFrequence::SemaineQ,
+                                     2,
+                                     {{{L::Classe, e_.c6A}, autres}}}));
+  EXPECT_EQ(EtatDe(c).etat, WinCours::Pose);
+  EXPECT_EQ(EtatDe(c).periode, WinFrequence::SemaineA);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ScissionCompactage, ACourseIsNotSplitWhenItsOtherWeeksAreHolidays) {
+  const std::uint32_t c = CoursPlace(Semaines(1, 30), Semaines(1, 30));
+  WinPreference::InfosBaseCourante().SemainesFeriees = Semaines(21, 30);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  EXPECT_FALSE(AD::EstCoursCourantScindable(Semaines(1, 20)));
+  EXPECT_FALSE(AD::EstCoursCourantScindable(Semaines(40, 45)));
+  EXPECT_TRUE(AD::EstCoursCourantScindable(Semaines(1, 19)));
+  const Etat avant = EtatDe(c);
+  Scinder(c, Semaines(1, 20));
+  EXPECT_EQ(Copies(c).size(), 1u);
+  EXPECT_EQ(EtatDe(c), avant);
+}
+
+TEST_F(ScissionCompactage, AParentIsSplitWithItsChildrenAndAChildWhollyInTheWeeksStays) {
+  const std::uint32_t pere = NouveauCours();
+  const std::uint32_t fils1 = NouveauCours(fr_), fils2 = NouveauCours(an_);
+  Filiation(pere, fils1);
+  Filiation(pere, fils2);
+  Fixer(fils2, &TCours::DomainePotentiel, Semaines(1, 10));
+  Lier(fils1, e_.c6A, L::Classe);
+  Lier(fils2, e_.g1, L::PartieDeClasse, Semaines(1, 10));
+  Scinder(fils1, Semaines(1, 20));  // a child splits its whole family
+  const std::vector<std::uint32_t> peres = Copies(pere), premiers = Copies(fils1);
+  ASSERT_EQ(peres.size(), 2u);
+  ASSERT_EQ(premiers.size(), 2u);
+  EXPECT_EQ(Copies(fils2).size(), 1u);
+  EXPECT_EQ(WinRelationCours::CoursPere(premiers[1]), peres[1]);
+  EXPECT_EQ(WinRelationCours::CoursPere(fils2), pere);
+  EXPECT_EQ(WinRelationCours::NombreDeCoursFils(peres[1]), 1u);
+  EXPECT_EQ(EtatDe(peres[1]).potentiel, annee_ - Semaines(1, 20));
+  EXPECT_EQ(EtatDe(fils1).liens.at({L::Classe, e_.c6A}), Semaines(1, 20));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  // Compacting the parent of the copy merges the family back.
+  EXPECT_TRUE(CC::CompacterCours({peres[1]}));
+  EXPECT_FALSE(WinCours::ExisteCours(pere));
+  EXPECT_EQ(WinRelationCours::NombreDeCoursFils(peres[1]), 1u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// Two copies of one course, and what keeps them apart.
+TEST_F(ScissionCompactage, CopiesMergeOnlyWhenAlikeWithDisjointWeeks) {
+  struct Cas {
+    const char* quoi;
+    TSemaines potentielB;
+    std::int32_t placeB;
+    std::uint8_t etatA, etatB;
+    bool ponderationPropre;
+    bool fusion;
+    std::uint8_t etatFinal;
+  };
+  const Cas cas[] = {
+      {"alike", Semaines(21, 52), 10, WinCours::Pose, WinCours::Pose, false, true, WinCours::Pose},
+      {"one week shared", Semaines(20, 52), 10, WinCours::Pose, WinCours::Pose, false, false, 0},
+      {"placed elsewhere", Semaines(21, 52), 12, WinCours::Pose, WinCours::Pose, false, false, 0},
+      {"failed and not placed", Semaines(21, 52), 10, WinCours::EnEchec, WinCours::NonPlace, false,
+       true, WinCours::EnEchec},
+      {"not placed takes the other's", Semaines(21, 52), 10, WinCours::NonPlace, WinCours::EnEchec,
+       false, true, WinCours::EnEchec},
+      {"a teacher line's own weighting", Semaines(21, 52), 10, WinCours::Pose, WinCours::Pose, true,
+       false, 0},
+  };
+  for (const Cas& k : cas) {
+    const std::uint32_t a = CoursPlace(Semaines(1, 20), Semaines(1, 20));
+    const std::uint32_t b = CoursPlace(k.potentielB, k.potentielB);
+    Fixer(b, &TCours::IdentifiantCours, WinCours::IdentifiantCoursCours(a));
+    Fixer(b, &TCours::Place, k.placeB);
+    Fixer(a, &TCours::Etat, k.etatA);
+    Fixer(b, &TCours::Etat, k.etatB);
+    for (std::uint32_t c : {a, b})
+      Lier(c, dupont_, L::Professeur, WinCours::Unite().Valeur(c, &TCours::DomainePotentiel));
+    if (k.ponderationPropre) {
+      ASSERT_TRUE(L::AllerALaRelationDuCours(b, L::Professeur, dupont_));
+      ASSERT_TRUE(L::ModifierPonderationRelationCourante(ponderation_));
+    }
+    ASSERT_TRUE(WinCours::AllerAuCours(a));
+    EXPECT_EQ(CC::CompacterCoursCourant(), k.fusion) << k.quoi;
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), a) << k.quoi;
+    EXPECT_EQ(WinCours::ExisteCours(b), !k.fusion) << k.quoi;
+    if (k.fusion) {
+      const Etat e = EtatDe(a);
+      EXPECT_EQ(e.potentiel, Semaines(1, 20) + k.potentielB == annee_
+                                 ? Semaines(1, 52)
+                                 : Semaines(1, 20) + k.potentielB)
+          << k.quoi;
+      EXPECT_EQ(e.etat, k.etatFinal) << k.quoi;
+    }
+    EXPECT_TRUE(TablesIncorrectes().empty()) << k.quoi;
+    for (std::uint32_t c : {a, b})
+      if (WinCours::ExisteCours(c)) {
+        ASSERT_TRUE(WinCours::SupprimerCours(c, false));
+      }
+  }
+}
+
+TEST_F(ScissionCompactage, NothingIsCompactedWhileSuspended) {
+  const std::uint32_t a = CoursPlace(Semaines(1, 20), Semaines(1, 20));
+  const std::uint32_t b = CoursPlace(Semaines(21, 52), Semaines(21, 52));
+  Fixer(b, &TCours::IdentifiantCours, WinCours::IdentifiantCoursCours(a));
+  CC::ReprendreCompactage(false);
+  EXPECT_EQ(CC::NiveauSuspension, 0);
+  CC::SuspendreCompactage();
+  CC::SuspendreCompactage();
+  ASSERT_TRUE(WinCours::AllerAuCours(a));
+  EXPECT_FALSE(CC::CompacterCoursCourant());
+  CC::ReprendreCompactage(false);
+  EXPECT_EQ(CC::NiveauSuspension, 1);
+  EXPECT_FALSE(CC::CompacterCours({a}));
+  EXPECT_TRUE(WinCours::ExisteCours(b));
+  CC::ReprendreCompactage(true);
+  EXPECT_EQ(CC::NiveauSuspension, 0);
+  EXPECT_TRUE(CC::CompacterCours({}));
+  EXPECT_TRUE(CC::CompacterCours({a}));
+  EXPECT_FALSE(WinCours::ExisteCours(b));
+}
+
+// The scaled alternations: found by numerator or made with a code from it.
+TEST_F(ScissionCompactage, AScaledNumeratorFindsOrMakesItsAlternation) {
+  struct Cas {
+    std::uint32_t numerateur;
+    const char* code;  // nullptr: the default alternation
+  };
+  for (const Cas& c : {Cas{7, "Al7"}, Cas{12, "A12"}, Cas{123, "123"}, Cas{1234, nullptr}}) {
+    const std::uint32_t a =
+        AD::AlternanceAuProrata(c.numerateur, Semaines(1, 10), Semaines(1, 10), 0);
+    if (!c.code) {
+      EXPECT_EQ(a, WinAlternance::NumeroAlternanceParDefaut());
+      continue;
+    }
+    EXPECT_EQ(WinAlternance::CodeAlternance(a), c.code);
+    EXPECT_EQ(WinAlternance::NumerateurAlternance(a), c.numerateur);
+    // Found again by its numerator.
+    EXPECT_EQ(AD::AlternanceAuProrata(c.numerateur * 2, Semaines(1, 10), Semaines(1, 5), 0), a);
+  }
+  // Holidays do not count: 4 of 8 working weeks.
+  WinPreference::InfosBaseCourante().SemainesFeriees = Semaines(9, 10);
+  EXPECT_EQ(WinAlternance::NumerateurAlternance(
+                AD::AlternanceAuProrata(14, Semaines(1, 10), Semaines(1, 4), 0)),
+            7u);
+  // An old set without a working week scales nothing.
+  const std::uint32_t avant = WinAlternance::NombreDAlternances();
+  EXPECT_EQ(AD::AlternanceAuProrata(2, Semaines(9, 10), Semaines(1, 4), 0), 0u);
+  EXPECT_EQ(WinAlternance::NombreDAlternances(), avant);
+}
+
+// A teacher line with its own alternation in closed weeks is scaled to the
+// weeks it keeps; without closed weeks it goes back to the default.
+TEST_F(ScissionCompactage, ATeacherLineWithItsOwnAlternationIsScaledInClosedWeeks) {
+  ASSERT_TRUE(WinAlternance::CreerAlternance("X2", 2, WinAlternance::ToutesLesSemaines, {}));
+  const std::uint32_t x2 = WinAlternance::Unite().NumeroCourant();
+  const auto ligne = [&](std::uint32_t cours) {
+    EXPECT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, dupont_));
+    return WinAlternance::NumerateurAlternance(L::Unite().Tampon()->Alternance);
+  };
+  for (bool closes : {true, false}) {
+    WinDomaine::SemainesCloturees[0] = closes ? Semaines(1, 52) : TSemaines{};
+    const std::uint32_t c = CoursPlace(Semaines(1, 10), Semaines(1, 10));
+    Lier(c, dupont_, L::Professeur, Semaines(1, 10));
+    ASSERT_TRUE(L::ModifierAlternanceRelationCourante(x2));
+    Scinder(c, Semaines(1, 5));
+    const std::vector<std::uint32_t> copies = Copies(c);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(ligne(c), closes ? 1u : 0u);
+    EXPECT_EQ(ligne(copies[1]), closes ? 1u : 0u);
+    EXPECT_TRUE(TablesIncorrectes().empty());
+    for (std::uint32_t n : copies) ASSERT_TRUE(WinCours::SupprimerCours(n, false));
+  }
+}
+
+// A line whose former weeks are all holidays has no working week to scale
+// from: it keeps its alternation (no alternation of numerator -1 is made).
+TEST_F(ScissionCompactage, ALineOnlyOnHolidaysKeepsItsAlternation) {
+  ASSERT_TRUE(WinAlternance::CreerAlternance("X2", 2, WinAlternance::ToutesLesSemaines, {}));
+  const std::uint32_t x2 = WinAlternance::Unite().NumeroCourant();
+  WinDomaine::SemainesCloturees[0] = Semaines(1, 52);
+  WinPreference::InfosBaseCourante().SemainesFeriees = Semaines(31, 40);
+  const std::uint32_t c = CoursPlace(Semaines(1, 40), Semaines(1, 40));
+  Lier(c, dupont_, L::Professeur, Semaines(31, 40));
+  ASSERT_TRUE(L::ModifierAlternanceRelationCourante(x2));
+  const std::uint32_t avant = WinAlternance::NombreDAlternances();
+  Scinder(c, Semaines(1, 20));
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(copies[1], L::Professeur, dupont_));
+  EXPECT_EQ(L::Unite().Tampon()->Alternance, x2);
+  EXPECT_FALSE(L::AllerALaRelationDuCours(c, L::Professeur, dupont_));
+  // The course itself, in closed weeks, took alternations scaled to its
+  // working weeks (30 before, 10 and 20 after).
+  EXPECT_EQ(WinAlternance::NombreDAlternances(), avant + 2);
+  EXPECT_EQ(WinAlternance::CodeAlternance(WinCours::AlternanceCours(c)), "A20");
+  EXPECT_EQ(WinAlternance::CodeAlternance(WinCours::AlternanceCours(copies[1])), "A10");
+  WinAlternance::Unite().Parcourir(0, [] {
+    EXPECT_LT(WinAlternance::Unite().Tampon()->Numerateur, 1000u);
+    return false;
+  });
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// Visibility for the period displayed (weeks 1 to 10 of calendar C1).
+TEST_F(ScissionCompactage, ACourseIsShownWhenItsWeeksMeetThePeriodOfItsCalendar) {
+  const std::uint32_t c1 = CalendrierDeTest("C1", 1), c2 = CalendrierDeTest("C2", 2);
+  ASSERT_NE(c1 * c2, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("P1", Semaines(1, 10), c1));
+  const std::uint32_t periode = WinPeriode::Unite().NumeroCourant();
+  struct Cas {
+    const char* quoi;
+    std::uint32_t calendrier;
+    std::uint8_t etat;
+    TSemaines place, potentiel;
+    bool visible;
+  };
+  const Cas cas[] = {
+      {"placed elsewhere, possible in it", c1, WinCours::Pose, Semaines(20, 30), Semaines(1, 52),
+       true},
+      {"placed in it, possible elsewhere", c1, WinCours::Impose, Semaines(5, 6), Semaines(20, 30),
+       true},
+      {"not placed: its possible weeks", c1, WinCours::NonPlace, Semaines(5, 6), Semaines(20, 30),
+       false},
+      {"failed, possible in it", c1, WinCours::EnEchec, {}, Semaines(10, 12), true},
+      {"another calendar", c2, WinCours::Pose, Semaines(1, 52), Semaines(1, 52), false},
+  };
+  std::vector<std::uint32_t> cours;
+  for (const Cas& k : cas) {
+    cours.push_back(NouveauCours());
+    Fixer(cours.back(), &TCours::Calendrier, k.calendrier);
+    Fixer(cours.back(), &TCours::Etat, k.etat);
+    Fixer(cours.back(), &TCours::DomaineCours, k.place);
+    Fixer(cours.back(), &TCours::DomainePotentiel, k.potentiel);
+  }
+  AD::ActualiserVisibiliteDesCoursPourPeriode(periode);
+  for (std::size_t i = 0; i < cours.size(); ++i)
+    EXPECT_EQ(WinCours::Unite().Valeur(cours[i], &TCours::DansDomaine), cas[i].visible)
+        << cas[i].quoi;
+  // A parent is shown exactly when one of its children is.
+  const std::uint32_t pere = NouveauCours(), fils1 = NouveauCours(), fils2 = NouveauCours();
+  Filiation(pere, fils1);
+  Filiation(pere, fils2);
+  for (std::uint32_t c : {pere, fils1, fils2}) Fixer(c, &TCours::Calendrier, c1);
+  Fixer(pere, &TCours::DomainePotentiel, Semaines(40, 50));
+  Fixer(fils1, &TCours::DomainePotentiel, Semaines(20, 30));
+  Fixer(fils1, &TCours::Etat, WinCours::NonPlace);
+  Fixer(fils2, &TCours::DomainePotentiel, Semaines(9, 30));
+  Fixer(fils2, &TCours::Etat, WinCours::NonPlace);
+  ASSERT_TRUE(WinCours::AllerAuCours(fils1));
+  AD::ActualiserVisibiliteCoursCourant(periode);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), fils1);
+  EXPECT_TRUE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  EXPECT_FALSE(WinCours::Unite().Valeur(fils1, &TCours::DansDomaine));
+  Fixer(fils2, &TCours::DomainePotentiel, Semaines(20, 30));
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  AD::ActualiserVisibiliteCoursCourant(periode);
+  EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+}
+
+}  // namespace
+}  // namespace zem::tests
