@@ -198,7 +198,7 @@ std::uint32_t CopierCoursCourantSurSemaines(const TSemaines& w) {
     if (!RCR::InsererRelationCourante()) continue;
     const std::uint32_t nouveau = RCR::Unite().NumeroCourant();
     AjusterAlternanceRelation(l.DomaineRelation, calendrier);
-    if (CC::Services.CopierPrecisionsDuLien) CC::Services.CopierPrecisionsDuLien(n, nouveau, copie);
+    CC::CopierPrecisionsDuLien(n, nouveau, copie);
   }
   WinCours::AllerAuCours(copie);
   if (Services.CopierServicesGEP) Services.CopierServicesGEP(x);

@@ -8,6 +8,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinTableauRessources.h"
@@ -72,9 +73,16 @@ std::vector<std::uint32_t> CoursFils(std::uint32_t pere) {
   return fils;
 }
 
-std::vector<TPrecisionDeLien> Precisions(std::uint32_t lien) {
-  return Services.PrecisionsDuLien ? Services.PrecisionsDuLien(lien)
-                                   : std::vector<TPrecisionDeLien>{};
+std::vector<TPrecision> Precisions(std::uint32_t lien) {
+  std::vector<TPrecision> precisions;
+  WinPrecision::ParcourirPrecisionsDeRelation(
+      lien,
+      [&](void*) {
+        precisions.push_back(*WinPrecision::Unite().Tampon());
+        return false;
+      },
+      nullptr);
+  return precisions;
 }
 
 bool ValeursPropres(const TLien& l) {
@@ -84,10 +92,10 @@ bool ValeursPropres(const TLien& l) {
 
 // Every precision of one link has its like on the other, as many on both.
 bool MemesPrecisions(std::uint32_t a, std::uint32_t b) {
-  const std::vector<TPrecisionDeLien> pa = Precisions(a), pb = Precisions(b);
+  const std::vector<TPrecision> pa = Precisions(a), pb = Precisions(b);
   if (pa.size() != pb.size()) return false;
-  return std::all_of(pa.begin(), pa.end(), [&](const TPrecisionDeLien& p) {
-    return std::any_of(pb.begin(), pb.end(), [&](const TPrecisionDeLien& q) {
+  return std::all_of(pa.begin(), pa.end(), [&](const TPrecision& p) {
+    return std::any_of(pb.begin(), pb.end(), [&](const TPrecision& q) {
       return q.GenreRessource == p.GenreRessource && q.Ressource == p.Ressource &&
              q.NbRessources == p.NbRessources;
     });
@@ -331,6 +339,14 @@ bool ComparerProfesseursDesCours(std::uint32_t a, std::uint32_t b, bool& particu
         break;
       }
   return true;
+}
+
+void CopierPrecisionsDuLien(std::uint32_t lienSource, std::uint32_t lienCible,
+                            std::uint32_t cours) {
+  TGardePosition garde(WinPrecision::Unite());
+  for (const TPrecision& p : Precisions(lienSource))
+    if (WinPrecision::CreerPrecision(lienCible, cours, p.Professeur, p.Ressource, p.GenreRessource))
+      WinPrecision::ModifierNbRessourcesPrecisionCourante(p.NbRessources);
 }
 
 void EcrireCoursCourant() {

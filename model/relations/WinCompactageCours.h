@@ -55,22 +55,12 @@ bool ComparerProfesseursDesCours(std::uint32_t a, std::uint32_t b, bool& particu
 // reported (fields the course has no setter for).
 void EcrireCoursCourant();
 
-// A precision of a course-resource link, as the comparison and the copies
-// see it.
-struct TPrecisionDeLien {
-  std::uint8_t GenreRessource = 0;
-  std::uint32_t Ressource = 0;
-  std::uint32_t NbRessources = 0;
-};
+// The precisions of a link copied onto another link, of a course.
+void CopierPrecisionsDuLien(std::uint32_t lienSource, std::uint32_t lienCible, std::uint32_t cours);
 
 // What compaction and splitting need from units not built into this library,
 // given when they start (absent: the least behaviour said).
 struct TServices {
-  // The precisions of a link (absent: none), and those of a link copied
-  // onto another link of a course (absent: nothing copied).
-  std::function<std::vector<TPrecisionDeLien>(std::uint32_t lien)> PrecisionsDuLien;
-  std::function<void(std::uint32_t lienSource, std::uint32_t lienCible, std::uint32_t cours)>
-      CopierPrecisionsDuLien;
   // A course taken out of the grid and deleted with its children (absent:
   // the children deleted, then the course).
   std::function<void(std::uint32_t cours)> RetirerCoursDeLaGrille;

@@ -13,6 +13,7 @@
 #include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
@@ -102,7 +103,8 @@ TLien Lien(std::uint32_t numero) {
 }
 
 bool PrecisionExiste(std::uint32_t lien, TGenreRessource genre, std::uint32_t ressource) {
-  return Services.ExistePrecision && Services.ExistePrecision(lien, OctetDe(genre), ressource);
+  TGardePosition garde(WinPrecision::Unite());
+  return WinPrecision::ExistePrecision(lien, OctetDe(genre), ressource);
 }
 
 // A teacher line stands for the resource when the resource, or one linked to

@@ -95,10 +95,6 @@ std::array<std::uint64_t, 4> PoidsDesDemiJournees(std::uint8_t genre, std::uint3
 // What the weights need from units not built into this library, given when
 // they start (nothing until then).
 struct TServices {
-  // A precision of a teacher link of a course on a resource (genre, record
-  // number) exists; absent: none exists.
-  std::function<bool(std::uint32_t lien, std::uint8_t genre, std::uint32_t ressource)>
-      ExistePrecision;
   // The subject-weights screen: the classes to show again (emptied, filled),
   // and showing them again (kind 2: those classes, 3: every class).
   std::function<void()> ViderClassesAActualiser;

@@ -18,6 +18,7 @@
 #include "model/WinTranslation.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -243,6 +244,16 @@ TEST_F(PoidsDesMatieres, ATeacherLineWithItsOwnSubjectTeachesItInPlaceOfTheCours
             {"class, with the course's", cours, L::Classe, e_.c6A, true, {an_, ma_}},
             {"the teacher of the line", cours, L::Professeur, martin_, false, {an_}},
             {"the other teacher", cours, L::Professeur, dupont_, false, {ma_}}});
+  // A precision on the class makes the line not concern it; one on a room
+  // makes it concern the room.
+  ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, martin_));
+  const std::uint32_t ligne = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(ligne, cours, martin_, e_.c6A, L::Classe));
+  Lier(cours, s1_, L::Salle);
+  verifier({{"class left out by the precision", cours, L::Classe, e_.c6A, false, {ma_}},
+            {"a room without precision", cours, L::Salle, s1_, false, {ma_}}});
+  ASSERT_TRUE(WinPrecision::CreerPrecision(ligne, cours, martin_, s1_, L::Salle));
+  verifier({{"a room with a precision", cours, L::Salle, s1_, false, {an_}}});
 }
 
 TEST_F(PoidsDesMatieres, AParentTeachesWhatItsChildrenTeachAndWeighsNothingItself) {
@@ -297,23 +308,24 @@ TEST_F(PoidsDesMatieres, TheUpdatesMakeTheMissingPairsAndDeleteThoseNoCourseUses
   const std::uint32_t francais = NouveauCours(fr_);
   Lier(francais, e_.g1, L::PartieDeClasse);
   const std::uint32_t anglais = NouveauCours(an_);
-  Lier(anglais, e_.euro, L::Groupe);  // 5B and the part Anglais of 6A
+  Lier(anglais, e_.euro, L::Groupe);  // with its components 5B and Anglais of 6A
+  Lier(anglais, e_.c5B, L::Classe);
+  Lier(anglais, e_.anglais, L::PartieDeClasse);
   IP::MettreAJourRelationsClasseMatiere(false);
-  EXPECT_EQ(Paires(), (std::set<TPaire>{{e_.c6A, ma_, 1}, {e_.c6A, fr_, 1}}));
-  // Only the courses' classes and parts count in the full update; a course
-  // update reaches the classes of its groups too (a class of a part in the
-  // group is not taught by the group's course).
+  // A part teaches its subjects to its class.
+  const std::set<TPaire> toutes{
+      {e_.c6A, ma_, 1}, {e_.c6A, fr_, 1}, {e_.c5B, an_, 1}, {e_.c6A, an_, 1}};
+  EXPECT_EQ(Paires(), toutes);
   IP::MettreAJourRelationsDesCours({anglais}, false, nullptr);
-  EXPECT_EQ(Paires(), (std::set<TPaire>{{e_.c6A, ma_, 1}, {e_.c6A, fr_, 1}, {e_.c5B, an_, 1}}));
+  EXPECT_EQ(Paires(), toutes);
   IP::ModifierPoidsDesRelations(5, {e_.c6A, e_.c5B}, {ma_, an_});
   EXPECT_TRUE(TablesIncorrectes().empty());
   // The last French course of 6A goes: its pair with it, the others keep
   // their weights.
   ASSERT_TRUE(WinCours::SupprimerCours(francais, false));
   IP::MettreAJourRelationsDesCours({maths}, true, nullptr);
-  EXPECT_EQ(Paires(), (std::set<TPaire>{{e_.c6A, ma_, 5}, {e_.c5B, an_, 5}}));
-  // A pair a group's course uses stays; by classes, only those given lose
-  // their unused pairs.
+  EXPECT_EQ(Paires(), (std::set<TPaire>{{e_.c6A, ma_, 5}, {e_.c6A, an_, 5}, {e_.c5B, an_, 5}}));
+  // By classes: only those given lose their unused pairs.
   ASSERT_TRUE(RCM::EstRelationClasseMatiereUtilisee(e_.c5B, an_));
   ASSERT_TRUE(WinCours::SupprimerCours(anglais, false));
   const IP::TNumeros classes{e_.c6A};
@@ -324,7 +336,7 @@ TEST_F(PoidsDesMatieres, TheUpdatesMakeTheMissingPairsAndDeleteThoseNoCourseUses
   EXPECT_TRUE(RCM::EstRelationClasseMatiereUtilisee(0, an_));
   IP::MettreAJourRelationsClasseMatiere(true);
   EXPECT_EQ(Paires(), (std::set<TPaire>{{e_.c6A, ma_, 5}}));
-  EXPECT_TRUE(TablesIncorrectes().empty());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // A full update of a base of more than 700 courses runs in the wait window.

@@ -19,6 +19,7 @@
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 
@@ -55,8 +56,19 @@ class ScissionCompactage : public CoursDeLEcoleDeTest {
  protected:
   void SetUp() override {
     CoursDeLEcoleDeTest::SetUp();
+    WinDomaine::CalculerSemainesDeLAnnee();
     annee_ = WinDomaine::SemainesAnneeScolaire();
     ASSERT_FALSE(annee_.Vide());
+    // The links of a course are whole periods: periods whose bounds are
+    // those of the week sets of these tests.
+    calendrier_ = CalendrierDeTest("Annuel", 1);
+    ASSERT_NE(calendrier_, 0u);
+    int fin = 52;
+    while (fin > 41 && !annee_.Contient(fin)) --fin;
+    for (auto [a, b] :
+         {std::pair{1, 5}, std::pair{6, 10}, std::pair{11, 19}, std::pair{20, 20},
+          std::pair{21, 29}, std::pair{30, 30}, std::pair{31, 40}, std::pair{41, fin}})
+      ASSERT_TRUE(WinPeriode::CreerPeriode("P" + std::to_string(a), Semaines(a, b), calendrier_));
   }
   static Etat EtatDe(std::uint32_t cours) {
     Etat e{};
@@ -106,6 +118,7 @@ class ScissionCompactage : public CoursDeLEcoleDeTest {
     EXPECT_EQ(CC::NiveauSuspension, 0);
   }
   TSemaines annee_;
+  std::uint32_t calendrier_ = 0;
 };
 
 TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTheirLinks) {
@@ -133,7 +146,7 @@ TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTh
              {{{L::Classe, e_.c6A}, autres}, {{L::Salle, s1_}, Semaines(30, 40) * autres}}};
   EXPECT_EQ(EtatDe(c), garde);
   EXPECT_EQ(EtatDe(copies[1]), copie);
-  EXPECT_TRUE(TablesIncorrectes().empty());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 
   // Compacted back: one course over the school year, stored as [1..52].
   EXPECT_TRUE(CC::CompacterCours({copies[1]}));
@@ -235,7 +248,8 @@ TEST_F(ScissionCompactage, CopiesMergeOnlyWhenAlikeWithDisjointWeeks) {
   };
   for (const Cas& k : cas) {
     const std::uint32_t a = CoursPlace(Semaines(1, 20), Semaines(1, 20));
-    const std::uint32_t b = CoursPlace(k.potentielB, k.potentielB);
+    const TSemaines potentielB = k.potentielB * annee_;
+    const std::uint32_t b = CoursPlace(potentielB, potentielB);
     Fixer(b, &TCours::IdentifiantCours, WinCours::IdentifiantCoursCours(a));
     Fixer(b, &TCours::Place, k.placeB);
     Fixer(a, &TCours::Etat, k.etatA);
@@ -252,9 +266,8 @@ TEST_F(ScissionCompactage, CopiesMergeOnlyWhenAlikeWithDisjointWeeks) {
     EXPECT_EQ(WinCours::ExisteCours(b), !k.fusion) << k.quoi;
     if (k.fusion) {
       const Etat e = EtatDe(a);
-      EXPECT_EQ(e.potentiel, Semaines(1, 20) + k.potentielB == annee_
-                                 ? Semaines(1, 52)
-                                 : Semaines(1, 20) + k.potentielB)
+      EXPECT_EQ(e.potentiel, Semaines(1, 20) + potentielB == annee_ ? Semaines(1, 52)
+                                                                    : Semaines(1, 20) + potentielB)
           << k.quoi;
       EXPECT_EQ(e.etat, k.etatFinal) << k.quoi;
     }
@@ -369,9 +382,10 @@ TEST_F(ScissionCompactage, ALineOnlyOnHolidaysKeepsItsAlternation) {
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
-// Visibility for the period displayed (weeks 1 to 10 of calendar C1).
+// Visibility for the period displayed (weeks 1 to 10 of the fixture's
+// calendar).
 TEST_F(ScissionCompactage, ACourseIsShownWhenItsWeeksMeetThePeriodOfItsCalendar) {
-  const std::uint32_t c1 = CalendrierDeTest("C1", 1), c2 = CalendrierDeTest("C2", 2);
+  const std::uint32_t c1 = calendrier_, c2 = CalendrierDeTest("C2", 2);
   ASSERT_NE(c1 * c2, 0u);
   ASSERT_TRUE(WinPeriode::CreerPeriode("P1", Semaines(1, 10), c1));
   const std::uint32_t periode = WinPeriode::Unite().NumeroCourant();
@@ -423,6 +437,43 @@ TEST_F(ScissionCompactage, ACourseIsShownWhenItsWeeksMeetThePeriodOfItsCalendar)
   ASSERT_TRUE(WinCours::AllerAuCours(pere));
   AD::ActualiserVisibiliteCoursCourant(periode);
   EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+}
+
+// The precisions of a line go with its copy, and a precision on one copy
+// only keeps the copies apart.
+TEST_F(ScissionCompactage, PrecisionsAreCopiedWithTheirLineAndMustAgreeToMerge) {
+  const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 52));
+  Lier(c, dupont_, L::Professeur);
+  const std::uint32_t ligne = L::Unite().NumeroCourant();
+  Lier(c, e_.c6A, L::Classe);
+  ASSERT_TRUE(WinPrecision::CreerPrecision(ligne, c, dupont_, e_.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(1));
+  Scinder(c, Semaines(1, 20));
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(copies[1], L::Professeur, dupont_));
+  const std::uint32_t ligneCopie = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::ExistePrecision(ligneCopie, L::Classe, e_.c6A));
+  EXPECT_EQ(WinPrecision::Unite().Tampon()->Cours, copies[1]);
+  EXPECT_EQ(WinPrecision::Unite().Tampon()->NbRessources, 1);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  // Alike precisions: the copies merge back, the precision of the survivor kept.
+  ASSERT_TRUE(WinCours::AllerAuCours(copies[1]));
+  EXPECT_TRUE(CC::SontCoursEquivalents(copies[1], c, CC::TousLesCriteres));
+  // A count that differs keeps them apart.
+  ASSERT_TRUE(WinPrecision::ExistePrecision(ligneCopie, L::Classe, e_.c6A));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(2));
+  EXPECT_FALSE(CC::SontCoursEquivalents(copies[1], c, CC::TousLesCriteres));
+  bool particulier = false;
+  EXPECT_FALSE(CC::ComparerProfesseursDesCours(copies[1], c, particulier));
+  ASSERT_TRUE(WinPrecision::ExistePrecision(ligneCopie, L::Classe, e_.c6A));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(1));
+  EXPECT_TRUE(CC::ComparerProfesseursDesCours(copies[1], c, particulier));
+  EXPECT_TRUE(particulier);
+  EXPECT_TRUE(CC::CompacterCours({copies[1]}));
+  EXPECT_FALSE(WinCours::ExisteCours(c));
+  EXPECT_EQ(WinPrecision::NombreDePrecisions(), 1u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
 }  // namespace
