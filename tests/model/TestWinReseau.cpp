@@ -787,6 +787,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
             salle);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Conseils2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Conseils.ZEM")) == LireOctets(Fichier("Conseils2.ZEM")));
+}
+
 TEST_F(TablesDeLaBase, RecordsOfTheSubjectWeightsOfClassesGoThroughUnchanged) {
   bases_.Nouvelle();
   EcoleDeTest e;
