@@ -1,0 +1,41 @@
+// Writes a sample base generated from a seed: a small collège by default,
+// the large lycée on request.
+//   zem-base-exemple <file> [seed] [college|lycee]
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Generateur.h"
+#include "ProgrammeDeBase.h"
+
+int main(int argc, char** argv) {
+  using namespace zem::generateur;
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee]\n", argv[0]);
+    return 2;
+  }
+  const std::string fichier = argv[1];
+  const std::uint64_t graine = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  const std::string taille = argc > 3 ? argv[3] : "college";
+  if (taille != "college" && taille != "lycee") {
+    std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
+    return 2;
+  }
+  TProgrammeDeBase programme;
+  programme.NouvelleBase(0);
+  TBaseGeneree base;
+  std::string erreur;
+  if (!Generer(graine, taille == "lycee" ? Lycee() : College(), base, &erreur)) {
+    std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
+    return 1;
+  }
+  if (!programme.Enregistrer(fichier)) {
+    std::fprintf(stderr, "%s not written\n", fichier.c_str());
+    return 1;
+  }
+  std::printf("%s: %zu teachers, %zu classes, %zu students, %zu courses, %u links\n",
+              fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
+              base.Cours.size(), base.Liens);
+  return 0;
+}

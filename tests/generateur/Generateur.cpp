@@ -1,0 +1,527 @@
+#include "Generateur.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
+
+namespace zem::generateur {
+
+std::uint64_t TAleatoire::Suivant() {
+  std::uint64_t z = (etat_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::uint32_t TAleatoire::Moins(std::uint32_t n) {
+  return n == 0 ? 0 : static_cast<std::uint32_t>(Suivant() % n);
+}
+
+TTaille College() {
+  TTaille t;
+  t.Professeurs = 25;
+  t.Matieres = 14;
+  t.Classes = 12;
+  t.Parties = 24;
+  t.Groupes = 10;
+  t.Salles = 22;
+  t.Sites = 1;
+  t.Eleves = 300;
+  t.Cours = 360;
+  t.Calendriers = 1;
+  t.Absences = 20;
+  t.IntervallesParRessource = 4;
+  return t;
+}
+
+TTaille Lycee() {
+  TTaille t;
+  t.Professeurs = 160;
+  t.Matieres = 40;
+  t.Classes = 90;
+  t.Parties = 150;
+  t.Groupes = 150;
+  t.Salles = 80;
+  t.Sites = 2;
+  t.Eleves = 2000;
+  t.Cours = 2500;
+  t.Calendriers = 2;
+  t.Absences = 200;
+  t.IntervallesParRessource = 9;
+  return t;
+}
+
+namespace {
+
+namespace C = WinCours;
+namespace L = WinRelationCoursRessource;
+namespace D = WinDisponibilite;
+
+// Surnames and first names with accents, hyphens and namesakes.
+const char* const Noms[] = {
+    "Martin",        "Bernard",  "Lefèvre", "Dubois",  "Thomas",   "Robert",   "Richard", "Petit",
+    "Durand",        "Leroy",    "Moreau",  "Simon",   "Laurent",  "Lefebvre", "Michel",  "Garcia",
+    "David",         "Bertrand", "Roux",    "Vincent", "Fournier", "Morel",    "Girard",  "André",
+    "Lefèvre-Dupré", "Mercier",  "Dupont",  "Lambert", "Bonnet",   "François"};
+const char* const Prenoms[] = {"Léa",   "Hugo",  "Chloé", "Lucas",         "Emma",  "Louis",
+                               "Inès",  "Jules", "Zoé",   "Noé",           "Anaïs", "Gaël",
+                               "Élise", "Adèle", "Maël",  "Jean-Baptiste", "Célia", "Loïc"};
+const char* const Matieres[][2] = {{"FRA", "Français"},
+                                   {"MATHS", "Mathématiques"},
+                                   {"HG", "Histoire-géographie"},
+                                   {"ANG", "Anglais"},
+                                   {"ALL", "Allemand"},
+                                   {"ESP", "Espagnol"},
+                                   {"SVT", "Sciences de la vie"},
+                                   {"PC", "Physique-chimie"},
+                                   {"TECH", "Technologie"},
+                                   {"EPS", "Éducation physique"},
+                                   {"AP", "Arts plastiques"},
+                                   {"MUS", "Éducation musicale"},
+                                   {"LAT", "Latin"},
+                                   {"EMC", "Enseignement moral"}};
+constexpr std::uint32_t kNoms = sizeof Noms / sizeof Noms[0];
+constexpr std::uint32_t kPrenoms = sizeof Prenoms / sizeof Prenoms[0];
+constexpr std::uint32_t kMatieresNommees = sizeof Matieres / sizeof Matieres[0];
+
+std::string Numero(const char* prefixe, std::uint32_t i) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%s%u", prefixe, i);
+  return texte;
+}
+
+// The generation, each step stopping at the first refusal with its name.
+class TGeneration {
+ public:
+  TGeneration(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base)
+      : a_(graine), t_(taille), b_(base) {}
+
+  bool Faire() {
+    const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+    places_ =
+        static_cast<std::uint32_t>(grille.PlacesParSemaine > 0 ? grille.PlacesParSemaine : 40);
+    // A new base holds no weeks of the year until its parameters are set:
+    // those of its school year, as the program's year settings give them.
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    if (infos.SemainesAnnee.Vide()) infos.SemainesAnnee = WinDomaine::SemainesAnneeScolaire();
+    Annee = infos.SemainesAnnee;
+    // The weeks the periods are rounded to, as reading the base sets them.
+    WinDomaine::CalculerSemainesDeLAnnee();
+    return Etape("calendriers", [&] { return Calendriers(); }) &&
+           Etape("matieres", [&] { return MatieresEtSites(); }) &&
+           Etape("professeurs", [&] { return Professeurs(); }) &&
+           Etape("classes", [&] { return Classes(); }) &&
+           Etape("groupes", [&] { return Groupes(); }) &&
+           Etape("eleves", [&] { return Eleves(); }) && Etape("cours", [&] { return Cours(); }) &&
+           Etape("disponibilites", [&] { return Disponibilites(); }) &&
+           Etape("absences", [&] { return Absences(); }) &&
+           Etape("familles", [&] { return Familles(); });
+  }
+  std::string Erreur;
+
+ private:
+  bool Etape(const char* nom, const std::function<bool()>& etape) {
+    if (etape()) return true;
+    if (Erreur.empty()) Erreur = nom;
+    return false;
+  }
+  // The number of the record a creation made current; 0 when refused.
+  template <class U>
+  static std::uint32_t Cree(bool ok, U& unite) {
+    return ok ? unite.NumeroCourant() : 0;
+  }
+  bool Refus(const std::string& quoi) {
+    Erreur = quoi;
+    return false;
+  }
+
+  TypeDomaineHebdomadaire Semaines() {
+    if (a_.UnSur(3)) return Annee;
+    const int premiere = static_cast<int>(1 + a_.Moins(30));
+    return TypeDomaineHebdomadaire::Intervalle(premiere,
+                                               premiere + 4 + static_cast<int>(a_.Moins(10)));
+  }
+
+  // Calendar 1 in terms, calendar 2 in half-years, each with its periods and
+  // their alternations.
+  bool Calendriers() {
+    for (std::uint32_t rang = 1; rang <= t_.Calendriers && rang <= 2; ++rang) {
+      const bool trimestres = rang == 1;
+      const std::uint32_t c =
+          Cree(WinCalendrier::CreerCalendrier(
+                   trimestres ? "Trimestres" : "Semestres",
+                   trimestres ? WinCalendrier::ModeleTrimestriel : WinCalendrier::ModeleSemestriel,
+                   rang),
+               WinCalendrier::Unite());
+      if (!c) return Refus("CreerCalendrier");
+      b_.Calendriers.push_back(c);
+      if (!(trimestres ? WinPeriode::CreerPeriodesTrimestrielles(c)
+                       : WinPeriode::CreerPeriodesSemestrielles(c)))
+        return Refus("CreerPeriodes");
+    }
+    WinPeriode::Unite().Parcourir(0, [&] {
+      b_.Periodes.push_back(WinPeriode::Unite().NumeroCourant());
+      return false;
+    });
+    TUniteTable* alternances = UniteTable::Trouver("ALTERNANCE");
+    alternances->Parcourir(0, [&] {
+      b_.Alternances.push_back(alternances->NumeroCourant());
+      return false;
+    });
+    return true;
+  }
+
+  bool MatieresEtSites() {
+    for (std::uint32_t i = 0; i < t_.Matieres; ++i) {
+      const bool nommee = i < kMatieresNommees;
+      const std::string code = nommee ? Matieres[i][0] : Numero("OPT", i);
+      const std::string libelle = nommee ? Matieres[i][1] : Numero("Option ", i);
+      const std::uint32_t m = Cree(WinMatiere::CreerMatiere(code, libelle), WinMatiere::Unite());
+      if (!m) return Refus("CreerMatiere " + code);
+      b_.Matieres.push_back(m);
+    }
+    for (std::uint32_t i = 0; i < t_.Sites; ++i) {
+      const std::uint32_t s = Cree(
+          WinSite::CreerSite(i == 0 ? "Principal" : Numero("Annexe ", i), 0x3050A0u + i * 0x2010),
+          WinSite::Unite());
+      if (!s) return Refus("CreerSite");
+      b_.Sites.push_back(s);
+    }
+    for (std::uint32_t i = 0; i < t_.Salles; ++i) {
+      const std::uint32_t s =
+          Cree(WinSalle::CreerSalle(Numero("Salle ", 100 + i)), WinSalle::Unite());
+      if (!s) return Refus("CreerSalle");
+      b_.Salles.push_back(s);
+      if (!b_.Sites.empty() && !WinSalle::ModifierSiteSalleCourante(b_.Sites[i % b_.Sites.size()]))
+        return Refus("ModifierSiteSalle");
+      if (!WinSalle::ModifierCapaciteSalleCourante(static_cast<std::int32_t>(16 + a_.Moins(20))))
+        return Refus("ModifierCapaciteSalle");
+    }
+    return true;
+  }
+
+  bool Professeurs() {
+    for (std::uint32_t i = 0; i < t_.Professeurs; ++i) {
+      const std::string nom =
+          std::string(Noms[i % kNoms]) + (i < kNoms ? "" : Numero(" ", i / kNoms));
+      const std::uint32_t p = Cree(WinProfesseur::CreerProfesseur(nom, Prenoms[a_.Moins(kPrenoms)]),
+                                   WinProfesseur::Unite());
+      if (!p) return Refus("CreerProfesseur " + nom);
+      b_.Professeurs.push_back(p);
+      if (!WinProfesseur::ModifierMatiereProfesseurCourant(a_.Parmi(b_.Matieres)))
+        return Refus("ModifierMatiereProfesseur");
+    }
+    return true;
+  }
+
+  // Each class: its calendar, its main teacher, a partition in halves and,
+  // for one in two, a partition of languages (the parts of two partitions
+  // are linked both ways by the table as they are made).
+  bool Classes() {
+    std::uint32_t parties = 0;
+    for (std::uint32_t i = 0; i < t_.Classes; ++i) {
+      const std::uint32_t niveau = 6 - (i * 4 / t_.Classes);
+      const std::string nom = std::to_string(niveau) + static_cast<char>('A' + i % 26) +
+                              (i < 26 ? "" : std::to_string(i / 26));
+      const std::uint32_t c = Cree(WinClasse::CreerClasse(nom), WinClasse::Unite());
+      if (!c) return Refus("CreerClasse " + nom);
+      b_.Classes.push_back(c);
+      if (!b_.Calendriers.empty() &&
+          !WinClasse::ModifierCalendrierClasseCourante(b_.Calendriers[i % b_.Calendriers.size()]))
+        return Refus("ModifierCalendrierClasse");
+      if (!WinClasse::ModifierProfPrincipalClasseCourante(a_.Parmi(b_.Professeurs)))
+        return Refus("ModifierProfPrincipalClasse");
+      for (const char* partition : {"Demi", "Langues"}) {
+        if (parties + 2 > t_.Parties) break;
+        const std::uint32_t p =
+            Cree(WinPartition::CreerPartition(partition, c, false), WinPartition::Unite());
+        if (!p) return Refus("CreerPartition");
+        b_.Partitions.push_back(p);
+        for (const char* partie : {"G1", "G2"}) {
+          const std::string n = std::string(partition) + " " + partie;
+          const std::uint32_t q = Cree(WinPartieDeClasse::CreerPartieDeClasse(n, c, p, false),
+                                       WinPartieDeClasse::Unite());
+          if (!q) return Refus("CreerPartieDeClasse");
+          b_.Parties.push_back(q);
+          classeDe_[q] = c;
+          ++parties;
+        }
+        if (a_.UnSur(2)) break;
+      }
+    }
+    return true;
+  }
+
+  // Groups across classes: two or three classes or parts of a level each.
+  bool Groupes() {
+    namespace G = WinRelationGroupeComposante;
+    for (std::uint32_t i = 0; i < t_.Groupes; ++i) {
+      const std::uint32_t g =
+          Cree(WinGroupe::CreerGroupe(Numero("Groupe ", i + 1)), WinGroupe::Unite());
+      if (!g) return Refus("CreerGroupe");
+      b_.Groupes.push_back(g);
+      // Never a class and a part of it in one group: a course of the group
+      // could not hold both.
+      std::set<std::uint32_t> classes;
+      const std::uint32_t composantes = 2 + a_.Moins(2);
+      for (std::uint32_t k = 0; k < composantes; ++k) {
+        const bool partie = !b_.Parties.empty() && a_.UnSur(2);
+        const std::uint32_t composante = partie ? a_.Parmi(b_.Parties) : a_.Parmi(b_.Classes);
+        if (!classes.insert(partie ? classeDe_[composante] : composante).second) continue;
+        if (G::CreerRelationGroupeComposante(g, composante,
+                                             partie ? G::GenrePartie : G::GenreClasse))
+          composantes_[g].push_back({partie ? L::PartieDeClasse : L::Classe, composante});
+      }
+    }
+    return true;
+  }
+
+  // Students with their parents (two for most, one for some, shared by
+  // brothers and sisters) and their subjects in order.
+  bool Eleves() {
+    const std::uint32_t civilite = WinCivilite::NumeroCiviliteParDefaut();
+    std::uint32_t pere = 0, mere = 0, familles = 0;
+    for (std::uint32_t i = 0; i < t_.Eleves; ++i) {
+      TEleve& e = *WinEleve::Unite().Tampon();
+      WinEleve::InitialiserEleve(e);
+      e.Nom = Noms[(i / 2) % kNoms];
+      e.Prenom = Prenoms[(i / kNoms + i) % kPrenoms];
+      e.Date = EncodeDate(2008, 1, 1) + (i * 7) % 1500;
+      e.NumeroNational = Numero("N", 100000 + i);
+      const std::uint32_t eleve = Cree(WinEleve::InsererEleveCourant(), WinEleve::Unite());
+      if (!eleve) return Refus("InsererEleve " + Numero("", i));
+      b_.Eleves.push_back(eleve);
+      // One student in four is the brother or sister of the one before.
+      if (i == 0 || !a_.UnSur(4)) {
+        // One family an address: the parents' key (names, address) unique.
+        const std::string adresse = Numero("", ++familles) + " rue des Écoles";
+        const std::uint32_t prenom = a_.Moins(kPrenoms);
+        pere = Cree(WinResponsable::CreerResponsable(Noms[(i / 2) % kNoms], Prenoms[prenom],
+                                                     adresse, civilite),
+                    WinResponsable::Unite());
+        if (!pere) return Refus("CreerResponsable");
+        b_.Responsables.push_back(pere);
+        mere = 0;
+        if (!a_.UnSur(5)) {
+          mere = Cree(
+              WinResponsable::CreerResponsable(
+                  Noms[a_.Moins(kNoms)], Prenoms[(prenom + 1 + a_.Moins(kPrenoms - 1)) % kPrenoms],
+                  adresse, civilite),
+              WinResponsable::Unite());
+          if (!mere) return Refus("CreerResponsable");
+          b_.Responsables.push_back(mere);
+        }
+      }
+      if (!WinResponsablesEleve::CreerResponsablesEleve(eleve))
+        return Refus("CreerResponsablesEleve");
+      if (!WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(pere))
+        return Refus("ModifierResponsable1");
+      if (mere && !WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(mere))
+        return Refus("ModifierResponsable2");
+      const std::uint32_t matieres = 1 + a_.Moins(3);
+      const std::uint32_t premiere = a_.Moins(static_cast<std::uint32_t>(b_.Matieres.size()));
+      for (std::uint32_t o = 0; o < matieres && o < b_.Matieres.size(); ++o)
+        if (!WinRelationMatiereEleve::CreerRelationMatiereEleve(
+                b_.Matieres[(premiere + o) % b_.Matieres.size()], eleve, o + 1))
+          return Refus("CreerRelationMatiereEleve");
+    }
+    return true;
+  }
+
+  // Courses of about four links each: a teacher, a class (or a part, or a
+  // group), a room, and a second teacher or room on part of the year; some placed, some on a
+  // fortnight or on a calendar.
+  bool Cours() {
+    for (std::uint32_t i = 0; i < t_.Cours; ++i) {
+      const std::uint32_t cours =
+          Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres), 0), C::Unite());
+      if (!cours) return Refus("CreerCours");
+      b_.Cours.push_back(cours);
+      if (!C::ModifierDureeCoursCourant(static_cast<std::int32_t>(1 + a_.Moins(3))))
+        return Refus("ModifierDureeCours");
+      if (a_.UnSur(4) && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
+        return Refus("ModifierPeriodeCours");
+      const std::uint32_t calendrier =
+          !b_.Calendriers.empty() && a_.UnSur(3) ? a_.Parmi(b_.Calendriers) : 0;
+      if (calendrier && !C::ModifierCalendrierCoursCourant(calendrier))
+        return Refus("ModifierCalendrierCours");
+      // The weeks of a course and of its links are whole periods of its calendar.
+      // (Rounded until they hold: the periods of several calendars overlap.)
+      const auto periodes = [calendrier](TypeDomaineHebdomadaire s) {
+        for (TypeDomaineHebdomadaire r;
+             !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
+          s = r;
+        return s;
+      };
+      const TypeDomaineHebdomadaire semaines = periodes(a_.UnSur(5) ? Semaines() : Annee);
+      if (!(C::Unite().Tampon()->DomainePotentiel == semaines) &&
+          !C::ModifierDomainePotentielCoursCourant(semaines))
+        return Refus("ModifierDomainePotentielCours");
+      TypeDomaineHebdomadaire partie =
+          periodes(TypeDomaineHebdomadaire::Intervalle(1, 20) * semaines);
+      if (partie.Vide()) partie = semaines;
+      if (!Lier(cours, a_.Parmi(b_.Professeurs), L::Professeur, semaines)) return false;
+      switch (a_.Moins(3)) {
+        case 0:
+          if (!Lier(cours, a_.Parmi(b_.Classes), L::Classe, semaines)) return false;
+          break;
+        case 1:
+          if (!b_.Parties.empty()) {
+            if (!Lier(cours, a_.Parmi(b_.Parties), L::PartieDeClasse, semaines)) return false;
+            break;
+          }
+          [[fallthrough]];
+        default:
+          if (!b_.Groupes.empty()) {
+            // A course of a group has all its classes and parts.
+            const std::uint32_t groupe = a_.Parmi(b_.Groupes);
+            if (!Lier(cours, groupe, L::Groupe, semaines)) return false;
+            for (const auto& [genre, composante] : composantes_[groupe])
+              if (!Lier(cours, composante, genre, semaines)) return false;
+          }
+      }
+      if (!Lier(cours, a_.Parmi(b_.Salles), L::Salle, semaines)) return false;
+      {
+        const bool professeur = a_.UnSur(2);
+        if (!Lier(cours, professeur ? a_.Parmi(b_.Professeurs) : a_.Parmi(b_.Salles),
+                  professeur ? L::Professeur : L::Salle, partie))
+          return false;
+      }
+    }
+    return true;
+  }
+  bool Lier(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
+            const TypeDomaineHebdomadaire& semaines) {
+    // The same resource drawn twice for a course is refused: not an error.
+    if (L::RessourceDansCours(genre, ressource, cours, semaines, true, true)) return true;
+    if (!L::CreerRelation(cours, ressource, genre, semaines))
+      return Refus("CreerRelation " + Numero("", cours));
+    ++b_.Liens;
+    return true;
+  }
+
+  // Intervals of each teacher, class and room apart from one another: every
+  // kind, runs of 2 to 5 places, a few weeks or the whole year.
+  bool Disponibilites() {
+    const auto ressources = [&](std::uint8_t genre, const std::vector<std::uint32_t>& numeros) {
+      for (const std::uint32_t numero : numeros)
+        for (std::uint32_t k = 0; k < t_.IntervallesParRessource; ++k) {
+          const std::uint32_t pas = places_ / (t_.IntervallesParRessource + 1);
+          const std::uint32_t debut = k * pas + a_.Moins(2);
+          const std::uint32_t fin = debut + 1 + a_.Moins(pas > 3 ? pas - 3 : 1);
+          if (fin >= places_) break;
+          if (!D::AjouterDisponibilite(genre, numero, static_cast<std::uint8_t>(a_.Moins(3)), debut,
+                                       fin, Semaines()))
+            return Refus("AjouterDisponibilite");
+          ++b_.Disponibilites;
+        }
+      return true;
+    };
+    return ressources(D::GA_Professeur, b_.Professeurs) && ressources(D::GA_Classe, b_.Classes) &&
+           ressources(D::GA_Salle, b_.Salles);
+  }
+
+  bool Absences() {
+    if (!WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie")) return Refus("Maladie");
+    const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+    for (std::uint32_t i = 0; i < t_.Absences; ++i) {
+      const auto debut = static_cast<std::int32_t>(a_.Moins(places_ * 30));
+      const auto fin = debut + static_cast<std::int32_t>(1 + a_.Moins(places_));
+      const std::uint32_t professeur = a_.Parmi(b_.Professeurs);
+      std::uint32_t remplacant = a_.UnSur(3) ? a_.Parmi(b_.Professeurs) : 0;
+      if (remplacant == professeur) remplacant = 0;
+      // Two absences of a teacher from the same place are refused: not an error.
+      if (WinAbsence::CreerAbsence(debut, fin, motif, professeur,
+                                   static_cast<std::int32_t>(remplacant),
+                                   WinMatiere::NumeroMatiereParDefaut()))
+        b_.Absences.push_back(WinAbsence::Unite().NumeroCourant());
+    }
+    return true;
+  }
+
+  // Families of subjects, teachers and students, two sub-families each, a
+  // few elements in each.
+  bool Familles() {
+    struct TGenre {
+      std::uint8_t Genre;
+      const char* Nom;
+      const std::vector<std::uint32_t>* Elements;
+    };
+    for (const TGenre& g : {TGenre{WinFamille::FamMatiere, "Pôles", &b_.Matieres},
+                            TGenre{WinFamille::FamProfesseur, "Équipes", &b_.Professeurs},
+                            TGenre{WinFamille::FamEleve, "Options", &b_.Eleves}}) {
+      const std::uint32_t f = Cree(WinFamille::CreerFamille(g.Nom, g.Genre), WinFamille::Unite());
+      if (!f) return Refus("CreerFamille");
+      for (const char* nom : {"Premier", "Second"}) {
+        const std::uint32_t s =
+            Cree(WinSousFamille::CreerSousFamille(nom, f), WinSousFamille::Unite());
+        if (!s) return Refus("CreerSousFamille");
+        b_.SousFamilles.push_back(s);
+        for (std::uint32_t k = 0; k < 6; ++k)
+          // An element placed twice in a sub-family is refused: not an error.
+          WinRelationFamille::CreerRelationFamille(s, a_.Parmi(*g.Elements));
+      }
+    }
+    return true;
+  }
+
+  TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  TAleatoire a_;
+  std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes_;
+  std::map<std::uint32_t, std::uint32_t> classeDe_;  // the class of each part
+  const TTaille& t_;
+  TBaseGeneree& b_;
+  std::uint32_t places_ = 40;
+};
+
+}  // namespace
+
+bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base, std::string* erreur) {
+  TGeneration g(graine, taille, base);
+  const bool ok = g.Faire();
+  if (!ok && erreur) *erreur = g.Erreur;
+  return ok;
+}
+
+std::vector<std::string> TablesIncorrectes() {
+  std::vector<std::string> tables;
+  for (TUniteTable* u : UniteTable::Unites())
+    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) tables.push_back(u->Nom());
+  return tables;
+}
+
+}  // namespace zem::generateur

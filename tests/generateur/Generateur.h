@@ -1,0 +1,69 @@
+#pragma once
+// Realistic bases made from a seed and a size, every record through the
+// tables' own routines (creations and setters): teachers with their subject
+// and civility, subjects, sites, rooms spread over the sites, classes with
+// their calendar, main teacher, partitions and parts, groups across
+// classes, students with their parents and subjects, calendars with their
+// periods and alternations, courses with their links to teachers, classes,
+// parts, groups and rooms, availabilities of teachers, classes and rooms,
+// absences of teachers, families of subjects, teachers and students.
+// The same seed and size give the same base, record for record.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zem::generateur {
+
+// A small deterministic generator (splitmix64): the same on every machine,
+// unlike the standard distributions.
+class TAleatoire {
+ public:
+  explicit TAleatoire(std::uint64_t graine) : etat_(graine) {}
+  std::uint64_t Suivant();
+  // A number in [0, n); 0 when n is 0.
+  std::uint32_t Moins(std::uint32_t n);
+  // True once in n.
+  bool UnSur(std::uint32_t n) { return Moins(n) == 0; }
+  // An element of a non-empty list.
+  template <class T>
+  const T& Parmi(const std::vector<T>& liste) {
+    return liste[Moins(static_cast<std::uint32_t>(liste.size()))];
+  }
+
+ private:
+  std::uint64_t etat_;
+};
+
+struct TTaille {
+  std::uint32_t Professeurs = 0, Matieres = 0, Classes = 0, Parties = 0, Groupes = 0, Salles = 0,
+                Sites = 0, Eleves = 0, Cours = 0, Calendriers = 0, Absences = 0;
+  // Intervals of availability of each teacher, class and room.
+  std::uint32_t IntervallesParRessource = 0;
+};
+
+// A small collège (25 teachers, 12 classes); the large lycée (160 teachers,
+// 90 classes, 300 parts and groups, 80 rooms, 2,000 students, 2,500 courses
+// with about 10,000 links, 3,000 availability intervals).
+TTaille College();
+TTaille Lycee();
+
+// The numbers of the records made.
+struct TBaseGeneree {
+  std::vector<std::uint32_t> Professeurs, Matieres, Classes, Partitions, Parties, Groupes, Salles,
+      Sites, Eleves, Responsables, Calendriers, Periodes, Alternances, Cours, Absences,
+      SousFamilles;
+  std::uint32_t Liens = 0, Disponibilites = 0;
+};
+
+// Fills the current base (new, with its default records) from the seed;
+// false (and the routine that refused in `erreur`) when a record could not
+// be made.
+bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
+             std::string* erreur = nullptr);
+
+// The built tables of the current base whose check, without correcting nor
+// telling, fails.
+std::vector<std::string> TablesIncorrectes();
+
+}  // namespace zem::generateur

@@ -1,0 +1,31 @@
+#pragma once
+// What a program outside the application needs to make, write and read
+// bases: the modules of the tables started, the version the application
+// writes, every table of a base declared, and a new base in a slot with the
+// default school year. Ended on destruction (every base freed, the modules
+// ended).
+
+#include <cstdint>
+#include <string>
+
+namespace zem::generateur {
+
+class TProgrammeDeBase {
+ public:
+  TProgrammeDeBase();
+  ~TProgrammeDeBase();
+  TProgrammeDeBase(const TProgrammeDeBase&) = delete;
+  TProgrammeDeBase& operator=(const TProgrammeDeBase&) = delete;
+
+  // A new base in the slot, made current: default parameters (a school year
+  // from 1 September 2025 to 4 July 2026), stores created, default records.
+  void NouvelleBase(std::int32_t base = 0);
+  // The current base written to the file; true when written.
+  bool Enregistrer(const std::string& fichier);
+  // The file read into the slot, made current; true when read.
+  bool Charger(const std::string& fichier, std::int32_t base);
+  // The slot's stores destroyed.
+  void Liberer(std::int32_t base);
+};
+
+}  // namespace zem::generateur
