@@ -188,6 +188,14 @@ bool DifferReference(TUniteTable& unite, std::uint32_t ident, std::uint32_t memo
   return true;
 }
 
+// A value a setter may give the reference: what its check accepts (no record
+// where allowed, else a live record, not the default one where refused).
+bool ValeurAdmise(const TReferenceTable& r, TUniteTable* cible, std::uint32_t valeur) {
+  if (SansArticle(r, cible, valeur)) return true;
+  if (!cible || (r.SansParDefaut && valeur == cible->NumeroParDefaut())) return false;
+  return cible->Existe(valeur);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -888,9 +896,7 @@ bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const v
         if (reference) {
           std::uint32_t numero;
           std::memcpy(&numero, v, sizeof numero);
-          TUniteTable* cible = reference->CibleDe(a);
-          if (!SansArticle(*reference, cible, numero) && (!cible || !cible->Existe(numero)))
-            return false;
+          if (!ValeurAdmise(*reference, reference->CibleDe(a), numero)) return false;
         }
         return !m->Comparer ||
                std::memcmp(static_cast<const std::uint8_t*>(a) + m->Memoire, v, m->Taille) != 0;
@@ -909,12 +915,7 @@ bool TUniteTable::ModifierReference(const TReferenceTable& reference, std::uint3
   const auto champ = static_cast<std::uint8_t>(reference.Champ);
   const TModificateur* m = Modificateur(champ);
   return ModifierCourant(
-      champ,
-      [&](const void* a) {
-        TUniteTable* cible = reference.CibleDe(a);
-        if (SansArticle(reference, cible, numero)) return true;
-        return cible && cible->Existe(numero);
-      },
+      champ, [&](const void* a) { return ValeurAdmise(reference, reference.CibleDe(a), numero); },
       [&](void* a) {
         if (m && m->Ecrire)
           m->Ecrire(a, &numero);

@@ -112,6 +112,18 @@ TEST_F(MatieresDesEleves, AThirteenthSubjectIsRefusedWithAMessageAndTheListKept)
                                     douze[5], douze[7], douze[8], douze[9], douze[10], douze[11]}));
 }
 
+// The table's field setter, as the frame describes it (the way a generic
+// edit reaches it), refuses the default subject as the check does.
+TEST_F(MatieresDesEleves, TheDescribedSetterOfTheSubjectRefusesTheDefaultSubject) {
+  const std::uint32_t defaut = WinMatiere::NumeroMatiereParDefaut();
+  ASSERT_TRUE(M::CreerRelationMatiereEleve(matieres_[0], eleve_, 1));
+  EXPECT_FALSE(M::Unite().Modifier(M::ChampMatiere, defaut));
+  EXPECT_FALSE(M::Unite().Modifier(M::ChampMatiere, std::uint32_t{99}));
+  EXPECT_EQ(M::Unite().Tampon()->Matiere, matieres_[0]);
+  EXPECT_TRUE(M::Unite().Modifier(M::ChampMatiere, matieres_[1]));
+  EXPECT_TRUE(M::VerifierTableRelationMatiereEleve(false, false));
+}
+
 TEST_F(MatieresDesEleves, TheDefaultSubjectOrAMissingStudentHasNoPlaceInAList) {
   const std::uint32_t defaut = WinMatiere::NumeroMatiereParDefaut();
   EXPECT_FALSE(M::CreerRelationMatiereEleve(defaut, eleve_, 1));

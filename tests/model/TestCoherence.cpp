@@ -1,0 +1,405 @@
+// The tables together under a seeded random sequence of operations, from a
+// generated base: records created, fields changed through their setters to
+// values other records hold (references to live records), records deleted
+// with their cascade, courses moved between periods, another generated base
+// merged in. After every step every table's check holds without
+// correction; at intervals the base is written, read back and written again
+// byte-identical. A failing sequence is shrunk (steps removed while it still
+// fails) and printed with its seed.
+//
+// CI runs the fixed seeds below; for a longer run:
+//   ZEM_COHERENCE_GRAINE=<seed> ZEM_COHERENCE_PAS=<steps> model_tests
+//     --gtest_filter='Coherence.*'
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BaseDeTest.h"
+#include "framework/Ensemble.h"
+#include "generateur/Generateur.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
+#include "store/WinFusion.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace Gen = generateur;
+
+// A small base, so that checking every table after every step stays quick.
+Gen::TTaille Petite() {
+  Gen::TTaille t;
+  t.Professeurs = 8;
+  t.Matieres = 6;
+  t.Classes = 4;
+  t.Parties = 6;
+  t.Groupes = 3;
+  t.Salles = 6;
+  t.Sites = 1;
+  t.Eleves = 16;
+  t.Cours = 30;
+  t.Calendriers = 2;
+  t.Absences = 4;
+  t.IntervallesParRessource = 2;
+  return t;
+}
+
+constexpr std::uint32_t kAllerRetour = 40;  // a write, read, write every so many steps
+
+// The live built tables of the current base, in their order.
+std::vector<TUniteTable*> Tables() {
+  std::vector<TUniteTable*> tables;
+  for (TUniteTable* u : UniteTable::Unites())
+    if (!u->Brute() && u->Handle()) tables.push_back(u);
+  return tables;
+}
+
+std::vector<std::uint32_t> NumerosDe(TUniteTable& u) {
+  std::vector<std::uint32_t> numeros;
+  u.Parcourir(0, [&] {
+    numeros.push_back(u.NumeroCourant());
+    return false;
+  });
+  return numeros;
+}
+
+class Coherence : public ::testing::Test {
+ protected:
+  void SetUp() override { reponses_.ReponseParDefaut(6); }
+
+  // Runs the steps on a new generated base; the failure (with the steps'
+  // descriptions in `journal`), or nothing.
+  std::optional<std::string> Executer(std::uint64_t graine, const std::vector<std::uint64_t>& pas,
+                                      std::vector<std::string>& journal) {
+    journal.clear();
+    bases_.Liberer(0);
+    bases_.Liberer(1);
+    bases_.Nouvelle(0);
+    Gen::TBaseGeneree base;
+    std::string erreur;
+    if (!Gen::Generer(graine, Petite(), base, &erreur)) return "generation refused at " + erreur;
+    if (auto faute = Verifier()) return "after generation: " + *faute;
+    for (std::size_t i = 0; i < pas.size(); ++i) {
+      std::string quoi;
+      try {
+        quoi = Pas(pas[i]);
+      } catch (const std::exception& e) {
+        journal.push_back(quoi);
+        return "step " + std::to_string(i) + " raised: " + e.what();
+      }
+      journal.push_back(quoi);
+      if (auto faute = Verifier())
+        return "step " + std::to_string(i) + " (" + quoi + "): " + *faute;
+      if ((i + 1) % kAllerRetour == 0)
+        if (auto faute = AllerRetour())
+          return "write, read, write after step " + std::to_string(i) + ": " + *faute;
+    }
+    return std::nullopt;
+  }
+
+  // The sequence shortened while it still fails: chunks removed, halving.
+  std::vector<std::uint64_t> Reduire(std::uint64_t graine, std::vector<std::uint64_t> pas) {
+    std::vector<std::string> journal;
+    int essais = 0;
+    for (std::size_t taille = pas.size() / 2; taille >= 1 && essais < 80; taille /= 2) {
+      for (std::size_t debut = 0; debut + taille <= pas.size() && essais < 80;) {
+        std::vector<std::uint64_t> essai(pas.begin(),
+                                         pas.begin() + static_cast<std::ptrdiff_t>(debut));
+        essai.insert(essai.end(), pas.begin() + static_cast<std::ptrdiff_t>(debut + taille),
+                     pas.end());
+        ++essais;
+        if (Executer(graine, essai, journal))
+          pas = essai;
+        else
+          debut += taille;
+      }
+      if (taille == 1) break;
+    }
+    return pas;
+  }
+
+  void Essayer(std::uint64_t graine, std::uint32_t nombre) {
+    Gen::TAleatoire a(graine * 7919 + 17);
+    std::vector<std::uint64_t> pas(nombre);
+    for (auto& p : pas) p = a.Suivant();
+    std::vector<std::string> journal;
+    const std::optional<std::string> faute = Executer(graine, pas, journal);
+    if (!faute) return;
+    // Only the steps up to the failing one matter.
+    pas.resize(journal.size());
+    const std::vector<std::uint64_t> court = Reduire(graine, pas);
+    const std::optional<std::string> derniere = Executer(graine, court, journal);
+    std::ostringstream texte;
+    texte << "seed " << graine << ": " << *faute << "\nshortest failing sequence (" << court.size()
+          << " steps): " << derniere.value_or("(passes when replayed)") << "\n";
+    for (std::size_t i = 0; i < journal.size(); ++i)
+      texte << "  " << i << " [step " << court[i] << "]: " << journal[i] << "\n";
+    ADD_FAILURE() << texte.str();
+  }
+
+ private:
+  std::optional<std::string> Verifier() {
+    NetBase::BaseCourante = 0;
+    const std::vector<std::string> tables = Gen::TablesIncorrectes();
+    if (tables.empty()) return std::nullopt;
+    std::string texte = "checks failing:";
+    for (const std::string& t : tables) texte += " " + t;
+    // The first messages of the checks, told.
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    for (const std::string& t : tables) UniteTable::Trouver(t)->VerifierTable(false, true);
+    const std::vector<MessageRecu> messages = reponses_.MessagesAffiches();
+    for (std::size_t i = avant; i < messages.size() && i < avant + 3; ++i)
+      texte += "\n    " + messages[i].Texte;
+    return texte;
+  }
+
+  std::optional<std::string> AllerRetour() {
+    NetBase::BaseCourante = 0;
+    const std::string un = dossier_.fichier("Un.ZEM"), deux = dossier_.fichier("Deux.ZEM");
+    if (!bases_.Enregistrer(un)) return "not written";
+    if (!bases_.Charger(un, 1)) return "not read back";
+    const bool ecrit = bases_.Enregistrer(deux);
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+    if (!ecrit) return "not written again";
+    if (!(LireOctets(un) == LireOctets(deux))) return "written differently";
+    return std::nullopt;
+  }
+
+  // One step drawn from its number; what it did.
+  std::string Pas(std::uint64_t numero) {
+    NetBase::BaseCourante = 0;
+    Gen::TAleatoire a(numero);
+    const std::uint32_t genre = a.Moins(100);
+    if (genre < 45) return Changer(a);
+    if (genre < 65) return Supprimer(a);
+    if (genre < 88) return Creer(a);
+    if (genre < 98 || !avecFusions_) return Deplacer(a);
+    return Fusionner(a);
+  }
+
+  // A field of a record set, through its setter, to the value another record
+  // of the table holds, or, for a reference, to a live record of its table.
+  std::string Changer(Gen::TAleatoire& a) {
+    const std::vector<TUniteTable*> tables = Tables();
+    TUniteTable& u = *a.Parmi(tables);
+    const auto& modificateurs = u.Description().Modificateurs;
+    const std::vector<std::uint32_t> numeros = NumerosDe(u);
+    if (modificateurs.empty() || numeros.empty()) return "nothing to change in " + u.Nom();
+    const TModificateur& m =
+        modificateurs[a.Moins(static_cast<std::uint32_t>(modificateurs.size()))];
+    if (Connue("change " + u.Nom())) return "known fault: no change of " + u.Nom();
+    const std::uint32_t numero = a.Parmi(numeros), autre = a.Parmi(numeros);
+    if (!u.AllerA(autre)) return "no record";
+    const auto* article = static_cast<const std::uint8_t*>(u.Handle());
+    std::vector<std::uint8_t> valeur(article + m.Memoire, article + m.Memoire + m.Taille);
+    std::string cible;
+    for (const TReferenceTable& r : u.Description().References)
+      if (r.Memoire == m.Memoire && r.Cibles.size() == 1)
+        if (TUniteTable* t = UniteTable::Trouver(r.Cibles[0].Nom())) {
+          const std::vector<std::uint32_t> vivants = NumerosDe(*t);
+          const std::uint32_t v = vivants.empty() || a.UnSur(8) ? 0 : a.Parmi(vivants);
+          if (m.Taille == sizeof v) std::memcpy(valeur.data(), &v, sizeof v);
+          cible = " -> " + t->Nom() + " " + std::to_string(v);
+        }
+    if (!u.AllerA(numero)) return "no record";
+    const bool fait = u.ModifierValeur(m.Numero, valeur.data(), m.Type);
+    return "change " + u.Nom() + " " + std::to_string(numero) + " field " +
+           std::to_string(m.Numero) + " as " + std::to_string(autre) + cible +
+           (fait ? "" : " (refused)");
+  }
+
+  std::string Supprimer(Gen::TAleatoire& a) {
+    const std::vector<TUniteTable*> tables = Tables();
+    TUniteTable& u = *a.Parmi(tables);
+    const std::vector<std::uint32_t> numeros = NumerosDe(u);
+    if (numeros.empty()) return "nothing to delete in " + u.Nom();
+    const std::uint32_t numero = a.Parmi(numeros);
+    if (Connue("delete " + u.Nom())) return "known fault: no deletion in " + u.Nom();
+    const bool fait = u.Supprimer(numero, false);
+    return "delete " + u.Nom() + " " + std::to_string(numero) + (fait ? "" : " (refused)");
+  }
+
+  std::string Creer(Gen::TAleatoire& a) {
+    const std::string n = std::to_string(a.Moins(100000));
+    switch (a.Moins(5)) {
+      case 0:
+        return "create teacher " + n +
+               (WinProfesseur::CreerProfesseur("Nouveau " + n, "Jean") ? "" : " (refused)");
+      case 1:
+        return "create class " + n + (WinClasse::CreerClasse("N" + n) ? "" : " (refused)");
+      case 2:
+        return "create room " + n + (WinSalle::CreerSalle("S" + n) ? "" : " (refused)");
+      case 3: {
+        // A course of the default subject with a teacher and a room.
+        const auto professeurs = NumerosDe(WinProfesseur::Unite());
+        const auto salles = NumerosDe(WinSalle::Unite());
+        if (!WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(), 0))
+          return "create course (refused)";
+        const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+        const TypeDomaineHebdomadaire annee = WinCours::Unite().Tampon()->DomainePotentiel;
+        if (!professeurs.empty())
+          WinRelationCoursRessource::CreerRelation(cours, a.Parmi(professeurs),
+                                                   WinRelationCoursRessource::Professeur, annee);
+        if (!salles.empty())
+          WinRelationCoursRessource::CreerRelation(cours, a.Parmi(salles),
+                                                   WinRelationCoursRessource::Salle, annee);
+        return "create course " + std::to_string(cours);
+      }
+      default: {
+        const auto professeurs = NumerosDe(WinProfesseur::Unite());
+        if (professeurs.empty()) return "no teacher for an availability";
+        const std::uint32_t p = a.Parmi(professeurs), debut = a.Moins(30),
+                            fin = debut + 1 + a.Moins(6);
+        const bool fait = WinDisponibilite::AjouterDisponibilite(
+            WinDisponibilite::GA_Professeur, p, static_cast<std::uint8_t>(a.Moins(3)), debut, fin,
+            TypeDomaineHebdomadaire::Intervalle(1, 20));
+        return "availability of teacher " + std::to_string(p) + " " + std::to_string(debut) + "-" +
+               std::to_string(fin) + (fait ? "" : " (refused)");
+      }
+    }
+  }
+
+  // A course's weeks made those of a period (whole periods of its
+  // calendar), its links cut to them as a course edit does (the course's
+  // setter alone leaves them: see the disabled test below).
+  std::string Deplacer(Gen::TAleatoire& a) {
+    namespace L = WinRelationCoursRessource;
+    const auto cours = NumerosDe(WinCours::Unite());
+    const auto periodes = NumerosDe(WinPeriode::Unite());
+    if (cours.empty() || periodes.empty()) return "no course or period";
+    const std::uint32_t c = a.Parmi(cours), p = a.Parmi(periodes);
+    if (!WinPeriode::Unite().AllerA(p)) return "no period";
+    TypeDomaineHebdomadaire semaines = WinPeriode::Unite().Tampon()->DomainePeriode;
+    if (!WinCours::Unite().AllerA(c)) return "no course";
+    semaines = PeriodesEntieres(semaines, WinCours::Unite().Tampon()->Calendrier);
+    const bool fait = WinCours::ModifierDomainePotentielCoursCourant(semaines);
+    if (fait && avecLiensCoupes_)
+      for (const std::uint32_t l : NumerosDe(L::Unite())) {
+        if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
+        const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
+        const TypeDomaineHebdomadaire apres = avant * semaines;
+        if (apres == avant) continue;
+        if (apres.Vide())
+          L::Unite().SupprimerCourant(false);
+        else
+          L::ModifierDomaineRelationCourante(apres);
+      }
+    return "course " + std::to_string(c) + " moved to period " + std::to_string(p) +
+           (fait ? "" : " (refused)");
+  }
+  static TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire s,
+                                                  std::uint32_t calendrier) {
+    for (TypeDomaineHebdomadaire r;
+         !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
+      s = r;
+    return s;
+  }
+
+  // Another small generated base merged in.
+  std::string Fusionner(Gen::TAleatoire& a) {
+    const std::uint64_t graine = a.Suivant() % 1000;
+    bases_.Liberer(1);
+    bases_.Nouvelle(1);
+    Gen::TBaseGeneree base;
+    const bool genere = Gen::Generer(graine, Petite(), base);
+    NetBase::BaseCourante = 0;
+    TDonneesFusion donnees;
+    const bool fait = genere && NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees);
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+    return "merge of the base of seed " + std::to_string(graine) + (fait ? "" : " (failed)");
+  }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+
+ protected:
+  // The merges of another base among the steps (ZEM_COHERENCE_FUSIONS=1):
+  // left out of the fixed run while a merged group's course misses some of
+  // the target group's components (see the disabled test below).
+  bool avecFusions_ = std::getenv("ZEM_COHERENCE_FUSIONS") != nullptr;
+  bool avecLiensCoupes_ = true;
+  // The operations that meet a fault reported and not mended here, left out
+  // unless ZEM_COHERENCE_TOUT=1 (each has its disabled test below).
+  bool avecConnues_ = std::getenv("ZEM_COHERENCE_TOUT") != nullptr;
+  bool Connue(const std::string& operation) const {
+    return !avecConnues_ &&
+           (operation == "change RELATIONALTERNANCEPERIODECALENDRIER" ||
+            operation == "delete RELATIONALTERNANCEPERIODECALENDRIER" ||
+            operation == "change ALTERNANCE" || operation == "change ABSENCE" ||
+            operation == "delete CALENDRIER" || operation == "delete RELATIONPARTIESDECLASSE" ||
+            operation == "change DISPONIBILITE" || operation == "delete PERIODE");
+  }
+};
+
+TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) {
+  const char* graine = std::getenv("ZEM_COHERENCE_GRAINE");
+  const char* pas = std::getenv("ZEM_COHERENCE_PAS");
+  if (graine) {
+    Essayer(std::strtoull(graine, nullptr, 10),
+            pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 2000);
+    return;
+  }
+  for (const std::uint64_t g : {1ull, 2ull, 3ull})
+    Essayer(g, pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 120);
+}
+
+// The faults the sequences met that are reported rather than mended here,
+// each as the seed and the shortest sequence of steps that shows it: every
+// operation allowed, merges and a course's weeks changed through its setter
+// alone included.
+TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
+  avecConnues_ = avecFusions_ = true;
+  struct TCas {
+    std::uint64_t Graine;
+    std::vector<std::uint64_t> Pas;
+    bool LiensCoupes;
+    const char* Faute;
+  };
+  const TCas cas[] = {
+      {1, {15775125013683597786ull}, true, "a calendar link's period changed"},
+      {1, {2090738519441261886ull}, true, "a calendar link deleted"},
+      {3, {4103956861068275751ull}, true, "a period deleted"},
+      {3, {9930125173300335779ull}, true, "a calendar deleted"},
+      {4, {11961638611470694538ull, 1793031742514843610ull}, true, "a calendar deleted"},
+      {2, {5030851214808786179ull}, true, "an absence's first place set after its last"},
+      {3, {17245209646945132171ull}, true, "a link of two parts deleted"},
+      {5, {17947261422532062147ull}, true, "an availability's places changed"},
+      {1,
+       {[] {
+         Gen::TAleatoire a(1 * 7919 + 17);
+         for (int i = 0; i < 3; ++i) a.Suivant();
+         return a.Suivant();
+       }()},
+       true,
+       "a base merged"},
+  };
+  std::vector<std::string> journal;
+  for (const TCas& c : cas) {
+    avecLiensCoupes_ = c.LiensCoupes;
+    const std::optional<std::string> faute = Executer(c.Graine, c.Pas, journal);
+    EXPECT_FALSE(faute) << c.Faute << ", seed " << c.Graine << ": " << faute.value_or("");
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
