@@ -260,7 +260,8 @@ void BM_VerifierLesTables(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifierLesTables)->Unit(benchmark::kMillisecond);
 
-// The whole base merged into a new empty base (its making not counted).
+// The whole base merged into a new base holding only the same calendars
+// (its making not counted).
 void BM_FusionnerLaBase(benchmark::State& state) {
   Lycee& l = LeLycee();
   std::uint32_t cours = 0;
@@ -268,6 +269,11 @@ void BM_FusionnerLaBase(benchmark::State& state) {
     state.PauseTiming();
     l.Programme.Liberer(2);
     l.Programme.NouvelleBase(2);
+    // A base may take another's only with the same calendars.
+    generateur::TTaille calendriers;
+    calendriers.Calendriers = generateur::Lycee().Calendriers;
+    generateur::TBaseGeneree vide;
+    if (!generateur::Generer(kGraine, calendriers, vide)) state.SkipWithError("no calendars");
     state.ResumeTiming();
     TDonneesFusion donnees;
     if (!NetBase::Base(2)->Fusionner(NetBase::Base(0), 1, &donnees))

@@ -484,6 +484,7 @@ class TGeneration {
     for (const TGenre& g : {TGenre{WinFamille::FamMatiere, "Pôles", &b_.Matieres},
                             TGenre{WinFamille::FamProfesseur, "Équipes", &b_.Professeurs},
                             TGenre{WinFamille::FamEleve, "Options", &b_.Eleves}}) {
+      if (g.Elements->empty()) continue;
       const std::uint32_t f = Cree(WinFamille::CreerFamille(g.Nom, g.Genre), WinFamille::Unite());
       if (!f) return Refus("CreerFamille");
       for (const char* nom : {"Premier", "Second"}) {
