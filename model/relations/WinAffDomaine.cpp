@@ -1,6 +1,7 @@
 #include "model/relations/WinAffDomaine.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
@@ -375,6 +376,21 @@ std::uint32_t AlternanceAuProrata(std::uint32_t numerateur, const TypeDomaineHeb
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffDomaine);
   Services = {};
+  // The reshaping of courses (school-year changes, cuts where resources
+  // change) splits and compacts them through these units.
+  WinCours::TServicesFormes& formes = WinCours::ServicesFormes;
+  formes.ActualiserVisibiliteCoursCourant = [] { ActualiserVisibiliteCoursCourant(); };
+  formes.SuspendreCompactage = &WinCompactageCours::SuspendreCompactage;
+  formes.ReprendreCompactage = [](bool) { WinCompactageCours::ReprendreCompactage(false); };
+  formes.CompacterCours = [](const TListeNumeros& cours) {
+    WinCompactageCours::CompacterCours(
+        std::vector<std::uint32_t>(cours.Elements, cours.Elements + cours.Nombre));
+  };
+  formes.ScinderCoursCourant = [](const TypeDomaineHebdomadaire& semaines) {
+    if (!EstCoursCourantScindable(semaines)) return false;
+    ScinderCoursCourant(semaines);
+    return true;
+  };
 }
 
 void Finaliser() { Services = {}; }

@@ -22,6 +22,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
+#include "store/Traces.h"
 
 namespace zem::tests {
 namespace {
@@ -298,6 +299,32 @@ TEST_F(ScissionCompactage, NothingIsCompactedWhileSuspended) {
   EXPECT_TRUE(CC::CompacterCours({}));
   EXPECT_TRUE(CC::CompacterCours({a}));
   EXPECT_FALSE(WinCours::ExisteCours(b));
+}
+
+// The course unit's reshaping splits and compacts through these units: a
+// split through its hook gives a copy, the list compaction merges it back.
+TEST_F(ScissionCompactage, TheCourseUnitSplitsAndCompactsThroughThem) {
+  const WinCours::TServicesFormes& formes = WinCours::ServicesFormes;
+  ASSERT_TRUE(formes.ScinderCoursCourant && formes.CompacterCours && formes.SuspendreCompactage &&
+              formes.ReprendreCompactage);
+  const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 52));
+  Lier(c, e_.c6A, L::Classe);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  ASSERT_TRUE(formes.ScinderCoursCourant(Semaines(1, 20)));
+  const std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  formes.SuspendreCompactage();
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  ASSERT_TRUE(Traces::AjouterEnFin(copies[1], liste));
+  formes.CompacterCours(liste);
+  EXPECT_TRUE(WinCours::ExisteCours(c));  // suspended: nothing merged
+  formes.ReprendreCompactage(true);
+  formes.CompacterCours(liste);
+  Traces::LibererListe(liste);
+  EXPECT_EQ(Copies(copies[1]).size(), 1u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // The scaled alternations: found by numerator or made with a code from it.
