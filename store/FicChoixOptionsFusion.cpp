@@ -343,7 +343,11 @@ void TFicheChoixOptionsFusion::Disposer() {
       ya += 24;
     }
     if (PanelListesSessions->isVisibleTo(this)) {
-      const int demi = Largeur / 2 - 6;
+      // Side by side when both are shown; one alone takes the whole width,
+      // so that the dates of its sessions are not cut.
+      const bool deux =
+          PanelListeConseils->isVisibleTo(this) && PanelListeRencontres->isVisibleTo(this);
+      const int demi = deux ? Largeur / 2 - 6 : Largeur;
       int x = 0, h = 0;
       for (bool conseils : {true, false}) {
         QWidget* p = conseils ? PanelListeConseils : PanelListeRencontres;
