@@ -1027,6 +1027,18 @@ void TUniteTable::ExecuterCascade(std::uint32_t numero) {
   }
 }
 
+bool TUniteTable::CascadeInachevee(std::uint32_t numero) {
+  for (const TEtapeCascade& e : d_.Cascade) {
+    if (e.Routine) continue;
+    const TEffetTrouve t = TrouverEffet(e.Effet);
+    if (!t.Effet || t.Unite->Brute() || !t.Unite->Handle() || !EffetVise(*t.Effet, d_.Nom))
+      continue;
+    if (t.Unite->ParcourirReferents(*t.Reference, t.Effet, *this, numero, [] { return true; }))
+      return true;
+  }
+  return false;
+}
+
 bool TUniteTable::SupprimerCourant(bool forcer) {
   void* h = Handle();
   if (!h || Xi::NumeroCourant(h) == 0) return false;
@@ -1035,17 +1047,27 @@ bool TUniteTable::SupprimerCourant(bool forcer) {
   const std::uint32_t numero = Xi::NumeroCourant(h);
   Xi::SauverPosition(h);
   NetBases::DebutModification(1, 1);
+  // A deletion that fails once its cascade has begun gives every store back
+  // what the cascade changed.
+  Xi::TJournal journal;
   bool ok = Xi::RestaurerPosition(h) && Xi::NumeroCourant(h) == numero;
+  bool annuler = false;
   if (ok && !d_.Cascade.empty()) {
     ExecuterCascade(numero);
     // The cascade may have moved the store: back to the record, which it may
     // also have deleted.
     ok = Xi::AllerA(h, numero);
+    if (ok && d_.SuppressionSansReste && CascadeInachevee(numero)) ok = false, annuler = true;
   }
   if (ok) {
     if (TNetXi* t = TableXi()) t->EcrireModification(2, Position(h));
     ok = Xi::Supprimer(h);
+    annuler = !ok;
     if (ok) Modifiee();
+  }
+  if (annuler) {
+    journal.Annuler();
+    Xi::AllerA(h, numero);
   }
   NetBases::FinModification(0);
   if (ok && d_.ApresSuppression) d_.ApresSuppression(numero);

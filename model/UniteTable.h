@@ -398,6 +398,10 @@ struct TDescriptionTable {
   // The table has no deletion of its own: nothing need say what the deletion
   // of one of its records does to the records referring to it.
   bool SansSuppression = false;
+  // A deletion whose cascade leaves a record of one of its steps still
+  // referring to the record (a deletion down the cascade refused or failed)
+  // is undone: the record is kept and every store is as it was.
+  bool SuppressionSansReste = false;
   // An old-format record whose key is already in the table (a second record
   // of the same name, the names of the old file told apart by case or
   // accents where the table's index is not) stands for the record already
@@ -609,7 +613,9 @@ class TUniteTable {
   bool ModifierListe(TListeNumeros& liste, std::uint8_t champListe,
                      const std::function<bool()>& action);
   // SupprimerXCourant: a default record only when forced; the cascade, then
-  // the record.
+  // the record. When the record cannot be deleted once the cascade ran (or,
+  // for a table that says so, the cascade left a record referring to it),
+  // every store is given back what the cascade changed: false.
   bool SupprimerCourant(bool forcer);
   bool Supprimer(std::uint32_t numero, bool forcer);
   // SupprimerXs: under 0x80TT0301; the list keeps the records not deleted.
@@ -725,6 +731,8 @@ class TUniteTable {
   bool FusionnerArticle(void* source, const TContexteFusion& contexte);
   bool ReferenceValide(const TReferenceTable& reference);
   void ExecuterCascade(std::uint32_t numero);
+  // A record of a step of the cascade still refers to the record.
+  bool CascadeInachevee(std::uint32_t numero);
   // The records of this table whose reference names that record of `cible`
   // (and that the effect concerns), each made current for the action.
   bool ParcourirReferents(const TReferenceTable& reference, const TEffetSuppression* effet,

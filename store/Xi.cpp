@@ -63,6 +63,25 @@ thread_local constinit std::int32_t IndexViole = 0;
 
 namespace {
 
+// A change noted by the open journals: what undoes it.
+struct TChangement {
+  void* Handle;
+  char Operation;                   // 'I', 'M' or 'S'
+  std::uint32_t Numero;             // the record inserted, updated or deleted
+  std::uint32_t CourantAvant;       // the current record before the change
+  std::vector<std::uint8_t> Avant;  // the record before an update or a deletion
+};
+
+thread_local std::vector<TChangement> Journal;
+thread_local int JournauxOuverts = 0;
+// While changes are undone: not noted, never refused.
+thread_local bool AnnulationEnCours = false;
+thread_local TInjecteur Injecteur;
+
+}  // namespace
+
+namespace {
+
 constexpr std::size_t kDecalageTampon = (sizeof(TStockXi) + 15) / 16 * 16;
 constexpr std::uint64_t kTailleBlocMaximale = 262144;
 constexpr std::uint64_t kMaximumParDefaut = 1024;
@@ -797,6 +816,9 @@ void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* 
 
 void Detruire(void* handle) {
   if (!handle) return;
+  // Changes of a store that no longer exists cannot be undone.
+  for (TChangement& c : Journal)
+    if (c.Handle == handle) c.Handle = nullptr;
   TStockXi* s = &Stock(handle);
   LibererContenu(*s);
   LibererEntete(s);
@@ -986,6 +1008,32 @@ namespace {
 
 // In the test build's invariants mode, every change leaves the store whole
 // (numbers, free list, every index in order, ranks): checked after it.
+// A change refused by the tests' injector: status -6, nothing changed.
+bool Refusee(char operation, const void* handle) {
+  if (AnnulationEnCours || !Injecteur || !Injecteur(operation, handle)) return false;
+  Statut = StatutMemoireInsuffisante;
+  return true;
+}
+
+// Notes a change for the open journals (nothing when none is open); false,
+// status -6, when it cannot be noted.
+bool Noter(TStockXi& s, char operation, std::uint32_t numero, const std::uint8_t* avant) {
+  if (JournauxOuverts == 0 || AnnulationEnCours) return true;
+  try {
+    TChangement c{s.Tampon, operation, numero, s.NumeroCourant, {}};
+    if (avant) c.Avant.assign(avant, avant + s.TailleArticle);
+    Journal.push_back(std::move(c));
+  } catch (const std::bad_alloc&) {
+    Statut = StatutMemoireInsuffisante;
+    return false;
+  }
+  return true;
+}
+
+void OublierDernier() {
+  if (JournauxOuverts != 0 && !AnnulationEnCours && !Journal.empty()) Journal.pop_back();
+}
+
 void ApresChangement([[maybe_unused]] const void* handle) {
 #ifdef ZEM_INVARIANTS
   const std::string faute = VerifierInvariants(handle);
@@ -1000,59 +1048,57 @@ void LibererReserves(TStockXi& s) {
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) LibererMorceau(s.Index[k].Reserve);
 }
 
-bool Inserer(void* handle) {
-  if (!handle) {
-    Statut = StatutPlein;
-    return false;
-  }
-  TStockXi& s = Stock(handle);
-  const bool libre = s.NumerosLibres.Nombre != 0;
-  const std::uint32_t candidat = libre ? s.NumerosLibres.Elements[0] : s.NombreArticles + 1;
-  if (s.MaximumArticles != -1 &&
-      s.NombreArticles >= static_cast<std::uint32_t>(s.MaximumArticles)) {
-    Statut = StatutPlein;
-    return false;
-  }
-  if (!VerifierUnicite(s, candidat)) {
+namespace {
+
+// The buffer stored as record `numero` and entered in every index (at
+// `rang0` in index 0), then made current: the free number at `rangLibre`
+// (0: none) taken out of the free list, the numbers from `libresDepuis` (0:
+// none) up to it entered in it. The change noted when asked. Refused (status
+// -2 or -6) with the store unchanged.
+bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
+           std::uint32_t rangLibre, std::uint32_t libresDepuis, bool noter) {
+  if (!VerifierUnicite(s, numero)) {
     Statut = StatutDoublon;
     return false;
   }
+  if (noter && !Noter(s, 'I', numero, nullptr)) return false;
   // Every rank first, and every piece the insert needs, before any change.
-  // No free number lies below the smallest free number: in index 0 the new
-  // number's rank is the number itself.
   try {
     for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
       TIndexXi& index = s.Index[k];
       // A unique index holds no key equal to the new one: the check found its rank.
       if (k == 0)
-        index.RangPrevu = candidat;
+        index.RangPrevu = rang0;
       else if (!index.Unique)
-        index.RangPrevu = Rechercher(s, k, Tampon(s), candidat, false, false);
+        index.RangPrevu = Rechercher(s, k, Tampon(s), numero, false, false);
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
         index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
       }
     }
-    if (candidat > s.Capacite) AjouterBloc(s);
+    while (numero > s.Capacite) AjouterBloc(s);
+    if (libresDepuis != 0)
+      for (std::uint32_t m = libresDepuis; m < numero; ++m) Traces::InsererTrie(m, s.NumerosLibres);
   } catch (const std::bad_alloc&) {
     LibererReserves(s);
+    if (noter) OublierDernier();
     Statut = StatutMemoireInsuffisante;
     return false;
   }
-  if (libre) Traces::SupprimerAuRang(1, s.NumerosLibres);
+  if (rangLibre != 0) Traces::SupprimerAuRang(rangLibre, s.NumerosLibres);
 
-  std::uint8_t* article = Adresse(s, candidat);
+  std::uint8_t* article = Adresse(s, numero);
   std::memcpy(article, s.Tampon, s.TailleArticle);
-  ++BlocDe(s, candidat).NombreArticles;
+  ++BlocDe(s, numero).NombreArticles;
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
-    InsererEntree(index, index.RangPrevu - 1, candidat, PrefixeDe(index, article));
+    InsererEntree(index, index.RangPrevu - 1, numero, PrefixeDe(index, article));
     index.RangCache = index.RangPrevu;
   }
   LibererReserves(s);
   ++s.NombreArticles;
   s.VuesAJour = false;
-  s.NumeroCourant = candidat;
+  s.NumeroCourant = numero;
   s.ArticleCourant = article;
   s.IndexCourant = -1;
   s.RangCourant = 0;
@@ -1061,11 +1107,55 @@ bool Inserer(void* handle) {
   return true;
 }
 
+// The buffer put back as the record of that number, which is free (or above
+// the highest): the numbers between the highest and it become free.
+bool Retablir(void* handle, std::uint32_t numero) {
+  TStockXi& s = Stock(handle);
+  const std::uint64_t plusHaut =
+      static_cast<std::uint64_t>(s.NombreArticles) + s.NumerosLibres.Nombre;
+  std::uint32_t position = 0;
+  const bool libre = numero <= plusHaut && Traces::ChercherTrie(numero, s.NumerosLibres, position);
+  if (numero == 0 || (numero <= plusHaut && !libre)) {
+    Statut = StatutDoublon;
+    return false;
+  }
+  // The free numbers below it: those of the list, and those it brings.
+  std::uint32_t dessous = Traces::PositionTriee(numero, s.NumerosLibres) - 1;
+  std::uint32_t libresDepuis = 0;
+  if (numero > plusHaut + 1) {
+    libresDepuis = static_cast<std::uint32_t>(plusHaut + 1);
+    dessous += numero - libresDepuis;
+  }
+  return Poser(handle, s, numero, numero - dessous, libre ? position : 0, libresDepuis, false);
+}
+
+}  // namespace
+
+bool Inserer(void* handle) {
+  if (!handle) {
+    Statut = StatutPlein;
+    return false;
+  }
+  if (Refusee('I', handle)) return false;
+  TStockXi& s = Stock(handle);
+  const bool libre = s.NumerosLibres.Nombre != 0;
+  const std::uint32_t candidat = libre ? s.NumerosLibres.Elements[0] : s.NombreArticles + 1;
+  if (s.MaximumArticles != -1 &&
+      s.NombreArticles >= static_cast<std::uint32_t>(s.MaximumArticles)) {
+    Statut = StatutPlein;
+    return false;
+  }
+  // No free number lies below the smallest free number: in index 0 the new
+  // number's rank is the number itself.
+  return Poser(handle, s, candidat, candidat, libre ? 1 : 0, 0, true);
+}
+
 bool Supprimer(void* handle) {
   if (!handle) {
     Statut = StatutSuppressionSansCourant;
     return false;
   }
+  if (Refusee('S', handle)) return false;
   TStockXi& s = Stock(handle);
   if (!Courant(s)) {
     Statut = StatutSuppressionSansCourant;
@@ -1074,10 +1164,12 @@ bool Supprimer(void* handle) {
   const std::uint32_t numero = s.NumeroCourant;
   const std::uint32_t n = s.NombreArticles;
   const std::uint32_t plusHaut = NumeroAuRangDe(s.Index[0], n);
+  if (!Noter(s, 'S', numero, s.ArticleCourant)) return false;
   if (numero < plusHaut) {
     try {
       Traces::InsererTrie(numero, s.NumerosLibres);
     } catch (const std::bad_alloc&) {
+      OublierDernier();
       Statut = StatutMemoireInsuffisante;
       return false;
     }
@@ -1113,6 +1205,7 @@ bool Modifier(void* handle) {
     Statut = StatutModificationSansCourant;
     return false;
   }
+  if (Refusee('M', handle)) return false;
   TStockXi& s = Stock(handle);
   if (!Courant(s)) {
     Statut = StatutModificationSansCourant;
@@ -1123,6 +1216,7 @@ bool Modifier(void* handle) {
     Statut = StatutModificationDoublon;
     return false;
   }
+  if (!Noter(s, 'M', numero, s.ArticleCourant)) return false;
   for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
     if (ComparerCles(index, s.ArticleCourant, Tampon(s)) == 0) continue;
@@ -1330,6 +1424,50 @@ std::string VerifierInvariants(const void* handle) {
       return "rang courant faux";
   }
   return "";
+}
+
+// ---- Journal
+
+TJournal::TJournal() : debut_(Journal.size()) { ++JournauxOuverts; }
+
+TJournal::~TJournal() {
+  if (--JournauxOuverts == 0) Journal.clear();
+}
+
+void TJournal::Annuler() {
+  AnnulationEnCours = true;
+  const std::int32_t statut = Statut;
+  while (Journal.size() > debut_) {
+    const TChangement c = std::move(Journal.back());
+    Journal.pop_back();
+    void* h = c.Handle;
+    if (!h) continue;
+    TStockXi& s = Stock(h);
+    switch (c.Operation) {
+      case 'I':
+        if (AllerA(h, c.Numero)) Supprimer(h);
+        break;
+      case 'M':
+        if (AllerA(h, c.Numero)) {
+          std::memcpy(s.Tampon, c.Avant.data(), s.TailleArticle);
+          Modifier(h);
+        }
+        break;
+      default:
+        std::memcpy(s.Tampon, c.Avant.data(), s.TailleArticle);
+        Retablir(h, c.Numero);
+        break;
+    }
+    AllerA(h, c.CourantAvant);
+  }
+  Statut = statut;
+  AnnulationEnCours = false;
+}
+
+TInjecteur DefinirInjecteur(TInjecteur injecteur) {
+  TInjecteur precedent = std::move(Injecteur);
+  Injecteur = std::move(injecteur);
+  return precedent;
 }
 
 }  // namespace zem::Xi

@@ -30,7 +30,9 @@
 //   ...
 //   Xi::Premier(h, 2); while (Xi::Statut > 0) { ...; Xi::Suivant(h, 2); }
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "store/Comparai.h"
@@ -238,6 +240,33 @@ const TStockXi* Entete(const void* handle);
 // orders, current record and rank): an empty text when all hold, else the
 // first one broken.
 std::string VerifierInvariants(const void* handle);
+
+// ---- Undoing a change made over several stores
+//
+// While a journal is open, every insertion, update and deletion of any store
+// notes what undoes it. Annuler undoes the changes noted since that journal
+// opened, the last first, and gives each store back its records under their
+// own numbers and the record that was current. Journals nest: closing one
+// keeps its changes for the journal around it (the outermost forgets them).
+// A change the journal cannot note (no memory) is refused with status -6 and
+// the store unchanged.
+class TJournal {
+ public:
+  TJournal();
+  ~TJournal();
+  TJournal(const TJournal&) = delete;
+  TJournal& operator=(const TJournal&) = delete;
+  void Annuler();
+
+ private:
+  std::size_t debut_;
+};
+
+// What the tests use to make a change of a store fail: asked before each
+// insertion ('I'), update ('M') or deletion ('S'); true refuses it (status
+// -6, the store unchanged). Returns the previous one; an empty one removes it.
+using TInjecteur = std::function<bool(char operation, const void* handle)>;
+TInjecteur DefinirInjecteur(TInjecteur injecteur);
 
 }  // namespace Xi
 
