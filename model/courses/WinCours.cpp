@@ -9,6 +9,7 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
@@ -18,6 +19,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinSalle.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -367,6 +369,10 @@ void ChampsCommuns(TDescripteur<TCours>& t) {
 
 void EcrireCalendrier(TCours& c, std::uint32_t calendrier) { c.Calendrier = calendrier; }
 
+void NoterGroupesDeSalles(std::uint32_t numero);
+void RecalculerGroupesDeSalles(std::uint32_t numero);
+bool VerifierCours(bool corriger, bool signaler);
+
 TDescriptionTable Description() {
   TDescripteur<TCours> t(NomTable, CodeTable, "Cours", "Cours", "le cours");
   t.Modificateur(ChampDomaineCours, &TCours::DomaineCours)
@@ -375,13 +381,13 @@ TDescriptionTable Description() {
       .Modificateur(ChampLibelleCours, &TCours::LibelleCours)
       .Modificateur(ChampEtat, &TCours::Etat)
       .Modificateur(ChampPeriode, &TCours::Periode)
-      .Modificateur(ChampModeRepartition, &TCours::ModeRepartition)
+      .Modificateur(ChampModeRepartition, &TCours::ModeRepartition, {.Liste = true})
       .Modificateur(ChampModaliteDElection, &TCours::ModaliteDElection)
       .Modificateur(ChampAvecInterClasse, &TCours::AvecInterClasse)
       .Modificateur(ChampFractionnable, &TCours::Fractionnable)
       .Modificateur(ChampMatiere, &TCours::Matiere)
       .Modificateur(ChampDiscipline, &TCours::Discipline)
-      .Modificateur(ChampSite, &TCours::Site)
+      .Modificateur(ChampSite, &TCours::Site, {.Liste = true})
       .Modificateur(ChampPonderation, &TCours::Ponderation)
       .Modificateur(ChampAlternance, &TCours::Alternance,
                     {.Effet = [] { ActualiserAlternanceAutomatiqueCoursCourant(); }})
@@ -389,53 +395,70 @@ TDescriptionTable Description() {
       .Modificateur(ChampCalendrier, &TCours::Calendrier)
       .Modificateur(ChampCoursFilsVolatiles, &TCours::CoursFilsVolatiles)
       .Modificateur(ChampPresidentConseil, &TCours::PresidentConseil)
-      .Modificateur(ChampStatutExportTamrel, &TCours::StatutExportTamrel)
+      .Modificateur(ChampStatutExportTamrel, &TCours::StatutExportTamrel, {.Liste = true})
       .Modificateur(ChampCoEnseignement, &TCours::CoEnseignement)
       .Modificateur(ChampPersonnaliseForce, &TCours::PersonnaliseForce);
   const auto enseignement = [] { return Courant().StatutCours == Enseignement; };
   // The references in the order the reader converts them.
   // A deleted label leaves its courses without a label.
-  t.Reference(
-      &TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
-      {.PeutEtreVide = true, .Champ = ChampLibelleCours, .Suppression = TSuppression::Vider});
+  t.Reference(&TCours::LibelleCours, "NumeroLibelle", "LIBELLECOURS",
+              {.PeutEtreVide = true,
+               .NonVerifiee = true,
+               .Champ = ChampLibelleCours,
+               .Suppression = TSuppression::Vider});
   // A class-council session may name a subject the base no longer has.
   t.Reference(
       &TCours::Matiere, "NumeroMatiere", "MATIERE",
-      {.InconnueVide =
+      {.NonVerifiee = true,
+       .InconnueVide =
            [](const void* a) { return static_cast<const TCours*>(a)->StatutCours != Enseignement; },
        .Champ = ChampMatiere,
        .Suppression = TSuppression::RetablirParDefaut,
        .Filtre = enseignement,
-       .Utilisation = 4});
+       .Utilisation = 4,
+       .ChampsDescription = {4}});
   // A deleted discipline gives its teaching courses the default discipline.
   t.Reference(&TCours::Discipline, "NumeroDiscipline", "DISCIPLINE",
-              {.Champ = ChampDiscipline,
+              {.NonVerifiee = true,
+               .Champ = ChampDiscipline,
                .Suppression = TSuppression::RetablirParDefaut,
                .Filtre = enseignement,
-               .Utilisation = 6});
+               .Utilisation = 6,
+               .ChampsDescription = {3}});
   // A deleted site leaves its courses without a site.
   t.Reference(&TCours::Site, "NumeroSite", "SITE",
-              {.PeutEtreVide = true, .Champ = ChampSite, .Suppression = TSuppression::Vider});
-  t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
-              {.Champ = ChampPonderation});
-  t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",
-              {.Champ = ChampAlternance,
-               .Suppression = TSuppression::RetablirParDefaut,
-               .Filtre = enseignement});
-  t.Reference(&TCours::Modalite, "NumeroModalite", "MODALITE", {.Champ = ChampModalite});
-  t.Reference(&TCours::Calendrier, "NumeroCalendrier", "CALENDRIER",
               {.PeutEtreVide = true,
-               .Champ = ChampCalendrier,
+               .NonVerifiee = true,
+               .Champ = ChampSite,
                .Suppression = TSuppression::Vider,
-               .Filtre = [] {
-                 return Courant().StatutCours == Enseignement && Courant().Parente != CoursFils;
-               }});
+               .ChampsDescription = {3}});
+  t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
+              {.NonVerifiee = true, .Champ = ChampPonderation, .ChampsDescription = {3}});
+  t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",
+              {.NonVerifiee = true,
+               .Champ = ChampAlternance,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Filtre = enseignement,
+               .ChampsDescription = {3}});
+  t.Reference(&TCours::Modalite, "NumeroModalite", "MODALITE",
+              {.NonVerifiee = true, .Champ = ChampModalite, .ChampsDescription = {5}});
+  t.Reference(
+      &TCours::Calendrier, "NumeroCalendrier", "CALENDRIER",
+      {.PeutEtreVide = true,
+       .NonVerifiee = true,
+       .Champ = ChampCalendrier,
+       .Suppression = TSuppression::Vider,
+       .Filtre =
+           [] { return Courant().StatutCours == Enseignement && Courant().Parente != CoursFils; },
+       .ChampsDescription = {3}});
   // A deleted president leaves its council courses without a president.
   t.Reference(&TCours::PresidentConseil, "NumeroPresident", "PRESIDENTCONSEIL",
               {.PeutEtreVide = true,
+               .NonVerifiee = true,
                .Champ = ChampPresidentConseil,
                .Suppression = TSuppression::Vider,
-               .Utilisation = 1});
+               .Utilisation = 1,
+               .ChampsDescription = {4}});
 
   t.Disposition(TailleFichier);
   ChampsCommuns(t);
@@ -584,14 +607,28 @@ TDescriptionTable Description() {
     c->Modalite = UniteTable::NumeroParDefautDe("MODALITE");
     c->PresidentConseil = UniteTable::NumeroParDefautDe("PRESIDENTCONSEIL");
   };
-  // A course takes its links, then its place among the parent-child links:
-  // a child its link (it becomes a simple course's), a parent each child.
-  t.Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
-      .Cascade("PRECISION.NumeroCours")
-      .Cascade("RELATIONCOURS.NumeroCoursFils")
-      .Cascade("RELATIONCOURS.NumeroCoursPere")
+  // A course takes its availabilities, its links and their precisions, the
+  // absences' records of it, then its place among the parent-child links: a
+  // child its link (its parent becomes simple when it was the last child), a
+  // parent each child. The room groups of its rooms are counted again once
+  // it is gone. Nothing may be left pointing at a deleted course: a cascade
+  // that cannot end leaves the course and every table as they were.
+  t.Cascade(&NoterGroupesDeSalles)
       .Cascade("DISPONIBILITE.NumeroArticle")
-      .Cascade("DerniereModifAbsenceCours.NumeroCours");
+      .Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
+      .Cascade("PRECISION.NumeroCours")
+      .Cascade("DerniereModifAbsenceCours.NumeroCours")
+      .Cascade("RELATIONCOURS.NumeroCoursFils")
+      .Cascade("RELATIONCOURS.NumeroCoursPere");
+  // A course that is not a child heads its own family from its insertion.
+  t.D.ApresInsertion = [] {
+    if (Courant().Parente == CoursFils || Courant().CoursPere == Unite().NumeroCourant()) return;
+    Courant().CoursPere = Unite().NumeroCourant();
+    Xi::Modifier(Unite().Handle());
+  };
+  t.D.SuppressionSansReste = true;
+  t.D.ApresSuppression = &RecalculerGroupesDeSalles;
+  t.D.VerifierAutres = &VerifierCours;
   return std::move(t).Description();
 }
 
@@ -630,32 +667,6 @@ bool ModifierDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 
 bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaines) {
   return Unite().Modifier(ChampDomainePotentiel, semaines);
-}
-
-bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
-  if (Unite().NumeroCourant() == 0) return false;
-  // A child's calendar is its parent's: the change is made there.
-  if (Courant().Parente == CoursFils) {
-    const std::uint32_t pere = Courant().CoursPere;
-    return Unite().AppliquerA(pere,
-                              [calendrier] { return ModifierCalendrierCoursCourant(calendrier); });
-  }
-  const bool ok = Unite().ModifierCourant(
-      ChampCalendrier,
-      [calendrier](const void* a) {
-        return static_cast<const TCours*>(a)->StatutCours == Enseignement &&
-               (calendrier == 0 || WinCalendrier::ExisteCalendrier(calendrier));
-      },
-      [calendrier](void* a) { EcrireCalendrier(*static_cast<TCours*>(a), calendrier); });
-  if (ok && Courant().Parente == CoursPereDeFils) {
-    ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [calendrier] {
-      Courant().Calendrier = calendrier;
-      if (Xi::Modifier(Unite().Handle()))
-        if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
-      return false;
-    });
-  }
-  return ok;
 }
 
 bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation) {
@@ -1262,11 +1273,581 @@ void ReprendreCoursAncienFormat() {
   });
 }
 
+// ---------------------------------------------------------------------------
+// Course edits
+
+namespace {
+
+// The rooms groups of the rooms of each course being deleted, counted again
+// once the course is gone.
+std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GroupesDesCoursSupprimes;
+
+void NoterGroupesDeSalles(std::uint32_t numero) {
+  std::erase_if(GroupesDesCoursSupprimes, [numero](const auto& e) { return e.first == numero; });
+  if (!Services.SallesCoursCourant || !Unite().AllerA(numero)) return;
+  std::vector<std::uint32_t> groupes;
+  for (const std::uint32_t salle : Services.SallesCoursCourant())
+    if (const std::uint32_t g = WinSalle::GroupeDeSallesDeLaSalle(salle))
+      if (std::find(groupes.begin(), groupes.end(), g) == groupes.end()) groupes.push_back(g);
+  if (!groupes.empty()) GroupesDesCoursSupprimes.emplace_back(numero, std::move(groupes));
+}
+
+void RecalculerGroupesDeSalles(std::uint32_t numero) {
+  const auto it = std::find_if(GroupesDesCoursSupprimes.begin(), GroupesDesCoursSupprimes.end(),
+                               [numero](const auto& e) { return e.first == numero; });
+  if (it == GroupesDesCoursSupprimes.end()) return;
+  const std::vector<std::uint32_t> groupes = std::move(it->second);
+  GroupesDesCoursSupprimes.erase(it);
+  if (!WinSalle::Services.CalculerPrioritesGroupe) return;
+  for (const std::uint32_t g : groupes) WinSalle::Services.CalculerPrioritesGroupe(g);
+}
+
+// A change of the current course and of records it carries along (its
+// children): false, and every table as it was, when one of them could not
+// be written.
+bool EnUnSeulTenant(const std::function<bool()>& changement) {
+  const std::uint32_t numero = Unite().NumeroCourant();
+  Xi::TJournal journal;
+  if (changement()) return true;
+  journal.Annuler();
+  Unite().AllerA(numero);
+  return false;
+}
+
+// The current course written and reported; false when the store refused it.
+bool Reecrit() {
+  if (!Xi::Modifier(Unite().Handle())) return false;
+  if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
+  return true;
+}
+
+}  // namespace
+
+bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
+  if (Unite().NumeroCourant() == 0) return false;
+  // A child's calendar is its parent's: the change is made there.
+  if (Courant().Parente == CoursFils) {
+    const std::uint32_t pere = Courant().CoursPere;
+    if (pere == Unite().NumeroCourant()) return false;
+    return Unite().AppliquerA(pere,
+                              [calendrier] { return ModifierCalendrierCoursCourant(calendrier); });
+  }
+  WinTraitement::TCommandeEnCours commande(Unite().Code(2, ChampCalendrier));
+  if (Courant().StatutCours != Enseignement ||
+      (calendrier != 0 && !WinCalendrier::ExisteCalendrier(calendrier)))
+    return false;
+  const std::uint32_t cours = Unite().NumeroCourant();
+  NetBases::DebutModification(1, 1);
+  const bool ok = EnUnSeulTenant([&] {
+    EcrireCalendrier(Courant(), calendrier);
+    if (!Reecrit()) return false;
+    bool tous = true;
+    if (Courant().Parente == CoursPereDeFils)
+      ParcourirCoursFilsParIndex(cours, [&] {
+        EcrireCalendrier(Courant(), calendrier);
+        tous = Reecrit();
+        return !tous;
+      });
+    return tous && Unite().AllerA(cours);
+  });
+  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  NetBases::FinModification(0);
+  return ok;
+}
+
+bool ModifierCalendrierCours(std::uint32_t numero, std::uint32_t calendrier) {
+  return Unite().AppliquerA(numero,
+                            [calendrier] { return ModifierCalendrierCoursCourant(calendrier); });
+}
+
+bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
+                                     const TypeDomaineHebdomadaire& semaines) {
+  if (Unite().NumeroCourant() == 0) return false;
+  WinTraitement::TCommandeEnCours commande(Unite().Code(2, ChampPonderation));
+  if (!UniteTable::ExisteDans("PONDERATION", ponderation)) return false;
+  const std::uint32_t ancienne = Courant().Ponderation;
+  if (ancienne == ponderation) return true;
+  // The weeks of the change: splitting a course on them waits for the
+  // course-splitting routines; meanwhile the whole course takes the weighting.
+  (void)semaines;
+  const std::uint32_t cours = Unite().NumeroCourant();
+  NetBases::DebutModification(1, 1);
+  const bool ok = EnUnSeulTenant([&] {
+    const auto donner = [&] {
+      if (Courant().Ponderation != ancienne) return true;
+      Courant().Ponderation = ponderation;
+      return Reecrit();
+    };
+    if (!donner()) return false;
+    if (Courant().Parente == CoursPereDeFils) {
+      bool tous = true;
+      ParcourirCoursFilsParIndex(cours, [&] {
+        tous = donner();
+        return !tous;
+      });
+      if (!tous) return false;
+    }
+    return Unite().AllerA(cours);
+  });
+  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  NetBases::FinModification(0);
+  return ok;
+}
+
+bool ModifierSiteCours(TListeNumeros& liste, std::uint32_t site) {
+  if (site != 0 && !UniteTable::ExisteDans("SITE", site)) return false;
+  return Unite().ModifierListe(liste, ChampSite, site);
+}
+
+// ---------------------------------------------------------------------------
+// Group identifier
+
+std::uint32_t NombreCoursDeMemeIdentifiant() {
+  std::uint32_t n = 0;
+  ParcourirCoursDeMemeIdentifiant(
+      [&n] {
+        ++n;
+        return false;
+      },
+      false);
+  return n;
+}
+
+bool ParcourirCoursDeMemeIdentifiant(const std::function<bool()>& action, bool rester) {
+  const std::uint32_t courant = Unite().NumeroCourant();
+  if (courant == 0) return false;
+  const std::uint32_t identifiant = Courant().IdentifiantCours;
+  std::vector<std::uint32_t> autres = Unite().NumerosDeLaCle(
+      IndexIdentifiant, [identifiant](TCours& c) { c.IdentifiantCours = identifiant; },
+      [identifiant](const TCours& c) { return c.IdentifiantCours == identifiant; });
+  std::erase(autres, courant);
+  std::sort(autres.begin(), autres.end());
+  for (const std::uint32_t n : autres)
+    if (Unite().AllerA(n) && Courant().IdentifiantCours == identifiant && action()) {
+      if (!rester) Unite().AllerA(courant);
+      return true;
+    }
+  Unite().AllerA(courant);
+  return false;
+}
+
+void SeparerIdentifiantCours(std::uint32_t numero) {
+  TGardePosition garde(Unite());
+  if (!Unite().AllerA(numero)) return;
+  if (Courant().Parente == CoursFils && !Unite().AllerA(Courant().CoursPere)) return;
+  if (NombreCoursDeMemeIdentifiant() == 0) return;
+  const std::uint32_t tete = Unite().NumeroCourant();
+  NouvelIdentifiantCoursCourant();
+  if (Courant().Parente == CoursPereDeFils)
+    ParcourirCoursFilsParIndex(tete, [] {
+      NouvelIdentifiantCoursCourant();
+      return false;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Counts and walks
+
+namespace {
+
+// The rank of the first record of index 7 not below (status, Parente,
+// CoursPere); 0 when none.
+std::uint32_t RangFamilles(std::uint8_t statut, std::uint8_t parente, std::uint32_t pere) {
+  void* h = Unite().Handle();
+  TCours* c = Unite().Tampon();
+  if (!h || !c) return 0;
+  TGardePosition garde(Unite());
+  Unite().Initialiser(c);
+  c->StatutCours = statut;
+  c->Parente = parente;
+  c->CoursPere = pere;
+  const std::uint32_t rang = Xi::Chercher(h, IndexFamilles);
+  return Xi::Statut > 0 ? rang : 0;
+}
+
+}  // namespace
+
+std::uint32_t NombreCoursSimplesEtPeres() {
+  if (!Unite().Handle()) return 0;
+  const std::uint32_t rang = RangFamilles(Enseignement, CoursFils, 0);
+  return rang == 0 ? NombreDeCours() : rang - 1;
+}
+
+std::uint32_t NombreCoursDeStatut(std::uint8_t statut) {
+  if (!Unite().Handle()) return 0;
+  const std::uint32_t premier = RangFamilles(statut, 0, 0);
+  if (premier == 0) return 0;
+  std::uint32_t suivant =
+      statut == 0xFF ? 0 : RangFamilles(static_cast<std::uint8_t>(statut + 1), 0, 0);
+  if (suivant == 0) suivant = NombreDeCours() + 1;
+  return suivant - premier;
+}
+
+bool ParcourirListeCours(const TListeNumeros& liste, const std::function<bool()>& action) {
+  return Unite().ParcourirListe(liste, action);
+}
+
+namespace {
+
+bool ParcourirCoursOu(const std::function<bool(const TCours&)>& filtre,
+                      const std::function<bool()>& action) {
+  return Unite().Parcourir(0, action, [&filtre] { return filtre(Courant()); });
+}
+
+}  // namespace
+
+bool ParcourirCoursDeLibelle(std::uint32_t libelle, const std::function<bool()>& action) {
+  return ParcourirCoursOu([libelle](const TCours& c) { return c.LibelleCours == libelle; }, action);
+}
+bool ParcourirCoursDeDiscipline(std::uint32_t discipline, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [discipline](const TCours& c) {
+        return c.StatutCours == Enseignement && c.Discipline == discipline;
+      },
+      action);
+}
+bool ParcourirCoursDeSite(std::uint32_t site, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [site](const TCours& c) { return c.StatutCours == Enseignement && c.Site == site; }, action);
+}
+bool ParcourirCoursDePonderation(std::uint32_t ponderation, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [ponderation](const TCours& c) {
+        return c.StatutCours == Enseignement && c.Ponderation == ponderation;
+      },
+      action);
+}
+bool ParcourirCoursDAlternance(std::uint32_t alternance, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [alternance](const TCours& c) {
+        return c.StatutCours == Enseignement && c.Alternance == alternance;
+      },
+      action);
+}
+bool ParcourirCoursDeModalite(std::uint32_t modalite, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [modalite](const TCours& c) {
+        return c.StatutCours == Enseignement && c.Modalite == modalite;
+      },
+      action);
+}
+bool ParcourirCoursDeCalendrier(std::uint32_t calendrier, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [calendrier](const TCours& c) {
+        return c.StatutCours == Enseignement && c.Parente != CoursFils &&
+               c.Calendrier == calendrier;
+      },
+      action);
+}
+bool ParcourirCoursDePresident(std::uint32_t president, const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [president](const TCours& c) {
+        return c.StatutCours == ConseilDeClasse && c.PresidentConseil == president;
+      },
+      action);
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+//
+// The checks of a course, in their order; each that fails tells its message
+// and the course's number, is corrected when asked, and a course still wrong
+// is deleted (unless the check says otherwise). The first check that fails
+// ends the course's checks.
+
+namespace {
+
+// How a check ends when its condition failed.
+enum class TIssue : std::uint8_t {
+  Ordinaire,  // corrected, else deleted; false
+  EtatFinal,  // corrected and never deleted; the state reached
+  SansRepli,  // corrected, never deleted; false
+  Signalee,   // only told; false
+};
+
+struct TControleCours {
+  const char* Message;
+  bool (*Concerne)(const TCours& c);
+  std::function<bool()> Respectee;
+  std::function<void()> Corriger;  // none: the course cannot be corrected
+  TIssue Issue = TIssue::Ordinaire;
+  TEnsembleChamps Champs{0};  // the course's fields shown with the message
+};
+
+bool Tous(const TCours&) { return true; }
+bool EnseignementSeul(const TCours& c) { return c.StatutCours == Enseignement; }
+bool ConseilSeul(const TCours& c) { return c.StatutCours == ConseilDeClasse; }
+bool CoursNonPlaceNonFils(const TCours& c) {
+  return c.StatutCours == Enseignement && c.Parente != CoursFils && !EstPlace(c.Etat);
+}
+bool CoursNonPlace(const TCours& c) { return c.StatutCours == Enseignement && !EstPlace(c.Etat); }
+bool CoursPlaceNonFils(const TCours& c) {
+  return c.StatutCours == Enseignement && c.Parente != CoursFils && EstPlace(c.Etat);
+}
+bool CoursPlace(const TCours& c) { return c.StatutCours == Enseignement && EstPlace(c.Etat); }
+
+// A reference that is a record of its table (or 0 where 0 is allowed, and
+// into a table not built yet, which has no default record to give).
+bool ReferenceExiste(std::uint32_t TCours::*membre, std::string_view table, bool vide) {
+  const std::uint32_t n = Courant().*membre;
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (n == 0) return vide || !u || u->Brute();
+  return u && u->Existe(n);
+}
+
+// The weeks of a week kind in the current base.
+TypeDomaineHebdomadaire SemainesDuGenre(std::uint8_t periode) {
+  TypeDomaineHebdomadaire d;
+  WinFrequence::DomaineDeSemaine(
+      WinFrequence::ChoixFrequenceDeSemaine(periode) == 0 ? WinFrequence::SemaineAB : periode, d);
+  return d;
+}
+
+// The weeks a placed course takes: those of its week kind in the periods
+// its potential weeks meet.
+TypeDomaineHebdomadaire DomaineAttendu(const TCours& c) {
+  return SemainesDuGenre(c.Periode) *
+         WinPeriode::SemainesDesPeriodesRencontrees(c.DomainePotentiel, c.Calendrier);
+}
+
+// A child's weeks given its parent's state and weeks.
+void AlignerFils(const TCours& pere) {
+  TCours& f = Courant();
+  f.DomaineCours = EstPlace(pere.Etat) ? pere.DomaineCours * SemainesDuGenre(f.Periode)
+                                       : TypeDomaineHebdomadaire{};
+  Reecrit();
+}
+
+// Each child of the current parent takes its state (its weeks emptied when
+// it is not placed).
+void EtatAuxFils() {
+  if (Courant().Parente != CoursPereDeFils) return;
+  const TCours pere = Courant();
+  ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&pere] {
+    Courant().Etat = pere.Etat;
+    if (!EstPlace(pere.Etat)) Courant().DomaineCours = TypeDomaineHebdomadaire{};
+    Reecrit();
+    return false;
+  });
+}
+
+// The current course unplaced: state 4 at the place of no place, no weeks;
+// its children take state 4.
+void Deplacer() {
+  TCours& c = Courant();
+  c.Etat = NonPlace;
+  c.Place = PlacesParSemaine();
+  c.DomaineCours = TypeDomaineHebdomadaire{};
+  Reecrit();
+  EtatAuxFils();
+}
+
+std::vector<TControleCours> ControlesCours() {
+  using C = TCours;
+  return {
+      {"NumeroDeposePar incorrect pour le cours ", &Tous,
+       [] {
+         const std::uint32_t d = Courant().CoursDeposePar;
+         return d == 0 || ExisteCours(d);
+       },
+       [] {
+         Courant().CoursDeposePar = 0;
+         Reecrit();
+       }},
+      {"NumeroLibelle incorrect pour le cours ", &Tous,
+       [] { return ReferenceExiste(&C::LibelleCours, "LIBELLECOURS", true); },
+       [] { ModifierLibelleCoursCoursCourant(UniteTable::NumeroParDefautDe("LIBELLECOURS")); }},
+      {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours; ", &Tous,
+       [] {
+         if (!Services.ParenteSelonRelations) return true;
+         const TCours& c = Courant();
+         const auto [parente, pere] = Services.ParenteSelonRelations(Unite().NumeroCourant());
+         return c.Parente == parente && c.CoursPere == pere;
+       },
+       [] {
+         const auto [parente, pere] = Services.ParenteSelonRelations(Unite().NumeroCourant());
+         Courant().Parente = parente;
+         Courant().CoursPere = pere;
+         Reecrit();
+       },
+       TIssue::EtatFinal, TEnsembleChamps{0, 32, 33}},
+      {"Durée 0 pour le cours ", &EnseignementSeul, [] { return Courant().Duree != 0; }, nullptr},
+      {"NumeroMatiere incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Matiere, "MATIERE", false); },
+       [] { ModifierMatiereCoursCourant(UniteTable::NumeroParDefautDe("MATIERE")); }},
+      {"NumeroDiscipline incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Discipline, "DISCIPLINE", false); },
+       [] { ModifierDisciplineCoursCourant(UniteTable::NumeroParDefautDe("DISCIPLINE")); }},
+      {"NumeroSite incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Site, "SITE", true); }, [] { ModifierSiteCoursCourant(0); }},
+      {"NumeroPonderation incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Ponderation, "PONDERATION", false); },
+       [] {
+         ModifierPonderationCoursCourant(UniteTable::NumeroParDefautDe("PONDERATION"),
+                                         TypeDomaineHebdomadaire{});
+       }},
+      {"NumeroAlternance incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Alternance, WinAlternance::NomTable, false); },
+       [] { ModifierAlternanceCoursCourant(WinAlternance::NumeroAlternanceParDefaut()); }},
+      {"NumeroModalite incorrect pour le cours ", &EnseignementSeul,
+       [] { return ReferenceExiste(&C::Modalite, "MODALITE", false); },
+       [] { ModifierModaliteCoursCourant(UniteTable::NumeroParDefautDe("MODALITE")); }},
+      {"NumeroCalendrier incorrect pour le cours ", &EnseignementSeul,
+       [] {
+         const std::uint32_t cal = Courant().Calendrier;
+         return cal == 0 ? WinCalendrier::NombreDeCalendriers() == 0
+                         : WinCalendrier::ExisteCalendrier(cal);
+       },
+       [] { ModifierCalendrierCoursCourant(0); }},
+      {"Etat cours fils différent de l'état de son père ", &EnseignementSeul,
+       [] {
+         const TCours& c = Courant();
+         return c.Parente != CoursFils || c.CoursPere == Unite().NumeroCourant() ||
+                !ExisteCours(c.CoursPere) || Unite().Valeur(c.CoursPere, &TCours::Etat) == c.Etat;
+       },
+       [] {
+         TCours pere;
+         if (!Unite().CopierArticle(Courant().CoursPere, &pere)) return;
+         ModifierEtatCoursCourant(pere.Etat);
+         AlignerFils(pere);
+       }},
+      {"Cours père sans fils (", &EnseignementSeul,
+       [] {
+         return Courant().Parente != CoursPereDeFils ||
+                ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [] { return true; });
+       },
+       [] {
+         TCours& c = Courant();
+         c.Parente = CoursSimple;
+         c.Place = PlacesParSemaine();
+         c.Etat = EnEchec;
+         c.DomaineCours = TypeDomaineHebdomadaire{};
+         c.DansDomaine = true;
+         c.EstExtrait = true;
+         c.ModeRepartition = 0;
+         if (c.Periode != WinFrequence::SemaineAB) c.Periode = WinFrequence::SemaineQ;
+         Reecrit();
+       },
+       TIssue::SansRepli},
+      {"DomainePotentiel incorrect pour le cours ", &EnseignementSeul,
+       [] {
+         const TCours& c = Courant();
+         return c.DomainePotentiel ==
+                WinPeriode::SemainesDesPeriodesRencontrees(c.DomainePotentiel, c.Calendrier);
+       },
+       [] {
+         const TCours c = Courant();
+         const TypeDomaineHebdomadaire d =
+             WinPeriode::SemainesDesPeriodesRencontrees(c.DomainePotentiel, c.Calendrier);
+         ModifierDomainePotentielCoursCourant(d);
+         if (c.Parente == CoursPereDeFils)
+           ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&d] {
+             ModifierDomainePotentielCoursCourant(d);
+             return false;
+           });
+       }},
+      {"Place < NONPLACE pour le cours non placé ", &CoursNonPlaceNonFils,
+       [] { return Courant().Place == PlacesParSemaine(); },
+       [] {
+         Courant().Place = PlacesParSemaine();
+         Courant().DomaineCours = TypeDomaineHebdomadaire{};
+         Reecrit();
+         EtatAuxFils();
+       }},
+      {"DomaineCours non vide pour le cours non placé ", &CoursNonPlace,
+       [] { return Courant().DomaineCours.Vide(); },
+       [] {
+         Courant().DomaineCours = TypeDomaineHebdomadaire{};
+         Reecrit();
+         EtatAuxFils();
+       }},
+      {"PeriodeQ pour le cours placé ", &CoursPlaceNonFils,
+       [] {
+         return Courant().Periode != WinFrequence::SemaineQ ||
+                WinDomaine::NombreDeSemainesOuvrees(Courant().DomainePotentiel) == 0;
+       },
+       &Deplacer},
+      {"DomaineCours vide pour le cours placé ", &CoursPlace,
+       [] {
+         return !Courant().DomaineCours.Vide() ||
+                WinDomaine::NombreDeSemainesOuvrees(Courant().DomainePotentiel) == 0;
+       },
+       [] {
+         if (Courant().Parente == CoursFils && !Unite().AllerA(Courant().CoursPere)) return;
+         if (Courant().Periode != WinFrequence::SemaineAB)
+           Courant().Periode = WinFrequence::SemaineQ;
+         Deplacer();
+       }},
+      {"DomaineCours incorrect pour le cours placé ", &CoursPlace,
+       [] { return Courant().DomaineCours == DomaineAttendu(Courant()); },
+       [] {
+         ModifierDomaineCoursCourant(DomaineAttendu(Courant()));
+         if (Courant().Parente != CoursPereDeFils) return;
+         const TCours pere = Courant();
+         ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&pere] {
+           AlignerFils(pere);
+           return false;
+         });
+       }},
+      {"Cours sans ressource ", &EnseignementSeul,
+       [] {
+         return Courant().Parente != CoursSimple || !Services.AvecRessourceCoursCourant ||
+                Services.AvecRessourceCoursCourant();
+       },
+       nullptr, TIssue::Signalee},
+      {"NumeroPresident incorrect pour le cours ", &ConseilSeul,
+       [] { return ReferenceExiste(&C::PresidentConseil, "PRESIDENTCONSEIL", true); },
+       [] { ModifierPresidentConseilCoursCourant(0); }},
+  };
+}
+
+const std::vector<TControleCours>& Controles() {
+  static const std::vector<TControleCours> controles = ControlesCours();
+  return controles;
+}
+
+bool VerifierCours(bool corriger, bool signaler) {
+  const std::uint32_t numero = Unite().NumeroCourant();
+  for (const TControleCours& k : Controles()) {
+    if (!Unite().AllerA(numero)) return false;
+    if (!k.Concerne(Courant())) continue;
+    switch (k.Issue) {
+      case TIssue::Ordinaire:
+        if (!Unite().VerifierRegle(k.Message, k.Champs, k.Respectee, k.Corriger, corriger,
+                                   signaler))
+          return false;
+        break;
+      default: {
+        if (k.Respectee()) break;
+        const std::string dump = DecrireCoursCourant(k.Champs, {}, 0, false, false);
+        if (signaler)
+          TUniteTable::Signaler(k.Issue == TIssue::SansRepli ? k.Message + dump + ")"
+                                                             : k.Message + dump);
+        if (corriger && k.Corriger) {
+          k.Corriger();
+          Unite().AllerA(numero);
+          if (k.Issue == TIssue::EtatFinal) {
+            if (k.Respectee()) break;
+            if (signaler)
+              TUniteTable::Signaler("Correction impossible pour le cours " +
+                                    DecrireCoursCourant({0}, {}, 0, false, false));
+          }
+        }
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = {};
   ParcoursCoursFilsEnCours = false;
+  GroupesDesCoursSupprimes.clear();
   // What the periods and the calendars ask of the courses.
   WinPeriode::ServicesCours.DonnerAlternanceAuxCours = &DonnerAlternanceAuxCours;
   WinPeriode::ServicesCours.AppliquerAlternanceStandard = &AppliquerAlternanceStandard;

@@ -20,11 +20,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
+#include "store/Traces.h"
 
 namespace zem {
 
@@ -181,8 +183,28 @@ ZEM_MODIFIER_TABLE(CoEnseignement, Cours, Courant, ChampCoEnseignement);
 ZEM_MODIFIER_TABLE(PersonnaliseForce, Cours, Courant, ChampPersonnaliseForce);
 bool ModifierDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines);
 bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaines);
-// Refused for a class-council session; 0 or a calendar.
+// Refused for a class-council session; 0 or a calendar. A child's change is
+// made on its parent; a parent's children take the calendar too. When one of
+// them cannot be written, none is changed.
 bool ModifierCalendrierCoursCourant(std::uint32_t calendrier);
+bool ModifierCalendrierCours(std::uint32_t numero, std::uint32_t calendrier);
+// The weighting W (which must exist) given to the course and, for a parent,
+// to each child that had the course's former weighting; the same weighting
+// changes nothing. When one of them cannot be written, none is changed.
+bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
+                                     const TypeDomaineHebdomadaire& semaines);
+// The list forms (the list keeps the courses not changed): 0x80680214,
+// 0x80680222 (the site checked once first), 0x80680230.
+ZEM_MODIFIER_LISTE_TABLE(ModeRepartition, Cours, ChampModeRepartition);
+ZEM_MODIFIER_LISTE_TABLE(StatutExportTamrel, Cours, ChampStatutExportTamrel);
+bool ModifierSiteCours(TListeNumeros& liste, std::uint32_t site);
+
+// SupprimerCoursCourant (force) deletes, in this order, the course's
+// availabilities, its resource links, its records of the absences' last
+// changes, its own parent-child link (a child), its children (a parent),
+// then the course; the room groups of its rooms have their priorities
+// computed again afterwards. A deletion that cannot be carried out to its
+// end leaves every table as it was.
 
 // CreerCours: refused unless the subject exists; the new course current.
 bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation);
@@ -284,6 +306,46 @@ inline bool ParcoursCoursFilsEnCours = false;
 // current; true when an action answered true; position kept.
 bool ParcourirCoursFilsParIndex(std::uint32_t pere, const std::function<bool()>& action);
 
+// ---- Group identifier
+
+// The number of other courses sharing the current course's IdentifiantCours.
+std::uint32_t NombreCoursDeMemeIdentifiant();
+// The other courses of the same IdentifiantCours (index 10) until an action
+// answers true; the course current before is current again, unless `rester`
+// and an action answered true.
+bool ParcourirCoursDeMemeIdentifiant(const std::function<bool()>& action, bool rester);
+// The course (its parent for a child) takes a new identifier when another
+// course shares it; a parent's children then each take one of their own.
+void SeparerIdentifiantCours(std::uint32_t numero);
+
+// ---- Counts and walks
+
+// Teaching courses that are not children (0 without a store).
+std::uint32_t NombreCoursSimplesEtPeres();
+std::uint32_t NombreCoursDeStatut(std::uint8_t statut);
+// Each course of the list (last first; numbers that are no course skipped)
+// until an action answers false; true for an empty list or when one
+// answered true.
+bool ParcourirListeCours(const TListeNumeros& liste, const std::function<bool()>& action);
+// The courses whose reference is the record given (teaching courses, save
+// for the labels; for calendars, not children; for presidents, class-council
+// sessions), each made current until an action answers true.
+bool ParcourirCoursDeLibelle(std::uint32_t libelle, const std::function<bool()>& action);
+bool ParcourirCoursDeDiscipline(std::uint32_t discipline, const std::function<bool()>& action);
+bool ParcourirCoursDeSite(std::uint32_t site, const std::function<bool()>& action);
+bool ParcourirCoursDePonderation(std::uint32_t ponderation, const std::function<bool()>& action);
+bool ParcourirCoursDAlternance(std::uint32_t alternance, const std::function<bool()>& action);
+bool ParcourirCoursDeModalite(std::uint32_t modalite, const std::function<bool()>& action);
+bool ParcourirCoursDeCalendrier(std::uint32_t calendrier, const std::function<bool()>& action);
+bool ParcourirCoursDePresident(std::uint32_t president, const std::function<bool()>& action);
+
+// ---- Checks
+
+// VerifierCoursCourant (corriger, signaler): the course's checks in their
+// order, stopping at the first that fails (see the source for the list).
+// The message of a check, its correction and, when that fails, the deletion
+// of the course.
+
 // After an old-format base is read, every course completed: its references
 // translated (the default record for a reference without a copy), its
 // parent found and linked, its teachers and groups checked.
@@ -321,6 +383,12 @@ struct TServices {
   std::function<bool(std::uint32_t pere, std::uint32_t fils)> CreerRelationCours;
   // The teachers and groups of the current course checked.
   std::function<bool(bool corriger, bool signaler)> VerifierGroupesProfesseursCoursCourant;
+  // A course's Parente and family head as the parent-child links give them.
+  std::function<std::pair<std::uint8_t, std::uint32_t>(std::uint32_t cours)> ParenteSelonRelations;
+  // The rooms linked to the current course.
+  std::function<std::vector<std::uint32_t>()> SallesCoursCourant;
+  // The current course has a resource link over its weeks.
+  std::function<bool()> AvecRessourceCoursCourant;
 };
 inline TServices Services;
 

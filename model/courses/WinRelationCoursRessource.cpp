@@ -532,6 +532,22 @@ void InstallerServicesCours() {
     return ParcourirRessourcesCoursCourant(&RelationHorsPeriodesCalendrier, &c, true, true, false,
                                            AnneeComplete);
   };
+  WinCours::Services.SallesCoursCourant = [] {
+    std::vector<std::uint32_t> salles;
+    ParcourirRessourcesDeGenreCoursCourant(
+        Salle,
+        [&salles](TInfosRessourceParcourue& infos) {
+          salles.push_back(infos.Numero);
+          return false;
+        },
+        nullptr, true, true, true, AnneeComplete);
+    return salles;
+  };
+  WinCours::Services.AvecRessourceCoursCourant = [] {
+    return ParcourirRessourcesCoursCourant([](TInfosRessourceParcourue&) { return true; }, nullptr,
+                                           true, false, false,
+                                           WinCours::DomainePotentielCoursCourant());
+  };
   WinCours::Services.ProfesseursDisjoints = [](const TypeDomaineHebdomadaire& w) {
     return ProfesseursCoursCourantDisjoints(w);
   };

@@ -185,6 +185,10 @@ void Initialiser() {
   PereSupprime = 0;
   // The courses of an old file find their parents through these links.
   WinCours::Services.CreerRelationCours = &CreerRelationCours;
+  // The course checks compare a course's kin with these links.
+  WinCours::Services.ParenteSelonRelations = [](std::uint32_t cours) {
+    return std::pair<std::uint8_t, std::uint32_t>{ParenteCours(cours), CoursPere(cours)};
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -62,6 +65,21 @@ std::uint32_t DivisionGEPDeTest(const char* nom) {
   WinDivisionGEP::InitialiserDivisionGEP(d);
   d.Nom = nom;
   return WinDivisionGEP::InsererDivisionGEPCourante() ? WinDivisionGEP::Unite().NumeroCourant() : 0;
+}
+
+bool CoursSainCourant() {
+  TCours& c = *WinCours::Unite().Tampon();
+  if (WinCours::Unite().NumeroCourant() == 0) return false;
+  if (c.StatutCours == WinCours::Enseignement) {
+    c.Duree = 2;
+    c.Place = WinCours::PlaceNonPlace();
+    c.Etat = WinCours::NonPlace;
+    c.Periode = WinFrequence::SemaineAB;
+    c.DomaineCours = TypeDomaineHebdomadaire{};
+    c.DomainePotentiel = WinPeriode::SemainesDesPeriodesRencontrees(
+        TypeDomaineHebdomadaire::Intervalle(1, 52), c.Calendrier);
+  }
+  return Xi::Modifier(WinCours::Unite().Handle());
 }
 
 bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage) {

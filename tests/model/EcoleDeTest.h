@@ -65,6 +65,11 @@ std::uint32_t EtablissementDeTest(std::int32_t rang);
 std::uint32_t DivisionGEPDeTest(const char* nom);
 // A student of that name and date of birth; its number, 0 when refused.
 std::uint32_t EleveDeTest(const char* nom, const char* prenom, TDateTime date = 0);
+// The current course made a sound unplaced one: a teaching course takes a
+// duration, the place of no place, every week of its calendar's periods and
+// both weeks of the fortnight. False when the store refuses it.
+bool CoursSainCourant();
+
 // A record of a table as a damaged base may hold it: its reference at that
 // offset set to a number that is no record. False when not done.
 bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t decalage);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Times.h"
 #include "model/WinTraitement.h"
@@ -440,12 +441,15 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
   std::uint32_t ponderation = 0;  // of each base
   const auto cours = [&](std::uint8_t statut, std::uint32_t professeur) {
     ASSERT_TRUE(WinCours::CreerCours(statut, matiere, ponderation));
-    // Over the year, as its links.
-    WinCours::Unite().Tampon()->DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
-    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    // Sound, over the year as its links.
+    ASSERT_TRUE(CoursSainCourant());
     ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
         WinCours::Unite().NumeroCourant(), professeur, WinRelationCoursRessource::Professeur,
         TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    // A course keeps a resource once its teacher is gone.
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+        WinCours::Unite().NumeroCourant(), WinClasse::NumeroClasseParDefaut(),
+        WinRelationCoursRessource::Classe, TypeDomaineHebdomadaire::Intervalle(1, 52)));
   };
   const auto liens = [] {
     std::uint32_t n = 0;
