@@ -1813,8 +1813,11 @@ bool VerifierCours(bool corriger, bool signaler) {
     if (!k.Concerne(Courant())) continue;
     switch (k.Issue) {
       case TIssue::Ordinaire:
-        if (!Unite().VerifierRegle(k.Message, k.Champs, k.Respectee, k.Corriger, corriger,
-                                   signaler))
+        // A correction may take the course out of the check's reach (an
+        // unplaced course no longer needs a placed course's weeks).
+        if (!Unite().VerifierRegle(
+                k.Message, k.Champs, [&k] { return !k.Concerne(Courant()) || k.Respectee(); },
+                k.Corriger, corriger, signaler))
           return false;
         break;
       default: {

@@ -1,0 +1,432 @@
+// The edits of the courses on the small school: the deletion of any record
+// of the school leaves every table sound; a deletion or a family setter that
+// fails part way leaves the base as it was; the course checks (broken
+// record, message, correction); group identifiers and counts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EcoleDeTest.h"
+#include "OutilsTables.h"
+#include "SallesDeTest.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/Xi.h"
+
+namespace zem::tests::editions {
+namespace {
+
+namespace C = WinCours;
+namespace L = WinRelationCoursRessource;
+namespace RC = WinRelationCours;
+
+const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+
+// Every record of every built table, by table and number: what a change
+// that failed must leave as it found it.
+using Photo =
+    std::map<std::string, std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>>;
+
+Photo PhotoDesTables() {
+  Photo photo;
+  for (TUniteTable* u : UniteTable::Unites()) {
+    if (!u->Handle()) continue;
+    auto& articles = photo[u->Nom()];
+    const std::uint32_t taille = u->Description().TailleArticle;
+    u->Parcourir(0, [&] {
+      const auto* a = static_cast<const std::uint8_t*>(u->Handle());
+      articles.emplace_back(u->NumeroCourant(), std::vector<std::uint8_t>(a, a + taille));
+      return false;
+    });
+  }
+  return photo;
+}
+
+// The changes of the store the tests make fail, for the time of a scope.
+class Pannes {
+ public:
+  explicit Pannes(Xi::TInjecteur injecteur) { Xi::DefinirInjecteur(std::move(injecteur)); }
+  ~Pannes() { Xi::DefinirInjecteur({}); }
+  Pannes(const Pannes&) = delete;
+  Pannes& operator=(const Pannes&) = delete;
+};
+
+// Fails the n-th change of that kind of the store of a table (from 1).
+Xi::TInjecteur PanneAuRang(const char* table, char operation, int rang) {
+  void* h = UniteTable::Trouver(table)->Handle();
+  return [h, operation, rang, vus = 0](char o, const void* handle) mutable {
+    return o == operation && handle == h && ++vus == rang;
+  };
+}
+
+// The small school with its teachers, rooms and courses: every course has at
+// least two resources, so that none is left without one when one goes.
+class EditionsDesCours : public SurEcoleDeTest {
+ protected:
+  void SetUp() override {
+    SurEcoleDeTest::SetUp();
+    ASSERT_TRUE(Completer());
+  }
+
+  bool Completer() {
+    ponderation_ = ArticleDe("PONDERATION", 6);
+    if (!WinMatiere::CreerMatiere("FR", "Français")) return false;
+    matiere_ = WinMatiere::Unite().NumeroCourant();
+    dupont_ = Professeur("Dupont");
+    martin_ = Professeur("Martin");
+    s1_ = NouvelleSalle("S1");
+    labo_ = NouvelleSalle("Labo", 2);
+    francais_ = Cours({{dupont_, L::Professeur}, {e_.c6A, L::Classe}, {s1_, L::Salle}});
+    anglais_ =
+        Cours({{martin_, L::Professeur}, {e_.anglais, L::PartieDeClasse}, {labo_, L::Salle}});
+    euro_ = Cours({{dupont_, L::Professeur}, {e_.euro, L::Groupe}});
+    cinquieme_ = Cours({{martin_, L::Professeur}, {e_.c5B, L::Classe}, {s1_, L::Salle}});
+    pere_ = Cours({{e_.soutien, L::Groupe}, {martin_, L::Professeur}});
+    fils1_ = Cours({{martin_, L::Professeur}, {e_.g1, L::PartieDeClasse}});
+    fils2_ = Cours({{dupont_, L::Professeur}, {e_.g2, L::PartieDeClasse}});
+    if (!francais_ || !anglais_ || !euro_ || !cinquieme_ || !pere_ || !fils1_ || !fils2_)
+      return false;
+    for (const std::uint32_t f : {fils1_, fils2_})
+      if (!RC::CreerRelationCours(pere_, f) || !Parente(f, C::CoursFils)) return false;
+    if (!Parente(pere_, C::CoursPereDeFils)) return false;
+    // An availability of a course and a dated change of one of its occurrences.
+    // The school year of the base, whose weeks an availability must meet.
+    WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+    if (!WinDisponibilite::CreerDisponibilite(3, francais_, 2, 0, 1, Annee)) return false;
+    if (!C::AllerAuCours(euro_)) return false;
+    WinDerniereModifAbsenceCours::MemoriserModificationAbsence(dupont_, 0, 1.0, 2.0);
+    return true;
+  }
+
+  // The school again in a new base.
+  void NouvelleEcole() {
+    bases_.Nouvelle();
+    e_ = EcoleDeTest{};
+    ASSERT_TRUE(e_.Construire());
+    ASSERT_TRUE(Completer());
+  }
+
+  static std::uint32_t Professeur(const char* nom) {
+    return WinProfesseur::CreerProfesseur(nom, "A") ? WinProfesseur::Unite().NumeroCourant() : 0;
+  }
+  std::uint32_t Cours(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> ressources) {
+    if (!C::CreerCours(C::Enseignement, matiere_, ponderation_) || !CoursSainCourant()) return 0;
+    C::NouvelIdentifiantCoursCourant();
+    const std::uint32_t cours = C::Unite().NumeroCourant();
+    for (const auto& [numero, genre] : ressources)
+      if (!L::CreerRelation(cours, numero, genre, Annee)) return 0;
+    return cours;
+  }
+  static bool Parente(std::uint32_t cours, std::uint8_t parente) {
+    if (!C::AllerAuCours(cours)) return false;
+    C::Unite().Tampon()->Parente = parente;
+    return Xi::Modifier(C::Unite().Handle());
+  }
+
+  std::uint32_t ponderation_ = 0, matiere_ = 0, dupont_ = 0, martin_ = 0, s1_ = 0, labo_ = 0;
+  std::uint32_t francais_ = 0, anglais_ = 0, euro_ = 0, cinquieme_ = 0, pere_ = 0, fils1_ = 0,
+                fils2_ = 0;
+};
+
+TEST_F(EditionsDesCours, DeletingAnyRecordOfTheSchoolLeavesEveryTableSound) {
+  struct Cas {
+    const char* Quoi;
+    const char* Table;
+    std::function<std::uint32_t()> Numero;
+  };
+  const Cas cas[] = {
+      {"a simple course", "COURS", [this] { return francais_; }},
+      {"a course with an absence's record", "COURS", [this] { return euro_; }},
+      {"a parent course", "COURS", [this] { return pere_; }},
+      {"a child course", "COURS", [this] { return fils1_; }},
+      {"a teacher", "PROFESSEUR", [this] { return martin_; }},
+      {"a class with partitions", "CLASSE", [this] { return e_.c6A; }},
+      {"a class in a group", "CLASSE", [this] { return e_.c5B; }},
+      {"a part", "PARTIEDECLASSE", [this] { return e_.g1; }},
+      {"a part in a group", "PARTIEDECLASSE", [this] { return e_.anglais; }},
+      {"a group", "GROUPE", [this] { return e_.euro; }},
+      {"a room", "SALLE", [this] { return s1_; }},
+      {"a room group", "SALLE", [this] { return labo_; }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    NouvelleEcole();
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    const std::uint32_t numero = k.Numero();
+    ASSERT_TRUE(UniteTable::Trouver(k.Table)->Supprimer(numero, false));
+    EXPECT_FALSE(UniteTable::Trouver(k.Table)->Existe(numero));
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  EXPECT_TRUE(Textes().empty());
+}
+
+TEST_F(EditionsDesCours, ACourseDeletionTakesItsFamilyAndWhatReferredToIt) {
+  const std::uint32_t liens = L::NombreDeRelations();
+  ASSERT_TRUE(C::SupprimerCours(pere_, false));
+  for (const std::uint32_t c : {pere_, fils1_, fils2_}) EXPECT_FALSE(C::ExisteCours(c));
+  EXPECT_EQ(RC::NombreDeRelationsCours(), 0u);
+  EXPECT_EQ(L::NombreDeRelations(), liens - 6);
+  // The last child gone, its parent is a simple course heading its family.
+  NouvelleEcole();
+  ASSERT_TRUE(C::SupprimerCours(fils1_, false));
+  ASSERT_TRUE(C::SupprimerCours(fils2_, false));
+  EXPECT_EQ(C::ParenteCours(pere_), C::CoursSimple);
+  EXPECT_EQ(C::CoursPereCours(pere_), pere_);
+  // The availability and the absence's record go with their course.
+  ASSERT_TRUE(C::SupprimerCours(francais_, false));
+  ASSERT_TRUE(C::SupprimerCours(euro_, false));
+  EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), 0u);
+  EXPECT_EQ(WinDerniereModifAbsenceCours::NombreDeDernieresModifsAbsenceCours(), 0u);
+}
+
+TEST_F(EditionsDesCours, ADeletionThatFailsPartWayLeavesTheBaseAsItWas) {
+  struct Cas {
+    const char* Quoi;
+    const char* Table;
+    char Operation;
+    int Rang;
+  };
+  // The course's own record, a child's record, a link deep in the cascade,
+  // the parent-child link, the child's detaching.
+  const Cas cas[] = {
+      {"the parent's record", "COURS", 'S', 3},
+      {"the first child's record", "COURS", 'S', 1},
+      {"a link of the second child", "RELATIONCOURSRESSOURCE", 'S', 4},
+      {"a parent-child link", "RELATIONCOURS", 'S', 2},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    const Photo avant = PhotoDesTables();
+    {
+      Pannes pannes(PanneAuRang(k.Table, k.Operation, k.Rang));
+      EXPECT_FALSE(C::SupprimerCours(pere_, false));
+    }
+    EXPECT_TRUE(PhotoDesTables() == avant);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  // Without a failure the same deletion goes through.
+  EXPECT_TRUE(C::SupprimerCours(pere_, false));
+  EXPECT_FALSE(C::ExisteCours(fils2_));
+}
+
+TEST_F(EditionsDesCours, TheCalendarOfAFamilyChangesWholeOrNotAtAll) {
+  const std::uint32_t calendrier = CalendrierDeTest("Lycée", 1);
+  ASSERT_NE(calendrier, 0u);
+  {
+    // The second child cannot be written: the parent and the first child
+    // keep their calendar.
+    const Photo avant = PhotoDesTables();
+    Pannes pannes(PanneAuRang("COURS", 'M', 3));
+    ASSERT_TRUE(C::AllerAuCours(fils1_));
+    EXPECT_FALSE(C::ModifierCalendrierCoursCourant(calendrier));
+    EXPECT_TRUE(PhotoDesTables() == avant);
+    EXPECT_EQ(C::Unite().NumeroCourant(), fils1_);
+  }
+  // Set on a child, the whole family takes it.
+  EXPECT_TRUE(C::ModifierCalendrierCours(fils1_, calendrier));
+  for (const std::uint32_t c : {pere_, fils1_, fils2_})
+    EXPECT_EQ(C::CalendrierCours(c), calendrier);
+  EXPECT_EQ(C::CalendrierCours(francais_), 0u);
+  // Not a class-council session's, nor a calendar that is none.
+  EXPECT_FALSE(C::ModifierCalendrierCours(francais_, 999));
+  ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  EXPECT_FALSE(C::ModifierCalendrierCoursCourant(calendrier));
+}
+
+TEST_F(EditionsDesCours, AWeightingGoesToTheChildrenThatHadTheParentsOne) {
+  const std::uint32_t autre = InsererArticleDe("PONDERATION", 61);
+  const std::uint32_t troisieme = InsererArticleDe("PONDERATION", 62);
+  ASSERT_TRUE(C::AllerAuCours(fils2_));
+  C::Unite().Tampon()->Ponderation = troisieme;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ASSERT_TRUE(C::AllerAuCours(pere_));
+  EXPECT_TRUE(C::ModifierPonderationCoursCourant(ponderation_, Annee));  // the same: nothing
+  EXPECT_FALSE(C::ModifierPonderationCoursCourant(999, Annee));
+  EXPECT_TRUE(C::ModifierPonderationCoursCourant(autre, Annee));
+  EXPECT_EQ(C::Unite().Valeur(pere_, &TCours::Ponderation), autre);
+  EXPECT_EQ(C::Unite().Valeur(fils1_, &TCours::Ponderation), autre);
+  EXPECT_EQ(C::Unite().Valeur(fils2_, &TCours::Ponderation), troisieme);
+  // A child that cannot be written: nobody changes.
+  const Photo avant = PhotoDesTables();
+  Pannes pannes(PanneAuRang("COURS", 'M', 2));
+  ASSERT_TRUE(C::AllerAuCours(pere_));
+  EXPECT_FALSE(C::ModifierPonderationCoursCourant(ponderation_, Annee));
+  EXPECT_TRUE(PhotoDesTables() == avant);
+}
+
+// ---------------------------------------------------------------------------
+// Checks: a broken course, the message told, the correction.
+
+TEST_F(EditionsDesCours, EachBrokenCourseIsToldAndCorrected) {
+  reponses_.ReponseParDefaut(1);
+  const std::int32_t p = C::PlaceNonPlace();
+  struct Cas {
+    const char* Message;
+    std::function<void(TCours&)> Abimer;
+    bool Supprime;  // the correction cannot mend it: the course is deleted
+  };
+  const Cas cas[] = {
+      {"NumeroDeposePar incorrect pour le cours Cours : N°1;",
+       [](TCours& c) { c.CoursDeposePar = 77; }, false},
+      {"NumeroLibelle incorrect pour le cours Cours : N°1;", [](TCours& c) { c.LibelleCours = 77; },
+       false},
+      {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours; Cours : N°1; "
+       "Parente = CoursPère; CoursPere = 1;",
+       [](TCours& c) { c.Parente = C::CoursPereDeFils; }, false},
+      {"Durée 0 pour le cours Cours : N°1;", [](TCours& c) { c.Duree = 0; }, true},
+      {"NumeroMatiere incorrect pour le cours Cours : N°1;", [](TCours& c) { c.Matiere = 77; },
+       false},
+      {"NumeroDiscipline incorrect pour le cours Cours : N°1;",
+       [](TCours& c) { c.Discipline = 77; }, false},
+      {"NumeroSite incorrect pour le cours Cours : N°1;", [](TCours& c) { c.Site = 77; }, false},
+      {"NumeroAlternance incorrect pour le cours Cours : N°1;",
+       [](TCours& c) { c.Alternance = 77; }, false},
+      {"NumeroCalendrier incorrect pour le cours Cours : N°1;",
+       [](TCours& c) { c.Calendrier = 77; }, false},
+      {"DomainePotentiel incorrect pour le cours Cours : N°1;",
+       [](TCours& c) { c.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(3, 60); }, false},
+      {"Place < NONPLACE pour le cours non placé Cours : N°1;", [](TCours& c) { c.Place = 4; },
+       false},
+      {"DomaineCours non vide pour le cours non placé Cours : N°1;",
+       [](TCours& c) { c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(1, 3); }, false},
+      {"PeriodeQ pour le cours placé Cours : N°1;",
+       [p](TCours& c) {
+         c.Etat = C::Pose, c.Place = p - 5, c.Periode = WinFrequence::SemaineQ;
+         c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(1, 52);
+       },
+       false},
+      {"DomaineCours vide pour le cours placé Cours : N°1;",
+       [p](TCours& c) { c.Etat = C::Pose, c.Place = p - 5; }, false},
+      {"DomaineCours incorrect pour le cours placé Cours : N°1;",
+       [p](TCours& c) {
+         c.Etat = C::Pose, c.Place = p - 5;
+         c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(1, 3);
+       },
+       false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Message);
+    ASSERT_EQ(francais_, 1u);
+    const TCours sain = CopieArticle(C::Unite(), francais_);
+    ASSERT_TRUE(C::AllerAuCours(francais_));
+    k.Abimer(*C::Unite().Tampon());
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    // Told, nothing changed.
+    const Photo abime = PhotoDesTables();
+    const std::size_t avant = Textes().size();
+    EXPECT_FALSE(C::VerifierCoursCourant(false, true));
+    ASSERT_EQ(Textes().size(), avant + 1);
+    EXPECT_EQ(Textes().back(), k.Message);
+    EXPECT_TRUE(PhotoDesTables() == abime);
+    // Corrected (or deleted): the table then holds only sound courses.
+    C::VerifierCoursCourant(true, false);
+    EXPECT_EQ(C::ExisteCours(francais_), !k.Supprime);
+    EXPECT_TRUE(C::VerifierTableCours(false, false));
+    // The course as it was for the next case.
+    if (k.Supprime) {
+      NouvelleEcole();
+    } else {
+      ASSERT_TRUE(C::AllerAuCours(francais_));
+      *C::Unite().Tampon() = sain;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+  }
+}
+
+TEST_F(EditionsDesCours, AChildOutOfStepWithItsParentAndACourseWithoutResource) {
+  reponses_.ReponseParDefaut(1);
+  // A child whose state differs from its parent's takes the parent's.
+  ASSERT_TRUE(C::AllerAuCours(fils1_));
+  C::Unite().Tampon()->Etat = C::EnEchec;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  EXPECT_FALSE(C::VerifierCoursCourant(true, true));
+  EXPECT_EQ(Textes().back(), "Etat cours fils différent de l'état de son père Cours : N°6;");
+  EXPECT_EQ(C::EtatCours(fils1_), C::EtatCours(pere_));
+  // A course left without resource is only told.
+  L::Unite().Parcourir(0, [&] {
+    if (L::Unite().Tampon()->Cours == euro_) {
+      EXPECT_TRUE(L::SupprimerRelationCourante(true));
+    }
+    return false;
+  });
+  ASSERT_TRUE(C::AllerAuCours(euro_));
+  EXPECT_FALSE(C::VerifierCoursCourant(true, true));
+  EXPECT_EQ(Textes().back(), "Cours sans ressource Cours : N°3;");
+  EXPECT_TRUE(C::ExisteCours(euro_));
+}
+
+// ---------------------------------------------------------------------------
+// Group identifiers and counts
+
+TEST_F(EditionsDesCours, SeparatingASharedIdentifierGivesTheFamilyIdentifiersOfItsOwn) {
+  // The parent shares its identifier with French.
+  const std::uint32_t commun = C::IdentifiantCoursCours(francais_);
+  for (const std::uint32_t c : {pere_, fils1_, fils2_}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->IdentifiantCours = commun;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_EQ(C::NombreCoursDeMemeIdentifiant(), 3u);
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(C::ParcourirCoursDeMemeIdentifiant(
+      [&] {
+        vus.push_back(C::Unite().NumeroCourant());
+        return false;
+      },
+      false));
+  EXPECT_EQ(vus, (std::vector<std::uint32_t>{pere_, fils1_, fils2_}));
+  EXPECT_EQ(C::Unite().NumeroCourant(), francais_);
+  C::SeparerIdentifiantCours(fils1_);
+  std::vector<std::uint32_t> identifiants;
+  for (const std::uint32_t c : {francais_, pere_, fils1_, fils2_})
+    identifiants.push_back(C::IdentifiantCoursCours(c));
+  std::sort(identifiants.begin(), identifiants.end());
+  EXPECT_EQ(std::unique(identifiants.begin(), identifiants.end()), identifiants.end());
+  EXPECT_EQ(C::IdentifiantCoursCours(francais_), commun);
+  // A course alone keeps its identifier.
+  const std::uint32_t seul = C::IdentifiantCoursCours(anglais_);
+  C::SeparerIdentifiantCours(anglais_);
+  EXPECT_EQ(C::IdentifiantCoursCours(anglais_), seul);
+}
+
+TEST_F(EditionsDesCours, CountsByStatusAndFamily) {
+  EXPECT_EQ(C::NombreCoursDeStatut(C::Enseignement), 7u);
+  EXPECT_EQ(C::NombreCoursDeStatut(C::ConseilDeClasse), 0u);
+  EXPECT_EQ(C::NombreCoursSimplesEtPeres(), 5u);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  EXPECT_EQ(C::NombreCoursDeStatut(C::ConseilDeClasse), 3u);
+  EXPECT_EQ(C::NombreCoursDeStatut(C::Enseignement), 7u);
+  EXPECT_EQ(C::NombreCoursSimplesEtPeres(), 5u);
+  // The walk of a list stops at the first action answering false.
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  for (const std::uint32_t c : {francais_, anglais_, euro_}) Traces::InsererTrie(c, liste);
+  std::vector<std::uint32_t> vus;
+  EXPECT_FALSE(C::ParcourirListeCours(liste, [&] {
+    vus.push_back(C::Unite().NumeroCourant());
+    return false;
+  }));
+  EXPECT_EQ(vus, std::vector<std::uint32_t>{euro_});
+  Traces::LibererListe(liste);
+}
+
+}  // namespace
+}  // namespace zem::tests::editions
