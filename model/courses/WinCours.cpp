@@ -1494,42 +1494,35 @@ bool ParcourirCoursOu(const std::function<bool(const TCours&)>& filtre,
   return Unite().Parcourir(0, action, [&filtre] { return filtre(Courant()); });
 }
 
+// The teaching courses whose reference is the record given.
+bool ParcourirEnseignementsDe(std::uint32_t TCours::*membre, std::uint32_t numero,
+                              const std::function<bool()>& action) {
+  return ParcourirCoursOu(
+      [membre, numero](const TCours& c) {
+        return c.StatutCours == Enseignement && c.*membre == numero;
+      },
+      action);
+}
+
 }  // namespace
 
 bool ParcourirCoursDeLibelle(std::uint32_t libelle, const std::function<bool()>& action) {
   return ParcourirCoursOu([libelle](const TCours& c) { return c.LibelleCours == libelle; }, action);
 }
 bool ParcourirCoursDeDiscipline(std::uint32_t discipline, const std::function<bool()>& action) {
-  return ParcourirCoursOu(
-      [discipline](const TCours& c) {
-        return c.StatutCours == Enseignement && c.Discipline == discipline;
-      },
-      action);
+  return ParcourirEnseignementsDe(&TCours::Discipline, discipline, action);
 }
 bool ParcourirCoursDeSite(std::uint32_t site, const std::function<bool()>& action) {
-  return ParcourirCoursOu(
-      [site](const TCours& c) { return c.StatutCours == Enseignement && c.Site == site; }, action);
+  return ParcourirEnseignementsDe(&TCours::Site, site, action);
 }
 bool ParcourirCoursDePonderation(std::uint32_t ponderation, const std::function<bool()>& action) {
-  return ParcourirCoursOu(
-      [ponderation](const TCours& c) {
-        return c.StatutCours == Enseignement && c.Ponderation == ponderation;
-      },
-      action);
+  return ParcourirEnseignementsDe(&TCours::Ponderation, ponderation, action);
 }
 bool ParcourirCoursDAlternance(std::uint32_t alternance, const std::function<bool()>& action) {
-  return ParcourirCoursOu(
-      [alternance](const TCours& c) {
-        return c.StatutCours == Enseignement && c.Alternance == alternance;
-      },
-      action);
+  return ParcourirEnseignementsDe(&TCours::Alternance, alternance, action);
 }
 bool ParcourirCoursDeModalite(std::uint32_t modalite, const std::function<bool()>& action) {
-  return ParcourirCoursOu(
-      [modalite](const TCours& c) {
-        return c.StatutCours == Enseignement && c.Modalite == modalite;
-      },
-      action);
+  return ParcourirEnseignementsDe(&TCours::Modalite, modalite, action);
 }
 bool ParcourirCoursDeCalendrier(std::uint32_t calendrier, const std::function<bool()>& action) {
   return ParcourirCoursOu(
