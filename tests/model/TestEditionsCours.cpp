@@ -428,5 +428,25 @@ TEST_F(EditionsDesCours, CountsByStatusAndFamily) {
   Traces::LibererListe(liste);
 }
 
+TEST_F(EditionsDesCours, TheDumpOfACourse) {
+  struct Cas {
+    std::uint32_t Numero;
+    TEnsembleChamps Champs;
+    const char* Texte;
+    int Indentation;
+    std::string Attendu;
+  };
+  const Cas cas[] = {
+      {99, {0}, "", 0, "Cours N°99 inconnu"},
+      {99, {0}, "vu", 7, "       Cours N°99 inconnu vu"},
+      {francais_, {}, "", 0, "Cours"},
+      {francais_, {}, "vu", 0, "Cours vu"},
+      {francais_, {0, 17, 32}, "", 0, "Cours : N°1; Duree = 2; Parente = CoursSimple;"},
+      {fils1_, {0, 32, 33}, "", 6, " Cours : N°6; Parente = CoursFils; CoursPere = 5;"},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(C::DecrireCours(k.Numero, k.Champs, k.Texte, k.Indentation, false, false), k.Attendu);
+}
+
 }  // namespace
 }  // namespace zem::tests::editions
