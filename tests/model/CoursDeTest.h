@@ -72,9 +72,8 @@ class EcoleAvecCours : public BaseCalendrier {
   // as bytes, which a merge does not copy).
   std::uint32_t Cours(std::uint8_t statut) {
     EXPECT_TRUE(WinCours::CreerCours(statut, maths_, 0));
-    TCours& c = *WinCours::Unite().Tampon();
-    c.DomainePotentiel = c.DomaineCours = Annee();
-    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    // A sound unplaced course, which the course checks pass.
+    EXPECT_TRUE(CoursSainCourant());
     return WinCours::Unite().NumeroCourant();
   }
   static std::uint32_t Lier(std::uint32_t cours, std::uint32_t ressource, Genre genre,

@@ -95,9 +95,13 @@ class EditionsDesCours : public SurEcoleDeTest {
     francais_ = Cours({{dupont_, L::Professeur}, {e_.c6A, L::Classe}, {s1_, L::Salle}});
     anglais_ =
         Cours({{martin_, L::Professeur}, {e_.anglais, L::PartieDeClasse}, {labo_, L::Salle}});
-    euro_ = Cours({{dupont_, L::Professeur}, {e_.euro, L::Groupe}});
+    // A course of a group has its group's components too.
+    euro_ = Cours({{dupont_, L::Professeur},
+                   {e_.euro, L::Groupe},
+                   {e_.c5B, L::Classe},
+                   {e_.anglais, L::PartieDeClasse}});
     cinquieme_ = Cours({{martin_, L::Professeur}, {e_.c5B, L::Classe}, {s1_, L::Salle}});
-    pere_ = Cours({{e_.soutien, L::Groupe}, {martin_, L::Professeur}});
+    pere_ = Cours({{e_.soutien, L::Groupe}, {martin_, L::Professeur}, {e_.g1, L::PartieDeClasse}});
     fils1_ = Cours({{martin_, L::Professeur}, {e_.g1, L::PartieDeClasse}});
     fils2_ = Cours({{dupont_, L::Professeur}, {e_.g2, L::PartieDeClasse}});
     if (!francais_ || !anglais_ || !euro_ || !cinquieme_ || !pere_ || !fils1_ || !fils2_)
@@ -181,7 +185,7 @@ TEST_F(EditionsDesCours, ACourseDeletionTakesItsFamilyAndWhatReferredToIt) {
   ASSERT_TRUE(C::SupprimerCours(pere_, false));
   for (const std::uint32_t c : {pere_, fils1_, fils2_}) EXPECT_FALSE(C::ExisteCours(c));
   EXPECT_EQ(RC::NombreDeRelationsCours(), 0u);
-  EXPECT_EQ(L::NombreDeRelations(), liens - 6);
+  EXPECT_EQ(L::NombreDeRelations(), liens - 7);
   // The last child gone, its parent is a simple course heading its family.
   NouvelleEcole();
   ASSERT_TRUE(C::SupprimerCours(fils1_, false));
@@ -207,7 +211,7 @@ TEST_F(EditionsDesCours, ADeletionThatFailsPartWayLeavesTheBaseAsItWas) {
   const Cas cas[] = {
       {"the parent's record", "COURS", 'S', 3},
       {"the first child's record", "COURS", 'S', 1},
-      {"a link of the second child", "RELATIONCOURSRESSOURCE", 'S', 4},
+      {"a link of the second child", "RELATIONCOURSRESSOURCE", 'S', 6},
       {"a parent-child link", "RELATIONCOURS", 'S', 2},
   };
   for (const Cas& k : cas) {
