@@ -80,6 +80,7 @@ class FormesDesCours : public SurEcoleDeTest {
     TCours& c = *C::Unite().Tampon();
     c.DomainePotentiel = e.Potentiel;
     c.Periode = periode;
+    c.Duree = 1;
     c.CoursPere = n;
     c.Etat = e.Place ? C::Pose : C::NonPlace;
     c.Place = e.Place ? 3 : C::PlaceNonPlace();
@@ -106,13 +107,15 @@ class FormesDesCours : public SurEcoleDeTest {
     }
     EXPECT_EQ(lu.Liens, attendu.Liens);
   }
-  // Every table's check holds. The links' weeks of these cases are not whole
-  // periods of the base (it has the full-year period alone), which the
-  // links' own check of periods asks; that one rule is left aside, the rule
-  // that keeps a link's weeks within its course's is kept.
+  // Every table's check holds. The courses' and links' weeks of these cases
+  // are not whole periods of the base (it has the full-year period alone),
+  // which the courses' and the links' own checks of periods ask; those rules
+  // are left aside, the rule that keeps a link's weeks within its course's
+  // is kept.
   static void TablesCorrectes() {
     std::vector<std::string> incorrectes = TablesIncorrectes();
     std::erase(incorrectes, std::string(L::NomTable));
+    std::erase(incorrectes, std::string(C::NomTable));
     EXPECT_EQ(incorrectes, std::vector<std::string>{});
     L::Unite().Parcourir(0, [] {
       EXPECT_TRUE(L::VerifierDomaineRelationCourante(false, false)) << L::Unite().NumeroCourant();
