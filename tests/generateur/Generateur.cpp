@@ -37,6 +37,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
+#include "store/Xi.h"
 
 namespace zem::generateur {
 
@@ -371,21 +372,18 @@ class TGeneration {
           Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres), 0), C::Unite());
       if (!cours) return Refus("CreerCours");
       b_.Cours.push_back(cours);
-      if (!C::ModifierDureeCoursCourant(static_cast<std::int32_t>(1 + a_.Moins(3))))
-        return Refus("ModifierDureeCours");
+      const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));
       if (a_.UnSur(4) && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
         return Refus("ModifierPeriodeCours");
-      const std::uint32_t calendrier =
-          !b_.Calendriers.empty() && a_.UnSur(3) ? a_.Parmi(b_.Calendriers) : 0;
-      if (calendrier && !C::ModifierCalendrierCoursCourant(calendrier))
-        return Refus("ModifierCalendrierCours");
+      // Once the base holds calendars every course has one: mostly the first.
+      const bool autreCalendrier = a_.UnSur(3);
+      const std::uint32_t calendrier = b_.Calendriers.empty() ? 0
+                                       : autreCalendrier      ? a_.Parmi(b_.Calendriers)
+                                                              : b_.Calendriers.front();
+      if (!CompleterNouveauCours(duree, calendrier)) return Refus("CompleterNouveauCours");
       // The weeks of a course and of its links are whole periods of its calendar.
-      // (Rounded until they hold: the periods of several calendars overlap.)
-      const auto periodes = [calendrier](TypeDomaineHebdomadaire s) {
-        for (TypeDomaineHebdomadaire r;
-             !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
-          s = r;
-        return s;
+      const auto periodes = [calendrier](const TypeDomaineHebdomadaire& s) {
+        return PeriodesEntieres(s, calendrier);
       };
       const TypeDomaineHebdomadaire semaines = periodes(a_.UnSur(5) ? Semaines() : Annee);
       if (!(C::Unite().Tampon()->DomainePotentiel == semaines) &&
@@ -516,6 +514,31 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base, st
   const bool ok = g.Faire();
   if (!ok && erreur) *erreur = g.Erreur;
   return ok;
+}
+
+TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire s, std::uint32_t calendrier) {
+  // Rounded until they hold: the periods of several calendars overlap.
+  for (TypeDomaineHebdomadaire r;
+       !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
+    s = r;
+  return s;
+}
+
+bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
+  if (calendrier == 0)
+    if (const auto calendriers = WinCalendrier::CalendriersParRang(); !calendriers.empty())
+      calendrier = calendriers.front();
+  if (!C::ModifierDureeCoursCourant(duree) ||
+      (calendrier != 0 && !C::ModifierCalendrierCoursCourant(calendrier)) ||
+      !C::ModifierDomainePotentielCoursCourant(
+          PeriodesEntieres(WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
+    return false;
+  // Off the grid: the placement writes these fields into the record itself.
+  TCours& c = *C::Unite().Tampon();
+  c.Etat = C::NonPlace;
+  c.Place = C::PlaceNonPlace();
+  c.DomaineCours = TypeDomaineHebdomadaire{};
+  return Xi::Modifier(C::Unite().Handle());
 }
 
 std::vector<std::string> TablesIncorrectes() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ensemble.h"
+
 namespace zem::generateur {
 
 // A small deterministic generator (splitmix64): the same on every machine,
@@ -61,6 +63,17 @@ struct TBaseGeneree {
 // be made.
 bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
              std::string* erreur = nullptr);
+
+// The weeks grown to whole periods of the calendar (those they meet).
+TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
+                                         std::uint32_t calendrier);
+
+// The current course, just created, made as the course screen leaves a new
+// course: its duration, its calendar (when the base holds calendars, the one
+// given or else the first), the weeks of the year rounded to whole periods of
+// that calendar, off the grid at the place of no place. False when a setter
+// refused.
+bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier = 0);
 
 // The built tables of the current base whose check, without correcting nor
 // telling, fails.

@@ -5,6 +5,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 
@@ -33,6 +34,12 @@ std::uint32_t CoursDeLEcoleDeTest::NouveauCours(std::uint32_t matiere) {
   c.DomainePotentiel = Semaines(1, 52);
   c.Periode = WinFrequence::SemaineAB;
   c.CoursPere = WinCours::Unite().NumeroCourant();
+  // What the course checks ask of a course the user made: a duration, the
+  // place of no place while it is not placed, and the first calendar once
+  // the base holds calendars.
+  c.Duree = 2;
+  c.Place = WinCours::PlaceNonPlace();
+  c.Calendrier = WinCalendrier::NumeroCalendrierDeRang(1);
   EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
   return WinCours::Unite().NumeroCourant();
 }

@@ -17,8 +17,9 @@ class CoursDeLEcoleDeTest : public SurEcoleDeTest {
  protected:
   void SetUp() override;
 
-  // A teaching course of the subject (MA when none), over the whole year,
-  // its own family head.
+  // A teaching course of the subject (MA when none), over the whole year, of
+  // two places, not placed, of the first calendar (none in a base without
+  // calendars), its own family head.
   std::uint32_t NouveauCours(std::uint32_t matiere = 0);
   static void Lier(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
                    const TypeDomaineHebdomadaire& semaines = Semaines(1, 52));

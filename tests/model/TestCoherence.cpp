@@ -215,15 +215,44 @@ class Coherence : public ::testing::Test {
       if (r.Memoire == m.Memoire && r.Cibles.size() == 1)
         if (TUniteTable* t = UniteTable::Trouver(r.Cibles[0].Nom())) {
           const std::vector<std::uint32_t> vivants = NumerosDe(*t);
-          const std::uint32_t v = vivants.empty() || a.UnSur(8) ? 0 : a.Parmi(vivants);
+          // No reference (0) now and then; a course's calendar only in a
+          // base without calendars, where it is the one value allowed.
+          const bool aucune = a.UnSur(8) && !(CalendrierDeCours(u, m) && !vivants.empty());
+          const std::uint32_t v = vivants.empty() || aucune ? 0 : a.Parmi(vivants);
           if (m.Taille == sizeof v) std::memcpy(valeur.data(), &v, sizeof v);
           cible = " -> " + t->Nom() + " " + std::to_string(v);
         }
     if (!u.AllerA(numero)) return "no record";
     const bool fait = u.ModifierValeur(m.Numero, valeur.data(), m.Type);
+    if (fait && CalendrierDeCours(u, m)) ArrondirAuxPeriodes(numero);
     return "change " + u.Nom() + " " + std::to_string(numero) + " field " +
            std::to_string(m.Numero) + " as " + std::to_string(autre) + cible +
            (fait ? "" : " (refused)");
+  }
+
+  static bool CalendrierDeCours(const TUniteTable& u, const TModificateur& m) {
+    return &u == &WinCours::Unite() && m.Numero == WinCours::ChampCalendrier;
+  }
+  // A course given another calendar, its weeks and its links' grown to whole
+  // periods of it, as the course screen does after the calendar's setter
+  // (a link outside the course's weeks removed).
+  static void ArrondirAuxPeriodes(std::uint32_t c) {
+    namespace L = WinRelationCoursRessource;
+    if (!WinCours::Unite().AllerA(c)) return;
+    const std::uint32_t calendrier = WinCours::Unite().Tampon()->Calendrier;
+    const TypeDomaineHebdomadaire semaines =
+        Gen::PeriodesEntieres(WinCours::Unite().Tampon()->DomainePotentiel, calendrier);
+    WinCours::ModifierDomainePotentielCoursCourant(semaines);
+    for (const std::uint32_t l : NumerosDe(L::Unite())) {
+      if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
+      const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
+      const TypeDomaineHebdomadaire apres = Gen::PeriodesEntieres(avant, calendrier) * semaines;
+      if (apres == avant) continue;
+      if (apres.Vide())
+        L::Unite().SupprimerCourant(false);
+      else
+        L::ModifierDomaineRelationCourante(apres);
+    }
   }
 
   std::string Supprimer(Gen::TAleatoire& a) {
@@ -251,7 +280,9 @@ class Coherence : public ::testing::Test {
         // A course of the default subject with a teacher and a room.
         const auto professeurs = NumerosDe(WinProfesseur::Unite());
         const auto salles = NumerosDe(WinSalle::Unite());
-        if (!WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(), 0))
+        if (!WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
+                                  0) ||
+            !Gen::CompleterNouveauCours(static_cast<std::int32_t>(1 + a.Moins(3))))
           return "create course (refused)";
         const std::uint32_t cours = WinCours::Unite().NumeroCourant();
         const TypeDomaineHebdomadaire annee = WinCours::Unite().Tampon()->DomainePotentiel;
@@ -289,7 +320,17 @@ class Coherence : public ::testing::Test {
     if (!WinPeriode::Unite().AllerA(p)) return "no period";
     TypeDomaineHebdomadaire semaines = WinPeriode::Unite().Tampon()->DomainePeriode;
     if (!WinCours::Unite().AllerA(c)) return "no course";
-    semaines = PeriodesEntieres(semaines, WinCours::Unite().Tampon()->Calendrier);
+    semaines = Gen::PeriodesEntieres(semaines, WinCours::Unite().Tampon()->Calendrier);
+    // A course is not moved where none of its resources would follow it.
+    bool suivie = false;
+    for (const std::uint32_t l : NumerosDe(L::Unite()))
+      if (L::Unite().AllerA(l) && L::Unite().Tampon()->Cours == c &&
+          !(L::Unite().Tampon()->DomaineRelation * semaines).Vide())
+        suivie = true;
+    if (!suivie && avecLiensCoupes_)
+      return "course " + std::to_string(c) + " not moved to period " + std::to_string(p) +
+             ": none of its resources there";
+    if (!WinCours::Unite().AllerA(c)) return "no course";
     const bool fait = WinCours::ModifierDomainePotentielCoursCourant(semaines);
     if (fait && avecLiensCoupes_)
       for (const std::uint32_t l : NumerosDe(L::Unite())) {
@@ -304,13 +345,6 @@ class Coherence : public ::testing::Test {
       }
     return "course " + std::to_string(c) + " moved to period " + std::to_string(p) +
            (fait ? "" : " (refused)");
-  }
-  static TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire s,
-                                                  std::uint32_t calendrier) {
-    for (TypeDomaineHebdomadaire r;
-         !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
-      s = r;
-    return s;
   }
 
   // Another small generated base merged in.

@@ -60,6 +60,17 @@ class ScissionCompactage : public CoursDeLEcoleDeTest {
     WinDomaine::CalculerSemainesDeLAnnee();
     annee_ = WinDomaine::SemainesAnneeScolaire();
     ASSERT_FALSE(annee_.Vide());
+    // The base's weeks by week kind, as the school-year settings keep them:
+    // a placed course takes those of its kind.
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    infos.SemainesAnnee = annee_;
+    infos.SemainesQ1 = infos.SemainesQ2 = {};
+    bool premiere = true;
+    for (int w = 1; w <= 52; ++w)
+      if (annee_.Contient(w)) {
+        (premiere ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+        premiere = !premiere;
+      }
     // The links of a course are whole periods: periods whose bounds are
     // those of the week sets of these tests.
     calendrier_ = CalendrierDeTest("Annuel", 1);
@@ -183,7 +194,9 @@ TEST_F(ScissionCompactage, ACopyWithoutPlacedWeeksIsNotPlacedAndTakesWeekKindQ) 
                                      {{{L::Classe, e_.c6A}, autres}}}));
   EXPECT_EQ(EtatDe(c).etat, WinCours::Pose);
   EXPECT_EQ(EtatDe(c).periode, WinFrequence::SemaineA);
-  EXPECT_TRUE(TablesIncorrectes().empty());
+  // The source course is placed on part of its weeks of kind A only, which
+  // the course check would widen to all of them: the other tables hold.
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{"COURS"});
 }
 
 TEST_F(ScissionCompactage, ACourseIsNotSplitWhenItsOtherWeeksAreHolidays) {
@@ -253,8 +266,13 @@ TEST_F(ScissionCompactage, CopiesMergeOnlyWhenAlikeWithDisjointWeeks) {
     const std::uint32_t b = CoursPlace(potentielB, potentielB);
     Fixer(b, &TCours::IdentifiantCours, WinCours::IdentifiantCoursCours(a));
     Fixer(b, &TCours::Place, k.placeB);
-    Fixer(a, &TCours::Etat, k.etatA);
-    Fixer(b, &TCours::Etat, k.etatB);
+    for (auto [c, etat] : {std::pair{a, k.etatA}, std::pair{b, k.etatB}}) {
+      Fixer(c, &TCours::Etat, etat);
+      if (!WinCours::EstPlace(etat)) {  // off the grid: at no place, on no week
+        Fixer(c, &TCours::Place, WinCours::PlaceNonPlace());
+        Fixer(c, &TCours::DomaineCours, TSemaines{});
+      }
+    }
     for (std::uint32_t c : {a, b})
       Lier(c, dupont_, L::Professeur, WinCours::Unite().Valeur(c, &TCours::DomainePotentiel));
     if (k.ponderationPropre) {
@@ -366,7 +384,8 @@ TEST_F(ScissionCompactage, ATeacherLineWithItsOwnAlternationIsScaledInClosedWeek
     return WinAlternance::NumerateurAlternance(L::Unite().Tampon()->Alternance);
   };
   for (bool closes : {true, false}) {
-    WinDomaine::SemainesCloturees[0] = closes ? Semaines(1, 52) : TSemaines{};
+    // The closed weeks of the courses' calendar, of rank 1.
+    WinDomaine::SemainesCloturees[1] = closes ? Semaines(1, 52) : TSemaines{};
     const std::uint32_t c = CoursPlace(Semaines(1, 10), Semaines(1, 10));
     Lier(c, dupont_, L::Professeur, Semaines(1, 10));
     ASSERT_TRUE(L::ModifierAlternanceRelationCourante(x2));
@@ -385,9 +404,10 @@ TEST_F(ScissionCompactage, ATeacherLineWithItsOwnAlternationIsScaledInClosedWeek
 TEST_F(ScissionCompactage, ALineOnlyOnHolidaysKeepsItsAlternation) {
   ASSERT_TRUE(WinAlternance::CreerAlternance("X2", 2, WinAlternance::ToutesLesSemaines, {}));
   const std::uint32_t x2 = WinAlternance::Unite().NumeroCourant();
-  WinDomaine::SemainesCloturees[0] = Semaines(1, 52);
+  WinDomaine::SemainesCloturees[1] = Semaines(1, 52);
   WinPreference::InfosBaseCourante().SemainesFeriees = Semaines(31, 40);
   const std::uint32_t c = CoursPlace(Semaines(1, 40), Semaines(1, 40));
+  Lier(c, e_.c6A, L::Classe, Semaines(1, 40));
   Lier(c, dupont_, L::Professeur, Semaines(31, 40));
   ASSERT_TRUE(L::ModifierAlternanceRelationCourante(x2));
   const std::uint32_t avant = WinAlternance::NombreDAlternances();
