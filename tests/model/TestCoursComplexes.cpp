@@ -186,6 +186,7 @@ TEST_F(CoursComplexes, ASiblingOverlappingTheSessionHoldsItsResources) {
   Filiation(pere, b);
   Fixer(pere, &TCours::Duree, std::int32_t{4});
   for (std::uint32_t f : {a, b}) Fixer(f, &TCours::Duree, std::int32_t{2});
+  Fixer(a, &TCours::Place, std::int32_t{0});  // at the start of its parent
   Fixer(b, &TCours::Place, std::int32_t{1});
   Lier(b, dupont_, L::Professeur);
   Lier(b, e_.c6A, L::Classe);
