@@ -1,8 +1,9 @@
 // The tables together under a seeded random sequence of operations, from a
 // generated base: records created, fields changed through their setters to
 // values other records hold (references to live records), records deleted
-// with their cascade, courses moved between periods, another generated base
-// merged in. After every step every table's check holds without
+// with their cascade, courses moved between periods, split on a period's
+// weeks and compacted with their like copies, another generated base merged
+// in. After every step every table's check holds without
 // correction; at intervals the base is written, read back and written again
 // byte-identical. A failing sequence is shrunk (steps removed while it still
 // fails) and printed with its seed.
@@ -29,6 +30,8 @@
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -157,7 +160,9 @@ class Coherence : public ::testing::Test {
  private:
   std::optional<std::string> Verifier() {
     NetBase::BaseCourante = 0;
-    const std::vector<std::string> tables = Gen::TablesIncorrectes();
+    std::vector<std::string> tables = Gen::TablesIncorrectes();
+    if (std::erase(tables, std::string("COURS")) && !SeulementCoursSansRessource())
+      tables.push_back("COURS");
     if (tables.empty()) return std::nullopt;
     std::string texte = "checks failing:";
     for (const std::string& t : tables) texte += " " + t;
@@ -168,6 +173,18 @@ class Coherence : public ::testing::Test {
     for (std::size_t i = avant; i < messages.size() && i < avant + 3; ++i)
       texte += "\n    " + messages[i].Texte;
     return texte;
+  }
+
+  // The course check tells of a course without resources and corrects
+  // nothing: a course may have none (a new course, the copy a split leaves
+  // without any of its resources), so that message alone is no fault.
+  bool SeulementCoursSansRessource() {
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    WinCours::Unite().VerifierTable(false, true);
+    const std::vector<MessageRecu> messages = reponses_.MessagesAffiches();
+    for (std::size_t i = avant; i < messages.size(); ++i)
+      if (messages[i].Texte.rfind("Cours sans ressource ", 0) != 0) return false;
+    return true;
   }
 
   std::optional<std::string> AllerRetour() {
@@ -191,7 +208,9 @@ class Coherence : public ::testing::Test {
     if (genre < 45) return Changer(a);
     if (genre < 65) return Supprimer(a);
     if (genre < 88) return Creer(a);
-    if (genre < 98 || !avecFusions_) return Deplacer(a);
+    if (genre < 92 || (genre >= 98 && !avecFusions_)) return Deplacer(a);
+    if (genre < 95) return Scinder(a);
+    if (genre < 98) return Compacter(a);
     return Fusionner(a);
   }
 
@@ -345,6 +364,35 @@ class Coherence : public ::testing::Test {
       }
     return "course " + std::to_string(c) + " moved to period " + std::to_string(p) +
            (fait ? "" : " (refused)");
+  }
+
+  // A course split on the weeks of a period of its calendar (as the screens
+  // split the courses shown for a period): it keeps them, a copy takes its
+  // other weeks.
+  std::string Scinder(Gen::TAleatoire& a) {
+    const auto cours = NumerosDe(WinCours::Unite());
+    if (cours.empty()) return "no course to split";
+    const std::uint32_t c = a.Parmi(cours);
+    std::vector<std::uint32_t> periodes;
+    for (const std::uint32_t p : NumerosDe(WinPeriode::Unite()))
+      if (WinCours::AllerAuCours(c) && WinCours::PeriodeDansCalendrierCoursCourant(p))
+        periodes.push_back(p);
+    if (periodes.empty()) return "no period of course " + std::to_string(c) + " to split on";
+    const std::uint32_t p = a.Parmi(periodes);
+    const std::uint32_t avant = WinCours::NombreDeCours();
+    WinAffDomaine::ScinderCoursSurPeriode({c}, p);
+    return "course " + std::to_string(c) + " split on period " + std::to_string(p) +
+           (WinCours::NombreDeCours() > avant ? "" : " (not split)");
+  }
+
+  // A course merged with its like copies.
+  std::string Compacter(Gen::TAleatoire& a) {
+    const auto cours = NumerosDe(WinCours::Unite());
+    if (cours.empty()) return "no course to compact";
+    const std::uint32_t c = a.Parmi(cours);
+    if (!WinCours::AllerAuCours(c)) return "no course";
+    const bool fait = WinCompactageCours::CompacterCoursCourant();
+    return "course " + std::to_string(c) + " compacted" + (fait ? "" : " (nothing alike)");
   }
 
   // Another small generated base merged in.
