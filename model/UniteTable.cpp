@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "framework/Assertion.h"
 #include "framework/Exceptions.h"
@@ -866,8 +867,18 @@ bool TUniteTable::ModifierCourant(std::uint8_t champ,
           ? 0x80000000u | (static_cast<std::uint32_t>(m->CodeCommande) << 16) | 0x200u | champ
           : Code(2, champ));
   if (verifier && !verifier(h)) return false;
+  const bool tenu = d_.Invariant && d_.Invariant(h);
+  const auto* octets = static_cast<const std::uint8_t*>(h);
+  const std::vector<std::uint8_t> avant =
+      tenu ? std::vector<std::uint8_t>(octets, octets + d_.TailleArticle)
+           : std::vector<std::uint8_t>{};
   NetBases::DebutModification(1, 1);
   ecrire(h);
+  if (tenu && !d_.Invariant(h)) {
+    std::memcpy(h, avant.data(), avant.size());
+    NetBases::FinModification(0);
+    return false;
+  }
   const bool ok = Xi::Modifier(h);
   if (ok) {
     if (TNetXi* t = TableXi()) t->EcrireModification(1, Position(h));

@@ -426,6 +426,10 @@ struct TDescriptionTable {
   // A record the table does not hold (InsererXCourant refuses it, the store
   // untouched); absent: every record.
   std::function<bool(const void* article)> Admettre;
+  // What a change never breaks in a record (ModifierXCourant refuses a change
+  // that would, the record unchanged); a record that already breaks it may
+  // still be changed, as the checks' corrections do. Absent: any change.
+  std::function<bool(const void* article)> Invariant;
   std::function<void()> CreerParDefaut;  // creates each default record
   std::function<bool(const void* article)> EstParDefaut;
   std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current

@@ -453,6 +453,11 @@ TDescriptionTable DescriptionTable() {
   t.Modificateur(ChampPlaces, &TDispo::PlaceDebut)
       .Modificateur(ChampDomaine, &TDispo::DomaineDisponibilite)
       .Modificateur(ChampArticle, &TDispo::NumeroArticle);
+  // No change puts the first place of the interval after its last.
+  t.D.Invariant = [](const void* a) {
+    const auto& r = *static_cast<const TDispo*>(a);
+    return r.PlaceDebut <= r.PlaceFin;
+  };
   // The owner, in the table its kind names; a kind that names none refuses
   // the record when it is read or merged. The checks of the table say what
   // an owner that is no record does.

@@ -106,7 +106,8 @@ std::uint32_t NumeroArticleCourant(std::uint8_t genreArticle);
 bool CreerDisponibilite(std::uint8_t genreArticle, std::uint32_t numero, std::uint8_t genre,
                         std::uint32_t placeDebut, std::uint32_t placeFin,
                         const TypeDomaineHebdomadaire& semaines);
-// Both places written together under one command.
+// Both places written together under one command; refused (false, the
+// record unchanged) when the first would come after the last.
 bool ModifierPlacesDisponibiliteCourante(std::uint32_t placeDebut, std::uint32_t placeFin);
 bool ModifierDomaineDisponibiliteCourante(const TypeDomaineHebdomadaire& semaines);
 // Refused for 0 and for a number that is no record of the owner's table.

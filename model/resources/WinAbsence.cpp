@@ -39,6 +39,22 @@ bool SansProfesseur(std::uint32_t v) { return Signe(v) < 0; }
 
 const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
+// An absence ends at or after its start (compared unsigned, as its check does).
+bool PlacesEnOrdre(std::int32_t debut, std::int32_t fin) {
+  return static_cast<std::uint32_t>(debut) <= static_cast<std::uint32_t>(fin);
+}
+bool PlacesEnOrdre(const void* article) {
+  const A& a = *static_cast<const A*>(article);
+  return PlacesEnOrdre(a.PlaceDebut, a.PlaceFin);
+}
+
+// The places a setter may give the current absence: in order, unless the
+// absence is already out of order (the frame refuses the same changes; this
+// answer comes first, so that a refused change dates no course).
+bool PlacesAdmises(std::int32_t debut, std::int32_t fin) {
+  return PlacesEnOrdre(debut, fin) || !PlacesEnOrdre(Unite().Tampon());
+}
+
 std::int32_t PlacesParJour() { return std::max(Infos().PlacesParJour, 1); }
 
 // A teacher an absence may name: a live teacher, neither the default one
@@ -92,11 +108,7 @@ bool Verifier(bool corriger, bool signaler) {
     return false;
   return u.VerifierRegle(
       "Place début > place fin pour l' absence !!", ChampsPlaces,
-      [&] {
-        return static_cast<std::uint32_t>(a().PlaceDebut) <=
-               static_cast<std::uint32_t>(a().PlaceFin);
-      },
-      {}, corriger, signaler, &ChampsMatiere);
+      [&] { return PlacesEnOrdre(&a()); }, {}, corriger, signaler, &ChampsMatiere);
 }
 
 // The weeks [premiere, derniere] of the set, as runs.
@@ -257,6 +269,8 @@ TDescriptionTable Description() {
     a.Matiere = WinMatiere::NumeroMatiereParDefaut();
   };
   t.D.VerifierAutres = &Verifier;
+  // No setter puts the first place after the last.
+  t.D.Invariant = [](const void* a) { return PlacesEnOrdre(a); };
   t.D.ApresInsertion = &EffetsChangement;
   // The courses are dated while the absence still covers them.
   t.Cascade([](std::uint32_t) { NoterModificationCoursAbsence(Now()); });
@@ -342,17 +356,21 @@ bool CreerAbsence(std::int32_t debut, std::int32_t fin, std::uint32_t motif,
 }
 
 bool ModifierPlaceDebutAbsenceCourante(std::int32_t place) {
-  if (Unite().NumeroCourant()) NoterModificationCoursAbsence(Now());
+  if (!Unite().NumeroCourant()) return Unite().Modifier(ChampPlaceDebut, place);
+  if (!PlacesAdmises(place, Unite().Tampon()->PlaceFin)) return false;
+  NoterModificationCoursAbsence(Now());
   return Unite().Modifier(ChampPlaceDebut, place);
 }
 
 bool ModifierPlaceFinAbsenceCourante(std::int32_t place) {
-  if (Unite().NumeroCourant()) NoterModificationCoursAbsence(Now());
+  if (!Unite().NumeroCourant()) return Unite().Modifier(ChampPlaceFin, place);
+  if (!PlacesAdmises(Unite().Tampon()->PlaceDebut, place)) return false;
+  NoterModificationCoursAbsence(Now());
   return Unite().Modifier(ChampPlaceFin, place);
 }
 
 bool ModifierPlacesAbsenceCourante(std::int32_t debut, std::int32_t fin) {
-  if (!Unite().NumeroCourant()) return false;
+  if (!Unite().NumeroCourant() || !PlacesAdmises(debut, fin)) return false;
   NoterModificationCoursAbsence(Now());
   return Unite().ModifierCourant(
       ChampLesPlaces, {},

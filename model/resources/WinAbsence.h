@@ -92,7 +92,8 @@ std::int32_t RemplacantAbsence(std::uint32_t numero);
 bool CreerAbsence(std::int32_t debut, std::int32_t fin, std::uint32_t motif,
                   std::uint32_t professeur, std::int32_t remplacant, std::uint32_t matiere);
 // The setters, with the absence's side effects (the courses dated before
-// and after a change of places or replacement).
+// and after a change of places or replacement). A change of places that
+// would put the first after the last is refused (false, nothing dated).
 bool ModifierPlaceDebutAbsenceCourante(std::int32_t place);
 bool ModifierPlaceFinAbsenceCourante(std::int32_t place);
 bool ModifierPlacesAbsenceCourante(std::int32_t debut, std::int32_t fin);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,48 @@ TEST_F(OccurrencesAbsentes, EachOccurrenceAnAbsenceCoversIsDatedForBothTeachers)
   ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi2 + 14, lundi2 + 14));
   ASSERT_TRUE(A::CreerAbsence(3 * Semaine, 4 * Semaine + 9, stage_, dupont_, 0, matiere_));
   EXPECT_EQ(Notes(), (std::vector<std::pair<std::uint32_t, TDateTime>>{{dupont_, lundi2 + 21}}));
+}
+
+// No setter, named or described, puts the first place after the last: the
+// change is refused, the absence unchanged and no occurrence dated. An
+// absence read out of order may still be put back in order.
+TEST_F(OccurrencesAbsentes, NoSetterPutsTheFirstPlaceAfterTheLast) {
+  struct Cas {
+    const char* nom;
+    std::function<bool()> changer;
+  };
+  const Cas cas[] = {
+      {"first place", [] { return A::ModifierPlaceDebutAbsenceCourante(Semaine + 5); }},
+      {"last place", [] { return A::ModifierPlaceFinAbsenceCourante(Semaine - 1); }},
+      {"both places", [] { return A::ModifierPlacesAbsenceCourante(Semaine + 3, Semaine + 1); }},
+      {"first place, described setter",
+       [] { return A::Unite().Modifier(A::ChampPlaceDebut, Semaine + 5); }},
+      {"last place, described setter",
+       [] { return A::Unite().Modifier(A::ChampPlaceFin, Semaine - 1); }},
+      // Compared unsigned, as the check does: a negative place comes last.
+      {"a negative first place", [] { return A::ModifierPlaceDebutAbsenceCourante(-1); }},
+  };
+  const std::uint32_t n = Creer(Semaine, Semaine + 2);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    NetBase::Courante()->TableParNom("DerniereModifAbsenceCours")->RecreerStock();
+    ASSERT_TRUE(A::AllerAAbsence(n));
+    EXPECT_FALSE(c.changer());
+    EXPECT_EQ(ArticleAbsence(n).PlaceDebut, Semaine);
+    EXPECT_EQ(ArticleAbsence(n).PlaceFin, Semaine + 2);
+    EXPECT_EQ(A::Unite().Tampon()->PlaceDebut, Semaine);  // the buffer as the record
+    EXPECT_TRUE(Notes().empty());
+  }
+  EXPECT_TRUE(A::VerifierTableAbsence(false, false));
+  // Equal places are in order.
+  ASSERT_TRUE(A::AllerAAbsence(n));
+  EXPECT_TRUE(A::ModifierPlaceDebutAbsenceCourante(Semaine + 2));
+  // Out of order as read from a file: its setters may change it.
+  A::Unite().Tampon()->PlaceDebut = Semaine + 9;
+  ASSERT_TRUE(Xi::Modifier(A::Unite().Handle()));
+  EXPECT_TRUE(A::ModifierPlaceFinAbsenceCourante(Semaine + 4));
+  EXPECT_TRUE(A::ModifierPlaceFinAbsenceCourante(Semaine + 9));
+  EXPECT_TRUE(A::VerifierTableAbsence(false, false));
 }
 
 TEST_F(OccurrencesAbsentes, TheLastChangeOfAnOccurrenceIsKeptOnce) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -474,6 +475,39 @@ TEST_F(Disponibilites, TheSetterOfTheOwnerRefusesNoRecord) {
   EXPECT_EQ(D::NumeroArticleDisponibiliteCourante(), prof_);
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Paul"));
   EXPECT_TRUE(D::ModifierArticleDisponibiliteCourante(WinProfesseur::Unite().NumeroCourant()));
+}
+
+// The places of an interval stay in order whichever setter changes them:
+// a change that would put the first after the last is refused, the record
+// unchanged; equal places are in order.
+TEST_F(Disponibilites, NoSetterPutsTheFirstPlaceAfterTheLast) {
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, prof_, 0, 4, 6, Semaines(1, 2)));
+  const std::uint32_t n = D::Unite().NumeroCourant();
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Changer;
+    bool Fait;
+    std::uint32_t Debut, Fin;
+  };
+  const Cas cas[] = {
+      {"both places reversed", [] { return D::ModifierPlacesDisponibiliteCourante(7, 5); }, false,
+       4, 6},
+      {"the first place, described setter",
+       [] { return D::Unite().Modifier(D::ChampPlaces, std::uint32_t{9}); }, false, 4, 6},
+      {"equal places", [] { return D::ModifierPlacesDisponibiliteCourante(5, 5); }, true, 5, 5},
+      {"the first place before the last, described setter",
+       [] { return D::Unite().Modifier(D::ChampPlaces, std::uint32_t{2}); }, true, 2, 5},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    ASSERT_TRUE(D::AllerALaDisponibilite(n));
+    EXPECT_EQ(k.Changer(), k.Fait);
+    const TDisponibilite c = CopieArticle(D::Unite(), n);
+    EXPECT_EQ(c.PlaceDebut, k.Debut);
+    EXPECT_EQ(c.PlaceFin, k.Fin);
+    EXPECT_EQ(D::Unite().Tampon()->PlaceDebut, k.Debut);  // the buffer as the record
+  }
+  EXPECT_TRUE(D::VerifierTableDisponibilite(false, false));
 }
 
 // ---------------------------------------------------------------------------
