@@ -69,6 +69,17 @@ bool VerifierAutres(bool corriger, bool signaler) {
          VerifierReciprocite(corriger, signaler);
 }
 
+// A link and its reciprocal go together: the one deleted, noted before its
+// deletion, takes the other with it afterwards (whose own deletion then
+// finds none left). A lone link would be put back by the check.
+R LienSupprime{};
+
+void SupprimerReciproque() {
+  const R lien = std::exchange(LienSupprime, R{});
+  if (lien.Partie1 != lien.Partie2 && AllerALaRelationPartiesDeClasse(lien.Partie2, lien.Partie1))
+    SupprimerRelationPartiesDeClasseCourante(false);
+}
+
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationPartiesDeClasse", "RelationPartiesDeClasse",
                     "la RelationPartiesDeClasse");
@@ -97,6 +108,8 @@ TDescriptionTable Description() {
       .Decrire(DecrirePartie2, "Partie2", &R::Partie2)
       .Decrire(DecrireObligatoire, "Obligatoire", &R::Obligatoire);
   t.D.VerifierAutres = &VerifierAutres;
+  t.Cascade([](std::uint32_t) { LienSupprime = *Unite().Tampon(); });
+  t.D.ApresSuppression = [](std::uint32_t) { SupprimerReciproque(); };
   return std::move(t).Description();
 }
 

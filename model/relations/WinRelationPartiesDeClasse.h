@@ -40,7 +40,7 @@ inline constexpr int DecrirePartie1 = 3, DecrirePartie2 = 4, DecrireObligatoire 
 
 // The common pattern: DeclarerTableRelationPartiesDeClasse,
 // InsererRelationPartiesDeClasseCourante, SupprimerRelationPartiesDeClasseCourante
-// (the link in one direction; force changes nothing),
+// (the link and its reciprocal, which go together; force changes nothing),
 // ParcourirRelationsPartiesDeClasse (every link in an index's order),
 // VerifierRelationPartiesDeClasseCourante (each part, the same class, the
 // reciprocal link), VerifierTableRelationPartiesDeClasse,

@@ -39,11 +39,10 @@ TEST_F(LiensDesClasses, LinksAreMadeInEitherDirectionAndGoBothWays) {
   EXPECT_FALSE(L::CreerRelationPartiesDeClasse(e_.anglais, e_.g1, false));  // already there
   // A part linked to itself is its own reciprocal link.
   EXPECT_TRUE(L::CreerRelationPartiesDeClasse(e_.anglais, e_.anglais, false));
-  // One direction there, the other made.
-  ASSERT_TRUE(L::AllerALaRelationPartiesDeClasse(e_.g1, e_.anglais));
-  ASSERT_TRUE(L::SupprimerRelationPartiesDeClasseCourante(false));
-  EXPECT_TRUE(L::CreerRelationsPartiesDeClasse(e_.anglais, e_.g1, false));
-  EXPECT_TRUE(L::ExisteRelationPartiesDeClasse(e_.g1, e_.anglais));
+  // One direction there (two parts of one partition), the other made.
+  ASSERT_TRUE(L::CreerRelationPartiesDeClasse(e_.anglais, e_.allemand, false));
+  EXPECT_TRUE(L::CreerRelationsPartiesDeClasse(e_.anglais, e_.allemand, false));
+  EXPECT_TRUE(L::ExisteRelationPartiesDeClasse(e_.allemand, e_.anglais));
   EXPECT_TRUE(L::ModifierObligatoireRelationsPartiesDeClasse(e_.g1, e_.anglais, true));
   ASSERT_TRUE(L::AllerALaRelationPartiesDeClasseInverse(e_.g1, e_.anglais));
   EXPECT_EQ(L::Partie1RelationPartiesDeClasseCourante(), e_.anglais);
@@ -52,6 +51,37 @@ TEST_F(LiensDesClasses, LinksAreMadeInEitherDirectionAndGoBothWays) {
   EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(e_.anglais, e_.g1));
   EXPECT_FALSE(L::SupprimerRelationsPartiesDeClasse(e_.g1, e_.anglais));
   EXPECT_TRUE(L::VerifierTableRelationPartiesDeClasse(true, true));
+}
+
+// A link deleted in either direction takes its reciprocal with it, whoever
+// deletes it; a part linked to itself is deleted alone. Afterwards no link
+// is missing its reciprocal.
+TEST_F(LiensDesClasses, ALinkGoesWithItsReciprocal) {
+  namespace L = WinRelationPartiesDeClasse;
+  struct Cas {
+    const char* nom;
+    std::uint32_t partie1, partie2;
+  };
+  const Cas cas[] = {{"from the first part", e_.anglais, e_.g1},
+                     {"from the second part", e_.g1, e_.anglais},
+                     {"a part linked to itself", e_.g2, e_.g2}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bases_.Nouvelle();
+    ASSERT_TRUE(e_.Construire());
+    ASSERT_TRUE(L::CreerRelationPartiesDeClasse(e_.g2, e_.g2, false));
+    const std::uint32_t avant = L::NombreDeRelationsPartiesDeClasse();
+    ASSERT_TRUE(L::AllerALaRelationPartiesDeClasse(c.partie1, c.partie2));
+    ASSERT_TRUE(L::SupprimerRelationPartiesDeClasseCourante(false));
+    EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(c.partie1, c.partie2));
+    EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(c.partie2, c.partie1));
+    EXPECT_EQ(L::NombreDeRelationsPartiesDeClasse(), avant - (c.partie1 == c.partie2 ? 1 : 2));
+    EXPECT_TRUE(L::VerifierTableRelationPartiesDeClasse(false, false));
+  }
+  // Deleting both directions by name still answers true.
+  ASSERT_TRUE(L::ExisteRelationPartiesDeClasse(e_.anglais, e_.g1));
+  EXPECT_TRUE(L::SupprimerRelationsPartiesDeClasse(e_.g1, e_.anglais));
+  EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(e_.anglais, e_.g1));
 }
 
 TEST_F(LiensDesClasses, TheChecksOfLinkedPartsKeepThemReciprocalAndWithinOneClass) {
@@ -71,10 +101,7 @@ TEST_F(LiensDesClasses, TheChecksOfLinkedPartsKeepThemReciprocalAndWithinOneClas
        {"Problème de réciprocité du champ 'Obligatoire' pour la RelationPartiesDeClasse "},
        true},
       {"a reciprocal link missing",
-       [&] {
-         ASSERT_TRUE(L::AllerALaRelationPartiesDeClasse(e_.g1, e_.anglais));
-         ASSERT_TRUE(L::SupprimerRelationPartiesDeClasseCourante(false));
-       },
+       [&] { ASSERT_TRUE(L::CreerRelationPartiesDeClasse(e_.anglais, e_.allemand, false)); },
        {"Il manque la relation réciproque de la RelationPartiesDeClasse "},
        true},
       {"a link between two classes",
