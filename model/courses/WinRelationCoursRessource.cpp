@@ -1,10 +1,14 @@
 #include "model/courses/WinRelationCoursRessource.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "framework/Domaine.h"
+#include "framework/Garde.h"
 #include "model/WinTranslation.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
@@ -19,6 +23,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinFusion.h"
 #include "store/Xi.h"
@@ -213,6 +218,9 @@ void ConvertirPourFusion(void* article, const TContexteFusion& contexte) {
 
 bool VerifierSuiteRelationCourante(bool corriger, bool signaler);
 
+// After a merge, the courses of the merged groups given their components.
+void CompleterGroupesFusionnes(const TContexteFusion& contexte);
+
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
@@ -349,6 +357,9 @@ TDescriptionTable Description() {
   t.D.VerifierAutres = &VerifierSuiteRelationCourante;
   t.D.VerifierTable = &VerifierTableRelationCoursRessource;
   t.D.ConvertirPourFusion = &ConvertirPourFusion;
+  t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
+    CompleterGroupesFusionnes(contexte);
+  };
   t.D.ChampsIdentification = {0};
   t.D.ChampsLibelle = {0};
   t.D.Initialiser = [](void* article) {
@@ -1714,6 +1725,57 @@ bool ComposantePresente(std::uint32_t cours, std::uint8_t genre, std::uint32_t c
   if (AllerALaRelationDuCours(cours, genre, composante)) return true;
   return genre == PartieDeClasse &&
          AllerALaRelationDuCours(cours, Classe, ClasseDeLaPartie(composante));
+}
+
+// A group of the other base merged into the one of the same name brings its
+// components, so that group's courses, of either base, may miss some of
+// them. Each link to such a group gets the component links it misses, with
+// the group link's weeks, and their precisions, as the checks' corrections
+// give them; a class the course holds only parts of takes their place, since
+// a course may not hold a class and one of its parts.
+void CompleterGroupesFusionnes(const TContexteFusion& contexte) {
+  std::vector<std::uint32_t> groupes;
+  {
+    TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseSource);
+    if (!WinGroupe::Unite().Handle()) return;
+    WinGroupe::Unite().Parcourir(0, [&] {
+      groupes.push_back(WinGroupe::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
+  if (!Unite().Handle() || !WinGroupe::Unite().Handle()) return;
+  std::vector<std::uint32_t> copies;
+  for (std::uint32_t g : groupes)
+    if (WinTranslation::TraduireReference(g, WinGroupe::Unite().Handle())) copies.push_back(g);
+  std::sort(copies.begin(), copies.end());
+  const auto liensOu = [](const std::function<bool(const TLien&)>& garder) {
+    std::vector<std::uint32_t> liens;
+    Unite().Parcourir(0, [&] {
+      if (garder(Lien())) liens.push_back(Unite().NumeroCourant());
+      return false;
+    });
+    return liens;
+  };
+  for (const std::uint32_t lien : liensOu([&](const TLien& l) {
+         return l.GenreRessource == Groupe &&
+                std::binary_search(copies.begin(), copies.end(), l.Ressource);
+       })) {
+    if (!Unite().AllerA(lien)) continue;
+    const TLien groupe = Lien();
+    for (const auto& [genre, composante] : ComposantesOctets(groupe.Ressource)) {
+      if (ComposantePresente(groupe.Cours, genre, composante)) continue;
+      if (genre == Classe)
+        for (const std::uint32_t partie : liensOu([&](const TLien& l) {
+               return l.Cours == groupe.Cours && l.GenreRessource == PartieDeClasse &&
+                      ClasseDeLaPartie(l.Ressource) == composante;
+             }))
+          SupprimerRelation(partie);
+      CreerRelation(groupe.Cours, composante, genre, groupe.DomaineRelation);
+    }
+    // The teachers made precise on the group, on its new components too.
+    if (Unite().AllerA(lien)) VerifierPrecisionsGroupeRelationCourante(true, false);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "CoursDeTest.h"
 #include "framework/Garde.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -476,6 +479,74 @@ TEST_F(LiensDesCours, AMergeRestrictedToSomeWeeksCutsTheLinksAndGivesTheDefaultA
   });
   EXPECT_EQ(liens, 8u);
   NetBase::BaseCourante = 0;
+}
+
+// A group of the other base merged into the one of the same name brings its
+// components: the group's courses of both bases then hold every component of
+// the group (with the group link's weeks), a class taking the place of the
+// parts of it a course held.
+TEST_F(LiensDesCours, TheCoursesOfAMergedGroupHoldAllItsComponents) {
+  namespace C = WinRelationGroupeComposante;
+  using Composante = std::pair<Genre, std::uint32_t EcoleDeTest::*>;
+  struct Cas {
+    const char* Nom;
+    std::vector<Composante> Euro;  // the other base's, beside 5B
+    // What the open base's course (Euro, 5B and Anglais) holds of 6A
+    // afterwards, and what it no longer holds.
+    std::vector<Composante> Ajoutes, Retires;
+  };
+  const Cas cas[] = {
+      {"a class in place of its part",
+       {{GClasse, &EcoleDeTest::c6A}},
+       {{GClasse, &EcoleDeTest::c6A}},
+       {{GPartie, &EcoleDeTest::anglais}}},
+      {"a part added",
+       {{GPartie, &EcoleDeTest::anglais}, {GPartie, &EcoleDeTest::allemand}},
+       {{GPartie, &EcoleDeTest::allemand}},
+       {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    if (&k != cas) LiensDesCours::SetUp();
+    bases_.Nouvelle(1);
+    {
+      TGarde<std::int32_t> autre(NetBase::BaseCourante, 1);
+      EcoleDeTest e;
+      ASSERT_TRUE(e.Construire());
+      ASSERT_TRUE(C::AllerALaRelationGroupeComposante(e.euro, e.anglais, C::GenrePartie));
+      ASSERT_TRUE(C::SupprimerRelationGroupeComposanteCourante(false));
+      ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+      ASSERT_TRUE(
+          WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), 0));
+      const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+      WinCours::Unite().Tampon()->DomainePotentiel = WinCours::Unite().Tampon()->DomaineCours =
+          Annee();
+      ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+      Lier(cours, e.euro, GGroupe);
+      Lier(cours, e.c5B, GClasse);
+      for (const auto& [genre, membre] : k.Euro) {
+        ASSERT_TRUE(C::CreerRelationGroupeComposante(e.euro, e.*membre, genre));
+        Lier(cours, e.*membre, genre);
+      }
+      ASSERT_TRUE(L::VerifierTableRelationCoursRessource(false, true))
+          << ::testing::PrintToString(Messages());
+    }
+    TDonneesFusion donnees;
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees));
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+    EXPECT_EQ(WinCours::NombreDeCours(), 3u);
+    for (const auto& [genre, membre] : k.Ajoutes) {
+      EXPECT_TRUE(C::ExisteComposanteDuGroupe(e_.euro, genre, e_.*membre));
+      ASSERT_TRUE(L::AllerALaRelationDuCours(c1_, genre, e_.*membre));
+      EXPECT_EQ(L::DomaineRelationRelationCourante(), Annee());
+    }
+    for (const auto& [genre, membre] : k.Retires)
+      EXPECT_FALSE(L::AllerALaRelationDuCours(c1_, genre, e_.*membre));
+    EXPECT_TRUE(L::AllerALaRelationDuCours(c1_, GClasse, e_.c5B));
+    EXPECT_TRUE(L::VerifierTableRelationCoursRessource(false, true))
+        << ::testing::PrintToString(Messages());
+  }
 }
 
 }  // namespace
