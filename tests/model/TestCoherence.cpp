@@ -415,10 +415,8 @@ class Coherence : public ::testing::Test {
   BasesDeTest bases_{false};
 
  protected:
-  // The merges of another base among the steps (ZEM_COHERENCE_FUSIONS=1):
-  // left out of the fixed run while a merged group's course misses some of
-  // the target group's components (see the disabled test below).
-  bool avecFusions_ = std::getenv("ZEM_COHERENCE_FUSIONS") != nullptr;
+  // The merges of another base among the steps.
+  bool avecFusions_ = true;
   bool avecLiensCoupes_ = true;
   // The operations that meet a fault reported and not mended here, left out
   // unless ZEM_COHERENCE_TOUT=1 (each has its disabled test below).
@@ -427,9 +425,8 @@ class Coherence : public ::testing::Test {
     return !avecConnues_ &&
            (operation == "change RELATIONALTERNANCEPERIODECALENDRIER" ||
             operation == "delete RELATIONALTERNANCEPERIODECALENDRIER" ||
-            operation == "change ALTERNANCE" || operation == "change ABSENCE" ||
-            operation == "delete CALENDRIER" || operation == "delete RELATIONPARTIESDECLASSE" ||
-            operation == "change DISPONIBILITE" || operation == "delete PERIODE");
+            operation == "change ALTERNANCE" || operation == "delete CALENDRIER" ||
+            operation == "delete PERIODE" || operation == "delete RELATIONCOURSRESSOURCE");
   }
 };
 
@@ -463,21 +460,47 @@ TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
       {3, {4103956861068275751ull}, true, "a period deleted"},
       {3, {9930125173300335779ull}, true, "a calendar deleted"},
       {4, {11961638611470694538ull, 1793031742514843610ull}, true, "a calendar deleted"},
-      {2, {5030851214808786179ull}, true, "an absence's first place set after its last"},
-      {3, {17245209646945132171ull}, true, "a link of two parts deleted"},
-      {5, {17947261422532062147ull}, true, "an availability's places changed"},
       {1,
-       {[] {
-         Gen::TAleatoire a(1 * 7919 + 17);
-         for (int i = 0; i < 3; ++i) a.Suivant();
-         return a.Suivant();
-       }()},
+       {14162706953611269463ull, 10734852993509701676ull},
        true,
-       "a base merged"},
+       "a component's link deleted from a course of its group"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
     avecLiensCoupes_ = c.LiensCoupes;
+    const std::optional<std::string> faute = Executer(c.Graine, c.Pas, journal);
+    EXPECT_FALSE(faute) << c.Faute << ", seed " << c.Graine << ": " << faute.value_or("");
+  }
+}
+
+// The faults the sequences met that are mended, each as its seed and the
+// shortest sequence of steps that showed it, run with every operation
+// allowed, merges included.
+TEST_F(Coherence, TheFaultsFoundStayMended) {
+  avecConnues_ = avecFusions_ = true;
+  // The step of that rank in a seed's sequence.
+  const auto pas = [](std::uint64_t graine, int rang) {
+    Gen::TAleatoire a(graine * 7919 + 17);
+    for (int i = 0; i < rang; ++i) a.Suivant();
+    return a.Suivant();
+  };
+  struct TCas {
+    std::uint64_t Graine;
+    std::vector<std::uint64_t> Pas;
+    const char* Faute;
+  };
+  const TCas cas[] = {
+      {2, {942451744637499688ull}, "an absence's first place set after its last"},
+      {1,
+       {2284946987790454918ull, 12661360626654045794ull, 15911345256196905239ull,
+        15007457161491397691ull, 17138839260200334215ull, 16937688797364578152ull,
+        6881237749043796835ull, 18399905250285191188ull, 9627320542084615755ull},
+       "an availability's first place set after its last"},
+      {3, {527566275449003278ull}, "a link of two parts deleted"},
+      {1, {pas(1, 3)}, "a base merged, a group merged into one of the same name"},
+  };
+  std::vector<std::string> journal;
+  for (const TCas& c : cas) {
     const std::optional<std::string> faute = Executer(c.Graine, c.Pas, journal);
     EXPECT_FALSE(faute) << c.Faute << ", seed " << c.Graine << ": " << faute.value_or("");
   }
