@@ -16,6 +16,8 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetXi.h"
+#include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 
 namespace zem::WinJourFerie {
@@ -396,8 +398,32 @@ bool VerifierDatesJourFerieCourant(bool corriger, bool signaler) {
       [] { return Courant().DateDebut <= Courant().DateFin; }, {}, corriger, signaler);
 }
 
-void Initialiser() { Unite().Reinitialiser(); }
+void SemainesFrequencesParDefaut() {
+  RecalculerSemainesFeriees();
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire feriees = infos.SemainesFeriees;
+  infos.SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 52) - feriees;
+  infos.SemainesQ1 = infos.SemainesQ2 = TypeDomaineHebdomadaire{};
+  bool a = true;
+  for (int w = 1; w <= 52; ++w) {
+    if (feriees.Contient(w)) continue;
+    (a ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+    a = !a;
+  }
+}
 
-void Finaliser() { Unite().LibererStocks(); }
+void Initialiser() {
+  Unite().Reinitialiser();
+  WinBase::AjouterEtape(WinBase::TMomentBase::NouvelleBase, WinFichier::RangFrequenceSemainesDefaut,
+                        "WinJourFerie", [](std::int32_t, bool) {
+                          SemainesFrequencesParDefaut();
+                          return true;
+                        });
+}
+
+void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::NouvelleBase, "WinJourFerie");
+  Unite().LibererStocks();
+}
 
 }  // namespace zem::WinJourFerie

@@ -84,6 +84,11 @@ void CreerJoursFeriesDeLAnnee(bool effacer);
 TypeDomaineHebdomadaire CalculerSemainesFeriees(TDateTime dernier, TDateTime premier);
 // The current base's holiday weeks computed again from its school year.
 void RecalculerSemainesFeriees();
+// A new base's weeks of the school year: its holiday weeks computed again,
+// every other week of 1..52 a school week (open to every-week courses), the
+// school weeks alternately A and B from the first, a holiday week taking
+// the kind of the school week after it.
+void SemainesFrequencesParDefaut();
 
 // The checks of the current range: its dates within a year from the first
 // day of the school year, its first day not after its last.

@@ -13,6 +13,7 @@
 #include "SallesDeTest.h"
 #include "TablePersonnes.h"
 #include "framework/Codage.h"
+#include "framework/Domaine.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Version.h"
@@ -22,6 +23,7 @@
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinParametre.h"
+#include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinTrajetSite.h"
@@ -144,6 +146,37 @@ TEST_F(OuvertureBase, ANewBaseIsMadeInTheProgramsLayoutWhateverBaseWasReadBefore
     ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(c.nom)));
     EXPECT_EQ(WinEtablissement::NombreDEtablissements(), 1u);
     ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+// Every new base starts from the defaults, whatever base was made before it
+// in the program: its worked days, and the weeks of its school year (every
+// week of the year a school week, alternately A and B).
+TEST_F(OuvertureBase, EveryNewBaseHasTheDefaultDaysAndTheWeeksOfItsYear) {
+  for (const char* nom : {"Premiere.ZEM", "Seconde.ZEM"}) {
+    SCOPED_TRACE(nom);
+    choix_ = {nom};
+    // As the grid's dialog makes it, its choices left as they are offered.
+    WinParametresGrille::PreparerNouvelleBase();
+    ASSERT_TRUE(WinParametresGrille::CreerBaseABlanc(2, 10));
+    for (int lu = 0; lu < 2; ++lu) {
+      SCOPED_TRACE(lu ? "read back" : "made");
+      const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+      int jours = 0;
+      for (const std::uint8_t j : p.JoursOuvres) jours += j != 0;
+      EXPECT_EQ(jours, 6);
+      const TypeDomaineHebdomadaire annee =
+          TypeDomaineHebdomadaire::Intervalle(1, 52) - p.SemainesFeriees;
+      EXPECT_FALSE(annee.Vide());
+      EXPECT_EQ(p.SemainesAnnee, annee);
+      EXPECT_EQ(p.SemainesQ1 + p.SemainesQ2, annee);
+      EXPECT_TRUE((p.SemainesQ1 * p.SemainesQ2).Vide());
+      EXPECT_TRUE(p.SemainesQ1.Contient(TMethodesDomaine::PremiereSemaine(annee)));
+      ASSERT_TRUE(WinFichier::FermerBaseCourante());
+      if (!lu) {
+        ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(nom)));
+      }
+    }
   }
 }
 
