@@ -1556,6 +1556,7 @@ enum class TIssue : std::uint8_t {
   EtatFinal,  // corrected and never deleted; the state reached
   SansRepli,  // corrected, never deleted; false
   Signalee,   // only told; false
+  Propre,     // the check's own course (Verifier)
 };
 
 struct TControleCours {
@@ -1565,6 +1566,9 @@ struct TControleCours {
   std::function<void()> Corriger;  // none: the course cannot be corrected
   TIssue Issue = TIssue::Ordinaire;
   TEnsembleChamps Champs{0};  // the course's fields shown with the message
+  // The message is a format of the course's number, shown without the dump.
+  bool Seul = false;
+  std::function<bool(bool corriger, bool signaler)> Verifier = {};
 };
 
 bool Tous(const TCours&) { return true; }
@@ -1578,6 +1582,9 @@ bool CoursPlaceNonFils(const TCours& c) {
   return c.StatutCours == Enseignement && c.Parente != CoursFils && EstPlace(c.Etat);
 }
 bool CoursPlace(const TCours& c) { return c.StatutCours == Enseignement && EstPlace(c.Etat); }
+bool EnseignementNonFils(const TCours& c) {
+  return c.StatutCours == Enseignement && c.Parente != CoursFils;
+}
 
 // A reference that is a record of its table (or 0 where 0 is allowed, and
 // into a table not built yet, which has no default record to give).
@@ -1633,6 +1640,75 @@ void Deplacer() {
   c.DomaineCours = TypeDomaineHebdomadaire{};
   Reecrit();
   EtatAuxFils();
+}
+
+std::string DumpCours() { return DecrireCoursCourant({0}, {}, 0, false, false); }
+
+// The duration of a child's parent (0 when it has none).
+std::int32_t DureePere(const TCours& fils) {
+  const std::uint32_t pere = fils.CoursPere;
+  return pere != Unite().NumeroCourant() && ExisteCours(pere) ? Unite().Valeur(pere, &TCours::Duree)
+                                                              : 0;
+}
+
+// A placed course ends within its day, a child within its parent.
+bool FinitDansSaJournee() {
+  const TCours& c = Courant();
+  const bool fils = c.Parente == CoursFils;
+  const std::int32_t a = PlaceCoursCourant();
+  if (!fils && a == PlacesParSemaine()) return true;
+  const std::int32_t f = WinPreference::DimensionsGrille(NetBase::BaseCourante,
+                                                         c.StatutCours == ConseilDeClasse ? 1 : 0)
+                             .PlacesParJour;
+  if (f <= 0) return true;
+  if ((static_cast<std::int64_t>(a / f) + 1) * f - c.Duree < a) return false;
+  return !fils || DureePere(c) >= static_cast<std::int64_t>(c.Place) + c.Duree;
+}
+
+// A child shortened to end with its parent (left as it is when it starts
+// beyond it); another course taken out of the grid.
+void RamenerDansSaJournee() {
+  const TCours c = Courant();
+  if (c.Parente != CoursFils) {
+    Deplacer();
+    return;
+  }
+  const std::int32_t l = DureePere(c);
+  if (c.Place <= l && l < c.Place + c.Duree) ModifierDureeCoursCourant(l - c.Place);
+}
+
+// The end of the day: the check answers the state it leaves. A child that
+// cannot be brought within its parent goes to its parent's first place, the
+// parent failing and losing its customised distribution.
+bool VerifierFinDeJournee(bool corriger, bool signaler) {
+  if (FinitDansSaJournee()) return true;
+  const std::uint32_t numero = Unite().NumeroCourant();
+  const bool fils = Courant().Parente == CoursFils;
+  if (signaler)
+    TUniteTable::Signaler((fils ? "Le cours fils finit au dela de son père "
+                                : "Le cours finit au dela de la fin de la journée ") +
+                          DumpCours());
+  if (!corriger) return false;
+  RamenerDansSaJournee();
+  if (!Unite().AllerA(numero)) return false;
+  if (FinitDansSaJournee()) return true;
+  if (!fils) {
+    if (signaler) TUniteTable::Signaler("Correction impossible pour le cours " + DumpCours());
+    SupprimerCoursCourant(false);
+    return false;
+  }
+  if (signaler)
+    TUniteTable::Signaler("Correction impossible pour le cours " + DumpCours() +
+                          " cours père mis en échec et dépersonnalisé.");
+  Courant().Place = 0;
+  Reecrit();
+  const std::uint32_t pere = Courant().CoursPere;
+  if (pere != numero && Unite().AllerA(pere)) {
+    PlacerCoursCourant(EnEchec, Courant().EstExtrait, AnneeComplete, Courant().Periode,
+                       PlacesParSemaine());
+    if (Services.DepersonnaliserRepartition) Services.DepersonnaliserRepartition();
+  }
+  return Unite().AllerA(numero) && FinitDansSaJournee();
 }
 
 std::vector<TControleCours> ControlesCours() {
@@ -1788,6 +1864,36 @@ std::vector<TControleCours> ControlesCours() {
                 Services.AvecRessourceCoursCourant();
        },
        nullptr, TIssue::Signalee},
+      {"", &EnseignementSeul, nullptr, nullptr, TIssue::Propre, {0}, false, &VerifierFinDeJournee},
+      // Without the GEP services' group names nothing is taken from a teacher.
+      {"Le cours à un seul professeur non fils n°%d a une précision de Groupe non issue des "
+       "services GEP",
+       &EnseignementNonFils,
+       [] {
+         if (!Services.NomGroupeServicesGEP || !Services.NomGroupeProfesseurUnique) return true;
+         const std::string nom = Services.NomGroupeProfesseurUnique();
+         return nom.empty() || nom == Services.NomGroupeServicesGEP();
+       },
+       [] { Services.EffacerNomGroupeProfesseurUnique(); },
+       TIssue::Ordinaire,
+       {0},
+       true},
+      {"Le cours de co-enseignement n°%d ne respecte pas les contraintes liées au "
+       "co-enseignement ZEM",
+       &EnseignementSeul,
+       [] {
+         return !Courant().CoEnseignement || EstCompatibleCoEnseignementCoursCourant(AnneeComplete);
+       },
+       [] { ModifierCoEnseignementCoursCourant(false); },
+       TIssue::Ordinaire,
+       {0},
+       true},
+      // Without the class councils every session is taken to have its council.
+      {"Le conseil de classe n'existe pas pour le cours ", &ConseilSeul,
+       [] {
+         return !Services.AllerAuConseilDuCoursCourant || Services.AllerAuConseilDuCoursCourant();
+       },
+       nullptr},
       {"NumeroPresident incorrect pour le cours ", &ConseilSeul,
        [] { return ReferenceExiste(&C::PresidentConseil, "PRESIDENTCONSEIL", true); },
        [] { ModifierPresidentConseilCoursCourant(0); }},
@@ -1799,13 +1905,38 @@ const std::vector<TControleCours>& Controles() {
   return controles;
 }
 
+// The protocol of a check whose message stands alone: told, corrected once,
+// else deleted.
+bool RegleSeule(const TControleCours& k, bool corriger, bool signaler) {
+  const std::uint32_t numero = Unite().NumeroCourant();
+  const auto respectee = [&k] { return !k.Concerne(Courant()) || k.Respectee(); };
+  if (respectee()) return true;
+  if (signaler) TUniteTable::Signaler(Format(k.Message, static_cast<std::int64_t>(numero)));
+  if (!corriger) return false;
+  if (k.Corriger) {
+    k.Corriger();
+    if (!Unite().AllerA(numero)) return false;
+    if (respectee()) return false;
+  }
+  if (signaler) TUniteTable::Signaler("Correction impossible pour le cours " + DumpCours());
+  SupprimerCoursCourant(false);
+  return false;
+}
+
 bool VerifierCours(bool corriger, bool signaler) {
   const std::uint32_t numero = Unite().NumeroCourant();
   for (const TControleCours& k : Controles()) {
     if (!Unite().AllerA(numero)) return false;
     if (!k.Concerne(Courant())) continue;
     switch (k.Issue) {
+      case TIssue::Propre:
+        if (!k.Verifier(corriger, signaler)) return false;
+        break;
       case TIssue::Ordinaire:
+        if (k.Seul) {
+          if (!RegleSeule(k, corriger, signaler)) return false;
+          break;
+        }
         // A correction may take the course out of the check's reach (an
         // unplaced course no longer needs a placed course's weeks).
         if (!Unite().VerifierRegle(

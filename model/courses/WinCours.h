@@ -389,6 +389,20 @@ struct TServices {
   std::function<std::vector<std::uint32_t>()> SallesCoursCourant;
   // The current course has a resource link over its weeks.
   std::function<bool()> AvecRessourceCoursCourant;
+  // The group name of the current course's only teacher link (empty when it
+  // has none or several), and that name emptied.
+  std::function<std::string()> NomGroupeProfesseurUnique;
+  std::function<bool()> EffacerNomGroupeProfesseurUnique;
+  // The group name the current course's imported GEP services give its
+  // teacher. Absent: a teacher's group name is taken as theirs.
+  std::function<std::string()> NomGroupeServicesGEP;
+  // The class council of the current class-council session made current
+  // (false when it has none; the councils' position is the caller's), and
+  // the current council deleted. Absent: every session has its council.
+  std::function<bool()> AllerAuConseilDuCoursCourant;
+  std::function<bool(bool forcer)> SupprimerConseilDeClasseCourant;
+  // The customised distribution of the current course undone.
+  std::function<void()> DepersonnaliserRepartition;
 };
 inline TServices Services;
 
@@ -514,6 +528,12 @@ struct TServicesFormes {
       SemainesDesFilsALaPlace;
 };
 inline TServicesFormes ServicesFormes;
+
+// The current course placed (or unplaced: state NonPlace at PlaceNonPlace)
+// with a state, extraction, weeks, week kind and place, through the
+// placement when it is there, else in its record alone.
+void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
+                        std::uint8_t periode, std::int32_t place);
 
 // The routines of this block start and stop with the course unit's second
 // module (the services they install for the periods).

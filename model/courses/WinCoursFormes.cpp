@@ -908,6 +908,11 @@ std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avec
   return duree + F::ExtensionDesRessources(de, a, extension, avecIndisponibilites);
 }
 
+void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
+                        std::uint8_t periode, std::int32_t place) {
+  Formes::Placer(etat, extrait, semaines, periode, place);
+}
+
 void InitialiserFormes() {
   ServicesFormes = TServicesFormes{};
   WinPeriode::ServicesCours.RetirerCalendriersDesCours = &Formes::RetirerCalendriersDesCours;

@@ -524,7 +524,80 @@ TExtremes ParPeriode(std::initializer_list<std::uint8_t> genres) {
   return e;
 }
 
+// The links of a genre of a course, by number, in index order.
+std::vector<std::uint32_t> LiensDeGenreDuCours(std::uint32_t cours, std::uint8_t genre) {
+  std::vector<std::uint32_t> liens;
+  Unite().Parcourir(
+      IndexCours,
+      [&liens] {
+        liens.push_back(Unite().NumeroCourant());
+        return false;
+      },
+      [cours, genre] { return Lien().Cours == cours && Lien().GenreRessource == genre; });
+  return liens;
+}
+
+// The teacher links of the course that no precision of the course names for
+// the group.
+std::vector<std::uint32_t> ProfesseursSansPrecision(std::uint32_t cours, std::uint32_t groupe) {
+  std::vector<std::uint32_t> liens = LiensDeGenreDuCours(cours, Professeur);
+  if (Services.PrecisionsDe)
+    for (const TPrecisionDeLien& p : Services.PrecisionsDe(cours, Groupe, groupe))
+      std::erase(liens, p.Relation);
+  return liens;
+}
+
+// A course with several teachers: each of its groups sees at most one of
+// them, the others named by a precision of the course for the group. A
+// group that sees several gets a precision for each; a course still wrong
+// is deleted.
+bool VerifierGroupesProfesseursCoursCourant(bool corriger, bool signaler) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || WinCours::ParenteCoursCourant() == WinCours::CoursFils) return true;
+  if (LiensDeGenreDuCours(cours, Professeur).size() < 2) return true;
+  TGardePosition garde(Unite());
+  for (const std::uint32_t lienGroupe : LiensDeGenreDuCours(cours, Groupe)) {
+    const std::uint32_t groupe = Unite().Valeur(lienGroupe, &TLien::Ressource);
+    const auto respectee = [cours, groupe] {
+      return ProfesseursSansPrecision(cours, groupe).size() < 2;
+    };
+    if (respectee()) continue;
+    if (signaler) {
+      TUniteTable* groupes = UniteTable::Trouver(TablesDesGenres[Groupe]);
+      TUniteTable::Signaler("Le groupe numéro " +
+                            (groupes ? groupes->Decrire(groupe, {0, 3}, {}, 0, false, false)
+                                     : std::to_string(groupe)) +
+                            " voit plusieurs professeurs du cours numéro :" +
+                            WinCours::DecrireCours(cours, {0}, {}, 0, false, false));
+    }
+    if (!corriger) return false;
+    if (Services.CreerPrecision)
+      for (const std::uint32_t l : ProfesseursSansPrecision(cours, groupe))
+        Services.CreerPrecision(l, cours, Unite().Valeur(l, &TLien::Ressource), groupe, Groupe);
+    if (respectee()) continue;
+    if (signaler)
+      TUniteTable::Signaler("Correction impossible pour le cours " +
+                            WinCours::DecrireCours(cours, {0}, {}, 0, false, false));
+    WinCours::SupprimerCours(cours, false);
+    return false;
+  }
+  WinCours::AllerAuCours(cours);
+  return true;
+}
+
 void InstallerServicesCours() {
+  WinCours::Services.VerifierGroupesProfesseursCoursCourant =
+      &VerifierGroupesProfesseursCoursCourant;
+  WinCours::Services.NomGroupeProfesseurUnique = [] {
+    return NomGroupeProfesseurUniqueCoursCourant(AnneeComplete).str();
+  };
+  WinCours::Services.EffacerNomGroupeProfesseurUnique = [] {
+    const std::vector<std::uint32_t> liens =
+        LiensDeGenreDuCours(WinCours::Unite().NumeroCourant(), Professeur);
+    TGardePosition garde(Unite());
+    return liens.size() == 1 && Unite().AllerA(liens.front()) &&
+           ModifierNomGroupeRelationCourante(std::string_view());
+  };
   WinCours::Services.NombreRessourcesDeGenreCoursCourant = [](std::uint8_t genre,
                                                               const TypeDomaineHebdomadaire& w) {
     return NombreRessourcesDeGenreCoursCourant(genre, w);

@@ -19,6 +19,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinPreference.h"
@@ -137,9 +138,11 @@ class EditionsDesCours : public SurEcoleDeTest {
       if (!L::CreerRelation(cours, numero, genre, Annee)) return 0;
     return cours;
   }
+  // A child's place counts from its parent's: it starts with it.
   static bool Parente(std::uint32_t cours, std::uint8_t parente) {
     if (!C::AllerAuCours(cours)) return false;
     C::Unite().Tampon()->Parente = parente;
+    if (parente == C::CoursFils) C::Unite().Tampon()->Place = 0;
     return Xi::Modifier(C::Unite().Handle());
   }
 
@@ -373,6 +376,162 @@ TEST_F(EditionsDesCours, AChildOutOfStepWithItsParentAndACourseWithoutResource) 
   EXPECT_FALSE(C::VerifierCoursCourant(true, true));
   EXPECT_EQ(Textes().back(), "Cours sans ressource Cours : N°3;");
   EXPECT_TRUE(C::ExisteCours(euro_));
+}
+
+// The checks whose correction is not a field put back: the end of the day
+// (a child ended with its parent, or its parent made to fail), the group
+// name a single teacher takes from the GEP services, co-teaching, a
+// session's class council. Each case breaks a sound school; the message
+// told, then what the correction leaves; a second pass of corrections then
+// leaves every table sound.
+TEST_F(EditionsDesCours, TheChecksOfTheDayTheTeachersAndTheCouncils) {
+  reponses_.ReponseParDefaut(1);
+  const std::int32_t p = C::PlaceNonPlace();
+  const std::int32_t parJour = WinPreference::DimensionsGrille(0).PlacesParJour;
+  struct Cas {
+    const char* Quoi;
+    std::function<std::uint32_t()> Abimer;  // the broken course
+    std::vector<std::string> Messages;      // told, then told while correcting
+    std::function<void(std::uint32_t)> Apres;
+  };
+  const auto modifier = [](std::uint32_t cours, const std::function<void(TCours&)>& f) {
+    EXPECT_TRUE(C::AllerAuCours(cours));
+    f(*C::Unite().Tampon());
+    EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  };
+  const auto lienProfesseur = [this](std::uint32_t cours) {
+    std::uint32_t lien = 0;
+    L::Unite().Parcourir(0, [&] {
+      const TRelationCoursRessource& l = *L::Unite().Tampon();
+      if (l.Cours == cours && l.GenreRessource == L::Professeur) lien = L::Unite().NumeroCourant();
+      return lien != 0;
+    });
+    return lien;
+  };
+  const Cas cas[] = {
+      {"a course ending after its day",
+       [&] {
+         // The last place of the first day, for two places.
+         EXPECT_TRUE(C::AllerAuCours(francais_));
+         C::PlacerCoursCourant(C::Pose, true, Annee, WinFrequence::SemaineAB, parJour - 1);
+         return francais_;
+       },
+       {"Le cours finit au dela de la fin de la journée Cours : N°1;"},
+       [p](std::uint32_t c) {
+         EXPECT_EQ(C::EtatCours(c), C::NonPlace);
+         EXPECT_EQ(C::Unite().Valeur(c, &TCours::Place), p);
+         EXPECT_TRUE(C::DomaineCoursCours(c).Vide());
+       }},
+      {"a child ending after its parent is shortened",
+       [&] {
+         modifier(fils1_, [](TCours& c) { c.Place = 1; });
+         return fils1_;
+       },
+       {"Le cours fils finit au dela de son père Cours : N°6;"},
+       [](std::uint32_t c) { EXPECT_EQ(C::DureeCours(c), 1); }},
+      {"a child starting after its parent's end",
+       [&] {
+         modifier(fils1_, [](TCours& c) { c.Place = 3; });
+         return fils1_;
+       },
+       {"Le cours fils finit au dela de son père Cours : N°6;",
+        "Correction impossible pour le cours Cours : N°6; cours père mis en échec et "
+        "dépersonnalisé."},
+       [this, p](std::uint32_t c) {
+         EXPECT_EQ(C::Unite().Valeur(c, &TCours::Place), 0);
+         EXPECT_EQ(C::DureeCours(c), 2);
+         EXPECT_EQ(C::EtatCours(pere_), C::EnEchec);
+         EXPECT_EQ(C::Unite().Valeur(pere_, &TCours::Place), p);
+       }},
+      {"a group name no GEP service gives",
+       [&] {
+         C::Services.NomGroupeServicesGEP = [] { return std::string("G1"); };
+         EXPECT_TRUE(L::ModifierNomGroupeRelation(lienProfesseur(francais_), "X"));
+         return francais_;
+       },
+       {"Le cours à un seul professeur non fils n°1 a une précision de Groupe non issue des "
+        "services GEP"},
+       [&](std::uint32_t) {
+         EXPECT_EQ(
+             L::Unite().Valeur(lienProfesseur(francais_), &TRelationCoursRessource::NomGroupe),
+             std::string_view());
+       }},
+      {"a co-teaching course with one teacher",
+       [&] {
+         modifier(francais_, [](TCours& c) { c.CoEnseignement = true; });
+         return francais_;
+       },
+       {"Le cours de co-enseignement n°1 ne respecte pas les contraintes liées au "
+        "co-enseignement ZEM"},
+       [](std::uint32_t c) { EXPECT_FALSE(C::Unite().Valeur(c, &TCours::CoEnseignement)); }},
+      {"a session without its class council",
+       [&] {
+         C::Services.AllerAuConseilDuCoursCourant = [] { return false; };
+         EXPECT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+         return C::Unite().NumeroCourant();
+       },
+       {"Le conseil de classe n'existe pas pour le cours Cours : N°8;",
+        "Correction impossible pour le cours Cours : N°8;"},
+       [](std::uint32_t c) { EXPECT_FALSE(C::ExisteCours(c)); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    NouvelleEcole();
+    reponses_.ReponseParDefaut(1);
+    const std::uint32_t cours = k.Abimer();
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    const std::size_t avant = Textes().size();
+    const Photo abime = PhotoDesTables();
+    EXPECT_FALSE(C::VerifierCoursCourant(false, true));
+    EXPECT_TRUE(PhotoDesTables() == abime);
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    C::VerifierCoursCourant(true, true);
+    const std::vector<std::string> textes = Textes();
+    ASSERT_EQ(textes.size(), avant + 1 + k.Messages.size());
+    EXPECT_EQ(textes[avant], k.Messages.front());
+    EXPECT_EQ(std::vector<std::string>(textes.begin() + static_cast<std::ptrdiff_t>(avant) + 1,
+                                       textes.end()),
+              k.Messages);
+    k.Apres(cours);
+    C::VerifierTableCours(true, false);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  // The GEP services' own name, or no such services: nothing is told.
+  NouvelleEcole();
+  EXPECT_TRUE(L::ModifierNomGroupeRelation(lienProfesseur(francais_), "G1"));
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_TRUE(C::VerifierCoursCourant(false, true));
+  C::Services.NomGroupeServicesGEP = [] { return std::string("G1"); };
+  EXPECT_TRUE(C::VerifierCoursCourant(false, true));
+}
+
+// A course with two teachers: a group of it sees one of them at most, the
+// others named by precisions; the correction names them.
+TEST_F(EditionsDesCours, AGroupSeesOneTeacherOfItsCourseAtMost) {
+  reponses_.ReponseParDefaut(1);
+  ASSERT_TRUE(L::CreerRelation(euro_, martin_, L::Professeur, Annee));
+  ASSERT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant);
+  ASSERT_TRUE(C::AllerAuCours(euro_));
+  const Photo avant = PhotoDesTables();
+  EXPECT_FALSE(C::Services.VerifierGroupesProfesseursCoursCourant(false, true));
+  EXPECT_TRUE(PhotoDesTables() == avant);
+  ASSERT_FALSE(Textes().empty());
+  EXPECT_EQ(Textes().back(),
+            "Le groupe numéro " +
+                UniteTable::Trouver("GROUPE")->Decrire(e_.euro, {0, 3}, {}, 0, false, false) +
+                " voit plusieurs professeurs du cours numéro :Cours : N°3;");
+  ASSERT_TRUE(C::AllerAuCours(euro_));
+  EXPECT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant(true, false));
+  EXPECT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant(false, false));
+  EXPECT_TRUE(C::ExisteCours(euro_));
+  // The group's components follow its precisions through the links' check.
+  L::Unite().VerifierTable(true, false);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // A course with one teacher, a child course: nothing to see.
+  for (const std::uint32_t c : {francais_, fils2_}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    EXPECT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant(false, true));
+  }
 }
 
 // ---------------------------------------------------------------------------
