@@ -7,6 +7,7 @@
 #include "framework/Domaine.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/WinTraitement.h"
@@ -16,6 +17,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
@@ -24,6 +26,7 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
@@ -370,6 +373,9 @@ void ChampsCommuns(TDescripteur<TCours>& t) {
 void EcrireCalendrier(TCours& c, std::uint32_t calendrier) { c.Calendrier = calendrier; }
 
 void NoterGroupesDeSalles(std::uint32_t numero);
+bool AvantFusionCours(TNetXi& source, TNetXi& cible, TContexteFusion& contexte);
+std::uint32_t PlacerCoursPourFusion(std::uint32_t numeroSource, const TContexteFusion& contexte);
+bool FusionRestreinte(const TContexteFusion& contexte);
 void RecalculerGroupesDeSalles(std::uint32_t numero);
 bool VerifierCours(bool corriger, bool signaler);
 
@@ -434,12 +440,18 @@ TDescriptionTable Description() {
                .ChampsDescription = {3}});
   t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
               {.NonVerifiee = true, .Champ = ChampPonderation, .ChampsDescription = {3}});
+  // A merge into some weeks of a calendar gives its courses the alternation
+  // of their weeks: one without a copy is let through.
   t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",
               {.NonVerifiee = true,
                .Champ = ChampAlternance,
                .Suppression = TSuppression::RetablirParDefaut,
                .Filtre = enseignement,
-               .ChampsDescription = {3}});
+               .ChampsDescription = {3},
+               .SansCopieSelon = [](const TContexteFusion& contexte) {
+                 return FusionRestreinte(contexte) ? TCopieAbsente::ParDefaut
+                                                   : TCopieAbsente::Refuser;
+               }});
   t.Reference(&TCours::Modalite, "NumeroModalite", "MODALITE",
               {.NonVerifiee = true, .Champ = ChampModalite, .ChampsDescription = {5}});
   t.Reference(
@@ -629,6 +641,8 @@ TDescriptionTable Description() {
   t.D.SuppressionSansReste = true;
   t.D.ApresSuppression = &RecalculerGroupesDeSalles;
   t.D.VerifierAutres = &VerifierCours;
+  t.D.VerifierFusion = &AvantFusionCours;
+  t.D.PlacerPourFusion = &PlacerCoursPourFusion;
   return std::move(t).Description();
 }
 
@@ -1319,6 +1333,109 @@ bool Reecrit() {
   if (!Xi::Modifier(Unite().Handle())) return false;
   if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
   return true;
+}
+
+// ---- Merge
+
+// The target's last group identifier when the merge of the courses began:
+// the copies' identifiers come after it, so that the groups of the two bases
+// stay apart.
+std::uint32_t DecalageIdentifiants = 0;
+
+const TDonneesFusion* DonneesDe(const TContexteFusion& contexte) {
+  return static_cast<const TDonneesFusion*>(contexte.Donnees);
+}
+
+// The merge keeps the target's calendars: the courses go to a calendar and
+// some of its weeks.
+bool FusionSurCalendrier(const TContexteFusion& contexte) {
+  return contexte.ModeCourant == 1 &&
+         (WinFusion::Options(contexte.Donnees) & WinFusion::CalendriersGardes) != 0;
+}
+
+bool FusionRestreinte(const TContexteFusion& contexte) {
+  return FusionSurCalendrier(contexte) && !(DonneesDe(contexte)->Semaines == AnneeComplete);
+}
+
+bool AvantFusionCours(TNetXi&, TNetXi&, TContexteFusion& contexte) {
+  TGarde<std::int32_t> cible(NetBase::BaseCourante, contexte.BaseCible);
+  DecalageIdentifiants = Unite().Compteur(1);
+  return true;
+}
+
+// A course of the source (its copy in the target's buffer, its references
+// translated) made a course of the target: its group identifier moved, its
+// duration and places carried to the target's grid (a placed course left
+// unplaced at the place it had, failing when it no longer fits in its day;
+// a child cut at its parent's end, left out when it starts beyond it), its
+// weeks and calendar those of the merge. 0: left out.
+std::uint32_t PlacerCoursPourFusion(std::uint32_t, const TContexteFusion& contexte) {
+  TCours c = Courant();
+  const std::int32_t source = contexte.BaseSource, cible = contexte.BaseCible;
+  const bool enseignement = c.StatutCours == Enseignement;
+  const std::int32_t p = PlacesParSemaine();
+  const std::int32_t parJour =
+      std::max(1, WinPreference::DimensionsGrille(cible, enseignement ? 0 : 1).PlacesParJour);
+  const auto places = [&](std::int32_t n) {
+    return static_cast<std::int32_t>(WinMultiBases::ConvertirNombreDePlaces(
+        static_cast<std::uint32_t>(std::max(0, n)), source, cible));
+  };
+  const auto duree = [&](std::int32_t n) { return std::clamp(places(n), 1, parJour); };
+  const bool fils = c.Parente == CoursFils;
+  std::int32_t dureePere = 0;
+  if (enseignement && fils) {
+    TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
+    dureePere = duree(Unite().Valeur(c.CoursPere, &TCours::Duree));
+  }
+  // The courses it stands in for and its parent: their copies (none yet
+  // for a parent copied later: the parent-child links set it then).
+  const auto copie = [](std::uint32_t numero) {
+    return numero != 0 && WinTranslation::TraduireReference(numero, Unite().Handle()) ? numero : 0u;
+  };
+  c.CoursDeposePar = copie(c.CoursDeposePar);
+  if (fils) c.CoursPere = copie(c.CoursPere);
+  c.IdentifiantCours += DecalageIdentifiants;
+  if (enseignement) {
+    c.DomaineMeilleurePlace = c.DomaineCours;
+    c.DomaineCours = TypeDomaineHebdomadaire{};
+    c.AncienEtat = c.Etat;
+    c.Duree = duree(c.Duree);
+    if (fils) {
+      c.Etat = NonPlace;
+      c.Place = places(c.Place);
+      if (c.Place + c.Duree > dureePere) {
+        if (c.Place >= dureePere) return 0;
+        c.Duree = dureePere - c.Place;
+      }
+    } else if (EstPlace(c.Etat)) {
+      const TDonneesFusion* d = DonneesDe(contexte);
+      const std::int32_t place =
+          WinMultiBases::ConvertirPlace(c.Place, source, cible, d ? d->DecalageHoraire : 0);
+      c.AnciennePlace = c.MeilleurePlace = place;
+      if (place < p && place % parJour + c.Duree <= parJour) {
+        c.Etat = NonPlace;
+      } else {
+        c.Etat = c.AncienEtat = EnEchec;
+        c.MeilleurePlace = p;
+      }
+      c.Place = p;
+    } else {
+      c.Place = c.MeilleurePlace = p;
+    }
+    if (FusionSurCalendrier(contexte)) {
+      c.DomainePotentiel *= DonneesDe(contexte)->Semaines;
+      c.Calendrier = DonneesDe(contexte)->CalendrierCible;
+    }
+  }
+  c.EstExtrait = true;
+  Courant() = c;
+  if (!InsererCoursCourant()) return 0;
+  Unite().LeverCompteur(1, c.IdentifiantCours);
+  if (enseignement && FusionRestreinte(contexte)) {
+    Courant().Alternance = AlternanceAutomatiqueCoursCourant();
+    Xi::Modifier(Unite().Handle());
+  }
+  return Unite().NumeroCourant();
 }
 
 }  // namespace

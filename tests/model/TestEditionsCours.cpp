@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "SallesDeTest.h"
+#include "framework/Garde.h"
 #include "model/UniteTable.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
@@ -28,6 +31,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 
 namespace zem::tests::editions {
@@ -532,6 +536,119 @@ TEST_F(EditionsDesCours, AGroupSeesOneTeacherOfItsCourseAtMost) {
     ASSERT_TRUE(C::AllerAuCours(c));
     EXPECT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant(false, true));
   }
+}
+
+// ---------------------------------------------------------------------------
+// Merge
+
+// The courses of another base whose days are two hours longer: their group
+// identifiers kept together but apart from the target's, their places
+// carried to the target's shorter days (out of the grid, failing where they
+// no longer fit), a child under its parent's copy.
+TEST_F(EditionsDesCours, MergedCoursesKeepTheirGroupsApartAndTheirPlacesWhereTheyFit) {
+  const std::int32_t p = C::PlaceNonPlace();
+  const std::int32_t parJour = WinPreference::DimensionsGrille(0).PlacesParJour;
+  const std::uint32_t dernierIdentifiant = C::DernierIdentifiantCours();
+  bases_.Nouvelle(1);
+  TypeInfosBase& source = WinPreference::InfosBase(1);
+  const std::int32_t parHeure = source.PlacesParJour / source.HeuresParJour;
+  source.HeuresParJour += 2;
+  source.PlacesParJour += 2 * parHeure;
+  source.PlacesParSemaine = source.PlacesParJour * source.JoursParSemaine;
+  source.SemainesAnnee = WinPreference::InfosBase(0).SemainesAnnee;
+  WinPreference::CalculerDimensionsGrille(1);
+  const std::int32_t parJourSource = source.PlacesParJour;
+  EcoleDeTest ecole;
+  ASSERT_TRUE(ecole.Construire());
+  ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  const std::uint32_t ponderation = ArticleDe("PONDERATION", 6);
+  // A course of 6A placed at a place of the source's week for a duration
+  // (or not placed), with an identifier.
+  const auto cours = [&](std::int32_t place, std::int32_t duree, std::uint32_t identifiant) {
+    EXPECT_TRUE(C::CreerCours(C::Enseignement, matiere, ponderation));
+    EXPECT_TRUE(CoursSainCourant());
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    EXPECT_TRUE(L::CreerRelation(c, ecole.c6A, L::Classe, Annee));
+    EXPECT_TRUE(C::AllerAuCours(c));
+    TCours& k = *C::Unite().Tampon();
+    k.Duree = duree;
+    k.IdentifiantCours = identifiant;
+    k.Place = source.PlacesParSemaine;
+    EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    if (place >= 0) C::PlacerCoursCourant(C::Pose, true, Annee, WinFrequence::SemaineAB, place);
+    return c;
+  };
+  struct Cas {
+    const char* Quoi;
+    std::int32_t Place, Duree;
+    std::uint32_t Identifiant;
+    std::uint8_t Etat;
+    std::int32_t AnciennePlace, MeilleurePlace;
+  };
+  const Cas cas[] = {
+      {"fits at the start of a day", 0, 2, 1, C::NonPlace, 0, 0},
+      {"at the same time of the second day", parJourSource + 3, 2, 1, C::NonPlace, parJour + 3,
+       parJour + 3},
+      {"runs past the target's day", parJour - 1, 2, 2, C::EnEchec, parJour - 1, p},
+      {"at an hour the target does not have", parJourSource - 1, 1, 3, C::EnEchec, p, p},
+      {"not placed", -1, 2, 3, C::NonPlace, 0, p},
+  };
+  std::vector<std::uint32_t> sources;
+  for (const Cas& k : cas) sources.push_back(cours(k.Place, k.Duree, k.Identifiant));
+  // A parent of three places and its child on its last two.
+  const std::uint32_t pere = cours(-1, 3, 4), fils = cours(-1, 2, 4);
+  ASSERT_TRUE(RC::CreerRelationCours(pere, fils));
+  ASSERT_TRUE(Parente(pere, C::CoursPereDeFils));
+  ASSERT_TRUE(Parente(fils, C::CoursFils));
+  C::Unite().Tampon()->Place = 1;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  NetBase::BaseCourante = 0;
+  const std::uint32_t avant = C::NombreDeCours();
+  // The weightings are kept as bytes, which a merge does not take: the
+  // source's stands for the target's.
+  TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
+  WinBase::AvantPhaseFusion = [precedent = WinBase::AvantPhaseFusion, ponderation, this](
+                                  TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    const bool ok = !precedent || precedent(s, c, x);
+    if (x.ModeCourant == 1)
+      WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("PONDERATION")->Handle(),
+                                              ponderation, ponderation_);
+    return ok;
+  };
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_EQ(C::NombreDeCours(), avant + std::size(cas) + 2);
+  // The copies in the order of their sources.
+  std::vector<std::uint32_t> copies(std::size(cas) + 2);
+  std::iota(copies.begin(), copies.end(), avant + 1);
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& k = cas[i];
+    SCOPED_TRACE(k.Quoi);
+    const TCours c = CopieArticle(C::Unite(), copies[i]);
+    EXPECT_EQ(c.Etat, k.Etat);
+    EXPECT_EQ(c.Place, p);
+    EXPECT_EQ(c.AnciennePlace, k.AnciennePlace);
+    EXPECT_EQ(c.MeilleurePlace, k.MeilleurePlace);
+    EXPECT_EQ(c.Duree, k.Duree);
+    EXPECT_TRUE(c.DomaineCours.Vide());
+    EXPECT_TRUE(c.EstExtrait);
+    EXPECT_EQ(c.CoursPere, copies[i]);
+    EXPECT_EQ(c.IdentifiantCours, dernierIdentifiant + k.Identifiant);
+  }
+  // The child under its parent's copy, where it was in it.
+  const std::uint32_t perecopie = copies[std::size(cas)], filscopie = copies.back();
+  EXPECT_EQ(C::ParenteCours(perecopie), C::CoursPereDeFils);
+  EXPECT_EQ(C::ParenteCours(filscopie), C::CoursFils);
+  EXPECT_EQ(C::CoursPereCours(filscopie), perecopie);
+  EXPECT_EQ(C::Unite().Valeur(filscopie, &TCours::Place), 1);
+  EXPECT_EQ(C::DureeCours(filscopie), 2);
+  // A new identifier comes after every copy's.
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  C::NouvelIdentifiantCoursCourant();
+  EXPECT_EQ(C::IdentifiantCoursCours(francais_), dernierIdentifiant + 5);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------------------
