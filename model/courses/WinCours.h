@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,7 +151,10 @@ void NouvelIdentifiantCoursCourant();
 // Getters of the current course (the empty value when there is none) and of
 // a course (position kept).
 ZEM_CHAMP_TABLE(StatutCours, Cours, Courant);
-ZEM_CHAMP_TABLE(Duree, Cours, Courant);
+// A course's length in places (DureeCoursCourant is its weighed duration).
+inline std::int32_t DureeCours(std::uint32_t numero) {
+  return Unite().Valeur(numero, &TCours::Duree);
+}
 ZEM_CHAMP_TABLE(Etat, Cours, Courant);
 ZEM_CHAMP_TABLE(Periode, Cours, Courant);
 ZEM_CHAMP_TABLE(Parente, Cours, Courant);
@@ -351,6 +355,15 @@ bool ParcourirCoursDePresident(std::uint32_t president, const std::function<bool
 // parent found and linked, its teachers and groups checked.
 void ReprendreCoursAncienFormat();
 
+// The placement planned for the copy of a child course: its state, place
+// (relative to its parent; PlaceNonPlace: no copy), duration and week kind.
+struct TPlacementCopie {
+  std::uint8_t Etat = NonPlace;
+  std::int32_t Place = 0;
+  std::int32_t Duree = 0;
+  std::uint8_t Periode = 0;
+};
+
 // What the course needs of its links, of the distribution of services and
 // of the groups, given by those units when they start (nothing until then:
 // no link, no incompatibility).
@@ -403,11 +416,60 @@ struct TServices {
   std::function<bool(bool forcer)> SupprimerConseilDeClasseCourant;
   // The customised distribution of the current course undone.
   std::function<void()> DepersonnaliserRepartition;
+  // A duration in seconds of the current course weighed by its alternation
+  // over the weeks of W. Absent: the duration as it is.
+  std::function<std::int32_t(std::int32_t secondes, const TypeDomaineHebdomadaire& w)>
+      DureeAuProrata;
+  // The distribution tests of the current course: of a complex course (on
+  // A), of the distribution of services (on A). Absent: false.
+  std::function<bool(bool a)> DistributionComplexe;
+  std::function<bool(bool a)> DistributionServices;
+  // The placement planned for a copy of the current child course over the
+  // weeks X. Absent: none (a child is not copied on its own).
+  std::function<TPlacementCopie(const TypeDomaineHebdomadaire& x)> PlacementCopieCoursFils;
 };
 inline TServices Services;
 
 void Initialiser();
 void Finaliser();
+
+// ---- Edits beyond the fields (WinCoursEditions.cpp)
+
+// The current teaching course (it stays current and unchanged) copied onto
+// those of its weeks that the periods of its calendar meeting W hold
+// (closed weeks left out): the copy unplaced and extracted, with a group
+// identifier, its duration when one is given, the course's availabilities,
+// its links meeting those weeks (rooms left out when asked) with their
+// values and precisions; a parent's children copied under the copy where
+// they stand in it; a child copied under its own parent where the
+// complex-course module plans it. The copy is current afterwards and, when
+// it holds every potential week of the course, takes its automatic
+// alternation. `fait` is set when a child was copied or the copy is to be
+// selected. The copy's number; 0, nothing changed, when there is none.
+std::uint32_t DupliquerCoursSurSemaines(std::optional<std::int32_t> duree,
+                                        const TypeDomaineHebdomadaire& w, bool sansSalles,
+                                        bool selectionner, bool& fait);
+// Each course of the list copied so, its rooms kept and the copy selected;
+// true when one was.
+bool DupliquerCoursListeSurSemaines(const TListeNumeros& liste, const TypeDomaineHebdomadaire& w,
+                                    bool& fait);
+// A visit action over the class-council sessions: the current session's
+// class council deleted (not forced); answers false.
+bool SupprimerConseilDuCoursCourant();
+// Alternance := the automatic alternation, written in the store only.
+void AppliquerAlternanceAutomatiqueCoursCourant();
+// Bit 0 of InfosCours (not written): a simple or parent course with a
+// distribution mode whose distribution test holds (a parent's complex-course
+// test on A, a simple course's distribution test on not A).
+void CalculerInfoRepartitionCoursCourant(bool a);
+// The duration in seconds, weighed by the course's alternation over the
+// selected weeks; a parent's total is its children's.
+std::int32_t DureeCoursCourant();
+std::int32_t DureeTotaleCoursCourant();
+// Each placed simple or parent teaching course of the list unplaced, then
+// placed again as it was when the placement accepts it there, else left
+// unplaced and listed in `echecs` (emptied first). Position kept.
+void ReplacerCours(const TListeNumeros& liste, TListeNumeros& echecs);
 
 // ---- Reshaping the courses when the weeks, the periods or the resources
 // change, and the duration limits of the grid (WinCoursFormes.cpp)

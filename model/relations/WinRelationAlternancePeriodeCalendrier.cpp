@@ -11,6 +11,8 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
@@ -429,6 +431,18 @@ void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombr
 void Initialiser() {
   Supprimees.clear();
   Unite().Reinitialiser();
+  // A course's duration weighed by its own alternation over its weeks.
+  WinCours::Services.DureeAuProrata = [](std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
+    TCours c;
+    if (!WinCours::Unite().CopierArticle(WinCours::Unite().NumeroCourant(), &c)) return 0;
+    const TCoursAuProrata cours{
+        .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+        .DomainePotentiel = c.DomainePotentiel,
+        .Semaines = c.DomainePotentiel,
+        .Calendrier = c.Calendrier,
+        .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+    return DureeAuProrataDesSemaines(secondes, w, AnneeComplete, cours);
+  };
 }
 
 void Finaliser() {

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
@@ -536,6 +539,233 @@ TEST_F(EditionsDesCours, AGroupSeesOneTeacherOfItsCourseAtMost) {
     ASSERT_TRUE(C::AllerAuCours(c));
     EXPECT_TRUE(C::Services.VerifierGroupesProfesseursCoursCourant(false, true));
   }
+}
+
+// ---------------------------------------------------------------------------
+// Copies on weeks, placing again, durations, distribution flag
+
+// Two records of the store alike, byte for byte.
+bool Memes(const TCours& a, const TCours& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The resources of a course's links, by genre and number.
+std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesDe(std::uint32_t cours) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> r;
+  L::Unite().Parcourir(0, [&] {
+    const TRelationCoursRessource& l = *L::Unite().Tampon();
+    if (l.Cours == cours) r.emplace_back(l.GenreRessource, l.Ressource);
+    return false;
+  });
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+TEST_F(EditionsDesCours, ACourseIsCopiedOntoItsWeeksWithItsLinksAndChildren) {
+  struct Cas {
+    const char* Quoi;
+    std::function<std::uint32_t()> Source;
+    TypeDomaineHebdomadaire Semaines;
+    bool SansSalles;
+    bool Copie;  // a copy is made
+    bool Fait;
+  };
+  const C::TPlacementCopie plan{C::NonPlace, 0, 1, WinFrequence::SemaineAB};
+  const Cas cas[] = {
+      {"a simple course", [this] { return francais_; }, Annee, false, true, true},
+      {"a simple course without its rooms", [this] { return francais_; }, Annee, true, true, true},
+      {"a parent course", [this] { return pere_; }, Annee, false, true, true},
+      {"weeks the course does not meet", [this] { return francais_; }, {}, false, false, false},
+      {"a child without a planned placement", [this] { return fils1_; }, Annee, false, false,
+       false},
+      {"a child where the complex course plans it",
+       [this, plan] {
+         C::Services.PlacementCopieCoursFils = [plan](const TypeDomaineHebdomadaire&) {
+           return plan;
+         };
+         return fils1_;
+       },
+       Annee, false, true, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    NouvelleEcole();
+    const std::uint32_t source = k.Source();
+    const TCours avant = CopieArticle(C::Unite(), source);
+    const std::uint32_t disponibilites = WinDisponibilite::NombreDeDisponibilites();
+    const std::uint32_t nombre = C::NombreDeCours();
+    const std::uint32_t dernier = C::DernierIdentifiantCours();
+    const Photo photo = PhotoDesTables();
+    ASSERT_TRUE(C::AllerAuCours(source));
+    bool fait = false;
+    const std::uint32_t copie =
+        C::DupliquerCoursSurSemaines(std::nullopt, k.Semaines, k.SansSalles, true, fait);
+    EXPECT_EQ(fait, k.Fait);
+    EXPECT_TRUE(Memes(CopieArticle(C::Unite(), source), avant));
+    if (!k.Copie) {
+      EXPECT_EQ(copie, 0u);
+      EXPECT_TRUE(PhotoDesTables() == photo);
+      EXPECT_EQ(C::Unite().NumeroCourant(), source);
+      continue;
+    }
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(C::Unite().NumeroCourant(), copie);
+    const TCours c = CopieArticle(C::Unite(), copie);
+    EXPECT_EQ(c.Etat, C::NonPlace);
+    EXPECT_TRUE(c.DomaineCours.Vide());
+    EXPECT_EQ(c.DomainePotentiel, avant.DomainePotentiel);
+    EXPECT_EQ(c.IdentifiantCours, dernier + 1);
+    // The same resources, rooms aside when asked.
+    auto attendues = RessourcesDe(source);
+    if (k.SansSalles) std::erase_if(attendues, [](const auto& r) { return r.first == L::Salle; });
+    EXPECT_EQ(RessourcesDe(copie), attendues);
+    if (avant.Parente == C::CoursFils) {
+      EXPECT_EQ(c.Parente, C::CoursFils);
+      EXPECT_EQ(c.CoursPere, pere_);
+      EXPECT_EQ(c.Duree, 1);
+      EXPECT_EQ(RC::CoursPere(copie), pere_);
+    } else {
+      EXPECT_TRUE(c.EstExtrait);
+      EXPECT_EQ(c.CoursPere, copie);
+      EXPECT_EQ(c.Place, C::PlaceNonPlace());
+    }
+    if (avant.Parente == C::CoursPereDeFils) {
+      // Two children under the copy, two copies of the children.
+      EXPECT_EQ(C::NombreDeCours(), nombre + 3);
+      EXPECT_EQ(RC::NombreDeCoursFils(copie), 2u);
+      EXPECT_EQ(RC::NombreDeCoursFils(pere_), 2u);
+    }
+    if (source == francais_)
+      EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), disponibilites + 1);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  // A link that cannot be made: nothing is left of the copy.
+  NouvelleEcole();
+  const Photo photo = PhotoDesTables();
+  {
+    Pannes pannes(PanneAuRang("RELATIONCOURSRESSOURCE", 'I', 3));
+    ASSERT_TRUE(C::AllerAuCours(pere_));
+    bool fait = false;
+    EXPECT_EQ(C::DupliquerCoursSurSemaines(3, Annee, false, false, fait), 0u);
+  }
+  EXPECT_TRUE(PhotoDesTables() == photo);
+  EXPECT_EQ(C::Unite().NumeroCourant(), pere_);
+}
+
+TEST_F(EditionsDesCours, PlacedCoursesArePlacedAgainWhereThePlacementAcceptsThem) {
+  const TypeDomaineHebdomadaire annee = WinPreference::InfosBaseCourante().SemainesAnnee;
+  struct Cas {
+    const char* Quoi;
+    std::function<bool(std::int32_t, std::int32_t, std::uint8_t, const TypeDomaineHebdomadaire&)>
+        Accepte;
+    bool Replace;
+  };
+  const Cas cas[] = {
+      {"accepted", [](auto...) { return true; }, true},
+      {"refused", [](auto...) { return false; }, false},
+      {"without the placement's test", nullptr, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    ASSERT_TRUE(C::AllerAuCours(francais_));
+    C::PlacerCoursCourant(C::Pose, true, Annee, WinFrequence::SemaineAB, 3);
+    const TCours place = CopieArticle(C::Unite(), francais_);
+    ASSERT_EQ(place.DomaineCours, annee);
+    C::ServicesFormes.PeutPlacerCours = k.Accepte;
+    TListeNumeros liste{}, echecs{};
+    Traces::InitialiserListe(liste);
+    Traces::InitialiserListe(echecs);
+    for (const std::uint32_t c : {francais_, anglais_, fils1_}) Traces::InsererTrie(c, liste);
+    ASSERT_TRUE(C::AllerAuCours(anglais_));
+    C::ReplacerCours(liste, echecs);
+    EXPECT_EQ(C::Unite().NumeroCourant(), anglais_);
+    const TCours apres = CopieArticle(C::Unite(), francais_);
+    if (k.Replace) {
+      EXPECT_TRUE(Memes(apres, place));
+      EXPECT_EQ(echecs.Nombre, 0u);
+    } else {
+      EXPECT_EQ(apres.Etat, C::NonPlace);
+      EXPECT_TRUE(apres.DomaineCours.Vide());
+      ASSERT_EQ(echecs.Nombre, 1u);
+      EXPECT_EQ(echecs.Valeur(1), francais_);
+    }
+    Traces::LibererListe(liste);
+    Traces::LibererListe(echecs);
+  }
+}
+
+TEST_F(EditionsDesCours, DurationsAreWeighedOverTheSelectedWeeks) {
+  const std::int32_t parHeure = WinPreference::DimensionsGrille(0).PlacesParHeure;
+  ASSERT_GT(parHeure, 0);
+  const std::int32_t heure = 3600 / parHeure;  // seconds of one place
+  struct Cas {
+    const char* Quoi;
+    TypeDomaineHebdomadaire Selection;
+    std::uint32_t Cours;
+    std::int32_t Duree, Totale;
+  };
+  const Cas cas[] = {
+      {"every week", Annee, francais_, 2 * heure, 2 * heure},
+      {"no week selected", {}, francais_, 0, 0},
+      {"a parent: its children's", Annee, pere_, 2 * heure, 4 * heure},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    TGarde<TypeDomaineHebdomadaire> selection(WinDomaine::SemainesSelectionnees, k.Selection);
+    ASSERT_TRUE(C::AllerAuCours(k.Cours));
+    EXPECT_EQ(C::DureeCoursCourant(), k.Duree);
+    EXPECT_EQ(C::DureeTotaleCoursCourant(), k.Totale);
+    EXPECT_EQ(C::Unite().NumeroCourant(), k.Cours);
+  }
+  // Without the weights of the alternations, the duration as it is.
+  C::Services.DureeAuProrata = nullptr;
+  TGarde<TypeDomaineHebdomadaire> selection(WinDomaine::SemainesSelectionnees, {});
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_EQ(C::DureeCoursCourant(), 2 * heure);
+}
+
+TEST_F(EditionsDesCours, TheDistributionFlagAndTheClassCouncilOfASession) {
+  // The tests of distribution answer their argument.
+  C::Services.DistributionComplexe = [](bool a) { return a; };
+  C::Services.DistributionServices = [](bool a) { return a; };
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t Cours;
+    std::uint8_t Mode;
+    bool A;
+    bool Drapeau;
+  };
+  const Cas cas[] = {
+      {"a simple course: the test on not A", francais_, 1, false, true},
+      {"a simple course whose test fails", francais_, 1, true, false},
+      {"a parent: the complex-course test on A", pere_, 1, true, true},
+      {"without a distribution mode", francais_, 0, false, false},
+      {"a child", fils1_, 1, false, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    ASSERT_TRUE(C::AllerAuCours(k.Cours));
+    C::Unite().Tampon()->ModeRepartition = k.Mode;
+    C::Unite().Tampon()->InfosCours = 0xFFFE;
+    C::CalculerInfoRepartitionCoursCourant(k.A);
+    EXPECT_EQ(C::Unite().Tampon()->InfosCours, k.Drapeau ? 0xFFFF : 0xFFFE);
+  }
+  // The class council of a session is deleted when it has one.
+  ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  std::vector<bool> supprimes;
+  for (const bool conseil : {false, true}) {
+    C::Services.AllerAuConseilDuCoursCourant = [conseil] { return conseil; };
+    C::Services.SupprimerConseilDeClasseCourant = [&supprimes](bool forcer) {
+      supprimes.push_back(forcer);
+      return true;
+    };
+    EXPECT_FALSE(C::SupprimerConseilDuCoursCourant());
+  }
+  EXPECT_EQ(supprimes, std::vector<bool>{false});
+  // The automatic alternation, in the store.
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  C::Unite().Tampon()->Alternance = 0;
+  C::AppliquerAlternanceAutomatiqueCoursCourant();
+  EXPECT_EQ(C::AlternanceCours(francais_), C::AlternanceAutomatiqueCours(francais_));
+  EXPECT_NE(C::AlternanceCours(francais_), 0u);
 }
 
 // ---------------------------------------------------------------------------
