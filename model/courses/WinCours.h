@@ -427,6 +427,9 @@ struct TServices {
   // The placement planned for a copy of the current child course over the
   // weeks X. Absent: none (a child is not copied on its own).
   std::function<TPlacementCopie(const TypeDomaineHebdomadaire& x)> PlacementCopieCoursFils;
+  // The distribution mode of the current simple course does not apply to
+  // the weeks given. Absent: it applies.
+  std::function<bool(const TypeDomaineHebdomadaire& semaines)> RepartitionInapplicable;
 };
 inline TServices Services;
 
@@ -470,6 +473,82 @@ std::int32_t DureeTotaleCoursCourant();
 // placed again as it was when the placement accepts it there, else left
 // unplaced and listed in `echecs` (emptied first). Position kept.
 void ReplacerCours(const TListeNumeros& liste, TListeNumeros& echecs);
+
+// ---- Queries (WinCoursRequetes.cpp)
+
+// Counts read from the ranks of the indexes. Teaching courses meeting the
+// displayed period and extracted: children included (tous), or the simple
+// and parent ones.
+std::uint32_t NombreCoursExtraitsDansDomaine(bool tous);
+// Simple and parent courses of a status with exactly that state and flags.
+std::uint32_t NombreCoursDansEtat(std::uint8_t statut, std::uint8_t etat, bool dansDomaine,
+                                  bool extrait);
+// Simple and parent teaching courses with those flags failing for a reason.
+std::uint32_t NombreCoursEnEchecAvecRaison(bool dansDomaine, bool extrait);
+// Every simple and parent teaching course is extracted and in the period.
+bool TousCoursExtraitsDansDomaine();
+// The courses of a list that are co-teaching courses, that may be ones over
+// the current weeks of their calendar.
+std::uint32_t NombreCoEnseignementsDansListe(const TListeNumeros& liste);
+std::uint32_t NombreCoursCoEnseignables(const TListeNumeros& liste);
+// The simple and parent teaching courses (of an establishment when asked):
+// all of them, and by export status 0, 1 and 2.
+struct TComptesExport {
+  std::uint32_t Tous = 0;
+  std::uint32_t ParStatut[3] = {};
+};
+void CompterCoursParStatutExport(TComptesExport& comptes, bool filtrer,
+                                 std::uint32_t etablissement);
+
+// A teaching course of the calendar whose potential weeks are the set and
+// whose alternation is the one given.
+bool CoursDeCalendrierEtAlternance(const TCours& c, std::uint32_t calendrier,
+                                   const TypeDomaineHebdomadaire& semaines,
+                                   std::uint32_t alternance);
+// The teaching courses of a subject (their own, and those whose teacher link
+// carries it, as asked), by number, each made current until an action
+// answers true; position kept.
+bool ParcourirCoursDeMatiere(std::uint32_t matiere, const std::function<bool()>& action,
+                             bool avecCours, bool avecLiens);
+bool ParcourirCoursDeMatiereCourante(const std::function<bool()>& action, bool avecCours,
+                                     bool avecLiens);
+// The other children of the current child's parent whose places overlap its
+// own in a week kind they share, until an action answers true; the child
+// current again afterwards.
+bool ParcourirCoursFreresChevauchants(const std::function<bool()>& action);
+// Walk actions adding the current course to a sorted list (they answer
+// false): always; not a parent nor a session; a placed simple or parent
+// teaching course meeting the weeks and overlapping the places; a teaching
+// course sharing its identifier; of the alternation.
+bool AjouterCoursCourantALaListe(TListeNumeros& liste);
+bool AjouterCoursNonPere(TListeNumeros& liste);
+bool AjouterCoursPlacesSurPlage(TListeNumeros& liste, const TypeDomaineHebdomadaire& semaines,
+                                std::int32_t premiere, std::int32_t derniere);
+bool AjouterCoursDIdentifiantPartage(TListeNumeros& liste);
+bool AjouterCoursDAlternance(TListeNumeros& liste, std::uint32_t alternance);
+
+// The course's family (a child stands for its parent, a parent answers with
+// its children) lies outside the period: not a period of its calendar, no
+// week of it, a closed period, only holidays, or placed on none of its weeks.
+bool CoursHorsPeriodeCoursCourant(std::uint32_t periode);
+bool CoursHorsPeriodeSelectionnee();
+// The establishments of the current course's classes (its class and part
+// links), each once; the course is of the establishment; or, unless the
+// filter is asked, of any.
+std::vector<std::uint32_t> EtablissementsCoursCourant();
+bool CoursDeLEtablissement(std::uint32_t etablissement);
+bool CoursCourantDeLEtablissement(bool filtrer, std::uint32_t etablissement);
+// Not a co-teaching course, and in some week of the set more than one
+// teacher, class or part.
+bool PlusieursRessourcesParSemaine(const TypeDomaineHebdomadaire& semaines);
+// A group link, several part links, or a part link and a class link.
+bool AvecGroupeOuPlusieursPartiesCoursCourant();
+// A parent's complex-course test on F or A; a simple course's distribution
+// test on not A when F is clear.
+bool DistributionCoursCourant(bool f, bool a);
+bool ExisteCoursExtraitAvecDistribution(bool a);
+// The greatest level of the course's classes, at least 1.
+std::uint32_t PlusGrandNiveauCoursCourant();
 
 // ---- Reshaping the courses when the weeks, the periods or the resources
 // change, and the duration limits of the grid (WinCoursFormes.cpp)

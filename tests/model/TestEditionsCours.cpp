@@ -25,12 +25,14 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -633,8 +635,9 @@ TEST_F(EditionsDesCours, ACourseIsCopiedOntoItsWeeksWithItsLinksAndChildren) {
       EXPECT_EQ(RC::NombreDeCoursFils(copie), 2u);
       EXPECT_EQ(RC::NombreDeCoursFils(pere_), 2u);
     }
-    if (source == francais_)
+    if (source == francais_) {
       EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), disponibilites + 1);
+    }
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
   // A link that cannot be made: nothing is left of the copy.
@@ -766,6 +769,245 @@ TEST_F(EditionsDesCours, TheDistributionFlagAndTheClassCouncilOfASession) {
   C::AppliquerAlternanceAutomatiqueCoursCourant();
   EXPECT_EQ(C::AlternanceCours(francais_), C::AlternanceAutomatiqueCours(francais_));
   EXPECT_NE(C::AlternanceCours(francais_), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+// A store record of a course changed directly.
+void Changer(std::uint32_t cours, const std::function<void(TCours&)>& f) {
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  f(*C::Unite().Tampon());
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+}
+
+// The courses a walk visits, in their order.
+std::vector<std::uint32_t> Visites(const std::function<bool(const std::function<bool()>&)>& walk) {
+  std::vector<std::uint32_t> vus;
+  walk([&vus] {
+    vus.push_back(C::Unite().NumeroCourant());
+    return false;
+  });
+  return vus;
+}
+
+TEST_F(EditionsDesCours, CountsByStateExtractionAndFailure) {
+  // Per course: in the period, extracted, state, failure reason.
+  struct Etat {
+    std::uint32_t Cours;
+    bool Dans, Extrait;
+    std::uint8_t Etat, Raison;
+  };
+  const Etat etats[] = {
+      {francais_, true, true, C::NonPlace, 0}, {anglais_, true, true, C::EnEchec, 2},
+      {euro_, true, false, C::EnEchec, 0},     {cinquieme_, false, true, C::NonPlace, 0},
+      {pere_, true, true, C::NonPlace, 0},     {fils1_, true, true, C::NonPlace, 0},
+      {fils2_, true, false, C::NonPlace, 0},
+  };
+  for (const Etat& e : etats)
+    Changer(e.Cours, [&e](TCours& c) {
+      c.DansDomaine = e.Dans;
+      c.EstExtrait = e.Extrait;
+      c.Etat = e.Etat;
+      c.RaisonEchec = e.Raison;
+    });
+  ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  Changer(C::Unite().NumeroCourant(), [](TCours& c) {
+    c.DansDomaine = c.EstExtrait = true;
+    c.Etat = C::NonPlace;
+  });
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t Nombre, Attendu;
+  };
+  const Cas cas[] = {
+      {"extracted in the period, children included", C::NombreCoursExtraitsDansDomaine(true), 4},
+      {"extracted in the period, simple and parents", C::NombreCoursExtraitsDansDomaine(false), 3},
+      {"not placed, extracted, in the period", C::NombreCoursDansEtat(0, C::NonPlace, true, true),
+       2},
+      {"failing, extracted, in the period", C::NombreCoursDansEtat(0, C::EnEchec, true, true), 1},
+      {"failing, in the period, not extracted", C::NombreCoursDansEtat(0, C::EnEchec, true, false),
+       1},
+      {"not placed, extracted, outside the period",
+       C::NombreCoursDansEtat(0, C::NonPlace, false, true), 1},
+      {"a session not placed", C::NombreCoursDansEtat(1, C::NonPlace, true, true), 1},
+      {"placed: none", C::NombreCoursDansEtat(0, C::Pose, true, true), 0},
+      {"failing for a reason", C::NombreCoursEnEchecAvecRaison(true, true), 1},
+      {"failing without a reason", C::NombreCoursEnEchecAvecRaison(true, false), 0},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(k.Nombre, k.Attendu) << k.Quoi;
+  EXPECT_FALSE(C::TousCoursExtraitsDansDomaine());
+  for (const std::uint32_t c : {euro_, cinquieme_})
+    Changer(c, [](TCours& k) { k.DansDomaine = k.EstExtrait = true; });
+  Changer(fils1_, [](TCours& k) { k.EstExtrait = false; });
+  EXPECT_TRUE(C::TousCoursExtraitsDansDomaine());
+  // By export status, simple and parent teaching courses.
+  Changer(francais_, [](TCours& c) { c.StatutExportTamrel = 2; });
+  Changer(pere_, [](TCours& c) { c.StatutExportTamrel = 1; });
+  C::TComptesExport comptes;
+  C::CompterCoursParStatutExport(comptes, false, 0);
+  EXPECT_EQ(comptes.Tous, 5u);
+  EXPECT_EQ(std::vector<std::uint32_t>(comptes.ParStatut, comptes.ParStatut + 3),
+            (std::vector<std::uint32_t>{3, 1, 1}));
+  // Of an establishment: the courses of its classes, of their parts (6A's
+  // course, English, the European group's, the parent of the halves).
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  WinClasse::Unite().Tampon()->Etablissement = 9;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  C::CompterCoursParStatutExport(comptes, true, 9);
+  EXPECT_EQ(comptes.Tous, 4u);
+  EXPECT_EQ(std::vector<std::uint32_t>(comptes.ParStatut, comptes.ParStatut + 3),
+            (std::vector<std::uint32_t>{2, 1, 1}));
+  ASSERT_TRUE(C::AllerAuCours(cinquieme_));
+  EXPECT_FALSE(C::CoursCourantDeLEtablissement(true, 9));
+  EXPECT_TRUE(C::CoursCourantDeLEtablissement(false, 9));
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_EQ(C::EtablissementsCoursCourant(), std::vector<std::uint32_t>{9});
+}
+
+TEST_F(EditionsDesCours, WalksOfASubjectOfBrothersAndListsOfCourses) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  Changer(cinquieme_, [maths](TCours& c) { c.Matiere = maths; });
+  // The teacher line of English teaches mathematics.
+  L::Unite().Parcourir(0, [&] {
+    const TRelationCoursRessource& l = *L::Unite().Tampon();
+    if (l.Cours == anglais_ && l.GenreRessource == L::Professeur) {
+      EXPECT_TRUE(L::ModifierMatiereRelationCourante(maths));
+    }
+    return false;
+  });
+  struct Cas {
+    bool AvecCours, AvecLiens;
+    std::vector<std::uint32_t> Attendus;
+  };
+  const Cas cas[] = {{true, false, {cinquieme_}},
+                     {false, true, {anglais_}},
+                     {true, true, {anglais_, cinquieme_}},
+                     {false, false, {}}};
+  for (const Cas& k : cas)
+    EXPECT_EQ(Visites([&](const auto& a) {
+                return C::ParcourirCoursDeMatiere(maths, a, k.AvecCours, k.AvecLiens);
+              }),
+              k.Attendus);
+  // The brothers whose places meet in a week kind they share.
+  struct Frere {
+    const char* Quoi;
+    std::int32_t Place;
+    std::uint8_t Periode;
+    bool Visite;
+  };
+  const Frere freres[] = {
+      {"same places, every week", 1, WinFrequence::SemaineAB, true},
+      {"after it", 2, WinFrequence::SemaineAB, false},
+      {"the other week", 0, WinFrequence::SemaineB, false},
+  };
+  Changer(fils1_, [](TCours& c) { c.Periode = WinFrequence::SemaineA; });
+  for (const Frere& f : freres) {
+    SCOPED_TRACE(f.Quoi);
+    Changer(fils2_, [&f](TCours& c) {
+      c.Place = f.Place;
+      c.Periode = f.Periode;
+    });
+    ASSERT_TRUE(C::AllerAuCours(fils1_));
+    EXPECT_EQ(Visites([](const auto& a) { return C::ParcourirCoursFreresChevauchants(a); }),
+              f.Visite ? std::vector<std::uint32_t>{fils2_} : std::vector<std::uint32_t>{});
+    EXPECT_EQ(C::Unite().NumeroCourant(), fils1_);
+  }
+  // The list actions over every course.
+  ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
+  Changer(anglais_, [](TCours& c) { c.IdentifiantCours = 1; });
+  const auto liste = [](const std::function<bool(TListeNumeros&)>& ajouter) {
+    TListeNumeros l{};
+    Traces::InitialiserListe(l);
+    C::ParcourirCours(0, [&] { return ajouter(l); });
+    std::vector<std::uint32_t> v(l.Elements, l.Elements + l.Nombre);
+    Traces::LibererListe(l);
+    return v;
+  };
+  EXPECT_EQ(liste(&C::AjouterCoursNonPere),
+            (std::vector<std::uint32_t>{francais_, anglais_, euro_, cinquieme_, fils1_, fils2_}));
+  EXPECT_EQ(liste(&C::AjouterCoursDIdentifiantPartage),
+            (std::vector<std::uint32_t>{francais_, anglais_}));
+  const std::uint32_t alternance = C::AlternanceCours(francais_);
+  EXPECT_EQ(liste([alternance](TListeNumeros& l) {
+              return C::AjouterCoursDAlternance(l, alternance);
+            }).size(),
+            8u);
+}
+
+TEST_F(EditionsDesCours, TestsOfACourseWithItsLinksClassesAndPeriods) {
+  // Several resources a week, groups and parts.
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t Cours;
+    bool Plusieurs, GroupeOuParties;
+  };
+  const Cas cas[] = {
+      {"a teacher and a class", francais_, false, false},
+      {"a part", anglais_, false, false},
+      {"a group, its class and its part", euro_, false, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    ASSERT_TRUE(C::AllerAuCours(k.Cours));
+    EXPECT_EQ(C::PlusieursRessourcesParSemaine(Annee), k.Plusieurs);
+    EXPECT_EQ(C::AvecGroupeOuPlusieursPartiesCoursCourant(), k.GroupeOuParties);
+  }
+  // A second teacher over some weeks; not for a co-teaching course.
+  ASSERT_TRUE(L::CreerRelation(francais_, martin_, L::Professeur,
+                               TypeDomaineHebdomadaire::Intervalle(1, 4)));
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_TRUE(C::PlusieursRessourcesParSemaine(Annee));
+  EXPECT_FALSE(C::PlusieursRessourcesParSemaine(TypeDomaineHebdomadaire::Intervalle(5, 52)));
+  Changer(francais_, [](TCours& c) { c.CoEnseignement = true; });
+  EXPECT_FALSE(C::PlusieursRessourcesParSemaine(Annee));
+  // The greatest level of the classes, at least 1.
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_EQ(C::PlusGrandNiveauCoursCourant(), 1u);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  WinClasse::Unite().Tampon()->Niveau = 4;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_EQ(C::PlusGrandNiveauCoursCourant(), 4u);
+  EXPECT_EQ(C::Unite().NumeroCourant(), francais_);
+  // Outside a period: one that is no period of its calendar; a child
+  // answers for its family.
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  ASSERT_NE(annee, 0u);
+  struct Periode {
+    const char* Quoi;
+    std::uint32_t Cours, Periode;
+    bool Hors;
+  };
+  const Periode periodes[] = {
+      {"the whole year", francais_, annee, false},
+      {"no period", francais_, 999, true},
+      {"a child: its family", fils1_, 999, true},
+      {"a child in the whole year", fils2_, annee, false},
+  };
+  for (const Periode& k : periodes) {
+    SCOPED_TRACE(k.Quoi);
+    ASSERT_TRUE(C::AllerAuCours(k.Cours));
+    EXPECT_EQ(C::CoursHorsPeriodeCoursCourant(k.Periode), k.Hors);
+    EXPECT_EQ(C::Unite().NumeroCourant(), k.Cours);
+  }
+  // The distribution tests: a parent's on F or A, a simple course's on not A.
+  std::vector<std::pair<char, bool>> appels;
+  C::Services.DistributionComplexe = [&appels](bool a) {
+    appels.emplace_back('C', a);
+    return true;
+  };
+  C::Services.DistributionServices = [&appels](bool a) {
+    appels.emplace_back('S', a);
+    return true;
+  };
+  ASSERT_TRUE(C::AllerAuCours(pere_));
+  EXPECT_TRUE(C::DistributionCoursCourant(true, false));
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_TRUE(C::DistributionCoursCourant(false, true));
+  EXPECT_FALSE(C::DistributionCoursCourant(true, true));
+  EXPECT_EQ(appels, (std::vector<std::pair<char, bool>>{{'C', true}, {'S', false}}));
 }
 
 // ---------------------------------------------------------------------------
