@@ -53,6 +53,8 @@ void CoursDeLEcoleDeTest::Filiation(std::uint32_t pere, std::uint32_t fils) {
   ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
   Fixer(pere, &TCours::Parente, WinCours::CoursPereDeFils);
   Fixer(fils, &TCours::Parente, WinCours::CoursFils);
+  // A child's place counts from its parent's: it starts with it.
+  Fixer(fils, &TCours::Place, std::int32_t{0});
 }
 
 }  // namespace zem::tests
