@@ -547,6 +547,12 @@ bool AvecGroupeOuPlusieursPartiesCoursCourant();
 // test on not A when F is clear.
 bool DistributionCoursCourant(bool f, bool a);
 bool ExisteCoursExtraitAvecDistribution(bool a);
+// A parent whose children with one of its teachers (in that teacher's
+// weeks within the set) do not fill its duration, in each of its week kinds.
+bool DureesCoursFilsIncoherentes(const TypeDomaineHebdomadaire& semaines);
+// A resource of course A (groups aside; only those linked once to it when
+// asked), or one linked to it, is a resource of course B.
+bool CoursPartagentRessource(std::uint32_t a, std::uint32_t b, bool uneFois);
 // The greatest level of the course's classes, at least 1.
 std::uint32_t PlusGrandNiveauCoursCourant();
 

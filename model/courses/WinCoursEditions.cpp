@@ -29,19 +29,6 @@ namespace RCR = WinRelationCoursRessource;
 
 TCours& Edite() { return *Unite().Tampon(); }
 
-// The links of a course, collected in index order (the copies go after them).
-std::vector<std::uint32_t> LiensDe(std::uint32_t cours) {
-  std::vector<std::uint32_t> liens;
-  RCR::Unite().Parcourir(
-      RCR::IndexCours,
-      [&liens] {
-        liens.push_back(RCR::Unite().NumeroCourant());
-        return false;
-      },
-      [cours] { return RCR::Unite().Tampon()->Cours == cours; });
-  return liens;
-}
-
 // Each link of the source meeting X made again for the copy over its weeks
 // within X, with its values; then the source's precisions for the copy's
 // teacher links. False when a link cannot be made.
@@ -51,7 +38,7 @@ bool CopierLiens(std::uint32_t source, std::uint32_t copie, const TypeDomaineHeb
   TGardePosition garde(liens);
   std::vector<std::pair<std::uint32_t, std::uint32_t>> copies;  // source link, its copy
   std::vector<TRelationCoursRessource> ressources;  // the copied links that are no teacher
-  for (const std::uint32_t n : LiensDe(source)) {
+  for (const std::uint32_t n : RCR::RelationsDuCours(source)) {
     TRelationCoursRessource l;
     if (!liens.CopierArticle(n, &l)) continue;
     if ((sansSalles && l.GenreRessource == RCR::Salle) || (l.DomaineRelation * x).Vide()) continue;

@@ -87,6 +87,12 @@ bool FamilleRepond(const std::function<bool()>& test) {
   return Lu().Parente == CoursPereDeFils && ParcourirCoursFilsParIndex(tete, test);
 }
 
+TRelationCoursRessource CopieLien(std::uint32_t numero) {
+  TRelationCoursRessource l{};
+  RCR::Unite().CopierArticle(numero, &l);
+  return l;
+}
+
 // Each class of the current course's class and part links over the year,
 // once; the course's position kept.
 void PourChaqueClasse(const std::function<void(const TClasse& classe)>& action) {
@@ -336,6 +342,71 @@ bool ExisteCoursExtraitAvecDistribution(bool a) {
   return Unite().Parcourir(
       IndexTri, [a] { return DistributionCoursCourant(a, a); },
       [] { return Lu().StatutCours == Enseignement && Lu().EstExtrait; });
+}
+
+bool DureesCoursFilsIncoherentes(const TypeDomaineHebdomadaire& semaines) {
+  const std::uint32_t pere = Unite().NumeroCourant();
+  if (pere == 0 || Lu().Parente != CoursPereDeFils) return false;
+  TGardePosition garde(Unite());
+  const TCours p = Lu();
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> professeurs;
+  RCR::ParcourirRessourcesDeGenreCoursCourant(
+      RCR::Professeur,
+      [&professeurs](TInfosRessourceParcourue& infos) {
+        professeurs.emplace_back(infos.Numero, infos.Semaines);
+        return false;
+      },
+      nullptr, false, false, false, semaines);
+  // The durations of the children with the teacher in its weeks, of the
+  // week kinds given (all when none).
+  const auto somme = [pere](std::uint32_t professeur, const TypeDomaineHebdomadaire& s,
+                            std::uint8_t semaine) {
+    std::int64_t total = 0;
+    AllerAuCours(pere);
+    RCR::ParcourirCoursFilsAvecRessource(
+        RCR::Professeur, professeur,
+        [&total, semaine](void*) {
+          const std::uint8_t k = Lu().Periode;
+          if (semaine == WinFrequence::SemaineAB || k == semaine || k == WinFrequence::SemaineAB)
+            total += Lu().Duree;
+          return false;
+        },
+        nullptr, s);
+    return total;
+  };
+  for (const auto& [professeur, s] : professeurs) {
+    if (p.Periode == WinFrequence::SemaineAB) {
+      if (somme(professeur, s, WinFrequence::SemaineA) != p.Duree ||
+          somme(professeur, s, WinFrequence::SemaineB) != p.Duree)
+        return true;
+    } else if (somme(professeur, s, WinFrequence::SemaineAB) != p.Duree) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CoursPartagentRessource(std::uint32_t a, std::uint32_t b, bool uneFois) {
+  const auto aucun = [](std::uint32_t n) { return n == 0 || n >= 0xFFFFFFFE; };
+  if (aucun(a) || aucun(b)) return false;
+  TGardePosition garde(Unite());
+  TGardePosition liens(RCR::Unite());
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint32_t n : RCR::RelationsDuCours(a)) {
+    const TRelationCoursRessource l = CopieLien(n);
+    if (l.GenreRessource != RCR::Groupe) ressources.emplace_back(l.GenreRessource, l.Ressource);
+  }
+  const auto avecB = [b](std::uint8_t genre, std::uint32_t ressource) {
+    return RCR::AllerALaRelation(genre, ressource, b);
+  };
+  for (const auto& r : ressources) {
+    if (uneFois && std::count(ressources.begin(), ressources.end(), r) > 1) continue;
+    if (RCR::Services.ParcourirRessourcesLiees
+            ? RCR::Services.ParcourirRessourcesLiees(r.first, r.second, false, false, avecB)
+            : avecB(r.first, r.second))
+      return true;
+  }
+  return false;
 }
 
 std::uint32_t PlusGrandNiveauCoursCourant() {

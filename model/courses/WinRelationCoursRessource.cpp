@@ -524,23 +524,10 @@ TExtremes ParPeriode(std::initializer_list<std::uint8_t> genres) {
   return e;
 }
 
-// The links of a genre of a course, by number, in index order.
-std::vector<std::uint32_t> LiensDeGenreDuCours(std::uint32_t cours, std::uint8_t genre) {
-  std::vector<std::uint32_t> liens;
-  Unite().Parcourir(
-      IndexCours,
-      [&liens] {
-        liens.push_back(Unite().NumeroCourant());
-        return false;
-      },
-      [cours, genre] { return Lien().Cours == cours && Lien().GenreRessource == genre; });
-  return liens;
-}
-
 // The teacher links of the course that no precision of the course names for
 // the group.
 std::vector<std::uint32_t> ProfesseursSansPrecision(std::uint32_t cours, std::uint32_t groupe) {
-  std::vector<std::uint32_t> liens = LiensDeGenreDuCours(cours, Professeur);
+  std::vector<std::uint32_t> liens = RelationsDuCours(cours, Professeur);
   if (Services.PrecisionsDe)
     for (const TPrecisionDeLien& p : Services.PrecisionsDe(cours, Groupe, groupe))
       std::erase(liens, p.Relation);
@@ -554,9 +541,9 @@ std::vector<std::uint32_t> ProfesseursSansPrecision(std::uint32_t cours, std::ui
 bool VerifierGroupesProfesseursCoursCourant(bool corriger, bool signaler) {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (cours == 0 || WinCours::ParenteCoursCourant() == WinCours::CoursFils) return true;
-  if (LiensDeGenreDuCours(cours, Professeur).size() < 2) return true;
+  if (RelationsDuCours(cours, Professeur).size() < 2) return true;
   TGardePosition garde(Unite());
-  for (const std::uint32_t lienGroupe : LiensDeGenreDuCours(cours, Groupe)) {
+  for (const std::uint32_t lienGroupe : RelationsDuCours(cours, Groupe)) {
     const std::uint32_t groupe = Unite().Valeur(lienGroupe, &TLien::Ressource);
     const auto respectee = [cours, groupe] {
       return ProfesseursSansPrecision(cours, groupe).size() < 2;
@@ -593,7 +580,7 @@ void InstallerServicesCours() {
   };
   WinCours::Services.EffacerNomGroupeProfesseurUnique = [] {
     const std::vector<std::uint32_t> liens =
-        LiensDeGenreDuCours(WinCours::Unite().NumeroCourant(), Professeur);
+        RelationsDuCours(WinCours::Unite().NumeroCourant(), Professeur);
     TGardePosition garde(Unite());
     return liens.size() == 1 && Unite().AllerA(liens.front()) &&
            ModifierNomGroupeRelationCourante(std::string_view());
@@ -722,6 +709,20 @@ bool CreerRelation(std::uint32_t cours, std::uint32_t ressource, std::uint8_t ge
     l->GenreRessource = genre;
     l->DomaineRelation = semaines;
   });
+}
+
+std::vector<std::uint32_t> RelationsDuCours(std::uint32_t cours, int genre) {
+  std::vector<std::uint32_t> liens;
+  Unite().Parcourir(
+      IndexCours,
+      [&liens] {
+        liens.push_back(Unite().NumeroCourant());
+        return false;
+      },
+      [cours, genre] {
+        return Lien().Cours == cours && (genre < 0 || Lien().GenreRessource == genre);
+      });
+  return liens;
 }
 
 bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {

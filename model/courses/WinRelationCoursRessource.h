@@ -166,6 +166,10 @@ bool VerifierDoublonsRelationCoursRessource(bool corriger, bool signaler);
 // such messages, 2 otherwise (no message is ever passed).
 inline std::int32_t EtatMessagesPrecisions = 2;
 
+// The links of a course by number, in index 4 order (of one genre when
+// one is given).
+std::vector<std::uint32_t> RelationsDuCours(std::uint32_t cours, int genre = -1);
+
 // ---- Lookups (the link found current)
 bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours);
 bool AllerALaRelationDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource);

@@ -992,6 +992,31 @@ TEST_F(EditionsDesCours, TestsOfACourseWithItsLinksClassesAndPeriods) {
     EXPECT_EQ(C::CoursHorsPeriodeCoursCourant(k.Periode), k.Hors);
     EXPECT_EQ(C::Unite().NumeroCourant(), k.Cours);
   }
+  // Courses sharing a resource, or one linked to it (a class and its parts).
+  struct Partage {
+    const char* Quoi;
+    std::uint32_t A, B;
+    bool Partagent;
+  };
+  const Partage partages[] = {
+      {"the same room", francais_, cinquieme_, true},
+      {"a teacher", anglais_, cinquieme_, true},
+      {"a class of a group's course", cinquieme_, euro_, true},
+      {"a part of the other's class", fils1_, francais_, true},
+      {"nothing shared", fils2_, cinquieme_, false},
+      {"no course", 0, cinquieme_, false},
+  };
+  for (const Partage& k : partages)
+    EXPECT_EQ(C::CoursPartagentRessource(k.A, k.B, false), k.Partagent) << k.Quoi;
+  // A parent's children fill its duration with each of its teachers.
+  ASSERT_TRUE(C::AllerAuCours(pere_));
+  EXPECT_FALSE(C::DureesCoursFilsIncoherentes(Annee));
+  Changer(fils1_, [](TCours& c) { c.Duree = 1; });
+  ASSERT_TRUE(C::AllerAuCours(pere_));
+  EXPECT_TRUE(C::DureesCoursFilsIncoherentes(Annee));
+  EXPECT_EQ(C::Unite().NumeroCourant(), pere_);
+  ASSERT_TRUE(C::AllerAuCours(francais_));
+  EXPECT_FALSE(C::DureesCoursFilsIncoherentes(Annee));
   // The distribution tests: a parent's on F or A, a simple course's on not A.
   std::vector<std::pair<char, bool>> appels;
   C::Services.DistributionComplexe = [&appels](bool a) {
