@@ -1364,13 +1364,21 @@ bool AvantFusionCours(TNetXi&, TNetXi&, TContexteFusion& contexte) {
 }
 
 // A course of the source (its copy in the target's buffer, its references
-// translated) made a course of the target: its group identifier moved, its
+// translated) made a course of the target (unless its classes' calendars
+// keep it out): its group identifier moved, its
 // duration and places carried to the target's grid (a placed course left
 // unplaced at the place it had, failing when it no longer fits in its day;
 // a child cut at its parent's end, left out when it starts beyond it), its
 // weeks and calendar those of the merge. 0: left out.
-std::uint32_t PlacerCoursPourFusion(std::uint32_t, const TContexteFusion& contexte) {
+std::uint32_t PlacerCoursPourFusion(std::uint32_t numeroSource, const TContexteFusion& contexte) {
   TCours c = Courant();
+  // A course whose classes have another calendar in the target is left out
+  // and counted.
+  if (c.StatutCours == Enseignement &&
+      ClasseDAutreCalendrierPourFusion(numeroSource, c.Calendrier, contexte)) {
+    if (contexte.Donnees) ++static_cast<TDonneesFusion*>(contexte.Donnees)->CoursNonImportes;
+    return 0;
+  }
   const std::int32_t source = contexte.BaseSource, cible = contexte.BaseCible;
   const bool enseignement = c.StatutCours == Enseignement;
   const std::int32_t p = PlacesParSemaine();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/Domaine.h"
+#include "framework/Garde.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -17,8 +19,11 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
 
 namespace zem::WinCours {
@@ -195,6 +200,39 @@ bool DupliquerCoursListeSurSemaines(const TListeNumeros& liste, const TypeDomain
   for (const std::uint32_t n : cours)
     if (AllerAuCours(n)) une = DupliquerCoursSurSemaines(std::nullopt, w, false, true, fait) || une;
   return une;
+}
+
+bool ClasseDAutreCalendrierPourFusion(std::uint32_t numeroSource, std::uint32_t calendrier,
+                                      const TContexteFusion& contexte) {
+  const std::uint8_t options = WinFusion::Options(contexte.Donnees);
+  if (contexte.ModeCourant != 1) return false;
+  std::uint32_t attendu = calendrier;
+  if (options & WinFusion::CalendriersGardes)
+    attendu = static_cast<const TDonneesFusion*>(contexte.Donnees)->CalendrierCible;
+  else if (!(options & WinFusion::CalendriersCompatibles) ||
+           WinCalendrier::NombreDeCalendriers() < 2)
+    return false;
+  // The classes and parts of the course's links in the source.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  {
+    TGarde<std::int32_t> source(NetBase::BaseCourante, contexte.BaseSource);
+    for (const std::uint32_t n : RCR::RelationsDuCours(numeroSource)) {
+      TRelationCoursRessource l;
+      if (RCR::Unite().CopierArticle(n, &l) &&
+          (l.GenreRessource == RCR::Classe || l.GenreRessource == RCR::PartieDeClasse))
+        ressources.emplace_back(l.GenreRessource, l.Ressource);
+    }
+  }
+  for (auto [genre, ressource] : ressources) {
+    TUniteTable* u = RCR::UniteDuGenre(genre);
+    if (!u || !WinTranslation::TraduireReference(ressource, u->Handle())) continue;
+    const std::uint32_t classe = genre == RCR::Classe ? ressource
+                                 : RCR::Services.ClassePartieDeClasse
+                                     ? RCR::Services.ClassePartieDeClasse(ressource)
+                                     : 0;
+    if (classe != 0 && WinClasse::CalendrierClasse(classe) != attendu) return true;
+  }
+  return false;
 }
 
 bool SupprimerConseilDuCoursCourant() {

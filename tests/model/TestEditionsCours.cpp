@@ -37,6 +37,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/WinBase.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
 
 namespace zem::tests::editions {
@@ -153,6 +154,24 @@ class EditionsDesCours : public SurEcoleDeTest {
     C::Unite().Tampon()->Parente = parente;
     if (parente == C::CoursFils) C::Unite().Tampon()->Place = 0;
     return Xi::Modifier(C::Unite().Handle());
+  }
+
+  // Base 1 merged into base 0 (current afterwards). The weightings are kept
+  // as bytes, which a merge does not take: base 1's stands for base 0's.
+  bool FusionnerLaBase1(std::uint32_t ponderation, TDonneesFusion* donnees) {
+    NetBase::BaseCourante = 0;
+    TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
+    WinBase::AvantPhaseFusion = [precedent = WinBase::AvantPhaseFusion, ponderation, this](
+                                    TNetBase& s, TNetBase& c, TContexteFusion& x) {
+      const bool ok = !precedent || precedent(s, c, x);
+      if (x.ModeCourant == 1)
+        WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("PONDERATION")->Handle(),
+                                                ponderation, ponderation_);
+      return ok;
+    };
+    const bool ok = NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, donnees);
+    NetBase::BaseCourante = 0;
+    return ok;
   }
 
   std::uint32_t ponderation_ = 0, matiere_ = 0, dupont_ = 0, martin_ = 0, s1_ = 0, labo_ = 0;
@@ -1104,18 +1123,7 @@ TEST_F(EditionsDesCours, MergedCoursesKeepTheirGroupsApartAndTheirPlacesWhereThe
 
   NetBase::BaseCourante = 0;
   const std::uint32_t avant = C::NombreDeCours();
-  // The weightings are kept as bytes, which a merge does not take: the
-  // source's stands for the target's.
-  TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
-  WinBase::AvantPhaseFusion = [precedent = WinBase::AvantPhaseFusion, ponderation, this](
-                                  TNetBase& s, TNetBase& c, TContexteFusion& x) {
-    const bool ok = !precedent || precedent(s, c, x);
-    if (x.ModeCourant == 1)
-      WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("PONDERATION")->Handle(),
-                                              ponderation, ponderation_);
-    return ok;
-  };
-  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  ASSERT_TRUE(FusionnerLaBase1(ponderation, nullptr));
   ASSERT_EQ(C::NombreDeCours(), avant + std::size(cas) + 2);
   // The copies in the order of their sources.
   std::vector<std::uint32_t> copies(std::size(cas) + 2);
@@ -1146,6 +1154,47 @@ TEST_F(EditionsDesCours, MergedCoursesKeepTheirGroupsApartAndTheirPlacesWhereThe
   C::NouvelIdentifiantCoursCourant();
   EXPECT_EQ(C::IdentifiantCoursCours(francais_), dernierIdentifiant + 5);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A merge that keeps the target's calendars leaves out, and counts, the
+// courses whose classes or parts have another calendar in the target.
+TEST_F(EditionsDesCours, AMergeOnATargetCalendarLeavesOutTheCoursesOfOtherCalendars) {
+  const std::uint32_t lycee = CalendrierDeTest("Lycée", 1);
+  const std::uint32_t college = CalendrierDeTest("Collège", 2);
+  ASSERT_NE(college, 0u);
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e_.c6A, college));
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e_.c5B, lycee));
+  bases_.Nouvelle(1);
+  WinPreference::InfosBase(1).SemainesAnnee = WinPreference::InfosBase(0).SemainesAnnee;
+  EcoleDeTest ecole;
+  ASSERT_TRUE(ecole.Construire());
+  ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  const std::uint32_t ponderation = ArticleDe("PONDERATION", 6);
+  // Courses of 6A, of a part of 6A, of 5B.
+  for (const auto& [ressource, genre] :
+       {std::pair{ecole.c6A, L::Classe}, std::pair{ecole.g1, L::PartieDeClasse},
+        std::pair{ecole.c5B, L::Classe}}) {
+    ASSERT_TRUE(C::CreerCours(C::Enseignement, matiere, ponderation));
+    ASSERT_TRUE(CoursSainCourant());
+    C::Unite().Tampon()->Place = WinPreference::InfosBase(1).PlacesParSemaine;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    ASSERT_TRUE(L::CreerRelation(C::Unite().NumeroCourant(), ressource, genre, Annee));
+  }
+  const std::uint32_t avant = C::Unite().Nombre();
+  NetBase::BaseCourante = 0;
+  const std::uint32_t nombre = C::NombreDeCours();
+  ASSERT_EQ(avant, 3u);
+  TDonneesFusion donnees;
+  donnees.Options = WinFusion::CalendriersGardes;
+  donnees.CalendrierCible = lycee;
+  ASSERT_TRUE(FusionnerLaBase1(ponderation, &donnees));
+  EXPECT_EQ(donnees.CoursNonImportes, 2u);
+  ASSERT_EQ(C::NombreDeCours(), nombre + 1);
+  const std::uint32_t copie = nombre + 1;
+  EXPECT_EQ(C::CalendrierCours(copie), lycee);
+  EXPECT_EQ(RessourcesDe(copie),
+            (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{L::Classe, e_.c5B}}));
 }
 
 // ---------------------------------------------------------------------------
