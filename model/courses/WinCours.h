@@ -430,6 +430,13 @@ struct TServices {
   // The distribution mode of the current simple course does not apply to
   // the weeks given. Absent: it applies.
   std::function<bool(const TypeDomaineHebdomadaire& semaines)> RepartitionInapplicable;
+  // The current establishment, and how the main one was built (2: from the
+  // GEP files). Absent: none, and not from the GEP files.
+  std::function<std::uint32_t()> NumeroEtablissementCourant;
+  std::function<std::uint8_t()> OrigineConstructionEtablissementPrincipal;
+  // The co-teaching flag of the GEP modality of a modality (false when it
+  // has none). Absent: false.
+  std::function<bool(std::uint32_t modalite)> CoEnseignementModaliteGEP;
 };
 inline TServices Services;
 
@@ -544,6 +551,11 @@ bool CoursHorsPeriodeSelectionnee();
 std::vector<std::uint32_t> EtablissementsCoursCourant();
 bool CoursDeLEtablissement(std::uint32_t etablissement);
 bool CoursCourantDeLEtablissement(bool filtrer, std::uint32_t etablissement);
+bool CoursCourantDeLEtablissementCourant(bool filtrer);
+// Co-teaching is open to the course: always unless the main establishment
+// was built from the GEP files, then as the GEP modality of its modality says.
+bool ModaliteAutoriseCoEnseignementCoursCourant();
+bool ModaliteAutoriseCoEnseignementCours(std::uint32_t numero);
 // Not a co-teaching course, and in some week of the set more than one
 // teacher, class or part.
 bool PlusieursRessourcesParSemaine(const TypeDomaineHebdomadaire& semaines);

@@ -315,6 +315,28 @@ bool CoursCourantDeLEtablissement(bool filtrer, std::uint32_t etablissement) {
   return !filtrer || CoursDeLEtablissement(etablissement);
 }
 
+bool CoursCourantDeLEtablissementCourant(bool filtrer) {
+  return CoursCourantDeLEtablissement(
+      filtrer, Services.NumeroEtablissementCourant ? Services.NumeroEtablissementCourant() : 0);
+}
+
+bool ModaliteAutoriseCoEnseignementCoursCourant() {
+  if (!Services.OrigineConstructionEtablissementPrincipal ||
+      Services.OrigineConstructionEtablissementPrincipal() != 2)
+    return true;
+  return Unite().NumeroCourant() != 0 && Services.CoEnseignementModaliteGEP &&
+         Services.CoEnseignementModaliteGEP(Lu().Modalite);
+}
+
+bool ModaliteAutoriseCoEnseignementCours(std::uint32_t numero) {
+  bool autorise = false;
+  Unite().AppliquerA(numero, [&autorise] {
+    autorise = ModaliteAutoriseCoEnseignementCoursCourant();
+    return true;
+  });
+  return autorise;
+}
+
 bool PlusieursRessourcesParSemaine(const TypeDomaineHebdomadaire& semaines) {
   const std::uint32_t cours = Unite().NumeroCourant();
   if (cours == 0 || EstCoEnseignementCoursCourant()) return false;

@@ -8,6 +8,7 @@
 #include "framework/Garde.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinGroupe.h"
@@ -648,6 +649,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = TServicesEtablissement{};
+  // The courses ask for the current establishment and the main one's origin.
+  WinCours::Services.NumeroEtablissementCourant = &NumeroEtablissementCourant;
+  WinCours::Services.OrigineConstructionEtablissementPrincipal =
+      &OrigineConstructionEtablissementPrincipal;
   WinPreference::Services.LireEtablissementAncien =
       [](std::span<const std::uint8_t, WinPreference::TailleEtablissementAvant11> octets) {
         ImporterEtablissementAncienFormat(octets);

@@ -880,6 +880,25 @@ TEST_F(EditionsDesCours, CountsByStateExtractionAndFailure) {
   ASSERT_TRUE(C::AllerAuCours(cinquieme_));
   EXPECT_FALSE(C::CoursCourantDeLEtablissement(true, 9));
   EXPECT_TRUE(C::CoursCourantDeLEtablissement(false, 9));
+  C::Services.NumeroEtablissementCourant = [] { return 9u; };
+  for (const auto& [cours, de] : {std::pair{francais_, true}, std::pair{cinquieme_, false}}) {
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    EXPECT_EQ(C::CoursCourantDeLEtablissementCourant(true), de);
+  }
+  // Co-teaching is open unless the school was built from the GEP files;
+  // then its modality's GEP modality says.
+  struct Origine {
+    std::uint8_t Origine;
+    bool ModaliteGEP, Autorise;
+  };
+  const Origine origines[] = {{0, false, true}, {2, false, false}, {2, true, true}};
+  for (const Origine& o : origines) {
+    C::Services.OrigineConstructionEtablissementPrincipal = [o] { return o.Origine; };
+    C::Services.CoEnseignementModaliteGEP = [o, this](std::uint32_t m) {
+      return o.ModaliteGEP && m == C::Unite().Valeur(francais_, &TCours::Modalite);
+    };
+    EXPECT_EQ(C::ModaliteAutoriseCoEnseignementCours(francais_), o.Autorise);
+  }
   ASSERT_TRUE(C::AllerAuCours(francais_));
   EXPECT_EQ(C::EtablissementsCoursCourant(), std::vector<std::uint32_t>{9});
 }
