@@ -11,12 +11,18 @@
 
 int main(int argc, char** argv) {
   using namespace zem::generateur;
-  if (argc < 2 || argc > 4) {
+  // An option is no file name: a base written to "--help" would help nobody.
+  if (argc < 2 || argc > 4 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee]\n", argv[0]);
     return 2;
   }
   const std::string fichier = argv[1];
-  const std::uint64_t graine = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  char* fin = nullptr;
+  const std::uint64_t graine = argc > 2 ? std::strtoull(argv[2], &fin, 10) : 1;
+  if (argc > 2 && (fin == argv[2] || *fin != '\0')) {
+    std::fprintf(stderr, "the seed %s is not a number\n", argv[2]);
+    return 2;
+  }
   const std::string taille = argc > 3 ? argv[3] : "college";
   if (taille != "college" && taille != "lycee") {
     std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
