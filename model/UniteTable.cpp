@@ -1063,6 +1063,7 @@ bool TUniteTable::SupprimerCourant(bool forcer) {
   Xi::TJournal journal;
   bool ok = Xi::RestaurerPosition(h) && Xi::NumeroCourant(h) == numero;
   bool annuler = false;
+  enSuppression_.push_back(numero);
   if (ok && !d_.Cascade.empty()) {
     ExecuterCascade(numero);
     // The cascade may have moved the store: back to the record, which it may
@@ -1076,6 +1077,7 @@ bool TUniteTable::SupprimerCourant(bool forcer) {
     annuler = !ok;
     if (ok) Modifiee();
   }
+  enSuppression_.pop_back();
   if (annuler) {
     journal.Annuler();
     Xi::AllerA(h, numero);

@@ -43,6 +43,7 @@
 // only (DescriptionBrute): its records are kept as the bytes of the file, so
 // that a base goes through reading and writing unchanged.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -622,6 +623,11 @@ class TUniteTable {
   // every store is given back what the cascade changed: false.
   bool SupprimerCourant(bool forcer);
   bool Supprimer(std::uint32_t numero, bool forcer);
+  // The record's deletion has begun and is not over (its cascade runs): a
+  // step of another table's cascade may leave alone what goes with it anyway.
+  bool EnSuppression(std::uint32_t numero) const {
+    return std::find(enSuppression_.begin(), enSuppression_.end(), numero) != enSuppression_.end();
+  }
   // SupprimerXs: under 0x80TT0301; the list keeps the records not deleted.
   bool SupprimerListe(TListeNumeros& liste);
   // UtilisationsXCourant: the bits of the mask whose use the current record
@@ -752,12 +758,13 @@ class TUniteTable {
   std::array<void*, UniteTable::NombreBases> handles_{};
   std::array<TNetXi*, UniteTable::NombreBases> tables_{};
   std::array<std::uint32_t, UniteTable::NombreBases> derniersIdents_{};
-  std::vector<std::uint32_t> compteurs_;     // CompteursSupplementaires per base
-  std::vector<std::uint8_t> tamponDisque_;   // as large as the largest layout
-  std::vector<std::uint8_t> lecture_;        // a record being read
-  std::vector<std::uint8_t> ecriture_;       // a record being written
-  std::vector<std::uint8_t> fusion_;         // a record being merged
-  std::vector<const TChampDecrit*> champs_;  // the dump fields by number - 3
+  std::vector<std::uint32_t> enSuppression_;  // the deletions begun, innermost last
+  std::vector<std::uint32_t> compteurs_;      // CompteursSupplementaires per base
+  std::vector<std::uint8_t> tamponDisque_;    // as large as the largest layout
+  std::vector<std::uint8_t> lecture_;         // a record being read
+  std::vector<std::uint8_t> ecriture_;        // a record being written
+  std::vector<std::uint8_t> fusion_;          // a record being merged
+  std::vector<const TChampDecrit*> champs_;   // the dump fields by number - 3
   std::uint32_t utilisations_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -221,6 +223,21 @@ bool VerifierSuiteRelationCourante(bool corriger, bool signaler);
 // After a merge, the courses of the merged groups given their components.
 void CompleterGroupesFusionnes(const TContexteFusion& contexte);
 
+// No change gives a course a second link to a resource that cannot hold
+// several courses at once: the check would delete one of the two.
+bool SansDoublon(const void* article);
+
+// A class or a part taken off a course takes with it the course's groups
+// that held all their components before and no longer do (a group is in a
+// course with all its components). Not while the course or the resource is
+// itself being deleted: their cascades take the groups' links or components.
+struct TGroupesDuLienSupprime {
+  std::vector<std::uint32_t> Groupes;  // the group links of its course, whole before
+};
+TGroupesDuLienSupprime GroupesDuLienSupprime;
+void NoterGroupesDuLienSupprime(std::uint32_t lien);
+void RetirerGroupesIncomplets();
+
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
@@ -354,6 +371,9 @@ TDescriptionTable Description() {
       .Decrire(11, "RessourceObligatoire", &TLien::RessourceObligatoire, TGenreAffichage::VraiFaux);
   // A link takes its precisions with it (see SupprimerRelationCourante).
   t.Cascade(&SupprimerPrecisionsDuLien).Cascade("PRECISION.NumeroRelationCours");
+  t.Cascade(&NoterGroupesDuLienSupprime);
+  t.D.ApresSuppression = [](std::uint32_t) { RetirerGroupesIncomplets(); };
+  t.D.Invariant = &SansDoublon;
   t.D.VerifierAutres = &VerifierSuiteRelationCourante;
   t.D.VerifierTable = &VerifierTableRelationCoursRessource;
   t.D.ConvertirPourFusion = &ConvertirPourFusion;
@@ -2090,6 +2110,58 @@ std::vector<std::pair<std::uint8_t, std::uint32_t>> ComposantesOctets(std::uint3
 bool PlusieursCoursPossibles(std::uint8_t genre, std::uint32_t ressource) {
   return (genre == Professeur || genre == Salle) &&
          NombreDOccurencesRessource(genre, ressource) != 1;
+}
+
+bool SansDoublon(const void* article) {
+  const TLien l = *static_cast<const TLien*>(article);
+  if (l.Cours == 0 || PlusieursCoursPossibles(l.GenreRessource, l.Ressource)) return true;
+  const std::uint32_t numero = Unite().NumeroCourant();
+  // The search uses the buffer, which holds the change not yet written.
+  const std::vector<std::uint8_t> tampon(static_cast<const std::uint8_t*>(article),
+                                         static_cast<const std::uint8_t*>(article) + sizeof(TLien));
+  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
+      IndexCours,
+      [&](TLien& c) {
+        c.Cours = l.Cours;
+        c.GenreRessource = l.GenreRessource;
+        c.Ressource = l.Ressource;
+      },
+      [&](const TLien& c) {
+        return c.Cours == l.Cours && c.GenreRessource == l.GenreRessource &&
+               c.Ressource == l.Ressource;
+      });
+  std::memcpy(Unite().Handle(), tampon.data(), tampon.size());
+  return std::all_of(liens.begin(), liens.end(), [numero](std::uint32_t n) { return n == numero; });
+}
+
+void NoterGroupesDuLienSupprime(std::uint32_t lien) {
+  GroupesDuLienSupprime = {};
+  TGardePosition garde(Unite());
+  if (!Unite().AllerA(lien)) return;
+  const TLien l = Lien();
+  if (l.GenreRessource != Classe && l.GenreRessource != PartieDeClasse) return;
+  TUniteTable* ressources = UniteDuGenre(l.GenreRessource);
+  if (WinCours::Unite().EnSuppression(l.Cours) || !ressources ||
+      ressources->EnSuppression(l.Ressource) ||
+      WinCours::Unite().Valeur(l.Cours, &TCours::StatutCours) != WinCours::Enseignement)
+    return;
+  for (const std::uint32_t n : Unite().NumerosDeLaCle(
+           IndexCours,
+           [&](TLien& c) {
+             c.Cours = l.Cours;
+             c.GenreRessource = Groupe;
+           },
+           [&](const TLien& c) { return c.Cours == l.Cours && c.GenreRessource == Groupe; }))
+    if (Unite().AllerA(n) && VerifierComposantesGroupeRelationCourante(false, false))
+      GroupesDuLienSupprime.Groupes.push_back(n);
+}
+
+void RetirerGroupesIncomplets() {
+  const TGroupesDuLienSupprime notes = std::exchange(GroupesDuLienSupprime, {});
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : notes.Groupes)
+    if (Unite().AllerA(n) && !VerifierComposantesGroupeRelationCourante(false, false))
+      SupprimerRelationCourante(false, true);
 }
 
 }  // namespace

@@ -422,11 +422,10 @@ class Coherence : public ::testing::Test {
   // unless ZEM_COHERENCE_TOUT=1 (each has its disabled test below).
   bool avecConnues_ = std::getenv("ZEM_COHERENCE_TOUT") != nullptr;
   bool Connue(const std::string& operation) const {
-    return !avecConnues_ &&
-           (operation == "change RELATIONALTERNANCEPERIODECALENDRIER" ||
-            operation == "delete RELATIONALTERNANCEPERIODECALENDRIER" ||
-            operation == "change ALTERNANCE" || operation == "delete CALENDRIER" ||
-            operation == "delete PERIODE" || operation == "delete RELATIONCOURSRESSOURCE");
+    return !avecConnues_ && (operation == "change RELATIONALTERNANCEPERIODECALENDRIER" ||
+                             operation == "delete RELATIONALTERNANCEPERIODECALENDRIER" ||
+                             operation == "change ALTERNANCE" || operation == "delete CALENDRIER" ||
+                             operation == "delete PERIODE");
   }
 };
 
@@ -460,10 +459,6 @@ TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
       {3, {4103956861068275751ull}, true, "a period deleted"},
       {3, {9930125173300335779ull}, true, "a calendar deleted"},
       {4, {11961638611470694538ull, 1793031742514843610ull}, true, "a calendar deleted"},
-      {1,
-       {14162706953611269463ull, 10734852993509701676ull},
-       true,
-       "a component's link deleted from a course of its group"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
@@ -498,6 +493,12 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
        "an availability's first place set after its last"},
       {3, {527566275449003278ull}, "a link of two parts deleted"},
       {1, {pas(1, 3)}, "a base merged, a group merged into one of the same name"},
+      {1,
+       {14162706953611269463ull, 10734852993509701676ull},
+       "a component's link deleted from a course of its group"},
+      {10,
+       {18151066638765384388ull, 16610696990311255219ull, 8405340660085899090ull},
+       "a link's course changed to one that holds its resource"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

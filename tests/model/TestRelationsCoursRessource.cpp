@@ -22,6 +22,7 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinFusion.h"
+#include "store/Xi.h"
 
 namespace zem::tests::liens {
 namespace {
@@ -77,13 +78,8 @@ TEST_F(LiensDesCours, ATeacherLinkTakesEveryPrecisionOfItsTeacherInItsCourse) {
 }
 
 TEST_F(LiensDesCours, AnotherLinkTakesThePrecisionsOfItsResourceOnlyWhenAsked) {
-  ASSERT_TRUE(L::AllerALaRelation(l5B_));
-  ASSERT_TRUE(L::SupprimerRelationCourante(false, false));
-  EXPECT_TRUE(P::ExistePrecision(p5B_));
-  ASSERT_TRUE(L::AllerALaRelation(lAnglais_));
-  ASSERT_TRUE(L::SupprimerRelationCourante(false));
-  EXPECT_FALSE(P::ExistePrecision(pAnglais_));
-  // A list: those deleted leave it, one that is no link stays.
+  // A list: those deleted leave it, one that is no link stays. (The group
+  // first: a component's link deleted would take the group's with it.)
   TListeNumeros liste;
   Traces::InsererTrie(lEuro_, liste);
   Traces::InsererTrie(999, liste);
@@ -92,6 +88,12 @@ TEST_F(LiensDesCours, AnotherLinkTakesThePrecisionsOfItsResourceOnlyWhenAsked) {
   EXPECT_EQ(liste.Valeur(1), 999u);
   Traces::LibererListe(liste);
   EXPECT_FALSE(P::ExistePrecision(pEuro_));
+  ASSERT_TRUE(L::AllerALaRelation(l5B_));
+  ASSERT_TRUE(L::SupprimerRelationCourante(false, false));
+  EXPECT_TRUE(P::ExistePrecision(p5B_));
+  ASSERT_TRUE(L::AllerALaRelation(lAnglais_));
+  ASSERT_TRUE(L::SupprimerRelationCourante(false));
+  EXPECT_FALSE(P::ExistePrecision(pAnglais_));
   EXPECT_TRUE(P::ExistePrecision(p5B_));
 }
 
@@ -261,8 +263,10 @@ TEST_F(LiensDesCours, EachBrokenLinkIsToldThenMendedOrDeleted) {
        false, [&] { EXPECT_EQ(Lien(lS1_).DomaineRelation, Semaines(1, 30)); }},
       {"a group without one of its components", lEuro_,
        [&] {
+         // Lost behind the tables' back: deleted through the table, the
+         // link would take the group's with it.
          ASSERT_TRUE(L::AllerALaRelation(l5B_));
-         ASSERT_TRUE(L::SupprimerRelationCourante(false, false));
+         ASSERT_TRUE(Xi::Supprimer(L::Unite().Handle()));
        },
        "Le cours contient un groupe mais pas toutes ses composantes RelationCoursRessource : "
        "Cours = " +
@@ -410,6 +414,77 @@ TEST_F(LiensDesCours, DuplicatesAreLinksOfAResourceThatHoldsOneCourseAtATime) {
   EXPECT_FALSE(L::ExisteRelation(b2));
   EXPECT_TRUE(L::ExisteRelation(labo1) && L::ExisteRelation(labo2));
   EXPECT_TRUE(L::VerifierDoublonsRelationCoursRessource(false, true));
+}
+
+// A change of a link's course or resource that would give a course a second
+// link to a resource holding one course at a time is refused, the link as it
+// was; a resource that holds several may be there twice.
+TEST_F(LiensDesCours, NoChangeMakesADuplicate) {
+  const std::uint32_t labo = Salle("Labo");
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(labo, 2));
+  const std::uint32_t labo1 = Lier(c1_, labo, GSalle), labo2 = Lier(c2_, labo, GSalle);
+  const std::uint32_t cinqB2 = Lier(c2_, e_.c5B, GClasse), autre = Salle("S9");
+  struct Cas {
+    const char* quoi;
+    std::uint32_t lien;
+    std::function<bool()> changer;
+    bool fait;
+  };
+  const Cas cas[] = {
+      {"a class to a course that has it", cinqB2,
+       [&] { return L::ModifierCoursRelationCourante(c1_); }, false},
+      {"a teacher of one occurrence to a course that has him", ld2_,
+       [&] { return L::ModifierCoursRelationCourante(c1_); }, false},
+      {"a class made the teacher its course has", l6A_,
+       [&] { return L::ModifierRessourceRelationCourante(dupont_, GProf); }, false},
+      {"a room made another room", lS1_,
+       [&] { return L::ModifierRessourceRelationCourante(autre, GSalle); }, true},
+      {"a room of two occurrences to a course that has it", labo2,
+       [&] { return L::ModifierCoursRelationCourante(c1_); }, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Xi::TJournal journal;
+    const TRelationCoursRessource avant = Lien(k.lien);
+    ASSERT_TRUE(L::AllerALaRelation(k.lien));
+    EXPECT_EQ(k.changer(), k.fait);
+    if (!k.fait) {
+      EXPECT_EQ(Lien(k.lien).Cours, avant.Cours);
+      EXPECT_EQ(Lien(k.lien).Ressource, avant.Ressource);
+      // The buffer holds the record as it is stored.
+      EXPECT_EQ(L::Unite().Tampon()->Ressource, avant.Ressource);
+      EXPECT_EQ(L::Unite().Tampon()->Cours, avant.Cours);
+    }
+    journal.Annuler();
+  }
+  EXPECT_TRUE(L::ExisteRelation(labo1));
+  EXPECT_TRUE(L::VerifierDoublonsRelationCoursRessource(false, false));
+}
+
+// A class or a part taken off a course takes the course's groups that no
+// longer have all their components (with their precisions); the checks hold.
+TEST_F(LiensDesCours, AComponentTakenOffACourseTakesItsIncompleteGroups) {
+  struct Cas {
+    const char* quoi;
+    std::function<std::uint32_t()> lien;
+    bool groupeGarde;
+  };
+  const Cas cas[] = {
+      {"its class", [&] { return l5B_; }, false},
+      {"its part", [&] { return lAnglais_; }, false},
+      {"a teacher", [&] { return lm1_; }, true},
+      {"a class of another course", [&] { return l6A_; }, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Xi::TJournal journal;  // each case on the school as the fixture made it
+    ASSERT_TRUE(L::SupprimerRelation(k.lien()));
+    EXPECT_EQ(L::ExisteRelation(lEuro_), k.groupeGarde);
+    EXPECT_EQ(P::ExistePrecision(pEuro_), k.groupeGarde);
+    EXPECT_TRUE(L::ExisteRelation(ld1_));
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    journal.Annuler();
+  }
 }
 
 TEST_F(LiensDesCours, AChildsDuplicateRoomGoesToItsParentUnlessTheParentHasIt) {
