@@ -540,6 +540,33 @@ bool AjouterCoursPlacesSurPlage(TListeNumeros& liste, const TypeDomaineHebdomada
 bool AjouterCoursDIdentifiantPartage(TListeNumeros& liste);
 bool AjouterCoursDAlternance(TListeNumeros& liste, std::uint32_t alternance);
 
+// ---- Courses of a resource at a place (for the grids)
+
+// The courses of the resource (and, when asked, of the resources linked to
+// it, none for a room) that are not parents, take the absolute place, are of
+// every week or of the week kind given and are placed in a week of the set,
+// each once, in visiting order. Position kept.
+std::vector<std::uint32_t> ListerCoursDeRessourceALaPlace(std::uint8_t genre,
+                                                          std::uint32_t ressource,
+                                                          std::int32_t place, std::uint8_t periode,
+                                                          bool liees,
+                                                          const TypeDomaineHebdomadaire& semaines);
+// The first of them made current; true when there is one.
+bool AllerAuCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                     std::int32_t place, std::uint8_t periode, bool liees,
+                                     const TypeDomaineHebdomadaire& semaines);
+// Whether there is one, the position kept.
+bool ExisteCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource, std::int32_t place,
+                                    std::uint8_t periode, bool liees,
+                                    const TypeDomaineHebdomadaire& semaines);
+// Walk action of the grids: the current course is a co-teaching course whose
+// places hold the place asked; its number is then kept for the caller.
+struct TCoEnseignementALaPlace {
+  std::int32_t Place = 0;
+  std::uint32_t Cours = 0;
+};
+bool CoEnseignementALaPlace(TCoEnseignementALaPlace& recherche);
+
 // The course's family (a child stands for its parent, a parent answers with
 // its children) lies outside the period: not a period of its calendar, no
 // week of it, a closed period, only holidays, or placed on none of its weeks.

@@ -503,30 +503,14 @@ TypeDomaineHebdomadaire SemainesDesFilsALaPlace(std::int32_t place,
   return semaines;
 }
 
-// The placed teaching courses of a resource that take an absolute place in
-// some week of the set.
+// The courses of a resource that take an absolute place in the weeks of a
+// week kind.
 std::int64_t NombreCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource,
-                                            std::int32_t place,
+                                            std::int32_t place, std::uint8_t periode,
                                             const TypeDomaineHebdomadaire& semaines) {
   if (semaines.Vide()) return 0;
-  TGardePosition garde(Unite());
-  std::vector<std::uint32_t> cours;
-  WinRelationCoursRessource::ParcourirCoursDeRessource(
-      genre, ressource, Enseignement,
-      [&](void*) {
-        cours.push_back(Unite().NumeroCourant());
-        return false;
-      },
-      nullptr, false, false, false, semaines);
-  std::int64_t nombre = 0;
-  for (const std::uint32_t n : cours) {
-    if (!AllerAuCours(n) || !EstPlace(Cours().Etat)) continue;
-    const std::int32_t debut = PlaceCoursCourant();
-    if (debut <= place && place < debut + Cours().Duree &&
-        !(Cours().DomaineCours * semaines).Vide())
-      ++nombre;
-  }
-  return nombre;
+  return static_cast<std::int64_t>(
+      ListerCoursDeRessourceALaPlace(genre, ressource, place, periode, false, semaines).size());
 }
 
 // How far the current course can grow from place de towards place a
@@ -556,10 +540,12 @@ std::uint32_t ExtensionDesRessources(std::int32_t de, std::int32_t a, std::uint3
            0x60000000u) != 0)
         break;
       if (c.Periode != WinFrequence::SemaineB &&
-          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, semaines * base.A) > permis)
+          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, WinFrequence::SemaineA,
+                                         semaines * base.A) > permis)
         break;
       if (c.Periode != WinFrequence::SemaineA &&
-          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, semaines * base.B) > permis)
+          NombreCoursDeRessourceALaPlace(genre, r.Numero, i, WinFrequence::SemaineB,
+                                         semaines * base.B) > permis)
         break;
     }
     const auto passees = static_cast<std::uint32_t>(i > de ? i - de : de - i);

@@ -2,7 +2,8 @@
 // counts read from the ranks of the indexes, walks over the courses of a
 // subject and over a child's overlapping brothers, the actions that build
 // lists of courses, and the tests that combine a course with its links, its
-// periods, its classes and its family.
+// periods, its classes and its family; the courses of a resource at a
+// place of the grids.
 
 #include <algorithm>
 #include <cstdint>
@@ -429,6 +430,58 @@ bool CoursPartagentRessource(std::uint32_t a, std::uint32_t b, bool uneFois) {
       return true;
   }
   return false;
+}
+
+std::vector<std::uint32_t> ListerCoursDeRessourceALaPlace(std::uint8_t genre,
+                                                          std::uint32_t ressource,
+                                                          std::int32_t place, std::uint8_t periode,
+                                                          bool liees,
+                                                          const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::uint32_t> liste;
+  TGardePosition garde(Unite());
+  const auto cours = [&](std::uint8_t g, std::uint32_t r) {
+    RCR::ParcourirCoursDeRessource(
+        g, r, Enseignement,
+        [&](void*) {
+          const TCours& c = Lu();
+          const std::int32_t debut = PlaceCoursCourant();
+          if (c.Parente != CoursPereDeFils && debut <= place && place < debut + c.Duree &&
+              (c.Periode == WinFrequence::SemaineAB || c.Periode == periode) &&
+              !(c.DomaineCours * semaines).Vide() &&
+              std::find(liste.begin(), liste.end(), Unite().NumeroCourant()) == liste.end())
+            liste.push_back(Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, false, false, semaines);
+    return false;
+  };
+  if (liees && genre != RCR::Salle && RCR::Services.ParcourirRessourcesLiees)
+    RCR::Services.ParcourirRessourcesLiees(genre, ressource, false, false, cours);
+  else
+    cours(genre, ressource);
+  return liste;
+}
+
+bool AllerAuCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                     std::int32_t place, std::uint8_t periode, bool liees,
+                                     const TypeDomaineHebdomadaire& semaines) {
+  const std::vector<std::uint32_t> liste =
+      ListerCoursDeRessourceALaPlace(genre, ressource, place, periode, liees, semaines);
+  return !liste.empty() && AllerAuCours(liste.front());
+}
+
+bool ExisteCoursDeRessourceALaPlace(std::uint8_t genre, std::uint32_t ressource, std::int32_t place,
+                                    std::uint8_t periode, bool liees,
+                                    const TypeDomaineHebdomadaire& semaines) {
+  return !ListerCoursDeRessourceALaPlace(genre, ressource, place, periode, liees, semaines).empty();
+}
+
+bool CoEnseignementALaPlace(TCoEnseignementALaPlace& recherche) {
+  if (Unite().NumeroCourant() == 0 || !Lu().CoEnseignement) return false;
+  const std::int32_t debut = PlaceCoursCourant();
+  if (recherche.Place < debut || recherche.Place >= debut + Lu().Duree) return false;
+  recherche.Cours = Unite().NumeroCourant();
+  return true;
 }
 
 std::uint32_t PlusGrandNiveauCoursCourant() {

@@ -14,6 +14,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 
 namespace zem::WinRubri {
@@ -255,6 +256,75 @@ void ReinitialiserSelection(TSelectionCours& s) {
   for (std::uint8_t k = 0; k < NombreCategories; ++k) AjouterNoeud(0, 0, 1, k, s);
   s.DureeExtraite = 0;
   s.GroupeSeul = s.AvecInterClasse = s.TousCoursFils = s.CoursEnEchec = false;
+}
+
+namespace {
+
+// The nodes of a category, its header left out, in chain order.
+std::vector<TNoeudSelection*> NoeudsDeCategorie(std::uint8_t categorie, TSelectionCours& s) {
+  std::vector<TNoeudSelection*> noeuds;
+  bool entete = true;
+  for (TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get()) {
+    if (n->Categorie != categorie) continue;
+    if (entete) {
+      entete = false;
+      continue;
+    }
+    noeuds.push_back(n);
+  }
+  return noeuds;
+}
+
+void RetirerNoeud(const TNoeudSelection* noeud, TSelectionCours& s) {
+  std::unique_ptr<TNoeudSelection>* lien = &s.Noeuds;
+  while (*lien && lien->get() != noeud) lien = &(*lien)->Suivant;
+  if (!*lien) return;
+  const std::uint8_t categorie = (*lien)->Categorie;
+  *lien = std::move((*lien)->Suivant);
+  Compter(s, categorie, -1);
+}
+
+// Every node of the category after its first taken out.
+void GarderLePremier(std::uint8_t categorie, TSelectionCours& s,
+                     std::vector<std::pair<std::uint8_t, std::uint32_t>>* retires = nullptr) {
+  const std::vector<TNoeudSelection*> noeuds = NoeudsDeCategorie(categorie, s);
+  for (std::size_t i = 1; i < noeuds.size(); ++i) {
+    if (retires) retires->emplace_back(categorie, static_cast<std::uint32_t>(noeuds[i]->Numero));
+    RetirerNoeud(noeuds[i], s);
+  }
+}
+
+}  // namespace
+
+void ChargerSelectionCourante(TSelectionCours& s) {
+  TSelectionCours& courante = SelectionCourante();
+  for (std::uint32_t i = 1; i <= courante.Cours.Nombre; ++i)
+    AjouterCoursASelection(courante.Cours.Valeur(i), false, s, WinDomaine::SemainesSelectionnees);
+  CalculerOccupationsSelection(courante);
+  if (NoeudsDeCategorie(CategorieMatiere, s).size() > 2) GarderLePremier(CategorieMatiere, s);
+}
+
+void PreparerSelectionDeCreation(TSelectionCours& s) {
+  ChargerSelectionCourante(s);
+  GarderLePremier(CategorieGroupe, s);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> retires, remis;
+  GarderLePremier(CategorieClasse, s, &retires);
+  GarderLePremier(CategoriePartie, s, &retires);
+  const auto remettre = [&remis](std::uint8_t categorie, std::uint32_t numero) {
+    if (std::find(remis.begin(), remis.end(), std::pair{categorie, numero}) == remis.end())
+      remis.emplace_back(categorie, numero);
+  };
+  for (const auto& [categorie, numero] : retires) {
+    remettre(categorie, numero);
+    if (categorie == CategorieClasse)
+      WinPartieDeClasse::ParcourirPartiesDeLaClasse(numero, [&] {
+        remettre(CategoriePartie, WinPartieDeClasse::Unite().NumeroCourant());
+        return false;
+      });
+  }
+  for (const auto& [categorie, numero] : remis)
+    if (!ChercherNoeud(static_cast<std::int32_t>(numero), 0, categorie, s.Noeuds.get()))
+      AjouterNoeud(static_cast<std::int32_t>(numero), 0, 1, categorie, s);
 }
 
 void AjouterNoeud(std::int32_t numero, std::int32_t sousCle, std::int32_t compte,

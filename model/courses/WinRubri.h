@@ -93,6 +93,16 @@ void RetirerCoursDeSelection(std::uint32_t cours, bool calculer, TSelectionCours
                              const TypeDomaineHebdomadaire& w);
 void CalculerOccupationsSelection(TSelectionCours& selection);
 
+// ---- The selection of the course-creation window
+// The courses of the program-wide selection added to S over the selected
+// weeks, the program-wide occupations recomputed; of more than two subjects
+// S keeps the first.
+void ChargerSelectionCourante(TSelectionCours& selection);
+// ChargerSelectionCourante, then one group at most; the classes and parts
+// beyond the first of their category are taken out and put back once each
+// with a count of 1 (a class with every part of it, a part unless there).
+void PreparerSelectionDeCreation(TSelectionCours& selection);
+
 // ---- The chain
 void AjouterNoeud(std::int32_t numero, std::int32_t sousCle, std::int32_t compte,
                   std::uint8_t categorie, TSelectionCours& selection);

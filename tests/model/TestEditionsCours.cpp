@@ -974,6 +974,103 @@ TEST_F(EditionsDesCours, WalksOfASubjectOfBrothersAndListsOfCourses) {
             8u);
 }
 
+// The courses a resource has at a place of the grid: placed, not parents,
+// of that week kind or of every week, in the weeks asked; through the
+// resources linked to it when asked, never for a room.
+TEST_F(EditionsDesCours, TheCoursesOfAResourceAtAPlace) {
+  const TypeDomaineHebdomadaire vingt = TypeDomaineHebdomadaire::Intervalle(1, 20);
+  const auto placer = [&](std::uint32_t cours, std::int32_t place, std::uint8_t periode) {
+    Changer(cours, [&](TCours& c) {
+      c.Etat = C::Pose;
+      c.Place = place;
+      c.Duree = 2;
+      c.Periode = periode;
+      c.DomaineCours = vingt;
+    });
+  };
+  placer(francais_, 10, WinFrequence::SemaineAB);
+  placer(anglais_, 11, WinFrequence::SemaineA);
+  placer(cinquieme_, 10, WinFrequence::SemaineAB);
+  placer(pere_, 10, WinFrequence::SemaineAB);
+  placer(fils1_, 0, WinFrequence::SemaineAB);  // from its parent's place: 10
+  using V = std::vector<std::uint32_t>;
+  struct Cas {
+    const char* Quoi;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    std::int32_t Place;
+    std::uint8_t Periode;
+    bool Liees;
+    TypeDomaineHebdomadaire Semaines;
+    V Attendus;
+  };
+  const Cas cas[] = {
+      {"the class alone", L::Classe, e_.c6A, 10, WinFrequence::SemaineB, false, Annee, {francais_}},
+      {"with its parts, week B",
+       L::Classe,
+       e_.c6A,
+       11,
+       WinFrequence::SemaineB,
+       true,
+       Annee,
+       {francais_, fils1_}},
+      {"with its parts, week A",
+       L::Classe,
+       e_.c6A,
+       11,
+       WinFrequence::SemaineA,
+       true,
+       Annee,
+       {francais_, anglais_, fils1_}},
+      {"after the courses", L::Classe, e_.c6A, 13, WinFrequence::SemaineA, true, Annee, {}},
+      {"weeks the courses are not on",
+       L::Classe,
+       e_.c6A,
+       10,
+       WinFrequence::SemaineA,
+       true,
+       TypeDomaineHebdomadaire::Intervalle(30, 40),
+       {}},
+      {"a room, linked or not",
+       L::Salle,
+       s1_,
+       11,
+       WinFrequence::SemaineA,
+       true,
+       Annee,
+       {francais_, cinquieme_}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    V trouves = C::ListerCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
+                                                  k.Semaines);
+    std::sort(trouves.begin(), trouves.end());
+    V attendus = k.Attendus;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(trouves, attendus);
+    ASSERT_TRUE(C::AllerAuCours(euro_));
+    EXPECT_EQ(C::ExisteCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
+                                                k.Semaines),
+              !attendus.empty());
+    EXPECT_EQ(C::Unite().NumeroCourant(), euro_);
+    EXPECT_EQ(C::AllerAuCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
+                                                 k.Semaines),
+              !attendus.empty());
+    if (!attendus.empty())
+      EXPECT_EQ(C::Unite().NumeroCourant(),
+                C::ListerCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
+                                                  k.Semaines)
+                    .front());
+  }
+  // The co-teaching course of the grid at a place.
+  Changer(francais_, [](TCours& c) { c.CoEnseignement = true; });
+  for (const auto& [place, attendu] : {std::pair{11, francais_}, std::pair{12, std::uint32_t{0}}}) {
+    C::TCoEnseignementALaPlace recherche{place, 0};
+    C::Unite().Parcourir(0, [&] { return C::CoEnseignementALaPlace(recherche); });
+    EXPECT_EQ(recherche.Cours, attendu) << place;
+  }
+}
+
 TEST_F(EditionsDesCours, TestsOfACourseWithItsLinksClassesAndPeriods) {
   // Several resources a week, groups and parts.
   struct Cas {

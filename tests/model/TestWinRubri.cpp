@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -13,8 +14,10 @@
 
 #include "CoursDeTest.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinMatiere.h"
 
 namespace zem::tests::rubri {
 namespace {
@@ -227,6 +230,71 @@ TEST_F(Selection, TheResourceShownIsTheLastOneOrOneOfThePreferredGenre) {
     EXPECT_EQ(WinRelationCoursRessource::UniteDuGenre(k.Montree.first)->NumeroCourant(),
               k.Montree.second);
   }
+}
+
+// The creation window's selection is loaded from the program-wide one: two
+// subjects stay, of three the first alone.
+TEST_F(Selection, TheCreationWindowKeepsTwoSubjectsOrTheFirstOfMore) {
+  std::vector<std::uint32_t> matieres{maths_};
+  for (const char* code : {"FR", "AN"}) {
+    ASSERT_TRUE(WinMatiere::CreerMatiere(code, code));
+    matieres.push_back(WinMatiere::Unite().NumeroCourant());
+  }
+  WinDomaine::SemainesSelectionnees = Annee();
+  for (const std::size_t nombre : {std::size_t{2}, std::size_t{3}}) {
+    SCOPED_TRACE(nombre);
+    TSelectionCours& courante = R::SelectionCourante();
+    R::ReinitialiserSelection(courante);
+    for (std::size_t i = 0; i < nombre; ++i) {
+      const std::uint32_t c = Cours(WinCours::Enseignement);
+      ASSERT_TRUE(WinCours::ModifierMatiereCoursCourant(matieres[i]));
+      R::AjouterCoursASelection(c, false, courante, Annee());
+    }
+    TSelectionCours s;
+    R::ReinitialiserSelection(s);
+    R::ChargerSelectionCourante(s);
+    EXPECT_EQ(s.Cours.Nombre, nombre);
+    std::vector<std::int32_t> gardees;
+    for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get())
+      if (n->Categorie == R::CategorieMatiere && n->Numero != 0) gardees.push_back(n->Numero);
+    EXPECT_EQ(gardees.size(), nombre == 2 ? 2u : 1u);
+    EXPECT_EQ(s.NombreParCategorie[R::CategorieMatiere],
+              static_cast<std::int32_t>(gardees.size()) + 1);
+  }
+}
+
+// Preparing it keeps one group; the classes and parts beyond the first come
+// back once each, a class with every part of it.
+TEST_F(Selection, TheCreationWindowKeepsOneGroupAndPutsBackTheOtherClassesWithTheirParts) {
+  WinDomaine::SemainesSelectionnees = Annee();
+  const std::uint32_t soutien = Cours(WinCours::Enseignement);
+  Lier(soutien, e_.soutien, GGroupe);
+  Lier(soutien, e_.g1, GPartie);
+  TSelectionCours& courante = R::SelectionCourante();
+  R::ReinitialiserSelection(courante);
+  for (const std::uint32_t c : {c1_, c2_, soutien})
+    R::AjouterCoursASelection(c, false, courante, Annee());
+  R::PreparerSelectionDeCreation(s_);
+  const Noeuds chaine = Chaine();
+  const auto de = [&](std::uint8_t categorie) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (const auto& n : chaine)
+      if (n[0] == categorie) v.emplace_back(n[1], n[2]);
+    return v;
+  };
+  EXPECT_EQ(de(R::CategorieGroupe).size(), 1u);
+  // 5B first, kept as it was; 6A put back with a count of 1.
+  EXPECT_EQ(de(R::CategorieClasse),
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{I(e_.c5B), 1}, {I(e_.c6A), 1}}));
+  // The first part kept; the parts of 6A put back once each.
+  std::vector<std::pair<std::int32_t, std::int32_t>> parties = de(R::CategoriePartie);
+  std::sort(parties.begin() + 1, parties.end());
+  std::vector<std::pair<std::int32_t, std::int32_t>> attendues;
+  for (const std::uint32_t p : {e_.anglais, e_.allemand, e_.g1, e_.g2})
+    if (I(p) != parties.front().first) attendues.emplace_back(I(p), 1);
+  std::sort(attendues.begin(), attendues.end());
+  attendues.insert(attendues.begin(), parties.front());
+  EXPECT_EQ(parties, attendues);
 }
 
 }  // namespace
