@@ -1056,11 +1056,12 @@ TEST_F(EditionsDesCours, TheCoursesOfAResourceAtAPlace) {
     EXPECT_EQ(C::AllerAuCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
                                                  k.Semaines),
               !attendus.empty());
-    if (!attendus.empty())
+    if (!attendus.empty()) {
       EXPECT_EQ(C::Unite().NumeroCourant(),
                 C::ListerCoursDeRessourceALaPlace(k.Genre, k.Ressource, k.Place, k.Periode, k.Liees,
                                                   k.Semaines)
                     .front());
+    }
   }
   // The co-teaching course of the grid at a place.
   Changer(francais_, [](TCours& c) { c.CoEnseignement = true; });
