@@ -375,6 +375,16 @@ bool RecalculerDomaineAlternanceCourante() {
   return Courante().DomaineAlternance == semaines || ModifierDomaineAlternanceCourante(semaines);
 }
 
+bool RecalculerAlternance(std::uint32_t numero) {
+  return Unite().AppliquerA(numero, [] {
+    const bool domaine = RecalculerDomaineAlternanceCourante();
+    const std::uint8_t choix = ChoixAttendu(Courante());
+    return (Courante().ChoixFrequence == choix ||
+            ModifierChoixFrequenceAlternanceCourante(choix)) &&
+           domaine;
+  });
+}
+
 bool VerifierDomaineAlternanceCourante(bool corriger, bool signaler) {
   return Unite().VerifierRegle(
       "Domaine incorrect pour l'alternance ", {DecrireCode},

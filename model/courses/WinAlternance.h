@@ -103,6 +103,11 @@ TypeDomaineHebdomadaire SemainesDesPeriodesDeLAlternance(std::uint32_t numero);
 // others (a setter's refusal answered false).
 TypeDomaineHebdomadaire DomaineCalculeAlternanceCourante();
 bool RecalculerDomaineAlternanceCourante();
+// An alternation's weeks and fortnight choice made those its links give (the
+// union of the weeks of its periods; for Q, Q1 and Q2 their own choice while
+// linked to the full-year period in no calendar, every week otherwise), as
+// the checks ask; false when a setter refused.
+bool RecalculerAlternance(std::uint32_t numero);
 
 // A new alternation (then current); false on a code taken, or a
 // (Numerateur, Code) pair taken.

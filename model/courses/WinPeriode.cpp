@@ -1,6 +1,7 @@
 #include "model/courses/WinPeriode.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,52 @@ using LiensPeriodes::Tous;
 using TLien = TRelationAlternancePeriodeCalendrier;
 
 const TPeriode& Courante() { return *Unite().Tampon(); }
+
+// The calendars of the periods being deleted, by record number.
+std::map<std::uint32_t, std::vector<std::uint32_t>> CalendriersDesSupprimees;
+
+// The changes of the periods' structure under way (a change of weeks, a
+// school-year change) and the calendars whose courses are brought back to
+// whole periods when the outermost one ends.
+int EntretiensEnCours = 0;
+std::vector<std::uint32_t> CalendriersARamener;
+
+// The courses of the calendars, and those without calendar (whose periods
+// are all the table's), brought back to whole periods: now, or at the end
+// of the change under way.
+void RamenerCours(const std::vector<std::uint32_t>& calendriers) {
+  LiensPeriodes::AjouterDistinct(CalendriersARamener, 0);
+  for (const std::uint32_t c : calendriers) LiensPeriodes::AjouterDistinct(CalendriersARamener, c);
+  if (EntretiensEnCours > 0) return;
+  const std::vector<std::uint32_t> aRamener = std::move(CalendriersARamener);
+  CalendriersARamener.clear();
+  for (const std::uint32_t c : aRamener) WinCalendrier::RamenerCoursAuxPeriodes(c);
+}
+
+struct TEntretien {
+  TEntretien() { ++EntretiensEnCours; }
+  ~TEntretien() {
+    if (--EntretiensEnCours == 0 && !CalendriersARamener.empty()) RamenerCours({});
+  }
+  TEntretien(const TEntretien&) = delete;
+  TEntretien& operator=(const TEntretien&) = delete;
+};
+
+// New weeks of the current period: the alternations of its links keep the
+// weeks and choice of their periods (unless a change of the periods under
+// way sees to them), and the courses of its calendars whole periods.
+void ApresChangementDeSemaines() {
+  const std::uint32_t periode = Unite().NumeroCourant();
+  if (EntretiensEnCours == 0) {
+    std::vector<std::uint32_t> alternances;
+    LiensPeriodes::ParcourirLiens({Tous, periode, Tous}, [&](const TLien& l) {
+      LiensPeriodes::AjouterDistinct(alternances, l.Alternance);
+      return false;
+    });
+    for (const std::uint32_t a : alternances) WinAlternance::RecalculerAlternance(a);
+  }
+  RamenerCours(LiensPeriodes::CalendriersDeLaPeriode(periode));
+}
 
 const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
@@ -205,7 +252,7 @@ bool VerifierFusionPeriodes(TNetXi& source, TNetXi& cible, TContexteFusion& cont
 TDescriptionTable Description() {
   TDescripteur<TPeriode> t(NomTable, CodeTable, "Periode", "Periode", "la période");
   t.Modificateur(ChampLibelle, &TPeriode::Libelle)
-      .Modificateur(ChampDomaine, &TPeriode::DomainePeriode)
+      .Modificateur(ChampDomaine, &TPeriode::DomainePeriode, {.Effet = &ApresChangementDeSemaines})
       .Modificateur(ChampAbreviation, &TPeriode::Abreviation)
       .Modificateur(ChampLibelleRacine, &TPeriode::LibelleRacine)
       .Modificateur(ChampCouleur, &TPeriode::Couleur)
@@ -277,8 +324,17 @@ TDescriptionTable Description() {
         {}, corriger, signaler);
   };
   // A deletion removes the links of the period (restoring the standard
-  // alternations it leaves without weeks).
-  t.Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroPeriode");
+  // alternations it leaves without weeks); then the courses of its
+  // calendars, and those without calendar (whose periods are all the
+  // table's), keep weeks of whole periods of the periods left.
+  t.Cascade([](std::uint32_t numero) {
+     CalendriersDesSupprimees[numero] = LiensPeriodes::CalendriersDeLaPeriode(numero);
+   }).Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroPeriode");
+  t.D.ApresSuppression = [](std::uint32_t numero) {
+    const std::vector<std::uint32_t> calendriers = std::move(CalendriersDesSupprimees[numero]);
+    CalendriersDesSupprimees.erase(numero);
+    RamenerCours(calendriers);
+  };
   t.D.ModesDeFusion = {0, 1, 3};
   t.D.FusionPhase0 = &VerifierFusionPeriodes;
   return std::move(t).Description();
@@ -646,6 +702,7 @@ bool CreerPeriode(std::string_view libelle, const TypeDomaineHebdomadaire& semai
 }
 
 bool ModifierDomainePeriode(std::uint32_t periode, const TypeDomaineHebdomadaire& semaines) {
+  TEntretien entretien;
   TPositionsGardees positions;
   WinDomaine::TAnneeCompleteAffichee affichage;
   const TypeDomaineHebdomadaire ancienne = DomaineDeLaPeriode(periode);
@@ -925,6 +982,7 @@ std::vector<std::uint32_t> AutresPeriodes(std::uint32_t gardee) {
 }  // namespace
 
 void DecalerPeriodes(int debut, int nouvelleDerniere, int ancienneDerniere) {
+  TEntretien entretien;
   TPositionsGardees positions;
   const int decalage = debut - 1;
   const TypeDomaineHebdomadaire nouvelleAnnee =
@@ -948,6 +1006,7 @@ void DecalerPeriodes(int debut, int nouvelleDerniere, int ancienneDerniere) {
 }
 
 void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int ancienneDerniere) {
+  TEntretien entretien;
   if (!garder) {
     for (const std::uint32_t c : WinCalendrier::CalendriersParRang()) {
       WinCalendrier::SupprimerCalendrier(c, false);
@@ -987,6 +1046,9 @@ void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int anci
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   ServicesCours = TServicesCours{};
+  CalendriersDesSupprimees.clear();
+  EntretiensEnCours = 0;
+  CalendriersARamener.clear();
   Unite().Reinitialiser();
 }
 

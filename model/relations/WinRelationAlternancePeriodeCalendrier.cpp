@@ -14,6 +14,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/FluxFichier.h"
@@ -31,22 +32,48 @@ constexpr TypeDomaineHebdomadaire AnneeComplete = TypeDomaineHebdomadaire::Inter
 
 const TRelation& Courante() { return *Unite().Tampon(); }
 
-// The alternation and calendar of the links being deleted, by record
-// number, for what follows their deletion.
-std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> Supprimees;
+// The links being deleted, by record number, for what follows their
+// deletion.
+std::map<std::uint32_t, TRelation> Supprimees;
+
+// The deletions of periods and calendars under way, whose cascades delete
+// the links themselves.
+int CascadesEnCours = 0;
+
+struct TCascade {
+  TCascade() { ++CascadesEnCours; }
+  ~TCascade() { --CascadesEnCours; }
+  TCascade(const TCascade&) = delete;
+  TCascade& operator=(const TCascade&) = delete;
+};
+
+// A period that has left a calendar: its other links there go too (each
+// needs the period in the calendar), and the period itself when it is left
+// in no calendar (the full-year period stays); then the courses of the
+// calendar keep weeks of whole periods of it.
+void PeriodeQuitteCalendrier(std::uint32_t periode, std::uint32_t calendrier) {
+  LiensPeriodes::SupprimerLiens({Tous, periode, calendrier});
+  if (periode != WinPeriode::NumeroPeriodeAnneeComplete() &&
+      LiensPeriodes::NombreDeLiens({Tous, periode, Tous}) == 0)
+    WinPeriode::SupprimerPeriode(periode, false);
+  WinCalendrier::RamenerCoursAuxPeriodes(calendrier);
+}
 
 // What follows the deletion of a link (A, P, C): when A keeps a single link
 // in C, to P1, and another alternation of P1 in C has no other link there,
-// A's last link in C goes too; then A's weeks are those of its remaining
-// periods (none for the default alternation).
+// A's last link in C goes too; then A's weeks (none for the default
+// alternation) and fortnight choice are those of its remaining links. The
+// link of the default alternation takes the period out of the calendar.
 void ApresSuppression(std::uint32_t numero) {
   const auto it = Supprimees.find(numero);
   if (it == Supprimees.end()) return;
-  const auto [a, c] = it->second;
+  const TRelation supprimee = it->second;
+  const std::uint32_t a = supprimee.Alternance, c = supprimee.Calendrier;
   Supprimees.erase(it);
   TGardePosition alternances(WinAlternance::Unite());
   TGardePosition periodes(WinPeriode::Unite());
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  if (a == parDefaut && CascadesEnCours == 0) PeriodeQuitteCalendrier(supprimee.Periode, c);
   if (a != parDefaut && LiensPeriodes::NombreDeLiens({a, Tous, c}) == 1) {
     std::uint32_t p1 = 0, reste = 0;
     LiensPeriodes::ParcourirLiens({a, Tous, c}, [&](const TRelation& l) {
@@ -60,13 +87,48 @@ void ApresSuppression(std::uint32_t numero) {
     });
     if (doublee) SupprimerRelation(reste, false);
   }
-  WinAlternance::Unite().AppliquerA(a, &WinAlternance::RecalculerDomaineAlternanceCourante);
+  WinAlternance::RecalculerAlternance(a);
+}
+
+// The period a link had before the change of its period.
+std::uint32_t PeriodeQuittee = 0;
+
+// A link (A, P, C) given the period P': with the default alternation, P'
+// takes P's place in C (P's other links there follow it, and P leaves C);
+// with another, P' joins C. The alternations keep the weeks and choice of
+// their links, and the courses of C whole periods.
+void ApresChangementDePeriode() {
+  if (CascadesEnCours > 0) return;
+  TCascade cascade;
+  const TRelation lien = Courante();
+  const std::uint32_t numero = Unite().NumeroCourant(), ancienne = PeriodeQuittee;
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  std::vector<std::uint32_t> alternances{lien.Alternance};
+  if (lien.Alternance == parDefaut) {
+    LiensPeriodes::ParcourirLiens({Tous, ancienne, lien.Calendrier}, [&](const TRelation& l) {
+      LiensPeriodes::AjouterDistinct(alternances, l.Alternance);
+      // Where P' has the alternation already, P's link goes.
+      if (LiensPeriodes::ExisteLien(l.Alternance, lien.Periode, lien.Calendrier) ||
+          !ModifierPeriodeRelationCourante(lien.Periode))
+        SupprimerRelationCourante(false);
+      return false;
+    });
+    if (ancienne != WinPeriode::NumeroPeriodeAnneeComplete() &&
+        LiensPeriodes::NombreDeLiens({Tous, ancienne, Tous}) == 0)
+      WinPeriode::SupprimerPeriode(ancienne, false);
+  } else {
+    CreerRelation(parDefaut, lien.Periode, lien.Calendrier);
+  }
+  for (const std::uint32_t a : alternances) WinAlternance::RecalculerAlternance(a);
+  WinCalendrier::RamenerCoursAuxPeriodes(lien.Calendrier);
+  AllerALaRelation(numero);
 }
 
 // A deleted period takes its links with it; the standard alternations they
 // leave without weeks get the whole year again (unless it is the full-year
 // period that goes, whose links they would take back).
 void SupprimerLienDePeriode() {
+  TCascade cascade;
   const TRelation l = Courante();
   SupprimerRelationCourante(true);
   if (l.Periode != WinPeriode::NumeroPeriodeAnneeComplete())
@@ -76,6 +138,7 @@ void SupprimerLienDePeriode() {
 // A deleted calendar: the period of the link leaves it (deleted when it was
 // its only calendar), and the link goes.
 void SupprimerLienDeCalendrier() {
+  TCascade cascade;
   const std::uint32_t numero = Unite().NumeroCourant();
   const TRelation l = Courante();
   WinPeriode::RetirerPeriodeDuCalendrier(l.Periode, l.Calendrier);
@@ -97,7 +160,13 @@ TDescriptionTable Description() {
   TDescripteur<TRelation> t(NomTable, CodeTable, "RelationAlternancePeriodeCalendrier",
                             "RelationAlternancePeriodeCalendrier",
                             "la relationAlternancePeriodeCalendrier");
-  t.Modificateur(ChampPeriode, &TRelation::Periode);
+  t.Modificateur(ChampPeriode, &TRelation::Periode,
+                 std::function<void(TRelation&, const std::uint32_t&)>(
+                     [](TRelation& l, const std::uint32_t& periode) {
+                       PeriodeQuittee = l.Periode;
+                       l.Periode = periode;
+                     }),
+                 {.Effet = &ApresChangementDePeriode});
   t.Reference(&TRelation::Alternance, "NumeroAlternance", WinAlternance::NomTable,
               {.Suppression = TSuppression::SupprimerForce, .ChampsDescription = {3}});
   t.Reference(&TRelation::Periode, "NumeroPeriode", WinPeriode::NomTable,
@@ -169,8 +238,7 @@ TDescriptionTable Description() {
   };
   // Before a link goes, what follows its deletion is noted.
   t.Cascade([](std::uint32_t numero) {
-    if (Unite().NumeroCourant() == numero)
-      Supprimees[numero] = {Courante().Alternance, Courante().Calendrier};
+    if (Unite().NumeroCourant() == numero) Supprimees[numero] = Courante();
   });
   t.D.ApresSuppression = &ApresSuppression;
   // After a merge, every alternation's weeks are those of its periods.
@@ -187,6 +255,58 @@ TDescriptionTable Description() {
 // The links of a key as walks of this unit (the link current for the action).
 bool Parcourir(const LiensPeriodes::TCleLien& cle, const TActionRelation& action) {
   return LiensPeriodes::ParcourirLiens(cle, [&](const TRelation&) { return action(); });
+}
+
+// A week set made of whole periods of a calendar: the periods it meets,
+// again until nothing changes (the periods of no calendar may overlap).
+TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
+                                         std::uint32_t calendrier) {
+  for (int tour = 0; tour < 53; ++tour) {
+    const TypeDomaineHebdomadaire r =
+        WinPeriode::SemainesDesPeriodesRencontrees(semaines, calendrier);
+    if (r == semaines) break;
+    semaines = r;
+  }
+  return semaines;
+}
+
+// The teaching courses of a calendar (0: those without one) and their
+// links get the weeks of the periods they meet, as the checks of the links
+// ask: after the periods of the calendar changed (a period deleted or
+// leaving it, another joining it, its weeks changed). A link without weeks
+// is left alone.
+void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
+  namespace C = WinCours;
+  namespace R = WinRelationCoursRessource;
+  if (!C::Unite().Handle() || !R::Unite().Handle()) return;
+  std::vector<std::uint32_t> cours;
+  C::Unite().Parcourir(
+      0,
+      [&] {
+        cours.push_back(C::Unite().NumeroCourant());
+        const TypeDomaineHebdomadaire w = C::Unite().Tampon()->DomainePotentiel;
+        const TypeDomaineHebdomadaire entieres = PeriodesEntieres(w, calendrier);
+        if (!(entieres == w)) C::ModifierDomainePotentielCoursCourant(entieres);
+        return false;
+      },
+      [&] {
+        const TCours& c = *C::Unite().Tampon();
+        return c.StatutCours == C::Enseignement && c.Calendrier == calendrier;
+      });
+  if (cours.empty()) return;
+  std::sort(cours.begin(), cours.end());
+  R::Unite().Parcourir(
+      0,
+      [&] {
+        const TypeDomaineHebdomadaire l = R::Unite().Tampon()->DomaineRelation;
+        const TypeDomaineHebdomadaire entieres = PeriodesEntieres(l, calendrier);
+        if (!(entieres == l)) R::ModifierDomaineRelationCourante(entieres);
+        return false;
+      },
+      [&] {
+        const TRelationCoursRessource& l = *R::Unite().Tampon();
+        return !l.DomaineRelation.Vide() && std::binary_search(cours.begin(), cours.end(), l.Cours);
+      });
 }
 
 // Rounded to the nearest, halves away from zero, over 64 bits.
@@ -430,6 +550,7 @@ void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombr
 
 void Initialiser() {
   Supprimees.clear();
+  CascadesEnCours = 0;
   Unite().Reinitialiser();
   // A course's duration weighed by its own alternation over its weeks.
   WinCours::Services.DureeAuProrata = [](std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
@@ -443,10 +564,12 @@ void Initialiser() {
         .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
     return DureeAuProrataDesSemaines(secondes, w, AnneeComplete, cours);
   };
+  WinCalendrier::Services.RamenerCoursAuxPeriodes = &RamenerCoursAuxPeriodes;
 }
 
 void Finaliser() {
   Supprimees.clear();
+  WinCalendrier::Services.RamenerCoursAuxPeriodes = nullptr;
   Unite().LibererStocks();
 }
 

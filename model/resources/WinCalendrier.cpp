@@ -28,6 +28,9 @@ const Traduction::TTexte Textes[] = {
      "La base à fusionner a deux calendriers et la base ouverte n'en a aucun."},
 };
 
+// The deletions of calendars under way.
+int SuppressionsEnCours = 0;
+
 // The calendars of the source must be those of the target (the merge's
 // phase 0), or one side has none: the options say then whose calendars stay.
 bool VerifierFusionCalendriers(TNetXi& source, TNetXi& cible, TContexteFusion& contexte) {
@@ -96,9 +99,16 @@ TDescriptionTable Description() {
   // A deletion leaves its classes without calendar, detaches the periods of
   // the calendar, removes its links (the links' own step) and leaves its
   // courses without calendar.
-  t.Cascade("CLASSE.NumeroCalendrier")
+  // Then the courses without calendar keep weeks of whole periods of the
+  // periods left.
+  t.Cascade([](std::uint32_t) { ++SuppressionsEnCours; })
+      .Cascade("CLASSE.NumeroCalendrier")
       .Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier")
-      .Cascade("COURS.NumeroCalendrier");
+      .Cascade("COURS.NumeroCalendrier")
+      .Cascade([](std::uint32_t) {
+        --SuppressionsEnCours;
+        RamenerCoursAuxPeriodes(0);
+      });
   // The check of the calendars runs in the merge's phase 0.
   t.D.ModesDeFusion = {0, 1, 3};
   t.D.FusionPhase0 = &VerifierFusionCalendriers;
@@ -235,10 +245,16 @@ bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_
   });
 }
 
+void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
+  if (SuppressionsEnCours == 0 && Services.RamenerCoursAuxPeriodes)
+    Services.RamenerCoursAuxPeriodes(calendrier);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = {};
+  SuppressionsEnCours = 0;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -3,6 +3,7 @@
 #include "framework/Garde.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
+#include "store/Xi.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::tests {
@@ -13,6 +14,13 @@ TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> suit
   TypeDomaineHebdomadaire s;
   for (const auto& [a, b] : suites) s += Semaines(a, b);
   return s;
+}
+
+void RetirerLiensDuStock(const LiensPeriodes::TCleLien& cle) {
+  LiensPeriodes::ParcourirLiens(cle, [](const TRelationAlternancePeriodeCalendrier&) {
+    Xi::Supprimer(LiensPeriodes::UniteLiens()->Handle());
+    return false;
+  });
 }
 
 void BaseCalendrier::SetUp() {

@@ -17,6 +17,7 @@
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
+#include "model/courses/LiensPeriodes.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -25,6 +26,11 @@ namespace zem::tests {
 // The weeks a to b; the weeks of several runs.
 TypeDomaineHebdomadaire Semaines(int a, int b);
 TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> suites);
+
+// The links of alternations, periods and calendars of a key taken out of
+// the store alone, what their deletion does after it left undone: the
+// incoherent links the checks are tried on.
+void RetirerLiensDuStock(const LiensPeriodes::TCleLien& cle);
 
 // A new base of one school year (from Monday 1 September 2025 to Saturday
 // 4 July 2026: 44 weeks) with its stores and default records, messages

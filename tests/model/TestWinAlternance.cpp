@@ -250,7 +250,8 @@ TEST_F(Alternances, ChecksAndTheirCorrections) {
   const std::uint32_t q = NumeroDe("Q");
   ASSERT_TRUE(AllerALAlternance(q));
   EXPECT_TRUE(VerifierChoixFrequenceAlternanceCourante(false, false));
-  LiensPeriodes::SupprimerLiens({q, Tous, 0});
+  RetirerLiensDuStock({q, Tous, 0});
+  ASSERT_TRUE(ModifierDomaineAlternance(q, LiensPeriodes::SemainesDesPeriodesDeLAlternance(q)));
   EXPECT_EQ(Article(q).ChoixFrequence, UneSemaineSurDeux);
   ASSERT_TRUE(AllerALAlternance(q));
   EXPECT_FALSE(VerifierChoixFrequenceAlternanceCourante(true, true));

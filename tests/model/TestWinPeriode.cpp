@@ -412,7 +412,7 @@ TEST_F(Periodes, APeriodInNoCalendarIsReportedAndRemoved) {
   ASSERT_TRUE(CreerPeriode("Seule", Semaines(5, 9), 0));
   const std::uint32_t seule = WinPeriode::Unite().NumeroCourant();
   EXPECT_TRUE(VerifierTablePeriode(false, true));  // in no calendar: calendar 0
-  LiensPeriodes::SupprimerLiens({Tous, seule, Tous});
+  RetirerLiensDuStock({Tous, seule, Tous});
   EXPECT_FALSE(VerifierTablePeriode(false, true));
   const std::string dump = "Periode : N°" + std::to_string(seule) + "; Libelle = 'Seule';";
   EXPECT_EQ(Messages(), std::vector<std::string>{"La période est dans aucun calendrier : " + dump});

@@ -262,7 +262,7 @@ TEST_F(Liens, ChecksAndTheirCorrections) {
   ASSERT_TRUE(CreerRelation(Alternance("Q"), p, c));
   const std::uint32_t q = Unite().NumeroCourant();
   // The period linked to the calendar by another alternation only.
-  LiensPeriodes::SupprimerLiens({defaut_, p, c});
+  RetirerLiensDuStock({defaut_, p, c});
   ASSERT_TRUE(AllerALaRelation(q));
   EXPECT_FALSE(VerifierRelationCourante(false, true));
   const std::string dump = "RelationAlternancePeriodeCalendrier : N°" + std::to_string(q) +
