@@ -909,6 +909,7 @@ bool TUniteTable::ModifierValeur(std::uint8_t champ, const void* valeur, const v
           std::memcpy(&numero, v, sizeof numero);
           if (!ValeurAdmise(*reference, reference->CibleDe(a), numero)) return false;
         }
+        if (m->Admettre && !m->Admettre(a, v)) return false;
         return !m->Comparer ||
                std::memcmp(static_cast<const std::uint8_t*>(a) + m->Memoire, v, m->Taille) != 0;
       },

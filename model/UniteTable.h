@@ -299,6 +299,8 @@ struct TModificateur {
   bool Comparer = false;             // an unchanged value is refused
   bool Liste = false;                // a by-list variant under nn + 1
   std::function<void()> Effet;       // after a change made, the record current
+  // The values the setter takes on the current record (absent: all).
+  std::function<bool(const void* article, const void* valeur)> Admettre;
   // The table's own writing of a value into the buffer (the field and the
   // fields kept in step with it); absent: the value copied into the field.
   std::function<void(void* article, const void* valeur)> Ecrire;
@@ -315,6 +317,7 @@ struct TOptionsModificateur {
   std::function<void()> Effet = {};
   std::string Mot = {};  // the field's word in the command names ("NOM")
   std::uint8_t CodeCommande = 0;
+  std::function<bool(const void* article, const void* valeur)> Admettre = {};
 };
 
 struct TOptionsReference {
@@ -1180,6 +1183,7 @@ class TDescripteur {
     m.Effet = std::move(options.Effet);
     m.MotCommande = std::move(options.Mot);
     m.CodeCommande = options.CodeCommande;
+    m.Admettre = std::move(options.Admettre);
     D.Modificateurs.push_back(std::move(m));
     return *this;
   }

@@ -51,6 +51,17 @@ bool CodeParmi(std::string_view code, const char* const (&cles)[N]) {
 
 bool EstCodeQuinzaine(std::string_view code) { return CodeParmi(code, ClesQuinzaine); }
 
+// The key of a fortnight code (nil for another code).
+const char* CleQuinzaine(std::string_view code) {
+  for (const char* cle : ClesQuinzaine)
+    if (code == CodeDeCle(cle).vue()) return cle;
+  return nullptr;
+}
+
+const TAlternance& Alternance(const void* article) {
+  return *static_cast<const TAlternance*>(article);
+}
+
 bool EstCodeStandard(std::string_view code) {
   return EstCodeQuinzaine(code) ||
          (CodeParmi(code, ClesTrimestres) && WinCalendrier::ExisteCalendrierTrimestriel()) ||
@@ -113,6 +124,13 @@ std::uint8_t ChoixAttendu(const TAlternance& a) {
 
 const TAlternance& Courante() { return *Unite().Tampon(); }
 
+// A field written under its setter's command, the values it admits aside.
+template <class V>
+bool Fixer(std::uint8_t champ, V TAlternance::*membre, const V& valeur) {
+  return Unite().ModifierCourant(
+      champ, {}, [&](void* article) { static_cast<TAlternance*>(article)->*membre = valeur; });
+}
+
 // In repair mode, the default alternation read with weeks loses them.
 void ApresLectureAlternance(const void*, void* article, std::int32_t, std::int32_t mode) {
   if (!NetBases::LectureEnReparation || mode != 0) return;
@@ -124,11 +142,28 @@ void ApresLectureAlternance(const void*, void* article, std::int32_t, std::int32
 
 TDescriptionTable Description() {
   TDescripteur<TAlternance> t(NomTable, CodeTable, "Alternance", "Alternance", "l'alternance");
+  // The weight, the choice and the weeks a change may give (see the header).
   t.Modificateur(ChampCode, &TAlternance::Code)
-      .Modificateur(ChampNumerateur, &TAlternance::Numerateur, {.ModifiableParDefaut = true})
+      .Modificateur(ChampNumerateur, &TAlternance::Numerateur,
+                    {.ModifiableParDefaut = true,
+                     .Admettre =
+                         [](const void* article, const void* valeur) {
+                           const std::uint32_t n = *static_cast<const std::uint32_t*>(valeur);
+                           const char* cle = CleQuinzaine(Alternance(article).Code.vue());
+                           return cle ? n == NumerateurDeCle(cle) : n <= Denominateur();
+                         }})
       .Modificateur(ChampChoixFrequence, &TAlternance::ChoixFrequence,
-                    {.ModifiableParDefaut = true})
-      .Modificateur(ChampDomaine, &TAlternance::DomaineAlternance, {.ModifiableParDefaut = true});
+                    {.ModifiableParDefaut = true,
+                     .Admettre =
+                         [](const void* article, const void* valeur) {
+                           return *static_cast<const std::uint8_t*>(valeur) ==
+                                  ChoixAttendu(Alternance(article));
+                         }})
+      .Modificateur(ChampDomaine, &TAlternance::DomaineAlternance,
+                    {.ModifiableParDefaut = true, .Admettre = [](const void*, const void* valeur) {
+                       return *static_cast<const TypeDomaineHebdomadaire*>(valeur) ==
+                              DomaineCalculeAlternanceCourante();
+                     }});
   t.Disposition(TailleFichier)
       .Champ(&TAlternance::Ident, 0)
       .Champ(&TAlternance::Code, 4)
@@ -237,10 +272,9 @@ TDescriptionTable Description() {
     if (copie == 0) return 0;
     if (contexte.ModeDemande == 3) {
       // A conversion keeps the source's weights, but those of the fortnights.
-      if (!EstCodeQuinzaine(Courante().Code.vue()))
-        ModifierNumerateurAlternanceCourante(numerateur);
+      if (!EstCodeQuinzaine(Courante().Code.vue())) FixerNumerateurAlternanceCourante(numerateur);
     } else if (contexte.ModeDemande == 1 && Denominateur() < Courante().Numerateur) {
-      ModifierNumerateurAlternanceCourante(Denominateur());
+      FixerNumerateurAlternanceCourante(Denominateur());
     }
     return copie;
   };
@@ -322,8 +356,8 @@ void RetablirAlternanceStandard(std::uint32_t numero) {
       choix = SecondeSemaine;
     else if (a.Code.vue() != "H")
       return true;
-    ModifierDomaineAlternanceCourante(AnneeComplete);
-    ModifierChoixFrequenceAlternanceCourante(choix);
+    FixerDomaineAlternance(numero, AnneeComplete);
+    FixerChoixFrequenceAlternance(numero, choix);
     const std::uint32_t annee = LiensPeriodes::PeriodeAnneeComplete();
     LiensPeriodes::CreerLien(numero, annee, 0);
     // Every calendar, whatever its Rang (a base may have its second alone).
@@ -338,7 +372,7 @@ bool DecalerAlternanceCourante(int decalage, int nouvelle, int ancienne) {
   TypeDomaineHebdomadaire semaines = Courante().DomaineAlternance;
   if (semaines.Vide() || semaines == AnneeComplete) return false;
   return WinDomaine::DecalerSemaines(semaines, decalage, nouvelle, ancienne) &&
-         ModifierDomaineAlternanceCourante(semaines);
+         Fixer(ChampDomaine, &TAlternance::DomaineAlternance, semaines);
 }
 
 bool LierAlternancesParDefautAuCalendrier(std::uint32_t calendrier) {
@@ -362,7 +396,7 @@ bool VerifierNumerateurAlternanceCourante(bool corriger, bool signaler) {
   return Unite().VerifierRegle(
       "Numérateur incorrect pour l'alternance ", {DecrireCode},
       [] { return Courante().Numerateur <= Denominateur(); },
-      [] { ModifierNumerateurAlternanceCourante(Denominateur()); }, corriger, signaler);
+      [] { FixerNumerateurAlternanceCourante(Denominateur()); }, corriger, signaler);
 }
 
 TypeDomaineHebdomadaire DomaineCalculeAlternanceCourante() {
@@ -383,6 +417,20 @@ bool RecalculerAlternance(std::uint32_t numero) {
             ModifierChoixFrequenceAlternanceCourante(choix)) &&
            domaine;
   });
+}
+
+bool FixerDomaineAlternance(std::uint32_t numero, const TypeDomaineHebdomadaire& semaines) {
+  return Unite().AppliquerA(
+      numero, [&] { return Fixer(ChampDomaine, &TAlternance::DomaineAlternance, semaines); });
+}
+
+bool FixerChoixFrequenceAlternance(std::uint32_t numero, std::uint8_t choix) {
+  return Unite().AppliquerA(
+      numero, [&] { return Fixer(ChampChoixFrequence, &TAlternance::ChoixFrequence, choix); });
+}
+
+bool FixerNumerateurAlternanceCourante(std::uint32_t numerateur) {
+  return Fixer(ChampNumerateur, &TAlternance::Numerateur, numerateur);
 }
 
 bool VerifierDomaineAlternanceCourante(bool corriger, bool signaler) {

@@ -70,7 +70,12 @@ ZEM_CHAMP_TABLE(Numerateur, Alternance, Courante);
 ZEM_CHAMP_TABLE(ChoixFrequence, Alternance, Courante);
 // ModifierCodeAlternanceCourante (refused for a standard code and for the
 // default alternation; cut to 3; refused for a code taken),
-// ModifierNumerateurAlternanceCourante, ModifierChoixFrequenceAlternanceCourante.
+// ModifierNumerateurAlternanceCourante (H, Q, Q1 and Q2 keep the weight the
+// denominator gives them, another alternation takes at most the
+// denominator), ModifierChoixFrequenceAlternanceCourante and
+// ModifierDomaineAlternance(Courante) (only the choice and the weeks its
+// links give, see RecalculerAlternance: the weeks of an alternation are
+// those of its periods).
 ZEM_MODIFIER_TABLE(Code, Alternance, Courante, ChampCode);
 ZEM_MODIFIER_TABLE(Numerateur, Alternance, Courante, ChampNumerateur);
 ZEM_MODIFIER_TABLE(ChoixFrequence, Alternance, Courante, ChampChoixFrequence);
@@ -81,6 +86,12 @@ inline bool ModifierDomaineAlternance(std::uint32_t numero,
                                       const TypeDomaineHebdomadaire& semaines) {
   return Unite().Modifier(numero, ChampDomaine, semaines);
 }
+// The weeks, the fortnight choice and the weight written under the same
+// commands as the period routines, the merge and the school-year changes
+// decide them, before or whatever the links say.
+bool FixerDomaineAlternance(std::uint32_t numero, const TypeDomaineHebdomadaire& semaines);
+bool FixerChoixFrequenceAlternance(std::uint32_t numero, std::uint8_t choix);
+bool FixerNumerateurAlternanceCourante(std::uint32_t numerateur);
 
 // The alternation of that code (cut to 3) made current.
 bool AllerALAlternanceDeCode(std::string_view code);

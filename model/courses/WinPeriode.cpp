@@ -210,8 +210,8 @@ bool CreerAlternanceCombinee(std::uint32_t calendrier, const char* code, std::ui
       creations.Liens.push_back(LiensPeriodes::UniteLiens()->NumeroCourant());
     }
   // Its weeks are those of its two periods, whatever the links removed meanwhile left.
-  WinAlternance::ModifierDomaineAlternance(alternance,
-                                           DomaineDeLaPeriode(p1) + DomaineDeLaPeriode(p2));
+  WinAlternance::FixerDomaineAlternance(alternance,
+                                        DomaineDeLaPeriode(p1) + DomaineDeLaPeriode(p2));
   return true;
 }
 
@@ -733,7 +733,7 @@ bool ModifierDomainePeriode(std::uint32_t periode, const TypeDomaineHebdomadaire
         encore = true;
         return true;
       }
-      WinAlternance::ModifierDomaineAlternance(a, semaines + (SemainesAlternance(a) - ancienne));
+      WinAlternance::FixerDomaineAlternance(a, semaines + (SemainesAlternance(a) - ancienne));
       return false;
     });
   }
@@ -788,11 +788,9 @@ bool ModifierAlternancePeriodeCourante(std::uint32_t alternance) {
       }
       bool ok = true;
       if (!(SemainesAlternance(alternance) == p))
-        ok = WinAlternance::ModifierDomaineAlternance(alternance, p) &&
-             WinAlternance::Unite().AppliquerA(alternance, [] {
-               return WinAlternance::ModifierChoixFrequenceAlternanceCourante(
-                   WinAlternance::ToutesLesSemaines);
-             });
+        ok = WinAlternance::FixerDomaineAlternance(alternance, p) &&
+             WinAlternance::FixerChoixFrequenceAlternance(alternance,
+                                                          WinAlternance::ToutesLesSemaines);
       if (!ok) {
         resultat = false;
         continue;
@@ -895,8 +893,8 @@ bool TrouverOuCreerAlternance(std::string_view code, std::uint32_t numerateur,
     return true;
   }
   const std::uint32_t a = WinAlternance::Unite().NumeroCourant();
-  if (!WinAlternance::ModifierChoixFrequenceAlternanceCourante(choixFrequence)) return false;
-  if (reviser && WinAlternance::ModifierDomaineAlternance(a, semaines)) {
+  if (!WinAlternance::FixerChoixFrequenceAlternance(a, choixFrequence)) return false;
+  if (reviser && WinAlternance::FixerDomaineAlternance(a, semaines)) {
     // The links to periods outside its new weeks go.
     const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
     LiensPeriodes::ParcourirLiens({a, Tous, Tous}, [&](const TLien& l) {

@@ -128,9 +128,11 @@ TEST_F(Alternances, TheDefaultAndTheStandardAlternationsAreKept) {
     EXPECT_FALSE(ModifierCodeAlternanceCourante("Zz"));
     EXPECT_EQ(CodeAlternanceCourante(), code);
   }
-  // Their weights and weeks may change.
+  // A fortnight alternation keeps the weight the denominator gives it.
   ASSERT_TRUE(AllerALAlternance(NumeroDe("H")));
-  EXPECT_TRUE(ModifierNumerateurAlternanceCourante(30));
+  EXPECT_FALSE(ModifierNumerateurAlternanceCourante(30));
+  EXPECT_TRUE(ModifierNumerateurAlternanceCourante(36));
+  EXPECT_EQ(Article(NumeroDe("H")).Numerateur, 36u);
   // Without a quarterly calendar, the quarters' codes are ordinary ones.
   ASSERT_TRUE(WinCalendrier::Unite().AppliquerA(
       calendrier, [] { return WinCalendrier::ModifierLibelleCalendrierCourant("Autre"); }));
@@ -234,14 +236,14 @@ TEST_F(Alternances, ChecksAndTheirCorrections) {
   EXPECT_FALSE(VerifierAlternanceCourante(true, false));
   EXPECT_EQ(Article(x).Numerateur, 36u);
   ASSERT_TRUE(AllerALAlternance(x));
-  ASSERT_TRUE(ModifierDomaineAlternanceCourante(Semaines(1, 3)));
+  ASSERT_TRUE(FixerDomaineAlternance(x, Semaines(1, 3)));
   EXPECT_FALSE(VerifierAlternanceCourante(true, true));
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "Domaine incorrect pour l'alternance Alternance : Code = 'X';"});
   EXPECT_TRUE(Article(x).DomaineAlternance.Vide());
   // The default alternation keeps no weeks.
   const std::uint32_t d = NumeroAlternanceParDefaut();
-  ASSERT_TRUE(ModifierDomaineAlternance(d, Semaines(4, 5)));
+  ASSERT_TRUE(FixerDomaineAlternance(d, Semaines(4, 5)));
   ASSERT_TRUE(AllerALAlternance(d));
   EXPECT_FALSE(VerifierDomaineAlternanceCourante(true, false));
   EXPECT_TRUE(Article(d).DomaineAlternance.Vide());
@@ -264,7 +266,8 @@ TEST_F(Alternances, ChecksAndTheirCorrections) {
 
 TEST_F(Alternances, TheTableCheckRestoresTheFortnightAlternations) {
   ASSERT_TRUE(SupprimerAlternance(NumeroDe("Q2"), true));
-  ASSERT_TRUE(ModifierNumerateurAlternance(NumeroDe("H"), 20));
+  ASSERT_TRUE(WinAlternance::Unite().AppliquerA(
+      NumeroDe("H"), [] { return FixerNumerateurAlternanceCourante(20); }));
   EXPECT_FALSE(VerifierTableAlternance(true, true));
   EXPECT_EQ(
       Messages(),
@@ -288,7 +291,7 @@ TEST_F(Alternances, TheTableCheckRestoresTheFortnightAlternations) {
 }
 
 TEST_F(Alternances, TheRepairReadEmptiesTheWeeksOfTheDefaultAlternation) {
-  ASSERT_TRUE(ModifierDomaineAlternance(NumeroAlternanceParDefaut(), Semaines(2, 6)));
+  ASSERT_TRUE(FixerDomaineAlternance(NumeroAlternanceParDefaut(), Semaines(2, 6)));
   ASSERT_TRUE(bases_.Enregistrer(dossier_.fichier("Reparer.ZEM")));
   for (const bool reparer : {false, true}) {
     SCOPED_TRACE(reparer);
@@ -377,7 +380,8 @@ TEST_F(FusionAlternances, AMergeBringsTheWeightsWithinTheDenominator) {
 
 TEST_F(FusionAlternances, AConversionTakesTheSourcesWeightsButTheFortnightOnes) {
   NetBase::BaseCourante = 1;
-  ASSERT_TRUE(ModifierNumerateurAlternance(NumeroDe("H"), 30));
+  ASSERT_TRUE(WinAlternance::Unite().AppliquerA(
+      NumeroDe("H"), [] { return FixerNumerateurAlternanceCourante(30); }));
   NetBase::BaseCourante = 0;
   TDonneesFusion donnees;
   ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 3, &donnees));

@@ -164,7 +164,7 @@ TEST_F(Liens, ALinkDeletedTakesTheLinkItLeavesRedundant) {
 TEST_F(Liens, TheDefaultAlternationKeepsNoWeeks) {
   const std::uint32_t c = Calendrier(1);
   const std::uint32_t p = Periode("P", Semaines(1, 10), c);
-  ASSERT_TRUE(WinAlternance::ModifierDomaineAlternance(defaut_, Semaines(1, 3)));
+  ASSERT_TRUE(WinAlternance::FixerDomaineAlternance(defaut_, Semaines(1, 3)));
   ASSERT_TRUE(AllerALaRelation(defaut_, p, c));
   ASSERT_TRUE(SupprimerRelationCourante(false));
   EXPECT_TRUE(SemainesAlternance(defaut_).Vide());
