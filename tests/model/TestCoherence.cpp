@@ -422,10 +422,7 @@ class Coherence : public ::testing::Test {
   // unless ZEM_COHERENCE_TOUT=1 (each has its disabled test below).
   bool avecConnues_ = std::getenv("ZEM_COHERENCE_TOUT") != nullptr;
   bool Connue(const std::string& operation) const {
-    return !avecConnues_ && (operation == "change RELATIONALTERNANCEPERIODECALENDRIER" ||
-                             operation == "delete RELATIONALTERNANCEPERIODECALENDRIER" ||
-                             operation == "change ALTERNANCE" || operation == "delete CALENDRIER" ||
-                             operation == "delete PERIODE");
+    return !avecConnues_ && operation == "delete PERIODE";
   }
 };
 
@@ -454,11 +451,10 @@ TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
     const char* Faute;
   };
   const TCas cas[] = {
-      {1, {15775125013683597786ull}, true, "a calendar link's period changed"},
-      {1, {2090738519441261886ull}, true, "a calendar link deleted"},
-      {3, {4103956861068275751ull}, true, "a period deleted"},
-      {3, {9930125173300335779ull}, true, "a calendar deleted"},
-      {4, {11961638611470694538ull, 1793031742514843610ull}, true, "a calendar deleted"},
+      {1,
+       {8081825589321424522ull, 3414504783550879580ull, 16531984428242421213ull},
+       true,
+       "a course split on a period of a calendar left with no other"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
@@ -499,6 +495,24 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
       {10,
        {18151066638765384388ull, 16610696990311255219ull, 8405340660085899090ull},
        "a link's course changed to one that holds its resource"},
+      {1, {2090738519441261886ull}, "a period deleted: its courses' links"},
+      {1, {8081825589321424522ull}, "a calendar deleted: its courses' links"},
+      {3,
+       {15676395430100013355ull, 3875742367656965910ull},
+       "a calendar deleted, then a link moved to a half-year"},
+      {4, {9472426138266234805ull}, "a period's weeks changed through its setter"},
+      {8,
+       {12637018471294164224ull},
+       "the link making a period part of its calendar moved to another period"},
+      {9,
+       {1625717469719304325ull},
+       "a fortnight alternation's full-year link moved to another period"},
+      {1, {17465554698025161791ull}, "a quarter's own link moved to another period"},
+      {2, {15387457217495623565ull}, "an alternation's weeks changed"},
+      {5,
+       {57683925410912696ull, 17860730111468620751ull, 10839639788740545780ull},
+       "an alternation's fortnight choice changed"},
+      {10, {15217635724622274428ull}, "a fortnight alternation's weight changed"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
