@@ -270,6 +270,15 @@ TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
   return semaines;
 }
 
+// The weeks of the current record given, through its setter, the whole
+// periods of the calendar they meet (a walk's action: false).
+bool RamenerSemaines(const TypeDomaineHebdomadaire semaines, std::uint32_t calendrier,
+                     bool (*modifier)(const TypeDomaineHebdomadaire&)) {
+  const TypeDomaineHebdomadaire entieres = PeriodesEntieres(semaines, calendrier);
+  if (!(entieres == semaines)) modifier(entieres);
+  return false;
+}
+
 // The teaching courses of a calendar (0: those without one) and their
 // links get the weeks of the periods they meet, as the checks of the links
 // ask: after the periods of the calendar changed (a period deleted or
@@ -284,10 +293,8 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
       0,
       [&] {
         cours.push_back(C::Unite().NumeroCourant());
-        const TypeDomaineHebdomadaire w = C::Unite().Tampon()->DomainePotentiel;
-        const TypeDomaineHebdomadaire entieres = PeriodesEntieres(w, calendrier);
-        if (!(entieres == w)) C::ModifierDomainePotentielCoursCourant(entieres);
-        return false;
+        return RamenerSemaines(C::Unite().Tampon()->DomainePotentiel, calendrier,
+                               &C::ModifierDomainePotentielCoursCourant);
       },
       [&] {
         const TCours& c = *C::Unite().Tampon();
@@ -298,10 +305,8 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
   R::Unite().Parcourir(
       0,
       [&] {
-        const TypeDomaineHebdomadaire l = R::Unite().Tampon()->DomaineRelation;
-        const TypeDomaineHebdomadaire entieres = PeriodesEntieres(l, calendrier);
-        if (!(entieres == l)) R::ModifierDomaineRelationCourante(entieres);
-        return false;
+        return RamenerSemaines(R::Unite().Tampon()->DomaineRelation, calendrier,
+                               &R::ModifierDomaineRelationCourante);
       },
       [&] {
         const TRelationCoursRessource& l = *R::Unite().Tampon();
