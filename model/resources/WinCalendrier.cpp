@@ -99,15 +99,24 @@ TDescriptionTable Description() {
   // A deletion leaves its classes without calendar, detaches the periods of
   // the calendar, removes its links (the links' own step) and leaves its
   // courses without calendar.
-  // Then the courses without calendar keep weeks of whole periods of the
-  // periods left.
+  // Then, as a teaching course has a calendar while the base has one, the
+  // courses left without take the calendar that stays, if any; and they
+  // keep weeks of whole periods of the periods left.
   t.Cascade([](std::uint32_t) { ++SuppressionsEnCours; })
       .Cascade("CLASSE.NumeroCalendrier")
       .Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroCalendrier")
       .Cascade("COURS.NumeroCalendrier")
-      .Cascade([](std::uint32_t) {
+      .Cascade([](std::uint32_t numero) {
         --SuppressionsEnCours;
-        RamenerCoursAuxPeriodes(0);
+        std::uint32_t reste = 0;
+        for (const std::uint32_t c : CalendriersParRang())
+          if (c != numero) {
+            reste = c;
+            break;
+          }
+        if (reste != 0 && Services.DonnerCalendrierAuxCoursSansCalendrier)
+          Services.DonnerCalendrierAuxCoursSansCalendrier(reste);
+        RamenerCoursAuxPeriodes(reste);
       });
   // The check of the calendars runs in the merge's phase 0.
   t.D.ModesDeFusion = {0, 1, 3};

@@ -74,12 +74,12 @@ class PeriodesDesCours : public EcoleAvecCours {
 };
 
 // A change of the calendars' structure, the weeks it leaves c2 and c1 (and
-// their links) and whether they stay in the calendar.
+// their links) and whether they stay in their calendar.
 struct TChangement {
   const char* Nom;
   std::function<bool(std::uint32_t trimestres, std::uint32_t q1, std::uint32_t s1)> Faire;
   TypeDomaineHebdomadaire C2, C1;
-  bool DansLeCalendrier;
+  bool DansLeCalendrier;  // else in the second calendar
 };
 
 bool SupprimerLienParDefaut(std::uint32_t periode, std::uint32_t calendrier) {
@@ -88,8 +88,8 @@ bool SupprimerLienParDefaut(std::uint32_t periode, std::uint32_t calendrier) {
 }
 
 const TChangement Changements[] = {
-    // Without calendar, a course's periods are every period of the base:
-    // the first quarter's weeks meet the first half-year only.
+    // The courses take the calendar that stays: the first quarter's weeks
+    // meet its first half-year only.
     {"TheCalendarDeleted",
      [](std::uint32_t trimestres, std::uint32_t, std::uint32_t) {
        return WinCalendrier::SupprimerCalendrier(trimestres, false);
@@ -142,13 +142,22 @@ class ChangementsDesPeriodes : public PeriodesDesCours,
 TEST_P(ChangementsDesPeriodes, TheCoursesOfTheCalendarKeepWholePeriods) {
   const TChangement& c = GetParam();
   ASSERT_TRUE(c.Faire(trimestres_, q1_, s1_));
-  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // A course left without weeks has no resource any more: told, as it is.
+  const bool vide = c.C2.Vide();
+  EXPECT_EQ(TablesIncorrectes(),
+            vide ? std::vector<std::string>{"COURS"} : std::vector<std::string>{});
+  Messages();
+  WinCours::Unite().VerifierTable(false, true);
+  EXPECT_EQ(Messages(), vide ? std::vector<std::string>{"Cours sans ressource Cours : N°" +
+                                                        std::to_string(c2_) + ";"}
+                             : std::vector<std::string>{});
   EXPECT_EQ(SemainesCours(c2_), c.C2);
   EXPECT_EQ(SemainesLien(ld2_), c.C2);
   EXPECT_EQ(SemainesLien(l6A_), c.C2);
   EXPECT_EQ(SemainesCours(c1_), c.C1);
   EXPECT_EQ(SemainesLien(ld1_), c.C1);
-  EXPECT_EQ(Article(WinCours::Unite(), c2_).Calendrier, c.DansLeCalendrier ? trimestres_ : 0);
+  EXPECT_EQ(Article(WinCours::Unite(), c2_).Calendrier,
+            c.DansLeCalendrier ? trimestres_ : moities_);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChangementsDesPeriodes, ::testing::ValuesIn(Changements),
@@ -165,14 +174,16 @@ TEST_F(PeriodesDesCours, APeriodLeavingACalendarTakesItsLinksThereAndGoesWhenInN
   EXPECT_FALSE(LiensPeriodes::ExisteLien(t1_, q1_, trimestres_));
   EXPECT_TRUE(WinPeriode::ExistePeriode(q1_));
   EXPECT_TRUE(WinPeriode::PeriodeDansCalendrier(q1_, moities_));
-  // T1 lost its only period: no weeks left.
+  // T1 lost its only period: no weeks left; so did c2, which is told.
   EXPECT_TRUE(Article(WinAlternance::Unite(), t1_).DomaineAlternance.Vide());
-  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  EXPECT_TRUE(SemainesCours(c2_).Vide());
+  const std::vector<std::string> coursSansSemaines{"COURS"};
+  EXPECT_EQ(TablesIncorrectes(), coursSansSemaines);
   // The last calendar left: the period goes.
   ASSERT_TRUE(Lien(Defaut(), q1_, moities_));
   ASSERT_TRUE(LAPC::SupprimerRelationCourante(false));
   EXPECT_FALSE(WinPeriode::ExistePeriode(q1_));
-  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  EXPECT_EQ(TablesIncorrectes(), coursSansSemaines);
 }
 
 TEST_F(PeriodesDesCours, ALinkMovedToAPeriodOutsideTheCalendarBringsThePeriodIn) {
