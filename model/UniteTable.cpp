@@ -1054,7 +1054,7 @@ bool TUniteTable::CascadeInachevee(std::uint32_t numero) {
 bool TUniteTable::SupprimerCourant(bool forcer) {
   void* h = Handle();
   if (!h || Xi::NumeroCourant(h) == 0) return false;
-  if (!forcer && EstParDefaut()) return false;
+  if (!forcer && (EstParDefaut() || (d_.Indispensable && d_.Indispensable(h)))) return false;
   WinTraitement::TCommandeEnCours commande(Code(3, 0));
   const std::uint32_t numero = Xi::NumeroCourant(h);
   Xi::SauverPosition(h);

@@ -436,6 +436,9 @@ struct TDescriptionTable {
   std::function<bool(const void* article)> Invariant;
   std::function<void()> CreerParDefaut;  // creates each default record
   std::function<bool(const void* article)> EstParDefaut;
+  // A record the base must hold besides its default one (deleted only when
+  // forced, as a default record): absent, none.
+  std::function<bool(const void* article)> Indispensable;
   std::function<bool()> AllerAuParDefaut;           // makes the (first) default record current
   std::vector<TEnregistrementParDefaut> ParDefaut;  // the check of the default records
   // Further checks of the current record after its references.

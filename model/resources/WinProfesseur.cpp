@@ -328,6 +328,9 @@ TDescriptionTable Description() {
           [] { return ModifierNombreDOccurencesProfesseurCourant(OccurencesNonDesigne); })
       .ControleNonExtrait("Erreur : Le professeur non désigné est extrait");
   t.D.Utilisations = {{BitNonDesigne, &EstProfesseurNonDesigne}};
+  // The undesignated teacher stands for the teacher a course does not name
+  // yet: the base always holds it.
+  t.D.Indispensable = [](const void*) { return EstProfesseurNonDesigne(); };
   t.D.ConvertirPourFusion = [](void* a, const TContexteFusion& contexte) {
     P& p = *static_cast<P*>(a);
     ConvertirMaxHeures(p.MaxHeuresParJour, p.MaxHeuresMatin, p.MaxHeuresApresMidi,

@@ -99,7 +99,7 @@ TEST_F(Professeurs, ANewBaseHoldsTheDefaultTeacherAndTheUndesignatedOne) {
   EXPECT_TRUE(P::VerifierTableProfesseur(true, true));
 }
 
-TEST_F(Professeurs, OnlyTheDefaultTeacherIsProtected) {
+TEST_F(Professeurs, TheDefaultTeacherIsProtectedAndTheUndesignatedOneKept) {
   const std::uint32_t defaut = P::NumeroProfesseurParDefaut();
   const std::uint32_t nonDesigne = P::NumeroProfesseurNonDesigne();
   EXPECT_FALSE(P::ModifierNomProfesseur(defaut, "X"));
@@ -108,10 +108,13 @@ TEST_F(Professeurs, OnlyTheDefaultTeacherIsProtected) {
   // Its civility, discipline and subject stay settable.
   EXPECT_TRUE(P::ModifierCiviliteProfesseur(defaut, WinCivilite::NumeroCiviliteDIdent(2)));
   EXPECT_TRUE(P::ModifierMatiereProfesseur(defaut, WinMatiere::NumeroMatiereParDefaut()));
-  // The undesignated teacher is changed and deleted like any teacher, and
+  // The undesignated teacher is changed like any teacher, but the base must
+  // hold it: it is deleted only when forced (the check would miss it), and
   // comes back with the next read of the base.
   EXPECT_TRUE(P::ModifierNombreDOccurencesProfesseur(nonDesigne, 12));
-  ASSERT_TRUE(P::SupprimerProfesseur(nonDesigne, false));
+  EXPECT_FALSE(P::SupprimerProfesseur(nonDesigne, false));
+  EXPECT_EQ(P::NumeroProfesseurNonDesigne(), nonDesigne);
+  ASSERT_TRUE(P::SupprimerProfesseur(nonDesigne, true));
   EXPECT_EQ(P::NumeroProfesseurNonDesigne(), 0u);
   ASSERT_TRUE(bases_.Enregistrer(Fichier("SansNonDesigne.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("SansNonDesigne.ZEM")));
@@ -366,7 +369,7 @@ TEST_F(Professeurs, TheDefaultRecordsAreCheckedAndRepaired) {
   EXPECT_FALSE(Article(nonDesigne).EstExtrait);
   EXPECT_TRUE(P::VerifierProfesseursParDefaut(true, true));
   // Missing: made again.
-  ASSERT_TRUE(P::SupprimerProfesseur(nonDesigne, false));
+  ASSERT_TRUE(P::SupprimerProfesseur(nonDesigne, true));
   reponses_.Repondre(mrOk);
   EXPECT_FALSE(P::VerifierProfesseursParDefaut(true, true));
   EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Il manque le professeur non désigné");
