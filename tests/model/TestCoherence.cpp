@@ -455,6 +455,22 @@ TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
        {8081825589321424522ull, 3414504783550879580ull, 16531984428242421213ull},
        true,
        "a course split on a period of a calendar left with no other"},
+      {8,
+       {12637018471294164224ull, 10864761626657337447ull},
+       true,
+       "a course split on a period overlapping another of its calendar"},
+      {11,
+       {1531267811815841641ull, 1409821237208780063ull},
+       true,
+       "a course split on a period overlapping another of its calendar"},
+      {12,
+       {5561696768135355766ull, 11553877656875772664ull},
+       true,
+       "a class's link moved by its course field off the course of its group"},
+      {13,
+       {10549189575869910265ull},
+       true,
+       "a link moved by its course field to a course of another calendar"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
@@ -513,6 +529,7 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
        {57683925410912696ull, 17860730111468620751ull, 10839639788740545780ull},
        "an alternation's fortnight choice changed"},
       {10, {15217635724622274428ull}, "a fortnight alternation's weight changed"},
+      {16, {13621496624303137094ull}, "the undesignated teacher deleted"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
