@@ -237,11 +237,23 @@ struct TGroupesDuLienSupprime {
 TGroupesDuLienSupprime GroupesDuLienSupprime;
 void NoterGroupesDuLienSupprime(std::uint32_t lien);
 void RetirerGroupesIncomplets();
+void AccorderLienDeplace();
+TLien LienAvantDeplacement{};  // the moved link as it was, noted before the move
 
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
-  t.Modificateur(ChampCours, &TLien::Cours)
+  // A link moved to another course takes with it what a component's deletion
+  // takes from the course it leaves, and agrees with its new course as the
+  // checks would make it.
+  t.Modificateur(ChampCours, &TLien::Cours,
+                 {.Effet = &AccorderLienDeplace,
+                  .Admettre =
+                      [](const void* article, const void*) {
+                        LienAvantDeplacement = *static_cast<const TLien*>(article);
+                        NoterGroupesDuLienSupprime(Unite().NumeroCourant());
+                        return true;
+                      }})
       .Modificateur(ChampRessource, &TLien::Ressource)
       .Modificateur(ChampDomaine, &TLien::DomaineRelation)
       .Modificateur(ChampAlternance, &TLien::Alternance)
@@ -2162,6 +2174,37 @@ void RetirerGroupesIncomplets() {
   for (const std::uint32_t n : notes.Groupes)
     if (Unite().AllerA(n) && !VerifierComposantesGroupeRelationCourante(false, false))
       SupprimerRelationCourante(false, true);
+}
+
+void AccorderLienDeplace() {
+  RetirerGroupesIncomplets();
+  // The precisions of its resource in the course it left go, as with a
+  // deletion of the link.
+  const TLien avant = std::exchange(LienAvantDeplacement, TLien{});
+  if (Services.SupprimerPrecisionsRessourceCours && avant.Cours != Lien().Cours) {
+    TGardePosition garde(Unite());
+    Services.SupprimerPrecisionsRessourceCours(avant.GenreRessource, avant.Ressource, avant.Cours);
+  }
+  const std::uint32_t lien = Unite().NumeroCourant();
+  const TLien l = Lien();
+  // Each pass mends the first check that fails; a link that cannot agree
+  // goes, as the check's correction says.
+  for (int passe = 0;
+       passe < 16 && Unite().AllerA(lien) && !VerifierSuiteRelationCourante(true, false); ++passe) {
+  }
+  // A class moved in takes the place of its parts already there.
+  if (l.GenreRessource == Classe)
+    for (const std::uint32_t n : Unite().NumerosDeLaCle(
+             IndexCours,
+             [&](TLien& c) {
+               c.Cours = l.Cours;
+               c.GenreRessource = PartieDeClasse;
+             },
+             [&](const TLien& c) {
+               return c.Cours == l.Cours && c.GenreRessource == PartieDeClasse;
+             }))
+      if (Unite().AllerA(n)) VerifierPartieEtClasseRelationCourante(true, false);
+  Unite().AllerA(lien);
 }
 
 }  // namespace

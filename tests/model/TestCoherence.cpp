@@ -463,14 +463,6 @@ TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
        {1531267811815841641ull, 1409821237208780063ull},
        true,
        "a course split on a period overlapping another of its calendar"},
-      {12,
-       {5561696768135355766ull, 11553877656875772664ull},
-       true,
-       "a class's link moved by its course field off the course of its group"},
-      {13,
-       {10549189575869910265ull},
-       true,
-       "a link moved by its course field to a course of another calendar"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
@@ -530,6 +522,12 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
        "an alternation's fortnight choice changed"},
       {10, {15217635724622274428ull}, "a fortnight alternation's weight changed"},
       {16, {13621496624303137094ull}, "the undesignated teacher deleted"},
+      {12,
+       {5561696768135355766ull, 11553877656875772664ull},
+       "a class's link moved by its course field off the course of its group"},
+      {13,
+       {10549189575869910265ull},
+       "a link moved by its course field to a course of another calendar"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

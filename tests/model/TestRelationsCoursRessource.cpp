@@ -487,6 +487,35 @@ TEST_F(LiensDesCours, AComponentTakenOffACourseTakesItsIncompleteGroups) {
   }
 }
 
+// A link moved to another course by its course field leaves the course it
+// left and the one it joins sound: a group missing the moved component
+// goes, a part joining its class is taken in by it.
+TEST_F(LiensDesCours, ALinkMovedToAnotherCourseLeavesBothSound) {
+  struct Cas {
+    const char* quoi;
+    std::uint32_t lien;
+    bool groupeGarde, lienGarde;
+  };
+  const Cas cas[] = {
+      {"a class of the group moved", l5B_, false, true},
+      {"a part moved to its class's course", lAnglais_, false, false},
+      {"a room moved", lS1_, true, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Xi::TJournal journal;
+    ASSERT_TRUE(L::AllerALaRelation(k.lien));
+    EXPECT_TRUE(L::ModifierCoursRelationCourante(c2_));
+    EXPECT_EQ(L::ExisteRelation(lEuro_), k.groupeGarde);
+    EXPECT_EQ(L::ExisteRelation(k.lien), k.lienGarde);
+    if (k.lienGarde) {
+      EXPECT_EQ(Lien(k.lien).Cours, c2_);
+    }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    journal.Annuler();
+  }
+}
+
 TEST_F(LiensDesCours, AChildsDuplicateRoomGoesToItsParentUnlessTheParentHasIt) {
   const std::uint32_t pere = Cours(WinCours::Enseignement);
   const std::uint32_t fils = Cours(WinCours::Enseignement);
