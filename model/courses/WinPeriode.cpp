@@ -551,6 +551,17 @@ TypeDomaineHebdomadaire SemainesDesPeriodesRencontrees(const TypeDomaineHebdomad
   return resultat;
 }
 
+TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
+                                         std::uint32_t calendrier) {
+  // From the first round on the set only grows, so this ends.
+  for (int tour = 0; tour < 53; ++tour) {
+    const TypeDomaineHebdomadaire r = SemainesDesPeriodesRencontrees(semaines, calendrier);
+    if (r == semaines) break;
+    semaines = r;
+  }
+  return semaines;
+}
+
 bool PeriodeHorsSemaines(int premiere, int derniere) {
   if (NombreDePeriodes() < 2) return false;
   return Unite().Parcourir(0, [&] {

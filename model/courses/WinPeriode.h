@@ -133,6 +133,11 @@ bool EstDomaineComplet(const TypeDomaineHebdomadaire& semaines);
 // when they cover the school year.
 TypeDomaineHebdomadaire SemainesDesPeriodesRencontrees(const TypeDomaineHebdomadaire& semaines,
                                                        std::uint32_t calendrier);
+// The smallest week set made of whole periods of a calendar that holds the
+// weeks given: the periods they meet, again until no other period meets
+// them (the periods of a calendar may overlap).
+TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
+                                         std::uint32_t calendrier);
 // Some period other than a whole-year one lies wholly before the first week
 // or wholly after the last (false with fewer than two periods).
 bool PeriodeHorsSemaines(int premiere, int derniere);

@@ -336,7 +336,12 @@ void ScinderCoursSurPeriode(const std::vector<std::uint32_t>& cours, std::uint32
   const TSemaines semaines = WinPeriode::DomaineDeLaPeriode(periode);
   for (std::uint32_t c : cours) {
     if (!WinCours::ExisteCours(c) || !WinCours::AllerAuCours(c)) continue;
-    ScinderCoursCourant(semaines - Cloturees(WinCalendrier::RangCalendrier(Courant().Calendrier)));
+    // Each part keeps whole periods of the course's calendar, as the checks
+    // of courses and links ask: the period grows by the periods that overlap
+    // it there, and a calendar of a single period leaves nothing to split.
+    const std::uint32_t calendrier = Courant().Calendrier;
+    ScinderCoursCourant(WinPeriode::PeriodesEntieres(
+        semaines - Cloturees(WinCalendrier::RangCalendrier(calendrier)), calendrier));
   }
 }
 

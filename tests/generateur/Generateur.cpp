@@ -383,7 +383,7 @@ class TGeneration {
       if (!CompleterNouveauCours(duree, calendrier)) return Refus("CompleterNouveauCours");
       // The weeks of a course and of its links are whole periods of its calendar.
       const auto periodes = [calendrier](const TypeDomaineHebdomadaire& s) {
-        return PeriodesEntieres(s, calendrier);
+        return WinPeriode::PeriodesEntieres(s, calendrier);
       };
       const TypeDomaineHebdomadaire semaines = periodes(a_.UnSur(5) ? Semaines() : Annee);
       if (!(C::Unite().Tampon()->DomainePotentiel == semaines) &&
@@ -516,14 +516,6 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base, st
   return ok;
 }
 
-TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire s, std::uint32_t calendrier) {
-  // Rounded until they hold: the periods of several calendars overlap.
-  for (TypeDomaineHebdomadaire r;
-       !((r = WinPeriode::SemainesDesPeriodesRencontrees(s, calendrier)) == s);)
-    s = r;
-  return s;
-}
-
 bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
   if (calendrier == 0)
     if (const auto calendriers = WinCalendrier::CalendriersParRang(); !calendriers.empty())
@@ -531,7 +523,7 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
   if (!C::ModifierDureeCoursCourant(duree) ||
       (calendrier != 0 && !C::ModifierCalendrierCoursCourant(calendrier)) ||
       !C::ModifierDomainePotentielCoursCourant(
-          PeriodesEntieres(WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
+          WinPeriode::PeriodesEntieres(WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
     return false;
   // Off the grid: the placement writes these fields into the record itself.
   TCours& c = *C::Unite().Tampon();

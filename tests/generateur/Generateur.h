@@ -64,10 +64,6 @@ struct TBaseGeneree {
 bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
              std::string* erreur = nullptr);
 
-// The weeks grown to whole periods of the calendar (those they meet).
-TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
-                                         std::uint32_t calendrier);
-
 // The current course, just created, made as the course screen leaves a new
 // course: its duration, its calendar (when the base holds calendars, the one
 // given or else the first), the weeks of the year rounded to whole periods of

@@ -177,6 +177,48 @@ TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTh
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// Split on a period, each part keeps whole periods of the course's
+// calendar: the period takes those that overlap it there, and a calendar of
+// a single period, where every course holds the whole year, splits nothing.
+TEST_F(ScissionCompactage, ASplitOnAPeriodLeavesEachPartWholePeriodsOfItsCalendar) {
+  const std::uint32_t chevauchants = CalendrierDeTest("Chevauchant", 2);
+  const std::uint32_t seul = CalendrierDeTest("Seul", 3);
+  ASSERT_NE(chevauchants * seul, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Debut", Semaines(1, 19), chevauchants));
+  const std::uint32_t debut = WinPeriode::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Milieu", Semaines(11, 29), chevauchants));
+  int derniere = 52;
+  while (derniere > 30 && !annee_.Contient(derniere)) --derniere;
+  const TSemaines fin = Semaines(30, derniere);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Fin", fin, chevauchants));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Unique", Semaines(1, 19), seul));
+  const std::uint32_t unique = WinPeriode::Unite().NumeroCourant();
+
+  const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 52));
+  Fixer(c, &TCours::Calendrier, chevauchants);
+  Lier(c, e_.c6A, L::Classe);
+  Lier(c, dupont_, L::Professeur, fin);
+  AD::ScinderCoursSurPeriode({c}, debut);
+  std::vector<std::uint32_t> copies = Copies(c);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(EtatDe(c).potentiel, Semaines(1, 29));
+  EXPECT_EQ(EtatDe(c).liens, (std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines>{
+                                 {{L::Classe, e_.c6A}, Semaines(1, 29)}}));
+  EXPECT_EQ(EtatDe(copies[1]).potentiel, fin);
+  EXPECT_EQ(EtatDe(copies[1]).liens,
+            (std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines>{
+                {{L::Classe, e_.c6A}, fin}, {{L::Professeur, dupont_}, fin}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  const std::uint32_t entier = CoursPlace(Semaines(1, 52), annee_);
+  Fixer(entier, &TCours::Calendrier, seul);
+  Lier(entier, e_.c6A, L::Classe);
+  AD::ScinderCoursSurPeriode({entier}, unique);
+  EXPECT_EQ(Copies(entier).size(), 1u);
+  EXPECT_EQ(EtatDe(entier).potentiel, Semaines(1, 52));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(ScissionCompactage, ACopyWithoutPlacedWeeksIsNotPlacedAndTakesWeekKindQ) {
   const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 10));
   Fixer(c, &TCours::Periode, WinFrequence::SemaineA);
