@@ -241,11 +241,12 @@ TDescriptionTable Description() {
     if (Unite().NumeroCourant() == numero) Supprimees[numero] = Courante();
   });
   t.D.ApresSuppression = &ApresSuppression;
-  // After a merge, every alternation's weeks are those of its periods.
+  // After a merge, every alternation's weeks and fortnight choice are those
+  // of its links, the merged ones included.
   t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
     TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
     WinAlternance::ParcourirAlternances(0, [] {
-      WinAlternance::RecalculerDomaineAlternanceCourante();
+      WinAlternance::RecalculerAlternance(WinAlternance::Unite().NumeroCourant());
       return false;
     });
   };
@@ -257,24 +258,11 @@ bool Parcourir(const LiensPeriodes::TCleLien& cle, const TActionRelation& action
   return LiensPeriodes::ParcourirLiens(cle, [&](const TRelation&) { return action(); });
 }
 
-// A week set made of whole periods of a calendar: the periods it meets,
-// again until nothing changes (the periods of no calendar may overlap).
-TypeDomaineHebdomadaire PeriodesEntieres(TypeDomaineHebdomadaire semaines,
-                                         std::uint32_t calendrier) {
-  for (int tour = 0; tour < 53; ++tour) {
-    const TypeDomaineHebdomadaire r =
-        WinPeriode::SemainesDesPeriodesRencontrees(semaines, calendrier);
-    if (r == semaines) break;
-    semaines = r;
-  }
-  return semaines;
-}
-
 // The weeks of the current record given, through its setter, the whole
 // periods of the calendar they meet (a walk's action: false).
 bool RamenerSemaines(const TypeDomaineHebdomadaire semaines, std::uint32_t calendrier,
                      bool (*modifier)(const TypeDomaineHebdomadaire&)) {
-  const TypeDomaineHebdomadaire entieres = PeriodesEntieres(semaines, calendrier);
+  const TypeDomaineHebdomadaire entieres = WinPeriode::PeriodesEntieres(semaines, calendrier);
   if (!(entieres == semaines)) modifier(entieres);
   return false;
 }
@@ -282,36 +270,37 @@ bool RamenerSemaines(const TypeDomaineHebdomadaire semaines, std::uint32_t calen
 // The teaching courses of a calendar (0: those without one) and their
 // links get the weeks of the periods they meet, as the checks of the links
 // ask: after the periods of the calendar changed (a period deleted or
-// leaving it, another joining it, its weeks changed). A link without weeks
-// is left alone.
+// leaving it, another joining it, its weeks changed). A link keeps within
+// its course's weeks; a calendar left with a single period gives every
+// course and link the whole year, those without weeks included.
 void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
   namespace C = WinCours;
   namespace R = WinRelationCoursRessource;
   if (!C::Unite().Handle() || !R::Unite().Handle()) return;
-  std::vector<std::uint32_t> cours;
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> cours;
   C::Unite().Parcourir(
       0,
       [&] {
-        cours.push_back(C::Unite().NumeroCourant());
-        return RamenerSemaines(C::Unite().Tampon()->DomainePotentiel, calendrier,
-                               &C::ModifierDomainePotentielCoursCourant);
+        RamenerSemaines(C::Unite().Tampon()->DomainePotentiel, calendrier,
+                        &C::ModifierDomainePotentielCoursCourant);
+        cours[C::Unite().NumeroCourant()] = C::Unite().Tampon()->DomainePotentiel;
+        return false;
       },
       [&] {
         const TCours& c = *C::Unite().Tampon();
         return c.StatutCours == C::Enseignement && c.Calendrier == calendrier;
       });
   if (cours.empty()) return;
-  std::sort(cours.begin(), cours.end());
   R::Unite().Parcourir(
       0,
       [&] {
-        return RamenerSemaines(R::Unite().Tampon()->DomaineRelation, calendrier,
-                               &R::ModifierDomaineRelationCourante);
+        const TypeDomaineHebdomadaire& semaines = R::Unite().Tampon()->DomaineRelation;
+        const TypeDomaineHebdomadaire entieres =
+            WinPeriode::PeriodesEntieres(semaines, calendrier) * cours[R::Unite().Tampon()->Cours];
+        if (!(entieres == semaines)) R::ModifierDomaineRelationCourante(entieres);
+        return false;
       },
-      [&] {
-        const TRelationCoursRessource& l = *R::Unite().Tampon();
-        return !l.DomaineRelation.Vide() && std::binary_search(cours.begin(), cours.end(), l.Cours);
-      });
+      [&] { return cours.contains(R::Unite().Tampon()->Cours); });
 }
 
 // Rounded to the nearest, halves away from zero, over 64 bits.

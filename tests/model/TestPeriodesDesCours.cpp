@@ -165,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(, ChangementsDesPeriodes, ::testing::ValuesIn(Changemen
                            return std::string(i.param.Nom);
                          });
 
+// A calendar of a single period holds the whole year in each of its
+// courses and links, those its deleted periods had left without weeks too.
+TEST_F(PeriodesDesCours, ACalendarLeftWithOnePeriodGivesItsCoursesAndLinksTheWholeYear) {
+  ASSERT_TRUE(WinPeriode::SupprimerPeriode(q1_, false));
+  EXPECT_TRUE(SemainesCours(c2_).Vide());
+  EXPECT_TRUE(SemainesLien(ld2_).Vide());
+  ASSERT_TRUE(WinPeriode::SupprimerPeriode(q2_, false));
+  for (const std::uint32_t c : {c1_, c2_}) EXPECT_EQ(SemainesCours(c), Semaines(1, 52)) << c;
+  for (const std::uint32_t l : {ld1_, ld2_, l6A_}) EXPECT_EQ(SemainesLien(l), Semaines(1, 52)) << l;
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(PeriodesDesCours, APeriodLeavingACalendarTakesItsLinksThereAndGoesWhenInNoneLeft) {
   // Another calendar also holds the first quarter: only its links in the
   // first calendar go with its link of the default alternation.
