@@ -208,7 +208,7 @@ class Coherence : public ::testing::Test {
     if (genre < 45) return Changer(a);
     if (genre < 65) return Supprimer(a);
     if (genre < 88) return Creer(a);
-    if (genre < 92 || (genre >= 98 && !avecFusions_)) return Deplacer(a);
+    if (genre < 92) return Deplacer(a);
     if (genre < 95) return Scinder(a);
     if (genre < 98) return Compacter(a);
     return Fusionner(a);
@@ -224,7 +224,6 @@ class Coherence : public ::testing::Test {
     if (modificateurs.empty() || numeros.empty()) return "nothing to change in " + u.Nom();
     const TModificateur& m =
         modificateurs[a.Moins(static_cast<std::uint32_t>(modificateurs.size()))];
-    if (Connue("change " + u.Nom())) return "known fault: no change of " + u.Nom();
     const std::uint32_t numero = a.Parmi(numeros), autre = a.Parmi(numeros);
     if (!u.AllerA(autre)) return "no record";
     const auto* article = static_cast<const std::uint8_t*>(u.Handle());
@@ -260,12 +259,12 @@ class Coherence : public ::testing::Test {
     if (!WinCours::Unite().AllerA(c)) return;
     const std::uint32_t calendrier = WinCours::Unite().Tampon()->Calendrier;
     const TypeDomaineHebdomadaire semaines =
-        Gen::PeriodesEntieres(WinCours::Unite().Tampon()->DomainePotentiel, calendrier);
+        WinPeriode::PeriodesEntieres(WinCours::Unite().Tampon()->DomainePotentiel, calendrier);
     WinCours::ModifierDomainePotentielCoursCourant(semaines);
     for (const std::uint32_t l : NumerosDe(L::Unite())) {
       if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
       const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
-      const TypeDomaineHebdomadaire apres = Gen::PeriodesEntieres(avant, calendrier) * semaines;
+      const TypeDomaineHebdomadaire apres = WinPeriode::PeriodesEntieres(avant, calendrier) * semaines;
       if (apres == avant) continue;
       if (apres.Vide())
         L::Unite().SupprimerCourant(false);
@@ -280,7 +279,6 @@ class Coherence : public ::testing::Test {
     const std::vector<std::uint32_t> numeros = NumerosDe(u);
     if (numeros.empty()) return "nothing to delete in " + u.Nom();
     const std::uint32_t numero = a.Parmi(numeros);
-    if (Connue("delete " + u.Nom())) return "known fault: no deletion in " + u.Nom();
     const bool fait = u.Supprimer(numero, false);
     return "delete " + u.Nom() + " " + std::to_string(numero) + (fait ? "" : " (refused)");
   }
@@ -329,7 +327,7 @@ class Coherence : public ::testing::Test {
 
   // A course's weeks made those of a period (whole periods of its
   // calendar), its links cut to them as a course edit does (the course's
-  // setter alone leaves them: see the disabled test below).
+  // setter alone leaves them to its caller).
   std::string Deplacer(Gen::TAleatoire& a) {
     namespace L = WinRelationCoursRessource;
     const auto cours = NumerosDe(WinCours::Unite());
@@ -339,19 +337,19 @@ class Coherence : public ::testing::Test {
     if (!WinPeriode::Unite().AllerA(p)) return "no period";
     TypeDomaineHebdomadaire semaines = WinPeriode::Unite().Tampon()->DomainePeriode;
     if (!WinCours::Unite().AllerA(c)) return "no course";
-    semaines = Gen::PeriodesEntieres(semaines, WinCours::Unite().Tampon()->Calendrier);
+    semaines = WinPeriode::PeriodesEntieres(semaines, WinCours::Unite().Tampon()->Calendrier);
     // A course is not moved where none of its resources would follow it.
     bool suivie = false;
     for (const std::uint32_t l : NumerosDe(L::Unite()))
       if (L::Unite().AllerA(l) && L::Unite().Tampon()->Cours == c &&
           !(L::Unite().Tampon()->DomaineRelation * semaines).Vide())
         suivie = true;
-    if (!suivie && avecLiensCoupes_)
+    if (!suivie)
       return "course " + std::to_string(c) + " not moved to period " + std::to_string(p) +
              ": none of its resources there";
     if (!WinCours::Unite().AllerA(c)) return "no course";
     const bool fait = WinCours::ModifierDomainePotentielCoursCourant(semaines);
-    if (fait && avecLiensCoupes_)
+    if (fait)
       for (const std::uint32_t l : NumerosDe(L::Unite())) {
         if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
         const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
@@ -413,17 +411,6 @@ class Coherence : public ::testing::Test {
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
-
- protected:
-  // The merges of another base among the steps.
-  bool avecFusions_ = true;
-  bool avecLiensCoupes_ = true;
-  // The operations that meet a fault reported and not mended here, left out
-  // unless ZEM_COHERENCE_TOUT=1 (each has its disabled test below).
-  bool avecConnues_ = std::getenv("ZEM_COHERENCE_TOUT") != nullptr;
-  bool Connue(const std::string& operation) const {
-    return !avecConnues_ && operation == "delete PERIODE";
-  }
 };
 
 TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) {
@@ -438,45 +425,9 @@ TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) {
     Essayer(g, pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 120);
 }
 
-// The faults the sequences met that are reported rather than mended here,
-// each as the seed and the shortest sequence of steps that shows it: every
-// operation allowed, merges and a course's weeks changed through its setter
-// alone included.
-TEST_F(Coherence, DISABLED_TheShortestSequencesOfTheReportedFaultsHold) {
-  avecConnues_ = avecFusions_ = true;
-  struct TCas {
-    std::uint64_t Graine;
-    std::vector<std::uint64_t> Pas;
-    bool LiensCoupes;
-    const char* Faute;
-  };
-  const TCas cas[] = {
-      {1,
-       {8081825589321424522ull, 3414504783550879580ull, 16531984428242421213ull},
-       true,
-       "a course split on a period of a calendar left with no other"},
-      {8,
-       {12637018471294164224ull, 10864761626657337447ull},
-       true,
-       "a course split on a period overlapping another of its calendar"},
-      {11,
-       {1531267811815841641ull, 1409821237208780063ull},
-       true,
-       "a course split on a period overlapping another of its calendar"},
-  };
-  std::vector<std::string> journal;
-  for (const TCas& c : cas) {
-    avecLiensCoupes_ = c.LiensCoupes;
-    const std::optional<std::string> faute = Executer(c.Graine, c.Pas, journal);
-    EXPECT_FALSE(faute) << c.Faute << ", seed " << c.Graine << ": " << faute.value_or("");
-  }
-}
-
 // The faults the sequences met that are mended, each as its seed and the
-// shortest sequence of steps that showed it, run with every operation
-// allowed, merges included.
+// shortest sequence of steps that showed it.
 TEST_F(Coherence, TheFaultsFoundStayMended) {
-  avecConnues_ = avecFusions_ = true;
   // The step of that rank in a seed's sequence.
   const auto pas = [](std::uint64_t graine, int rang) {
     Gen::TAleatoire a(graine * 7919 + 17);
@@ -528,6 +479,25 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
       {13,
        {10549189575869910265ull},
        "a link moved by its course field to a course of another calendar"},
+      {1,
+       {8081825589321424522ull, 3414504783550879580ull, 16531984428242421213ull},
+       "a course split on a period of a calendar left with no other"},
+      {8,
+       {12637018471294164224ull, 10864761626657337447ull},
+       "a course split on a period overlapping another of its calendar"},
+      {11,
+       {1531267811815841641ull, 1409821237208780063ull},
+       "a course split on a period overlapping another of its calendar"},
+      {2,
+       {4104838253721761974ull, 17912840758007477863ull, 401876360817868690ull,
+        14304493260034259995ull},
+       "a calendar left with one period by a link moved: its courses' links without weeks"},
+      {7,
+       {2380489435326472195ull, 12234158732823276937ull, 3774904666121737855ull},
+       "a calendar left with one period by a period deleted: its courses' links without weeks"},
+      {9,
+       {1625717469719304325ull, 13662463941209868275ull},
+       "a base merged after a fortnight alternation's full-year link moved"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
