@@ -314,15 +314,7 @@ void ScinderCoursCourant(const TypeDomaineHebdomadaire& s) {
     const bool pere = Courant().Parente == WinCours::CoursPereDeFils;
     ScinderUnCours(s, nouveauPere);
     if (pere) {
-      std::vector<std::uint32_t> fils;
-      WinRelationCours::ParcourirCoursFils(
-          p,
-          [&](void*) {
-            fils.push_back(WinCours::Unite().NumeroCourant());
-            return false;
-          },
-          nullptr);
-      for (std::uint32_t f : fils)
+      for (std::uint32_t f : WinRelationCours::CoursFils(p))
         if (WinCours::AllerAuCours(f)) ScinderUnCours(s, nouveauPere);
     }
   }

@@ -60,19 +60,6 @@ std::vector<std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t cours) {
   return autres;
 }
 
-std::vector<std::uint32_t> CoursFils(std::uint32_t pere) {
-  std::vector<std::uint32_t> fils;
-  WinRelationCours::ParcourirCoursFils(
-      pere,
-      [&](void*) {
-        fils.push_back(WinCours::Unite().NumeroCourant());
-        return false;
-      },
-      nullptr);
-  std::sort(fils.begin(), fils.end());
-  return fils;
-}
-
 std::vector<TPrecision> Precisions(std::uint32_t lien) {
   std::vector<TPrecision> precisions;
   WinPrecision::ParcourirPrecisionsDeRelation(
@@ -175,7 +162,7 @@ bool ChercherCoursEquivalents(std::uint32_t x, TCandidats& candidats) {
 bool ExisteCoursEquivalents(std::uint32_t x, TCandidats& candidats) {
   if (!ChercherCoursEquivalents(x, candidats) || candidats.empty()) return false;
   if (WinCours::ParenteCours(x) == WinCours::CoursPereDeFils)
-    for (std::uint32_t fils : CoursFils(x))
+    for (std::uint32_t fils : WinRelationCours::CoursFils(x))
       if (!ChercherCoursEquivalents(fils, candidats) || candidats.empty()) return false;
   return !candidats.empty();
 }
@@ -185,7 +172,8 @@ void RetirerDeLaGrille(std::uint32_t cours) {
     Services.RetirerCoursDeLaGrille(cours);
     return;
   }
-  for (std::uint32_t fils : CoursFils(cours)) WinCours::SupprimerCours(fils, false);
+  for (std::uint32_t fils : WinRelationCours::CoursFils(cours))
+    WinCours::SupprimerCours(fils, false);
   WinCours::SupprimerCours(cours, false);
 }
 
@@ -250,7 +238,7 @@ void FusionnerCours(std::uint32_t a, std::uint32_t b) {
   FusionEnCours = true;
   FusionnerCoursCourant(a, b);
   if (WinCours::ParenteCours(a) == WinCours::CoursPereDeFils)
-    for (std::uint32_t fils : CoursFils(a)) FusionnerCoursCourant(fils, b);
+    for (std::uint32_t fils : WinRelationCours::CoursFils(a)) FusionnerCoursCourant(fils, b);
   RetirerDeLaGrille(b);
   FusionEnCours = fusion;
   WinCours::AllerAuCours(a);

@@ -33,18 +33,6 @@ bool SemainesCommunes(std::uint8_t a, std::uint8_t b) {
   return a == WinFrequence::SemaineAB || b == WinFrequence::SemaineAB || a == b;
 }
 
-std::vector<std::uint32_t> CoursFils(std::uint32_t pere) {
-  std::vector<std::uint32_t> fils;
-  WinRelationCours::ParcourirCoursFils(
-      pere,
-      [&](void*) {
-        fils.push_back(WinCours::Unite().NumeroCourant());
-        return false;
-      },
-      nullptr);
-  return fils;
-}
-
 bool AvecLienDeGenre(std::uint32_t cours, std::uint8_t genre) {
   TGardePosition garde(RCR::Unite());
   return RCR::AllerALaNiemeRessourceDuCours(genre, cours, 0, Annee());
@@ -141,7 +129,7 @@ bool CoursComplexeAvecRessources(bool avecSalles) {
   const std::uint32_t pere = WinCours::Unite().NumeroCourant();
   if (pere == 0) return false;
   TGardePosition garde(WinCours::Unite());
-  std::vector<std::uint32_t> cours = CoursFils(pere);
+  std::vector<std::uint32_t> cours = WinRelationCours::CoursFils(pere);
   cours.insert(cours.begin(), pere);
   for (std::uint32_t c : cours)
     for (std::uint8_t genre : {RCR::Professeur, RCR::Classe, RCR::PartieDeClasse, RCR::Salle})
@@ -154,7 +142,7 @@ bool RessourceDansCoursFreres(std::uint8_t genre, std::uint32_t ressource) {
   if (x == 0 || WinCours::ParenteCours(x) != WinCours::CoursFils) return false;
   const TCours cx = Cours(x);
   TGardePosition garde(WinCours::Unite());
-  for (std::uint32_t d : CoursFils(WinRelationCours::CoursPere(x))) {
+  for (std::uint32_t d : WinRelationCours::CoursFils(WinRelationCours::CoursPere(x))) {
     if (d == x) continue;
     const TCours cd = Cours(d);
     if (cd.Place >= cx.Place + cx.Duree || cx.Place >= cd.Place + cd.Duree ||

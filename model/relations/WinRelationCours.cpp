@@ -104,6 +104,18 @@ bool AllerALaRelationCours(std::uint32_t pere, std::uint32_t fils) {
   return Unite().ChercherExact(IndexPere);
 }
 
+std::vector<std::uint32_t> CoursFils(std::uint32_t cours) {
+  std::vector<std::uint32_t> fils;
+  ParcourirCoursFils(
+      cours,
+      [&](void*) {
+        fils.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr);
+  return fils;
+}
+
 bool ParcourirCoursFils(std::uint32_t cours, const std::function<bool(void* donnee)>& action,
                         void* donnee) {
   void* h = Unite().Handle();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -68,6 +69,8 @@ bool ParcourirCoursFils(std::uint32_t cours, const std::function<bool(void* donn
                         void* donnee);
 bool ParcourirCoursFilsDuCoursCourant(const std::function<bool(void* donnee)>& action,
                                       void* donnee);
+// The numbers of the children of a course, increasing.
+std::vector<std::uint32_t> CoursFils(std::uint32_t cours);
 
 // A new link: false when a course is no record, the two are the same
 // course, or the child has a parent already. The child's CoursPere follows.
