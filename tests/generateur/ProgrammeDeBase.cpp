@@ -41,7 +41,7 @@ TProgrammeDeBase::~TProgrammeDeBase() {
   Modules::Finaliser();
 }
 
-void TProgrammeDeBase::NouvelleBase(std::int32_t base) {
+void NouvelleBase(std::int32_t base) {
   NetBase::BaseCourante = base;
   WinPreference::InitialiserInfosBase(base);
   TypeInfosBase& infos = WinPreference::InfosBase(base);
@@ -54,14 +54,14 @@ void TProgrammeDeBase::NouvelleBase(std::int32_t base) {
   NetBases::LectureEnCours = false;
 }
 
-bool TProgrammeDeBase::Enregistrer(const std::string& fichier) {
+bool EnregistrerBase(const std::string& fichier) {
   NetBases::FichierCourant = fichier;
   bool ok = false;
   WinReseau::Enregistrer(ok);
   return ok;
 }
 
-bool TProgrammeDeBase::Charger(const std::string& fichier, std::int32_t base) {
+bool ChargerBase(const std::string& fichier, std::int32_t base) {
   NetBase::BaseCourante = base;
   WinBase::PreparerTables();
   NetBases::LectureEnCours = true;
@@ -70,13 +70,11 @@ bool TProgrammeDeBase::Charger(const std::string& fichier, std::int32_t base) {
   return ok;
 }
 
-void TProgrammeDeBase::Liberer(std::int32_t base) {
-  auto& b = NetBase::Bases[static_cast<std::size_t>(base)];
-  if (!b) return;
+void LibererBase(std::int32_t base) {
   const std::int32_t courante = NetBase::BaseCourante;
   NetBase::BaseCourante = base;
   WinBase::DetruireTablesBase();
-  b.reset();
+  NetBase::Bases[static_cast<std::size_t>(base)].reset();
   NetBase::BaseCourante = courante;
 }
 

@@ -10,6 +10,16 @@
 
 namespace zem::generateur {
 
+// A new base in the slot, made current: default parameters (a school year
+// from 1 September 2025 to 4 July 2026), stores created, default records.
+void NouvelleBase(std::int32_t base);
+// The current base written to the file; true when written.
+bool EnregistrerBase(const std::string& fichier);
+// The file read into the slot, made current; true when read.
+bool ChargerBase(const std::string& fichier, std::int32_t base);
+// The slot's stores destroyed (the current slot kept).
+void LibererBase(std::int32_t base);
+
 class TProgrammeDeBase {
  public:
   TProgrammeDeBase();
@@ -17,15 +27,11 @@ class TProgrammeDeBase {
   TProgrammeDeBase(const TProgrammeDeBase&) = delete;
   TProgrammeDeBase& operator=(const TProgrammeDeBase&) = delete;
 
-  // A new base in the slot, made current: default parameters (a school year
-  // from 1 September 2025 to 4 July 2026), stores created, default records.
-  void NouvelleBase(std::int32_t base = 0);
-  // The current base written to the file; true when written.
-  bool Enregistrer(const std::string& fichier);
-  // The file read into the slot, made current; true when read.
-  bool Charger(const std::string& fichier, std::int32_t base);
-  // The slot's stores destroyed.
-  void Liberer(std::int32_t base);
+  // The functions above, for a program that holds one.
+  void NouvelleBase(std::int32_t base = 0) { generateur::NouvelleBase(base); }
+  bool Enregistrer(const std::string& fichier) { return EnregistrerBase(fichier); }
+  bool Charger(const std::string& fichier, std::int32_t base) { return ChargerBase(fichier, base); }
+  void Liberer(std::int32_t base) { LibererBase(base); }
 };
 
 }  // namespace zem::generateur

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "TablePersonnes.h"
-#include "framework/DateHeure.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinReseau.h"
@@ -62,43 +62,20 @@ BasesDeTest::~BasesDeTest() {
 }
 
 TNetBase& BasesDeTest::Nouvelle(std::int32_t base) {
-  NetBase::BaseCourante = base;
   Version::VersionBase = VersionDuProgramme;
-  WinPreference::InitialiserInfosBase(base);
-  TypeInfosBase& infos = WinPreference::InfosBase(base);
-  infos.DateDebutAnnee = EncodeDate(2025, 9, 1);
-  infos.DateFinAnnee = EncodeDate(2026, 7, 4);
-  WinPreference::AlignerAnneeSurSemaines(infos);
-  WinPreference::CalculerDimensionsGrille(base);
-  WinBase::PreparerTables();
-  WinBase::TablesParDefaut();
-  NetBases::LectureEnCours = false;
+  generateur::NouvelleBase(base);
   return *NetBase::Courante();
 }
 
 bool BasesDeTest::Enregistrer(const std::string& fichier) {
-  NetBases::FichierCourant = fichier;
-  bool ok = false;
-  WinReseau::Enregistrer(ok);
-  return ok;
+  return generateur::EnregistrerBase(fichier);
 }
 
 bool BasesDeTest::Charger(const std::string& fichier, std::int32_t base) {
-  NetBase::BaseCourante = base;
-  WinBase::PreparerTables();
-  NetBases::LectureEnCours = true;
-  const bool ok = NetBase::Courante()->Charger(fichier);
-  NetBases::LectureEnCours = false;
-  return ok;
+  return generateur::ChargerBase(fichier, base);
 }
 
-void BasesDeTest::Liberer(std::int32_t base) {
-  const std::int32_t courante = NetBase::BaseCourante;
-  NetBase::BaseCourante = base;
-  WinBase::DetruireTablesBase();
-  NetBase::Bases[static_cast<std::size_t>(base)].reset();
-  NetBase::BaseCourante = courante;
-}
+void BasesDeTest::Liberer(std::int32_t base) { generateur::LibererBase(base); }
 
 void BasesDeTest::VersionEcrite(const TypeVersion& version) { VersionDuProgramme = version; }
 

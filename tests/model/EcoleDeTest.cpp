@@ -121,13 +121,6 @@ std::vector<std::string> TextesAffiches(const ReponsesScriptees& reponses) {
   return textes;
 }
 
-std::vector<std::string> TablesIncorrectes() {
-  std::vector<std::string> tables;
-  for (TUniteTable* u : UniteTable::Unites())
-    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) tables.push_back(u->Nom());
-  return tables;
-}
-
 bool TablesDesClassesCorrectes() {
   bool correctes = true;
   for (const char* table :

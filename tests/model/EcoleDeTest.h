@@ -16,6 +16,7 @@
 
 #include "BaseDeTest.h"
 #include "framework/DateHeure.h"
+#include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "support/DossierTemporaire.h"
@@ -78,7 +79,7 @@ bool AbimerReference(std::string_view table, std::uint32_t numero, std::uint32_t
 std::vector<std::string> TextesAffiches(const ReponsesScriptees& reponses);
 // The built tables of the current base whose check, without correcting nor
 // telling, fails.
-std::vector<std::string> TablesIncorrectes();
+using generateur::TablesIncorrectes;
 // Every table of classes, parts and groups checked without correcting nor
 // telling: true when all hold.
 bool TablesDesClassesCorrectes();
