@@ -11,12 +11,16 @@
 // CI runs the fixed seeds below; for a longer run:
 //   ZEM_COHERENCE_GRAINE=<seed> ZEM_COHERENCE_PAS=<steps> model_tests
 //     --gtest_filter='Coherence.*'
+// and to run a printed sequence again, each step told:
+//   ZEM_COHERENCE_ETAPES=<seed>:<step>,<step>,... model_tests
+//     --gtest_filter='Coherence.Every*'
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -117,8 +121,19 @@ class Coherence : public ::testing::Test {
     return std::nullopt;
   }
 
-  // The sequence shortened while it still fails: chunks removed, halving.
-  std::vector<std::uint64_t> Reduire(std::uint64_t graine, std::vector<std::uint64_t> pas) {
+  // What tells one fault from another: the tables whose checks fail, or
+  // what failed in the write and read or the exception.
+  static std::string Signature(const std::string& faute) {
+    std::size_t p = faute.find("checks failing:");
+    if (p != std::string::npos) return faute.substr(p, faute.find('\n', p) - p);
+    p = faute.find(": ");
+    return p == std::string::npos ? faute : faute.substr(p + 2);
+  }
+
+  // The sequence shortened while it still fails the same way: chunks
+  // removed, halving.
+  std::vector<std::uint64_t> Reduire(std::uint64_t graine, std::vector<std::uint64_t> pas,
+                                     const std::string& faute) {
     std::vector<std::string> journal;
     int essais = 0;
     for (std::size_t taille = pas.size() / 2; taille >= 1 && essais < 80; taille /= 2) {
@@ -128,7 +143,8 @@ class Coherence : public ::testing::Test {
         essai.insert(essai.end(), pas.begin() + static_cast<std::ptrdiff_t>(debut + taille),
                      pas.end());
         ++essais;
-        if (Executer(graine, essai, journal))
+        const std::optional<std::string> autre = Executer(graine, essai, journal);
+        if (autre && Signature(*autre) == Signature(faute))
           pas = essai;
         else
           debut += taille;
@@ -136,6 +152,22 @@ class Coherence : public ::testing::Test {
       if (taille == 1) break;
     }
     return pas;
+  }
+
+  // A printed sequence run again, each step told: "seed:step,step,...".
+  void Rejouer(const std::string& texte) {
+    const std::size_t deuxPoints = texte.find(':');
+    ASSERT_NE(deuxPoints, std::string::npos) << "expected seed:step,step,...";
+    const std::uint64_t graine = std::strtoull(texte.c_str(), nullptr, 10);
+    std::vector<std::uint64_t> pas;
+    std::istringstream suite(texte.substr(deuxPoints + 1));
+    for (std::string un; std::getline(suite, un, ',');)
+      pas.push_back(std::strtoull(un.c_str(), nullptr, 10));
+    std::vector<std::string> journal;
+    const std::optional<std::string> faute = Executer(graine, pas, journal);
+    for (std::size_t i = 0; i < journal.size(); ++i)
+      std::cout << "  " << i << ": " << journal[i] << "\n";
+    EXPECT_FALSE(faute) << "seed " << graine << ": " << faute.value_or("");
   }
 
   void Essayer(std::uint64_t graine, std::uint32_t nombre) {
@@ -147,7 +179,7 @@ class Coherence : public ::testing::Test {
     if (!faute) return;
     // Only the steps up to the failing one matter.
     pas.resize(journal.size());
-    const std::vector<std::uint64_t> court = Reduire(graine, pas);
+    const std::vector<std::uint64_t> court = Reduire(graine, pas, *faute);
     const std::optional<std::string> derniere = Executer(graine, court, journal);
     std::ostringstream texte;
     texte << "seed " << graine << ": " << *faute << "\nshortest failing sequence (" << court.size()
@@ -264,7 +296,8 @@ class Coherence : public ::testing::Test {
     for (const std::uint32_t l : NumerosDe(L::Unite())) {
       if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;
       const TypeDomaineHebdomadaire avant = L::Unite().Tampon()->DomaineRelation;
-      const TypeDomaineHebdomadaire apres = WinPeriode::PeriodesEntieres(avant, calendrier) * semaines;
+      const TypeDomaineHebdomadaire apres =
+          WinPeriode::PeriodesEntieres(avant, calendrier) * semaines;
       if (apres == avant) continue;
       if (apres.Vide())
         L::Unite().SupprimerCourant(false);
@@ -414,6 +447,10 @@ class Coherence : public ::testing::Test {
 };
 
 TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) {
+  if (const char* etapes = std::getenv("ZEM_COHERENCE_ETAPES")) {
+    Rejouer(etapes);
+    return;
+  }
   const char* graine = std::getenv("ZEM_COHERENCE_GRAINE");
   const char* pas = std::getenv("ZEM_COHERENCE_PAS");
   if (graine) {
