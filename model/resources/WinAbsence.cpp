@@ -171,7 +171,15 @@ TDescriptionTable Description() {
   TDescripteur<A> t("ABSENCE", CodeTable, "Absence", "Absence", "l' absence");
   t.Modificateur(ChampPlaceDebut, &A::PlaceDebut, {.Effet = EffetsModification})
       .Modificateur(ChampPlaceFin, &A::PlaceFin, {.Effet = EffetsModification})
-      .Modificateur(ChampRemplacant, &A::Remplacant, {.Effet = EffetsModification})
+      // No replacement, or a teacher the check admits: never the default
+      // or the undesignated teacher, which the check would take away.
+      .Modificateur(ChampRemplacant, &A::Remplacant,
+                    {.Effet = EffetsModification,
+                     .Admettre =
+                         [](const void*, const void* valeur) {
+                           const std::int32_t r = Signe(*static_cast<const std::uint32_t*>(valeur));
+                           return r <= 0 || ProfesseurValide(static_cast<std::uint32_t>(r));
+                         }})
       .Modificateur(ChampMatiere, &A::Matiere, {.Effet = EffetsModification})
       .Modificateur(ChampSuiviCourrier, &A::SuiviCourrier, {.CodeCommande = CodeSuiviCourrier});
   // The checks are the table's own (the teacher may be neither default
@@ -338,10 +346,10 @@ std::int32_t RemplacantAbsence(std::uint32_t numero) {
 
 bool CreerAbsence(std::int32_t debut, std::int32_t fin, std::uint32_t motif,
                   std::uint32_t professeur, std::int32_t remplacant, std::uint32_t matiere) {
-  if (!UniteTable::ExisteDans("MOTIFABSENCE", motif) ||
-      !WinProfesseur::ExisteProfesseur(professeur) ||
-      (remplacant > 0 &&
-       !WinProfesseur::ExisteProfesseur(static_cast<std::uint32_t>(remplacant))) ||
+  // The teachers the check admits: neither the default nor the
+  // undesignated teacher.
+  if (!UniteTable::ExisteDans("MOTIFABSENCE", motif) || !ProfesseurValide(professeur) ||
+      (remplacant > 0 && !ProfesseurValide(static_cast<std::uint32_t>(remplacant))) ||
       !WinMatiere::ExisteMatiere(matiere))
     return false;
   return Unite().Creer([&](void* article) {

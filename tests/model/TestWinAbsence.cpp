@@ -228,6 +228,18 @@ TEST_F(Absences, CreationAndSettersRefuseWhatIsNoRecord) {
   EXPECT_EQ(A::RemplacantAbsenceCourante(), 0);  // cleared with the teacher
   EXPECT_FALSE(A::ModifierRemplacantAbsenceCourante(static_cast<std::int32_t>(martin_)));
   EXPECT_FALSE(A::ModifierMatiereAbsenceCourante(99));
+  // Neither the default teacher nor the undesignated one is absent or
+  // replaces: the check would take them away.
+  for (const std::uint32_t p : {P::NumeroProfesseurParDefaut(), P::NumeroProfesseurNonDesigne()}) {
+    ASSERT_TRUE(P::ExisteProfesseur(p));
+    EXPECT_FALSE(A::CreerAbsence(0, 29, motif_, p, 0, matiere_)) << p;
+    EXPECT_FALSE(A::CreerAbsence(0, 29, motif_, dupont_, static_cast<std::int32_t>(p), matiere_))
+        << p;
+    ASSERT_TRUE(A::AllerAAbsence(n));
+    EXPECT_FALSE(A::ModifierRemplacantAbsenceCourante(static_cast<std::int32_t>(p))) << p;
+    EXPECT_EQ(A::RemplacantAbsenceCourante(), 0);
+  }
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(Absences, EveryChangeIsToldToTheExportAndResetsTheFollowUpOfLetters) {
