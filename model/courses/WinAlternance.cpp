@@ -360,9 +360,12 @@ void RetablirAlternanceStandard(std::uint32_t numero) {
     FixerChoixFrequenceAlternance(numero, choix);
     const std::uint32_t annee = LiensPeriodes::PeriodeAnneeComplete();
     LiensPeriodes::CreerLien(numero, annee, 0);
-    // Every calendar, whatever its Rang (a base may have its second alone).
+    // Every calendar, whatever its Rang (a base may have its second alone),
+    // that holds the full-year period: a link to a period outside its
+    // calendar is one the check refuses.
     for (const std::uint32_t c : WinCalendrier::CalendriersParRang())
-      LiensPeriodes::CreerLien(numero, annee, c);
+      if (LiensPeriodes::ExisteLien(NumeroAlternanceParDefaut(), annee, c))
+        LiensPeriodes::CreerLien(numero, annee, c);
     return true;
   });
 }

@@ -544,6 +544,10 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         5425539527573397396ull, 9591744622642198907ull, 16413187016787355560ull,
         6277184351228001461ull},
        "an absence's replacement set to the undesignated teacher"},
+      {42,
+       {14229692651030855157ull, 17480236240355432753ull, 143890214348631555ull,
+        13936541497490057360ull, 4854380414794074885ull},
+       "a fortnight alternation restored in calendars without the full-year period"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

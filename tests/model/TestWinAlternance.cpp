@@ -333,7 +333,17 @@ TEST_F(Alternances, AFortnightAlternationLeftWithoutWeeksGetsTheWholeYearBack) {
   EXPECT_EQ(Article(q1).DomaineAlternance, Annee);
   EXPECT_EQ(Article(q1).ChoixFrequence, PremiereSemaine);
   EXPECT_TRUE(LiensPeriodes::ExisteLien(q1, annee, 0));
+  // A calendar without the full-year period gets no link to it, which the
+  // check would refuse; one that holds it does.
+  EXPECT_FALSE(LiensPeriodes::ExisteLien(q1, annee, c));
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::VerifierTableRelation(false, true));
+  ASSERT_TRUE(
+      WinRelationAlternancePeriodeCalendrier::CreerRelation(NumeroAlternanceParDefaut(), annee, c));
+  LiensPeriodes::SupprimerLiens({q1, Tous, Tous});
+  RetablirAlternanceStandard(q1);
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(q1, annee, 0));
   EXPECT_TRUE(LiensPeriodes::ExisteLien(q1, annee, c));
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::VerifierTableRelation(false, true));
   // Another code, or weeks left: nothing.
   ASSERT_TRUE(CreerAlternance("Z", 3, ToutesLesSemaines, {}));
   const std::uint32_t z = WinAlternance::Unite().NumeroCourant();
