@@ -220,6 +220,27 @@ void ConvertirPourFusion(void* article, const TContexteFusion& contexte) {
 
 bool VerifierSuiteRelationCourante(bool corriger, bool signaler);
 
+// The weeks a link of a teaching course takes when given some: the whole
+// periods of its course's calendar they meet, within its course's weeks, as
+// the checks would correct them. The weeks of another course's link are
+// taken as they are.
+TypeDomaineHebdomadaire SemainesAccordees(std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& semaines) {
+  TCours c{};
+  if (!WinCours::Unite().CopierArticle(cours, &c) || c.StatutCours != WinCours::Enseignement)
+    return semaines;
+  // Whole periods met, then cut to the course: a course of periods that
+  // overlap may need a second round.
+  TypeDomaineHebdomadaire w = semaines;
+  for (int tour = 0; tour < 4; ++tour) {
+    const TypeDomaineHebdomadaire suivant =
+        WinPeriode::SemainesDesPeriodesRencontrees(w, c.Calendrier) * c.DomainePotentiel;
+    if (suivant == w) break;
+    w = suivant;
+  }
+  return w;
+}
+
 // After a merge, the courses of the merged groups given their components.
 void CompleterGroupesFusionnes(const TContexteFusion& contexte);
 
@@ -255,7 +276,11 @@ TDescriptionTable Description() {
                         return true;
                       }})
       .Modificateur(ChampRessource, &TLien::Ressource)
-      .Modificateur(ChampDomaine, &TLien::DomaineRelation)
+      .Modificateur(ChampDomaine, &TLien::DomaineRelation,
+                    std::function<void(TLien&, const TypeDomaineHebdomadaire&)>(
+                        [](TLien& l, const TypeDomaineHebdomadaire& semaines) {
+                          l.DomaineRelation = SemainesAccordees(l.Cours, semaines);
+                        }))
       .Modificateur(ChampAlternance, &TLien::Alternance)
       .Modificateur(ChampPonderation, &TLien::Ponderation)
       .Modificateur(ChampMatiere, &TLien::Matiere,

@@ -206,7 +206,6 @@ void FusionnerCoursCourant(std::uint32_t x, std::uint32_t b) {
       break;
     }
   if (y == 0) return;
-  for (std::uint32_t lien : LiensDuCours(y)) FusionnerRelationRessource(x, lien);
   const TCours cy = Cours(y);
   if (cy.Etat == WinCours::Impose && WinCours::AllerAuCours(y)) {
     WinCours::Unite().Tampon()->Etat = WinCours::Pose;
@@ -222,6 +221,9 @@ void FusionnerCoursCourant(std::uint32_t x, std::uint32_t b) {
     c.RaisonEchec = cy.RaisonEchec;
   if (cy.EstExtrait) c.EstExtrait = true;
   EcrireCoursCourant();
+  // Y's links come once X has Y's weeks: a link takes only weeks of its course.
+  for (std::uint32_t lien : LiensDuCours(y)) FusionnerRelationRessource(x, lien);
+  if (!WinCours::AllerAuCours(x)) return;
   const std::uint32_t alternance = WinCours::AlternanceAutomatiqueCoursCourant();
   WinCours::Unite().Tampon()->Alternance = alternance;
   WinCours::Unite().Tampon()->AlternanceAutomatique = true;

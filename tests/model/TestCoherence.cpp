@@ -548,6 +548,9 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
        {14229692651030855157ull, 17480236240355432753ull, 143890214348631555ull,
         13936541497490057360ull, 4854380414794074885ull},
        "a fortnight alternation restored in calendars without the full-year period"},
+      {17,
+       {10095865370870145244ull, 17564934445063914765ull},
+       "a link given through its setter weeks its course, a split's copy, does not have"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

@@ -15,6 +15,7 @@
 #include "framework/Garde.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -511,6 +512,52 @@ TEST_F(LiensDesCours, ALinkMovedToAnotherCourseLeavesBothSound) {
     if (k.lienGarde) {
       EXPECT_EQ(Lien(k.lien).Cours, c2_);
     }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    journal.Annuler();
+  }
+}
+
+// Weeks given to a link of a teaching course become those its checks would
+// make: the whole periods of its course's calendar they meet, within its
+// course's weeks. A class council's link takes them as they are.
+TEST_F(LiensDesCours, ALinksNewWeeksAreWholePeriodsWithinItsCourse) {
+  const std::uint32_t trimestres = CalendrierDeTest("Trimestres", 1);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Q1", Semaines(1, 12), trimestres));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Q2", Semaines(13, 24), trimestres));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Q3", Semaines(25, 52), trimestres));
+  // The courses in quarters, c2 over the first two.
+  ASSERT_TRUE(WinCours::Unite().AppliquerA(
+      c1_, [&] { return WinCours::ModifierCalendrierCoursCourant(trimestres); }));
+  ASSERT_TRUE(WinCours::Unite().AppliquerA(c2_, [&] {
+    return WinCours::ModifierCalendrierCoursCourant(trimestres) &&
+           WinCours::ModifierDomainePotentielCoursCourant(Semaines(1, 24));
+  }));
+  // Its links given its weeks, as a course edit does.
+  for (const std::uint32_t l : {ld2_, l6A_}) {
+    ASSERT_TRUE(L::AllerALaRelation(l));
+    ASSERT_TRUE(L::ModifierDomaineRelationCourante(Semaines(1, 24)));
+  }
+  const std::uint32_t conseil = Cours(WinCours::ConseilDeClasse);
+  const std::uint32_t lConseil = Lier(conseil, s1_, GSalle, Semaines(3, 4));
+  struct Cas {
+    const char* quoi;
+    std::uint32_t lien;
+    TypeDomaineHebdomadaire donnees, prises;
+  };
+  const Cas cas[] = {
+      {"whole periods of the course", ld2_, Semaines(13, 24), Semaines(13, 24)},
+      {"the year, in a course of two quarters", ld2_, Annee(), Semaines(1, 24)},
+      {"weeks inside a quarter", ld2_, Semaines(3, 5), Semaines(1, 12)},
+      {"weeks across the course's end", ld2_, Semaines(20, 30), Semaines(13, 24)},
+      {"weeks of no period of the course", ld2_, Semaines(30, 40), TypeDomaineHebdomadaire{}},
+      {"a class council's link", lConseil, Semaines(3, 5), Semaines(3, 5)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Xi::TJournal journal;
+    ASSERT_TRUE(L::AllerALaRelation(k.lien));
+    EXPECT_TRUE(L::ModifierDomaineRelationCourante(k.donnees));
+    EXPECT_EQ(Lien(k.lien).DomaineRelation, k.prises);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     journal.Annuler();
   }
