@@ -2217,8 +2217,9 @@ void AccorderLienDeplace() {
   for (int passe = 0;
        passe < 16 && Unite().AllerA(lien) && !VerifierSuiteRelationCourante(true, false); ++passe) {
   }
-  // A class moved in takes the place of its parts already there.
-  if (l.GenreRessource == Classe)
+  // A class moved in, or brought in as a component of a group moved in,
+  // takes the place of its parts already there.
+  if (l.GenreRessource == Classe || l.GenreRessource == Groupe)
     for (const std::uint32_t n : Unite().NumerosDeLaCle(
              IndexCours,
              [&](TLien& c) {

@@ -551,6 +551,13 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
       {17,
        {10095865370870145244ull, 17564934445063914765ull},
        "a link given through its setter weeks its course, a split's copy, does not have"},
+      {14,
+       {13190761195263422367ull, 12459748005459594982ull, 16368112265686825871ull,
+        5315731254626118516ull, 16413287100581347121ull, 9861230708045936870ull,
+        1588515387848224811ull, 1271902432334330207ull, 9303270004969977489ull,
+        1423324368995576685ull, 3917696588092311757ull, 15807322091867111637ull,
+        9524634306541624707ull, 2569302404654110737ull, 10339270355146421869ull},
+       "a group's link moved by its course field to a course holding a part of its class"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

@@ -18,6 +18,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
@@ -512,6 +513,71 @@ TEST_F(LiensDesCours, ALinkMovedToAnotherCourseLeavesBothSound) {
     if (k.lienGarde) {
       EXPECT_EQ(Lien(k.lien).Cours, c2_);
     }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    journal.Annuler();
+  }
+}
+
+// A group moved in by its course field brings its missing components; a
+// class so brought takes the place of its parts already in the course, as
+// the check of a part and its class would. A part a group names is
+// satisfied by its class there, and nothing else goes.
+TEST_F(LiensDesCours, AGroupMovedInBringsItsClassInPlaceOfItsParts) {
+  namespace C = WinRelationGroupeComposante;
+  // Latin: the class 6A, held by c2, where 6A is.
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Latin"));
+  const std::uint32_t latin = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(C::CreerRelationGroupeComposante(latin, e_.c6A, C::GenreClasse));
+  const std::uint32_t lLatin = Lier(c2_, latin, GGroupe);
+  // Soutien held by c5 with its part G1; c3: Martin with the part G2 of
+  // 6A; c4: Martin with the class 6A.
+  const std::uint32_t c5 = Cours(WinCours::Enseignement);
+  const std::uint32_t lSoutien = Lier(c5, e_.soutien, GGroupe);
+  Lier(c5, e_.g1, GPartie);
+  const std::uint32_t c3 = Cours(WinCours::Enseignement), c4 = Cours(WinCours::Enseignement);
+  Lier(c3, martin_, GProf);
+  const std::uint32_t lG2 = Lier(c3, e_.g2, GPartie);
+  Lier(c4, martin_, GProf);
+  Lier(c4, e_.c6A, GClasse);
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  struct Cas {
+    const char* quoi;
+    std::uint32_t lien, cours;
+    bool partieGardee;  // G2's link in c3
+    std::vector<std::pair<Genre, std::uint32_t>> apportes, absents;
+  };
+  const Cas cas[] = {
+      {"a group of the class, to a course holding one of its parts",
+       lLatin,
+       c3,
+       false,
+       {{GClasse, e_.c6A}},
+       {{GPartie, e_.g2}}},
+      {"a group of another part of the class, to that course",
+       lSoutien,
+       c3,
+       true,
+       {{GPartie, e_.g1}},
+       {{GClasse, e_.c6A}}},
+      {"a group of a part, to a course holding its class",
+       lSoutien,
+       c4,
+       true,
+       {{GClasse, e_.c6A}},
+       {{GPartie, e_.g1}}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Xi::TJournal journal;
+    ASSERT_TRUE(L::AllerALaRelation(k.lien));
+    EXPECT_TRUE(L::ModifierCoursRelationCourante(k.cours));
+    ASSERT_TRUE(L::ExisteRelation(k.lien));
+    EXPECT_EQ(Lien(k.lien).Cours, k.cours);
+    EXPECT_EQ(L::ExisteRelation(lG2), k.partieGardee);
+    for (const auto& [genre, ressource] : k.apportes)
+      EXPECT_TRUE(L::AllerALaRelationDuCours(k.cours, genre, ressource)) << ressource;
+    for (const auto& [genre, ressource] : k.absents)
+      EXPECT_FALSE(L::AllerALaRelationDuCours(k.cours, genre, ressource)) << ressource;
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     journal.Annuler();
   }
