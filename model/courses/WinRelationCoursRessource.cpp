@@ -229,16 +229,7 @@ TypeDomaineHebdomadaire SemainesAccordees(std::uint32_t cours,
   TCours c{};
   if (!WinCours::Unite().CopierArticle(cours, &c) || c.StatutCours != WinCours::Enseignement)
     return semaines;
-  // Whole periods met, then cut to the course: a course of periods that
-  // overlap may need a second round.
-  TypeDomaineHebdomadaire w = semaines;
-  for (int tour = 0; tour < 4; ++tour) {
-    const TypeDomaineHebdomadaire suivant =
-        WinPeriode::SemainesDesPeriodesRencontrees(w, c.Calendrier) * c.DomainePotentiel;
-    if (suivant == w) break;
-    w = suivant;
-  }
-  return w;
+  return WinPeriode::PeriodesEntieres(semaines, c.Calendrier) * c.DomainePotentiel;
 }
 
 // After a merge, the courses of the merged groups given their components.
