@@ -22,20 +22,35 @@ TUniteTable* Responsables() { return UniteTable::Trouver(NomResponsable); }
 // slot emptied, and the record deleted when the other slot is empty too (a
 // parent named in both slots empties the first, then the second, then goes).
 void OterDuPremier() {
-  if (!ModifierResponsable1ResponsablesEleveCourant(0)) return;
-  if (Unite().Tampon()->Responsable2 == 0) SupprimerResponsablesEleveCourant(false);
+  if (Unite().Tampon()->Responsable2 == 0)
+    SupprimerResponsablesEleveCourant(false);
+  else
+    ModifierResponsable1ResponsablesEleveCourant(0);
 }
 
 void OterDuSecond() {
-  if (!ModifierResponsable2ResponsablesEleveCourant(0)) return;
-  if (Unite().Tampon()->Responsable1 == 0) SupprimerResponsablesEleveCourant(false);
+  if (Unite().Tampon()->Responsable1 == 0)
+    SupprimerResponsablesEleveCourant(false);
+  else
+    ModifierResponsable2ResponsablesEleveCourant(0);
+}
+
+// A slot emptied only while the other names a parent: a record naming
+// neither is one the check refuses (it goes with its last parent instead).
+// A slot empty already may be given none again.
+template <std::uint32_t R::*Slot, std::uint32_t R::*Autre>
+bool AutreParentNomme(const void* article, const void* valeur) {
+  const R& r = *static_cast<const R*>(article);
+  return *static_cast<const std::uint32_t*>(valeur) != 0 || r.*Slot == 0 || r.*Autre != 0;
 }
 
 TDescriptionTable Description() {
   TDescripteur<R> t("RESPONSABLESELEVE", CodeTable, "ResponsablesEleve", "ResponsablesEleve",
                     "le responsablesEleve");
-  t.Modificateur(ChampResponsable1, &R::Responsable1)
-      .Modificateur(ChampResponsable2, &R::Responsable2)
+  t.Modificateur(ChampResponsable1, &R::Responsable1,
+                 {.Admettre = &AutreParentNomme<&R::Responsable1, &R::Responsable2>})
+      .Modificateur(ChampResponsable2, &R::Responsable2,
+                    {.Admettre = &AutreParentNomme<&R::Responsable2, &R::Responsable1>})
       .Modificateur(ChampRencontresSeparees, &R::RencontresSeparees)
       .Modificateur(ChampResponsable1Convoque, &R::Responsable1Convoque)
       .Modificateur(ChampResponsable2Convoque, &R::Responsable2Convoque)
@@ -250,10 +265,15 @@ bool CreerResponsablesEleve(std::uint32_t eleve) {
 void RetirerResponsableCourant() {
   const std::uint32_t parent = ResponsableCourant();
   if (parent == 0 || Unite().NumeroCourant() == 0) return;
-  if (Unite().Tampon()->Responsable1 == parent) ModifierResponsable1ResponsablesEleveCourant(0);
-  if (Unite().Tampon()->Responsable2 == parent) ModifierResponsable2ResponsablesEleveCourant(0);
+  // The record goes with its last parent: a slot is never emptied alone.
   const R& r = *Unite().Tampon();
-  if (r.Responsable1 == 0 && r.Responsable2 == 0) SupprimerResponsablesEleveCourant(false);
+  const bool premier = r.Responsable1 == parent, second = r.Responsable2 == parent;
+  if ((premier || r.Responsable1 == 0) && (second || r.Responsable2 == 0)) {
+    SupprimerResponsablesEleveCourant(false);
+    return;
+  }
+  if (premier) ModifierResponsable1ResponsablesEleveCourant(0);
+  if (second) ModifierResponsable2ResponsablesEleveCourant(0);
 }
 
 bool ParcourirResponsablesElevesDuResponsable(std::uint32_t responsable,

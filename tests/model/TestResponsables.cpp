@@ -326,6 +326,28 @@ TEST_F(Responsables, AParentWhomNoStudentNamesIsDeletedWithTheOthersSoAlone) {
   EXPECT_FALSE(WR::ExisteResponsable(seul));
 }
 
+// A student's parents record always names a parent: its setters never take
+// the last one away (the record goes with its last parent instead).
+TEST_F(Responsables, TheSettersNeverLeaveARecordWithoutParent) {
+  const std::uint32_t eleve = Eleve("Dupont", "Sylvie");
+  const std::uint32_t pierre = Parent("Dupont", "Pierre"), marie = Parent("Dupont", "Marie");
+  const std::uint32_t n = Parents(eleve, pierre, 0);
+  ASSERT_NE(n, 0u);
+  ASSERT_TRUE(WRE::Unite().AllerA(n));
+  EXPECT_FALSE(WRE::ModifierResponsable1ResponsablesEleveCourant(0));
+  EXPECT_EQ(WRE::Unite().Tampon()->Responsable1, pierre);
+  EXPECT_TRUE(WRE::ModifierResponsable2ResponsablesEleveCourant(0));  // empty already
+  ASSERT_TRUE(WRE::ModifierResponsable2ResponsablesEleveCourant(marie));
+  EXPECT_TRUE(WRE::ModifierResponsable1ResponsablesEleveCourant(0));
+  EXPECT_FALSE(WRE::ModifierResponsable2ResponsablesEleveCourant(0));
+  EXPECT_EQ(WRE::Unite().Tampon()->Responsable2, marie);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // Its last parent deleted, the record goes.
+  ASSERT_TRUE(WR::SupprimerResponsable(marie, false));
+  EXPECT_FALSE(WRE::Unite().Existe(n));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(Responsables, ADeletedTownIsTakenFromItsParents) {
   ASSERT_TRUE(WinVille::CreerVille("Orsay"));
   const std::uint32_t orsay = WinVille::Unite().NumeroCourant();
