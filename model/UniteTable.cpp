@@ -1054,7 +1054,11 @@ bool TUniteTable::CascadeInachevee(std::uint32_t numero) {
 bool TUniteTable::SupprimerCourant(bool forcer) {
   void* h = Handle();
   if (!h || Xi::NumeroCourant(h) == 0) return false;
-  if (!forcer && (EstParDefaut() || (d_.Indispensable && d_.Indispensable(h)))) return false;
+  // A table without a deletion of its own is left whole unless forced: no
+  // referring record says what such a deletion would do to it.
+  if (!forcer &&
+      (d_.SansSuppression || EstParDefaut() || (d_.Indispensable && d_.Indispensable(h))))
+    return false;
   WinTraitement::TCommandeEnCours commande(Code(3, 0));
   const std::uint32_t numero = Xi::NumeroCourant(h);
   Xi::SauverPosition(h);

@@ -399,8 +399,9 @@ struct TDescriptionTable {
   TModesFusion ModesDeFusion{1, 3};
   bool SansReinitialisation = false;  // registers no default-records step
   bool Brute = false;                 // records kept as file bytes: no merge
-  // The table has no deletion of its own: nothing need say what the deletion
-  // of one of its records does to the records referring to it.
+  // The table has no deletion of its own: its records are deleted only when
+  // forced, and nothing need say what the deletion of one does to the
+  // records referring to it.
   bool SansSuppression = false;
   // A deletion whose cascade leaves a record of one of its steps still
   // referring to the record (a deletion down the cascade refused or failed)

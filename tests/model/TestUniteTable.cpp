@@ -398,6 +398,9 @@ TEST_F(CadreDesTables, TheRegistrySaysWhatNoDeletionCovers) {
 // ---- Checks
 
 TEST_F(CadreDesTables, ABadReferenceIsToldThenRepairedToTheDefaultRecord) {
+  // A civility has no deletion of its own: unless forced, it stays.
+  EXPECT_FALSE(WinCivilite::Unite().Supprimer(mme_, false));
+  EXPECT_TRUE(WinCivilite::ExisteCivilite(mme_));
   // Mme disappears under Martin.
   ASSERT_TRUE(WinCivilite::Unite().Supprimer(mme_, true));
   modifications_ = 0;
