@@ -520,10 +520,13 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
   if (calendrier == 0)
     if (const auto calendriers = WinCalendrier::CalendriersParRang(); !calendriers.empty())
       calendrier = calendriers.front();
+  // A group identifier of its own: the copies a split makes of it share it,
+  // and only they are compacted together.
+  C::NouvelIdentifiantCoursCourant();
   if (!C::ModifierDureeCoursCourant(duree) ||
       (calendrier != 0 && !C::ModifierCalendrierCoursCourant(calendrier)) ||
-      !C::ModifierDomainePotentielCoursCourant(
-          WinPeriode::PeriodesEntieres(WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
+      !C::ModifierDomainePotentielCoursCourant(WinPeriode::PeriodesEntieres(
+          WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
     return false;
   // Off the grid: the placement writes these fields into the record itself.
   TCours& c = *C::Unite().Tampon();

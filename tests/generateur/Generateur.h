@@ -65,7 +65,8 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
              std::string* erreur = nullptr);
 
 // The current course, just created, made as the course screen leaves a new
-// course: its duration, its calendar (when the base holds calendars, the one
+// course: a group identifier of its own, its duration, its calendar (when
+// the base holds calendars, the one
 // given or else the first), the weeks of the year rounded to whole periods of
 // that calendar, off the grid at the place of no place. False when a setter
 // refused.

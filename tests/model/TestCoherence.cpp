@@ -274,7 +274,7 @@ class Coherence : public ::testing::Test {
         }
     if (!u.AllerA(numero)) return "no record";
     const bool fait = u.ModifierValeur(m.Numero, valeur.data(), m.Type);
-    if (fait && CalendrierDeCours(u, m)) ArrondirAuxPeriodes(numero);
+    if (fait && (CalendrierDeCours(u, m) || SemainesDeCours(u, m))) ArrondirAuxPeriodes(numero);
     return "change " + u.Nom() + " " + std::to_string(numero) + " field " +
            std::to_string(m.Numero) + " as " + std::to_string(autre) + cible +
            (fait ? "" : " (refused)");
@@ -283,9 +283,13 @@ class Coherence : public ::testing::Test {
   static bool CalendrierDeCours(const TUniteTable& u, const TModificateur& m) {
     return &u == &WinCours::Unite() && m.Numero == WinCours::ChampCalendrier;
   }
-  // A course given another calendar, its weeks and its links' grown to whole
-  // periods of it, as the course screen does after the calendar's setter
-  // (a link outside the course's weeks removed).
+  static bool SemainesDeCours(const TUniteTable& u, const TModificateur& m) {
+    return &u == &WinCours::Unite() && m.Numero == WinCours::ChampDomainePotentiel;
+  }
+  // A course given another calendar or other weeks, its weeks and its
+  // links' grown to whole periods of its calendar, as the course screen does
+  // after those setters, which leave the links to it (a link outside the
+  // course's weeks removed).
   static void ArrondirAuxPeriodes(std::uint32_t c) {
     namespace L = WinRelationCoursRessource;
     if (!WinCours::Unite().AllerA(c)) return;
