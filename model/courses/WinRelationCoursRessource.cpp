@@ -17,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
@@ -235,6 +236,22 @@ TypeDomaineHebdomadaire SemainesAccordees(std::uint32_t cours,
 // After a merge, the courses of the merged groups given their components.
 void CompleterGroupesFusionnes(const TContexteFusion& contexte);
 
+// After a merge, the courses of every calendar (and those without one) and
+// their links made of whole periods of it again: the merged links of the
+// periods may have given a calendar periods it did not have, and the merged
+// courses come with weeks cut to the periods of their own base.
+void RamenerAuxPeriodesApresFusion(const TContexteFusion& contexte) {
+  if (contexte.ModeCourant == 0) return;
+  TGarde<std::int32_t> visite(NetBase::BaseCourante, contexte.BaseCible);
+  if (!WinCalendrier::Unite().Handle()) return;
+  std::vector<std::uint32_t> calendriers{0};
+  WinCalendrier::Unite().Parcourir(0, [&] {
+    calendriers.push_back(WinCalendrier::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t c : calendriers) WinCalendrier::RamenerCoursAuxPeriodes(c);
+}
+
 // No change gives a course a second link to a resource that cannot hold
 // several courses at once: the check would delete one of the two.
 bool SansDoublon(const void* article);
@@ -407,6 +424,7 @@ TDescriptionTable Description() {
   t.D.ConvertirPourFusion = &ConvertirPourFusion;
   t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
     CompleterGroupesFusionnes(contexte);
+    RamenerAuxPeriodesApresFusion(contexte);
   };
   t.D.ChampsIdentification = {0};
   t.D.ChampsLibelle = {0};

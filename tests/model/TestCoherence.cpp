@@ -566,6 +566,9 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         1423324368995576685ull, 3917696588092311757ull, 15807322091867111637ull,
         9524634306541624707ull, 2569302404654110737ull, 10339270355146421869ull},
        "a group's link moved by its course field to a course holding a part of its class"},
+      {9,
+       {4710818057540414684ull, 2418638184621431295ull},
+       "a base merged after a period's link moved: a period brought into a calendar"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

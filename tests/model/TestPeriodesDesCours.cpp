@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoursDeTest.h"
@@ -18,6 +19,8 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
+#include "store/NetBase.h"
+#include "store/WinFusion.h"
 
 namespace zem::tests {
 namespace {
@@ -206,6 +209,34 @@ TEST_F(PeriodesDesCours, ALinkMovedToAPeriodOutsideTheCalendarBringsThePeriodIn)
   EXPECT_TRUE(LiensPeriodes::ExisteLien(Defaut(), s1_, trimestres_));
   EXPECT_TRUE(LiensPeriodes::ExisteLien(Defaut(), q1_, trimestres_));
   EXPECT_EQ(Article(WinAlternance::Unite(), t1_).DomaineAlternance, Semaines(1, 18));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A merged base whose calendar of the same name also holds the first
+// half-year brings the half-year into the first calendar: the courses of
+// that calendar and their links get the weeks of the periods they now meet,
+// as when a link brings the period in.
+TEST_F(PeriodesDesCours, AMergeBringingAPeriodIntoACalendarKeepsItsCoursesWholePeriods) {
+  bases_.Nouvelle(1);
+  {
+    const std::uint32_t trimestres = CalendrierDeTest("Trimestres", 1);
+    for (const auto& [nom, semaines] :
+         {std::pair{"Q1", Semaines(1, 12)}, {"Q2", Semaines(13, 24)}, {"Q3", Semaines(25, 52)}})
+      Periode(nom, semaines, trimestres);
+    const std::uint32_t moities = CalendrierDeTest("Moitiés", 2);
+    const std::uint32_t s1 = Periode("S1", Semaines(1, 18), moities);
+    Periode("S2", Semaines(19, 52), moities);
+    ASSERT_TRUE(LAPC::CreerRelation(Defaut(), s1, trimestres));
+  }
+  NetBase::BaseCourante = 0;
+  TDonneesFusion donnees;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees));
+  bases_.Liberer(1);
+  NetBase::BaseCourante = 0;
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(Defaut(), s1_, trimestres_));
+  for (const std::uint32_t l : {ld2_, l6A_}) EXPECT_EQ(SemainesLien(l), Semaines(1, 24)) << l;
+  EXPECT_EQ(SemainesCours(c2_), Semaines(1, 24));
+  EXPECT_EQ(SemainesCours(c1_), Semaines(1, 52));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
