@@ -124,6 +124,20 @@ bool EcrirePlacesEtDomaine(std::uint32_t debut, std::uint32_t fin, const TDomain
   });
 }
 
+// The other records of the owner and kind of a record with its places and
+// weeks (but the record itself).
+std::vector<std::uint32_t> Doublons(const TDispo& r, std::uint32_t sauf) {
+  std::vector<std::uint32_t> doublons;
+  for (std::uint32_t n : Collecter(r.GenreArticle, r.NumeroArticle, r.GenreDisponibilite)) {
+    if (n == sauf) continue;
+    const TDispo autre = Copie(n);
+    if (autre.PlaceDebut == r.PlaceDebut && autre.PlaceFin == r.PlaceFin &&
+        autre.DomaineDisponibilite == r.DomaineDisponibilite)
+      doublons.push_back(n);
+  }
+  return doublons;
+}
+
 // ---- Intervals
 
 bool Ajouter(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, std::int64_t f,
@@ -145,19 +159,32 @@ bool Retirer(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, s
     if (!Chevauche(d, f, r)) continue;
     const TDecoupage c = DecouperIntervalle(d, f, r.PlaceDebut, r.PlaceFin);
     const TDomaine reste = r.DomaineDisponibilite - w;
+    // What is left of the record is not written again where another record
+    // of the owner already says the same (records set through their
+    // setters may overlap): the record goes instead.
+    const auto morceau = [&](std::int64_t debut, std::int64_t fin, const TDomaine& semaines) {
+      TDispo m = r;
+      m.PlaceDebut = static_cast<std::uint32_t>(debut);
+      m.PlaceFin = static_cast<std::uint32_t>(fin);
+      m.DomaineDisponibilite = semaines;
+      return m;
+    };
+    const bool resteSeul =
+        !reste.Vide() && Doublons(morceau(c.CommunDebut, c.CommunFin, reste), numero).empty();
     if (!Unite().AllerA(numero)) continue;
-    if (!reste.Vide())
+    if (resteSeul)
       EcrirePlacesEtDomaine(static_cast<std::uint32_t>(c.CommunDebut),
                             static_cast<std::uint32_t>(c.CommunFin), &reste);
     else
       Unite().SupprimerCourant(false);
     // The parts of the record outside the removal keep their weeks.
-    if (c.TeteDebut >= 0 && !c.NouveauCommenceAvant)
-      CreerDisponibilite(ga, n, k, static_cast<std::uint32_t>(c.TeteDebut),
-                         static_cast<std::uint32_t>(c.TeteFin), r.DomaineDisponibilite);
-    if (c.QueueDebut >= 0 && !c.NouveauFinitApres)
-      CreerDisponibilite(ga, n, k, static_cast<std::uint32_t>(c.QueueDebut),
-                         static_cast<std::uint32_t>(c.QueueFin), r.DomaineDisponibilite);
+    const auto garder = [&](std::int64_t debut, std::int64_t fin) {
+      if (Doublons(morceau(debut, fin, r.DomaineDisponibilite), 0).empty())
+        CreerDisponibilite(ga, n, k, static_cast<std::uint32_t>(debut),
+                           static_cast<std::uint32_t>(fin), r.DomaineDisponibilite);
+    };
+    if (c.TeteDebut >= 0 && !c.NouveauCommenceAvant) garder(c.TeteDebut, c.TeteFin);
+    if (c.QueueDebut >= 0 && !c.NouveauFinitApres) garder(c.QueueDebut, c.QueueFin);
   }
   return true;
 }
@@ -742,13 +769,7 @@ bool VerifierDoublonsDisponibiliteCourante(bool corriger, bool signaler) {
   Traces::InitialiserListe(doublons);
   {
     TGardePosition garde(Unite());
-    for (std::uint32_t n : Collecter(r.GenreArticle, r.NumeroArticle, r.GenreDisponibilite)) {
-      if (n == numero) continue;
-      const TDispo autre = Copie(n);
-      if (autre.PlaceDebut == r.PlaceDebut && autre.PlaceFin == r.PlaceFin &&
-          autre.DomaineDisponibilite == r.DomaineDisponibilite)
-        Traces::InsererTrie(n, doublons);
-    }
+    for (std::uint32_t n : Doublons(r, numero)) Traces::InsererTrie(n, doublons);
   }
   const bool correct = doublons.Nombre == 0;
   if (!correct) {

@@ -822,6 +822,47 @@ TEST_F(Disponibilites, AMergeAddsTheIntervalsOfTheSourceToTheCopiesOfTheirOwners
   EXPECT_EQ(D::NombreDeDisponibilites(), 3u);
 }
 
+// Records set through their setters may overlap with the weeks of another
+// (the checks allow it): a merged hard unavailability that cuts them leaves
+// no two records saying the same, and what the teacher had outside it stays.
+TEST_F(Disponibilites, AMergedUnavailabilityCuttingOverlappingRecordsLeavesNoDuplicate) {
+  struct Cas {
+    const char* Nom;
+    std::vector<Operation> Avant;  // soft unavailabilities stored as they are
+    TDomaine Fusionnees;           // the weeks of the merged hard one, places 4 to 20
+    Textes Attendus;
+  };
+  const Cas cas[] = {
+      {"the part left before the cut is another record",
+       {{true, 1, 3, 13, Semaines(1, 9)}, {true, 1, 3, 3, Semaines(1, 9)}},
+       Semaines(1, 44),
+       {"1 3-3 [1..9]", "2 4-20 [1..44]"}},
+      {"the weeks left in the cut are another record",
+       {{true, 1, 3, 13, Semaines(1, 9)}, {true, 1, 4, 13, Semaines(1, 4)}},
+       Semaines(5, 9),
+       {"1 3-3 [1..9]", "1 4-13 [1..4]", "2 4-20 [5..9]"}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    for (std::uint8_t g = 0; g < 5; ++g)
+      D::SupprimerDisponibilitesDuGenre(D::GA_Professeur, prof_, g);
+    for (const Operation& o : k.Avant)
+      ASSERT_TRUE(
+          D::CreerDisponibilite(D::GA_Professeur, prof_, o.Genre, o.Debut, o.Fin, o.Semaines));
+    ASSERT_TRUE(D::VerifierTableDisponibilite(false, false));
+    bases_.Nouvelle(1);
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
+    ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, WinProfesseur::Unite().NumeroCourant(), 2,
+                                        4, 20, k.Fusionnees));
+    NetBase::BaseCourante = 0;
+    ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+    EXPECT_EQ(Intervalles(D::GA_Professeur, prof_), k.Attendus);
+    EXPECT_TRUE(D::VerifierTableDisponibilite(false, true)) << ::testing::PrintToString(Messages());
+  }
+}
+
 TEST_F(Disponibilites, PlacesMoveToTheSameWeekdayOfTheTargetsGrid) {
   bases_.Nouvelle(1);
   TContexteFusion contexte;
