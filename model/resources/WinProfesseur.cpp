@@ -117,7 +117,15 @@ TDescriptionTable Description() {
       .Modificateur(ChampAbrev, &P::Abrev, liste)
       .Modificateur(ChampInfos, &P::Infos, liste)
       .Modificateur(ChampEMail, &P::EMail, liste)
-      .Modificateur(ChampNombreDOccurences, &P::NombreDOccurences)
+      // The undesignated teacher keeps the count that tells it: the check
+      // would set it back.
+      .Modificateur(ChampNombreDOccurences, &P::NombreDOccurences,
+                    {.Admettre =
+                         [](const void* article, const void* valeur) {
+                           return static_cast<const P*>(article)->Nom.vue() !=
+                                      NomProfesseurNonDesigne() ||
+                                  *static_cast<const std::int32_t*>(valeur) == OccurencesNonDesigne;
+                         }})
       .Modificateur(ChampCivilite, &P::Civilite, {.ModifiableParDefaut = true, .Liste = true})
       // The distribution services of the teacher follow its discipline once
       // they are built.

@@ -108,10 +108,16 @@ TEST_F(Professeurs, TheDefaultTeacherIsProtectedAndTheUndesignatedOneKept) {
   // Its civility, discipline and subject stay settable.
   EXPECT_TRUE(P::ModifierCiviliteProfesseur(defaut, WinCivilite::NumeroCiviliteDIdent(2)));
   EXPECT_TRUE(P::ModifierMatiereProfesseur(defaut, WinMatiere::NumeroMatiereParDefaut()));
-  // The undesignated teacher is changed like any teacher, but the base must
-  // hold it: it is deleted only when forced (the check would miss it), and
-  // comes back with the next read of the base.
-  EXPECT_TRUE(P::ModifierNombreDOccurencesProfesseur(nonDesigne, 12));
+  // The undesignated teacher is changed like any teacher but for the count
+  // of occurrences that tells it (the check would set it back), and the base
+  // must hold it: it is deleted only when forced (the check would miss it),
+  // and comes back with the next read of the base.
+  EXPECT_FALSE(P::ModifierNombreDOccurencesProfesseur(nonDesigne, 12));
+  EXPECT_EQ(Article(nonDesigne).NombreDOccurences, 30000);
+  EXPECT_TRUE(P::ModifierNombreDOccurencesProfesseur(nonDesigne, 30000));
+  EXPECT_TRUE(
+      P::Unite().AppliquerA(nonDesigne, [] { return P::ModifierInfosProfesseurCourant("x"); }));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   EXPECT_FALSE(P::SupprimerProfesseur(nonDesigne, false));
   EXPECT_EQ(P::NumeroProfesseurNonDesigne(), nonDesigne);
   ASSERT_TRUE(P::SupprimerProfesseur(nonDesigne, true));
