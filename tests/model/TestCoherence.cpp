@@ -131,25 +131,41 @@ class Coherence : public ::testing::Test {
   }
 
   // The sequence shortened while it still fails the same way: chunks
-  // removed, halving.
+  // removed, halving down to single steps, within a budget of steps run
+  // (a long failing run shrinks in minutes, not hours).
   std::vector<std::uint64_t> Reduire(std::uint64_t graine, std::vector<std::uint64_t> pas,
                                      const std::string& faute) {
     std::vector<std::string> journal;
-    int essais = 0;
-    for (std::size_t taille = pas.size() / 2; taille >= 1 && essais < 80; taille /= 2) {
-      for (std::size_t debut = 0; debut + taille <= pas.size() && essais < 80;) {
+    std::size_t budget = 60000;
+    const auto essayer = [&](const std::vector<std::uint64_t>& essai) {
+      budget = essai.size() < budget ? budget - essai.size() : 0;
+      const std::optional<std::string> autre = Executer(graine, essai, journal);
+      return autre && Signature(*autre) == Signature(faute);
+    };
+    for (std::size_t taille = pas.size() / 2; taille >= 1 && budget > 0; taille /= 2) {
+      for (std::size_t debut = 0; debut + taille <= pas.size() && budget > 0;) {
         std::vector<std::uint64_t> essai(pas.begin(),
                                          pas.begin() + static_cast<std::ptrdiff_t>(debut));
         essai.insert(essai.end(), pas.begin() + static_cast<std::ptrdiff_t>(debut + taille),
                      pas.end());
-        ++essais;
-        const std::optional<std::string> autre = Executer(graine, essai, journal);
-        if (autre && Signature(*autre) == Signature(faute))
+        if (essayer(essai))
           pas = essai;
         else
           debut += taille;
       }
       if (taille == 1) break;
+    }
+    // Single steps again, as long as one goes: a step removed may free another.
+    for (bool encore = true; encore && budget > 0;) {
+      encore = false;
+      for (std::size_t i = 0; i + 1 < pas.size() && budget > 0;) {
+        std::vector<std::uint64_t> essai = pas;
+        essai.erase(essai.begin() + static_cast<std::ptrdiff_t>(i));
+        if (essayer(essai))
+          pas = essai, encore = true;
+        else
+          ++i;
+      }
     }
     return pas;
   }
