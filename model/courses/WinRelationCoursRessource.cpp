@@ -268,22 +268,24 @@ void NoterGroupesDuLienSupprime(std::uint32_t lien);
 void RetirerGroupesIncomplets();
 void AccorderLienDeplace();
 TLien LienAvantDeplacement{};  // the moved link as it was, noted before the move
+// Before a link's course or resource changes: what it was and the groups it
+// completes (admits every value).
+bool NoterAvantDeplacement(const void* article, const void*) {
+  LienAvantDeplacement = *static_cast<const TLien*>(article);
+  NoterGroupesDuLienSupprime(Unite().NumeroCourant());
+  return true;
+}
 
 TDescriptionTable Description() {
   TDescripteur<TLien> t(NomTable, CodeTable, "RelationCoursRessource", "RelationCoursRessource",
                         "la RelationCoursRessource");
-  // A link moved to another course takes with it what a component's deletion
-  // takes from the course it leaves, and agrees with its new course as the
-  // checks would make it.
-  t.Modificateur(ChampCours, &TLien::Cours,
-                 {.Effet = &AccorderLienDeplace,
-                  .Admettre =
-                      [](const void* article, const void*) {
-                        LienAvantDeplacement = *static_cast<const TLien*>(article);
-                        NoterGroupesDuLienSupprime(Unite().NumeroCourant());
-                        return true;
-                      }})
-      .Modificateur(ChampRessource, &TLien::Ressource)
+  // A link moved to another course, or given another resource, takes with it
+  // what a component's deletion takes from the course it leaves, and agrees
+  // with its course as the checks would make it.
+  const TOptionsModificateur deplacement{.Effet = &AccorderLienDeplace,
+                                         .Admettre = &NoterAvantDeplacement};
+  t.Modificateur(ChampCours, &TLien::Cours, deplacement)
+      .Modificateur(ChampRessource, &TLien::Ressource, deplacement)
       .Modificateur(ChampDomaine, &TLien::DomaineRelation,
                     std::function<void(TLien&, const TypeDomaineHebdomadaire&)>(
                         [](TLien& l, const TypeDomaineHebdomadaire& semaines) {
@@ -1755,11 +1757,14 @@ bool ModifierCoursRelationCourante(std::uint32_t cours) {
 bool ModifierRessourceRelationCourante(std::uint32_t ressource, std::uint8_t genre) {
   TUniteTable* u = UniteDuGenre(genre);
   if (!u || !u->Existe(ressource)) return false;
-  return Unite().ModifierCourant(ChampRessource, {}, [&](void* a) {
-    auto* l = static_cast<TLien*>(a);
-    l->Ressource = ressource;
-    l->GenreRessource = genre;
-  });
+  return Unite().ModifierCourant(
+      ChampRessource, [](const void* a) { return NoterAvantDeplacement(a, nullptr); },
+      [&](void* a) {
+        auto* l = static_cast<TLien*>(a);
+        l->Ressource = ressource;
+        l->GenreRessource = genre;
+      },
+      &AccorderLienDeplace);
 }
 
 bool ModifierAlternanceRelationCourante(std::uint32_t alternance) {
@@ -2212,10 +2217,11 @@ void RetirerGroupesIncomplets() {
 
 void AccorderLienDeplace() {
   RetirerGroupesIncomplets();
-  // The precisions of its resource in the course it left go, as with a
-  // deletion of the link.
+  // The precisions of its resource in the course it left, or of the
+  // resource it left, go, as with a deletion of the link.
   const TLien avant = std::exchange(LienAvantDeplacement, TLien{});
-  if (Services.SupprimerPrecisionsRessourceCours && avant.Cours != Lien().Cours) {
+  if (Services.SupprimerPrecisionsRessourceCours &&
+      (avant.Cours != Lien().Cours || avant.Ressource != Lien().Ressource)) {
     TGardePosition garde(Unite());
     Services.SupprimerPrecisionsRessourceCours(avant.GenreRessource, avant.Ressource, avant.Cours);
   }

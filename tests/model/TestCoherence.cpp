@@ -579,6 +579,7 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         11771097513052171755ull, 9879008028338557364ull, 13234464614932226917ull,
         895638042259099945ull, 14545113297449174490ull},
        "the undesignated teacher's count of occurrences changed"},
+      {59, {5764774874684310664ull}, "a class of a group's course given another resource"},
       {17,
        {10095865370870145244ull, 17564934445063914765ull},
        "a link given through its setter weeks its course, a split's copy, does not have"},

@@ -155,7 +155,8 @@ TEST_F(LiensDesCours, SettersCheckTheirValueAndWriteOnlyWhatTheySay) {
       {"no course", [&] { return L::ModifierCoursRelationCourante(999); }, false, 0},
       {"the same weeks, written", [&] { return L::ModifierDomaineRelationCourante(Annee()); }, true,
        1},
-      {"another room", [&] { return L::ModifierRessourceRelationCourante(s2_, GSalle); }, true, 1},
+      // The link, and the precision of the room it left in its course.
+      {"another room", [&] { return L::ModifierRessourceRelationCourante(s2_, GSalle); }, true, 2},
       {"a room that is no record",
        [&] { return L::ModifierRessourceRelationCourante(999, GSalle); }, false, 0},
       {"a genre of no table", [&] { return L::ModifierRessourceRelationCourante(1, 5); }, false, 0},
@@ -175,6 +176,7 @@ TEST_F(LiensDesCours, SettersCheckTheirValueAndWriteOnlyWhatTheySay) {
   EXPECT_EQ(l.NomGroupe.str(), "Groupe des latin");
   EXPECT_FALSE(l.RessourceObligatoire);
   EXPECT_EQ(l.Ressource, s2_);
+  EXPECT_FALSE(P::ExistePrecision(pS1_));
   EXPECT_EQ(exports, 1);
   EXPECT_TRUE(L::ModifierAlternanceRelation(lS1_, defaut));
 }
@@ -516,6 +518,21 @@ TEST_F(LiensDesCours, ALinkMovedToAnotherCourseLeavesBothSound) {
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     journal.Annuler();
   }
+}
+
+// A link given another resource leaves its course as the deletion of the
+// former one would: the group it completed goes, and so do the former
+// resource's precisions there.
+TEST_F(LiensDesCours, ALinkGivenAnotherResourceLeavesItsCourseSound) {
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t c4C = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(P::ExistePrecision(p5B_));
+  ASSERT_TRUE(L::AllerALaRelation(l5B_));
+  EXPECT_TRUE(L::ModifierRessourceRelationCourante(c4C, GClasse));
+  EXPECT_EQ(Lien(l5B_).Ressource, c4C);
+  EXPECT_FALSE(L::ExisteRelation(lEuro_));
+  EXPECT_FALSE(P::ExistePrecision(p5B_));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // A group moved in by its course field brings its missing components; a
