@@ -733,7 +733,13 @@ void InstallerServicesRessources() {
       };
   WinRessource::Services.CoursCourantHorsCalendrier =
       &WinCours::CoursHorsPeriodesEntieresCoursCourant;
-  WinRessource::Services.ModifierCalendrierCoursCourant = &WinCours::ModifierCalendrierCoursCourant;
+  // A teaching course keeps a calendar while the base holds one: a class
+  // left without calendar leaves its courses theirs.
+  WinRessource::Services.ModifierCalendrierCoursCourant = [](std::uint32_t calendrier) {
+    return (calendrier == 0 && WinCalendrier::NombreDeCalendriers() != 0) ||
+           WinCours::ModifierCalendrierCoursCourant(calendrier);
+  };
+  WinRessource::Services.RamenerCoursAuxPeriodes = &WinCalendrier::RamenerCoursAuxPeriodes;
 }
 
 }  // namespace

@@ -263,6 +263,9 @@ bool AppliquerCalendrierAuxCoursDeLaRessourceVisitee(TInfosRessourceParcourue& i
       Services.ModifierCalendrierCoursCourant(calendrier);
       return false;
     });
+  // Their weeks and their links' are whole periods of the calendar, as the
+  // checks ask.
+  if (Services.RamenerCoursAuxPeriodes) Services.RamenerCoursAuxPeriodes(calendrier);
   return false;
 }
 

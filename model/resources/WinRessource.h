@@ -197,6 +197,9 @@ struct TServices {
   // calendar.
   std::function<bool(std::uint32_t calendrier)> CoursCourantHorsCalendrier;
   std::function<bool(std::uint32_t calendrier)> ModifierCalendrierCoursCourant;
+  // The courses of a calendar and their links brought to whole periods of
+  // it, once some have taken it.
+  std::function<void(std::uint32_t calendrier)> RamenerCoursAuxPeriodes;
   // The classes or parts a student belongs to, in record order.
   std::function<std::vector<std::uint32_t>(TGenreRessource genre)> RessourcesDeLEleveCourant;
 };

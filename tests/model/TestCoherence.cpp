@@ -580,6 +580,7 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
         895638042259099945ull, 14545113297449174490ull},
        "the undesignated teacher's count of occurrences changed"},
       {59, {5764774874684310664ull}, "a class of a group's course given another resource"},
+      {69, {5306104159930891150ull}, "a class left without calendar, its courses with it"},
       {17,
        {10095865370870145244ull, 17564934445063914765ull},
        "a link given through its setter weeks its course, a split's copy, does not have"},

@@ -19,6 +19,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
 
@@ -177,6 +178,22 @@ TEST_F(PeriodesDesCours, ACalendarLeftWithOnePeriodGivesItsCoursesAndLinksTheWho
   ASSERT_TRUE(WinPeriode::SupprimerPeriode(q2_, false));
   for (const std::uint32_t c : {c1_, c2_}) EXPECT_EQ(SemainesCours(c), Semaines(1, 52)) << c;
   for (const std::uint32_t l : {ld1_, ld2_, l6A_}) EXPECT_EQ(SemainesLien(l), Semaines(1, 52)) << l;
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A class given another calendar gives it to its courses, their weeks and
+// their links' grown to whole periods of it; a class left without calendar
+// leaves its courses theirs, as a teaching course keeps one while the base
+// holds calendars.
+TEST_F(PeriodesDesCours, AClassesCalendarGoesToItsCoursesOnWholePeriods) {
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e_.c6A, moities_));
+  EXPECT_EQ(Article(WinCours::Unite(), c2_).Calendrier, moities_);
+  EXPECT_EQ(SemainesCours(c2_), Semaines(1, 18));
+  EXPECT_EQ(SemainesLien(l6A_), Semaines(1, 18));
+  EXPECT_EQ(SemainesLien(ld2_), Semaines(1, 18));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e_.c6A, 0));
+  EXPECT_EQ(Article(WinCours::Unite(), c2_).Calendrier, moities_);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
