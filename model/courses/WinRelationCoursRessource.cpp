@@ -786,17 +786,13 @@ bool CreerRelation(std::uint32_t cours, std::uint32_t ressource, std::uint8_t ge
 }
 
 std::vector<std::uint32_t> RelationsDuCours(std::uint32_t cours, int genre) {
-  std::vector<std::uint32_t> liens;
-  Unite().Parcourir(
+  return Unite().NumerosDeLaCle(
       IndexCours,
-      [&liens] {
-        liens.push_back(Unite().NumeroCourant());
-        return false;
+      [&](TLien& l) {
+        l.Cours = cours;
+        l.GenreRessource = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
       },
-      [cours, genre] {
-        return Lien().Cours == cours && (genre < 0 || Lien().GenreRessource == genre);
-      });
-  return liens;
+      [&](const TLien& l) { return l.Cours == cours && (genre < 0 || l.GenreRessource == genre); });
 }
 
 bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
@@ -2202,13 +2198,7 @@ void NoterGroupesDuLienSupprime(std::uint32_t lien) {
       ressources->EnSuppression(l.Ressource) ||
       WinCours::Unite().Valeur(l.Cours, &TCours::StatutCours) != WinCours::Enseignement)
     return;
-  for (const std::uint32_t n : Unite().NumerosDeLaCle(
-           IndexCours,
-           [&](TLien& c) {
-             c.Cours = l.Cours;
-             c.GenreRessource = Groupe;
-           },
-           [&](const TLien& c) { return c.Cours == l.Cours && c.GenreRessource == Groupe; }))
+  for (const std::uint32_t n : RelationsDuCours(l.Cours, Groupe))
     if (Unite().AllerA(n) && VerifierComposantesGroupeRelationCourante(false, false))
       GroupesDuLienSupprime.Groupes.push_back(n);
 }
@@ -2241,15 +2231,7 @@ void AccorderLienDeplace() {
   // A class moved in, or brought in as a component of a group moved in,
   // takes the place of its parts already there.
   if (l.GenreRessource == Classe || l.GenreRessource == Groupe)
-    for (const std::uint32_t n : Unite().NumerosDeLaCle(
-             IndexCours,
-             [&](TLien& c) {
-               c.Cours = l.Cours;
-               c.GenreRessource = PartieDeClasse;
-             },
-             [&](const TLien& c) {
-               return c.Cours == l.Cours && c.GenreRessource == PartieDeClasse;
-             }))
+    for (const std::uint32_t n : RelationsDuCours(l.Cours, PartieDeClasse))
       if (Unite().AllerA(n)) VerifierPartieEtClasseRelationCourante(true, false);
   Unite().AllerA(lien);
 }

@@ -155,13 +155,6 @@ void AjusterAlternanceRelation(const TSemaines& anciennes, std::uint32_t calendr
   if (alternance != l.Alternance) RCR::ModifierAlternanceRelationCourante(alternance);
 }
 
-// The links of a course in index 4 order.
-std::vector<std::uint32_t> LiensDuCours(std::uint32_t cours) {
-  return RCR::Unite().NumerosDeLaCle(
-      RCR::IndexCours, [&](TLien& l) { l.Cours = cours; },
-      [&](const TLien& l) { return l.Cours == cours; });
-}
-
 // A copy of the current course X on the weeks W (nothing for a council
 // course): its number, 0 for none. The copy is current.
 std::uint32_t CopierCoursCourantSurSemaines(const TSemaines& w) {
@@ -189,7 +182,7 @@ std::uint32_t CopierCoursCourantSurSemaines(const TSemaines& w) {
   Courant().CoursPere = copie;
   Ecrire();
   const std::uint32_t calendrier = Courant().Calendrier;
-  for (std::uint32_t n : LiensDuCours(x)) {
+  for (std::uint32_t n : RCR::RelationsDuCours(x)) {
     const TLien l = Lien(n);
     if ((l.DomaineRelation * w).Vide()) continue;
     TLien& tampon = *RCR::Unite().Tampon();
@@ -226,7 +219,7 @@ void RestreindreCoursCourant(const TSemaines& r) {
     Ecrire();
   }
   const TSemaines nouveau = Courant().DomainePotentiel;
-  for (std::uint32_t n : LiensDuCours(x)) {
+  for (std::uint32_t n : RCR::RelationsDuCours(x)) {
     const TLien l = Lien(n);
     if ((l.DomaineRelation * r).Vide() || !RCR::Unite().AllerA(n)) continue;
     const TSemaines semaines = l.DomaineRelation * nouveau;

@@ -38,17 +38,6 @@ TLien Lien(std::uint32_t numero) {
   return l;
 }
 
-// The links of a course (of one genre, or all), in index 4 order.
-std::vector<std::uint32_t> LiensDuCours(std::uint32_t cours, int genre = -1) {
-  return RCR::Unite().NumerosDeLaCle(
-      RCR::IndexCours,
-      [&](TLien& l) {
-        l.Cours = cours;
-        l.GenreRessource = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
-      },
-      [&](const TLien& l) { return l.Cours == cours && (genre < 0 || l.GenreRessource == genre); });
-}
-
 // The other courses of a course's IdentifiantCours, in ascending number.
 std::vector<std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t cours) {
   const std::uint32_t identifiant = WinCours::IdentifiantCoursCours(cours);
@@ -222,7 +211,7 @@ void FusionnerCoursCourant(std::uint32_t x, std::uint32_t b) {
   if (cy.EstExtrait) c.EstExtrait = true;
   EcrireCoursCourant();
   // Y's links come once X has Y's weeks: a link takes only weeks of its course.
-  for (std::uint32_t lien : LiensDuCours(y)) FusionnerRelationRessource(x, lien);
+  for (std::uint32_t lien : RCR::RelationsDuCours(y)) FusionnerRelationRessource(x, lien);
   if (!WinCours::AllerAuCours(x)) return;
   const std::uint32_t alternance = WinCours::AlternanceAutomatiqueCoursCourant();
   WinCours::Unite().Tampon()->Alternance = alternance;
@@ -305,7 +294,7 @@ bool MemesRessourcesDesCours(std::uint32_t a, std::uint32_t b) {
 
 bool ComparerProfesseursDesCours(std::uint32_t a, std::uint32_t b, bool& particulier) {
   particulier = false;
-  for (std::uint32_t lien : LiensDuCours(a, RCR::Professeur)) {
+  for (std::uint32_t lien : RCR::RelationsDuCours(a, RCR::Professeur)) {
     const TLien l = Lien(lien);
     if (RCR::RessourceConcerneeParCours(RCR::Professeur, l.Ressource, b, Annee(), false, false,
                                         false, true)) {
@@ -323,7 +312,7 @@ bool ComparerProfesseursDesCours(std::uint32_t a, std::uint32_t b, bool& particu
     }
   }
   if (!particulier)
-    for (std::uint32_t lien : LiensDuCours(b, RCR::Professeur))
+    for (std::uint32_t lien : RCR::RelationsDuCours(b, RCR::Professeur))
       if (ValeursPropres(Lien(lien)) || !Precisions(lien).empty()) {
         particulier = true;
         break;

@@ -72,10 +72,7 @@ void CalculerSeanceLibre() {
         ValeursPropres = pere.Matiere != fils.Matiere;
         if (!ValeursPropres) {
           // A second link of the session follows its first teacher link.
-          const std::vector<std::uint32_t> liens = RCR::Unite().NumerosDeLaCle(
-              RCR::IndexCours, [&](TLien& l) { l.Cours = c; },
-              [&](const TLien& l) { return l.Cours == c; });
-          ValeursPropres = liens.size() > 1;
+          ValeursPropres = RCR::RelationsDuCours(c).size() > 1;
         }
       }
     } else {

@@ -150,13 +150,7 @@ void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32
   }
   bool matiereDuCours = true;
   if (genre != RCR::Professeur) {
-    const std::vector<std::uint32_t> professeurs = RCR::Unite().NumerosDeLaCle(
-        RCR::IndexCours,
-        [&](TLien& l) {
-          l.Cours = cours;
-          l.GenreRessource = RCR::Professeur;
-        },
-        [&](const TLien& l) { return l.Cours == cours && l.GenreRessource == RCR::Professeur; });
+    const std::vector<std::uint32_t> professeurs = RCR::RelationsDuCours(cours, RCR::Professeur);
     for (std::uint32_t p : professeurs) {
       const TLien l = Lien(p);
       if (l.Matiere == parDefaut || (l.DomaineRelation * WinDomaine::AnneeComplete).Vide())

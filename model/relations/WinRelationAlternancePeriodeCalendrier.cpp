@@ -36,16 +36,9 @@ const TRelation& Courante() { return *Unite().Tampon(); }
 // deletion.
 std::map<std::uint32_t, TRelation> Supprimees;
 
-// The deletions of periods and calendars under way, whose cascades delete
-// the links themselves.
-int CascadesEnCours = 0;
-
-struct TCascade {
-  TCascade() { ++CascadesEnCours; }
-  ~TCascade() { --CascadesEnCours; }
-  TCascade(const TCascade&) = delete;
-  TCascade& operator=(const TCascade&) = delete;
-};
+// A deletion of a period or calendar, or a change of a link's period, is
+// under way: its cascade sees to the links itself.
+bool EnCascade = false;
 
 // A period that has left a calendar: its other links there go too (each
 // needs the period in the calendar), and the period itself when it is left
@@ -73,7 +66,7 @@ void ApresSuppression(std::uint32_t numero) {
   TGardePosition alternances(WinAlternance::Unite());
   TGardePosition periodes(WinPeriode::Unite());
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
-  if (a == parDefaut && CascadesEnCours == 0) PeriodeQuitteCalendrier(supprimee.Periode, c);
+  if (a == parDefaut && !EnCascade) PeriodeQuitteCalendrier(supprimee.Periode, c);
   if (a != parDefaut && LiensPeriodes::NombreDeLiens({a, Tous, c}) == 1) {
     std::uint32_t p1 = 0, reste = 0;
     LiensPeriodes::ParcourirLiens({a, Tous, c}, [&](const TRelation& l) {
@@ -98,8 +91,8 @@ std::uint32_t PeriodeQuittee = 0;
 // with another, P' joins C. The alternations keep the weeks and choice of
 // their links, and the courses of C whole periods.
 void ApresChangementDePeriode() {
-  if (CascadesEnCours > 0) return;
-  TCascade cascade;
+  if (EnCascade) return;
+  TGarde<bool> cascade(EnCascade, true);
   const TRelation lien = Courante();
   const std::uint32_t numero = Unite().NumeroCourant(), ancienne = PeriodeQuittee;
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
@@ -128,7 +121,7 @@ void ApresChangementDePeriode() {
 // leave without weeks get the whole year again (unless it is the full-year
 // period that goes, whose links they would take back).
 void SupprimerLienDePeriode() {
-  TCascade cascade;
+  TGarde<bool> cascade(EnCascade, true);
   const TRelation l = Courante();
   SupprimerRelationCourante(true);
   if (l.Periode != WinPeriode::NumeroPeriodeAnneeComplete())
@@ -138,7 +131,7 @@ void SupprimerLienDePeriode() {
 // A deleted calendar: the period of the link leaves it (deleted when it was
 // its only calendar), and the link goes.
 void SupprimerLienDeCalendrier() {
-  TCascade cascade;
+  TGarde<bool> cascade(EnCascade, true);
   const std::uint32_t numero = Unite().NumeroCourant();
   const TRelation l = Courante();
   WinPeriode::RetirerPeriodeDuCalendrier(l.Periode, l.Calendrier);
@@ -258,15 +251,6 @@ bool Parcourir(const LiensPeriodes::TCleLien& cle, const TActionRelation& action
   return LiensPeriodes::ParcourirLiens(cle, [&](const TRelation&) { return action(); });
 }
 
-// The weeks of the current record given, through its setter, the whole
-// periods of the calendar they meet (a walk's action: false).
-bool RamenerSemaines(const TypeDomaineHebdomadaire semaines, std::uint32_t calendrier,
-                     bool (*modifier)(const TypeDomaineHebdomadaire&)) {
-  const TypeDomaineHebdomadaire entieres = WinPeriode::PeriodesEntieres(semaines, calendrier);
-  if (!(entieres == semaines)) modifier(entieres);
-  return false;
-}
-
 // The teaching courses of a calendar (0: those without one) and their
 // links get the weeks of the periods they meet, as the checks of the links
 // ask: after the periods of the calendar changed (a period deleted or
@@ -281,8 +265,9 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
   C::Unite().Parcourir(
       0,
       [&] {
-        RamenerSemaines(C::Unite().Tampon()->DomainePotentiel, calendrier,
-                        &C::ModifierDomainePotentielCoursCourant);
+        const TypeDomaineHebdomadaire& semaines = C::Unite().Tampon()->DomainePotentiel;
+        const TypeDomaineHebdomadaire entieres = WinPeriode::PeriodesEntieres(semaines, calendrier);
+        if (!(entieres == semaines)) C::ModifierDomainePotentielCoursCourant(entieres);
         cours[C::Unite().NumeroCourant()] = C::Unite().Tampon()->DomainePotentiel;
         return false;
       },
@@ -544,7 +529,7 @@ void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombr
 
 void Initialiser() {
   Supprimees.clear();
-  CascadesEnCours = 0;
+  EnCascade = false;
   Unite().Reinitialiser();
   // A course's duration weighed by its own alternation over its weeks.
   WinCours::Services.DureeAuProrata = [](std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
