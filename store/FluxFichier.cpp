@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -24,6 +25,11 @@ constexpr std::size_t kTailleTampon = 64 * 1024;
 FluxFichier::TInjecteur& Injecteur() {
   static FluxFichier::TInjecteur injecteur;
   return injecteur;
+}
+
+std::atomic<std::uint64_t>& LecturesSysteme() {
+  static std::atomic<std::uint64_t> lectures{0};
+  return lectures;
 }
 
 int Injecter(FluxFichier::TOperation operation, const std::string& nom) {
@@ -152,9 +158,10 @@ bool TFluxFichier::Positionner(std::int64_t position) {
 }
 
 void TFluxFichier::Vider() {
-  if (!tamponEcriture_ || longueurTampon_ == 0) {
+  // Bytes read ahead stay for the reads that follow: only a write drops them.
+  if (!tamponEcriture_) return;
+  if (longueurTampon_ == 0) {
     tamponEcriture_ = false;
-    longueurTampon_ = 0;
     return;
   }
   // The buffer is dropped whatever happens: a failed save starts again.
@@ -205,6 +212,7 @@ std::size_t TFluxFichier::LireAuPlus(void* tampon, std::size_t n) {
     }
     if (position_ >= tailleFichier_) break;
     // Read ahead from the position.
+    LecturesSysteme().fetch_add(1, std::memory_order_relaxed);
     const ssize_t r = ::pread(fd_, tampon_.data(), tampon_.size(), static_cast<off_t>(position_));
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -271,6 +279,10 @@ void TFluxFichier::CopierPermissions(std::string_view modele) {
 // File-system operations
 
 namespace FluxFichier {
+
+std::uint64_t NombreLecturesSysteme() {
+  return LecturesSysteme().load(std::memory_order_relaxed);
+}
 
 TInjecteur DefinirInjecteur(TInjecteur injecteur) {
   TInjecteur precedent = std::move(Injecteur());

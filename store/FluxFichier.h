@@ -28,9 +28,11 @@ enum class TModeFlux {
 
 // A file opened for exclusive work: the program's other openings of the same
 // file are refused while it is open (a lock shared only between readers).
-// Writes go through a buffer: they reach the file when it is full, before a
-// read or a move elsewhere, and at Synchroniser and Fermer. A write that the
-// system refuses raises TExceptionWriteStream with the system's error code.
+// Reads are served from a buffer read ahead in blocks of 64 KB, kept until a
+// write; writes go through the same buffer: they reach the file when it is
+// full, before a read or a move elsewhere, and at Synchroniser and Fermer. A
+// write that the system refuses raises TExceptionWriteStream with the
+// system's error code.
 class TFluxFichier {
  public:
   TFluxFichier() = default;
@@ -96,6 +98,11 @@ enum class TOperation { Ecriture, Synchronisation, Renommage, Lien };
 using TInjecteur = std::function<int(TOperation operation, const std::string& nom)>;
 // Installs an injector (an empty one removes it); returns the previous one.
 TInjecteur DefinirInjecteur(TInjecteur injecteur);
+
+// The reads the streams have asked of the system since the program started
+// (each fills the read-ahead buffer), for the tests and benchmarks that check
+// that a file is read in large blocks.
+std::uint64_t NombreLecturesSysteme();
 
 // 0 or the system's error code.
 int Renommer(std::string_view ancien, std::string_view nouveau);

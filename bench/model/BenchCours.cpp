@@ -6,8 +6,9 @@
 // course, the placement state of every course, the forbidden weeks of every
 // place of a resource, the annual grid of a class with its linked
 // resources, the writing and reading of the whole base, the check of every
-// table, the merge of the whole base into an empty one, and the matching of
-// 2,000 incoming students with the students of the base. The walks report
+// table, the merge of the whole base into an empty one, the reading of a
+// new base, and the matching of 2,000 incoming students with the students of
+// the base. The walks report
 // their heap allocations per step (expected: none once the walkers' buffers
 // have grown).
 
@@ -232,6 +233,24 @@ void BM_ChargerLaBase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChargerLaBase)->Unit(benchmark::kMillisecond);
+
+// A new base of a few kilobytes (the default records of every table) read
+// from its file, its tables declared first as an opening does.
+void BM_ChargerUneBaseNeuve(benchmark::State& state) {
+  LeLycee();
+  generateur::TProgrammeDeBase& programme = LeLycee().Programme;
+  const std::string fichier =
+      (std::filesystem::temp_directory_path() / "zem-bench-neuve.ZEM").string();
+  programme.NouvelleBase(3);
+  if (!programme.Enregistrer(fichier)) state.SkipWithError("base not written");
+  for (auto _ : state)
+    if (!programme.Charger(fichier, 3)) state.SkipWithError("base not read");
+  programme.Liberer(3);
+  NetBase::BaseCourante = 0;
+  std::error_code erreur;
+  std::filesystem::remove(fichier, erreur);
+}
+BENCHMARK(BM_ChargerUneBaseNeuve)->Unit(benchmark::kMillisecond);
 
 // The 2,000 incoming students matched with the base's 2,000 as an import of
 // a student list does (names and birth date, first names, no date, no first

@@ -13,6 +13,7 @@
 #include "framework/Associations.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
@@ -487,6 +488,22 @@ TEST_F(BaseFichier, InconsistentFilesFailWithAReason) {
   EcrireOctets(Fichier("X.ZEM"), o);
   EXPECT_FALSE(Relire(Fichier("X.ZEM")));
   EXPECT_NE(Base().MessageEchecLecture().find("deux fois"), std::string::npos);
+}
+
+// A base is read in blocks: a few reads of the system, however many records
+// it holds (a read per record made opening a large base slow).
+TEST_F(BaseFichier, ABaseIsReadInLargeBlocks) {
+  const std::uint32_t classe = AjouterClasse("6A");
+  for (int i = 0; i < 300; ++i) AjouterEleve("Eleve " + std::to_string(i), classe);
+  ASSERT_TRUE(Base().Enregistrer(Fichier("A.ZEM"), false));
+  const std::uint64_t avant = FluxFichier::NombreLecturesSysteme();
+  ASSERT_TRUE(Relire(Fichier("A.ZEM")));
+  const std::uint64_t lectures = FluxFichier::NombreLecturesSysteme() - avant;
+  EXPECT_EQ(ContenuEleves().size(), 300u);
+  // The file holds in one block of 64 KB: read once, then again from each
+  // table's header after its records.
+  ASSERT_LT(LireOctets(Fichier("A.ZEM")).size(), 65536u);
+  EXPECT_LE(lectures, 3u);
 }
 
 TEST_F(BaseFichier, ChunkChainsOfOtherWritersAreFollowed) {
