@@ -286,9 +286,15 @@ std::string TNetBase::NomFichierLecture(std::string_view nom) const {
 }
 
 std::int64_t TNetBase::PositionEnteteTable(std::uint32_t numero) const {
-  return static_cast<std::int64_t>(NetBase::TaillePrefixe) + prefixe_.TailleEntete +
-         prefixe_.TailleDonnees +
-         static_cast<std::int64_t>(numero - 1) * prefixe_.TailleEnteteTable;
+  // Below 2^34: three 32-bit sizes.
+  const std::int64_t debut = static_cast<std::int64_t>(NetBase::TaillePrefixe) +
+                             prefixe_.TailleEntete + prefixe_.TailleDonnees;
+  const std::int64_t rang = numero == 0 ? 0 : static_cast<std::int64_t>(numero) - 1;
+  const std::int64_t T = prefixe_.TailleEnteteTable;
+  // The product is taken only once it is known to fit: a place beyond any
+  // file is no place (the positioning fails).
+  if (T != 0 && rang > (std::numeric_limits<std::int64_t>::max() - debut) / T) return -1;
+  return debut + rang * T;
 }
 
 bool TNetBase::LirePrefixeEtEntete(std::uint32_t& nombreTables) {
@@ -309,10 +315,16 @@ bool TNetBase::LirePrefixeEtEntete(std::uint32_t& nombreTables) {
       !flux_.Lire(entete, sizeof entete))
     return Echec(corrompu + Traduction::Traduire("NetBaseEnteteIncomplet"));
   nombreTables = Lire32(entete + NetBase::TailleVersion);
-  const std::int64_t fin = static_cast<std::int64_t>(NetBase::TaillePrefixe) +
-                           prefixe.TailleEntete + prefixe.TailleDonnees +
-                           static_cast<std::int64_t>(nombreTables) * prefixe.TailleEnteteTable;
-  if (fin > tailleFichier_) return Echec(corrompu + Traduction::Traduire("NetBaseEntetesTables"));
+  // The table headers must lie in the file: their count is checked against
+  // the room the file leaves them before it is multiplied by their size
+  // (both are 32-bit values of the file, whose product may not fit).
+  const std::int64_t debut = static_cast<std::int64_t>(NetBase::TaillePrefixe) +
+                             prefixe.TailleEntete + prefixe.TailleDonnees;
+  if (debut > tailleFichier_ ||
+      nombreTables > (tailleFichier_ - debut) / prefixe.TailleEnteteTable)
+    return Echec(corrompu + Traduction::Traduire("NetBaseEntetesTables"));
+  const std::int64_t fin =
+      debut + static_cast<std::int64_t>(nombreTables) * prefixe.TailleEnteteTable;
   prefixe_ = prefixe;
   finEntetes_ = fin;
   Version::VersionBase = DecoderVersion(entete);

@@ -490,6 +490,37 @@ TEST_F(BaseFichier, InconsistentFilesFailWithAReason) {
   EXPECT_NE(Base().MessageEchecLecture().find("deux fois"), std::string::npos);
 }
 
+// The smallest files whose header gives counts and sizes whose product does
+// not fit in 64 bits (or lies far beyond the file): the prefix and the header
+// alone, built at their offsets. The read fails with its reason, never
+// working on a product that overflowed.
+TEST_F(BaseFichier, TableHeaderCountsTooLargeForTheFileFailTheRead) {
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t TailleDonnees, TailleEnteteTable, NombreTables;
+  };
+  const Cas cas[] = {
+      {"both at their largest", 0, 0xFFFFFFFF, 0xFFFFFFFF},
+      {"one header of the largest size", 0, 0xFFFFFFFF, 1},
+      {"the largest count of usual headers", 0, NetBase::TailleEnteteTable, 0xFFFFFFFF},
+      {"the largest extra data and one header", 0xFFFFFFFF, 0xFFFFFFFF, 1},
+  };
+  for (const Cas& c : cas) {
+    Octets o(NetBase::TaillePrefixe + NetBase::TailleEntete, 0);
+    OctetsFichier::Ecrire16(o.data(), NetBase::Marque);
+    Ecrire32(o, 4, NetBase::TailleEntete);
+    Ecrire32(o, 8, c.TailleDonnees);
+    Ecrire32(o, 12, c.TailleEnteteTable);
+    Ecrire32(o, 16, NetBase::TailleEnteteBloc);
+    Ecrire32(o, NetBase::TaillePrefixe + NetBase::TailleVersion, c.NombreTables);
+    EcrireOctets(Fichier("X.ZEM"), o);
+    EXPECT_FALSE(Relire(Fichier("X.ZEM"))) << c.Quoi;
+    EXPECT_NE(Base().MessageEchecLecture().find("en-têtes de tables sont incomplets"),
+              std::string::npos)
+        << c.Quoi << ": " << Base().MessageEchecLecture();
+  }
+}
+
 // A base is read in blocks: a few reads of the system, however many records
 // it holds (a read per record made opening a large base slow).
 TEST_F(BaseFichier, ABaseIsReadInLargeBlocks) {
