@@ -96,8 +96,21 @@ std::string CouperNom(std::string_view nom) {
   return std::string(nom.substr(0, NetBase::LongueurNomTable));
 }
 
+bool AsciiImprimable(std::string_view texte) {
+  return std::all_of(texte.begin(), texte.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// Case ignored, as the French comparison has it. Table names are printable
+// ASCII, which that comparison tells apart exactly as their letters folded to
+// one case do: only a name holding another character is converted and
+// compared through it.
 bool EgaliteNoms(std::string_view a, std::string_view b) {
-  return a == b || ComparerTexteLocale(a, b, true) == 0;
+  if (a == b) return true;
+  if (AsciiImprimable(a) && AsciiImprimable(b))
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
+           });
+  return ComparerTexteLocale(a, b, true) == 0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/Associations.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
+#include "framework/TexteLocale.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -535,6 +536,38 @@ TEST_F(BaseFichier, ABaseIsReadInLargeBlocks) {
   // table's header after its records.
   ASSERT_LT(LireOctets(Fichier("A.ZEM")).size(), 65536u);
   EXPECT_LE(lectures, 3u);
+}
+
+// Table names are found whatever their case; a name outside ASCII through
+// the French comparison, which ignores the case of accented letters too.
+TEST_F(BaseFichier, TablesAreFoundByNameWhateverTheCase) {
+  TNetBase& base = Base();
+  EXPECT_EQ(base.TableParNom("Classe"), base.Table(1));
+  EXPECT_EQ(base.TableParNom("eLeVe"), base.Table(2));
+  EXPECT_EQ(base.TableParNom("ELEVES"), nullptr);
+  EXPECT_EQ(base.TableParNom("ELEV"), nullptr);
+  EXPECT_EQ(base.TableParNom("ELEVE "), nullptr);
+  std::uint8_t tampon[4];
+  TEleveTest* h = nullptr;
+  TNetXi* accentuee = base.DeclarerTable(tampon, &h, 4, "ANNÉE");
+  EXPECT_EQ(base.TableParNom("année"), accentuee);
+  EXPECT_EQ(base.TableParNom("ANNEE"), nullptr);
+  DeclarerTablesTest(base);
+}
+
+// The names of tables are compared without conversion while they are
+// printable ASCII: the French comparison, case ignored, tells two such
+// characters apart exactly when their letters folded to capitals differ.
+TEST(NomsDeTables, AsciiCharactersCompareAsTheirCapitals) {
+  const auto capitale = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (char a = 0x20; a < 0x7F; ++a)
+    for (char b = 0x20; b < 0x7F; ++b)
+      ASSERT_EQ(ComparerTexteLocale(std::string(1, a), std::string(1, b), true) == 0,
+                capitale(a) == capitale(b))
+          << a << " " << b;
+  EXPECT_NE(ComparerTexteLocale("A B", "AB", true), 0);
+  EXPECT_NE(ComparerTexteLocale("A_B", "AB", true), 0);
+  EXPECT_NE(ComparerTexteLocale("A-B", "AB", true), 0);
 }
 
 TEST_F(BaseFichier, ChunkChainsOfOtherWritersAreFollowed) {
