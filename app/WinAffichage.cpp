@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "store/NetBase.h"
 #include "ui/controls/Saisies.h"
@@ -279,6 +280,10 @@ void TCalculDureesCours::DefinirCalcul(TCalcul calcul) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinAffichage::Services", "zem_app", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserBarrePeriodes),
+                     });
   InitialiserEtat();
   PolicesLarges = false;
   TailleCourante = {};

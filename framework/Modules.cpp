@@ -52,6 +52,12 @@ void Initialiser(const std::vector<TModule>& modules) {
   }
 }
 
+bool Demarre(std::string_view nom) {
+  const auto& demarres = Demarres();
+  return std::any_of(demarres.begin(), demarres.end(),
+                     [&](const TModule& d) { return nom == d.Nom; });
+}
+
 void Finaliser() {
   auto& demarres = Demarres();
   while (!demarres.empty()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zem::Modules {
@@ -30,6 +31,8 @@ std::vector<TModule> Concatener(std::initializer_list<std::vector<TModule>> list
 
 // Starts the modules of the list in order (each once, even when given again).
 void Initialiser(const std::vector<TModule>& modules);
+// Whether the module of that name has started and not ended.
+bool Demarre(std::string_view nom);
 // Ends every started module in reverse order, then runs the end-of-program
 // steps registered below (release of process-wide singletons).
 void Finaliser();

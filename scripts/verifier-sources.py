@@ -13,8 +13,17 @@
   screens layer's conversion header (ui/controls/ChaineQt.h).
 - Comments and build files speak of the system, not of the documents it is
   built from.
+- The service hooks (the members of the `TServices...` structures that a
+  unit calls and others install, framework/Crochets.h) are edges that exist
+  only at run time, from the library owning the hook to the one installing
+  it: every hook is declared with Crochets::Declarer by the library that owns
+  it; every installation by another unit is declared there, with its module
+  (or, installed after the modules' start, its unit); every installer
+  declared installs; an installer's library is the owner's or one built on
+  it; and a placeholder hook's unit is listed in docs/placeholders.md.
 
-Prints each fault on a line of its own and exits 1 when there is any.
+Prints each fault on a line of its own and exits 1 when there is any;
+`--crochets` also prints the run-time edges between libraries.
 """
 
 import os
@@ -123,8 +132,201 @@ def circuits(graphe):
     return resultat
 
 
+def sans_commentaires(texte):
+    return re.sub(r"//[^\n]*", "", texte)
+
+
+STRUCTURE_SERVICES = re.compile(r"^struct (TServices\w*) \{(.*?)^\};\s*\ninline \1 (\w+);", re.M | re.S)
+DECLARATION = re.compile(r'Crochets::Declarer\(\s*"(\w+)::(\w+)"\s*,\s*"(\w+)"')
+ENTREE = re.compile(r'(ZEM_CROCHET(?:_TARDIF|_PROVISOIRE|_PAR_DEFAUT)?)\(\s*(\w+)\s*,\s*(\w+)\s*'
+                    r'((?:,\s*"[^"]*"\s*)*)\)')
+INSTALLATION = re.compile(r"(?<![\w.])(?:(\w+)::)?(\w+)\.(\w+)\s*=(?!=)\s*([^;]{0,20})")
+MODULE = re.compile(r'\{"(\w+)",\s*&?(?:zem::)?(\w+)::(\w+)\s*,')
+
+
+def membres(corps):
+    """The names of a structure's members, in order."""
+    corps = sans_commentaires(corps)
+    profondeur, courant, noms = 0, "", []
+    for c in corps:
+        if c in "<({":
+            profondeur += 1
+        elif c in ">)}":
+            profondeur -= 1
+        if c == ";" and profondeur == 0:
+            m = re.search(r"(\w+)\s*$", re.sub(r"\s*=.*$", "", courant, flags=re.S))
+            if m:
+                noms.append(m.group(1))
+            courant = ""
+        else:
+            courant += c
+    return noms
+
+
+def espaces_de_noms(texte):
+    return set(re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M))
+
+
+def verifier_crochets(racine, textes, proprietaire, cibles, fautes, afficher):
+    """The hooks' declarations against the structures and their installations."""
+    # The structures: "Espace::Variable" -> header, type, members.
+    structures = {}
+    for f, texte in textes.items():
+        if not f.endswith(".h") or f.startswith(("tests/", "bench/")):
+            continue
+        espaces = [e for e in re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M) if e != "zem"]
+        for m in STRUCTURE_SERVICES.finditer(texte):
+            espace = espaces[0] if espaces else os.path.splitext(os.path.basename(f))[0]
+            structures[f"{espace}::{m.group(3)}"] = {
+                "fichier": f, "type": m.group(1), "membres": membres(m.group(2)),
+                "espace": espace, "variable": m.group(3), "crochets": None}
+    # The modules: name -> (namespace, routine).
+    modules = {}
+    for f, texte in textes.items():
+        if os.path.basename(f).startswith("ListeModules") and f.endswith(".cpp"):
+            for nom, espace, routine in MODULE.findall(texte):
+                modules[nom] = (espace, routine)
+
+    def est_module(f, nom):
+        if nom not in modules:
+            return False
+        espace, routine = modules[nom]
+        texte = textes[f]
+        return espace in espaces_de_noms(texte) and re.search(
+            r"^void " + routine + r"\(\)", texte, re.M) is not None
+
+    # The declarations.
+    for f, texte in textes.items():
+        if f.startswith(("tests/", "bench/")):
+            continue
+        for m in DECLARATION.finditer(texte):
+            cle, bibliotheque = f"{m.group(1)}::{m.group(2)}", m.group(3)
+            if cle not in structures:
+                fautes.append(f"{f}: declares the hooks of {cle}, which is no TServices structure")
+                continue
+            st = structures[cle]
+            if st["crochets"] is not None:
+                fautes.append(f"{f}: declares the hooks of {cle} a second time")
+                continue
+            if proprietaire.get(st["fichier"]) != bibliotheque:
+                fautes.append(f"{f}: declares {cle} as owned by {bibliotheque}, "
+                              f"not {proprietaire.get(st['fichier'])}")
+            st["declaration"] = f
+            # The entries, up to the end of the call.
+            profondeur, fin = 0, m.start()
+            for i in range(texte.index("(", m.start()), len(texte)):
+                profondeur += {"(": 1, ")": -1}.get(texte[i], 0)
+                if profondeur == 0:
+                    fin = i
+                    break
+            st["crochets"] = {}
+            for genre, type_, membre, installateurs in ENTREE.findall(texte[m.start():fin]):
+                if type_ != st["type"] or membre not in st["membres"]:
+                    fautes.append(f"{f}: declares {cle}.{membre}, which {st['type']} does not hold")
+                elif membre in st["crochets"]:
+                    fautes.append(f"{f}: declares {cle}.{membre} twice")
+                else:
+                    st["crochets"][membre] = (genre, re.findall(r'"([^"]*)"', installateurs))
+    placeholders = ""
+    chemin_placeholders = os.path.join(racine, "docs", "placeholders.md")
+    if os.path.isfile(chemin_placeholders):
+        with open(chemin_placeholders, encoding="utf-8") as flux:
+            placeholders = flux.read()
+    for cle, st in sorted(structures.items()):
+        if st["crochets"] is None:
+            fautes.append(f"{st['fichier']}: the hooks of {cle} are not declared (Crochets::Declarer)")
+            continue
+        for membre in st["membres"]:
+            if membre not in st["crochets"]:
+                fautes.append(f"{st['declaration']}: {cle}.{membre} is not declared")
+            elif st["crochets"][membre][0] == "ZEM_CROCHET_PROVISOIRE" and not re.search(
+                    r"\b" + os.path.splitext(os.path.basename(st["fichier"]))[0] + r"\.(h|cpp)\b",
+                    placeholders):
+                fautes.append(f"{st['declaration']}: {cle}.{membre} is a placeholder, and its unit "
+                              f"is not in docs/placeholders.md")
+
+    # The installations.
+    par_variable = {}
+    for cle, st in structures.items():
+        par_variable.setdefault(st["variable"], []).append(st)
+    installe = {}  # (structure, member) -> files
+    for f, texte in textes.items():
+        if not f.endswith(".cpp") or f.startswith(("tests/", "bench/")):
+            continue
+        texte = sans_commentaires(texte)
+        alias = dict(re.findall(r"namespace (\w+) = (?:zem::)?(\w+);", texte))
+        espaces = espaces_de_noms(texte)
+        references = {}
+        for m in re.finditer(r"(\w+)\s*&\s*(\w+)\s*=\s*(?:(\w+)::)?(Services\w*)\s*;", texte):
+            references[m.group(2)] = (alias.get(m.group(3), m.group(3)), m.group(4))
+        for m in INSTALLATION.finditer(texte):
+            espace, variable, membre, valeur = m.groups()
+            if espace is None and variable in references:
+                espace, variable = references[variable]
+            if variable not in par_variable:
+                continue
+            espace = alias.get(espace, espace)
+            candidates = [st for st in par_variable[variable]
+                          if (st["espace"] == espace if espace else st["espace"] in espaces)]
+            if len(candidates) != 1 or membre not in candidates[0]["membres"]:
+                continue
+            if valeur.startswith(("nullptr", "{}", "std::exchange")):
+                continue  # given its default back
+            installe.setdefault((candidates[0]["espace"] + "::" + variable, membre), set()).add(f)
+
+    aretes = set()
+    for cle, st in sorted(structures.items()):
+        if not st["crochets"]:
+            continue
+        proprio = proprietaire.get(st["fichier"])
+        source_proprio = os.path.splitext(st["fichier"])[0] + ".cpp"
+        for membre, (genre, noms) in sorted(st["crochets"].items()):
+            fichiers = installe.get((cle, membre), set())
+            for nom in noms:
+                if genre == "ZEM_CROCHET_TARDIF":
+                    trouve = any(os.path.splitext(os.path.basename(f))[0] == nom for f in fichiers)
+                else:
+                    # A module of the owner's own unit may install through its defaults.
+                    trouve = any(est_module(f, nom) for f in fichiers | {source_proprio}
+                                 if f in textes)
+                if not trouve:
+                    fautes.append(f"{st['declaration']}: {cle}.{membre} is declared installed by "
+                                  f"{nom}, which does not install it")
+            for f in sorted(fichiers):
+                if f == source_proprio:
+                    continue
+                unite = os.path.splitext(os.path.basename(f))[0]
+                declare = any(unite == nom if genre == "ZEM_CROCHET_TARDIF" else est_module(f, nom)
+                              for nom in noms)
+                if not declare:
+                    fautes.append(f"{f}: installs {cle}.{membre}, whose declaration does not name "
+                                  f"it as an installer")
+                installateur = proprietaire.get(f)
+                if installateur and proprio and installateur != proprio:
+                    if proprio not in fermeture(cibles, installateur):
+                        fautes.append(f"{f}: installs {cle}.{membre} of {proprio}, on which "
+                                      f"{installateur} is not built")
+                    aretes.add((proprio, installateur, f"{cle}.{membre}", unite))
+    if afficher:
+        for proprio, installateur, crochet, unite in sorted(aretes):
+            print(f"{proprio} -> {installateur} at run time: {crochet} ({unite})")
+
+
+def fermeture(cibles, cible):
+    """The targets a target is built on, itself included."""
+    vus, pile = set(), [cible]
+    while pile:
+        c = pile.pop()
+        if c in vus:
+            continue
+        vus.add(c)
+        pile.extend(d for d in cibles.get(c, {}).get("deps", []) if d in cibles)
+    return vus
+
+
 def main():
-    racine, fichier_cibles = sys.argv[1], sys.argv[2]
+    arguments = [a for a in sys.argv[1:] if a != "--crochets"]
+    racine, fichier_cibles = arguments[0], arguments[1]
     cibles = lire_cibles(fichier_cibles)
     fautes = []
 
@@ -155,9 +357,11 @@ def main():
         fautes.append("circle between targets: " + " -> ".join(composante))
 
     graphe_unites = {}
+    textes = {}
     for f in fichiers:
         with open(os.path.join(racine, f), encoding="utf-8", errors="replace") as flux:
             texte = flux.read()
+        textes[f] = texte
         cible = proprietaire.get(f)
         unite = os.path.splitext(f)[0]
         for inclus in INCLUDE.findall(texte):
@@ -179,6 +383,7 @@ def main():
                 fautes.append(f"{f}:{n}: names the documents the system is built from")
     for composante in circuits(graphe_unites):
         fautes.append("circle between units: " + " -> ".join(composante))
+    verifier_crochets(racine, textes, proprietaire, cibles, fautes, "--crochets" in sys.argv[1:])
 
     # Build files and scripts speak of the system too.
     for chemin, sous, noms in os.walk(racine):

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -1162,6 +1163,37 @@ void MarquerBaseEnregistree() {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinFichier::Services", "zem_store", Services,
+      {
+          ZEM_CROCHET_TARDIF(TServicesFichier, ChoisirFichier, "FicDialoguesFichier"),
+          ZEM_CROCHET(TServicesFichier, ConfirmerModeOuverture, "FicConfirmationModeOuverture"),
+          ZEM_CROCHET(TServicesFichier, CheminConfirmationModeOuverture,
+                      "FicConfirmationModeOuverture"),
+          ZEM_CROCHET(TServicesFichier, DemanderMotDePasse, "FicMotDePasse"),
+          ZEM_CROCHET_TARDIF(TServicesFichier, AfficherAPropos, "Zem32Principal"),
+          ZEM_CROCHET_TARDIF(TServicesFichier, AfficherLogoAccueil, "EcranPri"),
+          ZEM_CROCHET_TARDIF(TServicesFichier, ActualiserMenusReouverture, "FicMenus"),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, ExporterSurEnregistrement),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, ExporterSurFermeture),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, RechargerEnteteCourrier),
+          ZEM_CROCHET_TARDIF(TServicesFichier, CommandeEnregistrer, "FicMenus"),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, CheminMenuMiseAJour),
+          ZEM_CROCHET(TServicesFichier, ReinitialiserArchivage, "WinArchivageEtSauvegarde"),
+          ZEM_CROCHET(TServicesFichier, SuspendreMinuteries, "WinArchivageEtSauvegarde"),
+          ZEM_CROCHET(TServicesFichier, RetablirMinuteries, "WinArchivageEtSauvegarde"),
+          ZEM_CROCHET(TServicesFichier, ConfirmerEnregistrementDansArchives,
+                      "WinArchivageEtSauvegarde"),
+          ZEM_CROCHET(TServicesFichier, LireBaseAncienFormat, "WinOldFichier"),
+          ZEM_CROCHET(TServicesFichier, LireEnteteAncienFormat, "WinOldFichier"),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, ApresLectureBase),
+          ZEM_CROCHET(TServicesFichier, FusionEnCours, "WinFusion"),
+          ZEM_CROCHET(TServicesFichier, ConsultationAutorisee, "WinPreference"),
+          ZEM_CROCHET(TServicesFichier, CopierEnteteDansParametres, "WinPreference"),
+          ZEM_CROCHET(TServicesFichier, EnregistrerAvecPatience, "WinReseau"),
+          ZEM_CROCHET(TServicesFichier, EcrireBase, "WinReseau"),
+          ZEM_CROCHET_PROVISOIRE(TServicesFichier, ShiftEnfonce),
+      });
   Traduction::AjouterTextes(Textes);
   ModeAccesBase = ModeModification;
   ConsultationALOuverture = false;

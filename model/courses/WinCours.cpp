@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
@@ -2095,6 +2096,39 @@ bool VerifierCours(bool corriger, bool signaler) {
 }  // namespace
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinCours::Services", "zem_model_courses", Services,
+      {
+          ZEM_CROCHET(TServices, NombreRessourcesDeGenreCoursCourant, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, RelationPartielle, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, RelationAvecValeursPropres, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, RelationHorsPeriodes, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ProfesseursDisjoints, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, AvecPrecisions, "WinPrecision"),
+          ZEM_CROCHET_PROVISOIRE(TServices, RepartitionIncompatible),
+          ZEM_CROCHET_PROVISOIRE(TServices, ClassesHorsGroupeUnique),
+          ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilitesCoursDOccupation),
+          ZEM_CROCHET(TServices, CreerRelationCours, "WinRelationCours"),
+          ZEM_CROCHET(TServices, VerifierGroupesProfesseursCoursCourant,
+                      "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ParenteSelonRelations, "WinRelationCours"),
+          ZEM_CROCHET(TServices, SallesCoursCourant, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, AvecRessourceCoursCourant, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, NomGroupeProfesseurUnique, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, EffacerNomGroupeProfesseurUnique, "WinRelationCoursRessource"),
+          ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
+          ZEM_CROCHET_PROVISOIRE(TServices, AllerAuConseilDuCoursCourant),
+          ZEM_CROCHET_PROVISOIRE(TServices, SupprimerConseilDeClasseCourant),
+          ZEM_CROCHET_PROVISOIRE(TServices, DepersonnaliserRepartition),
+          ZEM_CROCHET(TServices, DureeAuProrata, "WinRelationAlternancePeriodeCalendrier"),
+          ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),
+          ZEM_CROCHET_PROVISOIRE(TServices, DistributionServices),
+          ZEM_CROCHET_PROVISOIRE(TServices, PlacementCopieCoursFils),
+          ZEM_CROCHET_PROVISOIRE(TServices, RepartitionInapplicable),
+          ZEM_CROCHET(TServices, NumeroEtablissementCourant, "WinEtablissement"),
+          ZEM_CROCHET(TServices, OrigineConstructionEtablissementPrincipal, "WinEtablissement"),
+          ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementModaliteGEP),
+      });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = {};

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -900,6 +901,26 @@ void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdom
 }
 
 void InitialiserFormes() {
+  Crochets::Declarer(
+      "WinCours::ServicesFormes", "zem_model_courses", ServicesFormes,
+      {
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, PlacerCoursCourant),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, PeutPlacerCours),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RemplacerRessourceDuCours),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ModeRepartitionPossible),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, MarquerRessourcesDuCours),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, InvaliderDureesCours),
+          ZEM_CROCHET(TServicesFormes, ActualiserVisibiliteCoursCourant, "WinAffDomaine"),
+          ZEM_CROCHET(TServicesFormes, SuspendreCompactage, "WinAffDomaine"),
+          ZEM_CROCHET(TServicesFormes, ReprendreCompactage, "WinAffDomaine"),
+          ZEM_CROCHET(TServicesFormes, CompacterCours, "WinAffDomaine"),
+          ZEM_CROCHET(TServicesFormes, ScinderCoursCourant, "WinAffDomaine"),
+          ZEM_CROCHET_PROVISOIRE(TServicesFormes, SemainesDesFilsALaPlace),
+      });
   ServicesFormes = TServicesFormes{};
   WinPeriode::ServicesCours.RetirerCalendriersDesCours = &Formes::RetirerCalendriersDesCours;
 }

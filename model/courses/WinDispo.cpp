@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -542,6 +543,11 @@ std::uint32_t EffacerDrapeauxCours(std::uint32_t pinceau, std::uint32_t cellule,
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinDispo::Services", "zem_model_courses", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, CoursDeplace),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CoursExclu),
+                     });
   PinceauRessource = Cellule::Bit30;
   PinceauCours = Cellule::Bit30;
   ModeAffichage = 2;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
@@ -1618,6 +1619,13 @@ void SupprimerSiSemainesPartielles(std::uint32_t calendrier) {
 // ---------------------------------------------------------------------------
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinDisponibilite::Services", "zem_model_courses", Services,
+      {
+          ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinPrioriteRessourceGroupeDeSalles"),
+          ZEM_CROCHET_PROVISOIRE(TServices, RecalculerRessourceCourante),
+          ZEM_CROCHET(TServices, RessourceAncienne, "WinOldSections"),
+      });
   Traduction::AjouterTextes(TextesDisponibilite);
   Unite().Reinitialiser();
   GenreDisponibiliteEnEdition = GD_IndisponibiliteDure;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/Calendrier.h"
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -1053,6 +1054,12 @@ void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int anci
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinPeriode::ServicesCours", "zem_model_courses", ServicesCours,
+                     {
+                         ZEM_CROCHET(TServicesCours, DonnerAlternanceAuxCours, "WinCours"),
+                         ZEM_CROCHET(TServicesCours, AppliquerAlternanceStandard, "WinCours"),
+                         ZEM_CROCHET(TServicesCours, RetirerCalendriersDesCours, "WinCoursFormes"),
+                     });
   Traduction::AjouterTextes(Textes);
   ServicesCours = TServicesCours{};
   CalendriersDesSupprimees.clear();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "framework/Garde.h"
 #include "model/WinTranslation.h"
@@ -2301,6 +2302,18 @@ bool VerifierTableRelationCoursRessource(bool corriger, bool signaler) {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinRelationCoursRessource::Services", "zem_model_courses", Services,
+      {
+          ZEM_CROCHET(TServices, NombreDOccurences, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ParcourirRessourcesLiees, "WinRelationCoursRessource"),
+          ZEM_CROCHET_PROVISOIRE(TServices, EstSousRessource),
+          ZEM_CROCHET(TServices, SupprimerPrecisionsRessourceCours, "WinPrecision"),
+          ZEM_CROCHET(TServices, PrecisionsDe, "WinPrecision"),
+          ZEM_CROCHET(TServices, SupprimerPrecision, "WinPrecision"),
+          ZEM_CROCHET(TServices, CreerPrecision, "WinPrecision"),
+      });
   Unite().Reinitialiser();
   EtatMessagesPrecisions = 2;
   SuppressionAvecPrecisions = true;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
@@ -570,6 +571,14 @@ void AfficherRessourceDeSelection(TSelectionCours& s) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRubri::Services", "zem_model_courses", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, ContexteRessourcesLibres),
+                         ZEM_CROCHET_PROVISOIRE(TServices, DureeProRataCoursCourant),
+                         ZEM_CROCHET_PROVISOIRE(TServices, DerniereRessourceAffichee),
+                         ZEM_CROCHET_PROVISOIRE(TServices, GenrePrefere),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AfficherRessource),
+                     });
   Courante = std::make_unique<TSelectionCours>();
   AffichageSelectionAFaire = false;
   SelectionEnCalcul = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -364,6 +365,19 @@ std::uint32_t AlternanceAuProrata(std::uint32_t numerateur, const TypeDomaineHeb
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinAffDomaine::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerSemainesCloturees),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerDomainesCourants),
+                         ZEM_CROCHET_PROVISOIRE(TServices, InitialiserChoixPeriodes),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserApresChangementDomaine),
+                         ZEM_CROCHET_PROVISOIRE(TServices, EstEnGroupeCoursCourant),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CopierServicesGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AjouterCoursCourantAuxSessions),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerClesTriCoursCourant),
+                         ZEM_CROCHET_PROVISOIRE(TServices, DupliquerViolations),
+                         ZEM_CROCHET_PROVISOIRE(TServices, RetirerViolationsSemaines),
+                     });
   Traduction::AjouterTextes(TextesAffDomaine);
   Services = {};
   // The reshaping of courses (school-year changes, cuts where resources

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -339,6 +340,12 @@ void EcrireCoursCourant() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinCompactageCours::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, RetirerCoursDeLaGrille),
+                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerRessourcesDuCours),
+                         ZEM_CROCHET_PROVISOIRE(TServices, TransfererViolations),
+                     });
   NiveauSuspension = 0;
   FusionEnCours = false;
   Services = {};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Crochets.h"
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -200,6 +201,15 @@ void DetruireLignesPartitions() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinCrsCo::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, EnConsultation),
+                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerOccupationSeance),
+                         ZEM_CROCHET_PROVISOIRE(TServices, GenreDeCategorie),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AllerAuCoursDeLaSeance),
+                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLaSelection),
+                         ZEM_CROCHET_PROVISOIRE(TServices, EstPartieCreeeParRepartition),
+                     });
   SeanceEtat = WinCours::NonPlace;
   SeancePlace = WinCours::PlaceNonPlace();
   SeanceDuree = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -203,6 +204,10 @@ bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
 }  // namespace
 
 void Initialiser() {
+  Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
   // The absences date the changes of the course occurrences they cover here.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -199,6 +200,13 @@ bool SalleTropPetiteCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinEffectif::Services", "zem_model_relations", Services,
+      {
+          ZEM_CROCHET_PROVISOIRE(TServices, NombreDElevesRessourceCourante),
+          ZEM_CROCHET(TServices, ParcourirPeriodesCoursCourant, "WinEffectif"),
+          ZEM_CROCHET(TServices, ParcourirRessourcesDeGenreCoursCourant, "WinEffectif"),
+      });
   Services = ServicesDesCours();
   Stock().Inscrire();
 }

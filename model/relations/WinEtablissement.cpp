@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/TexteLocale.h"
@@ -646,6 +647,11 @@ bool ApresLectureEtablissements() {
 // Module
 
 void Initialiser() {
+  Crochets::Declarer("WinEtablissement::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServicesEtablissement, ChoisirSourceImport),
+                         ZEM_CROCHET(TServicesEtablissement, ConversionEnCours, "WinFusion"),
+                     });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = TServicesEtablissement{};

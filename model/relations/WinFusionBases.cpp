@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -651,6 +652,11 @@ bool ConvertirUneBase(const std::string& fichier) {
 // ---- Module
 
 void Initialiser() {
+  Crochets::Declarer("WinFusion::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServicesFusion, ChoisirGrille),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),
+                     });
   Traduction::AjouterTextes(TextesFusion);
   fusionEnCours = conversionEnCours = false;
   rapportCourant = nullptr;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -561,6 +562,16 @@ std::uint64_t PoidsMaximumEnHeures(const TValeursSemaines& valeurs,
 void DetruireCachePoids() { Cache().Detruire(); }
 
 void Initialiser() {
+  Crochets::Declarer("WinInfoPoids::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, ViderClassesAActualiser),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AjouterClasseAActualiser),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserPoidsClasses),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AjouterMinutesClasseMatiere),
+                         ZEM_CROCHET_PROVISOIRE(TServices, EffacerMinutesClasse),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ChargeClasse),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ServicesDemiPension),
+                     });
   Traduction::AjouterTextes(TextesInfoPoids);
   Services = {};
   Cache().Inscrire();

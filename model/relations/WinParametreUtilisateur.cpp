@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -511,6 +512,21 @@ bool EcrireElementsExtraits(std::ostream& flux, std::string_view table) {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinParametreUtilisateur::Services", "zem_model_relations", Services,
+      {
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ExtraireTout),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, DefinirExtraction),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, Ignorer),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ConvertirMasqueContraintes),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ChoixContraintesParDefaut),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, CodeAffichageCourant),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, RestaurerAffichage),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, AffichageBlocsParDefaut),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, GrilleRencontresParDefaut),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, TailleBureau),
+      },
+      &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
   Services = ServicesParDefaut();
   sections = {};

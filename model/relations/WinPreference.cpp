@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -854,6 +855,24 @@ bool SauvegardeEnCours() { return Sauvegarde().EnCours; }
 // Module
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinPreference::Services", "zem_model_parametres", Services,
+      {
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametres, InitialiserDemiPension),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, InitialiserEnTete),
+          ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerSemaineCourante),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerPoidsRegroupement),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametres, ChargerAssouplissements),
+          ZEM_CROCHET_PROVISOIRE(TServicesParametres, EcrireAssouplissements),
+          ZEM_CROCHET(TServicesParametres, LireEtablissementAncien, "WinEtablissement"),
+          ZEM_CROCHET(TServicesParametres, LireDateEtablissementAncienne, "WinEtablissement"),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ViderLogo),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireLogo),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, EcrireLogo),
+      },
+      &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
   Services = ServicesParDefaut();
   Sauvegarde() = TSauvegarde{};

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
@@ -249,6 +250,11 @@ void SupprimerRelationsInutilesDesClasses(const TNumeros& classes) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRelationClasseMatiere::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET(TServices, MatieresDuCoursPourRessource, "WinInfoPoids"),
+                         ZEM_CROCHET(TServices, AjouterClasseAActualiser, "WinInfoPoids"),
+                     });
   Services = {};
   Unite().Reinitialiser();
 }

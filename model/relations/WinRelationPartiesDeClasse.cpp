@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
@@ -252,6 +253,10 @@ void LierPartieCreee() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, ElevesDeLaPartie),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
   WinPartieDeClasse::Services.LierPartieCreee = &LierPartieCreee;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/resources/WinSalle.h"
@@ -437,6 +438,14 @@ bool VerifierEstGroupeRelationSallesCourante(bool corriger, bool signaler) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRelationSalles::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerDisponibilitesDeLaSalle),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CopierDisponibilitesDuGroupeSurLaSalle),
+                         ZEM_CROCHET_PROVISOIRE(TServices, OccupationCompatible),
+                         ZEM_CROCHET(TServices, SignalerMembreNonConserve, "WinFusion"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CopierDisponibilitesVers),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
   RangsMaxFusion.clear();

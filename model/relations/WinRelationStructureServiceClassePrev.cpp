@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/Crochets.h"
+
 namespace zem::WinRelationStructureServiceClassePrev {
 
 namespace {
@@ -162,6 +164,17 @@ TServicesClassePrev ServicesClassePrevParDefaut() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRelationStructureServiceClassePrev::ServicesClassePrev",
+                     "zem_model_relations", ServicesClassePrev,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, Lire),
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, NiveauClassePrev),
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, NomClassePrev),
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, RangClassePrev),
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, Ponderer),
+                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, ParcourirRelationsMatiereMEF),
+                     },
+                     &ServicesClassePrevParDefaut);
   Unite().Reinitialiser();
   ServicesClassePrev = ServicesClassePrevParDefaut();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -209,6 +210,13 @@ bool RessourceACoursNonPlaceDansPeriode(std::uint8_t genre, std::uint32_t ressou
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinRessourceLibre::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, OccupationAnnuelle),
+                         ZEM_CROCHET(TServices, RessourceDansCoursFreres, "WinCrsCo"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ListeDeployee),
+                         ZEM_CROCHET_PROVISOIRE(TServices, EstCoursHorsPeriode),
+                     });
   TenirCompteIndisponibilites = true;
   Services = {};
 }

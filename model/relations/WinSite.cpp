@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -149,6 +150,13 @@ void SitesDeLaRessource(TGenreRessource genre, std::uint32_t numero, TListeNumer
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinSite::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET(TServices, SiteCoursCourant, "WinSite"),
+                         ZEM_CROCHET(TServices, ParcourirSallesDuCoursCourant, "WinSite"),
+                         ZEM_CROCHET(TServices, EstCoursSimpleCourant, "WinSite"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, SitesAssocies),
+                     });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = ServicesDesCours();

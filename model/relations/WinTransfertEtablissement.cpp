@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/ShortString.h"
@@ -237,7 +238,13 @@ bool SupprimerEtablissements(std::uint32_t reste, const TListe& partants) {
   return true;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesTransfert); }
+void Initialiser() {
+  Crochets::Declarer("WinTransfertEtablissement::Services", "zem_model_relations", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServicesTransfert, ChoisirEntreDeux),
+                     });
+  Traduction::AjouterTextes(TextesTransfert);
+}
 
 void Finaliser() { Services = {}; }
 

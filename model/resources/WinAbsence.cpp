@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinMultiBases.h"
@@ -702,6 +703,15 @@ bool ConvertirPlacesAbsenceEntreBases(const TContexteFusion& contexte, std::int3
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinAbsence::Services", "zem_model_resources", Services,
+      {
+          ZEM_CROCHET(TServices, ParcourirCoursDuProfesseur, "WinDerniereModifAbsenceCours"),
+          ZEM_CROCHET(TServices, MemoriserModificationAbsence, "WinDerniereModifAbsenceCours"),
+          ZEM_CROCHET(TServices, EstJourFerie, "WinDerniereModifAbsenceCours"),
+          ZEM_CROCHET_PROVISOIRE(TServices, PlaceAnneeCours),
+          ZEM_CROCHET_PROVISOIRE(TServices, RafraichirAffichagesAbsences),
+      });
   Unite().Reinitialiser();
   Services = TServices{};
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 
+#include "framework/Crochets.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
@@ -169,6 +170,11 @@ bool LigneCopie(std::uint32_t rang, std::uint32_t& element, std::uint32_t& resso
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinAffPlanning::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, GenreListeCourante),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ListeCourante),
+                     });
   JoursPlanning = {};
   PageJoursPlanning = 0;
   JoursPlanningPole = {};

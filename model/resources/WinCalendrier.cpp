@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
@@ -260,6 +261,12 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinCalendrier::Services", "zem_model_resources", Services,
+      {
+          ZEM_CROCHET(TServices, DonnerCalendrierAuxCoursSansCalendrier, "WinCours"),
+          ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationAlternancePeriodeCalendrier"),
+      });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = {};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
@@ -679,6 +680,14 @@ void CorrigerReferencesClasses() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinClasse::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET(TServices, ApresCreationClasse, "WinContrainteMatiereClasse",
+                                     "WinDisponibilite"),
+                         ZEM_CROCHET(TServices, ApresChangementCalendrier, "WinDisponibilite"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ApresChangementNiveau),
+                         ZEM_CROCHET(TServices, ClasseDeRessourceAncienne, "WinOldSections"),
+                     });
   Traduction::AjouterTextes(TextesClasse);
   Unite().Reinitialiser();
   Services = TServices{};

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
@@ -274,6 +275,11 @@ void CorrigerReferencesDisciplines() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinDiscipline::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, NomDisciplineGEP),
+                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerDisciplineGEPTraitee),
+                     });
   Services = {};
   Unite().Reinitialiser();
   // The teachers' module has started before this one: the deletion of a

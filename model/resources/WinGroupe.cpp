@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
 #include "model/resources/WinContrat.h"
@@ -409,6 +410,17 @@ void CorrigerReferencesGroupes() {
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinGroupe::Services", "zem_model_resources", Services,
+      {
+          ZEM_CROCHET(TServices, ParcourirComposantesDuGroupe, "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ParcourirClassesDuGroupe, "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ParcourirGroupesDeLaComposante, "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ContratsSuivis, "WinEtablissement"),
+          ZEM_CROCHET_PROVISOIRE(TServices, NiveauDuNom),
+          ZEM_CROCHET(TServices, ContratDivisionGEP, "WinDivisionGEP"),
+          ZEM_CROCHET(TServices, ContratDeCode3, "WinGroupe"),
+      });
   Traduction::AjouterTextes(TextesGroupe);
   Unite().Reinitialiser();
   Services = TServices{};

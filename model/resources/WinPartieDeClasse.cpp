@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
@@ -385,6 +386,12 @@ void CorrigerReferencesPartiesDeClasse() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinPartieDeClasse::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET(TServices, ClassePartition, "WinPartition"),
+                         ZEM_CROCHET(TServices, ColorerPartitionsDeLaClasse, "WinPartition"),
+                         ZEM_CROCHET(TServices, LierPartieCreee, "WinRelationPartiesDeClasse"),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
   Supprimee = {};

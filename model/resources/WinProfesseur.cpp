@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "framework/TexteLocale.h"
@@ -709,6 +710,12 @@ void ConvertirMaxHeures(std::int32_t& jour, std::int32_t& matin, std::int32_t& a
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinProfesseur::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourValeursCalculees),
+                         ZEM_CROCHET(TServices, ProfesseurDeRessourceAncienne, "WinOldSections"),
+                         ZEM_CROCHET(TServices, CalculerHeuresPosteDisciplines, "WinDiscipline"),
+                     });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = TServices{};

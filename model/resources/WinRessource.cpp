@@ -1,5 +1,6 @@
 #include "model/resources/WinRessource.h"
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinProfesseur.h"
@@ -358,6 +359,28 @@ bool ExisteRelationPartiesDeClasse(std::uint32_t partie1, std::uint32_t partie2)
 }
 
 void Initialiser() {
+  Crochets::Declarer(
+      "WinRessource::Services", "zem_model_resources", Services,
+      {
+          ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinPartieDeClasse"),
+          ZEM_CROCHET(TServices, ParcourirPartiesDeLaClasseCourante, "WinPartieDeClasse"),
+          ZEM_CROCHET(TServices, ParcourirComposantesDuGroupeCourant,
+                      "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ExisteComposanteDuGroupe, "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ParcourirGroupesDeLaComposanteCourante,
+                      "WinRelationGroupeComposante"),
+          ZEM_CROCHET(TServices, ExisteRelationPartiesDeClasse, "WinRelationPartiesDeClasse"),
+          ZEM_CROCHET(TServices, ParcourirPartiesLieesALaPartieCourante,
+                      "WinRelationPartiesDeClasse"),
+          ZEM_CROCHET(TServices, NiveauGroupeCourant, "WinGroupe"),
+          ZEM_CROCHET(TServices, ModifierNiveauGroupeCourant, "WinGroupe"),
+          ZEM_CROCHET(TServices, ParcourirRessourcesCoursCourant, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ParcourirCoursDeRessourceCourante, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, CoursCourantHorsCalendrier, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, ModifierCalendrierCoursCourant, "WinRelationCoursRessource"),
+          ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationCoursRessource"),
+          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLEleveCourant),
+      });
   Traduction::AjouterTextes(Textes);
   RessourceMultiple = false;
   Services = TServices{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Associations.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "model/WinTranslation.h"
 #include "store/NetBase.h"
@@ -461,6 +462,18 @@ bool ParcourirSallesDuGroupe(std::uint32_t groupe, int membres,
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinSalle::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET(TServices, GroupeDeSalles, "WinRelationSalles"),
+                         ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinRelationSalles"),
+                         ZEM_CROCHET(TServices, SalleEstDansGroupe, "WinRelationSalles"),
+                         ZEM_CROCHET(TServices, ParcourirSallesDuGroupe, "WinRelationSalles"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, OccupationMaximaleSalleCourante),
+                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerPrioritesGroupe),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerPrioritesGroupe),
+                         ZEM_CROCHET(TServices, NombreDeSessionsDeRencontre,
+                                     "WinRelationSessionRencontreProfSalle"),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
 }
