@@ -6,9 +6,15 @@
 #     holds forms and screens and links Qt Widgets; any other library is a
 #     logic library and must not (the layering check refuses a logic library
 #     that depends on a screens one or on Qt Widgets).
-#   zem_test(<name> [SCREENS] SOURCES <file>... DEPS <target>...)
+#   zem_test(<name> [SCREENS] [PARTS <n>] [ALONE <filter>...] SOURCES <file>...
+#            DEPS <target>...)
 #     A GoogleTest program <name>, registered with CTest. A SCREENS test
-#     program runs on the offscreen platform.
+#     program runs on the offscreen platform. A long program is spread over
+#     the cores like the others: each GoogleTest filter given with ALONE (its
+#     longest tests) is a CTest test of its own, <name>_<filter>, and its
+#     other tests run as PARTS tests <name>_1_of_n ... <name>_n_of_n, each
+#     every n-th of them (GoogleTest's sharding). A test renamed away from
+#     its filter runs with the others; `ctest -R <name>` runs them all.
 #   zem_bench(<name> SOURCES <file>... DEPS <target>...)
 #     A Google Benchmark program.
 #
@@ -75,7 +81,7 @@ function(zem_library name)
 endfunction()
 
 function(zem_test name)
-  cmake_parse_arguments(ZT "SCREENS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ZT "SCREENS" "PARTS" "ALONE;SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZT_DEPS} zem_testsupport GTest::gtest)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
@@ -94,8 +100,33 @@ function(zem_test name)
     zem_enregistrer(${name} test ${ZT_SOURCES})
     zem_enregistrer_deps(${name} ${ZT_DEPS} zem_testsupport)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}")
+  if(ZT_PARTS OR ZT_ALONE)
+    set(autres "*")
+    foreach(filtre IN LISTS ZT_ALONE)
+      string(REGEX REPLACE "[^A-Za-z0-9_.]" "" nom "${filtre}")
+      add_test(NAME ${name}_${nom} COMMAND ${name} --gtest_filter=${filtre})
+      # The longest start first (CTest's order before it has timed a run).
+      set_tests_properties(${name}_${nom} PROPERTIES ENVIRONMENT "${environnement}" COST 100)
+    endforeach()
+    if(ZT_ALONE)
+      list(JOIN ZT_ALONE ":" seuls)
+      set(autres "-${seuls}")
+    endif()
+    if(NOT ZT_PARTS)
+      set(ZT_PARTS 1)
+    endif()
+    math(EXPR derniere "${ZT_PARTS} - 1")
+    foreach(i RANGE ${derniere})
+      math(EXPR rang "${i} + 1")
+      set(partie ${name}_${rang}_of_${ZT_PARTS})
+      add_test(NAME ${partie} COMMAND ${name} --gtest_filter=${autres})
+      set_tests_properties(${partie} PROPERTIES ENVIRONMENT
+        "${environnement};GTEST_TOTAL_SHARDS=${ZT_PARTS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}")
+  endif()
   zem_options(${name})
 endfunction()
 
