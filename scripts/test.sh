@@ -6,9 +6,11 @@
 # seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
 # The benchmarks are then compiled, optimised, without sanitisers and with
 # warnings as errors (the optimiser finds warnings of its own), so that
-# they keep up with the code, and each is run once for a moment, so that a
-# benchmark whose fixture no longer stands fails here (scripts/bench.sh
-# measures them).
+# they keep up with the code, and each is run once for a moment: a benchmark
+# whose fixture no longer stands, or whose deterministic counts (records
+# read, reads of the system, allocations of calls that must allocate
+# nothing) are not what they must be, reports an error, which fails here.
+# No time is checked (scripts/bench.sh measures them).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,5 +37,10 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
 cmake --build build/bench
 for b in build/bench/bench/*/*_bench; do
-  "$b" --benchmark_min_time=0.0001 >/dev/null || { echo "The benchmark $b fails"; exit 1; }
+  sortie=$("$b" --benchmark_min_time=0.0001 2>&1) || { echo "$sortie"; echo "The benchmark $b fails"; exit 1; }
+  if grep -q "ERROR OCCURRED" <<<"$sortie"; then
+    grep "ERROR OCCURRED" <<<"$sortie"
+    echo "The benchmark $b fails its counts"
+    exit 1
+  fi
 done

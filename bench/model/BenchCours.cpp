@@ -27,6 +27,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinEleve.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
@@ -84,10 +85,26 @@ Lycee& LeLycee() {
   return lycee;
 }
 
+// The steps walked and the allocations per step, which must be none (a
+// benchmark that fails its count reports an error, which scripts/test.sh
+// turns into a failure).
 void Rapporter(benchmark::State& state, long allocations, std::int64_t pas) {
   state.SetItemsProcessed(pas);
   state.counters["allocations/pas"] =
       pas ? static_cast<double>(allocations) / static_cast<double>(pas) : 0.0;
+  if (pas == 0) state.SkipWithError("the walk visited nothing");
+  if (allocations != 0) state.SkipWithError("the walk allocates");
+}
+
+// The reads of the system an opening made, which must be a few per table
+// (the table headers read again after each table's records) plus one per
+// block of 64 KB of the file, never one per record.
+void RapporterLectures(benchmark::State& state, std::uint64_t lectures, const std::string& fichier,
+                       std::int32_t tables) {
+  const auto blocs = static_cast<std::uint64_t>(std::filesystem::file_size(fichier) / 65536 + 1);
+  state.counters["lectures"] = static_cast<double>(lectures);
+  if (lectures > blocs + 2 * static_cast<std::uint64_t>(tables) + 1)
+    state.SkipWithError("the base is not read in blocks");
 }
 
 // The courses of each teacher over the first half-year, links merged.
@@ -221,16 +238,22 @@ void BM_ChargerLaBase(benchmark::State& state) {
   NetBases::FichierCourant = l.Fichier;
   bool ok = true;
   WinReseau::Enregistrer(ok);
+  std::uint64_t lectures = 0;
+  std::int32_t tables = 0;
   for (auto _ : state) {
     NetBase::BaseCourante = 1;
     WinBase::PreparerTables();
     NetBases::LectureEnCours = true;
+    const std::uint64_t avant = FluxFichier::NombreLecturesSysteme();
     ok = NetBase::Courante()->Charger(l.Fichier);
+    lectures = FluxFichier::NombreLecturesSysteme() - avant;
+    tables = NetBase::Courante()->NombreTables();
     NetBases::LectureEnCours = false;
     const std::uint32_t eleves = WinEleve::NombreDEleves();
     NetBase::BaseCourante = 0;
     if (!ok || eleves != l.Base.Eleves.size()) state.SkipWithError("base not read");
   }
+  RapporterLectures(state, lectures, l.Fichier, tables);
 }
 BENCHMARK(BM_ChargerLaBase)->Unit(benchmark::kMillisecond);
 
@@ -243,8 +266,13 @@ void BM_ChargerUneBaseNeuve(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / "zem-bench-neuve.ZEM").string();
   programme.NouvelleBase(3);
   if (!programme.Enregistrer(fichier)) state.SkipWithError("base not written");
-  for (auto _ : state)
+  std::uint64_t lectures = 0;
+  for (auto _ : state) {
+    const std::uint64_t avant = FluxFichier::NombreLecturesSysteme();
     if (!programme.Charger(fichier, 3)) state.SkipWithError("base not read");
+    lectures = FluxFichier::NombreLecturesSysteme() - avant;
+  }
+  RapporterLectures(state, lectures, fichier, NetBase::Base(3)->NombreTables());
   programme.Liberer(3);
   NetBase::BaseCourante = 0;
   std::error_code erreur;

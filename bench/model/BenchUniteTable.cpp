@@ -138,6 +138,9 @@ void BM_ChargerParLeCadre(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kArticles);
   state.counters["allocations/article"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations() * kArticles);
+  // The store's blocks and index pieces only, never an allocation per record.
+  if (allocations > state.iterations() * kArticles / 10)
+    state.SkipWithError("the reading allocates per record");
 }
 BENCHMARK(BM_ChargerParLeCadre)->Unit(benchmark::kMillisecond);
 

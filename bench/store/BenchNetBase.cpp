@@ -1,5 +1,7 @@
 // The base file: saving and reading a base of one table of 50,000 records
-// (64 bytes in the file), the size of a large school's biggest tables.
+// (64 bytes in the file), the size of a large school's biggest tables. The
+// reading checks that every record came back through a few reads of the
+// system.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include "framework/ShortString.h"
 #include "store/Comparai.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
@@ -91,13 +94,22 @@ BENCHMARK(BM_Enregistrer)->Unit(benchmark::kMillisecond);
 void BM_Charger(benchmark::State& state) {
   Base b;
   if (!b.base.Enregistrer(b.Fichier(), false)) state.SkipWithError("save failed");
+  std::uint64_t lectures = 0;
   for (auto _ : state) {
     state.PauseTiming();
     b.base.RecreerTables();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(b.base.Charger(b.Fichier()));
+    const std::uint64_t avant = FluxFichier::NombreLecturesSysteme();
+    if (!b.base.Charger(b.Fichier())) state.SkipWithError("base not read");
+    lectures = FluxFichier::NombreLecturesSysteme() - avant;
   }
   state.SetItemsProcessed(state.iterations() * kArticles);
+  // Every record read, and the file read in blocks of 64 KB: its blocks,
+  // and the header again after the table's records.
+  if (Xi::NombreArticles(gHandle) != kArticles) state.SkipWithError("records lost");
+  state.counters["lectures"] = static_cast<double>(lectures);
+  if (lectures > std::filesystem::file_size(b.Fichier()) / 65536 + 3)
+    state.SkipWithError("the base is not read in blocks");
 }
 BENCHMARK(BM_Charger)->Unit(benchmark::kMillisecond);
 
