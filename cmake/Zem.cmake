@@ -84,6 +84,10 @@ function(zem_test name)
   target_compile_options(${name} PRIVATE -O0)
   set(environnement "ZEM_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                     "ZEM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The user's folders, watched by the tests of tests/CMakeLists.txt.
+  set(home "${ZEM_DOSSIER_UTILISATEUR_TEST}/home")
+  list(APPEND environnement "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+       "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache")
   if(ZT_SCREENS)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE zem_testsupport_ecrans Qt6::Widgets)
@@ -95,7 +99,8 @@ function(zem_test name)
     zem_enregistrer_deps(${name} ${ZT_DEPS} zem_testsupport)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}"
+                                          FIXTURES_REQUIRED DossiersUtilisateur)
   zem_options(${name})
 endfunction()
 

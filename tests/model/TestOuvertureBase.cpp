@@ -45,6 +45,7 @@ class OuvertureBase : public ::testing::Test {
  protected:
   void SetUp() override {
     Registre::DefinirFichierReglages(Fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
     WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
                                                  std::string& nom) {
       if (choix_.empty()) return false;

@@ -35,7 +35,8 @@ void BaseFichierTest::SetUp() {
   WinFichier::Finaliser();
   WinFichier::Initialiser();
   MultiFichier::FichiersZEM().Vider();
-  Registre::DefinirFichierReglages(Fichier("registre.ini"));
+  Registre::DefinirFichierReglages(reglages_.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
   Version::FournisseurVersion = nullptr;
   Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
   WinBase::DeclarerTables = [] {

@@ -56,6 +56,8 @@ class BaseFichierTest : public ::testing::Test {
   static bool VerrouTenu(const std::string& base);
 
   DossierTemporaire dossier_;
+  // The settings' own folder, apart from the bases'.
+  DossierTemporaire reglages_;
   ReponsesScriptees reponses_;
   PatiencesScriptees patiences_;
   std::deque<std::string> choix_;

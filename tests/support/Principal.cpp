@@ -5,10 +5,22 @@
 // every test, the modules are ended and started again, so that no test
 // depends on what another left behind, whatever their order (CI runs them
 // shuffled). A test restores nothing by hand.
+//
+// The user's folders are the test program's own: before anything starts, the
+// home folder and the folders of settings, data, caches and state point into
+// a fresh folder, removed at the end. Nothing a test writes there (the
+// program's settings, the toolkit's history of its file dialogs) reaches the
+// folders of the user who runs the tests, whatever the test.
 
 #include "support/Principal.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #ifdef ZEM_FUITES_SYSTEME
 // The leaks of the system's libraries are left out of the leak report however
@@ -26,9 +38,43 @@ class TRedemarrageModules : public ::testing::EmptyTestEventListener {
   }
 };
 
+class TDossiersUtilisateur {
+ public:
+  TDossiersUtilisateur() {
+    std::error_code ec;
+    std::string modele =
+        (std::filesystem::temp_directory_path(ec) / "zem-utilisateur-XXXXXX").string();
+    if (ec || !mkdtemp(modele.data())) {
+      std::perror("The test program's own user folders cannot be made");
+      std::exit(2);
+    }
+    racine_ = modele;
+    const std::pair<const char*, const char*> dossiers[] = {{"HOME", "home"},
+                                                            {"XDG_CONFIG_HOME", "config"},
+                                                            {"XDG_DATA_HOME", "data"},
+                                                            {"XDG_CACHE_HOME", "cache"},
+                                                            {"XDG_STATE_HOME", "state"}};
+    for (const auto& [variable, nom] : dossiers) {
+      const std::filesystem::path dossier = racine_ / nom;
+      std::filesystem::create_directory(dossier, ec);
+      setenv(variable, dossier.c_str(), 1);
+    }
+  }
+  ~TDossiersUtilisateur() {
+    std::error_code ec;
+    std::filesystem::remove_all(racine_, ec);
+  }
+  TDossiersUtilisateur(const TDossiersUtilisateur&) = delete;
+  TDossiersUtilisateur& operator=(const TDossiersUtilisateur&) = delete;
+
+ private:
+  std::filesystem::path racine_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TDossiersUtilisateur dossiers;
   ::testing::InitGoogleTest(&argc, argv);
   zem::Modules::Initialiser(zem::tests::ModulesDuTest());
   ::testing::UnitTest::GetInstance()->listeners().Append(new TRedemarrageModules);
