@@ -250,10 +250,12 @@ bool PoursuivreArret() {
   if (QThread::currentThread()->loopLevel() > 1) return false;
   WinOldFichier::SauvegarderAvantArret();
   TEcranPrincipal* principal = EcranPri::EcranPrincipal();
-  if (principal && principal->isVisible())
+  if (principal && principal->isVisible()) {
+    principal->FermetureSansQuestion = true;
     principal->close();  // its close ends the loop
-  else
+  } else {
     TApplicationZem::Instance()->Terminer();
+  }
   return true;
 }
 

@@ -412,14 +412,14 @@ void TFicheMenus::OpenBtnClick(QObject* Sender) { CmdChargerBaseClick(Sender); }
 
 void TFicheMenus::CmdNouvelleBaseClick(QObject* Sender) {
   FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick), Sender, false);
-  if (WinFichier::FermerBaseCourante()) {
-    EcranPri::MasquerAccueil();
-    FicParametresGrille::ParametrerGrille(false);
-    // A new base given up leaves no base open: the welcome screen comes back
-    // rather than an empty window.
-    if (!BaseChargee()) ecran_.AfficherAccueil();
-  }
-  TFicheGlobale::SignalerBaseModifiee();
+  // The open base's save is offered first; the base stays open until the new
+  // one is made, and a new base given up leaves it open as it was.
+  if (!WinFichier::ProposerEnregistrement()) return;
+  EcranPri::MasquerAccueil();
+  const bool cree = FicParametresGrille::ParametrerGrille(false);
+  // Without a base open, the welcome screen comes back rather than an empty window.
+  if (!BaseChargee()) ecran_.AfficherAccueil();
+  if (cree) TFicheGlobale::SignalerBaseModifiee();
 }
 
 void TFicheMenus::CmdFermerBaseClick(QObject* Sender) {
