@@ -2,6 +2,7 @@
 // extracts, where, and the archives it refuses without writing anything.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "BaseFichierTest.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -105,6 +107,35 @@ TEST_F(Compactage, ABaseAndItsCompanionsComeBackUnderTheNamesChosen) {
   EXPECT_EQ(Arbre(Fichier("choisi")), (std::vector<std::string>{"Cible.ZEM"}));
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("choisi/Cible.ZEM")));
   EXPECT_EQ(ContenuClasses().size(), 3u);
+}
+
+// The archive holds the whole base: whoever may not read the base may not
+// read it either, whatever the archive it replaces allowed, and nothing of
+// its writing is left beside it.
+TEST_F(Compactage, AnArchiveHasThePermissionsOfItsBase) {
+  EcrireBase(Fichier("Cours.ZEM"), {"6A"});
+  std::filesystem::create_directories(Fichier("archives"));
+  const struct {
+    mode_t base;
+    int archive;  // the mode of the archive replaced; -1: none
+  } cas[] = {{0600, -1}, {0600, 0644}, {0640, -1}, {0644, 0600}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.archive));
+    ::chmod(Fichier("Cours.ZEM").c_str(), c.base);
+    FluxFichier::Supprimer(Fichier("archives/Cours.ZIP"));
+    if (c.archive >= 0) {
+      EcrireOctets(Fichier("archives/Cours.ZIP"), {0});
+      ::chmod(Fichier("archives/Cours.ZIP").c_str(), static_cast<mode_t>(c.archive));
+    }
+    ASSERT_TRUE(
+        WC::Compacter(Fichier("archives/Cours.ZIP"), WC::FichiersDeLaBase(Fichier("Cours.ZEM"))));
+    struct stat st;
+    ASSERT_EQ(::stat(Fichier("archives/Cours.ZIP").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.base);
+    EXPECT_EQ(Arbre(Fichier("archives")), std::vector<std::string>{"Cours.ZIP"});
+    ASSERT_EQ(WC::Restaurer(Fichier("archives/Cours.ZIP"), Cibles()), TRefus::Aucun);
+  }
+  ::chmod(Fichier("Cours.ZEM").c_str(), 0600);
 }
 
 TEST_F(Compactage, OnlyTheThreeKnownKindsAreExtractedNeverUnderTheirOwnNames) {
@@ -305,6 +336,29 @@ TEST_F(Compactage, RestoringIntoABaseNamedAndNeverOverABaseInUse) {
   WinFichier::FermerBaseCourante();
   ChoisirFichiers({"Cours.ZIP", Fichier("choisi/Cible.ZEM")});
   EXPECT_TRUE(WC::CompacterOuRestaurer(WC::ModeRestauration, false));
+}
+
+// A file that is no archive of a base is said so before the base to restore
+// is named, and nothing is written.
+TEST_F(Compactage, AnArchiveIsCheckedBeforeTheBaseIsNamed) {
+  EcrireOctets(Fichier("Texte.ZIP"), {'p', 'a', 's', ' ', 'z', 'i', 'p'});
+  EcrireZip(Fichier("SansBase.ZIP"), {{"Lisez-moi.txt", {'a'}}});
+  const std::pair<const char*, std::string> cas[] = {{"Texte.ZIP", "FicZipArchiveIllisible"},
+                                                     {"SansBase.ZIP", "FicZipSansBase"}};
+  for (const auto& [archive, cle] : cas) {
+    SCOPED_TRACE(archive);
+    dialogues_.clear();
+    reponses_.Repondre(mrOk);
+    ChoisirFichiers({archive, Fichier("choisi/Cible")});
+    EXPECT_FALSE(WC::CompacterOuRestaurer(WC::ModeRestauration, false));
+    ASSERT_EQ(dialogues_.size(), 1u);  // the archive's only
+    EXPECT_TRUE(dialogues_[0].Ouverture);
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+              Traduction::TraduireFormat(cle, Fichier(archive)));
+    EXPECT_TRUE(Arbre(Fichier("choisi")).empty());
+    EXPECT_TRUE(WC::CheminResultat.empty());
+    ChoisirFichiers({});
+  }
 }
 
 }  // namespace
