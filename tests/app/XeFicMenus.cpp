@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QThread>
+#include <QTreeView>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +36,7 @@
 #include "framework/Traduction.h"
 #include "framework/ZemTimer.h"
 #include "model/relations/WinPreference.h"
+#include "store/FicDialoguesFichier.h"
 #include "store/FicParametresGrille.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -498,6 +505,71 @@ TEST_F(Menus, AMergeKeepsTheOpenBaseInTheCaptionAndTheRecentBases) {
   EXPECT_TRUE(ecran_->isVisible());
   EXPECT_EQ(reponses_->MessagesAffiches().back().Texte,
             "Voulez-vous enregistrer les modifications de la base ?");
+}
+
+// The toolkit's dialogs speak French from start-up, whatever the machine's
+// language: the file dialogs' captions and columns, the sizes and dates of
+// the files, a folder's kind; and no column is cut.
+TEST_F(Menus, TheToolkitsFileDialogsAreInFrench) {
+  namespace fs = std::filesystem;
+  const fs::path base = dossier_.chemin() / "College.ZEM";
+  std::ofstream(base) << std::string(1843200, 'x');
+  fs::create_directory(dossier_.chemin() / "Archives");
+  // 5 March 2024, 14:30 local time.
+  std::tm t{};
+  t.tm_year = 124, t.tm_mon = 2, t.tm_mday = 5, t.tm_hour = 14, t.tm_min = 30, t.tm_isdst = -1;
+  const std::time_t quand = std::mktime(&t);
+  fs::last_write_time(
+      base, fs::file_time_type::clock::now() + std::chrono::seconds(quand - std::time(nullptr)));
+  std::vector<std::string> textes;
+  std::vector<std::string> ligne;
+  std::string dossier;
+  std::vector<int> manques;
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    for (const char* nom : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+      const QLabel* l = d->findChild<QLabel*>(VersQString(nom));
+      ASSERT_NE(l, nullptr) << nom;
+      textes.push_back(DepuisQString(l->text()));
+    }
+    QTreeView* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(vue, nullptr);
+    const QAbstractItemModel* m = vue->model();
+    for (int colonne = 0; colonne < 4; ++colonne)
+      textes.push_back(DepuisQString(m->headerData(colonne, Qt::Horizontal).toString()));
+    // The folder's files, once the toolkit has listed them.
+    const QModelIndex racine = vue->rootIndex();
+    for (int essai = 0; essai < 500 && m->rowCount(racine) < 2; ++essai) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    for (int r = 0; r < m->rowCount(racine); ++r) {
+      const auto texte = [&](int colonne) {
+        return DepuisQString(m->index(r, colonne, racine).data().toString());
+      };
+      if (texte(0) == "College.ZEM")
+        ligne = {texte(1), texte(3)};
+      else if (texte(0) == "Archives")
+        dossier = texte(2);
+    }
+    // Every column as wide as its texts.
+    d->show();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* liste = vue;
+    for (int colonne = 1; colonne < 4; ++colonne)
+      if (vue->columnWidth(colonne) < liste->sizeHintForColumn(colonne)) manques.push_back(colonne);
+    d->reject();
+  });
+  std::string nom;
+  EXPECT_FALSE(FicDialoguesFichier::ChoisirFichier(
+      {"Ouvrir une base", dossier_.chemin().string(), "Bases (*.ZEM)|*.ZEM", true}, nom));
+  EXPECT_EQ(textes, (std::vector<std::string>{
+                        "Voir dans :", "&Nom de fichier :", "Fichiers de type :", "Nom", "Taille",
+                        "Type", "Dernière modification"}));
+  EXPECT_EQ(ligne, (std::vector<std::string>{"1,76 Mio", "05/03/2024 14:30"}));
+  EXPECT_EQ(dossier, "Dossier");
+  EXPECT_TRUE(manques.empty());
 }
 
 // The merge item asks for a base file and merges it into the open base; the
