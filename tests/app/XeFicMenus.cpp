@@ -47,6 +47,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
 
 namespace zem {
@@ -492,6 +493,8 @@ TEST_F(Menus, AMergeKeepsTheOpenBaseInTheCaptionAndTheRecentBases) {
   choix_ = {"Autre.ZEM"};
   dialogues_.clear();
   Item("CmdFusionnerAvec")->trigger();
+  // The dialog's title without the item's "&".
+  EXPECT_EQ(dialogues_, std::vector<std::string>{"Fusionner avec ..."});
   EXPECT_EQ(pendant, (std::vector<std::string>{"ZEM - " + base, base}));
   EXPECT_EQ(rapports, 1);
   TApplicationQt::TourInactif();
@@ -505,6 +508,45 @@ TEST_F(Menus, AMergeKeepsTheOpenBaseInTheCaptionAndTheRecentBases) {
   EXPECT_TRUE(ecran_->isVisible());
   EXPECT_EQ(reponses_->MessagesAffiches().back().Texte,
             "Voulez-vous enregistrer les modifications de la base ?");
+}
+
+// "Nombre de bases mémorisées..." at the end of the reopen menus sets how
+// many recent bases they offer; Annuler changes nothing.
+TEST_F(Menus, TheNumberOfRecentBasesIsSetFromTheReopenMenus) {
+  for (const char* nom : {"A.ZEM", "B.ZEM", "C.ZEM", "D.ZEM"})
+    Registre::MemoriserBaseRecente(dossier_.fichier(nom));
+  Fiche()->ActualiserMenusReouverture();
+  TApplicationQt::TourInactif();
+  QMenu* menu = Item("RouvrirUneBaseDebut")->menu();
+  ASSERT_NE(menu, nullptr);
+  const auto bases = [menu] {
+    int n = 0;
+    for (const QAction* a : menu->actions())
+      n += a->isVisible() && XeReouvertureBases::NumeroBase(a);
+    return n;
+  };
+  EXPECT_EQ(bases(), 4);
+  EXPECT_EQ(DepuisQString(menu->actions().back()->text()), "Nombre de bases mémorisées...");
+  SurFiche<TFicheNombreBases>([](TFicheNombreBases* f) {
+    EXPECT_EQ(f->Caption(), "Nombre de bases mémorisées");
+    EXPECT_EQ(f->EditNombre->value(), 5);
+    EXPECT_EQ(f->EditNombre->maximum(), 20);
+    f->EditNombre->setValue(2);
+    f->BtnValider->click();
+  });
+  menu->actions().back()->trigger();
+  EXPECT_EQ(Registre::NombreBases(), 2);
+  EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "2");
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(bases(), 2);
+  SurFiche<TFicheNombreBases>([](TFicheNombreBases* f) {
+    EXPECT_EQ(f->EditNombre->value(), 2);
+    f->EditNombre->setValue(9);
+    f->BtnAnnuler->click();
+  });
+  menu->actions().back()->trigger();
+  EXPECT_EQ(Registre::NombreBases(), 2);
+  EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "2");
 }
 
 // The toolkit's dialogs speak French from start-up, whatever the machine's

@@ -18,6 +18,7 @@
 #include "app/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "framework/FIO.h"
+#include "framework/MethodesChaine.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
@@ -434,11 +435,12 @@ void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
   TMinuteriesSuspendues minuteries;
   // The open dialog starts in the open base's folder, on its name.
   std::string nom = NetBases::FichierCourant;
-  const bool choisi = WinFichier::Services.ChoisirFichier &&
-                      WinFichier::Services.ChoisirFichier(
-                          {Traduction::Traduire("FicMenusMenuFusionnerAvec"), FIO::Dossier(nom),
-                           Traduction::Traduire("WinFusionFiltreFichier"), true},
-                          nom);
+  const bool choisi =
+      WinFichier::Services.ChoisirFichier &&
+      WinFichier::Services.ChoisirFichier(
+          {TMethodesChaine::SansRaccourci(Traduction::Traduire("FicMenusMenuFusionnerAvec")),
+           FIO::Dossier(nom), Traduction::Traduire("WinFusionFiltreFichier"), true},
+          nom);
   if (choisi) WinFusion::FusionnerAvec(nom);
   ViderSelectionCours();
 }
