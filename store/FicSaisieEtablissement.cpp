@@ -40,6 +40,9 @@ constexpr std::uint32_t IndexRang = 3;
 constexpr std::uint32_t IndexLibelleGenre = 3;
 constexpr std::uint8_t ChampNom = 0x00, ChampGenre = 0x03, ChampNumeroRNE = 0x04;
 constexpr int DecrireNom = 3, DecrireNumeroRNE = 7;
+// The kind's label, as its dump field (a kind has no label field of its own:
+// an establishment's dump shows its kind by its header).
+constexpr int DecrireLibelleGenre = 3;
 constexpr int LongueurNom = 255, LongueurNumero = 8;
 
 using Traduction::Traduire;
@@ -145,7 +148,7 @@ void TFicheSaisieEtablissement::RemplirGenres() {
   CBTypeEtablissement->clear();
   TUniteTable* genres = Genres();
   for (std::uint32_t numero : GenresParLibelle()) {
-    const std::string libelle = genres->Libelle(numero);
+    const std::string libelle = genres->TexteDuChamp(numero, DecrireLibelleGenre);
     CBTypeEtablissement->addItem(VersQString(libelle.empty() ? Traduire("FicEtatAucun") : libelle));
   }
 }

@@ -36,6 +36,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/menu/FicMenusElements.h"
+#include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
 
 namespace zem {
@@ -180,6 +181,11 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
   WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
   WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
   XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
+  // The menus are built again for the new number at the next idle step (the
+  // item chosen is one of theirs).
+  XeReouvertureBases::DefinirProcParametrage([this] {
+    if (FicNombreBases::Parametrer()) reconstruire_ = true;
+  });
   // The welcome screen's buttons record their command as the deferred one.
   Ficlogo::Commandes.Ouvrir = [this] {
     FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdChargerBaseClick);
@@ -211,6 +217,7 @@ TFicheMenus::~TFicheMenus() {
   WinFichier::Services.ActualiserMenusReouverture = nullptr;
   WinFichier::Services.CommandeEnregistrer = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
+  XeReouvertureBases::DefinirProcParametrage(nullptr);
   Ficlogo::Commandes = {};
   delete PopupReouvrir;
 }
