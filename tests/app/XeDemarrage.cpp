@@ -510,7 +510,8 @@ TEST(ScriptLancement, NamesAreResolvedFromTheCallersFolder) {
     fs::create_directories(p);
   const char* source = std::getenv("ZEM_SOURCE_DIR");
   ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
-  fs::copy_file(fs::path(source) / "scripts" / "run.sh", depot / "scripts" / "run.sh");
+  for (const char* nom : {"run.sh", "taches.sh"})
+    fs::copy_file(fs::path(source) / "scripts" / nom, depot / "scripts" / nom);
   const auto script = [](const fs::path& p, const std::string& corps) {
     std::ofstream(p) << "#!/bin/sh\n" << corps;
     fs::permissions(p, fs::perms::owner_all);
@@ -526,6 +527,58 @@ TEST(ScriptLancement, NamesAreResolvedFromTheCallersFolder) {
                    {{"PATH", outils.string() + ":" + (path ? path : "/usr/bin:/bin")}}, journal);
     EXPECT_EQ(run.Attendre(30), 0) << LireFichier(journal);
     EXPECT_EQ(LireFichier(journal), bases.string() + "\nLycee.ZEM\n/V\n") << appel;
+  }
+}
+
+// The program's build compiles with ZEM_JOBS jobs at once, or one per
+// processor; a value that is no number of jobs is refused before anything
+// is built.
+TEST(ScriptLancement, TheCompileJobsAreZemJobsOrOnePerProcessor) {
+  tests::DossierTemporaire d;
+  const fs::path depot = d.chemin() / "depot", outils = d.chemin() / "outils";
+  for (const fs::path& p : {depot / "scripts", depot / "build/release/app", outils})
+    fs::create_directories(p);
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+  for (const char* nom : {"run.sh", "taches.sh"})
+    fs::copy_file(fs::path(source) / "scripts" / nom, depot / "scripts" / nom);
+  const auto script = [](const fs::path& p, const std::string& corps) {
+    std::ofstream(p) << "#!/bin/sh\n" << corps;
+    fs::permissions(p, fs::perms::owner_all);
+  };
+  const fs::path appels = d.chemin() / "cmake.txt";
+  script(depot / "scripts" / "install-deps.sh", "exit 0\n");
+  script(outils / "cmake", "printf '%s\\n' \"$*\" >> " + appels.string() + "\n");
+  script(depot / "build/release/app/zem", "exit 0\n");
+  const char* path = std::getenv("PATH");
+  const std::string chemins = outils.string() + ":" + (path ? path : "/usr/bin:/bin");
+  const fs::path journal = d.chemin() / "sortie.txt";
+  TProcessus nproc({"/bin/sh", "-c", "nproc"}, d.chemin(), {{"PATH", chemins}}, journal);
+  ASSERT_EQ(nproc.Attendre(30), 0);
+  std::string processeurs = LireFichier(journal);
+  while (!processeurs.empty() && processeurs.back() == '\n') processeurs.pop_back();
+  const std::string construction =
+      "--build " + (depot / "build/release").string() + " --target zem";
+  const struct {
+    const char* jobs;
+    int code;
+    std::string sortie, construite;
+  } cas[] = {
+      {"", 0, "", construction + " -j " + processeurs},
+      {"2", 0, "", construction + " -j 2"},
+      {"0", 2, "ZEM_JOBS must be a whole number from 1 (it is \"0\").\n", ""},
+      {"deux", 2, "ZEM_JOBS must be a whole number from 1 (it is \"deux\").\n", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.jobs);
+    fs::remove(appels);
+    TProcessus run({"/bin/bash", (depot / "scripts" / "run.sh").string()}, d.chemin(),
+                   {{"PATH", chemins}, {"ZEM_JOBS", c.jobs}}, journal);
+    EXPECT_EQ(run.Attendre(30), c.code);
+    EXPECT_EQ(LireFichier(journal), c.sortie);
+    const std::string construite = LireFichier(appels);
+    EXPECT_EQ(construite.substr(construite.find('\n') + 1),
+              c.construite.empty() ? "" : c.construite + "\n");
   }
 }
 
