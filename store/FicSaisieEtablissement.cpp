@@ -97,12 +97,7 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TXeSkinFo
   BtnTypeEtablissement->setObjectName(QStringLiteral("BtnTypeEtablissement"));
   BtnTypeEtablissement->setText(QStringLiteral("..."));
   BtnTypeEtablissement->setGeometry(Largeur - 36, 100, 24, 22);
-  BtnValider = Bouton(c, "BtnValider", Traduire("WinConstValider"), mrOk,
-                      QRect(Largeur - 2 * 95 - 17, 136, 95, 25));
-  BtnAnnuler = Bouton(c, "BtnAnnuler", Traduire("WinConstAnnuler"), mrCancel,
-                      QRect(Largeur - 95 - 12, 136, 95, 25));
-  BtnAnnuler->Cancel = true;
-  BtnValider->SetDefault(true);
+  BoutonsValiderAnnuler(c, Largeur, 136, BtnValider, BtnAnnuler);
   SetClientSize(Largeur, 172);
 
   connect(EditNom, &QLineEdit::textEdited, this, [this](const QString& texte) {

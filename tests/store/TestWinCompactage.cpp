@@ -2,7 +2,6 @@
 // extracts, where, and the archives it refuses without writing anything.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -110,32 +109,15 @@ TEST_F(Compactage, ABaseAndItsCompanionsComeBackUnderTheNamesChosen) {
 }
 
 // The archive holds the whole base: whoever may not read the base may not
-// read it either, whatever the archive it replaces allowed, and nothing of
-// its writing is left beside it.
+// read it either, and nothing of its writing is left beside it.
 TEST_F(Compactage, AnArchiveHasThePermissionsOfItsBase) {
   EcrireBase(Fichier("Cours.ZEM"), {"6A"});
   std::filesystem::create_directories(Fichier("archives"));
-  const struct {
-    mode_t base;
-    int archive;  // the mode of the archive replaced; -1: none
-  } cas[] = {{0600, -1}, {0600, 0644}, {0640, -1}, {0644, 0600}};
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.archive));
-    ::chmod(Fichier("Cours.ZEM").c_str(), c.base);
-    FluxFichier::Supprimer(Fichier("archives/Cours.ZIP"));
-    if (c.archive >= 0) {
-      EcrireOctets(Fichier("archives/Cours.ZIP"), {0});
-      ::chmod(Fichier("archives/Cours.ZIP").c_str(), static_cast<mode_t>(c.archive));
-    }
-    ASSERT_TRUE(
-        WC::Compacter(Fichier("archives/Cours.ZIP"), WC::FichiersDeLaBase(Fichier("Cours.ZEM"))));
-    struct stat st;
-    ASSERT_EQ(::stat(Fichier("archives/Cours.ZIP").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, c.base);
-    EXPECT_EQ(Arbre(Fichier("archives")), std::vector<std::string>{"Cours.ZIP"});
-    ASSERT_EQ(WC::Restaurer(Fichier("archives/Cours.ZIP"), Cibles()), TRefus::Aucun);
-  }
-  ::chmod(Fichier("Cours.ZEM").c_str(), 0600);
+  VerifierPermissionsDeLaCopie(Fichier("Cours.ZEM"), Fichier("archives/Cours.ZIP"), [this] {
+    return WC::Compacter(Fichier("archives/Cours.ZIP"), WC::FichiersDeLaBase(Fichier("Cours.ZEM")));
+  });
+  EXPECT_EQ(Arbre(Fichier("archives")), std::vector<std::string>{"Cours.ZIP"});
+  ASSERT_EQ(WC::Restaurer(Fichier("archives/Cours.ZIP"), Cibles()), TRefus::Aucun);
 }
 
 TEST_F(Compactage, OnlyTheThreeKnownKindsAreExtractedNeverUnderTheirOwnNames) {

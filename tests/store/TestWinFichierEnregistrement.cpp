@@ -256,27 +256,12 @@ TEST_F(Enregistrement, ANewBaseLeavesTheOpenBaseOpenUntilItIsMade) {
 }
 
 // A copy of the base (an archive, a rescue copy) may be read by whoever may
-// read the base, and by nobody else, whatever the file it replaces allowed.
+// read the base, and by nobody else.
 TEST_F(Enregistrement, ACopyHasThePermissionsOfItsBase) {
   Creer(Fichier("Lycee.ZEM"), {"6A"});
-  const struct {
-    mode_t base;
-    int cible;  // the mode of the target replaced; -1: none
-  } cas[] = {{0600, -1}, {0600, 0644}, {0640, -1}, {0640, 0600}};
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.cible));
-    ::chmod(Fichier("Lycee.ZEM").c_str(), c.base);
-    FluxFichier::Supprimer(Fichier("Lycee.Tmp"));
-    if (c.cible >= 0) {
-      EcrireOctets(Fichier("Lycee.Tmp"), {1});
-      ::chmod(Fichier("Lycee.Tmp").c_str(), static_cast<mode_t>(c.cible));
-    }
-    ASSERT_TRUE(WinFichier::EcrireCopieBase(Fichier("Lycee.Tmp"), false));
-    struct stat st;
-    ASSERT_EQ(::stat(Fichier("Lycee.Tmp").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, c.base);
-  }
-  ::chmod(Fichier("Lycee.ZEM").c_str(), 0600);
+  VerifierPermissionsDeLaCopie(Fichier("Lycee.ZEM"), Fichier("Lycee.Tmp"), [this] {
+    return WinFichier::EcrireCopieBase(Fichier("Lycee.Tmp"), false);
+  });
 }
 
 TEST_F(Enregistrement, ANewBaseThatCannotBeSavedLeavesTheOldOneWhole) {

@@ -35,12 +35,7 @@ TFicheNombreBases::TFicheNombreBases(QWidget* owner) : TXeSkinFormArrondie(owner
   EditNombre->setRange(0, Registre::MaximumBasesRecentes);
   EditNombre->setValue(Registre::NombreBases());
   EditNombre->setGeometry(Largeur - 80, 14, 68, 22);
-  BtnValider = Bouton(c, "BtnValider", Traduire("WinConstValider"), mrOk,
-                      QRect(Largeur - 2 * 95 - 17, 52, 95, 25));
-  BtnAnnuler = Bouton(c, "BtnAnnuler", Traduire("WinConstAnnuler"), mrCancel,
-                      QRect(Largeur - 95 - 12, 52, 95, 25));
-  BtnAnnuler->Cancel = true;
-  BtnValider->SetDefault(true);
+  BoutonsValiderAnnuler(c, Largeur, 52, BtnValider, BtnAnnuler);
   SetClientSize(Largeur, 88);
 }
 
