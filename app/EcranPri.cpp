@@ -19,9 +19,10 @@
 #include "app/Ficlogo.h"
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "store/MultiFichier.h"
-#include "store/NetBases.h"
+#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -135,6 +136,13 @@ void TEcranPrincipal::SauverPlacement() const {
 }
 
 void TEcranPrincipal::closeEvent(QCloseEvent* e) {
+  if (!FermetureSansQuestion) {
+    TGarde<std::int32_t> principale(NetBase::BaseCourante, 0);
+    if (!WinFichier::ProposerEnregistrement()) {
+      e->ignore();
+      return;
+    }
+  }
   SauverPlacement();
   QMainWindow::closeEvent(e);
   if (e->isAccepted() && OnFermeture) OnFermeture();
@@ -249,10 +257,13 @@ void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge)
 void TEcranPrincipal::ActualiserTitre() {
   const std::string produit = Traduction::Traduire("EcranPriTitre");
   std::string titre = produit;
-  if (MultiFichier::FichiersZEM().BaseChargee(0))
+  // The main base's file, whichever base the program works on for a moment
+  // (the other base of a merge).
+  const TMultiFichier& fichiers = MultiFichier::FichiersZEM();
+  if (fichiers.BaseChargee(0))
     titre = Traduction::TraduireFormat(
         WinFichier::EnConsultation() ? "EcranPriTitreConsultation" : "EcranPriTitreBase", produit,
-        NetBases::FichierCourant);
+        fichiers.RepertoireBase(0) + fichiers.NomFichierBase(0));
   if (titre != Caption()) SetCaption(titre);
 }
 

@@ -75,6 +75,11 @@ class TEcranPrincipal : public QMainWindow {
 
   // Called when the window has closed (its placement already saved).
   std::function<void()> OnFermeture;
+  // Closing the window (the close box, "Quitter", Ctrl+Q) first offers to
+  // save the main base's changes, as opening another base does: Annuler, or
+  // a save that fails, keeps the program open. A stop the system asks for
+  // sets this, and the window then closes without a question.
+  bool FermetureSansQuestion = false;
 
   // The two menu bars; the one shown.
   TXeMainMenu* MenuDebut;

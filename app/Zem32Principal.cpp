@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +241,24 @@ void VerifierReglages() {
                : Traduction::TraduireFormat("Zem32ReglagesNonEnregistres", NomProduit, fichier));
 }
 
+// The toolkit's own texts (the file dialogs' captions and columns, their
+// dates and sizes, the standard buttons' captions) in French: the toolkit's
+// French translation installed with it (without it they stay in English),
+// and the French conventions of dates and numbers, whatever the machine's.
+void TraduireBoiteAOutils() {
+  QCoreApplication* application = QCoreApplication::instance();
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const QString nom = QStringLiteral("TraductionBoiteAOutils");
+  if (application->findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly)) return;
+  auto* traduction = new QTranslator(application);
+  traduction->setObjectName(nom);
+  if (traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(traduction);
+  else
+    delete traduction;
+}
+
 // One step of a stop the system asked for; true once the program is ending.
 bool PoursuivreArret() {
   // A long piece of work under a wait window goes to its end first.
@@ -250,10 +271,12 @@ bool PoursuivreArret() {
   if (QThread::currentThread()->loopLevel() > 1) return false;
   WinOldFichier::SauvegarderAvantArret();
   TEcranPrincipal* principal = EcranPri::EcranPrincipal();
-  if (principal && principal->isVisible())
+  if (principal && principal->isVisible()) {
+    principal->FermetureSansQuestion = true;
     principal->close();  // its close ends the loop
-  else
+  } else {
     TApplicationZem::Instance()->Terminer();
+  }
   return true;
 }
 
@@ -279,6 +302,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
     TApplicationZem::Instance()->SignalerModificationExport(genre);
   };
   FicDialoguesFichier::Installer();
+  TraduireBoiteAOutils();
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.
   Noyau::DefinirAvantTraiterMessages(&WinBase::SauverPositionsBase);

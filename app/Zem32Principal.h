@@ -1,8 +1,9 @@
 #pragma once
 // The program's start-up and end. Start-up: the product name, the settings,
 // the message box, delayed message and wait windows pointed at the skinned
-// dialogs, the saving and restoring of the current base's table positions
-// around Noyau::TraiterMessages, then the checks that stop it with a message:
+// dialogs, the toolkit's own dialogs in French, the saving and restoring of
+// the current base's table positions around Noyau::TraiterMessages, then the
+// checks that stop it with a message:
 // the screen (at least 1024 x 720 once the display's scaling is applied), the
 // command line (every word understood), a second instance. The settings that
 // cannot be written are reported, and the program goes on. Then the main

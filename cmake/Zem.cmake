@@ -90,6 +90,10 @@ function(zem_test name)
   target_compile_options(${name} PRIVATE -O0)
   set(environnement "ZEM_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                     "ZEM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The user's folders, watched by the tests of tests/CMakeLists.txt.
+  set(home "${ZEM_DOSSIER_UTILISATEUR_TEST}/home")
+  list(APPEND environnement "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+       "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache")
   if(ZT_SCREENS)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE zem_testsupport_ecrans Qt6::Widgets)
@@ -106,7 +110,8 @@ function(zem_test name)
       string(REGEX REPLACE "[^A-Za-z0-9_.]" "" nom "${filtre}")
       add_test(NAME ${name}_${nom} COMMAND ${name} --gtest_filter=${filtre})
       # The longest start first (CTest's order before it has timed a run).
-      set_tests_properties(${name}_${nom} PROPERTIES ENVIRONMENT "${environnement}" COST 100)
+      set_tests_properties(${name}_${nom} PROPERTIES ENVIRONMENT "${environnement}" COST 100
+                                                   FIXTURES_REQUIRED DossiersUtilisateur)
     endforeach()
     if(ZT_ALONE)
       list(JOIN ZT_ALONE ":" seuls)
@@ -121,11 +126,13 @@ function(zem_test name)
       set(partie ${name}_${rang}_of_${ZT_PARTS})
       add_test(NAME ${partie} COMMAND ${name} --gtest_filter=${autres})
       set_tests_properties(${partie} PROPERTIES ENVIRONMENT
-        "${environnement};GTEST_TOTAL_SHARDS=${ZT_PARTS};GTEST_SHARD_INDEX=${i}")
+        "${environnement};GTEST_TOTAL_SHARDS=${ZT_PARTS};GTEST_SHARD_INDEX=${i}"
+        FIXTURES_REQUIRED DossiersUtilisateur)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environnement}"
+                                            FIXTURES_REQUIRED DossiersUtilisateur)
   endif()
   zem_options(${name})
 endfunction()

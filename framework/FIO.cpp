@@ -176,6 +176,12 @@ bool CreerRepertoires(std::string_view chemin) {
   return ok;
 }
 
+bool CopierPermissions(std::string_view modele, std::string_view fichier) {
+  struct stat st;
+  return ::stat(Systeme(modele).c_str(), &st) == 0 &&
+         ::chmod(Systeme(fichier).c_str(), st.st_mode & 07777) == 0;
+}
+
 bool SupprimerRepertoire(std::string_view dossier) {
   const std::string d = Systeme(SansSeparateurFinal(dossier));
   DIR* h = opendir(d.c_str());

@@ -47,6 +47,10 @@ bool CreerRepertoires(std::string_view chemin);
 // Deletes the files of the folder, then the folder; false at the first
 // failure (a folder holding a subfolder is not emptied).
 bool SupprimerRepertoire(std::string_view dossier);
+// Gives the file the permissions of the model file (who may read, write and
+// run it); false when either cannot be reached. A copy of a base takes the
+// base's: a base that only its user may read is not copied for everyone.
+bool CopierPermissions(std::string_view modele, std::string_view fichier);
 // The name itself when it holds a folder part, else the name in the current folder.
 std::string CheminComplet(std::string_view nomFichier);
 // The file's last-write date and time (local); 0 when the file does not

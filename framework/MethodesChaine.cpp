@@ -43,4 +43,15 @@ std::string TMethodesConversionChaine::BooleenEnChaine(bool valeur) {
   return valeur ? "vrai" : "faux";
 }
 
+std::string TMethodesChaine::SansRaccourci(std::string_view legende) {
+  std::string r;
+  r.reserve(legende.size());
+  for (std::size_t i = 0; i < legende.size(); ++i) {
+    // The "&" goes; the character after it stays, be it another "&".
+    if (legende[i] == '&' && ++i == legende.size()) break;
+    r += legende[i];
+  }
+  return r;
+}
+
 }  // namespace zem

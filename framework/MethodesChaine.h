@@ -27,6 +27,10 @@ struct TMethodesChaine {
                                   std::string_view fin);
   // Removes the leading blanks and tabs; returns how many were removed.
   static std::size_t SupprimerBlancsInitiaux(std::string& texte);
+  // A menu item's caption as a title shows it: without the "&" that marks
+  // its keyboard letter ("&Fusionner avec ..." gives "Fusionner avec ..."),
+  // "&&" giving one "&".
+  static std::string SansRaccourci(std::string_view legende);
 };
 
 struct TMethodesConversionChaine {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "framework/Assertion.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
@@ -360,6 +361,14 @@ namespace {
 
 std::string Cle(std::string_view sousCle) { return CheminCle() + std::string(sousCle); }
 
+// Whether the program's key path is built (by Initialiser): a write before it
+// would go to a section without the program's key, which no read finds. Such
+// a write is a fault of its caller: refused, and stopped in the test build.
+bool EcritureAdmise() {
+  ZEM_ASSERT_MSG(!CheminCle().empty(), "a setting written before Registre::Initialiser");
+  return !CheminCle().empty();
+}
+
 std::string NomBase(int n) { return "Base " + std::to_string(n); }
 
 // A value of the key; false when it cannot be read.
@@ -372,6 +381,7 @@ bool Lire(std::string_view sousCle, std::string_view nom, std::string& valeur) {
 }  // namespace
 
 void EcrireSession(std::string_view nom, std::string_view valeur) {
+  if (!EcritureAdmise()) return;
   Reg().EcrireValeur(Cle("Session"), nom, valeur);
 }
 
@@ -384,6 +394,7 @@ std::string LireSession(std::string_view nom) {
 std::string LireBaseRecente(int n) { return LireSession(NomBase(n)); }
 
 void MemoriserBaseRecente(std::string_view fichier) {
+  if (!EcritureAdmise()) return;
   // The shift reads the entries from the top, each moving down by one, and
   // stops at the first missing or empty entry or at the file's own; all the
   // changes then go to the settings in one replacement.
@@ -403,6 +414,7 @@ void MemoriserBaseRecente(std::string_view fichier) {
 }
 
 void RemplacerBasesRecentes(const std::vector<std::string>& fichiers) {
+  if (!EcritureAdmise()) return;
   std::vector<std::pair<std::string, std::string>> ecritures;
   for (int n = 1; n <= MaximumBasesRecentes; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
@@ -433,6 +445,7 @@ std::vector<std::string> DossiersArchivage() {
 }
 
 void AjouterDossierArchivage(std::string_view dossier) {
+  if (!EcritureAdmise()) return;
   const std::vector<std::string> dossiers = DossiersArchivage();
   if (dossiers.size() >= static_cast<std::size_t>(MaximumDossiersArchivage)) return;
   const std::string cle = MinusculesAnsi(dossier);
@@ -493,6 +506,7 @@ void RestaurerFenetre(IFenetrePlacement& fenetre) {
 }
 
 void SauverFenetre(const IFenetrePlacement& fenetre) {
+  if (!EcritureAdmise()) return;
   const bool maximisee = fenetre.EstMaximisee();
   std::vector<std::pair<std::string, std::string>> valeurs = {{"FullSize", maximisee ? "1" : "0"}};
   if (!maximisee)

@@ -75,6 +75,9 @@ void DefinirFichierReglages(std::string_view chemin);
 
 // Creates the settings object, builds the program's key path from the
 // version record the provider fills, then reads the number of recent bases.
+// The writes below need that key path: before Initialiser (or after
+// Finaliser) they write nothing (a fault of their caller, which stops the
+// test build).
 void Initialiser(Version::TFournisseurVersion fournisseur);
 // Frees the settings object.
 void Terminer();

@@ -11,9 +11,11 @@
 # read, reads of the system, allocations of calls that must allocate
 # nothing) are not what they must be, reports an error, which fails here.
 # No time is checked (scripts/bench.sh measures them).
-# Exits non-zero on any failure.
+# ZEM_JOBS=<n> sets how many compile jobs and tests run at once (default:
+# one per processor). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/taches.sh
 
 scripts/install-deps.sh
 
@@ -23,7 +25,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DZEM_SANITIZE=ON -DZEM_ASSERTIONS=ON -DZEM_INVARIANTS=ON -DZEM_WERROR=ON \
   -DZEM_TESTS=ON -DZEM_BENCH=OFF
-cmake --build "$build"
+cmake --build "$build" -j "$taches"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
@@ -32,10 +34,10 @@ export QT_QPA_PLATFORM=offscreen
 export GTEST_SHUFFLE=1
 export GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "Tests shuffled with seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED scripts/test.sh repeats the order)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$taches"
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
-cmake --build build/bench
+cmake --build build/bench -j "$taches"
 for b in build/bench/bench/*/*_bench; do
   sortie=$("$b" --benchmark_min_time=0.0001 2>&1) || { echo "$sortie"; echo "The benchmark $b fails"; exit 1; }
   if grep -q "ERROR OCCURRED" <<<"$sortie"; then

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::ControlesFiches {
@@ -61,6 +63,16 @@ TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const std::string& leg
   b->ModalResult = resultat;
   b->setGeometry(place);
   return b;
+}
+
+void BoutonsValiderAnnuler(QWidget* parent, int largeur, int y, TXebsSkinButton*& valider,
+                           TXebsSkinButton*& annuler) {
+  valider = Bouton(parent, "BtnValider", Traduction::Traduire("WinConstValider"), mrOk,
+                   QRect(largeur - 2 * 95 - 17, y, 95, 25));
+  annuler = Bouton(parent, "BtnAnnuler", Traduction::Traduire("WinConstAnnuler"), mrCancel,
+                   QRect(largeur - 95 - 12, y, 95, 25));
+  annuler->Cancel = true;
+  valider->SetDefault(true);
 }
 
 bool EstEntree(const QEvent* e) {

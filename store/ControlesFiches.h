@@ -36,6 +36,11 @@ QCheckBox* Case(QWidget* parent, const char* nom, const std::string& texte, int 
                 const QRect& place);
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const std::string& legende, int resultat,
                         const QRect& place);
+// The Valider and Annuler buttons of a dialog whose client area is `largeur`
+// wide, at the right end of the row at `y`: Valider the default button
+// (OK), Annuler the cancel one (Cancel).
+void BoutonsValiderAnnuler(QWidget* parent, int largeur, int y, TXebsSkinButton*& valider,
+                           TXebsSkinButton*& annuler);
 // Whether an event is the press of Return or Enter.
 bool EstEntree(const QEvent* e);
 

@@ -1,6 +1,12 @@
 #include "store/FicDialoguesFichier.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
@@ -16,6 +22,38 @@ const Traduction::TTexte Textes[] = {
     {"FicDialoguesFichierNomIllisible",
      "Le nom « %s » contient des caractères que le programme ne sait pas traiter (seules les "
      "lettres des langues d'Europe de l'Ouest sont acceptées) : choisissez un autre nom."},
+    {"FicDialoguesFichierDossier", "Dossier"},
+};
+
+// The toolkit's list of files speaks French whatever the machine's language
+// (its own texts come from its French translation): the sizes and the dates
+// of the files as a French reader writes them...
+class TListeFichiersFrancaise : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  static constexpr int ColonneTaille = 1, ColonneDate = 3;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !fichiers ||
+        (index.column() != ColonneTaille && index.column() != ColonneDate))
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = fichiers->fileInfo(mapToSource(index));
+    const QLocale francais(QLocale::French, QLocale::France);
+    if (index.column() == ColonneDate)
+      return francais.toString(info.lastModified(), QLocale::ShortFormat);
+    return info.isDir() ? QString() : francais.formattedDataSize(info.size());
+  }
+};
+
+// ... and a folder called so.
+class TTypesFichiers : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir() && !info.isRoot())
+      return VersQString(Traduction::Traduire("FicDialoguesFichierDossier"));
+    return QFileIconProvider::type(info);
+  }
 };
 
 std::vector<std::string> Morceaux(const std::string& texte) {
@@ -59,9 +97,21 @@ bool ChoisirFichier(const WinFichier::TDialogueFichier& dialogue, std::string& n
   // A pattern is no name to propose.
   if (propose.find('*') != std::string::npos) propose.clear();
   for (;;) {
+    TTypesFichiers types;
     QFileDialog d(FenetrePrincipaleVisible(), VersQString(dialogue.Titre), VersQString(dossier));
     d.setObjectName(QStringLiteral("DialogueFichier"));
     d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    d.setIconProvider(&types);
+    d.setProxyModel(new TListeFichiersFrancaise(&d));
+    // The details' columns as wide as what they show, the name taking the rest.
+    if (auto* vue = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* entete = vue->header();
+      entete->setStretchLastSection(false);
+      entete->setSectionResizeMode(0, QHeaderView::Stretch);
+      for (int colonne = 1; colonne < entete->count(); ++colonne)
+        entete->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+    }
+    d.resize(d.sizeHint().expandedTo(QSize(800, 480)));
     d.setAcceptMode(dialogue.Ouverture ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(dialogue.Ouverture ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filtres = Filtres(dialogue.Filtre);

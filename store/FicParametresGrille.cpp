@@ -4,11 +4,8 @@
 #include <QPainter>
 
 #include "framework/Traduction.h"
-#include "model/relations/WinJoursOuvres.h"
-#include "model/relations/WinPreference.h"
 #include "store/ControlesFiches.h"
 #include "store/FicSaisieEtablissement.h"
-#include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/graphpan.h"
@@ -100,16 +97,14 @@ int TListeJoursOuvres::ColonneEn(const QPoint& point) const {
 }
 
 void TListeJoursOuvres::paintEvent(QPaintEvent*) {
+  if (!Choix) return;
   QPainter p(this);
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   for (int i = 0; i < 7; ++i) {
     const QRect cellule(i * LargeurColonne, 0, LargeurColonne - 1, Hauteur - 1);
-    const bool ouvre = infos.JoursOuvres[i] != 0;
+    const bool ouvre = Choix->JoursOuvres[i] != 0;
     p.setBrush(ouvre ? QColor(Qt::yellow) : QColor(Qt::gray));
     p.setPen(ouvre ? QColor(Qt::black) : palette().color(QPalette::Button));
-    std::string nom;
-    WinJoursOuvres::NomDuJour(i, false, nom);
-    graphpan::EcrireTexteCellule(p, cellule, 2, 1, nom, 2);
+    graphpan::EcrireTexteCellule(p, cellule, 2, 1, Choix->NomDuJour(i, false), 2);
     p.setBrush(Qt::NoBrush);
     p.setPen(QColor(Qt::darkGray));
     p.drawRect(cellule);
@@ -123,7 +118,9 @@ void TListeJoursOuvres::mousePressEvent(QMouseEvent* e) {
 
 // --- The dialog -------------------------------------------------------------------------------
 
-TFicheParametresGrille::TFicheParametresGrille(QWidget* owner) : TXeSkinFormArrondie(owner) {
+TFicheParametresGrille::TFicheParametresGrille(QWidget* owner,
+                                               const WinParametresGrille::TChoixGrille& choix)
+    : TXeSkinFormArrondie(owner), Choix(choix) {
   using namespace ControlesFiches;
   setObjectName(QStringLiteral("FicheParametresGrille"));
   SetXeSkinData(Habillage(1));
@@ -142,6 +139,7 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* owner) : TXeSkinFormArro
   CBPremierJour->setObjectName(QStringLiteral("CBPremierJour"));
   LabelJoursOuvres = titre("LabelJoursOuvres");
   ListeJoursOuvres = new TListeJoursOuvres(s);
+  ListeJoursOuvres->Choix = &Choix;
   LabelJoursOuvresInfo1 = Info(s, "LabelJoursOuvresInfo1", "FicParametresGrilleJoursOuvresInfo1");
   LabelSequences = titre("LabelSequences");
   PanelDebutFin = new QWidget(s);
@@ -198,11 +196,10 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* owner) : TXeSkinFormArro
   for (int n = WinParametresGrille::SequencesMinimum; n <= WinParametresGrille::SequencesMaximum;
        ++n)
     CBSequences->addItem(VersQString(WinParametresGrille::LibelleSequences(n)));
-  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
-  Etat.SequencesInitiales = g.NombreHeures;
-  CBSequences->setCurrentIndex(WinParametresGrille::IndiceSequences(g.NombreHeures));
+  Etat.SequencesInitiales = Choix.Sequences;
+  CBSequences->setCurrentIndex(WinParametresGrille::IndiceSequences(Choix.Sequences));
   QRadioButton* pas[] = {RB10minutes, RB15minutes, RB30minutes, RB1heure};
-  pas[WinParametresGrille::PasDesPlacesParHeure(g.PlacesParHeure)]->setChecked(true);
+  pas[WinParametresGrille::PasDesPlacesParHeure(Choix.PlacesParHeure)]->setChecked(true);
 
   ListeJoursOuvres->OnMouseDown = [this](int colonne) { ListeJoursOuvresMouseDown(colonne); };
   connect(CBPremierJour, &QComboBox::activated, this, &TFicheParametresGrille::CBPremierJourChange);
@@ -220,11 +217,7 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* owner) : TXeSkinFormArro
 
 void TFicheParametresGrille::RemplirPremierJour() {
   CBPremierJour->clear();
-  for (int i = 0; i < 7; ++i) {
-    std::string nom;
-    WinJoursOuvres::NomDuJour(i, true, nom);
-    CBPremierJour->addItem(VersQString(nom));
-  }
+  for (int i = 0; i < 7; ++i) CBPremierJour->addItem(VersQString(Choix.NomDuJour(i, true)));
   CBPremierJour->setCurrentIndex(0);
 }
 
@@ -311,13 +304,13 @@ int TFicheParametresGrille::SequencesChoisies() const {
 }
 
 void TFicheParametresGrille::CBPremierJourChange(int indice) {
-  WinParametresGrille::ChoisirPremierJour(indice);
+  WinParametresGrille::ChoisirPremierJour(Choix, indice);
   RemplirPremierJour();
   ListeJoursOuvres->update();
 }
 
 void TFicheParametresGrille::ListeJoursOuvresMouseDown(int colonne) {
-  if (WinParametresGrille::InverserJourOuvre(colonne)) ListeJoursOuvres->update();
+  if (WinParametresGrille::InverserJourOuvre(Choix, colonne)) ListeJoursOuvres->update();
 }
 
 void TFicheParametresGrille::RemplirSequencesDebut() {
@@ -363,8 +356,9 @@ void TFicheParametresGrille::OnRBAjouterEnleverFinClick() {
 }
 
 void TFicheParametresGrille::OKBtnClick() {
-  const int sequences = Etat.ModeConversion ? Etat.NombreDeSequences() : SequencesChoisies();
-  SetModalResult(WinParametresGrille::CreerBaseABlanc(PlacesParHeure(), sequences) ? mrOk : 0);
+  Choix.Sequences = Etat.ModeConversion ? Etat.NombreDeSequences() : SequencesChoisies();
+  Choix.PlacesParHeure = PlacesParHeure();
+  SetModalResult(WinParametresGrille::CreerBaseABlanc(Choix, !Etat.ModeConversion) ? mrOk : 0);
 }
 
 void TFicheParametresGrille::CancelBtnClick() { WinParametresGrille::ParametrageAbandonne = true; }
@@ -373,14 +367,13 @@ namespace FicParametresGrille {
 
 bool ParametrerGrille(bool conversion, std::int32_t* decalageDebut,
                       const std::string& fichierConverti) {
-  if (conversion)
-    WinParametresGrille::PreparerConversion(fichierConverti);
-  else
-    WinParametresGrille::PreparerNouvelleBase();
+  if (conversion) WinParametresGrille::PreparerConversion(fichierConverti);
   int resultat = mrCancel;
   bool cree = false;
   {
-    TFicheParametresGrille fiche(FenetrePrincipaleVisible());
+    TFicheParametresGrille fiche(FenetrePrincipaleVisible(),
+                                 conversion ? WinParametresGrille::ChoixBaseCourante()
+                                            : WinParametresGrille::ChoixNouvelleBase());
     fiche.Etat.ModeConversion = conversion;
     fiche.Etat.DecalageDebut = 0;
     fiche.Etat.DecalageFin = 0;

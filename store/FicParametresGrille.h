@@ -3,11 +3,11 @@
 // worked days, the number of sequences of a day and the time step. For a new
 // base it starts from 10 sequences of 30 minutes; for the conversion of a
 // base it shows that base's grid and lets sequences be added or removed at
-// either end of the day. Its Valider button applies the grid, then creates
-// and saves the empty base under a name the user chooses; the dialog stays
-// open until that is done or given up. The first day and the worked days
-// are written into the base's parameters as they are chosen (Annuler does
-// not undo them); the rest at Valider. The rules are WinParametresGrille's.
+// either end of the day. Its Valider button creates and saves the empty base
+// under a name the user chooses, with the grid chosen; the dialog stays open
+// until that is done or given up. What is chosen stays in the dialog until
+// then: the base open meanwhile stays open and unchanged, and Annuler leaves
+// it so. The rules are WinParametresGrille's.
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,6 +31,8 @@ class TListeJoursOuvres : public QWidget {
 
  public:
   explicit TListeJoursOuvres(QWidget* parent = nullptr);
+  // The choice whose days are shown (none: nothing is).
+  const WinParametresGrille::TChoixGrille* Choix = nullptr;
   static constexpr int LargeurColonne = 49;
   static constexpr int Hauteur = 22;
   // The column under a point (-1 outside).
@@ -46,11 +48,15 @@ class TFicheParametresGrille : public TXeSkinFormArrondie {
   Q_OBJECT
 
  public:
-  explicit TFicheParametresGrille(QWidget* owner = nullptr);
+  // The dialog starts from that choice.
+  TFicheParametresGrille(QWidget* owner, const WinParametresGrille::TChoixGrille& choix);
 
   // The state of the conversion's shifts (ModeConversion, SequencesInitiales,
   // DecalageDebut, DecalageFin and the signs of the radio pairs).
   WinParametresGrille::TEtatGrille Etat;
+  // The first day and the worked days chosen (the sequences and the time step
+  // are taken from their controls at Valider).
+  WinParametresGrille::TChoixGrille Choix;
 
   QWidget* PanelSections;
   QLabel* LabelPremierJour;
@@ -110,7 +116,8 @@ class TFicheParametresGrille : public TXeSkinFormArrondie {
 namespace FicParametresGrille {
 
 // Shows the grid dialog: for a new base (the current base's parameters reset
-// first), or for the conversion of the file given (its header read first).
+// once its name is accepted), or for the conversion of the file given (its
+// header read first).
 // True when the dialog closed with Valider after creating the base; in a
 // conversion the start shift (negative when sequences are removed) goes to
 // `decalageDebut` when given. A new base then has the identity of its

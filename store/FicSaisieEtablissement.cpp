@@ -40,6 +40,9 @@ constexpr std::uint32_t IndexRang = 3;
 constexpr std::uint32_t IndexLibelleGenre = 3;
 constexpr std::uint8_t ChampNom = 0x00, ChampGenre = 0x03, ChampNumeroRNE = 0x04;
 constexpr int DecrireNom = 3, DecrireNumeroRNE = 7;
+// The kind's label, as its dump field (a kind has no label field of its own:
+// an establishment's dump shows its kind by its header).
+constexpr int DecrireLibelleGenre = 3;
 constexpr int LongueurNom = 255, LongueurNumero = 8;
 
 using Traduction::Traduire;
@@ -94,12 +97,7 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TXeSkinFo
   BtnTypeEtablissement->setObjectName(QStringLiteral("BtnTypeEtablissement"));
   BtnTypeEtablissement->setText(QStringLiteral("..."));
   BtnTypeEtablissement->setGeometry(Largeur - 36, 100, 24, 22);
-  BtnValider = Bouton(c, "BtnValider", Traduire("WinConstValider"), mrOk,
-                      QRect(Largeur - 2 * 95 - 17, 136, 95, 25));
-  BtnAnnuler = Bouton(c, "BtnAnnuler", Traduire("WinConstAnnuler"), mrCancel,
-                      QRect(Largeur - 95 - 12, 136, 95, 25));
-  BtnAnnuler->Cancel = true;
-  BtnValider->SetDefault(true);
+  BoutonsValiderAnnuler(c, Largeur, 136, BtnValider, BtnAnnuler);
   SetClientSize(Largeur, 172);
 
   connect(EditNom, &QLineEdit::textEdited, this, [this](const QString& texte) {
@@ -145,7 +143,7 @@ void TFicheSaisieEtablissement::RemplirGenres() {
   CBTypeEtablissement->clear();
   TUniteTable* genres = Genres();
   for (std::uint32_t numero : GenresParLibelle()) {
-    const std::string libelle = genres->Libelle(numero);
+    const std::string libelle = genres->TexteDuChamp(numero, DecrireLibelleGenre);
     CBTypeEtablissement->addItem(VersQString(libelle.empty() ? Traduire("FicEtatAucun") : libelle));
   }
 }

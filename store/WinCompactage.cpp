@@ -1,5 +1,6 @@
 #include "store/WinCompactage.h"
 
+#include <stdlib.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -223,6 +224,18 @@ void SignalerRefus(TRefus refus, const std::string& archive, const std::string& 
   }
 }
 
+// Opens the archive and takes the inventory of its members; what would
+// refuse it (the user told), or TRefus::Aucun with the archive open.
+TRefus OuvrirArchive(const std::string& archive, TZip& z,
+                     std::array<std::optional<TMembre>, NombreGenres>& membres) {
+  int code = 0;
+  z.reset(zip_open(PagesDeCode::AnsiVersUtf8(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+  std::string fautif;
+  const TRefus refus = z ? Inventaire(z.get(), membres, fautif) : TRefus::ArchiveIllisible;
+  SignalerRefus(refus, archive, fautif, "", 0);
+  return refus;
+}
+
 void RappelProgression(zip_t*, double part, void* donnees) {
   const auto* progression = static_cast<const TProgression*>(donnees);
   if (*progression) (*progression)(static_cast<int>(part * 100 + 0.5));
@@ -292,6 +305,12 @@ bool Restauration(IFenetreCompactage* fenetre) {
   if (!ChoisirFichier(T("FicZipChoixUneArchiveRecuperer"), FIO::Dossier(FichierCourant()),
                       "FicZipFichiersArchives", "*.ZIP", true, archive))
     return false;
+  // A file that is no archive of a base is said so before the base is named.
+  {
+    TZip z;
+    std::array<std::optional<TMembre>, NombreGenres> membres;
+    if (OuvrirArchive(archive, z, membres) != TRefus::Aucun) return false;
+  }
   std::string cible = archive.size() >= 4 ? archive.substr(0, archive.size() - 4) : archive;
   cible += T("FicZipArchive");
   if (!ChoisirFichier(T("FicZipChoixRepDecompacterArchive"), FIO::Dossier(archive),
@@ -327,14 +346,26 @@ TFichiersBase FichiersDeLaBase(const std::string& base) {
 
 bool Compacter(const std::string& archive, const TFichiersBase& fichiers,
                const TProgression& progression) {
+  // The archive holds the whole base: it is written in a folder beside it
+  // that only this user may enter, given the base's permissions there, and
+  // only then takes its name (replacing an existing archive once whole).
+  std::string modele = PagesDeCode::AnsiVersUtf8(FIO::Dossier(archive) + ".zem-XXXXXX");
+  if (!mkdtemp(modele.data())) {
+    Informer(Traduction::TraduireFormat("FicZipCompactageImpossible", archive,
+                                        FluxFichier::TexteErreur(errno)));
+    return false;
+  }
+  const std::string dossierTravail = PagesDeCode::Utf8VersAnsi(modele);
+  const std::string travail = FIO::JoindreChemin(dossierTravail, FIO::NomSeul(archive));
   int code = 0;
-  zip_t* z = zip_open(PagesDeCode::AnsiVersUtf8(archive).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  zip_t* z = zip_open(PagesDeCode::AnsiVersUtf8(travail).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!z) {
     zip_error_t erreur;
     zip_error_init_with_code(&erreur, code);
     Informer(
         Traduction::TraduireFormat("FicZipCompactageImpossible", archive, TexteErreurZip(&erreur)));
     zip_error_fini(&erreur);
+    FIO::SupprimerRepertoire(dossierTravail);
     return false;
   }
   std::string texte;
@@ -358,26 +389,33 @@ bool Compacter(const std::string& archive, const TFichiersBase& fichiers,
   TProgression suivi = progression;
   if (texte.empty()) {
     zip_register_progress_callback_with_state(z, 0.01, &RappelProgression, nullptr, &suivi);
-    // The archive is written under a work name and renamed when whole.
-    if (zip_close(z) == 0) return true;
-    texte = TexteErreurZip(zip_get_error(z));
+    if (zip_close(z) == 0) {
+      z = nullptr;
+      int erreur = FIO::CopierPermissions(fichiers.Base, travail) ? 0 : errno;
+      if (erreur == 0) erreur = FluxFichier::Renommer(travail, archive);
+      if (erreur == 0) erreur = FluxFichier::SynchroniserDossier(archive);
+      if (erreur == 0) {
+        FIO::SupprimerRepertoire(dossierTravail);
+        return true;
+      }
+      texte = FluxFichier::TexteErreur(erreur);
+    } else {
+      texte = TexteErreurZip(zip_get_error(z));
+    }
   }
-  zip_discard(z);
+  if (z) zip_discard(z);
+  FIO::SupprimerRepertoire(dossierTravail);
   Informer(Traduction::TraduireFormat("FicZipCompactageImpossible", archive, texte));
   return false;
 }
 
 TRefus Restaurer(const std::string& archive, const TFichiersBase& cibles,
                  const TProgression& progression) {
-  int code = 0;
-  TZip z(zip_open(PagesDeCode::AnsiVersUtf8(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-  std::string fautif;
-  if (!z) {
-    SignalerRefus(TRefus::ArchiveIllisible, archive, fautif, "", 0);
-    return TRefus::ArchiveIllisible;
-  }
+  TZip z;
   std::array<std::optional<TMembre>, NombreGenres> membres;
-  TRefus refus = Inventaire(z.get(), membres, fautif);
+  TRefus refus = OuvrirArchive(archive, z, membres);
+  if (refus != TRefus::Aucun) return refus;
+  std::string fautif;
   // Every member is read whole into a work file beside its target before any
   // target is touched.
   std::vector<std::pair<std::string, std::string>> ecrits;  // work file, target

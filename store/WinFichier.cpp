@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
@@ -775,7 +776,9 @@ bool LireLaBase(const std::string& fichierDonne, const TypeVersion* version) {
     } else {
       DeconnecterBase();
     }
-    Registre::MemoriserBaseRecente(fichier);
+    // Only a main base the user got into is remembered: not a base refused
+    // (its password), nor the other base of a merge.
+    if (resultat && Base() == 0) Registre::MemoriserBaseRecente(fichier);
     ActualiserMenus();
     // A refused base is closed again: the flag stays as with no base.
     if (resultat) NetBases::LectureEnCours = false;
@@ -863,10 +866,14 @@ bool EstBaseAnnexe() { return Base() == 1; }
 
 bool FermerBaseCourante() {
   if (!ProposerEnregistrement()) return false;
+  FermerApresProposition();
+  return true;
+}
+
+void FermerApresProposition() {
   if (Services.ExporterSurFermeture) Services.ExporterSurFermeture();
   if (Services.RechargerEnteteCourrier) Services.RechargerEnteteCourrier();
   FermerLaBase();
-  return true;
 }
 
 bool ProposerEnregistrement() {
@@ -1031,11 +1038,15 @@ bool EcrireCopieBase(const std::string& cible, bool demanderAvantRemplacement) {
   bool ok = false;
   {
     TGarde<std::string> nomFichier(NetBases::FichierCourant);
+    const std::string base = NetBases::FichierCourant;
     {
       TGarde<bool> lecture(NetBases::LectureEnCours, true);
       NetBases::DefinirNomFichier(ecriture);
     }
     ok = Services.EcrireBase ? Services.EcrireBase() : EcrireBaseParDefaut();
+    // The copy, made readable by its user alone, may be read by whoever may
+    // read the base, and by nobody else, before it takes the target's name.
+    if (ok) FIO::CopierPermissions(base, ecriture);
   }
   if (existe) {
     if (ok) {
@@ -1049,7 +1060,7 @@ bool EcrireCopieBase(const std::string& cible, bool demanderAvantRemplacement) {
   return ok;
 }
 
-bool NouvelleBase(const TProcedure& preparation) {
+bool NouvelleBase(const TProcedure& preparation, const TProcedure& parametrage) {
   if (RefuserEnConsultation()) return false;
   std::string nom = NomSansNom;
   const std::string dossier = FIO::Dossier(Registre::FichierParDefaut("Smp", ""));
@@ -1062,22 +1073,35 @@ bool NouvelleBase(const TProcedure& preparation) {
   const std::string titre = T("WinFichier/EcritureImpossible");
   const bool existe = FluxFichier::Existe(nom);
   // The name's lock is taken first: a name another workstation holds is
-  // refused, whether its base exists or not.
-  if (!PrendreVerrou(nom, false)) {
+  // refused, whether its base exists or not. The open base's own file keeps
+  // the lock the open base holds.
+  const bool memeVerrou = VerrouPropre(nom);
+  TVerrou nouveau;
+  if (!memeVerrou && !Verrouiller(nom, false, nouveau)) {
     Informer(Traduction::TraduireFormat("WinFichierVerrouille_S", nom), titre);
     return false;
   }
   if (existe) {
     if (EstEnLectureSeule(nom)) {
       Informer(Traduction::TraduireFormat("WinFichierLectureSeule_S", nom), titre);
-      LibererVerrou(nom);
+      Lacher(nouveau);
       return false;
     }
     if (Demander(Traduction::TraduireFormat("WinFichier/FichierExisteDeja", "\r\n")) != mrYes) {
-      LibererVerrou(nom);
+      Lacher(nouveau);
       return false;
     }
   }
+
+  // Until here the open base stays open (its save was offered before the
+  // new base's dialogs): it is closed now, the name's lock becoming its slot's.
+  if (TVerrou* courant = VerrouCourant()) {
+    if (memeVerrou) nouveau = std::exchange(*courant, TVerrou{});
+    if (Fichiers().BaseChargee(Base())) FermerApresProposition();
+    Lacher(*courant);
+    *courant = nouveau;
+  }
+  if (parametrage) parametrage();
 
   bool cree = false;
   NetBases::LectureEnCours = true;
@@ -1092,6 +1116,8 @@ bool NouvelleBase(const TProcedure& preparation) {
       if (existe) SupprimerFichiersRemplaces(nom);
       Registre::MemoriserBaseRecente(NetBases::FichierCourant);
       ActualiserMenus();
+      // The new base is open as a base read is: its changes mark it modified.
+      NetBases::LectureEnCours = false;
     }
     if (Services.ReinitialiserArchivage) Services.ReinitialiserArchivage();
   }

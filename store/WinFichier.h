@@ -273,6 +273,9 @@ bool OuvrirBaseAncienFormat(const std::string& fichier);
 // Offers to save the changes, then closes the current base; false when the
 // user cancelled.
 bool FermerBaseCourante();
+// Closes the current base once its save was offered (the automatic export
+// on closing, the letter header reloaded, FermerLaBase).
+void FermerApresProposition();
 // The question whether to save the changes, and the save; false when the
 // user cancelled or the save failed.
 bool ProposerEnregistrement();
@@ -306,7 +309,11 @@ bool EnregistrerSous();
 // content or the whole copy, never a part. True when written.
 bool EcrireCopieBase(const std::string& cible, bool demanderAvantRemplacement);
 // Asks a name and creates a new base there; true when created and saved.
-bool NouvelleBase(const TProcedure& preparation);
+// The base open in the slot stays open until the name is accepted (its save
+// is offered by the caller, before): it is then closed without a question,
+// `parametrage` gives the slot the new base's parameters, and the base is
+// made. A name cancelled or refused leaves the open base as it was.
+bool NouvelleBase(const TProcedure& preparation, const TProcedure& parametrage = {});
 // Creates the new base under the name and saves it; true when saved.
 bool CreerNouvelleBase(const std::string& fichier, const TProcedure& preparation);
 // The save dialog loop: true when a usable name was chosen (in `nom`). The

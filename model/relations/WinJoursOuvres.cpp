@@ -41,6 +41,10 @@ int NombreDeJoursNonNuls(const TJoursCoches& jours) {
 
 }  // namespace
 
+int JourDeLIndice(int premierJour, int indice) {
+  return Jour(premierJour >= 1 && premierJour <= 7 ? premierJour : 2, indice);
+}
+
 int JourDeLaSemaineDeLIndice(std::int32_t base, int indice) {
   return Jour(PremierJour(base), indice);
 }

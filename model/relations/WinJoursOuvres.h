@@ -27,6 +27,9 @@ using TJoursCoches = std::uint8_t[7];
 // A set of day indexes (bit i = index i).
 using TEnsembleJours = Ensemble<0, 7>;
 
+// The day-of-week number of day index i of a week that starts on day
+// `premierJour` (1 Sunday ... 7 Saturday; Monday when out of range).
+int JourDeLIndice(int premierJour, int indice);
 // The day-of-week number of day index i of base B, and the reverse.
 int JourDeLaSemaineDeLIndice(std::int32_t base, int indice);
 int IndiceDuJourDeLaSemaine(std::int32_t base, int jour);

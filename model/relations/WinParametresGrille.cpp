@@ -33,6 +33,11 @@ bool Valide(int sequences) {
 
 TypeGeometrieGrille& Geometrie() { return WinPreference::DimensionsGrille(NetBase::BaseCourante); }
 
+void SignalerSansJourOuvre() {
+  VclDialogue::AfficherMessage(true, Traduction::Traduire("FicParametresGrilleAuMoinsJourOuvre"),
+                               "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
 }  // namespace
 
 std::string LibelleSequences(int n) {
@@ -64,8 +69,8 @@ void PreparerNouvelleBase() {
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
   WinDomaine::SemainesCloturees.fill(TypeDomaineHebdomadaire{});
-  Geometrie().NombreHeures = 10;
-  Geometrie().PlacesParHeure = 2;
+  Geometrie().NombreHeures = SequencesNouvelleBase;
+  Geometrie().PlacesParHeure = PlacesParHeureNouvelleBase;
 }
 
 bool PreparerConversion(const std::string& fichier) {
@@ -73,17 +78,54 @@ bool PreparerConversion(const std::string& fichier) {
   return WinFichier::LireEnteteBase(fichier);
 }
 
-void ChoisirPremierJour(int indice) {
-  if (indice < 0 || indice > 6) return;
-  WinPreference::InfosBaseCourante().PremierJourDeLaSemaine =
-      WinJoursOuvres::JourDeLaSemaineDeLIndice(NetBase::BaseCourante, indice);
+std::string TChoixGrille::NomDuJour(int indice, bool nomLong) const {
+  if (indice < 0 || indice > 6) return std::string();
+  const int jour = WinJoursOuvres::JourDeLIndice(PremierJour, indice);
+  return nomLong ? WinParametre::NomJourLong(jour) : WinParametre::NomJourCourt(jour);
 }
 
-bool InverserJourOuvre(int indice) {
+int TChoixGrille::NombreJoursOuvres() const {
+  return static_cast<int>(std::count_if(std::begin(JoursOuvres), std::end(JoursOuvres),
+                                        [](std::uint8_t j) { return j != 0; }));
+}
+
+TChoixGrille ChoixNouvelleBase() {
+  TChoixGrille c;
+  c.PremierJour = WinPreference::PremierJourParDefaut;
+  WinPreference::JoursOuvresParDefaut(c.JoursOuvres, c.PremierJour);
+  c.PlacesParHeure = PlacesParHeureNouvelleBase;
+  c.Sequences = SequencesNouvelleBase;
+  return c;
+}
+
+TChoixGrille ChoixBaseCourante() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  TChoixGrille c;
+  c.PremierJour = p.PremierJourDeLaSemaine;
+  std::copy(std::begin(p.JoursOuvres), std::end(p.JoursOuvres), c.JoursOuvres);
+  c.PlacesParHeure = Geometrie().PlacesParHeure;
+  c.Sequences = Geometrie().NombreHeures;
+  return c;
+}
+
+void ChoisirPremierJour(TChoixGrille& choix, int indice) {
+  if (indice < 0 || indice > 6) return;
+  choix.PremierJour = WinJoursOuvres::JourDeLIndice(choix.PremierJour, indice);
+}
+
+bool InverserJourOuvre(TChoixGrille& choix, int indice) {
   if (indice < 1 || indice > 6) return false;
-  std::uint8_t& jour = WinPreference::InfosBaseCourante().JoursOuvres[indice];
+  std::uint8_t& jour = choix.JoursOuvres[indice];
   jour = jour ? 0 : 1;
   return true;
+}
+
+bool AppliquerChoix(const TChoixGrille& choix, bool nouvelleBase) {
+  if (nouvelleBase) PreparerNouvelleBase();
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  p.PremierJourDeLaSemaine = choix.PremierJour;
+  std::copy(std::begin(choix.JoursOuvres), std::end(choix.JoursOuvres), p.JoursOuvres);
+  return MettreAjourParametres(choix.PlacesParHeure, choix.Sequences);
 }
 
 void TEtatGrille::FixerDecalageDebut(int n) {
@@ -123,8 +165,7 @@ bool MettreAjourParametres(int placesParHeure, int sequences) {
       std::begin(p.JoursOuvres), std::end(p.JoursOuvres), [](std::uint8_t j) { return j != 0; }));
   bool ecrit = false;
   if (g.NombreJours == 0) {
-    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicParametresGrilleAuMoinsJourOuvre"),
-                                 "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+    SignalerSansJourOuvre();
   } else {
     g = WinOuverture::CalculerGeometrie(
         {g.NombreJours, g.NombreHeures, g.NombreHeures * g.PlacesParHeure});
@@ -141,11 +182,15 @@ bool MettreAjourParametres(int placesParHeure, int sequences) {
   return ecrit;
 }
 
-bool CreerBaseABlanc(int placesParHeure, int sequences) {
-  if (!MettreAjourParametres(placesParHeure, sequences)) return false;
+bool CreerBaseABlanc(const TChoixGrille& choix, bool nouvelleBase) {
+  if (choix.NombreJoursOuvres() == 0) {
+    SignalerSansJourOuvre();
+    return false;
+  }
   TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   fichiers.AjouterFichier();
-  if (!WinFichier::NouvelleBase(&WinBase::PreparerTables)) {
+  if (!WinFichier::NouvelleBase(&WinBase::PreparerTables,
+                                [&] { AppliquerChoix(choix, nouvelleBase); })) {
     fichiers.SupprimerFichier(fichiers.NombreFichiers() - 1);
     return false;
   }

@@ -694,7 +694,7 @@ void InitialiserInfosBase(std::int32_t base) {
   r.PlacesParJour = 20;
   r.JoursParSemaine = 5;
   r.HeuresParJour = 10;
-  r.PremierJourDeLaSemaine = 2;
+  r.PremierJourDeLaSemaine = PremierJourParDefaut;
   r.DenominateurAlternance = 36;
   // Placed by the record's own first day of the week.
   JoursOuvresParDefaut(r.JoursOuvres, r.PremierJourDeLaSemaine);

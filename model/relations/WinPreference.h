@@ -402,6 +402,9 @@ bool EcrireInfosBase(TFluxFichier& flux, std::int32_t limite);
 // classes.
 void InitialiserParametresSites(TParametresSites& sites);
 
+// The first day of the week of a new base: Monday (days are numbered from 1,
+// Sunday).
+inline constexpr std::int32_t PremierJourParDefaut = 2;
 // Defaults of one slot; of slot 0 copied into every other slot.
 void InitialiserInfosBase(std::int32_t base);
 void InitialiserToutesInfosBase();

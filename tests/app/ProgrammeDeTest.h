@@ -108,6 +108,12 @@ class ProgrammeDeTest : public ::testing::Test {
       grille->RB15minutes->setChecked(true);
       grille->ListeJoursOuvresMouseDown(5);  // Saturday off: Monday to Friday
       SurFiche<TFicheSaisieEtablissement>([](TFicheSaisieEtablissement* etablissement) {
+        // The kinds of establishment, each under its own name.
+        QStringList genres;
+        for (int i = 0; i < etablissement->CBTypeEtablissement->count(); ++i)
+          genres << etablissement->CBTypeEtablissement->itemText(i);
+        EXPECT_EQ(genres, (QStringList{VersQString("(aucun)"), VersQString("Collège"),
+                                       VersQString("Lycée")}));
         EXPECT_FALSE(etablissement->BtnValider->isEnabled());
         Taper(etablissement->EditNom, "Lycée Jean Moulin");
         EXPECT_FALSE(etablissement->BtnValider->isEnabled());

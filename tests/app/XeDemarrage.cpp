@@ -500,32 +500,82 @@ TEST_F(DemarrageTest, TheProgramStoppedBySigtermReleasesItsLockAndKeepsItsPlacem
       << reglages;
 }
 
-TEST(ScriptLancement, NamesAreResolvedFromTheCallersFolder) {
-  // The script in a repository of its own, where installing, configuring and
-  // building do nothing and the program tells where it runs and what it got.
-  tests::DossierTemporaire d;
-  const fs::path depot = d.chemin() / "depot", outils = d.chemin() / "outils";
-  const fs::path bases = d.chemin() / "bases";
-  for (const fs::path& p : {depot / "scripts", depot / "build/release/app", outils, bases})
-    fs::create_directories(p);
-  const char* source = std::getenv("ZEM_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
-  fs::copy_file(fs::path(source) / "scripts" / "run.sh", depot / "scripts" / "run.sh");
-  const auto script = [](const fs::path& p, const std::string& corps) {
+// The launch script in a repository of its own, where installing does
+// nothing, and "cmake" and the program are the test's own scripts.
+class ScriptLancement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const fs::path& p : {Depot() / "scripts", Depot() / "build/release/app", Outils()})
+      fs::create_directories(p);
+    const char* source = std::getenv("ZEM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+    for (const char* nom : {"run.sh", "taches.sh"})
+      fs::copy_file(fs::path(source) / "scripts" / nom, Depot() / "scripts" / nom);
+    Script(Depot() / "scripts" / "install-deps.sh", "exit 0\n");
+    const char* path = std::getenv("PATH");
+    chemins_ = Outils().string() + ":" + (path ? path : "/usr/bin:/bin");
+  }
+  static void Script(const fs::path& p, const std::string& corps) {
     std::ofstream(p) << "#!/bin/sh\n" << corps;
     fs::permissions(p, fs::perms::owner_all);
-  };
-  script(depot / "scripts" / "install-deps.sh", "exit 0\n");
-  script(outils / "cmake", "exit 0\n");
-  script(depot / "build/release/app/zem", "pwd\nprintf '%s\\n' \"$@\"\n");
-  const char* path = std::getenv("PATH");
+  }
+  fs::path Depot() const { return d_.chemin() / "depot"; }
+  fs::path Outils() const { return d_.chemin() / "outils"; }
+
+  tests::DossierTemporaire d_;
+  std::string chemins_;  // PATH, the test's tools first
+};
+
+TEST_F(ScriptLancement, NamesAreResolvedFromTheCallersFolder) {
+  // Configuring and building do nothing; the program tells where it runs and
+  // what it got.
+  const fs::path bases = d_.chemin() / "bases";
+  fs::create_directories(bases);
+  Script(Outils() / "cmake", "exit 0\n");
+  Script(Depot() / "build/release/app/zem", "pwd\nprintf '%s\\n' \"$@\"\n");
   for (const std::string& appel :
-       {(depot / "scripts" / "run.sh").string(), std::string("../depot/scripts/run.sh")}) {
-    const fs::path journal = d.chemin() / "sortie.txt";
-    TProcessus run({"/bin/bash", appel, "Lycee.ZEM", "/V"}, bases,
-                   {{"PATH", outils.string() + ":" + (path ? path : "/usr/bin:/bin")}}, journal);
+       {(Depot() / "scripts" / "run.sh").string(), std::string("../depot/scripts/run.sh")}) {
+    const fs::path journal = d_.chemin() / "sortie.txt";
+    TProcessus run({"/bin/bash", appel, "Lycee.ZEM", "/V"}, bases, {{"PATH", chemins_}}, journal);
     EXPECT_EQ(run.Attendre(30), 0) << LireFichier(journal);
     EXPECT_EQ(LireFichier(journal), bases.string() + "\nLycee.ZEM\n/V\n") << appel;
+  }
+}
+
+// The program's build compiles with ZEM_JOBS jobs at once, or one per
+// processor; a value that is no number of jobs is refused before anything
+// is built.
+TEST_F(ScriptLancement, TheCompileJobsAreZemJobsOrOnePerProcessor) {
+  const fs::path appels = d_.chemin() / "cmake.txt";
+  Script(Outils() / "cmake", "printf '%s\\n' \"$*\" >> " + appels.string() + "\n");
+  Script(Depot() / "build/release/app/zem", "exit 0\n");
+  const fs::path journal = d_.chemin() / "sortie.txt";
+  TProcessus nproc({"/bin/sh", "-c", "nproc"}, d_.chemin(), {{"PATH", chemins_}}, journal);
+  ASSERT_EQ(nproc.Attendre(30), 0);
+  std::string processeurs = LireFichier(journal);
+  while (!processeurs.empty() && processeurs.back() == '\n') processeurs.pop_back();
+  const std::string construction =
+      "--build " + (Depot() / "build/release").string() + " --target zem";
+  const struct {
+    const char* jobs;
+    int code;
+    std::string sortie, construite;
+  } cas[] = {
+      {"", 0, "", construction + " -j " + processeurs},
+      {"2", 0, "", construction + " -j 2"},
+      {"0", 2, "ZEM_JOBS must be a whole number from 1 (it is \"0\").\n", ""},
+      {"deux", 2, "ZEM_JOBS must be a whole number from 1 (it is \"deux\").\n", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.jobs);
+    fs::remove(appels);
+    TProcessus run({"/bin/bash", (Depot() / "scripts" / "run.sh").string()}, d_.chemin(),
+                   {{"PATH", chemins_}, {"ZEM_JOBS", c.jobs}}, journal);
+    EXPECT_EQ(run.Attendre(30), c.code);
+    EXPECT_EQ(LireFichier(journal), c.sortie);
+    const std::string construite = LireFichier(appels);
+    EXPECT_EQ(construite.substr(construite.find('\n') + 1),
+              c.construite.empty() ? "" : c.construite + "\n");
   }
 }
 

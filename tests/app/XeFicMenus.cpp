@@ -7,12 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QThread>
+#include <QTreeView>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,20 +28,26 @@
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
 #include "app/Ficlogo.h"
+#include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/ZemTimer.h"
+#include "model/relations/WinPreference.h"
+#include "store/FicDialoguesFichier.h"
 #include "store/FicParametresGrille.h"
 #include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
+#include "store/WinFusion.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
 
 namespace zem {
@@ -334,6 +348,270 @@ TEST_F(Menus, ABaseIsCreatedSavedClosedReopenedAndSavedUnderAnotherName) {
   ecran_->ActualiserTitre();
   EXPECT_EQ(ecran_->Caption(), "ZEM - " + autre + " (consultation)");
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
+}
+
+// Quitting with changes not saved asks whether to save them, as opening
+// another base does; Annuler keeps the program open, whether the menu's
+// "Quitter" (Ctrl+Q) or the window's close box quits. A new base whose
+// establishment was just entered holds changes.
+TEST_F(Menus, QuittingOffersToSaveTheChangesAndAnnulerKeepsTheProgramOpen) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  EXPECT_EQ(Item("CmdQuitter")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  const std::string base = dossier_.fichier("Lycee.ZEM");
+  const auto octets = [&] {
+    std::ifstream f(base, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string avant = octets();
+  const std::pair<const char*, std::function<void()>> facons[] = {
+      {"Quitter", [&] { Item("CmdQuitter")->trigger(); }},
+      {"close box", [&] { ecran_->close(); }},
+  };
+  for (const auto& [nom, quitter] : facons) {
+    SCOPED_TRACE(nom);
+    const std::size_t messages = reponses_->MessagesAffiches().size();
+    reponses_->Repondre(mrCancel);
+    quitter();
+    const auto affiches = reponses_->MessagesAffiches();
+    ASSERT_EQ(affiches.size(), messages + 1);
+    EXPECT_EQ(affiches.back().Texte, "Voulez-vous enregistrer les modifications de la base ?");
+    EXPECT_EQ(affiches.back().Boutons, (1u << mdbYes) | (1u << mdbNo) | (1u << mdbCancel));
+    EXPECT_TRUE(ecran_->isVisible());
+    EXPECT_FALSE(TApplicationZem::Instance()->Termine());
+    EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+    EXPECT_EQ(octets(), avant);
+  }
+  // Oui: the base saved, the program ends.
+  reponses_->Repondre(mrYes);
+  Item("CmdQuitter")->trigger();
+  EXPECT_FALSE(ecran_->isVisible());
+  EXPECT_TRUE(TApplicationZem::Instance()->Termine());
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  EXPECT_NE(octets(), avant);
+}
+
+// "Nouvelle base" offers to save the open base first; the open base stays
+// open, as it was, until the new one is made: giving the new base up, at the
+// grid or at its name, leaves it open with its changes and its lock.
+TEST_F(Menus, ANewBaseGivenUpLeavesTheOpenBaseOpen) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  const std::string base = dossier_.fichier("Lycee.ZEM");
+  ASSERT_EQ(NetBases::FichierCourant, base);
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  const auto ouverte = [&](const char* cas) {
+    SCOPED_TRACE(cas);
+    EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+    EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+    EXPECT_EQ(NetBases::FichierCourant, base);
+    EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1);
+    EXPECT_EQ(WinFichier::LirePosteVerrou(base), WinFichier::NomDuPoste());
+    // Its grid, Monday to Friday, 11 sequences of 15 minutes, untouched.
+    EXPECT_EQ(WinPreference::InfosBaseCourante().JoursParSemaine, 5);
+    EXPECT_EQ(WinPreference::DimensionsGrille(0).PlacesParJour, 44);
+    TApplicationQt::TourInactif();
+    EXPECT_EQ(ecran_->Caption(), "ZEM - " + base);
+    EXPECT_TRUE(ecran_->MenuCharge->isVisibleTo(ecran_));
+    EXPECT_FALSE(Logo()->PanelLogo->isVisible());
+  };
+  // Not saved, then the grid, changed, given up.
+  std::size_t messages = reponses_->MessagesAffiches().size();
+  reponses_->Repondre(mrNo);
+  SurFiche<TFicheParametresGrille>([](TFicheParametresGrille* grille) {
+    grille->ListeJoursOuvresMouseDown(4);
+    grille->CBSequences->setCurrentIndex(2);
+    grille->CancelBtn->click();
+  });
+  Item("Nouvellebase1")->trigger();
+  ASSERT_EQ(reponses_->MessagesAffiches().size(), messages + 1);
+  EXPECT_EQ(reponses_->MessagesAffiches().back().Texte,
+            "Voulez-vous enregistrer les modifications de la base ?");
+  ouverte("grid given up");
+  // Valider, the name given up: the grid stays, then is given up.
+  reponses_->Repondre(mrNo);
+  choix_.clear();
+  bool resteOuverte = false;
+  SurFiche<TFicheParametresGrille>([&](TFicheParametresGrille* grille) {
+    grille->OKBtn->click();
+    resteOuverte = grille->isVisible();
+    grille->CancelBtn->click();
+  });
+  dialogues_.clear();
+  Item("Nouvellebase1")->trigger();
+  EXPECT_TRUE(resteOuverte);
+  EXPECT_EQ(dialogues_, std::vector<std::string>{"Enregistrer la nouvelle base sous"});
+  ouverte("name given up");
+  // Annuler at the question: nothing more is asked.
+  reponses_->Repondre(mrCancel);
+  dialogues_.clear();
+  Item("Nouvellebase1")->trigger();
+  EXPECT_TRUE(dialogues_.empty());
+  ouverte("cancelled");
+
+  // Made: the open base closed (not saved, as answered), the new one open.
+  reponses_->Repondre(mrNo);
+  choix_ = {"Autre.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  EXPECT_EQ(NetBases::FichierCourant, dossier_.fichier("Autre.ZEM"));
+  EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1);
+  EXPECT_EQ(WinFichier::LirePosteVerrou(base), "");
+  EXPECT_EQ(Registre::LireBaseRecente(1), dossier_.fichier("Autre.ZEM"));
+}
+
+// A merge works on the other base for a while: the caption keeps the open
+// base, the other base is not remembered among the recent bases, and the
+// merged base holds changes that quitting offers to save.
+TEST_F(Menus, AMergeKeepsTheOpenBaseInTheCaptionAndTheRecentBases) {
+  for (const char* nom : {"Autre.ZEM", "Lycee.ZEM"}) {
+    choix_ = {nom};
+    RemplirNouvelleBase();
+    Item("Nouvellebase1")->trigger();
+    Item("CmdEnregistrer")->trigger();
+  }
+  const std::string base = dossier_.fichier("Lycee.ZEM");
+  const std::string autre = dossier_.fichier("Autre.ZEM");
+  ASSERT_EQ(NetBases::FichierCourant, base);
+  // Once the other base is read, as the merge goes on: the caption after an
+  // idle step, and the first recent base.
+  std::vector<std::string> pendant;
+  const auto actualiser = WinFichier::Services.ActualiserMenusReouverture;
+  WinFichier::Services.ActualiserMenusReouverture = [&] {
+    if (actualiser) actualiser();
+    if (NetBase::BaseCourante == 0) return;
+    TApplicationQt::TourInactif();
+    pendant.push_back(ecran_->Caption());
+    pendant.push_back(Registre::LireBaseRecente(1));
+  };
+  int rapports = 0;
+  WinFusion::Dialogues.AfficherRapport = [&](const TRapportFusion&) { ++rapports; };
+  choix_ = {"Autre.ZEM"};
+  dialogues_.clear();
+  Item("CmdFusionnerAvec")->trigger();
+  // The dialog's title without the item's "&".
+  EXPECT_EQ(dialogues_, std::vector<std::string>{"Fusionner avec ..."});
+  EXPECT_EQ(pendant, (std::vector<std::string>{"ZEM - " + base, base}));
+  EXPECT_EQ(rapports, 1);
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(ecran_->Caption(), "ZEM - " + base);
+  EXPECT_EQ(Registre::LireBaseRecente(1), base);
+  EXPECT_EQ(Registre::LireBaseRecente(2), autre);
+  EXPECT_EQ(Registre::LireBaseRecente(3), "");
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  reponses_->Repondre(mrCancel);
+  Item("CmdQuitter")->trigger();
+  EXPECT_TRUE(ecran_->isVisible());
+  EXPECT_EQ(reponses_->MessagesAffiches().back().Texte,
+            "Voulez-vous enregistrer les modifications de la base ?");
+}
+
+// "Nombre de bases mémorisées..." at the end of the reopen menus sets how
+// many recent bases they offer; Annuler changes nothing.
+TEST_F(Menus, TheNumberOfRecentBasesIsSetFromTheReopenMenus) {
+  for (const char* nom : {"A.ZEM", "B.ZEM", "C.ZEM", "D.ZEM"})
+    Registre::MemoriserBaseRecente(dossier_.fichier(nom));
+  Fiche()->ActualiserMenusReouverture();
+  TApplicationQt::TourInactif();
+  QMenu* menu = Item("RouvrirUneBaseDebut")->menu();
+  ASSERT_NE(menu, nullptr);
+  const auto bases = [menu] {
+    int n = 0;
+    for (const QAction* a : menu->actions())
+      n += a->isVisible() && XeReouvertureBases::NumeroBase(a);
+    return n;
+  };
+  EXPECT_EQ(bases(), 4);
+  EXPECT_EQ(DepuisQString(menu->actions().back()->text()), "Nombre de bases mémorisées...");
+  SurFiche<TFicheNombreBases>([](TFicheNombreBases* f) {
+    EXPECT_EQ(f->Caption(), "Nombre de bases mémorisées");
+    EXPECT_EQ(f->EditNombre->value(), 5);
+    EXPECT_EQ(f->EditNombre->maximum(), 20);
+    f->EditNombre->setValue(2);
+    f->BtnValider->click();
+  });
+  menu->actions().back()->trigger();
+  EXPECT_EQ(Registre::NombreBases(), 2);
+  EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "2");
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(bases(), 2);
+  SurFiche<TFicheNombreBases>([](TFicheNombreBases* f) {
+    EXPECT_EQ(f->EditNombre->value(), 2);
+    f->EditNombre->setValue(9);
+    f->BtnAnnuler->click();
+  });
+  menu->actions().back()->trigger();
+  EXPECT_EQ(Registre::NombreBases(), 2);
+  EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "2");
+}
+
+// The toolkit's dialogs speak French from start-up, whatever the machine's
+// language: the file dialogs' captions and columns, the sizes and dates of
+// the files, a folder's kind; and no column is cut.
+TEST_F(Menus, TheToolkitsFileDialogsAreInFrench) {
+  namespace fs = std::filesystem;
+  const fs::path base = dossier_.chemin() / "College.ZEM";
+  std::ofstream(base) << std::string(1843200, 'x');
+  fs::create_directory(dossier_.chemin() / "Archives");
+  // 5 March 2024, 14:30 local time.
+  std::tm t{};
+  t.tm_year = 124, t.tm_mon = 2, t.tm_mday = 5, t.tm_hour = 14, t.tm_min = 30, t.tm_isdst = -1;
+  const std::time_t quand = std::mktime(&t);
+  fs::last_write_time(
+      base, fs::file_time_type::clock::now() + std::chrono::seconds(quand - std::time(nullptr)));
+  std::vector<std::string> textes;
+  std::vector<std::string> ligne;
+  std::string dossier;
+  std::vector<int> manques;
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    for (const char* nom : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+      const QLabel* l = d->findChild<QLabel*>(VersQString(nom));
+      ASSERT_NE(l, nullptr) << nom;
+      textes.push_back(DepuisQString(l->text()));
+    }
+    QTreeView* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(vue, nullptr);
+    const QAbstractItemModel* m = vue->model();
+    for (int colonne = 0; colonne < 4; ++colonne)
+      textes.push_back(DepuisQString(m->headerData(colonne, Qt::Horizontal).toString()));
+    // The folder's files, once the toolkit has listed them.
+    const QModelIndex racine = vue->rootIndex();
+    for (int essai = 0; essai < 500 && m->rowCount(racine) < 2; ++essai) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    for (int r = 0; r < m->rowCount(racine); ++r) {
+      const auto texte = [&](int colonne) {
+        return DepuisQString(m->index(r, colonne, racine).data().toString());
+      };
+      if (texte(0) == "College.ZEM")
+        ligne = {texte(1), texte(3)};
+      else if (texte(0) == "Archives")
+        dossier = texte(2);
+    }
+    // Every column as wide as its texts.
+    d->show();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* liste = vue;
+    for (int colonne = 1; colonne < 4; ++colonne)
+      if (vue->columnWidth(colonne) < liste->sizeHintForColumn(colonne)) manques.push_back(colonne);
+    d->reject();
+  });
+  std::string nom;
+  EXPECT_FALSE(FicDialoguesFichier::ChoisirFichier(
+      {"Ouvrir une base", dossier_.chemin().string(), "Bases (*.ZEM)|*.ZEM", true}, nom));
+  EXPECT_EQ(textes, (std::vector<std::string>{
+                        "Voir dans :", "&Nom de fichier :", "Fichiers de type :", "Nom", "Taille",
+                        "Type", "Dernière modification"}));
+  EXPECT_EQ(ligne, (std::vector<std::string>{"1,76 Mio", "05/03/2024 14:30"}));
+  EXPECT_EQ(dossier, "Dossier");
+  EXPECT_TRUE(manques.empty());
 }
 
 // The merge item asks for a base file and merges it into the open base; the

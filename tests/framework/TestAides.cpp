@@ -460,6 +460,15 @@ TEST(MethodesChaine, Helpers) {
   std::string blancs = "  ";
   EXPECT_EQ(TMethodesChaine::SupprimerBlancsInitiaux(blancs), 2u);
   EXPECT_EQ(blancs, "");
+  // A menu's caption as a title: its keyboard letter's mark goes, "&&" is one "&".
+  const std::pair<const char*, const char*> legendes[] = {
+      {"&Fusionner avec ...", "Fusionner avec ..."},
+      {"Rouvrir une &base", "Rouvrir une base"},
+      {"Sauvegarde && archives", "Sauvegarde & archives"},
+      {"Fin&", "Fin"},
+      {"", ""}};
+  for (const auto& [legende, titre] : legendes)
+    EXPECT_EQ(TMethodesChaine::SansRaccourci(legende), titre) << legende;
   EXPECT_EQ(TMethodesConversionChaine::BooleenEnChaine(true), "vrai");
   EXPECT_EQ(TMethodesConversionChaine::BooleenEnChaine(false), "faux");
 }

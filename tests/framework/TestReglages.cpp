@@ -100,6 +100,18 @@ TEST_F(Reglages, FirstStart) {
   EXPECT_EQ(f.W, 800);
 }
 
+#ifdef ZEM_ASSERTIONS
+// Before the program's key path is built, a setting would be written into a
+// section that no read finds: the write is refused, and stops the test build.
+TEST_F(Reglages, AWriteBeforeTheKeyPathIsBuiltIsRefused) {
+  const std::string avant = Lire(fichier_);
+  Registre::Finaliser();
+  EXPECT_DEATH(Registre::EcrireSession("Base 1", "/b/a.ZEM"), "before Registre::Initialiser");
+  EXPECT_DEATH(Registre::MemoriserBaseRecente("/b/a.ZEM"), "before Registre::Initialiser");
+  EXPECT_EQ(Lire(fichier_), avant);
+}
+#endif
+
 TEST_F(Reglages, ValuesAndTheirFailures) {
   TRegistre r;
   std::string v = "avant";
@@ -406,6 +418,7 @@ TEST(DossierDesReglages, WithoutHomeTheHomeOfThePasswordDatabase) {
       entree && entree->pw_dir && entree->pw_dir[0] == '/' ? entree->pw_dir : "";
   Registre::DefinirFichierReglages("");
   TVariableEnvironnement xdg("XDG_CONFIG_HOME", nullptr);
+  TVariableEnvironnement donnees("XDG_DATA_HOME", nullptr);
   struct Cas {
     const char* home;
     std::string attendu;

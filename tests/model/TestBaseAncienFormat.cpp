@@ -506,6 +506,7 @@ class BaseAncienFormat : public ::testing::Test {
  protected:
   void SetUp() override {
     Registre::DefinirFichierReglages(Fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
     WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
                                                  std::string& nom) {
       ++dialogues_;

@@ -45,6 +45,7 @@ class OuvertureBase : public ::testing::Test {
  protected:
   void SetUp() override {
     Registre::DefinirFichierReglages(Fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
     WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
                                                  std::string& nom) {
       if (choix_.empty()) return false;
@@ -157,8 +158,8 @@ TEST_F(OuvertureBase, EveryNewBaseHasTheDefaultDaysAndTheWeeksOfItsYear) {
     SCOPED_TRACE(nom);
     choix_ = {nom};
     // As the grid's dialog makes it, its choices left as they are offered.
-    WinParametresGrille::PreparerNouvelleBase();
-    ASSERT_TRUE(WinParametresGrille::CreerBaseABlanc(2, 10));
+    ASSERT_TRUE(
+        WinParametresGrille::CreerBaseABlanc(WinParametresGrille::ChoixNouvelleBase(), true));
     for (int lu = 0; lu < 2; ++lu) {
       SCOPED_TRACE(lu ? "read back" : "made");
       const TypeInfosBase& p = WinPreference::InfosBaseCourante();
@@ -254,6 +255,14 @@ TEST_F(OuvertureBase, TheModeOfTheConsultationPasswordIsInForceUntilTheBaseClose
   EXPECT_EQ(WinParametre::FonctionnalitesSession, second);
   WinFichier::FermerBaseCourante();
   EXPECT_EQ(WinParametre::FonctionnalitesSession, ModesConsultation::ToutesFonctionnalites());
+  // A password refused: the base is neither opened nor remembered among the
+  // recent bases.
+  Registre::MemoriserBaseRecente(Fichier("Autre.ZEM"));
+  WinFichier::Services.DemanderMotDePasse = [](std::int32_t) { return false; };
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Lycee.ZEM")));
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_EQ(Registre::LireBaseRecente(1), Fichier("Autre.ZEM"));
+  EXPECT_EQ(Registre::LireBaseRecente(2), Fichier("Lycee.ZEM"));
   WinFichier::Services.ConfirmerModeOuverture = nullptr;
   WinFichier::Services.DemanderMotDePasse = nullptr;
   ::close(autre);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ParametresDeTest.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinParametre.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAffPlanning.h"
@@ -108,25 +110,60 @@ TEST_F(ParametresGrille, AGridWithoutAWorkedDayIsRefused) {
   EXPECT_EQ(G().NombreJours, 0);
   EXPECT_EQ(G().NombreHeures, 11);
   EXPECT_EQ(G(1).NombreHeures, 11);
+  // A choice without a worked day is refused before any name is asked.
+  WG::TChoixGrille sansJour = WG::ChoixNouvelleBase();
+  std::fill(std::begin(sansJour.JoursOuvres), std::end(sansJour.JoursOuvres), 0);
   reponses_.Repondre(mrOk);
-  EXPECT_FALSE(WG::CreerBaseABlanc(4, 11));
+  EXPECT_FALSE(WG::CreerBaseABlanc(sansJour, true));
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+            Traduction::Traduire("FicParametresGrilleAuMoinsJourOuvre"));
   EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 0);
 }
 
+// The days are chosen apart from the base: its parameters change only when
+// the choice is applied.
 TEST_F(ParametresGrille, TheWorkedDaysMoveWithTheFirstDay) {
-  Jours({1, 1, 1, 1, 1, 0, 0});  // Monday to Friday
-  WG::ChoisirPremierJour(6);     // Sunday, index 6 of a week starting on Monday
-  EXPECT_EQ(P().PremierJourDeLaSemaine, NumeroDimanche);
+  WG::TChoixGrille choix = WG::ChoixNouvelleBase();
+  EXPECT_EQ(choix.PremierJour, NumeroLundi);
+  EXPECT_EQ(choix.NomDuJour(0, true), "Lundi");
+  EXPECT_EQ(std::vector<std::uint8_t>(choix.JoursOuvres, choix.JoursOuvres + 7),
+            (std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(choix.Sequences, 10);
+  EXPECT_EQ(choix.PlacesParHeure, 2);
+  choix.JoursOuvres[5] = 0;          // Monday to Friday
+  WG::ChoisirPremierJour(choix, 6);  // Sunday, index 6 of a week starting on Monday
+  EXPECT_EQ(choix.PremierJour, NumeroDimanche);
+  EXPECT_EQ(choix.NomDuJour(0, true), "Dimanche");
+  EXPECT_EQ(choix.NomDuJour(6, false), WinParametre::NomJourCourt(7));
   // The flags stay by index: Sunday to Thursday are now worked.
-  EXPECT_EQ(std::vector<std::uint8_t>(P().JoursOuvres, P().JoursOuvres + 7),
+  EXPECT_EQ(std::vector<std::uint8_t>(choix.JoursOuvres, choix.JoursOuvres + 7),
             (std::vector<std::uint8_t>{1, 1, 1, 1, 1, 0, 0}));
   // The first day keeps its state; another day is inverted, twice back.
-  EXPECT_FALSE(WG::InverserJourOuvre(0));
-  EXPECT_EQ(P().JoursOuvres[0], 1);
-  EXPECT_TRUE(WG::InverserJourOuvre(5));
+  EXPECT_FALSE(WG::InverserJourOuvre(choix, 0));
+  EXPECT_EQ(choix.JoursOuvres[0], 1);
+  EXPECT_TRUE(WG::InverserJourOuvre(choix, 5));
+  EXPECT_EQ(choix.JoursOuvres[5], 1);
+  EXPECT_TRUE(WG::InverserJourOuvre(choix, 5));
+  EXPECT_EQ(choix.JoursOuvres[5], 0);
+  // Nothing of it reached the base.
+  EXPECT_EQ(P().PremierJourDeLaSemaine, NumeroLundi);
   EXPECT_EQ(P().JoursOuvres[5], 1);
-  EXPECT_TRUE(WG::InverserJourOuvre(5));
-  EXPECT_EQ(P().JoursOuvres[5], 0);
+
+  // Applied: the base takes it, its grid of 11 sequences of 15 minutes.
+  choix.Sequences = 11;
+  choix.PlacesParHeure = 4;
+  ASSERT_TRUE(WG::AppliquerChoix(choix, true));
+  EXPECT_EQ(P().PremierJourDeLaSemaine, NumeroDimanche);
+  EXPECT_EQ(std::vector<std::uint8_t>(P().JoursOuvres, P().JoursOuvres + 7),
+            (std::vector<std::uint8_t>{1, 1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(G().NombreJours, 5);
+  EXPECT_EQ(G().PlacesParJour, 44);
+  // The choice a conversion starts from is the base's own.
+  const WG::TChoixGrille base = WG::ChoixBaseCourante();
+  EXPECT_EQ(base.PremierJour, NumeroDimanche);
+  EXPECT_EQ(base.Sequences, 11);
+  EXPECT_EQ(base.PlacesParHeure, 4);
+  EXPECT_EQ(base.NombreJoursOuvres(), 5);
 }
 
 TEST(TexteGrille, TheTextsOfTheSequences) {

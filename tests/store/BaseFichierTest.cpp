@@ -35,7 +35,8 @@ void BaseFichierTest::SetUp() {
   WinFichier::Finaliser();
   WinFichier::Initialiser();
   MultiFichier::FichiersZEM().Vider();
-  Registre::DefinirFichierReglages(Fichier("registre.ini"));
+  Registre::DefinirFichierReglages(reglages_.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
   Version::FournisseurVersion = nullptr;
   Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
   WinBase::DeclarerTables = [] {
@@ -73,6 +74,29 @@ void BaseFichierTest::TearDown() {
   Registre::DefinirFichierReglages("");
   Version::VersionProgramme = TypeVersion{};
   Version::VersionBase = TypeVersion{};
+}
+
+void BaseFichierTest::VerifierPermissionsDeLaCopie(const std::string& base,
+                                                   const std::string& copie,
+                                                   const std::function<bool()>& ecrire) {
+  const struct {
+    mode_t base;
+    int copie;  // the mode of the file replaced; -1: none
+  } cas[] = {{0600, -1}, {0600, 0644}, {0640, -1}, {0640, 0600}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.copie));
+    ::chmod(base.c_str(), c.base);
+    FluxFichier::Supprimer(copie);
+    if (c.copie >= 0) {
+      EcrireOctets(copie, {1});
+      ::chmod(copie.c_str(), static_cast<mode_t>(c.copie));
+    }
+    ASSERT_TRUE(ecrire());
+    struct stat st;
+    ASSERT_EQ(::stat(copie.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.base);
+  }
+  ::chmod(base.c_str(), 0600);
 }
 
 void BaseFichierTest::EcrireBase(const std::string& nom, const std::vector<std::string>& classes,

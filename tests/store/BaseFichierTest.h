@@ -51,11 +51,20 @@ class BaseFichierTest : public ::testing::Test {
   };
   std::vector<DialogueFichier> dialogues_;
 
+  // A copy of the base (written by `ecrire` into `copie`) takes the base's
+  // permissions, whatever those of the file it replaces: checked for a base
+  // that only its user may read and one that its group may read too, over no
+  // file and over a file of other permissions.
+  void VerifierPermissionsDeLaCopie(const std::string& base, const std::string& copie,
+                                    const std::function<bool()>& ecrire);
+
   // Whether the lock file of a base exists, and whether some opening holds it.
   bool VerrouExiste(const std::string& base) const;
   static bool VerrouTenu(const std::string& base);
 
   DossierTemporaire dossier_;
+  // The settings' own folder, apart from the bases'.
+  DossierTemporaire reglages_;
   ReponsesScriptees reponses_;
   PatiencesScriptees patiences_;
   std::deque<std::string> choix_;

@@ -14,6 +14,7 @@
 #include "BaseFichierTest.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -105,6 +106,18 @@ TEST_F(Compactage, ABaseAndItsCompanionsComeBackUnderTheNamesChosen) {
   EXPECT_EQ(Arbre(Fichier("choisi")), (std::vector<std::string>{"Cible.ZEM"}));
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("choisi/Cible.ZEM")));
   EXPECT_EQ(ContenuClasses().size(), 3u);
+}
+
+// The archive holds the whole base: whoever may not read the base may not
+// read it either, and nothing of its writing is left beside it.
+TEST_F(Compactage, AnArchiveHasThePermissionsOfItsBase) {
+  EcrireBase(Fichier("Cours.ZEM"), {"6A"});
+  std::filesystem::create_directories(Fichier("archives"));
+  VerifierPermissionsDeLaCopie(Fichier("Cours.ZEM"), Fichier("archives/Cours.ZIP"), [this] {
+    return WC::Compacter(Fichier("archives/Cours.ZIP"), WC::FichiersDeLaBase(Fichier("Cours.ZEM")));
+  });
+  EXPECT_EQ(Arbre(Fichier("archives")), std::vector<std::string>{"Cours.ZIP"});
+  ASSERT_EQ(WC::Restaurer(Fichier("archives/Cours.ZIP"), Cibles()), TRefus::Aucun);
 }
 
 TEST_F(Compactage, OnlyTheThreeKnownKindsAreExtractedNeverUnderTheirOwnNames) {
@@ -305,6 +318,29 @@ TEST_F(Compactage, RestoringIntoABaseNamedAndNeverOverABaseInUse) {
   WinFichier::FermerBaseCourante();
   ChoisirFichiers({"Cours.ZIP", Fichier("choisi/Cible.ZEM")});
   EXPECT_TRUE(WC::CompacterOuRestaurer(WC::ModeRestauration, false));
+}
+
+// A file that is no archive of a base is said so before the base to restore
+// is named, and nothing is written.
+TEST_F(Compactage, AnArchiveIsCheckedBeforeTheBaseIsNamed) {
+  EcrireOctets(Fichier("Texte.ZIP"), {'p', 'a', 's', ' ', 'z', 'i', 'p'});
+  EcrireZip(Fichier("SansBase.ZIP"), {{"Lisez-moi.txt", {'a'}}});
+  const std::pair<const char*, std::string> cas[] = {{"Texte.ZIP", "FicZipArchiveIllisible"},
+                                                     {"SansBase.ZIP", "FicZipSansBase"}};
+  for (const auto& [archive, cle] : cas) {
+    SCOPED_TRACE(archive);
+    dialogues_.clear();
+    reponses_.Repondre(mrOk);
+    ChoisirFichiers({archive, Fichier("choisi/Cible")});
+    EXPECT_FALSE(WC::CompacterOuRestaurer(WC::ModeRestauration, false));
+    ASSERT_EQ(dialogues_.size(), 1u);  // the archive's only
+    EXPECT_TRUE(dialogues_[0].Ouverture);
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+              Traduction::TraduireFormat(cle, Fichier(archive)));
+    EXPECT_TRUE(Arbre(Fichier("choisi")).empty());
+    EXPECT_TRUE(WC::CheminResultat.empty());
+    ChoisirFichiers({});
+  }
 }
 
 }  // namespace

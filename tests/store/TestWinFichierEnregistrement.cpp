@@ -198,6 +198,72 @@ TEST_F(Enregistrement, ANewBaseOverAnExistingOne) {
   }
 }
 
+// The base open stays open, with its lock, until the new base is made: a
+// name given up or refused leaves it as it was; the new base's parameters
+// are given once it is closed.
+TEST_F(Enregistrement, ANewBaseLeavesTheOpenBaseOpenUntilItIsMade) {
+  Creer(Fichier("Lycee.ZEM"), {"6A"});
+  AjouterClasse("5B");
+  WinFichier::SignalerBaseModifiee();
+  const auto classes = ContenuClasses();
+  std::vector<bool> ouverteAuParametrage;
+  const auto parametrage = [&] { ouverteAuParametrage.push_back(Liste().BaseChargee(0)); };
+  const auto inchangee = [&](const char* cas) {
+    SCOPED_TRACE(cas);
+    EXPECT_TRUE(Liste().BaseChargee(0));
+    EXPECT_TRUE(Liste().BaseModifiee(0));
+    EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee.ZEM"));
+    EXPECT_EQ(ContenuClasses(), classes);
+    EXPECT_TRUE(VerrouTenu(Fichier("Lycee.ZEM")));
+    EXPECT_TRUE(ouverteAuParametrage.empty());
+  };
+  // The name given up.
+  ChoisirFichiers({});
+  EXPECT_FALSE(WinFichier::NouvelleBase(&WinBase::PreparerTables, parametrage));
+  inchangee("given up");
+  // Its own file, not replaced: its lock stays its own.
+  reponses_.Repondre(mrNo);
+  ChoisirFichiers({"Lycee.ZEM"});
+  EXPECT_FALSE(WinFichier::NouvelleBase(&WinBase::PreparerTables, parametrage));
+  inchangee("not replaced");
+  // A name another workstation holds.
+  {
+    VerrouEtranger autre(Fichier("Autre.ZEM"), "POSTE-3");
+    reponses_.Repondre(mrOk);
+    ChoisirFichiers({"Autre.ZEM"});
+    EXPECT_FALSE(WinFichier::NouvelleBase(&WinBase::PreparerTables, parametrage));
+    inchangee("in use");
+  }
+  FluxFichier::Supprimer(Fichier("Autre.sem"));
+
+  // Made under another name: the open base closed without a question (its
+  // changes were offered before), its lock released; the new base holds its own.
+  ChoisirFichiers({"Nouvelle.ZEM"});
+  ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables, parametrage));
+  EXPECT_EQ(ouverteAuParametrage, std::vector<bool>{false});
+  EXPECT_EQ(NetBases::FichierCourant, Fichier("Nouvelle.ZEM"));
+  EXPECT_EQ(Liste().NombreFichiers(), 1);
+  EXPECT_EQ(ContenuClasses(), (std::vector<std::string>{"1:(aucune)"}));
+  EXPECT_FALSE(VerrouExiste(Fichier("Lycee.ZEM")));
+  EXPECT_TRUE(VerrouTenu(Fichier("Nouvelle.ZEM")));
+  // Made over the open base's own file: its lock goes on to the new base.
+  reponses_.Repondre(mrYes);
+  ChoisirFichiers({"Nouvelle.ZEM"});
+  ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables, parametrage));
+  EXPECT_EQ(ouverteAuParametrage, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(VerrouTenu(Fichier("Nouvelle.ZEM")));
+  EXPECT_TRUE(WinFichier::VerrouDetenu());
+}
+
+// A copy of the base (an archive, a rescue copy) may be read by whoever may
+// read the base, and by nobody else.
+TEST_F(Enregistrement, ACopyHasThePermissionsOfItsBase) {
+  Creer(Fichier("Lycee.ZEM"), {"6A"});
+  VerifierPermissionsDeLaCopie(Fichier("Lycee.ZEM"), Fichier("Lycee.Tmp"), [this] {
+    return WinFichier::EcrireCopieBase(Fichier("Lycee.Tmp"), false);
+  });
+}
+
 TEST_F(Enregistrement, ANewBaseThatCannotBeSavedLeavesTheOldOneWhole) {
   EcrireBase(Fichier("Lycee.ZEM"), {"6A"});
   const Octets avant = LireOctets(Fichier("Lycee.ZEM"));

@@ -10,13 +10,23 @@
 // must hold more than its default (framework/Crochets.h): one left at it, an
 // installation forgotten or lost, fails the program. ZEM_CROCHET_DESINSTALLE
 // names a hook given its default back first, so that a test sees the report.
+//
+// The user's folders are the test program's own: before anything starts, the
+// home folder and the folders of settings, data, caches and state point into
+// a fresh folder, removed at the end. Nothing a test writes there (the
+// program's settings, the toolkit's history of its file dialogs) reaches the
+// folders of the user who runs the tests, whatever the test.
 
 #include "support/Principal.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "framework/Crochets.h"
 
@@ -46,9 +56,43 @@ class TCrochetsInstalles : public ::testing::Environment {
   }
 };
 
+class TDossiersUtilisateur {
+ public:
+  TDossiersUtilisateur() {
+    std::error_code ec;
+    std::string modele =
+        (std::filesystem::temp_directory_path(ec) / "zem-utilisateur-XXXXXX").string();
+    if (ec || !mkdtemp(modele.data())) {
+      std::perror("The test program's own user folders cannot be made");
+      std::exit(2);
+    }
+    racine_ = modele;
+    const std::pair<const char*, const char*> dossiers[] = {{"HOME", "home"},
+                                                            {"XDG_CONFIG_HOME", "config"},
+                                                            {"XDG_DATA_HOME", "data"},
+                                                            {"XDG_CACHE_HOME", "cache"},
+                                                            {"XDG_STATE_HOME", "state"}};
+    for (const auto& [variable, nom] : dossiers) {
+      const std::filesystem::path dossier = racine_ / nom;
+      std::filesystem::create_directory(dossier, ec);
+      setenv(variable, dossier.c_str(), 1);
+    }
+  }
+  ~TDossiersUtilisateur() {
+    std::error_code ec;
+    std::filesystem::remove_all(racine_, ec);
+  }
+  TDossiersUtilisateur(const TDossiersUtilisateur&) = delete;
+  TDossiersUtilisateur& operator=(const TDossiersUtilisateur&) = delete;
+
+ private:
+  std::filesystem::path racine_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TDossiersUtilisateur dossiers;
   ::testing::InitGoogleTest(&argc, argv);
   zem::Modules::Initialiser(zem::tests::ModulesDuTest());
   ::testing::UnitTest::GetInstance()->listeners().Append(new TRedemarrageModules);

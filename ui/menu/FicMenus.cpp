@@ -18,6 +18,7 @@
 #include "app/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "framework/FIO.h"
+#include "framework/MethodesChaine.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
@@ -35,6 +36,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/menu/FicMenusElements.h"
+#include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
 
 namespace zem {
@@ -179,6 +181,11 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
   WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
   WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
   XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
+  // The menus are built again for the new number at the next idle step (the
+  // item chosen is one of theirs).
+  XeReouvertureBases::DefinirProcParametrage([this] {
+    if (FicNombreBases::Parametrer()) reconstruire_ = true;
+  });
   // The welcome screen's buttons record their command as the deferred one.
   Ficlogo::Commandes.Ouvrir = [this] {
     FicMenus::CommandeDifferee = TEvenementNotify::De(this, &TFicheMenus::CmdChargerBaseClick);
@@ -210,6 +217,7 @@ TFicheMenus::~TFicheMenus() {
   WinFichier::Services.ActualiserMenusReouverture = nullptr;
   WinFichier::Services.CommandeEnregistrer = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
+  XeReouvertureBases::DefinirProcParametrage(nullptr);
   Ficlogo::Commandes = {};
   delete PopupReouvrir;
 }
@@ -412,14 +420,14 @@ void TFicheMenus::OpenBtnClick(QObject* Sender) { CmdChargerBaseClick(Sender); }
 
 void TFicheMenus::CmdNouvelleBaseClick(QObject* Sender) {
   FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdNouvelleBaseClick), Sender, false);
-  if (WinFichier::FermerBaseCourante()) {
-    EcranPri::MasquerAccueil();
-    FicParametresGrille::ParametrerGrille(false);
-    // A new base given up leaves no base open: the welcome screen comes back
-    // rather than an empty window.
-    if (!BaseChargee()) ecran_.AfficherAccueil();
-  }
-  TFicheGlobale::SignalerBaseModifiee();
+  // The open base's save is offered first; the base stays open until the new
+  // one is made, and a new base given up leaves it open as it was.
+  if (!WinFichier::ProposerEnregistrement()) return;
+  EcranPri::MasquerAccueil();
+  const bool cree = FicParametresGrille::ParametrerGrille(false);
+  // Without a base open, the welcome screen comes back rather than an empty window.
+  if (!BaseChargee()) ecran_.AfficherAccueil();
+  if (cree) TFicheGlobale::SignalerBaseModifiee();
 }
 
 void TFicheMenus::CmdFermerBaseClick(QObject* Sender) {
@@ -434,11 +442,12 @@ void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
   TMinuteriesSuspendues minuteries;
   // The open dialog starts in the open base's folder, on its name.
   std::string nom = NetBases::FichierCourant;
-  const bool choisi = WinFichier::Services.ChoisirFichier &&
-                      WinFichier::Services.ChoisirFichier(
-                          {Traduction::Traduire("FicMenusMenuFusionnerAvec"), FIO::Dossier(nom),
-                           Traduction::Traduire("WinFusionFiltreFichier"), true},
-                          nom);
+  const bool choisi =
+      WinFichier::Services.ChoisirFichier &&
+      WinFichier::Services.ChoisirFichier(
+          {TMethodesChaine::SansRaccourci(Traduction::Traduire("FicMenusMenuFusionnerAvec")),
+           FIO::Dossier(nom), Traduction::Traduire("WinFusionFiltreFichier"), true},
+          nom);
   if (choisi) WinFusion::FusionnerAvec(nom);
   ViderSelectionCours();
 }
