@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CoursDeLEcoleDeTest.h"
+#include "framework/Garde.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -526,6 +527,22 @@ TEST_F(ScissionCompactage, ACourseIsShownWhenItsWeeksMeetThePeriodOfItsCalendar)
   ASSERT_TRUE(WinCours::AllerAuCours(pere));
   AD::ActualiserVisibiliteCoursCourant(periode);
   EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+
+  // A family given another calendar is shown as the displayed period of its
+  // new calendar says, the change made on a child.
+  TGarde<std::uint32_t> affichee(WinDomaine::PeriodeSelectionnee, periode);
+  Fixer(fils2, &TCours::DomainePotentiel, Semaines(9, 30));
+  for (std::uint32_t c : {pere, fils1, fils2}) Fixer(c, &TCours::Calendrier, c2);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  AD::ActualiserVisibiliteCoursCourant(periode);
+  EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  ASSERT_TRUE(WinCours::ModifierCalendrierCours(fils1, c1));
+  EXPECT_TRUE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  EXPECT_TRUE(WinCours::Unite().Valeur(fils2, &TCours::DansDomaine));
+  EXPECT_FALSE(WinCours::Unite().Valeur(fils1, &TCours::DansDomaine));
+  ASSERT_TRUE(WinCours::ModifierCalendrierCours(fils1, c2));
+  EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  EXPECT_FALSE(WinCours::Unite().Valeur(fils2, &TCours::DansDomaine));
 }
 
 // The precisions of a line go with its copy, and a precision on one copy
