@@ -1299,16 +1299,22 @@ void ReprendreCoursAncienFormat() {
 namespace {
 
 // The rooms groups of the rooms of each course being deleted, counted again
-// once the course is gone.
+// once the course is gone: the group a room belongs to, and a room that is a
+// group itself, whose lists are made of the courses linked to it.
 std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GroupesDesCoursSupprimes;
 
 void NoterGroupesDeSalles(std::uint32_t numero) {
   std::erase_if(GroupesDesCoursSupprimes, [numero](const auto& e) { return e.first == numero; });
   if (!Services.SallesCoursCourant || !Unite().AllerA(numero)) return;
   std::vector<std::uint32_t> groupes;
-  for (const std::uint32_t salle : Services.SallesCoursCourant())
-    if (const std::uint32_t g = WinSalle::GroupeDeSallesDeLaSalle(salle))
-      if (std::find(groupes.begin(), groupes.end(), g) == groupes.end()) groupes.push_back(g);
+  const auto noter = [&](std::uint32_t g) {
+    if (g != 0 && std::find(groupes.begin(), groupes.end(), g) == groupes.end())
+      groupes.push_back(g);
+  };
+  for (const std::uint32_t salle : Services.SallesCoursCourant()) {
+    if (WinSalle::NatureSalle(salle) & WinSalle::NatureMultiple) noter(salle);
+    noter(WinSalle::GroupeDeSallesDeLaSalle(salle));
+  }
   if (!groupes.empty()) GroupesDesCoursSupprimes.emplace_back(numero, std::move(groupes));
 }
 

@@ -13,6 +13,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -368,8 +369,21 @@ void Initialiser() {
   // group's; the groups' relations are known in this library only.
   WinDisponibilite::Services.GroupeDeSallesRacine =
       &WinRelationSalles::GroupeDeSallesRacineDeLaSalle;
+  // The lists of a group rebuilt over the whole year once its courses or its
+  // rooms changed (a course deleted, a room become a group); deleted when
+  // the group becomes a simple room.
+  WinSalle::Services.CalculerPrioritesGroupe = [](std::uint32_t groupe) {
+    MettreAJourPrioritesDuGroupe(groupe, nullptr, nullptr, AnneeComplete, false);
+  };
+  WinSalle::Services.SupprimerPrioritesGroupe = [](std::uint32_t groupe) {
+    ParcourirPrioritesDuGroupe(groupe, &SupprimerPrioriteCouranteAction, nullptr);
+  };
 }
 
-void Finaliser() { Unite().LibererStocks(); }
+void Finaliser() {
+  WinSalle::Services.CalculerPrioritesGroupe = nullptr;
+  WinSalle::Services.SupprimerPrioritesGroupe = nullptr;
+  Unite().LibererStocks();
+}
 
 }  // namespace zem::WinPrioriteRessourceGroupeDeSalles
