@@ -95,6 +95,13 @@ TDescriptionTable Description() {
   t.ReferenceSelonGenre(&TPriorite::Ressource, "NumeroRessource", &TPriorite::GenreRessource,
                         {{GenreProfesseur, "PROFESSEUR"}, {GenreClasse, "CLASSE"}},
                         {.NonVerifiee = true, .Suppression = TSuppression::Supprimer});
+  // A teacher's places in the lists are a use of the teacher (bit 25 of its
+  // mask).
+  TEffetSuppression professeur;
+  professeur.Etape = "UtilisationPROFESSEUR";
+  professeur.Cible = "PROFESSEUR";
+  professeur.Bit = 25;
+  t.EffetSuppression(&TPriorite::Ressource, std::move(professeur));
   t.Disposition(TailleFichier)
       .Champ(&TPriorite::Ident, 0)
       .Champ(&TPriorite::GroupeDeSalles, 4)
