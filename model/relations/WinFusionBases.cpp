@@ -270,8 +270,9 @@ TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
   // The destination's establishments, the main one first.
   if (TUniteTable* e = UniteTable::Trouver("ETABLISSEMENT"); e && e->Handle())
     e->Parcourir(WinEtablissement::IndexRang, [&] {
-      choix.Etablissements.emplace_back(WinEtablissement::DescriptionEtablissementCourant(),
-                                        WinEtablissement::NumeroRNEEtablissementCourant());
+      choix.Etablissements.push_back({WinEtablissement::DescriptionEtablissementCourant(),
+                                      WinEtablissement::NumeroRNEEtablissementCourant(),
+                                      e->NumeroCourant()});
       return false;
     });
   return choix;

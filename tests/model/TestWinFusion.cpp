@@ -371,7 +371,9 @@ TEST_F(Fusion, TheOptionsOfferTheOpenBasesPeriodsAndEstablishments) {
   EXPECT_EQ(choix.Calendriers[0].Periodes[0].Semaines, TypeDomaineHebdomadaire::Intervalle(1, 12));
   EXPECT_EQ(choix.Calendriers[0].Periodes[0].Debut, WinPreference::InfosBase(0).DateDebutAnnee);
   ASSERT_EQ(choix.Etablissements.size(), 2u);
-  EXPECT_EQ(choix.Etablissements[1].second, "0750001");
+  EXPECT_EQ(choix.Etablissements[1].NumeroRNE, "0750001");
+  EXPECT_NE(choix.Etablissements[1].Numero, choix.Etablissements[0].Numero);
+  EXPECT_TRUE(UniteTable::ExisteDans("ETABLISSEMENT", choix.Etablissements[1].Numero));
   EXPECT_FALSE(choix.AbsencesSource);
 }
 
