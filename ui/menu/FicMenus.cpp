@@ -178,6 +178,12 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
   // The program-wide callbacks.
   WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
   WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
+  // After a merge: the courses' totals counted again and the course list shown.
+  WinFusion::Services.AfficherCoursApresFusion = [] {
+    WinAffichage::TCalculDureesCours::Invalider();
+    if (TApplicationZem* a = TApplicationZem::Instance())
+      a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
+  };
   XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
   // The welcome screen's buttons record their command as the deferred one.
   Ficlogo::Commandes.Ouvrir = [this] {
@@ -209,6 +215,7 @@ TFicheMenus::~TFicheMenus() {
   }
   WinFichier::Services.ActualiserMenusReouverture = nullptr;
   WinFichier::Services.CommandeEnregistrer = nullptr;
+  WinFusion::Services.AfficherCoursApresFusion = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
   Ficlogo::Commandes = {};
   delete PopupReouvrir;
@@ -440,6 +447,8 @@ void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
                            Traduction::Traduire("WinFusionFiltreFichier"), true},
                           nom);
   if (choisi) WinFusion::FusionnerAvec(nom);
+  // The whole display, its list included.
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   ViderSelectionCours();
 }
 
