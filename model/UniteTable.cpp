@@ -1403,7 +1403,16 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
       break;
     }
     case TGenreAffichage::Texte:
-      valeur = c->Texte(a);
+      if (c->Designe) {
+        std::uint32_t v = c->Designe(a).value_or(0);
+        if (enIdents) {
+          TUniteTable* cible = UniteTable::Trouver(c->TableDesignee);
+          v = cible && v != 0 ? cible->Ident(v) : 0;
+        }
+        valeur = IntToStr(v);
+      } else {
+        valeur = c->Texte(a);
+      }
       break;
     default:
       valeur = TexteValeur(c->Genre, a, c->Memoire, c->Taille);
@@ -1412,10 +1421,12 @@ std::string TUniteTable::TexteChamp(int numero, bool enIdents) {
   return nom + " = " + valeur + ";";
 }
 
-std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::string_view texte,
+std::string TUniteTable::DecrireCourant(const TEnsembleChamps& demandes, std::string_view texte,
                                         int indentation, bool enIdents, bool avecReferences) {
   std::string r = Format("%*s", indentation, d_.Mot);
   if (!Handle()) return r;
+  // A table kept as bytes knows no field of its records but their number.
+  const TEnsembleChamps champs = d_.Brute && !demandes.Vide() ? TEnsembleChamps{0} : demandes;
   if (!champs.Vide()) {
     r += " :";
     for (int n = 0; n <= 255; ++n)
@@ -1433,9 +1444,17 @@ std::string TUniteTable::DecrireCourant(const TEnsembleChamps& champs, std::stri
     // tables, this one included.
     const std::vector<std::uint8_t> article(Tampon(), Tampon() + d_.TailleArticle);
     for (const TChampDecrit* c : champs_) {
-      if ((c->Genre != TGenreAffichage::Reference &&
-           c->Genre != TGenreAffichage::LibelleReference) ||
-          !champs.Contient(c->Numero))
+      if (!champs.Contient(c->Numero)) continue;
+      if (c->Designe) {
+        TUniteTable* cible = UniteTable::Trouver(c->TableDesignee);
+        const std::optional<std::uint32_t> numero = c->Designe(article.data());
+        if (!cible || !numero) continue;
+        r += "\r\n";
+        r += cible->Decrire(*numero, c->ChampsDesignes, {}, indentation + 2, enIdents,
+                            avecReferences);
+        continue;
+      }
+      if (c->Genre != TGenreAffichage::Reference && c->Genre != TGenreAffichage::LibelleReference)
         continue;
       const TReferenceTable& ref = *ReferenceEn(c->Memoire);
       TUniteTable* cible = ref.CibleDe(article.data());

@@ -49,6 +49,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -286,6 +287,14 @@ struct TChampDecrit {
   // The name in a dump with Idents, where it differs (an empty one: the
   // field is not shown); absent: as without Idents.
   std::function<std::string(const void* article)> NomEnIdents;
+  // A field naming a record of another table by another key than a
+  // reference (a name): that table, and the record the field names (none:
+  // the field names no record to show). It shows the record's number, its
+  // Ident with Idents, 0 for no record; with the records referred to, that
+  // record's dump with the fields given follows.
+  std::string TableDesignee;
+  std::function<std::optional<std::uint32_t>(const void* article)> Designe;
+  TEnsembleChamps ChampsDesignes;
 };
 
 // A setter of a field of the current record, under the command 0x80TT02nn.
@@ -1242,6 +1251,23 @@ class TDescripteur {
     D.Champs.back().Genre = genre;
     return *this;
   }
+  // A dump field naming a record of the table given by another key than a
+  // reference (see TChampDecrit::Designe).
+  TDescripteur& DecrireDesignation(
+      int numero, std::string nom, std::string table,
+      std::function<std::optional<std::uint32_t>(const Rec& article)> designe,
+      TEnsembleChamps champs) {
+    TChampDecrit c;
+    c.Numero = numero;
+    c.Nom = std::move(nom);
+    c.Genre = TGenreAffichage::Texte;
+    c.TableDesignee = std::move(table);
+    c.Designe = [d = std::move(designe)](const void* a) { return d(*static_cast<const Rec*>(a)); };
+    c.Texte = [d = c.Designe](const void* a) { return std::to_string(d(a).value_or(0)); };
+    c.ChampsDesignes = champs;
+    D.Champs.push_back(std::move(c));
+    return *this;
+  }
   // A place in the numbering of the dump fields that shows nothing.
   TDescripteur& DecrireVide(int numero) {
     return DecrireTexte(numero, {}, [](const Rec&) { return std::string(); });
@@ -1482,14 +1508,21 @@ class TDescripteur {
   }                                                                                      \
   static_assert(true, "")
 
-// Verifier<Ref>XCourant, Retablir<Ref>XCourant, ParcourirXsDe<Ref> and
-// ParcourirXsDe<Ref>Courant over a declared reference.
-#define ZEM_REFERENCE_TABLE(Ref, Champ, X, Xs, Courant)                                           \
+// Verifier<Ref>XCourant, Retablir<Ref>XCourant (true when changed),
+// ParcourirXsDe<Ref> and ParcourirXsDe<Ref>Courant over a declared
+// reference. ZEM_REFERENCE_TABLE_ACTION: the same, Retablir<Ref>XCourant
+// always answering false, as a walk's action that never stops the walk.
+#define ZEM_REFERENCE_TABLE(Ref, Champ, X, Xs, Courant) \
+  ZEM_REFERENCE_TABLE_RESULTAT(Ref, Champ, X, Xs, Courant, change)
+#define ZEM_REFERENCE_TABLE_ACTION(Ref, Champ, X, Xs, Courant) \
+  ZEM_REFERENCE_TABLE_RESULTAT(Ref, Champ, X, Xs, Courant, ((void)change, false))
+#define ZEM_REFERENCE_TABLE_RESULTAT(Ref, Champ, X, Xs, Courant, Resultat)                        \
   inline bool Verifier##Ref##X##Courant(bool corriger, bool signaler) {                           \
     return Unite().VerifierReferenceCourante(&TArticleTable::Champ, corriger, signaler);          \
   }                                                                                               \
   inline bool Retablir##Ref##X##Courant() {                                                       \
-    return Unite().RetablirReferenceCourante(&TArticleTable::Champ);                              \
+    const bool change = Unite().RetablirReferenceCourante(&TArticleTable::Champ);                 \
+    return Resultat;                                                                              \
   }                                                                                               \
   inline bool Parcourir##Xs##De##Ref(std::uint32_t numero, const std::function<bool()>& action) { \
     return Unite().ParcourirDe(&TArticleTable::Champ, numero, action);                            \

@@ -40,6 +40,8 @@ const Traduction::TTexte TextesFicChoixOptionsFusion[] = {
     {"FicChoixOptionsFusionAbsDansLAnnee", "Les absences de l'année"},
     {"FicChoixOptionsFusionAbsDansPeriode", "Les absences de la période"},
     {"FicChoixOptionsFusionChoixEtablissement", "Établissement qui reçoit les données :"},
+    // The title of the establishment chooser opened by the "..." button.
+    {"WinAffClasseChoixEtablissement", "Choix de l'établissement"},
     {"FicChoixOptionsFusionTous", "Tous"},
     {"FicChoixOptionsFusionToutes", "Toutes"},
     {"FicChoixOptionsFusionLibelleSessionConseil", "%s (du %s au %s)"},
@@ -447,17 +449,32 @@ void TFicheChoixOptionsFusion::CBAbsencesClick() { Absences = CBAbsences->isChec
 void TFicheChoixOptionsFusion::CBAjouterCoursClick() { ActualiserBoutonFusionner(); }
 
 void TFicheChoixOptionsFusion::BtnChoixEtablissementClick() {
+  const auto& etablissements = choix_.Etablissements;
+  if (F::Dialogues.ChoisirEtablissement) {
+    // The chooser opens on the establishment the code names, when it names one.
+    const auto nomme = std::find_if(etablissements.begin(), etablissements.end(),
+                                    [this](const TChoixFusion::TEtablissementFusion& e) {
+                                      return e.NumeroRNE.substr(0, 8) == NumeroRNE;
+                                    });
+    if (nomme == etablissements.end()) return;
+    std::uint32_t choisi = nomme->Numero;
+    if (!F::Dialogues.ChoisirEtablissement(choisi, Traduire("WinAffClasseChoixEtablissement")))
+      return;
+    for (std::size_t i = 0; i < etablissements.size(); ++i)
+      if (etablissements[i].Numero == choisi) ChoisirEtablissement(i);
+    return;
+  }
   QMenu menu(this);
-  for (std::size_t i = 0; i < choix_.Etablissements.size(); ++i)
-    menu.addAction(VersQString(choix_.Etablissements[i].first),
+  for (std::size_t i = 0; i < etablissements.size(); ++i)
+    menu.addAction(VersQString(etablissements[i].Description),
                    [this, i] { ChoisirEtablissement(i); });
   menu.exec(BtnChoixEtablissement->mapToGlobal(QPoint(0, BtnChoixEtablissement->height())));
 }
 
 void TFicheChoixOptionsFusion::ChoisirEtablissement(std::size_t indice) {
   if (indice >= choix_.Etablissements.size()) return;
-  NumeroRNE = choix_.Etablissements[indice].second.substr(0, 8);
-  LabelNomEtablissement->setText(VersQString(choix_.Etablissements[indice].first));
+  NumeroRNE = choix_.Etablissements[indice].NumeroRNE.substr(0, 8);
+  LabelNomEtablissement->setText(VersQString(choix_.Etablissements[indice].Description));
 }
 
 void TFicheChoixOptionsFusion::ActualiserBoutonFusionner() {

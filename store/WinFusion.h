@@ -140,18 +140,28 @@ struct TChoixFusion {
   std::vector<TCalendrierFusion> Calendriers;
   std::vector<TSessionFusion> SessionsConseils, SessionsRencontres;  // eligible ones
   bool AbsencesSource = false;                                       // the other base has absences
-  // The destination's establishments (the main one first): "kind name - RNE"
-  // and the RNE number.
-  std::vector<std::pair<std::string, std::string>> Etablissements;
+  // The destination's establishments (the main one first): "kind name - RNE",
+  // the RNE number and the ETABLISSEMENT record.
+  struct TEtablissementFusion {
+    std::string Description;
+    std::string NumeroRNE;
+    std::uint32_t Numero = 0;
+  };
+  std::vector<TEtablissementFusion> Etablissements;
 };
 
 // The dialogs of a merge, installed by the screens: the options dialog, given
 // what it offers and the options, true when the user validated (the options
-// then hold the choices); the report, shown modally.
-// None: the options are refused, the report is not shown.
+// then hold the choices); the report, shown modally; the establishment
+// chooser, under a title, opened on an establishment (an ETABLISSEMENT
+// record), true with the one chosen.
+// None: the options are refused, the report is not shown; without the
+// chooser, the options dialog lists the establishments in a menu.
 struct TDialoguesFusion {
   std::function<bool(const TChoixFusion& choix, TDonneesFusion& options)> ChoisirOptions;
   std::function<void(const TRapportFusion& rapport)> AfficherRapport;
+  std::function<bool(std::uint32_t& etablissement, const std::string& titre)>
+      ChoisirEtablissement;
 };
 namespace WinFusion {
 

@@ -41,6 +41,15 @@ const Traduction::TTexte Textes[] = {
 
 constexpr TypeDomaineHebdomadaire AnneeComplete = TypeDomaineHebdomadaire::Intervalle(1, 52);
 
+// A reference of a course to a table known by its name: a record of it, or
+// 0 where the reference may be empty or while the table is kept as bytes
+// (it has no default record to name yet).
+bool ValeurExiste(std::uint32_t n, std::string_view table, bool vide) {
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (n == 0) return vide || !u || u->Brute();
+  return u && u->Existe(n);
+}
+
 // The value names of the dump; "?" (or empty) beyond them.
 constexpr const char* NomsRaisonEchec[] = {
     "Indéterminé", "DomaineCloturé",   "PasDePlace",           "PlageTropPetite",
@@ -685,7 +694,8 @@ bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaine
 }
 
 bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation) {
-  if (!WinMatiere::ExisteMatiere(matiere)) return false;
+  if (!ValeurExiste(ponderation, "PONDERATION", false) || !WinMatiere::ExisteMatiere(matiere))
+    return false;
   return Unite().Creer([&](void* article) {
     auto* c = static_cast<TCours*>(article);
     c->StatutCours = statut;
@@ -981,12 +991,8 @@ void Reecrire() {
 
 void DetacherCoursFilsCourant() {
   if (Unite().NumeroCourant() == 0 || Courant().Parente != CoursFils) return;
-  const std::int32_t place = Courant().Place;
-  const std::uint32_t pere = Courant().CoursPere;
-  // The absolute place, unclamped: the child keeps where it stands.
-  const std::int32_t placePere =
-      pere != Unite().NumeroCourant() ? Unite().Valeur(pere, &TCours::Place) : 0;
-  Courant().Place = place + placePere;
+  // Its absolute place: the child of a parent off the grid is at no place.
+  Courant().Place = PlaceCoursCourant();
   Courant().CoursPere = Unite().NumeroCourant();
   Courant().Parente = CoursSimple;
   Reecrire();
@@ -1294,16 +1300,22 @@ void ReprendreCoursAncienFormat() {
 namespace {
 
 // The rooms groups of the rooms of each course being deleted, counted again
-// once the course is gone.
+// once the course is gone: the group a room belongs to, and a room that is a
+// group itself, whose lists are made of the courses linked to it.
 std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GroupesDesCoursSupprimes;
 
 void NoterGroupesDeSalles(std::uint32_t numero) {
   std::erase_if(GroupesDesCoursSupprimes, [numero](const auto& e) { return e.first == numero; });
   if (!Services.SallesCoursCourant || !Unite().AllerA(numero)) return;
   std::vector<std::uint32_t> groupes;
-  for (const std::uint32_t salle : Services.SallesCoursCourant())
-    if (const std::uint32_t g = WinSalle::GroupeDeSallesDeLaSalle(salle))
-      if (std::find(groupes.begin(), groupes.end(), g) == groupes.end()) groupes.push_back(g);
+  const auto noter = [&](std::uint32_t g) {
+    if (g != 0 && std::find(groupes.begin(), groupes.end(), g) == groupes.end())
+      groupes.push_back(g);
+  };
+  for (const std::uint32_t salle : Services.SallesCoursCourant()) {
+    if (WinSalle::NatureSalle(salle) & WinSalle::NatureMultiple) noter(salle);
+    noter(WinSalle::GroupeDeSallesDeLaSalle(salle));
+  }
   if (!groupes.empty()) GroupesDesCoursSupprimes.emplace_back(numero, std::move(groupes));
 }
 
@@ -1476,7 +1488,12 @@ bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
       });
     return tous && Unite().AllerA(cours);
   });
-  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  if (ok) {
+    // Whether the displayed period shows the family follows its calendar.
+    if (ServicesFormes.ActualiserVisibiliteCoursCourant)
+      ServicesFormes.ActualiserVisibiliteCoursCourant();
+    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  }
   NetBases::FinModification(0);
   return ok;
 }
@@ -1715,10 +1732,7 @@ bool EnseignementNonFils(const TCours& c) {
 // A reference that is a record of its table (or 0 where 0 is allowed, and
 // into a table not built yet, which has no default record to give).
 bool ReferenceExiste(std::uint32_t TCours::*membre, std::string_view table, bool vide) {
-  const std::uint32_t n = Courant().*membre;
-  TUniteTable* u = UniteTable::Trouver(table);
-  if (n == 0) return vide || !u || u->Brute();
-  return u && u->Existe(n);
+  return ValeurExiste(Courant().*membre, table, vide);
 }
 
 // The weeks of a week kind in the current base.

@@ -189,7 +189,8 @@ bool ModifierDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines);
 bool ModifierDomainePotentielCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // Refused for a class-council session; 0 or a calendar. A child's change is
 // made on its parent; a parent's children take the calendar too. When one of
-// them cannot be written, none is changed.
+// them cannot be written, none is changed. Once changed, whether the
+// displayed period shows the family is computed again.
 bool ModifierCalendrierCoursCourant(std::uint32_t calendrier);
 bool ModifierCalendrierCours(std::uint32_t numero, std::uint32_t calendrier);
 // The weighting W (which must exist) given to the course and, for a parent,
@@ -210,7 +211,9 @@ bool ModifierSiteCours(TListeNumeros& liste, std::uint32_t site);
 // computed again afterwards. A deletion that cannot be carried out to its
 // end leaves every table as it was.
 
-// CreerCours: refused unless the subject exists; the new course current.
+// CreerCours: refused unless the weighting and the subject exist (a
+// weighting of 0 passes while the weightings' table is kept as bytes, having
+// no default record); the new course current.
 bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation);
 
 // ---- Placement state and weeks
@@ -292,8 +295,9 @@ bool CoursEnPeriodesEntieresCoursCourant(std::uint32_t calendrier);
 std::uint16_t AnomaliesCoursCourant();
 bool EstCoursEnAnomalieCoursCourant();
 
-// A child course made simple (its place made absolute, its own family
-// head); a parent without children left made simple. Written and reported.
+// A child course made simple (its place made absolute, at most the place
+// of a course not placed; its own family head); a parent without children
+// left made simple. Written and reported.
 void DetacherCoursFilsCourant();
 void DetacherCoursFils(std::uint32_t numero);
 void ActualiserParenteCoursCourant();

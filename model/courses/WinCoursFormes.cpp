@@ -54,22 +54,33 @@ TCours& Cours() { return *Unite().Tampon(); }
 void Reecrire() { Xi::Modifier(Unite().Handle()); }
 
 // The current course placed or unplaced; without the placement engine, the
-// record alone takes the state, place, week kind and weeks.
+// record alone takes the state, place, week kind and weeks, and a parent's
+// children its state and, placed, its weeks of their own week kind.
 void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
             std::uint8_t periode, std::int32_t place) {
   if (ServicesFormes.PlacerCoursCourant) {
     ServicesFormes.PlacerCoursCourant(etat, extrait, semaines, periode, place);
     return;
   }
+  const TSemainesParType base = TSemainesParType::DeLaBase();
   TCours& c = Cours();
   c.Etat = etat;
   c.EstExtrait = extrait;
   c.Periode = periode;
   c.Place = place;
-  c.DomaineCours =
-      EstPlace(etat) ? c.DomainePotentiel * semaines * TSemainesParType::DeLaBase().DeType(periode)
-                     : TypeDomaineHebdomadaire{};
+  c.DomaineCours = EstPlace(etat) ? c.DomainePotentiel * semaines * base.DeType(periode)
+                                  : TypeDomaineHebdomadaire{};
   Reecrire();
+  if (c.Parente != CoursPereDeFils) return;
+  const TCours pere = c;
+  ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&] {
+    TCours& f = Cours();
+    f.Etat = pere.Etat;
+    f.DomaineCours = EstPlace(pere.Etat) ? pere.DomaineCours * base.DeType(f.Periode)
+                                         : TypeDomaineHebdomadaire{};
+    Reecrire();
+    return false;
+  });
 }
 
 void Deplacer() { Placer(NonPlace, Cours().EstExtrait, Annee, Cours().Periode, PlaceNonPlace()); }

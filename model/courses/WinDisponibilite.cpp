@@ -494,6 +494,12 @@ TDescriptionTable DescriptionTable() {
       {TablesDesProprietaires[0], TablesDesProprietaires[1], TablesDesProprietaires[2],
        TablesDesProprietaires[3]},
       {.NonVerifiee = true, .Champ = ChampArticle, .Suppression = TSuppression::SupprimerForce});
+  // A teacher's availabilities are a use of the teacher (bit 5 of its mask).
+  TEffetSuppression professeur;
+  professeur.Etape = "UtilisationPROFESSEUR";
+  professeur.Cible = "PROFESSEUR";
+  professeur.Bit = 5;
+  t.EffetSuppression(&TDispo::NumeroArticle, std::move(professeur));
   t.Disposition(TailleFichier)
       .Champ(&TDispo::Ident, 0)
       .Champ(&TDispo::GenreArticle, 4)

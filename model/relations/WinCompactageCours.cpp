@@ -149,11 +149,31 @@ bool ChercherCoursEquivalents(std::uint32_t x, TCandidats& candidats) {
   return true;
 }
 
+// Each child of parent `d` has its like among the children of parent `x`:
+// a course of its IdentifiantCours under `x`, equivalent to it. Merged into
+// `x`, `d` goes with its children, whose links only such a like keeps.
+bool FilsRetrouves(std::uint32_t x, std::uint32_t d) {
+  for (std::uint32_t fils : WinRelationCours::CoursFils(d)) {
+    const std::vector<std::uint32_t> autres = CoursDeMemeIdentifiant(fils);
+    if (std::none_of(autres.begin(), autres.end(), [&](std::uint32_t semblable) {
+          return WinCours::ExisteCours(semblable) &&
+                 WinRelationCours::CoursPere(semblable) == x &&
+                 SontCoursEquivalents(semblable, fils, TousLesCriteres);
+        }))
+      return false;
+  }
+  return true;
+}
+
 bool ExisteCoursEquivalents(std::uint32_t x, TCandidats& candidats) {
   if (!ChercherCoursEquivalents(x, candidats) || candidats.empty()) return false;
-  if (WinCours::ParenteCours(x) == WinCours::CoursPereDeFils)
+  if (WinCours::ParenteCours(x) == WinCours::CoursPereDeFils) {
     for (std::uint32_t fils : WinRelationCours::CoursFils(x))
       if (!ChercherCoursEquivalents(fils, candidats) || candidats.empty()) return false;
+    // Nor may a candidate have a child that the course has no like of: the
+    // search from that candidate would find no candidate either.
+    std::erase_if(candidats, [x](std::uint32_t d) { return !FilsRetrouves(x, d); });
+  }
   return !candidats.empty();
 }
 

@@ -7,21 +7,26 @@
 
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
+#include "framework/Domaine.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
@@ -186,7 +191,10 @@ TComptesRapport CompterDonnees(std::int32_t base) {
   TComptesRapport c{};
   if (!NetBase::Courante()) return c;
   c[LigneMatieres] = CompterSaufParDefaut("MATIERE");
-  c[LigneProfesseurs] = CompterSaufParDefaut("PROFESSEUR");
+  // Neither the default teacher nor the undesignated one counts.
+  c[LigneProfesseurs] = Compter("PROFESSEUR", [](TUniteTable& u) {
+    return !u.EstParDefaut() && !WinProfesseur::EstProfesseurNonDesigne();
+  });
   c[LigneClasses] = CompterSaufParDefaut("CLASSE");
   c[LigneParties] = CompterSaufParDefaut("PARTIEDECLASSE");
   c[LigneGroupes] = CompterSaufParDefaut("GROUPE");
@@ -271,8 +279,9 @@ TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
   // The destination's establishments, the main one first.
   if (TUniteTable* e = UniteTable::Trouver("ETABLISSEMENT"); e && e->Handle())
     e->Parcourir(WinEtablissement::IndexRang, [&] {
-      choix.Etablissements.emplace_back(WinEtablissement::DescriptionEtablissementCourant(),
-                                        WinEtablissement::NumeroRNEEtablissementCourant());
+      choix.Etablissements.push_back({WinEtablissement::DescriptionEtablissementCourant(),
+                                      WinEtablissement::NumeroRNEEtablissementCourant(),
+                                      e->NumeroCourant()});
       return false;
     });
   return choix;
@@ -325,14 +334,74 @@ bool AvantPhase(TNetBase&, TNetBase&, TContexteFusion& contexte) {
   return true;
 }
 
-bool ApresPhase(TNetBase&, TNetBase&, TContexteFusion&) {
-  // The half-board occupation, the re-placement of the merged courses and
-  // the pedagogical weights belong to the placement engine, not built: the
-  // merged courses keep the places and states they were copied with.
+bool ApresPhase(TNetBase&, TNetBase&, TContexteFusion& contexte) {
+  // As before a phase, a copy asked of the registry outside a run is left
+  // as the tables made it.
+  if (!fusionEnCours && !conversionEnCours) return true;
+  // The half-board occupation and the pedagogical weights belong to the
+  // placement engine, not built.
+  if (contexte.ModeCourant == 1 || contexte.ModeCourant == 3) ReplacerCoursFusionnes(contexte);
   return true;
 }
 
+void ReplacerCoursFusionnes(const TContexteFusion& contexte) {
+  // The teaching courses of the source that are not children, in their order.
+  std::vector<std::uint32_t> sources;
+  {
+    TGarde<std::int32_t> source(NetBase::BaseCourante, contexte.BaseSource);
+    TUniteTable& cours = WinCours::Unite();
+    if (!cours.Handle()) return;
+    cours.Parcourir(0, [&] {
+      const TCours& c = *WinCours::Unite().Tampon();
+      if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils)
+        sources.push_back(cours.NumeroCourant());
+      return false;
+    });
+  }
+  TGarde<std::int32_t> cible(NetBase::BaseCourante, contexte.BaseCible);
+  TUniteTable& cours = WinCours::Unite();
+  if (!cours.Handle()) return;
+  TGardePosition garde(cours);
+  const std::int32_t p = WinCours::PlaceNonPlace();
+  for (std::uint32_t copie : sources) {
+    if (!WinTranslation::TraduireReference(copie, cours.Handle()) || !WinCours::AllerAuCours(copie))
+      continue;
+    const TCours c = *WinCours::Unite().Tampon();
+    // The place the copy had (its source's, on this grid), kept by the copy
+    // of the courses.
+    const std::int32_t place = c.MeilleurePlace;
+    const auto placer = [&](std::uint8_t etat, std::int32_t a) {
+      WinCours::PlacerCoursCourant(etat, c.EstExtrait, c.DomainePotentiel, c.Periode, a);
+    };
+    if (place < 0 || place >= p) {
+      placer(WinCours::EstPlace(c.AncienEtat) ? WinCours::NonPlace : c.AncienEtat, p);
+    } else if (WinCours::ServicesFormes.PeutPlacerCours
+                   ? WinCours::ServicesFormes.PeutPlacerCours(place, c.Duree, c.Periode,
+                                                              c.DomainePotentiel)
+                   : WinRessourceLibre::RessourcesLibresCoursCourant(place, c.Duree, c.Periode,
+                                                                     c.DomainePotentiel)) {
+      placer(c.AncienEtat, place);
+    } else {
+      placer(WinCours::EnEchec, p);
+    }
+  }
+}
+
 // ---- The copy
+
+std::string PeriodeImportee(const TDonneesFusion& options) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (options.Semaines == annee || options.Semaines.Vide()) return {};
+  const int premiere = TMethodesDomaine::PremiereSemaine(options.Semaines);
+  TUniteTable& periodes = WinPeriode::Unite();
+  if (!periodes.Handle()) return {};
+  TGardePosition garde(periodes);
+  // The whole year's period (the first record) names no period of its own.
+  if (!WinPeriode::AllerALaPeriodeCommencantSemaine(options.CalendrierCible, premiere) ||
+      periodes.NumeroCourant() < 2)
+    return {};
+  return WinPeriode::LibellePeriodeCourante();
+}
 
 void ActualiserApresFusion() {
   // Every two sites, old and new, joined by their journeys.
@@ -374,6 +443,7 @@ bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonne
       u->FixerCompteur(1, u->Compteur(1) + compteur);
     ActualiserApresFusion();
     if (rapport) {
+      rapport->PeriodeImport = PeriodeImportee(options);
       rapport->Apres = CompterDonnees(cible);
       rapport->RelationsSallesNonImportees = options.RelationsSallesNonImportees;
       rapport->CoursNonImportes = options.CoursNonImportes;
@@ -421,7 +491,11 @@ bool Lancer(const std::string& fichier, bool sansConfiguration,
     NetBase::SansConfiguration = sansConfiguration;
     NetBase::BaseCourante = autre;
     try {
-      ok = OuvrirBaseSecondaire(fichier) && copier(autre, options, rapport);
+      if (OuvrirBaseSecondaire(fichier)) {
+        // Two bases are open now, the other one active beside the open one.
+        MultiFichier::FichiersZEM().SetActive(autre, true);
+        ok = copier(autre, options, rapport);
+      }
     } catch (...) {
       FermerSlot(autre);
       throw;
@@ -443,6 +517,10 @@ bool OuvrirBaseSecondaire(const std::string& fichier) {
     Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
     return false;
   }
+  // The file is the most recent base, whether it opens or not.
+  Registre::MemoriserBaseRecente(fichier);
+  if (WinFichier::Services.ActualiserMenusReouverture)
+    WinFichier::Services.ActualiserMenusReouverture();
   TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   while (fichiers.NombreFichiers() <= NetBase::BaseCourante) fichiers.AjouterFichier();
   if (!WinFichier::LireLaBase(fichier)) return false;
@@ -467,11 +545,13 @@ bool FusionnerAvec(const std::string& fichier) {
     Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
     return false;
   }
-  return Lancer(fichier, true,
-                [](std::int32_t autre, TDonneesFusion& options, TRapportFusion& rapport) {
-                  rapport.AvecEleves = WinPreference::InfosBase(0).GererEleves != 0;
-                  return Executer(autre, 0, 1, options, &rapport);
-                });
+  const bool ok =
+      Lancer(fichier, true, [](std::int32_t autre, TDonneesFusion& options, TRapportFusion& rapport) {
+        rapport.AvecEleves = WinPreference::InfosBase(0).GererEleves != 0;
+        return Executer(autre, 0, 1, options, &rapport);
+      });
+  if (Services.AfficherCoursApresFusion) Services.AfficherCoursApresFusion();
+  return ok;
 }
 
 // ---- Conversion
@@ -617,6 +697,11 @@ bool ConvertirParametres(const TContexteFusion& contexte) {
     hd.Horaires1 = hs.Horaires1;
     hd.Horaires2 = hs.Horaires2;
   }
+  // The hour sequences of the day, entry by entry, as far as the new base
+  // has entries (one per hour of its day).
+  const std::vector<TSequenceHoraire>& ss = WinPreference::SequencesHoraires(contexte.BaseSource);
+  std::vector<TSequenceHoraire>& sd = WinPreference::SequencesHoraires(contexte.BaseCible);
+  std::copy_n(ss.begin(), std::min(ss.size(), sd.size()), sd.begin());
   TGarde<std::int32_t> courante(NetBase::BaseCourante, contexte.BaseCible);
   WinPreference::CalculerDimensionsGrille(contexte.BaseCible);
   if (WinPreference::Services.CalculerSemainesDeLAnnee)

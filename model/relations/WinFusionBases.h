@@ -66,6 +66,21 @@ TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible);
 // The options step before phase 1: true when the merge may go on.
 bool ChoisirOptionsFusion(const TContexteFusion& contexte);
 
+// After the courses of a merge or a conversion were copied (in a run), each
+// teaching course of the source that is not a child has its copy placed
+// again, in the source's order: at the place it had (on the destination's
+// grid) with its former state when every resource it has there is free
+// (WinRessourceLibre::RessourcesLibresCoursCourant, or the course list's
+// placement test once it is installed), else not placed in failure; a copy
+// that was not placed stays so with its former state. A parent's children
+// follow it.
+void ReplacerCoursFusionnes(const TContexteFusion& contexte);
+
+// The label of the period into which a merge takes the timetable: the
+// period of the target calendar that begins at the first of the weeks
+// chosen; none when the whole year is taken or no such period exists.
+std::string PeriodeImportee(const TDonneesFusion& options);
+
 // The derived data of the current base brought up to date after a copy.
 void ActualiserApresFusion();
 
@@ -123,6 +138,10 @@ bool ConvertirParametres(const TContexteFusion& contexte);
 struct TServicesFusion {
   std::function<bool(std::int32_t baseFichier, std::int32_t& decalage)> ChoisirGrille;
   std::function<bool()> EnregistrerBase;
+  // After a file was taken for a merge (merged or not): the main window's
+  // totals of the courses' durations computed again and the course list
+  // shown. None: nothing.
+  std::function<void()> AfficherCoursApresFusion;
 };
 inline TServicesFusion Services;
 

@@ -13,6 +13,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -94,6 +95,13 @@ TDescriptionTable Description() {
   t.ReferenceSelonGenre(&TPriorite::Ressource, "NumeroRessource", &TPriorite::GenreRessource,
                         {{GenreProfesseur, "PROFESSEUR"}, {GenreClasse, "CLASSE"}},
                         {.NonVerifiee = true, .Suppression = TSuppression::Supprimer});
+  // A teacher's places in the lists are a use of the teacher (bit 25 of its
+  // mask).
+  TEffetSuppression professeur;
+  professeur.Etape = "UtilisationPROFESSEUR";
+  professeur.Cible = "PROFESSEUR";
+  professeur.Bit = 25;
+  t.EffetSuppression(&TPriorite::Ressource, std::move(professeur));
   t.Disposition(TailleFichier)
       .Champ(&TPriorite::Ident, 0)
       .Champ(&TPriorite::GroupeDeSalles, 4)
@@ -368,8 +376,21 @@ void Initialiser() {
   // group's; the groups' relations are known in this library only.
   WinDisponibilite::Services.GroupeDeSallesRacine =
       &WinRelationSalles::GroupeDeSallesRacineDeLaSalle;
+  // The lists of a group rebuilt over the whole year once its courses or its
+  // rooms changed (a course deleted, a room become a group); deleted when
+  // the group becomes a simple room.
+  WinSalle::Services.CalculerPrioritesGroupe = [](std::uint32_t groupe) {
+    MettreAJourPrioritesDuGroupe(groupe, nullptr, nullptr, AnneeComplete, false);
+  };
+  WinSalle::Services.SupprimerPrioritesGroupe = [](std::uint32_t groupe) {
+    ParcourirPrioritesDuGroupe(groupe, &SupprimerPrioriteCouranteAction, nullptr);
+  };
 }
 
-void Finaliser() { Unite().LibererStocks(); }
+void Finaliser() {
+  WinSalle::Services.CalculerPrioritesGroupe = nullptr;
+  WinSalle::Services.SupprimerPrioritesGroupe = nullptr;
+  Unite().LibererStocks();
+}
 
 }  // namespace zem::WinPrioriteRessourceGroupeDeSalles

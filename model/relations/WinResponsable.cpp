@@ -61,18 +61,19 @@ std::string OuiNon(bool valeur) { return valeur ? "OUI" : "NON"; }
 
 TDescriptionTable Description() {
   TDescripteur<R> t("RESPONSABLE", CodeTable, "Responsable", "Responsable", "le Responsable");
-  t.Modificateur(ChampNom, &R::Nom)
-      .Modificateur(ChampPrenoms, &R::Prenoms)
-      .Modificateur(ChampAdresse1, &R::Adresse1)
-      .Modificateur(ChampAdresse2, &R::Adresse2)
-      .Modificateur(ChampCodePostal, &R::CodePostal)
-      .Modificateur(ChampVille, &R::Ville)
-      .Modificateur(ChampEMail, &R::EMail)
-      .Modificateur(ChampCivilite, &R::Civilite)
+  // The two telephone setters have no name of their own among the commands.
+  t.Modificateur(ChampNom, &R::Nom, {.Mot = "NOM"})
+      .Modificateur(ChampPrenoms, &R::Prenoms, {.Mot = "PRENOMS"})
+      .Modificateur(ChampAdresse1, &R::Adresse1, {.Mot = "ADRESSE1"})
+      .Modificateur(ChampAdresse2, &R::Adresse2, {.Mot = "ADRESSE2"})
+      .Modificateur(ChampCodePostal, &R::CodePostal, {.Mot = "CODEPOSTAL"})
+      .Modificateur(ChampVille, &R::Ville, {.Mot = "VILLE"})
+      .Modificateur(ChampEMail, &R::EMail, {.Mot = "EMAIL"})
+      .Modificateur(ChampCivilite, &R::Civilite, {.Mot = "CIVILITE"})
       .Modificateur(ChampTelephone, &R::Telephone)
       .Modificateur(ChampTelephonePortable, &R::TelephonePortable)
-      .Modificateur(ChampAutreTelephone, &R::AutreTelephone)
-      .Modificateur(ChampAvecSMS, &R::AvecSMS);
+      .Modificateur(ChampAutreTelephone, &R::AutreTelephone, {.Mot = "AUTRETELEPHONE"})
+      .Modificateur(ChampAvecSMS, &R::AvecSMS, {.Mot = "AVECSMS"});
   t.Reference(&R::Civilite, "NumeroCivilite", "CIVILITE", {.Champ = ChampCivilite});
   // Checked by the table's own check, whose message names the table in
   // lower case.

@@ -1,10 +1,12 @@
 #include "model/relations/WinRessourceLibre.h"
 
+#include <memory>
 #include <vector>
 
 #include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -140,6 +142,31 @@ bool RessourceCouranteLibreSurPlaces(std::uint8_t genre, std::uint8_t semaine, s
          RessourceLibreSurPlaces(genre, u->NumeroCourant(), semaine, cours, l, duree, place);
 }
 
+bool RessourcesLibresCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                                  const TypeDomaineHebdomadaire& semaines) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (cours == 0 || WinCours::Unite().Tampon()->StatutCours != WinCours::Enseignement)
+    return false;
+  // One course of the family at its place, duration and week kind.
+  const auto libre = [&](std::int32_t p, std::int32_t d, std::uint8_t k) {
+    const std::uint32_t numero = WinCours::Unite().NumeroCourant();
+    return !RCR::ParcourirRessourcesCoursCourant(
+        [&](TInfosRessourceParcourue& r) {
+          return !RessourceLibreSurPlaces(OctetDe(r.Genre), r.Numero, k, numero, r.Semaines, d, p);
+        },
+        nullptr, false, false, false, semaines * SemainesDeFrequence(k));
+  };
+  if (WinCours::Unite().Tampon()->Parente != WinCours::CoursPereDeFils)
+    return libre(place, duree, semaine);
+  bool refus = false;
+  WinCours::ParcourirCoursFilsParIndex(cours, [&] {
+    const TCours& f = *WinCours::Unite().Tampon();
+    refus = !libre(place + f.Place, f.Duree, f.Periode);
+    return refus;
+  });
+  return !refus;
+}
+
 bool OccurrenceRestanteDansCours(std::uint8_t genre, std::uint32_t ressource) {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   const std::int32_t n = WinRessource::NombreDOccurencesRessource(GenreDe(genre), ressource);
@@ -219,6 +246,16 @@ void Initialiser() {
                      });
   TenirCompteIndisponibilites = true;
   Services = {};
+  Services.OccupationAnnuelle = [](std::uint8_t genre, std::uint32_t ressource,
+                                   const TSemaines& semaines) {
+    auto grille = std::make_shared<TZemAnnuelRessource>();
+    grille->AjouterRessource(genre, ressource, true, semaines, 0, false);
+    return TOccupationAnnuelle([grille](int semaine, std::int32_t place) {
+      return semaine < 0 || place < 0 ? 0u
+                                      : grille->Cellule(static_cast<std::uint32_t>(semaine),
+                                                        static_cast<std::uint32_t>(place));
+    });
+  };
 }
 
 void Finaliser() { Services = {}; }

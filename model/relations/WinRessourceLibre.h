@@ -32,6 +32,14 @@ bool RessourceLibreSurPlaces(std::uint8_t genre, std::uint32_t ressource, std::u
 bool RessourceCouranteLibreSurPlaces(std::uint8_t genre, std::uint8_t semaine, std::int32_t place,
                                      std::int32_t duree, const TypeDomaineHebdomadaire& l,
                                      std::uint32_t cours);
+// The current teaching course (each child of a parent, at its own place
+// counted from the place given, with its own duration and week kind) finds
+// every resource of its links active during the weeks (within those of the
+// week kind) free at the places [place, place + duree) over the link's
+// weeks, as RessourceLibreSurPlaces says. The course is to be off the grid:
+// a placed one would count itself. False for a class-council session.
+bool RessourcesLibresCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                                  const TypeDomaineHebdomadaire& semaines);
 // The current course holds fewer links with the resource (at most, over the
 // year) than the resource has occurrences.
 bool OccurrenceRestanteDansCours(std::uint8_t genre, std::uint32_t ressource);
@@ -52,7 +60,9 @@ using TOccupationAnnuelle = std::function<std::uint32_t(int semaine, std::int32_
 // What these tests need from units not built into this library, given when
 // they start (absent: the least behaviour said).
 struct TServices {
-  // The yearly occupation of a resource over weeks (absent: every cell free).
+  // The yearly occupation of a resource over weeks: the annual grid of the
+  // resource and of the resources linked to it, their courses and
+  // unavailabilities (absent: every cell free).
   std::function<TOccupationAnnuelle(std::uint8_t genre, std::uint32_t ressource,
                                     const TypeDomaineHebdomadaire& semaines)>
       OccupationAnnuelle;

@@ -85,31 +85,11 @@ void EffetsModification() {
 }
 
 bool Verifier(bool corriger, bool signaler) {
-  TTableDe<A>& u = Unite();
-  const auto a = [&]() -> const A& { return *u.Tampon(); };
-  if (!u.VerifierRegle(
-          "NumeroMotif incorrect pour l' absence ", ChampsPersonnes,
-          [&] { return UniteTable::ExisteDans("MOTIFABSENCE", a().Motif); }, {}, corriger,
-          signaler))
-    return false;
-  if (!u.VerifierRegle(
-          "NumeroProfesseur incorrect pour l' absence ", ChampsPersonnes,
-          [&] { return ProfesseurValide(a().Professeur); }, {}, corriger, signaler))
-    return false;
-  if (!u.VerifierRegle(
-          "NumeroRemplacant incorrect pour l' absence ", ChampsPersonnes,
-          [&] { return Signe(a().Remplacant) <= 0 || ProfesseurValide(a().Remplacant); },
-          [] { ModifierRemplacantAbsenceCourante(SansRemplacant); }, corriger, signaler))
-    return false;
-  if (!u.VerifierRegle(
-          "NumeroMatiere incorrect pour l' absence ", ChampsMatiere,
-          [&] { return WinMatiere::ExisteMatiere(a().Matiere); },
-          [] { ModifierMatiereAbsenceCourante(WinMatiere::NumeroMatiereParDefaut()); }, corriger,
-          signaler, &ChampsMatiere))
-    return false;
-  return u.VerifierRegle(
-      "Place début > place fin pour l' absence !!", ChampsPlaces,
-      [&] { return PlacesEnOrdre(&a()); }, {}, corriger, signaler, &ChampsMatiere);
+  return VerifierMotifAbsenceCourante(corriger, signaler) &&
+         VerifierProfesseurAbsenceCourante(corriger, signaler) &&
+         VerifierRemplacantAbsenceCourante(corriger, signaler) &&
+         VerifierMatiereAbsenceCourante(corriger, signaler) &&
+         VerifierOrdrePlacesAbsenceCourante(corriger, signaler);
 }
 
 // The weeks [premiere, derniere] of the set, as runs.
@@ -337,6 +317,43 @@ bool JourFerie(TDateTime date) { return Services.EstJourFerie && Services.EstJou
 TTableDe<TAbsence>& Unite() {
   static TTableDe<TAbsence> unite(Description());
   return unite;
+}
+
+bool VerifierMotifAbsenceCourante(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "NumeroMotif incorrect pour l' absence ", ChampsPersonnes,
+      [] { return UniteTable::ExisteDans("MOTIFABSENCE", Unite().Tampon()->Motif); }, {}, corriger,
+      signaler);
+}
+
+bool VerifierProfesseurAbsenceCourante(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "NumeroProfesseur incorrect pour l' absence ", ChampsPersonnes,
+      [] { return ProfesseurValide(Unite().Tampon()->Professeur); }, {}, corriger, signaler);
+}
+
+bool VerifierRemplacantAbsenceCourante(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "NumeroRemplacant incorrect pour l' absence ", ChampsPersonnes,
+      [] {
+        const std::uint32_t r = Unite().Tampon()->Remplacant;
+        return Signe(r) <= 0 || ProfesseurValide(r);
+      },
+      [] { ModifierRemplacantAbsenceCourante(SansRemplacant); }, corriger, signaler);
+}
+
+bool VerifierMatiereAbsenceCourante(bool corriger, bool signaler) {
+  return Unite().VerifierRegle(
+      "NumeroMatiere incorrect pour l' absence ", ChampsMatiere,
+      [] { return WinMatiere::ExisteMatiere(Unite().Tampon()->Matiere); },
+      [] { ModifierMatiereAbsenceCourante(WinMatiere::NumeroMatiereParDefaut()); }, corriger,
+      signaler, &ChampsMatiere);
+}
+
+bool VerifierOrdrePlacesAbsenceCourante(bool corriger, bool signaler) {
+  return Unite().VerifierRegle("Place début > place fin pour l' absence !!", ChampsPlaces,
+                               [] { return PlacesEnOrdre(Unite().Tampon()); }, {}, corriger,
+                               signaler, &ChampsMatiere);
 }
 
 std::int32_t RemplacantAbsenceCourante() { return Signe(Unite().ValeurCourante(&A::Remplacant)); }

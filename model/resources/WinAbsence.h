@@ -75,6 +75,18 @@ inline constexpr std::int32_t SansRemplacant = 0;
 // replacement, subject, order of the places), VerifierTableAbsence,
 // DecrireAbsenceCourante, FusionnerAbsences, LireAbsencesAncienFormat...
 ZEM_ROUTINES_TABLE(TAbsence, Absence, Absences, AAbsence, DAbsences, Courante, Absences);
+// The checks VerifierAbsenceCourante runs in this order, each callable on its
+// own on the current absence (the frame's protocol: told, mended when asked,
+// the absence deleted when it cannot be): a reason that is a record; a
+// teacher, and a replacement above 0, that are neither the default nor the
+// undesignated teacher (a wrong replacement is taken away); a subject that
+// is a record (the default subject given); the first place not after the
+// last.
+bool VerifierMotifAbsenceCourante(bool corriger, bool signaler);
+bool VerifierProfesseurAbsenceCourante(bool corriger, bool signaler);
+bool VerifierRemplacantAbsenceCourante(bool corriger, bool signaler);
+bool VerifierMatiereAbsenceCourante(bool corriger, bool signaler);
+bool VerifierOrdrePlacesAbsenceCourante(bool corriger, bool signaler);
 ZEM_CHAMP_TABLE(PlaceDebut, Absence, Courante);
 ZEM_CHAMP_TABLE(PlaceFin, Absence, Courante);
 ZEM_CHAMP_TABLE(Motif, Absence, Courante);

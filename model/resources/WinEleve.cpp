@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -163,6 +164,7 @@ TDescriptionTable Description() {
                .NonVerifiee = true,
                .Champ = ChampEleveGEP,
                .Suppression = TSuppression::Vider,
+               .ChampsDescription = {3, 4, 9, 10, 11, 12, 13},
                .SansCopieSelon = [](const TContexteFusion& contexte) {
                  return contexte.ModeDemande == 3 ? TCopieAbsente::Refuser : TCopieAbsente::Vider;
                }});
@@ -279,11 +281,14 @@ TDescriptionTable Description() {
                     })
       .Decrire(13, "MEF", &E::MEF)
       .Decrire(14, "Redoublant", &E::Redoublant)
-      .DecrireTexte(
-          15, "DivisionGEP",
-          [](const E& e) {
-            return IntToStr(WinDivisionGEP::NumeroDivisionGEPDeNom(e.NomDivisionGEP.vue(), false));
-          })
+      // The GEP division the name names (none without a name).
+      .DecrireDesignation(
+          15, "DivisionGEP", "DIVISIONGEP",
+          [](const E& e) -> std::optional<std::uint32_t> {
+            if (e.NomDivisionGEP.empty()) return std::nullopt;
+            return WinDivisionGEP::NumeroDivisionGEPDeNom(e.NomDivisionGEP.vue(), false);
+          },
+          {3, 4, 5, 6, 7, 8})
       .Decrire(16, "EleveGEP", &E::EleveGEP)
       .Decrire(17, "Email", &E::Email)
       .Decrire(18, "Regime", &E::Regime)

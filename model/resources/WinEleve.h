@@ -134,15 +134,16 @@ ZEM_MODIFIER_TABLE(NumeroDansEtablissement, Eleve, Courant, ChampNumeroDansEtabl
 bool ModifierNomDivisionGEPEleveCourant(std::string_view nom);
 
 // Verifier<Ref>EleveCourant, Retablir<Ref>EleveCourant (through the setter,
-// to 0 or the default regime; true when changed), ParcourirElevesDe<Ref>
-// and ParcourirElevesDe<Ref>Courant (record order).
-ZEM_REFERENCE_TABLE(Lieu, Lieu, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(Pays, Pays, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(MEF, MEF, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(Regime, Regime, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(RegimeSortie, RegimeSortie, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(Ville, Ville, Eleve, Eleves, Courant);
-ZEM_REFERENCE_TABLE(EleveGEP, EleveGEP, Eleve, Eleves, Courant);
+// to 0 or the default regime; false, so that a walk using it as its action
+// goes to its end), ParcourirElevesDe<Ref> and ParcourirElevesDe<Ref>Courant
+// (record order).
+ZEM_REFERENCE_TABLE_ACTION(Lieu, Lieu, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(Pays, Pays, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(MEF, MEF, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(Regime, Regime, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(RegimeSortie, RegimeSortie, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(Ville, Ville, Eleve, Eleves, Courant);
+ZEM_REFERENCE_TABLE_ACTION(EleveGEP, EleveGEP, Eleve, Eleves, Courant);
 bool VerifierNomDivisionGEPEleveCourant(bool corriger, bool signaler);
 bool RetablirNomDivisionGEPEleveCourant();
 bool ParcourirElevesDeVilleCourante(const std::function<bool()>& action);

@@ -347,28 +347,29 @@ TDescriptionTable Description() {
   };
   // The deletion of a teacher, in its order: its absences and the
   // replacements it makes, the classes it is the second then the first
-  // principal teacher of, the details, the course links, its rooms in
-  // meeting sessions, the letters sent to it, the AHE hours, the
-  // distribution services, the memberships of poles, the poles coordinated,
-  // the dated changes of its course occurrences; then the post hours of the
-  // disciplines. (The availabilities, forecast services and the other tables
-  // that refer to a teacher take their steps at their places as they are
-  // built.)
+  // principal teacher of, its availabilities, the details, the precisions,
+  // the course links, the family assignments, the AHE hours, the
+  // distribution services, its rooms in meeting sessions, the letters sent
+  // to it, its places in the room groups' lists, the memberships of poles,
+  // the poles coordinated, the dated changes of its course occurrences;
+  // then the post hours of the disciplines. (The forecast services and the
+  // other tables that refer to a teacher take their steps at their places
+  // as they are built.)
   t.Cascade("ABSENCE.NumeroProfesseur")
       .Cascade("ABSENCE.NumeroRemplacant")
       .Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
+      .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("PRECISION.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
-      .Cascade("DISPONIBILITE.NumeroArticle")
-      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroProfesseur")
-      .Cascade("CourrierEnvoye.NumeroDestinataire")
-      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
+      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroProfesseur")
+      .Cascade("CourrierEnvoye.NumeroDestinataire")
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
       .Cascade("DerniereModifAbsenceCours.NumeroProfesseur")

@@ -27,10 +27,12 @@
 #include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
+#include "app/WinApplicationZem.h"
 #include "app/Ficlogo.h"
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
+#include "framework/Garde.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -633,6 +635,23 @@ TEST_F(Menus, TheMergeItemChoosesAFileAndRefusesTheOpenBaseItself) {
   EXPECT_EQ(messages.back().Texte, Traduction::Traduire("WinFusionImpossibleAvecElleMeme"));
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
+
+  // Another file merged: the course list is shown afterwards, and the file
+  // is the most recent base.
+  const std::string autre = dossier_.fichier("Autre.ZEM");
+  std::filesystem::copy_file(PagesDeCode::AnsiVersUtf8(dossier_.fichier("Lycee.ZEM")),
+                             PagesDeCode::AnsiVersUtf8(autre));
+  TGarde<decltype(WinFusion::Dialogues.AfficherRapport)> sansRapport(
+      WinFusion::Dialogues.AfficherRapport, nullptr);
+  TGarde<decltype(WinFusion::Dialogues.ChoisirOptions)> sansOptions(
+      WinFusion::Dialogues.ChoisirOptions, [](const TChoixFusion&, TDonneesFusion&) { return true; });
+  choix_ = {"Autre.ZEM"};
+  Item("CmdFusionnerAvec")->trigger();
+  EXPECT_TRUE(choix_.empty());
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  EXPECT_EQ(Registre::LireBaseRecente(1), autre);
+  ASSERT_NE(TApplicationZem::Instance(), nullptr);
+  EXPECT_TRUE(TApplicationZem::Instance()->AffichageCourantEst("ZEM", "COURS", "LISTE"));
 }
 
 }  // namespace

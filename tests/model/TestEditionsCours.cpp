@@ -21,6 +21,7 @@
 #include "SallesDeTest.h"
 #include "framework/Garde.h"
 #include "model/UniteTable.h"
+#include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -282,6 +283,63 @@ TEST_F(EditionsDesCours, TheCalendarOfAFamilyChangesWholeOrNotAtAll) {
   EXPECT_FALSE(C::ModifierCalendrierCours(francais_, 999));
   ASSERT_TRUE(C::CreerCours(C::ConseilDeClasse, matiere_, ponderation_));
   EXPECT_FALSE(C::ModifierCalendrierCoursCourant(calendrier));
+}
+
+// A course is made only of a weighting and a subject that exist; while the
+// weightings are kept as bytes they have no default record, and 0 passes.
+TEST_F(EditionsDesCours, ACourseIsMadeOfAWeightingAndASubjectThatExist) {
+  struct Cas {
+    const char* quoi;
+    std::uint32_t matiere, ponderation;
+    bool cree;
+  };
+  const Cas cas[] = {
+      {"both exist", matiere_, ponderation_, true},
+      {"no such weighting", matiere_, 999, false},
+      {"no such subject", 999, ponderation_, false},
+      {"weighting 0", matiere_, 0, true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    const std::uint32_t avant = C::NombreDeCours();
+    EXPECT_EQ(C::CreerCours(C::Enseignement, k.matiere, k.ponderation), k.cree);
+    EXPECT_EQ(C::NombreDeCours(), avant + (k.cree ? 1 : 0));
+    EXPECT_TRUE(WinTraitement::Commandes().empty());
+    if (k.cree) {
+      EXPECT_EQ(C::Unite().Tampon()->Ponderation, k.ponderation);
+    }
+  }
+}
+
+// A child taken from its parent stands where it stood in the week; the child
+// of a parent off the grid is at no place.
+TEST_F(EditionsDesCours, ADetachedChildTakesItsAbsolutePlaceAtMostNoPlace) {
+  const std::int32_t p = C::PlaceNonPlace();
+  struct Cas {
+    const char* quoi;
+    std::int32_t placePere, placeFils;
+    std::int32_t attendue;
+  };
+  const Cas cas[] = {
+      {"placed parent", 10, 2, 12},
+      {"parent not placed", p, 2, p},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    NouvelleEcole();
+    ASSERT_TRUE(C::AllerAuCours(pere_));
+    C::Unite().Tampon()->Place = k.placePere;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    ASSERT_TRUE(C::AllerAuCours(fils1_));
+    C::Unite().Tampon()->Place = k.placeFils;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    ASSERT_TRUE(RC::AllerALaRelationCours(pere_, fils1_));
+    ASSERT_TRUE(RC::SupprimerRelationCoursCourante(false));
+    const TCours fils = CopieArticle(C::Unite(), fils1_);
+    EXPECT_EQ(fils.Place, k.attendue);
+    EXPECT_EQ(fils.Parente, C::CoursSimple);
+    EXPECT_EQ(fils.CoursPere, fils1_);
+  }
 }
 
 TEST_F(EditionsDesCours, AWeightingGoesToTheChildrenThatHadTheParentsOne) {

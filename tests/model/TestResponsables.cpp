@@ -244,6 +244,30 @@ TEST_F(Responsables, TextsOfAParent) {
             "Responsable : N°1; Nom = 'Curie'; Ville = 1; AvecSMS = OUI;");
 }
 
+
+// The names of the commands the table pushes; the two telephone setters have
+// none of their own.
+TEST_F(Responsables, TheCommandsOfAParentHaveTheirNames) {
+  const std::string inconnu = WinTraitement::NomCommande(0x80FF0299u);
+  for (auto [code, nom] :
+       {std::pair{0x80340000u, "CM_CREER_RESPONSABLES_PAR_DEFAUT"},
+        std::pair{0x80340100u, "CM_CREER_RESPONSABLE"},
+        std::pair{0x80340200u, "CM_MODIFIER_NOM_RESPONSABLE"},
+        std::pair{0x80340202u, "CM_MODIFIER_PRENOMS_RESPONSABLE"},
+        std::pair{0x80340204u, "CM_MODIFIER_ADRESSE1_RESPONSABLE"},
+        std::pair{0x80340206u, "CM_MODIFIER_ADRESSE2_RESPONSABLE"},
+        std::pair{0x80340208u, "CM_MODIFIER_CODEPOSTAL_RESPONSABLE"},
+        std::pair{0x80340210u, "CM_MODIFIER_VILLE_RESPONSABLE"},
+        std::pair{0x80340212u, "CM_MODIFIER_EMAIL_RESPONSABLE"},
+        std::pair{0x80340214u, "CM_MODIFIER_CIVILITE_RESPONSABLE"},
+        std::pair{0x80340222u, "CM_MODIFIER_AUTRETELEPHONE_RESPONSABLE"},
+        std::pair{0x80340224u, "CM_MODIFIER_AVECSMS_RESPONSABLE"},
+        std::pair{0x80340300u, "CM_SUPPRIMER_RESPONSABLE"},
+        std::pair{0x80340301u, "CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU"}})
+    EXPECT_EQ(WinTraitement::NomCommande(code), nom);
+  EXPECT_EQ(WinTraitement::NomCommande(0x80340218u), inconnu);
+  EXPECT_EQ(WinTraitement::NomCommande(0x80340220u), inconnu);
+}
 // ---- Deletions
 
 // What the deletion of a parent or a student leaves: the records that named

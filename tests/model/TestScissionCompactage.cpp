@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CoursDeLEcoleDeTest.h"
+#include "framework/Garde.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -273,10 +274,41 @@ TEST_F(ScissionCompactage, AParentIsSplitWithItsChildrenAndAChildWhollyInTheWeek
   EXPECT_EQ(EtatDe(peres[1]).potentiel, annee_ - Semaines(1, 20));
   EXPECT_EQ(EtatDe(fils1).liens.at({L::Classe, e_.c6A}), Semaines(1, 20));
   EXPECT_TRUE(TablesIncorrectes().empty());
-  // Compacting the parent of the copy merges the family back.
+  // The second child has no like under the copy: the families stay apart
+  // from either side, and the child keeps its link.
+  EXPECT_FALSE(CC::CompacterCours({peres[1]}));
+  EXPECT_FALSE(CC::CompacterCours({pere}));
+  ASSERT_TRUE(WinCours::ExisteCours(pere));
+  ASSERT_TRUE(WinCours::ExisteCours(fils2));
+  EXPECT_EQ(WinRelationCours::CoursPere(fils2), pere);
+  EXPECT_EQ(WinRelationCours::NombreDeCoursFils(pere), 2u);
+  EXPECT_EQ(EtatDe(fils2).liens.at({L::PartieDeClasse, e_.g1}), Semaines(1, 10));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// A family split with every child: compacted from the copy, it is one family
+// again, each child holding the links of its copy.
+TEST_F(ScissionCompactage, AFamilySplitWholeIsCompactedBackFromItsCopy) {
+  const std::uint32_t pere = NouveauCours();
+  const std::uint32_t fils1 = NouveauCours(fr_), fils2 = NouveauCours(an_);
+  Filiation(pere, fils1);
+  Filiation(pere, fils2);
+  Lier(fils1, e_.c6A, L::Classe);
+  Lier(fils2, e_.g1, L::PartieDeClasse);
+  Scinder(pere, Semaines(1, 20));
+  const std::vector<std::uint32_t> peres = Copies(pere);
+  ASSERT_EQ(peres.size(), 2u);
+  ASSERT_EQ(WinRelationCours::NombreDeCoursFils(peres[1]), 2u);
   EXPECT_TRUE(CC::CompacterCours({peres[1]}));
   EXPECT_FALSE(WinCours::ExisteCours(pere));
-  EXPECT_EQ(WinRelationCours::NombreDeCoursFils(peres[1]), 1u);
+  const std::vector<std::uint32_t> enfants = WinRelationCours::CoursFils(peres[1]);
+  ASSERT_EQ(enfants.size(), 2u);
+  std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines> liens;
+  for (std::uint32_t f : enfants)
+    for (const auto& [cle, semaines] : EtatDe(f).liens) liens[cle] = semaines;
+  const TSemaines tout = Semaines(1, 52);
+  EXPECT_EQ(liens, (std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines>{
+                       {{L::Classe, e_.c6A}, tout}, {{L::PartieDeClasse, e_.g1}, tout}}));
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
@@ -526,6 +558,22 @@ TEST_F(ScissionCompactage, ACourseIsShownWhenItsWeeksMeetThePeriodOfItsCalendar)
   ASSERT_TRUE(WinCours::AllerAuCours(pere));
   AD::ActualiserVisibiliteCoursCourant(periode);
   EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+
+  // A family given another calendar is shown as the displayed period of its
+  // new calendar says, the change made on a child.
+  TGarde<std::uint32_t> affichee(WinDomaine::PeriodeSelectionnee, periode);
+  Fixer(fils2, &TCours::DomainePotentiel, Semaines(9, 30));
+  for (std::uint32_t c : {pere, fils1, fils2}) Fixer(c, &TCours::Calendrier, c2);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  AD::ActualiserVisibiliteCoursCourant(periode);
+  EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  ASSERT_TRUE(WinCours::ModifierCalendrierCours(fils1, c1));
+  EXPECT_TRUE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  EXPECT_TRUE(WinCours::Unite().Valeur(fils2, &TCours::DansDomaine));
+  EXPECT_FALSE(WinCours::Unite().Valeur(fils1, &TCours::DansDomaine));
+  ASSERT_TRUE(WinCours::ModifierCalendrierCours(fils1, c2));
+  EXPECT_FALSE(WinCours::Unite().Valeur(pere, &TCours::DansDomaine));
+  EXPECT_FALSE(WinCours::Unite().Valeur(fils2, &TCours::DansDomaine));
 }
 
 // The precisions of a line go with its copy, and a precision on one copy

@@ -307,6 +307,7 @@ TEST_F(Absences, ChecksReportRepairOrDeleteInTheirOrder) {
     bool fin, matiere;  // fields of the description
     bool reparee;       // else deleted
     std::function<void(const TAbsence&)> verifier;
+    bool (*seule)(bool, bool);  // the named check that tells it
   };
   const std::uint32_t nonDesigne = P::NumeroProfesseurNonDesigne();
   const std::uint32_t parDefaut = P::NumeroProfesseurParDefaut();
@@ -317,41 +318,63 @@ TEST_F(Absences, ChecksReportRepairOrDeleteInTheirOrder) {
        false,
        false,
        false,
-       {}},
+       {},
+       &A::VerifierMotifAbsenceCourante},
       {"professeur non désigné",
        [&](TAbsence& a) { a.Professeur = nonDesigne; },
        "NumeroProfesseur incorrect pour l' absence ",
        false,
        false,
        false,
-       {}},
+       {},
+       &A::VerifierProfesseurAbsenceCourante},
       {"professeur par défaut",
        [&](TAbsence& a) { a.Professeur = parDefaut; },
        "NumeroProfesseur incorrect pour l' absence ",
        false,
        false,
        false,
-       {}},
+       {},
+       &A::VerifierProfesseurAbsenceCourante},
       {"remplaçant par défaut", [&](TAbsence& a) { a.Remplacant = parDefaut; },
        "NumeroRemplacant incorrect pour l' absence ", false, false, true,
-       [](const TAbsence& a) { EXPECT_EQ(a.Remplacant, 0u); }},
+       [](const TAbsence& a) { EXPECT_EQ(a.Remplacant, 0u); },
+       &A::VerifierRemplacantAbsenceCourante},
       {"matière", [](TAbsence& a) { a.Matiere = 99; }, "NumeroMatiere incorrect pour l' absence ",
        false, true, true,
-       [](const TAbsence& a) { EXPECT_EQ(a.Matiere, WinMatiere::NumeroMatiereParDefaut()); }},
+       [](const TAbsence& a) { EXPECT_EQ(a.Matiere, WinMatiere::NumeroMatiereParDefaut()); },
+       &A::VerifierMatiereAbsenceCourante},
       {"ordre des places",
        [](TAbsence& a) { a.PlaceFin = 5; },
        "Place début > place fin pour l' absence !!",
        true,
        true,
        false,
-       {}},
+       {},
+       &A::VerifierOrdrePlacesAbsenceCourante},
   };
+  bool (*const nommees[])(bool, bool) = {
+      &A::VerifierMotifAbsenceCourante, &A::VerifierProfesseurAbsenceCourante,
+      &A::VerifierRemplacantAbsenceCourante, &A::VerifierMatiereAbsenceCourante,
+      &A::VerifierOrdrePlacesAbsenceCourante};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const std::uint32_t n = Creer(10, 19);
     c.abimer(*A::Unite().Tampon());
     ASSERT_TRUE(Xi::Modifier(A::Unite().Handle()));
     const TAbsence abimee = ArticleAbsence(n);
+    // Each named check on its own: only the one of the fault tells it.
+    for (bool (*verifier)(bool, bool) : nommees) {
+      const bool sienne = verifier == c.seule;
+      if (sienne) reponses_.Repondre(mrOk);
+      const std::size_t messages = reponses_.MessagesAffiches().size();
+      EXPECT_EQ(A::Unite().AppliquerA(n, [&] { return verifier(false, true); }), !sienne);
+      ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + (sienne ? 1 : 0));
+      if (sienne) {
+        EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+                  c.message + decrire(abimee, c.fin, c.matiere));
+      }
+    }
     const std::size_t avant = reponses_.MessagesAffiches().size();
     // Told, nothing changed.
     reponses_.Repondre(mrOk);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/WinTranslation.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinEleve.h"
@@ -411,6 +413,89 @@ TEST_F(Eleves, EachCheckRepairsOneReferenceAPass) {
             "Eleve : Nom = 'Curie'; Prenom = 'Ève'; Date = ; Sexe = M; Redoublant = Faux; "
             "AvecSMS = NON; Ville = ;");
   EXPECT_EQ(WinEleve::DecrireEleve(12, {0}, "", 7, false, false), "       Eleve N°12 inconnu");
+}
+
+// Each reset gives the field its default and answers false, so that a walk
+// that uses it as its action goes to its end.
+TEST_F(Eleves, EveryResetAnswersFalseAndAWalkOfItGoesToItsEnd) {
+  struct Cas {
+    const char* table;
+    std::uint32_t TEleve::*champ;
+    bool (*retablir)();
+    std::function<bool()> creer;  // a record other than the default one, current
+  };
+  const Cas cas[] = {
+      {"LIEU", &TEleve::Lieu, &WinEleve::RetablirLieuEleveCourant,
+       [] { return WinLieu::CreerLieu("Lyon"); }},
+      {"PAYS", &TEleve::Pays, &WinEleve::RetablirPaysEleveCourant,
+       [] { return WinPays::CreerPays("Pologne", "polonaise", "PL"); }},
+      {"MEF", &TEleve::MEF, &WinEleve::RetablirMEFEleveCourant,
+       [] { return WinMEF::CreerMEF("6E", "", "6EME", "SIXIEME", false); }},
+      {"REGIME", &TEleve::Regime, &WinEleve::RetablirRegimeEleveCourant,
+       [] { return WinRegime::CreerRegime("Internat de la ville"); }},
+      {"REGIMESORTIE", &TEleve::RegimeSortie, &WinEleve::RetablirRegimeSortieEleveCourant,
+       [] { return WinRegimeSortie::CreerRegimeSortie("LIB", "Libre"); }},
+      {"VILLE", &TEleve::Ville, &WinEleve::RetablirVilleEleveCourant,
+       [] { return WinVille::CreerVille("Orsay"); }},
+      {"ELEVEGEP", &TEleve::EleveGEP, &WinEleve::RetablirEleveGEPEleveCourant,
+       [] { return InsererArticleDe("ELEVEGEP", 77) != 0; }},
+  };
+  const std::uint32_t e = Eleve("Curie", "Ève");
+  const std::uint32_t autre = Eleve("Curie", "Irène");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.table);
+    const std::uint32_t parDefaut = UniteTable::NumeroParDefautDe(k.table);
+    ASSERT_TRUE(k.creer());
+    const std::uint32_t numero = UniteTable::Trouver(k.table)->NumeroCourant();
+    ASSERT_NE(numero, 0u);
+    ASSERT_NE(numero, parDefaut);
+    for (std::uint32_t n : {e, autre}) {
+      ASSERT_TRUE(WinEleve::AllerAuEleve(n));
+      WinEleve::Unite().Tampon()->*k.champ = numero;
+      ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
+    }
+    ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+    EXPECT_FALSE(k.retablir());
+    EXPECT_EQ(Article(WinEleve::Unite(), e).*k.champ, parDefaut);
+    // The walk over the students of the record, the reset as its action.
+    ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+    WinEleve::Unite().Tampon()->*k.champ = numero;
+    ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
+    EXPECT_FALSE(WinEleve::Unite().ParcourirDe(k.champ, numero, k.retablir));
+    EXPECT_EQ(Article(WinEleve::Unite(), e).*k.champ, parDefaut);
+    EXPECT_EQ(Article(WinEleve::Unite(), autre).*k.champ, parDefaut);
+  }
+  EXPECT_TRUE(WinTraitement::Commandes().empty());
+}
+
+// The dump names the records of the student's GEP division and GEP student
+// by their Idents when asked, and with the records referred to shows them.
+TEST_F(Eleves, TheDumpNamesTheGEPDivisionAndStudentAndShowsThem) {
+  // The division's Ident is not its number.
+  WinDivisionGEP::Unite().FixerDernierIdent(40);
+  const std::uint32_t division = DivisionGEPDeTest("2NDE A");
+  const std::uint32_t gep = InsererArticleDe("ELEVEGEP", 41);
+  ASSERT_NE(division * gep, 0u);
+  const std::uint32_t identDivision = IdentDans("DIVISIONGEP", division);
+  ASSERT_NE(identDivision, division);
+  const std::uint32_t e = Eleve("Curie", "Ève");
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant("2NDE A"));
+  WinEleve::Unite().Tampon()->EleveGEP = gep;
+  ASSERT_TRUE(Xi::Modifier(WinEleve::Unite().Handle()));
+  EXPECT_EQ(WinEleve::DecrireEleve(e, {15, 16}, "", 0, false, false),
+            "Eleve : DivisionGEP = " + std::to_string(division) +
+                "; EleveGEP = " + std::to_string(gep) + ";");
+  EXPECT_EQ(WinEleve::DecrireEleve(e, {15, 16}, "", 0, true, false),
+            "Eleve : DivisionGEP = " + std::to_string(identDivision) + "; EleveGEP = 41;");
+  const std::string avec = WinEleve::DecrireEleve(e, {15, 16}, "", 0, false, true);
+  EXPECT_EQ(avec, WinEleve::DecrireEleve(e, {15, 16}, "", 0, false, false) + "\r\n" +
+                      WinDivisionGEP::DecrireDivisionGEP(division, {3, 4, 5, 6, 7, 8}, "", 2,
+                                                         false, true) +
+                      "\r\nELEVEGEP : N°" + std::to_string(gep) + ";");
+  // Without a division name, no division is shown.
+  ASSERT_TRUE(WinEleve::AllerAuEleve(e));
+  ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant(""));
+  EXPECT_EQ(WinEleve::DecrireEleve(e, {15}, "", 0, true, true), "Eleve : DivisionGEP = 0;");
 }
 
 TEST_F(Eleves, ACheckOnAGEPDivisionNameThatNamesNoDivisionEmptiesIt) {

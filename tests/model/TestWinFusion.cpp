@@ -15,21 +15,31 @@
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinFusionBases.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
+#include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "store/WinFusion.h"
 #include "store/WinOuverture.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/VclDialogue.h"
@@ -245,6 +255,127 @@ TEST_F(Fusion, TheSchoolMergedIntoAnEmptyBaseGivesItsRecordsAndEveryTableHolds) 
   EXPECT_TRUE(reponses_.MessagesAffiches().empty());
 }
 
+// The report's teachers: neither the default teacher nor the undesignated
+// one, which every base holds.
+TEST_F(Fusion, TheTeachersOfTheReportAreNeitherTheDefaultNorTheUndesignatedOne) {
+  {
+    TGarde<std::int32_t> source(NetBase::BaseCourante, 1);
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Lea"));
+    ASSERT_NE(WinProfesseur::NumeroProfesseurNonDesigne(), 0u);
+  }
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
+  ASSERT_NE(WinProfesseur::NumeroProfesseurNonDesigne(), 0u);
+  TRapportFusion rapport;
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_, &rapport));
+  EXPECT_EQ(rapport.Avant[F::LigneProfesseurs], 1u);
+  EXPECT_EQ(rapport.Source[F::LigneProfesseurs], 2u);
+  EXPECT_EQ(rapport.Apres[F::LigneProfesseurs], 2u);
+  EXPECT_EQ(F::CompterDonnees(0)[F::LigneProfesseurs], 2u);
+}
+
+// A course of 6A or 5B of the current base, placed at a place with a state
+// (or not placed, in that state).
+std::uint32_t CoursDeClasse(std::uint32_t classe, std::int32_t place, std::uint8_t etat) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(), 0));
+  EXPECT_TRUE(CoursSainCourant());
+  const std::uint32_t c = WinCours::Unite().NumeroCourant();
+  if (classe != 0) {
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(c, classe,
+                                                         WinRelationCoursRessource::Classe, annee));
+  }
+  EXPECT_TRUE(WinCours::AllerAuCours(c));
+  if (place >= 0) {
+    WinCours::PlacerCoursCourant(etat, true, annee, WinFrequence::SemaineAB, place);
+  } else {
+    WinCours::Unite().Tampon()->Etat = etat;
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  return c;
+}
+
+// The courses the other base had placed go back to their places where their
+// resources are free in the open base, in the other base's order; the others
+// fail; those it had not placed stay so. A parent's children follow it.
+TEST_F(Fusion, MergedCoursesGoBackWhereTheirResourcesAreFreeElseFail) {
+  namespace C = WinCours;
+  const std::int32_t p = C::PlaceNonPlace();
+  // The open base holds the school too: its 6A at place 10, its 5B kept out
+  // of place 40.
+  EcoleDeTest ouverte;
+  ASSERT_TRUE(ouverte.Construire());
+  WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+  CoursDeClasse(ouverte.c6A, 10, C::Pose);
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(1, ouverte.c5B,
+                                                   WinDisponibilite::GD_IndisponibiliteDure, 40,
+                                                   41, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  struct Cas {
+    const char* quoi;
+    bool classe6A;
+    std::int32_t place;
+    std::uint8_t etat;
+    std::uint8_t etatFinal;
+    std::int32_t placeFinale;
+  };
+  const Cas cas[] = {
+      {"its place is taken", true, 10, C::Pose, C::EnEchec, p},
+      {"its place is free", true, 20, C::Impose, C::Impose, 20},
+      {"the place a course merged before took", true, 20, C::Pose, C::EnEchec, p},
+      {"another class at a taken place", false, 10, C::ToujoursPose, C::ToujoursPose, 10},
+      {"at an unavailability of its class", false, 40, C::Pose, C::EnEchec, p},
+      {"not placed", true, -1, C::NonPlace, C::NonPlace, p},
+      {"failed", true, -1, C::EnEchec, C::EnEchec, p},
+  };
+  std::vector<std::uint32_t> sources;
+  std::uint32_t pere = 0, fils = 0;
+  {
+    TGarde<std::int32_t> source(NetBase::BaseCourante, 1);
+    WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+    for (const Cas& k : cas)
+      sources.push_back(CoursDeClasse(k.classe6A ? ecole_.c6A : ecole_.c5B, k.place, k.etat));
+    // A parent and its child of 6A, at a free place.
+    pere = CoursDeClasse(0, -1, C::NonPlace);
+    fils = CoursDeClasse(ecole_.c6A, -1, C::NonPlace);
+    ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
+    ASSERT_TRUE(C::AllerAuCours(pere));
+    C::Unite().Tampon()->Parente = C::CoursPereDeFils;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    ASSERT_TRUE(C::AllerAuCours(fils));
+    C::Unite().Tampon()->Parente = C::CoursFils;
+    C::Unite().Tampon()->Place = 0;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    ASSERT_TRUE(C::AllerAuCours(pere));
+    C::PlacerCoursCourant(C::Pose, true, TypeDomaineHebdomadaire::Intervalle(1, 52),
+                          WinFrequence::SemaineAB, 30);
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  TRapportFusion rapport;
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_, &rapport));
+  const auto copie = [](std::uint32_t source) {
+    std::uint32_t n = source;
+    EXPECT_TRUE(WinTranslation::TraduireReference(n, C::Unite().Handle()));
+    TCours c{};
+    EXPECT_TRUE(C::Unite().CopierArticle(n, &c));
+    return c;
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(cas[i].quoi);
+    const TCours c = copie(sources[i]);
+    EXPECT_EQ(c.Etat, cas[i].etatFinal);
+    EXPECT_EQ(c.Place, cas[i].placeFinale);
+    EXPECT_EQ(c.DomaineCours.Vide(), !C::EstPlace(cas[i].etatFinal));
+  }
+  const TCours pereCopie = copie(pere), filsCopie = copie(fils);
+  EXPECT_EQ(pereCopie.Etat, C::Pose);
+  EXPECT_EQ(pereCopie.Place, 30);
+  EXPECT_EQ(filsCopie.Etat, C::Pose);
+  EXPECT_FALSE(filsCopie.DomaineCours.Vide());
+  // The report counts the failures among the courses merged.
+  EXPECT_EQ(rapport.Apres[F::LigneCoursEnEchec], 4u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(Fusion, TheSchoolMergedIntoACopyOfItselfMatchesEveryKey) {
   ASSERT_TRUE(ecole_.Construire());
   const auto classes = Numeros("CLASSE");
@@ -371,8 +502,74 @@ TEST_F(Fusion, TheOptionsOfferTheOpenBasesPeriodsAndEstablishments) {
   EXPECT_EQ(choix.Calendriers[0].Periodes[0].Semaines, TypeDomaineHebdomadaire::Intervalle(1, 12));
   EXPECT_EQ(choix.Calendriers[0].Periodes[0].Debut, WinPreference::InfosBase(0).DateDebutAnnee);
   ASSERT_EQ(choix.Etablissements.size(), 2u);
-  EXPECT_EQ(choix.Etablissements[1].second, "0750001");
+  EXPECT_EQ(choix.Etablissements[1].NumeroRNE, "0750001");
+  EXPECT_NE(choix.Etablissements[1].Numero, choix.Etablissements[0].Numero);
+  EXPECT_TRUE(UniteTable::ExisteDans("ETABLISSEMENT", choix.Etablissements[1].Numero));
   EXPECT_FALSE(choix.AbsencesSource);
+}
+
+// The timetable taken into a period of the open base's calendar: the report
+// names the period that begins at the first of the weeks chosen.
+TEST_F(Fusion, TheReportNamesThePeriodTheTimetableIsTakenInto) {
+  const std::uint32_t calendrier = CalendrierDeTest("Trimestres", 1);
+  ASSERT_NE(calendrier, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("T1", TypeDomaineHebdomadaire::Intervalle(1, 13), calendrier));
+  ASSERT_TRUE(
+      WinPeriode::CreerPeriode("T2", TypeDomaineHebdomadaire::Intervalle(14, 26), calendrier));
+  struct Cas {
+    const char* quoi;
+    TypeDomaineHebdomadaire semaines;
+    std::string periode;
+  };
+  const Cas cas[] = {
+      {"the whole year", TypeDomaineHebdomadaire::Intervalle(1, 52), ""},
+      {"the second period", TypeDomaineHebdomadaire::Intervalle(14, 26), "T2"},
+      {"from its first week on", TypeDomaineHebdomadaire::Intervalle(14, 40), "T2"},
+      {"from a week no period begins", TypeDomaineHebdomadaire::Intervalle(15, 26), ""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    TDonneesFusion o;
+    F::InitialiserOptions(o);
+    o.CalendrierCible = calendrier;
+    o.Semaines = k.semaines;
+    EXPECT_EQ(F::PeriodeImportee(o), k.periode);
+  }
+  // A merge: the other base has no calendar, the dialog asks the period.
+  F::Dialogues.ChoisirOptions = [&](const TChoixFusion&, TDonneesFusion& o) {
+    o.CalendrierCible = calendrier;
+    o.Semaines = TypeDomaineHebdomadaire::Intervalle(14, 26);
+    return true;
+  };
+  TRapportFusion rapport;
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_, &rapport));
+  EXPECT_EQ(options_.Options & F::MasqueOptions, F::CalendriersGardes);
+  EXPECT_EQ(rapport.PeriodeImport, "T2");
+}
+
+// A converted base takes the file's hour sequences, entry by entry, as far
+// as its own day has hours.
+TEST_F(Fusion, AConversionTakesTheHourSequencesOfTheFile) {
+  std::vector<TSequenceHoraire>& fichier = WinPreference::SequencesHoraires(1);
+  std::vector<TSequenceHoraire>& nouvelle = WinPreference::SequencesHoraires(0);
+  fichier.assign(4, TSequenceHoraire{});
+  for (std::size_t i = 0; i < fichier.size(); ++i) {
+    fichier[i].Libelle = std::string(1, static_cast<char>('A' + i));
+    fichier[i].AfficheEcran = 1;
+  }
+  for (std::size_t taille : {std::size_t{3}, std::size_t{6}}) {
+    SCOPED_TRACE(taille);
+    nouvelle.assign(taille, TSequenceHoraire{});
+    nouvelle.back().Libelle = "Z";
+    F::InitialiserOptions(options_);
+    ASSERT_TRUE(F::ConvertirParametres({1, 0, 3, 3, &options_}));
+    ASSERT_EQ(nouvelle.size(), taille);
+    for (std::size_t i = 0; i < taille; ++i)
+      EXPECT_EQ(nouvelle[i].Libelle.str(),
+                i < fichier.size() ? fichier[i].Libelle.str() : std::string(i + 1 == taille ? "Z" : ""))
+          << i;
+    EXPECT_EQ(nouvelle[0].AfficheEcran, 1);
+  }
 }
 
 TEST_F(Fusion, AFailureHalfWayGivesTheBaseBackAsItWas) {
@@ -472,6 +669,8 @@ class CommandeFusion : public Fusion {
  protected:
   void SetUp() override {
     Fusion::SetUp();
+    // The recent bases of these tests' own settings.
+    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
     fichierEcole_ = dossier_.fichier("Ecole.zem");
     NetBase::BaseCourante = 1;
     ASSERT_TRUE(bases_.Enregistrer(fichierEcole_));
@@ -487,6 +686,7 @@ class CommandeFusion : public Fusion {
   }
   void TearDown() override {
     MultiFichier::FichiersZEM().Vider();
+    Registre::DefinirFichierReglages("");
     Fusion::TearDown();
   }
   std::string fichierEcole_, fichierOuvert_;
@@ -502,7 +702,18 @@ TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
     --suspensions;
   };
   const TypeVersion version = Version::VersionBase;
+  // The other base is active in its slot while it is copied.
+  std::vector<std::int32_t> actives;
+  TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
+  WinBase::AvantPhaseFusion = [&, precedent = WinBase::AvantPhaseFusion](
+                                  TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    actives.push_back(MultiFichier::FichiersZEM().NombreActifs());
+    return precedent(s, c, x);
+  };
   ASSERT_TRUE(F::FusionnerAvec(fichierEcole_));
+  EXPECT_EQ(actives, (std::vector<std::int32_t>{1, 1}));
+  // The file merged is the most recent base.
+  EXPECT_EQ(Registre::LireBaseRecente(1), fichierEcole_);
   EXPECT_EQ(NetBase::BaseCourante, 0);
   EXPECT_FALSE(NetBase::SansConfiguration);
   EXPECT_FALSE(NetBases::LectureEnCours);

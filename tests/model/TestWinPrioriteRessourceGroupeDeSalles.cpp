@@ -148,6 +148,27 @@ TEST_F(Priorites, TheListsAreRebuiltKeepingTheUsersOrder) {
   EXPECT_TRUE(Liste(2).empty());
 }
 
+// The lists follow on their own: made when a room becomes a group, rebuilt
+// when a course of the group is deleted, deleted when the group becomes a
+// simple room again.
+TEST_F(Priorites, TheListsFollowTheGroupAndTheDeletionOfItsCourses) {
+  L::Services.NombreDOccurences = nullptr;
+  const std::uint32_t premier = Cours({{L::Professeur, a_}, {L::Classe, classe_}});
+  Cours({{L::Professeur, b_}});
+  EXPECT_TRUE(Liste(0).empty());
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(groupe_, 3));
+  EXPECT_EQ(Liste(0), (Numeros{a_, b_}));
+  EXPECT_EQ(Liste(2), (Numeros{classe_}));
+  ASSERT_TRUE(WinCours::SupprimerCours(premier, false));
+  EXPECT_EQ(Liste(0), (Numeros{b_}));
+  EXPECT_EQ(Rangs(0), (Numeros{1}));
+  EXPECT_TRUE(Liste(2).empty());
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(groupe_, 1));
+  EXPECT_TRUE(Liste(0).empty());
+  EXPECT_EQ(P::NombreDePriorites(), 0u);
+  EXPECT_TRUE(P::VerifierTablePriorite(false, false));
+}
+
 TEST_F(Priorites, TheCallersListsHoldTheResourcesOfTheCoursesThatCount) {
   Cours({{L::Professeur, b_}, {L::Classe, classe_}});
   const std::uint32_t horsPeriode = Cours({{L::Professeur, a_}});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinAbsence.h"
@@ -28,6 +31,7 @@
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -510,11 +514,29 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
        [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
       {"conseil", 11, [&](std::uint32_t p, std::uint32_t) { cours(WinCours::ConseilDeClasse, p); },
        [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
+      {"disponibilité", 5,
+       [](std::uint32_t p, std::uint32_t) {
+         WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+         ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+             0, p, WinDisponibilite::GD_IndisponibiliteDure, 0, 1,
+             TypeDomaineHebdomadaire::Intervalle(1, 52)));
+       },
+       [](std::uint32_t) { EXPECT_EQ(WinDisponibilite::NombreDeDisponibilites(), 0u); }},
       {"AHE", 13,
        [](std::uint32_t p, std::uint32_t) {
          ASSERT_TRUE(WinRelationProfAHE::CreerRelationProfAHE(p, InsererArticleDe("AHE", 4), 60));
        },
        [](std::uint32_t) { EXPECT_EQ(WinRelationProfAHE::NombreDeRelationsProfAHE(), 0u); }},
+      {"groupe de salles", 25,
+       [](std::uint32_t p, std::uint32_t) {
+         ASSERT_TRUE(WinSalle::CreerSalle("Labos"));
+         ASSERT_TRUE(WinPrioriteRessourceGroupeDeSalles::CreerPriorite(
+             WinSalle::Unite().NumeroCourant(), p,
+             WinPrioriteRessourceGroupeDeSalles::GenreProfesseur, 1));
+       },
+       [](std::uint32_t) {
+         EXPECT_EQ(WinPrioriteRessourceGroupeDeSalles::NombreDePriorites(), 0u);
+       }},
       {"coordinateur", 27,
        [](std::uint32_t p, std::uint32_t) {
          ASSERT_TRUE(WinPoleDisciplinaire::ModifierCoordinateurPoleDisciplinaire(2, p));
@@ -573,6 +595,69 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
   EXPECT_EQ(P::UtilisationsProfesseurCourant(3u), 1u);
   ASSERT_TRUE(P::AllerAuProfesseurNonDesigne());
   EXPECT_EQ(P::UtilisationsProfesseurCourant(3u), 2u);
+}
+
+// The steps of a teacher's deletion come in the order of the tables that
+// refer to teachers; a table not built yet has no step.
+TEST_F(Professeurs, TheDeletionTakesTheTablesInTheirOrder) {
+  const std::vector<std::string> ordre = {
+      "ABSENCE.NumeroProfesseur",
+      "ABSENCE.NumeroRemplacant",
+      "CLASSE.NumeroProfPrincipal2",
+      "CLASSE.NumeroProfPrincipal",
+      "DISPONIBILITE",
+      "INDISPONIBILITEPARTICIPANTCONSEIL",
+      "INFOSPROFESSEUR",
+      "PRECISION",
+      "RELATIONALIGNEMENTMATIERE",
+      "RELATIONCOURSRESSOURCE",
+      "RELATIONFAMILLE",
+      "RELATIONPROFAHE",
+      "RELATIONPROFNIVEAU",
+      "RELATIONPROFMATIERE",
+      "RELATIONPROFSINCOMPATIBLES",
+      "RELATIONREMPLACANTMATIERE",
+      "RELATIONSERVICEREPARTCOURS",
+      "SERVICEPREVISIONNEL",
+      "SERVICEREPARTITION.NumeroProfesseur",
+      "SERVICEREPARTITION.NumeroProfInitial",
+      "DISPONIBILITERENCONTRE",
+      "RENCONTRE",
+      "RELATIONSESSIONRENCONTREPROFSALLE",
+      "VIOLATION",
+      "COURRIERENVOYE",
+      "SMS",
+      "PRIORITERESSOURCEGROUPEDESALLES",
+      "RELATIONPROFESSEURPROFESSEURGEP",
+      "RELATIONPROFPOLE",
+      "POLEDISCIPLINAIRE",
+      "DERNIEREMODIFABSENCECOURS",
+  };
+  // The rank of a step: the first of the order that names it (its table, or
+  // its table and field).
+  const auto rang = [&](std::string etape) {
+    for (char& c : etape) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      std::string o = ordre[i];
+      for (char& c : o) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (etape == o || etape.rfind(o + ".", 0) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  int precedent = -1;
+  std::size_t nommees = 0;
+  for (const TEtapeCascade& e : P::Unite().Description().Cascade) {
+    if (e.Effet.empty()) continue;  // the disciplines' post hours, last
+    SCOPED_TRACE(e.Effet);
+    const int r = rang(e.Effet);
+    ASSERT_GE(r, 0);
+    EXPECT_GT(r, precedent);
+    precedent = r;
+    ++nommees;
+  }
+  EXPECT_GE(nommees, 17u);
+  ASSERT_FALSE(P::Unite().Description().Cascade.empty());
+  EXPECT_TRUE(P::Unite().Description().Cascade.back().Effet.empty());
 }
 
 // ---- Merge

@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EcransDeTest.h"
 #include "framework/DateHeure.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "store/FicChoixOptionsFusion.h"
 #include "support/ApplicationEcrans.h"
@@ -43,7 +45,7 @@ TChoixFusion Choix() {
   c.SessionsConseils = {{41, "Conseils T1", EncodeDate(2025, 12, 1), EncodeDate(2025, 12, 12)},
                         {42, "Conseils T2", EncodeDate(2026, 3, 2), EncodeDate(2026, 3, 13)}};
   c.AbsencesSource = true;
-  c.Etablissements = {{"Lycée Ampère - 0690001A", "0690001A"}, {"Annexe - 0690002B", "0690002B"}};
+  c.Etablissements = {{"Lycée Ampère - 0690001A", "0690001A", 1}, {"Annexe - 0690002B", "0690002B", 2}};
   return c;
 }
 
@@ -150,6 +152,40 @@ TEST(FicheChoixOptionsFusion, TheChoicesBecomeTheOptionsOnOk) {
       [](QWidget* w) { static_cast<TFicheChoixOptionsFusion*>(w)->BtnAnnuler->click(); });
   EXPECT_FALSE(F::Dialogues.ChoisirOptions(choix, annulees));
   EXPECT_EQ(annulees.CalendrierCible, 0u);
+}
+
+// The "..." button opens the establishment chooser on the establishment the
+// code names; the one chosen becomes the code and the label.
+TEST(FicheChoixOptionsFusion, TheEstablishmentButtonOpensTheChooserOnTheOneNamed) {
+  std::vector<std::pair<std::uint32_t, std::string>> ouvertures;
+  std::uint32_t reponse = 2;
+  bool valide = true;
+  TGarde<decltype(F::Dialogues.ChoisirEtablissement)> chooser(
+      F::Dialogues.ChoisirEtablissement,
+      [&](std::uint32_t& etablissement, const std::string& titre) {
+        ouvertures.emplace_back(etablissement, titre);
+        if (valide) etablissement = reponse;
+        return valide;
+      });
+  TFicheChoixOptionsFusion f(Choix(), Options(F::EtablissementAChoisir));
+  f.show();
+  ASSERT_EQ(f.NumeroRNE, "0690001A");
+  f.BtnChoixEtablissement->click();
+  ASSERT_EQ(ouvertures.size(), 1u);
+  EXPECT_EQ(ouvertures[0].first, 1u);
+  EXPECT_EQ(ouvertures[0].second, Traduction::Traduire("WinAffClasseChoixEtablissement"));
+  EXPECT_EQ(f.NumeroRNE, "0690002B");
+  EXPECT_EQ(DepuisQString(f.LabelNomEtablissement->text()), "Annexe - 0690002B");
+  // Cancelled: the choice stays.
+  valide = false;
+  f.BtnChoixEtablissement->click();
+  ASSERT_EQ(ouvertures.size(), 2u);
+  EXPECT_EQ(ouvertures[1].first, 2u);
+  EXPECT_EQ(f.NumeroRNE, "0690002B");
+  // A code naming none of the establishments opens nothing.
+  f.NumeroRNE = "9999999Z";
+  f.BtnChoixEtablissement->click();
+  EXPECT_EQ(ouvertures.size(), 2u);
 }
 
 }  // namespace

@@ -180,6 +180,12 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
   // The program-wide callbacks.
   WinFichier::Services.ActualiserMenusReouverture = [this] { ActualiserMenusReouverture(); };
   WinFichier::Services.CommandeEnregistrer = [this] { return Enregistrer(nullptr); };
+  // After a merge: the courses' totals counted again and the course list shown.
+  WinFusion::Services.AfficherCoursApresFusion = [] {
+    WinAffichage::TCalculDureesCours::Invalider();
+    if (TApplicationZem* a = TApplicationZem::Instance())
+      a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
+  };
   XeReouvertureBases::DefinirProcRouvrirBase([this](int n) { RechargerBaseNumeroClick(n); });
   // The menus are built again for the new number at the next idle step (the
   // item chosen is one of theirs).
@@ -216,6 +222,7 @@ TFicheMenus::~TFicheMenus() {
   }
   WinFichier::Services.ActualiserMenusReouverture = nullptr;
   WinFichier::Services.CommandeEnregistrer = nullptr;
+  WinFusion::Services.AfficherCoursApresFusion = nullptr;
   XeReouvertureBases::DefinirProcRouvrirBase(nullptr);
   XeReouvertureBases::DefinirProcParametrage(nullptr);
   Ficlogo::Commandes = {};
@@ -449,6 +456,8 @@ void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
            FIO::Dossier(nom), Traduction::Traduire("WinFusionFiltreFichier"), true},
           nom);
   if (choisi) WinFusion::FusionnerAvec(nom);
+  // The whole display, its list included.
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   ViderSelectionCours();
 }
 
