@@ -11,7 +11,6 @@
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
-#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
@@ -517,10 +516,9 @@ bool OuvrirBaseSecondaire(const std::string& fichier) {
     Informer(T("WinFichiLabase") + " " + fichier + " " + T("WinFichinexistepas"));
     return false;
   }
-  // The file is the most recent base, whether it opens or not.
-  Registre::MemoriserBaseRecente(fichier);
-  if (WinFichier::Services.ActualiserMenusReouverture)
-    WinFichier::Services.ActualiserMenusReouverture();
+  // The file merged in is not put among the recent bases: they are the bases
+  // the user opened, and the reopen menus and the open dialog would offer the
+  // other file first in place of the base the user works on.
   TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   while (fichiers.NombreFichiers() <= NetBase::BaseCourante) fichiers.AjouterFichier();
   if (!WinFichier::LireLaBase(fichier)) return false;
@@ -741,6 +739,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, ChoisirGrille),
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),
+                         ZEM_CROCHET_TARDIF(TServicesFusion, AfficherCoursApresFusion, "FicMenus"),
                      });
   Traduction::AjouterTextes(TextesFusion);
   fusionEnCours = conversionEnCours = false;

@@ -469,8 +469,10 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, SalleEstDansGroupe, "WinRelationSalles"),
                          ZEM_CROCHET(TServices, ParcourirSallesDuGroupe, "WinRelationSalles"),
                          ZEM_CROCHET_PROVISOIRE(TServices, OccupationMaximaleSalleCourante),
-                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerPrioritesGroupe),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerPrioritesGroupe),
+                         ZEM_CROCHET(TServices, SupprimerPrioritesGroupe,
+                                     "WinPrioriteRessourceGroupeDeSalles"),
+                         ZEM_CROCHET(TServices, CalculerPrioritesGroupe,
+                                     "WinPrioriteRessourceGroupeDeSalles"),
                          ZEM_CROCHET(TServices, NombreDeSessionsDeRencontre,
                                      "WinRelationSessionRencontreProfSalle"),
                      });

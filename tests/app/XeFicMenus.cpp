@@ -636,8 +636,8 @@ TEST_F(Menus, TheMergeItemChoosesAFileAndRefusesTheOpenBaseItself) {
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(0));
 
-  // Another file merged: the course list is shown afterwards, and the file
-  // is the most recent base.
+  // Another file merged: the course list is shown afterwards, and the open
+  // base stays the most recent one.
   const std::string autre = dossier_.fichier("Autre.ZEM");
   std::filesystem::copy_file(PagesDeCode::AnsiVersUtf8(dossier_.fichier("Lycee.ZEM")),
                              PagesDeCode::AnsiVersUtf8(autre));
@@ -649,7 +649,7 @@ TEST_F(Menus, TheMergeItemChoosesAFileAndRefusesTheOpenBaseItself) {
   Item("CmdFusionnerAvec")->trigger();
   EXPECT_TRUE(choix_.empty());
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
-  EXPECT_EQ(Registre::LireBaseRecente(1), autre);
+  EXPECT_EQ(Registre::LireBaseRecente(1), dossier_.fichier("Lycee.ZEM"));
   ASSERT_NE(TApplicationZem::Instance(), nullptr);
   EXPECT_TRUE(TApplicationZem::Instance()->AffichageCourantEst("ZEM", "COURS", "LISTE"));
 }

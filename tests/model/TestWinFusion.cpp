@@ -712,8 +712,9 @@ TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
   };
   ASSERT_TRUE(F::FusionnerAvec(fichierEcole_));
   EXPECT_EQ(actives, (std::vector<std::int32_t>{1, 1}));
-  // The file merged is the most recent base.
-  EXPECT_EQ(Registre::LireBaseRecente(1), fichierEcole_);
+  // The file merged in is not among the recent bases.
+  EXPECT_NE(Registre::LireBaseRecente(1), fichierEcole_);
+  EXPECT_NE(Registre::LireBaseRecente(2), fichierEcole_);
   EXPECT_EQ(NetBase::BaseCourante, 0);
   EXPECT_FALSE(NetBase::SansConfiguration);
   EXPECT_FALSE(NetBases::LectureEnCours);
