@@ -537,14 +537,18 @@ void TValeursIntermediaires::Preparer(bool reinitialiser) {
   if (reinitialiser) Proprietaire_->ReinitialiserEtape();
 }
 
+void TValeursIntermediaires::NoterEtape(bool change, bool reinitialiser, TSemaines semaines,
+                                        int premiere, bool parRessource, int raison, int derniere) {
+  if (change && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
+    Proprietaire_->NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
+}
+
 bool TValeursIntermediaires::AppliquerDecompte(int semaine, int place, TIdentifiantsSource source,
                                                bool reinitialiser, bool parRessource, int raison,
                                                std::int32_t montant) {
   Preparer(reinitialiser);
   const bool r = DecompterEtInterdire(semaine, place, {montant, source}, parRessource, raison);
-  if (r && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
-    Proprietaire_->NoterDiagnostics(Hebdo::Seule(semaine), place, parRessource, raison, SansDuree,
-                                    place);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), place, parRessource, raison, place);
   return r;
 }
 
@@ -560,8 +564,7 @@ TSemaines TValeursIntermediaires::AppliquerDecompteSemainesCouvrant(
         return DecompterSemainesEtInterdire(w, s, decompte, parRessource, raison);
       },
       table, masque, duree, derniere);
-  if (sortie != 0 && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
-    Proprietaire_->NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
+  NoterEtape(sortie != 0, reinitialiser, semaines, premiere, parRessource, raison, derniere);
   return sortie;
 }
 
@@ -585,9 +588,7 @@ bool TValeursIntermediaires::AppliquerCumulCouvrant(
         return DecompterEtInterdire(w, s, {cumul.Valeur(w, s), source}, parRessource, raison);
       },
       table, masque, duree, derniere);
-  if (r && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
-    Proprietaire_->NoterDiagnostics(Hebdo::Seule(semaine), premiere, parRessource, raison,
-                                    SansDuree, derniere);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), premiere, parRessource, raison, derniere);
   return r;
 }
 
@@ -602,9 +603,7 @@ bool TValeursIntermediaires::AppliquerRetraitCouvrant(int semaine, int premiere,
       semaine, premiere,
       [&](int w, int s) { return RetirerBits(w, s, bits, parRessource, raison); }, table, masque,
       duree, derniere);
-  if (r && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
-    Proprietaire_->NoterDiagnostics(Hebdo::Seule(semaine), premiere, parRessource, raison,
-                                    SansDuree, derniere);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), premiere, parRessource, raison, derniere);
   return r;
 }
 
@@ -615,9 +614,7 @@ bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, 
   Preparer(reinitialiser);
   const bool r = Decompter(semaine, place, montant);
   if (r) Proprietaire_->InterdireDebuts(semaine, place, parRessource, raison, masque, duree);
-  if (r && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
-    Proprietaire_->NoterDiagnostics(Hebdo::Seule(semaine), place, parRessource, raison, SansDuree,
-                                    place);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), place, parRessource, raison, place);
   return r;
 }
 

@@ -471,7 +471,12 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool EnQuarts = false;
 
  private:
+  // Before an entry: the owner's choice to ignore the tables, and a new step
+  // when asked; after it, the owner's diagnostics of the step when something
+  // was marked.
   void Preparer(bool reinitialiser);
+  void NoterEtape(bool change, bool reinitialiser, TSemaines semaines, int premiere,
+                  bool parRessource, int raison, int derniere);
 
   TValeursPlaces* Proprietaire_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ModeleDeTest.h"
+#include "solver/control/WinDiagnostic.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinValeursPlaces.h"
 
@@ -201,6 +202,29 @@ TEST(TValeursIntermediaires, EntriesStartAStepAndMarkCoveringStarts) {
   EXPECT_EQ(b.valeurs.SemainesImpossibles(44), S({4}));
   cumuls.Rendre(cumul);
   EXPECT_EQ(cumul, nullptr);
+}
+
+// An entry that starts a step notes the owner's diagnostics of the step for
+// its weeks and range, when it marked something.
+TEST(TValeursIntermediaires, EntriesNoteTheStepToTheOwnersDiagnostics) {
+  BancCompteurs b;
+  TDiagnostics diagnostics(50, b.index.Semaines(), &b.modele);
+  b.valeurs.Initialiser(&b.contexte, &diagnostics, false, b.index.Semaines());
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  v.AffecterToutesPlaces(2, b.index.Semaines());
+  auto plages = [&](int p) {
+    return diagnostics.LireRaisons(b.index.Semaines(), p, TDiagnostics::EntreePlages);
+  };
+  v.AppliquerDecompteSemainesCouvrant(S({1}), 12, {}, true, false, 45, {}, 1, nullptr, 1, 13);
+  EXPECT_EQ(plages(12), 0u);  // nothing marked: nothing noted
+  v.AppliquerDecompteSemainesCouvrant(S({1}), 12, {}, false, false, 45, {}, 1, nullptr, 1, 13);
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(12), S({1}));
+  EXPECT_EQ(plages(12), 0u);  // no step started: nothing noted
+  v.AppliquerDecompteSemainesCouvrant(S({2}), 12, {}, true, false, 47, {}, 2, nullptr, 1, 13);
+  EXPECT_EQ(plages(12), R({47}));
+  EXPECT_EQ(plages(13), R({47}));
+  EXPECT_EQ(plages(14), 0u);
+  EXPECT_EQ(diagnostics.LireRaisons(S({1}), 12, TDiagnostics::EntreeGenerale), R({45}));
 }
 
 TEST(TReserveCumuls, LentOutOfThePoolAndGivenBackZeroed) {
