@@ -1,0 +1,43 @@
+#pragma once
+// Sets of 0 to 255 in 32 bytes, four words: the places of one day, the
+// places a resource occupies, in the resource evaluation and the place
+// search. Bit n of the set is bit n mod 64 of word n div 64.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace zem {
+
+struct TEnsemble256 {
+  std::array<std::uint64_t, 4> Mots{};
+  friend constexpr bool operator==(const TEnsemble256&, const TEnsemble256&) = default;
+};
+
+namespace Ensemble256 {
+
+constexpr void Unir(TEnsemble256& a, const TEnsemble256& b) {
+  for (std::size_t i = 0; i < 4; ++i) a.Mots[i] |= b.Mots[i];
+}
+constexpr void Soustraire(TEnsemble256& a, const TEnsemble256& b) {
+  for (std::size_t i = 0; i < 4; ++i) a.Mots[i] &= ~b.Mots[i];
+}
+// Nothing for a member outside 0..255.
+constexpr void Inclure(TEnsemble256& a, int i) {
+  if (i >= 0 && i <= 255) a.Mots[static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
+}
+constexpr void Exclure(TEnsemble256& a, int i) {
+  if (i >= 0 && i <= 255)
+    a.Mots[static_cast<std::size_t>(i >> 6)] &= ~(std::uint64_t{1} << (i & 63));
+}
+constexpr bool Contient(const TEnsemble256& a, int i) {
+  return i >= 0 && i <= 255 && ((a.Mots[static_cast<std::size_t>(i >> 6)] >> (i & 63)) & 1u) != 0;
+}
+constexpr int Cardinal(const TEnsemble256& a) {
+  return std::popcount(a.Mots[0]) + std::popcount(a.Mots[1]) + std::popcount(a.Mots[2]) +
+         std::popcount(a.Mots[3]);
+}
+
+}  // namespace Ensemble256
+
+}  // namespace zem

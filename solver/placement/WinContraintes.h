@@ -1,0 +1,99 @@
+#pragma once
+// Constraints and constraint sets, shared by the course timetable and the
+// meetings: a constraint marks the values of the places for a week set; an
+// indirect constraint does so through counters lent by the value table and
+// once per linked course; a constraint set keeps its constraints in five
+// ordered levels over one evaluation context, which it owns.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinContexteContraintes.h"
+
+namespace zem {
+
+class TJeuDeContraintes;
+class TValeursIntermediaires;
+class TValeursPlaces;
+
+class TContrainte {
+ public:
+  // With a parent, the constraint belongs to the parent's set.
+  explicit TContrainte(TRaisons raisons, TContrainte* parent = nullptr);
+  // Leaves its set.
+  virtual ~TContrainte();
+  TContrainte(const TContrainte&) = delete;
+  TContrainte& operator=(const TContrainte&) = delete;
+
+  // The context of its set; nullptr without a set.
+  TContexteContraintes* Contexte() const;
+  // False without a set; true when it marks with no reason, or when its
+  // reasons are not all relaxed.
+  virtual bool EstActive(TSemaines semaines) const;
+  virtual void Appliquer(TValeursPlaces& valeurs, TSemaines semaines);
+
+  // The reasons this constraint marks with.
+  TRaisons Raisons;
+  TJeuDeContraintes* Jeu = nullptr;
+  TContrainte* Parent;
+};
+
+class TContrainteIndirecte : public TContrainte {
+ public:
+  using TContrainte::TContrainte;
+  ~TContrainteIndirecte() override;
+
+  void DefinirNombreValeursIntermediaires(int n);
+  int NombreValeursIntermediaires() const { return static_cast<int>(Valeurs_.size()); }
+  // The i-th table of counters; nullptr out of range or while none is taken.
+  TValeursIntermediaires* ValeurIntermediaire(int i) const;
+  TValeursIntermediaires* PremiereValeurIntermediaire() const { return ValeurIntermediaire(0); }
+  // Each slot takes a table lent by the value table, or gives it back.
+  virtual void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines);
+  virtual void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                                     TSemaines semaines) = 0;
+  virtual void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines);
+
+ private:
+  std::vector<TValeursIntermediaires*> Valeurs_;
+};
+
+class TJeuDeContraintes {
+ public:
+  static constexpr int NombreNiveaux = 5;
+
+  explicit TJeuDeContraintes(std::unique_ptr<TContexteContraintes> contexte);
+  // The context, then every constraint of the levels.
+  virtual ~TJeuDeContraintes();
+  TJeuDeContraintes(const TJeuDeContraintes&) = delete;
+  TJeuDeContraintes& operator=(const TJeuDeContraintes&) = delete;
+
+  TContexteContraintes* Contexte() const { return Contexte_.get(); }
+  const std::vector<TContrainte*>& Niveau(int niveau) const {
+    return Niveaux_[static_cast<std::size_t>(niveau)];
+  }
+  // Appends the constraints in order to the level; the set owns them.
+  void Ajouter(int niveau, std::initializer_list<TContrainte*> contraintes);
+  // Takes the constraint out of every level (the caller owns it again).
+  void Retirer(TContrainte* contrainte);
+  // Every active constraint of the level applied in order (those added while
+  // the level runs wait for its next run).
+  void AppliquerNiveau(int niveau, TValeursPlaces& valeurs, TSemaines semaines);
+  // The same for a level of indirect constraints, applied to the links.
+  void AppliquerNiveauIndirect(int niveau, TValeursPlaces& valeurs,
+                               std::span<const std::uint32_t> liens, TSemaines semaines);
+  // Level 2, then level 3 over the links.
+  void AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
+                                 std::span<const std::uint32_t> liens);
+
+ private:
+  std::unique_ptr<TContexteContraintes> Contexte_;
+  std::array<std::vector<TContrainte*>, NombreNiveaux> Niveaux_;
+};
+
+}  // namespace zem

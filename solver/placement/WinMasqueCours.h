@@ -1,0 +1,109 @@
+#pragma once
+// The mask of a course: for each offset 0 .. Duree - 1 of a course (or for a
+// single offset), the weeks in which that offset is really occupied, how many
+// of the counted resources occupy it and which course does; for each week,
+// the weight of the classes involved, the number of offsets occupied and the
+// first and last of them. A parent course is occupied at an offset only in
+// the weeks in which one of its children sits there, and a resource may be
+// linked to a course in some weeks only: the place walks mark a start place
+// only in the weeks in which the course covers the place.
+//
+// The values per week are kept for the weeks of the evaluation's index only;
+// a week outside it reads as 0, and an offset outside the mask as empty.
+// A mask is built again for every resource of every evaluation: Construire
+// refills it in the memory it already holds.
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/Ensemble256.h"
+
+namespace zem {
+
+class TMasqueCours {
+ public:
+  // The value of Cours for an offset held by several different courses.
+  static constexpr std::uint32_t PlusieursCours = 2147483647;
+
+  TMasqueCours() = default;
+  // The mask of a course for the weeks asked. A counted resource (0: none)
+  // limits the resource counts to the links whose resource overlaps it, a
+  // retained resource (0: none) limits the occupations the same way; both
+  // are of genreFiltre.
+  TMasqueCours(const TModelePlacement& modele, const TIndexSemaines& index, std::uint32_t cours,
+               TSemaines semaines, bool decalageUnique, std::uint8_t genreFiltre = 0,
+               std::uint32_t ressourceComptee = 0, std::uint32_t ressourceRetenue = 0);
+  void Construire(const TModelePlacement& modele, const TIndexSemaines& index, std::uint32_t cours,
+                  TSemaines semaines, bool decalageUnique, std::uint8_t genreFiltre = 0,
+                  std::uint32_t ressourceComptee = 0, std::uint32_t ressourceRetenue = 0);
+
+  std::uint32_t CoursMasque() const { return CoursMasque_; }
+  std::uint32_t RessourceRetenue() const { return RessourceRetenue_; }
+  std::uint32_t RessourceComptee() const { return RessourceComptee_; }
+  std::uint8_t GenreFiltre() const { return GenreFiltre_; }
+  std::int32_t NombreDecalages() const { return NombreDecalages_; }
+  bool EstPere() const { return EstPere_; }
+  bool PereHebdomadaire() const { return PereHebdomadaire_; }
+  // The weeks asked, within the course's potential weeks.
+  TSemaines Semaines() const { return Semaines_; }
+  // The occupied weeks of an offset (empty outside the mask).
+  TSemaines Semaines(int decalage) const {
+    return decalage >= 0 && decalage < NombreDecalages_
+               ? SemainesDecalage_[static_cast<std::size_t>(decalage)]
+               : 0;
+  }
+  std::int32_t NombreRessources(int semaine, int decalage) const;
+  // The largest count of the weeks of the set at the offset; 0 for an empty set.
+  std::int32_t MaxRessources(TSemaines semaines, int decalage) const;
+  // The course occupying the offset in the week: 0 when none, PlusieursCours
+  // when several different courses do.
+  std::uint32_t Cours(int semaine, int decalage) const;
+  bool EstVide() const;
+  // Member premierePlace + i for every offset i occupied in the week (members
+  // beyond 255 dropped).
+  void PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const;
+  std::int32_t PoidsSemaine(int semaine) const { return LireSemaine(PoidsSemaine_, semaine); }
+  std::int32_t OccupationsSemaine(int semaine) const {
+    return LireSemaine(OccupationsSemaine_, semaine);
+  }
+  std::int32_t PremierDecalage(int semaine) const { return LireSemaine(PremierDecalage_, semaine); }
+  std::int32_t DernierDecalage(int semaine) const { return LireSemaine(DernierDecalage_, semaine); }
+
+ private:
+  std::int32_t LireSemaine(const std::vector<std::int32_t>& v, int semaine) const {
+    const int k = Index_.Rang(semaine);
+    return k >= 0 ? v[static_cast<std::size_t>(k)] : 0;
+  }
+  std::size_t Cellule(int decalage, int rang) const {
+    return static_cast<std::size_t>(decalage) * static_cast<std::size_t>(Index_.Nombre()) +
+           static_cast<std::size_t>(rang);
+  }
+  void AjouterCours(const TModelePlacement& modele, std::uint32_t cours);
+  void AjouterLien(const TModelePlacement& modele, std::uint32_t lien, TSemaines semaines,
+                   std::uint32_t cours);
+  void AjouterOccupation(TSemaines semaines, int decalage, std::int32_t poids, std::uint32_t cours);
+
+  std::uint32_t CoursMasque_ = 0;
+  std::uint32_t RessourceRetenue_ = 0;
+  std::uint32_t RessourceComptee_ = 0;
+  std::uint8_t GenreFiltre_ = 0;
+  std::int32_t NombreDecalages_ = 0;
+  TSemaines Semaines_ = 0;
+  bool EstPere_ = false;
+  bool PereHebdomadaire_ = false;
+  TIndexSemaines Index_;
+  // Per offset: its occupied weeks; per offset and indexed week: the count
+  // of resources and the occupying course.
+  std::vector<TSemaines> SemainesDecalage_;
+  std::vector<std::int32_t> NombreRessources_;
+  std::vector<std::uint32_t> CoursOccupant_;
+  // Per indexed week.
+  std::vector<std::int32_t> PoidsSemaine_;
+  std::vector<std::int32_t> OccupationsSemaine_;
+  std::vector<std::int32_t> PremierDecalage_;
+  std::vector<std::int32_t> DernierDecalage_;
+};
+
+}  // namespace zem

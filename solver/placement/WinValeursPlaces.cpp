@@ -1,0 +1,662 @@
+#include "solver/placement/WinValeursPlaces.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "framework/Assertion.h"
+#include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinContexteContraintesCours.h"
+
+namespace zem {
+
+namespace {
+
+// The reasons whose diagnostics are noted for every week given, whatever
+// the starts covering the place: unavailabilities and wishes of a course or
+// a resource, and the closed half-days.
+constexpr TRaisons RaisonsNoteesSansCouverture =
+    RaisonSeule(29) | RaisonSeule(30) | RaisonSeule(31) | RaisonSeule(32) | RaisonSeule(42) |
+    RaisonSeule(43) | RaisonSeule(44) | RaisonSeule(51) | RaisonSeule(52);
+
+constexpr int RaisonFinDeJournee = 53;
+
+}  // namespace
+
+// TValeursHebdoParPlace
+
+TValeursHebdoParPlace::TValeursHebdoParPlace(int nombrePlaces, const TIndexSemaines& index) {
+  Dimensionner(nombrePlaces, index);
+}
+
+void TValeursHebdoParPlace::Dimensionner(int nombrePlaces, const TIndexSemaines& index) {
+  NombrePlaces_ = nombrePlaces > 0 ? nombrePlaces : 0;
+  Index_ = index;
+  Valeurs_.assign(
+      static_cast<std::size_t>(NombrePlaces_) * static_cast<std::size_t>(index.Nombre()), 0);
+}
+
+void TValeursHebdoParPlace::EcrireSemaines(TSemaines semaines, int place, std::int32_t valeur) {
+  std::int32_t* ligne = Ligne(place);
+  Index_.PourChaque(semaines, [&](int, int k) { ligne[k] = valeur; });
+}
+
+void TValeursHebdoParPlace::AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur) {
+  EcrireSemaines(semaines, place, valeur);
+}
+
+void TValeursHebdoParPlace::Affecter(int semaine, int place, std::int32_t valeur) {
+  const int k = Index_.Rang(semaine);
+  if (k >= 0) Ligne(place)[k] = valeur;
+}
+
+void TValeursHebdoParPlace::AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
+  for (int p = 0; p < NombrePlaces_; ++p) AffecterSemaines(semaines, p, valeur);
+}
+
+void TValeursHebdoParPlace::Vider() { std::fill(Valeurs_.begin(), Valeurs_.end(), 0); }
+
+std::int32_t TValeursHebdoParPlace::Maximum(TSemaines semaines, int place) const {
+  const std::int32_t* ligne = Ligne(place);
+  const TSemaines index = Index_.Semaines();
+  std::int32_t m = INT32_MIN;
+  for (TSemaines s = semaines & index; s != 0; s &= s - 1) {
+    const int w = std::countr_zero(s);
+    const std::int32_t v = ligne[Index_.Rang(w)];
+    if (v == ValeurPlace::PlusGrande) return v;
+    if (v > m) m = v;
+  }
+  return m;
+}
+
+void TValeursHebdoParPlace::AjouterSemaines(TSemaines semaines, int place, std::int32_t montant) {
+  if (montant == 0 || semaines == 0) return;
+  std::int32_t* ligne = Ligne(place);
+  Index_.PourChaque(semaines,
+                    [&](int, int k) { ligne[k] = ValeurPlace::Ajouter(ligne[k], montant); });
+}
+
+// TValeursHebdoParPlacePlus
+
+TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TGeometrie& geometrie,
+                                                     const TIndexSemaines& index)
+    : TValeursHebdoParPlace(geometrie.PlacesParSemaine, index), Geometrie_(geometrie) {
+  ZEM_ASSERT(geometrie.PlacesParJour > 0 &&
+             geometrie.PlacesParJour <= TGeometrie::MaxPlacesParJour);
+}
+
+TSemaines TValeursHebdoParPlacePlus::SemainesMasqueCouvrantes(TSemaines semaines, int debut,
+                                                              int duree, const TMasqueCours* masque,
+                                                              int derniere, int premiere) const {
+  const int q0 = std::max(debut, premiere);
+  const int q1 = std::min(debut + duree - 1, derniere);
+  if (q0 > q1) return 0;
+  if (masque == nullptr) return semaines;
+  TSemaines r = 0;
+  for (int q = q0; q <= q1; ++q) r |= masque->Semaines(q - debut);
+  return r & semaines;
+}
+
+void TValeursHebdoParPlacePlus::SemainesCouvrantes(TSemaines semaines, int premiere,
+                                                   const TMasqueCours* masque, int duree,
+                                                   int derniere,
+                                                   std::span<TSemaines> sortie) const {
+  std::fill(sortie.begin(), sortie.end(), 0);
+  const int d = Geometrie_.DebutJour(premiere);
+  for (int j = d; j <= derniere && static_cast<std::size_t>(j - d) < sortie.size(); ++j)
+    sortie[static_cast<std::size_t>(j - d)] =
+        SemainesMasqueCouvrantes(semaines, j, duree, masque, derniere, premiere);
+}
+
+// TValeursPlaces
+
+TValeursPlaces::TValeursPlaces(const TGeometrie& geometrie, const TIndexSemaines& index,
+                               TReserveVI& reserve)
+    : TValeursHebdoParPlacePlus(geometrie, index), Reserve_(&reserve) {
+  DimensionnerTables();
+}
+
+std::unique_ptr<TValeursPlaces> TValeursPlaces::CreerDepuis(const TValeursPlaces& autre) {
+  return std::make_unique<TValeursPlaces>(autre.Geometrie_, autre.Index_, *autre.Reserve_);
+}
+
+void TValeursPlaces::DimensionnerTables() {
+  const auto n = static_cast<std::size_t>(NombrePlaces_);
+  DomaineImpossible_.assign(n, 0);
+  DomaineImpossibleOuAssoupli_.assign(n, 0);
+  Etapes_.assign(n, TEtapePlace{});
+  Etape_ = 1;
+  TableRaisons_.assign(n * static_cast<std::size_t>(Index_.Nombre()), 0);
+}
+
+void TValeursPlaces::Initialiser(TContexteContraintesCours* contexte,
+                                 TCustomDiagnostics* diagnostics, bool permettre,
+                                 TSemaines semaines, TCustomDiagnostics* diagnosticsAssouplis) {
+  Vider();
+  std::fill(DomaineImpossible_.begin(), DomaineImpossible_.end(), 0);
+  std::fill(DomaineImpossibleOuAssoupli_.begin(), DomaineImpossibleOuAssoupli_.end(), 0);
+  ReinitialiserEtape();
+  Contexte_ = contexte;
+  Diagnostics_ = diagnostics;
+  DiagnosticsAssouplis_ = diagnosticsAssouplis;
+  IgnorerDomaine = false;
+  PermettreIgnorerDomaine_ = permettre;
+  if (diagnostics != nullptr && contexte != nullptr) diagnostics->Reinitialiser(*contexte);
+  std::fill(TableRaisons_.begin(), TableRaisons_.end(), 0);
+  CleCours_ = 0;
+  CleSemaines_ = semaines;
+  CleRaisonsAssouplies_ = 0;
+  // A course starting at the last places of a day would pass its end. (A
+  // course longer than the day can start nowhere: the starts are taken from
+  // the day's first place on.)
+  const int duree = contexte != nullptr ? contexte->Duree : 0;
+  const int ppj = Geometrie_.PlacesParJour;
+  for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
+    const int debut = jour * ppj;
+    const int e = debut + ppj;
+    for (int s = std::max(e - duree + 1, debut); s <= e - 1; ++s)
+      InterdireSemaines(semaines, s, {}, false, false, RaisonFinDeJournee);
+  }
+}
+
+void TValeursPlaces::AjouterAuxTables(TSemaines semaines, int place, bool impossible) {
+  const std::size_t c = Case(place);
+  TEtapePlace& e = Etapes_[c];
+  if (e.Generation != Etape_) e = TEtapePlace{Etape_, 0, 0};
+  DomaineImpossibleOuAssoupli_[c] |= semaines;
+  e.ImpossibleOuAssoupli |= semaines;
+  if (impossible) {
+    DomaineImpossible_[c] |= semaines;
+    e.Impossible |= semaines;
+  }
+}
+
+void TValeursPlaces::AjouterRaison(TSemaines semaines, int place, int raison) {
+  if (raison < 0 || raison > RaisonMaximale) return;
+  TRaisons* raisons =
+      TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
+  const TRaisons bit = RaisonSeule(raison);
+  Index_.PourChaque(semaines, [&](int, int k) { raisons[k] |= bit; });
+}
+
+bool TValeursPlaces::MarquerPlaceImpossible(int semaine, int place, TIdentifiantsSource source,
+                                            bool parRessource, int raison) {
+  const int k = Index_.Rang(semaine);
+  if (k >= 0) {
+    Ligne(place)[k] = ValeurPlace::Impossible;
+    if (raison >= 0 && raison <= RaisonMaximale)
+      TableRaisons_[Case(place) * static_cast<std::size_t>(Index_.Nombre()) +
+                    static_cast<std::size_t>(k)] |= RaisonSeule(raison);
+  }
+  AjouterAuxTables(Hebdo::Seule(semaine), place, true);
+  if (Diagnostics_ != nullptr)
+    Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, source.Cause,
+                                     source.Detail);
+  return true;
+}
+
+TSemaines TValeursPlaces::MarquerSemainesImpossibles(TSemaines semaines, int place,
+                                                     TIdentifiantsSource source, bool parRessource,
+                                                     int raison) {
+  if (semaines == 0) return 0;
+  EcrireSemaines(semaines, place, ValeurPlace::Impossible);
+  AjouterAuxTables(semaines, place, true);
+  AjouterRaison(semaines, place, raison);
+  if (Diagnostics_ != nullptr)
+    Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, source.Cause,
+                                      source.Detail);
+  return semaines;
+}
+
+void TValeursPlaces::Copier(const TValeursPlaces& autre) {
+  if (autre.NombrePlaces_ != NombrePlaces_ || !(autre.Index_ == Index_)) {
+    Dimensionner(autre.NombrePlaces_, autre.Index_);
+    DimensionnerTables();
+  }
+  Geometrie_ = autre.Geometrie_;
+  Valeurs_ = autre.Valeurs_;
+  DomaineImpossible_ = autre.DomaineImpossible_;
+  DomaineImpossibleOuAssoupli_ = autre.DomaineImpossibleOuAssoupli_;
+  ReinitialiserEtape();
+  CleCours_ = autre.CleCours_;
+  CleRestriction_ = autre.CleRestriction_;
+  CleSemaines_ = autre.CleSemaines_;
+  CleRaisonsAssouplies_ = autre.CleRaisonsAssouplies_;
+}
+
+TValeursIntermediaires* TValeursPlaces::ValeursIntermediaires() {
+  TValeursIntermediaires* v = Reserve_->Prendre(*this);
+  if (v == nullptr) v = Reserve_->Inserer(std::make_unique<TValeursIntermediaires>(this));
+  return v;
+}
+
+void TValeursPlaces::ViderReserve() { Reserve_->Vider(); }
+
+void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& valeurs) {
+  if (valeurs != nullptr) valeurs->DefinirProprietaire(nullptr);
+  valeurs = nullptr;
+}
+
+void TValeursPlaces::ReprendrePlace(const TValeursPlaces& autre, TSemaines semaines, int place) {
+  EcrireSemaines(semaines, place, autre.Minimum(semaines, place));
+  const std::size_t c = Case(place);
+  DomaineImpossible_[c] = (DomaineImpossible_[c] & ~semaines) |
+                          (semaines & autre.DomaineImpossible_[autre.Case(place)]);
+  DomaineImpossibleOuAssoupli_[c] =
+      (DomaineImpossibleOuAssoupli_[c] & ~semaines) |
+      (semaines & autre.DomaineImpossibleOuAssoupli_[autre.Case(place)]);
+}
+
+bool TValeursPlaces::Interdire(int semaine, int place, TIdentifiantsSource source,
+                               bool reinitialiser, bool parRessource, int raison) {
+  if (raison == 0) return false;
+  if (reinitialiser) ReinitialiserEtape();
+  const bool r = MarquerPlaceImpossible(semaine, place, source, parRessource, raison);
+  if (Diagnostics_ != nullptr && reinitialiser)
+    NoterDiagnostics(Hebdo::Seule(semaine), place, parRessource, raison, SansDuree, place);
+  return r;
+}
+
+void TValeursPlaces::InterdireSemaines(TSemaines semaines, int place, TIdentifiantsSource source,
+                                       bool reinitialiser, bool parRessource, int raison) {
+  if (raison == 0) return;
+  if (reinitialiser) ReinitialiserEtape();
+  MarquerSemainesImpossibles(semaines, place, source, parRessource, raison);
+  if (Diagnostics_ != nullptr && reinitialiser)
+    NoterDiagnostics(semaines, place, parRessource, raison, SansDuree, place);
+}
+
+bool TValeursPlaces::InterdireCouvrant(int semaine, int premiere, TIdentifiantsSource source,
+                                       bool reinitialiser, bool parRessource, int raison,
+                                       std::span<const TSemaines> table, const TMasqueCours* masque,
+                                       int duree, int derniere) {
+  if (raison == 0) return false;
+  if (reinitialiser) ReinitialiserEtape();
+  const bool r = ParcourirDebuts(
+      semaine, premiere,
+      [&](int w, int s) { return MarquerPlaceImpossible(w, s, source, parRessource, raison); },
+      table, masque, duree, derniere);
+  if (Diagnostics_ != nullptr && reinitialiser)
+    NoterDiagnostics(Hebdo::Seule(semaine), premiere, parRessource, raison, SansDuree, derniere);
+  return r;
+}
+
+TSemaines TValeursPlaces::InterdireCouvrantSemaines(TSemaines semaines, int premiere,
+                                                    TIdentifiantsSource source, bool reinitialiser,
+                                                    bool parRessource, int raison,
+                                                    std::span<const TSemaines> table,
+                                                    const TMasqueCours* masque, int duree,
+                                                    int derniere) {
+  if (raison == 0) return 0;
+  if (reinitialiser) ReinitialiserEtape();
+  const TSemaines sortie = ParcourirDebutsSemaines(
+      semaines, premiere,
+      [&](TSemaines w, int s) {
+        return MarquerSemainesImpossibles(w, s, source, parRessource, raison);
+      },
+      table, masque, duree, derniere);
+  if (Diagnostics_ != nullptr && reinitialiser)
+    NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
+  return sortie;
+}
+
+bool TValeursPlaces::AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
+                                     std::span<const TSemaines> table, std::int32_t montant,
+                                     const TMasqueCours* masque, int duree, int derniere) {
+  return ParcourirDebuts(
+      semaine, premiere,
+      [&](int w, int s) { return AjouterValeur(w, s, parRessource, raison, montant); }, table,
+      masque, duree, derniere);
+}
+
+void TValeursPlaces::AjouterCouvrantSemaines(TSemaines semaines, int premiere, bool parRessource,
+                                             int raison, std::span<const TSemaines> table,
+                                             std::int32_t montant, const TMasqueCours* masque,
+                                             int duree, int derniere) {
+  ParcourirDebutsSemaines(
+      semaines, premiere,
+      [&](TSemaines w, int s) {
+        AjouterValeurSemaines(w, s, parRessource, raison, montant);
+        return TSemaines{0};
+      },
+      table, masque, duree, derniere);
+}
+
+void TValeursPlaces::InterdireChevauchements(TSemaines semaines, int premiere, bool parRessource,
+                                             int raison, const TMasqueCours* masque, int duree,
+                                             int derniere) {
+  if (semaines == 0 || raison == 0) return;
+  std::array<TSemaines, TGeometrie::MaxPlacesParJour> couvrantes;
+  SemainesCouvrantes(semaines, premiere, masque, duree, derniere, couvrantes);
+  const int d = Geometrie_.DebutJour(premiere);
+  const int fin = DernierDebutDuJour(derniere, duree, d);
+  for (int s = PremierDebutDuJour(premiere, duree, d); s <= fin; ++s)
+    if (s != premiere)
+      InterdireSemaines(couvrantes[static_cast<std::size_t>(s - d)], s, {}, false, parRessource,
+                        raison);
+  if (Diagnostics_ != nullptr)
+    NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
+}
+
+void TValeursPlaces::ReinitialiserEtape() {
+  if (++Etape_ == 0) {
+    // The generations have gone round: every place is brought back to 0.
+    for (TEtapePlace& e : Etapes_) e = TEtapePlace{};
+    Etape_ = 1;
+  }
+}
+
+void TValeursPlaces::NoterDiagnostics(TSemaines semaines, int premiere, bool, int raison, int duree,
+                                      int derniere) {
+  if (semaines == 0 || Diagnostics_ == nullptr) return;
+  if (duree == SansDuree) duree = Contexte_ != nullptr ? Contexte_->Duree : 0;
+  if (derniere < premiere) return;
+  const bool couverture = (RaisonsNoteesSansCouverture & RaisonSeule(raison)) == 0;
+  const int jour = Geometrie_.DebutJour(premiere);
+  for (int p = premiere; p <= derniere; ++p) {
+    TSemaines h = semaines;
+    TSemaines r = semaines;
+    if (couverture) {
+      const int fin = DernierDebutDuJour(p, duree, jour);
+      for (int s = PremierDebutDuJour(p, duree, jour); s <= fin; ++s) {
+        h &= SemainesImpossiblesEtape(s);
+        r &= SemainesImpossiblesOuAssoupliesEtape(s);
+      }
+    }
+    Diagnostics_->NoterRaisonPlaces(h, p, p, raison);
+    if (DiagnosticsAssouplis_ != nullptr)
+      DiagnosticsAssouplis_->NoterRaisonPlaces(r & ~h, p, p, raison);
+  }
+}
+
+bool TValeursPlaces::AjouterValeur(int semaine, int place, bool parRessource, int raison,
+                                   std::int32_t montant) {
+  Ajouter(semaine, place, montant);
+  if (Diagnostics_ != nullptr)
+    Diagnostics_->NoterRaisonSemaine(semaine, place, raison, parRessource, 0, 0);
+  return false;
+}
+
+void TValeursPlaces::AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource,
+                                           int raison, std::int32_t montant) {
+  AjouterSemaines(semaines, place, montant);
+  if (Diagnostics_ != nullptr)
+    Diagnostics_->NoterRaisonSemaines(semaines, place, raison, parRessource, 0, 0);
+}
+
+void TValeursPlaces::AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
+                                   std::int32_t montant, const TMasqueCours* masque, int duree) {
+  AjouterCouvrantSemaines(semaines, place, parRessource, raison, {}, montant, masque, duree, place);
+}
+
+bool TValeursPlaces::InterdireDebuts(int semaine, int place, bool parRessource, int raison,
+                                     const TMasqueCours* masque, int duree) {
+  return InterdireCouvrant(semaine, place, {}, true, parRessource, raison, {}, masque, duree,
+                           place);
+}
+
+TSemaines TValeursPlaces::InterdireDebutsSemaines(TSemaines semaines, int place, bool parRessource,
+                                                  int raison, const TMasqueCours* masque,
+                                                  int duree) {
+  return InterdireCouvrantSemaines(semaines, place, {}, true, parRessource, raison, {}, masque,
+                                   duree, place);
+}
+
+TRaisons TValeursPlaces::Raisons(int place, TSemaines semaines) const {
+  const TRaisons* raisons =
+      TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
+  TRaisons r = 0;
+  Index_.PourChaque(semaines, [&](int, int k) { r |= raisons[k]; });
+  return r;
+}
+
+void TValeursPlaces::MemoriserCle() {
+  if (Contexte_ != nullptr) {
+    CleCours_ = Contexte_->Cours;
+    CleRestriction_ = Contexte_->JourEvalue;
+    CleRaisonsAssouplies_ = Contexte_->RaisonsAssouplies;
+  }
+  Contexte_ = nullptr;
+}
+
+bool TValeursPlaces::EstCleValide(std::uint32_t cours, TSemaines semaines,
+                                  TRaisons raisonsAssouplies, std::int32_t restriction) const {
+  if (cours != CleCours_) return false;
+  if ((semaines & Index_.Semaines() & ~CleSemaines_) != 0) return false;
+  if (raisonsAssouplies != CleRaisonsAssouplies_) return false;
+  if (CleRestriction_ != Geometrie_.NombreJours && CleRestriction_ != restriction) return false;
+  return Contexte_ == nullptr || cours == Contexte_->Cours;
+}
+
+// TCumulParPlace
+
+TCumulParPlace::TCumulParPlace(const TGeometrie& geometrie, const TIndexSemaines& index)
+    : TValeursHebdoParPlace(geometrie.PlacesParSemaine, index), Geometrie_(geometrie) {}
+
+void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
+                                 std::span<const TSemaines> table) {
+  const int ppj = Geometrie_.PlacesParJour;
+  for (int i = 0; i < ppj; ++i) {
+    if (!table.empty() && static_cast<std::size_t>(i) < table.size() &&
+        Hebdo::Contient(table[static_cast<std::size_t>(i)], semaine))
+      continue;
+    Ajouter(semaine, jour * ppj + i, montant);
+  }
+}
+
+// TValeursIntermediaires
+
+TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces* proprietaire)
+    : TValeursHebdoParPlacePlus(proprietaire->Geometrie(), proprietaire->Index()),
+      Proprietaire_(proprietaire) {}
+
+std::int32_t TValeursIntermediaires::Seuil(int, int) const { return 1; }
+
+void TValeursIntermediaires::AjouterBits(int semaine, int premiere, std::uint32_t bits,
+                                         int derniere) {
+  if (bits == 0) return;
+  const int k = Index_.Rang(semaine);
+  if (k < 0) return;
+  for (int p = premiere; p <= derniere; ++p) {
+    std::int32_t& v = Ligne(p)[k];
+    v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) | bits);
+  }
+}
+
+bool TValeursIntermediaires::Decompter(int semaine, int place, std::int32_t montant) {
+  const int k = Index_.Rang(semaine);
+  if (k < 0) return false;
+  std::int32_t& v = Ligne(place)[k];
+  v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(montant));
+  return v < Seuil(semaine, place) &&
+         !Hebdo::Contient(Proprietaire_->SemainesImpossiblesEtape(place), semaine);
+}
+
+TSemaines TValeursIntermediaires::DecompterSemaines(TSemaines semaines, int place,
+                                                    std::int32_t montant) {
+  TSemaines sortie = 0;
+  Index_.PourChaque(semaines, [&](int w, int) {
+    if (Decompter(w, place, montant)) sortie |= Hebdo::Seule(w);
+  });
+  return sortie;
+}
+
+bool TValeursIntermediaires::DecompterEtInterdire(int semaine, int place, const TDecompte& decompte,
+                                                  bool parRessource, int raison) {
+  if (!Decompter(semaine, place, decompte.Montant)) return false;
+  Proprietaire_->Interdire(semaine, place, decompte.Identifiants, false, parRessource, raison);
+  return true;
+}
+
+TSemaines TValeursIntermediaires::DecompterSemainesEtInterdire(TSemaines semaines, int place,
+                                                               const TDecompte& decompte,
+                                                               bool parRessource, int raison) {
+  const TSemaines sortie = DecompterSemaines(semaines, place, decompte.Montant);
+  if (sortie != 0)
+    Proprietaire_->InterdireSemaines(sortie, place, decompte.Identifiants, false, parRessource,
+                                     raison);
+  return sortie;
+}
+
+bool TValeursIntermediaires::RetirerBits(int semaine, int place, std::uint32_t bits,
+                                         bool parRessource, int raison) {
+  const int k = Index_.Rang(semaine);
+  if (k < 0) return false;
+  std::int32_t& v = Ligne(place)[k];
+  const auto ancienne = static_cast<std::uint32_t>(v);
+  v = static_cast<std::int32_t>(ancienne & ~bits);
+  if (ancienne == 0 || v != 0) return false;
+  Proprietaire_->Interdire(semaine, place, {}, false, parRessource, raison);
+  return true;
+}
+
+TSemaines TValeursIntermediaires::RetirerBitsSemaines(TSemaines semaines, int place,
+                                                      std::uint32_t bits, bool parRessource,
+                                                      int raison) {
+  std::int32_t* ligne = Ligne(place);
+  TSemaines sortie = 0;
+  Index_.PourChaque(semaines, [&](int w, int k) {
+    const auto ancienne = static_cast<std::uint32_t>(ligne[k]);
+    ligne[k] = static_cast<std::int32_t>(ancienne & ~bits);
+    if (ancienne != 0 && ligne[k] == 0) sortie |= Hebdo::Seule(w);
+  });
+  if (sortie != 0) Proprietaire_->InterdireSemaines(sortie, place, {}, false, parRessource, raison);
+  return sortie;
+}
+
+std::int32_t TValeursIntermediaires::Depassement(int semaine, int place) const {
+  const std::int32_t v = Valeur(semaine, place);
+  if (v <= ValeurPlace::Impossible) return ValeurPlace::PlusGrande;
+  std::int32_t r = 1 - v;
+  if (EnQuarts) r = (r - 1) / 4 + 1;
+  return r;
+}
+
+void TValeursIntermediaires::Preparer(bool reinitialiser) {
+  IgnorerDomaine = Proprietaire_->IgnorerDomaine;
+  if (reinitialiser) Proprietaire_->ReinitialiserEtape();
+}
+
+void TValeursIntermediaires::NoterEtape(bool change, bool reinitialiser, TSemaines semaines,
+                                        int premiere, bool parRessource, int raison, int derniere) {
+  if (change && reinitialiser && Proprietaire_->Diagnostics() != nullptr)
+    Proprietaire_->NoterDiagnostics(semaines, premiere, parRessource, raison, SansDuree, derniere);
+}
+
+bool TValeursIntermediaires::AppliquerDecompte(int semaine, int place, TIdentifiantsSource source,
+                                               bool reinitialiser, bool parRessource, int raison,
+                                               std::int32_t montant) {
+  Preparer(reinitialiser);
+  const bool r = DecompterEtInterdire(semaine, place, {montant, source}, parRessource, raison);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), place, parRessource, raison, place);
+  return r;
+}
+
+TSemaines TValeursIntermediaires::AppliquerDecompteSemainesCouvrant(
+    TSemaines semaines, int premiere, TIdentifiantsSource source, bool reinitialiser,
+    bool parRessource, int raison, std::span<const TSemaines> table, std::int32_t montant,
+    const TMasqueCours* masque, int duree, int derniere) {
+  Preparer(reinitialiser);
+  const TDecompte decompte{montant, source};
+  const TSemaines sortie = ParcourirDebutsSemaines(
+      semaines, premiere,
+      [&](TSemaines w, int s) {
+        return DecompterSemainesEtInterdire(w, s, decompte, parRessource, raison);
+      },
+      table, masque, duree, derniere);
+  NoterEtape(sortie != 0, reinitialiser, semaines, premiere, parRessource, raison, derniere);
+  return sortie;
+}
+
+TSemaines TValeursIntermediaires::AppliquerDecompteSemainesDebuts(TSemaines semaines, int place,
+                                                                  bool parRessource, int raison,
+                                                                  std::int32_t montant,
+                                                                  const TMasqueCours* masque,
+                                                                  int duree) {
+  return AppliquerDecompteSemainesCouvrant(semaines, place, {}, true, parRessource, raison, {},
+                                           montant, masque, duree, place);
+}
+
+bool TValeursIntermediaires::AppliquerCumulCouvrant(
+    int semaine, int premiere, TIdentifiantsSource source, bool reinitialiser, bool parRessource,
+    int raison, std::span<const TSemaines> table, const TCumulParPlace& cumul,
+    const TMasqueCours* masque, int duree, int derniere) {
+  Preparer(reinitialiser);
+  const bool r = ParcourirDebuts(
+      semaine, premiere,
+      [&](int w, int s) {
+        return DecompterEtInterdire(w, s, {cumul.Valeur(w, s), source}, parRessource, raison);
+      },
+      table, masque, duree, derniere);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), premiere, parRessource, raison, derniere);
+  return r;
+}
+
+bool TValeursIntermediaires::AppliquerRetraitCouvrant(int semaine, int premiere, bool reinitialiser,
+                                                      bool parRessource, int raison,
+                                                      std::span<const TSemaines> table,
+                                                      std::uint32_t bits,
+                                                      const TMasqueCours* masque, int duree,
+                                                      int derniere) {
+  Preparer(reinitialiser);
+  const bool r = ParcourirDebuts(
+      semaine, premiere,
+      [&](int w, int s) { return RetirerBits(w, s, bits, parRessource, raison); }, table, masque,
+      duree, derniere);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), premiere, parRessource, raison, derniere);
+  return r;
+}
+
+bool TValeursIntermediaires::DecompterEtInterdireDebuts(int semaine, int place, bool reinitialiser,
+                                                        bool parRessource, int raison,
+                                                        std::int32_t montant,
+                                                        const TMasqueCours* masque, int duree) {
+  Preparer(reinitialiser);
+  const bool r = Decompter(semaine, place, montant);
+  if (r) Proprietaire_->InterdireDebuts(semaine, place, parRessource, raison, masque, duree);
+  NoterEtape(r, reinitialiser, Hebdo::Seule(semaine), place, parRessource, raison, place);
+  return r;
+}
+
+// Pools
+
+TValeursIntermediaires* TReserveVI::Prendre(TValeursPlaces& valeurs) {
+  for (const auto& v : Elements_) {
+    if (v->NombrePlaces() > valeurs.NombrePlaces()) break;
+    if (v->NombrePlaces() == valeurs.NombrePlaces() && v->Proprietaire() == nullptr &&
+        v->Index() == valeurs.Index() && v->Geometrie() == valeurs.Geometrie()) {
+      v->DefinirProprietaire(&valeurs);
+      return v.get();
+    }
+  }
+  return nullptr;
+}
+
+TValeursIntermediaires* TReserveVI::Inserer(std::unique_ptr<TValeursIntermediaires> valeurs) {
+  const int n = valeurs->NombrePlaces();
+  const auto it = std::find_if(Elements_.begin(), Elements_.end(),
+                               [n](const auto& v) { return v->NombrePlaces() > n; });
+  return Elements_.insert(it, std::move(valeurs))->get();
+}
+
+std::unique_ptr<TCumulParPlace> TReserveCumuls::Prendre(const TGeometrie& geometrie,
+                                                        const TIndexSemaines& index) {
+  for (auto it = Elements_.begin(); it != Elements_.end(); ++it) {
+    if ((*it)->Geometrie() == geometrie && (*it)->Index() == index) {
+      std::unique_ptr<TCumulParPlace> c = std::move(*it);
+      Elements_.erase(it);
+      c->Vider();
+      return c;
+    }
+  }
+  return std::make_unique<TCumulParPlace>(geometrie, index);
+}
+
+void TReserveCumuls::Rendre(std::unique_ptr<TCumulParPlace>& cumul) {
+  if (cumul == nullptr) return;
+  cumul->Vider();
+  Elements_.push_back(std::move(cumul));
+  cumul = nullptr;
+}
+
+}  // namespace zem

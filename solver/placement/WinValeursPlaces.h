@@ -1,0 +1,533 @@
+#pragma once
+// The values of the places of the course being evaluated: for every start
+// place of the week grid and every evaluated week, one signed 32-bit value
+// that the constraints of the course raise, lower, or mark impossible (the
+// arithmetic of ValeurPlace.h), and that the evaluation reads to choose the
+// course's place and weeks. Beside the values: the weeks in which each place
+// is impossible (hard, or hard or relaxed; in the whole evaluation and in
+// the current step, one application of one constraint), the reasons per
+// place and week, the diagnostics hook, and the key that tells whether the
+// values can be used again without a new evaluation.
+//
+// The counters of the indirect constraints (TValeursIntermediaires) and the
+// per-day sums (TCumulParPlace) are values of the same shape, lent for one
+// evaluation from pools that keep their memory for the whole run.
+//
+// How it is held: one contiguous array per table, place by place, each place
+// holding one cell per week of the evaluation's index (TIndexSemaines), in
+// week order; a week outside the index has no cell (it reads as 0, no
+// operation writes it, and a counter counts nothing in it); the week tables,
+// one word a place, know every week. The step's tables are cleared by
+// raising a generation number, not by rewriting them. An evaluation
+// allocates nothing: the tables are sized once per run.
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/Assertion.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/ValeurPlace.h"
+#include "solver/placement/WinMasqueCours.h"
+
+namespace zem {
+
+class TContexteContraintesCours;
+class TCustomDiagnostics;
+class TReserveVI;
+class TValeursIntermediaires;
+
+// The two identifiers of the constraint instance that marks a place, which
+// the diagnostics keep as its cause; 0 and 0 for none.
+struct TIdentifiantsSource {
+  std::int32_t Cause = 0;
+  std::int32_t Detail = 0;
+};
+// What a counter is decreased by, with the identifiers of its constraint.
+struct TDecompte {
+  std::int32_t Montant = 0;
+  TIdentifiantsSource Identifiants;
+};
+
+// A duration not given: the context's course duration is taken.
+inline constexpr int SansDuree = -1;
+
+class TValeursHebdoParPlace {
+ public:
+  // Every value 0.
+  TValeursHebdoParPlace(int nombrePlaces, const TIndexSemaines& index);
+  virtual ~TValeursHebdoParPlace() = default;
+  TValeursHebdoParPlace(const TValeursHebdoParPlace&) = delete;
+  TValeursHebdoParPlace& operator=(const TValeursHebdoParPlace&) = delete;
+
+  int NombrePlaces() const { return NombrePlaces_; }
+  const TIndexSemaines& Index() const { return Index_; }
+
+  std::int32_t Valeur(int semaine, int place) const {
+    const int k = Index_.Rang(semaine);
+    return k >= 0 ? Ligne(place)[k] : 0;
+  }
+  virtual void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur);
+  virtual void Affecter(int semaine, int place, std::int32_t valeur);
+  // AffecterSemaines at every place.
+  virtual void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
+  void Vider();
+  // The smallest value over the weeks of the set, in week order; an
+  // impossible value is answered at once; 2147483647 for an empty set.
+  std::int32_t Minimum(TSemaines semaines, int place) const {
+    const std::int32_t* ligne = Ligne(place);
+    const TSemaines index = Index_.Semaines();
+    std::int32_t m = ValeurPlace::PlusGrande;
+    if ((semaines & index) == index) {
+      // Every evaluated week: the cells in a row.
+      const int n = Index_.Nombre();
+      for (int k = 0; k < n; ++k) {
+        if (ValeurPlace::EstImpossible(ligne[k])) return ligne[k];
+        if (ligne[k] < m) m = ligne[k];
+      }
+      return m;
+    }
+    for (TSemaines s = semaines & index; s != 0; s &= s - 1) {
+      const std::int32_t v = ligne[Index_.Rang(std::countr_zero(s))];
+      if (ValeurPlace::EstImpossible(v)) return v;
+      if (v < m) m = v;
+    }
+    return m;
+  }
+  // The largest value, from -2147483648; 2147483647 is answered at once.
+  std::int32_t Maximum(TSemaines semaines, int place) const;
+  void Ajouter(int semaine, int place, std::int32_t montant) {
+    const int k = Index_.Rang(semaine);
+    if (k >= 0) {
+      std::int32_t& v = Ligne(place)[k];
+      v = ValeurPlace::Ajouter(v, montant);
+    }
+  }
+  // Ajouter for each week of the set in week order; nothing for 0.
+  void AjouterSemaines(TSemaines semaines, int place, std::int32_t montant);
+
+ protected:
+  // Other dimensions; the memory is kept when it is large enough.
+  void Dimensionner(int nombrePlaces, const TIndexSemaines& index);
+  void EcrireSemaines(TSemaines semaines, int place, std::int32_t valeur);
+  std::int32_t* Ligne(int place) {
+    ZEM_ASSERT(place >= 0 && place < NombrePlaces_);
+    return Valeurs_.data() +
+           static_cast<std::size_t>(place) * static_cast<std::size_t>(Index_.Nombre());
+  }
+  const std::int32_t* Ligne(int place) const {
+    ZEM_ASSERT(place >= 0 && place < NombrePlaces_);
+    return Valeurs_.data() +
+           static_cast<std::size_t>(place) * static_cast<std::size_t>(Index_.Nombre());
+  }
+
+  int NombrePlaces_ = 0;
+  TIndexSemaines Index_;
+  std::vector<std::int32_t> Valeurs_;
+};
+
+class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
+ public:
+  TValeursHebdoParPlacePlus(const TGeometrie& geometrie, const TIndexSemaines& index);
+
+  const TGeometrie& Geometrie() const { return Geometrie_; }
+
+  // The first start of a course of that duration that covers the place,
+  // within the place's day (the place itself for a duration of 0).
+  int PremierDebut(int place, int duree) const {
+    return PremierDebutDuJour(place, duree, Geometrie_.DebutJour(place));
+  }
+  // The last start covering the place that keeps the course within the day.
+  int DernierDebut(int place, int duree) const {
+    return DernierDebutDuJour(place, duree, Geometrie_.DebutJour(place));
+  }
+  // The weeks of the set in which a course starting at debut occupies, by
+  // the mask, at least one place of [premiere, derniere]: the union of the
+  // mask's weeks of the offsets that fall in the range. Without a mask,
+  // every offset is occupied in every week.
+  TSemaines SemainesMasqueCouvrantes(TSemaines semaines, int debut, int duree,
+                                     const TMasqueCours* masque, int derniere, int premiere) const;
+  // The same for every start of the day of premiere up to derniere: element
+  // s - (first place of the day) of sortie (elements past derniere emptied).
+  void SemainesCouvrantes(TSemaines semaines, int premiere, const TMasqueCours* masque, int duree,
+                          int derniere, std::span<TSemaines> sortie) const;
+
+  // Calls action(week, start) for every start covering [premiere, derniere]
+  // in increasing order, except the starts whose element of the table (one
+  // week set per place of the day; none when empty, or when IgnorerDomaine)
+  // holds the week, and, with a mask, those that do not cover the range in
+  // that week. True when any action answered true.
+  template <class Action>
+  bool ParcourirDebuts(int semaine, int premiere, Action&& action, std::span<const TSemaines> table,
+                       const TMasqueCours* masque, int duree, int derniere) const {
+    if (IgnorerDomaine) table = {};
+    const int jour = Geometrie_.DebutJour(premiere);
+    const int base = !table.empty() || masque != nullptr ? jour : 0;
+    const TSemaines bit = Hebdo::Seule(semaine);
+    bool resultat = false;
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    for (int s = PremierDebutDuJour(premiere, duree, jour); s <= fin; ++s) {
+      if ((Element(table, s - base) & bit) != 0) continue;
+      if (masque != nullptr &&
+          SemainesMasqueCouvrantes(bit, s, duree, masque, derniere, premiere) == 0)
+        continue;
+      if (action(semaine, s)) resultat = true;
+    }
+    return resultat;
+  }
+  // The same over a week set: action(weeks, start) receives the weeks of the
+  // set in which the start covers the range (by the mask), less the weeks of
+  // its element of the table, and answers its own output set; the walk
+  // answers their union.
+  template <class Action>
+  TSemaines ParcourirDebutsSemaines(TSemaines semaines, int premiere, Action&& action,
+                                    std::span<const TSemaines> table, const TMasqueCours* masque,
+                                    int duree, int derniere) const {
+    if (semaines == 0) return 0;
+    if (IgnorerDomaine) table = {};
+    const int jour = Geometrie_.DebutJour(premiere);
+    const int base = !table.empty() || masque != nullptr ? jour : 0;
+    TSemaines sortie = 0;
+    const int fin = DernierDebutDuJour(derniere, duree, jour);
+    for (int s = PremierDebutDuJour(premiere, duree, jour); s <= fin; ++s) {
+      TSemaines utilisables =
+          masque != nullptr
+              ? SemainesMasqueCouvrantes(semaines, s, duree, masque, derniere, premiere)
+              : semaines;
+      utilisables &= ~Element(table, s - base);
+      if (utilisables != 0) sortie |= action(utilisables, s);
+    }
+    return sortie;
+  }
+
+  // The walks ignore the tables of weeks they are given.
+  bool IgnorerDomaine = false;
+
+ protected:
+  // The same knowing the first place of the day (first and last places of a
+  // range lie in one day).
+  static int PremierDebutDuJour(int place, int duree, int debutJour) {
+    if (duree == 0) return place;
+    return place - duree + 1 > debutJour ? place - duree + 1 : debutJour;
+  }
+  int DernierDebutDuJour(int place, int duree, int debutJour) const {
+    const int e = debutJour + Geometrie_.PlacesParJour;
+    return place < e - duree ? place : e - duree;
+  }
+  static TSemaines Element(std::span<const TSemaines> table, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
+                                                                : 0;
+  }
+
+  TGeometrie Geometrie_;
+};
+
+class TValeursPlaces : public TValeursHebdoParPlacePlus {
+ public:
+  // The intermediate values lent by this table come from the pool.
+  TValeursPlaces(const TGeometrie& geometrie, const TIndexSemaines& index, TReserveVI& reserve);
+  // A table of the same grid, weeks and pool as another.
+  static std::unique_ptr<TValeursPlaces> CreerDepuis(const TValeursPlaces& autre);
+
+  // Every value 0, nothing impossible, no reason; then, for the context's
+  // course, the starts from which it would pass the end of its day marked
+  // impossible in the weeks with reason 53. The context (its course, its
+  // duration, its restriction and relaxed reasons) and the diagnostics are
+  // borrowed; the diagnostics are prepared for the context.
+  virtual void Initialiser(TContexteContraintesCours* contexte, TCustomDiagnostics* diagnostics,
+                           bool permettre, TSemaines semaines,
+                           TCustomDiagnostics* diagnosticsAssouplis = nullptr);
+  // The place impossible in the week, for the reason (55 or less kept in the
+  // reason set) and the source's identifiers; true.
+  virtual bool MarquerPlaceImpossible(int semaine, int place, TIdentifiantsSource source,
+                                      bool parRessource, int raison);
+  // The same for a week set; answers the weeks marked.
+  virtual TSemaines MarquerSemainesImpossibles(TSemaines semaines, int place,
+                                               TIdentifiantsSource source, bool parRessource,
+                                               int raison);
+  // The values, the two tables of the evaluation and the key of another
+  // table; the step is new; reasons, diagnostics and context are not taken.
+  virtual void Copier(const TValeursPlaces& autre);
+  // An intermediate value lent from the pool (a new one when none is free).
+  virtual TValeursIntermediaires* ValeursIntermediaires();
+  // Frees every intermediate value of the pool (none may be lent).
+  virtual void ViderReserve();
+  // Gives an intermediate value back to the pool (its counters kept).
+  void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
+
+  // At the place, for every week of the set: the other table's minimum over
+  // the set, and its impossible weeks of the set.
+  void ReprendrePlace(const TValeursPlaces& autre, TSemaines semaines, int place);
+
+  // Marks, unless the reason is 0 (then false): starting a new step when
+  // asked (and then noting the diagnostics of the step).
+  bool Interdire(int semaine, int place, TIdentifiantsSource source, bool reinitialiser,
+                 bool parRessource, int raison);
+  void InterdireSemaines(TSemaines semaines, int place, TIdentifiantsSource source,
+                         bool reinitialiser, bool parRessource, int raison);
+  // Marks every start covering [premiere, derniere] (ParcourirDebuts).
+  bool InterdireCouvrant(int semaine, int premiere, TIdentifiantsSource source, bool reinitialiser,
+                         bool parRessource, int raison, std::span<const TSemaines> table,
+                         const TMasqueCours* masque, int duree, int derniere);
+  TSemaines InterdireCouvrantSemaines(TSemaines semaines, int premiere, TIdentifiantsSource source,
+                                      bool reinitialiser, bool parRessource, int raison,
+                                      std::span<const TSemaines> table, const TMasqueCours* masque,
+                                      int duree, int derniere);
+  // Adds the amount at every start covering the range, noting the reason.
+  bool AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
+                       std::span<const TSemaines> table, std::int32_t montant,
+                       const TMasqueCours* masque, int duree, int derniere);
+  void AjouterCouvrantSemaines(TSemaines semaines, int premiere, bool parRessource, int raison,
+                               std::span<const TSemaines> table, std::int32_t montant,
+                               const TMasqueCours* masque, int duree, int derniere);
+  // Forbids the other starts whose course would overlap a course placed at
+  // premiere.
+  void InterdireChevauchements(TSemaines semaines, int premiere, bool parRessource, int raison,
+                               const TMasqueCours* masque, int duree, int derniere);
+  // A new step: its two tables empty.
+  void ReinitialiserEtape();
+  // For every place of [premiere, derniere], the weeks in which every start
+  // covering it was made impossible in this step, noted for the range; those
+  // only relaxed, noted in the relaxed diagnostics.
+  void NoterDiagnostics(TSemaines semaines, int premiere, bool parRessource, int raison, int duree,
+                        int derniere);
+
+  // The forms the constraints call.
+  bool AjouterValeur(int semaine, int place, bool parRessource, int raison, std::int32_t montant);
+  void AjouterValeurSemaines(TSemaines semaines, int place, bool parRessource, int raison,
+                             std::int32_t montant);
+  void AjouterDebuts(TSemaines semaines, int place, bool parRessource, int raison,
+                     std::int32_t montant, const TMasqueCours* masque, int duree);
+  bool InterdireDebuts(int semaine, int place, bool parRessource, int raison,
+                       const TMasqueCours* masque, int duree);
+  TSemaines InterdireDebutsSemaines(TSemaines semaines, int place, bool parRessource, int raison,
+                                    const TMasqueCours* masque, int duree);
+
+  bool EstSemainePossible(int semaine, int place) const {
+    return !Hebdo::Contient(DomaineImpossible_[Case(place)], semaine);
+  }
+  // False for an empty set.
+  bool EstPossible(TSemaines semaines, int place) const {
+    return semaines != 0 && (semaines & DomaineImpossible_[Case(place)]) == 0;
+  }
+  // True for an empty set.
+  bool EstPossibleSansViolation(TSemaines semaines, int place) const {
+    return (semaines & DomaineImpossibleOuAssoupli_[Case(place)]) == 0;
+  }
+  TSemaines SemainesImpossibles(int place) const { return DomaineImpossible_[Case(place)]; }
+  TSemaines SemainesImpossiblesOuAssouplies(int place) const {
+    return DomaineImpossibleOuAssoupli_[Case(place)];
+  }
+  TSemaines SemainesImpossiblesEtape(int place) const {
+    const TEtapePlace& e = Etapes_[Case(place)];
+    return e.Generation == Etape_ ? e.Impossible : 0;
+  }
+  TSemaines SemainesImpossiblesOuAssoupliesEtape(int place) const {
+    const TEtapePlace& e = Etapes_[Case(place)];
+    return e.Generation == Etape_ ? e.ImpossibleOuAssoupli : 0;
+  }
+  // The reasons of the place in the weeks of the set.
+  TRaisons Raisons(int place, TSemaines semaines) const;
+
+  // The key.
+  void DefinirIgnorerDomaine(bool ignorer) { IgnorerDomaine = ignorer && PermettreIgnorerDomaine_; }
+  // Keeps the context's course, restriction and relaxed reasons, and lets
+  // the context go.
+  void MemoriserCle();
+  void InvaliderCle(std::uint32_t cours) {
+    if (CleCours_ != cours) CleCours_ = 0;
+  }
+  // The values are those of the course for these weeks (of the evaluated
+  // ones), relaxed reasons and restriction (a day; the number of days for
+  // none).
+  bool EstCleValide(std::uint32_t cours, TSemaines semaines, TRaisons raisonsAssouplies,
+                    std::int32_t restriction) const;
+  std::uint32_t CleCours() const { return CleCours_; }
+  std::int32_t CleRestriction() const { return CleRestriction_; }
+  TSemaines CleSemaines() const { return CleSemaines_; }
+  TRaisons CleRaisonsAssouplies() const { return CleRaisonsAssouplies_; }
+
+  TContexteContraintesCours* Contexte() const { return Contexte_; }
+  TCustomDiagnostics* Diagnostics() const { return Diagnostics_; }
+  TCustomDiagnostics* DiagnosticsAssouplis() const { return DiagnosticsAssouplis_; }
+  bool PermettreIgnorerDomaine() const { return PermettreIgnorerDomaine_; }
+  TReserveVI& Reserve() const { return *Reserve_; }
+
+ protected:
+  struct TEtapePlace {
+    std::uint32_t Generation = 0;
+    TSemaines Impossible = 0;
+    TSemaines ImpossibleOuAssoupli = 0;
+  };
+  std::size_t Case(int place) const {
+    ZEM_ASSERT(place >= 0 && place < NombrePlaces_);
+    return static_cast<std::size_t>(place);
+  }
+  void DimensionnerTables();
+  // The weeks added at the place in the tables of the relaxed weeks (those
+  // of the evaluation and of the step), and, with impossible, in the two
+  // tables of the impossible weeks.
+  void AjouterAuxTables(TSemaines semaines, int place, bool impossible);
+  // The reason (55 or less) in the reason sets of the weeks at the place.
+  void AjouterRaison(TSemaines semaines, int place, int raison);
+
+  std::vector<TSemaines> DomaineImpossible_;
+  std::vector<TSemaines> DomaineImpossibleOuAssoupli_;
+  std::vector<TEtapePlace> Etapes_;
+  std::uint32_t Etape_ = 1;
+  std::vector<TRaisons> TableRaisons_;
+  TCustomDiagnostics* Diagnostics_ = nullptr;
+  TCustomDiagnostics* DiagnosticsAssouplis_ = nullptr;
+  bool PermettreIgnorerDomaine_ = false;
+  TContexteContraintesCours* Contexte_ = nullptr;
+  std::uint32_t CleCours_ = 0;
+  std::int32_t CleRestriction_ = 0;
+  TSemaines CleSemaines_ = 0;
+  TRaisons CleRaisonsAssouplies_ = 0;
+  TReserveVI* Reserve_;
+};
+
+// The sums per place of one day of one week (a weight, a load), of the grid
+// of the value tables.
+class TCumulParPlace : public TValeursHebdoParPlace {
+ public:
+  TCumulParPlace(const TGeometrie& geometrie, const TIndexSemaines& index);
+  const TGeometrie& Geometrie() const { return Geometrie_; }
+  // The amount added at every place of the day in the week, except at the
+  // positions whose element of the table holds the week.
+  void AjouterJour(int semaine, int jour, std::int32_t montant, std::span<const TSemaines> table);
+
+ private:
+  TGeometrie Geometrie_;
+};
+
+// The counters of an indirect constraint: per place and week, what is still
+// available (a count, or a set of bits); a place becomes impossible when its
+// counter falls under the threshold or loses its last bit. Lent by the value
+// table of the course (its owner) for one evaluation.
+class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
+ public:
+  explicit TValeursIntermediaires(TValeursPlaces* proprietaire);
+
+  TValeursPlaces* Proprietaire() const { return Proprietaire_; }
+  void DefinirProprietaire(TValeursPlaces* proprietaire) { Proprietaire_ = proprietaire; }
+
+  virtual std::int32_t Seuil(int semaine, int place) const;
+  // Decrease by the amount; when the counter falls under its threshold, the
+  // owner's Interdire (no new step).
+  virtual bool DecompterEtInterdire(int semaine, int place, const TDecompte& decompte,
+                                    bool parRessource, int raison);
+  virtual TSemaines DecompterSemainesEtInterdire(TSemaines semaines, int place,
+                                                 const TDecompte& decompte, bool parRessource,
+                                                 int raison);
+  // Takes bits away; when the last one goes, the owner's Interdire.
+  virtual bool RetirerBits(int semaine, int place, std::uint32_t bits, bool parRessource,
+                           int raison);
+  virtual TSemaines RetirerBitsSemaines(TSemaines semaines, int place, std::uint32_t bits,
+                                        bool parRessource, int raison);
+
+  // The bits added at every place of [premiere, derniere].
+  void AjouterBits(int semaine, int premiere, std::uint32_t bits, int derniere);
+  // Decrease by the amount: true when the counter is now under its threshold
+  // and the place is not yet impossible in the owner's step for that week.
+  bool Decompter(int semaine, int place, std::int32_t montant);
+  TSemaines DecompterSemaines(TSemaines semaines, int place, std::int32_t montant);
+  // How far the counter is under its threshold: 1 - value, counted in
+  // quarters (rounded up) with EnQuarts; 2147483647 for an impossible counter.
+  std::int32_t Depassement(int semaine, int place) const;
+
+  // The entries the constraints call. Each starts a new step of the owner
+  // when asked, and then, when the owner has diagnostics and something was
+  // marked, notes the owner's diagnostics for the weeks and the range.
+  bool AppliquerDecompte(int semaine, int place, TIdentifiantsSource source, bool reinitialiser,
+                         bool parRessource, int raison, std::int32_t montant);
+  TSemaines AppliquerDecompteSemainesCouvrant(TSemaines semaines, int premiere,
+                                              TIdentifiantsSource source, bool reinitialiser,
+                                              bool parRessource, int raison,
+                                              std::span<const TSemaines> table,
+                                              std::int32_t montant, const TMasqueCours* masque,
+                                              int duree, int derniere);
+  TSemaines AppliquerDecompteSemainesDebuts(TSemaines semaines, int place, bool parRessource,
+                                            int raison, std::int32_t montant,
+                                            const TMasqueCours* masque, int duree);
+  // Decreases each covering start by the sum of the day at that start.
+  bool AppliquerCumulCouvrant(int semaine, int premiere, TIdentifiantsSource source,
+                              bool reinitialiser, bool parRessource, int raison,
+                              std::span<const TSemaines> table, const TCumulParPlace& cumul,
+                              const TMasqueCours* masque, int duree, int derniere);
+  bool AppliquerRetraitCouvrant(int semaine, int premiere, bool reinitialiser, bool parRessource,
+                                int raison, std::span<const TSemaines> table, std::uint32_t bits,
+                                const TMasqueCours* masque, int duree, int derniere);
+  // Decreases the place itself; when it falls under its threshold, the
+  // owner's InterdireDebuts.
+  bool DecompterEtInterdireDebuts(int semaine, int place, bool reinitialiser, bool parRessource,
+                                  int raison, std::int32_t montant, const TMasqueCours* masque,
+                                  int duree);
+
+  // Counts a value of 1/4 when asked (Depassement).
+  bool EnQuarts = false;
+
+ private:
+  // Before an entry: the owner's choice to ignore the tables, and a new step
+  // when asked; after it, the owner's diagnostics of the step when something
+  // was marked.
+  void Preparer(bool reinitialiser);
+  void NoterEtape(bool change, bool reinitialiser, TSemaines semaines, int premiere,
+                  bool parRessource, int raison, int derniere);
+
+  TValeursPlaces* Proprietaire_;
+};
+
+// The pool of intermediate values, in ascending order of place count. Every
+// intermediate value created stays in it until it is emptied; one is lent
+// while its owner is set.
+class TReserveVI {
+ public:
+  TReserveVI() { Elements_.reserve(4); }
+  TReserveVI(const TReserveVI&) = delete;
+  TReserveVI& operator=(const TReserveVI&) = delete;
+
+  // A free intermediate value of the table's place count and weeks, lent to
+  // it; nullptr when none.
+  TValeursIntermediaires* Prendre(TValeursPlaces& valeurs);
+  // Before the first value of a larger place count.
+  TValeursIntermediaires* Inserer(std::unique_ptr<TValeursIntermediaires> valeurs);
+  void Vider() { Elements_.clear(); }
+  int Nombre() const { return static_cast<int>(Elements_.size()); }
+  const TValeursIntermediaires& Element(int i) const {
+    return *Elements_[static_cast<std::size_t>(i)];
+  }
+
+ private:
+  std::vector<std::unique_ptr<TValeursIntermediaires>> Elements_;
+};
+
+// The pool of per-day sums; a sum is out of the pool while it is lent.
+class TReserveCumuls {
+ public:
+  TReserveCumuls() { Elements_.reserve(6); }
+  TReserveCumuls(const TReserveCumuls&) = delete;
+  TReserveCumuls& operator=(const TReserveCumuls&) = delete;
+
+  // A pooled sum of that grid and weeks (a new one when none), all 0.
+  std::unique_ptr<TCumulParPlace> Prendre(const TGeometrie& geometrie, const TIndexSemaines& index);
+  // Back to the pool, all 0.
+  void Rendre(std::unique_ptr<TCumulParPlace>& cumul);
+  int Nombre() const { return static_cast<int>(Elements_.size()); }
+
+ private:
+  std::vector<std::unique_ptr<TCumulParPlace>> Elements_;
+};
+
+// What these values keep for a whole run: the pools, and the value table of
+// the course being evaluated.
+struct TEtatValeursPlaces {
+  TReserveVI Reserve;
+  TReserveCumuls Cumuls;
+  std::unique_ptr<TValeursPlaces> ValeursPlacesCourantes;
+};
+
+}  // namespace zem

@@ -1,0 +1,248 @@
+// The counters of the indirect constraints and their pools: lending and
+// giving back, counting down to the threshold, bits taken away, the excess
+// under the threshold, the per-day sums.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/control/WinDiagnostic.h"
+#include "solver/placement/WinContexteContraintesCours.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+struct BancCompteurs {
+  TModelePlacement modele = ModeleDeTest();
+  TReserveVI reserve;
+  TIndexSemaines index{Hebdo::Intervalle(1, 4)};
+  TContexteContraintesCours contexte{GrilleDeTest(), modele, index};
+  TValeursPlaces valeurs{GrilleDeTest(), index, reserve};
+
+  BancCompteurs() {
+    contexte.Cours = 3;
+    contexte.Duree = 1;
+    valeurs.Initialiser(&contexte, nullptr, false, index.Semaines());
+  }
+};
+
+TEST(TReserveVI, LendingGivingBackAndTakingAgain) {
+  BancCompteurs b;
+  TValeursIntermediaires* v1 = b.valeurs.ValeursIntermediaires();
+  TValeursIntermediaires* v2 = b.valeurs.ValeursIntermediaires();
+  EXPECT_NE(v1, v2);
+  EXPECT_EQ(b.reserve.Nombre(), 2);
+  EXPECT_EQ(v1->Proprietaire(), &b.valeurs);
+  EXPECT_EQ(v1->NombrePlaces(), 50);
+  EXPECT_EQ(v1->Index(), b.index);
+  TValeursIntermediaires* r1 = v1;
+  b.valeurs.RendreValeursIntermediaires(v1);
+  b.valeurs.RendreValeursIntermediaires(v2);
+  EXPECT_EQ(v1, nullptr);
+  EXPECT_EQ(r1->Proprietaire(), nullptr);
+  EXPECT_EQ(b.valeurs.ValeursIntermediaires(), r1);
+  EXPECT_EQ(b.reserve.Nombre(), 2);
+  b.valeurs.ViderReserve();
+  EXPECT_EQ(b.reserve.Nombre(), 0);
+}
+
+// The pool is kept in ascending order of place count, and a search stops at
+// the first larger one.
+TEST(TReserveVI, AscendingPlaceCounts) {
+  TReserveVI reserve;
+  const TIndexSemaines index(S({1}));
+  TValeursPlaces cent(TGeometrie::De(5, 20, 20), index, reserve);
+  TValeursPlaces centVingt(TGeometrie::De(5, 24, 24), index, reserve);
+  TValeursPlaces centDix(TGeometrie::De(5, 22, 22), index, reserve);
+  TValeursIntermediaires* a = centVingt.ValeursIntermediaires();
+  TValeursIntermediaires* b = cent.ValeursIntermediaires();
+  centVingt.RendreValeursIntermediaires(a);
+  cent.RendreValeursIntermediaires(b);
+  ASSERT_EQ(reserve.Nombre(), 2);
+  EXPECT_EQ(reserve.Element(0).NombrePlaces(), 100);
+  EXPECT_EQ(reserve.Element(1).NombrePlaces(), 120);
+  TValeursIntermediaires* c = centDix.ValeursIntermediaires();
+  EXPECT_EQ(c->NombrePlaces(), 110);
+  ASSERT_EQ(reserve.Nombre(), 3);
+  EXPECT_EQ(reserve.Element(1).NombrePlaces(), 110);
+  EXPECT_EQ(reserve.Element(2).NombrePlaces(), 120);
+  // Another index of weeks is another shape.
+  TValeursPlaces autresSemaines(TGeometrie::De(5, 20, 20), TIndexSemaines(S({1, 2})), reserve);
+  EXPECT_NE(autresSemaines.ValeursIntermediaires()->Index(), index);
+  EXPECT_EQ(reserve.Nombre(), 4);
+}
+
+TEST(TValeursIntermediaires, CountingDownToTheThreshold) {
+  BancCompteurs b;
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  v.AffecterToutesPlaces(1, b.index.Semaines());
+  EXPECT_EQ(v.Seuil(1, 12), 1);
+  // 1 - 1 = 0 < 1: the place becomes impossible.
+  EXPECT_TRUE(v.DecompterEtInterdire(1, 12, {1, {5, 6}}, false, 45));
+  EXPECT_EQ(b.valeurs.Valeur(1, 12), Imp);
+  EXPECT_EQ(b.valeurs.Raisons(12, S({1})), R({45}));
+  // Once impossible in the step, a second count answers false.
+  EXPECT_FALSE(v.Decompter(1, 12, 1));
+  EXPECT_EQ(v.Valeur(1, 12), -1);
+  // A new step: the place counts again.
+  b.valeurs.ReinitialiserEtape();
+  EXPECT_TRUE(v.Decompter(1, 12, 1));
+  // A place already impossible in the step is not counted as new.
+  b.valeurs.Interdire(2, 13, {}, false, false, 44);
+  EXPECT_FALSE(v.Decompter(2, 13, 1));
+  // Not under the threshold: 1 + 5 - 1 = 5.
+  v.Ajouter(3, 14, 5);
+  EXPECT_FALSE(v.Decompter(3, 14, 1));
+  // Over a week set, the weeks that fell under the threshold.
+  b.valeurs.ReinitialiserEtape();
+  EXPECT_EQ(v.DecompterSemainesEtInterdire(S({2, 3, 4, 9}), 20, {1, {}}, false, 45), S({2, 3, 4}));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(20), S({2, 3, 4}));
+  // A week outside the index counts nothing.
+  EXPECT_FALSE(v.Decompter(9, 21, 5));
+  // Counting down the amount that has no opposite raises the counter to the top.
+  EXPECT_FALSE(v.Decompter(1, 22, INT32_MIN));
+  EXPECT_EQ(v.Valeur(1, 22), ValeurPlace::PlusGrande);
+}
+
+TEST(TValeursIntermediaires, TakingBitsAway) {
+  BancCompteurs b;
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  v.AffecterToutesPlaces(0, b.index.Semaines());
+  v.AjouterBits(1, 10, 0b0110, 12);
+  v.AjouterBits(1, 10, 0, 12);
+  EXPECT_EQ(v.Valeur(1, 9), 0);
+  EXPECT_EQ(v.Valeur(1, 11), 0b0110);
+  EXPECT_FALSE(v.RetirerBits(1, 11, 0b1000, false, 40));  // bits not set
+  EXPECT_EQ(v.Valeur(1, 11), 0b0110);
+  EXPECT_FALSE(v.RetirerBits(1, 11, 0b0010, false, 40));
+  EXPECT_TRUE(v.RetirerBits(1, 11, 0b0100, false, 40));  // the last bit
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(11), S({1}));
+  EXPECT_FALSE(v.RetirerBits(1, 11, 0b0100, false, 40));  // already 0
+  EXPECT_FALSE(v.RetirerBits(1, 13, 0b0100, false, 40));  // never set
+  v.AjouterBits(2, 12, 1u << 31, 12);
+  v.AjouterBits(3, 12, 1u << 31, 12);
+  EXPECT_EQ(v.RetirerBitsSemaines(S({1, 2, 3}), 12, 0xFFFFFFFFu, false, 41), S({1, 2, 3}));
+  EXPECT_EQ(b.valeurs.Raisons(12, S({2})), R({41}));
+}
+
+TEST(TValeursIntermediaires, ExcessUnderTheThreshold) {
+  BancCompteurs b;
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  struct Cas {
+    std::int32_t valeur;
+    bool enQuarts;
+    std::int32_t depassement;
+  };
+  const std::vector<Cas> cas = {
+      {-3, false, 4},
+      {-3, true, 1},
+      {-4, true, 2},
+      {-7, true, 2},
+      {-8, true, 3},
+      {0, false, 1},
+      {0, true, 1},
+      {5, false, -4},
+      {5, true, 0},
+      {Imp, false, ValeurPlace::PlusGrande},
+      {INT32_MIN, true, ValeurPlace::PlusGrande},
+      {ValeurPlace::PlusPetite, false, 2147483647},
+  };
+  for (const Cas& c : cas) {
+    v.Affecter(1, 0, c.valeur);
+    v.EnQuarts = c.enQuarts;
+    EXPECT_EQ(v.Depassement(1, 0), c.depassement) << c.valeur << " " << c.enQuarts;
+  }
+}
+
+TEST(TValeursIntermediaires, EntriesStartAStepAndMarkCoveringStarts) {
+  BancCompteurs b;
+  b.contexte.Duree = 2;
+  b.valeurs.Initialiser(&b.contexte, nullptr, false, b.index.Semaines());
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  v.AffecterToutesPlaces(2, b.index.Semaines());
+  // Two places counted down over the starts covering [12, 13]: 11, 12, 13.
+  EXPECT_EQ(v.AppliquerDecompteSemainesCouvrant(S({1, 2}), 12, {}, true, false, 45, {}, 1, nullptr,
+                                                2, 13),
+            0u);
+  EXPECT_EQ(v.AppliquerDecompteSemainesCouvrant(S({1, 2}), 12, {}, true, false, 45, {}, 1, nullptr,
+                                                2, 13),
+            S({1, 2}));
+  for (int p : {11, 12, 13}) EXPECT_EQ(b.valeurs.SemainesImpossibles(p), S({1, 2})) << p;
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(14), 0u);
+  // The sums of a day, counted down at each covering start.
+  TReserveCumuls cumuls;
+  std::unique_ptr<TCumulParPlace> cumul = cumuls.Prendre(GrilleDeTest(), b.index);
+  std::vector<TSemaines> sauf(10, 0);
+  sauf[3] = S({3});
+  cumul->AjouterJour(3, 2, 5, sauf);
+  EXPECT_EQ(cumul->Valeur(3, 22), 5);
+  EXPECT_EQ(cumul->Valeur(3, 23), 0);
+  EXPECT_EQ(cumul->Valeur(3, 12), 0);
+  v.AffecterToutesPlaces(5, b.index.Semaines());
+  EXPECT_TRUE(v.AppliquerCumulCouvrant(3, 22, {}, true, false, 9, {}, *cumul, nullptr, 2, 22));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(21), S({3}));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(22), S({3}));
+  EXPECT_FALSE(v.AppliquerCumulCouvrant(3, 15, {}, true, false, 9, {}, *cumul, nullptr, 2, 15));
+  // Counting down the place itself, then forbidding its covering starts.
+  v.AffecterToutesPlaces(1, b.index.Semaines());
+  EXPECT_TRUE(v.DecompterEtInterdireDebuts(4, 35, true, false, 10, 1, nullptr, 2));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(34), S({4}));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(35), S({4}));
+  EXPECT_TRUE(v.AppliquerDecompte(4, 40, {}, true, false, 8, 1));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(40), S({4}));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(41), 0u);
+  v.AjouterBits(4, 44, 1, 45);
+  EXPECT_TRUE(v.AppliquerRetraitCouvrant(4, 45, true, false, 40, {}, 1, nullptr, 2, 45));
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(44), S({4}));
+  cumuls.Rendre(cumul);
+  EXPECT_EQ(cumul, nullptr);
+}
+
+// An entry that starts a step notes the owner's diagnostics of the step for
+// its weeks and range, when it marked something.
+TEST(TValeursIntermediaires, EntriesNoteTheStepToTheOwnersDiagnostics) {
+  BancCompteurs b;
+  TDiagnostics diagnostics(50, b.index.Semaines(), &b.modele);
+  b.valeurs.Initialiser(&b.contexte, &diagnostics, false, b.index.Semaines());
+  TValeursIntermediaires& v = *b.valeurs.ValeursIntermediaires();
+  v.AffecterToutesPlaces(2, b.index.Semaines());
+  auto plages = [&](int p) {
+    return diagnostics.LireRaisons(b.index.Semaines(), p, TDiagnostics::EntreePlages);
+  };
+  v.AppliquerDecompteSemainesCouvrant(S({1}), 12, {}, true, false, 45, {}, 1, nullptr, 1, 13);
+  EXPECT_EQ(plages(12), 0u);  // nothing marked: nothing noted
+  v.AppliquerDecompteSemainesCouvrant(S({1}), 12, {}, false, false, 45, {}, 1, nullptr, 1, 13);
+  EXPECT_EQ(b.valeurs.SemainesImpossibles(12), S({1}));
+  EXPECT_EQ(plages(12), 0u);  // no step started: nothing noted
+  v.AppliquerDecompteSemainesCouvrant(S({2}), 12, {}, true, false, 47, {}, 2, nullptr, 1, 13);
+  EXPECT_EQ(plages(12), R({47}));
+  EXPECT_EQ(plages(13), R({47}));
+  EXPECT_EQ(plages(14), 0u);
+  EXPECT_EQ(diagnostics.LireRaisons(S({1}), 12, TDiagnostics::EntreeGenerale), R({45}));
+}
+
+TEST(TReserveCumuls, LentOutOfThePoolAndGivenBackZeroed) {
+  TReserveCumuls cumuls;
+  const TIndexSemaines index(S({1, 2}));
+  std::unique_ptr<TCumulParPlace> c = cumuls.Prendre(GrilleDeTest(), index);
+  TCumulParPlace* adresse = c.get();
+  c->AjouterJour(1, 0, 3, {});
+  cumuls.Rendre(c);
+  EXPECT_EQ(cumuls.Nombre(), 1);
+  std::unique_ptr<TCumulParPlace> d = cumuls.Prendre(TGeometrie::De(5, 12, 12), index);
+  EXPECT_NE(d.get(), adresse);  // another grid: a new one
+  EXPECT_EQ(cumuls.Nombre(), 1);
+  std::unique_ptr<TCumulParPlace> e = cumuls.Prendre(GrilleDeTest(), index);
+  EXPECT_EQ(e.get(), adresse);
+  EXPECT_EQ(e->Valeur(1, 0), 0);
+  EXPECT_EQ(cumuls.Nombre(), 0);
+}
+
+}  // namespace
+}  // namespace zem

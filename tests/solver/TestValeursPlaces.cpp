@@ -1,0 +1,483 @@
+// The values of the places of a course: minimum and maximum over weeks,
+// covering starts, the marks of the end of the day, the walks over starts
+// with tables and masks, the steps, the key and the notes to the
+// diagnostics.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinContexteContraintesCours.h"
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+const TIndexSemaines ToutesLesSemaines(Hebdo::Annee);
+
+// Every note the value table gives, as text.
+class TDiagnosticsNotes : public TCustomDiagnostics {
+ public:
+  void Reinitialiser(const TContexteContraintes& contexte) override {
+    Notes.push_back("reinitialiser " + std::to_string(contexte.Cours));
+  }
+  void NoterRaisonSemaine(int semaine, int place, int raison, bool parRessource, std::int32_t cause,
+                          std::int32_t detail) override {
+    Notes.push_back("semaine " + std::to_string(semaine) + " place " + std::to_string(place) +
+                    " raison " + std::to_string(raison) + (parRessource ? " ressource" : "") +
+                    " cause " + std::to_string(cause) + "/" + std::to_string(detail));
+  }
+  void NoterRaisonSemaines(TSemaines semaines, int place, int raison, bool parRessource,
+                           std::int32_t cause, std::int32_t detail) override {
+    Notes.push_back("semaines " + std::to_string(semaines) + " place " + std::to_string(place) +
+                    " raison " + std::to_string(raison) + (parRessource ? " ressource" : "") +
+                    " cause " + std::to_string(cause) + "/" + std::to_string(detail));
+  }
+  void NoterRaisonPlaces(TSemaines semaines, int premiere, int derniere, int raison) override {
+    Notes.push_back("plages " + std::to_string(semaines) + " " + std::to_string(premiere) + ".." +
+                    std::to_string(derniere) + " raison " + std::to_string(raison));
+  }
+  std::vector<std::string> Notes;
+};
+
+// A value table whose relaxed marks can be made as a relaxing table makes them.
+class TValeursAssouplissables : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  void MarquerAssouplies(TSemaines semaines, int place) {
+    AjouterAuxTables(semaines, place, false);
+  }
+};
+
+struct Banc {
+  TModelePlacement modele = ModeleDeTest();
+  TReserveVI reserve;
+  TContexteContraintesCours contexte;
+  TValeursAssouplissables valeurs;
+
+  explicit Banc(int duree = 1, const TIndexSemaines& index = ToutesLesSemaines)
+      : contexte(GrilleDeTest(), modele, index), valeurs(GrilleDeTest(), index, reserve) {
+    contexte.Cours = 7;
+    contexte.Duree = duree;
+    contexte.JourEvalue = GrilleDeTest().NombreJours;
+  }
+  void Initialiser(TSemaines semaines, TCustomDiagnostics* d = nullptr,
+                   TCustomDiagnostics* assouplis = nullptr) {
+    valeurs.Initialiser(&contexte, d, false, semaines, assouplis);
+  }
+};
+
+TEST(TValeursPlaces, MinimumAndMaximumOverWeeks) {
+  Banc b;
+  b.Initialiser(Hebdo::Annee);
+  TValeursPlaces& v = b.valeurs;
+  v.Affecter(1, 0, 5);
+  v.Affecter(2, 0, Imp);
+  v.Affecter(3, 0, INT32_MIN);
+  v.Affecter(4, 0, ValeurPlace::PlusGrande);
+  v.Affecter(5, 0, -30);
+  struct Cas {
+    TSemaines semaines;
+    std::int32_t minimum, maximum;
+  };
+  const std::vector<Cas> cas = {
+      {0, ValeurPlace::PlusGrande, INT32_MIN},
+      {S({1, 2, 3}), Imp, 5},  // the marker comes first and is answered at once
+      {S({3}), INT32_MIN, INT32_MIN},
+      {S({1, 5}), -30, 5},
+      {S({1, 4, 5}), -30, ValeurPlace::PlusGrande},
+      {S({6, 7}), 0, 0},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(v.Minimum(c.semaines, 0), c.minimum) << c.semaines;
+    EXPECT_EQ(v.Maximum(c.semaines, 0), c.maximum) << c.semaines;
+  }
+  v.AjouterSemaines(S({1, 2, 5}), 0, 10);
+  EXPECT_EQ(v.Valeur(1, 0), 15);
+  EXPECT_EQ(v.Valeur(2, 0), Imp);
+  EXPECT_EQ(v.Valeur(5, 0), -20);
+  v.AffecterToutesPlaces(3, S({9}));
+  EXPECT_EQ(v.Valeur(9, 49), 3);
+  EXPECT_EQ(v.Minimum(Hebdo::Annee, 49), 0);
+}
+
+// Only the indexed weeks have values: the others read 0 and are never written.
+TEST(TValeursPlaces, WeeksOutsideTheIndexHoldNoValue) {
+  TReserveVI reserve;
+  TValeursPlaces v(GrilleDeTest(), TIndexSemaines(S({2, 5, 9})), reserve);
+  v.Affecter(3, 4, 12);
+  v.Affecter(5, 4, 12);
+  v.Ajouter(4, 4, 7);
+  EXPECT_EQ(v.Valeur(3, 4), 0);
+  EXPECT_EQ(v.Valeur(4, 4), 0);
+  EXPECT_EQ(v.Valeur(5, 4), 12);
+  EXPECT_EQ(v.Minimum(S({3, 4}), 4), ValeurPlace::PlusGrande);
+  EXPECT_EQ(v.Minimum(S({2, 3, 5}), 4), 0);
+  // The week tables know every week.
+  v.MarquerSemainesImpossibles(S({3, 5}), 4, {}, false, 44);
+  EXPECT_EQ(v.SemainesImpossibles(4), S({3, 5}));
+  EXPECT_EQ(v.Raisons(4, Hebdo::Annee), R({44}));
+}
+
+TEST(TValeursPlaces, CoveringStarts) {
+  TReserveVI reserve;
+  const TValeursPlaces v(GrilleDeTest(), ToutesLesSemaines, reserve);
+  struct Cas {
+    int place, duree, premier, dernier;
+  };
+  const std::vector<Cas> cas = {
+      {12, 3, 10, 12}, {18, 3, 16, 17}, {19, 3, 17, 17}, {9, 3, 7, 7},
+      {10, 1, 10, 10}, {19, 1, 19, 19}, {0, 3, 0, 0},    {15, 0, 15, 15},
+      {5, 10, 0, 0},   {5, 11, 0, -1},  {49, 2, 48, 48},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(v.PremierDebut(c.place, c.duree), c.premier) << c.place << " " << c.duree;
+    EXPECT_EQ(v.DernierDebut(c.place, c.duree), c.dernier) << c.place << " " << c.duree;
+  }
+}
+
+TEST(TValeursPlaces, InitialiserMarksTheStartsPassingTheEndOfTheDay) {
+  struct Cas {
+    int duree;
+    std::vector<int> impossibles;  // in day 0, the same in every day
+  };
+  const std::vector<Cas> cas = {
+      {1, {}},
+      {3, {8, 9}},
+      {10, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      // Longer than the day: no start anywhere, and nothing outside the grid.
+      {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const Cas& c : cas) {
+    Banc b(c.duree);
+    b.Initialiser(S({1, 2}));
+    for (int jour = 0; jour < 5; ++jour)
+      for (int i = 0; i < 10; ++i) {
+        const int p = jour * 10 + i;
+        const bool impossible =
+            std::find(c.impossibles.begin(), c.impossibles.end(), i) != c.impossibles.end();
+        EXPECT_EQ(b.valeurs.SemainesImpossibles(p), impossible ? S({1, 2}) : 0u)
+            << "duree " << c.duree << " place " << p;
+        EXPECT_EQ(b.valeurs.Raisons(p, S({1})), impossible ? R({53}) : 0u);
+        EXPECT_EQ(b.valeurs.Valeur(1, p), impossible ? Imp : 0);
+        EXPECT_EQ(b.valeurs.Valeur(3, p), 0);
+      }
+  }
+}
+
+TEST(TValeursPlaces, ReasonZeroMarksNothingAndPossibilityOfEmptySets) {
+  Banc b;
+  b.Initialiser(Hebdo::Annee);
+  TValeursPlaces& v = b.valeurs;
+  EXPECT_FALSE(v.Interdire(4, 12, {}, true, false, 0));
+  v.InterdireSemaines(S({4, 5}), 12, {}, true, false, 0);
+  EXPECT_FALSE(v.InterdireCouvrant(4, 12, {}, true, false, 0, {}, nullptr, 1, 12));
+  EXPECT_EQ(v.SemainesImpossibles(12), 0u);
+  EXPECT_EQ(v.Valeur(4, 12), 0);
+  EXPECT_FALSE(v.EstPossible(0, 12));
+  EXPECT_TRUE(v.EstPossibleSansViolation(0, 12));
+  EXPECT_TRUE(v.Interdire(4, 12, {}, true, false, 44));
+  EXPECT_FALSE(v.EstSemainePossible(4, 12));
+  EXPECT_TRUE(v.EstSemainePossible(5, 12));
+  EXPECT_FALSE(v.EstPossible(S({4, 5}), 12));
+  EXPECT_TRUE(v.EstPossible(S({5}), 12));
+  // A reason above 55 marks the place but is kept in no reason set.
+  v.Interdire(6, 13, {}, true, false, 60);
+  EXPECT_EQ(v.Valeur(6, 13), Imp);
+  EXPECT_EQ(v.Raisons(13, Hebdo::Annee), 0u);
+}
+
+// A course of 3 places: the starts that cover places 12 to 13.
+TEST(TValeursPlaces, WalksVisitTheCoveringStartsSkippingTheTable) {
+  Banc b;
+  b.Initialiser(Hebdo::Annee);
+  TValeursPlaces& v = b.valeurs;
+  std::vector<int> vus;
+  auto noter = [&](int, int s) {
+    vus.push_back(s);
+    return s == 11;
+  };
+  EXPECT_TRUE(v.ParcourirDebuts(4, 12, noter, {}, nullptr, 3, 13));
+  EXPECT_EQ(vus, (std::vector<int>{10, 11, 12, 13}));
+  // The table holds one week set per place of the day, by start.
+  std::vector<TSemaines> table(10, 0);
+  table[1] = S({4});
+  table[3] = S({5});
+  vus.clear();
+  EXPECT_FALSE(v.ParcourirDebuts(4, 12, noter, table, nullptr, 3, 13));
+  EXPECT_EQ(vus, (std::vector<int>{10, 12, 13}));
+  v.DefinirIgnorerDomaine(true);  // not allowed by Initialiser
+  EXPECT_FALSE(v.IgnorerDomaine);
+  b.valeurs.Initialiser(&b.contexte, nullptr, true, Hebdo::Annee);
+  v.DefinirIgnorerDomaine(true);
+  vus.clear();
+  v.ParcourirDebuts(4, 12, noter, table, nullptr, 3, 13);
+  EXPECT_EQ(vus, (std::vector<int>{10, 11, 12, 13}));
+  v.DefinirIgnorerDomaine(false);
+  // Over a week set, each start gets the weeks not in its element.
+  std::vector<std::pair<int, TSemaines>> recus;
+  const TSemaines sortie = v.ParcourirDebutsSemaines(
+      S({4, 5, 6}), 12,
+      [&](TSemaines w, int s) {
+        recus.emplace_back(s, w);
+        return s == 13 ? w : 0;
+      },
+      table, nullptr, 3, 13);
+  const std::vector<std::pair<int, TSemaines>> attendus = {
+      {10, S({4, 5, 6})}, {11, S({5, 6})}, {12, S({4, 5, 6})}, {13, S({4, 6})}};
+  EXPECT_EQ(recus, attendus);
+  EXPECT_EQ(sortie, S({4, 6}));
+}
+
+// A parent of 3 places (day 1, places 10 to 19) whose child at offset 0
+// sits in weeks 5 to 8 and whose child at offset 1 sits in weeks 1 to 4: a
+// start covers the range in the weeks of the offsets that fall in it.
+TEST(TValeursPlaces, MaskedWalksTakeTheWeeksOfEveryOffsetInTheRange) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t pere = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
+  const std::uint32_t f0 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f1 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
+  m.AjouterLien(f0, GenreProfesseur, 1, Hebdo::Intervalle(5, 8));
+  m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Intervalle(1, 4));
+  m.Indexer();
+  const TMasqueCours masque(m, ToutesLesSemaines, pere, Hebdo::Annee, false);
+  ASSERT_EQ(masque.Semaines(0), Hebdo::Intervalle(5, 8));
+  ASSERT_EQ(masque.Semaines(1), Hebdo::Intervalle(1, 4));
+  ASSERT_EQ(masque.Semaines(2), 0u);
+
+  Banc b(3);
+  b.Initialiser(Hebdo::Annee);
+  TValeursPlaces& v = b.valeurs;
+  const TSemaines huit = Hebdo::Intervalle(1, 8);
+  // One place: start 13 covers it at offset 0, 12 at offset 1, 11 at offset 2.
+  v.InterdireCouvrantSemaines(huit, 13, {}, true, false, 45, {}, &masque, 3, 13);
+  EXPECT_EQ(v.SemainesImpossibles(13), Hebdo::Intervalle(5, 8));
+  EXPECT_EQ(v.SemainesImpossibles(12), Hebdo::Intervalle(1, 4));
+  EXPECT_EQ(v.SemainesImpossibles(11), 0u);
+  // A range of two places: start 12 covers 12 at offset 0 and 13 at offset 1,
+  // so in weeks 1 to 8 (not only in the weeks of its first offset).
+  b.Initialiser(Hebdo::Annee);
+  v.InterdireCouvrantSemaines(huit, 12, {}, true, false, 45, {}, &masque, 3, 13);
+  EXPECT_EQ(v.SemainesImpossibles(13), Hebdo::Intervalle(5, 8));
+  EXPECT_EQ(v.SemainesImpossibles(12), huit);
+  EXPECT_EQ(v.SemainesImpossibles(11), Hebdo::Intervalle(1, 4));
+  EXPECT_EQ(v.SemainesImpossibles(10), 0u);
+  std::vector<TSemaines> couvrantes(10, ~TSemaines{0});
+  v.SemainesCouvrantes(huit, 12, &masque, 3, 13, couvrantes);
+  EXPECT_EQ(couvrantes, (std::vector<TSemaines>{0, Hebdo::Intervalle(1, 4), huit,
+                                                Hebdo::Intervalle(5, 8), 0, 0, 0, 0, 0, 0}));
+  // One week at a time the walk agrees with the set walk.
+  for (int w = 1; w <= 8; ++w) {
+    std::vector<int> vus;
+    v.ParcourirDebuts(
+        w, 12,
+        [&](int, int s) {
+          vus.push_back(s);
+          return false;
+        },
+        {}, &masque, 3, 13);
+    EXPECT_EQ(vus, (w <= 4 ? std::vector<int>{11, 12} : std::vector<int>{12, 13})) << w;
+  }
+}
+
+TEST(TValeursPlaces, AddingOverCoveringStartsNotesTheReason) {
+  TDiagnosticsNotes notes;
+  Banc b(2);
+  b.Initialiser(S({1, 2}), &notes);
+  TValeursPlaces& v = b.valeurs;
+  notes.Notes.clear();
+  EXPECT_FALSE(v.AjouterCouvrant(1, 12, true, 2, {}, -10, nullptr, 2, 12));
+  EXPECT_EQ(v.Valeur(1, 11), -10);
+  EXPECT_EQ(v.Valeur(1, 12), -10);
+  EXPECT_EQ(v.Valeur(1, 13), 0);
+  EXPECT_EQ(notes.Notes,
+            (std::vector<std::string>{"semaine 1 place 11 raison 2 ressource cause 0/0",
+                                      "semaine 1 place 12 raison 2 ressource cause 0/0"}));
+  v.AjouterDebuts(S({1, 2}), 15, false, 1, 30, nullptr, 2);
+  EXPECT_EQ(v.Valeur(1, 14), 30);
+  EXPECT_EQ(v.Valeur(2, 15), 30);
+  // Saturation, and the marker untouched by an addition.
+  v.AjouterValeur(1, 14, false, 1, ValeurPlace::PlusGrande);
+  EXPECT_EQ(v.Valeur(1, 14), ValeurPlace::PlusGrande);
+  v.Interdire(2, 16, {}, false, false, 44);
+  v.AjouterValeurSemaines(S({1, 2}), 16, false, 1, 5);
+  EXPECT_EQ(v.Valeur(2, 16), Imp);
+  EXPECT_EQ(v.Valeur(1, 16), 5);
+}
+
+// A course of 3 places placed at place 12 forbids the other starts whose
+// course would overlap it.
+TEST(TValeursPlaces, InterdireChevauchements) {
+  Banc b(3);
+  b.Initialiser(S({1, 2, 3}));
+  TValeursPlaces& v = b.valeurs;
+  v.InterdireChevauchements(S({1, 2}), 12, false, 45, nullptr, 3, 14);
+  for (int p : {10, 11, 13, 14}) EXPECT_EQ(v.SemainesImpossibles(p), S({1, 2})) << p;
+  for (int p : {12, 15, 16}) EXPECT_EQ(v.SemainesImpossibles(p), 0u) << p;
+  v.InterdireChevauchements(S({3}), 12, false, 0, nullptr, 3, 14);
+  v.InterdireChevauchements(0, 12, false, 45, nullptr, 3, 14);
+  EXPECT_EQ(v.SemainesImpossibles(11), S({1, 2}));
+}
+
+TEST(TValeursPlaces, StepsAreClearedWithoutTouchingTheEvaluation) {
+  Banc b;
+  b.Initialiser(Hebdo::Annee);
+  TValeursAssouplissables& v = b.valeurs;
+  v.Interdire(3, 20, {}, true, false, 44);
+  v.MarquerAssouplies(S({4}), 20);
+  EXPECT_EQ(v.SemainesImpossiblesEtape(20), S({3}));
+  EXPECT_EQ(v.SemainesImpossiblesOuAssoupliesEtape(20), S({3, 4}));
+  EXPECT_EQ(v.SemainesImpossiblesOuAssouplies(20), S({3, 4}));
+  EXPECT_TRUE(v.EstPossible(S({4}), 20));
+  EXPECT_FALSE(v.EstPossibleSansViolation(S({4}), 20));
+  v.Interdire(5, 21, {}, true, false, 44);  // a new step
+  EXPECT_EQ(v.SemainesImpossiblesEtape(20), 0u);
+  EXPECT_EQ(v.SemainesImpossiblesOuAssoupliesEtape(20), 0u);
+  EXPECT_EQ(v.SemainesImpossiblesEtape(21), S({5}));
+  EXPECT_EQ(v.SemainesImpossibles(20), S({3}));
+  v.Interdire(6, 21, {}, false, false, 44);  // the same step
+  EXPECT_EQ(v.SemainesImpossiblesEtape(21), S({5, 6}));
+}
+
+TEST(TValeursPlaces, MarksAreNotedToTheDiagnostics) {
+  TDiagnosticsNotes notes;
+  TDiagnosticsNotes assouplis;
+  Banc b;
+  b.Initialiser(S({1, 2}), &notes, &assouplis);
+  TValeursAssouplissables& v = b.valeurs;
+  EXPECT_EQ(notes.Notes, std::vector<std::string>{"reinitialiser 7"});
+  notes.Notes.clear();
+  v.Interdire(1, 12, {11, 22}, false, true, 44);
+  v.InterdireSemaines(S({1, 2}), 13, {3, 0}, true, false, 45);
+  // Places 14 and 15 are covered by the starts 13 to 15 of a course of 2
+  // places: start 13 is impossible in weeks 1 and 2 (the step above), starts
+  // 14 and 15 in week 1 and relaxed in week 2.
+  v.MarquerAssouplies(S({2}), 14);
+  v.MarquerAssouplies(S({2}), 15);
+  v.Interdire(1, 14, {}, false, false, 12);
+  v.Interdire(1, 15, {}, false, false, 12);
+  v.NoterDiagnostics(S({1, 2}), 14, false, 12, 2, 15);
+  // Reason 44 is noted for every week given, whatever the starts.
+  v.NoterDiagnostics(S({1, 2}), 16, false, 44, 2, 16);
+  v.NoterDiagnostics(S({1, 2}), 16, false, 44, 2, 15);  // an empty range
+  EXPECT_EQ(notes.Notes, (std::vector<std::string>{
+                             "semaine 1 place 12 raison 44 ressource cause 11/22",
+                             "semaines 6 place 13 raison 45 cause 3/0",
+                             "plages 6 13..13 raison 45",
+                             "semaine 1 place 14 raison 12 cause 0/0",
+                             "semaine 1 place 15 raison 12 cause 0/0",
+                             "plages 2 14..14 raison 12",
+                             "plages 2 15..15 raison 12",
+                             "plages 6 16..16 raison 44",
+                         }));
+  EXPECT_EQ(assouplis.Notes, (std::vector<std::string>{
+                                 "plages 0 13..13 raison 45",
+                                 "plages 4 14..14 raison 12",
+                                 "plages 4 15..15 raison 12",
+                                 "plages 0 16..16 raison 44",
+                             }));
+  // Without diagnostics nothing is noted and nothing fails.
+  b.Initialiser(S({1, 2}));
+  v.Interdire(1, 12, {}, true, true, 44);
+  EXPECT_EQ(v.Valeur(1, 12), Imp);
+}
+
+TEST(TValeursPlaces, TheKeyTellsWhenTheValuesServeAgain) {
+  // Weeks 1 to 3 are evaluated; the course was evaluated on weeks 1 and 2.
+  Banc b(1, TIndexSemaines(S({1, 2, 3})));
+  b.contexte.RaisonsAssouplies = R({4});
+  b.Initialiser(S({1, 2}));
+  TValeursPlaces& v = b.valeurs;
+  EXPECT_FALSE(v.EstCleValide(7, S({1}), R({4}), 0));  // nothing kept yet
+  v.MemoriserCle();
+  EXPECT_EQ(v.Contexte(), nullptr);
+  EXPECT_EQ(v.CleCours(), 7u);
+  EXPECT_EQ(v.CleRestriction(), 5);
+  EXPECT_EQ(v.CleRaisonsAssouplies(), R({4}));
+  struct Cas {
+    std::uint32_t cours;
+    TSemaines semaines;
+    TRaisons assouplies;
+    std::int32_t restriction;
+    bool valide;
+  };
+  const std::vector<Cas> cas = {
+      {7, S({1}), R({4}), 0, true},
+      {7, S({1, 2}), R({4}), 3, true},  // no restriction kept: any restriction
+      {8, S({1}), R({4}), 0, false},
+      {7, S({1, 3}), R({4}), 0, false},  // week 3 is evaluated, not kept
+      {7, S({1, 4}), R({4}), 0, true},   // week 4 is not evaluated
+      {7, S({1}), R({5}), 0, false},
+      {7, S({1}), 0, 0, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(v.EstCleValide(c.cours, c.semaines, c.assouplies, c.restriction), c.valide)
+        << c.cours << " " << c.semaines;
+  v.InvaliderCle(7);
+  EXPECT_EQ(v.CleCours(), 7u);
+  v.InvaliderCle(9);
+  EXPECT_EQ(v.CleCours(), 0u);
+  // A restricted evaluation serves only its own day.
+  b.contexte.JourEvalue = 2;
+  b.Initialiser(S({1, 2}));
+  v.MemoriserCle();
+  EXPECT_TRUE(v.EstCleValide(7, S({1}), R({4}), 2));
+  EXPECT_FALSE(v.EstCleValide(7, S({1}), R({4}), 3));
+  // While a context is attached, the key serves its course only.
+  Banc autre(1, TIndexSemaines(S({1, 2, 3})));
+  autre.contexte.Cours = 9;
+  autre.Initialiser(S({1, 2}));
+  autre.valeurs.MemoriserCle();
+  b.Initialiser(S({1, 2}));
+  v.Copier(autre.valeurs);
+  EXPECT_EQ(v.CleCours(), 9u);
+  EXPECT_FALSE(v.EstCleValide(9, S({1}), 0, 0));
+  v.MemoriserCle();  // the context's key replaces the copied one
+  EXPECT_TRUE(v.EstCleValide(7, S({1}), R({4}), 2));
+}
+
+TEST(TValeursPlaces, CopierAndReprendrePlace) {
+  Banc b;
+  b.Initialiser(Hebdo::Annee);
+  TValeursPlaces& v = b.valeurs;
+  v.Affecter(1, 12, 40);
+  v.Affecter(2, 12, 25);
+  v.Interdire(3, 12, {}, true, false, 44);
+  v.MemoriserCle();
+  const std::unique_ptr<TValeursPlaces> copie = TValeursPlaces::CreerDepuis(v);
+  EXPECT_EQ(copie->Geometrie(), v.Geometrie());
+  copie->Copier(v);
+  EXPECT_EQ(copie->Valeur(1, 12), 40);
+  EXPECT_EQ(copie->Valeur(3, 12), Imp);
+  EXPECT_EQ(copie->SemainesImpossibles(12), S({3}));
+  EXPECT_EQ(copie->SemainesImpossiblesEtape(12), 0u);  // a new step
+  EXPECT_EQ(copie->Raisons(12, Hebdo::Annee), 0u);     // reasons are not copied
+  EXPECT_EQ(copie->CleCours(), 7u);
+  // Taking a place back: the other's minimum over the weeks, and its
+  // impossible weeks among them.
+  Banc autre;
+  autre.Initialiser(Hebdo::Annee);
+  autre.valeurs.Interdire(5, 12, {}, true, false, 44);
+  autre.valeurs.Affecter(4, 12, -3);
+  v.ReprendrePlace(autre.valeurs, S({1, 2, 4}), 12);
+  EXPECT_EQ(v.Valeur(1, 12), -3);
+  EXPECT_EQ(v.Valeur(4, 12), -3);
+  EXPECT_EQ(v.Valeur(3, 12), Imp);
+  EXPECT_EQ(v.SemainesImpossibles(12), S({3}));
+  v.ReprendrePlace(autre.valeurs, S({3, 5}), 12);
+  EXPECT_EQ(v.SemainesImpossibles(12), S({5}));
+  EXPECT_EQ(v.Valeur(3, 12), Imp);
+}
+
+}  // namespace
+}  // namespace zem
