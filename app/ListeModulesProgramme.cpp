@@ -20,6 +20,7 @@
 #include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/ListeModulesNoyau.h"
+#include "ui/grids/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem {
@@ -40,8 +41,8 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesControles(), ModulesApp(),
-                              ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesRelations(), ModulesGrilles(), ModulesControles(),
+                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
