@@ -10,17 +10,8 @@
 
 namespace zem {
 
-namespace {
-
-std::int64_t PlacesSemaineBlocs() {
-  return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParSemaine;
-}
-
-bool CopierCoursBloc(std::uint32_t numero, TCours& c) {
-  return numero != 0 && WinCours::Unite().Handle() && WinCours::Unite().CopierArticle(numero, &c);
-}
-
-}  // namespace
+using Blocs::CopierCours;
+using Blocs::PlacesParSemaine;
 
 // ---------------------------------------------------------------------------
 // The strip of buttons
@@ -130,10 +121,10 @@ bool TBloc::RetirerCours(std::uint32_t cours) {
 
 void TBloc::ActualiserDepuisCours() {
   if (cours_.empty()) return;
-  const std::int64_t pps = PlacesSemaineBlocs();
+  const std::int64_t pps = PlacesParSemaine();
   Blocs::TPlaceCours premier;
   TCours c{};
-  if (!CopierCoursBloc(cours_.front(), c) || !Blocs::PlaceDuCours(cours_.front(), premier)) return;
+  if (!CopierCours(cours_.front(), c) || !Blocs::PlaceDuCours(cours_.front(), premier)) return;
   std::int64_t place = premier.Place;
   std::int64_t duree = c.Duree;
   std::uint8_t semaine = c.Periode;
@@ -171,7 +162,7 @@ void TBloc::ActualiserDepuisCours() {
 
 void TBloc::Positionner() {
   if (!Grille || !Ligne || Grille->EnDestruction()) return;
-  const std::int64_t pps = PlacesSemaineBlocs();
+  const std::int64_t pps = PlacesParSemaine();
   if (Place >= pps || Duree == 0 || Semaine == SemaineAucune) return;
   const bool visible = EstVisible();
   if (visible) vue_->DefinirVisible(false);
@@ -244,22 +235,6 @@ bool ContientTrie(const std::vector<std::uint32_t>& triee, std::uint32_t v) {
   return std::binary_search(triee.begin(), triee.end(), v);
 }
 
-void InsererDansBloc(std::vector<std::uint32_t>& triee, std::uint32_t v) {
-  const auto it = std::lower_bound(triee.begin(), triee.end(), v);
-  if (it == triee.end() || *it != v) triee.insert(it, v);
-}
-
-// The children of a parent course, by number.
-std::vector<std::uint32_t> FilsDuBloc(std::uint32_t pere) {
-  std::vector<std::uint32_t> fils;
-  if (!WinCours::Unite().Handle()) return fils;
-  WinCours::ParcourirCoursFilsParIndex(pere, [&] {
-    fils.push_back(WinCours::Unite().NumeroCourant());
-    return false;
-  });
-  return fils;
-}
-
 }  // namespace
 
 bool TBloc::ActualiserSelection(const std::vector<std::uint32_t>& selection, bool repeindre) {
@@ -269,13 +244,13 @@ bool TBloc::ActualiserSelection(const std::vector<std::uint32_t>& selection, boo
   const auto tester = [&](std::uint32_t cours, std::uint32_t pere) {
     const int position = PositionCours(cours);
     if (position > 0 && (ContientTrie(triee, cours) || (pere != 0 && ContientTrie(triee, pere))))
-      InsererDansBloc(selectionnes, static_cast<std::uint32_t>(position));
+      Blocs::InsererTrie(selectionnes, static_cast<std::uint32_t>(position));
   };
   for (const std::uint32_t numero : cours_) {
     TCours c{};
-    if (!CopierCoursBloc(numero, c)) continue;
+    if (!CopierCours(numero, c)) continue;
     if (c.Parente == WinCours::CoursPereDeFils) {
-      for (const std::uint32_t f : FilsDuBloc(numero)) tester(f, numero);
+      for (const std::uint32_t f : Blocs::CoursFils(numero)) tester(f, numero);
     } else {
       tester(numero, c.Parente == WinCours::CoursFils ? c.CoursPere : 0);
     }
@@ -297,13 +272,13 @@ void TBloc::SelectionnerCoursDeListe(const std::vector<std::uint32_t>& liste) {
   b.Selectionnes.clear();
   for (const std::uint32_t numero : liste) {
     TCours c{};
-    if (!CopierCoursBloc(numero, c)) continue;
+    if (!CopierCours(numero, c)) continue;
     if (c.Parente == WinCours::CoursPereDeFils) {
-      for (const std::uint32_t f : FilsDuBloc(numero))
+      for (const std::uint32_t f : Blocs::CoursFils(numero))
         if (const int p = PositionCours(f); p > 0)
-          InsererDansBloc(b.Selectionnes, static_cast<std::uint32_t>(p));
+          Blocs::InsererTrie(b.Selectionnes, static_cast<std::uint32_t>(p));
     } else if (const int p = PositionCours(numero); p > 0) {
-      InsererDansBloc(b.Selectionnes, static_cast<std::uint32_t>(p));
+      Blocs::InsererTrie(b.Selectionnes, static_cast<std::uint32_t>(p));
     }
   }
   b.Affiches = b.Selectionnes.empty() ? std::vector<std::uint32_t>{1} : b.Selectionnes;
@@ -339,15 +314,46 @@ TRectangle RectangleForme(const TGeometrieBloc& g) {
   return {r.Left + 1, r.Top + 1, r.Left + 1 + largeur, r.Top + 1 + hauteur};
 }
 
+bool CopierCours(std::uint32_t numero, TCours& cours) {
+  return numero != 0 && WinCours::Unite().Handle() &&
+         WinCours::Unite().CopierArticle(numero, &cours);
+}
+
+std::vector<std::uint32_t> CoursFils(std::uint32_t pere) {
+  std::vector<std::uint32_t> fils;
+  if (!WinCours::Unite().Handle()) return fils;
+  WinCours::ParcourirCoursFilsParIndex(pere, [&] {
+    fils.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  return fils;
+}
+
+std::int64_t PlacesParSemaine() {
+  return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParSemaine;
+}
+
+void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
+}
+
+bool RetirerTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+  if (it == liste.end() || *it != valeur) return false;
+  liste.erase(it);
+  return true;
+}
+
 bool PlaceDuCours(std::uint32_t cours, TPlaceCours& place) {
   TCours c{};
-  if (!CopierCoursBloc(cours, c)) return false;
+  if (!CopierCours(cours, c)) return false;
   place.Place = c.Place;
   place.Duree = c.Duree;
   place.Semaine = c.Periode;
   if (c.Parente == WinCours::CoursFils) {
     TCours pere{};
-    if (CopierCoursBloc(c.CoursPere, pere) && pere.Place >= 0 && pere.Place < PlacesSemaineBlocs())
+    if (CopierCours(c.CoursPere, pere) && pere.Place >= 0 && pere.Place < PlacesParSemaine())
       place.Place += pere.Place;
   }
   return true;

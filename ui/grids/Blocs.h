@@ -25,6 +25,7 @@
 namespace zem {
 
 class TBloc;
+struct TCours;
 
 // A rectangle of pixels, its right and bottom edges excluded.
 struct TRectangle {
@@ -270,6 +271,17 @@ struct TPlaceCours {
   std::uint8_t Semaine = SemaineAB;
 };
 bool PlaceDuCours(std::uint32_t cours, TPlaceCours& place);
+
+// What the blocks and rows read of the courses: a course's record copied
+// (false when it is no record), the children of a parent course by number,
+// the places of the week of the current base; the table's position kept.
+bool CopierCours(std::uint32_t numero, TCours& cours);
+std::vector<std::uint32_t> CoursFils(std::uint32_t pere);
+std::int64_t PlacesParSemaine();
+// Sorted lists of numbers without duplicates: a number put in its place
+// (nothing when there), taken out (false when absent).
+void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur);
+bool RetirerTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur);
 
 }  // namespace Blocs
 }  // namespace zem

@@ -54,6 +54,17 @@ std::uint32_t ClasseDeLEleve(std::uint32_t eleve) {
   return classe;
 }
 
+// A row's property set from the grid: the same value recomputes the row (so
+// that owners refresh a row through it), another one goes through the row's
+// setter.
+template <class V, class L, class D>
+void Regler(TZemJourneeRessource& ligne, const V& valeur, L lire, D definir) {
+  if (valeur == (ligne.*lire)())
+    ligne.Actualiser();
+  else
+    (ligne.*definir)(valeur);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -110,20 +121,13 @@ int TModeleGrilleZoom::IndiceLigne(const TLigneBlocs* ligne) const {
 }
 
 void TModeleGrilleZoom::DefinirGenreLigne(int i, std::uint8_t genre) {
-  TZemJourneeRessource& l = Ligne(i);
-  if (genre == l.Genre())
-    l.Actualiser();
-  else
-    l.DefinirGenre(genre);
+  Regler(Ligne(i), genre, &TZemJourneeRessource::Genre, &TZemJourneeRessource::DefinirGenre);
 }
 
 void TModeleGrilleZoom::DefinirRessourceLigne(int i, std::uint32_t ressource) {
   TZemJourneeRessource& l = Ligne(i);
   if (WinGrill::Affichages.GrilleZoomActive) WinGrill::CacherBlocsCourants();
-  if (ressource == l.Ressource())
-    l.Actualiser();
-  else
-    l.DefinirRessource(ressource);
+  Regler(l, ressource, &TZemJourneeRessource::Ressource, &TZemJourneeRessource::DefinirRessource);
   // The course selected in the last row stays selected when the resource
   // shown takes part in it.
   const std::vector<std::uint32_t> selection = CoursSelectionnes();
@@ -149,18 +153,12 @@ void TModeleGrilleZoom::DefinirRessourceLigne(int i, std::uint32_t ressource) {
 void TModeleGrilleZoom::DefinirModeLigne(int i, std::uint8_t mode) {
   TZemJourneeRessource& l = Ligne(i);
   WinGrill::CacherBlocsCourants();
-  if (mode == l.Mode())
-    l.Actualiser();
-  else
-    l.DefinirMode(mode);
+  Regler(l, mode, &TZemJourneeRessource::Mode, &TZemJourneeRessource::DefinirMode);
 }
 
 void TModeleGrilleZoom::DefinirSemainesLigne(int i, const TypeDomaineHebdomadaire& semaines) {
-  TZemJourneeRessource& l = Ligne(i);
-  if (semaines == l.Semaines())
-    l.Actualiser();
-  else
-    l.DefinirSemaines(semaines);
+  Regler(Ligne(i), semaines, &TZemJourneeRessource::Semaines,
+         &TZemJourneeRessource::DefinirSemaines);
 }
 
 void TModeleGrilleZoom::DefinirPremierePlaceLigne(int i, std::int64_t place) {
@@ -172,11 +170,7 @@ void TModeleGrilleZoom::DefinirPremierePlaceLigne(int i, std::int64_t place) {
 }
 
 void TModeleGrilleZoom::DefinirDateLigne(int i, TDateTime date) {
-  TZemJourneeRessource& l = Ligne(i);
-  if (date == l.Date())
-    l.Actualiser();
-  else
-    l.DefinirDate(date);
+  Regler(Ligne(i), date, &TZemJourneeRessource::Date, &TZemJourneeRessource::DefinirDate);
 }
 
 std::uint8_t TModeleGrilleZoom::Genre() const {

@@ -24,45 +24,17 @@ namespace {
 
 namespace RCR = WinRelationCoursRessource;
 
-std::int64_t PlacesSemaineLigne(std::uint8_t disposition = 0) {
-  return WinPreference::DimensionsGrille(NetBase::BaseCourante, disposition & 1).PlacesParSemaine;
-}
-
-bool CopierCoursLigne(std::uint32_t numero, TCours& c) {
-  return numero != 0 && WinCours::Unite().Handle() && WinCours::Unite().CopierArticle(numero, &c);
-}
-
-void InsererCoursTrie(std::vector<std::uint32_t>& liste, std::uint32_t v) {
-  const auto it = std::lower_bound(liste.begin(), liste.end(), v);
-  if (it == liste.end() || *it != v) liste.insert(it, v);
-}
-
-bool RetirerCoursTrie(std::vector<std::uint32_t>& liste, std::uint32_t v) {
-  const auto it = std::lower_bound(liste.begin(), liste.end(), v);
-  if (it == liste.end() || *it != v) return false;
-  liste.erase(it);
-  return true;
-}
+using Blocs::CopierCours;
+using Blocs::InsererTrie;
 
 // The week kind of a course, read from its record (both weeks for none).
 std::uint8_t SemaineDuCours(std::uint32_t numero) {
   TCours c{};
-  return CopierCoursLigne(numero, c) ? c.Periode : SemaineAB;
+  return CopierCours(numero, c) ? c.Periode : SemaineAB;
 }
 
 bool Convient(std::uint8_t semaineCours, std::uint8_t mode) {
   return mode == SemaineAB || semaineCours == SemaineAB || semaineCours == mode;
-}
-
-// The children of a parent course, by number (position kept).
-std::vector<std::uint32_t> FilsDeLaLigne(std::uint32_t pere) {
-  std::vector<std::uint32_t> fils;
-  if (!WinCours::Unite().Handle()) return fils;
-  WinCours::ParcourirCoursFilsParIndex(pere, [&] {
-    fils.push_back(WinCours::Unite().NumeroCourant());
-    return false;
-  });
-  return fils;
 }
 
 }  // namespace
@@ -127,29 +99,21 @@ void TZemJourneeRessource::DefinirSemaines(const TypeDomaineHebdomadaire& semain
 
 void TZemJourneeRessource::DefinirModeAbsences(std::uint8_t mode) { modeAbsences_ = mode; }
 
-void TZemJourneeRessource::DefinirDate(TDateTime date) {
-  if (date == date_) return;
+template <class V>
+void TZemJourneeRessource::Reallouer(V& champ, const V& valeur) {
+  if (valeur == champ) return;
   Liberer();
-  date_ = date;
+  champ = valeur;
   Allouer();
   Actualiser();
 }
 
-void TZemJourneeRessource::DefinirActive(bool active) {
-  if (active == active_) return;
-  Liberer();
-  active_ = active;
-  Allouer();
-  Actualiser();
-}
+void TZemJourneeRessource::DefinirDate(TDateTime date) { Reallouer(date_, date); }
+
+void TZemJourneeRessource::DefinirActive(bool active) { Reallouer(active_, active); }
 
 void TZemJourneeRessource::DefinirStatutCours(std::uint8_t statut) {
-  statut &= 1;
-  if (statut == statutCours_) return;
-  Liberer();
-  statutCours_ = statut;
-  Allouer();
-  Actualiser();
+  Reallouer(statutCours_, static_cast<std::uint8_t>(statut & 1));
 }
 
 void TZemJourneeRessource::DefinirPremierePlace(std::uint8_t disposition, std::int64_t place) {
@@ -193,7 +157,7 @@ std::int64_t TZemJourneeRessource::NombrePlaces(std::uint8_t disposition) const 
 bool TZemJourneeRessource::Calculable() const {
   return (!grille_ || !grille_->ModeAffichageDiagnosticEchec()) && ressource_ != 0 &&
          PlacesParJour(statutCours_) > 0 && NombrePlaces() > 0 && !coursParPlace_.empty() &&
-         PremierePlace() >= 0 && PremierePlace() + NombrePlaces() <= PlacesSemaineLigne();
+         PremierePlace() >= 0 && PremierePlace() + NombrePlaces() <= Blocs::PlacesParSemaine();
 }
 
 void TZemJourneeRessource::MontrerBlocs(bool visible) {
@@ -320,14 +284,14 @@ void TZemJourneeRessource::AjouterCoursAuxPlaces(std::uint32_t cours, std::int64
     const std::int64_t i = p - PremierePlace();
     if (i < 0 || i >= static_cast<std::int64_t>(coursParPlace_.size())) continue;
     if (modeAbsences_ == 1 && CoursMaintenu(cours, p)) continue;
-    InsererCoursTrie(coursParPlace_[static_cast<std::size_t>(i)], cours);
+    InsererTrie(coursParPlace_[static_cast<std::size_t>(i)], cours);
   }
 }
 
 void TZemJourneeRessource::RetirerCoursDesPlaces(std::uint32_t cours) {
   // From every place: a course held at a place its record no longer gives
   // goes as well.
-  for (auto& liste : coursParPlace_) RetirerCoursTrie(liste, cours);
+  for (auto& liste : coursParPlace_) Blocs::RetirerTrie(liste, cours);
 }
 
 bool TZemJourneeRessource::CoursMaintenu(std::uint32_t cours, std::int64_t place) const {
@@ -450,10 +414,10 @@ void TZemJourneeRessource::AjouterCoursRemplaces(std::uint32_t absent, std::int6
       const std::uint32_t cours = Cellule::Valeur(cellules[static_cast<std::size_t>(p)]);
       if (cours == 0 || cours == Cellule::Conflit) continue;
       if (std::binary_search(vus.begin(), vus.end(), cours)) continue;
-      InsererCoursTrie(vus, cours);
+      InsererTrie(vus, cours);
       TCours c{};
       Blocs::TPlaceCours pc;
-      if (!CopierCoursLigne(cours, c) || !Blocs::PlaceDuCours(cours, pc) ||
+      if (!CopierCours(cours, c) || !Blocs::PlaceDuCours(cours, pc) ||
           c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursPereDeFils ||
           !WinCours::EstPlace(c.Etat))
         continue;
@@ -480,7 +444,7 @@ TZemJourneeRessource::TSuite TZemJourneeRessource::EtendueBloc(std::int64_t p,
   std::vector<std::uint32_t>& l = suite.Cours;
   const auto ajouter = [&](std::int64_t q) {
     for (const std::uint32_t c : coursParPlace_[static_cast<std::size_t>(q)])
-      if (Convient(SemaineDuCours(c), mode)) InsererCoursTrie(l, c);
+      if (Convient(SemaineDuCours(c), mode)) InsererTrie(l, c);
   };
   const auto tientUnCours = [&](std::int64_t q) {
     for (const std::uint32_t c : coursParPlace_[static_cast<std::size_t>(q)])
@@ -561,15 +525,15 @@ std::vector<std::pair<std::uint32_t, Blocs::TPlaceCours>> TZemJourneeRessource::
     std::uint32_t cours) const {
   std::vector<std::pair<std::uint32_t, Blocs::TPlaceCours>> entrees;
   TCours c{};
-  if (!CopierCoursLigne(cours, c)) return entrees;
+  if (!CopierCours(cours, c)) return entrees;
   const std::vector<std::uint32_t> candidats = c.Parente == WinCours::CoursPereDeFils
-                                                   ? FilsDeLaLigne(cours)
+                                                   ? Blocs::CoursFils(cours)
                                                    : std::vector<std::uint32_t>{cours};
   const auto ressources = RessourcesEntrees();
   for (const std::uint32_t k : candidats) {
     TCours ck{};
     Blocs::TPlaceCours p;
-    if (!CopierCoursLigne(k, ck) || ck.Parente == WinCours::CoursPereDeFils ||
+    if (!CopierCours(k, ck) || ck.Parente == WinCours::CoursPereDeFils ||
         ck.StatutCours != WinCours::Enseignement || ck.StatutCours != statutCours_ ||
         !WinCours::EstPlace(ck.Etat) || !Blocs::PlaceDuCours(k, p) || !FiltrePlace(p.Place))
       continue;
@@ -592,7 +556,7 @@ std::vector<std::pair<std::uint32_t, Blocs::TPlaceCours>> TZemJourneeRessource::
 void TZemJourneeRessource::AjouterCours(std::uint32_t cours) {
   if (!active_ || !Calculable()) return;
   TCours c{};
-  if (!CopierCoursLigne(cours, c) || c.StatutCours != WinCours::Enseignement) return;
+  if (!CopierCours(cours, c) || c.StatutCours != WinCours::Enseignement) return;
   const auto entrees = EntreesDuCours(cours);
   if (entrees.empty()) return;
   TEtendue e;
@@ -621,7 +585,7 @@ void TZemJourneeRessource::RetirerBlocsDeLEtendue(TEtendue& e) {
 void TZemJourneeRessource::RetirerCours(std::uint32_t cours) {
   if (!active_ || !Calculable()) return;
   TCours c{};
-  if (!CopierCoursLigne(cours, c)) return;
+  if (!CopierCours(cours, c)) return;
   TEtendue e;
   WinMulti::RetirerBlocsDuCours(cours, blocs_, e);
   // A block still holding it or one of its children (a record changed before
@@ -630,7 +594,7 @@ void TZemJourneeRessource::RetirerCours(std::uint32_t cours) {
   RetirerBlocsDeLEtendue(e);
   RetirerCoursDesPlaces(cours);
   if (c.Parente == WinCours::CoursPereDeFils)
-    for (const std::uint32_t f : FilsDeLaLigne(cours)) RetirerCoursDesPlaces(f);
+    for (const std::uint32_t f : Blocs::CoursFils(cours)) RetirerCoursDesPlaces(f);
   ConstruireBlocs(e.Place, e.Longueur, e.Semaine, true);
 }
 
@@ -739,8 +703,8 @@ void RetirerBlocsDuCours(std::uint32_t cours, TListeBlocs& liste, TEtendue& eten
 std::vector<std::size_t> BlocsContenantCours(std::uint32_t cours, const TListeBlocs& liste) {
   std::vector<std::uint32_t> cherches{cours};
   TCours c{};
-  if (CopierCoursLigne(cours, c) && c.Parente == WinCours::CoursPereDeFils)
-    for (const std::uint32_t f : FilsDeLaLigne(cours)) cherches.push_back(f);
+  if (CopierCours(cours, c) && c.Parente == WinCours::CoursPereDeFils)
+    for (const std::uint32_t f : Blocs::CoursFils(cours)) cherches.push_back(f);
   return ListerBlocs(liste, [&](const TBloc& b) {
     for (const std::uint32_t k : cherches)
       if (b.PositionCours(k) > 0) return true;

@@ -122,6 +122,10 @@ class TZemJourneeRessource : public TLigneBlocs {
   };
   void Allouer();
   void Liberer();
+  // A field whose change frees the per-place data, allocates it again and
+  // recomputes the row.
+  template <class V>
+  void Reallouer(V& champ, const V& valeur);
   void Vider();
   bool Calculable() const;
   void AjouterCoursAuxPlaces(std::uint32_t cours, std::int64_t place, std::int64_t duree);
