@@ -541,6 +541,7 @@ void TUniteTable::DefinirIndex() {
   Xi::Creer(h, 0, d_.TailleArticle, static_cast<std::uint32_t>(2 + d_.Index.size()));
   handles_[b] = h;
   if (!h) return;
+  NetBase::RattacherStock(h, static_cast<std::int32_t>(b));
   auto* tampon = static_cast<std::uint8_t*>(h);
   Xi::DefinirIndex(h, 1, 1, true);
   Xi::DefinirSegment(h, 1, 1, tampon + DecalageIdent, 4, Comparai::ComparaisonCardinaux);
@@ -713,19 +714,6 @@ bool TUniteTable::ChercherExact(std::uint32_t index) {
   if (!h) return false;
   Xi::Chercher(h, index);
   return Xi::Statut == Xi::StatutTrouve;
-}
-
-std::vector<std::uint32_t> TUniteTable::NumerosDepuisLaCle(std::uint32_t index,
-                                                           const std::function<bool()>& memeCle) {
-  std::vector<std::uint32_t> numeros;
-  void* h = Handle();
-  if (!h) return numeros;
-  Xi::Chercher(h, index);
-  while (Xi::Statut > 0 && memeCle()) {
-    numeros.push_back(Xi::NumeroCourant(h));
-    Xi::Suivant(h, index);
-  }
-  return numeros;
 }
 
 bool TUniteTable::AllerADIdent(std::uint32_t ident) {

@@ -49,24 +49,7 @@ namespace zem::tests {
 namespace {
 
 namespace Gen = generateur;
-
-// A small base, so that checking every table after every step stays quick.
-Gen::TTaille Petite() {
-  Gen::TTaille t;
-  t.Professeurs = 8;
-  t.Matieres = 6;
-  t.Classes = 4;
-  t.Parties = 6;
-  t.Groupes = 3;
-  t.Salles = 6;
-  t.Sites = 1;
-  t.Eleves = 16;
-  t.Cours = 30;
-  t.Calendriers = 2;
-  t.Absences = 4;
-  t.IntervallesParRessource = 2;
-  return t;
-}
+using Gen::Petite;
 
 constexpr std::uint32_t kAllerRetour = 40;  // a write, read, write every so many steps
 
