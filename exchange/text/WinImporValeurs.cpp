@@ -91,9 +91,10 @@ std::string Rogner(std::string_view texte) {
 TReglagesLecture ReglagesBaseCourante() {
   TReglagesLecture r;
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
-  r.PlacesParHeure = p.PlacesParHeure;
-  r.PlacesParJour = p.PlacesParJour;
-  r.PlacesParSemaine = p.PlacesParSemaine;
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  r.PlacesParHeure = g.PlacesParHeure;
+  r.PlacesParJour = g.PlacesParJour;
+  r.PlacesParSemaine = g.PlacesParSemaine;
   for (std::size_t j = 0; j < 7; ++j) {
     r.JoursOuvres[j] = p.JoursOuvres[j] != 0;
     WinJoursOuvres::NomDuJour(static_cast<int>(j), true, r.NomsJours[j]);
