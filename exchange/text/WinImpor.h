@@ -17,9 +17,9 @@
 // back as it was before it.
 //
 // Parsers never fail: each returns a code (CodeAccepte ... CodeRogne) and
-// leaves its value, or nothing when the cell is empty (an empty cell keeps
-// the field's default, without a message) or when the code says the value
-// is malformed.
+// leaves its value; an empty cell is accepted without a message and leaves
+// the row's value as it was (or the parser's own default: no day, every
+// week...), and a malformed value is not written.
 
 #include <array>
 #include <cstdint>
@@ -344,7 +344,8 @@ class TGenreImport {
 std::unique_ptr<TGenreImport> CreerGenreImport(std::uint8_t genre);
 
 // The reader given the kind's columns: column c (1..nombreColonnes) the
-// field the user's mapping gives it, or no field.
+// field the user's mapping gives it, or no field. The kind's rows must live
+// as long as the reader keeps these columns.
 void DefinirColonnesImport(TZemFichierImport& composant, TGenreImport& genre,
                            std::int32_t nombreColonnes);
 

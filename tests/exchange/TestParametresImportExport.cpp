@@ -78,6 +78,7 @@ TEST(CatalogueImport, EveryFieldAndEveryExportColumnHasItsFrenchCaption) {
     for (const std::string& l : W::LibellesExport(g)) EXPECT_FALSE(l.empty()) << g;
   }
   EXPECT_EQ(tailles, (std::vector<std::size_t>{4, 40, 5, 7, 6, 16, 50, 14, 11}));
+  EXPECT_EQ(Traduction::Conflits(), std::vector<std::string>{});
 }
 
 TEST(CatalogueImport, ColumnsAndTheirFields) {
