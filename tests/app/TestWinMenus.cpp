@@ -83,7 +83,7 @@ const TEtatElement& Decision(const TEtatsMenus& e, const char* nom) {
 }
 std::string Cle(const TEtatsMenus& e, const char* nom) {
   const auto& l = Decision(e, nom).Legende;
-  return l ? l->Cle : std::string();
+  return l ? std::string(l->Cle) : std::string();
 }
 
 // One case: a context, an item, what is expected of it (unset: not checked).
@@ -260,7 +260,7 @@ TEST(MenusParContexte, TheEstablishmentsGiveTheirItemsToTheExchanges) {
   const auto sous = [](const TEtatsMenus& e, const char* nom) {
     std::vector<std::pair<std::string, std::int32_t>> v;
     for (const TSousElementMenu& s : *Decision(e, nom).SousElements)
-      v.emplace_back(s.Legende.Cle.empty() ? s.Legende.Suite : s.Legende.Cle, s.Tag);
+      v.emplace_back(s.Legende.Cle.empty() ? s.Legende.Suite : std::string(s.Legende.Cle), s.Tag);
     return v;
   };
   c.NombreEtablissements = 3;

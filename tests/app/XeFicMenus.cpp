@@ -235,11 +235,11 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
       }
       // Every caption and shortcut the rules give comes from a French text.
       for (const auto& [nom, etat] : Fiche()->Etats().Elements()) {
-        if (etat.Legende && !etat.Legende->Cle.empty()) cles.insert(etat.Legende->Cle);
-        if (etat.Raccourci && !etat.Raccourci->Cle.empty()) cles.insert(etat.Raccourci->Cle);
+        if (etat.Legende && !etat.Legende->Cle.empty()) cles.emplace(etat.Legende->Cle);
+        if (etat.Raccourci && !etat.Raccourci->Cle.empty()) cles.emplace(etat.Raccourci->Cle);
         if (etat.SousElements)
           for (const TSousElementMenu& sous : *etat.SousElements)
-            if (!sous.Legende.Cle.empty()) cles.insert(sous.Legende.Cle);
+            if (!sous.Legende.Cle.empty()) cles.emplace(sous.Legende.Cle);
       }
       const int hauteur = HauteurEnUneColonne(editer);
       if (hauteur > hauteurMax) {

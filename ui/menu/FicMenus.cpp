@@ -373,7 +373,7 @@ void TFicheMenus::AppliquerLegendesEtRaccourcis() {
     if (QAction* a = Element(nom)) a->setShortcut(FicMenus::RaccourciCtrlMaj(std::to_string(n++)));
 }
 
-QAction* TFicheMenus::Element(const std::string& nom) const {
+QAction* TFicheMenus::Element(std::string_view nom) const {
   const auto it = elements_.find(nom);
   return it == elements_.end() ? nullptr : it->second.Action;
 }
@@ -424,7 +424,8 @@ void TFicheMenus::Appliquer(const TEtatsMenus& etats) {
       if (etat.Raccourci && element.Raccourci != etat.Raccourci) {
         element.Raccourci = etat.Raccourci;
         const TRaccourciMenu& r = *etat.Raccourci;
-        const std::string texte = r.Cle.empty() ? r.Texte : Traduction::Traduire(r.Cle);
+        const std::string texte =
+            r.Cle.empty() ? std::string(r.Texte) : Traduction::Traduire(r.Cle);
         QKeySequence raccourci;
         if (r.Touches == TRaccourciMenu::TTouches::Ctrl) raccourci = FicMenus::RaccourciCtrl(texte);
         if (r.Touches == TRaccourciMenu::TTouches::CtrlMaj)

@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -76,7 +77,7 @@ class TFicheMenus : public QObject {
   TXeMainMenu* MenuDebut;
   TXePopupMenu* PopupReouvrir;
   // An item by its component name (null when there is none).
-  QAction* Element(const std::string& nom) const;
+  QAction* Element(std::string_view nom) const;
   // The handler bound to an item ("" for none), and whether it is built.
   std::string GestionnaireDe(const QAction* element) const;
   static bool GestionnaireConstruit(const std::string& nom);

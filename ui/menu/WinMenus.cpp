@@ -849,7 +849,7 @@ class TRegles {
   void Raccourci(std::string_view nom, const TRaccourciMenu& r) { e_[nom].Raccourci = r; }
   void Placer(std::string_view nom, TGenrePosition genre, std::string_view reference = {},
               int places = 1) {
-    e_[nom].Position = TPositionMenu{genre, std::string(reference), places};
+    e_[nom].Position = TPositionMenu{genre, reference, places};
     e_.NoterPosition(nom);
   }
   // What this pass decided so far; an item it left alone keeps the form's
@@ -1387,14 +1387,25 @@ class TRegles {
 
   // --- The Extract menu --------------------------------------------------------------
   void LegendesFamilles() {
-    for (std::size_t i = 0; i < c_.NomsFamilles.size(); ++i) {
-      const std::string numero = std::to_string(i + 1);
-      // The first four read "Famille 1 : name", the others "Famille 5 name".
-      const std::string cle = (i < 4 ? "FicMenusMenuFamille" : "FicMenusFamille") + numero;
+    // The first four read "Famille 1 : name", the others "Famille 5 name".
+    static constexpr const char* cles[] = {"FicMenusMenuFamille1", "FicMenusMenuFamille2",
+                                           "FicMenusMenuFamille3", "FicMenusMenuFamille4",
+                                           "FicMenusFamille5",     "FicMenusFamille6",
+                                           "FicMenusFamille7"};
+    // The items of each family: name, choose, add, remove.
+    static const std::array<std::array<std::string, 4>, 7> noms = [] {
+      std::array<std::array<std::string, 4>, 7> n;
+      for (std::size_t i = 0; i < n.size(); ++i)
+        n[i] = {"CmdNommerFamille" + std::to_string(i + 1),
+                "CmdChoisirFamille" + std::to_string(i + 1),
+                "CmdAjouterFamille" + std::to_string(i + 1),
+                "CmdEnleverFamille" + std::to_string(i + 1)};
+      return n;
+    }();
+    for (std::size_t i = 0; i < noms.size(); ++i) {
       const std::string suite = (i < 4 ? " : " : " ") + c_.NomsFamilles[i];
-      for (const char* commande :
-           {"CmdNommerFamille", "CmdChoisirFamille", "CmdAjouterFamille", "CmdEnleverFamille"})
-        e_[commande + numero].Legende = TLegendeMenu{cle, std::nullopt, suite};
+      for (const std::string& nom : noms[i])
+        e_[nom].Legende = TLegendeMenu{cles[i], std::nullopt, suite};
     }
   }
 
@@ -1684,33 +1695,44 @@ void CalculerFaitsCours(TContexteMiseAJourMenus& contexte) {
   const TypeDomaineHebdomadaire& semaines = WinDomaine::SemainesSelectionnees;
   const std::int32_t horsSemaine = WinCours::PlaceNonPlace();
 
+  // Each fact is settled by its first course; a course is looked into for
+  // what is not settled yet.
   bool figes = true, couvert = false, enfants = true, horsPeriodes = false;
   bool fusion = selection.size() > 1, tousPlaces = true, tousNonPlaces = true;
   bool transformation = false;
   for (const std::uint32_t numero : selection) {
     TCours c;
     if (!unite.CopierArticle(numero, &c)) continue;
-    const bool fige = EstCoursFige(numero, c, calendriers, cloturee);
-    figes = figes && fige;
-    const TypeDomaineHebdomadaire periodes = calendriers.De(c.Calendrier).Periodes;
-    if (c.Calendrier != 0 && (WinDomaine::SemainesDeLAnnee - periodes).Vide()) couvert = true;
+    std::optional<bool> fige;
+    const auto estFige = [&] {
+      if (!fige) fige = EstCoursFige(numero, c, calendriers, cloturee);
+      return *fige;
+    };
+    if (figes) figes = estFige();
+    const TCalendrierCours& calendrier = calendriers.De(c.Calendrier);
+    if (!couvert && c.Calendrier != 0 &&
+        (WinDomaine::SemainesDeLAnnee - calendrier.Periodes).Vide())
+      couvert = true;
     enfants = enfants && c.Parente == WinCours::CoursFils;
     if (!travail) continue;
-    if (c.Calendrier != 0 && (c.DomainePotentiel * periodes).Vide()) horsPeriodes = true;
+    if (c.Calendrier != 0 && (c.DomainePotentiel * calendrier.Periodes).Vide()) horsPeriodes = true;
     if ((c.Etat >= WinCours::Impose && c.Etat <= WinCours::Pose) ||
         c.Parente != WinCours::CoursSimple || c.StatutCours != WinCours::Enseignement)
       fusion = false;
-    unite.AllerA(numero);
-    const bool place = WinCours::PlaceCoursCourant() < horsSemaine;
-    tousPlaces = tousPlaces && place;
-    tousNonPlaces = tousNonPlaces && !place;
+    // A child's place counts from its parent's.
+    std::int32_t place = c.Place;
+    if (c.Parente == WinCours::CoursFils && unite.AllerA(numero))
+      place = WinCours::PlaceCoursCourant();
+    const bool dansLaSemaine = place < horsSemaine;
+    tousPlaces = tousPlaces && dansLaSemaine;
+    tousNonPlaces = tousNonPlaces && !dansLaSemaine;
     if (c.Parente != WinCours::CoursFils && c.ModeRepartition != 0) f.AvecModeRepartition = true;
     if (c.Parente == WinCours::CoursPereDeFils && selection.size() == 1) f.PrecisionPossible = true;
-    if (c.Parente == WinCours::CoursSimple && c.ModeRepartition != 5 &&
+    if (!f.PrecisionCoursSimple && c.Parente == WinCours::CoursSimple && c.ModeRepartition != 5 &&
         WinRelationCoursRessource::NombreRessourcesDeGenreDuCours(numero, 0, semaines) >= 1)
       f.PrecisionCoursSimple = f.PrecisionPossible = true;
-    if ((c.Etat == WinCours::EnEchec || c.Etat == WinCours::NonPlace) && !fige &&
-        c.Parente == WinCours::CoursSimple)
+    if (!transformation && (c.Etat == WinCours::EnEchec || c.Etat == WinCours::NonPlace) &&
+        c.Parente == WinCours::CoursSimple && !estFige())
       transformation = true;
     if (c.Parente != WinCours::CoursFils && c.StatutCours == WinCours::Enseignement)
       f.DomainesModifiables = true;
@@ -1749,8 +1771,12 @@ TContexteMiseAJourMenus ContexteCourant(bool pressePapierTexte) {
     c.CourrierDisponible = composition->CourrierDisponible();
     c.SMSDisponible = composition->SMSDisponible();
   }
-  if (!c.BaseChargee) return c;
+  if (c.BaseChargee) LireContexteDeLaBase(c);
+  return c;
+}
 
+void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
+  const TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   // The display.
   c.Groupe = WinAffichage::GroupeDeTravailCourant;
   c.GenreListe = WinAffichage::GenreListeCourante();
@@ -1882,7 +1908,6 @@ TContexteMiseAJourMenus ContexteCourant(bool pressePapierTexte) {
 
   CalculerFaitsListe(c);
   CalculerFaitsCours(c);
-  return c;
 }
 
 std::string TexteLegende(const TLegendeMenu& legende) {

@@ -35,9 +35,10 @@
 namespace zem {
 
 // A caption: the text of a key (formatted with the argument when there is
-// one), followed by a suffix; without a key, the suffix alone.
+// one), followed by a suffix; without a key, the suffix alone. Keys and
+// names are the program's own constant texts.
 struct TLegendeMenu {
-  std::string Cle;
+  std::string_view Cle;
   std::optional<std::string> Argument;
   std::string Suite;
   bool operator==(const TLegendeMenu&) const = default;
@@ -48,8 +49,8 @@ struct TLegendeMenu {
 struct TRaccourciMenu {
   enum class TTouches : std::uint8_t { Aucune, Ctrl, CtrlMaj };
   TTouches Touches = TTouches::Aucune;
-  std::string Cle;
-  std::string Texte;
+  std::string_view Cle;
+  std::string_view Texte;
   bool operator==(const TRaccourciMenu&) const = default;
 };
 
@@ -58,7 +59,7 @@ struct TRaccourciMenu {
 struct TPositionMenu {
   enum class TGenre : std::uint8_t { Apres, Dessus, Dernier };
   TGenre Genre = TGenre::Apres;
-  std::string Reference;
+  std::string_view Reference;
   int Places = 1;
   bool operator==(const TPositionMenu&) const = default;
 };
@@ -227,6 +228,9 @@ namespace WinMenus {
 // it). The facts of the course selection are worked out only when the
 // current display works on courses.
 TContexteMiseAJourMenus ContexteCourant(bool pressePapierTexte);
+// What the context reads of the open base: its display, the selections, its
+// tables and the current period, the facts of the selections.
+void LireContexteDeLaBase(TContexteMiseAJourMenus& contexte);
 // The facts of the course selection (the context's display, list and
 // period already filled), and the two program-wide flags they set.
 void CalculerFaitsCours(TContexteMiseAJourMenus& contexte);
