@@ -379,6 +379,43 @@ TEST_F(Menus, OnePassDecidesTheCalculationMenuFromTheLocksOfTheSamePass) {
   EXPECT_FALSE(Item("Placement")->isEnabled());
 }
 
+// A mail-merge action of a display, available or not.
+class ActionDeTest : public IActionPublipostage {
+ public:
+  explicit ActionDeTest(bool disponible) : disponible_(disponible) {}
+  bool Disponible() override { return disponible_; }
+  void Lancer() override {}
+
+ private:
+  bool disponible_;
+};
+
+// The letters and SMS buttons are always shown, enabled when the display
+// offers its action; the work groups are chosen only with a base open; the
+// menus know whether the display lists resources.
+TEST_F(Menus, TheToolbarAndTheResourceListFlagFollowTheDisplay) {
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(ecran_->ControleGroupes->isEnabled());
+  EXPECT_FALSE(ecran_->BtnCourrier->isHidden());
+  EXPECT_FALSE(ecran_->BtnCourrier->isEnabled());
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(ecran_->ControleGroupes->isEnabled());
+  EXPECT_FALSE(FicMenus::ListeRessourceCourante);  // the subjects
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.PROF.LISTE", 0));
+  TCompositionAffichage* composition = WinAffichage::CompositionCourante();
+  ASSERT_NE(composition, nullptr);
+  composition->Courrier = std::make_unique<ActionDeTest>(true);
+  composition->SMS = std::make_unique<ActionDeTest>(false);
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(FicMenus::ListeRessourceCourante);
+  EXPECT_TRUE(ecran_->BtnCourrier->isEnabled());
+  EXPECT_FALSE(ecran_->BtnSMS->isEnabled());
+  EXPECT_FALSE(ecran_->BtnSMS->isHidden());
+}
+
 TEST_F(Menus, ShortcutsAreCtrlWithTheFirstCharacterOfTheirText) {
   const struct {
     const char* texte;

@@ -388,7 +388,10 @@ bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
 }
 
 void TFicheMenus::MettreAJourMenus() {
-  WinMenus::MettreAJour(WinMenus::ContexteCourant(pressePapierTexte_), etats_);
+  const TContexteMiseAJourMenus contexte = WinMenus::ContexteCourant(pressePapierTexte_);
+  const std::uint8_t genre = contexte.GenreListe;
+  FicMenus::ListeRessourceCourante = genre == 2 || genre == 3 || genre == 5 || genre == 6;
+  WinMenus::MettreAJour(contexte, etats_);
   Appliquer(etats_);
   // The SMS order form is not offered in consultation.
   if (QAction* a = Element("CmdImprimerCommandeSMS");
@@ -847,6 +850,7 @@ void Initialiser() {
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;
   SelectionCoursMemorisee.clear();
+  ListeRessourceCourante = false;
   File().reset();
   Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
   Zem32::FicheMenus.Installer = [] {
@@ -861,6 +865,7 @@ void Finaliser() {
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;
   SelectionCoursMemorisee.clear();
+  ListeRessourceCourante = false;
   File().reset();
 }
 

@@ -91,8 +91,6 @@ class TFicheMenus : public QObject {
   // whose state is already the one decided). An item whose command is not
   // built stays disabled whatever the rules say.
   void MettreAJourMenus();
-  // Applies decisions of the rules.
-  void Appliquer(const TEtatsMenus& etats);
   // The decisions of the last pass.
   const TEtatsMenus& Etats() const { return etats_; }
   // Whether the clipboard holds text, as last seen when it changed.
@@ -141,6 +139,8 @@ class TFicheMenus : public QObject {
  private:
   void ConstruireBarres();
   void AppliquerLegendesEtRaccourcis();
+  // The rules' decisions applied to the items and the toolbar's buttons.
+  void Appliquer(const TEtatsMenus& etats);
   // The work groups' tree brought up to date; when it changed, a display no
   // longer reachable replaced by its first reachable neighbour, and the
   // navigation shown again.
@@ -213,6 +213,10 @@ bool FileFichesExiste();
 // which no key gives, for an empty text.
 QKeySequence RaccourciCtrl(const std::string& texte);
 QKeySequence RaccourciCtrlMaj(const std::string& texte);
+
+// The current display lists teachers, classes, groups or rooms: set by each
+// update of the menus, read by the commands between two updates.
+inline bool ListeRessourceCourante = false;
 
 // The course selection kept across displays (course record numbers), emptied
 // by every command that replaces the base's contents.

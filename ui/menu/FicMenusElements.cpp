@@ -1448,7 +1448,7 @@ const Traduction::TTexte TextesFicMenusElements[] = {
     {"FicMenusMenuDeverrouiller", "Déve&rrouiller"},
     {"FicMenusMenuVerrouillerCrsSelectionnes", "Verrouiller les cours sélectionnés"},
     {"FicMenusMenuDeverrouillerCrsSelectionnes", "Déverroui&ller les cours sélectionnés"},
-    {"FicMenusTjrsVerrouillage", "----- VERROUILLAGE TOUJOURS PLACE-----"},
+    {"FicMenusTjrsVerrouillage", "----- VERROUILLAGE TOUJOURS PLACE -----"},
     {"FicMenusMenuVerrouillerTjPose", "Verr&ouiller"},
     {"FicMenusMenuTjsPoseCrsSelectionnes", "Verrouiller les cours sélectionnés"},
     {"FicMenusMenuMenuProprietesPlacement", "----- PROPRIETES DE PLACEMENT DES COURS -----"},
