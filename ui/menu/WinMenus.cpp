@@ -771,7 +771,9 @@ class TRegles {
           std::pair{"CmdExtraireCoursMalImprimables", "FicMenusMenuExtraireCoursMalImprimables"}}) {
       VoirActiver(nom, L(7) && W, L(7) && W);
       e_[nom].Legende = TLegendeMenu{cle, std::nullopt, {}};
-      if (!Y) e_[nom].Legende->Suite = " " + Traduction::Traduire("FicMenusMenuAnneeComplete");
+      if (!Y)
+        e_[nom].Legende->Suite.append(" ").append(
+            Traduction::Traduire("FicMenusMenuAnneeComplete"));
     }
     VoirActiver("CmdExtraireCoursMEFsNonConformes", L(7) && W,
                 L(7) && W && c_.NombreRelationsMatiereMEF != 0);
@@ -1395,11 +1397,13 @@ class TRegles {
     // The items of each family: name, choose, add, remove.
     static const std::array<std::array<std::string, 4>, 7> noms = [] {
       std::array<std::array<std::string, 4>, 7> n;
-      for (std::size_t i = 0; i < n.size(); ++i)
-        n[i] = {"CmdNommerFamille" + std::to_string(i + 1),
-                "CmdChoisirFamille" + std::to_string(i + 1),
-                "CmdAjouterFamille" + std::to_string(i + 1),
-                "CmdEnleverFamille" + std::to_string(i + 1)};
+      for (std::size_t i = 0; i < n.size(); ++i) {
+        const std::string numero = std::to_string(i + 1);
+        n[i] = {std::string("CmdNommerFamille").append(numero),
+                std::string("CmdChoisirFamille").append(numero),
+                std::string("CmdAjouterFamille").append(numero),
+                std::string("CmdEnleverFamille").append(numero)};
+      }
       return n;
     }();
     for (std::size_t i = 0; i < noms.size(); ++i) {
