@@ -165,7 +165,8 @@ bool SansArticle(const TReferenceTable& r, const TUniteTable* cible, std::uint32
 }
 
 // A reference of an old file's record to an Ident its table does not hold
-// yet: the record (by its Ident), the reference and the Ident it names.
+// yet: the record (by its Ident), the reference, the Ident it names and
+// the value the reference holds meanwhile.
 struct TReferenceDifferee {
   TUniteTable* Unite;
   std::int32_t Base;
@@ -173,6 +174,7 @@ struct TReferenceDifferee {
   std::uint32_t Memoire;
   std::uint32_t Cle;
   TUniteTable* Cible;
+  std::uint32_t Attente;
 };
 
 std::vector<TReferenceDifferee>& ReferencesDifferees() {
@@ -180,12 +182,21 @@ std::vector<TReferenceDifferee>& ReferencesDifferees() {
   return notes;
 }
 
-// Keeps the record with its reference empty for now, while an old file's
-// sections are read; false otherwise (the record is then left out).
+// The value a reference waiting for its record holds: one of its own, no
+// record number, so that two records waiting in the same unique index (the
+// students of one family, read after their assignments) are not taken for
+// the same key.
+constexpr std::uint32_t DebutAttentes = 0x80000000u;
+
+// Keeps the record with its reference waiting for now (its value given),
+// while an old file's sections are read; false otherwise (the record is
+// then left out).
 bool DifferReference(TUniteTable& unite, std::uint32_t ident, std::uint32_t memoire,
-                     std::uint32_t cle, TUniteTable& cible) {
-  if (!WinOldFichier::SectionsEnCours || ident == 0) return false;
-  ReferencesDifferees().push_back({&unite, NetBase::BaseCourante, ident, memoire, cle, &cible});
+                     std::uint32_t cle, TUniteTable& cible, std::uint32_t& attente) {
+  std::vector<TReferenceDifferee>& notes = ReferencesDifferees();
+  if (!WinOldFichier::SectionsEnCours || ident == 0 || notes.size() >= DebutAttentes) return false;
+  attente = DebutAttentes | static_cast<std::uint32_t>(notes.size());
+  notes.push_back({&unite, NetBase::BaseCourante, ident, memoire, cle, &cible, attente});
   return true;
 }
 
@@ -608,7 +619,7 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
         // (unless the reference reads it as none for this record); in an old
         // file, the record may come further on.
         if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t)) &&
-            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible))
+            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible, numero))
           return false;
       } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
         numero = cle;
@@ -1684,7 +1695,9 @@ void ResoudreReferencesDifferees() {
     void* h = d.Unite->Handle();
     if (d.Base != NetBase::BaseCourante || !h) continue;
     const std::uint32_t n = d.Unite->NumeroDIdent(d.Ident);
-    if (n == 0 || !d.Unite->AllerA(n)) continue;  // gone with another of its references
+    // Gone with another of its references, or never kept (another record
+    // holds its Ident).
+    if (n == 0 || !d.Unite->AllerA(n) || Lire32(h, d.Memoire) != d.Attente) continue;
     if (const std::uint32_t numero = d.Cible->NumeroDIdent(d.Cle)) {
       Ecrire32(h, d.Memoire, numero);
       if (Xi::Modifier(h)) continue;

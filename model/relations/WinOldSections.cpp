@@ -841,18 +841,25 @@ void DefinirSections() {
 
 // ---- After the sections ---------------------------------------------------------------
 
-void ApresLecturesDesTables() {
-  // The default records each table lacks, as after any read.
+// A table the file left empty gets its default records, as a table missing
+// from a file of the current format does: before the references waiting for
+// their records are resolved, since an old file names the default records
+// of the tables it does not hold (the students their default regimes).
+void CreerParDefautDesTablesVides() {
   TNetBase* base = NetBase::Courante();
   if (!base) return;
-  // A table the file left empty gets its default records, as a table
-  // missing from a file of the current format does.
   for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
     TNetXi* t = base->Table(i);
     if (!t) continue;
     TUniteTable* u = UniteTable::Trouver(t->Nom());
     if (u && !u->Brute() && u->Handle() && u->Nombre() == 0) t->InitialiserParDefaut();
   }
+}
+
+// What follows the reading of each table, as after any read.
+void ApresLecturesDesTables() {
+  TNetBase* base = NetBase::Courante();
+  if (!base) return;
   for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
     TNetXi* t = base->Table(i);
     if (t && t->SurApresLecture) t->SurApresLecture(*t);
@@ -866,9 +873,14 @@ void DefinirApresLecture() {
     Definir(A, rang, std::move(nom), -1,
             f ? TLire([f = std::move(f)](TLectureAncienne&, std::uint32_t) { f(); }) : TLire{});
   };
-  // The references to records the file held further on than their referrers.
+  // The default records of the tables the file left empty, then the
+  // references to records the file held further on than their referrers.
+  etape(3, "TABLESVIDES", &CreerParDefautDesTablesVides);
   etape(5, "REFERENCES", &UniteTable::ResoudreReferencesDifferees);
-  etape(10, "PARDEFAUT", &ApresLecturesDesTables);
+  // The default records every reading of a base makes where a table lacks
+  // them (the reading of the converted base then makes none).
+  etape(7, "PARDEFAUT", &WinBase::TablesParDefaut);
+  etape(10, "APRESLECTURE", &ApresLecturesDesTables);
   std::int32_t rang = 100;
   for (std::string_view table : TablesRessources) {
     const std::string nom(table);

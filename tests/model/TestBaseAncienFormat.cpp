@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -22,12 +24,19 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "generateur/Generateur.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinOldSections.h"
+#include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -177,6 +186,26 @@ TEST(RessourcesAnciennes, LongRoomNamesAreMadeUnique) {
 
 // ---- A whole old base ------------------------------------------------------------------
 
+// A small school of every kind of record the generator makes: teachers,
+// subjects, rooms, classes with their parts, groups, students with their
+// parents, courses, calendars, absences and families.
+generateur::TTaille PetiteEcole() {
+  generateur::TTaille t;
+  t.Professeurs = 6;
+  t.Matieres = 5;
+  t.Classes = 3;
+  t.Parties = 4;
+  t.Groupes = 2;
+  t.Salles = 4;
+  t.Sites = 1;
+  t.Eleves = 12;
+  t.Cours = 15;
+  t.Calendriers = 1;
+  t.Absences = 3;
+  t.IntervallesParRessource = 1;
+  return t;
+}
+
 using Ecriture = EcritureOctets;
 
 // The counted sections of the old file in their order, with their slot of
@@ -251,6 +280,7 @@ const SectionComptee SectionsFin[] = {
     {80, "ALIGNEMENTMATIEREPREVISIONNEL", 67},
     {81, "RELATIONALIGNEMENTMATIERE", 68},
     {82, "PERIODE", 71},
+    {83, "DISPONIBILITE", 69},
     {84, "ELEVE", 72},
     {85, "RELATIONRESSOURCEELEVE", 73},
     {86, "RELATIONMATIEREELEVE", 74},
@@ -258,6 +288,9 @@ const SectionComptee SectionsFin[] = {
     {88, "PAYS", 76},
     {89, "RELATIONSTRUCTUREMATIEREMEF", 77},
     {90, "CALENDRIER", 78},
+    // The links of alternations, periods and calendars in their current
+    // layout (the section of the older links, 79, left empty).
+    {92, "RELATIONALTERNANCEPERIODECALENDRIER", 80},
 };
 
 // The records of a built table of the current base in the current layout,
@@ -417,18 +450,16 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
   return t;
 }
 
-// An old file of version 12.0.9.1 holding the current base: the header and
-// the parameter block of that version, the count block, the resource table,
-// then every counted section of a built table with its records in the
-// current layout (the layout of that version), every other one empty.
-std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
+// The marker, the header and the parameter block of an old file of a
+// version from 8.5 on, holding the current base's grid and year.
+void EcrireEnteteAncien(Ecriture& e, const TypeVersion& v) {
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
-  Ecriture e;
-  e.u16(0xFFFF).u16(12);
+  const bool avant9 = v.Version < 9, avant10 = v.Version < 10;
+  e.u16(0xFFFF).u16(v.Version);
   e.u16(0)
-      .u16(0)
-      .u16(9)
-      .u16(1)
+      .u16(v.SousVersion)
+      .u16(v.Release)
+      .u16(v.SousRelease)
       .u16(static_cast<std::uint32_t>(p.PlacesParJour))
       .u16(static_cast<std::uint32_t>(p.JoursParSemaine))
       .u16(static_cast<std::uint32_t>(p.HeuresParJour))
@@ -438,20 +469,94 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
       .u16(1)
       .u16(static_cast<std::uint32_t>(p.PremierJourDeLaSemaine));
   e.zeros(12).zeros(20).zeros(4).u16(1).u16(0);
-  // The parameter block.
+  // The parameter block: before version 9 no last day of the year, no week
+  // sets, names of one character for the weeks A and B, 16 bytes of rights
+  // for a consultation mode (before 10) and nothing of the students.
   e.texte("Lycée de test", 255).zeros(8).zeros(16);
   for (std::uint8_t j : p.JoursOuvres) e.u8(j);
-  e.f64(p.DateDebutAnnee).f64(p.DateFinAnnee);
+  e.f64(p.DateDebutAnnee);
+  if (!avant9) e.f64(p.DateFinAnnee);
   e.zeros(1400).zeros(20);
-  for (auto* s : {&p.SemainesAnnee, &p.SemainesQ1, &p.SemainesQ2})
-    for (std::uint8_t b : s->Octets) e.u8(b);
-  e.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12).zeros(1);
-  e.texte(p.NomSemaineA.vue(), 10).texte(p.NomSemaineB.vue(), 10);
+  if (!avant9)
+    for (auto* s : {&p.SemainesAnnee, &p.SemainesQ1, &p.SemainesQ2})
+      for (std::uint8_t b : s->Octets) e.u8(b);
+  e.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
+  if (avant9) {
+    e.texte("A", 1).texte("B", 1);
+  } else {
+    e.zeros(1);
+    e.texte(p.NomSemaineA.vue(), 10).texte(p.NomSemaineB.vue(), 10);
+  }
   e.zeros(4);
   for (std::uint8_t j : p.JoursConcernesParDemiPension) e.u8(j);
   e.zeros(4);
-  e.zeros(16).zeros(24).zeros(16).zeros(24);  // no consultation password
-  e.u8(0).u32(0).u8(p.GererEleves);
+  // No consultation password.
+  const std::size_t droits = avant10 ? 16 : 24;
+  e.zeros(16).zeros(droits).zeros(16).zeros(droits);
+  if (!avant9) e.u8(0).u32(0).u8(p.GererEleves);
+}
+
+// The block of the counts of an old file of a version from 8.5 on.
+std::size_t TailleComptes(const TypeVersion& v) { return v.Version < 9 ? 280 : 324; }
+
+// The blocks between the sections 50 and 63 of an old file of a version
+// from 8.5 on: the half-board block (300 bytes before version 9) and the
+// 40-byte settings, then the 44- (40 before version 10), 108-, 133-, 16-
+// and 217-byte blocks, the time labels and the hour sequences.
+void EcrireBlocsAnciens(Ecriture& sections, const TypeVersion& v) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  sections.zeros(v.Version < 9 ? 300 : 5900);
+  sections.u8(0).zeros(3).u32(1).u32(1).u32(0).u32(5).u32(0).u32(9).u32(0).u32(3).u32(3);
+  for (std::size_t k = 0; k < (v.Version < 10 ? 10u : 11u); ++k)
+    sections.u32(static_cast<std::uint32_t>(p.PoidsCriteres[k]));
+  sections.zeros(108).zeros(133);
+  sections.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
+  for (const auto& nom : p.NomsExtractions) sections.texte(nom.vue(), 30);
+  sections.zeros(2 * 8 * static_cast<std::size_t>(p.PlacesParJour + 1));
+  // One hour sequence for each hour of the day.
+  sections.zeros(6 * static_cast<std::size_t>(p.HeuresParJour));
+}
+
+// A section of an old file given by hand: its table, its records' bytes
+// and their number.
+struct SectionDonnee {
+  const char* table;
+  std::vector<std::uint8_t> octets;
+  std::uint32_t nombre;
+};
+
+// The smallest old file of a version: the current base's grid and year, no
+// record but those of the sections given, each at its place in the file.
+std::vector<std::uint8_t> BaseAncienneAvec(const TypeVersion& v,
+                                           const std::vector<SectionDonnee>& donnees = {}) {
+  std::array<std::uint32_t, 81> comptes{};
+  const auto ecrire = [&](Ecriture& e, const SectionComptee& s) {
+    for (const SectionDonnee& d : donnees)
+      if (std::string_view(d.table) == s.table) {
+        e.octets(d.octets);
+        comptes[static_cast<std::size_t>(s.emplacement)] = d.nombre;
+      }
+  };
+  Ecriture sections;
+  sections.zeros(29).zeros(64);
+  for (const SectionComptee& s : Sections) ecrire(sections, s);
+  EcrireBlocsAnciens(sections, v);
+  for (const SectionComptee& s : SectionsFin) ecrire(sections, s);
+  Ecriture e;
+  EcrireEnteteAncien(e, v);
+  for (std::size_t k = 0; k < TailleComptes(v) / 4; ++k) e.u32(comptes[k]);
+  e.octets(sections.o);
+  return e.o;
+}
+
+// An old file of version 12.0.9.1 holding the current base: the header and
+// the parameter block of that version, the count block, the resource table,
+// then every counted section of a built table with its records in the
+// current layout (the layout of that version), every other one empty.
+std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  Ecriture e;
+  EcrireEnteteAncien(e, V(12, 0, 9, 1));
 
   // The sections, and their counts.
   std::array<std::uint32_t, 81> comptes{};
@@ -468,19 +573,8 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
     if (n) nombres[s.table] = n;
   };
   for (const SectionComptee& s : Sections) ecrire(s);
-  // The half-board block and the 40-byte settings, then the 44-, 108-,
-  // 133-, 16- and 217-byte blocks and the time labels.
-  sections.zeros(5900);
-  sections.u8(0).zeros(3).u32(1).u32(1).u32(0).u32(5).u32(0).u32(9).u32(0).u32(3).u32(3);
-  for (std::int32_t poids : p.PoidsCriteres) sections.u32(static_cast<std::uint32_t>(poids));
-  sections.zeros(108).zeros(133);
-  sections.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
-  for (const auto& nom : p.NomsExtractions) sections.texte(nom.vue(), 30);
-  sections.zeros(2 * 8 * static_cast<std::size_t>(p.PlacesParJour + 1));
-  sections.zeros(6 * WinPreference::SequencesHoraires(NetBase::BaseCourante).size());
+  EcrireBlocsAnciens(sections, V(12, 0, 9, 1));
   for (const SectionComptee& s : SectionsFin) ecrire(s);
-  // The availabilities (two counts) and the two sections of the links of
-  // alternations, periods and calendars: empty.
   for (std::uint32_t c : comptes) e.u32(c);
   e.octets(sections.o);
   nombres["PROFESSEUR"] = WinProfesseur::Unite().Nombre();
@@ -489,6 +583,29 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
   nombres["SALLE"] = WinSalle::Unite().Nombre();
   nombres["PARTIEDECLASSE"] = WinPartieDeClasse::Unite().Nombre();
   return e.o;
+}
+
+// The number of records of every table of the current base, built or kept
+// as bytes.
+std::map<std::string, std::uint32_t> Comptes() {
+  std::map<std::string, std::uint32_t> comptes;
+  TNetBase* base = NetBase::Courante();
+  for (std::int32_t i = 1; base && i <= base->NombreTables(); ++i)
+    comptes[base->Table(i)->Nom()] = base->Table(i)->NombreArticles();
+  return comptes;
+}
+
+// The tables whose number of records differs, with both numbers.
+std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avant,
+                                const std::map<std::string, std::uint32_t>& apres) {
+  std::vector<std::string> ecarts;
+  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> tous;
+  for (const auto& [table, n] : avant) tous[table].first = n;
+  for (const auto& [table, n] : apres) tous[table].second = n;
+  for (const auto& [table, n] : tous)
+    if (n.first != n.second)
+      ecarts.push_back(table + " " + std::to_string(n.first) + " -> " + std::to_string(n.second));
+  return ecarts;
 }
 
 std::vector<std::uint8_t> LireFichier(const std::string& nom) {
@@ -516,15 +633,28 @@ class BaseAncienFormat : public ::testing::Test {
     };
     reponses_.ReponseParDefaut(mrOk);
     bases_.Nouvelle();
-    ASSERT_TRUE(ecole_.Construire());
+    // A small school with its students, their parents and families.
+    std::string erreur;
+    ASSERT_TRUE(generateur::Generer(3, PetiteEcole(), ecole_, &erreur)) << erreur;
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(WinSalle::CreerSalle("S101"));
     ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
     ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
     ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+    // A student born in a place of a country: the file holds the places and
+    // the countries after the students.
+    ASSERT_TRUE(WinPays::CreerPays("Belgique", "Belge", "131"));
+    const std::uint32_t pays = WinPays::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::CreerLieu("Liège"));
+    const std::uint32_t lieu = WinLieu::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::ModifierPaysLieuCourant(pays));
+    ASSERT_TRUE(WinEleve::ModifierLieuEleve(ecole_.Eleves.front(), lieu));
+    ASSERT_TRUE(WinEleve::ModifierPaysEleve(ecole_.Eleves.front(), pays));
     ancien_ = GenererBaseAncienne(nombres_);
     EcrireFichier(Fichier("Ancien.ZEM"), ancien_);
+    for (const TypeVersion& v : VersionsVides)
+      EcrireFichier(Fichier(NomVide(v)), BaseAncienneAvec(v));
     bases_.Liberer(0);
   }
   void TearDown() override {
@@ -534,6 +664,11 @@ class BaseAncienFormat : public ::testing::Test {
     Registre::DefinirFichierReglages("");
   }
   std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+  // The smallest old files, one of each version.
+  static inline const TypeVersion VersionsVides[] = {V(8, 5), V(9), V(10), V(11), V(12, 0, 9, 1)};
+  static std::string NomVide(const TypeVersion& v) {
+    return "Vide" + std::to_string(v.Version) + std::to_string(v.SousVersion) + ".ZEM";
+  }
   std::vector<std::string> Textes() const {
     std::vector<std::string> t;
     for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
@@ -544,7 +679,7 @@ class BaseAncienFormat : public ::testing::Test {
   ReponsesScriptees reponses_;
   PatiencesScriptees patiences_;
   BasesDeTest bases_{false};
-  EcoleDeTest ecole_;
+  generateur::TBaseGeneree ecole_;
   std::deque<std::string> choix_;
   int dialogues_ = 0;
   std::vector<std::uint8_t> ancien_;
@@ -583,11 +718,117 @@ TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrec
     }
   };
   verifier();
+  // The converted base read back holds exactly the records it was saved
+  // with, in every table.
+  const std::map<std::string, std::uint32_t> convertie = Comptes();
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Converti.ZEM")));
   verifier();
-  for (const auto& [table, nombre] : nombres_)
-    EXPECT_EQ(UniteTable::Trouver(table)->Nombre(), nombre) << table;
+  EXPECT_EQ(Ecarts(convertie, Comptes()), std::vector<std::string>{});
+}
+
+// A converted base saved and read back holds the records it was saved with:
+// what the reading of a base makes (the default records a table lacks) is
+// made by the conversion, not a second time, whatever the version of the
+// old file and whether its sections hold the default records or others.
+TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
+  struct Cas {
+    std::string nom;
+    TypeVersion version;
+    std::vector<SectionDonnee> sections;
+  };
+  std::vector<Cas> cas;
+  for (const TypeVersion& v : VersionsVides) cas.push_back({NomVide(v), v, {}});
+  // Sections of the current layout holding records other than the defaults:
+  // an establishment kind, a site, a period.
+  Ecriture genre, site, periode;
+  genre.u32(7).texte("Agricole", 25).zeros(2);
+  site.u32(4).texte("Annexe", 30).zeros(1).u32(0xC0C0C0);
+  periode.u32(3).texte("Trimestre 1", 25).zeros(7).texte("T1", 2).texte("T", 25).zeros(2).zeros(8);
+  cas.push_back({"Genres.ZEM", V(12, 0, 9, 1), {{"GENREETABLISSEMENT", genre.o, 1}}});
+  cas.push_back({"Sites.ZEM", V(12, 0, 9, 1), {{"SITE", site.o, 1}}});
+  cas.push_back({"Periodes.ZEM", V(12, 0, 9, 1), {{"PERIODE", periode.o, 1}}});
+  bases_.Nouvelle();
+  for (const Cas& c : cas)
+    if (!c.sections.empty()) EcrireFichier(Fichier(c.nom), BaseAncienneAvec(c.version, c.sections));
+  bases_.Liberer(0);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string converti = "Converti" + c.nom;
+    choix_ = {converti};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(c.nom)));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    const std::map<std::string, std::uint32_t> convertie = Comptes();
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+    ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(converti)));
+    EXPECT_EQ(Ecarts(convertie, Comptes()), std::vector<std::string>{});
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
+  bases_.Nouvelle();
+  const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
+  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamEleve));
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Latin", WinFamille::Unite().NumeroCourant()));
+  const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, a));
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, b));
+  std::map<std::string, std::uint32_t> nombres;
+  EcrireFichier(Fichier("Familles.ZEM"), GenererBaseAncienne(nombres));
+  bases_.Liberer(0);
+
+  choix_ = {"FamillesConverties"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Familles.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  std::vector<std::string> eleves;
+  WinRelationFamille::Unite().Parcourir(0, [&] {
+    eleves.push_back(
+        WinEleve::Unite().Valeur(WinRelationFamille::Unite().Tampon()->Element, &TEleve::Nom));
+    return false;
+  });
+  std::sort(eleves.begin(), eleves.end());
+  EXPECT_EQ(eleves, (std::vector<std::string>{"Arnaud", "Bernard"}));
+}
+
+// Two openings in a row, of bases of either format, behave as each alone:
+// nothing of the first (here its hours a day, and so its hour sequences) is
+// carried over to the second.
+TEST_F(BaseAncienFormat, EachOpeningInARowBehavesAsItWouldAlone) {
+  // A base of the current format of 8 hours a day.
+  bases_.Nouvelle();
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  p.HeuresParJour = 8;
+  p.PlacesParJour = 16;
+  WinPreference::CalculerDimensionsGrille(0);
+  WinPreference::SequencesHoraires(0).assign(8, TSequenceHoraire{});
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Courante.ZEM")));
+  bases_.Liberer(0);
+
+  std::map<std::string, std::map<std::string, std::uint32_t>> seules;
+  int conversions = 0;
+  const auto ouvrir = [&](const std::string& nom) {
+    SCOPED_TRACE(nom);
+    const bool ancienne = nom != "Courante.ZEM";
+    choix_ = {"Convertie" + std::to_string(++conversions)};
+    EXPECT_EQ(WinFichier::OuvrirBase(Fichier(nom)), !ancienne);
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    ASSERT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1)
+        << ::testing::PrintToString(Textes());
+    if (!seules.contains(nom))
+      seules[nom] = Comptes();
+    else
+      EXPECT_EQ(Ecarts(seules[nom], Comptes()), std::vector<std::string>{});
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  };
+  // Each old file (of 10 hours a day) first alone, then after the other
+  // ones.
+  const std::string vide = NomVide(V(10));
+  for (const std::string& nom :
+       std::vector<std::string>{"Ancien.ZEM", vide, "Courante.ZEM", "Ancien.ZEM", vide,
+                                "Courante.ZEM", "Courante.ZEM", vide, "Ancien.ZEM"})
+    ouvrir(nom);
 }
 
 TEST_F(BaseAncienFormat, EveryTruncationEndsInTheFailureMessageAndLeavesNoBase) {
