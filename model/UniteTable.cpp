@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Assertion.h"
+#include "framework/DateHeure.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -598,6 +599,16 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
   // The plain fields first: a reference whose table depends on another field
   // (a genre) finds it decoded, whatever the order of the fields.
   OctetsFichier::DecoderChamps(disposition.Champs, f, t);
+  // The reals of a record are its dates: a record holding one that is no
+  // date the program handles (not a number, beyond the year 9999) is left
+  // out before any day is computed from it.
+  for (const TCodec& c : disposition.Champs)
+    if (c.Genre == TGenreCodec::Reel && c.TailleMemoire == sizeof(TDateTime))
+      for (std::uint32_t e = 0; e < c.Nombre; ++e) {
+        TDateTime date;
+        std::memcpy(&date, t + c.Memoire + e * c.TailleMemoire, sizeof date);
+        if (!DateGeree(date)) return false;
+      }
   for (const TCodec& c : disposition.Champs) {
     if (c.Genre != TGenreCodec::Reference && c.Genre != TGenreCodec::Correspondance) continue;
     const TReferenceTable& r = *ReferenceEn(c.Memoire);
