@@ -32,6 +32,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -305,7 +306,7 @@ std::uint32_t ConvertirProfesseur(const TRessourceAncienne& r, std::uint32_t ran
   p.Discipline = Lire32(r.data() + 148);
   p.NumeroIndividu = Texte<10>(r, 176);
   p.TravailEnDemiJournee = r[117] != 0;
-  p.QuotiteAnnuelle = Entier(r.data() + 156);
+  p.QuotiteAnnuelle = Minutes(r, 156);
   p.QuotiteService = Minutes(r, 132);
   p.MaxHeuresParJour = Entier(r.data() + 56);
   p.MaxHeuresMatin = Entier(r.data() + 60);
@@ -841,21 +842,6 @@ void DefinirSections() {
 
 // ---- After the sections ---------------------------------------------------------------
 
-// A table the file left empty gets its default records, as a table missing
-// from a file of the current format does: before the references waiting for
-// their records are resolved, since an old file names the default records
-// of the tables it does not hold (the students their default regimes).
-void CreerParDefautDesTablesVides() {
-  TNetBase* base = NetBase::Courante();
-  if (!base) return;
-  for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
-    TNetXi* t = base->Table(i);
-    if (!t) continue;
-    TUniteTable* u = UniteTable::Trouver(t->Nom());
-    if (u && !u->Brute() && u->Handle() && u->Nombre() == 0) t->InitialiserParDefaut();
-  }
-}
-
 // What follows the reading of each table, as after any read.
 void ApresLecturesDesTables() {
   TNetBase* base = NetBase::Courante();
@@ -873,13 +859,13 @@ void DefinirApresLecture() {
     Definir(A, rang, std::move(nom), -1,
             f ? TLire([f = std::move(f)](TLectureAncienne&, std::uint32_t) { f(); }) : TLire{});
   };
-  // The default records of the tables the file left empty, then the
-  // references to records the file held further on than their referrers.
-  etape(3, "TABLESVIDES", &CreerParDefautDesTablesVides);
-  etape(5, "REFERENCES", &UniteTable::ResoudreReferencesDifferees);
   // The default records every reading of a base makes where a table lacks
-  // them (the reading of the converted base then makes none).
-  etape(7, "PARDEFAUT", &WinBase::TablesParDefaut);
+  // them (the reading of the converted base then makes none), before the
+  // references to records the file held further on than their referrers
+  // are resolved: an old file names the default records of the tables it
+  // does not hold (the students their default regimes).
+  etape(3, "PARDEFAUT", &WinBase::TablesParDefaut);
+  etape(5, "REFERENCES", &UniteTable::ResoudreReferencesDifferees);
   etape(10, "APRESLECTURE", &ApresLecturesDesTables);
   std::int32_t rang = 100;
   for (std::string_view table : TablesRessources) {
@@ -887,7 +873,7 @@ void DefinirApresLecture() {
     etape(rang, nom, [nom] { ReprendreRessourcesAncienFormat(nom); });
     rang += 10;
   }
-  etape(150, "MATIERE", nullptr);
+  etape(150, "MATIERE", &WinMatiere::CorrigerReferencesMatieres);
   etape(160, "COURS", &WinCours::ReprendreCoursAncienFormat);
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
   etape(180, "DISCIPLINE", nullptr);

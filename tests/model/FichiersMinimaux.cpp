@@ -169,6 +169,7 @@ std::vector<std::uint8_t> BaseAncienneAvec(const TypeVersion& v,
   };
   EcritureOctets sections;
   sections.zeros(29).zeros(64);
+  ecrire(sections, {1, "RESSOURCE", 0});
   for (const SectionComptee& s : SectionsAnciennes) ecrire(sections, s);
   EcrireBlocsAnciens(sections, v);
   for (const SectionComptee& s : SectionsAnciennesFin) ecrire(sections, s);

@@ -33,8 +33,10 @@ std::size_t TailleComptes(const TypeVersion& v);
 // The blocks between the sections 50 and 63 of an old file.
 void EcrireBlocsAnciens(EcritureOctets& sections, const TypeVersion& v);
 
-// A section of an old file given by hand: its table, its records' bytes and
-// their number.
+// A section of an old file given by hand: its table (or "RESSOURCE", the
+// single resource table of old files: each record followed by its two
+// arrays of one cell per place of the week), its records' bytes and their
+// number.
 struct SectionDonnee {
   const char* table;
   std::vector<std::uint8_t> octets;

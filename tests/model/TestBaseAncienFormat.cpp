@@ -21,6 +21,7 @@
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "FichiersMinimaux.h"
+#include "OutilsTables.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -35,6 +36,7 @@
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
@@ -272,7 +274,7 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
     e.u8(static_cast<std::uint32_t>(p.JoursLibresGarantis))
         .u8(static_cast<std::uint32_t>(p.DemiJoursLibresGarantis))
         .zeros(2);
-    e.u32(static_cast<std::uint32_t>(p.QuotiteAnnuelle))
+    e.u32(static_cast<std::uint32_t>(p.QuotiteAnnuelle * 100 / 60))
         .u32(static_cast<std::uint32_t>(p.OccupationPonderee))
         .u32(static_cast<std::uint32_t>(p.DemiJourneesAbsence))
         .u32(static_cast<std::uint32_t>(p.AHE * 100 / 60))
@@ -583,6 +585,75 @@ TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
   }
 }
 
+// A file of version 9: a teacher's durations in hundredths of an hour, its
+// annual quota with the others; the subjects naming their disciplines by
+// their places in the section of the disciplines, which comes after them.
+TEST_F(BaseAncienFormat, AVersionNineFileConvertsDurationsAndTranslatesDisciplines) {
+  bases_.Nouvelle();
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const auto occupation = 2 * 4 * static_cast<std::size_t>(p.PlacesParJour * p.JoursParSemaine);
+  // The old resource table: a teacher of the second discipline.
+  OctetsArticle professeur(256 + occupation);
+  professeur.Texte(0, "Durand")
+      .Texte(31, "Anne")
+      .Entier(72, 1)
+      .Octet(118, 8)
+      .Octet(119, 8)
+      .Octet(124, 0)
+      .Entier(132, 1850)   // 18h30 of service
+      .Entier(140, 150)    // 1h30 left
+      .Entier(144, 200)    // 2h of overtime at most
+      .Entier(148, 2)      // the second discipline of the file
+      .Entier(156, 64800)  // 648h a year
+      .Entier(168, 50)     // 0h30 of AHE hours
+      .Entier(172, 125)    // 1h15 of discharge
+      .Texte(188, "DUR");
+  // The subjects: of the second discipline, of a place that holds none.
+  OctetsArticle hg(84), x(84);
+  hg.Texte(0, "HG").Texte(7, "Histoire-géographie").Entier(40, 2).Entier(44, 2);
+  x.Texte(0, "X").Texte(7, "Sans discipline").Entier(40, 2).Entier(44, 5);
+  OctetsArticle lettres(52), histoire(52);
+  lettres.Texte(0, "LETTRES").Texte(36, "Lettres");
+  histoire.Texte(0, "HISTGEO").Texte(36, "Histoire");
+  const auto section = [](std::initializer_list<const OctetsArticle*> articles) {
+    std::vector<std::uint8_t> o;
+    for (const OctetsArticle* a : articles)
+      o.insert(o.end(), a->Octets().begin(), a->Octets().end());
+    return o;
+  };
+  EcrireFichier(Fichier("Neuf.ZEM"),
+                BaseAncienneAvec(V(9), {{"RESSOURCE", section({&professeur}), 1},
+                                        {"MATIERE", section({&hg, &x}), 2},
+                                        {"DISCIPLINE", section({&lettres, &histoire}), 2}}));
+  bases_.Liberer(0);
+
+  choix_ = {"NeufConverti"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Neuf.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Durand", "Anne"));
+  const TProfesseur prof = *WinProfesseur::Unite().Tampon();
+  EXPECT_EQ(prof.QuotiteService, 18 * 60 + 30);
+  EXPECT_EQ(prof.DureeRestante, 90);
+  EXPECT_EQ(prof.MaxHeuresServices, 120);
+  EXPECT_EQ(prof.QuotiteAnnuelle, 648 * 60);
+  EXPECT_EQ(prof.AHE, 30);
+  EXPECT_EQ(prof.Decharge, 75);
+  ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("HISTGEO"));
+  const std::uint32_t histoireGeo = WinDiscipline::Unite().NumeroCourant();
+  EXPECT_EQ(prof.Discipline, histoireGeo);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Histoire-géographie", "HG"));
+  EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, histoireGeo);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Sans discipline", "X"));
+  EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, UniteTable::NumeroParDefautDe("DISCIPLINE"));
+  for (TUniteTable* u : UniteTable::Unites()) {
+    if (u->Brute() || !u->Handle()) continue;
+    EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+  }
+}
+
+// The file holds the assignments of a family before the students they name:
+// both students keep their assignment (the two waiting for their students
+// are not taken for the same key of the family).
 TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
   bases_.Nouvelle();
   const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
