@@ -33,6 +33,11 @@ std::size_t TailleComptes(const TypeVersion& v);
 // The blocks between the sections 50 and 63 of an old file.
 void EcrireBlocsAnciens(EcritureOctets& sections, const TypeVersion& v);
 
+// The records of a built table of the current base in the current layout
+// (the layout of the sections of old files from version 10), in the order
+// of their Idents, and their number; none for a table kept as bytes.
+std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nombre);
+
 // A section of an old file given by hand: its table (or "RESSOURCE", the
 // single resource table of old files: each record followed by its two
 // arrays of one cell per place of the week), its records' bytes and their

@@ -211,24 +211,6 @@ generateur::TTaille PetiteEcole() {
 
 using Ecriture = EcritureOctets;
 
-// The records of a built table of the current base in the current layout,
-// in the order of their Idents; none for a table kept as bytes.
-std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nombre) {
-  std::vector<std::uint8_t> octets;
-  nombre = 0;
-  TUniteTable* u = UniteTable::Trouver(table);
-  if (!u || u->Brute() || !u->Handle()) return octets;
-  const std::uint32_t taille = u->Description().Dispositions[0].Taille;
-  u->Parcourir(1, [&] {
-    std::vector<std::uint8_t> f(taille);
-    u->Ecrire(u->Handle(), f.data(), 0, 0);
-    octets.insert(octets.end(), f.begin(), f.end());
-    ++nombre;
-    return false;
-  });
-  return octets;
-}
-
 // The records of the five resource tables of the current base as the old
 // single resource table: 256-byte records followed by their two occupation
 // arrays; the place of each record by table and number.
