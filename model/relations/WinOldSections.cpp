@@ -702,9 +702,11 @@ void DefinirSections() {
   // Before the sections: what the tables need first.
   Definir(S, 5, "REFERENCES", -1,
           [](TLectureAncienne&, std::uint32_t) { UniteTable::OublierReferencesDifferees(); });
-  Definir(S, 10, "CIVILITE", -1, [](TLectureAncienne& l, std::uint32_t) {
-    if (Avant(l.Entete.Version, {10})) WinCivilite::Unite().CreerParDefaut();
-  });
+  // The default civilities, which the people of the file fall back on (an
+  // old file holds no civility of its own: before version 10 its people
+  // name them by their place in the fixed list of the default ones).
+  Definir(S, 10, "CIVILITE", -1,
+          [](TLectureAncienne&, std::uint32_t) { WinCivilite::Unite().CreerParDefaut(); });
   Definir(S, 20, "ENTETE", -1, [](TLectureAncienne& l, std::uint32_t) {
     Sauter(*l.Flux, Avant(l.Entete.Version, {6, 1, 0}) ? 0 : 29);
   });

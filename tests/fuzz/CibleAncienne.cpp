@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Environnement.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "store/MultiFichier.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
@@ -29,13 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   WinFichier::OuvrirBase(fichier);
   fuzz::NommerProchainEnregistrement("");
   const bool lue = !WinOldFichier::EchecLecture && MultiFichier::FichiersZEM().NombreFichiers() > 0;
-  const auto comptes = fuzz::Comptes();
+  const auto comptes = generateur::NombresDArticles();
   WinFichier::FermerLaBase();
   if (!lue) return 0;
   if (!WinFichier::OuvrirBase(convertie)) fuzz::Echouer("a converted base is read again");
-  const std::string ecarts = fuzz::Ecarts(comptes, fuzz::Comptes());
+  const auto ecarts = generateur::Ecarts(comptes, generateur::NombresDArticles());
   WinFichier::FermerLaBase();
   if (!ecarts.empty())
-    fuzz::Echouer("a converted base read again holds the records it was saved with", ecarts);
+    fuzz::Echouer("a converted base read again holds the records it was saved with",
+                  ecarts.front());
   return 0;
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     WinFichier::FermerLaBase();
     return 0;
   }
-  const auto lue = fuzz::Comptes();
+  const auto lue = generateur::NombresDArticles();
   const std::string relue = fuzz::Chemin("Relue.ZEM");
   std::error_code erreur;
   std::filesystem::remove(relue, erreur);
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   WinFichier::FermerLaBase();
   if (!enregistree) fuzz::Echouer("a base that was read can be saved");
   if (!WinFichier::OuvrirBase(relue)) fuzz::Echouer("a base that was saved is read again");
-  const std::string ecarts = fuzz::Ecarts(lue, fuzz::Comptes());
+  const auto ecarts = generateur::Ecarts(lue, generateur::NombresDArticles());
   WinFichier::FermerLaBase();
   if (!ecarts.empty())
-    fuzz::Echouer("a base read again holds the records it was saved with", ecarts);
+    fuzz::Echouer("a base read again holds the records it was saved with", ecarts.front());
   return 0;
 }

@@ -4,12 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <utility>
 
 #include "framework/Registre.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "store/MultiFichier.h"
-#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -23,10 +21,11 @@ namespace zem::fuzz {
 
 namespace {
 
-// Started at the first call, ended when the process ends (the base closed,
-// the folder removed, then the modules ended).
+// Started at the first call, ended by Arreter. Without it (a fuzzer's run)
+// the modules stay started until the process ends: they are not ended after
+// the statics they use are gone.
 struct TEnvironnement {
-  TEnvironnement() {
+  TEnvironnement() : Programme(new generateur::TProgrammeDeBase) {
     std::string modele = (std::filesystem::temp_directory_path() / "zem-fuzz-XXXXXX").string();
     if (!mkdtemp(modele.data())) Echouer("a folder of the run", modele);
     Dossier = modele;
@@ -44,18 +43,13 @@ struct TEnvironnement {
     };
   }
   ~TEnvironnement() {
-    WinFichier::FermerLaBase();
-    MultiFichier::FichiersZEM().Vider();
-    WinFichier::Services.ChoisirFichier = nullptr;
-    VclDialogue::DefinirProcAfficherMessage(nullptr);
-    Registre::DefinirFichierReglages("");
     std::error_code erreur;
     std::filesystem::remove_all(Dossier, erreur);
   }
   TEnvironnement(const TEnvironnement&) = delete;
   TEnvironnement& operator=(const TEnvironnement&) = delete;
 
-  generateur::TProgrammeDeBase Programme;
+  generateur::TProgrammeDeBase* Programme;
   std::string Dossier;
   std::string ProchainNom;
 };
@@ -68,6 +62,18 @@ TEnvironnement& Environnement() {
 }  // namespace
 
 void Demarrer() { Environnement(); }
+
+void Arreter() {
+  TEnvironnement& e = Environnement();
+  if (!e.Programme) return;
+  WinFichier::FermerLaBase();
+  MultiFichier::FichiersZEM().Vider();
+  WinFichier::Services.ChoisirFichier = nullptr;
+  VclDialogue::DefinirProcAfficherMessage(nullptr);
+  Registre::DefinirFichierReglages("");
+  delete e.Programme;
+  e.Programme = nullptr;
+}
 
 std::string Chemin(std::string_view nom) {
   return Environnement().Dossier + "/" + std::string(nom);
@@ -82,26 +88,6 @@ std::string EcrireFichier(std::string_view nom, const std::uint8_t* donnees, std
 
 void NommerProchainEnregistrement(std::string_view nom) {
   Environnement().ProchainNom = std::string(nom);
-}
-
-std::map<std::string, std::uint32_t> Comptes() {
-  std::map<std::string, std::uint32_t> comptes;
-  TNetBase* base = NetBase::Courante();
-  for (std::int32_t i = 1; base && i <= base->NombreTables(); ++i)
-    comptes[base->Table(i)->Nom()] = base->Table(i)->NombreArticles();
-  return comptes;
-}
-
-std::string Ecarts(const std::map<std::string, std::uint32_t>& avant,
-                   const std::map<std::string, std::uint32_t>& apres) {
-  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> tous;
-  for (const auto& [table, n] : avant) tous[table].first = n;
-  for (const auto& [table, n] : apres) tous[table].second = n;
-  std::string ecarts;
-  for (const auto& [table, n] : tous)
-    if (n.first != n.second)
-      ecarts += table + " " + std::to_string(n.first) + " -> " + std::to_string(n.second) + "; ";
-  return ecarts;
 }
 
 void Echouer(std::string_view propriete, std::string_view detail) {

@@ -12,15 +12,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
 namespace zem::fuzz {
 
 // Starts what the targets need, once (each call after the first does
-// nothing); ended when the process ends.
+// nothing); ends it (the base closed, the modules ended: before the main
+// routine returns).
 void Demarrer();
+void Arreter();
 
 // The path of a file of the run's folder, the input written into it.
 std::string EcrireFichier(std::string_view nom, const std::uint8_t* donnees, std::size_t taille);
@@ -29,12 +30,6 @@ std::string Chemin(std::string_view nom);
 // The name the next save-as dialog answers with (in the run's folder); an
 // empty one cancels every dialog.
 void NommerProchainEnregistrement(std::string_view nom);
-
-// The number of records of every table of the current base; the tables
-// whose numbers differ between two such counts, with both numbers.
-std::map<std::string, std::uint32_t> Comptes();
-std::string Ecarts(const std::map<std::string, std::uint32_t>& avant,
-                   const std::map<std::string, std::uint32_t>& apres);
 
 // A property of the readers that does not hold: told on the standard error,
 // then the run stops.

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <vector>
 
+#include "Environnement.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille);
 
 int main(int argc, char** argv) {
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s (%zu bytes)\n", f.string().c_str(), octets.size());
     LLVMFuzzerTestOneInput(octets.data(), octets.size());
   }
+  zem::fuzz::Arreter();
   std::fprintf(stderr, "%zu inputs run\n", fichiers.size());
   return fichiers.empty() ? 1 : 0;
 }

@@ -3,8 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "EcoleDeTest.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
 #include "store/NetBase.h"
 
 namespace zem::tests {
@@ -197,6 +201,41 @@ std::vector<std::uint8_t> BaseAncienneAvec(const TypeVersion& v,
   for (std::size_t k = 0; k < TailleComptes(v) / 4; ++k) e.u32(comptes[k]);
   e.octets(sections.o);
   return e.o;
+}
+
+std::vector<std::uint8_t> BaseAncienneDeVersion9() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const auto occupation = 2 * 4 * static_cast<std::size_t>(p.PlacesParJour * p.JoursParSemaine);
+  EcritureOctets professeur;
+  professeur.texte("Durand", 30).texte("Anne", 16).zeros(24).u32(1).zeros(42).u8(8).u8(8).zeros(4);
+  professeur.u8(0).zeros(3).u32(0).u32(1850).u32(0).u32(150).u32(200).u32(2).zeros(4).u32(64800);
+  professeur.zeros(8).u32(50).u32(125).zeros(12).texte("DUR", 5).zeros(62);
+  if (professeur.o.size() != 256) return {};
+  professeur.zeros(occupation);
+  const auto matiere = [](EcritureOctets& e, std::string_view code, std::string_view libelle,
+                          std::uint32_t discipline) {
+    e.texte(code, 6).texte(libelle, 32).u32(2).u32(discipline).zeros(36);
+  };
+  EcritureOctets matieres, disciplines;
+  matiere(matieres, "HG", "Histoire-géographie", 2);
+  matiere(matieres, "X", "Sans discipline", 5);
+  for (const auto& [nom, libelle] :
+       {std::pair<std::string_view, std::string_view>{"LETTRES", "Lettres"},
+        {"HISTGEO", "Histoire"}})
+    disciplines.texte(nom, 8).zeros(27).texte(libelle, 15);
+  return BaseAncienneAvec(Version::Creer("ZEM", 9, 0, 0, 0), {{"RESSOURCE", professeur.o, 1},
+                                                              {"MATIERE", matieres.o, 2},
+                                                              {"DISCIPLINE", disciplines.o, 2}});
+}
+
+bool FamilleDeDeuxEleves() {
+  const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
+  if (!a || !b || !WinFamille::CreerFamille("Options", WinFamille::FamEleve) ||
+      !WinSousFamille::CreerSousFamille("Latin", WinFamille::Unite().NumeroCourant()))
+    return false;
+  const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
+  return WinRelationFamille::CreerRelationFamille(latin, a) &&
+         WinRelationFamille::CreerRelationFamille(latin, b);
 }
 
 }  // namespace zem::tests

@@ -52,4 +52,17 @@ struct SectionDonnee {
 std::vector<std::uint8_t> BaseAncienneAvec(const TypeVersion& v,
                                            const std::vector<SectionDonnee>& donnees = {});
 
+// An old file of version 9 (the current base's grid and year): a teacher in
+// the old resource table, of the second discipline of the file, with 18h30
+// of service, 1h30 left, 2h of overtime at most, 648h a year, 0h30 of AHE
+// hours and 1h15 of discharge (in hundredths of an hour); the subjects
+// "HG" of the second discipline and "X" of the fifth, which the file does
+// not hold; the disciplines "LETTRES" and "HISTGEO", after the subjects.
+std::vector<std::uint8_t> BaseAncienneDeVersion9();
+
+// In the current base: the students Arnaud Léa and Bernard Tom, both in the
+// sub-family "Latin" of the family of students "Options"; false when a
+// record was refused.
+bool FamilleDeDeuxEleves();
+
 }  // namespace zem::tests

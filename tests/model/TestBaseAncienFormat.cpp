@@ -2,8 +2,11 @@
 // brought to the newest one, room names made unique, and a whole old base,
 // generated from a school of the current tables in the layout of the old
 // format, read, converted and saved in the current format; every table of it
-// passes its check with nothing to correct, the old file is left as it was,
-// and every truncation of it ends in the failure message.
+// passes its check with nothing to correct, the converted base read back
+// holds the records it was saved with, the old file is left as it was, and
+// every truncation of it ends in the failure message. The smallest old files
+// of each version, and those that showed a fault of the reader, are read the
+// same way, alone and after bases of either format.
 
 #include <gtest/gtest.h>
 
@@ -27,13 +30,12 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
-#include "model/relations/WinFamille.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationFamille.h"
-#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -188,26 +190,6 @@ TEST(RessourcesAnciennes, LongRoomNamesAreMadeUnique) {
 }
 
 // ---- A whole old base ------------------------------------------------------------------
-
-// A small school of every kind of record the generator makes: teachers,
-// subjects, rooms, classes with their parts, groups, students with their
-// parents, courses, calendars, absences and families.
-generateur::TTaille PetiteEcole() {
-  generateur::TTaille t;
-  t.Professeurs = 6;
-  t.Matieres = 5;
-  t.Classes = 3;
-  t.Parties = 4;
-  t.Groupes = 2;
-  t.Salles = 4;
-  t.Sites = 1;
-  t.Eleves = 12;
-  t.Cours = 15;
-  t.Calendriers = 1;
-  t.Absences = 3;
-  t.IntervallesParRessource = 1;
-  return t;
-}
 
 using Ecriture = EcritureOctets;
 
@@ -386,28 +368,9 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
   return e.o;
 }
 
-// The number of records of every table of the current base, built or kept
-// as bytes.
-std::map<std::string, std::uint32_t> Comptes() {
-  std::map<std::string, std::uint32_t> comptes;
-  TNetBase* base = NetBase::Courante();
-  for (std::int32_t i = 1; base && i <= base->NombreTables(); ++i)
-    comptes[base->Table(i)->Nom()] = base->Table(i)->NombreArticles();
-  return comptes;
-}
+using generateur::Ecarts;
 
-// The tables whose number of records differs, with both numbers.
-std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avant,
-                                const std::map<std::string, std::uint32_t>& apres) {
-  std::vector<std::string> ecarts;
-  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> tous;
-  for (const auto& [table, n] : avant) tous[table].first = n;
-  for (const auto& [table, n] : apres) tous[table].second = n;
-  for (const auto& [table, n] : tous)
-    if (n.first != n.second)
-      ecarts.push_back(table + " " + std::to_string(n.first) + " -> " + std::to_string(n.second));
-  return ecarts;
-}
+std::map<std::string, std::uint32_t> Comptes() { return generateur::NombresDArticles(); }
 
 std::vector<std::uint8_t> LireFichier(const std::string& nom) {
   std::ifstream f(nom, std::ios::binary);
@@ -436,7 +399,7 @@ class BaseAncienFormat : public ::testing::Test {
     bases_.Nouvelle();
     // A small school with its students, their parents and families.
     std::string erreur;
-    ASSERT_TRUE(generateur::Generer(3, PetiteEcole(), ecole_, &erreur)) << erreur;
+    ASSERT_TRUE(generateur::Generer(3, generateur::Petite(), ecole_, &erreur)) << erreur;
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(WinSalle::CreerSalle("S101"));
@@ -549,6 +512,11 @@ TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
   cas.push_back({"Genres.ZEM", V(12, 0, 9, 1), {{"GENREETABLISSEMENT", genre.o, 1}}});
   cas.push_back({"Sites.ZEM", V(12, 0, 9, 1), {{"SITE", site.o, 1}}});
   cas.push_back({"Periodes.ZEM", V(12, 0, 9, 1), {{"PERIODE", periode.o, 1}}});
+  // A council president of a civility the file does not hold: the default
+  // civility, which the reading of the converted base accepts.
+  Ecriture president;
+  president.u8(0).zeros(3).u32(9).texte("Martin", 16).texte("Principal", 16).zeros(2).u32(0).u32(0);
+  cas.push_back({"Presidents.ZEM", V(12, 0, 9, 1), {{"PRESIDENTCONSEIL", president.o, 1}}});
   bases_.Nouvelle();
   for (const Cas& c : cas)
     if (!c.sections.empty()) EcrireFichier(Fichier(c.nom), BaseAncienneAvec(c.version, c.sections));
@@ -572,41 +540,7 @@ TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
 // their places in the section of the disciplines, which comes after them.
 TEST_F(BaseAncienFormat, AVersionNineFileConvertsDurationsAndTranslatesDisciplines) {
   bases_.Nouvelle();
-  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
-  const auto occupation = 2 * 4 * static_cast<std::size_t>(p.PlacesParJour * p.JoursParSemaine);
-  // The old resource table: a teacher of the second discipline.
-  OctetsArticle professeur(256 + occupation);
-  professeur.Texte(0, "Durand")
-      .Texte(31, "Anne")
-      .Entier(72, 1)
-      .Octet(118, 8)
-      .Octet(119, 8)
-      .Octet(124, 0)
-      .Entier(132, 1850)   // 18h30 of service
-      .Entier(140, 150)    // 1h30 left
-      .Entier(144, 200)    // 2h of overtime at most
-      .Entier(148, 2)      // the second discipline of the file
-      .Entier(156, 64800)  // 648h a year
-      .Entier(168, 50)     // 0h30 of AHE hours
-      .Entier(172, 125)    // 1h15 of discharge
-      .Texte(188, "DUR");
-  // The subjects: of the second discipline, of a place that holds none.
-  OctetsArticle hg(84), x(84);
-  hg.Texte(0, "HG").Texte(7, "Histoire-géographie").Entier(40, 2).Entier(44, 2);
-  x.Texte(0, "X").Texte(7, "Sans discipline").Entier(40, 2).Entier(44, 5);
-  OctetsArticle lettres(52), histoire(52);
-  lettres.Texte(0, "LETTRES").Texte(36, "Lettres");
-  histoire.Texte(0, "HISTGEO").Texte(36, "Histoire");
-  const auto section = [](std::initializer_list<const OctetsArticle*> articles) {
-    std::vector<std::uint8_t> o;
-    for (const OctetsArticle* a : articles)
-      o.insert(o.end(), a->Octets().begin(), a->Octets().end());
-    return o;
-  };
-  EcrireFichier(Fichier("Neuf.ZEM"),
-                BaseAncienneAvec(V(9), {{"RESSOURCE", section({&professeur}), 1},
-                                        {"MATIERE", section({&hg, &x}), 2},
-                                        {"DISCIPLINE", section({&lettres, &histoire}), 2}}));
+  EcrireFichier(Fichier("Neuf.ZEM"), BaseAncienneDeVersion9());
   bases_.Liberer(0);
 
   choix_ = {"NeufConverti"};
@@ -638,13 +572,7 @@ TEST_F(BaseAncienFormat, AVersionNineFileConvertsDurationsAndTranslatesDisciplin
 // are not taken for the same key of the family).
 TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
   bases_.Nouvelle();
-  const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
-  ASSERT_TRUE(a && b);
-  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamEleve));
-  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Latin", WinFamille::Unite().NumeroCourant()));
-  const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
-  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, a));
-  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, b));
+  ASSERT_TRUE(FamilleDeDeuxEleves());
   std::map<std::string, std::uint32_t> nombres;
   EcrireFichier(Fichier("Familles.ZEM"), GenererBaseAncienne(nombres));
   bases_.Liberer(0);

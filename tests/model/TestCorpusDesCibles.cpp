@@ -9,38 +9,27 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BaseDeTest.h"
-#include "EcoleDeTest.h"
 #include "FichiersMinimaux.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "framework/DateHeure.h"
 #include "framework/Version.h"
-#include "model/relations/WinFamille.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "model/relations/WinRelationFamille.h"
-#include "model/relations/WinSousFamille.h"
+#include "support/Octets.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
-
-std::vector<std::uint8_t> Concatener(std::initializer_list<const OctetsArticle*> articles) {
-  std::vector<std::uint8_t> o;
-  for (const OctetsArticle* a : articles) o.insert(o.end(), a->Octets().begin(), a->Octets().end());
-  return o;
-}
 
 class CorpusDesCibles : public ::testing::Test {
  protected:
@@ -100,40 +89,22 @@ TEST_F(CorpusDesCibles, DISABLED_LesGrainesDesTroisCibles) {
 
   // ---- Old-format bases: the oldest layouts read (8.5, empty); version 9
   // with a teacher's durations and subjects naming their disciplines by
-  // place; version 12 with an establishment kind that is not a default one;
-  // version 12 with a family of students read before them.
+  // place; version 12 with an establishment kind that is not a default one,
+  // with a council president of a civility the file does not hold, with a
+  // family of students read before them.
   Ecrire("ancienne", "v8-5-vide.zem", BaseAncienneAvec(Version::Creer("ZEM", 8, 5, 0, 0)));
-  const auto occupation = 2 * 4 * static_cast<std::size_t>(p.PlacesParJour * p.JoursParSemaine);
-  OctetsArticle professeur(256 + occupation);
-  professeur.Texte(0, "Durand")
-      .Texte(31, "Anne")
-      .Entier(72, 1)
-      .Octet(124, 0)
-      .Entier(132, 1850)
-      .Entier(148, 2)
-      .Entier(156, 64800);
-  OctetsArticle hg(84), x(84), lettres(52), histoire(52);
-  hg.Texte(0, "HG").Texte(7, "Histoire").Entier(40, 2).Entier(44, 2);
-  x.Texte(0, "X").Texte(7, "Aucune").Entier(40, 2).Entier(44, 5);
-  lettres.Texte(0, "LETTRES").Texte(36, "Lettres");
-  histoire.Texte(0, "HISTGEO").Texte(36, "Histoire");
-  Ecrire("ancienne", "v9-ressources-matieres.zem",
-         BaseAncienneAvec(Version::Creer("ZEM", 9, 0, 0, 0),
-                          {{"RESSOURCE", Concatener({&professeur}), 1},
-                           {"MATIERE", Concatener({&hg, &x}), 2},
-                           {"DISCIPLINE", Concatener({&lettres, &histoire}), 2}}));
+  Ecrire("ancienne", "v9-ressources-matieres.zem", BaseAncienneDeVersion9());
   OctetsArticle genre(32);
   genre.Entier(0, 7).Texte(4, "Agricole");
   Ecrire("ancienne", "v12-genre-etablissement.zem",
          BaseAncienneAvec(Version::Creer("ZEM", 12, 0, 9, 1),
                           {{"GENREETABLISSEMENT", genre.Octets(), 1}}));
-  const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
-  ASSERT_TRUE(a && b);
-  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamEleve));
-  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Latin", WinFamille::Unite().NumeroCourant()));
-  const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
-  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, a));
-  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(latin, b));
+  EcritureOctets president;
+  president.u8(0).zeros(3).u32(9).texte("Martin", 16).texte("Principal", 16).zeros(2).u32(0).u32(0);
+  Ecrire(
+      "ancienne", "v12-president-de-conseil.zem",
+      BaseAncienneAvec(Version::Creer("ZEM", 12, 0, 9, 1), {{"PRESIDENTCONSEIL", president.o, 1}}));
+  ASSERT_TRUE(FamilleDeDeuxEleves());
   std::vector<SectionDonnee> familles;
   for (const char* table : {"FAMILLE", "SOUSFAMILLE", "RELATIONFAMILLE", "ELEVE"}) {
     std::uint32_t n = 0;
