@@ -671,6 +671,10 @@ bool TUniteTable::Lire(const TDisposition& disposition, const void* fichier, voi
   std::memset(t, 0, d_.TailleArticle);
   std::memcpy(t + DecalagePosition, &position, sizeof position);
   if (!Decoder(disposition, static_cast<const std::uint8_t*>(fichier), t)) return false;
+  // The greatest Ident leaves the table no Ident to give after it, and a
+  // record of a table kept as bytes that holds it and nothing else is the
+  // mark of a free slot in a base file: such a record is left out.
+  if (Lire32(t, DecalageIdent) == 0xFFFFFFFFu) return false;
   LeverDernierIdent(Lire32(t, DecalageIdent));
   std::memcpy(article, t, d_.TailleArticle);
   return true;

@@ -517,6 +517,11 @@ TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
   Ecriture president;
   president.u8(0).zeros(3).u32(9).texte("Martin", 16).texte("Principal", 16).zeros(2).u32(0).u32(0);
   cas.push_back({"Presidents.ZEM", V(12, 0, 9, 1), {{"PRESIDENTCONSEIL", president.o, 1}}});
+  // A record of a table kept as bytes of the greatest Ident, its other bytes
+  // 0xFF too: the mark of a free slot in a base file, which no base holds.
+  cas.push_back({"Alignements.ZEM",
+                 V(12, 0, 9, 1),
+                 {{"ALIGNEMENTPREVISIONNEL", std::vector<std::uint8_t>(12, 0xFF), 1}}});
   bases_.Nouvelle();
   for (const Cas& c : cas)
     if (!c.sections.empty()) EcrireFichier(Fichier(c.nom), BaseAncienneAvec(c.version, c.sections));

@@ -91,7 +91,8 @@ TEST_F(CorpusDesCibles, DISABLED_LesGrainesDesTroisCibles) {
   // with a teacher's durations and subjects naming their disciplines by
   // place; version 12 with an establishment kind that is not a default one,
   // with a council president of a civility the file does not hold, with a
-  // family of students read before them.
+  // record of the greatest Ident whose bytes all are 0xFF, with a family of
+  // students read before them.
   Ecrire("ancienne", "v8-5-vide.zem", BaseAncienneAvec(Version::Creer("ZEM", 8, 5, 0, 0)));
   Ecrire("ancienne", "v9-ressources-matieres.zem", BaseAncienneDeVersion9());
   OctetsArticle genre(32);
@@ -104,6 +105,9 @@ TEST_F(CorpusDesCibles, DISABLED_LesGrainesDesTroisCibles) {
   Ecrire(
       "ancienne", "v12-president-de-conseil.zem",
       BaseAncienneAvec(Version::Creer("ZEM", 12, 0, 9, 1), {{"PRESIDENTCONSEIL", president.o, 1}}));
+  Ecrire("ancienne", "v12-alignement-octets-ff.zem",
+         BaseAncienneAvec(Version::Creer("ZEM", 12, 0, 9, 1),
+                          {{"ALIGNEMENTPREVISIONNEL", std::vector<std::uint8_t>(12, 0xFF), 1}}));
   ASSERT_TRUE(FamilleDeDeuxEleves());
   std::vector<SectionDonnee> familles;
   for (const char* table : {"FAMILLE", "SOUSFAMILLE", "RELATIONFAMILLE", "ELEVE"}) {
