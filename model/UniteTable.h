@@ -31,8 +31,11 @@
 //     a deletion, and the few behaviours of its own (hooks).
 // One TUniteTable object per table carries the per-base state (store handle,
 // registration, last Ident of each of the 40 bases) and does everything the
-// description implies. A table unit states only what differs; its named
-// routines come from ZEM_ROUTINES_TABLE and the macros that follow it.
+// description implies. Readers that need no current record read a table
+// through its view (TTableDe::Vue): records by number and cursors of their
+// own, the current record and the buffer left alone. A table unit states
+// only what differs; its named routines come from ZEM_ROUTINES_TABLE and the
+// macros that follow it.
 //
 // Every unit made is entered in a registry by its registered name, through
 // which references, cascades and usage bits reach the tables they name: a
@@ -64,6 +67,7 @@
 #include "model/WinTraitement.h"
 #include "store/Comparai.h"
 #include "store/OctetsFichier.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -568,11 +572,6 @@ class TUniteTable {
   bool AllerADePosition(std::int32_t position);
   // Exact search on an index for the key the buffer holds.
   bool ChercherExact(std::uint32_t index);
-  // The records of an index from the key the buffer holds, in the index's
-  // order, as long as `memeCle` (the record in the buffer) answers true;
-  // position kept.
-  std::vector<std::uint32_t> NumerosDepuisLaCle(std::uint32_t index,
-                                                const std::function<bool()>& memeCle);
   // Position kept: 0, false or the empty text when not a live record.
   std::uint32_t Ident(std::uint32_t numero);
   std::uint32_t NumeroDIdent(std::uint32_t ident);
@@ -580,6 +579,9 @@ class TUniteTable {
   bool ExisteIdent(std::uint32_t ident);
   std::uint32_t Nombre() const;
   std::uint32_t NumeroCourant() const;
+  // The change counter of the table's store in the current base (0 without
+  // a store): see Xi::Modification; the base's is NetBase::Modification.
+  std::uint64_t Modification() const { return Xi::Modification(Handle()); }
   // ParcourirX: the records of an index (those that pass the filter),
   // collected first, each alive one made current in turn until an action
   // answers true (the result); position kept.
@@ -795,7 +797,9 @@ inline std::function<void()> VerifierLecture;
 // An old file holds some tables after tables that refer to them (the
 // subjects before the disciplines): while its sections are read, a record
 // whose reference names an Ident its table does not hold yet is kept, the
-// reference noted; once every section is read, each noted reference becomes
+// reference noted and holding meanwhile a value of its own that is no
+// record (two such records are not the same key of a unique index); once
+// every section is read, each noted reference becomes
 // the record of that Ident, and a record whose reference still names none is
 // deleted, as a record read in that state would have been left out.
 // Forget clears the notes (a new read begins).
@@ -885,6 +889,66 @@ class TGardePosition {
   std::uint32_t numero_;
 };
 
+// A cursor of a table's own over an index of its store (Xi::TCurseurXi),
+// giving the record it is on.
+template <class Rec>
+class TCurseurTable : public Xi::TCurseurXi {
+ public:
+  using Xi::TCurseurXi::TCurseurXi;
+  // The record (the cursor on a record).
+  const Rec& operator*() const { return *operator->(); }
+  const Rec* operator->() const {
+    ZEM_ASSERT_MSG(Valide(), "curseur hors des articles");
+    return static_cast<const Rec*>(Article());
+  }
+};
+
+// A table read without its current record: the records of one base's store
+// read where they are stored, by number or through cursors; nothing copied,
+// the store's current record and buffer left alone. It holds the store, and
+// is valid while that store lives (a table given a new store, as when a
+// base is read, needs a new view). A view of a table without a store holds
+// no record.
+template <class Rec>
+class TVueTable {
+ public:
+  TVueTable() = default;
+  explicit TVueTable(const void* handle) : handle_(handle) {}
+
+  // The record of a number that is a live record (a fault of the program
+  // otherwise, refused by an assertion in the test build).
+  const Rec& operator[](std::uint32_t numero) const {
+    return *static_cast<const Rec*>(Xi::Article(handle_, numero));
+  }
+  // The record of a number; nil when it is no live record.
+  const Rec* Si(std::uint32_t numero) const {
+    return static_cast<const Rec*>(Xi::ArticleSi(handle_, numero));
+  }
+  std::uint32_t Nombre() const { return Xi::NombreArticles(handle_); }
+  // The store's change counter (see Xi::Modification).
+  std::uint64_t Modification() const { return Xi::Modification(handle_); }
+  const void* Handle() const { return handle_; }
+
+  // A cursor over an index, before its first record.
+  TCurseurTable<Rec> Curseur(std::uint32_t index) const {
+    return TCurseurTable<Rec>(handle_, index);
+  }
+  // A cursor on the first record whose key in the index is not below the
+  // key that `remplir` writes into a zero-filled record (the other fields
+  // are not read).
+  template <class F>
+  TCurseurTable<Rec> Depuis(std::uint32_t index, F&& remplir) const {
+    Rec cle{};
+    remplir(cle);
+    TCurseurTable<Rec> c(handle_, index);
+    c.Chercher(&cle);
+    return c;
+  }
+
+ private:
+  const void* handle_ = nullptr;
+};
+
 // The typed face of a table unit.
 template <class Rec>
 class TTableDe : public TUniteTable {
@@ -892,6 +956,10 @@ class TTableDe : public TUniteTable {
   using TArticle = Rec;
   using TUniteTable::TUniteTable;
   Rec* Tampon() const { return static_cast<Rec*>(Handle()); }
+
+  // The table of the current base, of a base, read without its current record.
+  TVueTable<Rec> Vue() const { return TVueTable<Rec>(Handle()); }
+  TVueTable<Rec> VueDe(std::int32_t base) const { return TVueTable<Rec>(HandleDe(base)); }
 
   // <Champ>XCourant: a field of the current record (the empty value when
   // there is none); <Champ>X: of a record, position kept.
@@ -932,18 +1000,22 @@ class TTableDe : public TUniteTable {
     remplir(*r);
     return ChercherExact(index);
   }
-  // The records whose key in an index begins as the one the buffer is
-  // filled with (the rest of it cleared), in the index's order: those for
-  // which `memeCle` answers true from there on. Position kept.
+  // The records whose key in an index begins as the one a record is filled
+  // with (initialised, then given the key's start), in the index's order:
+  // those for which `memeCle` answers true from there on. Read through the
+  // view: the current record and the buffer are left alone.
   std::vector<std::uint32_t> NumerosDeLaCle(std::uint32_t index,
                                             const std::function<void(Rec&)>& remplir,
                                             const std::function<bool(const Rec&)>& memeCle) {
-    Rec* r = Tampon();
-    if (!r) return {};
-    TGardePosition garde(*this);
-    Initialiser(r);
-    remplir(*r);
-    return NumerosDepuisLaCle(index, [&] { return memeCle(*Tampon()); });
+    const TVueTable<Rec> vue = Vue();
+    if (!vue.Handle()) return {};
+    Rec cle;
+    Initialiser(&cle);
+    remplir(cle);
+    std::vector<std::uint32_t> numeros;
+    TCurseurTable<Rec> c = vue.Curseur(index);
+    for (c.Chercher(&cle); c.Valide() && memeCle(*c); c.Suivant()) numeros.push_back(c.Numero());
+    return numeros;
   }
   // What a routine of the current record gives for a record, position kept
   // (the empty value for a number that is no record).

@@ -86,13 +86,42 @@ std::size_t Largeur(std::uint32_t type) {
 
 // One value read little-endian, written big-endian with its sign bit turned
 // over for signed types, so that unsigned byte order is the value order.
+// (Each width read by a copy of its own size: a search encodes its key at
+// every call.)
 void EcrireValeur(std::uint32_t type, bool inverse, const std::uint8_t* p, Sortie& sortie) {
-  const std::size_t largeur = Largeur(type);
   std::uint64_t v = 0;
-  std::memcpy(&v, p, largeur);
-  if (type == kEntier) v ^= 0x80000000u;
-  if (type == kEntier64) v ^= 0x8000000000000000u;
+  std::size_t largeur = 1;
+  switch (type) {
+    case kMot: {
+      std::uint16_t x;
+      std::memcpy(&x, p, sizeof x);
+      v = x;
+      largeur = 2;
+      break;
+    }
+    case kCardinal:
+    case kEntier: {
+      std::uint32_t x;
+      std::memcpy(&x, p, sizeof x);
+      v = type == kEntier ? x ^ 0x80000000u : x;
+      largeur = 4;
+      break;
+    }
+    case kEntier64:
+      std::memcpy(&v, p, sizeof v);
+      v ^= 0x8000000000000000u;
+      largeur = 8;
+      break;
+    default:
+      v = p[0];
+      break;
+  }
   if (inverse) v = ~v;
+  if (sortie.n + largeur <= sortie.place) {
+    for (std::size_t b = largeur; b-- > 0;)
+      sortie.octets[sortie.n++] = static_cast<std::uint8_t>(v >> (8 * b));
+    return;
+  }
   for (std::size_t b = largeur; b-- > 0;) sortie.Ajouter(static_cast<std::uint8_t>(v >> (8 * b)));
 }
 

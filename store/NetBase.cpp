@@ -163,10 +163,20 @@ void TNetXi::AjouterEmplacementLibre(std::uint32_t position) {
   Traces::AjouterEnFin(position, libres_);
 }
 
+void TNetXi::DefinirHandle(void* handle) const {
+  acces_.Ecrire(handle);
+  const std::int32_t base = base_ ? base_->IndiceDansBases() : -1;
+  if (handle)
+    NetBase::RattacherStock(handle, base);
+  else
+    NetBase::SignalerModification(base);
+}
+
 void TNetXi::RecreerStock() {
   if (SurAvantDestruction) SurAvantDestruction(*this);
   DetruireStock();
   if (SurCreerStock) SurCreerStock(*this);
+  if (void* h = Handle()) NetBase::RattacherStock(h, base_ ? base_->IndiceDansBases() : -1);
 }
 
 void TNetXi::DetruireStock() {
@@ -514,6 +524,8 @@ bool TNetBase::Charger(std::string_view nomFichier) {
   blocsLus_.clear();
   NetBase::EchecLecture = !ok;
   if (ok) messageEchec_.clear();
+  // What was read (the extra data too) is a new state of the base.
+  NetBase::SignalerModification(IndiceDansBases());
   return ok;
 }
 
@@ -949,6 +961,29 @@ TNetBase* NetBase::Base(std::int32_t numero) {
 }
 
 TNetBase* NetBase::Courante() { return Base(BaseCourante); }
+
+namespace {
+
+// The change counters of the base numbers, never freed nor set back: the
+// stores of the bases' tables point to them.
+std::array<std::uint64_t, NetBase::NombreBases> CompteursModification{};
+
+}  // namespace
+
+std::uint64_t NetBase::Modification(std::int32_t base) {
+  if (base < 0 || base >= NombreBases) return 0;
+  return CompteursModification[static_cast<std::size_t>(base)];
+}
+
+void NetBase::RattacherStock(void* handle, std::int32_t base) {
+  if (base < 0 || base >= NombreBases) return;
+  Xi::Rattacher(handle, &CompteursModification[static_cast<std::size_t>(base)]);
+}
+
+void NetBase::SignalerModification(std::int32_t base) {
+  if (base < 0 || base >= NombreBases) return;
+  CompteursModification[static_cast<std::size_t>(base)] = Xi::NouvelleModification();
+}
 
 void NetBase::LibererBases() {
   for (auto& b : Bases) b.reset();

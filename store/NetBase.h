@@ -226,7 +226,8 @@ class TNetXi : public TObject {
   void* TamponDisque() const { return tamponDisque_; }
   // The table's store (nil when none).
   void* Handle() const { return acces_.Lire(); }
-  void DefinirHandle(void* handle) const { acces_.Ecrire(handle); }
+  // Gives the table a store (which becomes one of its base's tables) or none.
+  void DefinirHandle(void* handle) const;
   const TAccesHandle& AccesHandle() const { return acces_; }
   // The copy of the store taken by a snapshot (nil when none).
   void* Instantane() const { return instantane_; }
@@ -237,7 +238,8 @@ class TNetXi : public TObject {
   void DefinirNumeroEmplacement(std::uint32_t numero) { emplacement_ = numero; }
   std::uint32_t NombreArticles() const;
 
-  // Destroys the store (after SurAvantDestruction), then SurCreerStock.
+  // Destroys the store (after SurAvantDestruction), then SurCreerStock; the
+  // new store is one of its base's tables.
   void RecreerStock();
   // Destroys the store and clears its handle (nothing when there is none).
   void DetruireStock();
@@ -435,6 +437,21 @@ inline TNotificationPertes NotificationPertes;
 // The base of a number (nil when free or out of range); of the current number.
 TNetBase* Base(std::int32_t numero);
 TNetBase* Courante();
+
+// The change counter of a base number: the stores of its tables are one
+// group of the record store (Xi::Rattacher), so that every change of one of
+// their records raises it; so do a table given another store or left
+// without one, and a file read into the base. It never goes back, whatever
+// base comes into the number: a model built from a base's tables is out of
+// date when the counter differs from the value it was built at. 0 for a
+// number out of range.
+std::uint64_t Modification(std::int32_t base);
+// Makes a store one of the tables of a base number (nothing for a number
+// out of range).
+void RattacherStock(void* handle, std::int32_t base);
+// Raises the counter of a base number.
+void SignalerModification(std::int32_t base);
+
 // Frees the 40 bases (program end).
 void LibererBases();
 

@@ -13,8 +13,8 @@
 // with few entries joins a neighbour.
 //
 // Invariants (checked by VerifierInvariants):
-//  1. TailleArticle is even; ArticlesParBloc = TailleBloc div TailleArticle;
-//     Capacite = NombreBlocs x ArticlesParBloc.
+//  1. TailleArticle is even; ArticlesParBloc = TailleBloc div TailleArticle,
+//     InverseParBloc its reciprocal; Capacite = NombreBlocs x ArticlesParBloc.
 //  2. The live numbers and the free numbers together are exactly 1 to
 //     NombreArticles + number of free numbers; the free list is sorted,
 //     without repeats, and every free number is below the highest live one.
@@ -29,6 +29,8 @@
 //     slot ArticleCourant addresses.
 //  6. When IndexCourant is an index and a record is current, RangCourant is
 //     its rank in that index.
+//  7. The change counter has a value; the counter of the store's group is
+//     not below it.
 //
 // Searches. Every positioning, ranking, insert, delete and update goes
 // through Rechercher, a binary search for the first entry not below (key,
@@ -48,6 +50,7 @@
 
 #include "store/Xi.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -78,11 +81,15 @@ thread_local int JournauxOuverts = 0;
 thread_local bool AnnulationEnCours = false;
 thread_local TInjecteur Injecteur;
 
+// The change clock of the whole process: stores of any thread take their
+// counters from it.
+std::atomic<std::uint64_t> Horloge{0};
+
 }  // namespace
 
 namespace {
 
-constexpr std::size_t kDecalageTampon = (sizeof(TStockXi) + 15) / 16 * 16;
+constexpr std::size_t kDecalageTampon = detail::DecalageTampon;
 constexpr std::uint64_t kTailleBlocMaximale = 262144;
 constexpr std::uint64_t kMaximumParDefaut = 1024;
 constexpr std::uint32_t kPlein = kEntreesMorceauXi;
@@ -97,13 +104,11 @@ TStockXi& Stock(const void* handle) {
 std::uint8_t* Tampon(const TStockXi& s) { return static_cast<std::uint8_t*>(s.Tampon); }
 
 std::uint8_t* Adresse(const TStockXi& s, std::uint32_t numero) {
-  const std::uint32_t i = numero - 1;
-  return s.Blocs[i / s.ArticlesParBloc].Donnees +
-         static_cast<std::size_t>(i % s.ArticlesParBloc) * s.TailleArticle;
+  return const_cast<std::uint8_t*>(detail::AdresseDe(s, numero));
 }
 
 TBlocXi& BlocDe(const TStockXi& s, std::uint32_t numero) {
-  return s.Blocs[(numero - 1) / s.ArticlesParBloc];
+  return s.Blocs[detail::BlocDe(s, numero - 1)];
 }
 
 std::size_t Octets(std::uint64_t nombre) {
@@ -608,7 +613,7 @@ void AjouterBloc(TStockXi& s) {
     ++s.BlocsAlloues;
   }
   std::uint8_t* donnees = Memoire::AllouerZoneDe<std::uint8_t>(s.TailleBloc);
-  s.Blocs[s.NombreBlocs] = TBlocXi{0, donnees};
+  s.Blocs[s.NombreBlocs] = TBlocXi{0, donnees, detail::OrigineDe(s, s.NombreBlocs, donnees)};
   ++s.NombreBlocs;
   s.Capacite = static_cast<std::uint32_t>(capacite);
 }
@@ -761,6 +766,7 @@ void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
   s->MaximumArticles = maximumGarde;
   s->TailleArticle = static_cast<std::uint32_t>(taille);
   s->ArticlesParBloc = static_cast<std::uint32_t>(tailleBloc / taille);
+  s->InverseParBloc = detail::InverseDe(s->ArticlesParBloc);
   s->NombreIndex = static_cast<std::uint32_t>(nombreIndexTotal);
   s->IndexCourant = -1;
   s->Tampon = static_cast<std::uint8_t*>(zone) + kDecalageTampon;
@@ -768,6 +774,7 @@ void Creer(void*& handle, std::int32_t maximum, std::uint32_t tailleArticle,
   s->NumerosLibres = libres;
   s->Positions = positions;
   s->VuesAJour = true;
+  s->Modification = NouvelleModification();
   handle = s->Tampon;
   Statut = StatutEffectue;
 }
@@ -820,6 +827,7 @@ void Detruire(void* handle) {
   for (TChangement& c : Journal)
     if (c.Handle == handle) c.Handle = nullptr;
   TStockXi* s = &Stock(handle);
+  if (s->Groupe) *s->Groupe = NouvelleModification();
   LibererContenu(*s);
   LibererEntete(s);
 }
@@ -845,6 +853,8 @@ void Copier(const void* source, void*& copie) {
   c->Blocs = nullptr;
   c->BlocsAlloues = 0;
   c->Positions = nullptr;
+  c->Groupe = nullptr;
+  c->Modification = NouvelleModification();
   try {
     c->Index = Memoire::AllouerZoneDe<TIndexXi>(src.NombreIndex);
     for (std::uint32_t k = 0; k < src.NombreIndex; ++k) {
@@ -876,6 +886,7 @@ void Copier(const void* source, void*& copie) {
       c->Blocs[b].Donnees = Memoire::AllouerZoneDe<std::uint8_t>(src.TailleBloc);
       std::memcpy(c->Blocs[b].Donnees, src.Blocs[b].Donnees, src.TailleBloc);
       c->Blocs[b].NombreArticles = src.Blocs[b].NombreArticles;
+      c->Blocs[b].Origine = detail::OrigineDe(*c, b, c->Blocs[b].Donnees);
     }
     c->Positions = new TPile(*src.Positions);
   } catch (const std::bad_alloc&) {
@@ -1034,7 +1045,15 @@ void OublierDernier() {
   if (JournauxOuverts != 0 && !AnnulationEnCours && !Journal.empty()) Journal.pop_back();
 }
 
-void ApresChangement([[maybe_unused]] const void* handle) {
+// After every change made: the store's counter raised, and its group's,
+// unless the records are as they were (an update that wrote the record's
+// own bytes).
+void ApresChangement(const void* handle, bool change = true) {
+  TStockXi& s = Stock(handle);
+  if (change) {
+    s.Modification = NouvelleModification();
+    if (s.Groupe) *s.Groupe = s.Modification;
+  }
 #ifdef ZEM_INVARIANTS
   const std::string faute = VerifierInvariants(handle);
   ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
@@ -1231,12 +1250,13 @@ bool Modifier(void* handle) {
                   PrefixeDe(index, Tampon(s)));
     Ranger(index, morceau);
   }
+  const bool change = std::memcmp(s.ArticleCourant, s.Tampon, s.TailleArticle) != 0;
   std::memcpy(s.ArticleCourant, s.Tampon, s.TailleArticle);
   s.VuesAJour = false;
   s.IndexCourant = -1;
   s.RangCourant = 0;
   Statut = StatutEffectue;
-  ApresChangement(handle);
+  ApresChangement(handle, change);
   return true;
 }
 
@@ -1308,6 +1328,7 @@ std::string VerifierInvariants(const void* handle) {
   if (s.TailleArticle == 0 || s.TailleArticle % 2 != 0) return "taille d'article impaire";
   if (s.ArticlesParBloc == 0 || s.ArticlesParBloc != s.TailleBloc / s.TailleArticle)
     return "nombre d'articles par bloc faux";
+  if (s.InverseParBloc != detail::InverseDe(s.ArticlesParBloc)) return "inverse par bloc faux";
   if (s.TailleBloc > kTailleBlocMaximale && s.ArticlesParBloc != 1)
     return "bloc de plus de 256 Kio";
   if (s.Capacite != static_cast<std::uint64_t>(s.NombreBlocs) * s.ArticlesParBloc)
@@ -1364,6 +1385,8 @@ std::string VerifierInvariants(const void* handle) {
         if (article[o] != 0) return "place libre non nulle : " + nombre(numero);
     }
     if (vivants != s.Blocs[b].NombreArticles) return "compte faux dans le bloc " + nombre(b);
+    if (s.Blocs[b].Origine != detail::OrigineDe(s, b, s.Blocs[b].Donnees))
+      return "origine fausse du bloc " + nombre(b);
   }
 
   // 4. Every index holds every live number once, in key order, in pieces
@@ -1423,8 +1446,76 @@ std::string VerifierInvariants(const void* handle) {
         NumeroAuRangDe(index, s.RangCourant) != s.NumeroCourant)
       return "rang courant faux";
   }
+
+  // 7. The change counters.
+  if (s.Modification == 0) return "compteur de modifications nul";
+  if (s.Groupe && *s.Groupe < s.Modification)
+    return "compteur du groupe en dessous de celui du stock";
   return "";
 }
+
+// ---- Reading without the current record
+
+bool Vivant(const void* handle, std::uint32_t numero) {
+  if (!handle) return false;
+  const TStockXi& s = Stock(handle);
+  return numero <= s.Capacite && !EstLibre(s, numero);
+}
+
+const void* ArticleSi(const void* handle, std::uint32_t numero) {
+  return Vivant(handle, numero) ? Adresse(Stock(handle), numero) : nullptr;
+}
+
+std::uint32_t RangDeCle(const void* handle, std::uint32_t k, const void* cle) {
+  if (!handle || !cle || k == 0) return 0;
+  TStockXi& s = Stock(handle);
+  if (k >= s.NombreIndex) return 0;
+  // Without the cache, a search reads the index and the records, and changes nothing.
+  return Rechercher(s, k, static_cast<const std::uint8_t*>(cle), 0, false, false);
+}
+
+TPlaceXi detail::PlaceAuRang(const void* handle, std::uint32_t k, std::uint32_t rang) {
+  const TStockXi& s = Stock(handle);
+  const std::uint32_t n = s.NombreArticles;
+  TPlaceXi place;
+  if (rang == 0 || rang > n) {
+    place.Rang = rang == 0 ? 0 : n + 1;
+    return place;
+  }
+  // The last piece that starts at or before the rank (the index's own
+  // cache of pieces is left alone).
+  const TIndexXi& index = s.Index[k];
+  std::uint32_t lo = 0, hi = index.NombreMorceaux;
+  while (lo + 1 < hi) {
+    const std::uint32_t milieu = lo + (hi - lo) / 2;
+    if (index.Debuts[milieu] <= rang - 1)
+      lo = milieu;
+    else
+      hi = milieu;
+  }
+  place.Morceau = index.Morceaux[lo];
+  place.MorceauRang = lo;
+  place.Entree = rang - 1 - index.Debuts[lo];
+  place.Rang = rang;
+  place.Modification = s.Modification;
+  return place;
+}
+
+// ---- Change counters
+
+std::uint64_t NouvelleModification() { return Horloge.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+void Rattacher(void* handle, std::uint64_t* groupe) {
+  if (!handle) return;
+  TStockXi& s = Stock(handle);
+  if (s.Groupe == groupe) return;
+  const std::uint64_t valeur = NouvelleModification();
+  if (s.Groupe) *s.Groupe = valeur;
+  s.Groupe = groupe;
+  if (groupe) *groupe = valeur;
+}
+
+const std::uint64_t* Groupe(const void* handle) { return handle ? Stock(handle).Groupe : nullptr; }
 
 // ---- Journal
 

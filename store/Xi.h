@@ -29,12 +29,23 @@
 //   Xi::DefinirSegment(h, 1, 1, &a->Ident, sizeof a->Ident, Comparai::ComparaisonCardinaux);
 //   ...
 //   Xi::Premier(h, 2); while (Xi::Statut > 0) { ...; Xi::Suivant(h, 2); }
+//
+// Readers that need no current record read the stored records in place, by
+// number (Article, ArticleSi), and walk an index with a cursor of their own
+// (TCurseurXi): the store, its current record and its buffer stay as they
+// are. Each store counts its changes (Modification), and a group of stores
+// (the tables of a base) counts theirs, so that what is built from the
+// records knows when it is out of date.
+//
+//   for (Xi::TCurseurXi c(h, 2); c.Suivant();)
+//     Lire(*static_cast<const TArticle*>(c.Article()));
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "framework/Assertion.h"
 #include "store/Comparai.h"
 #include "store/Stockage.h"
 #include "store/Traces.h"
@@ -101,6 +112,10 @@ struct TIndexXi {
 struct TBlocXi {
   std::uint32_t NombreArticles;  // live records of the block
   std::uint8_t* Donnees;         // TailleBloc bytes, zero-filled when allocated
+  // The address of Donnees less the bytes of the records of the blocks
+  // before it, as a number: record N of the block is at Origine + (N - 1) x
+  // TailleArticle.
+  std::uintptr_t Origine;
 };
 
 // The header of a store, placed just in front of its record buffer.
@@ -111,6 +126,10 @@ struct TStockXi {
   std::uint32_t NumeroCourant;  // 0: no current record
   std::uint32_t TailleArticle;  // the size asked, rounded up to even
   std::uint32_t ArticlesParBloc;
+  // ceil(2^64 / ArticlesParBloc), by which a number is divided by
+  // ArticlesParBloc as a multiplication (exact for every 32-bit number);
+  // 0 when ArticlesParBloc is 1.
+  std::uint64_t InverseParBloc;
   std::uint32_t NombreIndex;  // index 0 included
   std::uint32_t RangCourant;  // rank of the current record in IndexCourant; 0 unknown
   std::int32_t IndexCourant;  // -1: reached by number, rank to recompute
@@ -124,6 +143,14 @@ struct TStockXi {
   std::uint32_t BlocsAlloues;
   TPile* Positions;
   bool VuesAJour;  // the indexes' number arrays are up to date
+  // The store's change counter: a value of the process's change clock, taken
+  // when the store is made and at each insert, update and delete (those that
+  // undo a journal's changes too) that changes its records, so that no two
+  // states of any stores have the same value.
+  std::uint64_t Modification;
+  // The counter of the group of stores this one belongs to (the tables of a
+  // base): given the store's value at each of its changes. Nil: no group.
+  std::uint64_t* Groupe;
 };
 
 namespace Xi {
@@ -167,10 +194,12 @@ void DefinirIndex(void* handle, std::uint32_t index, std::uint32_t nombreSegment
 // Defines segment j (1-based) of index k over a field of this store's buffer.
 void DefinirSegment(void* handle, std::uint32_t index, std::uint32_t segment, const void* champ,
                     std::uint32_t longueur, TComparateur comparateur);
-// Frees the store; nil is ignored. The caller clears its handle.
+// Frees the store; nil is ignored. The caller clears its handle. The
+// store's group is raised.
 void Detruire(void* handle);
 // An independent copy of the whole store (status 0; -6 and the out handle
 // untouched when memory fails); a nil source leaves the out handle untouched.
+// The copy is a new store: a counter of its own, in no group.
 void Copier(const void* source, void*& copie);
 template <class T>
 void Copier(const T* source, T*& copie) {
@@ -210,6 +239,168 @@ bool Modifier(void* handle);
 
 std::uint32_t NumeroCourant(const void* handle);
 std::uint32_t NombreArticles(const void* handle);  // 0 for nil
+
+// ---- Reading without the current record
+//
+// A stored record never moves while it lives: it is read where it is
+// stored, and stays there until it is deleted (an update changes it in
+// place). Nothing in this section changes the store, its current record,
+// its buffer or the status.
+
+namespace detail {
+inline constexpr std::size_t DecalageTampon = (sizeof(TStockXi) + 15) / 16 * 16;
+inline const TStockXi& StockDe(const void* handle) {
+  return *reinterpret_cast<const TStockXi*>(static_cast<const std::uint8_t*>(handle) -
+                                            DecalageTampon);
+}
+// i div ArticlesParBloc, without a division instruction (the slowest step
+// of a read by number otherwise).
+inline std::uint32_t BlocDe(const TStockXi& s, std::uint32_t i) {
+  if (s.InverseParBloc == 0) return i;
+  return static_cast<std::uint32_t>((static_cast<unsigned __int128>(s.InverseParBloc) * i) >> 64);
+}
+inline std::uint64_t InverseDe(std::uint32_t articlesParBloc) {
+  return articlesParBloc <= 1 ? 0 : 0xFFFFFFFFFFFFFFFFu / articlesParBloc + 1;
+}
+// The origin of block b whose data are at `donnees` (TBlocXi::Origine).
+inline std::uintptr_t OrigineDe(const TStockXi& s, std::uint32_t b, const std::uint8_t* donnees) {
+  return reinterpret_cast<std::uintptr_t>(donnees) -
+         static_cast<std::uintptr_t>(b) * s.ArticlesParBloc * s.TailleArticle;
+}
+// The place of record `numero`: in block (numero - 1) div ArticlesParBloc,
+// at ((numero - 1) mod ArticlesParBloc) x TailleArticle.
+inline const std::uint8_t* AdresseDe(const TStockXi& s, std::uint32_t numero) {
+  const std::uint32_t i = numero - 1;
+  return reinterpret_cast<const std::uint8_t*>(s.Blocs[BlocDe(s, i)].Origine +
+                                               static_cast<std::uintptr_t>(i) * s.TailleArticle);
+}
+}  // namespace detail
+
+// Whether the number is a live record of the store (false for nil).
+bool Vivant(const void* handle, std::uint32_t numero);
+// The stored record of that number; nil when it is no live record (free,
+// 0, beyond the highest) or the store is nil.
+const void* ArticleSi(const void* handle, std::uint32_t numero);
+// The stored record of a number the caller knows to be a live record: a
+// free or out-of-range number is a fault of the program (refused by an
+// assertion in the test build).
+inline const void* Article(const void* handle, std::uint32_t numero) {
+  ZEM_ASSERT_MSG(Vivant(handle, numero), "lecture d'un article qui n'existe pas");
+  return detail::AdresseDe(detail::StockDe(handle), numero);
+}
+// The rank in index k of the first record whose key is not below the key
+// held by `cle` (a record whose key fields are filled; the other fields are
+// not read): the number of records + 1 when every key is below; 0 for index
+// 0, which has no key, for an index the store lacks, and for nil.
+std::uint32_t RangDeCle(const void* handle, std::uint32_t index, const void* cle);
+
+// Where a rank of an index is: its piece (nil when the rank is out of the
+// records: 0, or the number of records + 1), the piece's place in the index
+// and the entry in it, for the store's counter at the time.
+struct TPlaceXi {
+  const TMorceauXi* Morceau = nullptr;
+  std::uint32_t MorceauRang = 0;
+  std::uint32_t Entree = 0;
+  std::uint32_t Rang = 0;
+  std::uint64_t Modification = 0;
+};
+namespace detail {
+// The place of a rank of index k of a store (both valid); a rank out of the
+// records is kept as 0 or the number of records + 1.
+TPlaceXi PlaceAuRang(const void* handle, std::uint32_t index, std::uint32_t rang);
+}  // namespace detail
+
+// A reader's own position in an index of a store: a rank (1-based), not the
+// store's current record. Out of the records its rank is 0 (before the
+// first) or the number of records + 1 (after the last): Suivant from before
+// the first gives the first, Precedent from after the last the last. When
+// the store changes between two steps, the cursor keeps its rank, as the
+// store's current rank does (after a deletion the record that followed sits
+// at that rank). It is valid while its store lives. Its steps are inline
+// and hand it to no routine, so that a walk keeps it in registers.
+class TCurseurXi {
+ public:
+  TCurseurXi() = default;
+  // Before the first record of index k (no index when k is not one of the store's).
+  TCurseurXi(const void* handle, std::uint32_t index)
+      : handle_(handle),
+        index_(index),
+        indexValide_(handle && index < detail::StockDe(handle).NombreIndex) {}
+
+  bool Premier() { return AllerAuRang(1); }
+  bool Dernier() { return AllerAuRang(indexValide_ ? detail::StockDe(handle_).NombreArticles : 0); }
+  bool AllerAuRang(std::uint32_t rang) {
+    place_ = indexValide_ ? detail::PlaceAuRang(handle_, index_, rang) : TPlaceXi{};
+    return place_.Morceau != nullptr;
+  }
+  // The first record whose key is not below the key held by `cle` (RangDeCle).
+  bool Chercher(const void* cle) {
+    if (!indexValide_ || index_ == 0) {
+      place_ = TPlaceXi{};
+      return false;
+    }
+    return AllerAuRang(RangDeCle(handle_, index_, cle));
+  }
+  bool Suivant() {
+    if (place_.Morceau && place_.Modification == detail::StockDe(handle_).Modification) {
+      ++place_.Rang;
+      if (++place_.Entree < place_.Morceau->Nombre) return true;
+      const TIndexXi& index = detail::StockDe(handle_).Index[index_];
+      if (++place_.MorceauRang < index.NombreMorceaux) {
+        place_.Morceau = index.Morceaux[place_.MorceauRang];
+        place_.Entree = 0;
+        return true;
+      }
+      place_.Morceau = nullptr;
+      return false;
+    }
+    return AllerAuRang(place_.Rang + 1);
+  }
+  bool Precedent() { return AllerAuRang(place_.Rang == 0 ? 0 : place_.Rang - 1); }
+
+  // On a record.
+  bool Valide() const { return place_.Morceau != nullptr; }
+  std::uint32_t Rang() const { return place_.Rang; }
+  // The record's number; 0 when not on a record.
+  std::uint32_t Numero() const {
+    return place_.Morceau ? place_.Morceau->Numeros[place_.Entree] : 0;
+  }
+  // The stored record; nil when not on a record.
+  const void* Article() const {
+    return place_.Morceau
+               ? detail::AdresseDe(detail::StockDe(handle_), place_.Morceau->Numeros[place_.Entree])
+               : nullptr;
+  }
+
+ private:
+  const void* handle_ = nullptr;
+  std::uint32_t index_ = 0;
+  bool indexValide_ = false;
+  TPlaceXi place_;
+};
+
+// ---- Change counters
+//
+// Every insert, update and delete raises the store's counter to a new value
+// of one clock for the whole process, and gives the same value to the
+// counter of the store's group: a reader that kept the value it saw knows,
+// by comparing, whether the store (or any store of the group) changed since.
+// Moving the current record changes nothing; neither does a change refused,
+// nor an update that writes the record's own bytes back (as a save does
+// when the records' file positions stay).
+
+// The store's counter (0 for nil).
+inline std::uint64_t Modification(const void* handle) {
+  return handle ? detail::StockDe(handle).Modification : 0;
+}
+// A new value of the clock, above every value given before.
+std::uint64_t NouvelleModification();
+// Makes the store one of the group whose counter is given (nil: of none):
+// the group it joins and the group it leaves are raised, as their stores
+// are no longer the same. Nothing when it is in that group already.
+void Rattacher(void* handle, std::uint64_t* groupe);
+// The counter of the store's group (nil for none or a nil store).
+const std::uint64_t* Groupe(const void* handle);
 
 // Pushes the current record number (0 when none) on the store's position stack.
 void SauverPosition(void* handle);

@@ -10,11 +10,17 @@
 // new base, and the matching of 2,000 incoming students with the students of
 // the base. The walks report
 // their heap allocations per step (expected: none once the walkers' buffers
-// have grown).
+// have grown). One teacher's links with their courses' place and duration
+// are read four ways, reported per link: through the tables' walker,
+// through the store's current records, through the tables' views (no
+// current record), and from arrays by record number (what a model built
+// from the tables reads).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -77,6 +83,9 @@ struct Lycee {
     return Base.Professeurs[i % Base.Professeurs.size()];
   }
   std::uint32_t Classe(std::uint32_t i) const { return Base.Classes[i % Base.Classes.size()]; }
+  std::uint32_t PlusHautProfesseur() const {
+    return *std::max_element(Base.Professeurs.begin(), Base.Professeurs.end());
+  }
   std::uint32_t Cours(std::uint32_t i) const { return Base.Cours[i % Base.Cours.size()]; }
 };
 
@@ -128,6 +137,141 @@ void BM_CoursDUneRessource(benchmark::State& state) {
   Rapporter(state, allocations, pas);
 }
 BENCHMARK(BM_CoursDUneRessource);
+
+// ---- One teacher's links and each linked course's place and duration
+
+void RapporterLiens(benchmark::State& state, std::int64_t liens, std::int64_t somme) {
+  benchmark::DoNotOptimize(somme);
+  state.SetItemsProcessed(liens);
+  state.counters["par_lien"] = benchmark::Counter(
+      static_cast<double>(liens), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The tables' walker, each link's course made current, read by the getters.
+void BM_LiensDUnProfesseur_Parcours(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  std::int64_t liens = 0, somme = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    L::ParcourirCoursDeRessource(
+        L::Professeur, l.Professeur(i++), C::Enseignement,
+        [&](void*) {
+          ++liens;
+          somme +=
+              C::Unite().ValeurCourante(&TCours::Place) + C::Unite().ValeurCourante(&TCours::Duree);
+          return false;
+        },
+        nullptr, true, true, true, Annee);
+  }
+  RapporterLiens(state, liens, somme);
+}
+BENCHMARK(BM_LiensDUnProfesseur_Parcours);
+
+// The store's current records: the links' index searched and walked, each
+// course made current.
+void BM_LiensDUnProfesseur_Stock(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  auto* lien = static_cast<TRelationCoursRessource*>(L::Unite().Handle());
+  auto* cours = static_cast<TCours*>(C::Unite().Handle());
+  std::int64_t liens = 0, somme = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const std::uint32_t professeur = l.Professeur(i++);
+    std::memset(static_cast<void*>(lien), 0, sizeof *lien);
+    lien->GenreRessource = L::Professeur;
+    lien->Ressource = professeur;
+    for (Xi::Chercher(lien, L::IndexRessource);
+         Xi::Statut > 0 && lien->GenreRessource == L::Professeur && lien->Ressource == professeur;
+         Xi::Suivant(lien, L::IndexRessource)) {
+      Xi::AllerA(cours, lien->Cours);
+      ++liens;
+      somme += cours->Place + cours->Duree;
+    }
+  }
+  RapporterLiens(state, liens, somme);
+}
+BENCHMARK(BM_LiensDUnProfesseur_Stock);
+
+// The tables' views: a cursor of its own over the links' index, each course
+// read in place by number.
+void BM_LiensDUnProfesseur_Vues(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const TVueTable<TRelationCoursRessource> vueLiens = L::Unite().Vue();
+  const TVueTable<TCours> cours = C::Unite().Vue();
+  std::int64_t liens = 0, somme = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const std::uint32_t professeur = l.Professeur(i++);
+    for (auto c = vueLiens.Depuis(L::IndexRessource,
+                                  [&](TRelationCoursRessource& r) {
+                                    r.GenreRessource = L::Professeur;
+                                    r.Ressource = professeur;
+                                  });
+         c.Valide() && c->GenreRessource == L::Professeur && c->Ressource == professeur;
+         c.Suivant()) {
+      const TCours& k = cours[c->Cours];
+      ++liens;
+      somme += k.Place + k.Duree;
+    }
+  }
+  RapporterLiens(state, liens, somme);
+}
+BENCHMARK(BM_LiensDUnProfesseur_Vues);
+
+// Arrays by record number: each teacher's links' courses in a row, the
+// courses' place and duration by number.
+struct TableauxDesLiens {
+  std::vector<std::uint32_t> Debut;  // by teacher's number, then one past the last
+  std::vector<std::uint32_t> Cours;
+  std::vector<std::int32_t> Place, Duree;  // by course number
+
+  // Built through the views, for the teachers up to that number.
+  static TableauxDesLiens Construire(std::uint32_t plusHautProfesseur) {
+    TableauxDesLiens t;
+    std::uint32_t plusHaut = 0;
+    for (auto c = C::Unite().Vue().Curseur(0); c.Suivant();) plusHaut = c.Numero();
+    t.Place.assign(plusHaut + 1, 0);
+    t.Duree.assign(plusHaut + 1, 0);
+    for (auto c = C::Unite().Vue().Curseur(0); c.Suivant();) {
+      t.Place[c.Numero()] = c->Place;
+      t.Duree[c.Numero()] = c->Duree;
+    }
+    t.Debut.assign(plusHautProfesseur + 2, 0);
+    for (auto c = L::Unite().Vue().Curseur(L::IndexRessource);
+         c.Suivant() && c->GenreRessource == L::Professeur;) {
+      ++t.Debut[c->Ressource + 1];
+      t.Cours.push_back(c->Cours);
+    }
+    for (std::size_t p = 1; p < t.Debut.size(); ++p) t.Debut[p] += t.Debut[p - 1];
+    return t;
+  }
+};
+
+void BM_LiensDUnProfesseur_Tableaux(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const TableauxDesLiens t = TableauxDesLiens::Construire(l.PlusHautProfesseur());
+  std::int64_t liens = 0, somme = 0;
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const std::uint32_t professeur = l.Professeur(i++);
+    for (std::uint32_t k = t.Debut[professeur]; k < t.Debut[professeur + 1]; ++k) {
+      const std::uint32_t c = t.Cours[k];
+      ++liens;
+      somme += t.Place[c] + t.Duree[c];
+    }
+  }
+  RapporterLiens(state, liens, somme);
+}
+BENCHMARK(BM_LiensDUnProfesseur_Tableaux);
+
+// The arrays above built from the tables through the views.
+void BM_ConstruireLesTableauxDesLiens(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  std::size_t liens = 0;
+  for (auto _ : state) liens = TableauxDesLiens::Construire(l.PlusHautProfesseur()).Cours.size();
+  state.counters["liens"] = static_cast<double>(liens);
+}
+BENCHMARK(BM_ConstruireLesTableauxDesLiens)->Unit(benchmark::kMicrosecond);
 
 // The resources of each course over the year, links merged.
 void BM_RessourcesDUnCours(benchmark::State& state) {

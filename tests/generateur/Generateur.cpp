@@ -70,6 +70,23 @@ TTaille College() {
   return t;
 }
 
+TTaille Petite() {
+  TTaille t;
+  t.Professeurs = 8;
+  t.Matieres = 6;
+  t.Classes = 4;
+  t.Parties = 6;
+  t.Groupes = 3;
+  t.Salles = 6;
+  t.Sites = 1;
+  t.Eleves = 16;
+  t.Cours = 30;
+  t.Calendriers = 2;
+  t.Absences = 4;
+  t.IntervallesParRessource = 2;
+  return t;
+}
+
 TTaille Lycee() {
   TTaille t;
   t.Professeurs = 160;

@@ -49,24 +49,7 @@ namespace zem::tests {
 namespace {
 
 namespace Gen = generateur;
-
-// A small base, so that checking every table after every step stays quick.
-Gen::TTaille Petite() {
-  Gen::TTaille t;
-  t.Professeurs = 8;
-  t.Matieres = 6;
-  t.Classes = 4;
-  t.Parties = 6;
-  t.Groupes = 3;
-  t.Salles = 6;
-  t.Sites = 1;
-  t.Eleves = 16;
-  t.Cours = 30;
-  t.Calendriers = 2;
-  t.Absences = 4;
-  t.IntervallesParRessource = 2;
-  return t;
-}
+using Gen::Petite;
 
 constexpr std::uint32_t kAllerRetour = 40;  // a write, read, write every so many steps
 
@@ -101,7 +84,8 @@ class Coherence : public ::testing::Test {
     bases_.Nouvelle(0);
     Gen::TBaseGeneree base;
     std::string erreur;
-    if (!Gen::Generer(graine, Petite(), base, &erreur)) return "generation refused at " + erreur;
+    if (!Gen::Generer(graine, Gen::Petite(), base, &erreur))
+      return "generation refused at " + erreur;
     if (auto faute = Verifier()) return "after generation: " + *faute;
     for (std::size_t i = 0; i < pas.size(); ++i) {
       std::string quoi;
@@ -452,7 +436,7 @@ class Coherence : public ::testing::Test {
     bases_.Liberer(1);
     bases_.Nouvelle(1);
     Gen::TBaseGeneree base;
-    const bool genere = Gen::Generer(graine, Petite(), base);
+    const bool genere = Gen::Generer(graine, Gen::Petite(), base);
     NetBase::BaseCourante = 0;
     TDonneesFusion donnees;
     const bool fait = genere && NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees);

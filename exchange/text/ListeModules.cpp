@@ -1,0 +1,17 @@
+#include "exchange/text/ListeModules.h"
+
+#include "exchange/text/VclImportExport.h"
+#include "exchange/text/WinImpor.h"
+#include "exchange/text/WinImportExport.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesEchangeTexte() {
+  return {
+      {"WinImportExport", &WinImportExport::Initialiser, &WinImportExport::Finaliser},
+      {"VclImportExport", &VclImportExport::Initialiser, &VclImportExport::Finaliser},
+      {"WinImpor", &WinImpor::Initialiser, &WinImpor::Finaliser},
+  };
+}
+
+}  // namespace zem

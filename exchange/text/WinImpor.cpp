@@ -1,0 +1,407 @@
+#include "exchange/text/WinImpor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "exchange/text/VclImportExport.h"
+#include "framework/Crochets.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "store/WinBase.h"
+#include "store/Xi.h"
+
+namespace zem::WinImpor {
+
+namespace {
+
+const Traduction::TTexte TextesImpor[] = {
+    {"WinImportExportChampIgnore", "Colonne non importée"},
+    {"WinImportExportChampIgnoreC", "Non importée"},
+    {"WinImportExportChampVide", "(vide)"},
+    {"WinImportErreurChampCorrige", "La valeur a été corrigée."},
+    {"WinImportErreurChampIgnore", "La valeur est ignorée."},
+    {"WinImportErreurChampTropLong", "Le texte est trop long : il a été coupé."},
+    {"WinImportErreurBlancsEnBoutDeChaine", "Les espaces au début ou à la fin ont été retirés."},
+    {"WinImportErreurValeurNegative", "Une valeur négative n'est pas admise."},
+    {"WinImportErreurValeurNegativeOuNulle", "La valeur doit être d'au moins 1."},
+    {"WinImportErreurSeuilMaxDepasse", "La valeur dépasse le maximum admis."},
+    {"WinImportErreurValeurHorsLimites", "La valeur est hors des limites admises."},
+    {"WinImportErreurChampMalForme", "La valeur n'est pas comprise."},
+    {"WinImportErreurChampMalFormeDefaut",
+     "La valeur n'est pas comprise : la valeur par défaut est gardée."},
+    {"WinImportErreurFormatNumTelephone", "Le numéro de téléphone contient d'autres caractères "
+                                          "que des chiffres."},
+    {"WinImportErreurValeurNonMultiplePasHoraire",
+     "La durée n'est pas un multiple du pas de la grille horaire."},
+    {"WinImportErreurCaractereRemplace",
+     "Un caractère que le logiciel ne sait pas représenter a été remplacé par « ? »."},
+    {"WinImportErreurLigneIgnoree", "La ligne ne sera pas importée."},
+    {"FicImportNomRessourceVide", "Le nom est vide."},
+    {"WinImporCODE", "Code"},
+    {"WinImporLIBELLEC", "Libellé"},
+    {"WinImportCivil", "Civilité"},
+    {"WinImporNOMC", "Nom"},
+    {"WinImporPrenomC", "Prénom"},
+    {"WinImportApport", "Apport"},
+    {"WinImporDISCIPLI", "Discipline"},
+    {"WinImporMH", "Max. h/jour"},
+    {"WinImportStatut", "Statut"},
+    {"WinImportAbreviation", "Abrév."},
+    {"WinImportEMail", "E-mail"},
+    {"WinImportAccepteSMS", "SMS"},
+    {"WinImportNumero", "Numéro"},
+    {"WinImporNOM", "Nom"},
+    {"WinImportEffectif", "Effectif"},
+    {"WinImportNiveau", "Niveau"},
+    {"WinImporNIVEAU", "Niveau"},
+    {"WinImporPRINCIPAL", "Prof. principaux"},
+    {"WinImportCapacite", "Capacité"},
+    {"WinImportNbSalles", "Nombre"},
+    {"WinImporInfos", "Informations"},
+    {"FicImportErreurLigneIgnoreeMatiereVide", "Le libellé de la matière est vide."},
+    {"FicImportGenreRessourceEtNumeroLigneIncompatible",
+     "La forme du nom ne convient pas au numéro de la ligne."},
+};
+
+TEtatLigne etat;
+std::array<std::int32_t, NombreCompteurs> compteurs{};
+std::int32_t colonnesVues = 0;
+
+// The cell store and its buffer.
+TErreurCelluleImport* erreurs = nullptr;
+constexpr std::uint32_t IndexLigneColonne = 1;
+
+std::string Cut255(std::string_view texte) { return std::string(texte.substr(0, 255)); }
+
+// The field a cell of a check pass was given: stored with its message.
+void RoutineChamp(const TChampImport& champ, TGenreImport& genre, TZemFichierImport& fichier,
+                  std::int32_t colonne, bool& continuer, const std::string& texte,
+                  const std::function<bool()>& interrompre) {
+  if (fichier.Lecture()) {
+    PreparerCellule(texte, static_cast<std::uint32_t>(etat.Ligne),
+                    static_cast<std::uint32_t>(colonne), false);
+  } else {
+    if (interrompre && interrompre()) {
+      continuer = false;
+      return;
+    }
+    continuer = true;
+    if (etat.Ignoree) return;
+  }
+  const int code = champ.Lire(texte, champ.Messages);
+  const auto k = static_cast<std::size_t>(code);
+  const TMessageChamp* m = k < champ.Messages.size() ? &champ.Messages[k] : nullptr;
+  const bool ignore = m && m->Consequence && std::string_view(m->Consequence) == ChampIgnore;
+  if (!ignore && !Rogner(texte).empty()) genre.NoterDonne(champ.Id);
+  if (!fichier.Lecture()) return;
+  if (code != CodeAccepte && m && m->Cause)
+    SignalerErreurChamp(Traduction::Traduire(m->Consequence), Traduction::Traduire(m->Cause));
+  else if (fichier.CelluleAlteree())
+    SignalerErreurChamp(Traduction::Traduire(ChampCorrige),
+                        Traduction::Traduire("WinImportErreurCaractereRemplace"));
+  EnregistrerCellule();
+}
+
+void RoutineNonImportee(TZemFichierImport& fichier, std::int32_t colonne, bool& continuer,
+                        const std::string& texte, const std::function<bool()>& interrompre) {
+  if (!fichier.Lecture()) {
+    if (interrompre && interrompre()) continuer = false;
+    return;
+  }
+  PreparerCellule(texte, static_cast<std::uint32_t>(etat.Ligne),
+                  static_cast<std::uint32_t>(colonne), true);
+  EnregistrerCellule();
+}
+
+TProcedureColonneImport NonImportee(const std::function<bool()>& interrompre) {
+  return [interrompre](TZemFichierImport& f, std::int32_t colonne, std::string&, std::int32_t,
+                       std::int32_t, bool& continuer, std::string& texte, bool&) {
+    RoutineNonImportee(f, colonne, continuer, texte, interrompre);
+  };
+}
+
+void DefinirColonnes(TZemFichierImport& composant, TGenreImport& genre,
+                     std::int32_t nombreColonnes, const std::function<bool()>& interrompre) {
+  composant.ViderColonnes();
+  const std::uint8_t g = genre.Genre();
+  const std::span<const std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(g);
+  // The fields live as long as the reader's columns do.
+  auto champs = std::make_shared<std::vector<TChampImport>>(genre.Champs());
+  for (std::int32_t c = 1; c <= nombreColonnes; ++c) {
+    const int id = WinImportExport::IdChamp(g, WinImportExport::ChampDeLaColonne(colonnes, c));
+    const auto it = std::find_if(champs->begin(), champs->end(),
+                                 [&](const TChampImport& ch) { return id != 0 && ch.Id == id; });
+    if (it == champs->end()) {
+      composant.AjouterColonne(IntToStr(c), "", NonImportee(interrompre), 0, 7);
+      continue;
+    }
+    const TChampImport* champ = &*it;
+    composant.AjouterColonne(
+        Traduction::Traduire(champ->Titre), "",
+        [champs, champ, &genre, interrompre](TZemFichierImport& f, std::int32_t colonne,
+                                             std::string&, std::int32_t, std::int32_t,
+                                             bool& continuer, std::string& texte, bool&) {
+          RoutineChamp(*champ, genre, f, colonne, continuer, texte, interrompre);
+        },
+        0, champ->Largeur);
+  }
+}
+
+}  // namespace
+
+// ---- TGenreImport
+
+bool TGenreImport::Donne(int id) const {
+  return std::find(donnes_.begin(), donnes_.end(), id) != donnes_.end();
+}
+
+// ---- The catalogue
+
+int NombreDeChampsImport(std::uint8_t genre) {
+  switch (genre) {
+    case TdMatieres: return 2;
+    case TdProfesseurs: return 33;
+    case TdGroupes: return 4;
+    case TdClasses: return 6;
+    case TdSalles: return 4;
+    case TdCours: return 16;
+    case TdEleves: return 50;
+    case TdMefs: return 16;
+    default: return 0;
+  }
+}
+
+bool GroupeDeChampsMappe(std::uint8_t genre, std::span<const int> ids,
+                         std::span<const std::int16_t> colonnes, int derniereColonne) {
+  for (const int id : ids) {
+    const int c =
+        WinImportExport::ColonneDuChamp(colonnes, WinImportExport::IndexChamp(genre, id));
+    if (c >= 1 && c <= derniereColonne) return true;
+  }
+  return false;
+}
+
+bool ChampObligatoire(std::uint8_t genre, int id, std::span<const std::int16_t> colonnes,
+                      int derniereColonne, int nombre) {
+  genre &= 0x7F;
+  switch (genre) {
+    case TdMatieres: return id == 3;
+    case TdProfesseurs: return id == 6;
+    case TdGroupes: return id == 45;
+    case TdClasses: return id == 50;
+    case TdSalles: return id == 57;
+    case TdCours: return id == 113 || id == 114 || id == 116 || id == 117;
+    case TdMefs: return id == 128;
+    case TdEleves: {
+      if (id == 62) return true;
+      if (colonnes.empty()) return false;
+      const int derniere = derniereColonne != 0 ? derniereColonne : nombre;
+      // Every field of a guardian but its SMS consent (and, for the second
+      // guardian, its other telephone).
+      static constexpr int Responsable1[] = {86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97};
+      static constexpr int Responsable2[] = {99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+      if (id == 87 || id == 88) return GroupeDeChampsMappe(genre, Responsable1, colonnes, derniere);
+      if (id == 100 || id == 101)
+        return GroupeDeChampsMappe(genre, Responsable2, colonnes, derniere);
+      return false;
+    }
+    default: return false;
+  }
+}
+
+std::string TitreColonne(std::uint8_t genre, int id, int choix,
+                         std::span<const std::int16_t> colonnes, int derniereColonne,
+                         bool marque) {
+  if (choix != 0 && choix != 1) return std::string();
+  std::string texte = id == 0 ? Traduction::Traduire(choix == 0 ? "WinImportExportChampIgnore"
+                                                                : "WinImportExportChampIgnoreC")
+                              : WinImportExport::LibelleChamp(id, choix == 1);
+  if (marque &&
+      ChampObligatoire(genre, id, colonnes, derniereColonne, NombreDeChampsImport(genre & 0x7F)))
+    texte.insert(0, "* ");
+  return texte;
+}
+
+std::string NomFichierImportParDefaut(std::uint8_t genre) {
+  static constexpr const char* Noms[] = {"EXP_MAT", "EXP_PROF", "EXP_GRP",  "EXP_DIP",
+                                         "EXP_SAL", "EXP_CRS",  "EXP_ELEV", "EXP_MEF"};
+  return genre < std::size(Noms) ? Noms[genre] : "";
+}
+
+// ---- The row
+
+TEtatLigne& Etat() { return etat; }
+std::array<std::int32_t, NombreCompteurs>& Compteurs() { return compteurs; }
+void Compter(TCompteur compteur) { ++compteurs[static_cast<std::size_t>(compteur)]; }
+std::int32_t& ColonnesVues() { return colonnesVues; }
+void LigneSuivante() { ++etat.Ligne; }
+
+// ---- The cell store
+
+void CreerErreursImport() {
+  DetruireErreursImport();
+  Xi::Creer(erreurs, 0, sizeof(TErreurCelluleImport), 1);
+  if (!erreurs) return;
+  Xi::DefinirIndex(erreurs, IndexLigneColonne, 2, true);
+  Xi::DefinirSegment(erreurs, IndexLigneColonne, 1, &erreurs->Ligne, sizeof erreurs->Ligne,
+                     Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(erreurs, IndexLigneColonne, 2, &erreurs->Colonne, sizeof erreurs->Colonne,
+                     Comparai::ComparaisonCardinaux);
+}
+
+void DetruireErreursImport() {
+  if (!erreurs) return;
+  Xi::Detruire(erreurs);
+  erreurs = nullptr;
+}
+
+bool ExisteErreursImport() { return erreurs != nullptr; }
+
+void PreparerCellule(std::string_view texte, std::uint32_t ligne, std::uint32_t colonne,
+                     bool nonImportee) {
+  if (!erreurs) return;
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  erreurs->Ligne = ligne;
+  erreurs->Colonne = colonne;
+  erreurs->ColonneNonImportee = nonImportee;
+  erreurs->Texte = Cut255(texte);
+  erreurs->Message = "";
+}
+
+bool EnregistrerCellule() {
+  if (!erreurs || !Xi::Inserer(erreurs)) return false;
+  colonnesVues = std::max(colonnesVues, static_cast<std::int32_t>(erreurs->Colonne));
+  return true;
+}
+
+void SignalerErreurChamp(std::string_view consequence, std::string_view cause) {
+  if (!erreurs) return;
+  erreurs->EnErreur = true;
+  std::string m(consequence);
+  m.append("\r\n");
+  m.append(cause);
+  erreurs->Message = Cut255(m);
+}
+
+void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison) {
+  if (!erreurs) return;
+  std::string m = Traduction::Traduire("WinImportErreurLigneIgnoree");
+  m.append("\r\n");
+  m.append(raison);
+  Xi::SauverPosition(erreurs);
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  erreurs->Ligne = ligne;
+  Xi::Chercher(erreurs, IndexLigneColonne);
+  while (Xi::Statut > 0 && erreurs->Ligne == ligne) {
+    erreurs->LigneIgnoree = true;
+    erreurs->Message = Cut255(m);
+    Xi::Modifier(erreurs);
+    Xi::Suivant(erreurs, IndexLigneColonne);
+  }
+  Xi::RestaurerPosition(erreurs);
+}
+
+std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne) {
+  if (!erreurs) return std::nullopt;
+  Xi::SauverPosition(erreurs);
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  erreurs->Ligne = ligne;
+  erreurs->Colonne = colonne;
+  Xi::Chercher(erreurs, IndexLigneColonne);
+  std::optional<TErreurCelluleImport> r;
+  if (Xi::Statut == Xi::StatutTrouve) r = *erreurs;
+  Xi::RestaurerPosition(erreurs);
+  return r;
+}
+
+std::uint32_t DerniereLigneStockee() {
+  if (!erreurs) return 0;
+  Xi::SauverPosition(erreurs);
+  const std::uint32_t r = Xi::Dernier(erreurs, IndexLigneColonne) ? erreurs->Ligne : 0;
+  Xi::RestaurerPosition(erreurs);
+  return r;
+}
+
+std::uint32_t NombreDeCellules() { return Xi::NombreArticles(erreurs); }
+
+// ---- A run
+
+void DefinirColonnesImport(TZemFichierImport& composant, TGenreImport& genre,
+                           std::int32_t nombreColonnes) {
+  DefinirColonnes(composant, genre, nombreColonnes, {});
+}
+
+std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool lecture,
+                      std::int32_t limite, std::int32_t nombreColonnes,
+                      const std::function<bool()>& interrompre) {
+  composant.DefinirLecture(lecture);
+  if (lecture) CreerErreursImport();
+  DefinirColonnes(composant, genre, nombreColonnes, interrompre);
+  composant.SurDebutImport = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
+    compteurs.fill(0);
+    etat = TEtatLigne{};
+    colonnesVues = 0;
+    WinBase::SauverPositionsBase();
+    genre.DebutImport(lecture);
+  };
+  composant.SurDebutDeLigne = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
+    etat.Ignoree = false;
+    etat.Numero = etat.Ligne;
+    etat.SousNumero = 0;
+    etat.Pointe = false;
+    genre.OublierDonnes();
+    genre.DebutDeLigne(lecture);
+  };
+  composant.SurFinDeLigne = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
+    genre.FinDeLigne(lecture);
+    LigneSuivante();
+  };
+  composant.SurFinImport = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
+    if (!lecture) genre.FinImport();
+    WinBase::RestaurerPositionsBase();
+  };
+  composant.SurColonneNonDefinie = [interrompre](TZemFichierImport& f, std::int32_t colonne,
+                                                 bool&, std::string&) {
+    f.AjouterColonne(IntToStr(colonne), "", NonImportee(interrompre), 0, 7);
+  };
+  composant.SurErreurNombreDeColonnes = nullptr;
+  if (lecture) {
+    composant.Executer(limite);
+    return composant.Statut();
+  }
+  // Whatever the import pass did is undone unless it ran to its end.
+  Xi::TJournal journal;
+  try {
+    composant.Executer(limite);
+  } catch (...) {
+    journal.Annuler();
+    compteurs.fill(0);
+    throw;
+  }
+  if (composant.Statut() != VclImportExport::StatutFait) {
+    journal.Annuler();
+    compteurs.fill(0);
+  }
+  return composant.Statut();
+}
+
+void Initialiser() {
+  Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
+                      ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
+                      ZEM_CROCHET_PROVISOIRE(TServices, NiveauDeNom)});
+  Traduction::AjouterTextes(TextesImpor);
+  Services = {};
+  etat = TEtatLigne{};
+  compteurs.fill(0);
+  colonnesVues = 0;
+  erreurs = nullptr;
+}
+
+void Finaliser() {
+  DetruireErreursImport();
+  Services = {};
+}
+
+}  // namespace zem::WinImpor

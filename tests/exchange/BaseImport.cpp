@@ -1,0 +1,73 @@
+#include "BaseImport.h"
+
+#include <fstream>
+
+#include "exchange/text/WinImportExport.h"
+#include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/WinTraitement.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
+
+namespace zem::tests {
+
+namespace {
+
+void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+
+}  // namespace
+
+VersionDeTest::VersionDeTest() {
+  Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+  Version::FournisseurVersion = &FournirVersion;
+}
+
+VersionDeTest::~VersionDeTest() {
+  Version::FournisseurVersion = nullptr;
+  Version::VersionBase = TypeVersion{};
+}
+
+void SurNouvelleBase::SetUp() {
+  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  generateur::NouvelleBase(0);
+  WinImportExport::ParametresParDefaut();
+}
+
+void SurNouvelleBase::TearDown() {
+  EXPECT_TRUE(WinTraitement::Commandes().empty());
+  genre_.reset();
+  WinImpor::DetruireErreursImport();
+  WinImpor::Services = {};
+  WinImportExport::ParametresParDefaut();
+  generateur::LibererBase(0);
+  NetBase::BaseCourante = 0;
+}
+
+std::string SurNouvelleBase::Fichier(const std::string& octets, const std::string& nom) {
+  const std::string f = dossier_.fichier(nom);
+  std::ofstream sortie(f, std::ios::binary);
+  sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  return f;
+}
+
+std::uint8_t SurNouvelleBase::Importer(std::uint8_t genre, const std::string& octets,
+                                       const std::vector<int>& colonnes, bool lecture,
+                                       const std::function<bool()>& interrompre) {
+  const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
+  std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+  for (std::size_t c = 0; c < colonnes.size(); ++c)
+    if (colonnes[c] > 0) ordre[static_cast<std::size_t>(colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+  TZemFichierImport lecteur;
+  lecteur.DefinirNomFichier(Fichier(octets));
+  lecteur.DefinirSeparateur(";");
+  genre_ = WinImpor::CreerGenreImport(genre);
+  if (!genre_) return 255;
+  return WinImpor::Importer(lecteur, *genre_, lecture, 0, static_cast<std::int32_t>(colonnes.size()),
+                            interrompre);
+}
+
+std::vector<std::string> TablesIncorrectesImport() { return generateur::TablesIncorrectes(); }
+
+}  // namespace zem::tests

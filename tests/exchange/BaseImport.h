@@ -1,0 +1,51 @@
+#pragma once
+// The tests of the import on a new base: every table declared, the default
+// records made, the version the program writes; scripted answers to the
+// messages; the base freed at the end.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exchange/text/VclImportExport.h"
+#include "exchange/text/WinImpor.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+
+// Gives the program's version to what writes files, for its life.
+class VersionDeTest {
+ public:
+  VersionDeTest();
+  ~VersionDeTest();
+  VersionDeTest(const VersionDeTest&) = delete;
+  VersionDeTest& operator=(const VersionDeTest&) = delete;
+};
+
+class SurNouvelleBase : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A file of the test's folder holding these bytes; its name.
+  std::string Fichier(const std::string& octets, const std::string& nom = "import.txt");
+  // An import of a kind over the text: the columns of the file are the
+  // kind's import indexes in their order (column c feeds field index
+  // colonnes[c - 1]; 0 feeds none), separated by ";". The reader's status.
+  std::uint8_t Importer(std::uint8_t genre, const std::string& octets,
+                        const std::vector<int>& colonnes, bool lecture = false,
+                        const std::function<bool()>& interrompre = {});
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  VersionDeTest version_;
+  std::unique_ptr<WinImpor::TGenreImport> genre_;
+};
+
+// The built tables of the current base whose check fails.
+std::vector<std::string> TablesIncorrectesImport();
+
+}  // namespace zem::tests
