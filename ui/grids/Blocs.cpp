@@ -359,5 +359,20 @@ bool PlaceDuCours(std::uint32_t cours, TPlaceCours& place) {
   return true;
 }
 
+std::string DebutQuiTient(const std::string& texte, const std::string& suite,
+                          const std::function<bool(const std::string&)>& tient) {
+  if (tient(texte + suite)) return texte;
+  // The first length that does not fit, by halving; the one before it fits.
+  std::size_t bas = 0, haut = texte.size();
+  while (bas < haut) {
+    const std::size_t milieu = (bas + haut) / 2;
+    if (tient(texte.substr(0, milieu) + suite))
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  return texte.substr(0, bas == 0 ? 0 : bas - 1);
+}
+
 }  // namespace Blocs
 }  // namespace zem

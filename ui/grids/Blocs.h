@@ -16,6 +16,7 @@
 // block.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,13 @@ std::int64_t PlacesParSemaine();
 // (nothing when there), taken out (false when absent).
 void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur);
 bool RetirerTrie(std::vector<std::uint32_t>& liste, std::uint32_t valeur);
+
+// The longest start of a text that fits: the whole text when it fits, else
+// found by halving (the widths grow with the length), the empty text when no
+// character fits. Texte + Suite is what is measured (Suite: "..." after a
+// cut text, or nothing).
+std::string DebutQuiTient(const std::string& texte, const std::string& suite,
+                          const std::function<bool(const std::string&)>& tient);
 
 }  // namespace Blocs
 }  // namespace zem

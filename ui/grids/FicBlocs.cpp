@@ -90,17 +90,17 @@ void FondHachure(TCanevas& c, const QRect& r) {
 }
 
 // The longest start of the text whose width fits.
-std::string Ajuster(const TCanevas& c, std::string texte, int largeur) {
-  while (!texte.empty() && c.LargeurTexte(texte) > largeur) texte.pop_back();
-  return texte;
+std::string Ajuster(const TCanevas& c, const std::string& texte, int largeur) {
+  return Blocs::DebutQuiTient(texte, "",
+                              [&](const std::string& t) { return c.LargeurTexte(t) <= largeur; });
 }
 
 // The text cut with "..." to fit the width.
 std::string CouperAvecPoints(const TCanevas& c, const std::string& texte, int largeur) {
   if (c.LargeurTexte(texte) <= largeur) return texte;
-  std::string t = texte;
-  while (!t.empty() && c.LargeurTexte(t + "...") > largeur) t.pop_back();
-  return t + "...";
+  return Blocs::DebutQuiTient(texte, "...",
+                              [&](const std::string& t) { return c.LargeurTexte(t) <= largeur; }) +
+         "...";
 }
 
 bool EstSelectionne(const TModeleGrilleZoom& g, std::uint32_t cours) {

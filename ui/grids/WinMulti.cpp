@@ -9,6 +9,7 @@
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -602,24 +603,21 @@ void TZemJourneeRessource::RetirerCours(std::uint32_t cours) {
 
 namespace WinMulti {
 
+// The display kinds 1 to 5 are numbered as the categories of the course
+// headings (teacher, group, class, part, room).
+static_assert(AffichageProfesseur == WinRubri::CategorieProfesseur &&
+              AffichageGroupe == WinRubri::CategorieGroupe &&
+              AffichageClasse == WinRubri::CategorieClasse &&
+              AffichagePartie == WinRubri::CategoriePartie &&
+              AffichageSalle == WinRubri::CategorieSalle);
 std::uint8_t GenreDeLAffichage(std::uint8_t affichage) {
-  switch (affichage & 0x7F) {
-    case 2:
-      return 1;
-    case 3:
-      return 2;
-    case 4:
-      return 3;
-    case 5:
-      return 4;
-    default:
-      return 0;
-  }
+  const std::uint8_t a = affichage & 0x7F;
+  return a <= AffichageSalle ? WinRubri::GenreDeCategorie(a) : 0;
 }
 
 std::uint8_t AffichageDuGenre(std::uint8_t genre) {
   const std::uint8_t g = genre & 0x7F;
-  return g <= 4 ? static_cast<std::uint8_t>(g + 1) : 0;
+  return g <= 4 ? WinRubri::CategorieDeGenre(g) : 0;
 }
 
 std::size_t AjouterBloc(std::unique_ptr<TBloc> bloc, TListeBlocs& liste) {

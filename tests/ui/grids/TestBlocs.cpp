@@ -5,7 +5,7 @@
 // selection, and the grid's model around them: its rows' indexes checked, a
 // block freed by its owner only, a grid without rows or selection that shows
 // nothing rather than failing, the weeks of the course weeks view read once
-// per row.
+// per row; the lines of a block cut to the width of their cell.
 
 #include <gtest/gtest.h>
 
@@ -200,6 +200,28 @@ TEST(Blocs, ARowFreesTheBlockOfItsLastCourseAndKeepsTheOthers) {
   for (const auto& liste : l.CoursParPlace())
     EXPECT_FALSE(std::binary_search(liste.begin(), liste.end(), x));
   EXPECT_THROW(WinMulti::SupprimerBloc(5, l.Blocs()), EListError);
+}
+
+// The lines of a block cut to the width of their cell, with "..." measured
+// after the start kept, by halving rather than a letter at a time.
+TEST(Blocs, ATextIsCutToItsWidthByHalving) {
+  int mesures = 0;
+  const auto lettres = [&mesures](std::size_t n) {
+    return [&mesures, n](const std::string& t) {
+      ++mesures;
+      return t.size() <= n;
+    };
+  };
+  EXPECT_EQ(Blocs::DebutQuiTient("Dupont", "", lettres(6)), "Dupont");
+  EXPECT_EQ(mesures, 1) << "a text that fits is measured once";
+  EXPECT_EQ(Blocs::DebutQuiTient("Éléonore", "", lettres(4)), "Éléo");
+  EXPECT_EQ(Blocs::DebutQuiTient("Mathématiques", "...", lettres(10)), "Mathéma");
+  EXPECT_EQ(Blocs::DebutQuiTient("Maths", "...", lettres(3)), "");
+  EXPECT_EQ(Blocs::DebutQuiTient("", "", lettres(0)), "");
+  mesures = 0;
+  const std::string long_(1000, 'x');
+  EXPECT_EQ(Blocs::DebutQuiTient(long_, "", lettres(300)), std::string(300, 'x'));
+  EXPECT_LE(mesures, 12);
 }
 
 TEST(GrilleZoomModele, RowIndexesAreCheckedAndAGridWithoutRowsAnswersNone) {

@@ -1,7 +1,8 @@
-// The routines every day grid shares: the kind of line before a place, the
-// titles of the rows (whole hours or the times of the places), the half-days
-// not worked, the hatching of a cell, and the tables of the information
-// lines of the blocks with their defaults.
+// The routines every day grid shares: the kind of line before a place, a
+// display kind's genre of resources, the titles of the rows (whole hours or
+// the times of the places), the half-days not worked, the hatching of a
+// cell, and the tables of the information lines of the blocks with their
+// defaults.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,27 @@ TEST(RoutinesGrilles, TheLineBeforeAPlaceFollowsTheHoursAndTheAfternoonsStart) {
                 cas.Attendus[i])
           << "period " << cas.Periode << " boundary " << cas.Frontiere << " place "
           << cas.Places[i];
+}
+
+// A grid's display kind and the genre of its resources, either way, the
+// high bit (a grid of the council) left out.
+TEST(RoutinesGrilles, ADisplayKindGivesTheGenreOfItsResourcesAndBack) {
+  const std::vector<std::pair<std::uint8_t, std::uint8_t>> affichages = {
+      {WinMulti::AffichageAucun, L::Professeur},
+      {WinMulti::AffichageProfesseur, L::Professeur},
+      {WinMulti::AffichageGroupe, L::Groupe},
+      {WinMulti::AffichageClasse, L::Classe},
+      {WinMulti::AffichagePartie, L::PartieDeClasse},
+      {WinMulti::AffichageSalle, L::Salle},
+      {6, L::Professeur},
+      {0x83, L::Classe}};
+  for (const auto& [affichage, genre] : affichages)
+    EXPECT_EQ(WinMulti::GenreDeLAffichage(affichage), genre) << int(affichage);
+  for (const std::uint8_t genre :
+       {L::Professeur, L::Groupe, L::Classe, L::PartieDeClasse, L::Salle})
+    EXPECT_EQ(WinMulti::GenreDeLAffichage(WinMulti::AffichageDuGenre(genre)), genre);
+  EXPECT_EQ(WinMulti::AffichageDuGenre(0x82), WinMulti::AffichageClasse);
+  EXPECT_EQ(WinMulti::AffichageDuGenre(5), WinMulti::AffichageAucun);
 }
 
 TEST(RoutinesGrilles, TheRowTitlesAreTheHoursOrTheTimesOfThePlaces) {
