@@ -5,8 +5,8 @@
 // the redraw protocol while four grids are open, then what it invalidated
 // repainted. A repaint must stay well under a frame (16.7 ms). The moves
 // report how many of the open grids' rows the course concerned (only those
-// rebuild blocks) against all their rows, and check at the end that every
-// row holds the blocks a whole rebuild gives (an error otherwise).
+// rebuild blocks) against all their rows, and check that every row holds
+// the blocks a whole rebuild gives (an error otherwise).
 
 #include <benchmark/benchmark.h>
 
@@ -188,10 +188,45 @@ std::vector<TBlocEcrit> BlocsEcrits(const TZemJourneeRessource& ligne) {
   return blocs;
 }
 
-// A course of the shown teacher or class moved (another place of its week,
-// another week of a fortnight, off the grid one time in five) through the
-// redraw protocol with four grids open, then the cells and shapes it
-// invalidated repainted (the window's events processed).
+// Every row of the grids as a whole rebuild makes it.
+bool CommeUneReconstruction(const Grilles& g,
+                            const std::vector<std::pair<std::uint8_t, std::uint32_t>>& vues) {
+  for (std::size_t v = 0; v < vues.size(); ++v) {
+    TGrilleZoom reconstruite;
+    reconstruite.resize(g.Liste[v]->size());
+    reconstruite.DefinirGenre(vues[v].first);
+    reconstruite.DefinirRessource(vues[v].second);
+    for (int i = 0; i < g.Liste[v]->NombreLignes(); ++i)
+      if (BlocsEcrits(g.Liste[v]->Ligne(i)) != BlocsEcrits(reconstruite.Ligne(i))) return false;
+  }
+  return true;
+}
+
+// A course moved through the redraw protocol: another place of its week,
+// another week of a fortnight, off the grid one time in five.
+void Deplacer(std::uint32_t c, generateur::TAleatoire& hasard) {
+  const TypeGeometrieGrille d = WinPreference::DimensionsGrille(0);
+  C::AllerAuCours(c);
+  const TCours avant = *C::Unite().Tampon();
+  WinGrill::ActualiserCoursDansGrilles(c, false);
+  const std::uint8_t semaine =
+      avant.Periode == SemaineAB ? SemaineAB : static_cast<std::uint8_t>(hasard.Moins(2));
+  const auto place =
+      static_cast<std::int32_t>(hasard.Moins(static_cast<std::uint32_t>(d.PlacesParSemaine)));
+  C::AllerAuCours(c);
+  if (hasard.UnSur(5) || place % d.PlacesParJour + avant.Duree > d.PlacesParJour)
+    C::PlacerCoursCourant(C::NonPlace, avant.EstExtrait, Annee, semaine, C::PlaceNonPlace());
+  else
+    C::PlacerCoursCourant(C::Pose, avant.EstExtrait, Annee, semaine, place);
+  WinGrill::ActualiserCoursDansGrilles(c, true);
+}
+
+// A course of the shown teacher or class moved through the redraw protocol
+// with four grids open, then the cells and shapes it invalidated repainted
+// (the window's events processed). Before the timing, 100 moves each
+// followed by a whole rebuild of every row, which must give the same blocks
+// (an error otherwise): so every run, however short, checks the redraw
+// protocol on the lycée.
 void BM_DeplacerUnCours(benchmark::State& state) {
   Lycee& l = LeLycee();
   const std::uint32_t professeur = l.LaPlusChargee(L::Professeur, l.Base.Professeurs);
@@ -208,44 +243,29 @@ void BM_DeplacerUnCours(benchmark::State& state) {
         L::RessourceDansCours(L::Classe, classe, c, Annee, false, true))
       cours.push_back(c);
   generateur::TAleatoire hasard(5);
-  const TypeGeometrieGrille d = WinPreference::DimensionsGrille(0);
+  for (int i = 0; i < 100; ++i) {
+    Deplacer(i % 4 == 0 ? hasard.Parmi(l.Base.Cours) : hasard.Parmi(cours), hasard);
+    if (!CommeUneReconstruction(g, vues)) {
+      state.SkipWithError("a row moved into differs from its whole rebuild");
+      return;
+    }
+  }
+  QApplication::processEvents();
   long concernees = 0, lignes = 0;
   for (auto _ : state) {
     const std::uint32_t c = hasard.Parmi(cours);
-    C::AllerAuCours(c);
-    const TCours avant = *C::Unite().Tampon();
     for (const TGrilleZoom* grille : g.Liste)
       for (int i = 0; i < grille->NombreLignes(); ++i, ++lignes)
         concernees += grille->RessourceConcernee(grille->Ligne(i), c, true);
-    WinGrill::ActualiserCoursDansGrilles(c, false);
-    const std::uint8_t semaine =
-        avant.Periode == SemaineAB ? SemaineAB : static_cast<std::uint8_t>(hasard.Moins(2));
-    const auto place =
-        static_cast<std::int32_t>(hasard.Moins(static_cast<std::uint32_t>(d.PlacesParSemaine)));
-    C::AllerAuCours(c);
-    if (hasard.UnSur(5) || place % d.PlacesParJour + avant.Duree > d.PlacesParJour)
-      C::PlacerCoursCourant(C::NonPlace, avant.EstExtrait, Annee, semaine, C::PlaceNonPlace());
-    else
-      C::PlacerCoursCourant(C::Pose, avant.EstExtrait, Annee, semaine, place);
-    WinGrill::ActualiserCoursDansGrilles(c, true);
+    Deplacer(c, hasard);
     QApplication::processEvents();
   }
   state.counters["rows_concerned"] =
       benchmark::Counter(static_cast<double>(concernees), benchmark::Counter::kAvgIterations);
   state.counters["rows"] =
       benchmark::Counter(static_cast<double>(lignes), benchmark::Counter::kAvgIterations);
-  // Every row as a whole rebuild makes it.
-  for (std::size_t v = 0; v < vues.size(); ++v) {
-    TGrilleZoom reconstruite;
-    reconstruite.resize(g.Liste[v]->size());
-    reconstruite.DefinirGenre(vues[v].first);
-    reconstruite.DefinirRessource(vues[v].second);
-    for (int i = 0; i < g.Liste[v]->NombreLignes(); ++i)
-      if (BlocsEcrits(g.Liste[v]->Ligne(i)) != BlocsEcrits(reconstruite.Ligne(i))) {
-        state.SkipWithError("a row moved into differs from its whole rebuild");
-        return;
-      }
-  }
+  if (!CommeUneReconstruction(g, vues))
+    state.SkipWithError("a row moved into differs from its whole rebuild");
 }
 BENCHMARK(BM_DeplacerUnCours)->Unit(benchmark::kMicrosecond);
 

@@ -159,9 +159,12 @@ TEST(JourneesRessource, ARowOfWeeksTheCourseDoesNotMeetShowsNothing) {
 }
 
 // The courses of a collège moved one by one (to another place of their
-// week, to week A or B, off the grid) through the redraw protocol: every row
-// of the open grids holds the blocks a whole rebuild gives, and the rows of
-// resources the course does not concern keep their very blocks.
+// week, to week A or B, off the grid) through the redraw protocol, most of
+// them courses of the resources shown: every row of the open grids holds the
+// blocks a whole rebuild gives, and the rows of resources the course does
+// not concern keep their very blocks. (The benchmark of the grids does the
+// same on the large lycée, whose generation the record store's checks of
+// this build make too slow for a test.)
 TEST(JourneesRessource, CoursesMovedOneByOneLeaveTheBlocksOfAWholeRebuild) {
   BaseDesGrilles base;
   generateur::TBaseGeneree g;
@@ -184,11 +187,21 @@ TEST(JourneesRessource, CoursesMovedOneByOneLeaveTheBlocksOfAWholeRebuild) {
     grilles.back()->DefinirRessource(v.Ressource);
     WinGrill::AjouterGrilleOuverte(grilles.back().get());
   }
+  // The courses of the resources shown.
+  std::vector<std::uint32_t> montres;
+  for (const std::uint32_t cours : g.Cours)
+    for (const auto& grille : grilles)
+      if (grille->RessourceConcernee(grille->Ligne(0), cours, true)) {
+        montres.push_back(cours);
+        break;
+      }
+  ASSERT_FALSE(montres.empty());
   generateur::TAleatoire hasard(17);
   const std::int32_t pps = WinPreference::DimensionsGrille(0).PlacesParSemaine;
-  int deplaces = 0, intacts = 0;
+  int deplaces = 0, intacts = 0, concernes = 0;
   for (int pas = 0; pas < 120; ++pas) {
-    const std::uint32_t cours = hasard.Parmi(g.Cours);
+    // Mostly a course of the resources shown, now and then any.
+    const std::uint32_t cours = hasard.UnSur(4) ? hasard.Parmi(g.Cours) : hasard.Parmi(montres);
     ASSERT_TRUE(C::AllerAuCours(cours));
     const TCours avant = *C::Unite().Tampon();
     // The blocks of each row before the move.
@@ -217,17 +230,20 @@ TEST(JourneesRessource, CoursesMovedOneByOneLeaveTheBlocksOfAWholeRebuild) {
       for (int i = 0; i < grille.NombreLignes(); ++i, ++k) {
         ASSERT_EQ(BlocsEcrits(grille.Ligne(i)), BlocsEcrits(reconstruite.Ligne(i)))
             << "step " << pas << ", course " << cours << ", view " << v << ", day " << i;
-        if (!grille.RessourceConcernee(grille.Ligne(i), cours, true)) {
-          std::vector<const TBloc*> b;
-          for (const auto& bloc : grille.Ligne(i).Blocs()) b.push_back(bloc.get());
-          EXPECT_EQ(b, blocsAvant[k]) << "a row the course does not concern kept its blocks";
-          ++intacts;
+        if (grille.RessourceConcernee(grille.Ligne(i), cours, true)) {
+          ++concernes;
+          continue;
         }
+        std::vector<const TBloc*> b;
+        for (const auto& bloc : grille.Ligne(i).Blocs()) b.push_back(bloc.get());
+        EXPECT_EQ(b, blocsAvant[k]) << "a row the course does not concern kept its blocks";
+        ++intacts;
       }
     }
   }
   EXPECT_EQ(deplaces, 120);
   EXPECT_GT(intacts, 0);
+  EXPECT_GT(concernes, 120) << "most moves concern rows shown";
   for (const auto& grille : grilles) WinGrill::RetirerGrilleOuverte(grille.get());
 }
 
