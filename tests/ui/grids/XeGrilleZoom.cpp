@@ -141,8 +141,9 @@ TEST(GrilleZoom, CellsShowTheUnavailabilitiesAndHatchTheHalfDaysNotWorked) {
 }
 
 // Pictures of generated timetables: a teacher's and a class's week of the
-// collège, courses of weeks A and B, Wednesday afternoon and Friday morning
-// not worked.
+// collège, those with most courses of weeks A and B, Wednesday afternoon and
+// Friday morning not worked (the courses the generator placed there taken
+// off the grid, as a timetable of that school would have them).
 TEST(GrilleZoom, PicturesOfAGeneratedCollege) {
   BaseDesGrilles base;
   generateur::TBaseGeneree g;
@@ -152,29 +153,48 @@ TEST(GrilleZoom, PicturesOfAGeneratedCollege) {
   infos.DemiPension.FinDemiPension = 10;
   infos.ApresMidisNonTravailles[2] = 1;
   infos.MatinsNonTravailles[4] = 1;
-  // The class with most courses of a fortnight placed, its principal teacher.
-  std::uint32_t classe = g.Classes.front(), meilleur = 0;
-  for (const std::uint32_t c : g.Classes) {
-    std::uint32_t n = 0;
-    for (const std::uint32_t cours : g.Cours) {
-      TCours k{};
-      if (C::Unite().CopierArticle(cours, &k) && C::EstPlace(k.Etat) && k.Periode != AB &&
-          L::RessourceDansCours(L::Classe, c, cours, AnneeEntiere, false, true))
-        ++n;
-    }
-    if (n > meilleur) {
-      meilleur = n;
-      classe = c;
-    }
+  for (const std::uint32_t cours : g.Cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(cours, &k) || !C::EstPlace(k.Etat)) continue;
+    for (std::int32_t p = k.Place; p < k.Place + k.Duree; ++p)
+      if (WinGrill::DemiJourneeNonOuvree(p, 0)) {
+        EcoleGrilles::Placer(cours, -1, k.Periode);
+        break;
+      }
   }
-  const std::uint32_t professeur = g.Professeurs.front();
+  // The resource of a genre with most courses of a fortnight placed.
+  const auto plusDeQuinzaines = [&g](std::uint8_t genre, const std::vector<std::uint32_t>& liste,
+                                     std::uint32_t& nombre) {
+    std::uint32_t meilleure = liste.front();
+    nombre = 0;
+    for (const std::uint32_t r : liste) {
+      std::uint32_t n = 0;
+      for (const std::uint32_t cours : g.Cours) {
+        TCours k{};
+        if (C::Unite().CopierArticle(cours, &k) && C::EstPlace(k.Etat) && k.Periode != AB &&
+            L::RessourceDansCours(genre, r, cours, AnneeEntiere, false, true))
+          ++n;
+      }
+      if (n > nombre) {
+        nombre = n;
+        meilleure = r;
+      }
+    }
+    return meilleure;
+  };
+  std::uint32_t quinzainesClasse = 0, quinzainesProfesseur = 0;
+  const std::uint32_t classe = plusDeQuinzaines(L::Classe, g.Classes, quinzainesClasse);
+  const std::uint32_t professeur =
+      plusDeQuinzaines(L::Professeur, g.Professeurs, quinzainesProfesseur);
+  EXPECT_GT(quinzainesClasse, 0u) << "a class with courses of week A or B";
+  EXPECT_GT(quinzainesProfesseur, 0u) << "a teacher with courses of week A or B";
   struct TVue {
     const char* Nom;
     std::uint8_t Affichage;
     std::uint32_t Ressource;
   };
-  for (const TVue& v : {TVue{"grille-61-professeur", WinMulti::AffichageProfesseur, professeur},
-                        TVue{"grille-61-classe", WinMulti::AffichageClasse, classe}}) {
+  for (const TVue& v : {TVue{"semaine-professeur", WinMulti::AffichageProfesseur, professeur},
+                        TVue{"semaine-classe", WinMulti::AffichageClasse, classe}}) {
     Fenetre f(40 + 10 + 5 * 150 + 1, 30 + 10 + 20 * 24 + 1);
     f.Grille->DefinirGenre(v.Affichage);
     f.Grille->DefinirRessource(v.Ressource);
@@ -190,7 +210,6 @@ TEST(GrilleZoom, PicturesOfAGeneratedCollege) {
       EXPECT_TRUE(image.save(QFile::decodeName(dossier) + QStringLiteral("/%1.png").arg(v.Nom)));
     }
   }
-  EXPECT_GT(meilleur, 0u) << "a class with courses of week A or B";
 }
 
 }  // namespace
