@@ -1,11 +1,16 @@
 // What a course block paints, on a canvas that records it: the lines each
 // kind of grid writes and their order, the lines left out when the block is
 // too short, the parts of a class on an underlined line of their own, the
-// subject's colour, the state pictures, and a block of several courses.
+// subject's colour, the state pictures, a block of several courses, and a
+// block painted in the middle of another's paint.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
@@ -140,6 +145,53 @@ TEST(PeintureBlocs, ANarrowCellOfOneInformationWritesNothing) {
   FicBlocs::PeindreBloc(large, b, *g.Grille, QRect(0, 0, 60, 60));
   EXPECT_EQ(large.TextesEcrits(), std::vector<std::string>{"Français"});
   EXPECT_EQ(b.ListeCours(), std::vector<std::uint32_t>{x});
+}
+
+// A canvas that paints another block, on a canvas of its own, when the
+// first line of its block is written: a paint in the middle of another.
+class CanevasQuiRepeint : public CanevasEnregistreur {
+ public:
+  std::function<void()> AuPremierTexte;
+  void EcrireTexte(const QRect& Rect, const std::string& Texte, std::uint32_t Format) override {
+    CanevasEnregistreur::EcrireTexte(Rect, Texte, Format);
+    if (!AuPremierTexte) return;
+    const std::function<void()> action = std::move(AuPremierTexte);
+    AuPremierTexte = nullptr;
+    action();
+  }
+};
+
+// What a paint keeps while it writes a block's lines (the items left to
+// write, the parts of the first line) is its own: a block painted in the
+// middle of another's paint leaves the other's lines whole, and each writes
+// what it writes alone.
+TEST(PeintureBlocs, ABlockPaintedWithinAnotherPaintLeavesItsLinesWhole) {
+  GrilleDeLEcole g;
+  const std::uint32_t x = g.Cours(
+      g.Francais, 2, AB, {{L::Professeur, g.Dupont}, {L::Classe, g.c6A}, {L::Salle, g.s101}}, 3);
+  const std::uint32_t y = g.Cours(
+      g.Maths, 2, AB, {{L::Professeur, g.Dupont}, {L::Classe, g.c5B}, {L::Salle, g.s102}}, 23);
+  g.Grille->DefinirGenre(WinMulti::AffichageProfesseur);
+  g.Grille->DefinirRessource(g.Dupont);
+  TBloc& bx = *g.Grille->Ligne(0).Blocs().front();
+  TBloc& by = *g.Grille->Ligne(1).Blocs().front();
+  ASSERT_EQ(bx.ListeCours(), std::vector<std::uint32_t>{x});
+  ASSERT_EQ(by.ListeCours(), std::vector<std::uint32_t>{y});
+  const auto client = [](const TBloc& b) {
+    return QRect(0, 0, b.Bornes().Largeur(), b.Bornes().Hauteur());
+  };
+  CanevasEnregistreur seulX, seulY;
+  FicBlocs::PeindreBloc(seulX, bx, *g.Grille, client(bx));
+  FicBlocs::PeindreBloc(seulY, by, *g.Grille, client(by));
+  ASSERT_EQ(seulX.TextesEcrits().size(), 3u);
+  CanevasQuiRepeint dehors;
+  CanevasEnregistreur dedans;
+  dehors.AuPremierTexte = [&] { FicBlocs::PeindreBloc(dedans, by, *g.Grille, client(by)); };
+  ASSERT_TRUE(C::AllerAuCours(x));
+  FicBlocs::PeindreBloc(dehors, bx, *g.Grille, client(bx));
+  EXPECT_EQ(dehors.TextesEcrits(), seulX.TextesEcrits());
+  EXPECT_EQ(dedans.TextesEcrits(), seulY.TextesEcrits());
+  EXPECT_EQ(C::Unite().NumeroCourant(), x) << "the current course kept";
 }
 
 }  // namespace
