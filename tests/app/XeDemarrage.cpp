@@ -35,6 +35,7 @@
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
@@ -100,6 +101,10 @@ class DemarrageTest : public ::testing::Test {
     const std::string base = dossier_.fichier(nom);
     Zem32::LireVersionProgramme(Version::VersionProgramme);
     WinBase::CreerNetBase();
+    // Not archived by the program that opens it: a new base archives itself
+    // at its first opening after its daily time, which the tests would meet
+    // or not by the hour they run at.
+    *WinArchivageEtSauvegarde::Champs().ArchivageAutomatique = 0;
     EXPECT_TRUE(NetBase::Courante()->Enregistrer(base, true));
     return base;
   }
