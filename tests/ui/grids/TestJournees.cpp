@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EcoleGrilles.h"
 #include "generateur/Generateur.h"
@@ -28,92 +32,191 @@ struct Jours : EcoleGrilles {
   std::vector<TBlocEcrit> Blocs(int jour) const { return BlocsEcrits(Grille.Ligne(jour)); }
 };
 
-TEST(JourneesRessource, PlacesChainedByACourseMakeOneBlockAndOthersTheirOwn) {
-  Jours j;
-  const std::uint32_t x = j.Cours(j.Francais, 2, AB, {{L::Professeur, j.Dupont}}, 3);
-  const std::uint32_t y = j.Cours(j.Maths, 2, AB, {{L::Professeur, j.Dupont}}, 4);
-  const std::uint32_t z = j.Cours(j.Maths, 2, AB, {{L::Professeur, j.Dupont}}, 7);
-  const std::uint32_t t = j.Cours(j.Maths, 1, AB, {{L::Professeur, j.Dupont}}, 9);
-  // Elsewhere, or not placed: not in day 0.
-  j.Cours(j.Maths, 1, AB, {{L::Professeur, j.Dupont}}, 25);
-  j.Cours(j.Maths, 1, AB, {{L::Professeur, j.Dupont}});
-  j.Montrer(WinMulti::AffichageProfesseur, j.Dupont);
-  EXPECT_EQ(j.Blocs(0), (std::vector<TBlocEcrit>{Bloc(3, 3, AB, {x, y}), Bloc(7, 2, AB, {z}),
-                                                 Bloc(9, 1, AB, {t})}));
-  EXPECT_EQ(j.Blocs(1).size(), 1u);
-  EXPECT_TRUE(j.Blocs(2).empty());
-}
+// A course of a case: its letter, duration, week kind, links and place (-1:
+// off the grid); a child names its parent, its place counted from the
+// parent's.
+using TRessourceEcole = std::uint32_t EcoleGrilles::*;
+struct TCoursCas {
+  char Nom;
+  std::int32_t Duree;
+  std::uint8_t Semaine;
+  std::vector<std::pair<std::uint8_t, TRessourceEcole>> Liens;
+  std::int32_t Place = -1;
+  char Pere = 0;
+};
+// A block expected: first place, duration, week kind, its courses' letters.
+struct TBlocCas {
+  std::uint32_t Place, Duree;
+  std::uint8_t Semaine;
+  std::string Cours;
+};
+constexpr int DeuxJours = -1;
 
-TEST(JourneesRessource, ABlockNeverCrossesTheEndOfADay) {
-  Jours j;
-  const std::uint32_t soir = j.Cours(j.Francais, 1, AB, {{L::Professeur, j.Dupont}}, 19);
-  const std::uint32_t matin = j.Cours(j.Maths, 1, AB, {{L::Professeur, j.Dupont}}, 20);
-  // A row over two days, as a planning lays them.
-  TZemJourneeRessource ligne;
-  ligne.DefinirNombrePlaces(0, 40);
-  ligne.DefinirPlacesParJour(0, 20);
-  ligne.DefinirGenre(WinMulti::AffichageProfesseur);
-  ligne.DefinirRessource(j.Dupont);
-  EXPECT_EQ(BlocsEcrits(ligne),
-            (std::vector<TBlocEcrit>{Bloc(19, 1, AB, {soir}), Bloc(20, 1, AB, {matin})}));
-}
-
-TEST(JourneesRessource, WeekAAndWeekBCoursesTakeTheirHalvesAndTheirModes) {
-  Jours j;
-  const std::uint32_t a = j.Cours(j.Francais, 2, A, {{L::Classe, j.c6A}}, 3);
-  const std::uint32_t b = j.Cours(j.Maths, 2, B, {{L::Classe, j.c6A}}, 4);
-  const std::uint32_t tous = j.Cours(j.Maths, 2, AB, {{L::Classe, j.c6A}}, 10);
-  struct TCas {
-    std::uint8_t Mode;
-    std::vector<TBlocEcrit> Attendus;
+// The blocks a row builds from the courses it collects: a maximal run of a
+// day chained by shared courses, never past the end of a day, a block for
+// each half where courses of weeks A and B meet in a row of both weeks,
+// children at their parent's place, two courses at one place together.
+TEST(JourneesRessource, TheBlocksOfADayAreTheRunsOfItsPlacesChainedByCourses) {
+  const auto prof = [](TRessourceEcole r) { return std::pair{L::Professeur, r}; };
+  const auto classe = std::pair{L::Classe, &EcoleGrilles::c6A};
+  const auto g1 = std::pair{L::PartieDeClasse, &EcoleGrilles::g1};
+  const auto g2 = std::pair{L::PartieDeClasse, &EcoleGrilles::g2};
+  const TRessourceEcole dupont = &EcoleGrilles::Dupont, martin = &EcoleGrilles::Martin;
+  const std::vector<TCoursCas> chaine = {
+      {'x', 2, AB, {prof(dupont)}, 3},  {'y', 2, AB, {prof(dupont)}, 4},
+      {'z', 2, AB, {prof(dupont)}, 7},  {'t', 1, AB, {prof(dupont)}, 9},
+      {'u', 1, AB, {prof(dupont)}, 25}, {'v', 1, AB, {prof(dupont)}}};
+  const std::vector<TCoursCas> moities = {
+      {'a', 2, A, {classe}, 3}, {'b', 2, B, {classe}, 4}, {'t', 2, AB, {classe}, 10}};
+  const auto famille = [&](std::int32_t placePere) {
+    return std::vector<TCoursCas>{{'p', 4, AB, {classe, prof(dupont)}, placePere},
+                                  {'f', 2, AB, {prof(dupont), g1}, 0, 'p'},
+                                  {'g', 2, AB, {prof(martin), g2}, 2, 'p'}};
   };
-  for (const TCas& cas : {
-           // Both weeks side by side: a block for each half over the run.
-           TCas{AB, {Bloc(3, 2, A, {a}), Bloc(4, 2, B, {b}), Bloc(10, 2, AB, {tous})}},
-           TCas{A, {Bloc(3, 2, A, {a}), Bloc(10, 2, AB, {tous})}},
-           TCas{B, {Bloc(4, 2, B, {b}), Bloc(10, 2, AB, {tous})}},
-       }) {
-    j.Montrer(WinMulti::AffichageClasse, j.c6A, cas.Mode);
-    EXPECT_EQ(j.Blocs(0), cas.Attendus) << "mode " << int(cas.Mode);
+  const std::vector<TCoursCas> ensemble = {{'x', 2, AB, {classe, prof(dupont)}, 8},
+                                           {'y', 2, AB, {g1, prof(martin)}, 8}};
+  struct TCas {
+    const char* Nom;
+    std::vector<TCoursCas> Cours;
+    std::uint8_t Affichage;
+    TRessourceEcole Ressource;
+    std::uint8_t Mode;
+    int Jour;  // DeuxJours: a row over days 0 and 1, as a planning lays them
+    std::vector<TBlocCas> Blocs;
+  };
+  const TCas cas[] = {
+      {"chained places",
+       chaine,
+       WinMulti::AffichageProfesseur,
+       dupont,
+       AB,
+       0,
+       {{3, 3, AB, "xy"}, {7, 2, AB, "z"}, {9, 1, AB, "t"}}},
+      {"a course of another day",
+       chaine,
+       WinMulti::AffichageProfesseur,
+       dupont,
+       AB,
+       1,
+       {{25, 1, AB, "u"}}},
+      {"a day without course", chaine, WinMulti::AffichageProfesseur, dupont, AB, 2, {}},
+      {"the end of a day",
+       {{'s', 1, AB, {prof(dupont)}, 19}, {'m', 1, AB, {prof(dupont)}, 20}},
+       WinMulti::AffichageProfesseur,
+       dupont,
+       AB,
+       DeuxJours,
+       {{19, 1, AB, "s"}, {20, 1, AB, "m"}}},
+      {"weeks A and B side by side",
+       moities,
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       AB,
+       0,
+       {{3, 2, A, "a"}, {4, 2, B, "b"}, {10, 2, AB, "t"}}},
+      {"week A alone",
+       moities,
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       A,
+       0,
+       {{3, 2, A, "a"}, {10, 2, AB, "t"}}},
+      {"week B alone",
+       moities,
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       B,
+       0,
+       {{4, 2, B, "b"}, {10, 2, AB, "t"}}},
+      {"a course of both weeks joins the halves it meets",
+       {{'a', 2, A, {classe}, 3}, {'b', 2, B, {classe}, 3}, {'t', 2, AB, {classe}, 4}},
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       AB,
+       0,
+       {{3, 3, AB, "abt"}}},
+      {"children at their parent's place",
+       famille(40),
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       AB,
+       2,
+       {{40, 2, AB, "f"}, {42, 2, AB, "g"}}},
+      {"a teacher's child alone",
+       famille(40),
+       WinMulti::AffichageProfesseur,
+       martin,
+       AB,
+       2,
+       {{42, 2, AB, "g"}}},
+      {"children of a parent off the grid",
+       famille(-1),
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       AB,
+       0,
+       {}},
+      {"two courses at one place",
+       ensemble,
+       WinMulti::AffichageClasse,
+       &EcoleGrilles::c6A,
+       AB,
+       0,
+       {{8, 2, AB, "xy"}}},
+      {"the other half of the class",
+       ensemble,
+       WinMulti::AffichagePartie,
+       &EcoleGrilles::g2,
+       AB,
+       0,
+       {{8, 2, AB, "x"}}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Jours j;
+    // Every course off the grid, the children given to their parents, then
+    // placed.
+    std::map<char, std::uint32_t> numeros;
+    std::map<char, std::vector<std::pair<std::uint32_t, std::int32_t>>> enfants;
+    for (const TCoursCas& k : c.Cours) {
+      std::vector<std::pair<std::uint8_t, std::uint32_t>> liens;
+      for (const auto& [genre, ressource] : k.Liens) liens.push_back({genre, j.*ressource});
+      numeros[k.Nom] = j.Cours(j.Francais, k.Duree, k.Semaine, liens);
+      if (k.Pere) enfants[k.Pere].push_back({numeros[k.Nom], k.Place});
+    }
+    for (const auto& [pere, fils] : enfants) j.Filiation(numeros[pere], fils);
+    for (const TCoursCas& k : c.Cours)
+      if (!k.Pere && k.Place >= 0) j.Placer(numeros[k.Nom], k.Place, k.Semaine);
+    std::vector<TBlocEcrit> attendus;
+    for (const TBlocCas& b : c.Blocs) {
+      std::vector<std::uint32_t> cours;
+      for (const char n : b.Cours) cours.push_back(numeros.at(n));
+      std::sort(cours.begin(), cours.end());
+      attendus.push_back(Bloc(b.Place, b.Duree, b.Semaine, cours));
+    }
+    std::sort(attendus.begin(), attendus.end());
+    if (c.Jour == DeuxJours) {
+      TZemJourneeRessource ligne;
+      ligne.DefinirNombrePlaces(0, 40);
+      ligne.DefinirPlacesParJour(0, 20);
+      ligne.DefinirGenre(c.Affichage);
+      ligne.DefinirRessource(j.*c.Ressource);
+      EXPECT_EQ(BlocsEcrits(ligne), attendus);
+    } else {
+      j.Montrer(c.Affichage, j.*c.Ressource, c.Mode);
+      EXPECT_EQ(j.Blocs(c.Jour), attendus);
+    }
   }
 }
 
-TEST(JourneesRessource, ACourseOfBothWeeksJoinsTheHalvesItMeets) {
+// A place of two different courses is marked as such in the row's
+// occupation; a course alone there gives its number.
+TEST(JourneesRessource, TwoCoursesAtOnePlaceMarkTheOccupation) {
   Jours j;
-  const std::uint32_t a = j.Cours(j.Francais, 2, A, {{L::Classe, j.c6A}}, 3);
-  const std::uint32_t b = j.Cours(j.Maths, 2, B, {{L::Classe, j.c6A}}, 3);
-  const std::uint32_t tous = j.Cours(j.Maths, 2, AB, {{L::Classe, j.c6A}}, 4);
-  j.Montrer(WinMulti::AffichageClasse, j.c6A);
-  EXPECT_EQ(j.Blocs(0), (std::vector<TBlocEcrit>{Bloc(3, 3, AB, {a, b, tous})}));
-}
-
-TEST(JourneesRessource, ChildrenAreDrawnFromTheirParentsPlace) {
-  Jours j;
-  const std::uint32_t pere =
-      j.Cours(j.Francais, 4, AB, {{L::Classe, j.c6A}, {L::Professeur, j.Dupont}}, -1);
-  const std::uint32_t f1 =
-      j.Cours(j.Francais, 2, AB, {{L::Professeur, j.Dupont}, {L::PartieDeClasse, j.g1}}, -1);
-  const std::uint32_t f2 =
-      j.Cours(j.Maths, 2, AB, {{L::Professeur, j.Martin}, {L::PartieDeClasse, j.g2}}, -1);
-  j.Filiation(pere, {{f1, 0}, {f2, 2}});
-  // The parent not placed: its children are not shown.
-  j.Montrer(WinMulti::AffichageClasse, j.c6A);
-  EXPECT_TRUE(j.Blocs(2).empty());
-  j.Placer(pere, 40, AB);
-  j.Grille.ActualiserLignes();
-  EXPECT_EQ(j.Blocs(2), (std::vector<TBlocEcrit>{Bloc(40, 2, AB, {f1}), Bloc(42, 2, AB, {f2})}));
-  j.Montrer(WinMulti::AffichageProfesseur, j.Martin);
-  EXPECT_EQ(j.Blocs(2), (std::vector<TBlocEcrit>{Bloc(42, 2, AB, {f2})}));
-}
-
-TEST(JourneesRessource, TwoCoursesAtOnePlaceShareABlockAndMarkTheOccupation) {
-  Jours j;
-  const std::uint32_t x =
-      j.Cours(j.Francais, 2, AB, {{L::Classe, j.c6A}, {L::Professeur, j.Dupont}}, 8);
+  j.Cours(j.Francais, 2, AB, {{L::Classe, j.c6A}, {L::Professeur, j.Dupont}}, 8);
   const std::uint32_t y =
       j.Cours(j.Maths, 2, AB, {{L::PartieDeClasse, j.g1}, {L::Professeur, j.Martin}}, 8);
   j.Montrer(WinMulti::AffichageClasse, j.c6A);
-  EXPECT_EQ(j.Blocs(0), (std::vector<TBlocEcrit>{Bloc(8, 2, AB, {x, y})}));
   const TZemJourneeRessource& l = j.Grille.Ligne(0);
   EXPECT_EQ(Cellule::Valeur(l.OccupationA()[8]), Cellule::Conflit);
   EXPECT_EQ(Cellule::Valeur(l.OccupationB()[9]), Cellule::Conflit);
@@ -121,9 +224,6 @@ TEST(JourneesRessource, TwoCoursesAtOnePlaceShareABlockAndMarkTheOccupation) {
   // A teacher has the course alone: its own number.
   j.Montrer(WinMulti::AffichageProfesseur, j.Martin);
   EXPECT_EQ(Cellule::Valeur(j.Grille.Ligne(0).OccupationA()[8]), y);
-  // The other half of the class has no course there: only the class's.
-  j.Montrer(WinMulti::AffichagePartie, j.g2);
-  EXPECT_EQ(j.Blocs(0), (std::vector<TBlocEcrit>{Bloc(8, 2, AB, {x})}));
 }
 
 TEST(JourneesRessource, ARowOffOrBeyondTheWeekKeepsNoBlock) {
