@@ -21,6 +21,7 @@
 #include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/ListeModulesNoyau.h"
+#include "ui/grids/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem {
@@ -41,9 +42,9 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesEchangeTexte(), ModulesControles(),
-                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesStoreEcrans(), ModulesAppEcrans()});
+                              ModulesRelations(), ModulesEchangeTexte(), ModulesGrilles(),
+                              ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
+                              ModulesHabillageEcrans(), ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

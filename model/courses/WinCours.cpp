@@ -2114,6 +2114,8 @@ bool VerifierCours(bool corriger, bool signaler) {
 
 }  // namespace
 
+TypeDomaineHebdomadaire DomaineAttenduCoursCourant() { return DomaineAttendu(Courant()); }
+
 void Initialiser() {
   Crochets::Declarer(
       "WinCours::Services", "zem_model_courses", Services,

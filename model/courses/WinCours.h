@@ -229,6 +229,9 @@ std::int32_t PlaceCoursCourant();
 // Rang of the course's calendar; 0 without calendar or above 2.
 std::uint32_t RangCalendrierCoursCourant();
 std::uint32_t RangCalendrierCours(std::uint32_t numero);
+// The weeks the current course takes when placed: those of its week kind
+// in the periods of its calendar that its potential weeks meet.
+TypeDomaineHebdomadaire DomaineAttenduCoursCourant();
 // DomainePotentiel within the current weeks of its calendar's Rang.
 TypeDomaineHebdomadaire SemainesOuvertesCoursCourant();
 TypeDomaineHebdomadaire SemainesOuvertesCours(std::uint32_t numero);

@@ -547,7 +547,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ChoixContraintesParDefaut),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, CodeAffichageCourant),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, RestaurerAffichage),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, AffichageBlocsParDefaut),
+          ZEM_CROCHET(TServicesParametresUtilisateur, AffichageBlocsParDefaut, "WinGrill"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, GrilleRencontresParDefaut),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, TailleBureau),
       },

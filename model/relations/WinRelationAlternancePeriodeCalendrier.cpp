@@ -256,7 +256,9 @@ bool Parcourir(const LiensPeriodes::TCleLien& cle, const TActionRelation& action
 // ask: after the periods of the calendar changed (a period deleted or
 // leaving it, another joining it, its weeks changed). A link keeps within
 // its course's weeks; a calendar left with a single period gives every
-// course and link the whole year, those without weeks included.
+// course and link the whole year, those without weeks included. A placed
+// course takes the weeks of its week kind in its periods, or leaves the
+// grid when none is left.
 void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
   namespace C = WinCours;
   namespace R = WinRelationCoursRessource;
@@ -276,6 +278,13 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
         return c.StatutCours == C::Enseignement && c.Calendrier == calendrier;
       });
   if (cours.empty()) return;
+  {
+    TGardePosition garde(C::Unite());
+    for (const auto& [numero, semaines] : cours)
+      if (C::AllerAuCours(numero) && C::EstPlace(C::Unite().Tampon()->Etat) &&
+          !(C::Unite().Tampon()->DomaineCours == C::DomaineAttenduCoursCourant()))
+        C::RestreindreCoursPlacesAuxSemaines(C::DomaineAttenduCoursCourant());
+  }
   R::Unite().Parcourir(
       0,
       [&] {

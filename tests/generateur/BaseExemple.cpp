@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
   }
-  std::printf("%s: %zu teachers, %zu classes, %zu students, %zu courses, %u links\n",
+  std::printf("%s: %zu teachers, %zu classes, %zu students, %zu courses (%u placed), %u links\n",
               fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
-              base.Cours.size(), base.Liens);
+              base.Cours.size(), base.Places, base.Liens);
   return 0;
 }

@@ -37,6 +37,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::generateur {
@@ -132,6 +133,11 @@ const char* const Matieres[][2] = {{"FRA", "Français"},
                                    {"MUS", "Éducation musicale"},
                                    {"LAT", "Latin"},
                                    {"EMC", "Enseignement moral"}};
+// Light colours of the subjects (0x00BBGGRR), one after the other.
+const std::uint32_t CouleursMatieres[] = {0x80C0FF, 0xFFC080, 0x80E0C0, 0xC0A0FF, 0xA0FFFF,
+                                          0xFFA0C0, 0xC0FFA0, 0xE0C0A0, 0xA0C0E0, 0xFFE0A0,
+                                          0xD0D0FF, 0xA0FFD0, 0xC0E0FF, 0xFFD0E0};
+constexpr std::uint32_t kCouleursMatieres = sizeof CouleursMatieres / sizeof CouleursMatieres[0];
 constexpr std::uint32_t kNoms = sizeof Noms / sizeof Noms[0];
 constexpr std::uint32_t kPrenoms = sizeof Prenoms / sizeof Prenoms[0];
 constexpr std::uint32_t kMatieresNommees = sizeof Matieres / sizeof Matieres[0];
@@ -146,7 +152,7 @@ std::string Numero(const char* prefixe, std::uint32_t i) {
 class TGeneration {
  public:
   TGeneration(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base)
-      : a_(graine), t_(taille), b_(base) {}
+      : a_(graine), p_(graine * 0x9E3779B97F4A7C15ull + 0x5EEDull), t_(taille), b_(base) {}
 
   bool Faire() {
     const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
@@ -157,8 +163,19 @@ class TGeneration {
     TypeInfosBase& infos = WinPreference::InfosBaseCourante();
     if (infos.SemainesAnnee.Vide()) infos.SemainesAnnee = WinDomaine::SemainesAnneeScolaire();
     Annee = infos.SemainesAnnee;
+    // The weeks A and B: the weeks of the year that are not holidays,
+    // alternately, as a new base has them.
+    if (infos.SemainesQ1.Vide() && infos.SemainesQ2.Vide()) {
+      bool a = true;
+      for (int w = 1; w <= 52; ++w) {
+        if (!Annee.Contient(w) || infos.SemainesFeriees.Contient(w)) continue;
+        (a ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+        a = !a;
+      }
+    }
     // The weeks the periods are rounded to, as reading the base sets them.
     WinDomaine::CalculerSemainesDeLAnnee();
+    HorairesDuJour();
     return Etape("calendriers", [&] { return Calendriers(); }) &&
            Etape("matieres", [&] { return MatieresEtSites(); }) &&
            Etape("professeurs", [&] { return Professeurs(); }) &&
@@ -167,7 +184,8 @@ class TGeneration {
            Etape("eleves", [&] { return Eleves(); }) && Etape("cours", [&] { return Cours(); }) &&
            Etape("disponibilites", [&] { return Disponibilites(); }) &&
            Etape("absences", [&] { return Absences(); }) &&
-           Etape("familles", [&] { return Familles(); });
+           Etape("familles", [&] { return Familles(); }) &&
+           Etape("placements", [&] { return Placements(); });
   }
   std::string Erreur;
 
@@ -231,6 +249,9 @@ class TGeneration {
       const std::uint32_t m = Cree(WinMatiere::CreerMatiere(code, libelle), WinMatiere::Unite());
       if (!m) return Refus("CreerMatiere " + code);
       b_.Matieres.push_back(m);
+      if (!WinMatiere::ModifierCouleurMatiereMatiereCourante(
+              static_cast<std::int32_t>(CouleursMatieres[i % kCouleursMatieres])))
+        return Refus("ModifierCouleurMatiere");
     }
     for (std::uint32_t i = 0; i < t_.Sites; ++i) {
       const std::uint32_t s = Cree(
@@ -296,6 +317,8 @@ class TGeneration {
           if (!q) return Refus("CreerPartieDeClasse");
           b_.Parties.push_back(q);
           classeDe_[q] = c;
+          partitionDe_[q] = p;
+          partiesDe_[c].push_back(q);
           ++parties;
         }
         if (a_.UnSur(2)) break;
@@ -390,6 +413,7 @@ class TGeneration {
       if (!cours) return Refus("CreerCours");
       b_.Cours.push_back(cours);
       const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));
+      // One course in four on a fortnight, the others every week.
       if (a_.UnSur(4) && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
         return Refus("ModifierPeriodeCours");
       // Once the base holds calendars every course has one: mostly the first.
@@ -446,6 +470,7 @@ class TGeneration {
     if (!L::CreerRelation(cours, ressource, genre, semaines))
       return Refus("CreerRelation " + Numero("", cours));
     ++b_.Liens;
+    liens_[cours].push_back({genre, ressource, Masque(semaines)});
     return true;
   }
 
@@ -459,10 +484,17 @@ class TGeneration {
           const std::uint32_t debut = k * pas + a_.Moins(2);
           const std::uint32_t fin = debut + 1 + a_.Moins(pas > 3 ? pas - 3 : 1);
           if (fin >= places_) break;
-          if (!D::AjouterDisponibilite(genre, numero, static_cast<std::uint8_t>(a_.Moins(3)), debut,
-                                       fin, Semaines()))
+          const auto genreDisponibilite = static_cast<std::uint8_t>(a_.Moins(3));
+          const TypeDomaineHebdomadaire semaines = Semaines();
+          if (!D::AjouterDisponibilite(genre, numero, genreDisponibilite, debut, fin, semaines))
             return Refus("AjouterDisponibilite");
           ++b_.Disponibilites;
+          // An unavailability (soft or hard) keeps the courses away.
+          if (genreDisponibilite != 0) {
+            const std::uint64_t cle = Cle(GenreRessourceDe(genre), numero);
+            for (std::uint32_t place = debut; place <= fin; ++place)
+              Occupation(cle)[place] |= Masque(semaines);
+          }
         }
       return true;
     };
@@ -515,8 +547,160 @@ class TGeneration {
     return true;
   }
 
+  // The times of the places of a day (from 8:00, a place every 60 / places
+  // per hour minutes, shown at every full hour), as the hours page gives a
+  // new base, when the base has none.
+  void HorairesDuJour() {
+    WinOuverture::TDonneesBase& d =
+        WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+    if (d.Horaires1.empty() || g.PlacesParHeure <= 0) return;
+    for (const THorairePlace& h : d.Horaires1)
+      if (!h.Heure.vue().empty()) return;
+    const int pas = 60 / g.PlacesParHeure;
+    const auto heure = [](int minutes) {
+      char texte[8];
+      std::snprintf(texte, sizeof texte, "%02dh%02d", (minutes / 60) % 24, minutes % 60);
+      return std::string(texte);
+    };
+    for (std::size_t k = 0; k < d.Horaires1.size(); ++k) {
+      const int i = static_cast<int>(k);
+      d.Horaires1[k].Heure = heure(8 * 60 + i * pas);
+      d.Horaires1[k].AfficheEcran = d.Horaires1[k].AfficheImpression = i % g.PlacesParHeure == 0;
+      if (k < d.Horaires2.size()) {
+        d.Horaires2[k].Heure = heure(8 * 60 + (i + 1) * pas);
+        d.Horaires2[k].AfficheEcran = d.Horaires2[k].AfficheImpression =
+            (i + 1) % g.PlacesParHeure == 0;
+      }
+    }
+  }
+
+  // ---- Placing the courses where their resources are free
+
+  // The weeks of a set as bits 1 to 52.
+  static std::uint64_t Masque(const TypeDomaineHebdomadaire& semaines) {
+    std::uint64_t m = 0;
+    for (int w = 1; w <= 52; ++w)
+      if (semaines.Contient(w)) m |= std::uint64_t{1} << w;
+    return m;
+  }
+  static std::uint8_t GenreRessourceDe(std::uint8_t genreArticle) {
+    return genreArticle == D::GA_Classe  ? L::Classe
+           : genreArticle == D::GA_Salle ? L::Salle
+                                         : L::Professeur;
+  }
+  static std::uint64_t Cle(std::uint8_t genre, std::uint32_t numero) {
+    return std::uint64_t{genre} << 32 | numero;
+  }
+  // The weeks each place of a resource is taken, by place of the week.
+  std::vector<std::uint64_t>& Occupation(std::uint64_t cle) {
+    std::vector<std::uint64_t>& o = occupations_[cle];
+    if (o.empty()) o.assign(places_, 0);
+    return o;
+  }
+  // What a link of a course must find free, and what it then takes: a class
+  // with its parts; a part with its class and the parts of its class in
+  // another partition (they share students); the others themselves.
+  void Cles(std::uint8_t genre, std::uint32_t numero, std::vector<std::uint64_t>& libres,
+            std::vector<std::uint64_t>& prises) {
+    const std::uint64_t propre = Cle(genre, numero);
+    libres.push_back(propre);
+    prises.push_back(propre);
+    if (genre == L::Classe) {
+      for (const std::uint32_t partie : partiesDe_[numero])
+        libres.push_back(Cle(L::PartieDeClasse, partie));
+    } else if (genre == L::PartieDeClasse) {
+      const std::uint32_t classe = classeDe_[numero];
+      libres.push_back(Cle(L::Classe, classe));
+      for (const std::uint32_t autre : partiesDe_[classe])
+        if (partitionDe_[autre] != partitionDe_[numero])
+          libres.push_back(Cle(L::PartieDeClasse, autre));
+    }
+  }
+
+  // Most courses placed, each at the first place of a day, from one drawn at
+  // random, where every resource of its links is free over the weeks it
+  // takes; a course of a fortnight on its week A or B; some imposed or
+  // always placed. One course in eight stays off the grid. The placements
+  // draw from a random sequence of their own, so that the rest of the base
+  // is the same with or without them.
+  //
+  // What is free is kept here, place by place and week by week, at least as
+  // strictly as the program's test of free resources
+  // (WinRessourceLibre::RessourcesLibresCoursCourant, which the generator's
+  // tests run on every course placed): asking it of every draw would make
+  // every generated base several times slower.
+  bool Placements() {
+    const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+    const std::int32_t ppj = g.PlacesParJour, jours = g.NombreJours;
+    if (ppj <= 0 || jours <= 0) return true;
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    for (const std::uint32_t cours : b_.Cours) {
+      if (p_.UnSur(8) || !C::AllerAuCours(cours)) continue;
+      const TCours c = *C::Unite().Tampon();
+      if (c.Duree <= 0 || c.Duree > ppj) continue;
+      std::uint8_t semaine = c.Periode;
+      if (semaine == WinFrequence::SemaineQ)
+        semaine = p_.UnSur(2) ? WinFrequence::SemaineA : WinFrequence::SemaineB;
+      const TypeDomaineHebdomadaire semaines =
+          c.DomainePotentiel * (semaine == WinFrequence::SemaineA   ? infos.SemainesQ1
+                                : semaine == WinFrequence::SemaineB ? infos.SemainesQ2
+                                                                    : Annee);
+      if (semaines.Vide()) continue;
+      std::vector<std::pair<std::vector<std::uint64_t>, std::uint64_t>> libres;
+      std::vector<std::pair<std::uint64_t, std::uint64_t>> prises;
+      for (const TLien& l : liens_[cours]) {
+        std::vector<std::uint64_t> cles, propres;
+        Cles(l.Genre, l.Ressource, cles, propres);
+        const std::uint64_t masque = l.Semaines & Masque(semaines);
+        libres.push_back({cles, masque});
+        for (const std::uint64_t cle : propres) prises.push_back({cle, masque});
+      }
+      // The places of the days where the course fits, from one drawn at
+      // random: the first free one.
+      const std::uint32_t debuts = static_cast<std::uint32_t>(ppj - c.Duree + 1);
+      const std::uint32_t candidats = static_cast<std::uint32_t>(jours) * debuts;
+      const std::uint32_t premier = p_.Moins(candidats);
+      // A step of 7 places spreads the courses over the days (every
+      // candidate is reached when 7 does not divide their number).
+      const std::uint32_t pas = candidats % 7 != 0 ? 7 : 1;
+      for (std::uint32_t k = 0; k < candidats; ++k) {
+        const std::uint32_t candidat = (premier + k * pas) % candidats;
+        const auto place = static_cast<std::int32_t>(
+            candidat / debuts * static_cast<std::uint32_t>(ppj) + candidat % debuts);
+        bool libre = true;
+        for (const auto& [cles, masque] : libres)
+          for (const std::uint64_t cle : cles)
+            for (std::int32_t i = place; i < place + c.Duree && libre; ++i)
+              libre = (Occupation(cle)[static_cast<std::size_t>(i)] & masque) == 0;
+        if (!libre) continue;
+        const std::uint8_t etat = p_.UnSur(10)   ? C::Impose
+                                  : p_.UnSur(20) ? C::ToujoursPose
+                                                 : C::Pose;
+        C::PlacerCoursCourant(etat, c.EstExtrait, Annee, semaine, place);
+        for (const auto& [cle, masque] : prises)
+          for (std::int32_t i = place; i < place + c.Duree; ++i)
+            Occupation(cle)[static_cast<std::size_t>(i)] |= masque;
+        ++b_.Places;
+        break;
+      }
+    }
+    return true;
+  }
+
+  struct TLien {
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    std::uint64_t Semaines;
+  };
+  std::map<std::uint32_t, std::vector<TLien>> liens_;
+  std::map<std::uint64_t, std::vector<std::uint64_t>> occupations_;
+  std::map<std::uint32_t, std::uint32_t> partitionDe_;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> partiesDe_;
+
   TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
   TAleatoire a_;
+  TAleatoire p_;
   std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes_;
   std::map<std::uint32_t, std::uint32_t> classeDe_;  // the class of each part
   const TTaille& t_;
@@ -546,7 +730,9 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
           WinPreference::InfosBaseCourante().SemainesAnnee, calendrier)))
     return false;
   // Off the grid: the placement writes these fields into the record itself.
+  // A course not given a fortnight is of every week.
   TCours& c = *C::Unite().Tampon();
+  if (c.Periode != WinFrequence::SemaineQ) c.Periode = WinFrequence::SemaineAB;
   c.Etat = C::NonPlace;
   c.Place = C::PlaceNonPlace();
   c.DomaineCours = TypeDomaineHebdomadaire{};

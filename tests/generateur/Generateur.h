@@ -1,13 +1,15 @@
 #pragma once
 // Realistic bases made from a seed and a size, every record through the
 // tables' own routines (creations and setters): teachers with their subject
-// and civility, subjects, sites, rooms spread over the sites, classes with
-// their calendar, main teacher, partitions and parts, groups across
-// classes, students with their parents and subjects, calendars with their
+// and civility, subjects with their colours, sites, rooms spread over the
+// sites, classes with their calendar, main teacher, partitions and parts,
+// groups across classes, students with their parents and subjects, calendars with their
 // periods and alternations, courses with their links to teachers, classes,
 // parts, groups and rooms, availabilities of teachers, classes and rooms,
-// absences of teachers, families of subjects, teachers and students.
-// The same seed and size give the same base, record for record.
+// absences of teachers, families of subjects, teachers and students, and
+// most courses placed where their resources are free (through the course
+// unit's placement), some on week A or B. The same seed and size give the
+// same base, record for record.
 
 #include <cstdint>
 #include <string>
@@ -59,6 +61,8 @@ struct TBaseGeneree {
       Sites, Eleves, Responsables, Calendriers, Periodes, Alternances, Cours, Absences,
       SousFamilles;
   std::uint32_t Liens = 0, Disponibilites = 0;
+  // The courses placed.
+  std::uint32_t Places = 0;
 };
 
 // Fills the current base (new, with its default records) from the seed;
@@ -68,7 +72,8 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
              std::string* erreur = nullptr);
 
 // The current course, just created, made as the course screen leaves a new
-// course: a group identifier of its own, its duration, its calendar (when
+// course: a group identifier of its own, its duration, every week unless it
+// was given a fortnight, its calendar (when
 // the base holds calendars, the one
 // given or else the first), the weeks of the year rounded to whole periods of
 // that calendar, off the grid at the place of no place. False when a setter

@@ -363,8 +363,8 @@ class Coherence : public ::testing::Test {
   }
 
   // A course's weeks made those of a period (whole periods of its
-  // calendar), its links cut to them as a course edit does (the course's
-  // setter alone leaves them to its caller).
+  // calendar), its placed weeks and its links cut to them as a course edit
+  // does (the course's setter alone leaves them to its caller).
   std::string Deplacer(Gen::TAleatoire& a) {
     namespace L = WinRelationCoursRessource;
     const auto cours = NumerosDe(WinCours::Unite());
@@ -386,6 +386,10 @@ class Coherence : public ::testing::Test {
              ": none of its resources there";
     if (!WinCours::Unite().AllerA(c)) return "no course";
     const bool fait = WinCours::ModifierDomainePotentielCoursCourant(semaines);
+    // A placed course keeps the weeks of its week kind in its new weeks, or
+    // leaves the grid.
+    if (fait && WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
+      WinCours::RestreindreCoursPlacesAuxSemaines(WinCours::DomaineAttenduCoursCourant());
     if (fait)
       for (const std::uint32_t l : NumerosDe(L::Unite())) {
         if (!L::Unite().AllerA(l) || L::Unite().Tampon()->Cours != c) continue;

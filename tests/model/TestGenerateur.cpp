@@ -11,6 +11,8 @@
 #include "framework/DateHeure.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "store/OctetsFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
@@ -73,6 +75,42 @@ TEST_F(BasesGenerees, ACollegeOfEverySeedHoldsEveryTablesCheck) {
     EXPECT_TRUE(reponses_.MessagesAffiches().empty()) << reponses_.MessagesAffiches()[0].Texte;
     bases_.Liberer(0);
   }
+}
+
+// The generator keeps its own account of what is free: the program's own test
+// of free resources must agree with every course it placed, and the courses
+// placed must be many, on every kind of week, in every state of a placement.
+TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces) {
+  Gen::TBaseGeneree base;
+  Generer(3, base);
+  namespace C = WinCours;
+  std::size_t places = 0, parEtat[5] = {}, parSemaine[4] = {};
+  for (const std::uint32_t cours : base.Cours) {
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    const TCours c = *C::Unite().Tampon();
+    if (!C::EstPlace(c.Etat)) {
+      EXPECT_EQ(c.Place, C::PlaceNonPlace()) << "course " << cours;
+      continue;
+    }
+    ++places;
+    ++parEtat[c.Etat];
+    ++parSemaine[c.Periode];
+    EXPECT_FALSE(c.DomaineCours.Vide()) << "course " << cours;
+    // Off the grid, its resources are free where it was.
+    C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, c.DomainePotentiel, c.Periode,
+                          C::PlaceNonPlace());
+    EXPECT_TRUE(WinRessourceLibre::RessourcesLibresCoursCourant(c.Place, c.Duree, c.Periode,
+                                                                c.DomainePotentiel))
+        << "course " << cours << " at place " << c.Place;
+    C::PlacerCoursCourant(c.Etat, c.EstExtrait, c.DomainePotentiel, c.Periode, c.Place);
+  }
+  EXPECT_EQ(places, base.Places);
+  EXPECT_GT(places, base.Cours.size() * 3 / 5);
+  EXPECT_LT(places, base.Cours.size());
+  EXPECT_GT(parEtat[C::Impose], 0u);
+  EXPECT_GT(parEtat[C::Pose], 0u);
+  EXPECT_GT(parSemaine[0] + parSemaine[1], 10u) << "courses of week A or B";
+  EXPECT_EQ(parSemaine[3], 0u) << "a fortnight course is placed on week A or B";
 }
 
 TEST_F(BasesGenerees, TheSameSeedGivesTheSameFileAndAnotherSeedAnother) {

@@ -1,0 +1,446 @@
+#include "ui/grids/FicBlocs.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+#include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
+#include "store/NetBase.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/grids/InfosBlocs.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
+#include "ui/grids/WinMulti.h"
+
+#include <array>
+
+namespace zem {
+
+namespace {
+
+// The view of a block: its shape, released once the event loop is back
+// where it was when the block went (never under a handler of its own).
+class TVueBlocQt : public TVueBloc {
+ public:
+  explicit TVueBlocQt(TBlocShape* forme) : forme_(forme) {}
+  ~TVueBlocQt() override {
+    if (!forme_) return;
+    forme_->Detacher();
+    forme_->hide();
+    forme_->deleteLater();
+  }
+  void DefinirBornes(int gauche, int haut, int largeur, int hauteur) override {
+    if (forme_) forme_->setGeometry(gauche, haut, std::max(largeur, 0), std::max(hauteur, 0));
+  }
+  void DefinirVisible(bool visible) override {
+    if (forme_) forme_->setVisible(visible);
+  }
+  bool EstVisible() const override { return forme_ && forme_->isVisible(); }
+  void Repeindre() override {
+    if (forme_) forme_->update();
+  }
+  void AuPremierPlan() override {
+    if (forme_) forme_->raise();
+  }
+  void ArrierePlan() override {
+    if (forme_) forme_->lower();
+  }
+
+ private:
+  QPointer<TBlocShape> forme_;
+};
+
+constexpr TColor CouleurReliefClair = clWhite;
+constexpr TColor CouleurRouge = 0x000000FF;
+constexpr TColor CouleurMagenta = 0x00FF00FF;
+
+// A frame of a thickness inside the rectangle, in one colour.
+void CadrePlat(TCanevas& c, const QRect& r, int epaisseur, TColor couleur) {
+  const TEtatCanevas etat(c);
+  c.CouleurPinceau = couleur;
+  for (int i = 0; i < epaisseur; ++i) {
+    const QRect k = r.adjusted(i, i, -i, -i);
+    if (k.width() <= 0 || k.height() <= 0) break;
+    c.RemplirRect(QRect(k.left(), k.top(), k.width(), 1));
+    c.RemplirRect(QRect(k.left(), k.bottom(), k.width(), 1));
+    c.RemplirRect(QRect(k.left(), k.top(), 1, k.height()));
+    c.RemplirRect(QRect(k.right(), k.top(), 1, k.height()));
+  }
+}
+
+// A relief of a thickness: light on the top and left, dark on the bottom and right.
+void Relief(TCanevas& c, QRect& r, int epaisseur, TColor clair, TColor sombre) {
+  for (int i = 0; i < epaisseur && r.width() > 0 && r.height() > 0; ++i) {
+    c.Cadre3D(r, clair, sombre);
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
+// The black background crossed by the button face's diagonal hatching.
+void FondHachure(TCanevas& c, const QRect& r) {
+  const TEtatCanevas etat(c);
+  c.CouleurPinceau = clBlack;
+  c.RemplirRect(r);
+  c.CouleurCrayon = clBtnFace;
+  c.EpaisseurCrayon = 1;
+  c.Hachurer(r, 8, clBtnFace, clBtnFace);
+}
+
+// The longest start of the text whose width fits.
+std::string Ajuster(const TCanevas& c, const std::string& texte, int largeur) {
+  return Blocs::DebutQuiTient(texte, "",
+                              [&](const std::string& t) { return c.LargeurTexte(t) <= largeur; });
+}
+
+// The text cut with "..." to fit the width.
+std::string CouperAvecPoints(const TCanevas& c, const std::string& texte, int largeur) {
+  if (c.LargeurTexte(texte) <= largeur) return texte;
+  return Blocs::DebutQuiTient(texte, "...",
+                              [&](const std::string& t) { return c.LargeurTexte(t) <= largeur; }) +
+         "...";
+}
+
+bool EstSelectionne(const TModeleGrilleZoom& g, std::uint32_t cours) {
+  if (!g.Selection) return false;
+  const std::vector<std::uint32_t> s = g.CoursSelectionnes();
+  if (std::find(s.begin(), s.end(), cours) != s.end()) return true;
+  TCours c{};
+  return WinCours::Unite().CopierArticle(cours, &c) && c.Parente == WinCours::CoursFils &&
+         std::find(s.begin(), s.end(), c.CoursPere) != s.end();
+}
+
+// The display genre and resource of the block's row at this paint.
+void GenreDAffichage(TBloc& b) {
+  TFormeBloc& f = b.Forme;
+  f.GenreAffichage = 0;
+  f.RessourceAffichee = 0;
+  if (!b.Ligne) return;
+  const TLigneBlocs& l = *b.Ligne;
+  f.GenreAffichage = WinMulti::GenreDeLAffichage(l.Genre());
+  f.RessourceAffichee = l.Ressource();
+  f.GenreInfos = InfosBlocs::GenreInfos(f.GenreAffichage);
+}
+
+struct TPeinture {
+  TCanevas& C;
+  TBloc& B;
+  const TModeleGrilleZoom& G;
+  int E = 0;
+  bool Vertical = true;
+};
+
+// The cell of one course of a block (kinds 0 and 5).
+void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  TCours rec{};
+  if (!WinCours::Unite().Handle() || !WinCours::Unite().CopierArticle(cours, &rec)) return;
+  Blocs::TPlaceCours place;
+  Blocs::PlaceDuCours(cours, place);
+  const int s = EstSelectionne(p.G, cours) ? 1 : 0;
+  const int m = p.E / 2 + s;
+  const int r = m + s * (p.E + m);
+  QRect cellule = contenu;
+  const bool plusieurs = p.B.NombreCours() > 1;
+  const int decalage = static_cast<int>(place.Place - static_cast<std::int64_t>(p.B.Place));
+  int disponible = 0;
+  const bool moities = p.B.Forme.SemaineInitiale == SemaineAB && p.G.Mode() == SemaineAB &&
+                       !WinGrill::Affichages.IndisponibilitesSession &&
+                       p.B.Forme.Genre != GenreBloc::AbsencesClasse;
+  if (p.Vertical) {
+    if (plusieurs) {
+      cellule.setTop(contenu.top() + decalage * p.G.HauteurLigne());
+      cellule.setHeight(place.Duree * p.G.HauteurLigne() - 2);
+    }
+    disponible = place.Duree * p.G.HauteurLigne() - 2 * r;
+    if (moities) {
+      const int milieu = (cellule.left() + cellule.right() + 1) / 2;
+      if (place.Semaine == SemaineA) cellule.setRight(milieu - 1);
+      if (place.Semaine == SemaineB) cellule.setLeft(milieu);
+    }
+  } else {
+    if (plusieurs) {
+      cellule.setLeft(contenu.left() + decalage * p.G.LargeurColonne());
+      cellule.setWidth(place.Duree * p.G.LargeurColonne() - 2);
+    }
+    if (moities) {
+      const int milieu = (cellule.top() + cellule.bottom() + 1) / 2;
+      if (place.Semaine == SemaineA) cellule.setBottom(milieu - 1);
+      if (place.Semaine == SemaineB) cellule.setTop(milieu);
+    }
+    disponible = cellule.height() - 2 * r;
+  }
+  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
+  int lignes = std::max(disponible / hauteurLigne, 0);
+  // What the cell says, computed for this cell alone.
+  InfosBlocs::TDemandeContenu demande;
+  demande.Cours = cours;
+  demande.GenreAffichage = p.B.Forme.GenreAffichage;
+  demande.Ressource = p.B.Forme.RessourceAffichee;
+  demande.Semaines = p.G.VueSemainesCours() ? p.G.SemainesCoursVue() : p.G.Semaines();
+  demande.UneSeuleInfo = p.B.Forme.UneSeuleInfo;
+  demande.GenreCours = p.B.Forme.Genre == GenreBloc::Cours;
+  const InfosBlocs::TContenuCours contenuCours = InfosBlocs::ContenuCours(demande);
+  if (p.B.Forme.Genre == GenreBloc::OccupationGenante) lignes = std::min(lignes, 1);
+  lignes = std::min(lignes, contenuCours.NombreLignes);
+  c.CouleurPinceau = contenuCours.Couleur;
+  c.PinceauVide = false;
+  c.RemplirRect(cellule);
+  // The lines, centred down the cell.
+  const bool ligneParties = !contenuCours.Parties.empty() && lignes > 0;
+  int haut = r;
+  if (lignes * hauteurLigne <= disponible) haut = r + (disponible - lignes * hauteurLigne) / 2;
+  QRect ligne(cellule.left() + r, cellule.top() + haut, cellule.width() - 2 * r, hauteurLigne);
+  c.CouleurCrayon = contenuCours.Couleur;
+  c.CouleurPolice = graphpan::CouleurTexteContrastee(contenuCours.Couleur);
+  const bool ecrire = !(p.B.Forme.UneSeuleInfo && ligne.width() < 24);
+  const QRect ligneDesParties = ligne;
+  if (ligneParties) ligne.translate(0, hauteurLigne);
+  const int informations = lignes - (ligneParties ? 1 : 0);
+  int ecrites = 0;
+  for (const InfosBlocs::TElement& e : contenuCours.Elements) {
+    if (ecrites >= informations) break;
+    std::string texte;
+    if (e.Genre == WinChoixAffichagePlanning::InfoMatiere)
+      texte = InfosBlocs::TexteElement({e.Genre, 0, contenuCours.Matiere, 0, {}});
+    else
+      texte = InfosBlocs::TexteElement(e);
+    if (e.Genre == WinChoixAffichagePlanning::InfoProfesseur ||
+        (e.Genre == WinChoixAffichagePlanning::InfoClasse && e.NomGroupe.empty()) ||
+        e.Genre == WinChoixAffichagePlanning::InfoSalle)
+      texte = Ajuster(c, texte, cellule.width() - 6);
+    if (ecrire) c.EcrireTexte(ligne, texte, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    ligne.translate(0, hauteurLigne);
+    ++ecrites;
+  }
+  if (ligneParties && ecrire) {
+    std::string parties;
+    for (const std::uint32_t partie : contenuCours.Parties) {
+      if (!parties.empty()) parties += ", ";
+      parties += WinRessource::UniteRessource(TGenreRessource::PartieDeClasse)->Libelle(partie);
+    }
+    const TEtatCanevas police(c);
+    c.Police.setPointSize(std::max(c.Police.pointSize() - 2, 1));
+    c.Police.setUnderline(true);
+    c.EcrireTexte(ligneDesParties, CouperAvecPoints(c, parties, cellule.width() - 6),
+                  DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+  }
+  // The marks at the corners of the cell.
+  const int coin = r + 2;
+  if (rec.Etat == WinCours::Impose || rec.Etat == WinCours::ToujoursPose) {
+    const QPixmap& image = FicBlocs::ImageBloc(
+        rec.Etat == WinCours::Impose ? FicBlocs::VerrouRougePetit : FicBlocs::VerrouVertPetit);
+    c.DessinerImage({cellule.right() + 1 - coin - image.width(), cellule.top() + coin}, image);
+  }
+  if (rec.Parente == WinCours::CoursPereDeFils) return;
+  if (rec.Parente == WinCours::CoursFils) {
+    TCours pere{};
+    const bool malPrecise =
+        WinCours::Unite().CopierArticle(rec.CoursPere, &pere) && (pere.InfosCours & 1) != 0;
+    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
+                    FicBlocs::ImageBloc(malPrecise ? FicBlocs::CoursPersoFilsMalPrecise
+                                                   : FicBlocs::CoursPersoFils));
+  } else if (WinCours::EstCoEnseignementCours(cours) &&
+             p.B.Forme.Genre != GenreBloc::OccupationGenante) {
+    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
+                    FicBlocs::ImageBloc(FicBlocs::CoursCoEnseignement));
+  }
+  // The frames.
+  QRect cadre = cellule;
+  const bool permutation = WinGrill::Affichages.PermutationEnPreparation;
+  if (p.B.Forme.Genre == GenreBloc::OccupationGenante || WinGrill::Affichages.PrecisionsAffichees)
+    cadre.adjust(r, r, -r, -r);
+  else
+    Relief(c, cadre, s != 0 || permutation ? r : 1, CouleurReliefClair, clBlack);
+  if (s == 0 && !permutation) return;
+  // No permutation is computed yet: a course takes no part in one.
+  const TColor couleur = rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
+  if (s != 0) {
+    CadrePlat(c, cadre, p.E, couleur);
+    cadre.adjust(p.E, p.E, -p.E, -p.E);
+    Relief(c, cadre, r, clBlack, CouleurReliefClair);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TBlocShape::TBlocShape(TBloc& Bloc, QWidget* Panneau, const TModeleGrilleZoom& Grille)
+    : QWidget(Panneau), bloc_(&Bloc), grille_(Grille) {
+  setObjectName(QStringLiteral("BlocShape"));
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  QFont police(QStringLiteral("Arial"));
+  police.setBold(true);
+  setFont(police);
+  hide();
+}
+
+void TBlocShape::paintEvent(QPaintEvent*) {
+  if (!bloc_) return;
+  QPainter peintre(this);
+  TCanevasPeintre canevas(&peintre);
+  canevas.Police = font();
+  FicBlocs::PeindreBloc(canevas, *bloc_, grille_, rect());
+}
+
+std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau,
+                                       const TModeleGrilleZoom& Grille) {
+  return std::make_unique<TVueBlocQt>(new TBlocShape(Bloc, Panneau, Grille));
+}
+
+namespace FicBlocs {
+
+const QPixmap& ImageBloc(TImageBloc Image) {
+  // Loaded once, on their first paint.
+  static const std::array<QPixmap, 5> images = [] {
+    std::array<QPixmap, 5> a;
+    const char* noms[] = {"CoursPersoFils", "CoursPersoFilsMalPrecise", "VerrouRougePetit",
+                          "VerrouVertPetit", "CoursCoEnseignement"};
+    for (std::size_t i = 0; i < a.size(); ++i)
+      a[i] = QPixmap::fromImage(
+          Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, noms[i]));
+    return a;
+  }();
+  return images[static_cast<std::size_t>(Image)];
+}
+
+void DessinerBoutons(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, QRect& rect) {
+  const TEtatCanevas etat(c);
+  TBlocBoutons& boutons = b.Forme.Boutons;
+  const bool vertical = g.OrientationGrille() == 2;
+  rect.adjust(1, 1, -1, -1);
+  const int duree = static_cast<int>(b.Duree);
+  const int t = vertical
+                    ? std::min(g.LargeurColonne() * 15 / 100, g.HauteurLigne() * 30 * duree / 100)
+                    : std::min(g.LargeurColonne() * 30 * duree / 100, g.HauteurLigne() * 15 / 100);
+  const QRect zone = vertical ? QRect(1, 1, t, rect.bottom()) : QRect(1, 1, rect.right(), t);
+  boutons.DefinirZone(
+      {zone.left(), zone.top(), zone.left() + zone.width(), zone.top() + zone.height()}, vertical);
+  c.CouleurPinceau = clBlack;
+  c.RemplirRect(zone);
+  c.CouleurCrayon = clBtnFace;
+  c.Hachurer(zone, 8, clBtnFace, clBtnFace);
+  QRect cadre = zone;
+  Relief(c, cadre, 1, clBtnHighlight, clBtnShadow);
+  const int visibles = std::min(boutons.NombreVisibles, boutons.NombreBoutons);
+  for (int i = 1; i <= visibles; ++i) {
+    const QRect carre = vertical ? QRect(zone.left(), zone.top() + (i - 1) * t, t, t)
+                                 : QRect(zone.left() + (i - 1) * t, zone.top(), t, t);
+    const std::uint32_t position = boutons.PositionDuBouton(i);
+    const bool choisi = position != 0 && std::binary_search(boutons.Selectionnes.begin(),
+                                                            boutons.Selectionnes.end(), position);
+    const bool affiche = position != 0 && std::binary_search(boutons.Affiches.begin(),
+                                                             boutons.Affiches.end(), position);
+    c.CouleurPinceau = choisi ? clYellow : affiche ? clWhite : clBtnFace;
+    c.RemplirRect(carre);
+    if (position == 0) {
+      // An arrow, back for the first button, forward for the last.
+      const bool premier = i == 1;
+      const QRect k = carre.adjusted(2, 2, -2, -2);
+      QPolygon triangle;
+      if (vertical)
+        triangle << (premier ? QPoint(k.center().x(), k.top()) : QPoint(k.center().x(), k.bottom()))
+                 << (premier ? k.bottomLeft() : k.topLeft())
+                 << (premier ? k.bottomRight() : k.topRight());
+      else
+        triangle << (premier ? QPoint(k.left(), k.center().y()) : QPoint(k.right(), k.center().y()))
+                 << (premier ? k.topRight() : k.topLeft())
+                 << (premier ? k.bottomRight() : k.bottomLeft());
+      c.CouleurPinceau = clBlack;
+      c.CouleurCrayon = clBlack;
+      c.Polygone(triangle);
+    } else {
+      TCours rec{};
+      const std::uint32_t cours = b.Cours(static_cast<int>(position));
+      const bool impose = WinCours::Unite().CopierArticle(cours, &rec) &&
+                          rec.Etat == WinCours::Impose && b.Forme.Genre == GenreBloc::Cours;
+      const TEtatCanevas police(c);
+      c.Police.setPixelSize(std::max(boutons.TailleChiffres, 1));
+      c.CouleurPolice = impose ? CouleurRouge : clBlack;
+      c.EcrireTexte(carre, std::to_string(position), DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    }
+    QRect relief = carre;
+    if (choisi || affiche)
+      Relief(c, relief, 1, clBtnShadow, clBtnHighlight);
+    else
+      Relief(c, relief, 1, clBtnHighlight, clBtnShadow);
+  }
+  if (vertical)
+    rect.setLeft(zone.left() + zone.width());
+  else
+    rect.setTop(zone.top() + zone.height());
+  rect.adjust(-1, -1, 1, 1);
+}
+
+void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect& client) {
+  const TEtatCanevas etat(c);
+  TPeinture p{c, b, g};
+  p.Vertical = g.OrientationGrille() == 2;
+  p.E = std::min(std::min(g.HauteurLigne(), g.LargeurColonne()) / 7, 4);
+  b.Forme.Epaisseur = p.E;
+  QRect r = client;
+  const int genre = b.Forme.Genre;
+  if (genre == GenreBloc::Fantome) {
+    const int e = p.E;
+    r.adjust(2 * (e / 2) + 1, 2 * (e / 2) + 1, -(2 * (e / 2) + 1), -(2 * (e / 2) + 1));
+    c.CouleurPinceau = clAqua;
+    // The four sides, each stopping short of the corners.
+    c.RemplirRect(QRect(r.left() + 2 * e, r.top(), r.width() - 4 * e, e));
+    c.RemplirRect(QRect(r.left() + 2 * e, r.bottom() + 1 - e, r.width() - 4 * e, e));
+    c.RemplirRect(QRect(r.left(), r.top() + 2 * e, e, r.height() - 4 * e));
+    c.RemplirRect(QRect(r.right() + 1 - e, r.top() + 2 * e, e, r.height() - 4 * e));
+    r.adjust(e / 2, e / 2, -(e / 2), -(e / 2));
+    c.CouleurCrayon = clBlue;
+    c.EpaisseurCrayon = 1;
+    c.Hachurer(r, 4, clBlue, clBlue);
+    return;
+  }
+  if (genre == GenreBloc::Courant || genre == GenreBloc::DragSemaine ||
+      genre == GenreBloc::DragDuree) {
+    r.adjust(p.E / 2 + 1, p.E / 2 + 1, -(p.E / 2 + 1), -(p.E / 2 + 1));
+    CadrePlat(c, r, p.E,
+              WinGrill::Affichages.PermutationEnPreparation ? CouleurCadrePermutation
+                                                            : CouleurCadreCourant);
+    r.adjust(p.E, p.E, -p.E, -p.E);
+    CadrePlat(c, r, 1, clWhite);
+    return;
+  }
+  // Course blocks.
+  GenreDAffichage(b);
+  const int duree = static_cast<int>(b.Duree);
+  const int t = p.Vertical
+                    ? std::min(g.LargeurColonne() * 15 / 100, g.HauteurLigne() * 30 * duree / 100)
+                    : std::min(g.LargeurColonne() * 30 * duree / 100, g.HauteurLigne() * 15 / 100);
+  b.Forme.Boutons.TailleChiffres = t - t / 3;
+  QRect contenu = client;
+  if (b.NombreCours() > 1) {
+    FondHachure(c, client);
+    DessinerBoutons(c, b, g, contenu);
+  }
+  const int pph =
+      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParHeure, 1);
+  const int h = g.HauteurLigne();
+  const int hauteur = pph < 2 ? (2 * pph * h - 5) / 3 : (pph * h - 5) / 3;
+  if (hauteur > 0) {
+    // About 96 pixels to the inch: 7 or 8 points.
+    const int points = std::clamp((hauteur * 72 + 48) / 96, 7, 8);
+    c.Police.setPointSize(points);
+    c.Police.setBold(true);
+    if (b.NombreCours() == 1) {
+      PeindreCours(p, b.Cours(1), contenu);
+    } else {
+      for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i)
+        PeindreCours(p, b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i))), contenu);
+    }
+  }
+  QRect cadre = client;
+  Relief(c, cadre, 1, WinGrill::Affichages.PrecisionsAffichees ? clBlack : CouleurReliefClair,
+         clBlack);
+}
+
+}  // namespace FicBlocs
+}  // namespace zem

@@ -1,0 +1,75 @@
+#pragma once
+// The shapes of the course blocks on a zoom grid's cell panel, and their
+// painting: for a course block, one cell per course shown, filled with its
+// subject's (or site's) colour and carrying its information lines, its state
+// pictures and the frames of the selected courses, over a hatched
+// background and beside a strip of numbered buttons when the block holds
+// several courses; the current block's selection frame; the ghost block's
+// cyan corners and blue hatching.
+//
+// Painting goes through the canvas (TCanevas), as printing will: a test
+// records what a block writes by giving it a canvas of its own.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "ui/controls/Canevas.h"
+#include "ui/grids/Blocs.h"
+#include "ui/grids/WinGrill.h"
+
+namespace zem {
+
+// The shape of a block: a child of its grid's cell panel. It forgets its
+// block when the block is freed (and is deleted once the event loop is back
+// at its level), so that a handler of its own never reaches a freed block.
+class TBlocShape : public QWidget {
+  Q_OBJECT
+
+ public:
+  // On the grid's cell panel.
+  TBlocShape(TBloc& Bloc, QWidget* Panneau, const TModeleGrilleZoom& Grille);
+
+  TBloc* Bloc() const { return bloc_; }
+  void Detacher() { bloc_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  TBloc* bloc_;
+  const TModeleGrilleZoom& grille_;
+};
+
+// The view the zoom grids give their blocks: a shape on their cell panel.
+std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau,
+                                       const TModeleGrilleZoom& Grille);
+
+namespace FicBlocs {
+
+// Paints a block of a zoom grid on the canvas, in its client rectangle
+// (0, 0, width, height of its shape).
+void PeindreBloc(TCanevas& Canvas, TBloc& Bloc, const TModeleGrilleZoom& Grille,
+                 const QRect& Client);
+// The strip of buttons of a block of several courses: painted inside the
+// rectangle, which then leaves it out.
+void DessinerBoutons(TCanevas& Canvas, TBloc& Bloc, const TModeleGrilleZoom& Grille, QRect& Rect);
+// The pictures the blocks draw: a child course's two marks (its parent's
+// courses well or badly precised), the imposed and the always-placed
+// courses' locks, a co-taught course's mark.
+enum TImageBloc {
+  CoursPersoFils,
+  CoursPersoFilsMalPrecise,
+  VerrouRougePetit,
+  VerrouVertPetit,
+  CoursCoEnseignement
+};
+const QPixmap& ImageBloc(TImageBloc Image);
+
+// Colours of the blocks (0x00BBGGRR).
+inline constexpr TColor CouleurCadreCourant = 0x0000BF00;
+inline constexpr TColor CouleurCadrePermutation = 0x0003D1FD;
+
+}  // namespace FicBlocs
+}  // namespace zem

@@ -1,0 +1,348 @@
+#include "ui/grids/GrilleZoom.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+#include "framework/Ressources.h"
+#include "model/courses/Occupation.h"
+#include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "ui/grids/FicBlocs.h"
+#include "ui/skin/XeSkinData.h"
+
+namespace zem {
+
+namespace {
+
+// The property a grid holding a share of the cursors carries.
+constexpr const char* ProprietePartCurseurs = "zemPartCurseurs";
+
+const TypeGeometrieGrille& GeometrieZoom() {
+  return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TCustomGrilleZoom
+
+TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TXeCustomGrille(parent) {
+  setGeometry(0, 0, 200, 200);
+  SetMargeDroite(10);
+  SetMargeBasse(10);
+  SetEpaisseurTitreColonnes(30);
+  SetEpaisseurTitreLignes(40);
+  SetHorzCadreAdjust(caCenter);
+  SetVertCadreAdjust(caBarre);
+  CadrePrioritaire = 2;
+  SetGrilleColor(clGray);
+  // Rows along the places of a day, as the sizing lays them.
+  if (Orientation() != 2) {
+    SetCellulesParLigne(CellulesParColonne());
+    SetOrientation(2);
+  }
+  Construire();
+  WinGrill::DimensionnerGrille(*this, 0);
+  SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                              int X, int Y, TListCoord Cellule) {
+    GrilleMouseDown(Button, Shift, X, Y, Cellule);
+  };
+  OnDrawCell = [this](TCustomGrille&, int ACol, int ARow, const QRect& Rect) {
+    DessinerCellule(ACol, ARow, Rect);
+  };
+}
+
+TCustomGrilleZoom::~TCustomGrilleZoom() {
+  enDestruction_ = true;
+  OnDrawCell = nullptr;
+  SurGrilleMouseDown = nullptr;
+  WinGrill::RetirerGrilleOuverte(this);
+  LibererLignes();
+  WinGrill::LibererCurseurs(*this);
+}
+
+TRectangle TCustomGrilleZoom::RectCellules(int c0, int r0, int c1, int r1) const {
+  const QRect r = RectZone({c0, r0, c1, r1});
+  return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+void TCustomGrilleZoom::InvaliderCellules(int c0, int r0, int c1, int r1) {
+  InvaliderZone({c0, r0, c1, r1});
+}
+
+int TCustomGrilleZoom::OptionSelection() const {
+  switch (GrilleOption()) {
+    case go_RowSelection:
+      return SelectionLigne;
+    case go_ColSelection:
+      return SelectionColonne;
+    default:
+      return SelectionAucune;
+  }
+}
+
+std::unique_ptr<TVueBloc> TCustomGrilleZoom::CreerVue(TBloc& bloc) {
+  return enDestruction_ ? nullptr : CreerVueBloc(bloc, PanneauCellules(), *this);
+}
+
+void TCustomGrilleZoom::GrilleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int,
+                                        TListCoord) {
+  WinGrill::ClicDansGrille = true;
+}
+
+void TCustomGrilleZoom::PrePaint() {
+  TXeCustomGrille::PrePaint();
+  ActiverLignesEnVue();
+}
+
+void TCustomGrilleZoom::PreResize() {
+  TXeCustomGrille::PreResize();
+  PositionnerTousLesBlocs();
+}
+
+void TCustomGrilleZoom::DisposerLignes(int longueur) {
+  const std::int64_t ppj = GeometrieZoom().PlacesParJour;
+  for (int i = 0; i < NombreLignes(); ++i) {
+    TZemJourneeRessource& l = Ligne(i);
+    const bool change =
+        l.PlacesParJour(0) != ppj || l.NombrePlaces(0) != longueur || l.PremierePlace(0) != i * ppj;
+    if (!change) continue;
+    l.DefinirNombrePlaces(0, longueur);
+    l.DefinirPlacesParJour(0, ppj);
+    l.DefinirPremierePlace(0, i * ppj);
+    l.Actualiser();
+  }
+}
+
+void TCustomGrilleZoom::ColCountChanged() {
+  if (Orientation() == 1)
+    DisposerLignes(ColCount());
+  else
+    CreerLignes(ColCount());
+}
+
+void TCustomGrilleZoom::RowCountChanged() {
+  if (Orientation() == 2)
+    DisposerLignes(RowCount());
+  else
+    CreerLignes(RowCount());
+}
+
+// ---------------------------------------------------------------------------
+// TGrilleZoom
+
+TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent) {
+  SurRequeteSeparateurGrille = [](TCustomGrille& Sender, int Inutilise, TListCoord Cellule) {
+    return WinGrill::TypeSeparation(Sender, Inutilise, Cellule);
+  };
+  blocFantome_ = std::make_unique<TBloc>(this, nullptr, GenreBloc::Fantome);
+}
+
+TGrilleZoom::~TGrilleZoom() { blocFantome_.reset(); }
+
+void TGrilleZoom::PreResize() {
+  TCustomGrilleZoom::PreResize();
+  if (!blocFantome_) return;
+  const bool visible = blocFantome_->EstVisible();
+  if (visible) blocFantome_->Vue()->DefinirVisible(false);
+  if (RessourceAffichee() != 0) {
+    blocFantome_->Positionner();
+    if (visible) blocFantome_->Vue()->DefinirVisible(true);
+  }
+}
+
+void TGrilleZoom::DessinerCellule(int Colonne, int LigneGrille, const QRect& Rect) {
+  const bool colonnes = Orientation() == 2;
+  const int indice = colonnes ? Colonne : LigneGrille;
+  if (indice < 0 || indice >= NombreLignes()) return;
+  const TZemJourneeRessource& ligne = Ligne(indice);
+  const std::int64_t placeLigne = colonnes ? LigneGrille : Colonne;
+  const std::int64_t d = ligne.PremierePlace() + placeLigne;
+  const std::int64_t ppj = std::max<std::int64_t>(ligne.PlacesParJour(ligne.StatutCours()), 1);
+  const int placeDuJour = static_cast<int>(d % ppj);
+  TCanevas& c = Canvas();
+  const TEtatCanevas etat(c);
+  // The halves of the A and B weeks.
+  const std::uint8_t m = ligne.Mode();
+  QRect a = Rect, b = Rect;
+  if (m == SemaineAB) {
+    if (colonnes) {
+      a.setRight(Rect.left() + Rect.width() / 2 - 1);
+      b.setLeft(Rect.left() + Rect.width() / 2);
+    } else {
+      a.setBottom(Rect.top() + Rect.height() / 2 - 1);
+      b.setTop(Rect.top() + Rect.height() / 2);
+    }
+  }
+  // The occupation of the row's resource: its unavailabilities and wishes.
+  std::uint32_t drapeauxA = 0, drapeauxB = 0;
+  if (!ModeAffichageDiagnosticEchec()) {
+    if (VueSemainesCours()) {
+      ligne.DrapeauxDisponibilite(placeLigne, drapeauxA, drapeauxB);
+    } else if (placeLigne >= 0 &&
+               placeLigne < static_cast<std::int64_t>(ligne.OccupationA().size())) {
+      drapeauxA = Cellule::Drapeaux(ligne.OccupationA()[static_cast<std::size_t>(placeLigne)]);
+      drapeauxB = Cellule::Drapeaux(ligne.OccupationB()[static_cast<std::size_t>(placeLigne)]);
+    }
+  }
+  const auto couleur = [this](std::uint32_t drapeaux) {
+    if (drapeaux & Cellule::Bit30) return WinGrill::CouleurIndisponible;
+    if (drapeaux & Cellule::Bit29) return WinGrill::CouleurIndisponibleSouple;
+    if (drapeaux & Cellule::Bit28) return WinGrill::CouleurVoeu;
+    return GrilleColor();
+  };
+  if (WinGrill::DemiJourneeNonOuvree(d, NetBase::BaseCourante)) {
+    // Not worked: hatched, the pattern running on from cell to cell.
+    c.CouleurPinceau = GrilleColor();
+    c.RemplirRect(Rect);
+    const int w = ColWidth(), h = RowHeight();
+    const int decalageColonne = w < 13 ? 12 % std::max(w, 1) : 12 - w % 12;
+    const int decalageLigne = h < 13 ? 12 % std::max(h, 1) : 12 - h % 12;
+    WinGrill::HachurerCellule(c, Rect, 12, clBlack, WinGrill::CouleurSansTrait,
+                              WinGrill::CouleurSansTrait, Colonne, LigneGrille, 0, decalageColonne,
+                              decalageLigne);
+  } else {
+    if (m != SemaineB) {
+      c.CouleurPinceau = couleur(drapeauxA);
+      c.RemplirRect(a);
+    }
+    if (m != SemaineA) {
+      c.CouleurPinceau = couleur(drapeauxB);
+      c.RemplirRect(b);
+    }
+  }
+  // The breaks: a yellow line on the edge before (or after) the place.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  c.EpaisseurCrayon = 3;
+  c.CouleurCrayon = clYellow;
+  for (int k = 0; k < 2; ++k) {
+    if (!infos.RecreationActive[k]) continue;
+    const int p = infos.PositionRecreation[k];
+    if (p == placeDuJour) {
+      if (colonnes)
+        c.Ligne({Rect.left(), Rect.top() + 1}, {Rect.right() + 1, Rect.top() + 1});
+      else
+        c.Ligne({Rect.left() - 1, Rect.top()}, {Rect.left() - 1, Rect.bottom() + 1});
+    }
+    if (p == placeDuJour + 1) {
+      if (colonnes)
+        c.Ligne({Rect.left(), Rect.bottom() - 1}, {Rect.right() + 1, Rect.bottom() - 1});
+      else
+        c.Ligne({Rect.right() - 1, Rect.top()}, {Rect.right() - 1, Rect.bottom() + 1});
+    }
+  }
+  // The start of a day, in a row of several days.
+  if (ligne.NombrePlaces() > ppj && placeDuJour == 0) {
+    c.CouleurCrayon = EstSkinne() ? CouleurDuJeu(GetXeSkinData()->SkinJeuxCouleurs(), 4) : clAqua;
+    c.EpaisseurCrayon = colonnes ? 6 : 3;
+    if (colonnes)
+      c.Ligne({Rect.left(), Rect.top() - 1}, {Rect.right() + 1, Rect.top() - 1});
+    else
+      c.Ligne({Rect.left() - 1, Rect.top()}, {Rect.left() - 1, Rect.bottom() + 1});
+  }
+  // The lunch break.
+  const int dejeuner = infos.DemiPension.DebutDemiPension;
+  const int apresMidi = infos.DemiPension.FinDemiPension;
+  if (placeDuJour == dejeuner || apresMidi == placeDuJour + 1) {
+    c.CouleurCrayon = WinGrill::CouleurDemiPension();
+    c.EpaisseurCrayon = 2;
+    if (colonnes) {
+      if (placeDuJour == dejeuner)
+        c.Ligne({Rect.left(), Rect.top() + 2}, {Rect.right() + 1, Rect.top() + 2});
+      if (apresMidi == placeDuJour + 1 && dejeuner != apresMidi)
+        c.Ligne({Rect.left(), Rect.bottom() - 2}, {Rect.right() + 1, Rect.bottom() - 2});
+    } else {
+      const int x = placeDuJour == dejeuner ? Rect.left() + 1 : Rect.right() - 2;
+      c.Ligne({x, Rect.top()}, {x, Rect.bottom() + 1});
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace WinGrill {
+
+int TypeSeparation(TCustomGrille& Sender, int, TListCoord Cellule) {
+  const bool colonnes = Sender.Orientation() == 2;
+  return TypeSeparation(colonnes ? Cellule.Y : Cellule.X,
+                        colonnes ? Sender.CellulesParLigne() : Sender.CellulesParColonne(),
+                        DebutApresMidi());
+}
+
+void DimensionnerGrille(TCustomGrille& Grille, int Disposition) {
+  if (!LibellesPlacesAlloues()) return;
+  const TypeGeometrieGrille& g =
+      WinPreference::DimensionsGrille(NetBase::BaseCourante, Disposition);
+  if (Grille.Orientation() != 2) {
+    Grille.SetCellulesParLigne(Grille.CellulesParColonne());
+    Grille.SetOrientation(2);
+  }
+  Grille.SetRowCount(g.PlacesParJour);
+  Grille.SetColCount(g.NombreJours);
+  Grille.SetVisibleRow(g.PlacesParJour);
+  Grille.SetVisibleCol(g.NombreJours);
+  Grille.SetCellulesParLigne(g.PlacesParHeure);
+  Grille.SetTitreColonnes(TitresColonnes());
+  Grille.SetVertCadreAdjust(TitresCentres() ? caCenter : caBarre);
+  std::vector<std::string> titres;
+  RemplirTitresLignes(titres, g.PlacesParJour, Disposition);
+  Grille.SetTitreLignes(titres);
+  Grille.SetTitreLignesTransparent(true);
+  Grille.SetTitreColonnesTransparent(false);
+  if (!Grille.property(ProprietePartCurseurs).toBool()) {
+    Grille.setProperty(ProprietePartCurseurs, true);
+    Ressources::ChargerCurseurs();
+  }
+}
+
+void LibererCurseurs(TCustomGrille& Grille) {
+  if (!Grille.property(ProprietePartCurseurs).toBool()) return;
+  Grille.setProperty(ProprietePartCurseurs, false);
+  Ressources::LibererCurseurs();
+}
+
+void HachurerCellule(TCanevas& Canvas, const QRect& Rect, int Periode, TColor Couleur1,
+                     TColor Couleur2, TColor Couleur3, int Colonne, int Ligne, int Origine,
+                     int DecalageColonne, int DecalageLigne) {
+  const TRectangle r{Rect.left(), Rect.top(), Rect.left() + Rect.width(),
+                     Rect.top() + Rect.height()};
+  const TEtatCanevas etat(Canvas);
+  Canvas.EpaisseurCrayon = 1;
+  for (const TTraitHachure& t : TraitsHachures(r, Periode, {Couleur1, Couleur2, Couleur3}, Colonne,
+                                               Ligne, Origine, DecalageColonne, DecalageLigne)) {
+    Canvas.CouleurCrayon = t.Couleur;
+    Canvas.Ligne({t.X0, t.Y0}, {t.X1 + 1, t.Y1 - 1});
+  }
+}
+
+void HachurerCelluleCinqCouleurs(TCanevas& Canvas, const QRect& Rect, int Periode, TColor Couleur1,
+                                 TColor Couleur2, TColor Couleur3, TColor Couleur4, TColor Couleur5,
+                                 int Colonne, int Ligne, int Origine, int DecalageColonne,
+                                 int DecalageLigne) {
+  const TRectangle r{Rect.left(), Rect.top(), Rect.left() + Rect.width(),
+                     Rect.top() + Rect.height()};
+  const TEtatCanevas etat(Canvas);
+  Canvas.EpaisseurCrayon = 1;
+  for (const TTraitHachure& t :
+       TraitsHachures(r, Periode, {Couleur1, Couleur2, Couleur3, Couleur4, Couleur5}, Colonne,
+                      Ligne, Origine, DecalageColonne, DecalageLigne)) {
+    Canvas.CouleurCrayon = t.Couleur;
+    Canvas.Ligne({t.X0, t.Y0}, {t.X1 + 1, t.Y1 - 1});
+  }
+}
+
+void DessinerMarqueBlanche(TCanevas& Canvas, const QRect& Rect) {
+  const int marge = std::max(1, std::min(Rect.width(), Rect.height()) / 5);
+  const TColor pinceau = Canvas.CouleurPinceau;
+  Canvas.CouleurPinceau = clWhite;
+  Canvas.RemplirRect(Rect.adjusted(marge, marge, -marge, -marge));
+  Canvas.CouleurPinceau = pinceau;
+}
+
+TColor CouleurDemiPension() {
+  return WinPreference::InfosBaseCourante().DemiPension.DemiPension ? clLime : clFuchsia;
+}
+
+}  // namespace WinGrill
+}  // namespace zem

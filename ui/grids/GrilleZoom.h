@@ -1,0 +1,113 @@
+#pragma once
+// The zoom grid control: the timetable grid (skinned) over the zoom grid's
+// model, one row object per day, its blocks shown as shapes over the cells,
+// and its cells painted with the occupation of the A and B weeks, the
+// places of half-days not worked hatched, the breaks, the start of each day
+// and the lunch break. And the routines every day grid control shares: its
+// sizing from the base's day layout, the kind of line before a place, the
+// hatching of a cell.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/grids/WinGrill.h"
+#include "ui/skin/XeCustomGrille.h"
+
+namespace zem {
+
+class TCustomGrilleZoom : public TXeCustomGrille, public TModeleGrilleZoom {
+  Q_OBJECT
+
+ public:
+  explicit TCustomGrilleZoom(QWidget* parent = nullptr);
+  ~TCustomGrilleZoom() override;
+
+  // ---- The model's view of the control
+  int OrientationGrille() const override { return Orientation(); }
+  int LongueurGrille() const override { return Orientation() == 2 ? RowCount() : ColCount(); }
+  int LargeurColonne() const override { return ColWidth(); }
+  int HauteurLigne() const override { return RowHeight(); }
+  TRectangle RectCellules(int c0, int r0, int c1, int r1) const override;
+  void InvaliderCellules(int c0, int r0, int c1, int r1) override;
+  int OptionSelection() const override;
+  int ColonneSelectionnee() const override { return TCustomGrille::ColonneSelectionnee(); }
+  int LigneSelectionnee() const override { return TCustomGrille::LigneSelectionnee(); }
+  int NombreColonnesGrille() const override { return ColCount(); }
+  int NombreLignesGrille() const override { return RowCount(); }
+  int PremiereColonneVue() const override { return GetCoinHautGauche().X; }
+  int PremiereLigneVue() const override { return GetCoinHautGauche().Y; }
+  int ColonnesVisibles() const override { return VisibleCol(); }
+  int LignesVisibles() const override { return VisibleRow(); }
+  std::unique_ptr<TVueBloc> CreerVue(TBloc& bloc) override;
+  bool EnDestruction() const override { return enDestruction_; }
+
+  // A press on the cells.
+  virtual void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                               TListCoord Cellule);
+  // Paints a cell (the grid's OnDrawCell).
+  virtual void DessinerCellule(int Colonne, int Ligne, const QRect& Rect) = 0;
+
+ protected:
+  void PrePaint() override;
+  void PreResize() override;
+  void ColCountChanged() override;
+  void RowCountChanged() override;
+
+ private:
+  void DisposerLignes(int longueur);
+  bool enDestruction_ = false;
+};
+
+class TGrilleZoom : public TCustomGrilleZoom {
+  Q_OBJECT
+
+ public:
+  explicit TGrilleZoom(QWidget* parent = nullptr);
+  ~TGrilleZoom() override;
+
+  TBloc* BlocFantome() const override { return blocFantome_.get(); }
+  void DessinerCellule(int Colonne, int Ligne, const QRect& Rect) override;
+
+ protected:
+  void PreResize() override;
+
+ private:
+  std::unique_ptr<TBloc> blocFantome_;
+};
+
+namespace WinGrill {
+
+// The kind of line before a cell of a day grid (its SurRequeteSeparateurGrille).
+int TypeSeparation(TCustomGrille& Sender, int Inutilise, TListCoord Cellule);
+// A day grid sized from the base's day layout 0 or 1: a column per worked
+// day titled with its name, a row per place of the day, the places of an
+// hour grouped, the row titles of the hours or of the places; nothing while
+// the base has no labels of its places. The grid takes a share of the
+// shared grid cursors, once.
+void DimensionnerGrille(TCustomGrille& Grille, int Disposition);
+// The grid gives its share of the cursors back.
+void LibererCurseurs(TCustomGrille& Grille);
+// The hatching of a cell in up to three (five) colours, CouleurSansTrait
+// drawing nothing.
+void HachurerCellule(TCanevas& Canvas, const QRect& Rect, int Periode, TColor Couleur1,
+                     TColor Couleur2, TColor Couleur3, int Colonne, int Ligne, int Origine,
+                     int DecalageColonne, int DecalageLigne);
+void HachurerCelluleCinqCouleurs(TCanevas& Canvas, const QRect& Rect, int Periode, TColor Couleur1,
+                                 TColor Couleur2, TColor Couleur3, TColor Couleur4, TColor Couleur5,
+                                 int Colonne, int Ligne, int Origine, int DecalageColonne,
+                                 int DecalageLigne);
+// A white mark inside the rectangle (shrunk by a fifth of its smaller side).
+void DessinerMarqueBlanche(TCanevas& Canvas, const QRect& Rect);
+// The colours of the cells.
+inline constexpr TColor CouleurIndisponible = 0x2E31A7;
+inline constexpr TColor CouleurIndisponibleSouple = 0x00A6DD;
+inline constexpr TColor CouleurVoeu = 0x305A2E;
+// The colour of the lunch lines (lime with half-board, fuchsia without).
+TColor CouleurDemiPension();
+
+}  // namespace WinGrill
+
+}  // namespace zem

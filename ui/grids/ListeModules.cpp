@@ -1,0 +1,18 @@
+#include "ui/grids/ListeModules.h"
+
+#include "ui/grids/InfosBlocs.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
+#include "ui/grids/WinGrill.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesGrilles() {
+  return {
+      {"WinChoixAffichagePlanning", WinChoixAffichagePlanning::Initialiser,
+       WinChoixAffichagePlanning::Finaliser},
+      {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
+      {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
+  };
+}
+
+}  // namespace zem
