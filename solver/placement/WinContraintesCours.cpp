@@ -202,6 +202,11 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
 TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte)
     : TJeuDeContraintes(std::move(contexte)), Recherche_(ContexteCours().Modele()) {}
 
+TJeuDeContraintesCours::~TJeuDeContraintesCours() {
+  // The values of the replacement tests before their pool.
+  ValeursRemplacement_.reset();
+}
+
 TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
   return *static_cast<TContexteContraintesCours*>(Contexte());
 }
@@ -287,6 +292,83 @@ void TJeuDeContraintesCours::EvaluerCoursCourantAPlace(std::uint32_t cours, TSem
   if (!m.EstCours(cours)) return;
   EvaluerCoursAPlace(cours, semaines & m.DomaineCours[cours], m.Place[cours], nullptr,
                      raisonsAssouplies, valeurs);
+}
+
+void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines semaines,
+                                                  TValeursPlaces& valeurs,
+                                                  TCustomDiagnostics* diagnostics) {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return;
+  semaines &= m.DomainePotentiel[cours];
+  RemplirCours(cours);
+  TContexteContraintesCours& c = ContexteCours();
+  c.Duree = 1;
+  c.Parente = CoursSimple;
+  c.CoursPere = cours;
+  TRaisons assouplies = 0;
+  for (int r = 4; r <= 41; ++r)
+    if (r < 29 || r > 32) assouplies |= RaisonSeule(r);
+  PreparerContexte(ModeEvaluationSeule, diagnostics != nullptr, assouplies);
+  valeurs.Initialiser(&c, diagnostics, true, semaines);
+  AppliquerContraintes(semaines, valeurs);
+  TerminerContexte();
+}
+
+bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t genre,
+                                               std::uint32_t ressource,
+                                               TSemaines& semainesBloquees, TSemaines semaines,
+                                               std::uint32_t ancienneRessource,
+                                               std::uint8_t ancienGenre) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  if (!m.EstCours(cours)) return true;
+  const TSemaines r = semaines & m.DomainePotentiel[cours] & c.Index().Semaines();
+  if (r == 0) return true;
+  if (ValeursRemplacement_ == nullptr) {
+    ReserveRemplacement_ = std::make_unique<TReserveVI>();
+    ValeursRemplacement_ =
+        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
+  }
+  TValeursPlaces& valeurs = *ValeursRemplacement_;
+  // The weeks of r whose reasons at the place meet the reasons.
+  auto bloquees = [&](std::uint32_t x, TRaisons raisons) {
+    TSemaines b = 0;
+    const std::int32_t place = m.PlaceCours(x);
+    if (place >= c.Geometrie.PlacesParSemaine) return b;
+    Hebdo::PourChaque(r, [&](int w) {
+      if ((valeurs.Raisons(place, Hebdo::Seule(w)) & raisons) != 0) b |= Hebdo::Seule(w);
+    });
+    return b;
+  };
+  const TRaisons occupation = RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+  const bool pere = m.Parente[cours] == CoursParent;
+  if (pere && ancienneRessource != 0 &&
+      !m.RessourceDansCours(cours, ancienGenre, ancienneRessource, r, true))
+    ancienneRessource = 0;
+  if (!pere || ancienneRessource != 0) {
+    EvaluerRemplacementRessource(cours, genre, ressource, nullptr, ancienneRessource, ancienGenre,
+                                 r, valeurs);
+    const TSemaines b = bloquees(cours, occupation);
+    semainesBloquees |= b;
+    return b == 0;
+  }
+  if (ancienGenre != 0) {
+    for (std::uint32_t fils : m.Enfants(cours)) {
+      EvaluerRemplacementRessource(fils, genre, ressource, nullptr, 0, ancienGenre, r, valeurs);
+      const TSemaines b = bloquees(fils, occupation);
+      if (b != 0) {
+        semainesBloquees |= b;
+        return false;
+      }
+    }
+    return true;
+  }
+  EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, r, valeurs);
+  TRaisons raisons = occupation | RaisonSeule(51);
+  for (int x = 37; x <= 41; ++x) raisons |= RaisonSeule(x);
+  const TSemaines b = bloquees(cours, raisons);
+  semainesBloquees |= b;
+  return b == 0;
 }
 
 void TJeuDeContraintesCours::EvaluerRemplacementRessource(

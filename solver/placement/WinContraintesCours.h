@@ -33,6 +33,7 @@ namespace zem {
 
 class TCustomDiagnostics;
 class TJeuDeContraintesCours;
+class TReserveVI;
 class TValeursIntermediaires;
 class TValeursPlaces;
 
@@ -174,6 +175,7 @@ class TPermutationEssayee {
 class TJeuDeContraintesCours : public TJeuDeContraintes {
  public:
   explicit TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte);
+  ~TJeuDeContraintesCours() override;
 
   TContexteContraintesCours& ContexteCours() const;
   const TModelePlacement& Modele() const { return ContexteCours().Modele(); }
@@ -189,6 +191,17 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // At the course's own place for the weeks within its own, without diagnostics.
   void EvaluerCoursCourantAPlace(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs,
                                  TRaisons raisonsAssouplies);
+  // The course as if it lasted one place and were a simple course, in mode
+  // 1 with the reasons 4 to 28 and 33 to 41 relaxed, for the weeks within
+  // its potential ones.
+  void EvaluerCoursUnitaire(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs,
+                            TCustomDiagnostics* diagnostics);
+  // Whether the course, at its place, can take the resource (genre,
+  // ressource) instead of (ancienGenre, ancienneRessource; 0 for none): the
+  // weeks in which it cannot go into semainesBloquees.
+  bool RessourcePossible(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         TSemaines& semainesBloquees, TSemaines semaines,
+                         std::uint32_t ancienneRessource, std::uint8_t ancienGenre);
   // Mode 3: how the course fares when the resource (ancienGenre,
   // ancienneRessource; 0 for none) is replaced by (genre, ressource): level
   // 0, then the new resource and the resources linked to it.
@@ -248,6 +261,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
   TRechercheCousins Recherche_;
+  // The values of the replacement tests, made at the first.
+  std::unique_ptr<TReserveVI> ReserveRemplacement_;
+  std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
 };
 
 }  // namespace zem

@@ -240,6 +240,63 @@ TEST(TJeuDeContraintesCours, TheCausesAreNotedForTheResourceThatGaveThem) {
   EXPECT_FALSE(b.valeurs->EstCleValide(x, S({1, 2}), 0, b.m.Geometrie.NombreJours));
 }
 
+TEST(TJeuDeContraintesCours, ACourseEvaluatedAsOnePlace) {
+  BancRegles b;
+  b.m.Parametres.RecreationActive = {true, false};
+  b.m.Parametres.PositionRecreation = {3, 0};
+  const std::uint32_t c = b.m.AjouterCours(
+      {.Duree = 3, .DomainePotentiel = S({1}), .AvecInterClasse = true});
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 15, 15, Hebdo::Annee});
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteSouple, 25, 25, Hebdo::Annee});
+  b.Preparer();
+  b.jeu->EvaluerCoursUnitaire(c, b.index.Semaines(), *b.valeurs, nullptr);
+  // One place: no end of day, only the place itself forbidden; the breaks
+  // (20) relaxed, the soft unavailability (29) not; week 2 is not potential.
+  b.Verifier({{1, 8, 0}, {1, 9, 0}, {1, 14, 0}, {1, 15, Imp, R({42})}, {1, 2, 0},
+              {1, 25, Imp, R({29})}},
+             "one place");
+  EXPECT_EQ(b.valeurs->CleSemaines(), S({1}));
+}
+
+// Can a placed course take another teacher instead of its own?
+TEST(TJeuDeContraintesCours, AResourceIsPossibleWhenNoCourseTakesItThere) {
+  BancRegles b;
+  const std::uint32_t c =
+      b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  // Teacher 2 holds an imposed course at 23 in week 1; teacher 3 is only
+  // unavailable there; teacher 4 is free.
+  const std::uint32_t x = b.m.AjouterCours({.Place = 23, .Etat = Impose, .DomaineCours = S({1})});
+  b.m.AjouterLien(x, GenreProfesseur, 2, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleProfesseur, 3, IndisponibiliteDure, 23, 23, Hebdo::Annee});
+  b.Preparer();
+  struct Cas {
+    std::uint32_t professeur;
+    std::uint32_t ancien;
+    bool possible;
+    TSemaines bloquees;
+  };
+  for (const Cas& k : std::vector<Cas>{{2, 1, false, S({1})},
+                                       {3, 1, true, 0},
+                                       {4, 1, true, 0},
+                                       {2, 0, false, S({1})},
+                                       {4, 0, true, 0}}) {
+    TSemaines bloquees = 0;
+    EXPECT_EQ(b.jeu->RessourcePossible(c, GenreProfesseur, k.professeur, bloquees,
+                                       b.index.Semaines(), k.ancien,
+                                       static_cast<std::uint8_t>(k.ancien != 0 ? GenreProfesseur : 0)),
+              k.possible)
+        << k.professeur << " for " << k.ancien;
+    EXPECT_EQ(bloquees, k.bloquees) << k.professeur << " for " << k.ancien;
+  }
+  // Weeks outside the evaluated ones: nothing to test.
+  TSemaines bloquees = 0;
+  EXPECT_TRUE(b.jeu->RessourcePossible(c, GenreProfesseur, 2, bloquees, S({9}), 1,
+                                       GenreProfesseur));
+}
+
 TEST(TViolable, TheExtentOfAViolation) {
   TModelePlacement m = ModeleDeTest();
   m.Indexer();

@@ -122,15 +122,22 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs
   const TIndexSemaines& index = valeurs.Index();
   const bool marquer = !Differe();
   for (std::int32_t x = d; x < d + m.Duree[lie] && x < c.Geometrie.PlacesParSemaine; ++x) {
+    // The weeks in which the place is now full, by the strongest reason met
+    // there (47, 48, 49): marked together.
+    std::array<TSemaines, 3> pleines{};
     index.PourChaque(v, [&](int w, int rang) {
       std::uint8_t& notees = Raisons(x, rang);
       notees = static_cast<std::uint8_t>(notees | (1u << (r - 47)));
-      const int forte = RaisonLaPlusForte(static_cast<TRaisons>(notees) << 47);
       compteur->Ajouter(w, x, -1);
       if (marquer && compteur->Valeur(w, x) < 1)
-        valeurs.InterdireCouvrant(w, x, {}, true, true, c.RaisonEffective(forte), {}, c.Masque,
-                                  c.Duree, x);
+        pleines[static_cast<std::size_t>(
+            RaisonLaPlusForte(static_cast<TRaisons>(notees) << 47) - 47)] |= Hebdo::Seule(w);
     });
+    for (std::size_t i = 0; i < pleines.size(); ++i)
+      if (pleines[i] != 0)
+        valeurs.InterdireCouvrantSemaines(pleines[i], x, {}, true, true,
+                                          c.RaisonEffective(47 + static_cast<int>(i)), {},
+                                          c.Masque, c.Duree, x);
   }
 }
 
