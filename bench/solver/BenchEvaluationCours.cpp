@@ -55,8 +55,11 @@ struct TEcole {
     m.DefinirSalle(2, 3);
     m.DefinirOccurrences(GenreSalle, 3, 2);
     m.DefinirOccurrences(GenreSalle, 2, 2);
-    Cours = m.AjouterCours({.Duree = 2, .Periode = SemaineQ, .IdentifiantCours = 9,
-                            .AvecInterClasse = true, .Matiere = 4});
+    Cours = m.AjouterCours({.Duree = 2,
+                            .Periode = SemaineQ,
+                            .IdentifiantCours = 9,
+                            .AvecInterClasse = true,
+                            .Matiere = 4});
     m.AjouterLien(Cours, GenreProfesseur, 1, Hebdo::Annee);
     m.AjouterLien(Cours, GenreClasse, 1, Hebdo::Annee);
     m.AjouterLien(Cours, GenreSalle, 1, Hebdo::Annee);
@@ -65,18 +68,17 @@ struct TEcole {
     for (int i = 0; i < 60; ++i) {
       const std::int32_t jour = i % 5;
       const std::int32_t position = (i / 5) % 9;
-      const std::uint32_t c = m.AjouterCours(
-          {.Duree = 1 + i % 2,
-           .Periode = i % 7 == 0 ? SemaineA : SemaineAB,
-           .Place = jour * 10 + position,
-           .Etat = i % 11 == 0 ? Impose : Pose,
-           .DomaineCours = i % 7 == 0 ? a : Hebdo::Annee,
-           .IdentifiantCours = i % 13 == 0 ? 9u : 0u,
-           .Matiere = static_cast<std::uint32_t>(i % 5)});
+      const std::uint32_t c = m.AjouterCours({.Duree = 1 + i % 2,
+                                              .Periode = i % 7 == 0 ? SemaineA : SemaineAB,
+                                              .Place = jour * 10 + position,
+                                              .Etat = i % 11 == 0 ? Impose : Pose,
+                                              .DomaineCours = i % 7 == 0 ? a : Hebdo::Annee,
+                                              .IdentifiantCours = i % 13 == 0 ? 9u : 0u,
+                                              .Matiere = static_cast<std::uint32_t>(i % 5)});
       m.AjouterLien(c, GenreProfesseur, static_cast<std::uint32_t>(1 + i % 3), Hebdo::Annee);
       if (i % 3 == 0) m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-      if (i % 3 == 1) m.AjouterLien(c, GenrePartieDeClasse, static_cast<std::uint32_t>(1 + i % 2),
-                                    Hebdo::Annee);
+      if (i % 3 == 1)
+        m.AjouterLien(c, GenrePartieDeClasse, static_cast<std::uint32_t>(1 + i % 2), Hebdo::Annee);
       m.AjouterLien(c, GenreSalle, static_cast<std::uint32_t>(1 + i % 4), Hebdo::Annee);
     }
     m.AjouterDisponibilite({ArticleCours, Cours, IndisponibiliteDure, 0, 1, Hebdo::Annee});
@@ -118,9 +120,7 @@ void BM_EvaluerCoursAvecDeplacements(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluerCoursAvecDeplacements);
 
-void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) {
-  Evaluer(state, ModeNormal, true);
-}
+void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) { Evaluer(state, ModeNormal, true); }
 BENCHMARK(BM_EvaluerCoursAvecDiagnostics);
 
 }  // namespace

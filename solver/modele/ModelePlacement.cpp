@@ -193,7 +193,8 @@ std::span<const std::uint32_t> Tranche(const std::vector<std::uint32_t>& debut,
 
 }  // namespace
 
-std::int32_t TModelePlacement::NombreDOccurences(std::uint8_t genre, std::uint32_t ressource) const {
+std::int32_t TModelePlacement::NombreDOccurences(std::uint8_t genre,
+                                                 std::uint32_t ressource) const {
   const std::vector<std::int32_t>* v = genre == GenreProfesseur ? &OccurrencesProfesseur
                                        : genre == GenreSalle    ? &OccurrencesSalle
                                                                 : nullptr;
@@ -223,9 +224,9 @@ void TModelePlacement::GroupesDeLaComposante(std::uint8_t genre, std::uint32_t n
   const auto moins = [](const TComposante& a, const TComposante& b) {
     return std::tie(a.Genre, a.Groupe) < std::tie(b.Genre, b.Groupe);
   };
-  const auto [debut, fin] = std::equal_range(GroupesDesComposantes.begin(),
-                                             GroupesDesComposantes.end(),
-                                             TComposante{numero, genre, 0}, moins);
+  const auto [debut, fin] =
+      std::equal_range(GroupesDesComposantes.begin(), GroupesDesComposantes.end(),
+                       TComposante{numero, genre, 0}, moins);
   for (auto it = debut; it != fin; ++it) groupes.push_back(it->Numero);
 }
 
@@ -238,8 +239,8 @@ std::span<const TModelePlacement::TComposante> TModelePlacement::ComposantesDuGr
   return {debut, fin};
 }
 
-std::span<const std::pair<std::uint32_t, std::uint32_t>>
-TModelePlacement::CoursDeMemeIdentifiant(std::uint32_t identifiant) const {
+std::span<const std::pair<std::uint32_t, std::uint32_t>> TModelePlacement::CoursDeMemeIdentifiant(
+    std::uint32_t identifiant) const {
   if (identifiant == 0) return {};
   const auto debut = std::lower_bound(CoursParIdentifiant.begin(), CoursParIdentifiant.end(),
                                       std::pair<std::uint32_t, std::uint32_t>{identifiant, 0});

@@ -90,7 +90,12 @@ struct TCoursModele {
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
 // availability (GenreDisponibilite).
-enum : std::uint8_t { ArticleProfesseur = 0, ArticleClasse = 1, ArticleSalle = 2, ArticleCours = 3 };
+enum : std::uint8_t {
+  ArticleProfesseur = 0,
+  ArticleClasse = 1,
+  ArticleSalle = 2,
+  ArticleCours = 3
+};
 enum : std::uint8_t { Voeu = 0, IndisponibiliteSouple = 1, IndisponibiliteDure = 2 };
 
 // An availability record: a wish or an unavailability of a teacher, a

@@ -131,8 +131,7 @@ void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& vale
   TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
 }
 
-void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere,
-                                                       std::int32_t derniere,
+void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
                                                        std::int32_t finFenetre,
                                                        std::int32_t debutFenetre,
                                                        std::uint8_t plage) {
@@ -142,9 +141,8 @@ void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere,
 
 void TContrainteIndirecteCours::ViderTablesJours() {
   const TGeometrie& g = ContexteCours().Geometrie;
-  TablesJours_.assign(static_cast<std::size_t>(g.NombreJours) *
-                          static_cast<std::size_t>(g.PlacesParJour),
-                      0);
+  TablesJours_.assign(
+      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour), 0);
 }
 
 std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {
@@ -171,8 +169,7 @@ void TContrainteIndirecteCours::ChargerTableJour() {
 }
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
-                                                      TValeursPlaces& valeurs,
-                                                      TSemaines semaines) {
+                                                      TValeursPlaces& valeurs, TSemaines semaines) {
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   Violable.Initialiser(valeurs, semaines);
@@ -272,8 +269,7 @@ void TJeuDeContraintesCours::EvaluerCours(std::uint32_t cours, TSemaines semaine
 }
 
 void TJeuDeContraintesCours::EvaluerCoursAPlace(std::uint32_t cours, TSemaines semaines,
-                                                std::int32_t place,
-                                                TCustomDiagnostics* diagnostics,
+                                                std::int32_t place, TCustomDiagnostics* diagnostics,
                                                 TRaisons raisonsAssouplies,
                                                 TValeursPlaces& valeurs) {
   TContexteContraintesCours& c = ContexteCours();
@@ -315,9 +311,8 @@ void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines
 }
 
 bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t genre,
-                                               std::uint32_t ressource,
-                                               TSemaines& semainesBloquees, TSemaines semaines,
-                                               std::uint32_t ancienneRessource,
+                                               std::uint32_t ressource, TSemaines& semainesBloquees,
+                                               TSemaines semaines, std::uint32_t ancienneRessource,
                                                std::uint8_t ancienGenre) {
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
@@ -408,9 +403,8 @@ void TJeuDeContraintesCours::CollecterRessources(std::uint32_t cours, TSemaines 
     if (w == 0) continue;
     const std::uint8_t g = m.LienGenre[l];
     const std::uint32_t r = m.LienRessource[l];
-    const auto it = std::find_if(Ressources_.begin(), Ressources_.end(), [&](const auto& x) {
-      return x.Genre == g && x.Ressource == r;
-    });
+    const auto it = std::find_if(Ressources_.begin(), Ressources_.end(),
+                                 [&](const auto& x) { return x.Genre == g && x.Ressource == r; });
     if (it != Ressources_.end())
       it->Semaines |= w;
     else
@@ -480,9 +474,9 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   std::uint32_t ressourceMasque = ressource;
   if (remplacement) {
     const bool remplacee = c.GenreRemplace == genre && c.RessourceRemplacee == ressource;
-    const bool englobante = genre == GenreSalle && c.GenreRemplace == GenreSalle &&
-                            m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee,
-                                                      GenreSalle, ressource);
+    const bool englobante =
+        genre == GenreSalle && c.GenreRemplace == GenreSalle &&
+        m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee, GenreSalle, ressource);
     if (!remplacee && !englobante) {
       ++c.MaxLiens;
       RessourceAjoutee_ = 1;
@@ -554,15 +548,15 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                                                 std::uint32_t ressource) {
   LiensRessource_.clear();
   CoursDeLaClasse_.clear();
-  ClasseCourante_ = Drapeau(EvaluationComplete) &&
-                            (genre == GenreClasse || genre == GenrePartieDeClasse)
-                        ? ressource
-                        : 0;
+  ClasseCourante_ =
+      Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
+          ? ressource
+          : 0;
   Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
-                                         [&](std::uint32_t lien, TSemaines w) {
-                                           RetenirCoursLie(lien, w);
-                                           return false;
-                                         });
+                                          [&](std::uint32_t lien, TSemaines w) {
+                                            RetenirCoursLie(lien, w);
+                                            return false;
+                                          });
 }
 
 void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {

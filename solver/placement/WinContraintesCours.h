@@ -57,8 +57,13 @@ enum : int {
 };
 
 // Kinds of extent of a violation (Plage).
-enum : std::uint8_t { PlageMatin = 1, PlageApresMidi = 2, PlageDemiJournee = 3, PlageJour = 4,
-                      PlageSemaine = 5 };
+enum : std::uint8_t {
+  PlageMatin = 1,
+  PlageApresMidi = 2,
+  PlageDemiJournee = 3,
+  PlageJour = 4,
+  PlageSemaine = 5
+};
 
 // What a violated soft limit is: its key, its weeks and its windows.
 struct TDescripteurViolation {

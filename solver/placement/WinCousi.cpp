@@ -60,16 +60,15 @@ void ReclasserCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& 
     ReclasserUnCours(ensemble, m);
     --compte;
     // Between two courses: the user may ask to stop.
-    if (hote->InterruptionDemandee() &&
-        hote->Confirmer(CleConfirmationInterruption) == ReponseOui)
+    if (hote->InterruptionDemandee() && hote->Confirmer(CleConfirmationInterruption) == ReponseOui)
       arretDemande = true;
   }
   hote->AfficherAReclasser(compte, false);
 }
 
-void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble,
-                                      const TModelePlacement& m, std::uint8_t genre,
-                                      std::uint32_t ressource, TSemaines semaines) {
+void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& m,
+                                      std::uint8_t genre, std::uint32_t ressource,
+                                      TSemaines semaines) {
   TRechercheCousins recherche(m);
   recherche.RechercherCousinsDeRessource(genre, ressource, semaines, false,
                                          [&](std::uint32_t lien, TSemaines) {

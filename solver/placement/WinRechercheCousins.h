@@ -41,8 +41,8 @@ class TRechercheCousins {
   // collected from (genre, ressource) whose weeks meet the weeks; the first
   // true ends the search with true.
   template <class Action>
-  bool RechercherCousinsDeRessource(std::uint8_t genre, std::uint32_t ressource,
-                                    TSemaines semaines, bool sallesDuGroupe, Action&& action) {
+  bool RechercherCousinsDeRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines,
+                                    bool sallesDuGroupe, Action&& action) {
     Collecter(genre, ressource, sallesDuGroupe);
     return Parcourir(semaines, action);
   }
@@ -108,9 +108,8 @@ class TRechercheCousins {
   static void Inserer(std::vector<std::uint32_t>& liste, std::uint32_t n);
   void AjouterSallesInterieures(std::uint32_t groupe, int profondeur);
 
-  static constexpr std::array<std::uint8_t, 5> OrdreGenres{GenreProfesseur, GenreClasse,
-                                                           GenrePartieDeClasse, GenreSalle,
-                                                           GenreGroupe};
+  static constexpr std::array<std::uint8_t, 5> OrdreGenres{
+      GenreProfesseur, GenreClasse, GenrePartieDeClasse, GenreSalle, GenreGroupe};
   const TModelePlacement* Modele_;
   std::array<std::vector<std::uint32_t>, 5> Ressources_;
   std::vector<std::uint32_t> Groupes_;

@@ -93,7 +93,10 @@ TEST(TRechercheCousins, TheCoursesOfAResourceAndOfTheResourcesLinkedToIt) {
             1,
             false,
             {e.classe1, e.partie1, e.partie3, e.groupe1}},
-           {"a part alone in its partition", GenrePartieDeClasse, 2, false,
+           {"a part alone in its partition",
+            GenrePartieDeClasse,
+            2,
+            false,
             {e.classe1, e.partie2, e.groupe1, e.groupe2}},
            {"a group: its classes and parts, not the others' groups",
             GenreGroupe,
@@ -144,8 +147,8 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
                                              }));
   EXPECT_EQ(vus, std::vector<std::uint32_t>{e.classe1});
   // By links, with a filter; from every resource of a course.
-  const std::uint32_t double_ = e.m.AjouterCours({.Place = 3, .Etat = Pose,
-                                                   .DomaineCours = S({4})});
+  const std::uint32_t double_ =
+      e.m.AjouterCours({.Place = 3, .Etat = Pose, .DomaineCours = S({4})});
   e.m.AjouterLien(double_, GenreProfesseur, 2, Hebdo::Annee);
   e.m.AjouterLien(double_, GenreSalle, 6, Hebdo::Annee);
   e.m.Indexer();

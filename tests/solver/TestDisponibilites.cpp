@@ -111,8 +111,8 @@ TEST(TContrainteIndisponibilitesEtVoeuxCours, WeekChoiceUnavailabilitiesWishesAn
       {"a placed namesake draws the course by half weight 1; one not placed does not",
        [](TModelePlacement& m) {
          const std::uint32_t c = m.AjouterCours({.IdentifiantCours = 5});
-         m.AjouterCours({.Place = 33, .Etat = Pose, .DomaineCours = Hebdo::Annee,
-                         .IdentifiantCours = 5});
+         m.AjouterCours(
+             {.Place = 33, .Etat = Pose, .DomaineCours = Hebdo::Annee, .IdentifiantCours = 5});
          m.AjouterCours({.Place = 35, .Etat = NonPlace, .IdentifiantCours = 5});
          m.AjouterCours({.Place = 37, .Etat = Impose, .IdentifiantCours = 6});
          return c;
@@ -152,8 +152,8 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, EachResourceObeysItsOwnerRecor
   };
   const std::vector<CasRegle> cas = {
       {"a teacher's hard unavailability, the link of week 1 only (through the mask)",
-       avecLien(GenreProfesseur, 1, S({1}), Dispo(ArticleProfesseur, 1, IndisponibiliteDure, 41,
-                                                  42)),
+       avecLien(GenreProfesseur, 1, S({1}),
+                Dispo(ArticleProfesseur, 1, IndisponibiliteDure, 41, 42)),
        {{1, 40, Imp, R({44})}, {1, 42, Imp, R({44})}, {1, 43, 0}, {2, 41, 0}}},
       {"a teacher's soft unavailability: reason 30",
        avecLien(GenreProfesseur, 1, Hebdo::Annee,

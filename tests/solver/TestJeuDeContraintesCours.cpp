@@ -24,8 +24,8 @@ using namespace tests;
 TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
   TModelePlacement m = ModeleDeTest();
   m.Indexer();
-  auto jeu = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m,
-                                                                TIndexSemaines(S({1})));
+  auto jeu =
+      WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, TIndexSemaines(S({1})));
   struct Niveau {
     int niveau;
     std::vector<std::string> classes;
@@ -133,10 +133,10 @@ TEST(TJeuDeContraintesCours, AParentWithPartsIsEvaluatedThroughThePartsItsChildr
     for (std::uint32_t p : {1u, 2u, 3u}) b.m.DefinirPartie(p, 1);
     b.m.AjouterRelationParties(3, 1);
     const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
-    const std::uint32_t f1 = b.m.AjouterCours(
-        {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
-    const std::uint32_t f2 = b.m.AjouterCours(
-        {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
+    const std::uint32_t f1 =
+        b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+    const std::uint32_t f2 =
+        b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
     b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
     b.m.AjouterLien(f1, enfantsSurParties ? GenrePartieDeClasse : GenreClasse, 1, Hebdo::Annee);
     b.m.AjouterLien(f2, enfantsSurParties ? GenrePartieDeClasse : GenreClasse,
@@ -179,8 +179,8 @@ TEST(TJeuDeContraintesCours, AParentWithPartsIsEvaluatedThroughThePartsItsChildr
 
 TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
   BancRegles b;
-  const std::uint32_t pere = b.m.AjouterCours({.Duree = 4, .Parente = CoursParent,
-                                               .Etat = NonPlace});
+  const std::uint32_t pere =
+      b.m.AjouterCours({.Duree = 4, .Parente = CoursParent, .Etat = NonPlace});
   const std::uint32_t f1 = b.m.AjouterCours(
       {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0, .Etat = NonPlace});
   const std::uint32_t f2 = b.m.AjouterCours(
@@ -244,8 +244,8 @@ TEST(TJeuDeContraintesCours, ACourseEvaluatedAsOnePlace) {
   BancRegles b;
   b.m.Parametres.RecreationActive = {true, false};
   b.m.Parametres.PositionRecreation = {3, 0};
-  const std::uint32_t c = b.m.AjouterCours(
-      {.Duree = 3, .DomainePotentiel = S({1}), .AvecInterClasse = true});
+  const std::uint32_t c =
+      b.m.AjouterCours({.Duree = 3, .DomainePotentiel = S({1}), .AvecInterClasse = true});
   b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
   b.m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 15, 15, Hebdo::Annee});
   b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteSouple, 25, 25, Hebdo::Annee});
@@ -253,17 +253,16 @@ TEST(TJeuDeContraintesCours, ACourseEvaluatedAsOnePlace) {
   b.jeu->EvaluerCoursUnitaire(c, b.index.Semaines(), *b.valeurs, nullptr);
   // One place: no end of day, only the place itself forbidden; the breaks
   // (20) relaxed, the soft unavailability (29) not; week 2 is not potential.
-  b.Verifier({{1, 8, 0}, {1, 9, 0}, {1, 14, 0}, {1, 15, Imp, R({42})}, {1, 2, 0},
-              {1, 25, Imp, R({29})}},
-             "one place");
+  b.Verifier(
+      {{1, 8, 0}, {1, 9, 0}, {1, 14, 0}, {1, 15, Imp, R({42})}, {1, 2, 0}, {1, 25, Imp, R({29})}},
+      "one place");
   EXPECT_EQ(b.valeurs->CleSemaines(), S({1}));
 }
 
 // Can a placed course take another teacher instead of its own?
 TEST(TJeuDeContraintesCours, AResourceIsPossibleWhenNoCourseTakesItThere) {
   BancRegles b;
-  const std::uint32_t c =
-      b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  const std::uint32_t c = b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
   b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
   b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
   // Teacher 2 holds an imposed course at 23 in week 1; teacher 3 is only
@@ -284,17 +283,17 @@ TEST(TJeuDeContraintesCours, AResourceIsPossibleWhenNoCourseTakesItThere) {
                                        {2, 0, false, S({1})},
                                        {4, 0, true, 0}}) {
     TSemaines bloquees = 0;
-    EXPECT_EQ(b.jeu->RessourcePossible(c, GenreProfesseur, k.professeur, bloquees,
-                                       b.index.Semaines(), k.ancien,
-                                       static_cast<std::uint8_t>(k.ancien != 0 ? GenreProfesseur : 0)),
+    EXPECT_EQ(b.jeu->RessourcePossible(
+                  c, GenreProfesseur, k.professeur, bloquees, b.index.Semaines(), k.ancien,
+                  static_cast<std::uint8_t>(k.ancien != 0 ? GenreProfesseur : 0)),
               k.possible)
         << k.professeur << " for " << k.ancien;
     EXPECT_EQ(bloquees, k.bloquees) << k.professeur << " for " << k.ancien;
   }
   // Weeks outside the evaluated ones: nothing to test.
   TSemaines bloquees = 0;
-  EXPECT_TRUE(b.jeu->RessourcePossible(c, GenreProfesseur, 2, bloquees, S({9}), 1,
-                                       GenreProfesseur));
+  EXPECT_TRUE(
+      b.jeu->RessourcePossible(c, GenreProfesseur, 2, bloquees, S({9}), 1, GenreProfesseur));
 }
 
 TEST(TViolable, TheExtentOfAViolation) {

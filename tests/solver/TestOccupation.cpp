@@ -57,19 +57,22 @@ TEST(TContrainteNonSimultaneiteRessource, AResourceOfOneOccurrenceHoldsOneCourse
   const std::vector<CasOccupation> cas = {
       {"a placed course of the class: every start overlapping it, 47 and 45",
        UnAutre(GenreClasse, Pose),
-       {{1, 21, 0}, {1, 22, Imp, pose}, {1, 23, Imp, pose},
-        {2, 24, Imp, pose}, {1, 25, 0}}},
+       {{1, 21, 0}, {1, 22, Imp, pose}, {1, 23, Imp, pose}, {2, 24, Imp, pose}, {1, 25, 0}}},
       {"an imposed one: 49 and 45", UnAutre(GenreProfesseur, Impose), {{1, 23, Imp, R({45, 49})}}},
-      {"one always placed: 48 and 45", UnAutre(GenreSalle, ToujoursPose),
+      {"one always placed: 48 and 45",
+       UnAutre(GenreSalle, ToujoursPose),
        {{1, 23, Imp, R({45, 48})}}},
       {"a course of weeks A blocks the weeks A only",
-       UnAutre(GenrePartieDeClasse, Pose, SemaineA), {{1, 23, Imp, pose}, {2, 23, 0}}},
+       UnAutre(GenrePartieDeClasse, Pose, SemaineA),
+       {{1, 23, Imp, pose}, {2, 23, 0}}},
       {"a placed course whose weeks miss the evaluated ones is no cousin",
-       UnAutre(GenreClasse, Pose, SemaineAB, S({5})), {{1, 23, 0}}},
+       UnAutre(GenreClasse, Pose, SemaineAB, S({5})),
+       {{1, 23, 0}}},
       {"a course in failure is no cousin", UnAutre(GenreClasse, EnEchec), {{1, 23, 0}}},
       {"nor one not placed", UnAutre(GenreClasse, NonPlace), {{1, 23, 0}}},
       {"a teacher of 2 occurrences is not held by this rule",
-       UnAutre(GenreProfesseur, Pose, SemaineAB, S({1, 2}), 2), {{1, 23, 0}}},
+       UnAutre(GenreProfesseur, Pose, SemaineAB, S({1, 2}), 2),
+       {{1, 23, 0}}},
       {"a class course meets the courses of its parts",
        [](TModelePlacement& m) {
          m.DefinirPartie(4, 1);
@@ -106,8 +109,8 @@ TEST(TContrainteNonSimultaneiteRessource, AResourceOfOneOccurrenceHoldsOneCourse
        [](TModelePlacement& m) {
          const std::uint32_t c = m.AjouterCours({});
          m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
-         const std::uint32_t conseil = m.AjouterCours(
-             {.Place = 8, .Etat = Pose, .DomaineCours = S({1}), .StatutCours = 1});
+         const std::uint32_t conseil =
+             m.AjouterCours({.Place = 8, .Etat = Pose, .DomaineCours = S({1}), .StatutCours = 1});
          m.AjouterLien(conseil, GenreProfesseur, 1, Hebdo::Annee);
          return c;
        },
@@ -243,9 +246,9 @@ TEST(TContrainteNonSimultaneiteGroupeDeSalles, EveryEnclosingRoomGroupIsCountedO
   e.Occuper(1, 8);  // room 1 itself taken
   e.b.Preparer();
   e.b.Evaluer(e.cours);
-  e.b.Verifier({{1, 5, 0}, {1, 6, Imp, R({47})}, {2, 7, Imp, R({47})}, {1, 8, Imp, R({45, 47})},
-                {1, 9, 0}},
-               "room groups");
+  e.b.Verifier(
+      {{1, 5, 0}, {1, 6, Imp, R({47})}, {2, 7, Imp, R({47})}, {1, 8, Imp, R({45, 47})}, {1, 9, 0}},
+      "room groups");
 }
 
 TEST(TContrainteNonSimultaneiteGroupeDeSalles, AParentCountsItsChildrenAtTheEnd) {

@@ -64,8 +64,8 @@ TEST(TContrainteRecreation, AParentIsForbiddenWhereOneOfItsChildrenWouldCrossThe
   b.m.Parametres.PositionRecreation = {3, 7};
   const std::uint32_t p =
       b.m.AjouterCours({.Duree = 3, .Parente = CoursParent, .AvecInterClasse = true});
-  const std::uint32_t f1 = b.m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = p,
-                                             .Place = 1});
+  const std::uint32_t f1 =
+      b.m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = p, .Place = 1});
   const std::uint32_t f2 =
       b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = p, .Place = 0});
   b.m.AjouterLien(p, GenreClasse, 1, Hebdo::Annee);
@@ -93,8 +93,8 @@ struct EcoleParties {
     if (relationInverse) b.m.AjouterRelationParties(1, 2);
     cours = b.m.AjouterCours({});
     b.m.AjouterLien(cours, GenrePartieDeClasse, 1, Hebdo::Annee);
-    const std::uint32_t autre = b.m.AjouterCours(
-        {.Duree = 2, .Place = 25, .Etat = Pose, .DomaineCours = S({1, 2})});
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 2, .Place = 25, .Etat = Pose, .DomaineCours = S({1, 2})});
     b.m.AjouterLien(autre, GenrePartieDeClasse, 2, Hebdo::Annee);
     const std::uint32_t troisieme =
         b.m.AjouterCours({.Place = 41, .Etat = Impose, .DomaineCours = S({1})});
@@ -111,9 +111,9 @@ TEST(TContrainteRegroupementCoursDePartie, APartIsDrawnToThePlacesOfTheOtherPart
     EcoleParties e(false, false);
     e.b.Evaluer(e.cours);
     // Half weight 1 at each place of the other parts' courses, no covering.
-    e.b.Verifier({{1, 24, 0}, {1, 25, 15}, {2, 26, 15}, {1, 27, 0}, {1, 41, 15}, {2, 41, 0},
-                  {1, 7, 0}},
-                 "free parts");
+    e.b.Verifier(
+        {{1, 24, 0}, {1, 25, 15}, {2, 26, 15}, {1, 27, 0}, {1, 41, 15}, {2, 41, 0}, {1, 7, 0}},
+        "free parts");
     // Not in an evaluation only, nor at a single place.
     e.b.Evaluer(e.cours, ModeEvaluationSeule);
     e.b.Verifier({{1, 25, 0}}, "evaluation only");

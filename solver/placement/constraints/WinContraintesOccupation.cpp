@@ -96,17 +96,15 @@ bool TContrainteNonSimultaneiteGroupeDeSalles::Differe() const {
   return c.Parente == CoursParent || (c.Drapeaux & RemplacementRessource) != 0;
 }
 
-void TContrainteNonSimultaneiteGroupeDeSalles::PrendreValeursIntermediaires(
-    TValeursPlaces& valeurs, TSemaines semaines) {
+void TContrainteNonSimultaneiteGroupeDeSalles::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                            TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const std::int32_t n = c.Modele().NombreDOccurences(c.Genre, c.Ressource);
-  PremiereValeurIntermediaire()->AffecterToutesPlaces(Differe() ? n : n + 1 - c.MaxLiens,
-                                                      semaines);
+  PremiereValeurIntermediaire()->AffecterToutesPlaces(Differe() ? n : n + 1 - c.MaxLiens, semaines);
   Rangs_ = valeurs.Index().Nombre();
-  RaisonsNotees_.assign(static_cast<std::size_t>(valeurs.NombrePlaces()) *
-                            static_cast<std::size_t>(Rangs_),
-                        0);
+  RaisonsNotees_.assign(
+      static_cast<std::size_t>(valeurs.NombrePlaces()) * static_cast<std::size_t>(Rangs_), 0);
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs,
@@ -130,19 +128,19 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs
       notees = static_cast<std::uint8_t>(notees | (1u << (r - 47)));
       compteur->Ajouter(w, x, -1);
       if (marquer && compteur->Valeur(w, x) < 1)
-        pleines[static_cast<std::size_t>(
-            RaisonLaPlusForte(static_cast<TRaisons>(notees) << 47) - 47)] |= Hebdo::Seule(w);
+        pleines[static_cast<std::size_t>(RaisonLaPlusForte(static_cast<TRaisons>(notees) << 47) -
+                                         47)] |= Hebdo::Seule(w);
     });
     for (std::size_t i = 0; i < pleines.size(); ++i)
       if (pleines[i] != 0)
         valeurs.InterdireCouvrantSemaines(pleines[i], x, {}, true, true,
-                                          c.RaisonEffective(47 + static_cast<int>(i)), {},
-                                          c.Masque, c.Duree, x);
+                                          c.RaisonEffective(47 + static_cast<int>(i)), {}, c.Masque,
+                                          c.Duree, x);
   }
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                                          TSemaines semaines) {
+                                                                           TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
   TValeursIntermediaires* compteur = PremiereValeurIntermediaire();

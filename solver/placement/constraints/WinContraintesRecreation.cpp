@@ -36,8 +36,7 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& valeurs, TSemaines semaine
       if (!c.EstJourEvalue(jour)) continue;
       for (std::size_t b = 0; b < 2; ++b) {
         const std::int32_t position = p.PositionRecreation[b];
-        if (!p.RecreationActive[b] || position <= decalage || position >= g.PlacesParJour)
-          continue;
+        if (!p.RecreationActive[b] || position <= decalage || position >= g.PlacesParJour) continue;
         const std::int32_t s = jour * g.PlacesParJour + position - decalage - 1;
         compteurs->AppliquerDecompteSemainesCouvrant(semaines, s, {}, true, true, raison, {}, 1,
                                                      nullptr, duree - 1, s);
@@ -61,8 +60,7 @@ bool TContrainteRegroupementCoursDePartie::EstActive(TSemaines semaines) const {
          (c.Drapeaux & EvaluationComplete) != 0;
 }
 
-void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs,
-                                                     TSemaines semaines) {
+void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   TContrainteCours::Appliquer(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
@@ -72,9 +70,9 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs,
   const std::int32_t bonus = m.Parametres.Criteres[1] / 2;
   for (std::uint32_t autre : m.PartiesDeClasse(classe)) {
     // A part in relation with this one shares its students: not drawn.
-    if (autre == partie || std::binary_search(m.RelationsParties.begin(),
-                                              m.RelationsParties.end(),
-                                              std::pair<std::uint32_t, std::uint32_t>{autre, partie}))
+    if (autre == partie ||
+        std::binary_search(m.RelationsParties.begin(), m.RelationsParties.end(),
+                           std::pair<std::uint32_t, std::uint32_t>{autre, partie}))
       continue;
     for (std::uint32_t l : m.LiensDeRessource(GenrePartieDeClasse, autre)) {
       const std::uint32_t cours = m.LienCours[l];
@@ -125,8 +123,9 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
       for (std::uint32_t l : m.LiensDeRessource(genre, r)) {
         const std::uint32_t autre = m.LienCours[l];
         if (m.Parente[autre] == CoursParent || !EstCoursPlace(m, autre)) continue;
-        Hebdo::PourChaque(semaines & m.LienSemaines[l] & m.DomaineCours[autre],
-                          [&](int w) { Occupation_[semaine(w)] += static_cast<std::uint32_t>(m.Duree[autre]); });
+        Hebdo::PourChaque(semaines & m.LienSemaines[l] & m.DomaineCours[autre], [&](int w) {
+          Occupation_[semaine(w)] += static_cast<std::uint32_t>(m.Duree[autre]);
+        });
       }
       const bool place = EstCoursPlace(m, cours);
       std::uint32_t max = 0;

@@ -20,8 +20,9 @@ namespace zem::WinDefContraintesCours {
 
 // A new course constraint set over a new context for the grid, the model
 // and the evaluated weeks, every level filled in its order.
-std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(
-    const TGeometrie& grille, const TModelePlacement& modele, const TIndexSemaines& index);
+std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeometrie& grille,
+                                                                   const TModelePlacement& modele,
+                                                                   const TIndexSemaines& index);
 // Frees the set held and puts a new one in its place.
 void CreerJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu,
                                 const TGeometrie& grille, const TModelePlacement& modele,
