@@ -31,7 +31,8 @@ struct Ecole {
     return c;
   }
   std::uint32_t prof1, prof2, classe1, classe2, partie1, partie2, partie3, partie4, groupe1,
-      groupe2, groupe3, salle1, salle2, groupeSalles3, groupeSalles4, salle5, salle6, conseil;
+      groupe2, groupe3, groupe5, salle1, salle2, groupeSalles3, groupeSalles4, salle5, salle6,
+      salle6Bis, conseil;
   Ecole() {
     m.DefinirPartie(1, 1);
     m.DefinirPartie(2, 1);
@@ -41,6 +42,10 @@ struct Ecole {
     m.AjouterComposanteGroupe(1, GenreClasse, 1);
     m.AjouterComposanteGroupe(2, GenrePartieDeClasse, 2);
     m.AjouterComposanteGroupe(3, GenreClasse, 2);
+    // Group 5 across the classes: class 2 and part 2 of class 1.
+    m.AjouterComposanteGroupe(5, GenreClasse, 2);
+    m.AjouterComposanteGroupe(5, GenrePartieDeClasse, 2);
+    m.DefinirOccurrences(GenreSalle, 6, 3);
     m.DefinirSalle(1, 3);
     m.DefinirSalle(2, 3);
     m.DefinirSalle(3, 4);
@@ -56,12 +61,16 @@ struct Ecole {
     groupe1 = Cours(GenreGroupe, 1);
     groupe2 = Cours(GenreGroupe, 2);
     groupe3 = Cours(GenreGroupe, 3);
+    groupe5 = Cours(GenreGroupe, 5);
     salle1 = Cours(GenreSalle, 1);
     salle2 = Cours(GenreSalle, 2);
     groupeSalles3 = Cours(GenreSalle, 3);
     groupeSalles4 = Cours(GenreSalle, 4);
     salle5 = Cours(GenreSalle, 5);
     salle6 = Cours(GenreSalle, 6);
+    // A course taking two of the three occurrences of room 6.
+    salle6Bis = Cours(GenreSalle, 6);
+    m.AjouterLien(salle6Bis, GenreSalle, 6, Hebdo::Intervalle(1, 10));
     conseil = Cours(GenreClasse, 1, Hebdo::Intervalle(1, 10), 1);
     m.Indexer();
   }
@@ -87,22 +96,37 @@ TEST(TRechercheCousins, TheCoursesOfAResourceAndOfTheResourcesLinkedToIt) {
             GenreClasse,
             1,
             false,
-            {e.classe1, e.partie1, e.partie2, e.partie3, e.groupe1, e.groupe2}},
+            {e.classe1, e.partie1, e.partie2, e.partie3, e.groupe1, e.groupe2, e.groupe5}},
            {"a part: its class, the part in relation, the groups of both",
             GenrePartieDeClasse,
             1,
             false,
             {e.classe1, e.partie1, e.partie3, e.groupe1}},
-           {"a part alone in its partition",
+           {"a part alone in its partition, in a group across the classes",
             GenrePartieDeClasse,
             2,
             false,
-            {e.classe1, e.partie2, e.groupe1, e.groupe2}},
+            {e.classe1, e.partie2, e.groupe1, e.groupe2, e.groupe5}},
+           {"a group across the classes: each class with its parts, and the part",
+            GenreGroupe,
+            5,
+            false,
+            {e.classe2, e.partie4, e.partie2, e.groupe5}},
+           {"a room of several occurrences: its courses, once each",
+            GenreSalle,
+            6,
+            false,
+            {e.salle6, e.salle6Bis}},
            {"a group: its classes and parts, not the others' groups",
             GenreGroupe,
             3,
             false,
             {e.classe2, e.partie4, e.groupe3}},
+           {"the other class: its groups, the one across the classes too",
+            GenreClasse,
+            2,
+            false,
+            {e.classe2, e.partie4, e.groupe3, e.groupe5}},
            {"a room of a group: the room only", GenreSalle, 1, false, {e.salle1}},
            {"a room group: the rooms inside it, at every depth",
             GenreSalle,
@@ -114,7 +138,7 @@ TEST(TRechercheCousins, TheCoursesOfAResourceAndOfTheResourcesLinkedToIt) {
             2,
             true,
             {e.salle1, e.salle2, e.groupeSalles3, e.groupeSalles4, e.salle5}},
-           {"a room alone", GenreSalle, 6, true, {e.salle6}},
+           {"a room alone", GenreSalle, 6, true, {e.salle6, e.salle6Bis}},
        }) {
     TRechercheCousins r(e.m);
     std::vector<std::uint32_t> liste;
@@ -135,9 +159,14 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
                                    semaines.push_back(w);
                                    return false;
                                  });
-  EXPECT_EQ(semaines, std::vector<TSemaines>(6, S({2})));
+  EXPECT_EQ(semaines, std::vector<TSemaines>(7, S({2})));
   EXPECT_FALSE(r.RechercherCousinsDeRessource(GenreClasse, 1, S({20}), false,
                                               [](std::uint32_t, TSemaines) { return true; }));
+  // Every link of a course taking several occurrences of a room is met.
+  std::vector<std::uint32_t> liensSalle;
+  r.ListerCousinsDeRessource(GenreSalle, 6, Hebdo::Annee, liensSalle,
+                             WinRechercheCousins::SansFiltre, true, false);
+  EXPECT_EQ(liensSalle.size(), 3u);
   // The first action answering true ends the search: teachers, then classes.
   std::vector<std::uint32_t> vus;
   EXPECT_TRUE(r.RechercherCousinsDeRessource(GenrePartieDeClasse, 1, Hebdo::Annee, false,
@@ -159,7 +188,8 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
         return WinRechercheCousins::FiltreCoursPossibleDansSemaines(e.m, cours, w);
       },
       true, false);
-  EXPECT_EQ(liens.size(), 4u);  // the course's own two links and those of prof2 and salle6
+  // The course's own two links, prof2's, and the three links of room 6's courses.
+  EXPECT_EQ(liens.size(), 6u);
   std::vector<std::uint32_t> places;
   r.ListerCousinsDuCours(
       double_, Hebdo::Annee, places,
@@ -311,7 +341,7 @@ TEST(WinCousi, MarkingTheCoursesOfAResourceAndItsLinkedOnes) {
   TEnsembleCoursAReclasser ensemble;
   WinCousi::MarquerCoursDesRessourcesLieesDe(ensemble, e.m, GenrePartieDeClasse, 2, S({3}));
   // The council of the class is no teaching course.
-  EXPECT_EQ(ensemble.Liste, Trie({e.classe1, e.partie2, e.groupe1, e.groupe2}));
+  EXPECT_EQ(ensemble.Liste, Trie({e.classe1, e.partie2, e.groupe1, e.groupe2, e.groupe5}));
 }
 
 }  // namespace
