@@ -1,11 +1,13 @@
 // One course evaluated through the rules of the course constraint set: a
-// grid of 5 days of 10 places, 4 evaluated weeks, a class of two parts, 3
-// teachers, rooms (one of 2 occurrences inside a room group), 60 placed
-// courses around them, unavailabilities and wishes of the course and of its
-// resources, breaks and a closed afternoon. Reported: the time of one
-// evaluation of the course (every level over its 4 resources, their cousins
-// and the enclosing room group) and the heap allocations of each
-// (expected: none).
+// grid of 5 days of 10 places, 4 evaluated weeks, a class of two parts, 6
+// teachers, 12 rooms (one of 2 occurrences, two inside a room group of 4),
+// 60 placed courses around them, unavailabilities and wishes of the course
+// and of its resources, breaks, a closed afternoon and the fortnight spread
+// of a subject (the course, of either half of the fortnight, can go in about
+// a tenth of its places and weeks). Reported: the time of one evaluation of
+// the course (every level over its 4 resources, their cousins and the
+// enclosing room group), the heap allocations of each (expected: none) and
+// the places left possible.
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +55,7 @@ struct TEcole {
     m.DefinirPartie(2, 1);
     m.DefinirSalle(1, 3);
     m.DefinirSalle(2, 3);
-    m.DefinirOccurrences(GenreSalle, 3, 2);
+    m.DefinirOccurrences(GenreSalle, 3, 4);
     m.DefinirOccurrences(GenreSalle, 2, 2);
     Cours = m.AjouterCours({.Duree = 2,
                             .Periode = SemaineQ,
@@ -75,11 +77,11 @@ struct TEcole {
                                               .DomaineCours = i % 7 == 0 ? a : Hebdo::Annee,
                                               .IdentifiantCours = i % 13 == 0 ? 9u : 0u,
                                               .Matiere = static_cast<std::uint32_t>(i % 5)});
-      m.AjouterLien(c, GenreProfesseur, static_cast<std::uint32_t>(1 + i % 3), Hebdo::Annee);
-      if (i % 3 == 0) m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-      if (i % 3 == 1)
-        m.AjouterLien(c, GenrePartieDeClasse, static_cast<std::uint32_t>(1 + i % 2), Hebdo::Annee);
-      m.AjouterLien(c, GenreSalle, static_cast<std::uint32_t>(1 + i % 4), Hebdo::Annee);
+      m.AjouterLien(c, GenreProfesseur, static_cast<std::uint32_t>(1 + i % 6), Hebdo::Annee);
+      if (i % 6 == 1) m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+      if (i % 6 == 2)
+        m.AjouterLien(c, GenrePartieDeClasse, static_cast<std::uint32_t>(1 + i % 4), Hebdo::Annee);
+      m.AjouterLien(c, GenreSalle, static_cast<std::uint32_t>(1 + i % 12), Hebdo::Annee);
     }
     m.AjouterDisponibilite({ArticleCours, Cours, IndisponibiliteDure, 0, 1, Hebdo::Annee});
     m.AjouterDisponibilite({ArticleCours, Cours, Voeu, 12, 15, Hebdo::Annee});
@@ -108,8 +110,20 @@ void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics) {
     ecole.Evaluer(mode, diagnostics);
     benchmark::DoNotOptimize(ecole.Valeurs->Valeur(1, 20));
   }
-  state.counters["allocations/iteration"] = benchmark::Counter(
-      static_cast<double>(Banc::Allocations() - avant), benchmark::Counter::kAvgIterations);
+  const long allocations = Banc::Allocations() - avant;
+  state.counters["allocations/iteration"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (allocations != 0) state.SkipWithError("the evaluation allocates");
+  // The course can go in some places of some weeks, not everywhere.
+  int possibles = 0;
+  int total = 0;
+  ecole.Index.PourChaque(ecole.Index.Semaines(), [&](int w, int) {
+    for (int p = 0; p < ecole.Valeurs->NombrePlaces(); ++p, ++total)
+      if (ecole.Valeurs->EstSemainePossible(w, p)) ++possibles;
+  });
+  state.counters["places_possibles"] = possibles;
+  if (possibles == 0 || possibles == total)
+    state.SkipWithError("the rules marked nothing, or everything");
 }
 
 void BM_EvaluerCours(benchmark::State& state) { Evaluer(state, ModeNormal, false); }

@@ -16,8 +16,12 @@ class THoteMoteur {
  public:
   virtual ~THoteMoteur() = default;
 
-  // The courses left to re-evaluate in a drain; enCours while it lasts.
-  virtual void AfficherAReclasser(int /*restants*/, bool /*enCours*/) {}
+  // A drain of the courses to re-evaluate begins (its label is lit), shows
+  // the courses left, and ends with the courses it left (its label back to
+  // normal).
+  virtual void CommencerReclassement() {}
+  virtual void AfficherAReclasser(int /*restants*/) {}
+  virtual void TerminerReclassement(int /*restants*/) {}
   // Whether the user asked to stop since the last call (the request is then
   // cleared).
   virtual bool InterruptionDemandee() { return false; }

@@ -197,7 +197,9 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
 // TJeuDeContraintesCours
 
 TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte)
-    : TJeuDeContraintes(std::move(contexte)), Recherche_(ContexteCours().Modele()) {}
+    : TJeuDeContraintes(std::move(contexte)),
+      Recherche_(ContexteCours().Modele()),
+      Liees_(ContexteCours().Modele()) {}
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
   // The values of the replacement tests before their pool.
@@ -382,11 +384,10 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
   Semaines_ = semaines;
   // The new resource, then those linked to it as a course given to it
   // would occupy them.
-  TRechercheCousins liees(Modele());
-  liees.Collecter(genre, ressource, false);
+  Liees_.Collecter(genre, ressource, false);
   EvaluerRessourceLiee(genre, ressource, semaines);
   for (std::uint8_t g : {GenreClasse, GenrePartieDeClasse})
-    for (std::uint32_t r : liees.Collectees(g))
+    for (std::uint32_t r : Liees_.Collectees(g))
       if (!(g == genre && r == ressource)) EvaluerRessourceLiee(g, r, semaines);
   valeurs.MemoriserCle();
   Valeurs_ = nullptr;

@@ -266,6 +266,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
   TRechercheCousins Recherche_;
+  // The resources linked to a resource replacing another.
+  TRechercheCousins Liees_;
   // The values of the replacement tests, made at the first.
   std::unique_ptr<TReserveVI> ReserveRemplacement_;
   std::unique_ptr<TValeursPlaces> ValeursRemplacement_;

@@ -54,16 +54,16 @@ void ReclasserCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& 
     for (; compte > 0; --compte) ReclasserUnCours(ensemble, m);
     return;
   }
-  hote->AfficherAReclasser(compte, true);
+  hote->CommencerReclassement();
   while (!arretDemande && compte > 0) {
-    if (compte % 10 == 0) hote->AfficherAReclasser(compte, true);
+    if (compte % 10 == 0) hote->AfficherAReclasser(compte);
     ReclasserUnCours(ensemble, m);
     --compte;
     // Between two courses: the user may ask to stop.
     if (hote->InterruptionDemandee() && hote->Confirmer(CleConfirmationInterruption) == ReponseOui)
       arretDemande = true;
   }
-  hote->AfficherAReclasser(compte, false);
+  hote->TerminerReclassement(compte);
 }
 
 void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& m,

@@ -203,17 +203,23 @@ TEST(TRechercheCousins, WeeksStopsAndLinks) {
 // A host that writes down what it is shown and interrupts after some courses.
 class THoteJournal : public THoteMoteur {
  public:
-  void AfficherAReclasser(int restants, bool enCours) override {
+  void CommencerReclassement() override { EnCours = true; }
+  void AfficherAReclasser(int restants) override { Affiches.push_back(restants); }
+  void TerminerReclassement(int restants) override {
     Affiches.push_back(restants);
-    EnCours = enCours;
+    EnCours = false;
   }
-  bool InterruptionDemandee() override { return ++Appels == InterrompreApres; }
+  bool InterruptionDemandee() override {
+    Journal += '?';
+    return ++Appels == InterrompreApres;
+  }
   int Confirmer(const char* cle) override {
     Cles.push_back(cle);
     return Reponse;
   }
   std::vector<int> Affiches;
   std::vector<std::string> Cles;
+  std::string Journal;
   bool EnCours = false;
   int Appels = 0;
   int InterrompreApres = -1;
@@ -268,15 +274,24 @@ TEST(WinCousi, AddingAChildAddsItsParentAndRemovingItRemovesBoth) {
 
 TEST(WinCousi, ADrainShowsItsProgressAndStopsBetweenTwoCoursesOnlyWhenConfirmed) {
   {
-    // 25 courses: the count is shown at the start, at 20 and 10, and at the end.
+    // 25 courses: the count is shown at 20 and 10, and at the end.
     EnsembleDeTest t(25);
     THoteJournal hote;
+    t.ensemble.Action = [&](std::uint32_t c) {
+      EXPECT_TRUE(hote.EnCours);
+      hote.Journal += 'c';
+      t.evalues.push_back(c);
+    };
     bool arret = false;
     WinCousi::ReclasserCours(t.ensemble, t.m, &hote, true, arret);
-    EXPECT_EQ(hote.Affiches, (std::vector<int>{25, 20, 10, 0}));
+    EXPECT_EQ(hote.Affiches, (std::vector<int>{20, 10, 0}));
     EXPECT_FALSE(hote.EnCours);
     EXPECT_EQ(t.evalues.size(), 25u);
     EXPECT_EQ(t.evalues.front(), 25u);  // the highest first
+    // The stop is asked for between two courses, never during one.
+    std::string attendu;
+    for (int i = 0; i < 25; ++i) attendu += "c?";
+    EXPECT_EQ(hote.Journal, attendu);
     EXPECT_TRUE(t.ensemble.Liste.empty());
   }
   {
