@@ -158,6 +158,33 @@ TEST(TContrainteNonSimultaneiteRessource, APlacedCourseThatMayBeMovedOnlyCosts) 
   }
 }
 
+// In a permutation search, a course of the permutation tried leaves its own
+// first place to the evaluated course (they would swap), not the others.
+TEST(TContrainteNonSimultaneiteRessource, ACourseOfThePermutationTriedLeavesItsPlace) {
+  class TPermutation : public TPermutationEssayee {
+   public:
+    explicit TPermutation(std::uint32_t cours) : Cours(cours) {}
+    bool Contient(std::uint32_t coursPere) const override { return coursPere == Cours; }
+    std::uint32_t Cours;
+  };
+  for (const bool dansLaPermutation : {true, false}) {
+    BancRegles b;
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 2, .Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    const TPermutation permutation(dansLaPermutation ? autre : 99);
+    b.jeu->Permutation = &permutation;
+    b.Evaluer(cours, ModePermutation);
+    b.Verifier({{1, 22, Imp, R({45, 47})},
+                {1, 23, dansLaPermutation ? 0 : Imp, dansLaPermutation ? 0 : R({45, 47})},
+                {1, 24, Imp, R({45, 47})}},
+               dansLaPermutation ? "in the permutation" : "outside it");
+  }
+}
+
 TEST(WinContraintesOccupation, DisplacementChainsThatGoRoundAreRefused) {
   TModelePlacement m = ModeleDeTest();
   const std::uint32_t a = m.AjouterCours({.Etat = Pose, .CoursDeposePar = 2});
