@@ -296,6 +296,51 @@ TEST(TJeuDeContraintesCours, AResourceIsPossibleWhenNoCourseTakesItThere) {
       b.jeu->RessourcePossible(c, GenreProfesseur, 2, bloquees, S({9}), 1, GenreProfesseur));
 }
 
+// An indirect rule that loads the linked courses' weeks of each linked
+// course's day, as the counting rules do.
+class TContrainteTablesJours : public TContrainteIndirecteCours {
+ public:
+  TContrainteTablesJours() : TContrainteIndirecteCours(0, nullptr, 0) {}
+  void Appliquer(TValeursPlaces&, TSemaines) override {
+    ChargerTableJour();
+    const auto t = TableJour(2);
+    Jour2.assign(t.begin(), t.end());
+    Appliques.push_back(CoursLie);
+  }
+  std::vector<TSemaines> Jour2;
+  std::vector<std::uint32_t> Appliques;
+};
+
+TEST(TContrainteIndirecteCours, TheDayTablesGatherTheLinkedCoursesWeeks) {
+  // A course of 2 places and two placed courses of its teacher on day 2, at
+  // 23 (weeks 1 and 2) and 26 (week 2); one in failure at 28.
+  BancRegles b;
+  const std::uint32_t c = b.m.AjouterCours({.Duree = 2});
+  b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t x = b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  const std::uint32_t y = b.m.AjouterCours({.Place = 26, .Etat = Pose, .DomaineCours = S({2})});
+  const std::uint32_t z = b.m.AjouterCours({.Place = 28, .Etat = EnEchec});
+  for (std::uint32_t k : {x, y, z}) b.m.AjouterLien(k, GenreProfesseur, 1, Hebdo::Annee);
+  b.Preparer();
+  auto* regle = new TContrainteTablesJours;
+  b.jeu->Ajouter(3, {regle});
+  // The table of the linked courses' weeks is kept when placed courses may
+  // be moved: each start of the evaluated course overlapping them.
+  b.Evaluer(c, ModeDeplacement);
+  EXPECT_EQ(regle->Appliques, (std::vector<std::uint32_t>{x, y}));
+  std::vector<TSemaines> attendu(10, 0);
+  attendu[2] = S({1, 2});
+  attendu[3] = S({1, 2});
+  attendu[5] = S({2});
+  attendu[6] = S({2});
+  EXPECT_EQ(regle->Jour2, attendu);
+  // Not kept in a plain evaluation: nothing to load.
+  regle->Appliques.clear();
+  b.Evaluer(c);
+  EXPECT_EQ(regle->Appliques, (std::vector<std::uint32_t>{x, y}));
+  EXPECT_EQ(regle->Jour2, std::vector<TSemaines>(10, 0));
+}
+
 TEST(TViolable, TheExtentOfAViolation) {
   TModelePlacement m = ModeleDeTest();
   m.Indexer();
