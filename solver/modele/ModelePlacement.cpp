@@ -1,6 +1,7 @@
 #include "solver/modele/ModelePlacement.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zem {
 
@@ -58,6 +59,13 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   Etat.push_back(c.Etat);
   DomainePotentiel.push_back(c.DomainePotentiel & Hebdo::Annee);
   DomaineCours.push_back(c.DomaineCours & Hebdo::Annee);
+  ChoixSemaine.push_back(c.ChoixSemaine);
+  IdentifiantCours.push_back(c.IdentifiantCours);
+  AvecInterClasse.push_back(c.AvecInterClasse ? 1 : 0);
+  NonUrgence.push_back(c.NonUrgence);
+  CoursDeposePar.push_back(c.CoursDeposePar);
+  StatutCours.push_back(c.StatutCours);
+  Matiere.push_back(c.Matiere);
   return n;
 }
 
@@ -92,6 +100,27 @@ void TModelePlacement::AjouterRelationParties(std::uint32_t partie1, std::uint32
   RelationsParties.emplace_back(partie1, partie2);
 }
 
+void TModelePlacement::DefinirOccurrences(std::uint8_t genre, std::uint32_t ressource,
+                                          std::int32_t occurrences) {
+  std::vector<std::int32_t>* v = genre == GenreProfesseur ? &OccurrencesProfesseur
+                                 : genre == GenreSalle    ? &OccurrencesSalle
+                                                          : nullptr;
+  if (v == nullptr) return;
+  if (v->size() <= ressource) v->resize(static_cast<std::size_t>(ressource) + 1, 1);
+  (*v)[ressource] = occurrences;
+}
+
+std::uint32_t TModelePlacement::AjouterDisponibilite(const TDisponibilite& d) {
+  Disponibilites.push_back(d);
+  Disponibilites.back().Semaines &= Hebdo::Annee;
+  return static_cast<std::uint32_t>(Disponibilites.size() - 1);
+}
+
+void TModelePlacement::AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre,
+                                           std::uint32_t ressource, std::uint32_t matiere) {
+  LignesMatieres.push_back({cours, genre, ressource, matiere});
+}
+
 void TModelePlacement::Indexer() {
   const std::uint32_t n = NombreCours();
   std::vector<std::uint32_t> peres(Duree.size(), 0);
@@ -104,6 +133,166 @@ void TModelePlacement::Indexer() {
   Grouper(n, cours, DebutLiens, ListeLiens);
   std::sort(ComposantesGroupes.begin(), ComposantesGroupes.end());
   std::sort(RelationsParties.begin(), RelationsParties.end());
+  std::sort(LignesMatieres.begin(), LignesMatieres.end());
+
+  // Owner numbers of every genre: the largest number met, per genre.
+  for (std::uint8_t g = 0; g < 5; ++g) {
+    std::uint32_t max = 0;
+    for (std::size_t l = 1; l < LienCours.size(); ++l)
+      if (LienGenre[l] == g) max = std::max(max, LienRessource[l]);
+    std::vector<std::uint32_t> proprietaires(LienCours.size(), 0);
+    for (std::size_t l = 1; l < LienCours.size(); ++l)
+      if (LienGenre[l] == g && EstCours(LienCours[l])) proprietaires[l] = LienRessource[l];
+    Grouper(max, proprietaires, DebutLiensRessource[g], ListeLiensRessource[g]);
+  }
+  for (std::uint8_t a = 0; a < 4; ++a) {
+    std::uint32_t max = 0;
+    for (std::size_t d = 1; d < Disponibilites.size(); ++d)
+      if (Disponibilites[d].GenreArticle == a) max = std::max(max, Disponibilites[d].NumeroArticle);
+    std::vector<std::uint32_t> proprietaires(Disponibilites.size(), 0);
+    for (std::size_t d = 1; d < Disponibilites.size(); ++d)
+      if (Disponibilites[d].GenreArticle == a) proprietaires[d] = Disponibilites[d].NumeroArticle;
+    Grouper(max, proprietaires, DebutDisponibilites[a], ListeDisponibilites[a]);
+  }
+  {
+    std::uint32_t max = 0;
+    for (std::uint32_t c : ClasseDePartie) max = std::max(max, c);
+    std::vector<std::uint32_t> classes(ClasseDePartie);
+    if (classes.empty()) classes.push_back(0);
+    Grouper(max, classes, DebutParties, ListeParties);
+  }
+  CoursParIdentifiant.clear();
+  for (std::uint32_t c = 1; c <= n; ++c)
+    if (CoursExiste[c] != 0 && IdentifiantCours[c] != 0)
+      CoursParIdentifiant.emplace_back(IdentifiantCours[c], c);
+  std::sort(CoursParIdentifiant.begin(), CoursParIdentifiant.end());
+  GroupesDesComposantes.clear();
+  // (component genre, component, group): the groups of a component in order.
+  for (const TComposante& c : ComposantesGroupes)
+    GroupesDesComposantes.push_back({c.Numero, c.Genre, c.Groupe});
+  std::sort(GroupesDesComposantes.begin(), GroupesDesComposantes.end(),
+            [](const TComposante& a, const TComposante& b) {
+              return std::tie(a.Genre, a.Groupe, a.Numero) < std::tie(b.Genre, b.Groupe, b.Numero);
+            });
+  {
+    std::uint32_t max = 0;
+    for (std::uint32_t g : GroupeDeSallesDeLaSalle) max = std::max(max, g);
+    std::vector<std::uint32_t> groupes(GroupeDeSallesDeLaSalle);
+    if (groupes.empty()) groupes.push_back(0);
+    Grouper(max, groupes, DebutSallesDuGroupe, ListeSallesDuGroupe);
+  }
+}
+
+namespace {
+
+std::span<const std::uint32_t> Tranche(const std::vector<std::uint32_t>& debut,
+                                       const std::vector<std::uint32_t>& liste, std::uint32_t i) {
+  if (i == 0 || static_cast<std::size_t>(i) + 1 >= debut.size()) return {};
+  return std::span<const std::uint32_t>(liste).subspan(debut[i], debut[i + 1] - debut[i]);
+}
+
+}  // namespace
+
+std::int32_t TModelePlacement::NombreDOccurences(std::uint8_t genre,
+                                                 std::uint32_t ressource) const {
+  const std::vector<std::int32_t>* v = genre == GenreProfesseur ? &OccurrencesProfesseur
+                                       : genre == GenreSalle    ? &OccurrencesSalle
+                                                                : nullptr;
+  if (v == nullptr || ressource == 0 || ressource >= v->size()) return 1;
+  return (*v)[ressource];
+}
+
+std::span<const std::uint32_t> TModelePlacement::LiensDeRessource(std::uint8_t genre,
+                                                                  std::uint32_t ressource) const {
+  if (genre >= 5) return {};
+  return Tranche(DebutLiensRessource[genre], ListeLiensRessource[genre], ressource);
+}
+
+std::span<const std::uint32_t> TModelePlacement::DisponibilitesArticle(std::uint8_t genreArticle,
+                                                                       std::uint32_t numero) const {
+  if (genreArticle >= 4) return {};
+  return Tranche(DebutDisponibilites[genreArticle], ListeDisponibilites[genreArticle], numero);
+}
+
+std::span<const std::uint32_t> TModelePlacement::PartiesDeClasse(std::uint32_t classe) const {
+  return Tranche(DebutParties, ListeParties, classe);
+}
+
+void TModelePlacement::GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
+                                             std::vector<std::uint32_t>& groupes) const {
+  groupes.clear();
+  const auto moins = [](const TComposante& a, const TComposante& b) {
+    return std::tie(a.Genre, a.Groupe) < std::tie(b.Genre, b.Groupe);
+  };
+  const auto [debut, fin] =
+      std::equal_range(GroupesDesComposantes.begin(), GroupesDesComposantes.end(),
+                       TComposante{numero, genre, 0}, moins);
+  for (auto it = debut; it != fin; ++it) groupes.push_back(it->Numero);
+}
+
+std::span<const TModelePlacement::TComposante> TModelePlacement::ComposantesDuGroupe(
+    std::uint32_t groupe) const {
+  const auto debut = std::lower_bound(ComposantesGroupes.begin(), ComposantesGroupes.end(),
+                                      TComposante{groupe, 0, 0});
+  auto fin = debut;
+  while (fin != ComposantesGroupes.end() && fin->Groupe == groupe) ++fin;
+  return {debut, fin};
+}
+
+std::span<const std::pair<std::uint32_t, std::uint32_t>> TModelePlacement::CoursDeMemeIdentifiant(
+    std::uint32_t identifiant) const {
+  if (identifiant == 0) return {};
+  const auto debut = std::lower_bound(CoursParIdentifiant.begin(), CoursParIdentifiant.end(),
+                                      std::pair<std::uint32_t, std::uint32_t>{identifiant, 0});
+  auto fin = debut;
+  while (fin != CoursParIdentifiant.end() && fin->first == identifiant) ++fin;
+  return {debut, fin};
+}
+
+std::span<const std::uint32_t> TModelePlacement::SallesDuGroupe(std::uint32_t groupe) const {
+  return Tranche(DebutSallesDuGroupe, ListeSallesDuGroupe, groupe);
+}
+
+std::uint32_t TModelePlacement::GroupeDeSalles(std::uint32_t salle) const {
+  return salle < GroupeDeSallesDeLaSalle.size() ? GroupeDeSallesDeLaSalle[salle] : 0;
+}
+
+std::uint32_t TModelePlacement::GroupeDeSallesRacine(std::uint32_t salle) const {
+  std::uint32_t racine = 0;
+  // Room groups nest; a loop in the data would never end without the bound.
+  std::size_t pas = GroupeDeSallesDeLaSalle.size();
+  for (std::uint32_t g = GroupeDeSalles(salle); g != 0 && pas-- > 0; g = GroupeDeSalles(g))
+    racine = g;
+  return racine;
+}
+
+std::int32_t TModelePlacement::NombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
+                                              std::uint32_t ressource, TSemaines semaines) const {
+  std::int32_t max = 0;
+  Hebdo::PourChaque(semaines & Hebdo::Annee, [&](int w) {
+    std::int32_t n = 0;
+    for (std::uint32_t l : LiensDuCours(cours))
+      if (LienGenre[l] == genre && LienRessource[l] == ressource &&
+          Hebdo::Contient(LienSemaines[l], w))
+        ++n;
+    max = std::max(max, n);
+  });
+  return max;
+}
+
+void TModelePlacement::MatieresPourRessource(std::uint32_t cours, std::uint8_t genre,
+                                             std::uint32_t ressource,
+                                             std::vector<std::uint32_t>& matieres) const {
+  matieres.clear();
+  if (!EstCours(cours)) return;
+  if (Matiere[cours] != 0) matieres.push_back(Matiere[cours]);
+  const auto debut = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
+                                      TLigneMatiere{cours, genre, ressource, 0});
+  for (auto it = debut; it != LignesMatieres.end() && it->Cours == cours && it->Genre == genre &&
+                        it->Ressource == ressource;
+       ++it)
+    if (std::find(matieres.begin(), matieres.end(), it->Matiere) == matieres.end())
+      matieres.push_back(it->Matiere);
 }
 
 std::span<const std::uint32_t> TModelePlacement::Enfants(std::uint32_t cours) const {

@@ -75,6 +75,55 @@ struct TCoursModele {
   std::uint8_t Etat = NonPlace;
   TSemaines DomainePotentiel = Hebdo::Annee;
   TSemaines DomaineCours = 0;
+  // What the rules read besides: the halves of the fortnight the course may
+  // take (bit 0 weeks A, bit 1 weeks B), the identifier shared by namesake
+  // courses (0: none), the breaks to respect, the urgency, the course that
+  // displaced it, teaching (0) or class council (1), and its subject.
+  std::uint8_t ChoixSemaine = 3;
+  std::uint32_t IdentifiantCours = 0;
+  bool AvecInterClasse = false;
+  std::int32_t NonUrgence = 0;
+  std::uint32_t CoursDeposePar = 0;
+  std::uint8_t StatutCours = 0;
+  std::uint32_t Matiere = 0;
+};
+
+// Kinds of owners of an availability (GenreArticle) and kinds of
+// availability (GenreDisponibilite).
+enum : std::uint8_t {
+  ArticleProfesseur = 0,
+  ArticleClasse = 1,
+  ArticleSalle = 2,
+  ArticleCours = 3
+};
+enum : std::uint8_t { Voeu = 0, IndisponibiliteSouple = 1, IndisponibiliteDure = 2 };
+
+// An availability record: a wish or an unavailability of a teacher, a
+// class, a room or a course, over places PlaceDebut to PlaceFin (both
+// included) in some weeks.
+struct TDisponibilite {
+  std::uint8_t GenreArticle = ArticleProfesseur;
+  std::uint32_t NumeroArticle = 0;
+  std::uint8_t GenreDisponibilite = IndisponibiliteDure;
+  std::int32_t PlaceDebut = 0;
+  std::int32_t PlaceFin = 0;
+  TSemaines Semaines = Hebdo::Annee;
+};
+
+// The settings of the base that the rules read: the two breaks (a break at
+// position p lies between places p - 1 and p of the day), the half-days the
+// establishment does not work, the lunch range (its first place and the
+// place after it), the placement weights and the placement preferences
+// (bit 0: fortnight courses of one subject spread over both halves).
+struct TParametresRegles {
+  std::array<bool, 2> RecreationActive{false, false};
+  std::array<std::int32_t, 2> PositionRecreation{0, 0};
+  std::array<bool, 7> MatinsNonTravailles{};
+  std::array<bool, 7> ApresMidisNonTravailles{};
+  std::int32_t DebutDemiPension = 0;
+  std::int32_t FinDemiPension = 0;
+  std::array<std::int32_t, 11> Criteres{10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
+  std::uint32_t OptionsPlacement = 0;
 };
 
 struct TModelePlacement {
@@ -119,12 +168,53 @@ struct TModelePlacement {
   // The pairs of parts of a class linked by a part relation, sorted by Indexer.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> RelationsParties;
 
+  // What the rules read of the courses besides (see TCoursModele).
+  std::vector<std::uint8_t> ChoixSemaine{0};
+  std::vector<std::uint32_t> IdentifiantCours{0};
+  std::vector<std::uint8_t> AvecInterClasse{0};
+  std::vector<std::int32_t> NonUrgence{0};
+  std::vector<std::uint32_t> CoursDeposePar{0};
+  std::vector<std::uint8_t> StatutCours{0};
+  std::vector<std::uint32_t> Matiere{0};
+  // The occurrences of teachers and rooms (1 when not given).
+  std::vector<std::int32_t> OccurrencesProfesseur{0};
+  std::vector<std::int32_t> OccurrencesSalle{0};
+  // Availability records, in record order (element 0 unused).
+  std::vector<TDisponibilite> Disponibilites{TDisponibilite{}};
+  // The subjects a course teaches to one of its resources besides its own
+  // subject (its resource lines): (course, genre, resource, subject), sorted
+  // by Indexer.
+  struct TLigneMatiere {
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    std::uint32_t Matiere;
+    friend constexpr auto operator<=>(const TLigneMatiere&, const TLigneMatiere&) = default;
+  };
+  std::vector<TLigneMatiere> LignesMatieres;
+  TParametresRegles Parametres;
+
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
   std::vector<std::uint32_t> DebutEnfants;
   std::vector<std::uint32_t> ListeEnfants;
   std::vector<std::uint32_t> DebutLiens;
   std::vector<std::uint32_t> ListeLiens;
+  // Built by Indexer for the rules: the links of each resource in link
+  // order, the availabilities of each owner in record order, the parts of
+  // each class, the groups holding each class or part, and the rooms and
+  // groups directly inside each room group.
+  std::array<std::vector<std::uint32_t>, 5> DebutLiensRessource;
+  std::array<std::vector<std::uint32_t>, 5> ListeLiensRessource;
+  std::array<std::vector<std::uint32_t>, 4> DebutDisponibilites;
+  std::array<std::vector<std::uint32_t>, 4> ListeDisponibilites;
+  std::vector<std::uint32_t> DebutParties;
+  std::vector<std::uint32_t> ListeParties;
+  std::vector<TComposante> GroupesDesComposantes;
+  std::vector<std::uint32_t> DebutSallesDuGroupe;
+  std::vector<std::uint32_t> ListeSallesDuGroupe;
+  // (IdentifiantCours, course) of the courses having an identifier, sorted.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> CoursParIdentifiant;
 
   // Filling.
   std::uint32_t AjouterCours(const TCoursModele& cours);
@@ -134,6 +224,10 @@ struct TModelePlacement {
   void DefinirSalle(std::uint32_t salle, std::uint32_t groupeDeSalles);
   void AjouterComposanteGroupe(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero);
   void AjouterRelationParties(std::uint32_t partie1, std::uint32_t partie2);
+  void DefinirOccurrences(std::uint8_t genre, std::uint32_t ressource, std::int32_t occurrences);
+  std::uint32_t AjouterDisponibilite(const TDisponibilite& disponibilite);
+  void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                           std::uint32_t matiere);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
 
@@ -160,6 +254,38 @@ struct TModelePlacement {
   // resource in some week of the set.
   bool RessourceDansCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                           TSemaines semaines, bool parEnfants) const;
+
+  // For the rules.
+  // The occurrences of a teacher or a room; 1 for the other genres.
+  std::int32_t NombreDOccurences(std::uint8_t genre, std::uint32_t ressource) const;
+  std::span<const std::uint32_t> LiensDeRessource(std::uint8_t genre,
+                                                  std::uint32_t ressource) const;
+  // The availability records of an owner (GenreArticle), in record order.
+  std::span<const std::uint32_t> DisponibilitesArticle(std::uint8_t genreArticle,
+                                                       std::uint32_t numero) const;
+  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) const;
+  // The groups having the class or part as a component, in group order.
+  void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
+                             std::vector<std::uint32_t>& groupes) const;
+  // The classes and parts of a group.
+  std::span<const TComposante> ComposantesDuGroupe(std::uint32_t groupe) const;
+  // The courses of an identifier (none for 0), in record order.
+  std::span<const std::pair<std::uint32_t, std::uint32_t>> CoursDeMemeIdentifiant(
+      std::uint32_t identifiant) const;
+  // The rooms and groups directly inside a room group.
+  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t groupe) const;
+  // The outermost room group holding the room; 0 when it lies in none.
+  std::uint32_t GroupeDeSallesRacine(std::uint32_t salle) const;
+  // The room group directly holding the room; 0 when none.
+  std::uint32_t GroupeDeSalles(std::uint32_t salle) const;
+  // The largest number of links of the resource to the course in one week of
+  // the set.
+  std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                              TSemaines semaines) const;
+  // The subjects the course teaches to the resource: its own subject, then
+  // those of its resource lines for it, without repeats.
+  void MatieresPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                             std::vector<std::uint32_t>& matieres) const;
 
  private:
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;

@@ -1,0 +1,140 @@
+// One course evaluated through the rules of the course constraint set: a
+// grid of 5 days of 10 places, 4 evaluated weeks, a class of two parts, 6
+// teachers, 12 rooms (one of 2 occurrences, two inside a room group of 4),
+// 60 placed courses around them, unavailabilities and wishes of the course
+// and of its resources, breaks, a closed afternoon and the fortnight spread
+// of a subject (the course, of either half of the fortnight, can go in about
+// a tenth of its places and weeks). Reported: the time of one evaluation of
+// the course (every level over its 4 resources, their cousins and the
+// enclosing room group), the heap allocations of each (expected: none) and
+// the places left possible.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "bench/support/CompteAllocations.h"
+#include "solver/control/WinDiagnostic.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinValeursPlaces.h"
+#include "solver/placement/constraints/WinDefContraintesCours.h"
+
+namespace {
+
+using namespace zem;
+
+TSemaines Semaines(std::initializer_list<int> l) {
+  TSemaines s = 0;
+  for (int w : l) s |= Hebdo::Seule(w);
+  return s;
+}
+
+struct TEcole {
+  TModelePlacement Modele;
+  TIndexSemaines Index{Semaines({1, 2, 27, 28})};
+  TReserveVI Reserve;
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::unique_ptr<TJeuDeContraintesCours> Jeu;
+  std::unique_ptr<TDiagnostics> Diagnostics;
+  std::uint32_t Cours = 0;
+
+  TEcole() {
+    TModelePlacement& m = Modele;
+    m.Geometrie = TGeometrie::De(5, 10, 10);
+    TSemaines a = 0;
+    for (int w = 1; w <= 52; w += 2) a |= Hebdo::Seule(w);
+    m.SemainesFrequences = {Hebdo::Annee, a, Hebdo::Annee & ~a};
+    m.Parametres.RecreationActive = {true, true};
+    m.Parametres.PositionRecreation = {2, 7};
+    m.Parametres.DebutDemiPension = 4;
+    m.Parametres.FinDemiPension = 6;
+    m.Parametres.ApresMidisNonTravailles[2] = true;
+    m.Parametres.OptionsPlacement = 1;
+    m.DefinirPartie(1, 1);
+    m.DefinirPartie(2, 1);
+    m.DefinirSalle(1, 3);
+    m.DefinirSalle(2, 3);
+    m.DefinirOccurrences(GenreSalle, 3, 4);
+    m.DefinirOccurrences(GenreSalle, 2, 2);
+    Cours = m.AjouterCours({.Duree = 2,
+                            .Periode = SemaineQ,
+                            .IdentifiantCours = 9,
+                            .AvecInterClasse = true,
+                            .Matiere = 4});
+    m.AjouterLien(Cours, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterLien(Cours, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterLien(Cours, GenreSalle, 1, Hebdo::Annee);
+    m.AjouterLien(Cours, GenreSalle, 2, Hebdo::Annee);
+    // 60 placed courses over the teachers, the class, its parts and the rooms.
+    for (int i = 0; i < 60; ++i) {
+      const std::int32_t jour = i % 5;
+      const std::int32_t position = (i / 5) % 9;
+      const std::uint32_t c = m.AjouterCours({.Duree = 1 + i % 2,
+                                              .Periode = i % 7 == 0 ? SemaineA : SemaineAB,
+                                              .Place = jour * 10 + position,
+                                              .Etat = i % 11 == 0 ? Impose : Pose,
+                                              .DomaineCours = i % 7 == 0 ? a : Hebdo::Annee,
+                                              .IdentifiantCours = i % 13 == 0 ? 9u : 0u,
+                                              .Matiere = static_cast<std::uint32_t>(i % 5)});
+      m.AjouterLien(c, GenreProfesseur, static_cast<std::uint32_t>(1 + i % 6), Hebdo::Annee);
+      if (i % 6 == 1) m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+      if (i % 6 == 2)
+        m.AjouterLien(c, GenrePartieDeClasse, static_cast<std::uint32_t>(1 + i % 4), Hebdo::Annee);
+      m.AjouterLien(c, GenreSalle, static_cast<std::uint32_t>(1 + i % 12), Hebdo::Annee);
+    }
+    m.AjouterDisponibilite({ArticleCours, Cours, IndisponibiliteDure, 0, 1, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleCours, Cours, Voeu, 12, 15, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteSouple, 40, 45, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleProfesseur, 1, Voeu, 30, 33, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 8, 9, a});
+    m.AjouterDisponibilite({ArticleSalle, 3, IndisponibiliteDure, 48, 49, Hebdo::Annee});
+    m.Indexer();
+    Valeurs = std::make_unique<TValeursPlaces>(m.Geometrie, Index, Reserve);
+    Jeu = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, Index);
+    Diagnostics = std::make_unique<TDiagnostics>(m.Geometrie.PlacesParSemaine, Hebdo::Annee, &m);
+  }
+  void Evaluer(int mode, TCustomDiagnostics* diagnostics) {
+    Jeu->EvaluerCours(Cours, Index.Semaines(), mode, *Valeurs, 0, diagnostics);
+  }
+};
+
+void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics) {
+  TEcole ecole;
+  TCustomDiagnostics* diagnostics = avecDiagnostics ? ecole.Diagnostics.get() : nullptr;
+  // The pools, lists and diagnostics' entries grow once.
+  ecole.Evaluer(mode, diagnostics);
+  ecole.Evaluer(mode, diagnostics);
+  const long avant = Banc::Allocations();
+  for (auto _ : state) {
+    ecole.Evaluer(mode, diagnostics);
+    benchmark::DoNotOptimize(ecole.Valeurs->Valeur(1, 20));
+  }
+  const long allocations = Banc::Allocations() - avant;
+  state.counters["allocations/iteration"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (allocations != 0) state.SkipWithError("the evaluation allocates");
+  // The course can go in some places of some weeks, not everywhere.
+  int possibles = 0;
+  int total = 0;
+  ecole.Index.PourChaque(ecole.Index.Semaines(), [&](int w, int) {
+    for (int p = 0; p < ecole.Valeurs->NombrePlaces(); ++p, ++total)
+      if (ecole.Valeurs->EstSemainePossible(w, p)) ++possibles;
+  });
+  state.counters["places_possibles"] = possibles;
+  if (possibles == 0 || possibles == total)
+    state.SkipWithError("the rules marked nothing, or everything");
+}
+
+void BM_EvaluerCours(benchmark::State& state) { Evaluer(state, ModeNormal, false); }
+BENCHMARK(BM_EvaluerCours);
+
+void BM_EvaluerCoursAvecDeplacements(benchmark::State& state) {
+  Evaluer(state, ModeDeplacement, false);
+}
+BENCHMARK(BM_EvaluerCoursAvecDeplacements);
+
+void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) { Evaluer(state, ModeNormal, true); }
+BENCHMARK(BM_EvaluerCoursAvecDiagnostics);
+
+}  // namespace

@@ -1,0 +1,615 @@
+#include "solver/placement/WinContraintesCours.h"
+
+#include <algorithm>
+
+#include "framework/Assertion.h"
+#include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinRechercheCousins.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+namespace {
+
+// What binds a child whose parent is not placed: the succession of
+// subjects, the sites and the occupation, besides the reasons never relaxed.
+TRaisons RaisonsParentNonPlace() {
+  TRaisons r = 0;
+  for (int i = 0; i <= 53; ++i)
+    if (i != 14 && (i < 37 || i > 39) && i != 47) r |= RaisonSeule(i);
+  return r;
+}
+
+void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), n);
+  if (it == liste.end() || *it != n) liste.insert(it, n);
+}
+
+}  // namespace
+
+// TViolable
+
+void TViolable::Initialiser(const TValeursPlaces& valeurs, TSemaines semaines) {
+  Descripteur_ = TDescripteurViolation{};
+  Descripteur_.TypeContrainte = TypeViolation_;
+  Descripteur_.PremierJour = 0;
+  Descripteur_.DernierJour = 6;
+  Descripteur_.Plage = 0;
+  if (const TContexteContraintesCours* c = valeurs.Contexte()) {
+    Descripteur_.GenreRessource = c->Genre;
+    Descripteur_.Ressource = c->Ressource;
+  }
+  Descripteur_.Semaines = semaines;
+  Descripteur_.LongueurDP = valeurs.Geometrie().PlacesParSemaine;
+  Penalite = {1, 0};
+}
+
+void TViolable::DefinirPortee(const TGeometrie& g, std::int32_t premiere, std::int32_t derniere,
+                              std::int32_t finFenetre, std::int32_t debutFenetre,
+                              std::uint8_t plage) {
+  const std::int32_t ppj = g.PlacesParJour > 0 ? g.PlacesParJour : 1;
+  Descripteur_.DebutPlage = static_cast<std::uint32_t>(premiere);
+  Descripteur_.LongueurPlage = static_cast<std::uint32_t>(derniere - premiere + 1);
+  Descripteur_.PremierJour = premiere / ppj;
+  Descripteur_.DernierJour = derniere / ppj;
+  Descripteur_.Plage = plage;
+  Descripteur_.LongueurDP = 0;
+  if (debutFenetre == -1 || finFenetre == debutFenetre || finFenetre < debutFenetre) {
+    // The lunch period would be the window of a day under half-board
+    // management; the engine's model keeps none yet: no window.
+    Descripteur_.DebutDP = g.PlacesParSemaine;
+  } else {
+    Descripteur_.DebutDP = Descripteur_.PremierJour * ppj + debutFenetre;
+    Descripteur_.LongueurDP = finFenetre - debutFenetre;
+  }
+}
+
+void TViolable::PorteeSemaine(const TGeometrie& g) {
+  Descripteur_.DebutPlage = 0;
+  Descripteur_.LongueurPlage = static_cast<std::uint32_t>(g.PlacesParSemaine);
+  Descripteur_.PremierJour = 0;
+  Descripteur_.DernierJour = g.NombreJours - 1;
+  Descripteur_.Plage = PlageSemaine;
+  Descripteur_.DebutDP = g.PlacesParSemaine;
+  Descripteur_.LongueurDP = 0;
+}
+
+void TViolable::Decrire(TDescripteurViolation& descripteur, std::array<std::int32_t, 2>& penalite,
+                        std::int32_t& reserve) const {
+  descripteur = Descripteur_;
+  penalite = Penalite;
+  reserve = 0;
+}
+
+// TContrainteCours
+
+TContrainteCours::TContrainteCours(TRaisons raisons, TContrainte* parent,
+                                   std::uint8_t typeViolation)
+    : TContrainte(raisons, parent), Violable(typeViolation, this) {}
+
+void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  TContrainte::Appliquer(valeurs, semaines);
+  Violable.Initialiser(valeurs, semaines);
+}
+
+TContexteContraintesCours& TContrainteCours::ContexteCours() const {
+  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+TJeuDeContraintesCours& TContrainteCours::JeuCours() const {
+  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
+  return *static_cast<TJeuDeContraintesCours*>(Jeu);
+}
+
+// TContrainteIndirecteCours
+
+TContrainteIndirecteCours::TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent,
+                                                     std::uint8_t typeViolation)
+    : TContrainteIndirecte(raisons, parent), Violable(typeViolation, this) {}
+
+TContexteContraintesCours& TContrainteIndirecteCours::ContexteCours() const {
+  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+TJeuDeContraintesCours& TContrainteIndirecteCours::JeuCours() const {
+  ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
+  return *static_cast<TJeuDeContraintesCours*>(Jeu);
+}
+
+void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                             TSemaines semaines) {
+  TContrainteIndirecte::PrendreValeursIntermediaires(valeurs, semaines);
+  ViderTablesJours();
+}
+
+void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                            TSemaines semaines) {
+  std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  Violable.ValeursIntermediaires = nullptr;
+  TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteIndirecteCours::DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
+                                                       std::int32_t finFenetre,
+                                                       std::int32_t debutFenetre,
+                                                       std::uint8_t plage) {
+  Violable.DefinirPortee(ContexteCours().Geometrie, premiere, derniere, finFenetre, debutFenetre,
+                         plage);
+}
+
+void TContrainteIndirecteCours::ViderTablesJours() {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  TablesJours_.assign(
+      static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour), 0);
+}
+
+std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  if (jour < 0 || jour >= g.NombreJours ||
+      TablesJours_.size() < static_cast<std::size_t>((jour + 1) * g.PlacesParJour))
+    return {};
+  return std::span<const TSemaines>(TablesJours_)
+      .subspan(static_cast<std::size_t>(jour * g.PlacesParJour),
+               static_cast<std::size_t>(g.PlacesParJour));
+}
+
+void TContrainteIndirecteCours::ChargerTableJour() {
+  TContexteContraintesCours& c = ContexteCours();
+  if (!c.TableLiensExiste() || CoursLie == 0) return;
+  const std::int32_t place = c.PlaceCours(CoursLie);
+  const TGeometrie& g = c.Geometrie;
+  if (place < 0 || place >= g.PlacesParSemaine) return;
+  const int jour = place / g.PlacesParJour;
+  const std::span<const TSemaines> lien = c.SemainesLien();
+  if (TablesJours_.empty()) ViderTablesJours();
+  for (std::size_t i = 0; i < lien.size() && i < static_cast<std::size_t>(g.PlacesParJour); ++i)
+    TablesJours_[static_cast<std::size_t>(jour * g.PlacesParJour) + i] |= lien[i];
+}
+
+void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
+                                                      TValeursPlaces& valeurs, TSemaines semaines) {
+  TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirIgnorerDomaine(true);
+  PrendreValeursIntermediaires(valeurs, semaines);
+  for (std::uint32_t lien : liens) {
+    if (lien == 0 || lien >= m.LienCours.size()) continue;
+    const std::uint32_t cours = m.LienCours[lien];
+    if (!m.EstCours(cours)) continue;
+    c.ChercherLien(lien);
+    const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
+    if (v == 0) continue;
+    Violable.Initialiser(valeurs, semaines);
+    CoursLie = cours;
+    LienLie = lien;
+    Appliquer(valeurs, v);
+  }
+  CoursLie = 0;
+  LienLie = 0;
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirIgnorerDomaine(true);
+  RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// TJeuDeContraintesCours
+
+TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte)
+    : TJeuDeContraintes(std::move(contexte)),
+      Recherche_(ContexteCours().Modele()),
+      Liees_(ContexteCours().Modele()) {}
+
+TJeuDeContraintesCours::~TJeuDeContraintesCours() {
+  // The values of the replacement tests before their pool.
+  ValeursRemplacement_.reset();
+}
+
+TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+void TJeuDeContraintesCours::RemplirCours(std::uint32_t cours) {
+  TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = Modele();
+  c.Cours = cours;
+  c.Duree = m.Duree[cours];
+  c.NonUrgence = m.NonUrgence[cours];
+  c.CoursPere = m.CoursPere[cours];
+  c.Periode = m.Periode[cours];
+  c.Parente = m.Parente[cours];
+  c.Site = 0;
+  c.Genre = GenreGroupe;
+  c.Ressource = 0;
+}
+
+void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
+                                              TRaisons raisonsAssouplies) {
+  TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = Modele();
+  std::uint8_t d = 0;
+  if (avecDiagnostic) d |= EvaluationDiagnostic;
+  if (mode == ModeDeplacement) d |= CoursPlacesDeplacables;
+  if (mode == ModeNormal || mode == ModeDeplacement) d |= EvaluationComplete;
+  if (mode == ModeUnePlace) d |= EvaluationUnePlace;
+  if (mode == ModeRemplacementRessource) d |= RemplacementRessource;
+  if (mode == ModePermutation) d |= RecherchePermutation;
+  c.Drapeaux = d;
+  if (mode != ModeUnePlace) {
+    c.PlaceEvaluee = c.Geometrie.PlacesParSemaine;
+    c.JourEvalue = c.Geometrie.NombreJours;
+  }
+  c.CreerTableLiens();
+  c.Matieres.clear();
+  c.ParentNonPlace = false;
+  if (c.Parente == CoursFils && m.EstCours(c.CoursPere)) {
+    const std::uint8_t etat = m.Etat[c.CoursPere];
+    c.ParentNonPlace = etat == EnEchec || etat == NonPlace;
+    if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
+  }
+  c.DefinirRaisonsAssouplies(raisonsAssouplies);
+}
+
+void TJeuDeContraintesCours::TerminerContexte() {
+  // The table of the linked courses' weeks is emptied, not freed: the next
+  // evaluation uses its memory again.
+  ContexteCours().CreerTableLiens();
+  ContexteCours().Matieres.clear();
+  ContexteCours().Masque = nullptr;
+}
+
+void TJeuDeContraintesCours::EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode,
+                                          TValeursPlaces& valeurs, TRaisons raisonsAssouplies,
+                                          TCustomDiagnostics* diagnostics) {
+  if (!Modele().EstCours(cours)) return;
+  RemplirCours(cours);
+  PreparerContexte(mode, diagnostics != nullptr, raisonsAssouplies);
+  valeurs.Initialiser(&ContexteCours(), diagnostics, !Drapeau(RecherchePermutation), semaines);
+  AppliquerContraintes(semaines, valeurs);
+  TerminerContexte();
+}
+
+void TJeuDeContraintesCours::EvaluerCoursAPlace(std::uint32_t cours, TSemaines semaines,
+                                                std::int32_t place, TCustomDiagnostics* diagnostics,
+                                                TRaisons raisonsAssouplies,
+                                                TValeursPlaces& valeurs) {
+  TContexteContraintesCours& c = ContexteCours();
+  c.PlaceEvaluee = place;
+  c.JourEvalue = c.Geometrie.PlacesParJour > 0 ? place / c.Geometrie.PlacesParJour : 0;
+  c.SemainesPlace = semaines;
+  // The weeks that stand for the others are those of the evaluation's index.
+  semaines &= c.Index().Semaines();
+  EvaluerCours(cours, semaines, ModeUnePlace, valeurs, raisonsAssouplies, diagnostics);
+}
+
+void TJeuDeContraintesCours::EvaluerCoursCourantAPlace(std::uint32_t cours, TSemaines semaines,
+                                                       TValeursPlaces& valeurs,
+                                                       TRaisons raisonsAssouplies) {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return;
+  EvaluerCoursAPlace(cours, semaines & m.DomaineCours[cours], m.Place[cours], nullptr,
+                     raisonsAssouplies, valeurs);
+}
+
+void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines semaines,
+                                                  TValeursPlaces& valeurs,
+                                                  TCustomDiagnostics* diagnostics) {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return;
+  semaines &= m.DomainePotentiel[cours];
+  RemplirCours(cours);
+  TContexteContraintesCours& c = ContexteCours();
+  c.Duree = 1;
+  c.Parente = CoursSimple;
+  c.CoursPere = cours;
+  TRaisons assouplies = 0;
+  for (int r = 4; r <= 41; ++r)
+    if (r < 29 || r > 32) assouplies |= RaisonSeule(r);
+  PreparerContexte(ModeEvaluationSeule, diagnostics != nullptr, assouplies);
+  valeurs.Initialiser(&c, diagnostics, true, semaines);
+  AppliquerContraintes(semaines, valeurs);
+  TerminerContexte();
+}
+
+bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t genre,
+                                               std::uint32_t ressource, TSemaines& semainesBloquees,
+                                               TSemaines semaines, std::uint32_t ancienneRessource,
+                                               std::uint8_t ancienGenre) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  if (!m.EstCours(cours)) return true;
+  const TSemaines r = semaines & m.DomainePotentiel[cours] & c.Index().Semaines();
+  if (r == 0) return true;
+  if (ValeursRemplacement_ == nullptr) {
+    ReserveRemplacement_ = std::make_unique<TReserveVI>();
+    ValeursRemplacement_ =
+        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
+  }
+  TValeursPlaces& valeurs = *ValeursRemplacement_;
+  // The weeks of r whose reasons at the place meet the reasons.
+  auto bloquees = [&](std::uint32_t x, TRaisons raisons) {
+    TSemaines b = 0;
+    const std::int32_t place = m.PlaceCours(x);
+    if (place >= c.Geometrie.PlacesParSemaine) return b;
+    Hebdo::PourChaque(r, [&](int w) {
+      if ((valeurs.Raisons(place, Hebdo::Seule(w)) & raisons) != 0) b |= Hebdo::Seule(w);
+    });
+    return b;
+  };
+  const TRaisons occupation = RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+  const bool pere = m.Parente[cours] == CoursParent;
+  if (pere && ancienneRessource != 0 &&
+      !m.RessourceDansCours(cours, ancienGenre, ancienneRessource, r, true))
+    ancienneRessource = 0;
+  if (!pere || ancienneRessource != 0) {
+    EvaluerRemplacementRessource(cours, genre, ressource, nullptr, ancienneRessource, ancienGenre,
+                                 r, valeurs);
+    const TSemaines b = bloquees(cours, occupation);
+    semainesBloquees |= b;
+    return b == 0;
+  }
+  if (ancienGenre != 0) {
+    for (std::uint32_t fils : m.Enfants(cours)) {
+      EvaluerRemplacementRessource(fils, genre, ressource, nullptr, 0, ancienGenre, r, valeurs);
+      const TSemaines b = bloquees(fils, occupation);
+      if (b != 0) {
+        semainesBloquees |= b;
+        return false;
+      }
+    }
+    return true;
+  }
+  EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, r, valeurs);
+  TRaisons raisons = occupation | RaisonSeule(51);
+  for (int x = 37; x <= 41; ++x) raisons |= RaisonSeule(x);
+  const TSemaines b = bloquees(cours, raisons);
+  semainesBloquees |= b;
+  return b == 0;
+}
+
+void TJeuDeContraintesCours::EvaluerRemplacementRessource(
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+    TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
+    TSemaines semaines, TValeursPlaces& valeurs) {
+  if (!Modele().EstCours(cours)) return;
+  TContexteContraintesCours& c = ContexteCours();
+  RemplirCours(cours);
+  PreparerContexte(ModeRemplacementRessource, diagnostics != nullptr, 0);
+  valeurs.Initialiser(&c, diagnostics, true, semaines);
+  AppliquerNiveau(0, valeurs, semaines);
+  c.GenreRemplace = ancienGenre;
+  c.RessourceRemplacee = ancienneRessource;
+  Valeurs_ = &valeurs;
+  Semaines_ = semaines;
+  // The new resource, then those linked to it as a course given to it
+  // would occupy them.
+  Liees_.Collecter(genre, ressource, false);
+  EvaluerRessourceLiee(genre, ressource, semaines);
+  for (std::uint8_t g : {GenreClasse, GenrePartieDeClasse})
+    for (std::uint32_t r : Liees_.Collectees(g))
+      if (!(g == genre && r == ressource)) EvaluerRessourceLiee(g, r, semaines);
+  valeurs.MemoriserCle();
+  Valeurs_ = nullptr;
+  c.GenreRemplace = 0;
+  c.RessourceRemplacee = 0;
+  TerminerContexte();
+}
+
+void TJeuDeContraintesCours::CollecterRessources(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  Ressources_.clear();
+  for (std::uint32_t l : m.LiensDuCours(cours)) {
+    const TSemaines w = m.LienSemaines[l] & semaines;
+    if (w == 0) continue;
+    const std::uint8_t g = m.LienGenre[l];
+    const std::uint32_t r = m.LienRessource[l];
+    const auto it = std::find_if(Ressources_.begin(), Ressources_.end(),
+                                 [&](const auto& x) { return x.Genre == g && x.Ressource == r; });
+    if (it != Ressources_.end())
+      it->Semaines |= w;
+    else
+      Ressources_.push_back({g, r, w});
+  }
+  std::sort(Ressources_.begin(), Ressources_.end(), [](const auto& a, const auto& b) {
+    return a.Genre != b.Genre ? a.Genre < b.Genre : a.Ressource < b.Ressource;
+  });
+}
+
+void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs) {
+  AppliquerNiveau(0, valeurs, semaines);
+  AppliquerNiveau(1, valeurs, semaines);
+  Valeurs_ = &valeurs;
+  Semaines_ = semaines;
+  CollecterRessources(ContexteCours().Cours, semaines);
+  // The list is walked by index: it stays as it is through the walk.
+  for (std::size_t i = 0; i < Ressources_.size(); ++i) {
+    const TRessourceCours r = Ressources_[i];
+    EvaluerRessourceLiee(r.Genre, r.Ressource, r.Semaines);
+  }
+  valeurs.MemoriserCle();
+  Valeurs_ = nullptr;
+}
+
+bool TJeuDeContraintesCours::EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource,
+                                                  TSemaines liens) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  TSemaines w = Semaines_;
+  if (!Drapeau(RemplacementRessource)) w &= liens;
+  if (genre == GenreGroupe || w == 0) return false;
+  if (c.Parente == CoursParent && genre == GenreClasse && !Drapeau(RemplacementRessource)) {
+    PartiesDesFils_.clear();
+    ClasseCourante_ = ressource;
+    SemainesClasse_ = w;
+    for (std::uint32_t fils : m.Enfants(c.Cours))
+      for (std::uint32_t l : m.LiensDuCours(fils))
+        if (m.LienGenre[l] == GenrePartieDeClasse && (m.LienSemaines[l] & w) != 0 &&
+            m.ClassePartie(m.LienRessource[l]) == ressource)
+          InsererTrie(PartiesDesFils_, m.LienRessource[l]);
+    bool r = false;
+    if (!PartiesDesFils_.empty()) {
+      // The list is walked by index: a nested evaluation leaves it alone.
+      for (std::size_t i = 0; i < PartiesDesFils_.size(); ++i)
+        if (EvaluerRessource(GenrePartieDeClasse, PartiesDesFils_[i], w)) r = true;
+    } else {
+      r = EvaluerRessource(genre, ressource, w);
+    }
+    PartiesDesFils_.clear();
+    ClasseCourante_ = 0;
+    return r;
+  }
+  return EvaluerRessource(genre, ressource, w);
+}
+
+bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t ressource,
+                                              TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  const bool remplacement = Drapeau(RemplacementRessource);
+  c.Genre = genre;
+  c.Ressource = ressource;
+  c.MaxLiens = m.NombreMaxLiens(c.Cours, genre, ressource, semaines);
+  RessourceAjoutee_ = 0;
+  std::uint8_t genreMasque = genre;
+  std::uint32_t ressourceMasque = ressource;
+  if (remplacement) {
+    const bool remplacee = c.GenreRemplace == genre && c.RessourceRemplacee == ressource;
+    const bool englobante =
+        genre == GenreSalle && c.GenreRemplace == GenreSalle &&
+        m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee, GenreSalle, ressource);
+    if (!remplacee && !englobante) {
+      ++c.MaxLiens;
+      RessourceAjoutee_ = 1;
+    }
+    if (c.RessourceRemplacee != 0) {
+      genreMasque = c.GenreRemplace;
+      ressourceMasque = c.RessourceRemplacee;
+    } else {
+      genreMasque = 0;
+      ressourceMasque = 0;
+    }
+  }
+  c.Matieres.clear();
+  Masque_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, genreMasque, ressourceMasque,
+                     ressourceMasque);
+  if (Masque_.EstVide()) return false;
+  TSemaines utiles = 0;
+  for (int i = 0; i < c.Duree; ++i) utiles |= Masque_.Semaines(i) & semaines;
+  CollecterMatieres(semaines);
+  CollecterCoursLies(utiles, genre, ressource);
+  c.Masque = &Masque_;
+  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
+  if (genre == GenreSalle) {
+    // Every room group enclosing the room, outwards.
+    std::size_t pas = m.GroupeDeSallesDeLaSalle.size();
+    for (std::uint32_t g = m.GroupeDeSalles(ressource); g != 0 && pas-- > 0;
+         g = m.GroupeDeSalles(g)) {
+      c.Genre = GenreSalle;
+      c.Ressource = g;
+      // The course holds as many rooms of the group as it has links to rooms
+      // inside it in one week.
+      std::int32_t max = 0;
+      Hebdo::PourChaque(semaines, [&](int w) {
+        std::int32_t n = 0;
+        for (std::uint32_t l : m.LiensDuCours(c.Cours))
+          if (m.LienGenre[l] == GenreSalle && Hebdo::Contient(m.LienSemaines[l], w) &&
+              m.RessourcesSeChevauchent(GenreSalle, m.LienRessource[l], GenreSalle, g))
+            ++n;
+        max = std::max(max, n);
+      });
+      c.MaxLiens = max;
+      RessourceAjoutee_ = 0;
+      std::uint32_t filtre = g;
+      if (remplacement) {
+        const bool englobante =
+            c.GenreRemplace == GenreSalle &&
+            m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee, GenreSalle, g);
+        if (!englobante) {
+          ++c.MaxLiens;
+          RessourceAjoutee_ = 1;
+        }
+        filtre = c.RessourceRemplacee != 0 ? c.RessourceRemplacee : 0;
+      }
+      MasqueGroupe_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, GenreSalle, filtre,
+                               filtre);
+      TSemaines w = 0;
+      for (int i = 0; i < c.Duree; ++i) w |= MasqueGroupe_.Semaines(i) & semaines;
+      CollecterCoursLies(w, GenreSalle, g);
+      c.Masque = &MasqueGroupe_;
+      AppliquerNiveauIndirect(4, *Valeurs_, LiensRessource_, w);
+    }
+  }
+  c.Masque = nullptr;
+  LiensRessource_.clear();
+  return false;
+}
+
+void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
+                                                std::uint32_t ressource) {
+  LiensRessource_.clear();
+  CoursDeLaClasse_.clear();
+  ClasseCourante_ =
+      Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
+          ? ressource
+          : 0;
+  Recherche_.RechercherCousinsDeRessource(genre, ressource, semaines, SallesDuGroupe,
+                                          [&](std::uint32_t lien, TSemaines w) {
+                                            RetenirCoursLie(lien, w);
+                                            return false;
+                                          });
+}
+
+void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  const std::uint32_t cours = m.LienCours[lien];
+  if (m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent) return;
+  if (cours == c.Cours || (m.Parente[cours] == CoursFils && m.CoursPere[cours] == c.Cours)) return;
+  if (c.ParentNonPlace && !(m.Parente[cours] == CoursFils && m.CoursPere[cours] == c.CoursPere))
+    return;
+  v &= m.LienSemaines[lien];
+  const bool place = m.Etat[cours] >= Impose && m.Etat[cours] <= Pose;
+  if (!c.ParentNonPlace) {
+    if (ClasseCourante_ != 0 && (v & m.DomainePotentiel[cours]) != 0)
+      InsererTrie(CoursDeLaClasse_, cours);
+    if (!place) return;
+  }
+  v &= c.DomaineCoursCourant(cours);
+  if (place && v == 0) return;
+  InsererTrie(LiensRessource_, lien);
+  if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
+       c.Parente == CoursParent) &&
+      !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))
+    c.AjouterLien(m.CoursPere[cours] == c.CoursPere ? cours : m.CoursPere[cours], lien);
+}
+
+void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  const bool remplacement = Drapeau(RemplacementRessource);
+  const bool avecRemplacee = remplacement && c.RessourceRemplacee != 0;
+  const std::uint8_t genre = avecRemplacee ? c.GenreRemplace : c.Genre;
+  const std::uint32_t ressource = avecRemplacee ? c.RessourceRemplacee : c.Ressource;
+  const bool multiple = (genre == GenreProfesseur || genre == GenreSalle) &&
+                        m.NombreDOccurences(genre, ressource) >= 2;
+  auto considerer = [&](std::uint32_t cours) {
+    if (remplacement && m.Matiere[cours] != 0 &&
+        std::find(c.Matieres.begin(), c.Matieres.end(), m.Matiere[cours]) == c.Matieres.end())
+      c.Matieres.push_back(m.Matiere[cours]);
+    if (multiple)
+      c.MaxLiens = std::max(c.MaxLiens, m.NombreMaxLiens(cours, genre, ressource, semaines) +
+                                            (remplacement && !avecRemplacee ? 1 : 0));
+  };
+  if (c.Parente == CoursParent) {
+    for (std::uint32_t fils : m.Enfants(c.Cours))
+      if ((remplacement && !avecRemplacee) ||
+          m.RessourceDansCours(fils, genre, ressource, semaines, false))
+        considerer(fils);
+  } else {
+    considerer(c.Cours);
+  }
+  if (!remplacement) m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, c.Matieres);
+}
+
+}  // namespace zem

@@ -1,0 +1,276 @@
+#pragma once
+// The course constraint set: the one object through which a course is
+// evaluated against the rules of the school. Given a course, a week set and
+// a mode, it fills the course's value table by running its five levels in
+// order: levels 0 and 1 once for the course, then, for every resource of the
+// course (groups excepted), level 2 (direct rules of the resource) and level
+// 3 (indirect rules over the other courses of the resource, its cousins),
+// and, for a room, level 4 once for every room group enclosing it.
+//
+// Also here: the two bases of the course rules, direct (TContrainteCours)
+// and indirect (TContrainteIndirecteCours, run once per linked course), and
+// the violation record (TViolable) a rule fills so that a soft limit it
+// passes can be relaxed or recorded.
+//
+// The set works on the engine's model alone: "the current course" of the
+// rules is the course number the evaluation was given, and a linked course
+// is handed to an indirect rule with its link. An evaluation allocates
+// nothing once its lists have grown to their size.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinContexteContraintesCours.h"
+#include "solver/placement/WinContraintes.h"
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinRechercheCousins.h"
+
+namespace zem {
+
+class TCustomDiagnostics;
+class TJeuDeContraintesCours;
+class TReserveVI;
+class TValeursIntermediaires;
+class TValeursPlaces;
+
+// A class or a part of a class.
+inline bool EstClasseOuPartie(std::uint8_t genre) {
+  return genre == GenreClasse || genre == GenrePartieDeClasse;
+}
+// Imposed, always placed or placed.
+inline bool EstCoursPlace(const TModelePlacement& modele, std::uint32_t cours) {
+  return modele.Etat[cours] >= Impose && modele.Etat[cours] <= Pose;
+}
+
+// Modes of an evaluation.
+enum : int {
+  ModeNormal = 0,
+  ModeEvaluationSeule = 1,
+  ModeDeplacement = 2,
+  ModeRemplacementRessource = 3,
+  ModePermutation = 4,
+  ModeUnePlace = 5,
+};
+
+// Kinds of extent of a violation (Plage).
+enum : std::uint8_t {
+  PlageMatin = 1,
+  PlageApresMidi = 2,
+  PlageDemiJournee = 3,
+  PlageJour = 4,
+  PlageSemaine = 5
+};
+
+// What a violated soft limit is: its key, its weeks and its windows.
+struct TDescripteurViolation {
+  std::uint8_t GenreRessource = 0;
+  std::uint32_t Ressource = 0;
+  std::int32_t PremierJour = 0;
+  std::int32_t DernierJour = 0;
+  std::uint8_t Plage = 0;
+  std::uint8_t TypeContrainte = 0;
+  std::uint32_t ContrainteMatiere = 0;
+  TSemaines Semaines = 0;
+  std::int32_t DebutDP = 0;
+  std::int32_t LongueurDP = 0;
+  std::uint32_t DebutPlage = 0;
+  std::uint32_t LongueurPlage = 0;
+  std::uint32_t Maitre = 0;
+  std::uint32_t Esclave = 0;
+  friend constexpr bool operator==(const TDescripteurViolation&,
+                                   const TDescripteurViolation&) = default;
+};
+
+class TContrainte;
+
+class TViolable {
+ public:
+  TViolable(std::uint8_t typeViolation, TContrainte* contrainte)
+      : TypeViolation_(typeViolation), Contrainte_(contrainte) {}
+
+  // The descriptor of the context's current resource for the weeks, over
+  // the whole week; the penalty (1, 0).
+  void Initialiser(const TValeursPlaces& valeurs, TSemaines semaines);
+  // The extent: places premiere to derniere, a lunch window (none when
+  // debutFenetre is -1; the lunch period when finFenetre is below it; none
+  // when they are equal; else debutFenetre to finFenetre within the day of
+  // the first place), and the kind of half-day.
+  void DefinirPortee(const TGeometrie& geometrie, std::int32_t premiere, std::int32_t derniere,
+                     std::int32_t finFenetre, std::int32_t debutFenetre, std::uint8_t plage);
+  // The whole week.
+  void PorteeSemaine(const TGeometrie& geometrie);
+  void Decrire(TDescripteurViolation& descripteur, std::array<std::int32_t, 2>& penalite,
+               std::int32_t& reserve) const;
+
+  std::uint8_t TypeViolation() const { return TypeViolation_; }
+  TContrainte* Contrainte() const { return Contrainte_; }
+  const TDescripteurViolation& Descripteur() const { return Descripteur_; }
+  std::array<std::int32_t, 2> Penalite{1, 0};
+  // The counters a counting rule is applying; none at creation.
+  TValeursIntermediaires* ValeursIntermediaires = nullptr;
+
+ private:
+  std::uint8_t TypeViolation_;
+  TContrainte* Contrainte_;
+  TDescripteurViolation Descripteur_;
+};
+
+// A direct rule of a course: applied once to the course (level 1) or to
+// each of its resources (level 2).
+class TContrainteCours : public TContrainte {
+ public:
+  TContrainteCours(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
+  // Initialises the violation record; the rules call it first.
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  TContexteContraintesCours& ContexteCours() const;
+  TJeuDeContraintesCours& JeuCours() const;
+
+  TViolable Violable;
+};
+
+// An indirect rule of a course: applied once per other course of the
+// current resource (level 3) or of an enclosing room group (level 4),
+// between its preparation and its conclusion. While Appliquer runs, the
+// linked course and its link are CoursLie and LienLie.
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+ public:
+  TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
+  // Prepares; for each link whose course exists and shares weeks with the
+  // evaluated ones (its link's weeks, its own weeks), Appliquer with those
+  // weeks; concludes.
+  void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                             TSemaines semaines) override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  virtual void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
+                                      std::int32_t finFenetre, std::int32_t debutFenetre,
+                                      std::uint8_t plage);
+  TContexteContraintesCours& ContexteCours() const;
+  TJeuDeContraintesCours& JeuCours() const;
+
+  // The week tables of the days (one week set per place of each day).
+  void ViderTablesJours();
+  std::span<const TSemaines> TableJour(int jour) const;
+  // The linked courses' weeks of the day of the linked course's place added
+  // to the day's table.
+  void ChargerTableJour();
+
+  TViolable Violable;
+
+ protected:
+  std::uint32_t CoursLie = 0;
+  std::uint32_t LienLie = 0;
+
+ private:
+  std::vector<TSemaines> TablesJours_;
+};
+
+// The failure-resolution search's permutation being tried: whether a course
+// (a parent, or a simple course) belongs to it.
+class TPermutationEssayee {
+ public:
+  virtual ~TPermutationEssayee() = default;
+  virtual bool Contient(std::uint32_t coursPere) const = 0;
+};
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+ public:
+  explicit TJeuDeContraintesCours(std::unique_ptr<TContexteContraintesCours> contexte);
+  ~TJeuDeContraintesCours() override;
+
+  TContexteContraintesCours& ContexteCours() const;
+  const TModelePlacement& Modele() const { return ContexteCours().Modele(); }
+
+  // The general evaluation of a course for the weeks, in a mode, into the
+  // values; the reasons given are relaxed; diagnostics when given.
+  void EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode, TValeursPlaces& valeurs,
+                    TRaisons raisonsAssouplies, TCustomDiagnostics* diagnostics);
+  // Mode 5 at one place, for the weeks (of the evaluated ones).
+  void EvaluerCoursAPlace(std::uint32_t cours, TSemaines semaines, std::int32_t place,
+                          TCustomDiagnostics* diagnostics, TRaisons raisonsAssouplies,
+                          TValeursPlaces& valeurs);
+  // At the course's own place for the weeks within its own, without diagnostics.
+  void EvaluerCoursCourantAPlace(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs,
+                                 TRaisons raisonsAssouplies);
+  // The course as if it lasted one place and were a simple course, in mode
+  // 1 with the reasons 4 to 28 and 33 to 41 relaxed, for the weeks within
+  // its potential ones.
+  void EvaluerCoursUnitaire(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs,
+                            TCustomDiagnostics* diagnostics);
+  // Whether the course, at its place, can take the resource (genre,
+  // ressource) instead of (ancienGenre, ancienneRessource; 0 for none): the
+  // weeks in which it cannot go into semainesBloquees.
+  bool RessourcePossible(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         TSemaines& semainesBloquees, TSemaines semaines,
+                         std::uint32_t ancienneRessource, std::uint8_t ancienGenre);
+  // Mode 3: how the course fares when the resource (ancienGenre,
+  // ancienneRessource; 0 for none) is replaced by (genre, ressource): level
+  // 0, then the new resource and the resources linked to it.
+  void EvaluerRemplacementRessource(std::uint32_t cours, std::uint8_t genre,
+                                    std::uint32_t ressource, TCustomDiagnostics* diagnostics,
+                                    std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
+                                    TSemaines semaines, TValeursPlaces& valeurs);
+
+  // The evaluation under way.
+  TValeursPlaces* Valeurs() const { return Valeurs_; }
+  TSemaines SemainesEvaluation() const { return Semaines_; }
+  // The other courses' links of the current resource.
+  const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
+  // Cousins met through a class or part of a class in a full evaluation
+  // whose potential weeks meet the link's weeks.
+  const std::vector<std::uint32_t>& CoursDeLaClasse() const { return CoursDeLaClasse_; }
+  // 1 while the resource would be brought by a replacement; else 0.
+  std::int32_t RessourceAjoutee() const { return RessourceAjoutee_; }
+  // The parts of the class used by the children of a parent course.
+  const std::vector<std::uint32_t>& PartiesDesFils() const { return PartiesDesFils_; }
+
+  // The permutation tried by the failure resolution (permutation searches).
+  const TPermutationEssayee* Permutation = nullptr;
+  // A room's cousins are searched through every room of its outermost group.
+  bool SallesDuGroupe = false;
+
+ private:
+  void PreparerContexte(int mode, bool avecDiagnostic, TRaisons raisonsAssouplies);
+  void TerminerContexte();
+  void RemplirCours(std::uint32_t cours);
+  void AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs);
+  // The resources of the course during the weeks, merged per resource, in
+  // the order of genre then number.
+  void CollecterRessources(std::uint32_t cours, TSemaines semaines);
+  bool EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource, TSemaines liens);
+  bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
+  void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
+  void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
+  void CollecterMatieres(TSemaines semaines);
+  bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
+
+  struct TRessourceCours {
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    TSemaines Semaines;
+  };
+  TValeursPlaces* Valeurs_ = nullptr;
+  TSemaines Semaines_ = 0;
+  std::vector<TRessourceCours> Ressources_;
+  std::vector<std::uint32_t> LiensRessource_;
+  std::vector<std::uint32_t> PartiesDesFils_;
+  std::vector<std::uint32_t> CoursDeLaClasse_;
+  std::vector<std::uint32_t> Matieres_;
+  TSemaines SemainesClasse_ = 0;
+  std::uint32_t ClasseCourante_ = 0;
+  std::int32_t RessourceAjoutee_ = 0;
+  TMasqueCours Masque_;
+  TMasqueCours MasqueGroupe_;
+  TRechercheCousins Recherche_;
+  // The resources linked to a resource replacing another.
+  TRechercheCousins Liees_;
+  // The values of the replacement tests, made at the first.
+  std::unique_ptr<TReserveVI> ReserveRemplacement_;
+  std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
+};
+
+}  // namespace zem

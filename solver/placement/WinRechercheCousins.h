@@ -1,0 +1,131 @@
+#pragma once
+// The cousins of a course: the courses that share, during a week set, a
+// resource with a given resource or with the course, directly or through
+// the resources linked to it. A course given to a class occupies its parts;
+// a course given to a part occupies its class and the parts in relation with
+// it; a course given to a group occupies its classes and parts; a room group
+// holds its rooms. So the search from a resource walks the courses of:
+//   a teacher: the teacher;
+//   a class: the class, its parts, and the groups holding either;
+//   a part: the part, its class, the parts in relation with it, and the
+//     groups holding the part or its class;
+//   a group: the group, its classes and parts, and the parts of its classes;
+//   a room: the room and every room and group inside it, or, when asked,
+//     every room and group of its outermost room group.
+// The resources are walked genre by genre (teachers, classes, parts, rooms,
+// then groups), each genre in increasing number, and each resource's links
+// in link order; a link is reported with the weeks it shares with the
+// search. The search object keeps its lists from one search to the next, so
+// that a search allocates nothing once they have grown.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+class TRechercheCousins {
+ public:
+  explicit TRechercheCousins(const TModelePlacement& modele) : Modele_(&modele) {}
+
+  // The resource and those linked to it, per genre (sorted, no repeats).
+  void Collecter(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe);
+  const std::vector<std::uint32_t>& Collectees(std::uint8_t genre) const {
+    return Ressources_[genre];
+  }
+
+  // action(lien, semaines) for every teaching course's link of the resources
+  // collected from (genre, ressource) whose weeks meet the weeks; the first
+  // true ends the search with true.
+  template <class Action>
+  bool RechercherCousinsDeRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines,
+                                    bool sallesDuGroupe, Action&& action) {
+    Collecter(genre, ressource, sallesDuGroupe);
+    return Parcourir(semaines, action);
+  }
+  // The same from every resource of the course during the weeks, each with
+  // the weeks of its link.
+  template <class Action>
+  bool RechercherCousinsDuCours(std::uint32_t cours, TSemaines semaines, bool sallesDuGroupe,
+                                Action&& action) {
+    const TModelePlacement& m = *Modele_;
+    for (std::uint32_t l : m.LiensDuCours(cours)) {
+      const TSemaines w = m.LienSemaines[l] & semaines;
+      if (w == 0) continue;
+      if (RechercherCousinsDeRessource(m.LienGenre[l], m.LienRessource[l], w, sallesDuGroupe,
+                                       action))
+        return true;
+    }
+    return false;
+  }
+
+  // The course numbers (or, parLiens, the link numbers) found, sorted without
+  // repeats; filtre(cours, semaines) keeps a course when given.
+  template <class Filtre>
+  void ListerCousinsDeRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines,
+                                std::vector<std::uint32_t>& liste, Filtre&& filtre, bool parLiens,
+                                bool sallesDuGroupe) {
+    RechercherCousinsDeRessource(genre, ressource, semaines, sallesDuGroupe,
+                                 [&](std::uint32_t lien, TSemaines w) {
+                                   Retenir(lien, w, liste, filtre, parLiens);
+                                   return false;
+                                 });
+  }
+  template <class Filtre>
+  void ListerCousinsDuCours(std::uint32_t cours, TSemaines semaines,
+                            std::vector<std::uint32_t>& liste, Filtre&& filtre, bool parLiens,
+                            bool sallesDuGroupe) {
+    RechercherCousinsDuCours(cours, semaines, sallesDuGroupe, [&](std::uint32_t lien, TSemaines w) {
+      Retenir(lien, w, liste, filtre, parLiens);
+      return false;
+    });
+  }
+
+ private:
+  template <class Action>
+  bool Parcourir(TSemaines semaines, Action& action) {
+    const TModelePlacement& m = *Modele_;
+    for (std::uint8_t genre : OrdreGenres)
+      for (std::uint32_t r : Ressources_[genre])
+        for (std::uint32_t l : m.LiensDeRessource(genre, r)) {
+          const TSemaines w = m.LienSemaines[l] & semaines;
+          const std::uint32_t c = m.LienCours[l];
+          if (w == 0 || !m.EstCours(c) || m.StatutCours[c] != 0) continue;
+          if (action(l, w)) return true;
+        }
+    return false;
+  }
+  template <class Filtre>
+  void Retenir(std::uint32_t lien, TSemaines semaines, std::vector<std::uint32_t>& liste,
+               Filtre& filtre, bool parLiens) {
+    const std::uint32_t c = Modele_->LienCours[lien];
+    if (!filtre(c, semaines)) return;
+    Inserer(liste, parLiens ? lien : c);
+  }
+  static void Inserer(std::vector<std::uint32_t>& liste, std::uint32_t n);
+  void AjouterSallesInterieures(std::uint32_t groupe, int profondeur);
+
+  static constexpr std::array<std::uint8_t, 5> OrdreGenres{
+      GenreProfesseur, GenreClasse, GenrePartieDeClasse, GenreSalle, GenreGroupe};
+  const TModelePlacement* Modele_;
+  std::array<std::vector<std::uint32_t>, 5> Ressources_;
+  std::vector<std::uint32_t> Groupes_;
+};
+
+namespace WinRechercheCousins {
+
+// Every course is kept.
+inline bool SansFiltre(std::uint32_t, TSemaines) { return true; }
+// A course that is not a parent, is placed and whose weeks meet the weeks.
+bool FiltreCoursPlaceDansSemaines(const TModelePlacement& modele, std::uint32_t cours,
+                                  TSemaines semaines);
+// A course that is not a parent and whose potential weeks meet the weeks.
+bool FiltreCoursPossibleDansSemaines(const TModelePlacement& modele, std::uint32_t cours,
+                                     TSemaines semaines);
+
+}  // namespace WinRechercheCousins
+
+}  // namespace zem

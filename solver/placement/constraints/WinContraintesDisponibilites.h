@@ -1,0 +1,50 @@
+#pragma once
+// The availabilities of a course and of its resources, turned into marks on
+// the course's values: the halves of the fortnight the course may take, its
+// unavailabilities and wishes, the places of its namesakes (level 1, once
+// per course); the unavailabilities and wishes of each resource and the
+// half-days the establishment does not work (level 2, once per resource).
+// A hard unavailability makes its places impossible; a soft one too, unless
+// its reason is relaxed, and then it costs 10 a place; a wish adds its
+// weight.
+
+#include "solver/placement/WinContraintesCours.h"
+
+namespace zem {
+
+class TContrainteIndisponibilitesEtVoeuxCours : public TContrainteCours {
+ public:
+  using TContrainteCours::TContrainteCours;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+};
+
+class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
+ public:
+  using TContrainteCours::TContrainteCours;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+};
+
+namespace WinContraintesDisponibilites {
+
+// The penalty of a soft unavailability whose reason is relaxed, per place.
+inline constexpr std::int32_t PenaliteIndisponibiliteSouple = -10;
+
+// Calls f(first, last) for each day's share of places premiere to derniere
+// (only the evaluated day's in a single-place evaluation).
+template <class F>
+void ParJour(const TContexteContraintesCours& contexte, std::int32_t premiere,
+             std::int32_t derniere, F&& f) {
+  const TGeometrie& g = contexte.Geometrie;
+  if (premiere < 0) premiere = 0;
+  if (derniere > g.DernierePlaceDeLaSemaine) derniere = g.DernierePlaceDeLaSemaine;
+  while (premiere <= derniere) {
+    const std::int32_t finJour = g.DebutJour(premiere) + g.PlacesParJour - 1;
+    const std::int32_t fin = derniere < finJour ? derniere : finJour;
+    if (contexte.EstPlaceDuJourEvalue(premiere)) f(premiere, fin);
+    premiere = fin + 1;
+  }
+}
+
+}  // namespace WinContraintesDisponibilites
+
+}  // namespace zem

@@ -1,0 +1,234 @@
+#include "solver/placement/constraints/WinContraintesOccupation.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+namespace WinContraintesOccupation {
+
+int RaisonOccupation(std::uint8_t etat) {
+  return etat == Impose ? 49 : etat == ToujoursPose ? 48 : 47;
+}
+
+int RaisonLaPlusForte(TRaisons raisons) {
+  for (int r : {49, 48, 47})
+    if ((raisons & RaisonSeule(r)) != 0) return r;
+  return 0;
+}
+
+bool EstDeplacable(const TModelePlacement& m, std::uint32_t cours, std::uint32_t evalue,
+                   std::int32_t nonUrgenceEvalue, std::int32_t dureeEvalue) {
+  if (m.Etat[cours] != Pose || m.Parente[cours] == CoursFils) return false;
+  if (!(m.NonUrgence[cours] > nonUrgenceEvalue || m.Duree[cours] <= dureeEvalue)) return false;
+  // Each course of the chain is visited once: a chain longer than the
+  // courses goes round.
+  std::uint32_t pas = m.NombreCours() + 1;
+  for (std::uint32_t c = m.CoursDeposePar[cours]; c != 0; c = m.CoursDeposePar[c]) {
+    if (c == evalue || c == cours || !m.EstCours(c) || pas-- == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace WinContraintesOccupation
+
+using WinContraintesOccupation::RaisonLaPlusForte;
+using WinContraintesOccupation::RaisonOccupation;
+
+// A resource that exists once
+
+bool TContrainteNonSimultaneiteRessource::EstActive(TSemaines semaines) const {
+  if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  if (EstClasseOuPartie(c.Genre)) return true;
+  return (c.Genre == GenreProfesseur || c.Genre == GenreSalle) &&
+         c.Modele().NombreDOccurences(c.Genre, c.Ressource) == 1;
+}
+
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t lie = CoursLie;
+  const int r = c.RaisonEffective(RaisonOccupation(m.Etat[lie]));
+  const int occupe = c.RaisonEffective(45);
+  const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
+  const std::int32_t d = c.PlaceCours(lie);
+  const std::int32_t f = d + m.Duree[lie] - 1;
+  if (v == 0 || d < 0 || d >= c.Geometrie.PlacesParSemaine) return;
+  if ((c.Drapeaux & CoursPlacesDeplacables) != 0 &&
+      WinContraintesOccupation::EstDeplacable(m, lie, c.Cours, c.NonUrgence, c.Duree)) {
+    const std::int32_t penalite = m.NonUrgence[lie] <= 0 ? m.NonUrgence[lie] : 0;
+    valeurs.AjouterCouvrantSemaines(v, d, true, r, {}, penalite, c.Masque, c.Duree, f);
+    return;
+  }
+  const TPermutationEssayee* permutation = JeuCours().Permutation;
+  if ((c.Drapeaux & RecherchePermutation) != 0 && permutation != nullptr &&
+      permutation->Contient(m.CoursPere[lie])) {
+    valeurs.InterdireChevauchements(v, d, true, r, c.Masque, c.Duree, f);
+    valeurs.InterdireChevauchements(v, d, true, occupe, c.Masque, c.Duree, f);
+    return;
+  }
+  if (!c.EstPlaceDuJourEvalue(d)) return;
+  valeurs.InterdireCouvrantSemaines(v, d, {}, true, true, r, {}, c.Masque, c.Duree, f);
+  valeurs.InterdireCouvrantSemaines(v, d, {}, true, true, occupe, {}, c.Masque, c.Duree, f);
+}
+
+// A resource of several occurrences, or a room group
+
+TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(
+    TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation)
+    : TContrainteIndirecteCours(raisons, parent, typeViolation) {
+  DefinirNombreValeursIntermediaires(1);
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::EstActive(TSemaines semaines) const {
+  if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  // A teacher of several occurrences is counted as a room of several
+  // occurrences is: never more courses at once than its occurrences.
+  return (c.Genre == GenreSalle || c.Genre == GenreProfesseur) &&
+         c.Modele().NombreDOccurences(c.Genre, c.Ressource) > 1;
+}
+
+bool TContrainteNonSimultaneiteGroupeDeSalles::Differe() const {
+  const TContexteContraintesCours& c = ContexteCours();
+  return c.Parente == CoursParent || (c.Drapeaux & RemplacementRessource) != 0;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                            TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const std::int32_t n = c.Modele().NombreDOccurences(c.Genre, c.Ressource);
+  PremiereValeurIntermediaire()->AffecterToutesPlaces(Differe() ? n : n + 1 - c.MaxLiens, semaines);
+  Rangs_ = valeurs.Index().Nombre();
+  RaisonsNotees_.assign(
+      static_cast<std::size_t>(valeurs.NombrePlaces()) * static_cast<std::size_t>(Rangs_), 0);
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs,
+                                                         TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t lie = CoursLie;
+  const std::int32_t d = c.PlaceCours(lie);
+  if (d < 0 || d >= c.Geometrie.PlacesParSemaine || !c.EstPlaceDuJourEvalue(d)) return;
+  const int r = RaisonOccupation(m.Etat[lie]);
+  const TSemaines v = semaines & m.DomaineDeSemaine(m.Periode[lie]);
+  TValeursIntermediaires* compteur = PremiereValeurIntermediaire();
+  const TIndexSemaines& index = valeurs.Index();
+  const bool marquer = !Differe();
+  for (std::int32_t x = d; x < d + m.Duree[lie] && x < c.Geometrie.PlacesParSemaine; ++x) {
+    // The weeks in which the place is now full, by the strongest reason met
+    // there (47, 48, 49): marked together.
+    std::array<TSemaines, 3> pleines{};
+    index.PourChaque(v, [&](int w, int rang) {
+      std::uint8_t& notees = Raisons(x, rang);
+      notees = static_cast<std::uint8_t>(notees | (1u << (r - 47)));
+      compteur->Ajouter(w, x, -1);
+      if (marquer && compteur->Valeur(w, x) < 1)
+        pleines[static_cast<std::size_t>(RaisonLaPlusForte(static_cast<TRaisons>(notees) << 47) -
+                                         47)] |= Hebdo::Seule(w);
+    });
+    for (std::size_t i = 0; i < pleines.size(); ++i)
+      if (pleines[i] != 0)
+        valeurs.InterdireCouvrantSemaines(pleines[i], x, {}, true, true,
+                                          c.RaisonEffective(47 + static_cast<int>(i)), {}, c.Masque,
+                                          c.Duree, x);
+  }
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                           TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  TValeursIntermediaires* compteur = PremiereValeurIntermediaire();
+  if (Differe() && compteur != nullptr) {
+    const TMasqueCours* masque = c.Masque;
+    const std::int32_t ajoutee = JeuCours().RessourceAjoutee();
+    valeurs.Index().PourChaque(semaines, [&](int w, int rang) {
+      for (int jour = 0; jour < g.NombreJours; ++jour) {
+        if (!c.EstJourEvalue(jour)) continue;
+        const std::int32_t debut = jour * g.PlacesParJour;
+        for (std::int32_t s = debut; s <= debut + g.PlacesParJour - c.Duree; ++s) {
+          TRaisons raisons = 0;
+          for (std::int32_t j = 0; j < c.Duree; ++j) {
+            const std::int32_t besoin =
+                (masque != nullptr ? masque->NombreRessources(w, j) : 1) + ajoutee;
+            if (besoin <= compteur->Valeur(w, s + j)) continue;
+            const TRaisons notees = static_cast<TRaisons>(Raisons(s + j, rang)) << 47;
+            raisons |= notees != 0 ? notees : RaisonSeule(47);
+          }
+          if (raisons == 0) continue;
+          valeurs.Interdire(w, s, {}, true, true, c.RaisonEffective(RaisonLaPlusForte(raisons)));
+          valeurs.Interdire(w, s, {}, true, true, c.RaisonEffective(45));
+        }
+      }
+    });
+  }
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// Fortnight spread of one subject
+
+bool TContrainteRepartitionQuinzaineMemeMatiere::EstActive(TSemaines semaines) const {
+  if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  return (c.Modele().Parametres.OptionsPlacement & 1u) != 0 &&
+         (c.Drapeaux & RecherchePermutation) == 0 && c.Periode != SemaineAB &&
+         EstClasseOuPartie(c.Genre);
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::PrendreValeursIntermediaires(
+    TValeursPlaces& valeurs, TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  Montants_.fill(0);
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t lie = CoursLie;
+  if (m.Periode[lie] == SemaineAB || !EstCoursPlace(m, lie)) return;
+  m.MatieresPourRessource(lie, c.Genre, c.Ressource, Matieres_);
+  for (std::uint32_t matiere : Matieres_) {
+    if (std::find(c.Matieres.begin(), c.Matieres.end(), matiere) == c.Matieres.end()) continue;
+    Hebdo::PourChaque(semaines & m.DomaineCours[lie], [&](int w) {
+      std::int32_t& montant = Montants_[static_cast<std::size_t>(w)];
+      montant = ValeurPlace::Ajouter(montant, m.Duree[lie]);
+    });
+  }
+}
+
+void TContrainteRepartitionQuinzaineMemeMatiere::RendreValeursIntermediaires(
+    TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  auto plusLourde = [&](TSemaines moitie) {
+    std::int32_t max = 0;
+    Hebdo::PourChaque(semaines & moitie,
+                      [&](int w) { max = std::max(max, Montants_[static_cast<std::size_t>(w)]); });
+    return max;
+  };
+  const std::int32_t a = plusLourde(m.SemainesFrequences[1]);
+  const std::int32_t b = plusLourde(m.SemainesFrequences[2]);
+  if (a != b) {
+    const bool lourdeB = a < b;
+    const TSemaines h = semaines & m.SemainesFrequences[lourdeB ? 2 : 1];
+    const bool nommee = c.Periode == (lourdeB ? SemaineB : SemaineA);
+    const int raison = c.RaisonEffective(3);
+    if (!nommee && h != 0) {
+      if (c.EstEvaluationUnePlace()) {
+        valeurs.InterdireCouvrantSemaines(h, c.PlaceEvaluee, {}, true, false, raison, {}, nullptr,
+                                          c.Duree, c.PlaceEvaluee);
+      } else {
+        for (std::int32_t s = 0; s < c.Geometrie.PlacesParSemaine; ++s)
+          valeurs.InterdireSemaines(h, s, {}, true, false, raison);
+      }
+    }
+  }
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+}  // namespace zem

@@ -1,0 +1,75 @@
+#pragma once
+// The occupancy of the resources (level 3, and level 4 for the room groups
+// enclosing a room): a resource that exists once never holds two courses at
+// once; a resource of several occurrences (a room, a teacher) or a room
+// group holds at most as many courses at once as its occurrences; a
+// fortnight course goes to the half of the fortnight in which its subject
+// weighs less for the class. All three make places impossible.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/placement/WinContraintesCours.h"
+
+namespace zem {
+
+namespace WinContraintesOccupation {
+
+// The reason of a linked course's occupation: 49 imposed, 48 always placed,
+// 47 otherwise.
+int RaisonOccupation(std::uint8_t etat);
+// The strongest of a set of reasons: 49, else 48, else 47, else 0.
+int RaisonLaPlusForte(TRaisons raisons);
+// A placed course the evaluated one may displace: placed (not locked), not a
+// child, less urgent or not longer, and whose chain of displacements ends
+// without coming back to the evaluated course or going round.
+bool EstDeplacable(const TModelePlacement& modele, std::uint32_t cours, std::uint32_t evalue,
+                   std::int32_t nonUrgenceEvalue, std::int32_t dureeEvalue);
+
+}  // namespace WinContraintesOccupation
+
+class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
+ public:
+  using TContrainteIndirecteCours::TContrainteIndirecteCours;
+  // A class, a part of a class, or a teacher or room of one occurrence.
+  bool EstActive(TSemaines semaines) const override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+};
+
+class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
+ public:
+  TContrainteNonSimultaneiteGroupeDeSalles(TRaisons raisons, TContrainte* parent,
+                                           std::uint8_t typeViolation);
+  // A room (or room group) or a teacher of several occurrences.
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ private:
+  bool Differe() const;
+  std::uint8_t& Raisons(int place, int rang) {
+    return RaisonsNotees_[static_cast<std::size_t>(place) * static_cast<std::size_t>(Rangs_) +
+                          static_cast<std::size_t>(rang)];
+  }
+  // Per place and evaluated week, the occupation reasons met (bit 0: 47,
+  // bit 1: 48, bit 2: 49).
+  std::vector<std::uint8_t> RaisonsNotees_;
+  int Rangs_ = 0;
+};
+
+class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCours {
+ public:
+  using TContrainteIndirecteCours::TContrainteIndirecteCours;
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ private:
+  std::array<std::int32_t, 53> Montants_{};
+  std::vector<std::uint32_t> Matieres_;
+};
+
+}  // namespace zem

@@ -1,0 +1,160 @@
+#include "solver/placement/constraints/WinContraintesRecreation.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+// Breaks
+
+bool TContrainteRecreation::EstActive(TSemaines semaines) const {
+  if (!TContrainteCours::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TParametresRegles& p = m.Parametres;
+  return (p.RecreationActive[0] || p.RecreationActive[1]) && m.EstCours(c.Cours) &&
+         m.AvecInterClasse[c.Cours] != 0 && EstClasseOuPartie(c.Genre);
+}
+
+void TContrainteRecreation::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  TContrainteCours::Appliquer(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
+  const TParametresRegles& p = m.Parametres;
+  const int raison = c.RaisonEffective(20);
+  if (raison == 0) return;
+  TValeursIntermediaires* compteurs = valeurs.ValeursIntermediaires();
+  compteurs->AffecterToutesPlaces(1, semaines);
+  // A course (or a child at its offset in its parent) of Duree places:
+  // forbidden at the starts from which it would hold the places just before
+  // and just after a break.
+  auto traiter = [&](std::int32_t duree, std::int32_t decalage) {
+    if (duree <= 1) return;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      for (std::size_t b = 0; b < 2; ++b) {
+        const std::int32_t position = p.PositionRecreation[b];
+        if (!p.RecreationActive[b] || position <= decalage || position >= g.PlacesParJour) continue;
+        const std::int32_t s = jour * g.PlacesParJour + position - decalage - 1;
+        compteurs->AppliquerDecompteSemainesCouvrant(semaines, s, {}, true, true, raison, {}, 1,
+                                                     nullptr, duree - 1, s);
+      }
+    }
+  };
+  if (m.Parente[c.Cours] == CoursParent) {
+    for (std::uint32_t fils : m.Enfants(c.Cours)) traiter(m.Duree[fils], m.Place[fils]);
+  } else {
+    traiter(m.Duree[c.Cours], 0);
+  }
+  valeurs.RendreValeursIntermediaires(compteurs);
+}
+
+// Grouping of the courses of the parts of a class
+
+bool TContrainteRegroupementCoursDePartie::EstActive(TSemaines semaines) const {
+  if (!TContrainteCours::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  return !c.EstEvaluationUnePlace() && c.Genre == GenrePartieDeClasse &&
+         (c.Drapeaux & EvaluationComplete) != 0;
+}
+
+void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  TContrainteCours::Appliquer(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t partie = c.Ressource;
+  const std::uint32_t classe = m.ClassePartie(partie);
+  if (classe == 0) return;
+  const std::int32_t bonus = m.Parametres.Criteres[1] / 2;
+  for (std::uint32_t autre : m.PartiesDeClasse(classe)) {
+    // A part in relation with this one shares its students: not drawn.
+    if (autre == partie ||
+        std::binary_search(m.RelationsParties.begin(), m.RelationsParties.end(),
+                           std::pair<std::uint32_t, std::uint32_t>{autre, partie}))
+      continue;
+    for (std::uint32_t l : m.LiensDeRessource(GenrePartieDeClasse, autre)) {
+      const std::uint32_t cours = m.LienCours[l];
+      if ((m.LienSemaines[l] & semaines) == 0 || m.Parente[cours] == CoursParent ||
+          !EstCoursPlace(m, cours) || cours == c.Cours)
+        continue;
+      const TSemaines v = semaines & m.DomaineCours[cours] & m.LienSemaines[l];
+      const std::int32_t place = c.PlaceCours(cours);
+      if (v == 0 || place < 0 || place >= c.Geometrie.PlacesParSemaine) continue;
+      for (std::int32_t x = place; x < place + m.Duree[cours] && x < c.Geometrie.PlacesParSemaine;
+           ++x)
+        valeurs.AjouterValeurSemaines(v, x, true, 0, bonus);
+    }
+  }
+}
+
+// Weekly balance
+
+bool TContrainteRepartitionSemaine::EstActive(TSemaines semaines) const {
+  return TContrainteCours::EstActive(semaines) &&
+         (ContexteCours().Drapeaux & EvaluationComplete) != 0;
+}
+
+void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  TContrainteCours::Appliquer(valeurs, semaines);
+  if (semaines == 0) return;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
+  Compteurs_.fill(0);
+  auto semaine = [](int w) { return static_cast<std::size_t>(w); };
+  auto traiter = [&](std::uint32_t cours) {
+    for (std::uint32_t lien : m.LiensDuCours(cours)) {
+      const std::uint8_t genre = m.LienGenre[lien];
+      const std::uint32_t r = m.LienRessource[lien];
+      if (!EstClasseOuPartie(genre) || (m.LienSemaines[lien] & semaines) == 0) continue;
+      // A resource linked twice is counted once.
+      bool deja = false;
+      for (std::uint32_t autre : m.LiensDuCours(cours)) {
+        if (autre == lien) break;
+        if (m.LienGenre[autre] == genre && m.LienRessource[autre] == r &&
+            (m.LienSemaines[autre] & semaines) != 0)
+          deja = true;
+      }
+      if (deja) continue;
+      // The places held by the resource's placed courses, week by week.
+      Occupation_.fill(0);
+      for (std::uint32_t l : m.LiensDeRessource(genre, r)) {
+        const std::uint32_t autre = m.LienCours[l];
+        if (m.Parente[autre] == CoursParent || !EstCoursPlace(m, autre)) continue;
+        Hebdo::PourChaque(semaines & m.LienSemaines[l] & m.DomaineCours[autre], [&](int w) {
+          Occupation_[semaine(w)] += static_cast<std::uint32_t>(m.Duree[autre]);
+        });
+      }
+      const bool place = EstCoursPlace(m, cours);
+      std::uint32_t max = 0;
+      Hebdo::PourChaque(semaines, [&](int w) {
+        std::uint32_t& o = Occupation_[semaine(w)];
+        if (place && Hebdo::Contient(m.DomaineCours[cours], w))
+          o -= static_cast<std::uint32_t>(m.Duree[cours]);
+        max = std::max(max, o);
+      });
+      Hebdo::PourChaque(semaines,
+                        [&](int w) { Compteurs_[semaine(w)] += max - Occupation_[semaine(w)]; });
+    }
+  };
+  if (m.Parente[c.Cours] == CoursParent) {
+    for (std::uint32_t fils : m.Enfants(c.Cours)) traiter(fils);
+  } else {
+    traiter(c.Cours);
+  }
+  std::uint32_t minimum = 2147483647u;
+  Hebdo::PourChaque(semaines, [&](int w) { minimum = std::min(minimum, Compteurs_[semaine(w)]); });
+  const auto ppj = static_cast<std::uint32_t>(g.PlacesParJour);
+  Hebdo::PourChaque(semaines, [&](int w) {
+    const std::uint32_t ecart = std::min(Compteurs_[semaine(w)] - minimum, ppj);
+    const std::int32_t bonus =
+        g.PlacesParHeure > 0 ? static_cast<std::int32_t>(2 * ecart) / g.PlacesParHeure : 0;
+    if (bonus == 0) return;
+    for (std::int32_t x = 0; x < g.PlacesParSemaine; ++x)
+      valeurs.AjouterValeurSemaines(Hebdo::Seule(w), x, true, 0, bonus);
+  });
+}
+
+}  // namespace zem

@@ -1,0 +1,389 @@
+// The course constraint set: its levels and their order, the reasons each
+// rule marks with and their legend keys, the relaxed reasons every rule
+// honours, and how an evaluation walks the resources of a course (a parent's
+// class through its children's parts, a child of a parent not placed, a
+// course of groups only, the violation record of a rule).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "BancRegles.h"
+#include "solver/control/WinDiagnostic.h"
+#include "solver/placement/constraints/WinContraintesDisponibilites.h"
+#include "solver/placement/constraints/WinContraintesOccupation.h"
+#include "solver/placement/constraints/WinContraintesRecreation.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
+  TModelePlacement m = ModeleDeTest();
+  m.Indexer();
+  auto jeu =
+      WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, TIndexSemaines(S({1})));
+  struct Niveau {
+    int niveau;
+    std::vector<std::string> classes;
+    std::vector<TRaisons> raisons;
+  };
+  const TRaisons occupation = R({45, 47, 48, 49});
+  for (const Niveau& n : std::vector<Niveau>{
+           {0, {}, {}},
+           {1, {typeid(TContrainteIndisponibilitesEtVoeuxCours).name()}, {R({1, 32, 42, 43})}},
+           {2,
+            {typeid(TContrainteIndisponibilitesEtVoeuxRessource).name(),
+             typeid(TContrainteRecreation).name(),
+             typeid(TContrainteRegroupementCoursDePartie).name(),
+             typeid(TContrainteRepartitionSemaine).name()},
+            {R({2, 29, 30, 31, 44, 52}), R({20}), 0, 0}},
+           {3,
+            {typeid(TContrainteNonSimultaneiteRessource).name(),
+             typeid(TContrainteNonSimultaneiteGroupeDeSalles).name(),
+             typeid(TContrainteRepartitionQuinzaineMemeMatiere).name()},
+            {occupation, occupation, R({3})}},
+           {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
+       }) {
+    const auto& niveau = jeu->Niveau(n.niveau);
+    ASSERT_EQ(niveau.size(), n.classes.size()) << n.niveau;
+    for (std::size_t i = 0; i < niveau.size(); ++i) {
+      EXPECT_EQ(typeid(*niveau[i]).name(), n.classes[i]) << n.niveau << " " << i;
+      EXPECT_EQ(niveau[i]->Raisons, n.raisons[i]) << n.niveau << " " << i;
+      EXPECT_EQ(niveau[i]->Jeu, jeu.get());
+    }
+  }
+  // Building again replaces the set.
+  std::unique_ptr<TJeuDeContraintesCours> global = std::move(jeu);
+  WinDefContraintesCours::CreerJeuDeContraintesCours(global, m.Geometrie, m,
+                                                     TIndexSemaines(S({1})));
+  EXPECT_NE(global.get(), nullptr);
+  EXPECT_EQ(global->Niveau(2).size(), 4u);
+}
+
+TEST(WinDefContraintesCours, LegendKeysOfTheReasons) {
+  struct Cas {
+    int raison;
+    std::uint8_t genre;
+    const char* premiere;
+    const char* seconde;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {1, GenreProfesseur, "FicLegendeDiagnosticVoeuCours", nullptr},
+           {2, GenreProfesseur, "FicLegendeDiagnosticVoeuProf", nullptr},
+           {2, GenrePartieDeClasse, "FicLegendeDiagnosticVoeuClasse", nullptr},
+           {2, GenreSalle, "FicLegendeDiagnosticVoeuSalle", nullptr},
+           {5, GenreClasse, "FicLegendeDiagnosticMaxHoraireAB",
+            "FicLegendeDiagnosticMaxHoraireRessourceMatin"},
+           {11, GenreClasse, "FicLegendeDiagnosticMaxHoraireRessourceMatinOuSoir", nullptr},
+           {18, GenreClasse, "FicLegendeDiagnosticMatieresIncompatiblesMatinOuSoir", nullptr},
+           {21, GenreClasse, "FicLegendeDiagnosticMaxHoraireMatiereJournee", nullptr},
+           {28, GenreClasse, "FicLegendeDiagnosticMaxHoraireMatiereMatinOuSoir", nullptr},
+           {30, GenreProfesseur, "FicLegendeDiagnosticIndispoSoupleProf", nullptr},
+           {34, GenreClasse, "FicLegendeDiagnosticPoidsPedagogiquesMatin", nullptr},
+           {44, GenreSalle, "FicLegendeDiagnosticIndispoSalle", nullptr},
+           {44, GenreClasse, "FicLegendeDiagnosticIndispoClasse", nullptr},
+           {45, GenreClasse, nullptr, nullptr},
+           {49, GenreClasse, "FicLegendeDiagnosticOccupeVerrouilleDure", nullptr},
+           {52, GenreClasse, "FicLegendeDiagnosticIndisponibiliteEtablissement", nullptr},
+           {53, GenreClasse, nullptr, nullptr},
+       }) {
+    const auto l = WinDefContraintesCours::ClesLegende(c.raison, c.genre);
+    EXPECT_EQ(l.Cles[0] != nullptr ? std::string(l.Cles[0]) : std::string(),
+              c.premiere != nullptr ? std::string(c.premiere) : std::string())
+        << c.raison;
+    EXPECT_EQ(l.Cles[1] != nullptr ? std::string(l.Cles[1]) : std::string(),
+              c.seconde != nullptr ? std::string(c.seconde) : std::string())
+        << c.raison;
+  }
+}
+
+// The relaxed reasons: a rule whose reasons are all relaxed does not run,
+// one with none runs whatever is relaxed, and the reasons never relaxed stay.
+TEST(TJeuDeContraintesCours, RelaxedReasonsAreHonouredByEveryRule) {
+  BancRegles b;
+  b.m.Parametres.RecreationActive = {true, false};
+  b.m.Parametres.PositionRecreation = {3, 0};
+  b.m.DefinirPartie(1, 1);
+  b.m.DefinirPartie(2, 1);
+  const std::uint32_t c = b.m.AjouterCours({.Duree = 2, .AvecInterClasse = true});
+  b.m.AjouterLien(c, GenrePartieDeClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteSouple, 15, 15, Hebdo::Annee});
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 35, 35, Hebdo::Annee});
+  const std::uint32_t autre = b.m.AjouterCours({.Place = 45, .Etat = Pose, .DomaineCours = S({1})});
+  b.m.AjouterLien(autre, GenrePartieDeClasse, 2, Hebdo::Annee);
+  b.Preparer();
+  // Everything relaxed: the breaks (20) and the soft unavailability (29)
+  // give way; the hard one (44) and the grouping bonus stay.
+  b.Evaluer(c, ModeNormal, ~TRaisons{0});
+  b.Verifier({{1, 2, 0}, {1, 14, -10}, {1, 15, -10}, {1, 35, Imp, R({44})}, {1, 45, 15}},
+             "everything relaxed");
+  b.Evaluer(c);
+  b.Verifier({{1, 2, Imp, R({20})}, {1, 15, Imp, R({29})}, {1, 45, 15}}, "nothing relaxed");
+}
+
+// A parent linked to a class whose children use two of its parts: the parts
+// are evaluated, not the class.
+TEST(TJeuDeContraintesCours, AParentWithPartsIsEvaluatedThroughThePartsItsChildrenUse) {
+  for (const bool enfantsSurParties : {true, false}) {
+    BancRegles b;
+    for (std::uint32_t p : {1u, 2u, 3u}) b.m.DefinirPartie(p, 1);
+    b.m.AjouterRelationParties(3, 1);
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+    const std::uint32_t f1 =
+        b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+    const std::uint32_t f2 =
+        b.m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(f1, enfantsSurParties ? GenrePartieDeClasse : GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(f2, enfantsSurParties ? GenrePartieDeClasse : GenreClasse,
+                    enfantsSurParties ? 2 : 1, Hebdo::Annee);
+    // A course of part 2 at 14, of part 3 (in relation with part 1) at 27,
+    // of another part at 33 (part 4, free of both).
+    b.m.DefinirPartie(4, 1);
+    auto placer = [&](std::uint32_t partie, int place) {
+      const std::uint32_t x =
+          b.m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      b.m.AjouterLien(x, GenrePartieDeClasse, partie, Hebdo::Annee);
+    };
+    placer(2, 14);
+    placer(3, 27);
+    placer(4, 33);
+    b.Preparer();
+    b.Evaluer(pere);
+    if (enfantsSurParties) {
+      // Child 2 (offset 1, part 2) meets the course at 14 from start 13 only;
+      // child 1 (offset 0, part 1) meets the part in relation at 27 from 27;
+      // the free parts' courses draw each part by half weight 1.
+      EXPECT_EQ(b.jeu->PartiesDesFils().size(), 0u);  // freed after the evaluation
+      b.Verifier({{1, 13, Imp, R({45, 47})},
+                  {1, 14, 15},
+                  {1, 27, Imp, R({45, 47})},
+                  {1, 26, 0},
+                  {1, 33, 30},
+                  {1, 32, 0}},
+                 "children on parts");
+    } else {
+      // The class meets the courses of all its parts.
+      b.Verifier({{1, 13, Imp, R({45, 47})},
+                  {1, 14, Imp, R({45, 47})},
+                  {1, 32, Imp, R({45, 47})},
+                  {1, 33, Imp, R({45, 47})}},
+                 "children on the class");
+    }
+  }
+}
+
+TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
+  BancRegles b;
+  const std::uint32_t pere =
+      b.m.AjouterCours({.Duree = 4, .Parente = CoursParent, .Etat = NonPlace});
+  const std::uint32_t f1 = b.m.AjouterCours(
+      {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 0, .Etat = NonPlace});
+  const std::uint32_t f2 = b.m.AjouterCours(
+      {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 3, .Etat = NonPlace});
+  b.m.AjouterLien(f1, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(f2, GenreProfesseur, 1, Hebdo::Annee);
+  // Another course of the teacher, placed: no cousin of such a child.
+  const std::uint32_t x = b.m.AjouterCours({.Place = 5, .Etat = Impose, .DomaineCours = S({1})});
+  b.m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+  // The teacher's soft unavailability is relaxed for the child; its hard one is not.
+  b.m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteSouple, 7, 7, Hebdo::Annee});
+  b.m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 8, 8, Hebdo::Annee});
+  b.Preparer();
+  b.Evaluer(f1);
+  b.Verifier({{1, 3, Imp, R({45, 47})},  // its sibling's offset, by potential weeks
+              {1, 5, 0},
+              {1, 7, -10},
+              {1, 8, Imp, R({44})}},
+             "child");
+  // Placed, the parent brings the child back among the other courses.
+  b.m.Etat[pere] = Pose;
+  b.m.Place[pere] = 20;
+  b.Evaluer(f1);
+  b.Verifier({{1, 5, Imp, R({45, 49})}, {1, 7, Imp, R({30})}}, "parent placed");
+}
+
+TEST(TJeuDeContraintesCours, ACourseOfGroupsOnlyMeetsNoResourceRule) {
+  BancRegles b;
+  b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
+  const std::uint32_t c = b.m.AjouterCours({});
+  b.m.AjouterLien(c, GenreGroupe, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 5, 5, Hebdo::Annee});
+  const std::uint32_t x = b.m.AjouterCours({.Place = 6, .Etat = Impose, .DomaineCours = S({1})});
+  b.m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  b.Evaluer(c);
+  for (int p = 0; p < 50; ++p) EXPECT_EQ(b.valeurs->Valeur(1, p), 0) << p;
+}
+
+TEST(TJeuDeContraintesCours, TheCausesAreNotedForTheResourceThatGaveThem) {
+  BancRegles b;
+  const std::uint32_t c = b.m.AjouterCours({});
+  b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(c, GenreSalle, 2, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 5, 5, Hebdo::Annee});
+  const std::uint32_t x = b.m.AjouterCours({.Place = 6, .Etat = Pose, .DomaineCours = S({1})});
+  b.m.AjouterLien(x, GenreSalle, 2, Hebdo::Annee);
+  b.Preparer();
+  TDiagnostics diagnostics(b.m.Geometrie.PlacesParSemaine, b.index.Semaines(), &b.m);
+  b.Evaluer(c, ModeNormal, 0, &diagnostics);
+  EXPECT_EQ(diagnostics.LireRaisonsRessource(GenreProfesseur, 1, S({1}), 5), R({44}));
+  EXPECT_EQ(diagnostics.LireRaisonsRessource(GenreSalle, 2, S({1}), 5), 0u);
+  EXPECT_EQ(diagnostics.LireRaisonsRessource(GenreSalle, 2, S({1}), 6), R({45, 47}));
+  EXPECT_EQ(diagnostics.LireRaisonsRessource(GenreSalle, 2, S({2}), 6), 0u);
+  // The evaluation is keyed to the course and the reasons relaxed.
+  EXPECT_TRUE(b.valeurs->EstCleValide(c, S({1, 2}), 0, b.m.Geometrie.NombreJours));
+  EXPECT_FALSE(b.valeurs->EstCleValide(x, S({1, 2}), 0, b.m.Geometrie.NombreJours));
+}
+
+TEST(TJeuDeContraintesCours, ACourseEvaluatedAsOnePlace) {
+  BancRegles b;
+  b.m.Parametres.RecreationActive = {true, false};
+  b.m.Parametres.PositionRecreation = {3, 0};
+  const std::uint32_t c =
+      b.m.AjouterCours({.Duree = 3, .DomainePotentiel = S({1}), .AvecInterClasse = true});
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 15, 15, Hebdo::Annee});
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteSouple, 25, 25, Hebdo::Annee});
+  b.Preparer();
+  b.jeu->EvaluerCoursUnitaire(c, b.index.Semaines(), *b.valeurs, nullptr);
+  // One place: no end of day, only the place itself forbidden; the breaks
+  // (20) relaxed, the soft unavailability (29) not; week 2 is not potential.
+  b.Verifier(
+      {{1, 8, 0}, {1, 9, 0}, {1, 14, 0}, {1, 15, Imp, R({42})}, {1, 2, 0}, {1, 25, Imp, R({29})}},
+      "one place");
+  EXPECT_EQ(b.valeurs->CleSemaines(), S({1}));
+}
+
+// Can a placed course take another teacher instead of its own?
+TEST(TJeuDeContraintesCours, AResourceIsPossibleWhenNoCourseTakesItThere) {
+  BancRegles b;
+  const std::uint32_t c = b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  // Teacher 2 holds an imposed course at 23 in week 1; teacher 3 is only
+  // unavailable there; teacher 4 is free.
+  const std::uint32_t x = b.m.AjouterCours({.Place = 23, .Etat = Impose, .DomaineCours = S({1})});
+  b.m.AjouterLien(x, GenreProfesseur, 2, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleProfesseur, 3, IndisponibiliteDure, 23, 23, Hebdo::Annee});
+  b.Preparer();
+  struct Cas {
+    std::uint32_t professeur;
+    std::uint32_t ancien;
+    bool possible;
+    TSemaines bloquees;
+  };
+  for (const Cas& k : std::vector<Cas>{{2, 1, false, S({1})},
+                                       {3, 1, true, 0},
+                                       {4, 1, true, 0},
+                                       {2, 0, false, S({1})},
+                                       {4, 0, true, 0}}) {
+    TSemaines bloquees = 0;
+    EXPECT_EQ(b.jeu->RessourcePossible(
+                  c, GenreProfesseur, k.professeur, bloquees, b.index.Semaines(), k.ancien,
+                  static_cast<std::uint8_t>(k.ancien != 0 ? GenreProfesseur : 0)),
+              k.possible)
+        << k.professeur << " for " << k.ancien;
+    EXPECT_EQ(bloquees, k.bloquees) << k.professeur << " for " << k.ancien;
+  }
+  // Weeks outside the evaluated ones: nothing to test.
+  TSemaines bloquees = 0;
+  EXPECT_TRUE(
+      b.jeu->RessourcePossible(c, GenreProfesseur, 2, bloquees, S({9}), 1, GenreProfesseur));
+}
+
+// An indirect rule that loads the linked courses' weeks of each linked
+// course's day, as the counting rules do.
+class TContrainteTablesJours : public TContrainteIndirecteCours {
+ public:
+  TContrainteTablesJours() : TContrainteIndirecteCours(0, nullptr, 0) {}
+  void Appliquer(TValeursPlaces&, TSemaines) override {
+    ChargerTableJour();
+    const auto t = TableJour(2);
+    Jour2.assign(t.begin(), t.end());
+    Appliques.push_back(CoursLie);
+  }
+  std::vector<TSemaines> Jour2;
+  std::vector<std::uint32_t> Appliques;
+};
+
+TEST(TContrainteIndirecteCours, TheDayTablesGatherTheLinkedCoursesWeeks) {
+  // A course of 2 places and two placed courses of its teacher on day 2, at
+  // 23 (weeks 1 and 2) and 26 (week 2); one in failure at 28.
+  BancRegles b;
+  const std::uint32_t c = b.m.AjouterCours({.Duree = 2});
+  b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t x = b.m.AjouterCours({.Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  const std::uint32_t y = b.m.AjouterCours({.Place = 26, .Etat = Pose, .DomaineCours = S({2})});
+  const std::uint32_t z = b.m.AjouterCours({.Place = 28, .Etat = EnEchec});
+  for (std::uint32_t k : {x, y, z}) b.m.AjouterLien(k, GenreProfesseur, 1, Hebdo::Annee);
+  b.Preparer();
+  auto* regle = new TContrainteTablesJours;
+  b.jeu->Ajouter(3, {regle});
+  // The table of the linked courses' weeks is kept when placed courses may
+  // be moved: each start of the evaluated course overlapping them.
+  b.Evaluer(c, ModeDeplacement);
+  EXPECT_EQ(regle->Appliques, (std::vector<std::uint32_t>{x, y}));
+  std::vector<TSemaines> attendu(10, 0);
+  attendu[2] = S({1, 2});
+  attendu[3] = S({1, 2});
+  attendu[5] = S({2});
+  attendu[6] = S({2});
+  EXPECT_EQ(regle->Jour2, attendu);
+  // Not kept in a plain evaluation: nothing to load.
+  regle->Appliques.clear();
+  b.Evaluer(c);
+  EXPECT_EQ(regle->Appliques, (std::vector<std::uint32_t>{x, y}));
+  EXPECT_EQ(regle->Jour2, std::vector<TSemaines>(10, 0));
+}
+
+TEST(TViolable, TheExtentOfAViolation) {
+  TModelePlacement m = ModeleDeTest();
+  m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  TValeursPlaces valeurs(m.Geometrie, index, reserve);
+  TContexteContraintesCours contexte(m.Geometrie, m, index);
+  contexte.Genre = GenreSalle;
+  contexte.Ressource = 9;
+  valeurs.Initialiser(&contexte, nullptr, false, S({1}));
+  TViolable v(12, nullptr);
+  v.Initialiser(valeurs, S({1, 3}));
+  EXPECT_EQ(v.Descripteur().GenreRessource, GenreSalle);
+  EXPECT_EQ(v.Descripteur().Ressource, 9u);
+  EXPECT_EQ(v.Descripteur().TypeContrainte, 12);
+  EXPECT_EQ(v.Descripteur().DernierJour, 6);
+  EXPECT_EQ(v.Descripteur().Semaines, S({1, 3}));
+  EXPECT_EQ(v.Descripteur().LongueurDP, 50);
+  v.Penalite = {4, 5};
+  v.DefinirPortee(m.Geometrie, 22, 25, 6, 4, PlageMatin);
+  EXPECT_EQ(v.Descripteur().PremierJour, 2);
+  EXPECT_EQ(v.Descripteur().DernierJour, 2);
+  EXPECT_EQ(v.Descripteur().DebutPlage, 22u);
+  EXPECT_EQ(v.Descripteur().LongueurPlage, 4u);
+  EXPECT_EQ(v.Descripteur().DebutDP, 24);
+  EXPECT_EQ(v.Descripteur().LongueurDP, 2);
+  v.DefinirPortee(m.Geometrie, 22, 25, 4, 4, PlageMatin);
+  EXPECT_EQ(v.Descripteur().DebutDP, 50);
+  EXPECT_EQ(v.Descripteur().LongueurDP, 0);
+  v.PorteeSemaine(m.Geometrie);
+  EXPECT_EQ(v.Descripteur().Plage, PlageSemaine);
+  EXPECT_EQ(v.Descripteur().LongueurPlage, 50u);
+  EXPECT_EQ(v.Descripteur().DernierJour, 4);
+  TDescripteurViolation d;
+  std::array<std::int32_t, 2> penalite{};
+  std::int32_t reserve2 = 7;
+  v.Decrire(d, penalite, reserve2);
+  EXPECT_EQ(d, v.Descripteur());
+  EXPECT_EQ(penalite, (std::array<std::int32_t, 2>{4, 5}));
+  EXPECT_EQ(reserve2, 0);
+  v.Initialiser(valeurs, S({1}));
+  EXPECT_EQ(v.Penalite, (std::array<std::int32_t, 2>{1, 0}));
+}
+
+}  // namespace
+}  // namespace zem
