@@ -187,7 +187,7 @@ bool TVerificateur::VerifierRessources(std::uint8_t genre, std::uint8_t etape,
         resultat = false;
       }
     }
-    Progresser(100);
+    Progresser(0);
     if (Interrompu()) return resultat;
   }
   Reinitialiser();
@@ -230,7 +230,7 @@ bool TVerificateur::VerifierCours(std::uint32_t numero, TVerificateurAcces* acce
       OublierEchecs();
       resultat = false;
     }
-    Progresser(100);
+    Progresser(0);
     if (Interrompu()) return resultat;
   }
   Reinitialiser();

@@ -686,7 +686,7 @@ std::uint32_t TVUniteDeCalculPlacementZonal::EstimerPlaceLibre() const {
   std::uint64_t total = 0;
   std::set<int> jours;
   std::uint32_t ouvertes[2] = {0, 0};
-  std::uint32_t ouvertesTotal = 0;
+  std::uint32_t ouvertesTotal = 0, joursOuverts = 0;
   for (const std::int32_t e : ordre_) {
     if (e > DerniereZonePossible || e > zones_.DerniereZone()) continue;
     const int jour = JourDe(e);
@@ -709,6 +709,8 @@ std::uint32_t TVUniteDeCalculPlacementZonal::EstimerPlaceLibre() const {
     if (place >= salle) continue;
     if (poidsActifs_ && Existe(limitesPoids_[2]) && poidsPlace >= limitesPoids_[2]) continue;
     std::uint64_t ajout = 0, utilise = 0;
+    const bool jourVide = nombre_[Z0] == 0 && nombre_[Z1] == 0;
+    bool jourOuvert = false;
     for (int h = 0; h < 2; ++h) {
       const auto Z = static_cast<std::size_t>(z[h]);
       if (!travaillee[h]) continue;
@@ -730,7 +732,14 @@ std::uint32_t TVUniteDeCalculPlacementZonal::EstimerPlaceLibre() const {
       if (Regles::Contient(regles_, 12) && demiJoursLibres_ != 0 &&
           demiJourneesUtilisees_ + ouvertesTotal + demiJoursLibres_ >= maxDemiJourneesLibres_)
         ouvrable = false;
+      if (Regles::Contient(regles_, 12) && joursLibres_ != 0 && jourVide && !jourOuvert &&
+          std::int64_t{joursUtilises_} + joursOuverts + joursLibres_ > std::int64_t{zones_.nombreJours_} - 1)
+        ouvrable = false;
       if (!ouvrable) continue;
+      if (jourVide && !jourOuvert) {
+        jourOuvert = true;
+        ++joursOuverts;
+      }
       ajout += capacite;
       ++ouvertes[h];
       ++ouvertesTotal;

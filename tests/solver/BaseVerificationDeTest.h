@@ -1,0 +1,64 @@
+#pragma once
+// Small copies of a base for the coherence checker, built by hand: a grid,
+// teachers, classes and rooms, and courses linked to them.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/coherence/ModeleVerificateur.h"
+
+namespace zem::tests {
+
+// A grid of days × places a day (2 places an hour), a midday window that
+// splits the day in its middle, every half-day worked, no fortnight.
+inline std::shared_ptr<TBaseVerification> BaseVerif(std::int32_t jours, std::int32_t placesParJour) {
+  auto b = std::make_shared<TBaseVerification>();
+  b->Geometrie = TGeometrie::De(jours, placesParJour / 2, placesParJour);
+  b->DebutMidi = b->FinMidi = static_cast<std::uint32_t>(placesParJour / 2);
+  b->Jours.assign(static_cast<std::size_t>(jours), TJourVerif{});
+  b->SemainesA = b->SemainesB = 0;
+  return b;
+}
+
+inline TRessourceVerif& AjouterRessource(TBaseVerification& b, std::uint8_t genre,
+                                         std::uint32_t numero, std::string nom) {
+  std::vector<TRessourceVerif>& liste =
+      genre == GenreProfesseur ? b.Professeurs : (genre == GenreClasse ? b.Classes : b.Salles);
+  TRessourceVerif r;
+  r.Genre = genre;
+  r.Numero = numero;
+  r.Nom = std::move(nom);
+  liste.push_back(std::move(r));
+  return liste.back();
+}
+
+struct TRes {
+  std::uint8_t Genre;
+  std::uint32_t Numero;
+  std::uint32_t Poids = 1;
+};
+
+// A teaching course of the duration linked to the resources over the year.
+inline TCoursVerif& AjouterCoursVerif(TBaseVerification& b, std::int32_t duree,
+                                      std::initializer_list<TRes> ressources,
+                                      std::uint8_t periode = SemaineAB, std::uint8_t choix = 3) {
+  TCoursVerif c;
+  c.Numero = static_cast<std::uint32_t>(b.Cours.size()) + 1;
+  c.Duree = duree;
+  c.Periode = periode;
+  c.ChoixSemaine = choix;
+  for (const TRes& r : ressources) c.Liens.push_back({r.Genre, r.Numero, Hebdo::Annee, r.Poids});
+  b.Cours.push_back(std::move(c));
+  return b.Cours.back();
+}
+
+// Unavailable places of the week (every week).
+inline void Indisponible(std::vector<TIndisponibiliteVerif>& liste,
+                         std::initializer_list<std::int32_t> places, bool dure = true) {
+  for (const std::int32_t p : places) liste.push_back({p, p, Hebdo::Annee, dure});
+}
+
+}  // namespace zem::tests
