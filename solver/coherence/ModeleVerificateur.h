@@ -82,6 +82,10 @@ struct TCoursVerif {
   TSemaines DomainePotentiel = Hebdo::Annee;
   std::vector<TLienVerif> Liens;
   std::vector<TIndisponibiliteVerif> Indisponibilites;
+  // A co-teaching course: several teachers are not a complex course.
+  bool CoEnseignement = false;
+  // The label of its week kind when it is not every week ("S1", "S2"...).
+  std::string LibelleSemaine;
 };
 
 // A site of the midday break.
@@ -128,6 +132,12 @@ struct TBaseVerification {
   // The class of each part of a class (index: the part's number), its name.
   std::vector<std::uint32_t> ClasseDePartie{0};
   std::vector<std::string> NomsParties{std::string()};
+  // The names of the genres of resources (teacher, group, class, part of a
+  // class, room), as the program shows them.
+  std::array<std::string, 5> NomsGenres{"Professeur", "Groupe", "Classe", "Partie de classe",
+                                        "Salle"};
+  // The names of the subjects by number.
+  std::vector<std::string> NomsMatieres{std::string()};
   // The relations between parts of classes (first, second), as recorded.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> RelationsParties;
   // The classes and parts of classes of each group (group, genre, number).

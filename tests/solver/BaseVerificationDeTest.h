@@ -9,8 +9,15 @@
 #include <vector>
 
 #include "solver/coherence/ModeleVerificateur.h"
+#include "solver/coherence/ReglesVerificateur.h"
 
 namespace zem::tests {
+
+inline TRegles Rg(std::initializer_list<int> regles) {
+  TRegles r = 0;
+  for (const int n : regles) r |= Regles::Une(n);
+  return r;
+}
 
 // A grid of days × places a day (2 places an hour), a midday window that
 // splits the day in its middle, every half-day worked, no fortnight.

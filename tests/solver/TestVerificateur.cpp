@@ -19,12 +19,6 @@ namespace {
 
 using namespace tests;
 
-TRegles Rg(std::initializer_list<int> regles) {
-  TRegles r = 0;
-  for (const int n : regles) r |= Regles::Une(n);
-  return r;
-}
-
 // ---- Signed 64-bit arrays
 
 TEST(ArrayOfInt64, SignedOrderOfHighThenUnsignedLowWords) {
