@@ -1,0 +1,130 @@
+// The coherence checker on bases made through the tables: the copy it reads
+// of a base, a failure found there explained with the names of the base,
+// and a whole check that leaves the base byte for byte as it was.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/BaseDeTest.h"
+#include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "solver/coherence/LectureVerificateur.h"
+#include "solver/coherence/WinCoherenceInterpretation.h"
+#include "solver/coherence/WinVerificateur.h"
+#include "support/DossierTemporaire.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+class LectureVerificateurTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bases_.Nouvelle(); }
+
+  static std::uint32_t Professeur(const char* nom) {
+    EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
+    return WinProfesseur::Unite().NumeroCourant();
+  }
+  std::uint32_t Cours(std::int32_t duree, std::uint32_t professeur) {
+    if (matiere_ == 0) {
+      EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+      matiere_ = WinMatiere::Unite().NumeroCourant();
+    }
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_, 0));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    EXPECT_TRUE(generateur::CompleterNouveauCours(duree));
+    // Every week of the year, both weeks of the fortnight.
+    TCours& r = *WinCours::Unite().Tampon();
+    r.Periode = WinFrequence::SemaineAB;
+    r.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(c, professeur, GenreProfesseur,
+                                                         TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    return c;
+  }
+
+  ReponsesScriptees reponses_;
+  DossierTemporaire dossier_;
+  BasesDeTest bases_{false};
+  std::uint32_t matiere_ = 0;
+};
+
+TEST_F(LectureVerificateurTest, TheCopyHoldsTheGridTheResourcesAndTheCourses) {
+  const std::uint32_t p = Professeur("Dupont <É> & Cie");
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(p, 6));
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, p,
+                                                   WinDisponibilite::GD_IndisponibiliteDure, 3, 5,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t c = Cours(4, p);
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  std::shared_ptr<TBaseVerification> b = LectureVerificateur::LireBaseCourante();
+  EXPECT_EQ(b->Geometrie.PlacesParJour, infos.PlacesParJour);
+  EXPECT_EQ(b->Geometrie.NombreJours, infos.JoursParSemaine);
+  ASSERT_EQ(b->Professeurs.size(), 1u);  // neither the default nor the undesignated teacher
+  const TRessourceVerif& r = b->Professeurs[0];
+  EXPECT_EQ(r.Numero, p);
+  EXPECT_EQ(r.Nom, "Dupont <É> & Cie");
+  EXPECT_EQ(r.Limites.MaxHeuresParJour, 6u);
+  ASSERT_EQ(r.Indisponibilites.size(), 1u);
+  EXPECT_EQ(r.Indisponibilites[0].Debut, 3);
+  EXPECT_EQ(r.Indisponibilites[0].Fin, 5);
+  EXPECT_TRUE(r.Indisponibilites[0].Dure);
+  const TCoursVerif* cours = b->CoursNumero(c);
+  ASSERT_NE(cours, nullptr);
+  EXPECT_EQ(cours->Duree, 4);
+  ASSERT_EQ(cours->Liens.size(), 1u);
+  EXPECT_EQ(cours->Liens[0].Ressource, p);
+  EXPECT_EQ(cours->Liens[0].Genre, GenreProfesseur);
+}
+
+TEST_F(LectureVerificateurTest, AFailureOfTheBaseIsExplainedWithItsNamesEscaped) {
+  const std::uint32_t p = Professeur("Dupont <É> & Cie");
+  const std::int32_t placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::int32_t jours = WinPreference::InfosBaseCourante().JoursParSemaine;
+  ASSERT_GT(placesParJour * jours, 0);
+  // One course of a whole day more than the week holds.
+  for (std::int32_t i = 0; i <= jours; ++i) Cours(placesParJour, p);
+  auto base = LectureVerificateur::LireBaseCourante();
+  TVerificateurAcces acces(base);
+  ASSERT_FALSE(acces.VerifierOccupation(GenreProfesseur, p));
+  auto i = TInterpretationEchec::Interpreter(acces.CederEchec(), base);
+  ASSERT_NE(i, nullptr);
+  std::string enonce, detail;
+  i->Enonce(enonce);
+  i->DetailRessources(detail);
+  EXPECT_EQ(enonce, "Le professeur a plus de cours que de places dans la semaine.");
+  EXPECT_EQ(detail, "<p>Professeur : Dupont &lt;É&gt; &amp; Cie</p>");
+}
+
+TEST_F(LectureVerificateurTest, ACheckChangesNothingInTheBase) {
+  generateur::TBaseGeneree generee;
+  ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee));
+  const std::string avant = dossier_.fichier("avant.zem"), apres = dossier_.fichier("apres.zem");
+  ASSERT_TRUE(bases_.Enregistrer(avant));
+  const auto copie = LectureVerificateur::LireBaseCourante();
+  ASSERT_FALSE(copie->Professeurs.empty());
+  ASSERT_FALSE(copie->Cours.empty());
+  TVerificateurAcces acces(copie);
+  std::unique_ptr<TGroupementEchecs> groupes;
+  for (const std::uint8_t genre : {GenreProfesseur, GenreClasse, GenreSalle})
+    acces.VerifierOccupations(genre, groupes);
+  acces.VerifierTousCours(groupes);
+  ASSERT_TRUE(bases_.Enregistrer(apres));
+  EXPECT_EQ(LireOctets(avant), LireOctets(apres));
+}
+
+}  // namespace
+}  // namespace zem
