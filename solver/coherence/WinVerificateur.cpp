@@ -11,17 +11,6 @@ namespace zem {
 
 using namespace Regles;
 
-void AjouterIndice(TIndices& liste, std::uint32_t valeur) {
-  const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
-  if (it == liste.end() || *it != valeur) liste.insert(it, valeur);
-}
-
-TVEchec::TVEchec(TRegles regles, std::uint8_t etape)
-    : Regles(regles),
-      ReglesPrincipales(regles & ~Details),
-      Categories(Regles::Categories(regles)),
-      Etape(etape) {}
-
 std::unique_ptr<TVerificateurEchecAcces> TVerificateurEchecAcces::Copier(const TVEchec& e) {
   auto a = std::make_unique<TVerificateurEchecAcces>();
   a->ReglesPrincipales = e.ReglesPrincipales;

@@ -30,60 +30,9 @@
 
 #include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/ReglesVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 
 namespace zem {
-
-// Genres in failures: a course stands as genre 1.
-inline constexpr std::uint8_t GenreCoursVerif = 1;
-
-// Step codes.
-enum : std::uint8_t {
-  EtapeAucune = 0,
-  EtapeOccupation = 1,
-  EtapeServices = 2,
-  EtapeEquipes = 3,
-  EtapeCours = 4,
-  EtapeMatieres = 5,
-};
-
-// A sorted list of record numbers without duplicates.
-using TIndices = std::vector<std::uint32_t>;
-void AjouterIndice(TIndices& liste, std::uint32_t valeur);
-
-struct TVEchec {
-  TVEchec(TRegles regles, std::uint8_t etape);
-
-  TRegles Regles = 0;
-  // The rules without the details 7 to 11.
-  TRegles ReglesPrincipales = 0;
-  std::int32_t Categories = 0;
-  std::uint8_t Etape = 0;
-  std::uint8_t GenreRessource = 0;
-  // The genre of RessourcesAssociees; 1 when there are none.
-  std::uint8_t GenreAssocie = GenreCoursVerif;
-  std::uint32_t Ressource = 0;
-  std::uint32_t NombreDOccurences = 1;
-  std::int32_t Position = -1;
-  TSemaines Semaines = 0;
-  std::int32_t IndiceDomaine = -1;
-  // 0 first week only, 1 second week only, 2 every week, 3 either week.
-  std::uint8_t TypeSemaine = 2;
-  std::int32_t IndiceFrequence = -1;
-  // Places to place and not placed; courses of every week count twice.
-  std::int32_t DureeAPlacer = 0;
-  std::int32_t DureeNonPlacee = 0;
-  std::uint32_t PoidsNonPlace = 0;
-  // The free room estimated after the greedy placement.
-  std::uint32_t DureeEncorePlacable = 0;
-  TIndices Cours;
-  TIndices PartiesDeClasse;
-  TIndices RessourcesAssociees;
-  TIndices ContraintesMatieres;
-  TIndices Matieres;
-  // Not placed, per measure (0 places, 1 weighted places) and week kind.
-  std::uint32_t DureesNonPlacees[2][4] = {};
-  std::uint32_t DureesAPlacer[4] = {};
-};
 
 // A failure as handed out: a copy that outlives the checker's runs.
 struct TVerificateurEchecAcces {
@@ -128,26 +77,23 @@ class IHoteVerificateur {
   virtual bool Interrompu() { return false; }
 };
 
-class TVZones;
-class TVRessource;
 class TVCoursDeSessionCours;
-struct TVTypeFrequenceDomaine;
 class TVerificateurAcces;
 
-class TVerificateur {
+class TVerificateur : public TVContexte {
  public:
   // The zones of the base are built once here: a grid the checker cannot
   // model (more than 7 days) is told by GrilleAcceptee, and every step then
   // finds nothing to check.
   explicit TVerificateur(std::shared_ptr<const TBaseVerification> base);
-  ~TVerificateur();
+  ~TVerificateur() override;
   TVerificateur(const TVerificateur&) = delete;
   TVerificateur& operator=(const TVerificateur&) = delete;
 
   void DefinirHote(IHoteVerificateur* hote) { hote_ = hote; }
   // The base copy of the next steps (the zones stay those of the first).
   void DefinirBase(std::shared_ptr<const TBaseVerification> base);
-  const TBaseVerification& Base() const { return *base_; }
+  const TBaseVerification& Base() const override { return *base_; }
   bool GrilleAcceptee() const { return grilleAcceptee_; }
 
   // Steps 1, 2, 3 and 5 over the resources of a genre (0, 2 or 4), or one
@@ -162,34 +108,32 @@ class TVerificateur {
   const TVEchec* DernierEchec() const {
     return echecs_.empty() ? nullptr : echecs_.back().get();
   }
-  void OublierEchecs() { echecs_.clear(); }
+  void OublierEchecs() override { echecs_.clear(); }
   std::size_t NombreEchecs() const { return echecs_.size(); }
   void Reinitialiser();
   bool EnCours() const { return etape_ != EtapeAucune; }
   std::uint8_t Etape() const { return etape_; }
-  std::int32_t Indice() const { return indice_; }
+  std::int32_t Indice() const override { return indice_; }
 
   // For the model objects.
-  TVEchec& CreerEchec(TRegles regles);
-  void SupprimerDernierEchec() {
+  TVEchec& CreerEchec(TRegles regles) override;
+  void SupprimerDernierEchec() override {
     if (!echecs_.empty()) echecs_.pop_back();
   }
   std::unique_ptr<TVEchec> PrendreDernierEchec();
   void RemettreEchec(std::unique_ptr<TVEchec> echec) { echecs_.push_back(std::move(echec)); }
-  // The weight limit of rule 33 (day), 34 (morning) or 35 (afternoon), in
-  // places; false when there is none.
-  bool PoidsMaximal(int regle, std::uint32_t& limite) const;
-  std::uint32_t Recreation(int moitie) const { return moitie == 0 ? recreationMatin_ : recreationApresMidi_; }
-  std::uint32_t DebutMidi() const { return debutMidi_; }
-  std::uint32_t FinMidi() const { return finMidi_; }
+  bool PoidsMaximal(int regle, std::uint32_t& limite) const override;
+  std::uint32_t Recreation(int moitie) const override {
+    return moitie == 0 ? recreationMatin_ : recreationApresMidi_;
+  }
+  std::uint32_t DebutMidi() const override { return debutMidi_; }
+  std::uint32_t FinMidi() const override { return finMidi_; }
   bool MidiGere() const { return midiGere_; }
-  std::uint32_t DemiJourneesTravaillees() const { return demiJourneesTravaillees_; }
-  std::uint32_t JoursComplets() const { return joursComplets_; }
-  TVZones& Zones() { return *zones_; }
+  std::uint32_t DemiJourneesTravaillees() const override { return demiJourneesTravaillees_; }
+  std::uint32_t JoursComplets() const override { return joursComplets_; }
+  TVZones& Zones() override { return *zones_; }
   const TVZones& Zones() const { return *zones_; }
-  // Runs the capacity tests of one split in the order that leaves the
-  // simplest explanation last; true when the split is coherent.
-  bool Diagnostiquer(TVTypeFrequenceDomaine& split, TVRessource& ressource);
+  bool Diagnostiquer(TVTypeFrequenceDomaine& split, TVRessource& ressource) override;
   void Progresser(std::int32_t valeur);
   bool Interrompu();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "solver/coherence/WinVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/coherence/WinVerificateurRessources.h"
 
 namespace zem {

@@ -13,7 +13,7 @@
 
 namespace zem {
 
-class TVerificateur;
+class TVContexte;
 
 struct TVTypeDomaineCours {
   TSemaines Semaines = 0;
@@ -22,7 +22,7 @@ struct TVTypeDomaineCours {
 
 class TVCoursDeSessionCours {
  public:
-  explicit TVCoursDeSessionCours(TVerificateur& verificateur) : verificateur_(verificateur) {}
+  explicit TVCoursDeSessionCours(TVContexte& verificateur) : verificateur_(verificateur) {}
 
   // Takes the course; false when it has no week set to check.
   bool Preparer(const TCoursVerif& cours);
@@ -39,7 +39,7 @@ class TVCoursDeSessionCours {
                bool recreations) const;
   void CompleterEchec(TVEchec& echec) const;
 
-  TVerificateur& verificateur_;
+  TVContexte& verificateur_;
   const TCoursVerif* cours_ = nullptr;
   TSemaines semaines_ = 0;
   bool avecPersonne_ = false;

@@ -4,7 +4,7 @@
 #include <bit>
 #include <set>
 
-#include "solver/coherence/WinVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 
 namespace zem {
 
@@ -24,7 +24,7 @@ void ReplierIndisponibilites(const TBaseVerification& base,
     }
 }
 
-TVRessource::TVRessource(TVerificateur& verificateur, const TRessourceVerif& ressource)
+TVRessource::TVRessource(TVContexte& verificateur, const TRessourceVerif& ressource)
     : verificateur_(verificateur), ressource_(ressource) {}
 
 void TVRessource::Liberer() {

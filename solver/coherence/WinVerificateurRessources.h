@@ -12,7 +12,7 @@
 
 namespace zem {
 
-class TVerificateur;
+class TVContexte;
 
 struct TVTypeDomaine {
   TSemaines Semaines = 0;
@@ -22,7 +22,7 @@ struct TVTypeDomaine {
 
 class TVRessource : public TVSujetTest {
  public:
-  TVRessource(TVerificateur& verificateur, const TRessourceVerif& ressource);
+  TVRessource(TVContexte& verificateur, const TRessourceVerif& ressource);
 
   std::uint8_t Genre() const { return ressource_.Genre; }
   std::uint32_t Numero() const { return ressource_.Numero; }
@@ -48,7 +48,7 @@ class TVRessource : public TVSujetTest {
   void CreerDomaines();
   void AjouterLesCours(TSemaines semaines);
 
-  TVerificateur& verificateur_;
+  TVContexte& verificateur_;
   const TRessourceVerif& ressource_;
   std::int32_t indiceDomaine_ = -1;
   TSemaines semaines_ = 0;

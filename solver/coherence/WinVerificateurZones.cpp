@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "solver/coherence/WinVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 
 namespace zem {
 
@@ -28,7 +28,7 @@ bool CoursAvant(const TVCours& a, const TVCours& b, std::uint32_t drapeaux) {
 
 // ---- Zones
 
-TVZones::TVZones(TVerificateur& verificateur) : verificateur_(verificateur) {
+TVZones::TVZones(TVContexte& verificateur) : verificateur_(verificateur) {
   unites_[0] = std::make_unique<TVUniteDeCalculPlacementZonal>(*this, 0);
   unites_[1] = std::make_unique<TVUniteDeCalculPlacementZonal>(*this, 1);
   unites_[0]->DefinirPartenaire(unites_[1].get());

@@ -24,11 +24,11 @@
 
 #include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/ReglesVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 
 namespace zem {
 
-class TVerificateur;
-struct TVEchec;
+class TVContexte;
 
 // "No limit" in the limits and capacities of the test.
 inline constexpr std::uint32_t SansLimite = std::numeric_limits<std::uint32_t>::max();
@@ -130,7 +130,7 @@ class TVUniteDeCalculPlacementZonal;
 
 class TVZones {
  public:
-  explicit TVZones(TVerificateur& verificateur);
+  explicit TVZones(TVContexte& verificateur);
   ~TVZones();
 
   // Builds the zones of the base; false when its grid has more than 7
@@ -159,7 +159,7 @@ class TVZones {
   std::uint32_t Capacite(int zone, const TParamTri* param, bool jour) const;
   std::uint32_t CapaciteJour(int zone, const TParamTri* param) const;
 
-  TVerificateur& Verificateur() { return verificateur_; }
+  TVContexte& Verificateur() { return verificateur_; }
   const TBaseVerification* Base() const { return base_; }
 
  private:
@@ -169,7 +169,7 @@ class TVZones {
   int Comparer(int a, int b, std::uint32_t drapeaux, const TParamTri* param) const;
   void CompleterEchec(TVEchec& echec, const TVTypeFrequenceDomaine& split, int mesure) const;
 
-  TVerificateur& verificateur_;
+  TVContexte& verificateur_;
   const TBaseVerification* base_ = nullptr;
   std::array<TVZone, NombreEntreesZones> zones_{};
   std::int32_t derniereZone_ = DerniereZonePossible;

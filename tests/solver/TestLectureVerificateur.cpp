@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <memory>
 #include <string>
 
-#include "model/BaseDeTest.h"
+#include "framework/Version.h"
 #include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -22,6 +27,7 @@
 #include "solver/coherence/WinCoherenceInterpretation.h"
 #include "solver/coherence/WinVerificateur.h"
 #include "support/DossierTemporaire.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 
@@ -32,7 +38,22 @@ using namespace tests;
 
 class LectureVerificateurTest : public ::testing::Test {
  protected:
-  void SetUp() override { bases_.Nouvelle(); }
+  void SetUp() override {
+    declarer_ = WinBase::DeclarerTables;
+    fournisseur_ = Version::FournisseurVersion;
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+    generateur::NouvelleBase(0);
+  }
+  void TearDown() override {
+    generateur::LibererBase(0);
+    WinBase::DeclarerTables = declarer_;
+    Version::FournisseurVersion = fournisseur_;
+  }
+  static std::vector<std::uint8_t> Octets(const std::string& fichier) {
+    std::ifstream f(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
 
   static std::uint32_t Professeur(const char* nom) {
     EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
@@ -58,7 +79,8 @@ class LectureVerificateurTest : public ::testing::Test {
 
   ReponsesScriptees reponses_;
   DossierTemporaire dossier_;
-  BasesDeTest bases_{false};
+  decltype(WinBase::DeclarerTables) declarer_{};
+  decltype(Version::FournisseurVersion) fournisseur_{};
   std::uint32_t matiere_ = 0;
 };
 
@@ -113,7 +135,7 @@ TEST_F(LectureVerificateurTest, ACheckChangesNothingInTheBase) {
   generateur::TBaseGeneree generee;
   ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee));
   const std::string avant = dossier_.fichier("avant.zem"), apres = dossier_.fichier("apres.zem");
-  ASSERT_TRUE(bases_.Enregistrer(avant));
+  ASSERT_TRUE(generateur::EnregistrerBase(avant));
   const auto copie = LectureVerificateur::LireBaseCourante();
   ASSERT_FALSE(copie->Professeurs.empty());
   ASSERT_FALSE(copie->Cours.empty());
@@ -122,8 +144,8 @@ TEST_F(LectureVerificateurTest, ACheckChangesNothingInTheBase) {
   for (const std::uint8_t genre : {GenreProfesseur, GenreClasse, GenreSalle})
     acces.VerifierOccupations(genre, groupes);
   acces.VerifierTousCours(groupes);
-  ASSERT_TRUE(bases_.Enregistrer(apres));
-  EXPECT_EQ(LireOctets(avant), LireOctets(apres));
+  ASSERT_TRUE(generateur::EnregistrerBase(apres));
+  EXPECT_EQ(Octets(avant), Octets(apres));
 }
 
 }  // namespace
