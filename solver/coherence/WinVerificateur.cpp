@@ -144,7 +144,10 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
   if (!grilleAcceptee_) return false;
   for (const TRessourceVerif& r : base_->DuGenre(genre)) {
     if (numero != 0 && r.Numero != numero) continue;
-    ressources_.push_back(std::make_unique<TVRessource>(*this, r));
+    if (genre == GenreProfesseur && etape == EtapeServices)
+      ressources_.push_back(std::make_unique<TVProfesseurAvecService>(*this, r));
+    else
+      ressources_.push_back(std::make_unique<TVRessource>(*this, r));
   }
   nombre_ = static_cast<std::int32_t>(ressources_.size());
   if (nombre_ > 0) etape_ = etape;
@@ -153,8 +156,11 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
 
 bool TVerificateur::VerifierRessources(std::uint8_t genre, std::uint8_t etape,
                                        TVerificateurAcces* acces, std::uint32_t numero) {
-  // Only the occupation step is built: the others find nothing to check.
-  if (etape != EtapeOccupation || !PreparerRessources(etape, genre, numero)) {
+  // The occupation step, and the crossed step by teacher, are built: the
+  // others find nothing to check.
+  const bool construite =
+      etape == EtapeOccupation || (etape == EtapeServices && genre == GenreProfesseur);
+  if (!construite || !PreparerRessources(etape, genre, numero)) {
     Reinitialiser();
     Progresser(100);
     return true;
@@ -363,6 +369,21 @@ bool TVerificateurAcces::VerifierOccupation(std::uint8_t genre, std::uint32_t re
   } catch (...) {
     return true;
   }
+}
+
+bool TVerificateurAcces::VerifierServices(std::uint32_t professeur) {
+  try {
+    return !verificateur_ ||
+           verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, nullptr, professeur);
+  } catch (...) {
+    return true;
+  }
+}
+
+bool TVerificateurAcces::VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat) {
+  return Collecter(
+      [&] { return verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, this, 0); },
+      resultat);
 }
 
 bool TVerificateurAcces::VerifierCours(std::uint32_t cours) {

@@ -6,10 +6,13 @@
 //
 //   1 occupation: each teacher's, class's or room's courses fit in its week,
 //     given its unavailabilities and its own limits;
-//   2 crossed coherence by teacher: not built yet (see docs/placeholders.md);
+//   2 crossed coherence by teacher: the courses a teacher shares with each
+//     class of its service fail with the class's unavailabilities and
+//     limits added, though they fit without them;
 //   4 courses without a place: each course has a start place in each of its
 //     week sets;
-//   5 subject constraints: not built yet.
+//   5 subject constraints: not built yet (such a step finds nothing to
+//     check).
 //
 // A step stops at each resource or course that fails and leaves a failure
 // (TVEchec): which element, which weeks, which combination of rules makes
@@ -105,7 +108,7 @@ class TVerificateur : public TVContexte {
   bool VerifierCours(std::uint32_t numero, TVerificateurAcces* acces);
 
   // The failures, the last one the explanation.
-  const TVEchec* DernierEchec() const {
+  const TVEchec* DernierEchec() const override {
     return echecs_.empty() ? nullptr : echecs_.back().get();
   }
   void OublierEchecs() override { echecs_.clear(); }
@@ -180,6 +183,8 @@ class TVerificateurAcces {
 
   bool VerifierOccupation(std::uint8_t genre, std::uint32_t ressource);
   bool VerifierOccupations(std::uint8_t genre, std::unique_ptr<TGroupementEchecs>& resultat);
+  bool VerifierServices(std::uint32_t professeur);
+  bool VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierCours(std::uint32_t cours);
   bool VerifierTousCours(std::unique_ptr<TGroupementEchecs>& resultat);
 

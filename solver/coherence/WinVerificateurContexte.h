@@ -82,6 +82,8 @@ class TVContexte {
   virtual const TBaseVerification& Base() const = 0;
   virtual TVZones& Zones() = 0;
   virtual TVEchec& CreerEchec(TRegles regles) = 0;
+  // The last failure kept, nullptr when none.
+  virtual const TVEchec* DernierEchec() const = 0;
   virtual void SupprimerDernierEchec() = 0;
   virtual void OublierEchecs() = 0;
   // The rank of the element under check in its step.

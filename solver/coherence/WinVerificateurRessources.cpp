@@ -131,7 +131,7 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
   std::vector<std::uint32_t> parties;
   std::vector<std::vector<const TVCours*>> coursParPartie;
   for (const TVCours& c : cours_) {
-    if ((c.Semaines & domaine.Semaines) == 0 || c.Duree == 0) continue;
+    if (!CoursConcerne(c) || (c.Semaines & domaine.Semaines) == 0 || c.Duree == 0) continue;
     if (c.PartieDeClasse == 0) {
       split.Listes[0].push_back(&c);
       for (auto& mesure : split.DureesAPlacer) mesure[c.TypeSemaine()] += static_cast<std::uint32_t>(c.Duree);
@@ -196,6 +196,7 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
         }
     }
   if (split.Listes[0].empty()) return false;
+  AjouterOccupation(split.Occupation, domaine.Semaines);
   std::stable_sort(split.Listes[0].begin(), split.Listes[0].end(),
                    [](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, 1); });
   std::stable_sort(split.Listes[1].begin(), split.Listes[1].end(),
@@ -218,14 +219,17 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
   return true;
 }
 
-bool TVRessource::Verifier() {
+void TVRessource::PreparerDomaine(TVTypeDomaine& domaine) const {
   const TBaseVerification& base = verificateur_.Base();
-  const auto places = static_cast<std::size_t>(std::max(0, base.Geometrie.PlacesParSemaine));
+  domaine.Occupation.Allouer(static_cast<std::size_t>(std::max(0, base.Geometrie.PlacesParSemaine)));
+  ReplierIndisponibilites(base, ressource_.Indisponibilites, domaine.Semaines, domaine.Occupation);
+}
+
+bool TVRessource::Verifier() {
   for (std::size_t i = static_cast<std::size_t>(indiceDomaine_ + 1); i < domaines_.size(); ++i) {
     indiceDomaine_ = static_cast<std::int32_t>(i);
     TVTypeDomaine& domaine = domaines_[i];
-    domaine.Occupation.Allouer(places);
-    ReplierIndisponibilites(base, ressource_.Indisponibilites, domaine.Semaines, domaine.Occupation);
+    PreparerDomaine(domaine);
     split_ = std::make_unique<TVTypeFrequenceDomaine>();
     split_->IndiceDomaine = indiceDomaine_;
     if (!Rassembler(*split_, domaine)) continue;
@@ -283,6 +287,128 @@ void TVRessource::CompleterEchec(TVEchec& echec) const {
   echec.GenreRessource = ressource_.Genre;
   echec.NombreDOccurences = NombreDOccurences();
   echec.Position = verificateur_.Indice();
+}
+
+// ---- Crossed by teacher
+
+bool TVProfesseurAvecService::Preparer() {
+  if (!TVRessource::Preparer()) return false;
+  const TBaseVerification& base = Contexte().Base();
+  classesDuCours_.assign(Cours().size(), {});
+  for (const TVCours& c : Cours()) {
+    std::vector<std::uint32_t>& classes = classesDuCours_[c.Rang];
+    const auto ajouter = [&](std::uint32_t classe) {
+      if (classe == 0) return;
+      if (std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
+      if (std::find(classes_.begin(), classes_.end(), classe) == classes_.end()) {
+        if (const TRessourceVerif* r = base.Ressource(GenreClasse, classe)) {
+          classes_.push_back(classe);
+          modeles_.push_back(std::make_unique<TVRessource>(Contexte(), *r));
+        }
+      }
+    };
+    for (const TLienVerif& l : c.Source->Liens) {
+      if ((l.Semaines & c.Semaines) == 0) continue;
+      if (l.Genre == GenreClasse) ajouter(l.Ressource);
+      if (l.Genre == GenrePartieDeClasse) ajouter(base.ClassePartie(l.Ressource));
+      if (l.Genre == GenreGroupe)
+        for (const TModelePlacement::TComposante& k : base.ComposantesGroupes) {
+          if (k.Groupe != l.Ressource) continue;
+          ajouter(k.Genre == GenreClasse ? k.Numero : base.ClassePartie(k.Numero));
+        }
+    }
+  }
+  return true;
+}
+
+void TVProfesseurAvecService::Liberer() {
+  TVRessource::Liberer();
+  classes_.clear();
+  modeles_.clear();
+  classesDuCours_.clear();
+  classeCourante_ = -1;
+  croise_ = false;
+}
+
+bool TVProfesseurAvecService::CoursConcerne(const TVCours& cours) const {
+  if (classeCourante_ < 0 || cours.Rang >= classesDuCours_.size()) return false;
+  const std::vector<std::uint32_t>& classes = classesDuCours_[cours.Rang];
+  return std::find(classes.begin(), classes.end(),
+                   classes_[static_cast<std::size_t>(classeCourante_)]) != classes.end();
+}
+
+void TVProfesseurAvecService::AjouterOccupation(TOccupationTest& occupation,
+                                                TSemaines semaines) const {
+  if (croise_ || classeCourante_ < 0) return;
+  const TRessourceVerif& classe = modeles_[static_cast<std::size_t>(classeCourante_)]->Donnees();
+  ReplierIndisponibilites(Contexte().Base(), classe.Indisponibilites, semaines, occupation);
+}
+
+bool TVProfesseurAvecService::Limite(int regle, int detail, std::uint32_t& valeur) const {
+  const bool propre = TVRessource::Limite(regle, detail, valeur);
+  if (croise_ || classeCourante_ < 0 || !((regle >= 4 && regle <= 6) || regle == 13)) return propre;
+  std::uint32_t deLaClasse = SansLimite;
+  const bool classe =
+      modeles_[static_cast<std::size_t>(classeCourante_)]->Limite(regle, detail, deLaClasse);
+  if (!classe) return propre;
+  if (!propre) {
+    valeur = deLaClasse;
+    return true;
+  }
+  valeur = regle == 13 && detail == 11 ? std::max(valeur, deLaClasse) : std::min(valeur, deLaClasse);
+  return true;
+}
+
+void TVProfesseurAvecService::CompleterEchec(TVEchec& echec) const {
+  if (classeCourante_ >= 0) {
+    echec.GenreAssocie = GenreClasse;
+    AjouterIndice(echec.RessourcesAssociees, classes_[static_cast<std::size_t>(classeCourante_)]);
+  }
+  TVRessource::CompleterEchec(echec);
+}
+
+bool TVProfesseurAvecService::VerifierCroise(TVTypeFrequenceDomaine& split,
+                                             const TVTypeDomaine& domaine) {
+  const TVEchec* dernier = Contexte().DernierEchec();
+  if (dernier == nullptr) return true;
+  const TRegles regles = dernier->Regles;
+  bool passe = true;
+  croise_ = true;
+  try {
+    if (Rassembler(split, domaine)) {
+      Contexte().Zones().PreparerZones(split.Occupation);
+      TRegles effectives = 0;
+      passe = Contexte().Zones().Tester(regles, split, *this, effectives);
+    }
+  } catch (...) {
+    passe = true;
+  }
+  croise_ = false;
+  Rassembler(split, domaine);
+  Contexte().Zones().PreparerZones(split.Occupation);
+  if (!passe) Contexte().OublierEchecs();
+  return passe;
+}
+
+bool TVProfesseurAvecService::Verifier() {
+  for (std::size_t k = 0; k < classes_.size(); ++k) {
+    classeCourante_ = static_cast<std::int32_t>(k);
+    std::vector<TVTypeDomaine>& domaines = DomainesModifiables();
+    for (std::size_t i = 0; i < domaines.size(); ++i) {
+      IndiceDomaine() = static_cast<std::int32_t>(i);
+      TVTypeDomaine& domaine = domaines[i];
+      if (k == 0) PreparerDomaine(domaine);
+      Split() = std::make_unique<TVTypeFrequenceDomaine>();
+      TVTypeFrequenceDomaine& split = *Split();
+      split.IndiceDomaine = IndiceDomaine();
+      if (!Rassembler(split, domaine)) continue;
+      Contexte().Zones().PreparerZones(split.Occupation);
+      if (!Contexte().Diagnostiquer(split, *this) && VerifierCroise(split, domaine)) return false;
+      Contexte().OublierEchecs();
+    }
+  }
+  classeCourante_ = -1;
+  return true;
 }
 
 }  // namespace zem

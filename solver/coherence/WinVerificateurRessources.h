@@ -23,16 +23,17 @@ struct TVTypeDomaine {
 class TVRessource : public TVSujetTest {
  public:
   TVRessource(TVContexte& verificateur, const TRessourceVerif& ressource);
+  ~TVRessource() override = default;
 
   std::uint8_t Genre() const { return ressource_.Genre; }
   std::uint32_t Numero() const { return ressource_.Numero; }
   const TRessourceVerif& Donnees() const { return ressource_; }
 
   // Builds the courses and week domains; false when there is nothing to check.
-  bool Preparer();
+  virtual bool Preparer();
   // False at the first week domain that fails (its failure left last).
-  bool Verifier();
-  void Liberer();
+  virtual bool Verifier();
+  virtual void Liberer();
 
   bool Limite(int regle, int detail, std::uint32_t& valeur) const override;
   std::uint32_t NombreDOccurences() const override;
@@ -43,6 +44,18 @@ class TVRessource : public TVSujetTest {
   const std::vector<TVCours>& Cours() const { return cours_; }
   // Gathers the courses of a split over the domain; false when none.
   bool Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine) const;
+
+ protected:
+  // The courses a test takes (all of them here).
+  virtual bool CoursConcerne(const TVCours&) const { return true; }
+  // What other resources add to the places blocked for a test.
+  virtual void AjouterOccupation(TOccupationTest&, TSemaines) const {}
+  // Folds the resource's unavailabilities into the domain.
+  void PreparerDomaine(TVTypeDomaine& domaine) const;
+  TVContexte& Contexte() const { return verificateur_; }
+  std::int32_t& IndiceDomaine() { return indiceDomaine_; }
+  std::unique_ptr<TVTypeFrequenceDomaine>& Split() { return split_; }
+  std::vector<TVTypeDomaine>& DomainesModifiables() { return domaines_; }
 
  private:
   void CreerDomaines();
@@ -55,6 +68,37 @@ class TVRessource : public TVSujetTest {
   std::vector<TVCours> cours_;
   std::vector<TVTypeDomaine> domaines_;
   std::unique_ptr<TVTypeFrequenceDomaine> split_;
+};
+
+// A teacher checked with each class of its service: a week domain fails
+// only when the teacher's courses with that class do not fit with the
+// class's unavailabilities and limits added, and fit without them.
+class TVProfesseurAvecService : public TVRessource {
+ public:
+  using TVRessource::TVRessource;
+
+  bool Preparer() override;
+  bool Verifier() override;
+  void Liberer() override;
+  bool Limite(int regle, int detail, std::uint32_t& valeur) const override;
+  void CompleterEchec(TVEchec& echec) const override;
+
+ protected:
+  bool CoursConcerne(const TVCours& cours) const override;
+  void AjouterOccupation(TOccupationTest& occupation, TSemaines semaines) const override;
+
+ private:
+  // Runs the failing domain's test again without the class's constraints:
+  // true when it then passes (the failure is a crossed one).
+  bool VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine);
+
+  // The classes of the service, in the order met, with their models.
+  std::vector<std::uint32_t> classes_;
+  std::vector<std::unique_ptr<TVRessource>> modeles_;
+  // The classes of each course (by its rank).
+  std::vector<std::vector<std::uint32_t>> classesDuCours_;
+  std::int32_t classeCourante_ = -1;
+  bool croise_ = false;
 };
 
 // Folds the unavailabilities over the weeks into the two weeks of the

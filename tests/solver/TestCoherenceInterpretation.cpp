@@ -91,6 +91,37 @@ TEST(CoherenceInterpretation, FailuresOfSmallBasesExplainedWithTheirNamesEscaped
        "<p>Durée plaçable : <Font Color=\"red\">10h00</Font></p>"
        "<p>&raquo; 0h30 ne pourront pas être placées",
        {"- Diminuer la durée des cours de la salle"}},
+      {"a teacher and a class without common free places",
+       [](B& b) {
+         AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+         for (int d = 0; d < 5; ++d) {
+           Indisponible(b.Professeurs[0].Indisponibilites, {8 * d + 4, 8 * d + 5, 8 * d + 6, 8 * d + 7});
+           Indisponible(b.Classes[0].Indisponibilites, {8 * d, 8 * d + 1, 8 * d + 2, 8 * d + 3});
+         }
+       },
+       EtapeServices, GenreProfesseur,
+       "Le professeur et la classe ont trop peu de disponibilités communes pour permettre le "
+       "placement de tous leurs cours communs.",
+       "<p>Professeur : Dupont &lt;Éloïse&gt; &amp; Cie</p><p>Classe : 6e &quot;A&quot; &amp; B</p>"
+       "<br/><p>Nombre de cours : 1</p><p>Durée à placer : 2h00</p>"
+       "<p>Durée plaçable : <Font Color=\"red\">0h00</Font></p>"
+       "<p>&raquo; 2h00 ne pourront pas être placées",
+       {"- Diminuer les indisponibilités du professeur et/ou de la classe",
+        "- Diminuer la durée des cours communs du professeur et de la classe"}},
+      {"a class's day maximum over a teacher's courses with it",
+       [](B& b) {
+         b.Classes[0].Limites.MaxHeuresParJour = 4;
+         for (int i = 0; i < 6; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+       },
+       EtapeServices, GenreProfesseur,
+       "Les contraintes cumulées du professeur et de la classe ne permettent pas le placement de "
+       "tous leurs cours communs.",
+       "<p>Professeur : Dupont &lt;Éloïse&gt; &amp; Cie</p><p>Classe : 6e &quot;A&quot; &amp; B</p>"
+       "<br/><p>Nombre de cours : 6</p><p>Durée à placer : 12h00</p>"
+       "<p>Durée plaçable : <Font Color=\"red\">10h00</Font></p>"
+       "<p>&raquo; 2h00 ne pourront pas être placées",
+       {"- Augmenter les maxima horaires de la classe",
+        "- Diminuer la durée des cours communs du professeur et de la classe"}},
       {"a course crossing the breaks",
        [](B& b) {
          b.RecreationMatin = 2;
@@ -125,8 +156,9 @@ TEST(CoherenceInterpretation, FailuresOfSmallBasesExplainedWithTheirNamesEscaped
     auto b = BaseAuxNoms();
     c.Faire(*b);
     TVerificateurAcces acces(b);
-    const bool coherent = c.Etape == EtapeCours ? acces.VerifierCours(0)
-                                                : acces.VerifierOccupation(c.Genre, 1);
+    const bool coherent = c.Etape == EtapeCours       ? acces.VerifierCours(0)
+                          : c.Etape == EtapeServices ? acces.VerifierServices(1)
+                                                     : acces.VerifierOccupation(c.Genre, 1);
     ASSERT_FALSE(coherent) << c.Nom;
     std::unique_ptr<TInterpretationEchec> i = TInterpretationEchec::Interpreter(acces.CederEchec(), b);
     ASSERT_NE(i, nullptr) << c.Nom;

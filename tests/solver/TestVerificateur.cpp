@@ -265,6 +265,61 @@ TEST(VerificateurOccupation, AFailureThatTheFreeRoomHoldsCountsOnlyBelowAFullRat
   }
 }
 
+TEST(VerificateurServices, OnlyFailuresThatTheClassBringsCount) {
+  const struct {
+    const char* Nom;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    std::uint32_t Classe = 0;
+  } cas[] = {
+      {"a teacher and classes whose courses fit", [](TBaseVerification& b) {
+         for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+         for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 2}});
+       }, 0},
+      // Too many courses for the teacher alone: a failure of the occupation
+      // step, not of this one.
+      {"too many courses for the teacher alone", [](TBaseVerification& b) {
+         for (int i = 0; i < 11; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+       }, 0},
+      {"the second class's unavailabilities", [](TBaseVerification& b) {
+         for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+         for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenreClasse, 2}});
+         for (int d = 0; d < 4; ++d)
+           for (int p = 0; p < 8; ++p) Indisponible(b.Classes[1].Indisponibilites, {8 * d + p});
+       }, Rg({44, 47}), 2},
+      {"a class reached through one of its parts", [](TBaseVerification& b) {
+         b.ClasseDePartie = {0, 2};
+         for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}, {GenrePartieDeClasse, 1}});
+         for (int d = 0; d < 4; ++d)
+           for (int p = 0; p < 8; ++p) Indisponible(b.Classes[1].Indisponibilites, {8 * d + p});
+       }, Rg({44, 47}), 2},
+      {"the class's morning maximum taken with the teacher's", [](TBaseVerification& b) {
+         b.Professeurs[0].Limites.MaxHeuresMatin = 4;
+         b.Classes[0].Limites.MaxHeuresMatin = 2;
+         for (int d = 0; d < 5; ++d)
+           Indisponible(b.Professeurs[0].Indisponibilites, {8 * d + 4, 8 * d + 5, 8 * d + 6, 8 * d + 7});
+         for (int i = 0; i < 10; ++i) AjouterCoursVerif(b, 2, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+       }, Rg({5, 44}), 1},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(5, 8);
+    AjouterRessource(*b, GenreProfesseur, 1, "P");
+    AjouterRessource(*b, GenreClasse, 1, "C1");
+    AjouterRessource(*b, GenreClasse, 2, "C2");
+    c.Faire(*b);
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierServices(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Etape, EtapeServices) << c.Nom;
+    EXPECT_EQ(e->GenreAssocie, GenreClasse) << c.Nom;
+    EXPECT_EQ(e->RessourcesAssociees, TIndices{c.Classe}) << c.Nom;
+  }
+}
+
 // ---- Course step
 
 struct CasCours {
