@@ -129,6 +129,7 @@ void LireRessources(TBaseVerification& b, const TIndisponibilites& indispos) {
     r.Limites.JoursLibresGarantis = NonNegatif(p.JoursLibresGarantis);
     r.Limites.DemiJoursLibresGarantis = NonNegatif(p.DemiJoursLibresGarantis);
     r.Indisponibilites = De(indispos, WinDisponibilite::GA_Professeur, n);
+    // The occupation rate is not computed yet (see docs/placeholders.md): 0.
     b.Professeurs.push_back(std::move(r));
     return false;
   });

@@ -39,7 +39,6 @@ TVZones::TVZones(TVContexte& verificateur) : verificateur_(verificateur) {
 TVZones::~TVZones() = default;
 
 bool TVZones::Initialiser(const TBaseVerification& base) {
-  base_ = &base;
   zones_ = {};
   salleJour_ = {};
   ordre_.fill(ZoneVide);
@@ -53,6 +52,7 @@ bool TVZones::Initialiser(const TBaseVerification& base) {
   const std::uint32_t P = placesParJour_;
   const std::uint32_t S = base.DebutMidi, E = base.FinMidi;
   const std::uint32_t milieu = (S + E) / 2;
+  milieu_ = milieu;
   std::uint32_t longueurMatin = milieu, longueurApresMidi = Moins(P, milieu);
   if (base.GestionDemiPension)
     for (const TSiteMidi& site : base.Sites) {
@@ -199,9 +199,11 @@ std::array<std::int32_t, NombreEntreesZones> TVZones::Trier(std::uint32_t drapea
 }
 
 void TVZones::PreparerZones(const TOccupationTest& occupation) {
-  const TBaseVerification& base = *base_;
+  // The zones keep the grid they were built for; the half-days not worked
+  // are those of the copy of the base the checker now works on.
+  const TBaseVerification& base = verificateur_.Base();
   const std::uint32_t P = placesParJour_;
-  const std::uint32_t milieu = (base.DebutMidi + base.FinMidi) / 2;
+  const std::uint32_t milieu = milieu_;
   for (int unite = 0; unite < 2; ++unite) {
     const std::vector<std::uint8_t>& bloquee = occupation.Bloquee[unite];
     for (std::uint32_t d = 0; d < nombreJours_; ++d) {

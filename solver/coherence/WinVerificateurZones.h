@@ -160,7 +160,6 @@ class TVZones {
   std::uint32_t CapaciteJour(int zone, const TParamTri* param) const;
 
   TVContexte& Verificateur() { return verificateur_; }
-  const TBaseVerification* Base() const { return base_; }
 
  private:
   friend class TVUniteDeCalculPlacementZonal;
@@ -170,7 +169,9 @@ class TVZones {
   void CompleterEchec(TVEchec& echec, const TVTypeFrequenceDomaine& split, int mesure) const;
 
   TVContexte& verificateur_;
-  const TBaseVerification* base_ = nullptr;
+  // The place of the day where the mornings end when the midday window
+  // does not split the day otherwise.
+  std::uint32_t milieu_ = 0;
   std::array<TVZone, NombreEntreesZones> zones_{};
   std::int32_t derniereZone_ = DerniereZonePossible;
   std::uint32_t plusPetiteCapacite_ = SansLimite;
