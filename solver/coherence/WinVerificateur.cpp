@@ -118,6 +118,9 @@ std::unique_ptr<TVEchec> TVerificateur::PrendreDernierEchec() {
 }
 
 void TVerificateur::Reinitialiser() {
+  // The end of a run frees what it built, its failures too; a run stopped
+  // at a failure or by the host keeps them until the next one starts.
+  if (etape_ != EtapeAucune) echecs_.clear();
   ressources_.clear();
   listeCours_.clear();
   session_.reset();

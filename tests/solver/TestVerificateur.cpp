@@ -504,6 +504,20 @@ TEST(VerificateurAcces, AnInterruptionKeepsTheRunWhereItStopped) {
   ASSERT_NE(groupes, nullptr);
 }
 
+TEST(VerificateurAcces, ANewCopyOfTheBaseAfterACorrectionIsCheckedAgain) {
+  auto avant = QuatreProfesseursDontLeTroisiemeEchoue();
+  TVerificateurAcces acces(avant);
+  EXPECT_FALSE(acces.VerifierOccupation(GenreProfesseur, 3));
+  // The correction: the third teacher's extra courses removed; the first
+  // copy is gone.
+  auto apres = std::make_shared<TBaseVerification>(*avant);
+  std::erase_if(apres->Cours, [](const TCoursVerif& c) { return c.Liens[0].Ressource == 3 && c.Numero % 2 == 0; });
+  avant.reset();
+  acces.DefinirBase(apres);
+  EXPECT_TRUE(acces.VerifierOccupation(GenreProfesseur, 3));
+  EXPECT_EQ(acces.PrendreEchec(), nullptr);
+}
+
 TEST(VerificateurAcces, ABaseWithoutIncoherencePassesEveryStep) {
   auto b = BaseVerif(5, 8);
   b->RecreationMatin = 2;
