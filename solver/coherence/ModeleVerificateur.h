@@ -64,6 +64,21 @@ struct TLienVerif {
   TSemaines Semaines = 0;
   // The pedagogical weight of the course for that resource (at least 1).
   std::uint32_t Poids = 1;
+  // The subject the course teaches to that resource; 0: the course's own.
+  std::uint32_t Matiere = 0;
+};
+
+// A constraint between two subjects of a class (of every class when Classe
+// is 0): 0 not in the same half-day, 1 not on the same day, 2 not on the
+// same day nor on two days in a row, 4 and 5 at most MaxHeures places of
+// the subjects a half-day or a day; 3 and 6 are not checked.
+struct TContrainteMatiereVerif {
+  std::uint32_t Numero = 0;
+  std::uint32_t Classe = 0;
+  std::uint32_t Matiere1 = 0;
+  std::uint32_t Matiere2 = 0;
+  std::uint8_t Genre = 0;
+  std::uint32_t MaxHeures = 0;
 };
 
 struct TCoursVerif {
@@ -79,6 +94,7 @@ struct TCoursVerif {
   bool Fractionnable = false;
   bool AvecInterClasse = false;
   std::uint32_t Calendrier = 0;
+  std::uint32_t Matiere = 0;
   TSemaines DomainePotentiel = Hebdo::Annee;
   std::vector<TLienVerif> Liens;
   std::vector<TIndisponibiliteVerif> Indisponibilites;
@@ -138,6 +154,8 @@ struct TBaseVerification {
                                         "Salle"};
   // The names of the subjects by number.
   std::vector<std::string> NomsMatieres{std::string()};
+  // The constraints between subjects of the classes, in record order.
+  std::vector<TContrainteMatiereVerif> ContraintesMatieres;
   // The relations between parts of classes (first, second), as recorded.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> RelationsParties;
   // The classes and parts of classes of each group (group, genre, number).

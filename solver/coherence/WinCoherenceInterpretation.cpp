@@ -10,7 +10,8 @@ namespace zem {
 
 namespace {
 
-constexpr const char* P = "WinCoherenceInterpretation_RS_";
+// The prefix of the unit's keys.
+constexpr const char* P = "WinCoherenceInterpretation" "_RS_";
 
 const Traduction::TTexte Textes[] = {
     {"WinCoherenceInterpretation_RS_LeProf", "Le professeur"},

@@ -355,6 +355,7 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
     return true;
   compterBloquees_ = Contient(r, 44);
   regles_ = r;
+  matieres_ = sujet.Matieres();
   liste_ = split.Listes[poidsActifs_ ? 1 : 0];
   // The half-days that the guaranteed free days leave.
   const std::uint32_t H = zones_.verificateur_.DemiJourneesTravaillees();
@@ -380,6 +381,7 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
     p.compterBloquees_ = compterBloquees_;
     p.maxDemiJourneesLibres_ = maxDemiJourneesLibres_;
     p.liste_ = liste_;
+    p.matieres_ = matieres_;
     p.Reinitialiser();
     p.CalculerOrdre(r);
   }
@@ -399,6 +401,99 @@ void TVUniteDeCalculPlacementZonal::ViderZones() {
   salleJour_ = zones_.SalleJour();
   demiJourneesUtilisees_ = joursUtilises_ = 0;
   debut_ = 0;
+  occupationsMatieres_.clear();
+}
+
+const std::vector<std::uint32_t>* TVUniteDeCalculPlacementZonal::MatieresDuCours(
+    const TVCours& cours) const {
+  if (matieres_ == nullptr || cours.Rang >= matieres_->MatieresDuCours.size()) return nullptr;
+  const std::vector<std::uint32_t>& m = matieres_->MatieresDuCours[cours.Rang];
+  return m.empty() ? nullptr : &m;
+}
+
+bool TVUniteDeCalculPlacementZonal::TientMatieres(int zone, const TVCours& cours,
+                                                  bool journee) const {
+  const std::vector<std::uint32_t>* matieres = MatieresDuCours(cours);
+  if (matieres == nullptr) return true;
+  const auto D = static_cast<std::uint64_t>(cours.Duree);
+  const auto Z = static_cast<std::size_t>(zone);
+  const auto S = static_cast<std::size_t>(Autre(zone));
+  for (const auto& [matiere, o] : occupationsMatieres_) {
+    if (std::find(matieres->begin(), matieres->end(), matiere) == matieres->end()) continue;
+    if (o.Interdite[Z] != 0 || (journee && o.Interdite[S] != 0)) return false;
+    if (!journee && Existe(o.MaxDemiJournee[Moitie(zone)]) && o.Nombre[Z] > 0 &&
+        o.MaxDemiJournee[Moitie(zone)] < D + o.Duree[Z])
+      return false;
+    if (Existe(o.MaxJour) && (o.Nombre[Z] > 0 || o.Nombre[S] > 0) &&
+        o.MaxJour < D + o.Duree[Z] + o.Duree[S])
+      return false;
+  }
+  return true;
+}
+
+void TVUniteDeCalculPlacementZonal::PoserMatieres(int zone, const TVCours& cours,
+                                                  std::uint32_t duree, bool journee) {
+  const std::vector<std::uint32_t>* matieres = MatieresDuCours(cours);
+  if (matieres == nullptr) return;
+  const auto occupation = [&](std::uint32_t matiere) -> TOccupationMatiere& {
+    return occupationsMatieres_[matiere];
+  };
+  const auto Z = static_cast<std::size_t>(zone);
+  for (const std::uint32_t m : *matieres) {
+    TOccupationMatiere& o = occupation(m);
+    o.Duree[Z] += duree;
+    ++o.Nombre[Z];
+  }
+  const int jour = JourDe(zone);
+  const int jours = static_cast<int>(zones_.nombreJours_);
+  const auto interdire = [&](TOccupationMatiere& o, int j) {
+    if (j < 0 || j >= jours) {
+      // The first and last days are neighbours only in a week of 7 days.
+      if (jours != 7) return;
+      j = (j + jours) % jours;
+    }
+    o.Interdite[static_cast<std::size_t>(2 * j)] = 1;
+    o.Interdite[static_cast<std::size_t>(2 * j + 1)] = 1;
+  };
+  for (const TContrainteMatiereVerif& k : matieres_->Contraintes) {
+    if (std::find(matieres->begin(), matieres->end(), k.Matiere1) == matieres->end()) continue;
+    const bool meme = k.Matiere1 == k.Matiere2;
+    TOccupationMatiere& o2 = occupation(k.Matiere2);
+    switch (k.Genre) {
+      case 0:
+        o2.Interdite[Z] = 1;
+        if (journee) o2.Interdite[static_cast<std::size_t>(Autre(zone))] = 1;
+        break;
+      case 1:
+        interdire(o2, jour);
+        break;
+      case 2:
+        interdire(o2, jour - 1);
+        interdire(o2, jour);
+        interdire(o2, jour + 1);
+        break;
+      case 4:
+      case 5: {
+        for (TOccupationMatiere* o : {&occupation(k.Matiere1), &o2}) {
+          if (k.Genre == 5) {
+            o->MaxJour = Min(o->MaxJour, k.MaxHeures);
+          } else {
+            o->MaxDemiJournee[Moitie(zone)] = Min(o->MaxDemiJournee[Moitie(zone)], k.MaxHeures);
+            if (journee)
+              o->MaxDemiJournee[1 - Moitie(zone)] = Min(o->MaxDemiJournee[1 - Moitie(zone)], k.MaxHeures);
+          }
+          if (meme) break;
+        }
+        if (!meme && std::find(matieres->begin(), matieres->end(), k.Matiere2) == matieres->end()) {
+          o2.Duree[Z] += duree;
+          ++o2.Nombre[Z];
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
 }
 
 void TVUniteDeCalculPlacementZonal::CalculerOrdre(TRegles regles) {
@@ -464,7 +559,7 @@ bool TVUniteDeCalculPlacementZonal::TientDemiJournee(int e, const TVCours& cours
         std::int64_t{joursUtilises_} + joursLibres_ > std::int64_t{zones_.nombreJours_} - 1)
       return false;
   }
-  return true;
+  return TientMatieres(e, cours, false);
 }
 
 void TVUniteDeCalculPlacementZonal::PoserDemiJournee(int e, std::uint32_t duree,
@@ -560,7 +655,7 @@ bool TVUniteDeCalculPlacementZonal::TientJournee(int jour, const TVCours& cours,
         demiJourneesUtilisees_ + libres + demiJoursLibres_ > maxDemiJourneesLibres_)
       return false;
   }
-  return true;
+  return TientMatieres(j.Matin, cours, true);
 }
 
 void TVUniteDeCalculPlacementZonal::PartsJournee(int h, std::uint32_t D, const TVZoneJournee& j,
@@ -584,6 +679,8 @@ void TVUniteDeCalculPlacementZonal::PoserJournee(int, const TVCours& cours, TVZo
   bool pleine = false;
   PoserDemiJournee(j.Matin, parts[0], parts[0] * cours.Poids, pleine);
   PoserDemiJournee(j.ApresMidi, parts[1], parts[1] * cours.Poids, pleine);
+  PoserMatieres(j.Matin, cours, parts[0], true);
+  PoserMatieres(j.ApresMidi, cours, parts[1], true);
   EffacerSalleJour(j.Matin / 2);
 }
 
@@ -613,11 +710,14 @@ bool TVUniteDeCalculPlacementZonal::PlacerDemiJournee(int e, const TVCours& cour
     if (!TientDemiJournee(e, cours) || !partenaire_->TientDemiJournee(e, cours)) return false;
     bool pleinePartenaire = false;
     PoserDemiJournee(e, D, D * cours.Poids, pleine);
+    PoserMatieres(e, cours, D, false);
     partenaire_->PoserDemiJournee(e, D, D * cours.Poids, pleinePartenaire);
+    partenaire_->PoserMatieres(e, cours, D, false);
     return true;
   }
   if (!TientDemiJournee(e, cours)) return false;
   PoserDemiJournee(e, D, D * cours.Poids, pleine);
+  PoserMatieres(e, cours, D, false);
   return true;
 }
 

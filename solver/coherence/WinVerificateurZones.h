@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -96,6 +97,14 @@ struct TVTypeFrequenceDomaine {
   std::int32_t IndiceFrequence = 0;
 };
 
+// The subject constraints a test applies (the subject step): for each
+// course of the list (by its rank), the subjects under test it teaches, and
+// the constraints under test.
+struct TVCoucheMatieres {
+  std::vector<std::vector<std::uint32_t>> MatieresDuCours;
+  std::vector<TContrainteMatiereVerif> Contraintes;
+};
+
 // What the capacity test asks of the resource it tests.
 class TVSujetTest {
  public:
@@ -105,6 +114,8 @@ class TVSujetTest {
   virtual std::uint32_t NombreDOccurences() const = 0;
   virtual std::uint32_t TauxOccupation() const = 0;
   virtual void CompleterEchec(TVEchec& echec) const = 0;
+  // The subject constraints of the test; none outside the subject step.
+  virtual const TVCoucheMatieres* Matieres() const { return nullptr; }
 };
 
 struct TVZone {
@@ -231,8 +242,21 @@ class TVUniteDeCalculPlacementZonal {
   bool SalleJourPour(int zone, const TVCours& cours) const;
   std::uint32_t CapaciteEstimee(int zone) const;
 
+  // The occupation of a subject in this unit.
+  struct TOccupationMatiere {
+    TParZone Duree{}, Nombre{};
+    std::array<std::uint8_t, NombreEntreesZones> Interdite{};
+    std::uint32_t MaxDemiJournee[2] = {SansLimite, SansLimite};
+    std::uint32_t MaxJour = SansLimite;
+  };
+  bool TientMatieres(int zone, const TVCours& cours, bool journee) const;
+  void PoserMatieres(int zone, const TVCours& cours, std::uint32_t duree, bool journee);
+  const std::vector<std::uint32_t>* MatieresDuCours(const TVCours& cours) const;
+
   TVZones& zones_;
   int unite_;
+  const TVCoucheMatieres* matieres_ = nullptr;
+  std::map<std::uint32_t, TOccupationMatiere> occupationsMatieres_;
   TVUniteDeCalculPlacementZonal* partenaire_ = nullptr;
   std::vector<const TVCours*> liste_;
   std::set<std::uint32_t> places_;
