@@ -15,6 +15,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -184,6 +185,14 @@ void LireRessources(TBaseVerification& b, const TIndisponibilites& indispos) {
     b.ComposantesGroupes.push_back({r.Groupe, r.GenreComposante, r.Composante});
     return false;
   });
+  WinContrainteMatiereClasse::ParcourirContraintesMatiereClasse(0, [&] {
+    const TContrainteMatiereClasse& k = *WinContrainteMatiereClasse::Unite().Tampon();
+    b.ContraintesMatieres.push_back({WinContrainteMatiereClasse::Unite().NumeroCourant(), k.Classe,
+                                     k.Matiere1, k.Matiere2,
+                                     static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
+                                     NonNegatif(k.MaxHeures)});
+    return false;
+  });
   WinMatiere::ParcourirMatieres(0, [&] {
     const std::uint32_t n = WinMatiere::Unite().NumeroCourant();
     Agrandir(b.NomsMatieres, n);
@@ -209,6 +218,7 @@ void LireCours(TBaseVerification& b, const TIndisponibilites& indispos) {
     v.Calendrier = c.Calendrier;
     v.DomainePotentiel = Hebdo::DepuisDomaine(c.DomainePotentiel);
     v.CoEnseignement = c.CoEnseignement;
+    v.Matiere = c.Matiere;
     if (c.Periode != SemaineAB) v.LibelleSemaine = WinFrequence::TexteChoixSemaine(c.ChoixSemaine);
     v.Indisponibilites = De(indispos, WinDisponibilite::GA_Cours, v.Numero);
     rang[v.Numero] = b.Cours.size();
@@ -223,6 +233,7 @@ void LireCours(TBaseVerification& b, const TIndisponibilites& indispos) {
     lien.Genre = l.GenreRessource;
     lien.Ressource = l.Ressource;
     lien.Semaines = Hebdo::DepuisDomaine(l.DomaineRelation);
+    lien.Matiere = l.Matiere;
     if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse)
       lien.Poids = std::max<std::uint32_t>(
           1, WinInfoPoids::PoidsDuCoursPourClasse(l.GenreRessource, l.Ressource, l.Cours, false));

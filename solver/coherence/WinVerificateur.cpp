@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "solver/coherence/WinVerificateurCours.h"
+#include "solver/coherence/WinVerificateurMatieres.h"
 #include "solver/coherence/WinVerificateurRessources.h"
 #include "solver/coherence/WinVerificateurZones.h"
 
@@ -149,6 +150,8 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
     if (numero != 0 && r.Numero != numero) continue;
     if (genre == GenreProfesseur && etape == EtapeServices)
       ressources_.push_back(std::make_unique<TVProfesseurAvecService>(*this, r));
+    else if (genre == GenreClasse && etape == EtapeMatieres)
+      ressources_.push_back(std::make_unique<TVClasseMatiere>(*this, r));
     else
       ressources_.push_back(std::make_unique<TVRessource>(*this, r));
   }
@@ -161,8 +164,9 @@ bool TVerificateur::VerifierRessources(std::uint8_t genre, std::uint8_t etape,
                                        TVerificateurAcces* acces, std::uint32_t numero) {
   // The occupation step, and the crossed step by teacher, are built: the
   // others find nothing to check.
-  const bool construite =
-      etape == EtapeOccupation || (etape == EtapeServices && genre == GenreProfesseur);
+  const bool construite = etape == EtapeOccupation ||
+                          (etape == EtapeServices && genre == GenreProfesseur) ||
+                          (etape == EtapeMatieres && genre == GenreClasse);
   if (!construite || !PreparerRessources(etape, genre, numero)) {
     Reinitialiser();
     Progresser(100);
@@ -245,7 +249,9 @@ bool TVerificateur::Diagnostiquer(TVTypeFrequenceDomaine& split, TVRessource& re
       F = effectives;
       break;
     case GenreClasse:
-      if (T(MaximaHoraires | Une(13) | De(33, 35) | Une(44) | Une(47))) return true;
+      if (T(MaximaHoraires | Une(13) | De(33, 35) | Une(44) | Une(47) |
+            (etape_ == EtapeMatieres ? Une(12) : 0)))
+        return true;
       F = effectives;
       // Weights alone never fail a class.
       if (Rencontre(F, Poids) && T(F & ~Poids)) return true;
@@ -386,6 +392,21 @@ bool TVerificateurAcces::VerifierServices(std::uint32_t professeur) {
 bool TVerificateurAcces::VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat) {
   return Collecter(
       [&] { return verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, this, 0); },
+      resultat);
+}
+
+bool TVerificateurAcces::VerifierMatieres(std::uint32_t classe) {
+  try {
+    return !verificateur_ ||
+           verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, nullptr, classe);
+  } catch (...) {
+    return true;
+  }
+}
+
+bool TVerificateurAcces::VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat) {
+  return Collecter(
+      [&] { return verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, this, 0); },
       resultat);
 }
 

@@ -11,8 +11,9 @@
 //     limits added, though they fit without them;
 //   4 courses without a place: each course has a start place in each of its
 //     week sets;
-//   5 subject constraints: not built yet (such a step finds nothing to
-//     check).
+//   5 subject constraints: each class's courses fail with the constraints
+//     between its subjects added, though they fit without them (tested
+//     subject by subject, then pair by pair; see WinVerificateurMatieres).
 //
 // A step stops at each resource or course that fails and leaves a failure
 // (TVEchec): which element, which weeks, which combination of rules makes
@@ -185,6 +186,8 @@ class TVerificateurAcces {
   bool VerifierOccupations(std::uint8_t genre, std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierServices(std::uint32_t professeur);
   bool VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat);
+  bool VerifierMatieres(std::uint32_t classe);
+  bool VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierCours(std::uint32_t cours);
   bool VerifierTousCours(std::unique_ptr<TGroupementEchecs>& resultat);
 

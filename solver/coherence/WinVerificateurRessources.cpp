@@ -114,6 +114,7 @@ void TVRessource::AjouterLesCours(TSemaines semaines) {
         m.Poids = l.Poids <= 1 ? 1 : l.Poids;
         m.Semaines = l.Semaines;
         m.PartieDeClasse = v.Partie;
+        m.Matiere = l.Matiere != 0 ? l.Matiere : c.Matiere;
         m.Rang = static_cast<std::uint32_t>(cours_.size());
         m.Source = &c;
         cours_.push_back(m);

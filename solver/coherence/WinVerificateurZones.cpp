@@ -270,7 +270,9 @@ bool TVZones::Tester(TRegles regles, TVTypeFrequenceDomaine& split, const TVSuje
   c1 += u1.EstimerPlaceLibre();
   echec.DureeEncorePlacable = static_cast<std::uint32_t>(std::min<std::int64_t>(c0 + c1, SansLimite));
   // The failure may come only from the greedy order: when the free room
-  // left holds what was not placed, it does not count.
+  // left holds what was not placed, it does not count (outside the subject
+  // step, whose constraints the free room knows nothing of).
+  if (sujet.Matieres() != nullptr) return false;
   const auto N = [&](int k) { return static_cast<std::int64_t>(echec.DureesNonPlacees[0][k]); };
   const std::int64_t a = c0 - N(0), b = c1 - N(1);
   const std::int64_t c = std::min(a, b) - N(2);

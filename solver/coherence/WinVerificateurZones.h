@@ -49,6 +49,8 @@ struct TVCours {
   TSemaines Semaines = 0;
   // The part of a class through which it reaches the resource; 0 when direct.
   std::uint32_t PartieDeClasse = 0;
+  // The subject it teaches to the resource.
+  std::uint32_t Matiere = 0;
   // Its rank among the courses of its resource.
   std::uint32_t Rang = 0;
   const TCoursVerif* Source = nullptr;

@@ -62,6 +62,24 @@ inline TCoursVerif& AjouterCoursVerif(TBaseVerification& b, std::int32_t duree,
   return b.Cours.back();
 }
 
+// A course of a subject for a class.
+inline TCoursVerif& CoursDeMatiere(TBaseVerification& b, std::int32_t duree, std::uint32_t matiere,
+                                   std::uint32_t classe = 1) {
+  TCoursVerif& c = AjouterCoursVerif(b, duree, {{GenreClasse, classe}});
+  c.Matiere = matiere;
+  return c;
+}
+
+// A constraint between two subjects of a class, recorded both ways when
+// the subjects differ, as the constraints window records it.
+inline void ContrainteMatieres(TBaseVerification& b, std::uint32_t m1, std::uint32_t m2,
+                               std::uint8_t genre, std::uint32_t maxHeures = 0,
+                               std::uint32_t classe = 1) {
+  const auto numero = [&] { return static_cast<std::uint32_t>(b.ContraintesMatieres.size()) + 1; };
+  b.ContraintesMatieres.push_back({numero(), classe, m1, m2, genre, maxHeures});
+  if (m1 != m2) b.ContraintesMatieres.push_back({numero(), classe, m2, m1, genre, maxHeures});
+}
+
 // Unavailable places of the week (every week).
 inline void Indisponible(std::vector<TIndisponibiliteVerif>& liste,
                          std::initializer_list<std::int32_t> places, bool dure = true) {

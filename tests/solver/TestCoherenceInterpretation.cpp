@@ -122,6 +122,24 @@ TEST(CoherenceInterpretation, FailuresOfSmallBasesExplainedWithTheirNamesEscaped
        "<p>&raquo; 2h00 ne pourront pas être placées",
        {"- Augmenter les maxima horaires de la classe",
         "- Diminuer la durée des cours communs du professeur et de la classe"}},
+      {"two subjects that may not share a day",
+       [](B& b) {
+         b.NomsMatieres = {"", "Maths & <Physique>", "Éducation \"civique\""};
+         for (int i = 0; i < 5; ++i) {
+           CoursDeMatiere(b, 4, 1);
+           CoursDeMatiere(b, 4, 2);
+         }
+         ContrainteMatieres(b, 1, 2, 1);
+       },
+       EtapeMatieres, GenreClasse,
+       "Les contraintes de la classe ne permettent pas le placement de tous les cours.",
+       "<p>Classe : 6e &quot;A&quot; &amp; B</p>"
+       "<p>Matières : Maths &amp; &lt;Physique&gt;, Éducation &quot;civique&quot;</p>"
+       "<br/><p>Nombre de cours : 10</p><p>Durée à placer : 20h00</p>"
+       "<p>Durée plaçable : <Font Color=\"red\">18h00</Font></p>"
+       "<p>&raquo; 2h00 ne pourront pas être placées",
+       {"- Rendre les contraintes matières moins contraignantes ",
+        "- Diminuer la durée des cours "}},
       {"a course crossing the breaks",
        [](B& b) {
          b.RecreationMatin = 2;
@@ -158,6 +176,7 @@ TEST(CoherenceInterpretation, FailuresOfSmallBasesExplainedWithTheirNamesEscaped
     TVerificateurAcces acces(b);
     const bool coherent = c.Etape == EtapeCours       ? acces.VerifierCours(0)
                           : c.Etape == EtapeServices ? acces.VerifierServices(1)
+                          : c.Etape == EtapeMatieres ? acces.VerifierMatieres(1)
                                                      : acces.VerifierOccupation(c.Genre, 1);
     ASSERT_FALSE(coherent) << c.Nom;
     std::unique_ptr<TInterpretationEchec> i = TInterpretationEchec::Interpreter(acces.CederEchec(), b);

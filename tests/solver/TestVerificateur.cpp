@@ -320,6 +320,92 @@ TEST(VerificateurServices, OnlyFailuresThatTheClassBringsCount) {
   }
 }
 
+TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
+  constexpr std::uint32_t A = 1, B = 2;
+  const struct {
+    const char* Nom;
+    std::int32_t Jours;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Matieres{}, Contraintes{};
+  } cas[] = {
+      {"not in the same half-day, one worked half-day", 1, [](TBaseVerification& b) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, Rg({47}), {A, B}, {1, 2}},
+      {"not in the same half-day, two half-days", 1, [](TBaseVerification& b) {
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"not on the same day, one day", 1, [](TBaseVerification& b) {
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 1);
+       }, Rg({47}), {A, B}, {1, 2}},
+      {"not on the same or the next day, two days", 2, [](TBaseVerification& b) {
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 2);
+       }, Rg({47}), {A, B}, {1, 2}},
+      {"not on the same or the next day, three days", 3, [](TBaseVerification& b) {
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 2);
+       }, 0},
+      {"the first and last days are neighbours in a week of 7 days", 7, [](TBaseVerification& b) {
+         for (int i = 0; i < 4; ++i) CoursDeMatiere(b, 8, A);
+         CoursDeMatiere(b, 8, B);
+         ContrainteMatieres(b, A, B, 2);
+       }, Rg({47}), {A, B}, {1, 2}},
+      {"a subject's maximum a half-day", 1, [](TBaseVerification& b) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, A);
+         ContrainteMatieres(b, A, A, 4, 2);
+       }, Rg({47}), {A}, {1}},
+      {"a subject's maximum a day", 2, [](TBaseVerification& b) {
+         for (int i = 0; i < 3; ++i) CoursDeMatiere(b, 2, A);
+         ContrainteMatieres(b, A, A, 5, 2);
+       }, Rg({47}), {A}, {1}},
+      {"kinds 3 and 6 are not checked", 1, [](TBaseVerification& b) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 3);
+         ContrainteMatieres(b, A, B, 6);
+       }, 0},
+      {"courses that do not fit even without the constraints", 1, [](TBaseVerification& b) {
+         for (int i = 0; i < 5; ++i) CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"another class's constraint", 1, [](TBaseVerification& b) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0, 0, 2);
+       }, 0},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(c.Jours, 8);
+    AjouterRessource(*b, GenreClasse, 1, "C");
+    c.Faire(*b);
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierMatieres(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Etape, EtapeMatieres) << c.Nom;
+    EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(e->ContraintesMatieres, c.Contraintes) << c.Nom;
+  }
+}
+
 // ---- Course step
 
 struct CasCours {
