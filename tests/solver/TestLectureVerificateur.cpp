@@ -143,6 +143,8 @@ TEST_F(LectureVerificateurTest, ACheckChangesNothingInTheBase) {
   std::unique_ptr<TGroupementEchecs> groupes;
   for (const std::uint8_t genre : {GenreProfesseur, GenreClasse, GenreSalle})
     acces.VerifierOccupations(genre, groupes);
+  acces.VerifierTousServices(groupes);
+  acces.VerifierToutesMatieres(groupes);
   acces.VerifierTousCours(groupes);
   ASSERT_TRUE(generateur::EnregistrerBase(apres));
   EXPECT_EQ(Octets(avant), Octets(apres));

@@ -615,14 +615,20 @@ TEST(VerificateurAcces, ABaseWithoutIncoherencePassesEveryStep) {
     b->Professeurs.back().Limites.MaxHeuresParJour = 6;
     b->Professeurs.back().Limites.JoursLibresGarantis = 1;
     for (int i = 0; i < 6; ++i)
-      AjouterCoursVerif(*b, 2, {{GenreProfesseur, n}, {GenreClasse, n}, {GenreSalle, n}});
+      AjouterCoursVerif(*b, 2, {{GenreProfesseur, n}, {GenreClasse, n}, {GenreSalle, n}})
+          .Matiere = 1 + static_cast<std::uint32_t>(i % 2);
   }
+  ContrainteMatieres(*b, 1, 2, 0, 0, 0);
   TVerificateurAcces acces(b);
   std::unique_ptr<TGroupementEchecs> groupes;
   for (const std::uint8_t genre : {GenreProfesseur, GenreClasse, GenreSalle}) {
     EXPECT_TRUE(acces.VerifierOccupations(genre, groupes)) << int{genre};
     EXPECT_EQ(groupes, nullptr);
   }
+  EXPECT_TRUE(acces.VerifierTousServices(groupes));
+  EXPECT_EQ(groupes, nullptr);
+  EXPECT_TRUE(acces.VerifierToutesMatieres(groupes));
+  EXPECT_EQ(groupes, nullptr);
   EXPECT_TRUE(acces.VerifierTousCours(groupes));
   EXPECT_EQ(groupes, nullptr);
 }
