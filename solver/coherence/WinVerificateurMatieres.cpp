@@ -78,51 +78,13 @@ void TVClasseMatiere::MettreSousTest(const std::vector<std::uint32_t>& matieres,
     if (Dans(sousTest_, c.Matiere)) couche_.MatieresDuCours[c.Rang] = {c.Matiere};
 }
 
-bool TVClasseMatiere::VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine) {
-  const TVEchec* dernier = Contexte().DernierEchec();
-  if (dernier == nullptr) return true;
-  const TRegles regles = dernier->Regles;
-  bool passe = true;
-  croise_ = true;
-  try {
-    if (TVRessource::Rassembler(split, domaine)) {
-      Contexte().Zones().PreparerZones(split.Occupation);
-      TRegles effectives = 0;
-      passe = Contexte().Zones().Tester(regles, split, *this, effectives);
-    }
-  } catch (...) {
-    passe = true;
-  }
-  croise_ = false;
-  TVRessource::Rassembler(split, domaine);
-  Contexte().Zones().PreparerZones(split.Occupation);
-  if (!passe) Contexte().OublierEchecs();
-  return passe;
-}
-
-bool TVClasseMatiere::TesterDomaines() {
-  std::vector<TVTypeDomaine>& domaines = DomainesModifiables();
-  for (std::size_t i = 0; i < domaines.size(); ++i) {
-    IndiceDomaine() = static_cast<std::int32_t>(i);
-    Split() = std::make_unique<TVTypeFrequenceDomaine>();
-    TVTypeFrequenceDomaine& split = *Split();
-    split.IndiceDomaine = IndiceDomaine();
-    if (TVRessource::Rassembler(split, domaines[i])) {
-      Contexte().Zones().PreparerZones(split.Occupation);
-      if (!Contexte().Diagnostiquer(split, *this) && VerifierCroise(split, domaines[i])) return false;
-    }
-    Contexte().OublierEchecs();
-  }
-  return true;
-}
-
 bool TVClasseMatiere::Verifier() {
   for (TVTypeDomaine& d : DomainesModifiables()) PreparerDomaine(d);
   Contexte().OublierEchecs();
   // Subject by subject.
   for (const std::uint32_t s : matieres_) {
     MettreSousTest({s}, Rassembler({s}));
-    if (!TesterDomaines()) return false;
+    if (!TesterDomainesCroises()) return false;
   }
   // Pair by pair: the constraints between the two subjects both ways and
   // those of each subject with itself.
@@ -136,7 +98,7 @@ bool TVClasseMatiere::Verifier() {
           (x.Matiere2 == k.Matiere1 || x.Matiere2 == k.Matiere2))
         entre.push_back(x);
     MettreSousTest({k.Matiere1, k.Matiere2}, entre);
-    if (!TesterDomaines()) return false;
+    if (!TesterDomainesCroises()) return false;
   }
   sousTest_.clear();
   return true;

@@ -26,6 +26,7 @@ class TVClasseMatiere : public TVRessource {
 
  protected:
   bool CoursConcerne(const TVCours& cours) const override;
+  void ModeCroise(bool croise) override { croise_ = croise; }
 
  private:
   // The subjects and constraints of the next tests.
@@ -33,8 +34,6 @@ class TVClasseMatiere : public TVRessource {
                       const std::vector<TContrainteMatiereVerif>& contraintes);
   // The constraints of a set of subjects.
   std::vector<TContrainteMatiereVerif> Rassembler(const std::vector<std::uint32_t>& matieres) const;
-  bool TesterDomaines();
-  bool VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine);
 
   std::vector<TContrainteMatiereVerif> contraintes_;
   std::vector<std::uint32_t> matieres_;

@@ -290,6 +290,43 @@ void TVRessource::CompleterEchec(TVEchec& echec) const {
   echec.Position = verificateur_.Indice();
 }
 
+bool TVRessource::VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine) {
+  const TVEchec* dernier = Contexte().DernierEchec();
+  if (dernier == nullptr) return true;
+  const TRegles regles = dernier->Regles;
+  bool passe = true;
+  ModeCroise(true);
+  try {
+    if (Rassembler(split, domaine)) {
+      Contexte().Zones().PreparerZones(split.Occupation);
+      TRegles effectives = 0;
+      passe = Contexte().Zones().Tester(regles, split, *this, effectives);
+    }
+  } catch (...) {
+    passe = true;
+  }
+  ModeCroise(false);
+  Rassembler(split, domaine);
+  Contexte().Zones().PreparerZones(split.Occupation);
+  if (!passe) Contexte().OublierEchecs();
+  return passe;
+}
+
+bool TVRessource::TesterDomainesCroises() {
+  for (std::size_t i = 0; i < domaines_.size(); ++i) {
+    indiceDomaine_ = static_cast<std::int32_t>(i);
+    split_ = std::make_unique<TVTypeFrequenceDomaine>();
+    split_->IndiceDomaine = indiceDomaine_;
+    if (Rassembler(*split_, domaines_[i])) {
+      verificateur_.Zones().PreparerZones(split_->Occupation);
+      if (!verificateur_.Diagnostiquer(*split_, *this) && VerifierCroise(*split_, domaines_[i]))
+        return false;
+    }
+    verificateur_.OublierEchecs();
+  }
+  return true;
+}
+
 // ---- Crossed by teacher
 
 bool TVProfesseurAvecService::Preparer() {
@@ -368,45 +405,12 @@ void TVProfesseurAvecService::CompleterEchec(TVEchec& echec) const {
   TVRessource::CompleterEchec(echec);
 }
 
-bool TVProfesseurAvecService::VerifierCroise(TVTypeFrequenceDomaine& split,
-                                             const TVTypeDomaine& domaine) {
-  const TVEchec* dernier = Contexte().DernierEchec();
-  if (dernier == nullptr) return true;
-  const TRegles regles = dernier->Regles;
-  bool passe = true;
-  croise_ = true;
-  try {
-    if (Rassembler(split, domaine)) {
-      Contexte().Zones().PreparerZones(split.Occupation);
-      TRegles effectives = 0;
-      passe = Contexte().Zones().Tester(regles, split, *this, effectives);
-    }
-  } catch (...) {
-    passe = true;
-  }
-  croise_ = false;
-  Rassembler(split, domaine);
-  Contexte().Zones().PreparerZones(split.Occupation);
-  if (!passe) Contexte().OublierEchecs();
-  return passe;
-}
 
 bool TVProfesseurAvecService::Verifier() {
+  for (TVTypeDomaine& d : DomainesModifiables()) PreparerDomaine(d);
   for (std::size_t k = 0; k < classes_.size(); ++k) {
     classeCourante_ = static_cast<std::int32_t>(k);
-    std::vector<TVTypeDomaine>& domaines = DomainesModifiables();
-    for (std::size_t i = 0; i < domaines.size(); ++i) {
-      IndiceDomaine() = static_cast<std::int32_t>(i);
-      TVTypeDomaine& domaine = domaines[i];
-      if (k == 0) PreparerDomaine(domaine);
-      Split() = std::make_unique<TVTypeFrequenceDomaine>();
-      TVTypeFrequenceDomaine& split = *Split();
-      split.IndiceDomaine = IndiceDomaine();
-      if (!Rassembler(split, domaine)) continue;
-      Contexte().Zones().PreparerZones(split.Occupation);
-      if (!Contexte().Diagnostiquer(split, *this) && VerifierCroise(split, domaine)) return false;
-      Contexte().OublierEchecs();
-    }
+    if (!TesterDomainesCroises()) return false;
   }
   classeCourante_ = -1;
   return true;

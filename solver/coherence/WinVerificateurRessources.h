@@ -52,9 +52,18 @@ class TVRessource : public TVSujetTest {
   virtual void AjouterOccupation(TOccupationTest&, TSemaines) const {}
   // Folds the resource's unavailabilities into the domain.
   void PreparerDomaine(TVTypeDomaine& domaine) const;
+  // The crossed variants: the constraints that another resource or the
+  // subjects add are left out while the mode is on.
+  virtual void ModeCroise(bool) {}
+  // Runs the failing domain's capacity test again in crossed mode with the
+  // rules of the last failure: true when it then passes (the failure is one
+  // of the variant); otherwise the failures are forgotten.
+  bool VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine);
+  // Every week domain (folded before) tested, and in crossed mode again
+  // when it fails: false at the first domain whose failure is one of the
+  // variant (its failure left last).
+  bool TesterDomainesCroises();
   TVContexte& Contexte() const { return verificateur_; }
-  std::int32_t& IndiceDomaine() { return indiceDomaine_; }
-  std::unique_ptr<TVTypeFrequenceDomaine>& Split() { return split_; }
   std::vector<TVTypeDomaine>& DomainesModifiables() { return domaines_; }
 
  private:
@@ -87,11 +96,10 @@ class TVProfesseurAvecService : public TVRessource {
   bool CoursConcerne(const TVCours& cours) const override;
   void AjouterOccupation(TOccupationTest& occupation, TSemaines semaines) const override;
 
- private:
-  // Runs the failing domain's test again without the class's constraints:
-  // true when it then passes (the failure is a crossed one).
-  bool VerifierCroise(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine);
+ protected:
+  void ModeCroise(bool croise) override { croise_ = croise; }
 
+ private:
   // The classes of the service, in the order met, with their models.
   std::vector<std::uint32_t> classes_;
   std::vector<std::unique_ptr<TVRessource>> modeles_;
