@@ -23,6 +23,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/ExtractionCoherence.h"
 #include "solver/coherence/LectureVerificateur.h"
 #include "solver/coherence/WinCoherenceInterpretation.h"
 #include "solver/coherence/WinVerificateur.h"
@@ -129,6 +130,46 @@ TEST_F(LectureVerificateurTest, AFailureOfTheBaseIsExplainedWithItsNamesEscaped)
   i->DetailRessources(detail);
   EXPECT_EQ(enonce, "Le professeur a plus de cours que de places dans la semaine.");
   EXPECT_EQ(detail, "<p>Professeur : Dupont &lt;É&gt; &amp; Cie</p>");
+}
+
+TEST_F(LectureVerificateurTest, TheExtractionShowsWhatAFailureConcerns) {
+  const std::uint32_t p = Professeur("Dupont");
+  const std::uint32_t autre = Professeur("Martin");
+  const std::int32_t placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::int32_t jours = WinPreference::InfosBaseCourante().JoursParSemaine;
+  std::vector<std::uint32_t> cours;
+  for (std::int32_t i = 0; i <= jours; ++i) cours.push_back(Cours(placesParJour, p));
+  const std::uint32_t coursDeLAutre = Cours(2, autre);
+  auto base = LectureVerificateur::LireBaseCourante();
+  const auto extrait = [](std::uint32_t numero, bool professeur) {
+    return professeur ? WinProfesseur::Unite().AllerA(numero) && WinProfesseur::Unite().Tampon()->EstExtrait
+                      : WinCours::Unite().AllerA(numero) && WinCours::Unite().Tampon()->EstExtrait;
+  };
+  {
+    TVerificateurAcces acces(base);
+    ASSERT_FALSE(acces.VerifierOccupation(GenreProfesseur, p));
+    auto i = TInterpretationEchec::Interpreter(acces.CederEchec(), base);
+    ASSERT_NE(i, nullptr);
+    ExtractionCoherence::Extraire(*i);
+    EXPECT_TRUE(extrait(p, true));
+    EXPECT_FALSE(extrait(autre, true));
+    for (const std::uint32_t c : cours) EXPECT_TRUE(extrait(c, false)) << c;
+    EXPECT_FALSE(extrait(coursDeLAutre, false));
+  }
+  {
+    // A course without a place: that course alone.
+    TVerificateurAcces acces(base);
+    auto e = std::make_unique<TVerificateurEchecAcces>();
+    e->Etape = EtapeCours;
+    e->GenreRessource = GenreCoursVerif;
+    e->Ressource = coursDeLAutre;
+    e->ReglesPrincipales = Regles::Une(47);
+    auto i = TInterpretationEchec::Interpreter(std::move(e), base);
+    ExtractionCoherence::Extraire(*i);
+    EXPECT_TRUE(extrait(coursDeLAutre, false));
+    for (const std::uint32_t c : cours) EXPECT_FALSE(extrait(c, false)) << c;
+    EXPECT_TRUE(extrait(p, true));  // the resources are left as they were
+  }
 }
 
 TEST_F(LectureVerificateurTest, ACheckChangesNothingInTheBase) {
