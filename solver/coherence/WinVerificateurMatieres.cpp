@@ -100,6 +100,21 @@ bool TVClasseMatiere::Verifier() {
     MettreSousTest({k.Matiere1, k.Matiere2}, entre);
     if (!TesterDomainesCroises()) return false;
   }
+  // The subjects of more than one pair, each with all its partners: the
+  // constraints between any two of them.
+  for (const std::uint32_t s : matieres_) {
+    std::vector<std::uint32_t> groupe{s};
+    for (const auto& [m1, m2] : paires) {
+      if (m1 == s && !Dans(groupe, m2)) groupe.push_back(m2);
+      if (m2 == s && !Dans(groupe, m1)) groupe.push_back(m1);
+    }
+    if (groupe.size() < 3) continue;
+    std::vector<TContrainteMatiereVerif> entre;
+    for (const TContrainteMatiereVerif& x : contraintes_)
+      if (Dans(groupe, x.Matiere1) && Dans(groupe, x.Matiere2)) entre.push_back(x);
+    MettreSousTest(groupe, entre);
+    if (!TesterDomainesCroises()) return false;
+  }
   sousTest_.clear();
   return true;
 }

@@ -5,7 +5,8 @@
 // so many places of a subject or a pair a half-day or a day). A week domain
 // fails in this step only when its test fails with the constraints and
 // passes without them; the failure names the subjects and the constraints
-// under test. The class is tested subject by subject, then pair by pair.
+// under test. The class is tested subject by subject, then pair by pair,
+// then each subject of several pairs with all its partners.
 
 #include <cstdint>
 #include <vector>

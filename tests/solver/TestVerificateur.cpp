@@ -370,6 +370,14 @@ TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
          for (int i = 0; i < 3; ++i) CoursDeMatiere(b, 2, A);
          ContrainteMatieres(b, A, A, 5, 2);
        }, Rg({47}), {A}, {1}},
+      {"three subjects two by two apart: each pair fits, not the three", 2, [](TBaseVerification& b) {
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         CoursDeMatiere(b, 2, 3);
+         ContrainteMatieres(b, A, B, 1);
+         ContrainteMatieres(b, A, 3, 1);
+         ContrainteMatieres(b, B, 3, 1);
+       }, Rg({47}), {A, B, 3}, {1, 2, 3, 4, 5, 6}},
       {"kinds 3 and 6 are not checked", 1, [](TBaseVerification& b) {
          b.Jours[0].ApresMidiNonTravaille = true;
          CoursDeMatiere(b, 2, A);
