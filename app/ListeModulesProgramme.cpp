@@ -16,6 +16,7 @@
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
+#include "solver/coherence/ListeModules.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
 #include "ui/controls/ListeModules.h"
@@ -42,9 +43,10 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesEchangeTexte(), ModulesGrilles(),
-                              ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesStoreEcrans(), ModulesAppEcrans()});
+                              ModulesRelations(), ModulesCoherence(), ModulesEchangeTexte(),
+                              ModulesGrilles(), ModulesControles(), ModulesApp(),
+                              ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

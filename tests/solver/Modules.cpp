@@ -1,8 +1,11 @@
 #include "framework/ListeModules.h"
+#include "solver/coherence/ListeModules.h"
 #include "support/Principal.h"
 
 namespace zem::tests {
 
-std::vector<Modules::TModule> ModulesDuTest() { return ModulesFramework(); }
+std::vector<Modules::TModule> ModulesDuTest() {
+  return Modules::Concatener({ModulesFramework(), ModulesCoherence()});
+}
 
 }  // namespace zem::tests
