@@ -39,8 +39,8 @@ void Jouer(const std::vector<CasRegle>& cas) {
   }
 }
 
-TDisponibiliteModele Dispo(std::uint8_t article, std::uint32_t numero, std::uint8_t genre, int debut,
-                     int fin, TSemaines semaines = Hebdo::Annee) {
+TDisponibiliteModele Dispo(std::uint8_t article, std::uint32_t numero, std::uint8_t genre,
+                           int debut, int fin, TSemaines semaines = Hebdo::Annee) {
   return {article, numero, genre, debut, fin, semaines};
 }
 
