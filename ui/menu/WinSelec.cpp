@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -443,6 +445,38 @@ const TReglagesSelection& TSelection::Reglages() const {
 }
 TReglagesSelection& TSelection::Reglages() {
   return WinSelec::ReglagesSelection()[Genre < NombreGenresSelection ? Genre : 0];
+}
+
+void TSelection::Preparer(std::uint8_t genre, std::uint8_t objet, bool avecLigneParDefaut,
+                          bool relatif, bool avecNouveau) {
+  Genre = genre < NombreGenresSelection ? genre : WinSelec::Libre;
+  RelatifALaSelection = relatif;
+  Objet = objet;
+  AvecNouveau = avecNouveau;
+  AvecLigneParDefaut = avecLigneParDefaut;
+  RessourcesChoisies.clear();
+  Groupe = 0;
+  CoursDuGroupe.clear();
+  // The MEF conformity of the subjects, classes and parts (none without MEF).
+  const bool mef = relatif && WinSelec::Contexte() != WinSelec::ContexteExtraction &&
+                   WinSelec::Services.AvecMEF && WinSelec::Services.AvecMEF();
+  for (const std::uint8_t g : {WinSelec::Matieres, WinSelec::Classes, WinSelec::Parties}) {
+    WinSelec::ReglagesSelection()[g][WinSelec::OptionMEFVisible] = mef;
+    WinSelec::ReglagesSelection()[g][WinSelec::OptionMEFActive] = mef;
+  }
+  // The constraint panels: for one placed teaching course of the selection.
+  AvecChoixContraintes = Genre == WinSelec::Composantes;
+  const TListeNumeros& cours = WinRubri::SelectionCourante().Cours;
+  const std::uint8_t contexte = WinSelec::Contexte();
+  if (relatif && WinAffichage::GroupeDeTravailCourant != 7 && cours.Nombre == 1) {
+    TCours c{};
+    AvecChoixContraintes = WinCours::Unite().CopierArticle(cours.Valeur(1), &c) &&
+                           c.StatutCours == WinCours::Enseignement && WinCours::EstPlace(c.Etat) &&
+                           contexte != WinSelec::ContexteCreation &&
+                           contexte != WinSelec::ContexteExtraction;
+  }
+  if (Genre == WinSelec::Remplacants) LegendeVisible = false;
+  Remplir();
 }
 
 void TSelection::Remplir() {

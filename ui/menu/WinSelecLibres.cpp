@@ -171,6 +171,14 @@ bool TesterCours(const TSelection& s, std::uint8_t genre, std::uint32_t ressourc
   return true;
 }
 
+// The weeks of a course: those it holds when placed, those it is to take
+// otherwise (a course off the grid holds no week).
+TSemaines SemainesDuCours(std::uint32_t cours) {
+  TCours c{};
+  if (!WinCours::Unite().CopierArticle(cours, &c)) return {};
+  return WinCours::EstPlace(c.Etat) ? c.DomaineCours : c.DomainePotentiel;
+}
+
 // The only-extracted filter of a retained resource.
 bool PasseExtraits(const TSelection& s, std::uint8_t genre, std::uint32_t ressource) {
   if (!s.Reglages()[OptionExtraits]) return true;
@@ -238,7 +246,7 @@ bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource
         g == TGenreRessource::PartieDeClasse)
       semaines = WinExtra::SemainesCourantesRessource(g, ressource);
     else if (unSeul)
-      semaines = WinCours::Unite().Valeur(cours[0], &TCours::DomaineCours) * Affichees();
+      semaines = SemainesDuCours(cours[0]) * Affichees();
     else
       semaines = Affichees();
     if (unSeul) {
@@ -248,9 +256,12 @@ bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource
             RCR::SemainesRessourceDansCours(remplacee->first, remplacee->second, cours[0], semaines);
         if (!dans.Vide()) semaines = dans;
       }
-      if (RCR::RessourceConcerneeParCours(genre, ressource, cours[0], WinDomaine::AnneeComplete,
-                                          false, false, true, true) ||
-          DansLesNoeuds(genre, ressource))
+      // A resource of several occurrences may take the course again, its
+      // occurrences are counted by the test of the course.
+      if (WinRessource::NombreDOccurencesRessource(g, ressource) <= 1 &&
+          (RCR::RessourceConcerneeParCours(genre, ressource, cours[0], WinDomaine::AnneeComplete,
+                                           false, false, true, true) ||
+           DansLesNoeuds(genre, ressource)))
         return false;
     }
     if (semaines == WinDomaine::AnneeComplete)
@@ -265,7 +276,8 @@ bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource
     if (remplacee && !RCR::RessourceDansCours(remplacee->first, remplacee->second, n,
                                               WinDomaine::AnneeComplete, true, true))
       continue;
-    TSemaines w = semaines;
+    // No week left to test: each course is tested over its own weeks.
+    TSemaines w = semaines.Vide() ? SemainesDuCours(n) : semaines;
     if (WinCours::EstPlace(Crs().Etat)) w *= Crs().DomaineCours;
     if (remplacee) {
       const TSemaines dans = RCR::SemainesRessourceDansCours(remplacee->first, remplacee->second,
