@@ -2,6 +2,7 @@
 
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/menu/ListeModules.h"
 
 namespace zem {
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
+                                  {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
                               }});
 }
 

@@ -118,19 +118,10 @@ bool TesterCours(const TSelection& s, std::uint8_t genre, std::uint32_t ressourc
         return Services.EvaluerRessource(genre, ressource, semaines, enfreintes);
       return OccupationLibre(s.Genre, genre, ressource, semaines, &enfreintes);
     }
-    bool libre = true;
-    WinParcoursRessource::TLiens liens;
-    liens.Membres = g != TGenreRessource::PartieDeClasse;
-    liens.Englobant = true;
-    WinParcoursRessource::ParcourirRessourcesLieesDe(
-        g, ressource,
-        [&](TInfosRessourceParcourue& r) {
-          libre = OccupationLibre(s.Genre, OctetDe(r.Genre), r.Numero, semaines, nullptr);
-          return !libre;
-        },
-        nullptr, liens);
-    WinCours::Unite().AllerA(cours);
-    return libre;
+    // Several courses: the occupancy of the resource and of the resources
+    // linked to it at the course's places.
+    return WinRessourceLibre::RessourceLibreSurPlaces(genre, ressource, c.Periode, cours, semaines,
+                                                      c.Duree, WinCours::PlaceCoursCourant());
   }
   // A course off the grid: an occurrence left, or not linked yet.
   if (occurrences > 1) {
