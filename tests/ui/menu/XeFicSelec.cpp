@@ -40,6 +40,8 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclFanto.h"
+#include "store/Xi.h"
+#include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"
@@ -416,6 +418,24 @@ TEST_F(FicheSelection, ThePanelsOfEachKind) {
     f.hide();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
   }
+}
+
+// The courses put back in the selection, a course listed twice once, the
+// selection emptied first, the current course unchanged.
+TEST_F(FicheSelection, TheCoursesSelectedInTheListsOrder) {
+  ASSERT_GE(base_.Cours.size(), 3u);
+  const std::vector<std::uint32_t> cours = {base_.Cours[2], base_.Cours[0], base_.Cours[2],
+                                            base_.Cours[1]};
+  ASSERT_TRUE(WinCours::AllerAuCours(base_.Cours[1]));
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::AjouterCoursASelection(base_.Cours[3], false, s, WinDomaine::AnneeComplete);
+  FicMenus::SelectionnerCoursDansLOrdre(cours, s);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), base_.Cours[1]);
+  std::vector<std::uint32_t> choisis;
+  for (std::uint32_t i = 1; i <= s.Cours.Nombre; ++i) choisis.push_back(s.Cours.Valeur(i));
+  std::vector<std::uint32_t> attendus = {base_.Cours[0], base_.Cours[1], base_.Cours[2]};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(choisis, attendus) << "each once, the selection emptied first";
 }
 
 }  // namespace
