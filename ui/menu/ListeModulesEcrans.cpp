@@ -4,6 +4,7 @@
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/ListeModules.h"
+#include "ui/menu/XeSelec.h"
 
 namespace zem {
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
                                   {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
+                                  {"XeSelec", XeSelec::Initialiser, nullptr},
                               }});
 }
 
