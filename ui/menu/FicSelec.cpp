@@ -147,20 +147,20 @@ std::string SystemeNational() { return FicMenus::NomSystemeNational(); }
 template <class T>
 T* Creer(QWidget* parent, const char* nom, const std::string& texte = {}) {
   auto* c = new T(parent);
-  c->setObjectName(QString::fromLatin1(nom));
+  c->setObjectName(VersQString(nom));
   if (!texte.empty()) c->SetCaption(texte);
   return c;
 }
 
 QWidget* Panneau(QWidget* parent, const char* nom) {
   auto* p = new QWidget(parent);
-  p->setObjectName(QString::fromLatin1(nom));
+  p->setObjectName(VersQString(nom));
   return p;
 }
 
 QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte) {
   auto* l = new QLabel(VersQString(texte), parent);
-  l->setObjectName(QString::fromLatin1(nom));
+  l->setObjectName(VersQString(nom));
   return l;
 }
 

@@ -38,7 +38,7 @@ constexpr int LargeurCoche = 16;
 
 TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, int resultat) {
   auto* b = new TXebsSkinButton(parent);
-  b->setObjectName(QString::fromLatin1(nom));
+  b->setObjectName(VersQString(nom));
   b->SetCaption(Traduire(cle));
   b->ModalResult = resultat;
   return b;

@@ -48,22 +48,8 @@ using namespace WinSelec;
 class Selection : public ::testing::Test {
  protected:
   void SetUp() override {
-    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 40;
     std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base_, &erreur)) << erreur;
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    // The courses off the grid, whatever the generator did.
-    for (const std::uint32_t c : base_.Cours) {
-      ASSERT_TRUE(WinCours::AllerAuCours(c));
-      if (WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
-        WinCours::PlacerCoursCourant(WinCours::NonPlace, true, WinDomaine::AnneeComplete,
-                                     WinCours::Unite().Tampon()->Periode, WinCours::PlaceNonPlace());
-    }
+    ASSERT_TRUE(generateur::College(base_, 40, true, &erreur)) << erreur;
     ReinitialiserReglages();
     ReinitialiserContraintesTolerees();
   }
@@ -72,9 +58,7 @@ class Selection : public ::testing::Test {
     WinAffichage::SelectionCours = {};
     WinAffichage::ViderSelectionsListes();
     WinAffichage::GroupeDeTravailCourant = 0;
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = nullptr;
-    Version::VersionBase = TypeVersion{};
+    generateur::LibererCollege();
   }
 
   // The shown lines, in the list's order.

@@ -73,21 +73,8 @@ class FicheSelection : public ::testing::Test {
  protected:
   void SetUp() override {
     tests::ApplicationEcrans();
-    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 20;
     std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base_, &erreur)) << erreur;
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    for (const std::uint32_t c : base_.Cours) {
-      ASSERT_TRUE(WinCours::AllerAuCours(c));
-      if (WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
-        WinCours::PlacerCoursCourant(WinCours::NonPlace, true, WinDomaine::AnneeComplete,
-                                     WinCours::Unite().Tampon()->Periode, WinCours::PlaceNonPlace());
-    }
+    ASSERT_TRUE(generateur::College(base_, 20, true, &erreur)) << erreur;
     ReinitialiserReglages();
     ReinitialiserContraintesTolerees();
     // Nothing is extracted in a generated base.
@@ -98,9 +85,7 @@ class FicheSelection : public ::testing::Test {
   void TearDown() override {
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     WinAffichage::GroupeDeTravailCourant = 0;
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = nullptr;
-    Version::VersionBase = TypeVersion{};
+    generateur::LibererCollege();
   }
 
   // The column a caller declares: the names of the lines.
@@ -413,7 +398,7 @@ TEST_F(FicheSelection, ThePanelsOfEachKind) {
       QDir().mkpath(QFile::decodeName(dossier));
       const QPixmap image = f.grab();
       EXPECT_TRUE(image.save(QFile::decodeName(dossier) +
-                             QStringLiteral("/selection-%1.png").arg(QString::fromLatin1(c.nom))));
+                             QStringLiteral("/selection-%1.png").arg(VersQString(c.nom))));
     }
     f.hide();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());

@@ -45,15 +45,8 @@ namespace RCR = WinRelationCoursRessource;
 class Extraction : public ::testing::Test {
  protected:
   void SetUp() override {
-    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 40;
     std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base_, &erreur)) << erreur;
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    ASSERT_TRUE(generateur::College(base_, 40, false, &erreur)) << erreur;
     // A complex course: a parent and two children, taken among the simple courses.
     std::vector<std::uint32_t> simples;
     for (const std::uint32_t c : base_.Cours)
@@ -73,9 +66,7 @@ class Extraction : public ::testing::Test {
   void TearDown() override {
     WinAffichage::SelectionCours = {};
     WinAffichage::ViderSelectionsListes();
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = nullptr;
-    Version::VersionBase = TypeVersion{};
+    generateur::LibererCollege();
   }
   static TCours Lire(std::uint32_t c) {
     TCours r{};
