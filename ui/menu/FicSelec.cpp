@@ -572,9 +572,10 @@ void TFicheSelection::ChangementSelection() {
         if (!planning) {
           tous = selection_.LignesComptent(rangs);
           if (!tous && rangs.size() > 1) {
+            const std::uint32_t premier = rangs.front();
             l.ViderSelection();
-            l.SelectionnerLigne(static_cast<int>(rangs[0]));
-            rangs.resize(1);
+            l.SelectionnerLigne(static_cast<int>(premier));
+            rangs.assign(1, premier);
           }
         }
         if (g == Parties || g == Composantes || planning) selection_.CalculerChoisissables(rangs);
