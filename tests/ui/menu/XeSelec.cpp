@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -125,8 +128,11 @@ TEST(ChoixGenerique, TheChooserOnScreen) {
   }
   // A row chosen: its row.
   {
-    TXeSelecPredefini s(nullptr, "Choix", nullptr, nullptr, 5, "");
+    TXeSelecPredefini s(nullptr, "Choix", nullptr, nullptr, 5, "Aucun");
     tests::SurFenetreModale([&](QWidget*) {
+      if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+        EXPECT_TRUE(s.grab().save(QFile::decodeName(dossier) + QStringLiteral("/choix.png")));
+      }
       EXPECT_TRUE(s.BoutonValider->isEnabled());
       s.ListeChoix->ViderSelection();
       s.ListeChoix->SelectionnerLigne(3);
