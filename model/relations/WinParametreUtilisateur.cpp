@@ -205,9 +205,12 @@ void Parcourir(TParcours& p, TParametresUtilisateur& u) {
     for (std::size_t i = 0; i < 6; ++i)
       std::memcpy(b.data() + 7 * i, u.ChoixContraintes[i].data(), 7);
     p.Octets(b);
-    if (p.Ok())
+    if (p.Ok() && p.Lecture()) {
+      // The block is exactly the six 7-byte sets: nothing is read beyond it.
       for (std::size_t i = 0; i < 6; ++i)
         std::memcpy(u.ChoixContraintes[i].data(), b.data() + 7 * i, 7);
+      if (Services.NettoyerChoixContraintes) Services.NettoyerChoixContraintes(u.ChoixContraintes);
+    }
   }
   if (p.Avant({12})) {
     p.Ignorer(4);
@@ -540,11 +543,12 @@ void Initialiser() {
   Crochets::Declarer(
       "WinParametreUtilisateur::Services", "zem_model_relations", Services,
       {
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ExtraireTout),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, DefinirExtraction),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, Ignorer),
+          ZEM_CROCHET(TServicesParametresUtilisateur, ExtraireTout, "WinExtra"),
+          ZEM_CROCHET(TServicesParametresUtilisateur, DefinirExtraction, "WinExtra"),
+          ZEM_CROCHET(TServicesParametresUtilisateur, Ignorer, "WinExtra"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ConvertirMasqueContraintes),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, ChoixContraintesParDefaut),
+          ZEM_CROCHET(TServicesParametresUtilisateur, ChoixContraintesParDefaut, "WinSelec"),
+          ZEM_CROCHET(TServicesParametresUtilisateur, NettoyerChoixContraintes, "WinSelec"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, CodeAffichageCourant),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, RestaurerAffichage),
           ZEM_CROCHET(TServicesParametresUtilisateur, AffichageBlocsParDefaut, "WinGrill"),

@@ -154,6 +154,8 @@ struct TServicesParametresUtilisateur {
   // display read from the file shown again, the timetable grids' and the
   // meetings grid's defaults.
   std::function<void(std::array<std::array<std::uint8_t, 7>, 6>& choix)> ChoixContraintesParDefaut;
+  // The choice read from the file cleaned of the kinds the base does not offer.
+  std::function<void(std::array<std::array<std::uint8_t, 7>, 6>& choix)> NettoyerChoixContraintes;
   std::function<std::string()> CodeAffichageCourant;
   std::function<void(std::string_view code)> RestaurerAffichage;
   std::function<void(std::array<std::uint8_t, 90>& blocs)> AffichageBlocsParDefaut;

@@ -8,6 +8,10 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "ProgrammeDeBase.h"
+#include "store/WinBase.h"
+#include "model/relations/WinReseau.h"
+#include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -744,6 +748,32 @@ std::vector<std::string> TablesIncorrectes() {
   for (TUniteTable* u : UniteTable::Unites())
     if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) tables.push_back(u->Nom());
   return tables;
+}
+
+bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::string* erreur) {
+  Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  NouvelleBase(0);
+  TTaille t = College();
+  t.Eleves = 0;
+  t.Cours = cours;
+  if (!Generer(7, t, base, erreur)) return false;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  if (horsGrille)
+    for (const std::uint32_t c : base.Cours) {
+      if (!WinCours::AllerAuCours(c)) continue;
+      const TCours& k = *WinCours::Unite().Tampon();
+      if (WinCours::EstPlace(k.Etat))
+        WinCours::PlacerCoursCourant(WinCours::NonPlace, true, WinDomaine::AnneeComplete,
+                                     k.Periode, WinCours::PlaceNonPlace());
+    }
+  return true;
+}
+
+void LibererCollege() {
+  LibererBase(0);
+  WinBase::DeclarerTables = nullptr;
+  Version::VersionBase = TypeVersion{};
 }
 
 }  // namespace zem::generateur

@@ -80,6 +80,13 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
 // refused.
 bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier = 0);
 
+// A collège of the seed 7 without students and of that many courses, made
+// as the main base of the application's version with every table declared,
+// the weeks shown the whole year; with horsGrille every course is taken off
+// the grid. LibererCollege frees it and clears the declarations and version.
+bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::string* erreur);
+void LibererCollege();
+
 // The built tables of the current base whose check, without correcting nor
 // telling, fails.
 std::vector<std::string> TablesIncorrectes();

@@ -18,6 +18,11 @@
 #include "app/Ficlogo.h"
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinDomaine.h"
+#include "store/Xi.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "app/Zem32Principal.h"
 #include "framework/FIO.h"
 #include "framework/MethodesChaine.h"
@@ -130,6 +135,27 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"AproposClick", &TFicheMenus::AproposClick},
       {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
       {"CmdFusionnerAvecClick", &TFicheMenus::CmdFusionnerAvecClick},
+      {"CmdExtraireClick", &TFicheMenus::CmdExtraireClick},
+      {"CmdExtraireCoursDeSelectionClick", &TFicheMenus::CmdExtraireCoursDeSelectionClick},
+      {"CmdAjouterCoursDeSelectionClick", &TFicheMenus::CmdAjouterCoursDeSelectionClick},
+      {"CmdEnleverCoursDeSelectionClick", &TFicheMenus::CmdEnleverCoursDeSelectionClick},
+      {"CmdExtraireRessourcesDeSelectionClick",
+       &TFicheMenus::CmdExtraireRessourcesDeSelectionClick},
+      {"CmdExtraireEquipePedagogiqueSelectionClick",
+       &TFicheMenus::CmdExtraireEquipePedagogiqueSelectionClick},
+      {"CmdExtraireProfsPrincipauxClick", &TFicheMenus::CmdExtraireProfsPrincipauxClick},
+      {"CmdExtraireProfsPrincipauxSelectionClick",
+       &TFicheMenus::CmdExtraireProfsPrincipauxSelectionClick},
+      {"CmdExtraireGroupesDeSelectionClick", &TFicheMenus::CmdExtraireGroupesDeSelectionClick},
+      {"CmdExtraireCoursDesServicesClick", &TFicheMenus::CmdExtraireCoursDesServicesClick},
+      {"CmdExtraireCoursMEFsNonConformesClick",
+       &TFicheMenus::CmdExtraireCoursMEFsNonConformesClick},
+      {"CmdExtraireCoursMauvaisePlaceClick", &TFicheMenus::CmdExtraireCoursMauvaisePlaceClick},
+      {"CmdExtraireCoursNonPlacablesClick", &TFicheMenus::CmdExtraireCoursNonPlacablesClick},
+      {"CmdNommerFamilleClick", &TFicheMenus::CmdNommerFamilleClick},
+      {"CmdChoisirFamilleClick", &TFicheMenus::CmdChoisirFamilleClick},
+      {"CmdAjouterFamilleClick", &TFicheMenus::CmdAjouterFamilleClick},
+      {"CmdEnleverFamilleClick", &TFicheMenus::CmdEnleverFamilleClick},
   };
   return g;
 }
@@ -737,6 +763,108 @@ void TFicheMenus::AproposClick(QObject*) { Apropos::Afficher(0); }
 
 void TFicheMenus::CmdAProposDeLaBaseClick(QObject*) { Apropos::Afficher(1); }
 
+// --- The extraction commands ----------------------------------------------------
+
+namespace {
+
+std::uint8_t ModeDe(const QObject* o) { return static_cast<std::uint8_t>(TagDe(o)); }
+
+// The courses of the selected subjects, else of the selected resources.
+void ExtraireCoursDesSelectionnes(std::uint8_t mode) {
+  if (WinAffichage::TypeListeAffichee == 0)
+    WinExtra::ExtraireCoursDesMatieresSelectionnees(mode);
+  else
+    WinExtra::ExtraireCoursDesRessourcesSelectionnees(mode);
+}
+
+void AfficherListe(std::string_view groupe, std::string_view onglet, std::string_view affichage) {
+  if (TApplicationZem* a = TApplicationZem::Instance())
+    a->AfficherAffichage(groupe, onglet, 0, affichage);
+}
+
+}  // namespace
+
+void TFicheMenus::CmdExtraireClick(QObject* Sender) {
+  WinExtra::ExtraireListe(WinAffichage::GenreListeCourante(), ModeDe(Sender));
+}
+
+void TFicheMenus::CmdExtraireCoursDeSelectionClick(QObject* Sender) {
+  ExtraireCoursDesSelectionnes(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdAjouterCoursDeSelectionClick(QObject* Sender) {
+  ExtraireCoursDesSelectionnes(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdEnleverCoursDeSelectionClick(QObject* Sender) {
+  if (WinAffichage::GroupeDeTravailCourant == 4)
+    WinExtra::EnleverCoursDesServicesSelectionnes();
+  else
+    ExtraireCoursDesSelectionnes(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdExtraireRessourcesDeSelectionClick(QObject*) {
+  WinExtra::ExtraireRessourcesDesCoursSelectionnes();
+}
+
+void TFicheMenus::CmdExtraireEquipePedagogiqueSelectionClick(QObject*) {
+  WinExtra::ExtraireEquipePedagogiqueSelection();
+  AfficherListe("ZEM", "PROF", "");
+}
+
+void TFicheMenus::CmdExtraireProfsPrincipauxClick(QObject*) {
+  WinExtra::ExtraireProfesseursPrincipaux();
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
+void TFicheMenus::CmdExtraireProfsPrincipauxSelectionClick(QObject*) {
+  WinExtra::ExtraireProfesseursPrincipauxSelection();
+  AfficherListe("ZEM", "PROF", "");
+}
+
+void TFicheMenus::CmdExtraireGroupesDeSelectionClick(QObject*) {
+  WinExtra::ExtraireGroupesDesClassesSelectionnees();
+  AfficherListe("ZEM", "GROUPE", "LISTE");
+}
+
+void TFicheMenus::CmdExtraireCoursDesServicesClick(QObject*) {
+  WinExtra::ExtraireCoursDesServicesSelectionnes();
+}
+
+void TFicheMenus::CmdExtraireCoursMEFsNonConformesClick(QObject*) {
+  WinExtra::ExtraireCoursNonConformesMEF();
+}
+
+void TFicheMenus::CmdExtraireCoursMauvaisePlaceClick(QObject*) {
+  WinExtra::ExtraireCoursMauvaisePlace();
+}
+
+void TFicheMenus::CmdExtraireCoursNonPlacablesClick(QObject* Sender) {
+  // These extractions are made on the whole year, where the display stays.
+  const bool anneeComplete = WinExtra::MettreAnneeComplete();
+  const std::string nom = Sender ? DepuisQString(Sender->objectName()) : std::string();
+  const std::uint8_t genre = nom == "CmdExtraireCoursNonExportables"    ? 1
+                             : nom == "CmdExtraireCoursMalImprimables" ? 2
+                                                                       : 0;
+  WinExtra::ExtraireCoursAnomalies(genre, anneeComplete);
+}
+
+void TFicheMenus::CmdNommerFamilleClick(QObject* Sender) {
+  WinExtra::NommerFamilleCours(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdChoisirFamilleClick(QObject* Sender) {
+  WinExtra::ChoisirFamilleCours(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdAjouterFamilleClick(QObject* Sender) {
+  WinExtra::AjouterFamilleCours(ModeDe(Sender));
+}
+
+void TFicheMenus::CmdEnleverFamilleClick(QObject* Sender) {
+  WinExtra::EnleverFamilleCours(ModeDe(Sender));
+}
+
 void TFicheMenus::RechargerBaseNumeroClick(int numero) {
   if (Saisies::SaisieEnCours()) return;
   const std::string nom = Registre::LireBaseRecente(numero);
@@ -750,6 +878,21 @@ void TFicheMenus::RechargerBaseNumeroClick(int numero) {
 }
 
 namespace FicMenus {
+
+void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectionCours& selection) {
+  TUniteTable& u = WinCours::Unite();
+  TGardePosition garde(u);
+  std::vector<std::uint32_t> rangs;
+  for (const std::uint32_t c : cours)
+    if (u.AllerA(c)) rangs.push_back(Xi::RangCourant(u.Handle(), WinCours::IndexTri));
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  WinRubri::ReinitialiserSelection(selection);
+  for (const std::uint32_t r : rangs)
+    if (Xi::AllerAuRang(u.Handle(), WinCours::IndexTri, r))
+      WinRubri::AjouterCoursCourantASelection(true, false, selection,
+                                              WinDomaine::SemainesSelectionnees);
+}
 
 TFicheMenus* FicheMenus() { return Fiche().data(); }
 

@@ -27,11 +27,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "model/courses/WinRubri.h"
 #include "ui/menu/WinMenus.h"
 #include "ui/skin/XeReouvertureBases.h"
 
@@ -133,6 +135,24 @@ class TFicheMenus : public QObject {
   void LireuneArchive1Click(QObject* Sender);
   void AproposClick(QObject* Sender);
   void CmdAProposDeLaBaseClick(QObject* Sender);
+  // The extraction commands: each item's Tag is its mode or its family.
+  void CmdExtraireClick(QObject* Sender);
+  void CmdExtraireCoursDeSelectionClick(QObject* Sender);
+  void CmdAjouterCoursDeSelectionClick(QObject* Sender);
+  void CmdEnleverCoursDeSelectionClick(QObject* Sender);
+  void CmdExtraireRessourcesDeSelectionClick(QObject* Sender);
+  void CmdExtraireEquipePedagogiqueSelectionClick(QObject* Sender);
+  void CmdExtraireProfsPrincipauxClick(QObject* Sender);
+  void CmdExtraireProfsPrincipauxSelectionClick(QObject* Sender);
+  void CmdExtraireGroupesDeSelectionClick(QObject* Sender);
+  void CmdExtraireCoursDesServicesClick(QObject* Sender);
+  void CmdExtraireCoursMEFsNonConformesClick(QObject* Sender);
+  void CmdExtraireCoursMauvaisePlaceClick(QObject* Sender);
+  void CmdExtraireCoursNonPlacablesClick(QObject* Sender);
+  void CmdNommerFamilleClick(QObject* Sender);
+  void CmdChoisirFamilleClick(QObject* Sender);
+  void CmdAjouterFamilleClick(QObject* Sender);
+  void CmdEnleverFamilleClick(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 
@@ -225,6 +245,11 @@ inline std::vector<std::uint32_t> SelectionCoursMemorisee;
 // The selection pop-up, for the deferral: whether it is shown, and hiding it.
 inline std::function<bool()> SelectionVisible;
 inline std::function<void()> MasquerSelection;
+// The courses given put in the selection (emptied first) in the course
+// list's order, each once, with the weeks of the period shown; the current
+// course kept.
+void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectionCours& selection);
+
 // The name of the national management system ("GEP" or "SCONET").
 std::string NomSystemeNational();
 

@@ -1,13 +1,17 @@
 #include "ui/menu/ListeModules.h"
 
+#include "ui/grids/extraction/ListeModules.h"
 #include "ui/menu/WinMenus.h"
+#include "ui/menu/WinSelec.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenu() {
-  return {
-      {"WinMenus", WinMenus::Initialiser, nullptr},
-  };
+  return Modules::Concatener({ModulesExtraction(),
+                              {
+                                  {"WinMenus", WinMenus::Initialiser, nullptr},
+                                  {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
+                              }});
 }
 
 }  // namespace zem

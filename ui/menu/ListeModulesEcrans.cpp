@@ -2,7 +2,9 @@
 
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/menu/ListeModules.h"
+#include "ui/menu/XeSelec.h"
 
 namespace zem {
 
@@ -11,6 +13,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
+                                  {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
+                                  {"XeSelec", XeSelec::Initialiser, nullptr},
                               }});
 }
 

@@ -1,0 +1,427 @@
+// The selection pop-up on screen, over a generated collège: where it opens
+// beside a rectangle, its height within the monitor, its three endings
+// (Valider, Annuler and Escape, the application's end, the loss of the
+// activation), a validation from the list, a nested use, the panels of each
+// kind and the size they ask. With ZEM_CAPTURES naming a folder, a picture of
+// the pop-up with each kind of option panel is written there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/WinAffichage.h"
+#include "app/WinApplicationZem.h"
+#include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinReseau.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/WinBase.h"
+#include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclFanto.h"
+#include "store/Xi.h"
+#include "ui/menu/FicMenus.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+namespace {
+
+namespace RCR = WinRelationCoursRessource;
+using namespace WinSelec;
+
+// The name of a line's resource, or its kind's record.
+std::string NomDeLigne(std::uint8_t genreSelection, const TLigneSelection& l) {
+  if (genreSelection == Matieres) return WinMatiere::Unite().Valeur(l.Numero, &TMatiere::Libelle);
+  switch (l.Genre) {
+    case GenreProfesseur:
+      return WinProfesseur::Unite().Valeur(l.Numero, &TProfesseur::Nom);
+    case GenreClasse:
+      return WinClasse::Unite().Valeur(l.Numero, &TClasse::Nom);
+    case GenreSalle:
+      return WinSalle::Unite().Valeur(l.Numero, &TSalle::Nom);
+    default:
+      return std::to_string(l.Numero);
+  }
+}
+
+class FicheSelection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(base_, 20, true, &erreur)) << erreur;
+    ReinitialiserReglages();
+    ReinitialiserContraintesTolerees();
+    // Nothing is extracted in a generated base.
+    for (const std::uint8_t g : {Professeurs, Classes}) ReglagesSelection()[g][OptionExtraits] = 0;
+    FicSelec::PlacerPresDuRect = true;
+    FicSelec::GarderOuvert = false;
+  }
+  void TearDown() override {
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    WinAffichage::GroupeDeTravailCourant = 0;
+    generateur::LibererCollege();
+  }
+
+  // The column a caller declares: the names of the lines.
+  static void Colonnes(TFicheSelection& f) {
+    TXeSkinListe& l = *f.ListeSelection;
+    l.SupprimerColonnes();
+    l.AjouterColonne(
+        "Nom", 160,
+        [](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+          liste.Canvas().EcrireTexteCellule(r, 3, 2, "Nom", 0);
+        },
+        nullptr,
+        [&f](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+          const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+          std::string texte = li ? NomDeLigne(f.Selection().Genre, *li) : std::string("-");
+          if (li && !li->ContraintesEnfreintes.Vide()) texte += " (!)";
+          liste.Canvas().EcrireTexteCellule(r, 3, 2, texte, 0);
+        },
+        nullptr, "");
+  }
+
+  // One placed teaching course of a teacher, selected.
+  std::uint32_t CoursPlaceSelectionne() {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0], 0));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    EXPECT_TRUE(generateur::CompleterNouveauCours(2));
+    EXPECT_TRUE(RCR::CreerRelation(c, base_.Professeurs[0], GenreProfesseur,
+                                   WinDomaine::AnneeComplete));
+    EXPECT_TRUE(WinCours::AllerAuCours(c));
+    WinCours::PlacerCoursCourant(WinCours::Pose, true, WinDomaine::AnneeComplete,
+                                 WinFrequence::SemaineAB, 0);
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    WinRubri::ReinitialiserSelection(s);
+    WinRubri::AjouterCoursASelection(c, false, s, WinDomaine::AnneeComplete);
+    return c;
+  }
+
+  // A row chosen as a click chooses it.
+  static void Choisir(TFicheSelection& f, int ligne) {
+    TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    f.ListeSelection->ViderSelection();
+    ASSERT_TRUE(f.ListeSelection->SelectionnerLigne(ligne));
+    l.SurSelection(l);
+  }
+
+  // Shows the pop-up, runs the action from its loop, and gives its result.
+  static int Montrer(TFicheSelection& f, const std::function<void(TFicheSelection&)>& action,
+                     std::function<bool()> surValider = {}) {
+    QTimer::singleShot(0, &f, [&f, action] { action(f); });
+    // A test that fails does not hang: the pop-up is hidden (cancelled) later.
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
+      ADD_FAILURE() << "the pop-up did not end";
+      f.hide();
+    });
+    garde.start(10000);
+    return f.Afficher(QRect(100, 100, 40, 20),
+                      static_cast<int>(f.Selection().NombreLignesListe()), std::move(surValider));
+  }
+
+  generateur::TBaseGeneree base_;
+};
+
+// Where the pop-up opens beside the rectangle of a screen 1000 x 800.
+TEST(PlacementSelection, BesideTheRectangle) {
+  const QRect ecran(0, 0, 1000, 800);
+  const QSize taille(300, 200);
+  struct Cas {
+    QRect rect;
+    QPoint attendu;
+  } cas[] = {
+      {QRect(QPoint(100, 100), QPoint(149, 119)), QPoint(150, 88)},   // to its right
+      {QRect(QPoint(800, 100), QPoint(849, 119)), QPoint(500, 88)},   // to its left
+      {QRect(QPoint(200, 100), QPoint(849, 119)), QPoint(350, 300)},  // room on neither side
+      {QRect(QPoint(0, 100), QPoint(49, 119)), QPoint(7, 88)},        // left 0: x unchanged
+      {QRect(QPoint(0, 0), QPoint(0, 0)), QPoint(7, 9)},              // nothing said
+      {QRect(QPoint(0, 700), QPoint(40, 719)), QPoint(350, 300)},     // below the screen
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.rect.left() * 10000 + c.rect.top());
+    EXPECT_EQ(FicSelec::PlacePresDuRect(c.rect, taille, ecran, QPoint(7, 9)), c.attendu);
+  }
+}
+
+// A long list never takes more than two thirds of the monitor (less 40) when
+// it would go past it, and never less than 90.
+TEST(PlacementSelection, HeightWithinTheMonitor) {
+  struct Cas {
+    int hauteur, haut, moniteur, attendu;
+  } cas[] = {
+      {300, 100, 1000, 300},   // fits
+      {900, 100, 1000, 640},   // two thirds of 960
+      {700, 400, 1000, 550},   // the two thirds would pass it: monitor - top - 50
+      {700, 800, 1000, 90},    // not even 150 left
+      {650, 0, 1000, 650},     // taller than two thirds but within it
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.hauteur * 1000 + c.haut);
+    EXPECT_EQ(FicSelec::HauteurDansLeMoniteur(c.hauteur, c.haut, c.moniteur), c.attendu);
+  }
+}
+
+// The endings of the loop: Valider (whatever SurValider answers, which runs
+// once), Annuler, Escape, the main window taking the activation, a
+// validation from the list.
+TEST_F(FicheSelection, TheEndingsOfItsLoop) {
+  TFicheSelection& f = FicSelec::Fiche();
+  // A line chosen enables Valider.
+  const auto Valider = [](TFicheSelection& s) {
+    EXPECT_FALSE(s.BoutonValider->isEnabled());
+    Choisir(s, 1);
+    EXPECT_TRUE(s.BoutonValider->isEnabled());
+    s.BoutonValider->click();
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void(TFicheSelection&)> action;
+    bool surValider;  // SurValider's answer
+    int resultat;
+    int validations;  // calls of SurValider
+    bool visibleApres;
+  } cas[] = {
+      {"Valider", Valider, true, mrOk, 1, false},
+      {"Valider refused by the caller", Valider, false, mrOk, 1, false},
+      {"Annuler", [](TFicheSelection& s) { s.BoutonAnnuler->click(); }, true, mrCancel, 0, false},
+      {"Escape", [](TFicheSelection& s) { tests::Touche(s.ListeSelection->ListeInterne(), Qt::Key_Escape); },
+       true, mrCancel, 0, false},
+      {"main window",
+       [](TFicheSelection& s) { s.Desactiver(nullptr); }, true, mrCancel, 0, false},
+      {"list", [](TFicheSelection&) { FicSelec::ValiderDepuisLaListe(); }, true, mrOk, 1, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    f.Preparer(Professeurs, 0, true, false, false);
+    Colonnes(f);
+    int validations = 0;
+    const bool reponse = c.surValider;
+    const int r = Montrer(f, c.action, [&validations, reponse] {
+      ++validations;
+      return reponse;
+    });
+    EXPECT_EQ(r, c.resultat);
+    EXPECT_EQ(validations, c.validations);
+    EXPECT_EQ(f.isVisible(), c.visibleApres);
+    f.hide();
+  }
+}
+
+// The application's end cancels the pop-up, which stays as it is (run alone:
+// the application cannot be started again).
+TEST_F(FicheSelection, TheApplicationEndCancelsIt) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  TApplicationZem::Instance()->DefinirProcTerminer([] {});
+  EXPECT_EQ(Montrer(f, [](TFicheSelection&) { TApplicationZem::Instance()->Terminer(); }),
+            mrCancel);
+  EXPECT_TRUE(f.isVisible());
+  f.hide();
+}
+
+// The bubble window popping up over the list keeps the pop-up open.
+TEST_F(FicheSelection, TheBubbleWindowKeepsItOpen) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  const int r = Montrer(f, [](TFicheSelection& s) {
+    TFantome bulle;
+    s.Desactiver(&bulle);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.ModalResultat(), 0);
+    s.BoutonAnnuler->click();
+  });
+  EXPECT_EQ(r, mrCancel);
+}
+
+// Ticks applied from the list: the pop-up answers Valider, so that the
+// caller applies them (it answered nothing when it hid itself first).
+TEST_F(FicheSelection, AValidationFromTheListAnswersValider) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Libre, 0, false, false, false);
+  for (std::uint32_t p : {base_.Professeurs[0], base_.Professeurs[1]})
+    f.Selection().Stock().Inserer(LigneRessource(GenreProfesseur, p));
+  Colonnes(f);
+  bool applique = false;
+  const int r = Montrer(f, [](TFicheSelection& s) {
+    Choisir(s, 2);
+    EXPECT_FALSE(FicSelec::ValiderDepuisLaListe()) << "the list's own action refused";
+  });
+  if (r == mrOk) applique = true;
+  EXPECT_TRUE(applique);
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A use of the pop-up while another is open has a store of its own: the
+// outer use's lines, options and instance are there again afterwards.
+TEST_F(FicheSelection, ANestedUseKeepsTheOuterLines) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  const auto avant = f.Selection().Stock().Lignes();
+  ASSERT_FALSE(avant.empty());
+  ReglagesSelection()[Classes][OptionAppelant] = 1;
+  {
+    FicSelec::TUtilisationImbriquee imbriquee;
+    EXPECT_EQ(FicSelec::Instance(), &imbriquee.Fiche());
+    imbriquee.Fiche().Preparer(Classes, 0, false, false, false);
+    ReglagesSelection()[Classes][OptionAppelant] = 0;
+    FicSelec::GarderOuvert = true;
+    EXPECT_GT(imbriquee.Fiche().Selection().Stock().Nombre(), 0u);
+  }
+  EXPECT_EQ(FicSelec::Instance(), &f);
+  EXPECT_EQ(WinSelec::Courante(), &f.Selection());
+  EXPECT_FALSE(FicSelec::GarderOuvert);
+  EXPECT_EQ(ReglagesSelection()[Classes][OptionAppelant], 1);
+  const auto apres = f.Selection().Stock().Lignes();
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i].Numero, avant[i].Numero);
+}
+
+// The panels each kind shows and the width they ask; and, with
+// ZEM_CAPTURES, a picture of each.
+TEST_F(FicheSelection, ThePanelsOfEachKind) {
+  TFicheSelection& f = FicSelec::Fiche();
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    std::vector<QWidget*> panneaux;
+    int largeurMin;
+  };
+  const auto options = [&f](std::size_t option, std::uint8_t valeur) {
+    f.Selection().Reglages()[option] = valeur;
+  };
+  std::vector<Cas> cas = {
+      {"extraits", [&] { f.Preparer(Professeurs, 0, true, false, false); },
+       {f.CheckBoxExtrait}, 130},
+      {"contraintes",
+       [&] {
+         CoursPlaceSelectionne();
+         ReglagesSelection()[Professeurs][OptionExtraits] = 0;
+         TContraintes t = ContraintesParDefaut;
+         t += CodesDeLaCase(44, Professeurs);
+         DefinirContraintesTolerees(Professeurs, t);
+         f.Preparer(Professeurs, 0, false, true, false);
+       },
+       {f.CheckBoxExtrait, f.PanelContraintesRessource, f.PanelContraintesDetaillees}, 280},
+      {"mef",
+       [&] {
+         f.Preparer(Matieres, 2, true, false, true);
+         options(OptionMEFVisible, 1);
+         options(OptionMEFActive, 1);
+       },
+       {f.CheckBoxExtrait, f.PanelMEF, f.BoutonNouveau}, 255},
+      {"affectation",
+       [&] {
+         ReglagesSelection()[Libre][OptionAffectation] = 1;
+         ReglagesSelection()[Libre][OptionSelectionActive] = 1;
+         f.Preparer(Libre, 0, false, false, false);
+         for (std::size_t i = 0; i < 4; ++i)
+           f.Selection().Stock().Inserer(LigneRessource(GenreProfesseur, base_.Professeurs[i]));
+       },
+       {f.PanelCheckBoxAffectation}, 170},
+      {"remplacement", [&] { f.Preparer(Remplacants, 0, false, false, false); },
+       {f.PanelCheckBoxRemplacant, f.ComboPeriodeRemplacant}, 300},
+      {"correspondance", [&] { f.Preparer(CorrespondanceGEP, 0, false, false, false); },
+       {f.PanelCorrespondance1, f.PanelCorrespondance2}, 320},
+      {"ponderations",
+       [&] {
+         f.Preparer(Ponderations, 6, true, false, true);
+         options(OptionSTSActive, 1);
+       },
+       {f.PanelSTSWEB, f.BoutonNouveau}, 100},
+      {"modalites",
+       [&] {
+         f.Preparer(Modalites, 4, false, false, true);
+         options(OptionModaliteActive, 1);
+         options(OptionCoEnseignementVisible, 1);
+       },
+       {f.PanelModalite, f.PanelCoEnseignement, f.BoutonNouveau}, 100},
+      {"export", [&] { f.Preparer(StatutsExport, 0, false, false, false); },
+       {f.LabelExportTamrel}, 100},
+  };
+  const std::vector<QWidget*> tous = {
+      f.PanelSTSWEB, f.PanelModalite, f.CheckBoxExtrait, f.PanelCorrespondance1,
+      f.PanelContraintesRessource, f.PanelContraintesDetaillees, f.PanelMEF,
+      f.PanelCheckBoxAffectation, f.PanelCheckBoxRemplacant, f.PanelCorrespondance2,
+      f.PanelCoEnseignement, f.LabelExportTamrel, f.ComboPeriodeRemplacant, f.BoutonNouveau};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.preparer();
+    Colonnes(f);
+    f.ListeSelection->InitialiserLignes(static_cast<int>(f.Selection().NombreLignesListe()), 1, 0);
+    f.CocherContraintes();
+    f.AjusterTaille(true);
+    f.show();
+    QApplication::processEvents();
+    for (QWidget* w : tous) {
+      const bool attendu = std::find(c.panneaux.begin(), c.panneaux.end(), w) != c.panneaux.end();
+      EXPECT_EQ(w->isVisible(), attendu) << DepuisQString(w->objectName());
+    }
+    EXPECT_GE(f.Client()->width(), c.largeurMin);
+    // Nothing overlaps the list.
+    for (QWidget* w : c.panneaux) {
+      if (w->parentWidget() == f.Client() && w != static_cast<QWidget*>(f.ComboPeriodeRemplacant)) {
+        EXPECT_FALSE(w->geometry().intersects(f.ListeSelection->geometry()))
+            << DepuisQString(w->objectName());
+      }
+    }
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      QDir().mkpath(QFile::decodeName(dossier));
+      const QPixmap image = f.grab();
+      EXPECT_TRUE(image.save(QFile::decodeName(dossier) +
+                             QStringLiteral("/selection-%1.png").arg(VersQString(c.nom))));
+    }
+    f.hide();
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+  }
+}
+
+// The courses put back in the selection, a course listed twice once, the
+// selection emptied first, the current course unchanged.
+TEST_F(FicheSelection, TheCoursesSelectedInTheListsOrder) {
+  ASSERT_GE(base_.Cours.size(), 3u);
+  const std::vector<std::uint32_t> cours = {base_.Cours[2], base_.Cours[0], base_.Cours[2],
+                                            base_.Cours[1]};
+  ASSERT_TRUE(WinCours::AllerAuCours(base_.Cours[1]));
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::AjouterCoursASelection(base_.Cours[3], false, s, WinDomaine::AnneeComplete);
+  FicMenus::SelectionnerCoursDansLOrdre(cours, s);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), base_.Cours[1]);
+  std::vector<std::uint32_t> choisis;
+  for (std::uint32_t i = 1; i <= s.Cours.Nombre; ++i) choisis.push_back(s.Cours.Valeur(i));
+  std::vector<std::uint32_t> attendus = {base_.Cours[0], base_.Cours[1], base_.Cours[2]};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(choisis, attendus) << "each once, the selection emptied first";
+}
+
+}  // namespace
+}  // namespace zem

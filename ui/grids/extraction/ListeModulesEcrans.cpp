@@ -1,0 +1,16 @@
+#include "ui/grids/extraction/ListeModulesEcrans.h"
+
+#include "ui/grids/extraction/FicExtraEcrans.h"
+#include "ui/grids/extraction/ListeModules.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesExtractionEcrans() {
+  return Modules::Concatener({ModulesExtraction(),
+                              {
+                                  {"FicExtraEcrans", FicExtraEcrans::Initialiser,
+                                   FicExtraEcrans::Finaliser},
+                              }});
+}
+
+}  // namespace zem
