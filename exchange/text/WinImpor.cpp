@@ -389,8 +389,7 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
 void Initialiser() {
   Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
-                      ZEM_CROCHET_PROVISOIRE(TServices, NiveauDeNom)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, TrierListe)});
   Traduction::AjouterTextes(TextesImpor);
   Services = {};
   etat = TEtatLigne{};

@@ -368,8 +368,6 @@ struct TServices {
   std::function<void(std::uint8_t genre)> ActualiserListeRessource;
   // The list of a kind of data sorted again after an import.
   std::function<void(std::uint8_t genre)> TrierListe;
-  // The level of that name (0: none).
-  std::function<std::uint32_t(std::string_view nom)> NiveauDeNom;
 };
 inline TServices Services;
 

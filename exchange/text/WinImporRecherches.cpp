@@ -32,6 +32,7 @@
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -267,9 +268,8 @@ std::uint32_t MefDeFormation(std::string_view texte, std::uint32_t defaut) {
 
 std::uint32_t NiveauImporte(std::string_view nom, std::uint32_t defaut) {
   const std::string n = Rogner(Coupe(Rogner(nom), 10));
-  if (n.empty() || !Services.NiveauDeNom) return defaut;
-  const std::uint32_t niveau = Services.NiveauDeNom(n);
-  return niveau != 0 ? niveau : defaut;
+  if (n.empty()) return defaut;
+  return WinNiveau::AllerAuNiveauDeLibelle(n) ? WinNiveau::Unite().NumeroCourant() : defaut;
 }
 
 std::uint32_t DisciplineImportee(std::string_view code, std::string_view libelle,

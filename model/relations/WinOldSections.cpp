@@ -32,6 +32,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -879,7 +880,7 @@ void DefinirApresLecture() {
   etape(160, "COURS", &WinCours::ReprendreCoursAncienFormat);
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
   etape(180, "DISCIPLINE", nullptr);
-  etape(190, "MODALITE", nullptr);
+  etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
   etape(200, "CONSEILS", nullptr);
   etape(210, "RELATIONMATIEREMEF", nullptr);
   etape(220, "RELATIONCLASSEMEF", nullptr);

@@ -192,7 +192,10 @@ TDescriptionTable Description() {
                  return CalendrierImpose(contexte) ? TCopieAbsente::Vider : TCopieAbsente::Refuser;
                }});
   t.Reference(&C::Niveau, "NumeroNiveau", "NIVEAU",
-              {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider});
+              {.PeutEtreVide = true,
+               .Champ = ChampNiveau,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 5});
   t.Reference(&C::ProfPrincipal, "NumeroProfPrincipal", "PROFESSEUR",
               {.Champ = ChampProfPrincipal,
                .Suppression = TSuppression::RetablirParDefaut,

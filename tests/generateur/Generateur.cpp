@@ -34,6 +34,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -385,8 +386,9 @@ class TGeneration {
   // fortnight or on a calendar.
   bool Cours() {
     for (std::uint32_t i = 0; i < t_.Cours; ++i) {
-      const std::uint32_t cours =
-          Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres), 0), C::Unite());
+      const std::uint32_t cours = Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres),
+                                                     WinPonderation::NumeroPonderationParDefaut()),
+                                       C::Unite());
       if (!cours) return Refus("CreerCours");
       b_.Cours.push_back(cours);
       const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));
