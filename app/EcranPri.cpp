@@ -281,13 +281,7 @@ void TEcranPrincipal::AjusterTailleMinimale() {
 
 void TEcranPrincipal::DisposerBarreOutils() {
   const bool charge = MultiFichier::FichiersZEM().BaseChargee(0);
-  const TApplicationZem* a = Application();
-  const TGroupesDeTravailZEM* g = a ? a->GroupesDeTravail() : nullptr;
-  const TCompositionAffichage* c = g ? g->Composition() : nullptr;
-  BtnCourrier->setVisible(c && c->Courrier);
-  BtnSMS->setVisible(c && c->SMS);
-  BtnCourrier->setEnabled(c && c->CourrierDisponible());
-  BtnSMS->setEnabled(c && c->SMSDisponible());
+  // The buttons are shown and enabled by the menus' update.
   // The commands panel ends 10 pixels after its last shown button.
   int droite = 0;
   for (QWidget* b : {static_cast<QWidget*>(BtnCourrier), static_cast<QWidget*>(BtnSMS)})

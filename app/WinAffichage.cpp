@@ -298,11 +298,15 @@ void Initialiser() {
   ModeListe = 0;
   SourceSelectionListe = true;
   EcranAActualiser = MenusAActualiser = false;
+  EtatAffichages = {};
+  SelectionCours = {};
 }
 
 void Finaliser() {
   Etat().reset();
   Services = {};
+  EtatAffichages = {};
+  SelectionCours = {};
 }
 
 }  // namespace WinAffichage

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/Traces.h"
 
@@ -294,6 +295,112 @@ class TCalculDureesCours {
   // The computation of a total (by the courses; none: 0).
   static void DefinirCalcul(TCalcul calcul);
 };
+
+// --- What the displays tell the menus ----------------------------------------------
+//
+// The menus decide every command from the current display. A display form
+// keeps here what they read of it: its flag while it is the current display
+// (set when it is entered, cleared when it is left) and what its own lists,
+// grids and buttons hold; the course list and the timetable grids keep the
+// course selection here. A display not built yet sets nothing: the menus then
+// answer as when no such display is shown.
+struct TEtatAffichages {
+  // The current display's form is one of these.
+  bool Planning = false;           // a planning of resources or courses
+  bool PlanningModeCours = false;  // ... shown by course
+  bool PlanningSansCours = false;  // ... whose list holds no course
+  bool GrilleZoom = false;         // the timetable grids of resources
+  bool GrilleActualisee = false;   // the actualised timetable of a resource
+  bool CoursRessource = false;     // the courses of a resource
+  bool AlignementClasse = false;
+  bool RepartitionParProfesseur = false;
+  bool RepartitionEquipePedagogique = false;
+  bool PoidsMatieres = false;
+  bool DesideratasRencontre = false;
+  bool ListeRencontres = false;
+  bool GrilleRencontres = false;
+  bool TableRencontres = false;
+  bool IndispoProfesseursConseils = false;
+  bool BilanSession = false;
+  bool CoursGenantSession = false;
+  bool IndispoConseil = false;
+  bool PlanningConseils = false;
+  bool AutresParticipants = false;
+  bool GrilleAbsences = false;
+  bool CoursAssures = false;
+  bool ServicesPreparation = false;          // the services of the preparation
+  bool RecapitulatifServicesClasse = false;  // the summary of a class's services
+
+  // What their lists hold: rows selected, rows left unselected.
+  bool SelectionDesiderata = false;
+  bool SelectionListeRencontres = false;
+  bool SelectionGrilleRencontres = false;
+  bool RencontresDansListe = false;  // the meetings list shows rows
+  bool ParticipantsSelectionnes = false;
+  bool ParticipantsNonSelectionnes = false;
+  bool ConseilsNonSelectionnes = false;
+  bool PoidsSelectionnes = false;             // the subject weights' list
+  bool PoidsClassesNonSelectionnees = false;  // its classes' weights
+  bool RepartitionProfesseursSelectionnes = false;
+  bool RepartitionProfesseursNonSelectionnes = false;
+  bool RepartitionRegroupementsSelectionnes = false;
+  bool EquipeNonSelectionnes = false;
+  // The distribution display's buttons that are enabled.
+  bool BoutonRegrouper = false;
+  bool BoutonRepartir = false;
+  bool BoutonEnleverRegroupement = false;
+  bool BoutonSimulation = false;
+  bool BoutonAffecterProposes = false;
+  // The class alignment: the tab it shows, whether the selection may be
+  // aligned, is not empty, holds rows of one item only; a level is current.
+  bool AlignementServices = false;
+  bool AlignementProfesseurs = false;
+  bool AlignementPossible = false;
+  bool AlignementSelection = false;
+  bool AlignementSelectionUnique = false;
+  bool AlignementNiveau = false;
+  // The current block of the planning, of the first timetable grid, stands
+  // elsewhere than its course.
+  bool BlocPlanningDeplace = false;
+  bool BlocGrilleDeplace = false;
+  // The caption of the timetable grids' button of the conflicting courses.
+  std::string LegendeCoursGenants;
+  // Courses designated in a display of the teaching services.
+  bool CoursDesignes = false;
+  // A council session, a meeting session is current; the courses in the way
+  // of the council session, those of them marked, one of them failed.
+  bool SessionConseil = false;
+  bool SessionRencontre = false;
+  std::int32_t CoursGenants = 0;
+  std::int32_t CoursGenantsMarques = 0;
+  bool CoursGenantsEnEchec = false;
+  // The prints: the current display has a print form; printing is allowed.
+  bool ImpressionAffichage = false;
+  bool ImpressionAutorisee = false;
+  // The settings: the preference that shows the distribution of teaching
+  // services; the menu item of the settings page shown (empty: none) and
+  // whether the hours it edits are those of print.
+  bool AfficherRepartitionServices = false;
+  std::string ParametreCourant;
+  bool HorairesImpression = false;
+};
+inline TEtatAffichages EtatAffichages;
+
+// The course selection the course list and the timetable grids share: the
+// courses in the order they were selected, and what the course list works
+// out of them when the selection changes.
+struct TSelectionCours {
+  std::vector<std::uint32_t> Cours;
+  bool DuplicationPossible = true;  // (true with an empty selection)
+  bool SuppressionPossible = true;
+  // The one course selected has its gathering named; its gatherings counts.
+  bool NomRegroupement = false;
+  std::int32_t Regroupements1 = 0;
+  std::int32_t Regroupements2 = 0;
+  // The courses were picked in a timetable grid.
+  bool ChoisisDansGrille = false;
+};
+inline TSelectionCours SelectionCours;
 
 // What the screens give the framework.
 struct TServices {

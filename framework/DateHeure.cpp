@@ -82,6 +82,11 @@ TDateTime EncodeDate(int annee, int mois, int jour) {
   return r;
 }
 
+bool DateGeree(TDateTime date) {
+  // From 1 January of the year 1 to the last instant of 31 December 9999.
+  return std::isfinite(date) && date >= -693593.0 && date < 2958466.0;
+}
+
 std::int64_t JourEntier(TDateTime date) { return static_cast<std::int64_t>(std::trunc(date)); }
 
 void DecodeDate(TDateTime date, int& annee, int& mois, int& jour) {

@@ -26,6 +26,11 @@ bool TryEncodeTime(int heure, int minute, int seconde, int milli, TDateTime& res
 TDateTime EncodeTime(int heure, int minute, int seconde, int milli);
 void DecodeTime(TDateTime date, int& heure, int& minute, int& seconde, int& milli);
 
+// A date-time the program handles: a finite value within the days of the
+// years 1 to 9999 (what a date read from a file must be before any day is
+// computed from it).
+bool DateGeree(TDateTime date);
+
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime date);
 // Whole days (truncated toward zero, as the day part of a date).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Assertion.h"
+#include "framework/DateHeure.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -165,7 +166,8 @@ bool SansArticle(const TReferenceTable& r, const TUniteTable* cible, std::uint32
 }
 
 // A reference of an old file's record to an Ident its table does not hold
-// yet: the record (by its Ident), the reference and the Ident it names.
+// yet: the record (by its Ident), the reference, the Ident it names and
+// the value the reference holds meanwhile.
 struct TReferenceDifferee {
   TUniteTable* Unite;
   std::int32_t Base;
@@ -173,6 +175,7 @@ struct TReferenceDifferee {
   std::uint32_t Memoire;
   std::uint32_t Cle;
   TUniteTable* Cible;
+  std::uint32_t Attente;
 };
 
 std::vector<TReferenceDifferee>& ReferencesDifferees() {
@@ -180,12 +183,21 @@ std::vector<TReferenceDifferee>& ReferencesDifferees() {
   return notes;
 }
 
-// Keeps the record with its reference empty for now, while an old file's
-// sections are read; false otherwise (the record is then left out).
+// The value a reference waiting for its record holds: one of its own, no
+// record number, so that two records waiting in the same unique index (the
+// students of one family, read after their assignments) are not taken for
+// the same key.
+constexpr std::uint32_t DebutAttentes = 0x80000000u;
+
+// Keeps the record with its reference waiting for now (its value given),
+// while an old file's sections are read; false otherwise (the record is
+// then left out).
 bool DifferReference(TUniteTable& unite, std::uint32_t ident, std::uint32_t memoire,
-                     std::uint32_t cle, TUniteTable& cible) {
-  if (!WinOldFichier::SectionsEnCours || ident == 0) return false;
-  ReferencesDifferees().push_back({&unite, NetBase::BaseCourante, ident, memoire, cle, &cible});
+                     std::uint32_t cle, TUniteTable& cible, std::uint32_t& attente) {
+  std::vector<TReferenceDifferee>& notes = ReferencesDifferees();
+  if (!WinOldFichier::SectionsEnCours || ident == 0 || notes.size() >= DebutAttentes) return false;
+  attente = DebutAttentes | static_cast<std::uint32_t>(notes.size());
+  notes.push_back({&unite, NetBase::BaseCourante, ident, memoire, cle, &cible, attente});
   return true;
 }
 
@@ -588,6 +600,16 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
   // The plain fields first: a reference whose table depends on another field
   // (a genre) finds it decoded, whatever the order of the fields.
   OctetsFichier::DecoderChamps(disposition.Champs, f, t);
+  // The reals of a record are its dates: a record holding one that is no
+  // date the program handles (not a number, beyond the year 9999) is left
+  // out before any day is computed from it.
+  for (const TCodec& c : disposition.Champs)
+    if (c.Genre == TGenreCodec::Reel && c.TailleMemoire == sizeof(TDateTime))
+      for (std::uint32_t e = 0; e < c.Nombre; ++e) {
+        TDateTime date;
+        std::memcpy(&date, t + c.Memoire + e * c.TailleMemoire, sizeof date);
+        if (!DateGeree(date)) return false;
+      }
   for (const TCodec& c : disposition.Champs) {
     if (c.Genre != TGenreCodec::Reference && c.Genre != TGenreCodec::Correspondance) continue;
     const TReferenceTable& r = *ReferenceEn(c.Memoire);
@@ -609,7 +631,7 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
         // (unless the reference reads it as none for this record); in an old
         // file, the record may come further on.
         if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t)) &&
-            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible))
+            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible, numero))
           return false;
       } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
         numero = cle;
@@ -650,6 +672,10 @@ bool TUniteTable::Lire(const TDisposition& disposition, const void* fichier, voi
   std::memset(t, 0, d_.TailleArticle);
   std::memcpy(t + DecalagePosition, &position, sizeof position);
   if (!Decoder(disposition, static_cast<const std::uint8_t*>(fichier), t)) return false;
+  // The greatest Ident leaves the table no Ident to give after it, and a
+  // record of a table kept as bytes that holds it and nothing else is the
+  // mark of a free slot in a base file: such a record is left out.
+  if (Lire32(t, DecalageIdent) == 0xFFFFFFFFu) return false;
   LeverDernierIdent(Lire32(t, DecalageIdent));
   std::memcpy(article, t, d_.TailleArticle);
   return true;
@@ -1691,7 +1717,9 @@ void ResoudreReferencesDifferees() {
     void* h = d.Unite->Handle();
     if (d.Base != NetBase::BaseCourante || !h) continue;
     const std::uint32_t n = d.Unite->NumeroDIdent(d.Ident);
-    if (n == 0 || !d.Unite->AllerA(n)) continue;  // gone with another of its references
+    // Gone with another of its references, or never kept (another record
+    // holds its Ident).
+    if (n == 0 || !d.Unite->AllerA(n) || Lire32(h, d.Memoire) != d.Attente) continue;
     if (const std::uint32_t numero = d.Cible->NumeroDIdent(d.Cle)) {
       Ecrire32(h, d.Memoire, numero);
       if (Xi::Modifier(h)) continue;

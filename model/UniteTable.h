@@ -797,7 +797,9 @@ inline std::function<void()> VerifierLecture;
 // An old file holds some tables after tables that refer to them (the
 // subjects before the disciplines): while its sections are read, a record
 // whose reference names an Ident its table does not hold yet is kept, the
-// reference noted; once every section is read, each noted reference becomes
+// reference noted and holding meanwhile a value of its own that is no
+// record (two such records are not the same key of a unique index); once
+// every section is read, each noted reference becomes
 // the record of that Ident, and a record whose reference still names none is
 // deleted, as a record read in that state would have been left out.
 // Forget clears the notes (a new read begins).

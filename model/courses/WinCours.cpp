@@ -1264,8 +1264,12 @@ void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier) {
 }
 
 void ReprendreCoursAncienFormat() {
+  // Files before version 10 name the records by their places in the file;
+  // later ones by their Idents, resolved as the records were read.
+  const bool places = Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1);
   // A reference of an old file: its copy, else the value given.
-  const auto traduire = [](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
+  const auto traduire = [places](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
+    if (!places) return;
     TUniteTable* u = UniteTable::Trouver(table);
     std::uint32_t n = v;
     v = n != 0 && u && WinTranslation::TraduireReference(n, u->Handle()) ? n : sinon;
@@ -1289,7 +1293,8 @@ void ReprendreCoursAncienFormat() {
     // without a copy leaves the course its own family head.
     std::uint32_t pere = c.CoursPere;
     if (c.StatutCours != Enseignement || pere == 0 ||
-        !WinTranslation::TraduireReference(pere, Unite().Handle()))
+        !(places ? WinTranslation::TraduireReference(pere, Unite().Handle())
+                 : Unite().Existe(pere)))
       pere = numero;
     c.CoursPere = pere;
     Xi::Modifier(Unite().Handle());

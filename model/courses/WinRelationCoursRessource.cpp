@@ -138,9 +138,8 @@ bool ValeurPropre(const TLien& l) {
 }
 
 // The old layouts: no Ident, references as places in the old sections.
-void CompleterAncienneRelation(const std::uint8_t* f, TLien& l, std::uint32_t ressource,
-                               std::uint32_t matiere, std::uint32_t alternance, bool semaines) {
-  l.Ressource = OctetsFichier::Lire32(f + ressource);
+void CompleterAncienneRelation(const std::uint8_t* f, TLien& l, std::uint32_t matiere,
+                               std::uint32_t alternance, bool semaines) {
   if (!semaines) l.DomaineRelation = AnneeComplete;
   const std::uint32_t m = OctetsFichier::Lire32(f + matiere);
   l.Matiere = WinMatiere::ExisteMatiere(m) ? m : WinMatiere::NumeroMatiereParDefaut();
@@ -350,41 +349,47 @@ TDescriptionTable Description() {
       .Champ(&TLien::Matiere, 48)
       .Champ(&TLien::RessourceObligatoire, 52)
       .Zeros(53, 3);
-  // The old format: the resource is the place of its record in the old
-  // single resource table, kept as it stands; a subject that is no record is
-  // the default one; an alternation or weighting without a copy is the
-  // default one (a weighting of 0 stays none).
+  // The old format: the course is the place of its record in its section
+  // (a link whose course has no copy is left out); the resource the place of
+  // its record in the old single resource table, which stands for the
+  // record made of it in the table of its genre (the place kept when none
+  // was made); a subject that is no record is the default one; an
+  // alternation or weighting without a copy is the default one (a weighting
+  // of 0 stays none).
   t.DispositionAncienFormat(44, AvantVersion(6, 1))
-      .Champ(&TLien::Cours, 4)
+      .Correspondance(&TLien::Cours, 4, TCopieAbsente::Refuser)
+      .Correspondance(&TLien::Ressource, 0, TCopieAbsente::Garder)
       .Repetition(8)
       .Correspondance(&TLien::Alternance, 12, TCopieAbsente::ParDefaut)
       .Correspondance(&TLien::Ponderation, 16, TCopieAbsente::ParDefaut)
       .Champ(&TLien::GenreRessource, 24)
       .Champ(&TLien::NomGroupe, 25)
       .ApresDecodage([](const std::uint8_t* f, TLien& l) {
-        CompleterAncienneRelation(f, l, 0, 20, 12, false);
+        CompleterAncienneRelation(f, l, 20, 12, false);
         return true;
       });
   t.DispositionAncienFormat(44, AvantVersion(9))
-      .Champ(&TLien::Cours, 4)
+      .Correspondance(&TLien::Cours, 4, TCopieAbsente::Refuser)
+      .Correspondance(&TLien::Ressource, 0, TCopieAbsente::Garder)
       .Repetition(8)
       .Champ(&TLien::GenreRessource, 12)
       .Champ(&TLien::NomGroupe, 13)
       .Correspondance(&TLien::Alternance, 32, TCopieAbsente::ParDefaut)
       .Correspondance(&TLien::Ponderation, 36, TCopieAbsente::ParDefaut)
       .ApresDecodage([](const std::uint8_t* f, TLien& l) {
-        CompleterAncienneRelation(f, l, 0, 40, 32, false);
+        CompleterAncienneRelation(f, l, 40, 32, false);
         return true;
       });
   t.DispositionAncienFormat(48, AvantVersion(10))
-      .Champ(&TLien::Cours, 4)
+      .Correspondance(&TLien::Cours, 4, TCopieAbsente::Refuser)
+      .Correspondance(&TLien::Ressource, 0, TCopieAbsente::Garder)
       .Champ(&TLien::GenreRessource, 8)
       .Champ(&TLien::NomGroupe, 9)
       .Champ(&TLien::DomaineRelation, 26)
       .Correspondance(&TLien::Alternance, 36, TCopieAbsente::ParDefaut)
       .Correspondance(&TLien::Ponderation, 40, TCopieAbsente::ParDefaut)
       .ApresDecodage([](const std::uint8_t* f, TLien& l) {
-        CompleterAncienneRelation(f, l, 0, 44, 36, true);
+        CompleterAncienneRelation(f, l, 44, 36, true);
         return true;
       });
   using Comparai::ComparaisonCaracteres, Comparai::ComparaisonCardinaux;

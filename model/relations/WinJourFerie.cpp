@@ -1,6 +1,8 @@
 #include "model/relations/WinJourFerie.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -332,33 +334,49 @@ TypeDomaineHebdomadaire CalculerSemainesFeriees(TDateTime dernier, TDateTime pre
       l = i;
       break;
     }
-  TGardePosition garde(Unite());
+  // Only the weeks 0 to 55 of the year can be holiday weeks: the days
+  // looked at are those from the first day of the week before the year's
+  // first to the last worked day of its week 55, whatever the ranges hold.
+  // A range counts for the whole days it holds.
   const std::int64_t debutAnnee = Jour(premier);
-  const std::vector<TPlage> plages = Plages();
-  for (const TPlage& plage : plages) {
-    const std::int64_t d = Jour(plage.DateDebut), f = Jour(plage.DateFin);
-    for (std::int64_t e = d; e <= f; ++e) {
-      if (DayOfWeek(static_cast<TDateTime>(e)) != infos.PremierJourDeLaSemaine) continue;
-      // The week's last worked day.
-      e += l;
-      const auto jour = static_cast<TDateTime>(e);
-      if (!EstJourFerie(jour)) continue;
-      bool feriee = true;
-      if (!(plage.DateDebut <= jour && jour <= plage.DateFin)) {
-        // Held by a later range: every day from the start of this range to
-        // it must be a holiday or a day not worked.
-        for (std::int64_t x = d; x < e && feriee; ++x) {
-          const auto date = static_cast<TDateTime>(x);
-          feriee =
-              EstJourFerie(date) || !WinJoursOuvres::EstJourCocheALaDate(infos.JoursOuvres, date);
-        }
-      }
-      if (feriee) {
-        const std::int64_t w =
-            1 + (e - debutAnnee >= 0 ? (e - debutAnnee) / 7 : -((debutAnnee - e + 6) / 7));
-        if (w <= 55) semaines.Inclure(static_cast<int>(w));
-      }
-    }
+  const std::int64_t bas = debutAnnee - 13, haut = debutAnnee + 55 * 7 - 1;
+  const auto n = static_cast<std::size_t>(haut - bas + 1);
+  // For each day: the last day of the ranges begun by then (a range holds
+  // the day when it reaches it), and the worked days no range holds before it.
+  std::vector<std::int64_t> finMax(n);
+  std::vector<std::int32_t> ouvresNonFeries(n + 1, 0);
+  std::vector<TPlage> plages = Plages();
+  std::erase_if(plages,
+                [](const TPlage& p) { return !DateGeree(p.DateDebut) || !DateGeree(p.DateFin); });
+  std::int64_t fin = std::numeric_limits<std::int64_t>::min();
+  std::size_t k = 0;
+  for (std::int64_t x = bas; x <= haut; ++x) {
+    for (; k < plages.size() && static_cast<std::int64_t>(std::ceil(plages[k].DateDebut)) <= x; ++k)
+      fin = std::max(fin, static_cast<std::int64_t>(std::floor(plages[k].DateFin)));
+    const auto i = static_cast<std::size_t>(x - bas);
+    finMax[i] = fin;
+    const bool ferie = fin >= x;
+    const bool bloque =
+        !ferie && WinJoursOuvres::EstJourCocheALaDate(infos.JoursOuvres, static_cast<TDateTime>(x));
+    ouvresNonFeries[i + 1] = ouvresNonFeries[i] + (bloque ? 1 : 0);
+  }
+  const auto feriee = [&](std::int64_t x) {
+    return finMax[static_cast<std::size_t>(x - bas)] >= x;
+  };
+  for (std::int64_t s = bas; s + l <= haut; ++s) {
+    if (DayOfWeek(static_cast<TDateTime>(s)) != infos.PremierJourDeLaSemaine || !feriee(s))
+      continue;
+    // The week's last worked day is a holiday, of the range that holds its
+    // first day or of a later one with nothing worked between them.
+    const std::int64_t e = s + l;
+    if (!feriee(e)) continue;
+    const std::int64_t f = finMax[static_cast<std::size_t>(s - bas)];
+    if (e > f && ouvresNonFeries[static_cast<std::size_t>(e - bas)] !=
+                     ouvresNonFeries[static_cast<std::size_t>(f + 1 - bas)])
+      continue;
+    const std::int64_t w =
+        1 + (e - debutAnnee >= 0 ? (e - debutAnnee) / 7 : -((debutAnnee - e + 6) / 7));
+    if (w <= 55) semaines.Inclure(static_cast<int>(w));
   }
   const int w = TMethodesCalendrier::NumeroSemaine(false, dernier, premier);
   if (w < 52) semaines += TypeDomaineHebdomadaire::Intervalle(w + 1, 52);

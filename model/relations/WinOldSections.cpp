@@ -32,6 +32,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -306,7 +307,7 @@ std::uint32_t ConvertirProfesseur(const TRessourceAncienne& r, std::uint32_t ran
   p.Discipline = Lire32(r.data() + 148);
   p.NumeroIndividu = Texte<10>(r, 176);
   p.TravailEnDemiJournee = r[117] != 0;
-  p.QuotiteAnnuelle = Entier(r.data() + 156);
+  p.QuotiteAnnuelle = Minutes(r, 156);
   p.QuotiteService = Minutes(r, 132);
   p.MaxHeuresParJour = Entier(r.data() + 56);
   p.MaxHeuresMatin = Entier(r.data() + 60);
@@ -702,9 +703,11 @@ void DefinirSections() {
   // Before the sections: what the tables need first.
   Definir(S, 5, "REFERENCES", -1,
           [](TLectureAncienne&, std::uint32_t) { UniteTable::OublierReferencesDifferees(); });
-  Definir(S, 10, "CIVILITE", -1, [](TLectureAncienne& l, std::uint32_t) {
-    if (Avant(l.Entete.Version, {10})) WinCivilite::Unite().CreerParDefaut();
-  });
+  // The default civilities, which the people of the file fall back on (an
+  // old file holds no civility of its own: before version 10 its people
+  // name them by their place in the fixed list of the default ones).
+  Definir(S, 10, "CIVILITE", -1,
+          [](TLectureAncienne&, std::uint32_t) { WinCivilite::Unite().CreerParDefaut(); });
   Definir(S, 20, "ENTETE", -1, [](TLectureAncienne& l, std::uint32_t) {
     Sauter(*l.Flux, Avant(l.Entete.Version, {6, 1, 0}) ? 0 : 29);
   });
@@ -842,18 +845,10 @@ void DefinirSections() {
 
 // ---- After the sections ---------------------------------------------------------------
 
+// What follows the reading of each table, as after any read.
 void ApresLecturesDesTables() {
-  // The default records each table lacks, as after any read.
   TNetBase* base = NetBase::Courante();
   if (!base) return;
-  // A table the file left empty gets its default records, as a table
-  // missing from a file of the current format does.
-  for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
-    TNetXi* t = base->Table(i);
-    if (!t) continue;
-    TUniteTable* u = UniteTable::Trouver(t->Nom());
-    if (u && !u->Brute() && u->Handle() && u->Nombre() == 0) t->InitialiserParDefaut();
-  }
   for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
     TNetXi* t = base->Table(i);
     if (t && t->SurApresLecture) t->SurApresLecture(*t);
@@ -867,16 +862,21 @@ void DefinirApresLecture() {
     Definir(A, rang, std::move(nom), -1,
             f ? TLire([f = std::move(f)](TLectureAncienne&, std::uint32_t) { f(); }) : TLire{});
   };
-  // The references to records the file held further on than their referrers.
+  // The default records every reading of a base makes where a table lacks
+  // them (the reading of the converted base then makes none), before the
+  // references to records the file held further on than their referrers
+  // are resolved: an old file names the default records of the tables it
+  // does not hold (the students their default regimes).
+  etape(3, "PARDEFAUT", &WinBase::TablesParDefaut);
   etape(5, "REFERENCES", &UniteTable::ResoudreReferencesDifferees);
-  etape(10, "PARDEFAUT", &ApresLecturesDesTables);
+  etape(10, "APRESLECTURE", &ApresLecturesDesTables);
   std::int32_t rang = 100;
   for (std::string_view table : TablesRessources) {
     const std::string nom(table);
     etape(rang, nom, [nom] { ReprendreRessourcesAncienFormat(nom); });
     rang += 10;
   }
-  etape(150, "MATIERE", nullptr);
+  etape(150, "MATIERE", &WinMatiere::CorrigerReferencesMatieres);
   etape(160, "COURS", &WinCours::ReprendreCoursAncienFormat);
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
   etape(180, "DISCIPLINE", nullptr);

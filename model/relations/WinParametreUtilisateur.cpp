@@ -1,12 +1,16 @@
 #include "model/relations/WinParametreUtilisateur.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 
 #include "framework/Crochets.h"
+#include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -91,12 +95,28 @@ class TParcours {
   virtual void Section(TSection s) = 0;
   virtual void Elements(std::string_view table) = 0;
 
-  // A field of one byte (a flag, a small number).
+  // A field of one byte (a flag, a small number). A value its writer never
+  // writes (a flag other than 0 and 1, a choice outside the values given)
+  // is not kept: the field keeps its default.
   template <class T>
-  void Octet(T& champ) {
+  void Octet(T& champ, std::initializer_list<std::uint8_t> valeurs = {}) {
     std::uint8_t b = static_cast<std::uint8_t>(champ);
     Bloc(&b, 1);
-    if (ok_) champ = static_cast<T>(b);
+    if (!ok_) return;
+    if constexpr (std::is_same_v<T, bool>)
+      if (b > 1) return;
+    if (valeurs.size() != 0 && std::find(valeurs.begin(), valeurs.end(), b) == valeurs.end())
+      return;
+    champ = static_cast<T>(b);
+  }
+  // Flags of one byte each: a byte other than 0 and 1 keeps its default.
+  template <std::size_t N>
+  void Drapeaux(std::array<std::uint8_t, N>& champ) {
+    std::array<std::uint8_t, N> b = champ;
+    Bloc(b.data(), static_cast<std::int32_t>(N));
+    if (!ok_) return;
+    for (std::size_t i = 0; i < N; ++i)
+      if (b[i] <= 1) champ[i] = b[i];
   }
   template <std::size_t N>
   void Octets(std::array<std::uint8_t, N>& champ) {
@@ -119,16 +139,18 @@ class TParcours {
     Entiers(v);
     champ = v[0];
   }
+  // A date: one that is no date the program handles keeps the default.
   void Date(TDateTime& champ) {
     std::array<std::uint8_t, 8> b{};
     std::uint64_t bits;
     std::memcpy(&bits, &champ, sizeof bits);
     OctetsFichier::Ecrire64(b.data(), bits);
     Bloc(b.data(), 8);
-    if (ok_) {
-      bits = OctetsFichier::Lire64(b.data());
-      std::memcpy(&champ, &bits, sizeof bits);
-    }
+    if (!ok_) return;
+    bits = OctetsFichier::Lire64(b.data());
+    TDateTime date;
+    std::memcpy(&date, &bits, sizeof date);
+    if (DateGeree(date)) champ = date;
   }
   template <std::size_t N>
   void Chaine(ShortString<N>& champ) {
@@ -162,7 +184,7 @@ void Parcourir(TParcours& p, TParametresUtilisateur& u) {
     p.Octets(grille);
   }
   p.Octet(u.NePasDeplacerVerrouilles);
-  p.Octet(u.EtatPoseManuelle);
+  p.Octet(u.EtatPoseManuelle, {1, 2, 3});
   p.Octet(u.ArretSurPremierEchec);
   p.Octet(u.DeplacementVerrouilles);
   if (p.Avant({11}))
@@ -200,12 +222,12 @@ void Parcourir(TParcours& p, TParametresUtilisateur& u) {
   p.Octet(u.Reserve);
   p.Octet(u.AfficherRepartition);
   p.Octet(u.ReponseConversion);
-  p.Octets(u.ListesDeveloppees);
-  p.Octets(u.StatistiquesListes);
+  p.Drapeaux(u.ListesDeveloppees);
+  p.Drapeaux(u.StatistiquesListes);
   p.Entiers(u.ModesCoursRessource);
   p.Entiers(u.ValeursAbsences);
-  p.Octet(u.NomsParties);
-  p.Octets(u.ChoixPlanning);
+  p.Octet(u.NomsParties, {0, 1, 2});
+  p.Drapeaux(u.ChoixPlanning);
   for (TDateTime& d : u.PeriodesStatistiquesAbsences) p.Date(d);
   p.Octets(u.AffichageBlocs);
   p.Section(TSection::ChoixAffichagePlanning);
@@ -214,17 +236,18 @@ void Parcourir(TParcours& p, TParametresUtilisateur& u) {
   if (p.Lecture() && p.Avant({11})) DefautSection(TSection::Colonnes);
   p.Octet(u.ReponseRepartition);
   p.Octet(u.NomGroupeGEP);
-  p.Octet(u.NommagePartie);
+  p.Octet(u.NommagePartie, {0, 1, 2, 3});
   p.Octet(u.RencontresNePasDeplacerVerrouillees);
   p.Octet(u.RencontresDeplacementVerrouillees);
-  p.Octet(u.RencontresEtatPoseManuelle);
+  p.Octet(u.RencontresEtatPoseManuelle, {1, 3});
   if (!p.AuPlus({10, 0, 1, 1})) p.Octets(u.GrilleRencontres);
   if (p.Avant({11})) {
     // The automatic save, which later versions keep in the base's parameters.
     std::array<std::uint8_t, 4> b{1, 0, 2, 0};
     p.Octets(b);
     TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    infos.SauvegardeAutomatique = b[0];
+    // A flag (other than 0 and 1: its default, on), and the interval.
+    infos.SauvegardeAutomatique = b[0] <= 1 ? b[0] : 1;
     infos.DelaiSauvegarde = OctetsFichier::Lire16(b.data() + 2);
   }
   p.Octet(u.ImprimerNomBase);
@@ -337,7 +360,10 @@ class TEcrivain final : public TParcours {
 // The rows added in version 12.0.2.0.
 void ParcourirOptionsCalcul(TParcours& p, TParametresUtilisateur& u) {
   if (p.Avant({12, 0, 2, 0})) return;
-  p.Octets(u.OptionsCalcul);
+  // The first byte is 2 (failures resolved in two passes) or 0.
+  std::array<std::uint8_t, 4> options = u.OptionsCalcul;
+  p.Octets(options);
+  if (options[0] == 0 || options[0] == 2) u.OptionsCalcul = options;
   p.Octet(u.PonderationServices);
 }
 
@@ -438,19 +464,18 @@ bool LireParametresUtilisateur(std::istream* flux) {
   TParametresUtilisateur u = Defauts();
   TLecteur lecteur(flux);
   Parcourir(lecteur, u);
-  if (lecteur.Ok() && !lecteur.Avant({12})) {
-    // A window larger than the desktop, or flags beyond the four steps, are
-    // not kept; the reading ends there.
-    const auto [largeur, hauteur] = Services.TailleBureau
-                                        ? Services.TailleBureau()
-                                        : std::pair{std::numeric_limits<std::int32_t>::max(),
-                                                    std::numeric_limits<std::int32_t>::max()};
-    if (u.HauteurCoherence < 0 || u.HauteurCoherence > hauteur || u.LargeurCoherence < 0 ||
-        u.LargeurCoherence > largeur || u.EtapesCoherence > 15) {
-      u.HauteurCoherence = u.LargeurCoherence = 0;
-      u.EtapesCoherence = 0;
-      lecteur.Echouer();
-    }
+  // A window larger than the desktop, or flags beyond the four steps, are not
+  // kept, whatever of the window's row the file held; a file that held the
+  // whole row ends its reading there.
+  const auto [largeur, hauteur] = Services.TailleBureau
+                                      ? Services.TailleBureau()
+                                      : std::pair{std::numeric_limits<std::int32_t>::max(),
+                                                  std::numeric_limits<std::int32_t>::max()};
+  if (u.HauteurCoherence < 0 || u.HauteurCoherence > hauteur || u.LargeurCoherence < 0 ||
+      u.LargeurCoherence > largeur || u.EtapesCoherence > 15) {
+    u.HauteurCoherence = u.LargeurCoherence = 0;
+    u.EtapesCoherence = 0;
+    lecteur.Echouer();
   }
   ParcourirOptionsCalcul(lecteur, u);
   parametres = u;

@@ -262,9 +262,6 @@ bool GrilleValide(std::int32_t jours, std::int32_t heures, std::int32_t places) 
          places <= 24 * 60;
 }
 
-// A date of the years 1 to 9999.
-bool DateValide(TDateTime d) { return std::isfinite(d) && d >= -693593.0 && d < 2958466.0; }
-
 bool Echouer(const std::string& detail, std::int32_t code = 0) {
   if (NetBase::DetailEchecDonnees.empty()) NetBase::DetailEchecDonnees = detail;
   if (code != 0) NetBase::CodeEchecDonnees = code;
@@ -457,7 +454,7 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   if (!GrilleValide(r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour))
     return Echouer(Traduction::TraduireFormat("WinPreferenceGrilleIncorrecte", r.JoursParSemaine,
                                               r.HeuresParJour, r.PlacesParJour));
-  if (!DateValide(r.DateDebutAnnee) || !DateValide(r.DateFinAnnee))
+  if (!DateGeree(r.DateDebutAnnee) || !DateGeree(r.DateFinAnnee))
     return Echouer(Traduction::Traduire("WinPreferenceDatesIncorrectes"));
   r.DateDebutAnnee = static_cast<TDateTime>(JourEntier(r.DateDebutAnnee));
   r.DateFinAnnee = static_cast<TDateTime>(JourEntier(r.DateFinAnnee));
@@ -572,6 +569,10 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
   }
 
   if (!Avant(v, {12}) && !Services.LireLogo(l.Flux(), l.Reste())) return false;
+  // The other dates of the block: one that is no date the program handles
+  // takes its default (none).
+  for (TDateTime* d : {&r.DatePrevision, &r.DerniereMAJSMS})
+    if (!DateGeree(*d)) *d = 0;
   return l.Ok();
 }
 

@@ -190,6 +190,9 @@ void InitialiserSequences() {
 
 void LireSequencesAncienFormat(TFluxFichier& flux) {
   if (Version::EstAnterieure(Version::VersionBase, 8, 0, 0, 0, 2)) return;
+  // One sequence for each hour of the day of the file's grid, whatever the
+  // base read before left.
+  AllouerSequences();
   std::vector<TSequenceHoraire>& sequences =
       WinPreference::SequencesHoraires(NetBase::BaseCourante);
   for (TSequenceHoraire& s : sequences) {

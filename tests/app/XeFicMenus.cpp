@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QThread>
 #include <QTreeView>
 
@@ -20,16 +23,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
-#include "app/WinApplicationZem.h"
 #include "app/Ficlogo.h"
+#include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "app/WinArborescenceZEM.h"
 #include "app/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Garde.h"
@@ -37,6 +44,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/ZemTimer.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
 #include "store/FicDialoguesFichier.h"
 #include "store/FicParametresGrille.h"
@@ -55,6 +63,8 @@
 namespace zem {
 namespace {
 
+int TagDe(const QAction* a) { return a->property("Tag").toInt(); }
+
 class Menus : public tests::ProgrammeDeTest {
  protected:
   TFicheMenus* Fiche() const { return FicMenus::FicheMenus(); }
@@ -66,51 +76,344 @@ class Menus : public tests::ProgrammeDeTest {
 };
 
 // One line per item: bar, path of component names, caption, shortcut and
-// whether it is shown; the items of a menu in their order.
-void Decrire(const QString& barre, const QString& chemin, const QList<QAction*>& actions,
-             QStringList& lignes) {
+// whether it is shown; the items of a menu in their order (UTF-8).
+void Decrire(const std::string& barre, const std::string& chemin, const QList<QAction*>& actions,
+             std::vector<std::string>& lignes) {
   for (const QAction* a : actions) {
     if (a->objectName().isEmpty()) continue;  // the reopen menus' items
-    const QString c = chemin.isEmpty() ? a->objectName() : chemin + u'/' + a->objectName();
-    lignes << QStringList{barre, c, a->isSeparator() ? QStringLiteral("-") : a->text(),
-                          a->shortcut().toString(QKeySequence::PortableText),
-                          a->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")}
-                  .join(u'|');
+    const std::string nom = DepuisQString(a->objectName());
+    const std::string c = chemin.empty() ? nom : chemin + "/" + nom;
+    const std::string texte = a->isSeparator() ? "-" : DepuisQString(a->text());
+    lignes.push_back(PagesDeCode::AnsiVersUtf8(
+        barre + "|" + c + "|" + texte + "|" +
+        DepuisQString(a->shortcut().toString(QKeySequence::PortableText)) + "|" +
+        (a->isVisible() ? "visible" : "hidden")));
     if (a->menu()) Decrire(barre, c, a->menu()->actions(), lignes);
   }
 }
 
-TEST_F(Menus, BothBarsHoldEveryItemWithItsCaptionAndShortcut) {
-  QStringList lignes;
-  Decrire(QStringLiteral("Charge"), {}, ecran_->MenuCharge->actions(), lignes);
-  Decrire(QStringLiteral("Debut"), {}, ecran_->MenuDebut->actions(), lignes);
-  const char* source = std::getenv("ZEM_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  // The expected lines, in UTF-8.
-  std::ifstream in(std::filesystem::path(source) / "tests/app/MenusAttendus.txt");
-  ASSERT_TRUE(in);
-  QStringList attendues;
-  for (std::string ligne; std::getline(in, ligne);)
-    attendues << VersQString(PagesDeCode::Utf8VersAnsi(ligne));
-  ASSERT_EQ(lignes.size(), attendues.size());
-  for (qsizetype i = 0; i < lignes.size(); ++i) EXPECT_EQ(lignes[i], attendues[i]) << i;
+// The items a user sees: shown, in shown menus.
+void Visibles(const QList<QAction*>& actions, std::vector<QAction*>& visibles) {
+  for (QAction* a : actions) {
+    if (!a->isVisible()) continue;
+    visibles.push_back(a);
+    if (a->menu()) Visibles(a->menu()->actions(), visibles);
+  }
 }
 
-TEST_F(Menus, OnlyTheItemsWhoseCommandIsBuiltAreEnabled) {
-  int construits = 0, autres = 0;
-  for (TXeMainMenu* barre : {ecran_->MenuCharge, ecran_->MenuDebut})
-    for (QAction* a : barre->findChildren<QAction*>()) {
-      const std::string g = Fiche()->GestionnaireDe(a);
-      if (g.empty() || a->menu()) continue;
-      const bool construit = TFicheMenus::GestionnaireConstruit(g);
-      (construit ? construits : autres)++;
-      EXPECT_EQ(a->isEnabled(), construit) << DepuisQString(a->objectName()) << " " << g;
+// The height a menu needs in one column: its shown items and its frame.
+int HauteurEnUneColonne(QMenu* menu) {
+  menu->ensurePolished();
+  int hauteur = 0;
+  for (QAction* a : menu->actions())
+    if (a->isVisible()) hauteur += menu->actionGeometry(a).height();
+  const QMargins marges = menu->contentsMargins();
+  const int cadre = menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
+  const int bord = menu->style()->pixelMetric(QStyle::PM_MenuVMargin, nullptr, menu);
+  return hauteur + marges.top() + marges.bottom() + 2 * (cadre + bord);
+}
+
+// The bars as the user sees them: without a base, then with a new base on
+// its first display.
+TEST_F(Menus, BothBarsHoldEveryItemWithItsCaptionAndShortcut) {
+  std::vector<std::string> lignes;
+  Decrire("Debut", {}, ecran_->MenuDebut->actions(), lignes);
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  TApplicationQt::TourInactif();
+  Decrire("Charge", {}, ecran_->MenuCharge->actions(), lignes);
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path fichier =
+      std::filesystem::path(source) / "tests/app/MenusAttendus.txt";
+  // ZEM_MENUS_ATTENDUS=ecrire writes the file from what the program shows.
+  if (const char* e = std::getenv("ZEM_MENUS_ATTENDUS"); e && std::string(e) == "ecrire") {
+    std::ofstream out(fichier);
+    for (const std::string& l : lignes) out << l << "\n";
+  }
+  std::ifstream in(fichier);
+  ASSERT_TRUE(in);
+  std::vector<std::string> attendues;
+  for (std::string ligne; std::getline(in, ligne);) attendues.push_back(ligne);
+  EXPECT_EQ(lignes.size(), attendues.size());
+  for (std::size_t i = 0; i < std::min(lignes.size(), attendues.size()); ++i)
+    EXPECT_EQ(lignes[i], attendues[i]) << i;
+}
+
+// A display form standing for one not built yet: its menus' flags are those
+// the test sets.
+class FicheVide : public IFicheAffichage {
+ public:
+  const char* ClasseFiche() const override { return "FicheVide"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override {}
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return true; }
+};
+
+// Every display of the work groups, by path, with its kind of display
+// ('E' timetables, 'P' plannings...).
+std::vector<std::pair<std::string, std::string>> Affichages() {
+  std::vector<std::pair<std::string, std::string>> chemins;
+  const TGroupesDeTravailZEM* groupes = TApplicationZem::Instance()->GroupesDeTravail();
+  for (int g = 0; g < groupes->Nombre(); ++g) {
+    auto* groupe = dynamic_cast<TGroupeDeTravail*>(groupes->Element(g));
+    for (int o = 0; o < groupe->Onglets().Nombre(); ++o) {
+      auto* onglet = dynamic_cast<TOnglet*>(groupe->Onglets().Element(o));
+      for (int a = 0; a < onglet->Affichages().Nombre(); ++a) {
+        auto* affichage = dynamic_cast<TAffichageZEM*>(onglet->Affichages().Element(a));
+        chemins.emplace_back(affichage->Chemin(), affichage->Type ? affichage->Type->Nom : "");
+      }
     }
-  EXPECT_GT(construits, 10);
-  EXPECT_GT(autres, 100);
-  // Whatever their command, the menus and sub-menus open.
+  }
+  return chemins;
+}
+
+// Over every display, as it is shown alone, with its timetable or planning
+// shown, with a selection in every list, and in consultation: no internal
+// caption is shown, no two items the user sees on the bar share a
+// shortcut, the Edit menu fits the smallest screen the program accepts, and
+// an item whose command is not built stays disabled.
+TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
+  for (const auto& [chemin, type] : Affichages()) {
+    std::string g, o, a;
+    TGroupesDeTravail::DecouperChemin(chemin, g, o, a);
+    WinArborescenceZEM::EnregistrerFiche(g, o, a, {"FicheVide", [] { return new FicheVide; }});
+  }
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  const std::vector<std::string> internes = {"----- RESSOURCES2 -----", "GrilleStandard"};
+  QMenu* editer = Item("Editer1")->menu();
+  int hauteurMax = 0;
+  std::string plusHaut;
+  int affichages = 0;
+  std::set<std::string> cles;
+  for (const auto& [chemin, type] : Affichages()) {
+    for (int variante = 0; variante < 4; ++variante) {
+      WinAffichage::EtatAffichages = {};
+      WinAffichage::SelectionCours = {};
+      WinFichier::ModeAccesBase =
+          variante == 3 ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+      if (variante >= 1) {
+        WinAffichage::EtatAffichages.GrilleZoom = type == "AffichageEmploiDuTemps";
+        WinAffichage::EtatAffichages.Planning = type == "AffichagePlanning";
+        WinAffichage::EtatAffichages.CoursRessource = chemin.ends_with(".COURS");
+      }
+      for (std::uint32_t k = 1; k < NombreGenresListes; ++k) {
+        TListeNumeros& s = WinAffichage::InfosListe(k).Selection;
+        Traces::ViderListe(s);
+        if (variante >= 2) Traces::AjouterEnFin(1, s);
+      }
+      if (variante >= 2) WinAffichage::SelectionCours.Cours = {1};
+      if (!TApplicationZem::Instance()->AfficherChemin(chemin, 0)) continue;
+      if (variante == 0) ++affichages;
+      TApplicationQt::TourInactif();
+      const std::string cas = chemin + " variante " + std::to_string(variante);
+      SCOPED_TRACE(cas);
+      std::vector<QAction*> visibles;
+      Visibles(ecran_->MenuCharge->actions(), visibles);
+      std::map<std::string, std::string> raccourcis;
+      for (const QAction* v : visibles) {
+        const std::string texte = DepuisQString(v->text());
+        const std::string nom = DepuisQString(v->objectName());
+        EXPECT_TRUE(std::find(internes.begin(), internes.end(), texte) == internes.end()) << nom;
+        EXPECT_FALSE(texte.ends_with(" 2")) << nom << " " << texte;
+        const std::string r = DepuisQString(v->shortcut().toString(QKeySequence::PortableText));
+        // Ctrl+? is the shortcut no key gives.
+        if (r.empty() || r == "Ctrl+?") continue;
+        const auto [it, nouveau] = raccourcis.emplace(r, nom);
+        EXPECT_TRUE(nouveau) << r << ": " << it->second << " and " << nom;
+      }
+      // Every caption and shortcut the rules give comes from a French text.
+      for (const auto& [nom, etat] : Fiche()->Etats().Elements()) {
+        if (etat.Legende && !etat.Legende->Cle.empty()) cles.emplace(etat.Legende->Cle);
+        if (etat.Raccourci && !etat.Raccourci->Cle.empty()) cles.emplace(etat.Raccourci->Cle);
+        if (etat.SousElements)
+          for (const TSousElementMenu& sous : *etat.SousElements)
+            if (!sous.Legende.Cle.empty()) cles.emplace(sous.Legende.Cle);
+      }
+      const int hauteur = HauteurEnUneColonne(editer);
+      if (hauteur > hauteurMax) {
+        hauteurMax = hauteur;
+        plusHaut = cas;
+      }
+      EXPECT_LE(hauteur, Zem32::HauteurEcranMin);
+      for (TXeMainMenu* barre : {ecran_->MenuCharge, ecran_->MenuDebut})
+        for (QAction* action : barre->findChildren<QAction*>()) {
+          const std::string gestionnaire = Fiche()->GestionnaireDe(action);
+          if (!gestionnaire.empty() && !TFicheMenus::GestionnaireConstruit(gestionnaire) &&
+              !action->menu()) {
+            EXPECT_FALSE(action->isEnabled()) << DepuisQString(action->objectName());
+          }
+        }
+    }
+  }
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  WinAffichage::EtatAffichages = {};
+  WinAffichage::SelectionCours = {};
+  EXPECT_GT(affichages, 60);
+  for (const std::string& cle : cles) EXPECT_FALSE(Traduction::TexteFrancais(cle).empty()) << cle;
+  std::cout << "The Edit menu at its highest: " << hauteurMax << " pixels (" << plusHaut << ")\n";
+}
+
+// The commands that are built are enabled as the rules say: saving a base
+// only once it holds changes.
+TEST_F(Menus, TheBuiltCommandsAreEnabledAsTheRulesSay) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+  EXPECT_TRUE(Item("CmdEnregistrer")->isEnabled());
+  Item("CmdEnregistrer")->trigger();
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(Item("CmdEnregistrer")->isEnabled());
+  EXPECT_TRUE(Item("CmdEnregistrerSous")->isEnabled());
+  EXPECT_TRUE(Item("CmdFusionnerAvec")->isEnabled());
+  // Whatever their command, the menus open.
+  EXPECT_TRUE(Item("FileMenu")->isEnabled());
   EXPECT_TRUE(Item("Editer1")->isEnabled());
-  EXPECT_TRUE(Item("CmdModifierRessourcesSelectionnees")->isEnabled());
+}
+
+// The exchanges of a base of several establishments are made per
+// establishment: their items are built when the establishments change, and
+// only then, so that a pass never frees a menu the user has open.
+TEST_F(Menus, TheEstablishmentItemsAreBuiltAgainOnlyWhenTheEstablishmentsChange) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  QAction* tamrel = Item("CmdPreparerBasePourTamrel");
+  TApplicationQt::TourInactif();
+  EXPECT_EQ(tamrel->menu(), nullptr);
+  std::uint32_t dernier = 0;
+  for (const auto& [nom, numero] :
+       {std::pair{"Collège Victor Hugo", "0690001B"}, std::pair{"Lycée Pasteur", "0690002C"}}) {
+    ASSERT_TRUE(WinEtablissement::CreerEtablissement(WinEtablissement::RangSupplementaire));
+    ASSERT_TRUE(WinEtablissement::ModifierNumeroRNEEtablissementCourant(numero));
+    ASSERT_TRUE(WinEtablissement::ModifierNomEtablissementCourant(nom));
+    dernier = WinEtablissement::Unite().NumeroCourant();
+  }
+  TApplicationQt::TourInactif();
+  QPointer<QMenu> menu = tamrel->menu();
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::pair<std::string, int>> sous;
+  for (const QAction* a : menu->actions()) sous.emplace_back(DepuisQString(a->text()), TagDe(a));
+  ASSERT_EQ(sous.size(), 4u);
+  EXPECT_NE(sous[0].first.find("Lycée Jean Moulin"), std::string::npos);
+  EXPECT_EQ(sous[3], (std::pair<std::string, int>{"Tous les établissements", -1}));
+  // Open, through passes where nothing changes: the same menu and items.
+  menu->popup(QPoint(10, 10));
+  QPointer<QAction> premier = menu->actions().front();
+  for (int i = 0; i < 3; ++i) TApplicationQt::TourInactif();
+  EXPECT_EQ(tamrel->menu(), menu.data());
+  EXPECT_FALSE(premier.isNull());
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+  // A new name: built again.
+  ASSERT_TRUE(WinEtablissement::AllerALEtablissement(dernier));
+  ASSERT_TRUE(WinEtablissement::ModifierNomEtablissementCourant("Lycée Curie"));
+  TApplicationQt::TourInactif();
+  ASSERT_NE(tamrel->menu(), nullptr);
+  bool curie = false;
+  for (const QAction* a : tamrel->menu()->actions())
+    curie = curie || DepuisQString(a->text()).find("Lycée Curie") != std::string::npos;
+  EXPECT_TRUE(curie);
+}
+
+// The clipboard is read when it changes; the import of the clipboard is
+// offered while it holds text.
+TEST_F(Menus, TheClipboardImportFollowsTheClipboardAsItChanges) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  QClipboard* pressePapier = QGuiApplication::clipboard();
+  pressePapier->clear();
+  EXPECT_FALSE(Fiche()->PressePapierTexte());
+  TApplicationQt::TourInactif();
+  const auto decision = [this] {
+    return Fiche()->Etats().Trouver("CmdImporterPressePapier")->Actif.value_or(false);
+  };
+  EXPECT_FALSE(decision());
+  pressePapier->setText(QStringLiteral("Nom;Prénom"));
+  EXPECT_TRUE(Fiche()->PressePapierTexte());
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(decision());
+  // Its command is not built yet: the item stays disabled.
+  EXPECT_FALSE(Item("CmdImporterPressePapier")->isEnabled());
+  pressePapier->clear();
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(decision());
+}
+
+// The Calculation menu is decided from the Locks menu of the same pass: one
+// pass after a change gives what two give.
+TEST_F(Menus, OnePassDecidesTheCalculationMenuFromTheLocksOfTheSamePass) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("CONS.CONS.LISTE", 0));
+  TListeNumeros& conseils = WinAffichage::InfosListe(10).Selection;
+  Traces::ViderListe(conseils);
+  TApplicationQt::TourInactif();
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(Item("Placement")->isEnabled());
+  // A council selected: it may be unplaced, from the Calculation menu.
+  Traces::AjouterEnFin(1, conseils);
+  TApplicationQt::TourInactif();
+  const bool unePasse = Item("Placement")->isEnabled();
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(unePasse);
+  EXPECT_EQ(Item("Placement")->isEnabled(), unePasse);
+  Traces::ViderListe(conseils);
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(Item("Placement")->isEnabled());
+}
+
+// A mail-merge action of a display, available or not.
+class ActionDeTest : public IActionPublipostage {
+ public:
+  explicit ActionDeTest(bool disponible) : disponible_(disponible) {}
+  bool Disponible() override { return disponible_; }
+  void Lancer() override {}
+
+ private:
+  bool disponible_;
+};
+
+// The letters and SMS buttons are always shown, enabled when the display
+// offers its action; the work groups are chosen only with a base open; the
+// menus know whether the display lists resources.
+TEST_F(Menus, TheToolbarAndTheResourceListFlagFollowTheDisplay) {
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(ecran_->ControleGroupes->isEnabled());
+  EXPECT_FALSE(ecran_->BtnCourrier->isHidden());
+  EXPECT_FALSE(ecran_->BtnCourrier->isEnabled());
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(ecran_->ControleGroupes->isEnabled());
+  EXPECT_FALSE(FicMenus::ListeRessourceCourante);  // the subjects
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.PROF.LISTE", 0));
+  TCompositionAffichage* composition = WinAffichage::CompositionCourante();
+  ASSERT_NE(composition, nullptr);
+  composition->Courrier = std::make_unique<ActionDeTest>(true);
+  composition->SMS = std::make_unique<ActionDeTest>(false);
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(FicMenus::ListeRessourceCourante);
+  EXPECT_TRUE(ecran_->BtnCourrier->isEnabled());
+  EXPECT_FALSE(ecran_->BtnSMS->isEnabled());
+  EXPECT_FALSE(ecran_->BtnSMS->isHidden());
 }
 
 TEST_F(Menus, ShortcutsAreCtrlWithTheFirstCharacterOfTheirText) {
@@ -644,7 +947,8 @@ TEST_F(Menus, TheMergeItemChoosesAFileAndRefusesTheOpenBaseItself) {
   TGarde<decltype(WinFusion::Dialogues.AfficherRapport)> sansRapport(
       WinFusion::Dialogues.AfficherRapport, nullptr);
   TGarde<decltype(WinFusion::Dialogues.ChoisirOptions)> sansOptions(
-      WinFusion::Dialogues.ChoisirOptions, [](const TChoixFusion&, TDonneesFusion&) { return true; });
+      WinFusion::Dialogues.ChoisirOptions,
+      [](const TChoixFusion&, TDonneesFusion&) { return true; });
   choix_ = {"Autre.ZEM"};
   Item("CmdFusionnerAvec")->trigger();
   EXPECT_TRUE(choix_.empty());

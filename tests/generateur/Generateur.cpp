@@ -70,23 +70,6 @@ TTaille College() {
   return t;
 }
 
-TTaille Lycee() {
-  TTaille t;
-  t.Professeurs = 160;
-  t.Matieres = 40;
-  t.Classes = 90;
-  t.Parties = 150;
-  t.Groupes = 150;
-  t.Salles = 80;
-  t.Sites = 2;
-  t.Eleves = 2000;
-  t.Cours = 2500;
-  t.Calendriers = 2;
-  t.Absences = 200;
-  t.IntervallesParRessource = 9;
-  return t;
-}
-
 TTaille Petite() {
   TTaille t;
   t.Professeurs = 8;
@@ -101,6 +84,23 @@ TTaille Petite() {
   t.Calendriers = 2;
   t.Absences = 4;
   t.IntervallesParRessource = 2;
+  return t;
+}
+
+TTaille Lycee() {
+  TTaille t;
+  t.Professeurs = 160;
+  t.Matieres = 40;
+  t.Classes = 90;
+  t.Parties = 150;
+  t.Groupes = 150;
+  t.Salles = 80;
+  t.Sites = 2;
+  t.Eleves = 2000;
+  t.Cours = 2500;
+  t.Calendriers = 2;
+  t.Absences = 200;
+  t.IntervallesParRessource = 9;
   return t;
 }
 

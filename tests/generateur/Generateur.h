@@ -46,9 +46,9 @@ struct TTaille {
 
 // A small collège (25 teachers, 12 classes); the large lycée (160 teachers,
 // 90 classes, 300 parts and groups, 80 rooms, 2,000 students, 2,500 courses
-// with about 10,000 links, 3,000 availability intervals); a school small
-// enough for tests that check every table after each step (8 teachers, 4
-// classes, 30 courses, 2 calendars).
+// with about 10,000 links, 3,000 availability intervals); a small school of
+// every kind of record, for the tests that go over every table often (8
+// teachers, 4 classes, 16 students, 30 courses, 2 calendars).
 TTaille College();
 TTaille Lycee();
 TTaille Petite();

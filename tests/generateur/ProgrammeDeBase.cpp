@@ -1,5 +1,7 @@
 #include "ProgrammeDeBase.h"
 
+#include <utility>
+
 #include "framework/DateHeure.h"
 #include "framework/ListeModules.h"
 #include "framework/Modules.h"
@@ -76,6 +78,26 @@ void LibererBase(std::int32_t base) {
   WinBase::DetruireTablesBase();
   NetBase::Bases[static_cast<std::size_t>(base)].reset();
   NetBase::BaseCourante = courante;
+}
+
+std::map<std::string, std::uint32_t> NombresDArticles() {
+  std::map<std::string, std::uint32_t> nombres;
+  TNetBase* base = NetBase::Courante();
+  for (std::int32_t i = 1; base && i <= base->NombreTables(); ++i)
+    nombres[base->Table(i)->Nom()] = base->Table(i)->NombreArticles();
+  return nombres;
+}
+
+std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avant,
+                                const std::map<std::string, std::uint32_t>& apres) {
+  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> tous;
+  for (const auto& [table, n] : avant) tous[table].first = n;
+  for (const auto& [table, n] : apres) tous[table].second = n;
+  std::vector<std::string> ecarts;
+  for (const auto& [table, n] : tous)
+    if (n.first != n.second)
+      ecarts.push_back(table + " " + std::to_string(n.first) + " -> " + std::to_string(n.second));
+  return ecarts;
 }
 
 }  // namespace zem::generateur

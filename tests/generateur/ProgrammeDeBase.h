@@ -6,7 +6,9 @@
 // ended).
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace zem::generateur {
 
@@ -19,6 +21,12 @@ bool EnregistrerBase(const std::string& fichier);
 bool ChargerBase(const std::string& fichier, std::int32_t base);
 // The slot's stores destroyed (the current slot kept).
 void LibererBase(std::int32_t base);
+// The number of records of every table of the current base, built or kept
+// as bytes; the tables whose numbers differ between two such counts, each
+// as "TABLE before -> after".
+std::map<std::string, std::uint32_t> NombresDArticles();
+std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avant,
+                                const std::map<std::string, std::uint32_t>& apres);
 
 class TProgrammeDeBase {
  public:

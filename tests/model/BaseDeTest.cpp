@@ -96,7 +96,8 @@ std::vector<std::uint32_t> CommandesDesModifications::Prendre() {
 
 std::vector<std::uint8_t> FichierFaitMain(const TypeVersion& version,
                                           const std::vector<std::uint8_t>& bloc,
-                                          const std::map<std::string, TTableDeFichier>& tables) {
+                                          const std::map<std::string, TTableDeFichier>& tables,
+                                          bool seulesLesTablesDonnees) {
   struct TSection {
     std::string Nom;
     std::uint32_t Taille;
@@ -106,7 +107,7 @@ std::vector<std::uint8_t> FichierFaitMain(const TypeVersion& version,
   for (const auto& t : WinReseau::Tables()) {
     const auto it = tables.find(t.Nom);
     const TTableDeFichier* table = it == tables.end() ? nullptr : &it->second;
-    if (table && table->Absente) continue;
+    if ((table && table->Absente) || (!table && seulesLesTablesDonnees)) continue;
     const std::uint32_t taille = table && table->Taille != 0
                                      ? table->Taille
                                      : UniteTable::Trouver(t.Nom)->DispositionDe(version).Taille;

@@ -74,10 +74,12 @@ struct TTableDeFichier {
 
 // A base file made by hand: the prefix, the header of a version, a parameter
 // block, then a section for every table of a base in its order, empty unless
-// records are given.
-std::vector<std::uint8_t> FichierFaitMain(
-    const TypeVersion& version, const std::vector<std::uint8_t>& bloc,
-    const std::map<std::string, TTableDeFichier>& tables = {});
+// records are given (or, asked for the smallest file, the sections of the
+// tables given only: the others take their default records when read).
+std::vector<std::uint8_t> FichierFaitMain(const TypeVersion& version,
+                                          const std::vector<std::uint8_t>& bloc,
+                                          const std::map<std::string, TTableDeFichier>& tables = {},
+                                          bool seulesLesTablesDonnees = false);
 
 std::vector<std::uint8_t> LireOctets(const std::string& fichier);
 void EcrireOctets(const std::string& fichier, const std::vector<std::uint8_t>& octets);

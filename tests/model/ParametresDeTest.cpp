@@ -215,4 +215,14 @@ std::vector<std::uint8_t> ConstruireBloc(const std::vector<std::uint8_t>& image,
   return bloc;
 }
 
+std::vector<std::uint8_t> BlocDeParametres(const TypeInfosBase& infos, const TypeVersion& version) {
+  TAnnexesBloc annexes;
+  annexes.Horaires1.assign((static_cast<std::size_t>(infos.PlacesParJour) + 1) * 24, 0);
+  annexes.Horaires2 = annexes.Horaires1;
+  annexes.Sequences.assign(static_cast<std::size_t>(infos.HeuresParJour) * 6, 0);
+  annexes.Assouplissements.assign(Version::EstAnterieure(version, {11}) ? 133 : 196, 0);
+  annexes.Etablissement.assign(1400, 0);
+  return ConstruireBloc(Image(infos), annexes, version);
+}
+
 }  // namespace zem::tests

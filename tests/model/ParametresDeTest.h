@@ -70,6 +70,10 @@ struct TAnnexesBloc {
 std::vector<std::uint8_t> ConstruireBloc(const std::vector<std::uint8_t>& image,
                                          const TAnnexesBloc& annexes, const TypeVersion& version);
 
+// The block of a version for a base's parameters, what it carries besides
+// the record empty (zero times, sequences and settings; no logo).
+std::vector<std::uint8_t> BlocDeParametres(const TypeInfosBase& infos, const TypeVersion& version);
+
 TypeVersion V(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
 // A bitmap file of 24-bit pixels made from the format itself (file header,

@@ -2,15 +2,20 @@
 // brought to the newest one, room names made unique, and a whole old base,
 // generated from a school of the current tables in the layout of the old
 // format, read, converted and saved in the current format; every table of it
-// passes its check with nothing to correct, the old file is left as it was,
-// and every truncation of it ends in the failure message.
+// passes its check with nothing to correct, the converted base read back
+// holds the records it was saved with, the old file is left as it was, and
+// every truncation of it ends in the failure message. The smallest old files
+// of each version, and those that showed a fault of the reader, are read the
+// same way, alone and after bases of either format.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -18,16 +23,25 @@
 
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
+#include "FichiersMinimaux.h"
+#include "OutilsTables.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinOldSections.h"
+#include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinLieu.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -179,105 +193,6 @@ TEST(RessourcesAnciennes, LongRoomNamesAreMadeUnique) {
 
 using Ecriture = EcritureOctets;
 
-// The counted sections of the old file in their order, with their slot of
-// the count block (the order of the reader of old files).
-struct SectionComptee {
-  int etape;
-  const char* table;
-  int emplacement;
-};
-const SectionComptee Sections[] = {
-    {2, "PARTITION", 11},
-    // The subjects name their disciplines by Ident, and the disciplines come
-    // after them in the file.
-    {3, "MATIERE", 1},
-    {4, "PRESIDENTCONSEIL", 23},
-    {5, "COURS", 2},
-    {6, "RELATIONCOURSRESSOURCE", 3},
-    {9, "DISCIPLINE", 8},
-    {10, "PONDERATION", 9},
-    {11, "SITE", 21},
-    {13, "PRECISION", 12},
-    {14, "NOMENCLATURE", 6},
-    {15, "FAMILLE", 20},
-    {16, "NIVEAU", 13},
-    {17, "ALTERNANCE", 14},
-    {18, "MODALITE", 15},
-    {19, "MOTIFABSENCE", 16},
-    {20, "ABSENCE", 17},
-    {21, "RELATIONGROUPEMATIERE", 18},
-    {22, "RELATIONNOMENCLATURENIVEAU", 19},
-    {23, "JOURFERIE", 22},
-    {25, "PERIODESESSIONCONSEIL", 32},
-    {26, "SESSIONCONSEIL", 25},
-    {27, "HORAIRESESSION", 26},
-    {28, "CONSEILDECLASSE", 27},
-    {29, "INDISPONIBILITECONSEIL", 28},
-    {32, "COURSGENANTSESSION", 31},
-    {33, "RELATIONMATIEREMEF", 33},
-    {34, "RELATIONCLASSEMEF", 34},
-    {35, "MEF", 35},
-    {36, "SERVICEPREVISIONNEL", 36},
-    {38, "RELATIONSERVICEMATIEREMEF", 62},
-    {39, "LIBELLECOURS", 38},
-    {40, "SERVICEREPARTITION", 39},
-    {41, "RELATIONSERVICEREPARTCOURS", 40},
-    {42, "RELATIONSERVICEREPARTCLASSE", 41},
-    {43, "RELATIONCOURSSERVICEPREVISIONNEL", 42},
-    {44, "RELATIONPROFNIVEAU", 43},
-    {45, "RELATIONPROFMATIERE", 44},
-    {46, "RELATIONPROFSINCOMPATIBLES", 45},
-    {48, "CONTRAINTEMATIERECLASSE", 47},
-    {49, "STRUCTUREPRV", 48},
-    {50, "RELATIONREMPLACANTMATIERE", 49},
-};
-const SectionComptee SectionsFin[] = {
-    {63, "TRAJETSITE", 50},
-    {64, "RELATIONCLASSEMATIERE", 51},
-    {66, "SOUSFAMILLE", 52},
-    {67, "RELATIONFAMILLE", 53},
-    {68, "RELATIONDISCIPLINESTRUCTUREPRV", 54},
-    {69, "ALIGNEMENTPREVISIONNEL", 55},
-    {70, "GRADE", 59},
-    {71, "FONCTIONPROF", 60},
-    {72, "NATURESUPPORT", 61},
-    {73, "MODALITEAFFECTATION", 57},
-    {74, "MODALITESERVICE", 58},
-    {75, "INFOSPROFESSEUR", 56},
-    {76, "AHE", 63},
-    {77, "RELATIONPROFAHE", 64},
-    {78, "GENREETABLISSEMENT", 65},
-    {79, "COURSPREVISIONNEL", 66},
-    {80, "ALIGNEMENTMATIEREPREVISIONNEL", 67},
-    {81, "RELATIONALIGNEMENTMATIERE", 68},
-    {82, "PERIODE", 71},
-    {84, "ELEVE", 72},
-    {85, "RELATIONRESSOURCEELEVE", 73},
-    {86, "RELATIONMATIEREELEVE", 74},
-    {87, "LIEU", 75},
-    {88, "PAYS", 76},
-    {89, "RELATIONSTRUCTUREMATIEREMEF", 77},
-    {90, "CALENDRIER", 78},
-};
-
-// The records of a built table of the current base in the current layout,
-// in the order of their Idents; none for a table kept as bytes.
-std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nombre) {
-  std::vector<std::uint8_t> octets;
-  nombre = 0;
-  TUniteTable* u = UniteTable::Trouver(table);
-  if (!u || u->Brute() || !u->Handle()) return octets;
-  const std::uint32_t taille = u->Description().Dispositions[0].Taille;
-  u->Parcourir(1, [&] {
-    std::vector<std::uint8_t> f(taille);
-    u->Ecrire(u->Handle(), f.data(), 0, 0);
-    octets.insert(octets.end(), f.begin(), f.end());
-    ++nombre;
-    return false;
-  });
-  return octets;
-}
-
 // The records of the five resource tables of the current base as the old
 // single resource table: 256-byte records followed by their two occupation
 // arrays; the place of each record by table and number.
@@ -323,7 +238,7 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
     e.u8(static_cast<std::uint32_t>(p.JoursLibresGarantis))
         .u8(static_cast<std::uint32_t>(p.DemiJoursLibresGarantis))
         .zeros(2);
-    e.u32(static_cast<std::uint32_t>(p.QuotiteAnnuelle))
+    e.u32(static_cast<std::uint32_t>(p.QuotiteAnnuelle * 100 / 60))
         .u32(static_cast<std::uint32_t>(p.OccupationPonderee))
         .u32(static_cast<std::uint32_t>(p.DemiJourneesAbsence))
         .u32(static_cast<std::uint32_t>(p.AHE * 100 / 60))
@@ -424,34 +339,7 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
 std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   Ecriture e;
-  e.u16(0xFFFF).u16(12);
-  e.u16(0)
-      .u16(0)
-      .u16(9)
-      .u16(1)
-      .u16(static_cast<std::uint32_t>(p.PlacesParJour))
-      .u16(static_cast<std::uint32_t>(p.JoursParSemaine))
-      .u16(static_cast<std::uint32_t>(p.HeuresParJour))
-      .u16(0)
-      .u16(0)
-      .u16(0)
-      .u16(1)
-      .u16(static_cast<std::uint32_t>(p.PremierJourDeLaSemaine));
-  e.zeros(12).zeros(20).zeros(4).u16(1).u16(0);
-  // The parameter block.
-  e.texte("Lycée de test", 255).zeros(8).zeros(16);
-  for (std::uint8_t j : p.JoursOuvres) e.u8(j);
-  e.f64(p.DateDebutAnnee).f64(p.DateFinAnnee);
-  e.zeros(1400).zeros(20);
-  for (auto* s : {&p.SemainesAnnee, &p.SemainesQ1, &p.SemainesQ2})
-    for (std::uint8_t b : s->Octets) e.u8(b);
-  e.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12).zeros(1);
-  e.texte(p.NomSemaineA.vue(), 10).texte(p.NomSemaineB.vue(), 10);
-  e.zeros(4);
-  for (std::uint8_t j : p.JoursConcernesParDemiPension) e.u8(j);
-  e.zeros(4);
-  e.zeros(16).zeros(24).zeros(16).zeros(24);  // no consultation password
-  e.u8(0).u32(0).u8(p.GererEleves);
+  EcrireEnteteAncien(e, V(12, 0, 9, 1));
 
   // The sections, and their counts.
   std::array<std::uint32_t, 81> comptes{};
@@ -467,20 +355,9 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
     comptes[static_cast<std::size_t>(s.emplacement)] = n;
     if (n) nombres[s.table] = n;
   };
-  for (const SectionComptee& s : Sections) ecrire(s);
-  // The half-board block and the 40-byte settings, then the 44-, 108-,
-  // 133-, 16- and 217-byte blocks and the time labels.
-  sections.zeros(5900);
-  sections.u8(0).zeros(3).u32(1).u32(1).u32(0).u32(5).u32(0).u32(9).u32(0).u32(3).u32(3);
-  for (std::int32_t poids : p.PoidsCriteres) sections.u32(static_cast<std::uint32_t>(poids));
-  sections.zeros(108).zeros(133);
-  sections.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
-  for (const auto& nom : p.NomsExtractions) sections.texte(nom.vue(), 30);
-  sections.zeros(2 * 8 * static_cast<std::size_t>(p.PlacesParJour + 1));
-  sections.zeros(6 * WinPreference::SequencesHoraires(NetBase::BaseCourante).size());
-  for (const SectionComptee& s : SectionsFin) ecrire(s);
-  // The availabilities (two counts) and the two sections of the links of
-  // alternations, periods and calendars: empty.
+  for (const SectionComptee& s : SectionsAnciennes) ecrire(s);
+  EcrireBlocsAnciens(sections, V(12, 0, 9, 1));
+  for (const SectionComptee& s : SectionsAnciennesFin) ecrire(s);
   for (std::uint32_t c : comptes) e.u32(c);
   e.octets(sections.o);
   nombres["PROFESSEUR"] = WinProfesseur::Unite().Nombre();
@@ -490,6 +367,10 @@ std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_
   nombres["PARTIEDECLASSE"] = WinPartieDeClasse::Unite().Nombre();
   return e.o;
 }
+
+using generateur::Ecarts;
+
+std::map<std::string, std::uint32_t> Comptes() { return generateur::NombresDArticles(); }
 
 std::vector<std::uint8_t> LireFichier(const std::string& nom) {
   std::ifstream f(nom, std::ios::binary);
@@ -517,15 +398,28 @@ class BaseAncienFormat : public ::testing::Test {
     };
     reponses_.ReponseParDefaut(mrOk);
     bases_.Nouvelle();
-    ASSERT_TRUE(ecole_.Construire());
+    // A small school with its students, their parents and families.
+    std::string erreur;
+    ASSERT_TRUE(generateur::Generer(3, generateur::Petite(), ecole_, &erreur)) << erreur;
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Jean"));
     ASSERT_TRUE(WinProfesseur::CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(WinSalle::CreerSalle("S101"));
     ASSERT_TRUE(WinSalle::CreerSalle("Labo"));
     ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
     ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+    // A student born in a place of a country: the file holds the places and
+    // the countries after the students.
+    ASSERT_TRUE(WinPays::CreerPays("Belgique", "Belge", "131"));
+    const std::uint32_t pays = WinPays::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::CreerLieu("Liège"));
+    const std::uint32_t lieu = WinLieu::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::ModifierPaysLieuCourant(pays));
+    ASSERT_TRUE(WinEleve::ModifierLieuEleve(ecole_.Eleves.front(), lieu));
+    ASSERT_TRUE(WinEleve::ModifierPaysEleve(ecole_.Eleves.front(), pays));
     ancien_ = GenererBaseAncienne(nombres_);
     EcrireFichier(Fichier("Ancien.ZEM"), ancien_);
+    for (const TypeVersion& v : VersionsVides)
+      EcrireFichier(Fichier(NomVide(v)), BaseAncienneAvec(v));
     bases_.Liberer(0);
   }
   void TearDown() override {
@@ -535,6 +429,11 @@ class BaseAncienFormat : public ::testing::Test {
     Registre::DefinirFichierReglages("");
   }
   std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+  // The smallest old files, one of each version.
+  static inline const TypeVersion VersionsVides[] = {V(8, 5), V(9), V(10), V(11), V(12, 0, 9, 1)};
+  static std::string NomVide(const TypeVersion& v) {
+    return "Vide" + std::to_string(v.Version) + std::to_string(v.SousVersion) + ".ZEM";
+  }
   std::vector<std::string> Textes() const {
     std::vector<std::string> t;
     for (const MessageRecu& m : reponses_.MessagesAffiches()) t.push_back(m.Texte);
@@ -545,7 +444,7 @@ class BaseAncienFormat : public ::testing::Test {
   ReponsesScriptees reponses_;
   PatiencesScriptees patiences_;
   BasesDeTest bases_{false};
-  EcoleDeTest ecole_;
+  generateur::TBaseGeneree ecole_;
   std::deque<std::string> choix_;
   int dialogues_ = 0;
   std::vector<std::uint8_t> ancien_;
@@ -584,11 +483,156 @@ TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrec
     }
   };
   verifier();
+  // The converted base read back holds exactly the records it was saved
+  // with, in every table.
+  const std::map<std::string, std::uint32_t> convertie = Comptes();
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Converti.ZEM")));
   verifier();
-  for (const auto& [table, nombre] : nombres_)
-    EXPECT_EQ(UniteTable::Trouver(table)->Nombre(), nombre) << table;
+  EXPECT_EQ(Ecarts(convertie, Comptes()), std::vector<std::string>{});
+}
+
+// A converted base saved and read back holds the records it was saved with:
+// what the reading of a base makes (the default records a table lacks) is
+// made by the conversion, not a second time, whatever the version of the
+// old file and whether its sections hold the default records or others.
+TEST_F(BaseAncienFormat, AConvertedBaseReadBackHoldsTheRecordsItWasSavedWith) {
+  struct Cas {
+    std::string nom;
+    TypeVersion version;
+    std::vector<SectionDonnee> sections;
+  };
+  std::vector<Cas> cas;
+  for (const TypeVersion& v : VersionsVides) cas.push_back({NomVide(v), v, {}});
+  // Sections of the current layout holding records other than the defaults:
+  // an establishment kind, a site, a period.
+  Ecriture genre, site, periode;
+  genre.u32(7).texte("Agricole", 25).zeros(2);
+  site.u32(4).texte("Annexe", 30).zeros(1).u32(0xC0C0C0);
+  periode.u32(3).texte("Trimestre 1", 25).zeros(7).texte("T1", 2).texte("T", 25).zeros(2).zeros(8);
+  cas.push_back({"Genres.ZEM", V(12, 0, 9, 1), {{"GENREETABLISSEMENT", genre.o, 1}}});
+  cas.push_back({"Sites.ZEM", V(12, 0, 9, 1), {{"SITE", site.o, 1}}});
+  cas.push_back({"Periodes.ZEM", V(12, 0, 9, 1), {{"PERIODE", periode.o, 1}}});
+  // A council president of a civility the file does not hold: the default
+  // civility, which the reading of the converted base accepts.
+  Ecriture president;
+  president.u8(0).zeros(3).u32(9).texte("Martin", 16).texte("Principal", 16).zeros(2).u32(0).u32(0);
+  cas.push_back({"Presidents.ZEM", V(12, 0, 9, 1), {{"PRESIDENTCONSEIL", president.o, 1}}});
+  // A record of a table kept as bytes of the greatest Ident, its other bytes
+  // 0xFF too: the mark of a free slot in a base file, which no base holds.
+  cas.push_back({"Alignements.ZEM",
+                 V(12, 0, 9, 1),
+                 {{"ALIGNEMENTPREVISIONNEL", std::vector<std::uint8_t>(12, 0xFF), 1}}});
+  bases_.Nouvelle();
+  for (const Cas& c : cas)
+    if (!c.sections.empty()) EcrireFichier(Fichier(c.nom), BaseAncienneAvec(c.version, c.sections));
+  bases_.Liberer(0);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string converti = "Converti" + c.nom;
+    choix_ = {converti};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(c.nom)));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    const std::map<std::string, std::uint32_t> convertie = Comptes();
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+    ASSERT_TRUE(WinFichier::OuvrirBase(Fichier(converti)));
+    EXPECT_EQ(Ecarts(convertie, Comptes()), std::vector<std::string>{});
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+// A file of version 9: a teacher's durations in hundredths of an hour, its
+// annual quota with the others; the subjects naming their disciplines by
+// their places in the section of the disciplines, which comes after them.
+TEST_F(BaseAncienFormat, AVersionNineFileConvertsDurationsAndTranslatesDisciplines) {
+  bases_.Nouvelle();
+  EcrireFichier(Fichier("Neuf.ZEM"), BaseAncienneDeVersion9());
+  bases_.Liberer(0);
+
+  choix_ = {"NeufConverti"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Neuf.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("Durand", "Anne"));
+  const TProfesseur prof = *WinProfesseur::Unite().Tampon();
+  EXPECT_EQ(prof.QuotiteService, 18 * 60 + 30);
+  EXPECT_EQ(prof.DureeRestante, 90);
+  EXPECT_EQ(prof.MaxHeuresServices, 120);
+  EXPECT_EQ(prof.QuotiteAnnuelle, 648 * 60);
+  EXPECT_EQ(prof.AHE, 30);
+  EXPECT_EQ(prof.Decharge, 75);
+  ASSERT_TRUE(WinDiscipline::AllerALaDisciplineDeNom("HISTGEO"));
+  const std::uint32_t histoireGeo = WinDiscipline::Unite().NumeroCourant();
+  EXPECT_EQ(prof.Discipline, histoireGeo);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Histoire-géographie", "HG"));
+  EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, histoireGeo);
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Sans discipline", "X"));
+  EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, UniteTable::NumeroParDefautDe("DISCIPLINE"));
+  for (TUniteTable* u : UniteTable::Unites()) {
+    if (u->Brute() || !u->Handle()) continue;
+    EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+  }
+}
+
+// The file holds the assignments of a family before the students they name:
+// both students keep their assignment (the two waiting for their students
+// are not taken for the same key of the family).
+TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(FamilleDeDeuxEleves());
+  std::map<std::string, std::uint32_t> nombres;
+  EcrireFichier(Fichier("Familles.ZEM"), GenererBaseAncienne(nombres));
+  bases_.Liberer(0);
+
+  choix_ = {"FamillesConverties"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Familles.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  std::vector<std::string> eleves;
+  WinRelationFamille::Unite().Parcourir(0, [&] {
+    eleves.push_back(
+        WinEleve::Unite().Valeur(WinRelationFamille::Unite().Tampon()->Element, &TEleve::Nom));
+    return false;
+  });
+  std::sort(eleves.begin(), eleves.end());
+  EXPECT_EQ(eleves, (std::vector<std::string>{"Arnaud", "Bernard"}));
+}
+
+// Two openings in a row, of bases of either format, behave as each alone:
+// nothing of the first (here its hours a day, and so its hour sequences) is
+// carried over to the second.
+TEST_F(BaseAncienFormat, EachOpeningInARowBehavesAsItWouldAlone) {
+  // A base of the current format of 8 hours a day.
+  bases_.Nouvelle();
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  p.HeuresParJour = 8;
+  p.PlacesParJour = 16;
+  WinPreference::CalculerDimensionsGrille(0);
+  WinPreference::SequencesHoraires(0).assign(8, TSequenceHoraire{});
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Courante.ZEM")));
+  bases_.Liberer(0);
+
+  std::map<std::string, std::map<std::string, std::uint32_t>> seules;
+  int conversions = 0;
+  const auto ouvrir = [&](const std::string& nom) {
+    SCOPED_TRACE(nom);
+    const bool ancienne = nom != "Courante.ZEM";
+    choix_ = {"Convertie" + std::to_string(++conversions)};
+    EXPECT_EQ(WinFichier::OuvrirBase(Fichier(nom)), !ancienne);
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    ASSERT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 1)
+        << ::testing::PrintToString(Textes());
+    if (!seules.contains(nom))
+      seules[nom] = Comptes();
+    else
+      EXPECT_EQ(Ecarts(seules[nom], Comptes()), std::vector<std::string>{});
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  };
+  // Each old file (of 10 hours a day) first alone, then after the other
+  // ones.
+  const std::string vide = NomVide(V(10));
+  for (const std::string& nom :
+       std::vector<std::string>{"Ancien.ZEM", vide, "Courante.ZEM", "Ancien.ZEM", vide,
+                                "Courante.ZEM", "Courante.ZEM", vide, "Ancien.ZEM"})
+    ouvrir(nom);
 }
 
 TEST_F(BaseAncienFormat, EveryTruncationEndsInTheFailureMessageAndLeavesNoBase) {

@@ -84,7 +84,8 @@ class Coherence : public ::testing::Test {
     bases_.Nouvelle(0);
     Gen::TBaseGeneree base;
     std::string erreur;
-    if (!Gen::Generer(graine, Petite(), base, &erreur)) return "generation refused at " + erreur;
+    if (!Gen::Generer(graine, Gen::Petite(), base, &erreur))
+      return "generation refused at " + erreur;
     if (auto faute = Verifier()) return "after generation: " + *faute;
     for (std::size_t i = 0; i < pas.size(); ++i) {
       std::string quoi;
@@ -435,7 +436,7 @@ class Coherence : public ::testing::Test {
     bases_.Liberer(1);
     bases_.Nouvelle(1);
     Gen::TBaseGeneree base;
-    const bool genere = Gen::Generer(graine, Petite(), base);
+    const bool genere = Gen::Generer(graine, Gen::Petite(), base);
     NetBase::BaseCourante = 0;
     TDonneesFusion donnees;
     const bool fait = genere && NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, &donnees);

@@ -101,7 +101,8 @@ class Conformite : public ::testing::TestWithParam<std::string> {
             break;
           }
           case TGenreCodec::Reel: {
-            const double v = std::uniform_real_distribution<double>(-1e6, 1e6)(alea_);
+            // The reals of a record are dates: of the days the program handles.
+            const double v = std::uniform_real_distribution<double>(-693593.0, 2958465.0)(alea_);
             if (c.TailleFichier == 8) {
               std::uint64_t bits;
               std::memcpy(&bits, &v, 8);

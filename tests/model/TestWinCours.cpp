@@ -286,10 +286,16 @@ TEST_F(Cours, LinksAreReadFromTheirOffsetsAndRefusedOnAnUnknownGenreOrReference)
   EXPECT_EQ(OctetsFichier::Lire32(ecrit.data() + 8), 0u);
 }
 
+// The links of old files name their course by its place in its section and
+// their resource by its place in the old single resource table: each
+// stands for the record made of it (the class of place 7 here).
 TEST_F(Cours, LinksOfOldFilesStandForTheirCountAndTakeTheWholeYearWithoutWeeks) {
   const std::uint32_t cours = NouveauCours();
+  const std::uint32_t classe = UniteTable::NumeroParDefautDe("CLASSE");
+  ASSERT_NE(classe, 0u);
   WinTranslation::Creer();
   WinTranslation::MemoriserCorrespondance(C::Unite().Handle(), 1, cours);
+  WinTranslation::MemoriserCorrespondance(WinClasse::Unite().Handle(), 7, classe);
   struct Cas {
     const char* Nom;
     TypeVersion Version;
@@ -299,16 +305,16 @@ TEST_F(Cours, LinksOfOldFilesStandForTheirCountAndTakeTheWholeYearWithoutWeeks) 
   };
   const Cas cas[] = {
       {"5.x", Version::Creer("ZEM", 5, 0, 0, 0),
-       OctetsArticle(44).Entier(0, 3).Entier(4, 1).Entier(8, 0).Octet(24, Classe).Texte(25, "A"), 1,
+       OctetsArticle(44).Entier(0, 7).Entier(4, 1).Entier(8, 0).Octet(24, Classe).Texte(25, "A"), 1,
        Annee},
       {"8.x, three links", Version::Creer("ZEM", 8, 0, 0, 0),
-       OctetsArticle(44).Entier(0, 3).Entier(4, 1).Entier(8, 3).Octet(12, Classe).Texte(13, "B"), 3,
+       OctetsArticle(44).Entier(0, 7).Entier(4, 1).Entier(8, 3).Octet(12, Classe).Texte(13, "B"), 3,
        Annee},
       {"9.x", Version::Creer("ZEM", 9, 0, 0, 0),
-       OctetsArticle(48).Entier(0, 3).Entier(4, 1).Octet(8, Classe).Domaine(26, Semaines(2, 4)), 1,
+       OctetsArticle(48).Entier(0, 7).Entier(4, 1).Octet(8, Classe).Domaine(26, Semaines(2, 4)), 1,
        Semaines(2, 4)},
       {"no such course", Version::Creer("ZEM", 9, 0, 0, 0),
-       OctetsArticle(48).Entier(0, 3).Entier(4, 2).Octet(8, Classe), 0, Annee},
+       OctetsArticle(48).Entier(0, 7).Entier(4, 2).Octet(8, Classe), 0, Annee},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
@@ -317,7 +323,7 @@ TEST_F(Cours, LinksOfOldFilesStandForTheirCountAndTakeTheWholeYearWithoutWeeks) 
     EXPECT_EQ(L::NombreDeRelations(), k.Nombre);
     L::ParcourirRelations(0, [&] {
       EXPECT_EQ(L::Unite().Tampon()->Cours, cours);
-      EXPECT_EQ(L::Unite().Tampon()->Ressource, 3u);
+      EXPECT_EQ(L::Unite().Tampon()->Ressource, classe);
       EXPECT_EQ(L::Unite().Tampon()->DomaineRelation, k.Semaines);
       EXPECT_EQ(L::Unite().Tampon()->Matiere, WinMatiere::NumeroMatiereParDefaut());
       return false;

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "BaseDeTest.h"
 #include "CalendrierDeTest.h"
 #include "OutilsTables.h"
+#include "ParametresDeTest.h"
+#include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -327,6 +331,86 @@ TEST_F(JoursFeries, OpeningABaseComputesItsHolidayWeeksAgain) {
   WinPreference::InfosBase(1).SemainesFeriees = TypeDomaineHebdomadaire{};
   ASSERT_TRUE(bases_.Charger(dossier_.fichier("Feries.ZEM"), 1));
   EXPECT_EQ(WinPreference::InfosBase(1).SemainesFeriees, Semaines({{3, 3}, {45, 52}}));
+}
+
+// A base file of the current format holding these public holidays and
+// nothing else the program would not make itself: its parameters (those of
+// the base open) and the table of the holidays, each record at the offsets
+// of its layout.
+std::vector<std::uint8_t> BaseDeJoursFeries(const std::vector<OctetsArticle>& plages) {
+  const TypeVersion v = Version::Creer("ZEM", 12, 0, 9, 2);
+  TTableDeFichier feries;
+  for (const OctetsArticle& p : plages) feries.Articles.push_back(p.Octets());
+  return FichierFaitMain(v, BlocDeParametres(WinPreference::InfosBaseCourante(), v),
+                         {{NomTable, feries}}, true);
+}
+
+OctetsArticle Enregistrement(std::uint32_t ident, double debut, double fin) {
+  return OctetsArticle(TailleFichier).Entier(0, ident).Reel(8, debut).Reel(16, fin);
+}
+
+// A date of a file that is no date the program handles leaves its range out
+// before any day is computed from it, and the range is told with the other
+// records the reading did not keep.
+TEST_F(JoursFeries, ADateOfAFileThatIsNoDateLeavesItsRangeOut) {
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  p.PremierJourDeLaSemaine = 2;
+  for (int i = 0; i < 7; ++i) p.JoursOuvres[i] = i < 5;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infini = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Nom;
+    double Debut, Fin;
+  } cas[] = {
+      {"not a number, first day", nan, J(20)},
+      {"not a number, last day", J(20), nan},
+      {"infinite", J(20), infini},
+      {"minus infinite", -infini, J(20)},
+      {"beyond the year 9999", J(20), 2958466.0},
+      {"before the year 1", -693594.0, J(20)},
+      {"far beyond", J(20), 1e300},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // With a sound range of one whole week (the third of the year).
+    const std::string fichier = dossier_.fichier("Feries.ZEM");
+    EcrireOctets(fichier, BaseDeJoursFeries({Enregistrement(3, c.Debut, c.Fin),
+                                             Enregistrement(4, J(14), J(18))}));
+    ASSERT_TRUE(bases_.Charger(fichier, 1));
+    EXPECT_EQ(Plages(), (std::vector<Plage>{{J(14), J(18)}}));
+    const std::vector<TPerteLecture>& pertes = NetBase::Courante()->PertesLecture();
+    ASSERT_EQ(pertes.size(), 1u);
+    EXPECT_EQ(pertes[0].Table, NomTable);
+    EXPECT_EQ(pertes[0].Lus, 2u);
+    EXPECT_EQ(pertes[0].Inseres, 1u);
+    EXPECT_EQ(WinPreference::InfosBase(1).SemainesFeriees, Semaines({{3, 3}, {45, 52}}));
+  }
+}
+
+// However far the ranges of a file reach, the holiday weeks are worked out
+// from the days of the school year: ranges over every day the program
+// handles make every week of the year a holiday week, at once.
+TEST_F(JoursFeries, RangesOverEveryDayMakeEveryWeekAHolidayWeek) {
+  const TDateTime premier = EncodeDate(1, 1, 1), dernier = EncodeDate(9999, 12, 31);
+  std::vector<std::vector<OctetsArticle>> cas = {
+      {Enregistrement(1, premier, dernier)},
+      // The last worked day of the third week held by the second range: the
+      // days from the first range's first are looked at.
+      {Enregistrement(1, premier, J(16)), Enregistrement(2, J(17), dernier)},
+      // Ranges of thousands of years each: the program handles them as
+      // quickly as one.
+      {},
+  };
+  for (std::uint32_t k = 1; k <= 20; ++k)
+    cas.back().push_back(Enregistrement(k, EncodeDate(static_cast<int>(k), 1, 1), dernier));
+  for (const std::vector<OctetsArticle>& plages : cas) {
+    SCOPED_TRACE(plages.size());
+    const std::string fichier = dossier_.fichier("Feries.ZEM");
+    EcrireOctets(fichier, BaseDeJoursFeries(plages));
+    ASSERT_TRUE(bases_.Charger(fichier, 1));
+    EXPECT_EQ(NombreDeJoursFeries(), plages.size());
+    EXPECT_EQ(WinPreference::InfosBase(1).SemainesFeriees, Semaines(0, 55));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +68,12 @@ void Personnaliser(TParametresUtilisateur& p) {
   p.EtapesCoherence = 15;
   p.OptionsCalcul = {2, 0, 0, 0};
   p.PonderationServices = 0;
+}
+
+TParametresUtilisateur Personnalises() {
+  TParametresUtilisateur p;
+  Personnaliser(p);
+  return p;
 }
 
 // Each field compared with what the file gave.
@@ -287,6 +295,116 @@ TEST_F(ParametresUtilisateur, ACheckerWindowLargerThanTheDesktopIsNotKept) {
     EXPECT_EQ(lu.PonderationServices, c.garde ? 0 : 1);
     EXPECT_EQ(lu.OptionsCalcul[0], c.garde ? 2 : 0);
     EXPECT_TRUE(lu.MatieresDeLaClasseSeulement);
+  }
+}
+
+// A file that ends within the checker window's row (its step flags missing)
+// keeps no window the checker would refuse: a negative width is not read
+// into the settings and so not written back.
+TEST_F(ParametresUtilisateur, AWindowTheCheckerRefusesIsNotKeptFromAFileThatEndsWithinItsRow) {
+  TParametresUtilisateur p;
+  Personnaliser(p);
+  p.LargeurCoherence = -5;
+  W::Parametres() = p;
+  const ContenuCfg entier = Ecrire();
+  // After the width: the flags (4 + 1 bytes), the calculation options (4 +
+  // 4) and the weighting option (4 + 1).
+  const ContenuCfg coupe = entier.substr(0, entier.size() - 18);
+  EXPECT_FALSE(Lire(coupe));
+  EXPECT_EQ(W::Parametres().HauteurCoherence, 0);
+  EXPECT_EQ(W::Parametres().LargeurCoherence, 0);
+  EXPECT_TRUE(W::Parametres().MatieresDeLaClasseSeulement);  // read before the window
+  ContenuCfg reecrit = Ecrire();
+  W::Parametres() = p;
+  EXPECT_TRUE(Lire(reecrit));
+  EXPECT_EQ(W::Parametres().LargeurCoherence, 0);
+}
+
+// Every value the file gives is one its writer writes: a flag other than 0
+// and 1, a choice outside its values, a date the program does not handle, a
+// first calculation option other than 0 and 2 take their defaults, and the
+// reading goes on.
+TEST_F(ParametresUtilisateur, AValueItsWriterNeverWritesTakesItsDefault) {
+  using P = TParametresUtilisateur;
+  struct Cas {
+    const char* Nom;
+    // The field given one of two values it may hold (0 or 1).
+    std::function<void(P&, int)> Donner;
+    std::size_t Largeur;                // its bytes in the file
+    std::vector<std::uint8_t> Mauvais;  // bytes no writer writes there
+    std::function<bool(const P&)> ParDefaut;
+  };
+  const TDateTime periode = Personnalises().PeriodesStatistiquesAbsences[1];
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::uint8_t> octetsNan(8);
+  std::memcpy(octetsNan.data(), &nan, 8);
+  const std::vector<Cas> cas = {
+      {"state of a course placed by hand",
+       [](P& u, int k) { u.EtatPoseManuelle = k ? 2 : 1; },
+       1,
+       {7},
+       [](const P& u) { return u.EtatPoseManuelle == 3; }},
+      {"state of a meeting placed by hand",
+       [](P& u, int k) { u.RencontresEtatPoseManuelle = k ? 3 : 1; },
+       1,
+       {2},
+       [](const P& u) { return u.RencontresEtatPoseManuelle == 3; }},
+      {"showing of part names",
+       [](P& u, int k) { u.NomsParties = k ? 1 : 0; },
+       1,
+       {3},
+       [](const P& u) { return u.NomsParties == 2; }},
+      {"naming of parts",
+       [](P& u, int k) { u.NommagePartie = k ? 1 : 0; },
+       1,
+       {4},
+       [](const P& u) { return u.NommagePartie == 3; }},
+      {"confirmations",
+       [](P& u, int k) { u.Confirmer = k != 0; },
+       1,
+       {2},
+       [](const P& u) { return u.Confirmer; }},
+      {"base name printed",
+       [](P& u, int k) { u.ImprimerNomBase = k != 0; },
+       1,
+       {0x80},
+       [](const P& u) { return !u.ImprimerNomBase; }},
+      {"a list shown expanded",
+       [](P& u, int k) { u.ListesDeveloppees[2] = k ? 1 : 0; },
+       1,
+       {5},
+       [](const P& u) { return u.ListesDeveloppees[2] == 0; }},
+      {"a period of the absence statistics",
+       [](P& u, int k) { u.PeriodesStatistiquesAbsences[1] = k ? 46000.25 : 1.0; }, 8, octetsNan,
+       [periode](const P& u) { return u.PeriodesStatistiquesAbsences[1] == periode; }},
+      {"calculation options",
+       [](P& u, int k) { u.OptionsCalcul[0] = k ? 2 : 0; },
+       1,
+       {1},
+       [](const P& u) { return u.OptionsCalcul == std::array<std::uint8_t, 4>{}; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // The field's bytes: where the files of its two values differ.
+    P u = Personnalises();
+    c.Donner(u, 0);
+    W::Parametres() = u;
+    const ContenuCfg a = Ecrire();
+    c.Donner(u, 1);
+    W::Parametres() = u;
+    ContenuCfg f = Ecrire();
+    ASSERT_EQ(a.size(), f.size());
+    std::size_t dernier = f.size();
+    for (std::size_t i = 0; i < f.size(); ++i)
+      if (a[i] != f[i]) dernier = i;
+    ASSERT_LT(dernier, f.size());
+    const std::size_t debut = dernier + 1 - c.Largeur;
+    for (std::size_t i = 0; i < c.Largeur; ++i) f[debut + i] = static_cast<char>(c.Mauvais[i]);
+    W::Parametres() = Personnalises();
+    EXPECT_TRUE(Lire(f));
+    EXPECT_TRUE(c.ParDefaut(W::Parametres()));
+    // The rows after it are read.
+    EXPECT_EQ(W::Parametres().PonderationServices, 0);
   }
 }
 

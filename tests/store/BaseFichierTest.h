@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "TablesDeTest.h"
+#include "framework/DateHeure.h"
 #include "framework/Version.h"
 #include "support/DossierTemporaire.h"
+#include "support/HorlogeFixe.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem {
@@ -62,6 +64,9 @@ class BaseFichierTest : public ::testing::Test {
   bool VerrouExiste(const std::string& base) const;
   static bool VerrouTenu(const std::string& base);
 
+  // Today at nine: a base opened by a test is then never archived by its
+  // daily time (1 pm for a new base), whatever the hour the tests run at.
+  HorlogeFixe horloge_{Date() + 9.0 / 24.0};
   DossierTemporaire dossier_;
   // The settings' own folder, apart from the bases'.
   DossierTemporaire reglages_;

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 
 #include <algorithm>
@@ -38,6 +40,7 @@
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -45,6 +48,66 @@ namespace {
 
 const Traduction::TTexte TextesFicMenus[] = {
     {"FicMenusAProposBase", "A propos de la base "},
+    // The captions the menus take by context.
+    {"FicMenusActiverICSelection", "Activer pour la &sélection"},
+    {"FicMenusActiverICExtraits", "Activer pour les cours &extraits"},
+    {"FicMenusActiverICSelectionCours", "Activer pour les cours &sélectionnés"},
+    {"FicMenusActiverICSelectionCoursProf", "Activer pour les cours des professeurs sélectionnés"},
+    {"FicMenusActiverICSelectionCoursClasse", "Activer pour les cours des classes sélectionnées"},
+    {"FicMenusActiverICSelectionCoursGroupe", "Activer pour les cours des groupes sélectionnés"},
+    {"FicMenusDeactiverICSelection", "&Désactiver pour la sélection"},
+    {"FicMenusDeactiverICExtraits", "Dés&activer pour les cours extraits"},
+    {"FicMenusDeactiverICSelectionCours", "&Désactiver pour les cours sélectionnés"},
+    {"FicMenusDeactiverICSelectionCoursProf",
+     "Désactiver pour les cours des professeurs sélectionnés"},
+    {"FicMenusDeactiverICSelectionCoursClasse",
+     "Désactiver pour les cours des classes sélectionnées"},
+    {"FicMenusDeactiverICSelectionCoursGroupe",
+     "Désactiver pour les cours des groupes sélectionnés"},
+    {"FicMenusCoursProfesseursSelec", "Les cours des professeurs sélectionnés"},
+    {"FicMenusCoursClassesSelec", "Les cours des classes sélectionnées"},
+    {"FicMenusCoursGroupesSelec", "Les cours des groupes sélectionnés"},
+    {"FicMenusMenuFamille1", "Famille &1"},
+    {"FicMenusMenuFamille2", "Famille &2"},
+    {"FicMenusMenuFamille3", "Famille &3"},
+    {"FicMenusMenuFamille4", "Famille &4"},
+    {"FicMenusFamille5", "Famille &5"},
+    {"FicMenusFamille6", "Famille &6"},
+    {"FicMenusFamille7", "Famille &7"},
+    {"FicMenusGrilleStandardClasses", "Grille standard des classes ..."},
+    {"FicMenusGrilleStandardProfesseurs", "Grille standard des professeurs ..."},
+    {"FicMenusMenuAnneeComplete", "(année complète)"},
+    {"FicMenusMenuConseilsExtraits", "Les conseils &extraits"},
+    {"FicMenusMenuDupliquer", "&Dupliquer"},
+    {"FicMenusMenuDupliquerLesCours", "&Dupliquer les cours sélectionnés"},
+    {"FicMenusMenuExtraireConseilSelectionne", "E&xtraire les conseils sélectionnés"},
+    {"FicMenusMenuEnleverConseilSelectionne", "Enle&ver les conseils sélectionnés"},
+    {"FicMenusMenuEnleverCoursCorrespondants", "En&lever les cours correspondants"},
+    {"FicMenusMenuLancerAnalyseurContraintes", "Lancer l'analyseur de contraintes"},
+    {"FicMenusMenuModifierDureeSession", "Durée de la session"},
+    {"FicMenusMenuPermuterGroupes", "Dupliquer et permuter les groupes"},
+    {"FicMenusMenuPermuterGroupesCoursSelecectionne",
+     "Dupliquer le cours sélectionné en permutant ses groupes"},
+    {"FicMenusMenuPreciserProfesseur", "P&réciser les cours complexes ..."},
+    {"FicMenusMenuPreciserProfesseurLesCours", "P&réciser les cours complexes sélectionnés ..."},
+    {"FicMenusModifierCoursExtraits", "Modifier les cours extraits"},
+    {"FicMenusRencontresProfsSelec", "Les rencontres des professeurs sélectionnés"},
+    {"FicMenusRencontresElevesSelec", "Les rencontres des élèves sélectionnés"},
+    {"FicMenusSelectionnerTousLesConseils", "&Tout sélectionner les conseils"},
+    {"FicMenusSelectionnerTousLesParticipants", "&Tout sélectionner les participants"},
+    {"FicMenusToutSelectionnerListe", "&Tout sélectionner sur la liste"},
+    {"FicMenusSupprimerMatieres", "&Supprimer les matières"},
+    {"FicMenusSupprimerProfesseurs", "&Supprimer les professeurs"},
+    {"FicMenusSupprimerclasses", "&Supprimer les classes"},
+    {"FicMenusSupprimerclassesetparties", "&Supprimer les classes et les parties"},
+    {"FicMenusSupprimerEleves", "&Supprimer les élèves"},
+    {"FicMenusSupprimerGroupes", "&Supprimer les groupes"},
+    {"FicMenusSupprimerSalles", "&Supprimer les salles"},
+    {"FicMenusSupprimerMEF", "&Supprimer les MEF"},
+    {"FicMenusSupprimerClassesPrev", "&Supprimer les classes prévisionnelles"},
+    {"FicMenusSupprimerSession", "Supprimer la session"},
+    {"FicMenusSupprimerRencontres", "Supprimer les rencontres"},
+    {"FicMenusSupprimerConseilsSel", "Supprimer les conseils sélectionnés"},
     {"FicMenusBasePasAccessible",
      "Cette base n'est plus accessible : elle a été déplacée, renommée ou supprimée, ou le "
      "dossier qui la contient n'est pas joignable."},
@@ -202,6 +265,15 @@ TFicheMenus::TFicheMenus(TEcranPrincipal& ecran) : QObject(&ecran), ecran_(ecran
     FicMenus::EmetteurCommandeDifferee = nullptr;
   };
 
+  // The clipboard is read when it changes, not at every pass.
+  if (QClipboard* pressePapier = QGuiApplication::clipboard()) {
+    const auto lire = [this, pressePapier] {
+      const QMimeData* donnees = pressePapier->mimeData();
+      pressePapierTexte_ = donnees && donnees->hasText() && !donnees->text().isEmpty();
+    };
+    lire();
+    connect(pressePapier, &QClipboard::dataChanged, this, lire);
+  }
   ConstruireMenusReouverture();
   FicMenus::SelectionCoursMemorisee.clear();
   if (QAction* a = Element("PopupDebugCalcul")) a->setVisible(false);
@@ -259,12 +331,17 @@ void TFicheMenus::ConstruireBarres() {
     a->setProperty("Tag", e.Tag);
     a->setVisible(!e.Cache);
     if (e.Raccourci) a->setShortcut(QKeySequence(VersQString(e.Raccourci)));
-    elements_[e.Nom] = a;
+    TElementMenu& element = elements_[e.Nom];
+    element.Action = a;
+    element.Parent = e.Niveau == 0 ? static_cast<QWidget*>(barre) : derniers[e.Niveau - 1u]->menu();
     derniers[e.Niveau] = a;
     if (!e.Gestionnaire) continue;
     gestionnaires_[a] = e.Gestionnaire;
+    element.Gestionnaire = e.Gestionnaire;
+    element.Modification = CommandesDeModification.count(e.Gestionnaire) != 0;
     const auto it = Gestionnaires().find(e.Gestionnaire);
     if (it == Gestionnaires().end()) continue;
+    element.Construit = true;
     const TGestionnaire g = it->second;
     if (e.Niveau == 0)
       connect(a->menu(), &QMenu::aboutToShow, this, [this, g, a] { (this->*g)(a); });
@@ -296,9 +373,9 @@ void TFicheMenus::AppliquerLegendesEtRaccourcis() {
     if (QAction* a = Element(nom)) a->setShortcut(FicMenus::RaccourciCtrlMaj(std::to_string(n++)));
 }
 
-QAction* TFicheMenus::Element(const std::string& nom) const {
+QAction* TFicheMenus::Element(std::string_view nom) const {
   const auto it = elements_.find(nom);
-  return it == elements_.end() ? nullptr : it->second;
+  return it == elements_.end() ? nullptr : it->second.Action;
 }
 
 std::string TFicheMenus::GestionnaireDe(const QAction* element) const {
@@ -311,16 +388,161 @@ bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
 }
 
 void TFicheMenus::MettreAJourMenus() {
-  // Until the rules of each command by context are written: an item whose
-  // command is built is enabled, but those that write base files not in
-  // consultation; an item whose command is not built is disabled.
-  const bool consultation = WinFichier::EnConsultation();
-  for (const auto& [a, nom] : gestionnaires_) {
-    QAction* element = const_cast<QAction*>(a);
-    const bool construit = GestionnaireConstruit(nom);
-    element->setEnabled(construit && !(consultation && CommandesDeModification.count(nom)));
+  const TContexteMiseAJourMenus contexte = WinMenus::ContexteCourant(pressePapierTexte_);
+  const std::uint8_t genre = contexte.GenreListe;
+  FicMenus::ListeRessourceCourante = genre == 2 || genre == 3 || genre == 5 || genre == 6;
+  WinMenus::MettreAJour(contexte, etats_);
+  Appliquer(etats_);
+  // The SMS order form is not offered in consultation.
+  if (QAction* a = Element("CmdImprimerCommandeSMS");
+      a && a->isVisible() == WinFichier::EnConsultation())
+    a->setVisible(!WinFichier::EnConsultation());
+  MettreAJourArborescence();
+}
+
+void TFicheMenus::Appliquer(const TEtatsMenus& etats) {
+  const auto boutonsMontres = [this] {
+    int n = 0;
+    for (const QWidget* b :
+         {static_cast<QWidget*>(ecran_.BtnCourrier), static_cast<QWidget*>(ecran_.BtnSMS)})
+      n += !b->isHidden();
+    return n;
+  };
+  const int boutons = boutonsMontres();
+  for (const auto& [nom, etat] : etats.Elements()) {
+    if (const auto it = elements_.find(nom); it != elements_.end()) {
+      TElementMenu& element = it->second;
+      QAction* a = element.Action;
+      if (etat.Visible && a->isVisible() != *etat.Visible) a->setVisible(*etat.Visible);
+      if (etat.Actif) element.Actif = *etat.Actif;
+      if (etat.Coche && (a->isCheckable() != *etat.Coche || a->isChecked() != *etat.Coche)) {
+        // Only a checked item shows a mark.
+        a->setCheckable(*etat.Coche);
+        a->setChecked(*etat.Coche);
+      }
+      if (etat.Legende && element.Legende != etat.Legende) {
+        element.Legende = etat.Legende;
+        a->setText(VersQString(WinMenus::TexteLegende(*etat.Legende)));
+      }
+      if (etat.Raccourci && element.Raccourci != etat.Raccourci) {
+        element.Raccourci = etat.Raccourci;
+        const TRaccourciMenu& r = *etat.Raccourci;
+        const std::string texte =
+            r.Cle.empty() ? std::string(r.Texte) : Traduction::Traduire(r.Cle);
+        QKeySequence raccourci;
+        if (r.Touches == TRaccourciMenu::TTouches::Ctrl) raccourci = FicMenus::RaccourciCtrl(texte);
+        if (r.Touches == TRaccourciMenu::TTouches::CtrlMaj)
+          raccourci = FicMenus::RaccourciCtrlMaj(texte);
+        if (a->shortcut() != raccourci) a->setShortcut(raccourci);
+      }
+      if (etat.Tag && TagDe(a) != *etat.Tag) a->setProperty("Tag", *etat.Tag);
+      if (etat.SousElements && element.SousElements != *etat.SousElements) {
+        element.SousElements = *etat.SousElements;
+        AppliquerSousElements(element);
+      }
+      continue;
+    }
+    // A button of the toolbar.
+    auto outil = outils_.find(nom);
+    if (outil == outils_.end())
+      outil = outils_.emplace(nom, ecran_.findChild<QWidget*>(VersQString(nom))).first;
+    if (QWidget* w = outil->second) {
+      if (etat.Visible && w->isHidden() == *etat.Visible) w->setVisible(*etat.Visible);
+      if (etat.Actif && w->isEnabled() != *etat.Actif) w->setEnabled(*etat.Actif);
+    }
   }
-  if (QAction* a = Element("CmdImprimerCommandeSMS")) a->setVisible(!consultation);
+  // An item is enabled as the rules last said, when its command is built (or
+  // it only opens its items), and never for a command that writes base files
+  // in consultation.
+  const bool consultation = WinFichier::EnConsultation();
+  for (auto& [nom, element] : elements_) {
+    const bool commande =
+        element.Gestionnaire.empty() || element.Construit || !element.SousElements.empty();
+    const bool actif = element.Actif && commande && !(consultation && element.Modification);
+    if (element.Action->isEnabled() != actif) element.Action->setEnabled(actif);
+  }
+  for (const std::string* nom : etats.Positions())
+    if (const TEtatElement* etat = etats.Trouver(*nom); etat && etat->Position)
+      if (const auto it = elements_.find(*nom); it != elements_.end())
+        Placer(it->second, *etat->Position);
+  if (boutonsMontres() != boutons) ecran_.DisposerBarreOutils();
+}
+
+void TFicheMenus::AppliquerSousElements(TElementMenu& element) {
+  QAction* a = element.Action;
+  const auto gestionnaire = Gestionnaires().find(element.Gestionnaire);
+  if (element.SousElements.empty()) {
+    // The item runs its command itself again.
+    if (QMenu* m = a->menu()) {
+      a->setMenu(nullptr);
+      m->deleteLater();
+    }
+    return;
+  }
+  QMenu* m = a->menu();
+  if (!m) {
+    m = new QMenu(element.Parent);
+    m->setObjectName(a->objectName() + QStringLiteral("Menu"));
+    XeMenus::Habiller(m);
+    a->setMenu(m);
+  }
+  m->clear();
+  for (const TSousElementMenu& sous : element.SousElements) {
+    QAction* s = m->addAction(VersQString(WinMenus::TexteLegende(sous.Legende)));
+    s->setProperty("Tag", sous.Tag);
+    // Each runs the item's command, which reads the establishment in its Tag.
+    if (gestionnaire == Gestionnaires().end()) {
+      s->setEnabled(false);
+      continue;
+    }
+    const TGestionnaire g = gestionnaire->second;
+    connect(s, &QAction::triggered, this, [this, g, s] { (this->*g)(s); });
+  }
+}
+
+void TFicheMenus::Placer(const TElementMenu& element, const TPositionMenu& position) {
+  QWidget* parent = element.Parent;
+  if (!parent) return;
+  QAction* a = element.Action;
+  QList<QAction*> actions = parent->actions();
+  const qsizetype ici = actions.indexOf(a);
+  if (ici < 0) return;
+  // Where it goes, counted without it.
+  actions.removeAt(ici);
+  qsizetype cible = actions.size();
+  if (position.Genre != TPositionMenu::TGenre::Dernier) {
+    const QAction* reference = Element(position.Reference);
+    const qsizetype r = reference ? actions.indexOf(const_cast<QAction*>(reference)) : -1;
+    if (r < 0) return;
+    cible = position.Genre == TPositionMenu::TGenre::Apres
+                ? r + 1
+                : std::max<qsizetype>(0, r + 1 - position.Places);
+  }
+  if (cible == ici) return;
+  parent->removeAction(a);
+  if (cible < actions.size())
+    parent->insertAction(actions[cible], a);
+  else
+    parent->addAction(a);
+}
+
+void TFicheMenus::MettreAJourArborescence() {
+  TApplicationZem* application =
+      TApplicationCorvane::Existe()
+          ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance())
+          : nullptr;
+  TGroupesDeTravailZEM* groupes = application ? application->GroupesDeTravail() : nullptr;
+  if (!groupes) return;
+  TAffichageZEM* avant = groupes->AffichageCourant();
+  bool change = false;
+  groupes->MettreAJourArborescence(change);
+  if (!change) return;
+  // A display no longer reachable: the first reachable one beside it.
+  if (avant && !groupes->AffichageCourant() && BaseChargee())
+    if (const TObjetAffichage* voisin = avant->PremierFrereAccessible())
+      application->AfficherChemin(voisin->Chemin(), 0);
+  ecran_.ActualiserNavigation();
+  ecran_.DisposerBarreOutils();
 }
 
 void TFicheMenus::SurApplicationInactive() {
@@ -628,6 +850,7 @@ void Initialiser() {
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;
   SelectionCoursMemorisee.clear();
+  ListeRessourceCourante = false;
   File().reset();
   Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
   Zem32::FicheMenus.Installer = [] {
@@ -642,6 +865,7 @@ void Finaliser() {
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;
   SelectionCoursMemorisee.clear();
+  ListeRessourceCourante = false;
   File().reset();
 }
 

@@ -26,15 +26,19 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "ui/menu/WinMenus.h"
 #include "ui/skin/XeReouvertureBases.h"
 
 class QAction;
 class QKeySequence;
 class QMenu;
+class QWidget;
 
 namespace zem {
 
@@ -73,7 +77,7 @@ class TFicheMenus : public QObject {
   TXeMainMenu* MenuDebut;
   TXePopupMenu* PopupReouvrir;
   // An item by its component name (null when there is none).
-  QAction* Element(const std::string& nom) const;
+  QAction* Element(std::string_view nom) const;
   // The handler bound to an item ("" for none), and whether it is built.
   std::string GestionnaireDe(const QAction* element) const;
   static bool GestionnaireConstruit(const std::string& nom);
@@ -81,8 +85,16 @@ class TFicheMenus : public QObject {
   // The idle handlers.
   void SurInactivite(bool& termine);
   void SurApplicationInactive();
-  // Every item's state brought up to date.
+  // Every item's state brought up to date: the program's state gathered
+  // (WinMenus::ContexteCourant), the rules run on it, and what they decided
+  // applied to the items and the toolbar buttons (nothing changed on an item
+  // whose state is already the one decided). An item whose command is not
+  // built stays disabled whatever the rules say.
   void MettreAJourMenus();
+  // The decisions of the last pass.
+  const TEtatsMenus& Etats() const { return etats_; }
+  // Whether the clipboard holds text, as last seen when it changed.
+  bool PressePapierTexte() const { return pressePapierTexte_; }
 
   // The three reopen menus: built again from the recent bases, refilled
   // (and built again at the next idle step when the number of bases
@@ -127,9 +139,34 @@ class TFicheMenus : public QObject {
  private:
   void ConstruireBarres();
   void AppliquerLegendesEtRaccourcis();
+  // The rules' decisions applied to the items and the toolbar's buttons.
+  void Appliquer(const TEtatsMenus& etats);
+  // The work groups' tree brought up to date; when it changed, a display no
+  // longer reachable replaced by its first reachable neighbour, and the
+  // navigation shown again.
+  void MettreAJourArborescence();
   TEcranPrincipal& ecran_;
-  std::map<std::string, QAction*> elements_;
+  // An item, and what the rules last decided of it where it is kept across
+  // passes: the enabling (an item the rules leave alone keeps it), the
+  // caption, the shortcut and the items by establishment last applied.
+  struct TElementMenu {
+    QAction* Action = nullptr;
+    QWidget* Parent = nullptr;  // its menu, or the bar for a menu of the bar
+    std::string Gestionnaire;
+    bool Construit = false;     // its handler is built
+    bool Modification = false;  // its command writes base files
+    bool Actif = true;
+    std::optional<TLegendeMenu> Legende;
+    std::optional<TRaccourciMenu> Raccourci;
+    std::vector<TSousElementMenu> SousElements;
+  };
+  std::map<std::string, TElementMenu, std::less<>> elements_;
+  void AppliquerSousElements(TElementMenu& element);
+  void Placer(const TElementMenu& element, const TPositionMenu& position);
   std::map<const QAction*, std::string> gestionnaires_;
+  std::map<std::string, QWidget*, std::less<>> outils_;  // the toolbar's buttons by name
+  TEtatsMenus etats_;
+  bool pressePapierTexte_ = false;
   std::array<TMenuReouverture, 3> reouverture_{};
   std::array<int, 4> placement_{};  // top, left, width, height at the last pass
   bool reconstruire_ = false;       // the reopen menus to build again at the next idle step
@@ -176,6 +213,10 @@ bool FileFichesExiste();
 // which no key gives, for an empty text.
 QKeySequence RaccourciCtrl(const std::string& texte);
 QKeySequence RaccourciCtrlMaj(const std::string& texte);
+
+// The current display lists teachers, classes, groups or rooms: set by each
+// update of the menus, read by the commands between two updates.
+inline bool ListeRessourceCourante = false;
 
 // The course selection kept across displays (course record numbers), emptied
 // by every command that replaces the base's contents.

@@ -2,14 +2,16 @@
 
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/ListeModules.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
-  return {
-      {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
-      {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
-  };
+  return Modules::Concatener({ModulesMenu(),
+                              {
+                                  {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
+                                  {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
+                              }});
 }
 
 }  // namespace zem

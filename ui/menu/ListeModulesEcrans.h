@@ -1,5 +1,6 @@
 #pragma once
-// The modules of the main menu's screens library, in their start order.
+// The modules of the main menu's screens library, after those of its logic
+// library, in their start order.
 
 #include <vector>
 

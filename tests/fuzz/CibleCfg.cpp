@@ -1,0 +1,43 @@
+// A base's ".CFG" settings file read by the routine the opening of a base
+// calls, whatever its bytes, with a new base open: never a crash or a hang;
+// what it gave is written, and that file is read whole and gives the same
+// file again (a value the reader kept is one its writer writes and its
+// reader takes back).
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "Environnement.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "store/FluxFichier.h"
+#include "store/NetXi.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  using namespace zem;
+  fuzz::Demarrer();
+  static const bool base = [] {
+    generateur::NouvelleBase(0);
+    return true;
+  }();
+  (void)base;
+  const std::string fichier = fuzz::EcrireFichier("Base.CFG", donnees, taille);
+  {
+    TFluxFichier flux;
+    if (!flux.Ouvrir(fichier, TModeFlux::Lecture)) fuzz::Echouer("the settings file is opened");
+    if (NetXi::SurLectureConfiguration) NetXi::SurLectureConfiguration(&flux);
+  }
+  std::ostringstream premier;
+  if (!WinParametreUtilisateur::EcrireParametresUtilisateur(premier))
+    fuzz::Echouer("the settings read are written");
+  std::istringstream relu(premier.str());
+  if (!WinParametreUtilisateur::LireParametresUtilisateur(&relu))
+    fuzz::Echouer("the settings written are read whole");
+  std::ostringstream second;
+  WinParametreUtilisateur::EcrireParametresUtilisateur(second);
+  if (second.str() != premier.str())
+    fuzz::Echouer("the settings read back are written as they were");
+  return 0;
+}

@@ -1,0 +1,241 @@
+#include "FichiersMinimaux.h"
+
+#include <array>
+#include <string_view>
+
+#include "EcoleDeTest.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "store/NetBase.h"
+
+namespace zem::tests {
+
+// ---- The old format
+
+// The records of a built table of the current base in the current layout,
+// in the order of their Idents; none for a table kept as bytes.
+std::vector<std::uint8_t> Enregistrements(const char* table, std::uint32_t& nombre) {
+  std::vector<std::uint8_t> octets;
+  nombre = 0;
+  TUniteTable* u = UniteTable::Trouver(table);
+  if (!u || u->Brute() || !u->Handle()) return octets;
+  const std::uint32_t taille = u->Description().Dispositions[0].Taille;
+  u->Parcourir(1, [&] {
+    std::vector<std::uint8_t> f(taille);
+    u->Ecrire(u->Handle(), f.data(), 0, 0);
+    octets.insert(octets.end(), f.begin(), f.end());
+    ++nombre;
+    return false;
+  });
+  return octets;
+}
+
+const std::vector<SectionComptee> SectionsAnciennes = {
+    {2, "PARTITION", 11},
+    // The subjects name their disciplines by Ident, and the disciplines come
+    // after them in the file.
+    {3, "MATIERE", 1},
+    {4, "PRESIDENTCONSEIL", 23},
+    {5, "COURS", 2},
+    {6, "RELATIONCOURSRESSOURCE", 3},
+    {9, "DISCIPLINE", 8},
+    {10, "PONDERATION", 9},
+    {11, "SITE", 21},
+    {13, "PRECISION", 12},
+    {14, "NOMENCLATURE", 6},
+    {15, "FAMILLE", 20},
+    {16, "NIVEAU", 13},
+    {17, "ALTERNANCE", 14},
+    {18, "MODALITE", 15},
+    {19, "MOTIFABSENCE", 16},
+    {20, "ABSENCE", 17},
+    {21, "RELATIONGROUPEMATIERE", 18},
+    {22, "RELATIONNOMENCLATURENIVEAU", 19},
+    {23, "JOURFERIE", 22},
+    {25, "PERIODESESSIONCONSEIL", 32},
+    {26, "SESSIONCONSEIL", 25},
+    {27, "HORAIRESESSION", 26},
+    {28, "CONSEILDECLASSE", 27},
+    {29, "INDISPONIBILITECONSEIL", 28},
+    {32, "COURSGENANTSESSION", 31},
+    {33, "RELATIONMATIEREMEF", 33},
+    {34, "RELATIONCLASSEMEF", 34},
+    {35, "MEF", 35},
+    {36, "SERVICEPREVISIONNEL", 36},
+    {38, "RELATIONSERVICEMATIEREMEF", 62},
+    {39, "LIBELLECOURS", 38},
+    {40, "SERVICEREPARTITION", 39},
+    {41, "RELATIONSERVICEREPARTCOURS", 40},
+    {42, "RELATIONSERVICEREPARTCLASSE", 41},
+    {43, "RELATIONCOURSSERVICEPREVISIONNEL", 42},
+    {44, "RELATIONPROFNIVEAU", 43},
+    {45, "RELATIONPROFMATIERE", 44},
+    {46, "RELATIONPROFSINCOMPATIBLES", 45},
+    {48, "CONTRAINTEMATIERECLASSE", 47},
+    {49, "STRUCTUREPRV", 48},
+    {50, "RELATIONREMPLACANTMATIERE", 49},
+};
+const std::vector<SectionComptee> SectionsAnciennesFin = {
+    {63, "TRAJETSITE", 50},
+    {64, "RELATIONCLASSEMATIERE", 51},
+    {66, "SOUSFAMILLE", 52},
+    {67, "RELATIONFAMILLE", 53},
+    {68, "RELATIONDISCIPLINESTRUCTUREPRV", 54},
+    {69, "ALIGNEMENTPREVISIONNEL", 55},
+    {70, "GRADE", 59},
+    {71, "FONCTIONPROF", 60},
+    {72, "NATURESUPPORT", 61},
+    {73, "MODALITEAFFECTATION", 57},
+    {74, "MODALITESERVICE", 58},
+    {75, "INFOSPROFESSEUR", 56},
+    {76, "AHE", 63},
+    {77, "RELATIONPROFAHE", 64},
+    {78, "GENREETABLISSEMENT", 65},
+    {79, "COURSPREVISIONNEL", 66},
+    {80, "ALIGNEMENTMATIEREPREVISIONNEL", 67},
+    {81, "RELATIONALIGNEMENTMATIERE", 68},
+    {82, "PERIODE", 71},
+    {83, "DISPONIBILITE", 69},
+    {84, "ELEVE", 72},
+    {85, "RELATIONRESSOURCEELEVE", 73},
+    {86, "RELATIONMATIEREELEVE", 74},
+    {87, "LIEU", 75},
+    {88, "PAYS", 76},
+    {89, "RELATIONSTRUCTUREMATIEREMEF", 77},
+    {90, "CALENDRIER", 78},
+    // The links of alternations, periods and calendars in their current
+    // layout (the section of the older links, 79, left empty).
+    {92, "RELATIONALTERNANCEPERIODECALENDRIER", 80},
+};
+
+// The marker, the header and the parameter block of an old file of a
+// version from 8.5 on, holding the current base's grid and year.
+void EcrireEnteteAncien(EcritureOctets& e, const TypeVersion& v) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const bool avant9 = v.Version < 9, avant10 = v.Version < 10;
+  e.u16(0xFFFF).u16(v.Version);
+  e.u16(0)
+      .u16(v.SousVersion)
+      .u16(v.Release)
+      .u16(v.SousRelease)
+      .u16(static_cast<std::uint32_t>(p.PlacesParJour))
+      .u16(static_cast<std::uint32_t>(p.JoursParSemaine))
+      .u16(static_cast<std::uint32_t>(p.HeuresParJour))
+      .u16(0)
+      .u16(0)
+      .u16(0)
+      .u16(1)
+      .u16(static_cast<std::uint32_t>(p.PremierJourDeLaSemaine));
+  e.zeros(12).zeros(20).zeros(4).u16(1).u16(0);
+  // The parameter block: before version 9 no last day of the year, no week
+  // sets, names of one character for the weeks A and B, 16 bytes of rights
+  // for a consultation mode (before 10) and nothing of the students.
+  e.texte("Lycée de test", 255).zeros(8).zeros(16);
+  for (std::uint8_t j : p.JoursOuvres) e.u8(j);
+  e.f64(p.DateDebutAnnee);
+  if (!avant9) e.f64(p.DateFinAnnee);
+  e.zeros(1400).zeros(20);
+  if (!avant9)
+    for (auto* s : {&p.SemainesAnnee, &p.SemainesQ1, &p.SemainesQ2})
+      for (std::uint8_t b : s->Octets) e.u8(b);
+  e.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
+  if (avant9) {
+    e.texte("A", 1).texte("B", 1);
+  } else {
+    e.zeros(1);
+    e.texte(p.NomSemaineA.vue(), 10).texte(p.NomSemaineB.vue(), 10);
+  }
+  e.zeros(4);
+  for (std::uint8_t j : p.JoursConcernesParDemiPension) e.u8(j);
+  e.zeros(4);
+  // No consultation password.
+  const std::size_t droits = avant10 ? 16 : 24;
+  e.zeros(16).zeros(droits).zeros(16).zeros(droits);
+  if (!avant9) e.u8(0).u32(0).u8(p.GererEleves);
+}
+
+// The block of the counts of an old file of a version from 8.5 on.
+std::size_t TailleComptes(const TypeVersion& v) { return v.Version < 9 ? 280 : 324; }
+
+// The blocks between the sections 50 and 63 of an old file of a version
+// from 8.5 on: the half-board block (300 bytes before version 9) and the
+// 40-byte settings, then the 44- (40 before version 10), 108-, 133-, 16-
+// and 217-byte blocks, the time labels and the hour sequences.
+void EcrireBlocsAnciens(EcritureOctets& sections, const TypeVersion& v) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  sections.zeros(v.Version < 9 ? 300 : 5900);
+  sections.u8(0).zeros(3).u32(1).u32(1).u32(0).u32(5).u32(0).u32(9).u32(0).u32(3).u32(3);
+  for (std::size_t k = 0; k < (v.Version < 10 ? 10u : 11u); ++k)
+    sections.u32(static_cast<std::uint32_t>(p.PoidsCriteres[k]));
+  sections.zeros(108).zeros(133);
+  sections.u32(static_cast<std::uint32_t>(p.PoidsMaxDemiJournee)).zeros(12);
+  for (const auto& nom : p.NomsExtractions) sections.texte(nom.vue(), 30);
+  sections.zeros(2 * 8 * static_cast<std::size_t>(p.PlacesParJour + 1));
+  // One hour sequence for each hour of the day.
+  sections.zeros(6 * static_cast<std::size_t>(p.HeuresParJour));
+}
+
+// The smallest old file of a version: the current base's grid and year, no
+// record but those of the sections given, each at its place in the file.
+std::vector<std::uint8_t> BaseAncienneAvec(const TypeVersion& v,
+                                           const std::vector<SectionDonnee>& donnees) {
+  std::array<std::uint32_t, 81> comptes{};
+  const auto ecrire = [&](EcritureOctets& e, const SectionComptee& s) {
+    for (const SectionDonnee& d : donnees)
+      if (std::string_view(d.table) == s.table) {
+        e.octets(d.octets);
+        comptes[static_cast<std::size_t>(s.emplacement)] = d.nombre;
+      }
+  };
+  EcritureOctets sections;
+  sections.zeros(29).zeros(64);
+  ecrire(sections, {1, "RESSOURCE", 0});
+  for (const SectionComptee& s : SectionsAnciennes) ecrire(sections, s);
+  EcrireBlocsAnciens(sections, v);
+  for (const SectionComptee& s : SectionsAnciennesFin) ecrire(sections, s);
+  EcritureOctets e;
+  EcrireEnteteAncien(e, v);
+  for (std::size_t k = 0; k < TailleComptes(v) / 4; ++k) e.u32(comptes[k]);
+  e.octets(sections.o);
+  return e.o;
+}
+
+std::vector<std::uint8_t> BaseAncienneDeVersion9() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const auto occupation = 2 * 4 * static_cast<std::size_t>(p.PlacesParJour * p.JoursParSemaine);
+  EcritureOctets professeur;
+  professeur.texte("Durand", 30).texte("Anne", 16).zeros(24).u32(1).zeros(42).u8(8).u8(8).zeros(4);
+  professeur.u8(0).zeros(3).u32(0).u32(1850).u32(0).u32(150).u32(200).u32(2).zeros(4).u32(64800);
+  professeur.zeros(8).u32(50).u32(125).zeros(12).texte("DUR", 5).zeros(62);
+  if (professeur.o.size() != 256) return {};
+  professeur.zeros(occupation);
+  const auto matiere = [](EcritureOctets& e, std::string_view code, std::string_view libelle,
+                          std::uint32_t discipline) {
+    e.texte(code, 6).texte(libelle, 32).u32(2).u32(discipline).zeros(36);
+  };
+  EcritureOctets matieres, disciplines;
+  matiere(matieres, "HG", "Histoire-géographie", 2);
+  matiere(matieres, "X", "Sans discipline", 5);
+  for (const auto& [nom, libelle] :
+       {std::pair<std::string_view, std::string_view>{"LETTRES", "Lettres"},
+        {"HISTGEO", "Histoire"}})
+    disciplines.texte(nom, 8).zeros(27).texte(libelle, 15);
+  return BaseAncienneAvec(Version::Creer("ZEM", 9, 0, 0, 0), {{"RESSOURCE", professeur.o, 1},
+                                                              {"MATIERE", matieres.o, 2},
+                                                              {"DISCIPLINE", disciplines.o, 2}});
+}
+
+bool FamilleDeDeuxEleves() {
+  const std::uint32_t a = EleveDeTest("Arnaud", "Léa"), b = EleveDeTest("Bernard", "Tom");
+  if (!a || !b || !WinFamille::CreerFamille("Options", WinFamille::FamEleve) ||
+      !WinSousFamille::CreerSousFamille("Latin", WinFamille::Unite().NumeroCourant()))
+    return false;
+  const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
+  return WinRelationFamille::CreerRelationFamille(latin, a) &&
+         WinRelationFamille::CreerRelationFamille(latin, b);
+}
+
+}  // namespace zem::tests
