@@ -60,6 +60,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -244,7 +245,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
     {"RELATIONMATIEREMEFGEP", 32, nullptr},      // WinRelationMatiereMEFGEP
     {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
-    {"RELATIONRESSOURCEELEVE", 16, nullptr},     // WinRelationRessourceEleve
+    {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
     {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel

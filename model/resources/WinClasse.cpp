@@ -346,6 +346,7 @@ TDescriptionTable Description() {
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONCLASSEMATIERE.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
+      .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
