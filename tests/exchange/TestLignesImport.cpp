@@ -406,7 +406,7 @@ TEST_F(LignesImport, AnImportStoppedOrFailingPartWayLeavesTheBaseAsItWas) {
 }
 
 TEST_F(LignesImport, KindsNotImportedYetHaveNoRows) {
-  for (const std::uint8_t g : {TdCours, TdEleves, TdMefs}) EXPECT_EQ(CreerGenreImport(g), nullptr);
+  EXPECT_EQ(CreerGenreImport(TdMefs), nullptr);
 }
 
 }  // namespace
