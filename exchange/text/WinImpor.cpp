@@ -523,7 +523,9 @@ TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int3
 void Initialiser() {
   Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TrierListe)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
+                      ZEM_CROCHET_PROVISOIRE(TServices, CreerRelationMatiereMEF),
+                      ZEM_CROCHET_PROVISOIRE(TServices, DonnerValeursRelationMatiereMEF)});
   Traduction::AjouterTextes(TextesImpor);
   Traduction::AjouterTextes(TextesMessageFin);
   AjouterTextesDesLignes();

@@ -404,13 +404,33 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
                       std::int32_t limite, std::int32_t nombreColonnes,
                       const std::function<bool()>& interrompre = {});
 
-// What the import asks of the lists, which are not its own.
+// The figures a formation row gives the subject it ties to the formation.
+struct TValeursMatiereMEF {
+  std::uint32_t Ponderation = 0;  // 0: none found nor made
+  std::uint32_t Discipline = 0;
+  std::int32_t Effectif = 0;  // 0: not given
+  std::int32_t EffectifParGroupe = 0;
+  // Hours in places of the grid multiplied by the places per hour.
+  std::int32_t DureeClasse = 0;
+  std::int32_t DureeDedoublee = 0;
+  std::uint8_t ModaliteDElection = 0;
+};
+
+// What the import asks of the lists and of the forecast, which are not its
+// own.
 struct TServices {
   // The list display of a resource genre (0 teachers, 1 groups, 2 classes,
   // 3 parts, 4 rooms) to be rebuilt.
   std::function<void(std::uint8_t genre)> ActualiserListeRessource;
   // The list of a kind of data sorted again after an import.
   std::function<void(std::uint8_t genre)> TrierListe;
+  // The relation between a formation and a subject made (its number), or
+  // none when it exists already or cannot be made (0).
+  std::function<std::uint32_t(std::uint32_t mef, std::uint32_t matiere)> CreerRelationMatiereMEF;
+  // A relation just made takes the row's weighting and discipline (when not
+  // 0) and each other figure that is not 0.
+  std::function<void(std::uint32_t relation, const TValeursMatiereMEF& valeurs)>
+      DonnerValeursRelationMatiereMEF;
 };
 inline TServices Services;
 

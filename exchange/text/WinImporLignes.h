@@ -192,5 +192,6 @@ std::unique_ptr<TGenreImport> CreerImportEleves();
 std::unique_ptr<TGenreImport> CreerImportMefs();
 void AjouterTextesCours();
 void AjouterTextesEleves();
+void AjouterTextesMefs();
 
 }  // namespace zem::WinImpor

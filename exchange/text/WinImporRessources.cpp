@@ -533,6 +533,7 @@ std::unique_ptr<TGenreImport> CreerGenreImport(std::uint8_t genre) {
     case TdSalles: return std::make_unique<TImportSalles>();
     case TdCours: return CreerImportCours();
     case TdEleves: return CreerImportEleves();
+    case TdMefs: return CreerImportMefs();
     default: return nullptr;
   }
 }
@@ -540,6 +541,7 @@ std::unique_ptr<TGenreImport> CreerGenreImport(std::uint8_t genre) {
 void AjouterTextesDesLignes() {
   AjouterTextesCours();
   AjouterTextesEleves();
+  AjouterTextesMefs();
 }
 
 }  // namespace zem::WinImpor

@@ -215,13 +215,8 @@ TEST_F(ImportCours, TheCheckPassFlagsTheCellsAndCreatesNothing) {
       "3;1;;ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ+MARTIN;Maths;"
       "ABCDEFGHIJKLMNOPQRS+4B;SALLE-DES-SCIENCES-1;;;\n";
   ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours, true), 0);
-  const auto message = [](std::uint32_t ligne, std::uint32_t colonne) {
-    const auto c = CelluleImport(ligne, colonne);
-    return c ? c->Message.str() : std::string("<absente>");
-  };
-  const auto deux = [](const char* consequence, const char* cause) {
-    return Traduction::Traduire(consequence) + "\r\n" + Traduction::Traduire(cause);
-  };
+  const auto message = &MessageCellule;
+  const auto deux = &DeuxLignes;
   EXPECT_EQ(message(2, 2), deux("WinImportErreurChampCorrige",
                                 "WinImportErreurValeurNegativeOuNulle"))
       << "an empty duration";

@@ -180,13 +180,8 @@ TEST_F(ImportEleves, TheCheckPassFlagsTheCellsAndChangesNothing) {
   ASSERT_EQ(Importer(TdEleves, ";Jean\nDUPONT;Jean;;MEF inconnue\n",
                      {Nom, Prenom, R1Civilite, Formation}, true),
             0);
-  const auto message = [](std::uint32_t ligne, std::uint32_t colonne) {
-    const auto c = CelluleImport(ligne, colonne);
-    return c ? c->Message.str() : std::string("<absente>");
-  };
-  const auto deux = [](const char* consequence, const char* cause) {
-    return Traduction::Traduire(consequence) + "\r\n" + Traduction::Traduire(cause);
-  };
+  const auto message = &MessageCellule;
+  const auto deux = &DeuxLignes;
   EXPECT_EQ(message(1, 1), deux("WinImportErreurLigneIgnoree", "FicImportNomEleveVide"));
   EXPECT_EQ(message(2, 4), deux("WinImportErreurChampIgnore", "WinImportErreurChampMalForme"));
   EXPECT_EQ(WinEleve::NombreDEleves(), 0u);
