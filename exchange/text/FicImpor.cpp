@@ -127,7 +127,7 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
   separateurs->setGeometry(10, 46, 340, 24);
   const auto radio = [separateurs](const char* nom, const char* cle, int tag, int x) {
     auto* r = new QRadioButton(VersQString(Traduire(cle)), separateurs);
-    r->setObjectName(QString::fromLatin1(nom));
+    r->setObjectName(VersQString(nom));
     r->setProperty(ProprieteTag, tag);
     r->setGeometry(x, 0, 110, 22);
     return r;
@@ -495,7 +495,9 @@ void Initialiser() {
   // The clipboard's text for the import, in UTF-8.
   VclImportExport::Services.TextePressePapier = [] {
     const QClipboard* presse = QApplication::clipboard();
-    return presse ? presse->text().toUtf8().toStdString() : std::string();
+    if (!presse) return std::string();
+    const QByteArray utf8 = presse->text().toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   };
 }
 

@@ -78,7 +78,7 @@ class FicheImport : public SurNouvelleBase {
   }
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("ZEM_CAPTURES");
-    if (dossier && *dossier) w.grab().save(QString::fromUtf8(dossier) + "/" + nom + ".png");
+    if (dossier && *dossier) w.grab().save(VersQString(std::string(dossier) + "/" + nom + ".png"));
   }
 
   std::string choix_;
