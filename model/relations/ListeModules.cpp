@@ -39,6 +39,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -110,6 +111,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
       {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
        &WinResponsablesEleve::Finaliser},
+      {"WinRelationClasseMEF", &WinRelationClasseMEF::Initialiser,
+       &WinRelationClasseMEF::Finaliser},
       {"WinRelationMatiereEleve", &WinRelationMatiereEleve::Initialiser,
        &WinRelationMatiereEleve::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},

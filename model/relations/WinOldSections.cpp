@@ -20,6 +20,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinStatut.h"
@@ -883,7 +884,7 @@ void DefinirApresLecture() {
   etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
   etape(200, "CONSEILS", nullptr);
   etape(210, "RELATIONMATIEREMEF", nullptr);
-  etape(220, "RELATIONCLASSEMEF", nullptr);
+  etape(220, "RELATIONCLASSEMEF", &WinRelationClasseMEF::TraduireMEFRelationsClasseMEF);
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);
   etape(240, "SERVICEPREVISIONNEL", nullptr);
   etape(250, "SERVICEREPARTITION", &WinServiceRepartition::RetablirServicesPeresAncienFormat);

@@ -55,6 +55,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -194,7 +195,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
     {"MEF", 100, &WinMEF::DeclarerTableMEF},
     {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
-    {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
+    {"RELATIONCLASSEMEF", 12, &WinRelationClasseMEF::DeclarerTableRelationClasseMEF},
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
     {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},  // WinRelationStructureMatiereMEF
     {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},  // WinRelationRelationsMatiereMEF

@@ -345,6 +345,7 @@ TDescriptionTable Description() {
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONCLASSEMATIERE.NumeroClasse")
+      .Cascade("RELATIONCLASSEMEF.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
