@@ -41,22 +41,6 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
-// The links of a key's first field in the order of the index, each made
-// current with the record of the other table it names until an action
-// answers true; the positions of both tables kept.
-bool Parcourir(std::uint32_t index, std::uint32_t R::*cle, std::uint32_t valeur, TUniteTable& autre,
-               std::uint32_t R::*reference, const std::function<bool()>& action) {
-  if (!Unite().Handle() || !autre.Handle()) return false;
-  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
-      index, [&](R& r) { r.*cle = valeur; }, [&](const R& r) { return r.*cle == valeur; });
-  TGardePosition garde(Unite());
-  TGardePosition gardeAutre(autre);
-  for (const std::uint32_t n : liens)
-    if (AllerALaRelationClasseMEF(n) && autre.AllerA(Unite().Tampon()->*reference) && action())
-      return true;
-  return false;
-}
-
 }  // namespace
 
 TTableDe<TRelationClasseMEF>& Unite() {
@@ -83,7 +67,7 @@ bool ExisteRelationClasseMEF(std::uint32_t classe, std::uint32_t mef) {
 }
 
 bool ParcourirMEFDeLaClasse(std::uint32_t classe, const std::function<bool()>& action) {
-  return Parcourir(IndexClasse, &R::Classe, classe, WinMEF::Unite(), &R::MEF, action);
+  return Unite().ParcourirLiens(IndexClasse, &R::Classe, classe, WinMEF::Unite(), &R::MEF, action);
 }
 
 bool ParcourirMEFDeLaClasseCourante(const std::function<bool()>& action) {
@@ -91,7 +75,7 @@ bool ParcourirMEFDeLaClasseCourante(const std::function<bool()>& action) {
 }
 
 bool ParcourirClassesDuMEF(std::uint32_t mef, const std::function<bool()>& action) {
-  return Parcourir(IndexMEF, &R::MEF, mef, WinClasse::Unite(), &R::Classe, action);
+  return Unite().ParcourirLiens(IndexMEF, &R::MEF, mef, WinClasse::Unite(), &R::Classe, action);
 }
 
 bool ParcourirClassesDuMEFCourant(const std::function<bool()>& action) {
