@@ -1017,6 +1017,23 @@ class TTableDe : public TUniteTable {
     for (c.Chercher(&cle); c.Valide() && memeCle(*c); c.Suivant()) numeros.push_back(c.Numero());
     return numeros;
   }
+  // The links of a table of links whose key field `cle` holds `valeur`, in
+  // the index's order (collected first, so that an action may delete the
+  // link it visits), each made current with the record of `autre` its
+  // field `reference` names, until an action answers true; the positions of
+  // both tables kept.
+  bool ParcourirLiens(std::uint32_t index, std::uint32_t Rec::*cle, std::uint32_t valeur,
+                      TUniteTable& autre, std::uint32_t Rec::*reference,
+                      const std::function<bool()>& action) {
+    if (!Handle() || !autre.Handle()) return false;
+    const std::vector<std::uint32_t> liens = NumerosDeLaCle(
+        index, [&](Rec& r) { r.*cle = valeur; }, [&](const Rec& r) { return r.*cle == valeur; });
+    TGardePosition garde(*this);
+    TGardePosition gardeAutre(autre);
+    for (const std::uint32_t n : liens)
+      if (AllerA(n) && autre.AllerA(Tampon()->*reference) && action()) return true;
+    return false;
+  }
   // What a routine of the current record gives for a record, position kept
   // (the empty value for a number that is no record).
   template <class F>

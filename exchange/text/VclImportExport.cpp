@@ -289,7 +289,7 @@ std::optional<TTexteDecode> Decoder(std::string_view octets) {
 
 void Initialiser() {
   Crochets::Declarer("VclImportExport::Services", "zem_exchange_text", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, TextePressePapier)});
+                     {ZEM_CROCHET(TServices, TextePressePapier, "FicImpor")});
   Services = {};
 }
 

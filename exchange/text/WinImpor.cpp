@@ -64,6 +64,99 @@ const Traduction::TTexte TextesImpor[] = {
      "La forme du nom ne convient pas au numéro de la ligne."},
 };
 
+// The words of the end of an import, by message kind.
+constexpr const char* ClesMessageFin[] = {
+    "",
+    "FicImportFormatMessageFinMatieres",
+    "FicImportFormatMessageFinProfesseurs",
+    "FicImportFormatSuiteMessageFinDisciplines",
+    "FicImportFormatMessageFinGroupes",
+    "FicImportFormatSuiteMessageFinClasses",
+    "FicImportFormatSuiteMessageFinPartitions",
+    "FicImportFormatSuiteMessageFinParties",
+    "FicImportFormatMessageFinClasses",
+    "FicImportFormatSuiteMessageFinProfesseurs",
+    "FicImportFormatMessageFinSalles",
+    "FicImportFormatMessageFinCours",
+    "FicImportFormatSuiteMessageFinAlternances",
+    "FicImportFormatSuiteMessageFinModalites",
+    "FicImportFormatSuiteMessageFinMatieres",
+    "FicImportFormatSuiteMessageFinPonderations",
+    "FicImportFormatSuiteMessageFinGroupes",
+    "FicImportFormatSuiteMessageFinSalles",
+    "FicImportFormatMessageFinEleves",
+    "FicImportFormatSuiteMessageFinResponsables",
+    "FicImportFormatSuiteMessageFinFormations",
+    "FicImportFormatSuiteMessageFinLieux",
+    "FicImportFormatSuiteMessageFinVilles",
+    "FicImportFormatSuiteMessageFinPays",
+    "FicImportFormatMessageFinMefs",
+    "FicImportFormatSuiteMessageFinRelationsMatieresMefs",
+    "FicImportFormatSuiteMessageFinNiveaux",
+    "FicImportFormatSuiteMessageFinStatutsProfesseur",
+    "FicImportFormatSuiteMessageFinRegime",
+    "FicImportFormatSuiteMessageFinGrade",
+    "FicImportFormatSuiteMessageFinModaliteAffectation",
+    "FicImportFormatSuiteMessageFinModaliteService",
+    "FicImportFormatSuiteMessageFinFonctionProf",
+    "FicImportFormatSuiteMessageFinNatureSupport",
+    "FicImportFormatNonFaitCoursNonCrees",
+    "FicImportFormatNonFaitCoursQuinzaine",
+    "FicImportFormatNonFaitCoursPlaceOccupee",
+    "FicImportFormatNonFaitCoursFinDeJournee",
+    "FicImportFormatNonFaitCoEnseignement",
+};
+
+const Traduction::TTexte TextesMessageFin[] = {
+    {"FicImportFormatMessageFinMatieres", "%d matière(s) importée(s)."},
+    {"FicImportFormatMessageFinProfesseurs", "%d professeur(s) importé(s)."},
+    {"FicImportFormatSuiteMessageFinDisciplines", "%d discipline(s),"},
+    {"FicImportFormatMessageFinGroupes", "%d groupe(s) importé(s)."},
+    {"FicImportFormatSuiteMessageFinClasses", "%d classe(s),"},
+    {"FicImportFormatSuiteMessageFinPartitions", "%d partition(s),"},
+    {"FicImportFormatSuiteMessageFinParties", "%d partie(s) de classe,"},
+    {"FicImportFormatMessageFinClasses", "%d classe(s) importée(s)."},
+    {"FicImportFormatSuiteMessageFinProfesseurs", "%d professeur(s),"},
+    {"FicImportFormatMessageFinSalles", "%d salle(s) importée(s)."},
+    {"FicImportFormatMessageFinCours", "%d cours importé(s)."},
+    {"FicImportFormatSuiteMessageFinAlternances", "%d alternance(s),"},
+    {"FicImportFormatSuiteMessageFinModalites", "%d modalité(s),"},
+    {"FicImportFormatSuiteMessageFinMatieres", "%d matière(s),"},
+    {"FicImportFormatSuiteMessageFinPonderations", "%d pondération(s),"},
+    {"FicImportFormatSuiteMessageFinGroupes", "%d groupe(s),"},
+    {"FicImportFormatSuiteMessageFinSalles", "%d salle(s),"},
+    {"FicImportFormatMessageFinEleves", "%d élève(s) importé(s)."},
+    {"FicImportFormatSuiteMessageFinResponsables", "%d responsable(s),"},
+    {"FicImportFormatSuiteMessageFinFormations", "%d formation(s),"},
+    {"FicImportFormatSuiteMessageFinLieux", "%d lieu(x),"},
+    {"FicImportFormatSuiteMessageFinVilles", "%d ville(s),"},
+    {"FicImportFormatSuiteMessageFinPays", "%d pays,"},
+    {"FicImportFormatMessageFinMefs", "%d formation(s) importée(s)."},
+    {"FicImportFormatSuiteMessageFinRelationsMatieresMefs",
+     "%d matière(s) rattachée(s) à une formation,"},
+    {"FicImportFormatSuiteMessageFinNiveaux", "%d niveau(x),"},
+    {"FicImportFormatSuiteMessageFinStatutsProfesseur", "%d statut(s) de professeur,"},
+    {"FicImportFormatSuiteMessageFinRegime", "%d régime(s),"},
+    {"FicImportFormatSuiteMessageFinGrade", "%d grade(s),"},
+    {"FicImportFormatSuiteMessageFinModaliteAffectation", "%d modalité(s) d'affectation,"},
+    {"FicImportFormatSuiteMessageFinModaliteService", "%d modalité(s) de service,"},
+    {"FicImportFormatSuiteMessageFinFonctionProf", "%d fonction(s),"},
+    {"FicImportFormatSuiteMessageFinNatureSupport", "%d nature(s) de support,"},
+    {"FicImportFormatNonFaitCoursNonCrees", "%d cours n'ont pas pu être créés,"},
+    {"FicImportFormatNonFaitCoursQuinzaine",
+     "%d cours d'une semaine sur deux n'ont pas été placés,"},
+    {"FicImportFormatNonFaitCoursPlaceOccupee",
+     "%d cours n'ont pas été placés, leur place étant prise,"},
+    {"FicImportFormatNonFaitCoursFinDeJournee",
+     "%d cours n'ont pas été placés, ils dépasseraient la fin de la journée,"},
+    {"FicImportFormatNonFaitCoEnseignement",
+     "%d cours ont perdu le co-enseignement, qui ne leur convient pas,"},
+    {"FicImportSuiteMessageFin", "Ont aussi été créés :"},
+    {"FicImportDesDonneesModifiees", "Des données ont été modifiées."},
+    {"FicImportAucuneDonnee", "Aucune donnée n'a été importée."},
+    {"FicImportMessageFinNonFait", "L'import n'a pas pu tout faire :"},
+};
+
 TEtatLigne etat;
 std::array<std::int32_t, NombreCompteurs> compteurs{};
 std::int32_t colonnesVues = 0;
@@ -386,12 +479,56 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
   return composant.Statut();
 }
 
+std::string CleMessageFinImport(int genre) {
+  return genre > 0 && static_cast<std::size_t>(genre) < std::size(ClesMessageFin)
+             ? ClesMessageFin[genre]
+             : std::string();
+}
+
+namespace {
+
+// The lines of the pairs whose count is above 0, the last comma a full stop.
+std::string Suite(std::span<const std::pair<std::int32_t, int>> paires) {
+  std::string suite;
+  for (const auto& [nombre, genre] : paires)
+    if (nombre > 0)
+      suite += "\r\n" + Format(Traduction::Traduire(CleMessageFinImport(genre)), nombre);
+  if (!suite.empty()) suite.back() = '.';
+  return suite;
+}
+
+}  // namespace
+
+TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int32_t, int>> paires,
+                                             std::span<const std::pair<std::int32_t, int>> nonFait) {
+  using Traduction::Traduire;
+  TMessageFinImport m;
+  std::string suite = paires.empty() ? std::string() : Suite(paires.subspan(1));
+  if (!suite.empty()) suite.insert(0, Traduire("FicImportSuiteMessageFin"));
+  if (!paires.empty() && paires.front().first != 0) {
+    m.Texte = Format(Traduire(CleMessageFinImport(paires.front().second)), paires.front().first) +
+              (suite.empty() ? "" : "\r\n" + suite);
+    m.Actualiser = true;
+  } else if (!suite.empty()) {
+    m.Texte = Traduire("FicImportDesDonneesModifiees") + "\r\n" + suite;
+    m.Actualiser = true;
+  } else {
+    m.Texte = Traduire("FicImportAucuneDonnee");
+  }
+  const std::string manque = Suite(nonFait);
+  if (!manque.empty()) m.Texte += "\r\n\r\n" + Traduire("FicImportMessageFinNonFait") + manque;
+  return m;
+}
+
 void Initialiser() {
   Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
                       ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
-                      ZEM_CROCHET_PROVISOIRE(TServices, NiveauDeNom)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, CreerRelationMatiereMEF),
+                      ZEM_CROCHET_PROVISOIRE(TServices, DonnerValeursRelationMatiereMEF)});
   Traduction::AjouterTextes(TextesImpor);
+  Traduction::AjouterTextes(TextesMessageFin);
+  AjouterTextesDesLignes();
   Services = {};
   etat = TEtatLigne{};
   compteurs.fill(0);

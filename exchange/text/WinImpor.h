@@ -256,6 +256,10 @@ std::uint32_t DisciplineImportee(std::string_view code, std::string_view libelle
 std::uint32_t StatutImporte(std::string_view nom, std::uint32_t defaut);
 std::uint32_t AlternanceImportee(std::string_view nom, std::int32_t numerateur,
                                  std::uint32_t defaut);
+// A course modality by its code (cut to 2); an empty code gives the default.
+std::uint32_t ModaliteImportee(std::string_view code, std::uint32_t defaut);
+// A weighting by its value, whatever the value (0 too).
+std::uint32_t PonderationImportee(std::int32_t valeur, std::uint32_t defaut);
 std::uint32_t GradeImporte(std::string_view nom, std::uint32_t defaut);
 std::uint32_t FonctionImportee(std::string_view nom, std::uint32_t defaut);
 std::uint32_t NatureSupportImportee(std::string_view nom, std::uint32_t defaut);
@@ -266,6 +270,20 @@ std::uint32_t LieuImporte(std::string_view nom, std::uint32_t defaut);
 std::uint32_t RegimeImporte(std::string_view nom, std::uint32_t defaut);
 std::uint32_t PaysImporte(std::string_view texte, std::uint32_t defaut);
 std::uint32_t VilleImportee(std::string_view nom, std::uint32_t defaut);
+// A guardian as a row gives it.
+struct TResponsableLu {
+  std::string Civilite, Nom, Prenoms, Adresse1, Adresse2, CodePostal, Ville, EMail, Telephone,
+      TelephonePortable, AutreTelephone;
+  bool Convoque = true;
+  bool AvecSMS = false;
+};
+// The guardian of that name, first names, first address line and civility,
+// found or created; the default without a name or a first address line.
+// Unless it is the default, it takes the row's second address line, postal
+// code, town, e-mail, each telephone given (whole: a telephone field holds
+// 20 characters) and text-message consent.
+std::uint32_t ResponsableImporte(const TResponsableLu& lu, std::uint32_t civilite,
+                                 std::uint32_t ville, std::uint32_t defaut);
 
 // ---- The columns of a kind
 
@@ -329,6 +347,9 @@ class TGenreImport {
   // The counters the end of an import reports: (count, message kind), the
   // first being the main one (the wizard words them).
   virtual std::vector<std::pair<std::int32_t, int>> MessageFin() const = 0;
+  // What the import pass could not do, counted the same way (message kinds
+  // from MessageCoursNonCrees on).
+  virtual std::vector<std::pair<std::int32_t, int>> MessageNonFait() const { return {}; }
   // The row's cell of a field was given (not empty, not ignored); the
   // frame notes it, and forgets at the start of each row.
   bool Donne(int id) const;
@@ -339,9 +360,31 @@ class TGenreImport {
   std::vector<int> donnes_;
 };
 
-// The kind's rows, or none for a kind whose rows are not imported yet
-// (courses, students, formations).
+// The kind's rows, or none for a kind whose rows are not imported yet.
 std::unique_ptr<TGenreImport> CreerGenreImport(std::uint8_t genre);
+// The texts of the kinds' rows added to the dictionary (at the start).
+void AjouterTextesDesLignes();
+
+// ---- The message at the end of an import
+
+// The kinds of what was not done, after those of what was created (1 to 33).
+inline constexpr int MessageCoursNonCrees = 34, MessageCoursQuinzaineNonPlaces = 35,
+                     MessageCoursPlaceOccupee = 36, MessageCoursApresFinDeJournee = 37,
+                     MessageCoEnseignementsRetires = 38;
+// The key of a message kind; empty for another value.
+std::string CleMessageFinImport(int genre);
+struct TMessageFinImport {
+  std::string Texte;
+  // Something was created: the current display is to be refreshed.
+  bool Actualiser = false;
+};
+// The first pair's text, then the others' whose count is above 0 after
+// "FicImportSuiteMessageFin" (the last comma a full stop); without a first
+// count, "FicImportDesDonneesModifiees" before the others, or
+// "FicImportAucuneDonnee" alone. What was not done follows, after
+// "FicImportMessageFinNonFait".
+TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int32_t, int>> paires,
+                                             std::span<const std::pair<std::int32_t, int>> nonFait);
 
 // The reader given the kind's columns: column c (1..nombreColonnes) the
 // field the user's mapping gives it, or no field. The kind's rows must live
@@ -361,15 +404,33 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
                       std::int32_t limite, std::int32_t nombreColonnes,
                       const std::function<bool()>& interrompre = {});
 
-// What the import asks of the lists, which are not its own.
+// The figures a formation row gives the subject it ties to the formation.
+struct TValeursMatiereMEF {
+  std::uint32_t Ponderation = 0;  // 0: none found nor made
+  std::uint32_t Discipline = 0;
+  std::int32_t Effectif = 0;  // 0: not given
+  std::int32_t EffectifParGroupe = 0;
+  // Hours in places of the grid multiplied by the places per hour.
+  std::int32_t DureeClasse = 0;
+  std::int32_t DureeDedoublee = 0;
+  std::uint8_t ModaliteDElection = 0;
+};
+
+// What the import asks of the lists and of the forecast, which are not its
+// own.
 struct TServices {
   // The list display of a resource genre (0 teachers, 1 groups, 2 classes,
   // 3 parts, 4 rooms) to be rebuilt.
   std::function<void(std::uint8_t genre)> ActualiserListeRessource;
   // The list of a kind of data sorted again after an import.
   std::function<void(std::uint8_t genre)> TrierListe;
-  // The level of that name (0: none).
-  std::function<std::uint32_t(std::string_view nom)> NiveauDeNom;
+  // The relation between a formation and a subject made (its number), or
+  // none when it exists already or cannot be made (0).
+  std::function<std::uint32_t(std::uint32_t mef, std::uint32_t matiere)> CreerRelationMatiereMEF;
+  // A relation just made takes the row's weighting and discipline (when not
+  // 0) and each other figure that is not 0.
+  std::function<void(std::uint32_t relation, const TValeursMatiereMEF& valeurs)>
+      DonnerValeursRelationMatiereMEF;
 };
 inline TServices Services;
 

@@ -15,6 +15,7 @@
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRegime.h"
+#include "model/relations/WinResponsable.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinVille.h"
 #include "model/resources/NomenclatureProf.h"
@@ -29,10 +30,13 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
@@ -267,9 +271,8 @@ std::uint32_t MefDeFormation(std::string_view texte, std::uint32_t defaut) {
 
 std::uint32_t NiveauImporte(std::string_view nom, std::uint32_t defaut) {
   const std::string n = Rogner(Coupe(Rogner(nom), 10));
-  if (n.empty() || !Services.NiveauDeNom) return defaut;
-  const std::uint32_t niveau = Services.NiveauDeNom(n);
-  return niveau != 0 ? niveau : defaut;
+  if (n.empty()) return defaut;
+  return WinNiveau::AllerAuNiveauDeLibelle(n) ? WinNiveau::Unite().NumeroCourant() : defaut;
 }
 
 std::uint32_t DisciplineImportee(std::string_view code, std::string_view libelle,
@@ -308,6 +311,21 @@ std::uint32_t AlternanceImportee(std::string_view nom, std::int32_t numerateur,
             WinAlternance::ToutesLesSemaines, WinPreference::InfosBaseCourante().SemainesAnnee);
       },
       CompteurAlternances, defaut);
+}
+
+std::uint32_t ModaliteImportee(std::string_view code, std::uint32_t defaut) {
+  const std::string n = Rogner(Coupe(Rogner(code), 2));
+  if (n.empty()) return defaut;
+  return TrouverOuCreer(
+      WinModalite::Unite(), [&] { return WinModalite::AllerALaModaliteDeCode(n); },
+      [&] { return WinModalite::CreerModalite(0, n, ""); }, CompteurModalites, defaut);
+}
+
+std::uint32_t PonderationImportee(std::int32_t valeur, std::uint32_t defaut) {
+  return TrouverOuCreer(
+      WinPonderation::Unite(), [&] { return WinPonderation::AllerALaPonderationDeValeur(valeur); },
+      [&] { return WinPonderation::CreerPonderation(valeur, false); }, CompteurPonderations,
+      defaut);
 }
 
 std::uint32_t GradeImporte(std::string_view nom, std::uint32_t defaut) {
@@ -377,6 +395,31 @@ std::uint32_t VilleImportee(std::string_view nom, std::uint32_t defaut) {
   return TrouverOuCreer(
       WinVille::Unite(), [&] { return WinVille::AllerALaVilleDeLibelle(n); },
       [&] { return WinVille::CreerVille(n); }, CompteurVilles, defaut);
+}
+
+std::uint32_t ResponsableImporte(const TResponsableLu& lu, std::uint32_t civilite,
+                                 std::uint32_t ville, std::uint32_t defaut) {
+  namespace R = WinResponsable;
+  const std::string nom = Rogner(Coupe(Rogner(lu.Nom), 20));
+  const std::string prenoms = Rogner(Coupe(Rogner(lu.Prenoms), 25));
+  const std::string adresse = Rogner(Coupe(Rogner(lu.Adresse1), 25));
+  if (nom.empty() || adresse.empty()) return defaut;
+  const std::uint32_t r = TrouverOuCreer(
+      R::Unite(), [&] { return R::AllerAuResponsableDeCle(nom, prenoms, adresse, civilite); },
+      [&] { return R::CreerResponsable(nom, prenoms, adresse, civilite); }, CompteurResponsables,
+      defaut);
+  if (r == 0 || r == defaut || !R::AllerAuResponsable(r)) return r;
+  R::ModifierAdresse2ResponsableCourant(lu.Adresse2);
+  R::ModifierCodePostalResponsableCourant(lu.CodePostal);
+  R::ModifierVilleResponsableCourant(ville);
+  R::ModifierEMailResponsableCourant(Coupe(lu.EMail, 50));
+  if (!lu.Telephone.empty()) R::ModifierTelephoneResponsableCourant(lu.Telephone);
+  if (!lu.TelephonePortable.empty())
+    R::ModifierTelephonePortableResponsableCourant(lu.TelephonePortable);
+  if (!lu.AutreTelephone.empty()) R::ModifierAutreTelephoneResponsableCourant(lu.AutreTelephone);
+  R::ModifierAvecSMSResponsableCourant(lu.AvecSMS);
+  R::AllerAuResponsable(r);
+  return r;
 }
 
 }  // namespace zem::WinImpor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/text/WinImpor.h"
+#include "exchange/text/WinImporLignes.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -19,174 +20,16 @@
 
 namespace zem::WinImpor {
 
+void AjouterComposante(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
+  namespace R = WinRelationGroupeComposante;
+  if (groupe == 0 || composante == 0) return;
+  if (R::NombreDeComposantesDuGroupe(groupe) == 0 ||
+      R::CalendrierDeRessource(genre, composante) ==
+          R::CalendrierDeRessource(R::GenreGroupe, groupe))
+    R::CreerRelationGroupeComposante(groupe, composante, genre);
+}
+
 namespace {
-
-// ---- Message pairs of the fields (by parser code)
-
-constexpr TMessageChamp Corrige(const char* cause) { return {cause, ChampCorrige}; }
-constexpr TMessageChamp Ignore(const char* cause) { return {cause, ChampIgnore}; }
-
-constexpr TMessagesChamp MessagesTexte{
-    {{}, {}, Corrige("WinImportErreurChampTropLong"), {}, {},
-     Corrige("WinImportErreurBlancsEnBoutDeChaine")}};
-// A text that must name a record: the same, and malformed when it names none.
-constexpr TMessagesChamp MessagesTexteNommant{
-    {{}, {}, Corrige("WinImportErreurChampTropLong"), Ignore("WinImportErreurChampMalForme"), {},
-     Corrige("WinImportErreurBlancsEnBoutDeChaine")}};
-constexpr TMessagesChamp MessagesLimites{{{},
-                                          Ignore("WinImportErreurValeurHorsLimites"),
-                                          Ignore("WinImportErreurValeurHorsLimites"),
-                                          Ignore("WinImportErreurChampMalForme"),
-                                          {},
-                                          {}}};
-constexpr TMessagesChamp MessagesEffectif{{{},
-                                           Corrige("WinImportErreurValeurNegative"),
-                                           Corrige("WinImportErreurSeuilMaxDepasse"),
-                                           Ignore("WinImportErreurChampMalForme"),
-                                           {},
-                                           {}}};
-constexpr TMessagesChamp MessagesNombreSalles{{{},
-                                               Corrige("WinImportErreurValeurNegativeOuNulle"),
-                                               Corrige("WinImportErreurSeuilMaxDepasse"),
-                                               Ignore("WinImportErreurChampMalForme"),
-                                               {},
-                                               {}}};
-constexpr TMessagesChamp MessagesApport{{{},
-                                         Corrige("WinImportErreurValeurNegative"),
-                                         Corrige("WinImportErreurSeuilMaxDepasse"),
-                                         Ignore("WinImportErreurChampMalFormeDefaut"),
-                                         {},
-                                         {}}};
-constexpr TMessagesChamp MessagesTropLong{
-    {{}, {}, Corrige("WinImportErreurChampTropLong"), {}, {}, {}}};
-constexpr TMessagesChamp MessagesMaxima{{{},
-                                         {},
-                                         Corrige("WinImportErreurSeuilMaxDepasse"),
-                                         Ignore("WinImportErreurChampMalForme"),
-                                         Corrige("WinImportErreurValeurNonMultiplePasHoraire"),
-                                         {}}};
-constexpr TMessagesChamp MessagesMalForme{
-    {{}, {}, {}, Ignore("WinImportErreurChampMalForme"), {}, {}}};
-constexpr TMessagesChamp MessagesTelephone{{{},
-                                            {},
-                                            Ignore("WinImportErreurChampTropLong"),
-                                            Ignore("WinImportErreurFormatNumTelephone"),
-                                            {},
-                                            {}}};
-
-// ---- Parsers bound to their bounds
-
-auto Texte(std::size_t plusCourt, std::size_t plusLong) {
-  return [=](std::string_view t, std::string& v) { return LireTexte(t, true, plusCourt, v, plusLong); };
-}
-auto DateAuPlusAujourdhui() {
-  return [](std::string_view t, TDateTime& v) { return LireDate(t, v, 0, Date()); };
-}
-auto Entier(std::int32_t plusPetit, std::int32_t plusGrand) {
-  return [=](std::string_view t, std::int32_t& v) {
-    return LireEntier(t, true, plusPetit, v, plusGrand);
-  };
-}
-auto Telephone() {
-  return [](std::string_view t, std::string& v) { return LireTelephone(t, 0, 20, v); };
-}
-
-// The words of a name joined by one blank.
-std::string NomResserre(std::string_view texte) {
-  std::string r, mot;
-  for (const char c : texte) {
-    if (static_cast<unsigned char>(c) <= ' ') {
-      if (!mot.empty()) r.append(r.empty() ? "" : " ").append(mot);
-      mot.clear();
-    } else {
-      mot.push_back(c);
-    }
-  }
-  if (!mot.empty()) r.append(r.empty() ? "" : " ").append(mot);
-  return r;
-}
-
-// A resource name and its form.
-struct TNomLu {
-  std::string Nom;
-  int Forme = FormeSimple;
-  std::string Classe;
-  std::string Partition;
-};
-auto NomRessource(int genre) {
-  return [genre](std::string_view t, TNomLu& v) {
-    return LireNomRessource(t, genre, v.Nom, v.Forme, v.Classe, v.Partition);
-  };
-}
-
-struct TDisciplineLue {
-  std::string Code;
-  std::string Libelle;
-};
-auto Discipline() {
-  return [](std::string_view t, TDisciplineLue& v) {
-    return LireDiscipline(t, ' ', v.Code, v.Libelle);
-  };
-}
-
-struct TMaxima {
-  std::int32_t Jour = 0;
-  std::int32_t Matin = 0;
-  std::int32_t ApresMidi = 0;
-};
-auto Maxima() {
-  return [](std::string_view t, TMaxima& v) {
-    return LirePlafondsHoraires(t, v.Jour, v.Matin, v.ApresMidi, ReglagesBaseCourante());
-  };
-}
-
-// The number of a row (N or N.M), written into the row state.
-TChampImport ChampNumero(int id) {
-  TChampImport c;
-  c.Id = id;
-  c.Titre = "WinImportNumero";
-  c.Largeur = 7;
-  c.Messages = MessagesMalForme;
-  c.Lire = [](std::string_view t, const TMessagesChamp&) {
-    TEtatLigne& e = Etat();
-    std::uint8_t mode = e.ModeNumerotation;
-    std::int32_t numero = 0, sousNumero = 0;
-    bool pointe = false;
-    const int code = LireNumero(t, mode, numero, pointe, sousNumero);
-    if (code == CodeAccepte) {
-      e.ModeNumerotation = mode;
-      e.Numero = numero;
-      e.SousNumero = sousNumero;
-      e.Pointe = pointe;
-    }
-    return code;
-  };
-  return c;
-}
-
-// A level named by a text: must name one (the check looks it up).
-auto Niveau() {
-  return [](std::string_view t, std::string& v) {
-    int code = LireTexte(t, true, 0, v, 10);
-    if (!v.empty() && NiveauImporte(v, 0) == 0) code = CodeMalForme;
-    return code;
-  };
-}
-
-void IgnorerLigne(bool lecture, const char* raison) {
-  Etat().Ignoree = true;
-  if (lecture)
-    SignalerLigneIgnoree(static_cast<std::uint32_t>(Etat().Ligne), Traduction::Traduire(raison));
-}
-
-void Trier(std::uint8_t genre) {
-  if (Services.TrierListe) Services.TrierListe(genre);
-}
-void Actualiser(std::uint8_t genre) {
-  if (Services.ActualiserListeRessource) Services.ActualiserListeRessource(genre);
-}
-
-std::int32_t Compte(TCompteur c) { return Compteurs()[static_cast<std::size_t>(c)]; }
 
 // ---- Subjects
 
@@ -459,16 +302,6 @@ class TImportProfesseurs final : public TGenreImport {
 
 // ---- Groups and classes: rows numbered N (the record) and N.M (its parts)
 
-// A component added to a group: the first one whatever its calendar, the
-// others only of the group's calendar.
-void AjouterComposante(std::uint32_t groupe, std::uint8_t genre, std::uint32_t composante) {
-  namespace R = WinRelationGroupeComposante;
-  if (groupe == 0 || composante == 0) return;
-  if (R::NombreDeComposantesDuGroupe(groupe) == 0 ||
-      R::CalendrierDeRessource(genre, composante) ==
-          R::CalendrierDeRessource(R::GenreGroupe, groupe))
-    R::CreerRelationGroupeComposante(groupe, composante, genre);
-}
 
 class TImportGroupes final : public TGenreImport {
  public:
@@ -698,8 +531,17 @@ std::unique_ptr<TGenreImport> CreerGenreImport(std::uint8_t genre) {
     case TdGroupes: return std::make_unique<TImportGroupes>();
     case TdClasses: return std::make_unique<TImportClasses>();
     case TdSalles: return std::make_unique<TImportSalles>();
+    case TdCours: return CreerImportCours();
+    case TdEleves: return CreerImportEleves();
+    case TdMefs: return CreerImportMefs();
     default: return nullptr;
   }
+}
+
+void AjouterTextesDesLignes() {
+  AjouterTextesCours();
+  AjouterTextesEleves();
+  AjouterTextesMefs();
 }
 
 }  // namespace zem::WinImpor

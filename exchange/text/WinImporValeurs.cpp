@@ -56,10 +56,25 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TempsPlafond(std::string_vi
   return std::pair{static_cast<std::int32_t>(h), static_cast<std::int32_t>(m)};
 }
 
+// A text as day names and "Non placé" are compared: without regard to case
+// or accents.
+std::string Replie(std::string_view texte) {
+  // The accented letters of Windows-1252 from 0xC0 on, by their bare letter.
+  static constexpr std::string_view Nues =
+      "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTSAAAAAAACEEEEIIIIDNOOOOO/OUUUUYTY";
+  std::string r = MajusculesAnsi(Rogner(texte));
+  for (char& c : r) {
+    const auto o = static_cast<unsigned char>(c);
+    if (o >= 0xC0) c = Nues[o - 0xC0];
+  }
+  return r;
+}
+bool NonPlace(std::string_view texte) { return Replie(texte) == "NON PLACE"; }
+
 int Jour(std::int32_t& decalage, const TReglagesLecture& r, std::string_view cherche) {
   std::int32_t d = 0;
   for (std::size_t j = 0; j < 7; ++j) {
-    if (MajusculesAnsi(r.NomsJours[j]) == cherche && !cherche.empty()) {
+    if (Replie(r.NomsJours[j]) == cherche && !cherche.empty()) {
       if (r.JoursOuvres[j]) {
         decalage = d;
         return CodeAccepte;
@@ -525,8 +540,8 @@ int LireRepartition(std::string_view texte, std::uint8_t& mode) {
 int LireJour(std::string_view texte, std::int32_t& decalage, const TReglagesLecture& r) {
   decalage = r.PlacesParSemaine;
   const std::string t = Rogner(texte);
-  if (t.empty() || t == "NON PLACÉ") return CodeAccepte;
-  return Jour(decalage, r, MajusculesAnsi(t));
+  if (t.empty() || NonPlace(t)) return CodeAccepte;
+  return Jour(decalage, r, Replie(t));
 }
 
 std::optional<std::int32_t> LireHeureDuJour(std::string_view texte) {
@@ -551,7 +566,7 @@ std::optional<std::int32_t> LireHeureDuJour(std::string_view texte) {
 int LireHeure(std::string_view texte, std::int32_t& place, const TReglagesLecture& r) {
   place = r.PlacesParSemaine;
   const std::string t = Rogner(texte);
-  if (t.empty() || t == "Non placé") return CodeAccepte;
+  if (t.empty() || NonPlace(t)) return CodeAccepte;
   const std::optional<std::int32_t> minutes = LireHeureDuJour(t);
   if (!minutes) return CodeMalForme;
   const std::int32_t tolerance = r.PlacesParHeure > 0 ? 30 / r.PlacesParHeure : 30;

@@ -448,8 +448,13 @@ TDescriptionTable Description() {
                .Champ = ChampSite,
                .Suppression = TSuppression::Vider,
                .ChampsDescription = {3}});
+  // The courses of a deleted weighting or modality take the default one.
   t.Reference(&TCours::Ponderation, "NumeroPonderation", "PONDERATION",
-              {.NonVerifiee = true, .Champ = ChampPonderation, .ChampsDescription = {3}});
+              {.NonVerifiee = true,
+               .Champ = ChampPonderation,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = 1,
+               .ChampsDescription = {3}});
   // A merge into some weeks of a calendar gives its courses the alternation
   // of their weeks: one without a copy is let through.
   t.Reference(&TCours::Alternance, "NumeroAlternance", "ALTERNANCE",
@@ -463,7 +468,11 @@ TDescriptionTable Description() {
                                                    : TCopieAbsente::Refuser;
                }});
   t.Reference(&TCours::Modalite, "NumeroModalite", "MODALITE",
-              {.NonVerifiee = true, .Champ = ChampModalite, .ChampsDescription = {5}});
+              {.NonVerifiee = true,
+               .Champ = ChampModalite,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = 1,
+               .ChampsDescription = {5}});
   t.Reference(
       &TCours::Calendrier, "NumeroCalendrier", "CALENDRIER",
       {.PeutEtreVide = true,

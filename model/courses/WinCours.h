@@ -211,9 +211,8 @@ bool ModifierSiteCours(TListeNumeros& liste, std::uint32_t site);
 // computed again afterwards. A deletion that cannot be carried out to its
 // end leaves every table as it was.
 
-// CreerCours: refused unless the weighting and the subject exist (a
-// weighting of 0 passes while the weightings' table is kept as bytes, having
-// no default record); the new course current.
+// CreerCours: refused unless the weighting and the subject exist; the new
+// course current.
 bool CreerCours(std::uint8_t statut, std::uint32_t matiere, std::uint32_t ponderation);
 
 // ---- Placement state and weeks

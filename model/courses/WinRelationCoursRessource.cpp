@@ -323,8 +323,13 @@ TDescriptionTable Description() {
                  return FusionRestreinte(contexte) ? TCopieAbsente::ParDefaut
                                                    : TCopieAbsente::Refuser;
                }});
+  // The links of a deleted weighting take the default one.
   t.Reference(&TLien::Ponderation, "NumeroPonderation", "PONDERATION",
-              {.PeutEtreVide = true, .NonVerifiee = true, .Champ = ChampPonderation});
+              {.PeutEtreVide = true,
+               .NonVerifiee = true,
+               .Champ = ChampPonderation,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = 3});
   t.Reference(&TLien::Matiere, "NumeroMatiere", "MATIERE",
               {.NonVerifiee = true,
                .Champ = ChampMatiere,

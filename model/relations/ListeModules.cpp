@@ -39,11 +39,13 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -109,6 +111,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinResponsable", &WinResponsable::Initialiser, &WinResponsable::Finaliser},
       {"WinResponsablesEleve", &WinResponsablesEleve::Initialiser,
        &WinResponsablesEleve::Finaliser},
+      {"WinRelationClasseMEF", &WinRelationClasseMEF::Initialiser,
+       &WinRelationClasseMEF::Finaliser},
       {"WinRelationMatiereEleve", &WinRelationMatiereEleve::Initialiser,
        &WinRelationMatiereEleve::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
@@ -139,6 +143,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},
+      {"WinRelationRessourceEleve", &WinRelationRessourceEleve::Initialiser,
+       &WinRelationRessourceEleve::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

@@ -203,7 +203,7 @@ void Initialiser() {
   Crochets::Declarer(
       "WinEffectif::Services", "zem_model_relations", Services,
       {
-          ZEM_CROCHET_PROVISOIRE(TServices, NombreDElevesRessourceCourante),
+          ZEM_CROCHET(TServices, NombreDElevesRessourceCourante, "WinRelationRessourceEleve"),
           ZEM_CROCHET(TServices, ParcourirPeriodesCoursCourant, "WinEffectif"),
           ZEM_CROCHET(TServices, ParcourirRessourcesDeGenreCoursCourant, "WinEffectif"),
       });

@@ -374,11 +374,8 @@ void ReplacerCoursFusionnes(const TContexteFusion& contexte) {
     };
     if (place < 0 || place >= p) {
       placer(WinCours::EstPlace(c.AncienEtat) ? WinCours::NonPlace : c.AncienEtat, p);
-    } else if (WinCours::ServicesFormes.PeutPlacerCours
-                   ? WinCours::ServicesFormes.PeutPlacerCours(place, c.Duree, c.Periode,
-                                                              c.DomainePotentiel)
-                   : WinRessourceLibre::RessourcesLibresCoursCourant(place, c.Duree, c.Periode,
-                                                                     c.DomainePotentiel)) {
+    } else if (WinRessourceLibre::PeutPlacerCoursCourant(place, c.Duree, c.Periode,
+                                                         c.DomainePotentiel)) {
       placer(c.AncienEtat, place);
     } else {
       placer(WinCours::EnEchec, p);

@@ -20,6 +20,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinStatut.h"
@@ -33,6 +34,7 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -879,10 +881,10 @@ void DefinirApresLecture() {
   etape(160, "COURS", &WinCours::ReprendreCoursAncienFormat);
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
   etape(180, "DISCIPLINE", nullptr);
-  etape(190, "MODALITE", nullptr);
+  etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
   etape(200, "CONSEILS", nullptr);
   etape(210, "RELATIONMATIEREMEF", nullptr);
-  etape(220, "RELATIONCLASSEMEF", nullptr);
+  etape(220, "RELATIONCLASSEMEF", &WinRelationClasseMEF::TraduireMEFRelationsClasseMEF);
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);
   etape(240, "SERVICEPREVISIONNEL", nullptr);
   etape(250, "SERVICEREPARTITION", &WinServiceRepartition::RetablirServicesPeresAncienFormat);

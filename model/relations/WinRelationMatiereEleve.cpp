@@ -63,22 +63,6 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
-// The links of a key's first field in the order of the index, collected
-// first, each made current with the record of the other table it names
-// until an action answers true; the positions of both tables kept.
-bool Parcourir(std::uint32_t index, std::uint32_t R::*cle, std::uint32_t valeur, TUniteTable& autre,
-               std::uint32_t R::*reference, const std::function<bool()>& action) {
-  if (!Unite().Handle() || !autre.Handle()) return false;
-  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
-      index, [&](R& r) { r.*cle = valeur; }, [&](const R& r) { return r.*cle == valeur; });
-  TGardePosition garde(Unite());
-  TGardePosition gardeAutre(autre);
-  for (std::uint32_t n : liens)
-    if (AllerALaRelationMatiereEleve(n) && autre.AllerA(Unite().Tampon()->*reference) && action())
-      return true;
-  return false;
-}
-
 }  // namespace
 
 TTableDe<TRelationMatiereEleve>& Unite() {
@@ -149,7 +133,8 @@ void SupprimerRelationMatiereEleve(std::uint32_t matiere, std::uint32_t eleve) {
 }
 
 bool ParcourirMatieresDEleve(std::uint32_t eleve, const std::function<bool()>& action) {
-  return Parcourir(IndexEleveOrdre, &R::Eleve, eleve, WinMatiere::Unite(), &R::Matiere, action);
+  return Unite().ParcourirLiens(IndexEleveOrdre, &R::Eleve, eleve, WinMatiere::Unite(),
+                                &R::Matiere, action);
 }
 
 bool ParcourirMatieresDeLEleveCourant(const std::function<bool()>& action) {
@@ -166,7 +151,8 @@ std::uint32_t NombreDeMatieresDeLEleveCourant() {
 }
 
 bool ParcourirElevesDeMatiere(std::uint32_t matiere, const std::function<bool()>& action) {
-  return Parcourir(IndexMatiereEleve, &R::Matiere, matiere, WinEleve::Unite(), &R::Eleve, action);
+  return Unite().ParcourirLiens(IndexMatiereEleve, &R::Matiere, matiere, WinEleve::Unite(),
+                                &R::Eleve, action);
 }
 
 bool ParcourirElevesDeLaMatiereCourante(const std::function<bool()>& action) {

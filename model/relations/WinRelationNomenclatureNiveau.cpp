@@ -19,10 +19,11 @@ TDescriptionTable Description() {
   // A link goes with its level; the deletion of a weighting gives its links
   // the default weighting.
   t.Reference(&TRelation::Niveau, "NumeroNiveau", "NIVEAU",
-              {.Suppression = TSuppression::Supprimer, .ChampsDescription = {3}});
+              {.Suppression = TSuppression::Supprimer, .Utilisation = 3, .ChampsDescription = {3}});
   t.Reference(&TRelation::Ponderation, "NumeroPonderation", "PONDERATION",
               {.Champ = ChampPonderation,
                .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = 2,
                .ChampsDescription = {3}});
   t.Disposition(TailleFichier)
       .Champ(&TRelation::Ident, 0)

@@ -255,7 +255,7 @@ void LierPartieCreee() {
 void Initialiser() {
   Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model_relations", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ElevesDeLaPartie),
+                         ZEM_CROCHET(TServices, ElevesDeLaPartie, "WinRelationRessourceEleve"),
                      });
   Unite().Reinitialiser();
   Services = TServices{};

@@ -14,9 +14,12 @@
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
 
 #include <algorithm>
 #include <array>
@@ -52,11 +55,13 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -108,12 +113,12 @@ constexpr TDeclarationTable Declarations[] = {
     {"ETABLISSEMENT", 1000, &WinEtablissement::DeclarerTableEtablissement},
     {"AHE", 64, &WinAHE::DeclarerTableAHE},
     {"CONTRAT", 64, &WinContrat::DeclarerTableContrat},
-    {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},           // WinJourFerie
-    {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},              // WinCivilite
-    {"ALTERNANCEGEP", 68, nullptr},                                     // WinAlternanceGEP
-    {"CONSTANTEGEP", 216, nullptr},                                     // WinConstanteGEP
-    {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},   // WinModaliteGEP
-    {"MODALITE", 28, nullptr},                                          // WinModalite
+    {"JOURFERIE", 24, &WinJourFerie::DeclarerTableJourFerie},          // WinJourFerie
+    {"CIVILITE", 12, &WinCivilite::DeclarerTableCivilite},             // WinCivilite
+    {"ALTERNANCEGEP", 68, nullptr},                                    // WinAlternanceGEP
+    {"CONSTANTEGEP", 216, nullptr},                                    // WinConstanteGEP
+    {"MODALITEGEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 8}}}},  // WinModaliteGEP
+    {"MODALITE", 28, &WinModalite::DeclarerTableModalite},
     {"MEFSTAT4GEP", 12, nullptr, {{{AvantVersion(11, 0, 1, 0), 12}}}},  // WinMEFStat4GEP
     {"DISCIPLINEGEP", 24, nullptr},                                     // WinDisciplineGEP
     {"PROFESSEURGEP",
@@ -153,7 +158,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"MOTIFABSENCE", 36, &WinMotifAbsence::DeclarerTableMotifAbsence},
     {"MODALITEAFFECTATION", 32, &WinModaliteAffectation::DeclarerTableModaliteAffectation},
     {"MODALITESERVICE", 32, &WinModaliteService::DeclarerTableModaliteService},
-    {"NIVEAU", 16, nullptr},  // WinNiveau
+    {"NIVEAU", 16, &WinNiveau::DeclarerTableNiveau},
     {"LIBELLECOURS", 28, &WinLibelleCours::DeclarerTableLibelleCours},
     {"SITE", 40, &WinSite::DeclarerTableSite},
     {"TRAJETSITE", 16, &WinTrajetSite::DeclarerTableTrajetSite},
@@ -175,7 +180,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONPARTIESDECLASSE", 16,
      &WinRelationPartiesDeClasse::DeclarerTableRelationPartiesDeClasse},
     {"RELATIONSALLES", 16, &WinRelationSalles::DeclarerTableRelationSalles},
-    {"PONDERATION", 12, nullptr, {{{AvantVersion(11, 0, 2, 0), 8}}}},  // WinPonderation
+    {"PONDERATION", 12, &WinPonderation::DeclarerTablePonderation},
     {"RELATIONNOMENCLATURENIVEAU", 16,
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
     {"ABSENCE", 32, &WinAbsence::DeclarerTableAbsence},
@@ -190,7 +195,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
     {"MEF", 100, &WinMEF::DeclarerTableMEF},
     {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
-    {"RELATIONCLASSEMEF", 12, nullptr},                               // WinRelationClasseMEF
+    {"RELATIONCLASSEMEF", 12, &WinRelationClasseMEF::DeclarerTableRelationClasseMEF},
     {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
     {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},  // WinRelationStructureMatiereMEF
     {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},  // WinRelationRelationsMatiereMEF
@@ -241,7 +246,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP
     {"RELATIONMATIEREMEFGEP", 32, nullptr},      // WinRelationMatiereMEFGEP
     {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
-    {"RELATIONRESSOURCEELEVE", 16, nullptr},     // WinRelationRessourceEleve
+    {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
     {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
     {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel

@@ -142,6 +142,13 @@ bool RessourceCouranteLibreSurPlaces(std::uint8_t genre, std::uint8_t semaine, s
          RessourceLibreSurPlaces(genre, u->NumeroCourant(), semaine, cours, l, duree, place);
 }
 
+bool PeutPlacerCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                            const TypeDomaineHebdomadaire& semaines) {
+  return WinCours::ServicesFormes.PeutPlacerCours
+             ? WinCours::ServicesFormes.PeutPlacerCours(place, duree, semaine, semaines)
+             : RessourcesLibresCoursCourant(place, duree, semaine, semaines);
+}
+
 bool RessourcesLibresCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
                                   const TypeDomaineHebdomadaire& semaines) {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();

@@ -40,6 +40,11 @@ bool RessourceCouranteLibreSurPlaces(std::uint8_t genre, std::uint8_t semaine, s
 // a placed one would count itself. False for a class-council session.
 bool RessourcesLibresCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
                                   const TypeDomaineHebdomadaire& semaines);
+// The current course may take the place with that duration, week kind and
+// weeks: as the placement says when it is there, else when its resources
+// are free there (RessourcesLibresCoursCourant).
+bool PeutPlacerCoursCourant(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                            const TypeDomaineHebdomadaire& semaines);
 // The current course holds fewer links with the resource (at most, over the
 // year) than the resource has occurrences.
 bool OccurrenceRestanteDansCours(std::uint8_t genre, std::uint32_t ressource);

@@ -21,11 +21,14 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinModaliteAffectation.h"
 #include "model/resources/WinModaliteService.h"
 #include "model/resources/WinNatureSupport.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
@@ -58,6 +61,9 @@ std::vector<Modules::TModule> ModulesRessources() {
       {"WinDivisionGEP", &WinDivisionGEP::Initialiser, &WinDivisionGEP::Finaliser},
       {"WinLieu", &WinLieu::Initialiser, &WinLieu::Finaliser},
       {"WinMEF", &WinMEF::Initialiser, &WinMEF::Finaliser},
+      {"WinNiveau", &WinNiveau::Initialiser, &WinNiveau::Finaliser},
+      {"WinModalite", &WinModalite::Initialiser, &WinModalite::Finaliser},
+      {"WinPonderation", &WinPonderation::Initialiser, &WinPonderation::Finaliser},
       {"WinEleve", &WinEleve::Initialiser, &WinEleve::Finaliser},
       {"WinAbsence", &WinAbsence::Initialiser, &WinAbsence::Finaliser},
       {"WinMatiereGEP", &WinMatiereGEP::Initialiser, &WinMatiereGEP::Finaliser},

@@ -192,7 +192,10 @@ TDescriptionTable Description() {
                  return CalendrierImpose(contexte) ? TCopieAbsente::Vider : TCopieAbsente::Refuser;
                }});
   t.Reference(&C::Niveau, "NumeroNiveau", "NIVEAU",
-              {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider});
+              {.PeutEtreVide = true,
+               .Champ = ChampNiveau,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 5});
   t.Reference(&C::ProfPrincipal, "NumeroProfPrincipal", "PROFESSEUR",
               {.Champ = ChampProfPrincipal,
                .Suppression = TSuppression::RetablirParDefaut,
@@ -342,7 +345,9 @@ TDescriptionTable Description() {
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
       .Cascade("RELATIONCLASSEMATIERE.NumeroClasse")
+      .Cascade("RELATIONCLASSEMEF.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
+      .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -19,11 +19,6 @@ namespace {
 
 using G = TGroupe;
 
-const Traduction::TTexte TextesGroupe[] = {
-    // The label of the first level, from which a new group's level is derived.
-    {"WinRessoLibelleNiveau1", "6ème"},
-};
-
 // What this table reads of the classes (their table is built beside this
 // one and known by name here): the fields behind the setters of a class's
 // level, GEP division and establishment.
@@ -79,7 +74,10 @@ TDescriptionTable Description() {
   // a copy in a merge gives the default contract. The contract's check is
   // the group's own (below).
   t.Reference(&G::Niveau, "NumeroNiveau", "NIVEAU",
-              {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider});
+              {.PeutEtreVide = true,
+               .Champ = ChampNiveau,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 6});
   t.Reference(&G::GroupeGEP, "NumeroGroupeGEP", "GROUPEGEP",
               {.PeutEtreVide = true,
                .Champ = ChampGroupeGEP,
@@ -417,11 +415,10 @@ void Initialiser() {
           ZEM_CROCHET(TServices, ParcourirClassesDuGroupe, "WinRelationGroupeComposante"),
           ZEM_CROCHET(TServices, ParcourirGroupesDeLaComposante, "WinRelationGroupeComposante"),
           ZEM_CROCHET(TServices, ContratsSuivis, "WinEtablissement"),
-          ZEM_CROCHET_PROVISOIRE(TServices, NiveauDuNom),
+          ZEM_CROCHET(TServices, NiveauDuNom, "WinNiveau"),
           ZEM_CROCHET(TServices, ContratDivisionGEP, "WinDivisionGEP"),
           ZEM_CROCHET(TServices, ContratDeCode3, "WinGroupe"),
       });
-  Traduction::AjouterTextes(TextesGroupe);
   Unite().Reinitialiser();
   Services = TServices{};
   Services.ContratDeCode3 = [] {

@@ -34,7 +34,10 @@ TDescriptionTable Description() {
   // formation without a copy in a merge is none, except in the conversion
   // of a base, which leaves the formation out.
   t.Reference(&M::Niveau, "NumeroNiveau", "NIVEAU",
-              {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider});
+              {.PeutEtreVide = true,
+               .Champ = ChampNiveau,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = 2});
   t.Reference(&M::MEFGEP, "NumeroMEFGEP", "MEFGEP",
               {.PeutEtreVide = true,
                .Champ = ChampMEFGEP,

@@ -165,6 +165,7 @@ TDescriptionTable Description() {
   // colours of its class when its partition has no part left.
   t.Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposantePartie")
+      .Cascade("RELATIONRESSOURCEELEVE.RessourcePartie")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie1")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie2")

@@ -379,7 +379,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, CoursCourantHorsCalendrier, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ModifierCalendrierCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationCoursRessource"),
-          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLEleveCourant),
+          ZEM_CROCHET(TServices, RessourcesDeLEleveCourant, "WinRelationRessourceEleve"),
       });
   Traduction::AjouterTextes(Textes);
   RessourceMultiple = false;

@@ -348,11 +348,12 @@ TEST_F(Menus, TheClipboardImportFollowsTheClipboardAsItChanges) {
   EXPECT_TRUE(Fiche()->PressePapierTexte());
   TApplicationQt::TourInactif();
   EXPECT_TRUE(decision());
-  // Its command is not built yet: the item stays disabled.
-  EXPECT_FALSE(Item("CmdImporterPressePapier")->isEnabled());
+  // Its command is built: the item follows the decision.
+  EXPECT_TRUE(Item("CmdImporterPressePapier")->isEnabled());
   pressePapier->clear();
   TApplicationQt::TourInactif();
   EXPECT_FALSE(decision());
+  EXPECT_FALSE(Item("CmdImporterPressePapier")->isEnabled());
 }
 
 // The Calculation menu is decided from the Locks menu of the same pass: one

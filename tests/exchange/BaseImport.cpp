@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "exchange/text/WinImportExport.h"
+#include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
@@ -66,6 +67,15 @@ std::uint8_t SurNouvelleBase::Importer(std::uint8_t genre, const std::string& oc
   if (!genre_) return 255;
   return WinImpor::Importer(lecteur, *genre_, lecture, 0, static_cast<std::int32_t>(colonnes.size()),
                             interrompre);
+}
+
+std::string MessageCellule(std::uint32_t ligne, std::uint32_t colonne) {
+  const auto c = WinImpor::CelluleImport(ligne, colonne);
+  return c ? c->Message.str() : std::string("<absente>");
+}
+
+std::string DeuxLignes(const char* consequence, const char* cause) {
+  return Traduction::Traduire(consequence) + "\r\n" + Traduction::Traduire(cause);
 }
 
 std::vector<std::string> TablesIncorrectesImport() { return generateur::TablesIncorrectes(); }

@@ -45,6 +45,11 @@ class SurNouvelleBase : public ::testing::Test {
   std::unique_ptr<WinImpor::TGenreImport> genre_;
 };
 
+// The message of a cell stored by a check pass ("<absente>" when none).
+std::string MessageCellule(std::uint32_t ligne, std::uint32_t colonne);
+// A message's two lines: its consequence and its cause, translated.
+std::string DeuxLignes(const char* consequence, const char* cause);
+
 // The built tables of the current base whose check fails.
 std::vector<std::string> TablesIncorrectesImport();
 

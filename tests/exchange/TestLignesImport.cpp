@@ -73,11 +73,10 @@ class LignesImport : public SurNouvelleBase {
   // The message of a stored cell (empty when none), its in-error and
   // ignored-row flags.
   static std::string Message(std::uint32_t ligne, std::uint32_t colonne) {
-    const auto c = CelluleImport(ligne, colonne);
-    return c ? c->Message.str() : "<absente>";
+    return MessageCellule(ligne, colonne);
   }
   static std::string Deux(const char* consequence, const char* cause) {
-    return Traduction::Traduire(consequence) + "\r\n" + Traduction::Traduire(cause);
+    return DeuxLignes(consequence, cause);
   }
   static std::uint32_t Professeur(const char* nom, const char* prenom) {
     return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom) ? WinProfesseur::Unite().NumeroCourant()
@@ -405,8 +404,13 @@ TEST_F(LignesImport, AnImportStoppedOrFailingPartWayLeavesTheBaseAsItWas) {
   EXPECT_EQ(Compte(CompteurProfesseurs), 4);
 }
 
-TEST_F(LignesImport, KindsNotImportedYetHaveNoRows) {
-  for (const std::uint8_t g : {TdCours, TdEleves, TdMefs}) EXPECT_EQ(CreerGenreImport(g), nullptr);
+TEST_F(LignesImport, EveryKindHasItsRows) {
+  for (std::uint8_t g = TdMatieres; g <= TdMefs; ++g) {
+    const auto k = CreerGenreImport(g);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Genre(), g);
+  }
+  EXPECT_EQ(CreerGenreImport(TdMefs + 1), nullptr);
 }
 
 }  // namespace

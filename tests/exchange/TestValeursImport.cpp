@@ -345,11 +345,14 @@ TEST(ValeursImport, DaysAndStartTimesArePlacesOfTheWeekAndOfTheDay) {
   };
   const Cas cas[] = {
       {&LireJour, "Mardi", 20, CodeAccepte},      {&LireJour, " lundi ", 0, CodeAccepte},
-      {&LireJour, "NON PLACÉ", 120, CodeAccepte}, {&LireJour, "Non placé", 120, CodeMalForme},
+      {&LireJour, "NON PLACÉ", 120, CodeAccepte}, {&LireJour, "Non placé", 120, CodeAccepte},
+      {&LireJour, "non place", 120, CodeAccepte}, {&LireJour, "MÂRDÌ", 20, CodeAccepte},
+      {&LireJour, "Mardis", 120, CodeMalForme},
       {&LireJour, "Dimanche", 120, CodeParticulier}, {&LireJour, "", 120, CodeAccepte},
       {&LireHeure, "08:00", 0, CodeAccepte},      {&LireHeure, "8h30", 1, CodeAccepte},
       {&LireHeure, "08H30", 1, CodeAccepte},      {&LireHeure, "8:10", 0, CodeAccepte},
       {&LireHeure, "8:15", 0, CodeAccepte},       {&LireHeure, "Non placé", 120, CodeAccepte},
+      {&LireHeure, "NON PLACE", 120, CodeAccepte},
       {&LireHeure, "25:00", 120, CodeMalForme},   {&LireHeure, "19:00", 120, CodeParticulier},
   };
   for (const Cas& k : cas) {

@@ -1,5 +1,6 @@
 #include "Generateur.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinSite.h"
@@ -38,6 +40,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -397,6 +400,19 @@ class TGeneration {
         return Refus("ModifierResponsable1");
       if (mere && !WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(mere))
         return Refus("ModifierResponsable2");
+      // Each student in a class, in turn, and in the first part of it.
+      if (!b_.Classes.empty()) {
+        namespace RE = WinRelationRessourceEleve;
+        const std::uint32_t classe = b_.Classes[i % b_.Classes.size()];
+        if (!RE::AffecterEleveALaRessource(classe, eleve, RE::GenreClasse))
+          return Refus("AffecterEleveALaClasse");
+        const auto partie = std::find_if(b_.Parties.begin(), b_.Parties.end(), [&](std::uint32_t p) {
+          return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::Classe) == classe;
+        });
+        if (partie != b_.Parties.end() &&
+            !RE::AffecterEleveALaRessource(*partie, eleve, RE::GenrePartie))
+          return Refus("AffecterEleveALaPartie");
+      }
       const std::uint32_t matieres = 1 + a_.Moins(3);
       const std::uint32_t premiere = a_.Moins(static_cast<std::uint32_t>(b_.Matieres.size()));
       for (std::uint32_t o = 0; o < matieres && o < b_.Matieres.size(); ++o)
@@ -412,8 +428,9 @@ class TGeneration {
   // fortnight or on a calendar.
   bool Cours() {
     for (std::uint32_t i = 0; i < t_.Cours; ++i) {
-      const std::uint32_t cours =
-          Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres), 0), C::Unite());
+      const std::uint32_t cours = Cree(C::CreerCours(C::Enseignement, a_.Parmi(b_.Matieres),
+                                                     WinPonderation::NumeroPonderationParDefaut()),
+                                       C::Unite());
       if (!cours) return Refus("CreerCours");
       b_.Cours.push_back(cours);
       const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));

@@ -68,10 +68,9 @@ class EcoleAvecCours : public BaseCalendrier {
     EXPECT_TRUE(WinSalle::CreerSalle(nom));
     return WinSalle::Unite().NumeroCourant();
   }
-  // A course of the subject over the year, without weighting (a table kept
-  // as bytes, which a merge does not copy).
+  // A course of the subject over the year, of the default weighting.
   std::uint32_t Cours(std::uint8_t statut) {
-    EXPECT_TRUE(WinCours::CreerCours(statut, maths_, 0));
+    EXPECT_TRUE(WinCours::CreerCours(statut, maths_, ponderation_));
     // A sound unplaced course, which the course checks pass.
     EXPECT_TRUE(CoursSainCourant());
     return WinCours::Unite().NumeroCourant();

@@ -297,7 +297,7 @@ TEST_F(EditionsDesCours, ACourseIsMadeOfAWeightingAndASubjectThatExist) {
       {"both exist", matiere_, ponderation_, true},
       {"no such weighting", matiere_, 999, false},
       {"no such subject", 999, ponderation_, false},
-      {"weighting 0", matiere_, 0, true},
+      {"weighting 0, no weighting", matiere_, 0, false},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CoursDeTest.h"
+#include "OutilsTables.h"
 #include "framework/Garde.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -21,6 +22,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinFusion.h"
@@ -246,7 +248,8 @@ TEST_F(LiensDesCours, EachBrokenLinkIsToldThenMendedOrDeleted) {
       {"no weighting", lS1_, [&] { Abimer(lS1_, [](auto& l) { l.Ponderation = 999; }); },
        "NumeroPonderation incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
            N(lS1_) + ";",
-       false, [&] { EXPECT_EQ(Lien(lS1_).Ponderation, 0u); }},
+       false,
+       [&] { EXPECT_EQ(Lien(lS1_).Ponderation, WinPonderation::NumeroPonderationParDefaut()); }},
       {"no subject", lS1_, [&] { Abimer(lS1_, [](auto& l) { l.Matiere = 999; }); },
        "NumeroMatiere incorrect pour la RelationCoursRessource RelationCoursRessource : N°" +
            N(lS1_) + ";",
@@ -750,8 +753,8 @@ TEST_F(LiensDesCours, TheCoursesOfAMergedGroupHoldAllItsComponents) {
       ASSERT_TRUE(C::AllerALaRelationGroupeComposante(e.euro, e.anglais, C::GenrePartie));
       ASSERT_TRUE(C::SupprimerRelationGroupeComposanteCourante(false));
       ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
-      ASSERT_TRUE(
-          WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), 0));
+      ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                       ArticleDe("PONDERATION", 6)));
       const std::uint32_t cours = WinCours::Unite().NumeroCourant();
       WinCours::Unite().Tampon()->DomainePotentiel = WinCours::Unite().Tampon()->DomaineCours =
           Annee();

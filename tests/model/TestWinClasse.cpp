@@ -23,6 +23,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
@@ -117,7 +118,8 @@ OctetsArticle ArticleFichier(std::uint32_t taille, std::uint32_t prof, std::uint
 
 TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
   const std::uint32_t calendrier = CalendrierDeTest("Annuel", 1);
-  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 9);
+  const std::uint32_t niveau = WinNiveau::NumeroNiveauDeCode("4");
+  const std::uint32_t identNiveau = WinNiveau::IdentNiveau(niveau);
   ASSERT_NE(calendrier * niveau, 0u);
   const std::uint32_t identDupont = WinProfesseur::IdentProfesseur(dupont_);
   const std::uint32_t identDefaut = WinProfesseur::IdentProfesseur(defaut_);
@@ -129,8 +131,8 @@ TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
     const TDisposition& d = WinClasse::Unite().DispositionDe(
         taille == 136 ? Version::Creer("ZEM", 11, 0, 0, 0) : Version::Creer("ZEM", 10, 5, 0, 0));
     ASSERT_EQ(d.Taille, taille);
-    const OctetsArticle f =
-        ArticleFichier(taille, identDupont, identDefaut, identCalendrier, 9, identPrincipal);
+    const OctetsArticle f = ArticleFichier(taille, identDupont, identDefaut, identCalendrier,
+                                           identNiveau, identPrincipal);
     TClasse c{};
     ASSERT_TRUE(WinClasse::Unite().Lire(d, f.data(), &c, 0x300, 0));
     EXPECT_EQ(c.Position, 0x300);
@@ -153,9 +155,9 @@ TEST_F(Classes, BothLayoutsAreReadAtTheirOffsetsAndTheCurrentOneWrittenBack) {
     EXPECT_EQ(c.Etablissement, principal);
     std::vector<std::uint8_t> ecrit(136, 0);
     ASSERT_TRUE(WinClasse::Unite().Ecrire(&c, ecrit.data(), 0x400, 1));
-    EXPECT_EQ(
-        ecrit,
-        ArticleFichier(136, identDupont, identDefaut, identCalendrier, 9, identPrincipal).Octets());
+    EXPECT_EQ(ecrit, ArticleFichier(136, identDupont, identDefaut, identCalendrier, identNiveau,
+                                    identPrincipal)
+                         .Octets());
   }
   struct Cas {
     const char* nom;
@@ -347,8 +349,8 @@ TEST_F(Classes, BadReferencesAreToldAndRepaired) {
 
 TEST_F(Classes, ANewLevelGoesToTheGroupsOfTheClassThatHadTheOldOneWhenAsked) {
   bases_.Nouvelle();
-  const std::uint32_t cinquieme = InsererArticleDe("NIVEAU", 5);
-  const std::uint32_t sixieme = InsererArticleDe("NIVEAU", 6);
+  const std::uint32_t cinquieme = WinNiveau::NumeroNiveauDeCode("5");
+  const std::uint32_t sixieme = WinNiveau::NumeroNiveauDeCode("6");
   EcoleDeTest e;
   ASSERT_TRUE(e.Construire());
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e.c6A, sixieme, false));
@@ -367,7 +369,9 @@ TEST_F(Classes, ANewLevelGoesToTheGroupsOfTheClassThatHadTheOldOneWhenAsked) {
   EXPECT_TRUE(WinClasse::ModifierNiveauClasse(e.c6A, cinquieme, true));
   EXPECT_FALSE(WinClasse::ModifierNiveauClasse(e.c6A, 999, true));
   EXPECT_EQ(WinClasse::NumeroNiveauClasse(e.c6A), cinquieme);
-  EXPECT_EQ(WinClasse::NombreDeClassesDuNiveau(cinquieme), 1u);
+  // 5B took its level from its name when it was made.
+  EXPECT_EQ(WinClasse::NumeroNiveauClasse(e.c5B), cinquieme);
+  EXPECT_EQ(WinClasse::NombreDeClassesDuNiveau(cinquieme), 2u);
   std::uint32_t plusGrand = 0;
   WinClasse::ParcourirClasses(0, [&] { return WinClasse::PlusGrandNiveauDeClasse(plusGrand); });
   EXPECT_EQ(plusGrand, cinquieme);

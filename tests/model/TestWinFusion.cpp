@@ -12,6 +12,7 @@
 
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
+#include "OutilsTables.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Garde.h"
@@ -278,7 +279,8 @@ TEST_F(Fusion, TheTeachersOfTheReportAreNeitherTheDefaultNorTheUndesignatedOne) 
 // (or not placed, in that state).
 std::uint32_t CoursDeClasse(std::uint32_t classe, std::int32_t place, std::uint8_t etat) {
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(), 0));
+  EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
+                                   ArticleDe("PONDERATION", 6)));
   EXPECT_TRUE(CoursSainCourant());
   const std::uint32_t c = WinCours::Unite().NumeroCourant();
   if (classe != 0) {

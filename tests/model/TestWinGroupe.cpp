@@ -21,6 +21,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinNiveau.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -67,7 +68,7 @@ OctetsArticle ArticleGroupeFichier(std::uint32_t taille, std::uint32_t niveau,
 }
 
 TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
-  const std::uint32_t niveau = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t niveau = WinNiveau::NumeroNiveauDeCode("4");
   const std::uint32_t groupeGEP = InsererArticleDe("GROUPEGEP", 4);
   const std::uint32_t contrat = NouveauContrat("A");
   const std::uint32_t identContrat = IdentDans("CONTRAT", contrat);
@@ -92,8 +93,8 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
     const TDisposition& d = WinGroupe::Unite().DispositionDe(c.version);
     ASSERT_EQ(d.Taille, c.taille);
     TGroupe g{};
-    const OctetsArticle f =
-        ArticleGroupeFichier(c.taille, 3, IdentDans("GROUPEGEP", groupeGEP), c.contratFichier);
+    const OctetsArticle f = ArticleGroupeFichier(
+        c.taille, IdentDans("NIVEAU", niveau), IdentDans("GROUPEGEP", groupeGEP), c.contratFichier);
     ASSERT_EQ(WinGroupe::Unite().Lire(d, f.data(), &g, 0x80, 0), c.lu);
     if (!c.lu) continue;
     EXPECT_EQ(g.Ident, 12u);
@@ -106,7 +107,8 @@ TEST_F(Groupes, BothLayoutsAreReadAtTheirOffsets) {
     EXPECT_EQ(g.Contrat, c.contrat);
     std::vector<std::uint8_t> ecrit(64, 0);
     ASSERT_TRUE(WinGroupe::Unite().Ecrire(&g, ecrit.data(), 0, 1));
-    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, 3, IdentDans("GROUPEGEP", groupeGEP),
+    EXPECT_EQ(ecrit, ArticleGroupeFichier(64, IdentDans("NIVEAU", niveau),
+                                          IdentDans("GROUPEGEP", groupeGEP),
                                           IdentDans("CONTRAT", c.contrat))
                          .Octets());
   }
@@ -250,9 +252,9 @@ TEST_F(ContratsDesGroupes, AContractThatDoesNotStandIsToldAndMended) {
 }
 
 TEST_F(Groupes, TheLevelOfAGroupIsTheHighestOfItsClasses) {
-  const std::uint32_t un = InsererArticleDe("NIVEAU", 1);
-  const std::uint32_t deux = InsererArticleDe("NIVEAU", 2);
-  const std::uint32_t trois = InsererArticleDe("NIVEAU", 3);
+  const std::uint32_t un = WinNiveau::NumeroNiveauDeCode("6");
+  const std::uint32_t deux = WinNiveau::NumeroNiveauDeCode("5");
+  const std::uint32_t trois = WinNiveau::NumeroNiveauDeCode("4");
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e_.c6A, trois, false));
   ASSERT_TRUE(WinClasse::ModifierNiveauClasse(e_.c5B, deux, false));
   ASSERT_TRUE(WinGroupe::AllerAuGroupe(e_.euro));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EcoleDeTest.h"
+#include "OutilsTables.h"
 #include "framework/Times.h"
 #include "framework/Version.h"
 #include "model/courses/WinCours.h"
@@ -465,14 +466,14 @@ TEST_F(ParametresUtilisateur, ElementsNotListedAreExtractedAndListedOnesKeepThei
 }
 
 TEST_F(ParametresUtilisateur, CoursesKeepTheirSavedByteAndCouncilSessionsTakeNoFlag) {
-  ASSERT_TRUE(
-      WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(), 0));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::NumeroMatiereParDefaut(),
+                                   ArticleDe("PONDERATION", 6)));
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   WinCours::Unite().Tampon()->Familles = 0x05;
   WinCours::Unite().Tampon()->EstExtrait = false;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-  ASSERT_TRUE(
-      WinCours::CreerCours(WinCours::ConseilDeClasse, WinMatiere::NumeroMatiereParDefaut(), 0));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::ConseilDeClasse, WinMatiere::NumeroMatiereParDefaut(),
+                                   ArticleDe("PONDERATION", 6)));
   const std::uint32_t conseil = WinCours::Unite().NumeroCourant();
   WinCours::Unite().Tampon()->EstExtrait = false;
   ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));

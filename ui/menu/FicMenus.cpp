@@ -24,6 +24,7 @@
 #include "store/Xi.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "app/Zem32Principal.h"
+#include "exchange/text/FicImpor.h"
 #include "framework/FIO.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Registre.h"
@@ -156,6 +157,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdChoisirFamilleClick", &TFicheMenus::CmdChoisirFamilleClick},
       {"CmdAjouterFamilleClick", &TFicheMenus::CmdAjouterFamilleClick},
       {"CmdEnleverFamilleClick", &TFicheMenus::CmdEnleverFamilleClick},
+      {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
   };
   return g;
 }
@@ -163,7 +165,8 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
 // The commands that write base files: disabled in consultation.
 const std::set<std::string, std::less<>> CommandesDeModification = {
     "CmdNouvelleBaseClick",        "CmdEnregistrerClick",  "CmdEnregistrerSousClick",
-    "Enregistrerunearchive1Click", "LireuneArchive1Click", "CmdFusionnerAvecClick"};
+    "Enregistrerunearchive1Click", "LireuneArchive1Click", "CmdFusionnerAvecClick",
+    "CmdImporterASCIIClick"};
 
 QPointer<TFicheMenus>& Fiche() {
   static QPointer<TFicheMenus> fiche;
@@ -707,6 +710,16 @@ void TFicheMenus::CmdFusionnerAvecClick(QObject* Sender) {
   // The whole display, its list included.
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   ViderSelectionCours();
+}
+
+// The import wizard: from a file (tag 1) or from the clipboard (tag 2).
+void TFicheMenus::CmdImporterASCIIClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdImporterASCIIClick), Sender,
+                         true))
+    return;
+  TMinuteriesSuspendues minuteries;
+  FicImpor::OuvrirImport(TagDe(Sender) == 2 ? 1 : 0);
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

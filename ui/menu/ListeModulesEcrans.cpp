@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "exchange/text/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSelec.h"
@@ -9,7 +10,7 @@
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
-  return Modules::Concatener({ModulesMenu(),
+  return Modules::Concatener({ModulesMenu(), ModulesEchangeTexteEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},

@@ -1,0 +1,507 @@
+#include "exchange/text/FicImpor.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "exchange/text/WinImportExport.h"
+#include "framework/FIO.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "store/ControlesFiches.h"
+#include "store/NetBases.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclForme.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesFicImpor[] = {
+    {"FicImporFicheImport", "Importer des données"},
+    {"FicImporChoixDesDonnees", "Données à importer"},
+    {"FicImporDestinationdeLImport", "Fichier à importer"},
+    {"FicImporParcourir", "Parcourir..."},
+    {"FicImporSelTypeImport", "Format"},
+    {"FicImportFormatTEXTESeparateur", "Texte avec séparateur"},
+    {"FicImporSelTab", "Tabulation"},
+    {"FicImporSelEspace", "Espace"},
+    {"FicImporSelPointVirgule", "Point-virgule"},
+    {"FicImporOption", "Options"},
+    {"FicImporChampsPremiereLigne", "Ne pas importer la première ligne"},
+    {"FicImporSeparateurdeRessources", "Séparateur de ressources multiples"},
+    {"FicImporSelVisualisation", "Aperçu : cliquez sur le titre d'une colonne pour choisir son champ"},
+    {"FicImportToutVisualiser", "Tout visualiser"},
+    {"FicImportPrévisualisationNonDisponible", "Aperçu non disponible"},
+    {"FicImportChampsObligatoires", "* : champ obligatoire"},
+    {"FicImportFormatChampsManquants", "%d champ(s) obligatoire(s) sans colonne"},
+    {"FicImporGoImport", "Importer"},
+    {"FicImporBtnFermer", "Fermer"},
+    {"FicImporChampNonImporte", "Colonne non importée"},
+    {"FicImportOprion", "Options"},
+    {"FicImportResponsable1", "Responsable 1"},
+    {"FicImportResponsable2", "Responsable 2"},
+    {"FicImporMatieres", "Matières"},
+    {"FicImporEnseignants", "Professeurs"},
+    {"FicImporGroupes", "Groupes"},
+    {"FicImporClasses", "Classes"},
+    {"FicImporSalles", "Salles"},
+    {"FicImporCours", "Cours"},
+    {"FicImportMefs", "Formations"},
+    {"FicImporEleves", "Élèves"},
+    {"FicImporFichiersTexte", "Fichiers texte (*.txt *.csv)|*.txt;*.TXT;*.csv;*.CSV"},
+    {"FicImportFormatFichierImport", "Fichier des %s à importer"},
+    {"FicImportClipboardVide", "Le presse-papier ne contient pas de texte."},
+    {"FicImportFormatFichierNonExistant", "Le fichier %s n'existe pas."},
+    {"FicImportFormatOuvertureImpossible", "Le fichier %s ne peut pas être ouvert."},
+    {"FicImportFormatErreurDeLecture", "Le fichier %s n'a pas pu être lu jusqu'au bout."},
+    {"FicImportFormatPasDuTexte", "Le fichier %s n'est pas un fichier texte."},
+};
+
+constexpr std::array<const char*, 8> ClesGenres = {
+    "FicImporMatieres", "FicImporEnseignants", "FicImporGroupes", "FicImporClasses",
+    "FicImporSalles",   "FicImporCours",       "FicImportMefs",   "FicImporEleves"};
+
+// The position last chosen, kept from one opening to the next.
+int positionChoisie = 0;
+
+QColor Rouge() { return QColor(200, 0, 0); }
+
+}  // namespace
+
+TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
+    : TXeSkinFormArrondie(owner), source_(source) {
+  using namespace ControlesFiches;
+  setObjectName(QStringLiteral("FicheImport"));
+  SetXeSkinData(Habillage(1));
+  SetCaption(Traduire("FicImporFicheImport"));
+  WinImportExport::InitialiserLibellesExport();
+  WinImpor::CreerErreursImport();
+  QWidget* c = Client();
+  LabelTypeDonnees = Label(c, "LabelTypeDonnees", Traduire("FicImporChoixDesDonnees"),
+                           QRect(10, 10, 150, 22));
+  CBChoixDonnees = new QComboBox(c);
+  CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
+  CBChoixDonnees->setMaxVisibleItems(9);
+  for (int p = 0; p < 8; ++p) CBChoixDonnees->addItem(VersQString(FicImpor::LibelleGenre(p)));
+  CBChoixDonnees->setGeometry(160, 10, 200, 22);
+
+  PanelLocalisationFichierImport = new QGroupBox(VersQString(Traduire("FicImporDestinationdeLImport")), c);
+  PanelLocalisationFichierImport->setObjectName(QStringLiteral("PanelLocalisationFichierImport"));
+  PanelLocalisationFichierImport->setGeometry(10, 40, 740, 52);
+  LabelNomFichier = Label(PanelLocalisationFichierImport, "LabelNomFichier", "", QRect(10, 20, 610, 22));
+  BtnParcourir = Bouton(PanelLocalisationFichierImport, "BtnParcourir", Traduire("FicImporParcourir"),
+                        0, QRect(630, 18, 100, 24));
+
+  GBTypeImport = new QGroupBox(VersQString(Traduire("FicImporSelTypeImport")), c);
+  GBTypeImport->setObjectName(QStringLiteral("GBTypeImport"));
+  GBTypeImport->setGeometry(10, 98, 360, 78);
+  RadioExpTXT = new QRadioButton(VersQString(Traduire("FicImportFormatTEXTESeparateur")), GBTypeImport);
+  RadioExpTXT->setObjectName(QStringLiteral("RadioExpTXT"));
+  RadioExpTXT->setGeometry(10, 20, 340, 20);
+  RadioExpTXT->setChecked(true);
+  QWidget* separateurs = new QWidget(GBTypeImport);
+  separateurs->setObjectName(QStringLiteral("PanelSeparateurChamps"));
+  separateurs->setGeometry(10, 46, 340, 24);
+  const auto radio = [separateurs](const char* nom, const char* cle, int tag, int x) {
+    auto* r = new QRadioButton(VersQString(Traduire(cle)), separateurs);
+    r->setObjectName(VersQString(nom));
+    r->setProperty(ProprieteTag, tag);
+    r->setGeometry(x, 0, 110, 22);
+    return r;
+  };
+  SelTab = radio("SelTab", "FicImporSelTab", 9, 0);
+  SelEspace = radio("SelEspace", "FicImporSelEspace", 32, 110);
+  SelPointVirgule = radio("SelPointVirgule", "FicImporSelPointVirgule", 59, 220);
+
+  GBOptionsImport = new QGroupBox(VersQString(Traduire("FicImporOption")), c);
+  GBOptionsImport->setObjectName(QStringLiteral("GBOptionsImport"));
+  GBOptionsImport->setGeometry(380, 98, 370, 78);
+  CBChampPremiereLigne = Case(GBOptionsImport, "CBChampPremiereLigne",
+                              Traduire("FicImporChampsPremiereLigne"), 0, QRect(10, 20, 350, 20));
+  LabelSeparateurRessources =
+      Label(GBOptionsImport, "LabelSeparateurRessources",
+            Traduire("FicImporSeparateurdeRessources"), QRect(10, 46, 290, 22));
+  EditSepRessource = Saisie(GBOptionsImport, "EditSepRessource", 2, false, QRect(305, 46, 50, 22));
+
+  LabelTitreVisualisation = Label(c, "LabelTitreVisualisation", Traduire("FicImporSelVisualisation"),
+                                  QRect(10, 182, 560, 22));
+  CBToutVisualiser = Case(c, "CBToutVisualiser", Traduire("FicImportToutVisualiser"), 0,
+                          QRect(600, 182, 150, 22));
+  CBToutVisualiser->setLayoutDirection(Qt::RightToLeft);
+  PanelListeVisualisation = Label(c, "PanelListeVisualisation",
+                                  Traduire("FicImportPrévisualisationNonDisponible"),
+                                  QRect(10, 208, 740, 290));
+  PanelListeVisualisation->setAlignment(Qt::AlignCenter);
+  AffListe = new QTableWidget(c);
+  AffListe->setObjectName(QStringLiteral("AffListe"));
+  AffListe->setGeometry(10, 208, 740, 290);
+  AffListe->setSelectionMode(QAbstractItemView::NoSelection);
+  AffListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  AffListe->verticalHeader()->setDefaultSectionSize(16);
+  AffListe->horizontalHeader()->setSectionsClickable(true);
+  LabelChampsObligatoires = Label(c, "LabelChampsObligatoires", Traduire("FicImportChampsObligatoires"),
+                                  QRect(10, 506, 150, 22));
+  LabelMessageErreur = Label(c, "LabelMessageErreur", "", QRect(170, 506, 340, 22));
+  LabelMessageErreur->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+  BtnImporter = Bouton(c, "BtnImporter", Traduire("FicImporGoImport"), 0, QRect(540, 504, 100, 26));
+  BtnFermer = Bouton(c, "BtnFermer", Traduire("FicImporBtnFermer"), mrCancel, QRect(650, 504, 100, 26));
+  SetClientSize(760, 540);
+
+  connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this] {
+    if (!affichage_) CBChoixDonneesChange();
+  });
+  connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
+  for (QRadioButton* r : {SelTab, SelEspace, SelPointVirgule})
+    connect(r, &QRadioButton::toggled, this, [this, r](bool coche) {
+      if (!coche || affichage_) return;
+      WinImportExport::ParametresImportExport().SeparateurChamps =
+          static_cast<std::uint8_t>(ControlesFiches::Tag(r));
+      PrevisualiserFichierImport();
+    });
+  connect(CBChampPremiereLigne, &QCheckBox::toggled, this, [this](bool coche) {
+    if (affichage_) return;
+    WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = coche ? 1 : 0;
+    PrevisualiserFichierImport();
+  });
+  connect(EditSepRessource, &QLineEdit::textEdited, this, [this](const QString& t) {
+    WinImportExport::ParametresImportExport().SeparateurRessources = DepuisQString(t.left(2));
+    PrevisualiserFichierImport();
+  });
+  connect(CBToutVisualiser, &QCheckBox::toggled, this, [this] {
+    if (!affichage_) PrevisualiserFichierImport();
+  });
+  connect(AffListe->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { EnTeteClique(section + 1); });
+  connect(BtnImporter, &QPushButton::clicked, this, [this] { BtnImporterClick(); });
+}
+
+TFicheImport::~TFicheImport() { WinImpor::DetruireErreursImport(); }
+
+int TFicheImport::IndexChoisi() const {
+  const int i = CBChoixDonnees->currentIndex();
+  return i >= 1 && i <= 7 ? i : 0;
+}
+
+std::uint8_t TFicheImport::IdImportChoisi() const {
+  return WinImportExport::GenreDeLIndex(IndexChoisi());
+}
+
+void TFicheImport::InitialiserChamps() {
+  genre_ = WinImpor::CreerGenreImport(IdImportChoisi());
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(IdImportChoisi());
+  colonnesVues_ = 0;
+  for (const std::int16_t c : colonnes) colonnesVues_ = std::max<std::int32_t>(colonnesVues_, c);
+  composant_.DefinirNomFichier(DepuisQString(LabelNomFichier->text()));
+}
+
+bool TFicheImport::QueryFormShow() {
+  affichage_ = true;
+  CBChoixDonnees->setCurrentIndex(positionChoisie);
+  const TParametresImportExport& p = WinImportExport::ParametresImportExport();
+  // The folder last chosen, else the open base's.
+  std::string nom = p.DossierImport.str();
+  if (nom.empty()) nom = FIO::Dossier(NetBases::FichierCourant);
+  if (!nom.empty() && nom.back() != '/') nom += '/';
+  nom += WinImpor::NomFichierImportParDefaut(IdImportChoisi()) + ".TXT";
+  LabelNomFichier->setText(VersQString(nom));
+  bool montrer = true;
+  if (source_ == 1) {
+    montrer = VclImportExport::Services.TextePressePapier &&
+              !VclImportExport::Services.TextePressePapier().empty();
+  } else {
+    BtnParcourirClick();
+    montrer = !annule_;
+  }
+  affichage_ = false;
+  if (montrer) InitialiserChamps();
+  return montrer;
+}
+
+void TFicheImport::FormShow() {
+  affichage_ = true;
+  const TParametresImportExport& p = WinImportExport::ParametresImportExport();
+  CBChampPremiereLigne->setChecked(p.PremiereLigneNomsDeChamps != 0);
+  EditSepRessource->setText(VersQString(p.SeparateurRessources.str()));
+  RadioExpTXT->setChecked(true);
+  SelTab->setChecked(p.SeparateurChamps == 9);
+  SelEspace->setChecked(p.SeparateurChamps == 32);
+  SelPointVirgule->setChecked(p.SeparateurChamps == 59);
+  PanelLocalisationFichierImport->setVisible(source_ == 0);
+  affichage_ = false;
+  InitialiserChamps();
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::CBChoixDonneesChange() {
+  positionChoisie = std::max(CBChoixDonnees->currentIndex(), 0);
+  InitialiserChamps();
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::BtnParcourirClick() {
+  const std::string nom = DepuisQString(LabelNomFichier->text());
+  WinFichier::TDialogueFichier d;
+  d.Ouverture = true;
+  d.Titre = Format(Traduire("FicImportFormatFichierImport"), FicImpor::LibelleGenre(IndexChoisi()));
+  d.Dossier = nom.substr(0, nom.find_last_of('/') == std::string::npos ? 0 : nom.find_last_of('/'));
+  // Only the files the import reads: delimited text.
+  d.Filtre = Traduire("FicImporFichiersTexte");
+  std::string choisi = nom;
+  if (!WinFichier::Services.ChoisirFichier || !WinFichier::Services.ChoisirFichier(d, choisi)) {
+    annule_ = true;
+    return;
+  }
+  annule_ = false;
+  LabelNomFichier->setText(VersQString(choisi));
+  LabelNomFichier->setToolTip(LabelNomFichier->text());
+  const std::size_t barre = choisi.find_last_of('/');
+  WinImportExport::ParametresImportExport().DossierImport =
+      barre == std::string::npos ? std::string() : choisi.substr(0, std::min<std::size_t>(barre, 255));
+  composant_.DefinirNomFichier(choisi);
+  if (!affichage_) PrevisualiserFichierImport();
+}
+
+void TFicheImport::DefinirSource() {
+  const TParametresImportExport& p = WinImportExport::ParametresImportExport();
+  composant_.DefinirDepuisPressePapier(source_ == 1);
+  composant_.DefinirSeparateur(p.SeparateurChamps != 0
+                                   ? std::string(1, static_cast<char>(p.SeparateurChamps))
+                                   : std::string());
+  composant_.DefinirIgnorerPremiereLigne(p.PremiereLigneNomsDeChamps != 0);
+}
+
+void TFicheImport::PrevisualiserFichierImport() {
+  if (!genre_) InitialiserChamps();
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(IdImportChoisi());
+  colonnesVues_ = 0;
+  for (const std::int16_t c : colonnes) colonnesVues_ = std::max<std::int32_t>(colonnesVues_, c);
+  Importer(true, CBToutVisualiser->isChecked() ? 0 : 30);
+  MettreAJourMessageErreur();
+}
+
+void TFicheImport::Importer(bool apercu, std::int32_t limite) {
+  if (!genre_) return;
+  AffListe->setVisible(false);
+  DefinirSource();
+  BtnImporter->setEnabled(false);
+  BtnFermer->setEnabled(false);
+  const std::uint8_t statut =
+      WinImpor::Importer(composant_, *genre_, apercu, limite, std::max(colonnesVues_, 1));
+  BtnFermer->setEnabled(true);
+  const std::string nom = composant_.NomFichier();
+  std::string erreur;
+  switch (statut) {
+    case VclImportExport::StatutSansDonnees:
+      erreur = source_ == 1 ? Traduire("FicImportClipboardVide")
+                            : Format(Traduire("FicImportFormatFichierNonExistant"), nom);
+      break;
+    case VclImportExport::StatutOuvertureImpossible:
+      erreur = Format(Traduire("FicImportFormatOuvertureImpossible"), nom);
+      break;
+    case VclImportExport::StatutPasDuTexte:
+      erreur = Format(Traduire("FicImportFormatPasDuTexte"), nom);
+      break;
+    case VclImportExport::StatutNombreDeColonnes:
+    case VclImportExport::StatutArrete:
+      erreur = Format(Traduire("FicImportFormatErreurDeLecture"), nom);
+      break;
+    default: break;
+  }
+  if (!erreur.empty()) {
+    VclDialogue::AfficherMessage(true, erreur, "", gmInformation, {mdbOk});
+    MettreAJourMessageErreur();
+    return;
+  }
+  if (apercu) {
+    // The columns seen are those of the widest line read.
+    colonnesVues_ = WinImpor::ColonnesVues();
+    CBToutVisualiser->setEnabled(WinImpor::DerniereLigneStockee() > 30 ||
+                                 composant_.LignesLues() > limite || limite == 0);
+    RemplirApercu();
+    AffListe->setVisible(true);
+    MettreAJourMessageErreur();
+    return;
+  }
+  const WinImpor::TMessageFinImport m =
+      WinImpor::ConstruireMessageFinImport(genre_->MessageFin(), genre_->MessageNonFait());
+  messageFin_ = m.Texte;
+  VclDialogue::AfficherMessage(true, m.Texte, "", gmInformation, {mdbOk});
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::RemplirApercu() {
+  const std::uint8_t genre = IdImportChoisi();
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(genre);
+  const auto lignes = static_cast<int>(WinImpor::DerniereLigneStockee());
+  AffListe->clear();
+  AffListe->setColumnCount(colonnesVues_);
+  AffListe->setRowCount(lignes);
+  const QFontMetrics mesure(AffListe->horizontalHeader()->font());
+  for (int c = 1; c <= colonnesVues_; ++c) {
+    const int index = WinImportExport::ChampDeLaColonne(colonnes, c);
+    const int id = WinImportExport::IdChamp(genre, index);
+    const QString titre =
+        VersQString(WinImpor::TitreColonne(genre, id, 1, colonnes, colonnesVues_, true));
+    auto* entete = new QTableWidgetItem(titre);
+    entete->setData(Qt::UserRole, id);
+    AffListe->setHorizontalHeaderItem(c - 1, entete);
+    AffListe->setColumnWidth(c - 1, mesure.horizontalAdvance(titre) + 50);
+    for (int l = 1; l <= lignes; ++l) {
+      const auto cellule =
+          WinImpor::CelluleImport(static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(c));
+      if (!cellule) continue;
+      auto* item = new QTableWidgetItem(VersQString(cellule->Texte.str()));
+      if (id != 0 && (cellule->EnErreur || cellule->LigneIgnoree)) {
+        item->setForeground(QBrush(Rouge()));
+        item->setBackground(QBrush(QColor(255, 225, 225)));
+        item->setToolTip(VersQString(cellule->Message.str()));
+        if (cellule->LigneIgnoree) {
+          QFont f = item->font();
+          f.setBold(true);
+          item->setFont(f);
+        }
+      } else if (id == 0) {
+        item->setForeground(QBrush(Qt::gray));
+      }
+      AffListe->setItem(l - 1, c - 1, item);
+    }
+  }
+}
+
+int TFicheImport::ChampsManquants() const {
+  const std::uint8_t genre = IdImportChoisi();
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(genre);
+  const int nombre = WinImpor::NombreDeChampsImport(genre);
+  int manquants = 0;
+  for (int j = 1; j <= nombre; ++j) {
+    const int id = WinImportExport::IdChamp(genre, j);
+    if (!WinImpor::ChampObligatoire(genre, id, colonnes, colonnesVues_, nombre)) continue;
+    const int c = WinImportExport::ColonneDuChamp(colonnes, j);
+    if (c == 0 || c > colonnesVues_) ++manquants;
+  }
+  return manquants;
+}
+
+void TFicheImport::MettreAJourMessageErreur() {
+  const int n = ChampsManquants();
+  LabelMessageErreur->setText(
+      n > 0 ? VersQString(Format(Traduire("FicImportFormatChampsManquants"), n)) : QString());
+  // The import runs only once every mandatory field has its column.
+  BtnImporter->setEnabled(n == 0 && !AffListe->isHidden());
+}
+
+void TFicheImport::EnTeteClique(int colonne) {
+  colonneCliquee_ = colonne;
+  const std::uint8_t genre = IdImportChoisi();
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(genre);
+  delete popup_;
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("PopupChoixColonne"));
+  QAction* aucun = popup_->addAction(VersQString(Traduire("FicImporChampNonImporte")));
+  aucun->setObjectName(QStringLiteral("CmdChampNonImporte"));
+  aucun->setData(0);
+  popup_->addSeparator();
+  QMenu* options = nullptr;
+  QMenu* responsables[2] = {nullptr, nullptr};
+  const int nombre = WinImpor::NombreDeChampsImport(genre);
+  for (int i = 1; i <= nombre; ++i) {
+    const int id = WinImportExport::IdChamp(genre, i);
+    QMenu* dans = popup_;
+    if (id >= 74 && id <= 79) {
+      if (!options) options = popup_->addMenu(VersQString(Traduire("FicImportOprion")));
+      dans = options;
+    } else if (id >= 86 && id <= 111) {
+      QMenu*& m = responsables[id <= 98 ? 0 : 1];
+      if (!m)
+        m = popup_->addMenu(
+            VersQString(Traduire(id <= 98 ? "FicImportResponsable1" : "FicImportResponsable2")));
+      dans = m;
+    }
+    const std::string titre =
+        WinImpor::TitreColonne(genre, id, 0, colonnes, colonnesVues_, true);
+    QAction* a = dans->addAction(VersQString(titre));
+    a->setData(i);
+    const int c = WinImportExport::ColonneDuChamp(colonnes, i);
+    QFont f = a->font();
+    f.setBold(c >= 1 && c <= colonnesVues_);
+    a->setFont(f);
+  }
+  connect(popup_, &QMenu::triggered, this, [this](QAction* a) { ChoixChamp(a->data().toInt()); });
+  const int x = AffListe->horizontalHeader()->sectionViewportPosition(colonne - 1);
+  if (isVisible()) popup_->popup(AffListe->mapToGlobal(QPoint(x, AffListe->horizontalHeader()->height())));
+}
+
+void TFicheImport::ChoixChamp(int index) {
+  if (colonneCliquee_ <= 0) return;
+  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(IdImportChoisi());
+  if (const int ancien = WinImportExport::ChampDeLaColonne(colonnes, colonneCliquee_))
+    colonnes[static_cast<std::size_t>(ancien - 1)] = 0;
+  if (index >= 1 && static_cast<std::size_t>(index) <= colonnes.size())
+    colonnes[static_cast<std::size_t>(index - 1)] = static_cast<std::int16_t>(colonneCliquee_);
+  const int haut = AffListe->verticalScrollBar() ? AffListe->verticalScrollBar()->value() : 0;
+  const int gauche = AffListe->horizontalScrollBar() ? AffListe->horizontalScrollBar()->value() : 0;
+  PrevisualiserFichierImport();
+  AffListe->verticalScrollBar()->setValue(haut);
+  AffListe->horizontalScrollBar()->setValue(gauche);
+  colonneCliquee_ = 0;
+}
+
+void TFicheImport::BtnImporterClick() {
+  if (ChampsManquants() > 0) return;
+  Importer(false, 0);
+}
+
+namespace FicImpor {
+
+std::string LibelleGenre(int position) {
+  return position >= 0 && position < static_cast<int>(ClesGenres.size())
+             ? Traduire(ClesGenres[static_cast<std::size_t>(position)])
+             : std::string();
+}
+
+void OuvrirImport(std::uint8_t source) {
+  TFicheImport fiche(source, FenetrePrincipaleVisible());
+  if (!fiche.QueryFormShow()) return;
+  fiche.FormShow();
+  fiche.ShowModal();
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicImpor);
+  positionChoisie = 0;
+  // The clipboard's text for the import, in UTF-8.
+  VclImportExport::Services.TextePressePapier = [] {
+    const QClipboard* presse = QApplication::clipboard();
+    if (!presse) return std::string();
+    const QByteArray utf8 = presse->text().toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  };
+}
+
+void Finaliser() { VclImportExport::Services.TextePressePapier = nullptr; }
+
+}  // namespace FicImpor
+}  // namespace zem

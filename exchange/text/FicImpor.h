@@ -1,0 +1,121 @@
+#pragma once
+// The import wizard: the kind of data and its source (a delimited text file
+// or the clipboard), the separators and the first line, a preview of the
+// first lines in which a click on a column's header gives the column a field
+// of the kind, the cells in red with what is wrong with them as their hint,
+// the count of the mandatory fields still without a column, and the import
+// with the message that tells what was created and what could not be done.
+// The rows themselves are WinImpor's.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "exchange/text/VclImportExport.h"
+#include "exchange/text/WinImpor.h"
+#include "ui/skin/XeSkinFormArrondie.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QTableWidget;
+
+namespace zem {
+
+class TXebsSkinButton;
+
+class TFicheImport : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  // Source 0 a file, 1 the clipboard.
+  explicit TFicheImport(std::uint8_t source, QWidget* owner = nullptr);
+  ~TFicheImport() override;
+
+  QLabel* LabelTypeDonnees;
+  QComboBox* CBChoixDonnees;
+  QGroupBox* PanelLocalisationFichierImport;
+  QLabel* LabelNomFichier;
+  TXebsSkinButton* BtnParcourir;
+  QGroupBox* GBTypeImport;
+  QRadioButton* RadioExpTXT;
+  QRadioButton* SelTab;
+  QRadioButton* SelEspace;
+  QRadioButton* SelPointVirgule;
+  QGroupBox* GBOptionsImport;
+  QCheckBox* CBChampPremiereLigne;
+  QLabel* LabelSeparateurRessources;
+  QLineEdit* EditSepRessource;
+  QLabel* LabelTitreVisualisation;
+  QCheckBox* CBToutVisualiser;
+  QLabel* PanelListeVisualisation;
+  QTableWidget* AffListe;
+  QLabel* LabelChampsObligatoires;
+  QLabel* LabelMessageErreur;
+  TXebsSkinButton* BtnImporter;
+  TXebsSkinButton* BtnFermer;
+
+  // Before the window is shown: the kind preselected, the file chosen (or
+  // the clipboard's text there); false when it is not to be shown.
+  bool QueryFormShow();
+  void FormShow();
+  // The combo position (0 to 7) and its kind.
+  int IndexChoisi() const;
+  std::uint8_t IdImportChoisi() const;
+  void CBChoixDonneesChange();
+  void BtnParcourirClick();
+  // A run over the source: a preview of `limite` lines (0 the whole), or
+  // the import.
+  void Importer(bool apercu, std::int32_t limite);
+  void PrevisualiserFichierImport();
+  void BtnImporterClick();
+  // The header of a preview column clicked: the menu of the kind's fields
+  // for it (its items: "no field" first, then one per field, the data of
+  // each its import index).
+  void EnTeteClique(int colonne);
+  QMenu* PopupChoixColonne() const { return popup_; }
+  // The column clicked takes the field of that import index (0: none); a
+  // field placed elsewhere moves.
+  void ChoixChamp(int index);
+  // The number of mandatory fields without a column among those seen.
+  int ChampsManquants() const;
+  // The last message the import ended with.
+  const std::string& MessageFin() const { return messageFin_; }
+
+ private:
+  void Disposer();
+  void InitialiserChamps();
+  void MettreAJourMessageErreur();
+  void RemplirApercu();
+  void DefinirSource();
+
+  std::uint8_t source_;
+  bool annule_ = false;
+  bool affichage_ = false;
+  int colonneCliquee_ = 0;
+  std::int32_t colonnesVues_ = 0;
+  std::unique_ptr<WinImpor::TGenreImport> genre_;
+  TZemFichierImport composant_;
+  QMenu* popup_ = nullptr;
+  std::string messageFin_;
+};
+
+namespace FicImpor {
+
+// The wizard made and shown modally when QueryFormShow allows it; freed
+// afterwards in every case.
+void OuvrirImport(std::uint8_t source);
+// The caption of a kind in the wizard's order (0 to 7).
+std::string LibelleGenre(int position);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicImpor
+}  // namespace zem

@@ -1,0 +1,11 @@
+#include "exchange/text/ListeModulesEcrans.h"
+
+#include "exchange/text/FicImpor.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesEchangeTexteEcrans() {
+  return {{"FicImpor", &FicImpor::Initialiser, &FicImpor::Finaliser}};
+}
+
+}  // namespace zem

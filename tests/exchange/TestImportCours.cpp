@@ -1,0 +1,309 @@
+// The rows of courses: what a file of rows makes of courses, their links,
+// precisions, place and state; what the check pass tells of their cells;
+// and the message that ends the import.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BaseImport.h"
+#include "exchange/text/WinImpor.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+
+namespace zem::tests {
+namespace {
+
+using namespace WinImpor;
+namespace RCR = WinRelationCoursRessource;
+
+// The import indexes of the course fields.
+namespace champ {
+enum : int {
+  Numero = 1, Duree, Frequence, Profs, CodeMatiere, Matiere, Classes, Salles, Discipline,
+  Alternance, Modalite, CoEnseignement, Ponderation, Repartition, Jour, Heure,
+};
+}  // namespace champ
+const std::vector<int> ColonnesCours = {champ::Numero,   champ::Duree,  champ::Frequence,
+                                        champ::Profs,    champ::Matiere, champ::Classes,
+                                        champ::Salles,   champ::CoEnseignement,
+                                        champ::Jour,     champ::Heure};
+
+std::string NomDeRessource(std::uint8_t genre, std::uint32_t n) {
+  switch (genre) {
+    case RCR::Professeur: return WinProfesseur::Unite().Valeur(n, &TProfesseur::Nom);
+    case RCR::Groupe: return WinGroupe::Unite().Valeur(n, &TGroupe::Nom);
+    case RCR::Classe: return WinClasse::Unite().Valeur(n, &TClasse::Nom);
+    case RCR::PartieDeClasse:
+      return WinPartieDeClasse::Unite().Valeur(n, &TPartieDeClasse::Nom);
+    default: return WinSalle::Unite().Valeur(n, &TSalle::Nom);
+  }
+}
+
+class ImportCours : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    // The places of the day start at 08h00, one place every 60 / places
+    // per hour minutes.
+    const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+    auto& horaires = WinOuverture::DonneesBases[0].Horaires1;
+    horaires.assign(static_cast<std::size_t>(g.PlacesParJour) + 1, THorairePlace{});
+    for (std::int32_t p = 0; p <= g.PlacesParJour; ++p) {
+      const std::int32_t minutes = 8 * 60 + p * 60 / g.PlacesParHeure;
+      horaires[static_cast<std::size_t>(p)].Heure =
+          Format("%.2dh%.2d", minutes / 60, minutes % 60);
+    }
+    parJour_ = g.PlacesParJour;
+    // The weeks of the school year, as the year's settings give them.
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    if (infos.SemainesAnnee.Vide()) infos.SemainesAnnee = WinDomaine::SemainesAnneeScolaire();
+    WinDomaine::CalculerSemainesDeLAnnee();
+    parHeure_ = g.PlacesParHeure;
+  }
+  void TearDown() override {
+    EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+    SurNouvelleBase::TearDown();
+  }
+
+  // Each course in record order: its subject and duration (hours), its links
+  // ("genre:name", sorted; a resource linked twice shows twice), its
+  // precisions ("teacher>resource"), and its place and state.
+  std::vector<std::string> Cours() const {
+    std::vector<std::string> v;
+    WinCours::ParcourirCours(0, [&] {
+      const TCours c = *WinCours::Unite().Tampon();
+      const std::uint32_t n = WinCours::Unite().NumeroCourant();
+      std::vector<std::string> liens, precisions;
+      RCR::ParcourirRelations(0, [&] {
+        const TRelationCoursRessource& r = *RCR::Unite().Tampon();
+        if (r.Cours == n)
+          liens.push_back(std::to_string(r.GenreRessource) + ":" +
+                          NomDeRessource(r.GenreRessource, r.Ressource));
+        return false;
+      });
+      WinPrecision::ParcourirPrecisions(0, [&] {
+        const TPrecision& p = *WinPrecision::Unite().Tampon();
+        if (p.Cours == n)
+          precisions.push_back(NomDeRessource(RCR::Professeur, p.Professeur) + ">" +
+                               NomDeRessource(p.GenreRessource, p.Ressource));
+        return false;
+      });
+      std::sort(liens.begin(), liens.end());
+      std::sort(precisions.begin(), precisions.end());
+      const std::int32_t minutes = c.Duree * 60 / parHeure_;
+      std::string s = WinMatiere::Unite().Valeur(c.Matiere, &TMatiere::Libelle) + " " +
+                      Format("%dh%.2d", minutes / 60, minutes % 60) + " |";
+      for (const std::string& l : liens) s += " " + l;
+      s += " |";
+      for (const std::string& p : precisions) s += " " + p;
+      s += " | ";
+      s += c.Place == WinCours::PlaceNonPlace() ? std::string("-")
+                                                : std::to_string(c.Place);
+      s += c.Etat == WinCours::Pose ? " posé" : c.Etat == WinCours::NonPlace ? " non placé" : " ?";
+      v.push_back(s);
+      return false;
+    });
+    return v;
+  }
+
+  // The start time of a place of the day.
+  std::string HeureDe(std::int32_t place) const {
+    const std::int32_t minutes = 8 * 60 + place * 60 / parHeure_;
+    return Format("%.2dh%.2d", minutes / 60, minutes % 60);
+  }
+
+  std::int32_t parJour_ = 0, parHeure_ = 1;
+};
+
+TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
+  struct Cas {
+    const char* nom;
+    std::string fichier;
+    std::vector<std::string> cours;
+  };
+  const std::string derniere = HeureDe(parJour_ - 1);
+  // Columns: number; duration; frequency; teachers; subject; classes;
+  // rooms; co-teaching; day; start time.
+  const Cas cas[] = {
+      {"one row", "1;2;;DUPONT;Maths;4A;S1;;;\n", {"Maths 2h00 | 0:DUPONT 2:4A 4:S1 | | - non placé"}},
+      {"rows 1, 1 and 2 make two courses; what only one teacher's row names is his",
+       "1;1;;DUPONT;Maths;4A;S1;;;\n1;1;;MARTIN;Maths;4B;S2;;;\n2;1;;DURAND;Français;4A;;;;\n",
+       {"Maths 1h00 | 0:DUPONT 0:MARTIN 2:4A 2:4B 4:S1 4:S2 | DUPONT>4A DUPONT>S1 MARTIN>4B "
+        "MARTIN>S2 | - non placé",
+        "Français 1h00 | 0:DURAND 2:4A | | - non placé"}},
+      {"what every teacher's row names, or a row without teacher, is the whole course's",
+       "1;1;;DUPONT;Maths;4A+4B;;;;\n1;1;;MARTIN;Maths;4A;;;;\n1;1;;;Maths;;S1;;;\n",
+       {"Maths 1h00 | 0:DUPONT 0:MARTIN 2:4A 2:4B 4:S1 | DUPONT>4B | - non placé"}},
+      {"without a number each row is its own course",
+       ";1;;DUPONT;Maths;4A;;;;\n;1;;DUPONT;Maths;4A;;;;\n",
+       {"Maths 1h00 | 0:DUPONT 2:4A | | - non placé", "Maths 1h00 | 0:DUPONT 2:4A | | - non placé"}},
+      {"a group in braces is made of its components, linked with them",
+       "1;1;;DUPONT;Allemand;LV2{4A+4B};;;;\n",
+       {"Allemand 1h00 | 0:DUPONT 1:LV2 2:4A 2:4B | | - non placé"}},
+      {"a part, and a class named alone and in a group: one link",
+       "1;1;;DUPONT;Anglais;<4A> <Langues> Anglais+4B+LV{4B};;;;\n",
+       {"Anglais 1h00 | 0:DUPONT 1:LV 2:4B 3:Anglais | | - non placé"}},
+      {"a teacher of one occurrence on two rows: one link",
+       "1;1;;DUPONT;Maths;4A;;;;\n1;1;;DUPONT;Maths;4B;S1;;;\n",
+       {"Maths 1h00 | 0:DUPONT 2:4A 2:4B 4:S1 | | - non placé"}},
+      {"a day and a start time place the course; a later row without them leaves it",
+       "1;2;;DUPONT;Maths;4A;;;Mardi;" + HeureDe(parHeure_) + "\n1;2;;MARTIN;Maths;4A;;;;\n",
+       {"Maths 2h00 | 0:DUPONT 0:MARTIN 2:4A | | " + std::to_string(parJour_ + parHeure_) +
+        " posé"}},
+      {"a fortnight course is not placed", "1;1;Q1;DUPONT;Maths;4A;;;lundi;08h00\n",
+       {"Maths 1h00 | 0:DUPONT 2:4A | | - non placé"}},
+      {"a course crossing the day's end is not placed",
+       "1;2;;DUPONT;Maths;4A;;;lundi;" + derniere + "\n",
+       {"Maths 2h00 | 0:DUPONT 2:4A | | - non placé"}},
+      {"a non-worked day leaves the course not placed", "1;1;;DUPONT;Maths;4A;;;Dimanche;08h00\n",
+       {"Maths 1h00 | 0:DUPONT 2:4A | | - non placé"}},
+      {"rows without subject label or resources, or with a malformed brace, make nothing",
+       ";1;;DUPONT;;4A;;;;\n;1;;;Maths;;;;;\n;1;;DUPONT;Maths;LV2{4A;;;;\n"
+       ";1;;DUPONT;Maths;LV2{4A}x;;;;\n;1;;DUPONT;Maths;4A}+4B;;;;\n",
+       {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_EQ(Importer(TdCours, c.fichier, ColonnesCours), 0);
+    EXPECT_EQ(Cours(), c.cours);
+    EXPECT_EQ(WinClasse::AllerALaClasseDeNom("4A}"), false);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(ImportCours, APlainNameIsTheClassOrElseTheGroupOrPartOfThatName) {
+  ASSERT_EQ(Importer(TdGroupes, "1;Euro\n1.1;<4A> <Demi> G1\n", {1, 2}), 0);
+  ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Maths;Euro+G1+5C;;;;\n", ColonnesCours, true), 0);
+  // The check pass says which name makes a class.
+  const auto cellule = CelluleImport(1, 6);
+  ASSERT_TRUE(cellule);
+  EXPECT_TRUE(cellule->EnErreur);
+  EXPECT_EQ(cellule->Message.str(),
+            Traduction::Traduire("WinImportErreurValeurGardee") + "\r\n" +
+                Traduction::Traduire("WinImportErreurClasseCreee"));
+  const std::int32_t classes = static_cast<std::int32_t>(WinClasse::NombreDeClasses());
+  ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Maths;Euro+G1+5C;;;;\n", ColonnesCours), 0);
+  EXPECT_EQ(Cours(), std::vector<std::string>{"Maths 1h00 | 0:DUPONT 1:Euro 2:5C 3:G1 | | - non placé"});
+  EXPECT_EQ(static_cast<std::int32_t>(WinClasse::NombreDeClasses()), classes + 1);
+}
+
+TEST_F(ImportCours, TheCheckPassFlagsTheCellsAndCreatesNothing) {
+  const std::string fichier =
+      "1;1;;DUPONT;Maths;LV2{4A;;;;\n"
+      "2;;;DUPONT;Maths;4A;;;Mercredi;07h00\n"
+      "3;1;;ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ+MARTIN;Maths;"
+      "ABCDEFGHIJKLMNOPQRS+4B;SALLE-DES-SCIENCES-1;;;\n";
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours, true), 0);
+  const auto message = &MessageCellule;
+  const auto deux = &DeuxLignes;
+  EXPECT_EQ(message(2, 2), deux("WinImportErreurChampCorrige",
+                                "WinImportErreurValeurNegativeOuNulle"))
+      << "an empty duration";
+  EXPECT_EQ(message(1, 6), deux("WinImportErreurLigneIgnoree",
+                                "FicImportErreurLigneIgnoreeClassesMalFormees"));
+  EXPECT_EQ(message(2, 10), deux("WinImportErreurChampIgnore", "WinImportErreurHeureNonTrouvee"));
+  EXPECT_EQ(message(3, 4), deux("WinImportErreurChampCorrige", "WinImportErreurChampTropLong"));
+  EXPECT_EQ(message(3, 6), deux("WinImportErreurValeurGardee", "WinImportErreurClasseCreee"));
+  EXPECT_EQ(message(3, 7), deux("WinImportErreurChampCorrige", "WinImportErreurChampTropLong"));
+  EXPECT_EQ(WinCours::NombreDeCours(), 0u);
+  EXPECT_EQ(WinClasse::AllerALaClasseDeNom("4A"), false);
+
+  // Imported, an empty duration is one place, and every element keeps its
+  // own width: the cell is never cut in the middle of a name.
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours), 0);
+  EXPECT_EQ(Cours(), (std::vector<std::string>{
+                         "Maths 0h30 | 0:DUPONT 2:4A | | - non placé",
+                         "Maths 1h00 | 0:ABCDEFGHIJKLMNOPQRSTUVWXYZABCD 0:MARTIN 2:4B "
+                         "2:ABCDEFGHIJKLMNOP 4:SALLE-DES-SCIEN | | - non placé"}));
+}
+
+TEST_F(ImportCours, ThePotentialWeeksAreTheOpenWeeksOfTheCalendar) {
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Année", WinCalendrier::ModelePersonnalise, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriode("P1", TypeDomaineHebdomadaire::Intervalle(36, 52), calendrier));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("P2", TypeDomaineHebdomadaire::Intervalle(1, 26), calendrier));
+  const TypeDomaineHebdomadaire ouvertes = WinPeriode::SemainesDesPeriodesRencontrees(
+      TypeDomaineHebdomadaire::Intervalle(1, 52), calendrier);
+  ASSERT_FALSE(ouvertes == TypeDomaineHebdomadaire::Intervalle(1, 52));
+  ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Maths;4A;;;;\n", ColonnesCours), 0);
+  std::uint32_t cours = 0;
+  WinCours::ParcourirCours(0, [&] {
+    cours = WinCours::Unite().NumeroCourant();
+    return true;
+  });
+  const TCours c = WinCours::Unite().Vue()[cours];
+  EXPECT_TRUE(c.DomainePotentiel == ouvertes);
+  EXPECT_EQ(c.Calendrier, calendrier);
+  EXPECT_EQ(c.IdentifiantCours, WinCours::DernierIdentifiantCours());
+  EXPECT_TRUE(c.EstExtrait);
+  RCR::ParcourirRelations(0, [&] {
+    EXPECT_TRUE(RCR::Unite().Tampon()->DomaineRelation == ouvertes);
+    return false;
+  });
+}
+
+TEST_F(ImportCours, TheEndMessageTellsWhatWasMadeAndWhatCouldNotBe) {
+  const std::string fichier =
+      "1;1;;DUPONT;Maths;4A;;O;lundi;08h00\n"
+      "2;1;;MARTIN;Maths;4A;;;lundi;08h00\n"
+      "3;1;Q1;MARTIN;Maths;4B;;;lundi;08h00\n";
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours), 0);
+  const auto fin = genre_->MessageFin();
+  const auto nonFait = genre_->MessageNonFait();
+  const TMessageFinImport m = ConstruireMessageFinImport(fin, nonFait);
+  EXPECT_TRUE(m.Actualiser);
+  EXPECT_EQ(m.Texte,
+            "3 cours importé(s).\r\nOnt aussi été créés :\r\n1 matière(s),\r\n2 professeur(s),\r\n"
+            "2 classe(s).\r\n\r\nL'import n'a pas pu tout faire :\r\n"
+            "1 cours d'une semaine sur deux n'ont pas été placés,\r\n"
+            "1 cours n'ont pas été placés, leur place étant prise,\r\n"
+            "1 cours ont perdu le co-enseignement, qui ne leur convient pas.");
+}
+
+TEST(MessageFinImport, TheFirstCountLeadsAndTheLastCommaBecomesAFullStop) {
+  using P = std::vector<std::pair<std::int32_t, int>>;
+  struct Cas {
+    P paires;
+    std::string texte;
+    bool actualiser;
+  };
+  const Cas cas[] = {
+      {{{3, 1}}, "3 matière(s) importée(s).", true},
+      {{{0, 8}, {2, 17}}, "Des données ont été modifiées.\r\nOnt aussi été créés :\r\n2 salle(s).",
+       true},
+      {{{0, 8}, {0, 17}}, "Aucune donnée n'a été importée.", false},
+      {{{1, 8}, {0, 9}, {2, 17}},
+       "1 classe(s) importée(s).\r\nOnt aussi été créés :\r\n2 salle(s).", true},
+  };
+  for (const Cas& c : cas) {
+    const TMessageFinImport m = ConstruireMessageFinImport(c.paires, {});
+    EXPECT_EQ(m.Texte, c.texte);
+    EXPECT_EQ(m.Actualiser, c.actualiser);
+  }
+  EXPECT_EQ(CleMessageFinImport(0), "");
+  EXPECT_EQ(CleMessageFinImport(39), "");
+}
+
+}  // namespace
+}  // namespace zem::tests

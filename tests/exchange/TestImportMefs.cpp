@@ -1,0 +1,103 @@
+// The rows of formations: a formation made by the first row that names it,
+// with that row's level and head counts; each row's subject tied to it with
+// the row's figures, through the forecast's relation (here a recorder).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BaseImport.h"
+#include "exchange/text/WinImpor.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
+#include "store/NetBase.h"
+
+namespace zem::tests {
+namespace {
+
+using namespace WinImpor;
+
+struct TRelationVue {
+  std::string Mef, Matiere;
+  std::int32_t Ponderation, Effectif, DureeClasse;
+  std::uint8_t Election;
+  bool operator==(const TRelationVue&) const = default;
+};
+
+class ImportMefs : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    // The relations already there answer none, as the forecast does.
+    Services.CreerRelationMatiereMEF = [this](std::uint32_t mef, std::uint32_t matiere) {
+      for (const auto& [m, s] : faites_)
+        if (m == mef && s == matiere) return std::uint32_t{0};
+      faites_.push_back({mef, matiere});
+      return static_cast<std::uint32_t>(faites_.size());
+    };
+    Services.DonnerValeursRelationMatiereMEF = [this](std::uint32_t r,
+                                                      const TValeursMatiereMEF& v) {
+      const auto [mef, matiere] = faites_[r - 1];
+      relations_.push_back({WinMEF::Unite().Valeur(mef, &TMEF::Code),
+                            WinMatiere::Unite().Valeur(matiere, &TMatiere::Libelle),
+                            WinPonderation::ValeurPonderation(v.Ponderation), v.Effectif,
+                            v.DureeClasse, v.ModaliteDElection});
+    };
+  }
+  void TearDown() override {
+    EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+    SurNouvelleBase::TearDown();
+  }
+
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> faites_;
+  std::vector<TRelationVue> relations_;
+};
+
+// Columns: code 1; code 2; long label; level; head count; subject code;
+// subject label; weighting; subject head count; class hours; election.
+const std::vector<int> ColonnesMefs = {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 16};
+
+TEST_F(ImportMefs, AFormationIsMadeByItsFirstRowAndEachRowTiesASubjectToIt) {
+  const std::int32_t parHeure = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+  if (!WinNiveau::AllerAuNiveauDeLibelle("4EME")) {
+    ASSERT_TRUE(WinNiveau::CreerNiveau("4EME"));
+  }
+  ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle("4EME"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  const std::int32_t ponderations = WinPonderation::AllerALaPonderationDeValeur(2000) ? 0 : 1;
+  const std::string fichier =
+      "10110;001;4EME GENERALE;4EME;120;MA;Maths;2;30;2:00;O\n"
+      "10110;001;AUTRE;;90;FR;Français;;;3:30;F\n"
+      ";002;SANS CODE;;;HG;Histoire;;;;\n"
+      "10110;001;;;;MA;Maths;3;;1:00;\n";
+  ASSERT_EQ(Importer(TdMefs, fichier, ColonnesMefs), 0);
+  ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("10110", "001"));
+  const TMEF m = *WinMEF::Unite().Tampon();
+  EXPECT_EQ(m.LibelleLong.str(), "4EME GENERALE");
+  EXPECT_EQ(m.EffectifMEF, 120);
+  EXPECT_EQ(m.Niveau, niveau);
+  EXPECT_EQ(WinMEF::NombreDeMEF(), 1u);
+  // Class hours 2:00 are 2 hours of places, multiplied by the places per hour.
+  EXPECT_EQ(relations_, (std::vector<TRelationVue>{
+                            {"10110", "Maths", 2000, 30, 2 * parHeure * parHeure, 2},
+                            {"10110", "Français", 1000, 0, 7 * parHeure * parHeure / 2, 3}}));
+  EXPECT_EQ(genre_->MessageFin(), (std::vector<std::pair<std::int32_t, int>>{
+                                      {1, 24}, {2, 14}, {2, 25}, {0, 26}, {ponderations, 15}, {0, 3}}));
+}
+
+TEST_F(ImportMefs, ARowWithoutCode1IsIgnoredWithItsReason) {
+  ASSERT_EQ(Importer(TdMefs, ";002;SANS CODE;;;HG;Histoire;;;;\n", ColonnesMefs, true), 0);
+  EXPECT_EQ(MessageCellule(1, 1),
+            DeuxLignes("WinImportErreurLigneIgnoree", "FicImportErreurLigneIgnoreeCode1MefVide"));
+  const auto c = CelluleImport(1, 1);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->LigneIgnoree);
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,237 @@
+// The import wizard on screen: the file chosen (text files only), the
+// preview with its headers and its red cells, a column given a field or
+// none, the count of missing mandatory fields that holds the import back,
+// the import and its end message, the clipboard, and a small school brought
+// in from six files. With ZEM_CAPTURES set to a folder, the wizard's
+// pictures are saved there.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BaseImport.h"
+#include "exchange/text/FicImpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+// The wizard's positions of the kinds.
+enum : int { PMatieres = 0, PProfesseurs, PGroupes, PClasses, PSalles, PCours, PMefs, PEleves };
+
+class FicheImport : public SurNouvelleBase {
+ protected:
+  void SetUp() override {
+    SurNouvelleBase::SetUp();
+    WinImportExport::ParametresImportExport().SeparateurChamps = ';';
+    reponses_.ReponseParDefaut(mrOk);
+    WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier& d,
+                                                 std::string& nom) {
+      dialogues_.push_back(d);
+      if (choix_.empty()) return false;
+      nom = choix_;
+      return true;
+    };
+  }
+  void TearDown() override {
+    WinFichier::Services.ChoisirFichier = nullptr;
+    VclImportExport::Services.TextePressePapier = nullptr;
+    SurNouvelleBase::TearDown();
+  }
+  // The wizard of a kind on a file of those bytes, shown.
+  std::unique_ptr<TFicheImport> Ouvrir(int position, const std::string& octets,
+                                       const std::string& nom = "import.txt") {
+    choix_ = Fichier(octets, nom);
+    auto f = std::make_unique<TFicheImport>(0);
+    f->CBChoixDonnees->setCurrentIndex(position);
+    EXPECT_TRUE(f->QueryFormShow());
+    f->CBChoixDonnees->setCurrentIndex(position);
+    f->FormShow();
+    f->show();
+    return f;
+  }
+  static std::string Entete(const TFicheImport& f, int colonne) {
+    return DepuisQString(f.AffListe->horizontalHeaderItem(colonne - 1)->text());
+  }
+  static void Capturer(QWidget& w, const char* nom) {
+    const char* dossier = std::getenv("ZEM_CAPTURES");
+    if (dossier && *dossier) w.grab().save(VersQString(std::string(dossier) + "/" + nom + ".png"));
+  }
+
+  std::string choix_;
+  std::vector<WinFichier::TDialogueFichier> dialogues_;
+};
+
+const char* const FichierCours =
+    "Numero;Duree;Frequence;Professeur;Code;Matiere;Classes;Salles\n"
+    "1;1;;DUPONT;MA;Maths;4A;S1\n"
+    "2;;;MARTIN;FR;Français;LV2{4A;S2\n"
+    "3;2;;DURAND;HG;Histoire;4B;S3\n";
+
+TEST_F(FicheImport, TheFileIsChosenAmongTextFilesAndACancelShowsNothing) {
+  choix_.clear();
+  TFicheImport annulee(0);
+  EXPECT_FALSE(annulee.QueryFormShow());
+  ASSERT_EQ(dialogues_.size(), 1u);
+  EXPECT_TRUE(dialogues_[0].Ouverture);
+  EXPECT_EQ(dialogues_[0].Filtre, Traduction::Traduire("FicImporFichiersTexte"));
+  EXPECT_EQ(dialogues_[0].Filtre.find("*.*"), std::string::npos);
+  EXPECT_EQ(dialogues_[0].Filtre.find("DBF"), std::string::npos);
+  const auto f = Ouvrir(PCours, FichierCours);
+  EXPECT_EQ(DepuisQString(f->LabelNomFichier->text()), choix_);
+  EXPECT_EQ(WinImportExport::ParametresImportExport().DossierImport.str(),
+            choix_.substr(0, choix_.rfind('/')));
+}
+
+TEST_F(FicheImport, ThePreviewShowsTheFieldsOfTheColumnsAndTheCellsInError) {
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
+  const auto f = Ouvrir(PCours, FichierCours);
+  Capturer(*f, "import-cours-apercu");
+  ASSERT_TRUE(f->AffListe->isVisible());
+  EXPECT_EQ(f->AffListe->columnCount(), 8);
+  // The first line is skipped: the three rows of courses.
+  EXPECT_EQ(f->AffListe->rowCount(), 3);
+  EXPECT_EQ(Entete(*f, 2), "* " + WinImportExport::LibelleChamp(113, true));
+  EXPECT_EQ(Entete(*f, 4), WinImportExport::LibelleChamp(115, true));
+  // Row 2: an empty duration and malformed classes, which ignore the row.
+  QTableWidgetItem* duree = f->AffListe->item(1, 1);
+  ASSERT_NE(duree, nullptr);
+  EXPECT_EQ(DepuisQString(duree->toolTip()),
+            Traduction::Traduire("WinImportErreurLigneIgnoree") + "\r\n" +
+                Traduction::Traduire("FicImportErreurLigneIgnoreeClassesMalFormees"));
+  EXPECT_NE(duree->foreground().color(), f->AffListe->item(0, 1)->foreground().color());
+  EXPECT_TRUE(f->AffListe->item(0, 1)->toolTip().isEmpty());
+  EXPECT_EQ(f->ChampsManquants(), 0);
+  EXPECT_TRUE(f->LabelMessageErreur->text().isEmpty());
+  EXPECT_TRUE(f->BtnImporter->isEnabled());
+}
+
+TEST_F(FicheImport, AColumnWithoutAMandatoryFieldHoldsTheImportBack) {
+  const auto f = Ouvrir(PCours, FichierCours);
+  // The duration's column given no field.
+  f->EnTeteClique(2);
+  ASSERT_NE(f->PopupChoixColonne(), nullptr);
+  const QList<QAction*> items = f->PopupChoixColonne()->actions();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(DepuisQString(items.front()->text()), Traduction::Traduire("FicImporChampNonImporte"));
+  items.front()->trigger();
+  EXPECT_EQ(Entete(*f, 2), Traduction::Traduire("WinImportExportChampIgnoreC"));
+  EXPECT_EQ(f->ChampsManquants(), 1);
+  EXPECT_EQ(DepuisQString(f->LabelMessageErreur->text()),
+            "1 champ(s) obligatoire(s) sans colonne");
+  EXPECT_FALSE(f->BtnImporter->isEnabled());
+  Capturer(*f, "import-cours-champ-manquant");
+  f->BtnImporterClick();
+  EXPECT_EQ(WinCours::NombreDeCours(), 0u);
+  // Column 8 given the duration: the rooms' field leaves it, the duration
+  // its former column.
+  f->EnTeteClique(8);
+  f->ChoixChamp(WinImportExport::IndexChamp(TdCours, 113));
+  EXPECT_EQ(WinImportExport::ColonneDuChamp(WinImportExport::ColonnesDuGenre(TdCours),
+                                            WinImportExport::IndexChamp(TdCours, 119)),
+            0);
+  EXPECT_EQ(f->ChampsManquants(), 0);
+  EXPECT_TRUE(f->BtnImporter->isEnabled());
+}
+
+TEST_F(FicheImport, TheImportEndsWithWhatItCreatedAndWhatItCouldNotDo) {
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
+  const auto f = Ouvrir(PCours, FichierCours);
+  const std::size_t avant = reponses_.MessagesAffiches().size();
+  f->BtnImporterClick();
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), avant + 1);
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, f->MessageFin());
+  EXPECT_EQ(f->MessageFin().rfind("2 cours importé(s).\r\nOnt aussi été créés :", 0), 0u)
+      << f->MessageFin();
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u);
+  EXPECT_NE(f->MessageFin().find("2 matière(s),"), std::string::npos) << f->MessageFin();
+}
+
+TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
+  TFicheImport vide(1);
+  EXPECT_FALSE(vide.QueryFormShow());
+  VclImportExport::Services.TextePressePapier = [] { return std::string("Maths\nFrançais\n"); };
+  TFicheImport f(1);
+  f.CBChoixDonnees->setCurrentIndex(PMatieres);
+  ASSERT_TRUE(f.QueryFormShow());
+  f.FormShow();
+  f.show();
+  EXPECT_FALSE(f.PanelLocalisationFichierImport->isVisible());
+  // The label's column.
+  f.EnTeteClique(1);
+  f.ChoixChamp(WinImportExport::IndexChamp(TdMatieres, 3));
+  ASSERT_EQ(f.AffListe->rowCount(), 2);
+  f.BtnImporterClick();
+  EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
+  EXPECT_TRUE(dialogues_.empty());
+}
+
+// A school from six files, each with the wizard's default columns.
+TEST_F(FicheImport, ASmallSchoolComesInFromSixFiles) {
+  struct Etape {
+    int position;
+    const char* nom;
+    std::string octets;
+    std::vector<int> colonnes;  // the import index of each column of the file
+    std::string message;
+  };
+  const Etape etapes[] = {
+      {PMatieres, "matieres.txt", "MA;Maths\nFR;Français\nHG;Histoire\n", {1, 2},
+       "3 matière(s) importée(s)."},
+      {PProfesseurs, "profs.txt", "DUPONT;Jean\nMARTIN;Anne\n", {2, 3},
+       "2 professeur(s) importé(s)."},
+      {PClasses, "classes.txt", "4A\n4B\n", {2}, "2 classe(s) importée(s)."},
+      {PSalles, "salles.txt", "S1\nS2\n", {1}, "2 salle(s) importée(s)."},
+      {PEleves, "eleves.txt", "CURIE;Marie;4A\nPASCAL;Blaise;4B\n", {1, 2, 4},
+       "2 élève(s) importé(s)."},
+      {PCours, "cours.txt", "1;1;;DUPONT Jean;MA;Maths;4A;S1\n2;1;;MARTIN Anne;FR;Français;4B;S2\n",
+       {1, 2, 3, 4, 5, 6, 7, 8}, "2 cours importé(s)."},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.nom);
+    const std::uint8_t genre = WinImportExport::GenreDeLIndex(e.position);
+    const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
+    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+    for (std::size_t c = 0; c < e.colonnes.size(); ++c)
+      ordre[static_cast<std::size_t>(e.colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+    const auto f = Ouvrir(e.position, e.octets, e.nom);
+    ASSERT_TRUE(f->BtnImporter->isEnabled()) << DepuisQString(f->LabelMessageErreur->text());
+    if (e.position == PEleves) Capturer(*f, "import-eleves-apercu");
+    f->BtnImporterClick();
+    EXPECT_EQ(f->MessageFin(), e.message);
+  }
+  EXPECT_EQ(WinMatiere::NombreDeMatieres(), 4u);  // the default subject and three
+  EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4A"));
+  const std::uint32_t c4A = WinClasse::Unite().NumeroCourant();
+  std::vector<std::uint32_t> eleves = WinRelationRessourceEleve::ElevesDeLaRessource(
+      WinRelationRessourceEleve::GenreClasse, c4A);
+  EXPECT_EQ(eleves.size(), 1u);
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u);
+  EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zem::tests
