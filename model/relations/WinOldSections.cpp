@@ -1070,7 +1070,7 @@ void LireParametresAncienFormat(TLectureAncienne& l) {
   r.PlacesParJour = e.PlacesParJour;
   r.JoursParSemaine = e.JoursParSemaine;
   r.HeuresParJour = e.HeuresParJour;
-  r.PremierJourDeLaSemaine = e.PremierJour;
+  r.PremierJourDeLaSemaine = e.PremierJour >= 1 && e.PremierJour <= 7 ? e.PremierJour : 2;
   r.PlacesParHeure = e.PlacesParJour / e.HeuresParJour;
   r.PlacesParSemaine = e.PlacesParJour * e.JoursParSemaine;
   WinPreference::CalculerDimensionsGrille(base);
@@ -1085,6 +1085,7 @@ void LireParametresAncienFormat(TLectureAncienne& l) {
   r.DateDebutAnnee = LireDate(flux);
   r.DateFinAnnee = Avant(v, {9, 0, 0}) ? r.DateDebutAnnee + 363 : LireDate(flux);
   if (r.DateFinAnnee < r.DateDebutAnnee) throw EReadZemError(T("WinOldSections/DatesIncorrectes"));
+  WinPreference::AlignerAnneeSurSemaines(r);
   if (WinPreference::Services.CalculerSemainesDeLAnnee)
     WinPreference::Services.CalculerSemainesDeLAnnee();
   auto& etablissement = EtablissementLu();
