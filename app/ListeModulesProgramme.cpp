@@ -9,6 +9,7 @@
 #include "app/ListeModulesApp.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
+#include "calendar/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -41,9 +42,9 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesEchangeTexte(), ModulesControles(),
-                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesStoreEcrans(), ModulesAppEcrans()});
+                              ModulesRelations(), ModulesCalendrier(), ModulesEchangeTexte(),
+                              ModulesControles(), ModulesApp(), ModulesControlesEcrans(),
+                              ModulesHabillageEcrans(), ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 
 }  // namespace zem

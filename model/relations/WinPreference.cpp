@@ -884,7 +884,7 @@ void Initialiser() {
       "WinPreference::Services", "zem_model_parametres", Services,
       {
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametres, InitialiserDemiPension),
+          ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, InitialiserEnTete),
           ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerSemaineCourante),
