@@ -191,6 +191,9 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
   const D reste = p.DomainePeriode - suite;
   if (reste.Vide()) return 0;
 
+  // The weeks of the calendar as a whole do not change: its courses are
+  // brought back to whole periods once both parts stand.
+  WinPeriode::TEntretienPeriodes entretien;
   const TCopie copie = Departager(periode, calendrier);
   const bool fait = WinPeriode::ModifierDomaineDeLaPeriode(periode, reste);
   TerminerCopie(copie, fait);
@@ -230,7 +233,7 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
   WinRelationAlternancePeriodeCalendrier::CopierAlternancesDePeriode(nouvelle, periode, calendrier);
   // Their weeks are those of their periods again.
   std::vector<std::uint32_t> alternances;
-  LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, nouvelle, calendrier},
+  LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, nouvelle, LiensPeriodes::Tous},
                                 [&](const TRelationAlternancePeriodeCalendrier& l) {
                                   alternances.push_back(l.Alternance);
                                   return false;

@@ -18,9 +18,14 @@
 #include "model/UniteTable.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Xi.h"
 
 namespace zem::tests::periodes {
 namespace {
@@ -143,6 +148,21 @@ TEST_F(Periodes_, ASplitPeriodGivesTheRestOfItsRunToANewPeriod) {
   const std::uint32_t alt = WinAlternance::Unite().NumeroCourant();
   ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(alt, t, c1));
   ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // A course of the calendar and its link over the period's weeks.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), 0));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  WinCours::Unite().Tampon()->DomainePotentiel = Suites({{1, 14}});
+  WinCours::Unite().Tampon()->Calendrier = c1;
+  WinCours::Unite().Tampon()->Duree = 2;
+  WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
+  WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
+  WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  ASSERT_TRUE(
+      WinRelationCoursRessource::CreerRelation(cours, Classe("3A", c1), 2, Suites({{1, 14}})));
+  const std::uint32_t lien = WinRelationCoursRessource::Unite().NumeroCourant();
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   WinDomaine::PeriodeSelectionnee = t;
   WinDomaine::SemainesSelectionnees = Suites({{1, 14}});
   const std::uint32_t b = P::ScinderPeriode(c1, 8);
@@ -165,6 +185,11 @@ TEST_F(Periodes_, ASplitPeriodGivesTheRestOfItsRunToANewPeriod) {
   EXPECT_EQ(apres[2].abreviation, "eB");
   EXPECT_EQ(apres[2].semaines, Suites({{8, 14}}));
   EXPECT_EQ(apres[3].nom, "Suite");
+  // The course and its link keep their weeks: the calendar's did not change.
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, Suites({{1, 14}}));
+  ASSERT_TRUE(WinRelationCoursRessource::AllerALaRelation(lien));
+  EXPECT_EQ(WinRelationCoursRessource::Unite().Tampon()->DomaineRelation, Suites({{1, 14}}));
   // A week in no period of the calendar, or the first week of a run that is
   // the whole period: nothing split.
   EXPECT_EQ(P::ScinderPeriode(c1, 1), 0u);
