@@ -157,6 +157,41 @@ std::uint32_t NumeroAutomatiqueLibre() {
   return n;
 }
 
+bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std::string_view nom) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      WinPeriode::EstPeriodeCloturee(periode))
+    return false;
+  while (!nom.empty() && nom.front() == ' ') nom.remove_prefix(1);
+  while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+  nom = nom.substr(0, std::min<std::size_t>(nom.size(), 25));
+  const TCopie copie = Departager(periode, calendrier);
+  const bool fait = Renommer(periode, nom);
+  if (fait && WinCalendrier::EstCalendrierPersonnalise(calendrier))
+    WinPeriode::ModifierLibelleRacinePeriodeCourante(nom);
+  TerminerCopie(copie, fait);
+  if (fait) return true;
+  // The name is taken by a period of the same weeks: the two become one.
+  const D semaines = WinPeriode::DomaineDeLaPeriode(periode);
+  if (!WinPeriode::AllerALaPeriodeDeDomaineEtLibelle(semaines, nom)) return false;
+  const std::uint32_t autre = WinPeriode::Unite().NumeroCourant();
+  std::uint32_t calendrierAutre = 0;
+  for (const std::uint32_t k : LiensPeriodes::CalendriersDeLaPeriode(autre))
+    if (k != calendrier) calendrierAutre = k;
+  if (autre == periode || calendrierAutre == 0) return false;
+  const bool standard = WinPeriode::EstPeriodeStandard(periode, calendrier);
+  const bool intacte = standard && !WinPeriode::EstPeriodeStandardRenommee(periode, calendrier);
+  const bool autreStandard = WinPeriode::EstPeriodeStandard(autre, calendrierAutre);
+  const bool autreIntacte =
+      autreStandard && !WinPeriode::EstPeriodeStandardRenommee(autre, calendrierAutre);
+  const bool garderAutre = !standard || (intacte ? autreIntacte : autreStandard);
+  if (garderAutre)
+    WinPeriode::RemplacerPeriodeDansCalendrier(periode, calendrier, autre);
+  else
+    WinPeriode::RemplacerPeriodeDansCalendrier(autre, calendrierAutre, periode);
+  Actualiser();
+  return true;
+}
+
 bool BasculerCloturePeriode(std::uint32_t periode) {
   if (periode == WinPeriode::NumeroPeriodeAnneeComplete() || !WinPeriode::AllerALaPeriode(periode))
     return false;

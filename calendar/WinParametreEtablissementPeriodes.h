@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zem::WinParametreEtablissementPeriodes {
 
@@ -29,6 +30,15 @@ inline constexpr const char* RacineAutomatique = "ZEM ";
 std::uint32_t ChoisirCouleurPeriode(std::uint32_t avant, std::uint32_t apres);
 // The smallest number from 1 that no period of the automatic root carries.
 std::uint32_t NumeroAutomatiqueLibre();
+
+// The period of a calendar renamed (not when it is closed), trimmed and cut
+// to 25 characters; in a custom calendar its root name follows. A shared
+// period is renamed in this calendar only. When a period of the other
+// calendar with the same weeks already bears the name, the two become one
+// period of both calendars: the standard period whose name is still the
+// standard one is kept, else the other calendar's. False when nothing was
+// renamed nor joined.
+bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std::string_view nom);
 
 // The period closed or opened again; the closed weeks computed again.
 bool BasculerCloturePeriode(std::uint32_t periode);

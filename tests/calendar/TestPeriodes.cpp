@@ -228,5 +228,40 @@ TEST_F(Periodes_, ASharedPeriodSplitInOneCalendarStaysWholeInTheOther) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+TEST_F(Periodes_, ARenamedPeriodJoinsThePeriodOfTheOtherCalendarWithItsWeeksAndName) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t c1 = Calendrier(1, "Perso");
+  const std::uint32_t c2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(c1, "Un", Suites({{1, 20}}), pal[7]);
+  const std::uint32_t deux = Nommee(c2, "Deux", Suites({{1, 20}}), pal[8]);
+  // Trimmed; in a custom calendar the root follows.
+  ASSERT_TRUE(P::ModifierLibellePeriode(un, c1, "  Premier  "));
+  EXPECT_EQ(VueDe(un).nom, "Premier");
+  EXPECT_EQ(VueDe(un).racine, "Premier");
+  // A closed period keeps its name.
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  EXPECT_FALSE(P::ModifierLibellePeriode(un, c1, "Autre nom"));
+  EXPECT_EQ(VueDe(un).nom, "Premier");
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+
+  // A shared period renamed in one calendar keeps its name in the other.
+  const std::uint32_t s = Nommee(c1, "Commun", Suites({{21, 52}}), pal[9]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), s, c2));
+  ASSERT_TRUE(P::ModifierLibellePeriode(s, c1, "Fin"));
+  EXPECT_EQ(Periodes(c1).back().nom, "Fin");
+  EXPECT_EQ(Periodes(c2).back().nom, "Commun");
+  EXPECT_EQ(Periodes(c2).back().semaines, Suites({{21, 52}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // The name of the other calendar's period of the same weeks: one period
+  // of both calendars (neither is a standard period: the other's is kept).
+  ASSERT_TRUE(P::ModifierLibellePeriode(un, c1, "Deux"));
+  EXPECT_FALSE(WinPeriode::ExistePeriode(un));
+  EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(deux), (std::vector<std::uint32_t>{c1, c2}));
+  EXPECT_EQ(Periodes(c1).front().nom, "Deux");
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace zem::tests::periodes
