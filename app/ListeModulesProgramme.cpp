@@ -9,6 +9,7 @@
 #include "app/ListeModulesApp.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
+#include "calendar/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -43,9 +44,9 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesCoherence(), ModulesEchangeTexte(),
-                              ModulesGrilles(), ModulesControles(), ModulesApp(),
-                              ModulesControlesEcrans(), ModulesHabillageEcrans(),
+                              ModulesRelations(), ModulesCalendrier(), ModulesCoherence(),
+                              ModulesEchangeTexte(), ModulesGrilles(), ModulesControles(),
+                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesStoreEcrans(), ModulesAppEcrans()});
 }
 

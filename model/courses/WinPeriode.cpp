@@ -71,14 +71,7 @@ void RamenerCours(const std::vector<std::uint32_t>& calendriers) {
   for (const std::uint32_t c : aRamener) WinCalendrier::RamenerCoursAuxPeriodes(c);
 }
 
-struct TEntretien {
-  TEntretien() { ++EntretiensEnCours; }
-  ~TEntretien() {
-    if (--EntretiensEnCours == 0 && !CalendriersARamener.empty()) RamenerCours({});
-  }
-  TEntretien(const TEntretien&) = delete;
-  TEntretien& operator=(const TEntretien&) = delete;
-};
+using TEntretien = TEntretienPeriodes;
 
 // New weeks of the current period: the alternations of its links keep the
 // weeks and choice of their periods (unless a change of the periods under
@@ -1051,6 +1044,12 @@ void AdapterPeriodesALaDureeDeLAnnee(bool garder, int nouvelleDerniere, int anci
     }
   }
   NettoyerCalendriers();
+}
+
+TEntretienPeriodes::TEntretienPeriodes() { ++EntretiensEnCours; }
+
+TEntretienPeriodes::~TEntretienPeriodes() {
+  if (--EntretiensEnCours == 0 && !CalendriersARamener.empty()) RamenerCours({});
 }
 
 void Initialiser() {

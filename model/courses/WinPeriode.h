@@ -183,6 +183,18 @@ void AjouterDebutsDeSuites(TypeDomaineHebdomadaire& semaines);
 
 // ---- Edits
 
+// A change of several periods at once (a period split, a boundary moved):
+// while the outermost scope lasts, the courses are not brought back to whole
+// periods nor the alternations of a period given new weeks recomputed; the
+// courses are brought back once, when it ends.
+class TEntretienPeriodes {
+ public:
+  TEntretienPeriodes();
+  ~TEntretienPeriodes();
+  TEntretienPeriodes(const TEntretienPeriodes&) = delete;
+  TEntretienPeriodes& operator=(const TEntretienPeriodes&) = delete;
+};
+
 // A new period in a calendar (then current): the full-year period's values
 // with this name (cut to 25) and weeks, linked to the calendar with the
 // default alternation; true only when both were done.

@@ -1,5 +1,6 @@
 #include "model/relations/ListeModulesParametres.h"
 
+#include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinMultiBases.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesParametres() {
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},
       {"WinParametresGrille", &WinParametresGrille::Initialiser, nullptr},
+      {"Horaires", &Horaires::Initialiser, &Horaires::Finaliser},
   };
 }
 

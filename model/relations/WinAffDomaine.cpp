@@ -367,8 +367,8 @@ std::uint32_t AlternanceAuProrata(std::uint32_t numerateur, const TypeDomaineHeb
 void Initialiser() {
   Crochets::Declarer("WinAffDomaine::Services", "zem_model_relations", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerSemainesCloturees),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CalculerDomainesCourants),
+                         ZEM_CROCHET(TServices, CalculerSemainesCloturees, "WinDomaineCourant"),
+                         ZEM_CROCHET(TServices, CalculerDomainesCourants, "WinDomaineCourant"),
                          ZEM_CROCHET_PROVISOIRE(TServices, InitialiserChoixPeriodes),
                          ZEM_CROCHET_PROVISOIRE(TServices, ActualiserApresChangementDomaine),
                          ZEM_CROCHET_PROVISOIRE(TServices, EstEnGroupeCoursCourant),

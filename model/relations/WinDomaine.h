@@ -50,6 +50,21 @@ inline int NombreSemainesHorsVacances(const TypeDomaineHebdomadaire& semaines) {
 // week the weeks a longer year adds at the end.
 bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int decalage, int nouvelle, int ancienne);
 
+// The weeks of each frequency (0 every week, 1 the weeks A, 2 the weeks B),
+// as the base keeps them in SemainesAnnee, SemainesQ1 and SemainesQ2.
+using TSemainesFrequences = std::array<TypeDomaineHebdomadaire, 3>;
+// The weeks of each frequency of the current base carried over to a school
+// year whose first day falls in week `debut` and last day in week `fin` of
+// the old numbering, the old year having `ancienne` weeks; the holiday weeks
+// must already be those of the new dates. Every week but the holiday weeks
+// is open to every-week courses; the old weeks keep their kind, and the
+// weeks a longer year adds before or after them alternate so that the
+// alternation runs on into the old weeks.
+TSemainesFrequences DecalerSemainesFrequences(int debut, int fin, int ancienne);
+// The weeks of each frequency from one flag per week (index 0 for week 1):
+// every week, the weeks flagged (A), the others (B).
+TSemainesFrequences SemainesFrequencesDeTableau(const std::array<bool, 52>& semainesA);
+
 // The selected weeks and the current week sets set to the whole year for the
 // time of a scope (the period routines that change several periods at once),
 // and put back at its end.

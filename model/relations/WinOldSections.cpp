@@ -16,6 +16,7 @@
 #include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -668,8 +669,18 @@ void LireBlocsFin(TLectureAncienne& l) {
         std::string_view(reinterpret_cast<const char*>(p + 1), std::min<std::size_t>(p[0], 30));
   }
   // The time labels of the places: two arrays of (places a day + 1) entries
-  // of 8 bytes, from 8.0.0.
-  if (!Avant(v, {8, 0, 0})) Sauter(flux, 2 * 8 * static_cast<std::size_t>(r.PlacesParJour + 1));
+  // of 8 bytes, from 8.0.0, made the base's times.
+  if (!Avant(v, {8, 0, 0})) {
+    const std::size_t taille =
+        Horaires::TailleAncienneHoraire * static_cast<std::size_t>(r.PlacesParJour + 1);
+    std::vector<std::uint8_t> debuts(taille), fins(taille);
+    LireExactement(flux, debuts.data(), taille);
+    LireExactement(flux, fins.data(), taille);
+    WinOuverture::TDonneesBase& d =
+        WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+    Horaires::DepuisAncienFormat(debuts, fins, r.PlacesParHeure, d.Horaires1, d.Horaires2);
+    Horaires::CompleterZerosHoraires();
+  }
 }
 
 // ---- The order of the sections ---------------------------------------------------------
@@ -1072,7 +1083,7 @@ void LireParametresAncienFormat(TLectureAncienne& l) {
   r.PlacesParJour = e.PlacesParJour;
   r.JoursParSemaine = e.JoursParSemaine;
   r.HeuresParJour = e.HeuresParJour;
-  r.PremierJourDeLaSemaine = e.PremierJour;
+  r.PremierJourDeLaSemaine = e.PremierJour >= 1 && e.PremierJour <= 7 ? e.PremierJour : 2;
   r.PlacesParHeure = e.PlacesParJour / e.HeuresParJour;
   r.PlacesParSemaine = e.PlacesParJour * e.JoursParSemaine;
   WinPreference::CalculerDimensionsGrille(base);
@@ -1087,6 +1098,7 @@ void LireParametresAncienFormat(TLectureAncienne& l) {
   r.DateDebutAnnee = LireDate(flux);
   r.DateFinAnnee = Avant(v, {9, 0, 0}) ? r.DateDebutAnnee + 363 : LireDate(flux);
   if (r.DateFinAnnee < r.DateDebutAnnee) throw EReadZemError(T("WinOldSections/DatesIncorrectes"));
+  WinPreference::AlignerAnneeSurSemaines(r);
   if (WinPreference::Services.CalculerSemainesDeLAnnee)
     WinPreference::Services.CalculerSemainesDeLAnnee();
   auto& etablissement = EtablissementLu();

@@ -784,25 +784,49 @@ void AjusterJoursOuvres(std::int32_t base) {
   }
 }
 
+namespace {
+
+// The first day of the week of a record (Monday when out of range) and the
+// day before it.
+int PremierJourValide(const TypeInfosBase& r) {
+  return r.PremierJourDeLaSemaine >= 1 && r.PremierJourDeLaSemaine <= 7 ? r.PremierJourDeLaSemaine
+                                                                        : 2;
+}
+int VeilleDuJour(int jour) { return jour <= 1 ? 7 : jour - 1; }
+
+std::int64_t ReculerAuJour(std::int64_t date, int jour) {
+  while (DayOfWeek(static_cast<TDateTime>(date)) != jour) --date;
+  return date;
+}
+std::int64_t AvancerAuJour(std::int64_t date, int jour) {
+  while (DayOfWeek(static_cast<TDateTime>(date)) != jour) ++date;
+  return date;
+}
+
+}  // namespace
+
 void AlignerAnneeSurSemaines(TypeInfosBase& r) {
-  const int premier =
-      r.PremierJourDeLaSemaine >= 1 && r.PremierJourDeLaSemaine <= 7 ? r.PremierJourDeLaSemaine : 2;
-  const int veille = premier == 1 ? 7 : premier - 1;
-  std::int64_t debut = JourEntier(r.DateDebutAnnee);
-  std::int64_t fin = JourEntier(r.DateFinAnnee);
-  while (DayOfWeek(static_cast<TDateTime>(debut)) != premier) --debut;
-  while (DayOfWeek(static_cast<TDateTime>(fin)) != veille) ++fin;
+  const int premier = PremierJourValide(r);
+  const std::int64_t debut = ReculerAuJour(JourEntier(r.DateDebutAnnee), premier);
+  std::int64_t fin = AvancerAuJour(JourEntier(r.DateFinAnnee), VeilleDuJour(premier));
   if (fin - debut + 1 >= 364) fin = debut + 363;
   r.DateDebutAnnee = static_cast<TDateTime>(debut);
   r.DateFinAnnee = static_cast<TDateTime>(fin);
 }
 
+TDateTime DebutDeSemaine(TDateTime date) {
+  return static_cast<TDateTime>(
+      ReculerAuJour(JourEntier(date), PremierJourValide(InfosBaseCourante())));
+}
+
+TDateTime FinDeSemaine(TDateTime date) {
+  return static_cast<TDateTime>(
+      AvancerAuJour(JourEntier(date), VeilleDuJour(PremierJourValide(InfosBaseCourante()))));
+}
+
 void CommencerAnneeAujourdhui() {
   TypeInfosBase& r = InfosBaseCourante();
-  const int premier =
-      r.PremierJourDeLaSemaine >= 1 && r.PremierJourDeLaSemaine <= 7 ? r.PremierJourDeLaSemaine : 2;
-  std::int64_t debut = JourEntier(Date());
-  while (DayOfWeek(static_cast<TDateTime>(debut)) != premier) --debut;
+  const std::int64_t debut = ReculerAuJour(JourEntier(Date()), PremierJourValide(r));
   r.DateDebutAnnee = static_cast<TDateTime>(debut);
   r.DateFinAnnee = static_cast<TDateTime>(debut + 363);
 }
@@ -860,7 +884,7 @@ void Initialiser() {
       "WinPreference::Services", "zem_model_parametres", Services,
       {
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametres, InitialiserDemiPension),
+          ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, InitialiserEnTete),
           ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerSemaineCourante),

@@ -411,8 +411,14 @@ void InitialiserToutesInfosBase();
 
 // The school year aligned on whole weeks of the base: the first date moved
 // back to the first day of the week, the last forward to the day before it,
-// a year of 364 days or more ending at the first date + 363.
+// a year of 364 days or more ending at the first date + 363. Every reader of
+// a base runs it on the dates it read: a year read is never trusted.
 void AlignerAnneeSurSemaines(TypeInfosBase& infos);
+// The date (a whole day) moved back to the first day of its week, or forward
+// to the last day of its week, the weeks of the current base starting on its
+// PremierJourDeLaSemaine; a date already on that day is returned as it is.
+TDateTime DebutDeSemaine(TDateTime date);
+TDateTime FinDeSemaine(TDateTime date);
 
 // The worked days of a parameter record by default: Monday to Saturday set,
 // Sunday clear, placed by the day indexes of a week starting on day

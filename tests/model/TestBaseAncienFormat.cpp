@@ -25,6 +25,7 @@
 #include "EcoleDeTest.h"
 #include "FichiersMinimaux.h"
 #include "OutilsTables.h"
+#include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -633,6 +634,54 @@ TEST_F(BaseAncienFormat, EachOpeningInARowBehavesAsItWouldAlone) {
        std::vector<std::string>{"Ancien.ZEM", vide, "Courante.ZEM", "Ancien.ZEM", vide,
                                 "Courante.ZEM", "Courante.ZEM", vide, "Ancien.ZEM"})
     ouvrir(nom);
+}
+
+// A school year read from a file is never trusted: a first day that is not
+// the first day of the week and a year longer than 52 weeks are brought back
+// to whole weeks, by the reader of either format.
+TEST_F(BaseAncienFormat, AYearThatBreaksTheWeeksIsAlignedWhenRead) {
+  struct Cas {
+    const char* fichier;
+    TypeVersion version;  // the current format for version 12.0.9.2
+    TDateTime debut, fin;
+  };
+  const TDateTime mercredi = EncodeDate(2025, 9, 3), lundi = EncodeDate(2025, 9, 1);
+  const std::vector<Cas> cas = {
+      {"Courante.ZEM", V(12, 0, 9, 2), mercredi, mercredi + 400},
+      {"Version10.ZEM", V(10), mercredi, mercredi + 400},
+      {"Version9.ZEM", V(9), mercredi + 0.5, mercredi + 200},
+      // Before version 9 the file holds no last day: a year from the first.
+      {"Version85.ZEM", V(8, 5), mercredi, mercredi + 10},
+  };
+  int conversions = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    bases_.Nouvelle();
+    TypeInfosBase& p = WinPreference::InfosBaseCourante();
+    p.PremierJourDeLaSemaine = 2;
+    p.DateDebutAnnee = c.debut;
+    p.DateFinAnnee = c.fin;
+    const bool courante = c.version.Version == 12;
+    if (courante) {
+      ASSERT_TRUE(bases_.Enregistrer(Fichier(c.fichier)));
+    } else {
+      EcrireFichier(Fichier(c.fichier), BaseAncienneAvec(c.version));
+    }
+    bases_.Liberer(0);
+    choix_ = {"AnneeConvertie" + std::to_string(++conversions)};
+    EXPECT_EQ(WinFichier::OuvrirBase(Fichier(c.fichier)), courante);
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    const TypeInfosBase& lue = WinPreference::InfosBaseCourante();
+    EXPECT_EQ(lue.DateDebutAnnee, lundi);
+    const TDateTime fin = std::min(lundi + 363, static_cast<TDateTime>(JourEntier(c.fin)));
+    EXPECT_EQ(DayOfWeek(lue.DateFinAnnee), 1);  // a Sunday
+    EXPECT_GE(lue.DateFinAnnee, fin);
+    EXPECT_LE(lue.DateFinAnnee, lundi + 363);
+    if (c.fin - c.debut > 363 || c.version.Version < 9) {
+      EXPECT_EQ(lue.DateFinAnnee, lundi + 363);
+    }
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
 }
 
 TEST_F(BaseAncienFormat, EveryTruncationEndsInTheFailureMessageAndLeavesNoBase) {

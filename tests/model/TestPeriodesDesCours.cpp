@@ -91,7 +91,7 @@ bool SupprimerLienParDefaut(std::uint32_t periode, std::uint32_t calendrier) {
          LAPC::SupprimerRelationCourante(false);
 }
 
-const TChangement ChangementsDePeriodes[] = {
+const TChangement CasDeChangementsDePeriodes[] = {
     // The courses take the calendar that stays: the first quarter's weeks
     // meet its first half-year only.
     {"TheCalendarDeleted",
@@ -164,7 +164,7 @@ TEST_P(ChangementsDesPeriodes, TheCoursesOfTheCalendarKeepWholePeriods) {
             c.DansLeCalendrier ? trimestres_ : moities_);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChangementsDesPeriodes, ::testing::ValuesIn(ChangementsDePeriodes),
+INSTANTIATE_TEST_SUITE_P(, ChangementsDesPeriodes, ::testing::ValuesIn(CasDeChangementsDePeriodes),
                          [](const ::testing::TestParamInfo<TChangement>& i) {
                            return std::string(i.param.Nom);
                          });

@@ -1,0 +1,15 @@
+#include "calendar/ListeModules.h"
+
+#include "calendar/WinDemiP.h"
+#include "calendar/WinDomaineCourant.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesCalendrier() {
+  return {
+      {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
+      {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,285 @@
+#include "calendar/WinParametreEtablissementPeriodes.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "calendar/SemainesEvaluees.h"
+#include "calendar/WinDomaineCourant.h"
+#include "framework/Domaine.h"
+#include "framework/Format.h"
+#include "model/UniteTable.h"
+#include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinCalendrier.h"
+
+namespace zem::WinParametreEtablissementPeriodes {
+
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+TPeriode Lire(std::uint32_t periode) {
+  TGardePosition garde(WinPeriode::Unite());
+  return WinPeriode::AllerALaPeriode(periode) ? *WinPeriode::Unite().Tampon() : TPeriode{};
+}
+
+bool Renommer(std::uint32_t periode, std::string_view nom) {
+  return WinPeriode::AllerALaPeriode(periode) && WinPeriode::ModifierLibellePeriodeCourante(nom);
+}
+
+// The last two characters of a name (the whole name when shorter).
+std::string DeuxDerniers(std::string_view nom) {
+  return std::string(nom.substr(nom.size() > 2 ? nom.size() - 2 : 0));
+}
+
+// The periods of a calendar but the full-year period.
+std::vector<std::uint32_t> PeriodesPropres(std::uint32_t calendrier) {
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  std::vector<std::uint32_t> p = LiensPeriodes::PeriodesDuCalendrier(calendrier);
+  std::erase(p, annee);
+  return p;
+}
+
+// The first period of the list that holds the week; 0 when none.
+std::uint32_t PeriodeDeSemaine(const std::vector<std::uint32_t>& periodes, int semaine) {
+  for (const std::uint32_t p : periodes)
+    if (WinPeriode::DomaineDeLaPeriode(p).Contient(semaine)) return p;
+  return 0;
+}
+
+// The copy a shared period gives the other calendar before one calendar
+// changes it: the other calendar's links move to a new period of the same
+// weeks and properties, named after the period followed by "1" until the
+// change is done.
+struct TCopie {
+  std::uint32_t Periode = 0, Copie = 0, Autre = 0;
+  std::string Nom;
+};
+
+TCopie Departager(std::uint32_t periode, std::uint32_t calendrier) {
+  TCopie c;
+  c.Periode = periode;
+  for (const std::uint32_t k : LiensPeriodes::CalendriersDeLaPeriode(periode))
+    if (k != calendrier) c.Autre = k;
+  if (c.Autre == 0 || periode == WinPeriode::NumeroPeriodeAnneeComplete()) return c;
+  namespace R = WinRelationAlternancePeriodeCalendrier;
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  if (R::AllerALaRelation(parDefaut, periode, c.Autre))
+    R::SupprimerRelation(R::Unite().NumeroCourant());
+  const TPeriode p = Lire(periode);
+  c.Nom = p.Libelle.str();
+  if (!WinPeriode::CreerPeriode(c.Nom + "1", p.DomainePeriode, c.Autre)) return c;
+  c.Copie = WinPeriode::Unite().NumeroCourant();
+  WinPeriode::ModifierCouleurPeriodeCourante(p.Couleur);
+  WinPeriode::ModifierAbreviationPeriodeCourante(p.Abreviation.vue());
+  WinPeriode::ModifierLibelleRacinePeriodeCourante(p.LibelleRacine.vue());
+  WinPeriode::ModifierEstClotureePeriodeCourante(p.EstCloturee);
+  R::RemplacerPeriodeDansCalendrier(c.Autre, periode, c.Copie);
+  WinPeriode::AllerALaPeriode(periode);
+  return c;
+}
+
+// After the change: the copy takes the period's former name, or, when the
+// change failed, the period goes back to the other calendar in its place.
+void TerminerCopie(const TCopie& c, bool fait) {
+  if (c.Copie == 0) return;
+  if (fait)
+    Renommer(c.Copie, c.Nom);
+  else
+    WinPeriode::RemplacerPeriodeDansCalendrier(c.Copie, c.Autre, c.Periode);
+  WinPeriode::AllerALaPeriode(c.Periode);
+}
+
+// A new automatic period of the calendar: "ZEM " and the next free number.
+std::uint32_t CreerPeriodeAutomatique(std::uint32_t calendrier, const D& semaines,
+                                      std::uint32_t couleur) {
+  const std::uint32_t n = NumeroAutomatiqueLibre();
+  const std::string racine = RacineAutomatique;
+  if (!WinPeriode::CreerPeriode(racine + std::to_string(n), semaines, calendrier)) return 0;
+  const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+  WinPeriode::ModifierLibelleRacinePeriodeCourante(racine);
+  WinPeriode::ModifierAbreviationPeriodeCourante(racine.substr(0, 1) + std::to_string(n));
+  WinPeriode::ModifierCouleurPeriodeCourante(couleur);
+  return p;
+}
+
+void Actualiser() {
+  WinDomaine::CalculerSemainesCloturees();
+  WinDomaine::CalculerDomainesCourants();
+  SemainesEvaluees::Calculer();
+}
+
+}  // namespace
+
+std::uint32_t ChoisirCouleurPeriode(std::uint32_t avant, std::uint32_t apres) {
+  std::array<int, PaletteCouleursPeriodes.size()> nombres{};
+  {
+    TGardePosition garde(WinPeriode::Unite());
+    WinPeriode::ParcourirPeriodes(0, [&] {
+      if (WinPeriode::EstPeriodeAnneeCompleteCourante()) return false;
+      const std::uint32_t couleur = WinPeriode::Unite().Tampon()->Couleur;
+      for (std::size_t i = 0; i < PaletteCouleursPeriodes.size(); ++i)
+        if (PaletteCouleursPeriodes[i] == couleur) ++nombres[i];
+      return false;
+    });
+  }
+  const auto voisine = [&](std::size_t i) {
+    return PaletteCouleursPeriodes[i] == avant || PaletteCouleursPeriodes[i] == apres;
+  };
+  std::size_t retenue = 5;
+  while (retenue + 1 < PaletteCouleursPeriodes.size() && voisine(retenue)) ++retenue;
+  for (std::size_t i = retenue + 1; i < PaletteCouleursPeriodes.size(); ++i)
+    if (nombres[i] < nombres[retenue] && !voisine(i)) retenue = i;
+  return PaletteCouleursPeriodes[retenue];
+}
+
+std::uint32_t NumeroAutomatiqueLibre() {
+  const std::string_view racine = RacineAutomatique;
+  std::set<std::uint32_t> pris;
+  TGardePosition garde(WinPeriode::Unite());
+  WinPeriode::ParcourirPeriodes(0, [&] {
+    const TPeriode& p = *WinPeriode::Unite().Tampon();
+    const std::string_view nom = p.Libelle.vue();
+    int n = 0;
+    // The number follows the root.
+    if (p.LibelleRacine.vue() == racine && nom.substr(0, racine.size()) == racine &&
+        TryStrToInt(nom.substr(racine.size()), n) && n > 0)
+      pris.insert(static_cast<std::uint32_t>(n));
+    return false;
+  });
+  std::uint32_t n = 1;
+  while (pris.contains(n)) ++n;
+  return n;
+}
+
+bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std::string_view nom) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      WinPeriode::EstPeriodeCloturee(periode))
+    return false;
+  while (!nom.empty() && nom.front() == ' ') nom.remove_prefix(1);
+  while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+  nom = nom.substr(0, std::min<std::size_t>(nom.size(), 25));
+  const TCopie copie = Departager(periode, calendrier);
+  const bool fait = Renommer(periode, nom);
+  if (fait && WinCalendrier::EstCalendrierPersonnalise(calendrier))
+    WinPeriode::ModifierLibelleRacinePeriodeCourante(nom);
+  TerminerCopie(copie, fait);
+  if (fait) return true;
+  // The name is taken by a period of the same weeks: the two become one.
+  const D semaines = WinPeriode::DomaineDeLaPeriode(periode);
+  if (!WinPeriode::AllerALaPeriodeDeDomaineEtLibelle(semaines, nom)) return false;
+  const std::uint32_t autre = WinPeriode::Unite().NumeroCourant();
+  std::uint32_t calendrierAutre = 0;
+  for (const std::uint32_t k : LiensPeriodes::CalendriersDeLaPeriode(autre))
+    if (k != calendrier) calendrierAutre = k;
+  if (autre == periode || calendrierAutre == 0) return false;
+  const bool standard = WinPeriode::EstPeriodeStandard(periode, calendrier);
+  const bool intacte = standard && !WinPeriode::EstPeriodeStandardRenommee(periode, calendrier);
+  const bool autreStandard = WinPeriode::EstPeriodeStandard(autre, calendrierAutre);
+  const bool autreIntacte =
+      autreStandard && !WinPeriode::EstPeriodeStandardRenommee(autre, calendrierAutre);
+  const bool garderAutre = !standard || (intacte ? autreIntacte : autreStandard);
+  if (garderAutre)
+    WinPeriode::RemplacerPeriodeDansCalendrier(periode, calendrier, autre);
+  else
+    WinPeriode::RemplacerPeriodeDansCalendrier(autre, calendrierAutre, periode);
+  Actualiser();
+  return true;
+}
+
+bool BasculerCloturePeriode(std::uint32_t periode) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() || !WinPeriode::AllerALaPeriode(periode))
+    return false;
+  const bool fait =
+      WinPeriode::ModifierEstClotureePeriodeCourante(!WinPeriode::EstClotureePeriodeCourante());
+  Actualiser();
+  return fait;
+}
+
+std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
+  if (calendrier == 0 || !WinCalendrier::ExisteCalendrier(calendrier) || semaine < 1 ||
+      semaine > 52)
+    return 0;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  if (propres.empty()) {
+    // Two automatic periods cut the school year at the week.
+    const int derniere = TMethodesDomaine::DerniereSemaine(WinDomaine::SemainesAnneeScolaire());
+    if (semaine <= 1 || semaine > derniere) return 0;
+    const std::uint32_t c1 = ChoisirCouleurPeriode(SansVoisin, SansVoisin);
+    if (CreerPeriodeAutomatique(calendrier, D::Intervalle(1, semaine - 1), c1) == 0) return 0;
+    const std::uint32_t n = CreerPeriodeAutomatique(calendrier, D::Intervalle(semaine, derniere),
+                                                    ChoisirCouleurPeriode(c1, SansVoisin));
+    Actualiser();
+    return n;
+  }
+  const std::uint32_t periode = PeriodeDeSemaine(propres, semaine);
+  if (periode == 0) return 0;
+  const TPeriode p = Lire(periode);
+  // The rest of the run that holds the week.
+  D suite;
+  for (int w = semaine; w <= 52 && p.DomainePeriode.Contient(w); ++w) suite.Inclure(w);
+  const D reste = p.DomainePeriode - suite;
+  if (reste.Vide()) return 0;
+
+  // The weeks of the calendar as a whole do not change: its courses are
+  // brought back to whole periods once both parts stand.
+  WinPeriode::TEntretienPeriodes entretien;
+  const TCopie copie = Departager(periode, calendrier);
+  const bool fait = WinPeriode::ModifierDomaineDeLaPeriode(periode, reste);
+  TerminerCopie(copie, fait);
+  if (!fait) return 0;
+
+  // Names: the parts of a named period are lettered (A, B) or numbered (1,
+  // 2) by turns as they are split again.
+  const std::string nom = p.Libelle.str();
+  const std::string racine = p.LibelleRacine.str();
+  const bool automatique = racine == RacineAutomatique;
+  bool pair = true;
+  if (!automatique) {
+    const std::size_t d = nom.substr(0, racine.size()) == racine ? nom.size() - racine.size() : 0;
+    pair = d % 2 == 0;
+    const std::string nouveau = nom + (pair ? "A" : "1");
+    if (Renommer(periode, nouveau))
+      WinPeriode::ModifierAbreviationPeriodeCourante(DeuxDerniers(nouveau));
+  }
+  const std::uint32_t suivante =
+      PeriodeDeSemaine(propres, TMethodesDomaine::DerniereSemaine(suite) + 1);
+  const std::uint32_t couleur =
+      ChoisirCouleurPeriode(p.Couleur, suivante != 0 ? Lire(suivante).Couleur : SansVoisin);
+  std::uint32_t nouvelle = 0;
+  if (automatique) {
+    nouvelle = CreerPeriodeAutomatique(calendrier, suite, couleur);
+  } else {
+    const std::string nomNouvelle = nom + (pair ? "B" : "2");
+    if (WinPeriode::CreerPeriode(nomNouvelle, suite, calendrier)) {
+      nouvelle = WinPeriode::Unite().NumeroCourant();
+      WinPeriode::ModifierLibelleRacinePeriodeCourante(racine);
+      WinPeriode::ModifierAbreviationPeriodeCourante(DeuxDerniers(nomNouvelle));
+      WinPeriode::ModifierCouleurPeriodeCourante(couleur);
+    }
+  }
+  if (nouvelle == 0) return 0;
+  // The new period keeps the period's alternations in the calendar.
+  WinRelationAlternancePeriodeCalendrier::CopierAlternancesDePeriode(nouvelle, periode, calendrier);
+  // Their weeks are those of their periods again.
+  std::vector<std::uint32_t> alternances;
+  LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, nouvelle, LiensPeriodes::Tous},
+                                [&](const TRelationAlternancePeriodeCalendrier& l) {
+                                  alternances.push_back(l.Alternance);
+                                  return false;
+                                });
+  for (const std::uint32_t a : alternances) WinAlternance::RecalculerAlternance(a);
+  if (WinDomaine::PeriodeSelectionnee == periode) {
+    WinDomaine::PeriodeSelectionnee = nouvelle;
+    WinDomaine::SemainesSelectionnees = suite;
+  }
+  Actualiser();
+  return nouvelle;
+}
+
+}  // namespace zem::WinParametreEtablissementPeriodes

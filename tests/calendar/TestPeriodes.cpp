@@ -1,0 +1,267 @@
+// The operations on the periods of the calendars: the colour and the
+// automatic number of a new period, splitting a period (named, numbered, in
+// a calendar without periods, shared with the other calendar, displayed) and
+// closing a shared period; every table's check passes after each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CalendrierDeBase.h"
+#include "calendar/WinDomaineCourant.h"
+#include "calendar/WinParametreEtablissementPeriodes.h"
+#include "framework/Domaine.h"
+#include "model/UniteTable.h"
+#include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Xi.h"
+
+namespace zem::tests::periodes {
+namespace {
+
+namespace P = WinParametreEtablissementPeriodes;
+using D = TypeDomaineHebdomadaire;
+
+// A period as the tests compare it.
+struct Vue {
+  std::string nom, abreviation, racine;
+  D semaines;
+  std::uint32_t couleur;
+  bool cloturee;
+  friend bool operator==(const Vue&, const Vue&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const Vue& v) {
+    return o << v.nom << " [" << v.abreviation << "] " << v.racine << " "
+             << ::testing::PrintToString(v.semaines.Octets) << " " << std::hex << v.couleur
+             << std::dec << (v.cloturee ? " closed" : "");
+  }
+};
+
+Vue VueDe(std::uint32_t periode) {
+  EXPECT_TRUE(WinPeriode::AllerALaPeriode(periode));
+  const TPeriode p = *WinPeriode::Unite().Tampon();
+  return {p.Libelle.str(),  p.Abreviation.str(), p.LibelleRacine.str(),
+          p.DomainePeriode, p.Couleur,           p.EstCloturee};
+}
+
+// The periods of a calendar but the full-year period, in week order.
+std::vector<Vue> Periodes(std::uint32_t calendrier) {
+  std::vector<std::uint32_t> p = LiensPeriodes::PeriodesDuCalendrier(calendrier);
+  std::erase(p, WinPeriode::NumeroPeriodeAnneeComplete());
+  std::vector<Vue> v;
+  for (std::uint32_t x : p) v.push_back(VueDe(x));
+  std::sort(v.begin(), v.end(), [](const Vue& a, const Vue& b) {
+    return TMethodesDomaine::PremiereSemaine(a.semaines) <
+           TMethodesDomaine::PremiereSemaine(b.semaines);
+  });
+  return v;
+}
+
+// The tables whose check finds something to correct.
+std::vector<std::string> TablesIncorrectes() {
+  std::vector<std::string> r;
+  for (TUniteTable* u : UniteTable::Unites())
+    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) r.push_back(u->Nom());
+  return r;
+}
+
+class Periodes_ : public SurBaseCalendrier {
+ protected:
+  // A named period of a calendar, its name as its root.
+  std::uint32_t Nommee(std::uint32_t calendrier, const std::string& nom, const D& semaines,
+                       std::uint32_t couleur) {
+    const std::uint32_t p = Periode(calendrier, nom, semaines);
+    EXPECT_TRUE(WinPeriode::ModifierLibelleRacinePeriodeCourante(nom));
+    EXPECT_TRUE(WinPeriode::ModifierCouleurPeriodeCourante(couleur));
+    EXPECT_TRUE(WinPeriode::ModifierAbreviationPeriodeCourante(nom.substr(0, 2)));
+    return p;
+  }
+};
+
+TEST_F(Periodes_, ANewPeriodTakesTheLeastUsedColourThatIsNoNeighboursAndTheFirstFreeNumber) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  // No period of its own (the full-year period, of entry 6, is not counted).
+  EXPECT_EQ(P::ChoisirCouleurPeriode(P::SansVoisin, P::SansVoisin), pal[5]);
+  EXPECT_EQ(P::ChoisirCouleurPeriode(pal[5], pal[6]), pal[7]);
+  EXPECT_EQ(P::ChoisirCouleurPeriode(pal[6], pal[5]), pal[7]);
+  const std::uint32_t c = Calendrier(1, "Perso");
+  Nommee(c, "Un", Suites({{1, 5}}), pal[5]);
+  Nommee(c, "Deux", Suites({{6, 10}}), pal[6]);
+  Nommee(c, "Trois", Suites({{11, 12}}), pal[0]);  // a semester's colour counts for nothing
+  // Entries 6 and 7 used once: entry 8 is the least used, the first of the ties.
+  EXPECT_EQ(P::ChoisirCouleurPeriode(P::SansVoisin, P::SansVoisin), pal[7]);
+  EXPECT_EQ(P::ChoisirCouleurPeriode(pal[7], P::SansVoisin), pal[8]);
+  for (std::size_t i = 7; i < pal.size(); ++i)
+    Nommee(c, "X" + std::to_string(i), Suites({{20, 20 + static_cast<int>(i)}}), pal[i]);
+  // Every entry from 6 used once: the first that is no neighbour.
+  EXPECT_EQ(P::ChoisirCouleurPeriode(pal[5], P::SansVoisin), pal[6]);
+
+  EXPECT_EQ(P::NumeroAutomatiqueLibre(), 1u);
+  for (const int n : {1, 2, 4}) {
+    const std::uint32_t p = Periode(c, "ZEM " + std::to_string(n), Suites({{40 + n, 40 + n}}));
+    (void)p;
+    ASSERT_TRUE(WinPeriode::ModifierLibelleRacinePeriodeCourante(P::RacineAutomatique));
+  }
+  // A "ZEM 3" of another root takes no number.
+  Periode(c, "ZEM 3", Suites({{50, 50}}));
+  EXPECT_EQ(P::NumeroAutomatiqueLibre(), 3u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ASplitPeriodGivesTheRestOfItsRunToANewPeriod) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t c1 = Calendrier(1, "Perso");
+  const std::uint32_t c2 = Calendrier(2, "Autre");
+  // A calendar without a period of its own: two automatic periods over the
+  // school year (44 weeks).
+  const std::uint32_t z2 = P::ScinderPeriode(c2, 20);
+  ASSERT_NE(z2, 0u);
+  EXPECT_EQ(Periodes(c2), (std::vector<Vue>{
+                              {"ZEM 1", "Z1", "ZEM ", Suites({{1, 19}}), pal[5], false},
+                              {"ZEM 2", "Z2", "ZEM ", Suites({{20, 44}}), pal[6], false},
+                          }));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // An automatic period split: the next free number, the neighbours' colours avoided.
+  ASSERT_NE(P::ScinderPeriode(c2, 10), 0u);
+  EXPECT_EQ(Periodes(c2), (std::vector<Vue>{
+                              {"ZEM 1", "Z1", "ZEM ", Suites({{1, 9}}), pal[5], false},
+                              {"ZEM 3", "Z3", "ZEM ", Suites({{10, 19}}), pal[7], false},
+                              {"ZEM 2", "Z2", "ZEM ", Suites({{20, 44}}), pal[6], false},
+                          }));
+
+  // A named period: A and B, then its first part 1 and 2.
+  const std::uint32_t t = Nommee(c1, "Trimestre", Suites({{1, 14}}), pal[2]);
+  Nommee(c1, "Suite", Suites({{15, 52}}), pal[3]);
+  // Its alternations in the calendar go with the new part.
+  ASSERT_TRUE(WinAlternance::CreerAlternance("ALT", 1, WinAlternance::ToutesLesSemaines,
+                                             Suites({{1, 14}})));
+  const std::uint32_t alt = WinAlternance::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(alt, t, c1));
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // A course of the calendar and its link over the period's weeks.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), 0));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  WinCours::Unite().Tampon()->DomainePotentiel = Suites({{1, 14}});
+  WinCours::Unite().Tampon()->Calendrier = c1;
+  WinCours::Unite().Tampon()->Duree = 2;
+  WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
+  WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
+  WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  ASSERT_TRUE(
+      WinRelationCoursRessource::CreerRelation(cours, Classe("3A", c1), 2, Suites({{1, 14}})));
+  const std::uint32_t lien = WinRelationCoursRessource::Unite().NumeroCourant();
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  WinDomaine::PeriodeSelectionnee = t;
+  WinDomaine::SemainesSelectionnees = Suites({{1, 14}});
+  const std::uint32_t b = P::ScinderPeriode(c1, 8);
+  ASSERT_NE(b, 0u);
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(alt, b, c1));
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(alt, t, c1));
+  // The displayed period was split: its new part is displayed.
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, b);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, Suites({{8, 14}}));
+  ASSERT_NE(P::ScinderPeriode(c1, 4), 0u);
+  const std::vector<Vue> apres = Periodes(c1);
+  ASSERT_EQ(apres.size(), 4u);
+  EXPECT_EQ(apres[0].nom, "TrimestreA1");
+  EXPECT_EQ(apres[0].abreviation, "A1");
+  EXPECT_EQ(apres[0].semaines, Suites({{1, 3}}));
+  EXPECT_EQ(apres[1].nom, "TrimestreA2");
+  EXPECT_EQ(apres[1].semaines, Suites({{4, 7}}));
+  EXPECT_EQ(apres[1].racine, "Trimestre");
+  EXPECT_EQ(apres[2].nom, "TrimestreB");
+  EXPECT_EQ(apres[2].abreviation, "eB");
+  EXPECT_EQ(apres[2].semaines, Suites({{8, 14}}));
+  EXPECT_EQ(apres[3].nom, "Suite");
+  // The course and its link keep their weeks: the calendar's did not change.
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, Suites({{1, 14}}));
+  ASSERT_TRUE(WinRelationCoursRessource::AllerALaRelation(lien));
+  EXPECT_EQ(WinRelationCoursRessource::Unite().Tampon()->DomaineRelation, Suites({{1, 14}}));
+  // A week in no period of the calendar, or the first week of a run that is
+  // the whole period: nothing split.
+  EXPECT_EQ(P::ScinderPeriode(c1, 1), 0u);
+  EXPECT_EQ(Periodes(c1).size(), 4u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ASharedPeriodSplitInOneCalendarStaysWholeInTheOther) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t c1 = Calendrier(1, "Perso");
+  const std::uint32_t c2 = Calendrier(2, "Autre");
+  const std::uint32_t s = Nommee(c1, "Commun", Suites({{1, 20}}), pal[9]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), s, c2));
+  Nommee(c1, "Fin", Suites({{21, 52}}), pal[10]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), WinPeriode::Unite().NumeroCourant(), c2));
+  // Closing the shared period closes its weeks in both calendars.
+  ASSERT_TRUE(P::BasculerCloturePeriode(s));
+  EXPECT_EQ(WinDomaine::SemainesCloturees[1], Suites({{1, 20}}));
+  EXPECT_EQ(WinDomaine::SemainesCloturees[2], Suites({{1, 20}}));
+  ASSERT_TRUE(P::BasculerCloturePeriode(s));
+  EXPECT_TRUE(WinDomaine::SemainesCloturees[0].Vide());
+
+  ASSERT_NE(P::ScinderPeriode(c1, 11), 0u);
+  const std::vector<Vue> un = Periodes(c1), deux = Periodes(c2);
+  ASSERT_EQ(un.size(), 3u);
+  EXPECT_EQ(un[0].nom, "CommunA");
+  EXPECT_EQ(un[0].semaines, Suites({{1, 10}}));
+  EXPECT_EQ(un[1].nom, "CommunB");
+  EXPECT_EQ(un[1].semaines, Suites({{11, 20}}));
+  // The other calendar keeps a period of the former name, weeks and colour.
+  ASSERT_EQ(deux.size(), 2u);
+  EXPECT_EQ(deux[0], (Vue{"Commun", "Co", "Commun", Suites({{1, 20}}), pal[9], false}));
+  EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(s), std::vector<std::uint32_t>{c1});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ARenamedPeriodJoinsThePeriodOfTheOtherCalendarWithItsWeeksAndName) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t c1 = Calendrier(1, "Perso");
+  const std::uint32_t c2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(c1, "Un", Suites({{1, 20}}), pal[7]);
+  const std::uint32_t deux = Nommee(c2, "Deux", Suites({{1, 20}}), pal[8]);
+  // Trimmed; in a custom calendar the root follows.
+  ASSERT_TRUE(P::ModifierLibellePeriode(un, c1, "  Premier  "));
+  EXPECT_EQ(VueDe(un).nom, "Premier");
+  EXPECT_EQ(VueDe(un).racine, "Premier");
+  // A closed period keeps its name.
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  EXPECT_FALSE(P::ModifierLibellePeriode(un, c1, "Autre nom"));
+  EXPECT_EQ(VueDe(un).nom, "Premier");
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+
+  // A shared period renamed in one calendar keeps its name in the other.
+  const std::uint32_t s = Nommee(c1, "Commun", Suites({{21, 52}}), pal[9]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), s, c2));
+  ASSERT_TRUE(P::ModifierLibellePeriode(s, c1, "Fin"));
+  EXPECT_EQ(Periodes(c1).back().nom, "Fin");
+  EXPECT_EQ(Periodes(c2).back().nom, "Commun");
+  EXPECT_EQ(Periodes(c2).back().semaines, Suites({{21, 52}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // The name of the other calendar's period of the same weeks: one period
+  // of both calendars (neither is a standard period: the other's is kept).
+  ASSERT_TRUE(P::ModifierLibellePeriode(un, c1, "Deux"));
+  EXPECT_FALSE(WinPeriode::ExistePeriode(un));
+  EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(deux), (std::vector<std::uint32_t>{c1, c2}));
+  EXPECT_EQ(Periodes(c1).front().nom, "Deux");
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zem::tests::periodes
