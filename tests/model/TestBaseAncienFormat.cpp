@@ -42,6 +42,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -594,6 +595,110 @@ TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
   });
   std::sort(eleves.begin(), eleves.end());
   EXPECT_EQ(eleves, (std::vector<std::string>{"Arnaud", "Bernard"}));
+}
+
+// The students name their places of birth and countries, the places their
+// countries, and the formations their GEP formations, all held further on in
+// the file (or, for the GEP formations, not read): before version 10 by
+// their places in their sections, translated once every section is read;
+// from version 10 by their Idents, resolved as soon as their records are
+// there. The second country and place of each file are the ones named, and
+// their Idents are not their places.
+TEST_F(BaseAncienFormat, PlacesCountriesAndFormationsReadAfterTheirReferrersAreFound) {
+  const TDateTime naissance = 38000.0;
+  struct Pays {
+    std::uint32_t ident;
+    const char *code, *nom, *nationalite;
+  };
+  const Pays pays[] = {{7, "101", "Allemagne", "Allemande"},
+                       {5, "131", "Belgique", "Belge"},
+                       {9, "401", "Canada", "Canadienne"}};
+  struct Lieu {
+    std::uint32_t ident;
+    const char* libelle;
+    std::uint32_t pays;  // a place or an Ident
+  };
+  bases_.Nouvelle();
+  const auto identParDefaut = [](const char* table) {
+    return UniteTable::Trouver(table)->Ident(UniteTable::NumeroParDefautDe(table));
+  };
+  const std::uint32_t regime = identParDefaut("REGIME"), sortie = identParDefaut("REGIMESORTIE");
+  const auto fichier = [&](const TypeVersion& v) {
+    const bool places = v.Version < 10;
+    Ecriture p, l, m, e;
+    for (const Pays& x : pays) {
+      if (!places) p.u32(x.ident);
+      p.texte(x.code, 3).texte(x.nom, 30).texte(x.nationalite, 30);
+      if (!places) p.zeros(2);
+    }
+    const Lieu lieux[] = {{4, "Anvers", places ? 2u : 5u}, {2, "Montréal", places ? 3u : 9u}};
+    for (const Lieu& x : lieux) {
+      if (places)
+        l.u32(0).u32(x.pays).texte(x.libelle, 30).zeros(1);
+      else
+        l.u32(x.ident).texte(x.libelle, 30).zeros(1).u32(x.pays);
+    }
+    // Two formations; before version 10 the second names a GEP formation the
+    // file does not give (from version 10 such a formation would be left out
+    // while the old file's GEP tables are not read).
+    for (std::uint32_t k = 1; k <= 2; ++k) {
+      const std::string code = "M" + std::to_string(k);
+      if (places)
+        m.texte("", 11).texte(code, 6).texte(code, 6).texte("Formation", 40).texte("A", 5);
+      else
+        m.u32(10 + k).texte("", 11).texte(code, 6).texte("A", 5).texte(code, 6).texte(
+            "Formation", 40);
+      m.zeros(3);
+      if (places)
+        m.u32(0).u32(0).u32(k == 2 ? 6 : 0).u8(1).zeros(3);
+      else
+        m.u32(0).u32(0).u32(25).u32(0).u8(1).zeros(3);
+    }
+    const std::uint32_t formation = places ? 1 : 11;
+    if (places) {
+      e.texte("Arnaud", 25).texte("Léa", 25).texte("", 16).zeros(3).f64(naissance);
+      e.u32(2).u32(3).u8(1).zeros(7).u32(formation).u8(0).zeros(3);
+      e.zeros(20).u32(0).texte("", 60).u8(0).zeros(2);
+    } else {
+      e.u32(3).texte("Arnaud", 25).texte("Léa", 25).texte("", 25).texte("", 25).texte("", 16);
+      e.zeros(3).f64(naissance).u32(2).u32(9).u8(1).zeros(7).u32(formation).u8(0).zeros(3);
+      e.u32(regime).u32(sortie).texte("", 16).zeros(3).u32(0).texte("", 60).texte("", 20).u8(0);
+      e.texte("", 25).texte("", 25).texte("", 5).zeros(3).u32(0).texte("", 11);
+    }
+    return BaseAncienneAvec(v, {{"PAYS", p.o, 3}, {"LIEU", l.o, 2}, {"MEF", m.o, 2},
+                                {"ELEVE", e.o, 1}});
+  };
+  const TypeVersion versions[] = {V(9), V(12, 0, 9, 1)};
+  for (const TypeVersion& v : versions)
+    EcrireFichier(Fichier("Lieux" + std::to_string(v.Version) + ".ZEM"), fichier(v));
+  bases_.Liberer(0);
+  for (const TypeVersion& v : versions) {
+    const std::string nom = "Lieux" + std::to_string(v.Version);
+    SCOPED_TRACE(nom);
+    choix_ = {nom + "Converti"};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    const auto nomPays = [](std::uint32_t n) { return WinPays::Unite().Valeur(n, &TPays::Nom); };
+    ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Anvers"));
+    EXPECT_EQ(nomPays(WinLieu::Unite().Tampon()->Pays), "Belgique");
+    ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Montréal"));
+    const std::uint32_t montreal = WinLieu::Unite().NumeroCourant();
+    EXPECT_EQ(nomPays(WinLieu::Unite().Tampon()->Pays), "Canada");
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("M1", "A"));
+    const std::uint32_t m1 = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("M2", "A"));
+    EXPECT_EQ(WinMEF::Unite().Tampon()->MEFGEP, 0u);
+    ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Arnaud", "Léa", naissance));
+    const TEleve eleve = *WinEleve::Unite().Tampon();
+    EXPECT_EQ(eleve.Lieu, montreal);
+    EXPECT_EQ(nomPays(eleve.Pays), "Canada");
+    EXPECT_EQ(eleve.MEF, m1);
+    for (TUniteTable* u : UniteTable::Unites()) {
+      if (u->Brute() || !u->Handle()) continue;
+      EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+    }
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
 }
 
 // Two openings in a row, of bases of either format, behave as each alone:
