@@ -32,9 +32,12 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
@@ -52,6 +55,7 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/Octets.h"
 #include "support/ReponsesScriptees.h"
@@ -697,6 +701,72 @@ TEST_F(BaseAncienFormat, PlacesCountriesAndFormationsReadAfterTheirReferrersAreF
       if (u->Brute() || !u->Handle()) continue;
       EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
     }
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+// A file from version 10 holds its courses in the layout of their version,
+// which has no place for a child's parent, and no section of parent-child
+// links: a child is then a course of its own, off the grid (its place
+// counted from a parent it no longer has), its parent a simple course where
+// it stands, and no table has anything to correct.
+TEST_F(BaseAncienFormat, TheChildCoursesOfAFileFromVersionTenAreCoursesOfTheirOwn) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  const std::int32_t nonPlace = WinCours::PlaceNonPlace();
+  const auto cours = [&](std::uint8_t parente, std::int32_t place) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths,
+                                     UniteTable::NumeroParDefautDe("PONDERATION")));
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Parente = parente;
+    c.Place = place;
+    c.Duree = parente == WinCours::CoursFils ? 2 : 4;
+    c.Etat = WinCours::Pose;
+    c.Periode = WinFrequence::SemaineAB;
+    WinFrequence::DomaineDeSemaine(c.Periode, c.DomaineCours);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    return WinCours::Unite().Tampon()->Ident;
+  };
+  const std::uint32_t pere = cours(WinCours::CoursPereDeFils, 3),
+                      fils = cours(WinCours::CoursFils, 1);
+  std::uint32_t matieres = 0, nombre = 0;
+  const std::vector<std::uint8_t> octetsMatieres = Enregistrements("MATIERE", matieres);
+  const std::vector<std::uint8_t> octetsCours = Enregistrements("COURS", nombre);
+  ASSERT_EQ(nombre, 2u);
+  const TypeVersion versions[] = {V(10), V(12, 0, 9, 1)};
+  for (const TypeVersion& v : versions)
+    EcrireFichier(Fichier("Cours" + std::to_string(v.Version) + ".ZEM"),
+                  BaseAncienneAvec(v, {{"MATIERE", octetsMatieres, matieres},
+                                       {"COURS", octetsCours, nombre}}));
+  bases_.Liberer(0);
+  for (const TypeVersion& v : versions) {
+    const std::string nom = "Cours" + std::to_string(v.Version);
+    SCOPED_TRACE(nom);
+    choix_ = {nom + "Converti"};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    ASSERT_EQ(WinCours::NombreDeCours(), 2u);
+    const TCours p = CopieArticle(WinCours::Unite(), WinCours::Unite().NumeroDIdent(pere));
+    const TCours f = CopieArticle(WinCours::Unite(), WinCours::Unite().NumeroDIdent(fils));
+    EXPECT_EQ(p.Parente, WinCours::CoursSimple);
+    EXPECT_EQ(p.Place, 3);
+    EXPECT_EQ(p.Etat, WinCours::Pose);
+    EXPECT_EQ(f.Parente, WinCours::CoursSimple);
+    EXPECT_EQ(f.Place, nonPlace);
+    EXPECT_EQ(f.Etat, WinCours::NonPlace);
+    EXPECT_EQ(f.Duree, 2);
+    EXPECT_EQ(WinRelationCours::NombreDeRelationsCours(), 0u);
+    // Nothing to correct: the only faults told are of the courses that have
+    // no resource, the file giving them none.
+    const std::size_t avant = Textes().size();
+    for (TUniteTable* u : UniteTable::Unites())
+      if (!u->Brute() && u->Handle()) u->VerifierTable(false, true);
+    std::vector<std::string> textes = Textes();
+    textes.erase(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(avant));
+    EXPECT_EQ(textes.size(), 2u) << ::testing::PrintToString(textes);
+    for (const std::string& t : textes)
+      EXPECT_EQ(t.rfind("Cours sans ressource ", 0), 0u) << t;
     ASSERT_TRUE(WinFichier::FermerBaseCourante());
   }
 }
