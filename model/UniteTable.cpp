@@ -1754,6 +1754,12 @@ std::uint32_t CopieDans(std::string_view table, std::uint32_t cle, std::uint32_t
   return cle != 0 && u && WinTranslation::TraduireReference(cle, u->Handle()) ? cle : sinon;
 }
 
+bool ReferencesParPlaces() { return Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1); }
+
+std::uint32_t CopieLueApres(std::string_view table, std::uint32_t valeur, std::uint32_t sinon) {
+  return ReferencesParPlaces() ? CopieDans(table, valeur, sinon) : valeur;
+}
+
 std::vector<TUniteTable*> Unites() {
   std::vector<TUniteTable*> unites;
   for (const auto& [nom, u] : Registre().Unites) unites.push_back(u);

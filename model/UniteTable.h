@@ -821,6 +821,14 @@ std::string LibelleDans(std::string_view table, std::uint32_t numero);
 // old-format file, a record of a merged base) in the correspondences of the
 // current base; `sinon` when the key is 0 or none does.
 std::uint32_t CopieDans(std::string_view table, std::uint32_t cle, std::uint32_t sinon);
+// Whether the old-format file being read names its records by their places
+// in their sections (files before version 10) rather than by their Idents.
+bool ReferencesParPlaces();
+// A reference an old-format file's record holds to a record that is read
+// after it, once every section is read: before version 10 a place, given
+// its copy in the table (`sinon` when it is 0 or has none); from version 10
+// an Ident, made that record's number as soon as it was read, kept as it is.
+std::uint32_t CopieLueApres(std::string_view table, std::uint32_t valeur, std::uint32_t sinon);
 // Every unit registered, in the order of their names.
 std::vector<TUniteTable*> Unites();
 // What is wrong between the registered tables: a reference to a table that

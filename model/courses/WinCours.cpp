@@ -1264,19 +1264,18 @@ void DonnerCalendrierAuxCoursSansCalendrier(std::uint32_t calendrier) {
 }
 
 void ReprendreCoursAncienFormat() {
-  // Files before version 10 name the records by their places in the file;
-  // later ones by their Idents, resolved as the records were read.
-  const bool places = Version::EstAnterieure(Version::VersionBase, 10, 0, 0, 0, 1);
-  // A reference of an old file: its copy, else the value given.
-  const auto traduire = [places](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
-    if (!places) return;
-    TUniteTable* u = UniteTable::Trouver(table);
-    std::uint32_t n = v;
-    v = n != 0 && u && WinTranslation::TraduireReference(n, u->Handle()) ? n : sinon;
+  // Files before version 10 name the records by their places in the file, a
+  // child's parent too. Later ones name them by their Idents, resolved as
+  // the records were read, and hold no parent: their course records have no
+  // field for it and the old format no section of parent-child links.
+  const bool places = UniteTable::ReferencesParPlaces();
+  const auto traduire = [](std::uint32_t& v, std::string_view table, std::uint32_t sinon) {
+    v = UniteTable::CopieLueApres(table, v, sinon);
   };
   const auto parDefaut = [](std::string_view table) {
     return UniteTable::NumeroParDefautDe(table);
   };
+  const std::int32_t nonPlace = PlaceNonPlace();
   ParcourirCours(0, [&] {
     TCours& c = Courant();
     const std::uint32_t numero = Unite().NumeroCourant();
@@ -1289,14 +1288,22 @@ void ReprendreCoursAncienFormat() {
     traduire(c.Calendrier, "CALENDRIER", parDefaut("CALENDRIER"));
     traduire(c.PresidentConseil, "PRESIDENTCONSEIL", parDefaut("PRESIDENTCONSEIL"));
     if (c.StatutCours != Enseignement) c.Parente = CoursSimple;
-    // A teaching course's parent is the copy of its old parent; a parent
-    // without a copy leaves the course its own family head.
-    std::uint32_t pere = c.CoursPere;
-    if (c.StatutCours != Enseignement || pere == 0 ||
-        !(places ? WinTranslation::TraduireReference(pere, Unite().Handle())
-                 : Unite().Existe(pere)))
-      pere = numero;
+    // A teaching course's parent is the copy of its old parent.
+    std::uint32_t pere = numero;
+    if (c.StatutCours == Enseignement && places && c.CoursPere != 0) {
+      std::uint32_t n = c.CoursPere;
+      if (WinTranslation::TraduireReference(n, Unite().Handle())) pere = n;
+    }
     c.CoursPere = pere;
+    // A child whose parent is not known is a course of its own, off the
+    // grid: its place counted from that parent's means nothing alone.
+    if (c.Parente == CoursFils && pere == numero) {
+      c.Parente = CoursSimple;
+      c.Place = nonPlace;
+      c.Etat = NonPlace;
+      c.DomaineCours = TypeDomaineHebdomadaire{};
+      if (c.Periode != WinFrequence::SemaineAB) c.Periode = WinFrequence::SemaineQ;
+    }
     Xi::Modifier(Unite().Handle());
     if (pere != numero && Services.CreerRelationCours) {
       Services.CreerRelationCours(pere, numero);
@@ -1304,6 +1311,14 @@ void ReprendreCoursAncienFormat() {
     }
     if (Services.VerifierGroupesProfesseursCoursCourant)
       Services.VerifierGroupesProfesseursCoursCourant(true, false);
+    return false;
+  });
+  // A parent none of whose children was found is a simple course where it
+  // stands.
+  ParcourirCours(0, [] {
+    const std::uint32_t numero = Unite().NumeroCourant();
+    ActualiserParenteCoursCourant();
+    AllerAuCours(numero);
     return false;
   });
 }

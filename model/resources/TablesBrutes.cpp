@@ -41,6 +41,9 @@ bool InfosSessionConseil(std::uint32_t session, TInfosSessionConseil& infos) {
   if (f.empty()) return false;
   infos.DateDebut = Reel(f, 32);
   infos.DateFin = Reel(f, 40);
+  // The days of a session are counted from its dates: a session whose dates
+  // are none the program handles (as the file gave them) cannot be read.
+  if (!DateGeree(infos.DateDebut) || !DateGeree(infos.DateFin)) return false;
   infos.PlaceRelativeAZem = Entier(f, 48);
   infos.PlacesParHeure = Entier(f, 52);
   infos.DureeParJour = Entier(f, 56);

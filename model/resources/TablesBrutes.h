@@ -24,7 +24,7 @@ struct TInfosSessionConseil {
 };
 
 // The values of a session of the current base, position kept; false when the
-// number is no session.
+// number is no session, or its first or last day no date the program handles.
 bool InfosSessionConseil(std::uint32_t session, TInfosSessionConseil& infos);
 // The current session (0 for none).
 std::uint32_t SessionConseilCourante();

@@ -736,8 +736,8 @@ void ProfesseursDeLEleveCourant(TListeNumeros& liste, const TypeDomaineHebdomada
 void TraduireLieuPaysEleves() {
   ParcourirEleves(0, [] {
     E& e = *Unite().Tampon();
-    e.Pays = UniteTable::CopieDans("PAYS", e.Pays, 0);
-    e.Lieu = UniteTable::CopieDans("LIEU", e.Lieu, 0);
+    e.Pays = UniteTable::CopieLueApres("PAYS", e.Pays, 0);
+    e.Lieu = UniteTable::CopieLueApres("LIEU", e.Lieu, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

@@ -225,8 +225,9 @@ void ProfesseursDeLEleveCourant(TListeNumeros& liste, const TypeDomaineHebdomada
 
 // ---- Base upkeep
 // Once every table of an old-format file is read: the place and country of
-// each student, their places in the old file, become the records that stand
-// for them (0 when none).
+// each student, in a file before version 10 their places in the old file,
+// become the records that stand for them (0 when none); a later file names
+// them by their Idents, already made their numbers.
 void TraduireLieuPaysEleves();
 // For bases before version 12: every student gets the default regime and
 // exit regime.

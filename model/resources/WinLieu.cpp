@@ -68,7 +68,7 @@ bool EstLieuUtilise() {
 void TraduirePaysLieux() {
   ParcourirLieux(0, [] {
     TLieu& l = *Unite().Tampon();
-    l.Pays = UniteTable::CopieDans("PAYS", l.Pays, 0);
+    l.Pays = UniteTable::CopieLueApres("PAYS", l.Pays, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

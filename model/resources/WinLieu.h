@@ -56,8 +56,10 @@ bool CreerLieu(std::string_view libelle);
 // are kept as UtilisationsLieuCourant's last answer).
 bool EstLieuUtilise();
 
-// Once every table of an old-format file is read: each place's country, its
-// place in the old file, becomes the country that stands for it (0 when none).
+// Once every table of an old-format file is read: each place's country, in a
+// file before version 10 its place in the old file, becomes the country that
+// stands for it (0 when none); a later file names it by its Ident, already
+// made its number.
 void TraduirePaysLieux();
 
 void Initialiser();

@@ -228,7 +228,7 @@ bool FiltreEffectifParClasse(std::int32_t valeur) {
 void TraduireMEFGEPMEFs() {
   ParcourirMEFs(0, [] {
     M& m = *Unite().Tampon();
-    m.MEFGEP = UniteTable::CopieDans("MEFGEP", m.MEFGEP, 0);
+    m.MEFGEP = UniteTable::CopieLueApres("MEFGEP", m.MEFGEP, 0);
     Xi::Modifier(Unite().Handle());
     return false;
   });

@@ -112,7 +112,9 @@ bool MinimumEffectifParClasse(std::uint32_t& valeur);
 bool FiltreEffectifParClasse(std::int32_t valeur);
 
 // Once every table of an old-format file is read: each formation's GEP
-// formation, its place in the old file, becomes the one that stands for it.
+// formation, in a file before version 10 its place in the old file, becomes
+// the one that stands for it (0 when none); a later file names it by its
+// Ident, already made its number.
 void TraduireMEFGEPMEFs();
 
 void Initialiser();

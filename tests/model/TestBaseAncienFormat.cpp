@@ -33,9 +33,12 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
@@ -43,6 +46,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -52,6 +56,7 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/Octets.h"
 #include "support/ReponsesScriptees.h"
@@ -595,6 +600,176 @@ TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
   });
   std::sort(eleves.begin(), eleves.end());
   EXPECT_EQ(eleves, (std::vector<std::string>{"Arnaud", "Bernard"}));
+}
+
+// The students name their places of birth and countries, the places their
+// countries, and the formations their GEP formations, all held further on in
+// the file (or, for the GEP formations, not read): before version 10 by
+// their places in their sections, translated once every section is read;
+// from version 10 by their Idents, resolved as soon as their records are
+// there. The second country and place of each file are the ones named, and
+// their Idents are not their places.
+TEST_F(BaseAncienFormat, PlacesCountriesAndFormationsReadAfterTheirReferrersAreFound) {
+  const TDateTime naissance = 38000.0;
+  struct Pays {
+    std::uint32_t ident;
+    const char *code, *nom, *nationalite;
+  };
+  const Pays pays[] = {{7, "101", "Allemagne", "Allemande"},
+                       {5, "131", "Belgique", "Belge"},
+                       {9, "401", "Canada", "Canadienne"}};
+  struct Lieu {
+    std::uint32_t ident;
+    const char* libelle;
+    std::uint32_t pays;  // a place or an Ident
+  };
+  bases_.Nouvelle();
+  const auto identParDefaut = [](const char* table) {
+    return UniteTable::Trouver(table)->Ident(UniteTable::NumeroParDefautDe(table));
+  };
+  const std::uint32_t regime = identParDefaut("REGIME"), sortie = identParDefaut("REGIMESORTIE");
+  const auto fichier = [&](const TypeVersion& v) {
+    const bool places = v.Version < 10;
+    Ecriture p, l, m, e;
+    for (const Pays& x : pays) {
+      if (!places) p.u32(x.ident);
+      p.texte(x.code, 3).texte(x.nom, 30).texte(x.nationalite, 30);
+      if (!places) p.zeros(2);
+    }
+    const Lieu lieux[] = {{4, "Anvers", places ? 2u : 5u}, {2, "Montréal", places ? 3u : 9u}};
+    for (const Lieu& x : lieux) {
+      if (places)
+        l.u32(0).u32(x.pays).texte(x.libelle, 30).zeros(1);
+      else
+        l.u32(x.ident).texte(x.libelle, 30).zeros(1).u32(x.pays);
+    }
+    // Two formations; before version 10 the second names a GEP formation the
+    // file does not give (from version 10 such a formation would be left out
+    // while the old file's GEP tables are not read).
+    for (std::uint32_t k = 1; k <= 2; ++k) {
+      const std::string code = "M" + std::to_string(k);
+      if (places)
+        m.texte("", 11).texte(code, 6).texte(code, 6).texte("Formation", 40).texte("A", 5);
+      else
+        m.u32(10 + k).texte("", 11).texte(code, 6).texte("A", 5).texte(code, 6).texte(
+            "Formation", 40);
+      m.zeros(3);
+      if (places)
+        m.u32(0).u32(0).u32(k == 2 ? 6 : 0).u8(1).zeros(3);
+      else
+        m.u32(0).u32(0).u32(25).u32(0).u8(1).zeros(3);
+    }
+    const std::uint32_t formation = places ? 1 : 11;
+    if (places) {
+      e.texte("Arnaud", 25).texte("Léa", 25).texte("", 16).zeros(3).f64(naissance);
+      e.u32(2).u32(3).u8(1).zeros(7).u32(formation).u8(0).zeros(3);
+      e.zeros(20).u32(0).texte("", 60).u8(0).zeros(2);
+    } else {
+      e.u32(3).texte("Arnaud", 25).texte("Léa", 25).texte("", 25).texte("", 25).texte("", 16);
+      e.zeros(3).f64(naissance).u32(2).u32(9).u8(1).zeros(7).u32(formation).u8(0).zeros(3);
+      e.u32(regime).u32(sortie).texte("", 16).zeros(3).u32(0).texte("", 60).texte("", 20).u8(0);
+      e.texte("", 25).texte("", 25).texte("", 5).zeros(3).u32(0).texte("", 11);
+    }
+    return BaseAncienneAvec(v, {{"PAYS", p.o, 3}, {"LIEU", l.o, 2}, {"MEF", m.o, 2},
+                                {"ELEVE", e.o, 1}});
+  };
+  const TypeVersion versions[] = {V(9), V(12, 0, 9, 1)};
+  for (const TypeVersion& v : versions)
+    EcrireFichier(Fichier("Lieux" + std::to_string(v.Version) + ".ZEM"), fichier(v));
+  bases_.Liberer(0);
+  for (const TypeVersion& v : versions) {
+    const std::string nom = "Lieux" + std::to_string(v.Version);
+    SCOPED_TRACE(nom);
+    choix_ = {nom + "Converti"};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    const auto nomPays = [](std::uint32_t n) { return WinPays::Unite().Valeur(n, &TPays::Nom); };
+    ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Anvers"));
+    EXPECT_EQ(nomPays(WinLieu::Unite().Tampon()->Pays), "Belgique");
+    ASSERT_TRUE(WinLieu::AllerAuLieuDeLibelle("Montréal"));
+    const std::uint32_t montreal = WinLieu::Unite().NumeroCourant();
+    EXPECT_EQ(nomPays(WinLieu::Unite().Tampon()->Pays), "Canada");
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("M1", "A"));
+    const std::uint32_t m1 = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("M2", "A"));
+    EXPECT_EQ(WinMEF::Unite().Tampon()->MEFGEP, 0u);
+    ASSERT_TRUE(WinEleve::AllerAuEleveDeNomPrenomDate("Arnaud", "Léa", naissance));
+    const TEleve eleve = *WinEleve::Unite().Tampon();
+    EXPECT_EQ(eleve.Lieu, montreal);
+    EXPECT_EQ(nomPays(eleve.Pays), "Canada");
+    EXPECT_EQ(eleve.MEF, m1);
+    for (TUniteTable* u : UniteTable::Unites()) {
+      if (u->Brute() || !u->Handle()) continue;
+      EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+    }
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+// A file from version 10 holds its courses in the layout of their version,
+// which has no place for a child's parent, and no section of parent-child
+// links: a child is then a course of its own, off the grid (its place
+// counted from a parent it no longer has), its parent a simple course where
+// it stands, and no table has anything to correct.
+TEST_F(BaseAncienFormat, TheChildCoursesOfAFileFromVersionTenAreCoursesOfTheirOwn) {
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MATH", "Mathématiques"));
+  const std::uint32_t maths = WinMatiere::Unite().NumeroCourant();
+  const std::int32_t nonPlace = WinCours::PlaceNonPlace();
+  const auto cours = [&](std::uint8_t parente, std::int32_t place) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths,
+                                     UniteTable::NumeroParDefautDe("PONDERATION")));
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Parente = parente;
+    c.Place = place;
+    c.Duree = parente == WinCours::CoursFils ? 2 : 4;
+    c.Etat = WinCours::Pose;
+    c.Periode = WinFrequence::SemaineAB;
+    WinFrequence::DomaineDeSemaine(c.Periode, c.DomaineCours);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    return WinCours::Unite().Tampon()->Ident;
+  };
+  const std::uint32_t pere = cours(WinCours::CoursPereDeFils, 3),
+                      fils = cours(WinCours::CoursFils, 1);
+  std::uint32_t matieres = 0, nombre = 0;
+  const std::vector<std::uint8_t> octetsMatieres = Enregistrements("MATIERE", matieres);
+  const std::vector<std::uint8_t> octetsCours = Enregistrements("COURS", nombre);
+  ASSERT_EQ(nombre, 2u);
+  const TypeVersion versions[] = {V(10), V(12, 0, 9, 1)};
+  for (const TypeVersion& v : versions)
+    EcrireFichier(Fichier("Cours" + std::to_string(v.Version) + ".ZEM"),
+                  BaseAncienneAvec(v, {{"MATIERE", octetsMatieres, matieres},
+                                       {"COURS", octetsCours, nombre}}));
+  bases_.Liberer(0);
+  for (const TypeVersion& v : versions) {
+    const std::string nom = "Cours" + std::to_string(v.Version);
+    SCOPED_TRACE(nom);
+    choix_ = {nom + "Converti"};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    ASSERT_EQ(WinCours::NombreDeCours(), 2u);
+    const TCours p = CopieArticle(WinCours::Unite(), WinCours::Unite().NumeroDIdent(pere));
+    const TCours f = CopieArticle(WinCours::Unite(), WinCours::Unite().NumeroDIdent(fils));
+    EXPECT_EQ(p.Parente, WinCours::CoursSimple);
+    EXPECT_EQ(p.Place, 3);
+    EXPECT_EQ(p.Etat, WinCours::Pose);
+    EXPECT_EQ(f.Parente, WinCours::CoursSimple);
+    EXPECT_EQ(f.Place, nonPlace);
+    EXPECT_EQ(f.Etat, WinCours::NonPlace);
+    EXPECT_EQ(f.Duree, 2);
+    EXPECT_EQ(WinRelationCours::NombreDeRelationsCours(), 0u);
+    // Nothing to correct: the only faults told are of the courses that have
+    // no resource, the file giving them none.
+    const std::size_t avant = Textes().size();
+    for (TUniteTable* u : UniteTable::Unites())
+      if (!u->Brute() && u->Handle()) u->VerifierTable(false, true);
+    std::vector<std::string> textes = Textes();
+    textes.erase(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(avant));
+    EXPECT_EQ(textes.size(), 2u) << ::testing::PrintToString(textes);
+    for (const std::string& t : textes)
+      EXPECT_EQ(t.rfind("Cours sans ressource ", 0), 0u) << t;
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
 }
 
 // Two openings in a row, of bases of either format, behave as each alone:

@@ -200,20 +200,38 @@ TEST_F(CoursAnciens, AVersionNineOneFileRenewsIdentifiersAboveTenMillion) {
 }
 
 TEST_F(CoursAnciens, TheCompletionFindsTheParentsAndTheDefaultRecords) {
-  // A parent (old place 1) and its child (old place 2); a council session.
+  // A parent (old place 1) and its child (old place 2); a council session;
+  // a child of old place 9, which the file does not hold, and the parent
+  // that is then left without children.
   CoursAncien pere = Avant9(8, 0, C::Pose), fils = Avant9(8, 0, C::Pose);
   pere.octets.Octet(137, C::CoursPereDeFils);
   fils.octets.Octet(137, C::CoursFils).Entier(140, 1);
   CoursAncien conseil{OctetsArticle(192), false};
   conseil.octets.Octet(0, C::ConseilDeClasse).Entier(104, 1).Octet(137, C::CoursPereDeFils);
-  Lire(V(8, 2, 0, 0), {pere, fils, conseil}, true);
+  CoursAncien orphelin = Avant9(8, 1, C::Pose), seul = Avant9(8, 5, C::Pose);
+  orphelin.octets.Octet(137, C::CoursFils).Entier(140, 9);
+  seul.octets.Octet(137, C::CoursPereDeFils);
+  Lire(V(8, 2, 0, 0), {pere, fils, conseil, orphelin, seul}, true);
   C::ReprendreCoursAncienFormat();
+  // The child of no known parent is a course of its own, off the grid; the
+  // parent without children a simple course where it stands.
+  const TCours o = Copie(4), u = Copie(5);
+  EXPECT_EQ(o.Parente, C::CoursSimple);
+  EXPECT_EQ(o.CoursPere, C::Unite().NumeroDIdent(o.Ident));
+  EXPECT_EQ(o.Place, nonPlace_);
+  EXPECT_EQ(o.Etat, C::NonPlace);
+  EXPECT_EQ(o.DomaineCours, TypeDomaineHebdomadaire{});
+  EXPECT_EQ(u.Parente, C::CoursSimple);
+  EXPECT_EQ(u.Place, 5);
+  EXPECT_EQ(u.Etat, C::Pose);
   const TCours p = Copie(1), f = Copie(2), s = Copie(3);
   std::uint32_t numeroPere = 1, numeroConseil = 3;
   WinTranslation::TraduireReference(numeroPere, C::Unite().Handle());
   WinTranslation::TraduireReference(numeroConseil, C::Unite().Handle());
   EXPECT_EQ(p.CoursPere, numeroPere);
   EXPECT_EQ(f.CoursPere, numeroPere);
+  EXPECT_EQ(p.Parente, C::CoursPereDeFils);
+  EXPECT_EQ(f.Parente, C::CoursFils);
   EXPECT_EQ(s.CoursPere, numeroConseil);
   EXPECT_EQ(s.Parente, C::CoursSimple);
   EXPECT_EQ(WinRelationCours::NombreDeRelationsCours(), 1u);

@@ -148,6 +148,57 @@ TEST_F(TablesGEP, FormationsOfOldFormatFilesAreReadByTheirVersion) {
   }
 }
 
+// Once every section of an old file is read, the formations' GEP formations,
+// the places' countries and the students' places and countries are
+// translated from the places of a file before version 10; a later file names
+// them by Idents, made numbers as they were read, which the correspondences
+// of the read (here standing each for another record) must not change.
+TEST_F(TablesGEP, ReferencesReadBeforeTheirRecordsAreTranslatedOnlyFromPlaces) {
+  struct Cas {
+    TypeVersion version;
+    bool places;
+  };
+  const Cas cas[] = {{Version::Creer("ZEM", 9, 0, 1, 0), true},
+                     {Version::Creer("ZEM", 10, 0, 0, 0), false},
+                     {Version::Creer("ZEM", 12, 0, 9, 1), false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.version.Version);
+    bases_.Nouvelle();
+    const std::uint32_t gep1 = InsererArticleDe("MEFGEP", 3), gep2 = InsererArticleDe("MEFGEP", 4);
+    ASSERT_TRUE(WinPays::CreerPays("Pologne", "", "PL"));
+    const std::uint32_t pays1 = WinPays::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPays::CreerPays("Suède", "", "SE"));
+    const std::uint32_t pays2 = WinPays::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::CreerLieu("Cracovie"));
+    const std::uint32_t lieu1 = WinLieu::Unite().NumeroCourant();
+    ASSERT_TRUE(WinLieu::ModifierPaysLieuCourant(pays1));
+    ASSERT_TRUE(WinLieu::CreerLieu("Uppsala"));
+    const std::uint32_t lieu2 = WinLieu::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::CreerMEF("3E", "", "3EME", "TROISIEME", false));
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::ModifierMEFGEPMEFCourant(gep1));
+    const std::uint32_t eleve = EleveDeTest("Curie", "Ève");
+    ASSERT_TRUE(WinEleve::ModifierLieuEleve(eleve, lieu1));
+    ASSERT_TRUE(WinEleve::ModifierPaysEleve(eleve, pays1));
+    WinTranslation::CreerSiAbsent();
+    WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("MEFGEP")->Handle(), gep1, gep2);
+    WinTranslation::MemoriserCorrespondance(WinPays::Unite().Handle(), pays1, pays2);
+    WinTranslation::MemoriserCorrespondance(WinLieu::Unite().Handle(), lieu1, lieu2);
+    Version::VersionBase = c.version;
+    WinMEF::TraduireMEFGEPMEFs();
+    WinLieu::TraduirePaysLieux();
+    WinEleve::TraduireLieuPaysEleves();
+    Version::VersionBase = TypeVersion{};
+    WinTranslation::Liberer();
+    EXPECT_EQ(WinMEF::Unite().Valeur(mef, &TMEF::MEFGEP), c.places ? gep2 : gep1);
+    EXPECT_EQ(WinLieu::Unite().Valeur(lieu1, &TLieu::Pays), c.places ? pays2 : pays1);
+    // A place of no country keeps none.
+    EXPECT_EQ(WinLieu::Unite().Valeur(lieu2, &TLieu::Pays), 0u);
+    EXPECT_EQ(WinEleve::Unite().Valeur(eleve, &TEleve::Lieu), c.places ? lieu2 : lieu1);
+    EXPECT_EQ(WinEleve::Unite().Valeur(eleve, &TEleve::Pays), c.places ? pays2 : pays1);
+  }
+}
+
 // ---- GEP divisions
 
 TEST_F(TablesGEP, ADivisionAndAPartMayShareANameNotTwoDivisionsOfAnEstablishment) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
+#include "model/resources/TablesBrutes.h"
 #include "store/FluxFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -157,6 +159,31 @@ TEST_F(IndisponibilitesConseil, TheHalfDaysTheBaseDoesNotWorkBlockTheirPartOfEac
   // Wednesday (second worked day): from 12:00 to the end of the day; Friday
   // (fourth): from the start of the day to 14:00.
   EXPECT_EQ(De(conseil), (Plages{{24, 31}, {48, 59}}));
+}
+
+// A session whose first day, read from the file, is no date the program
+// handles (not a number, far beyond its years) cannot be read: its days are
+// not counted from it, and no half-day is blocked.
+TEST_F(IndisponibilitesConseil, ASessionOfNoDateBlocksNoHalfDay) {
+  TypeInfosBase& base = WinPreference::InfosBase(0);
+  for (auto& j : base.JoursOuvres) j = 1;
+  for (auto& a : base.ApresMidisNonTravailles) a = 1;
+  base.PlacesParHeure = 2;
+  base.DemiPension.DebutDemiPension = 24;
+  base.DemiPension.FinDemiPension = 28;
+  std::uint32_t ident = 10;
+  for (const TDateTime debut : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
+                                std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(debut);
+    const std::uint32_t session = SessionDeTest{.Ident = ++ident, .Debut = debut}.Creer();
+    const std::uint32_t conseil = ConseilDeTest(++ident, session);
+    ASSERT_NE(session * conseil, 0u);
+    TablesBrutes::TInfosSessionConseil infos;
+    EXPECT_FALSE(TablesBrutes::InfosSessionConseil(session, infos));
+    ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(conseil));
+    ICS::CreerIndisponibilitesConseilCourantSelonDemiJournees();
+    EXPECT_EQ(De(conseil), Plages{});
+  }
 }
 
 TEST_F(IndisponibilitesConseil, TheMaskMarksTheUnavailablePlacesNotAlreadyMarked) {
