@@ -25,6 +25,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 
 namespace zem::tests::periodes {
@@ -150,7 +151,8 @@ TEST_F(Periodes_, ASplitPeriodGivesTheRestOfItsRunToANewPeriod) {
   ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   // A course of the calendar and its link over the period's weeks.
   ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
-  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), 0));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                   WinPonderation::NumeroPonderationParDefaut()));
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   WinCours::Unite().Tampon()->DomainePotentiel = Suites({{1, 14}});
   WinCours::Unite().Tampon()->Calendrier = c1;

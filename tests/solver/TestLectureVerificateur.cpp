@@ -22,14 +22,15 @@
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/coherence/ExtractionCoherence.h"
 #include "solver/coherence/LectureVerificateur.h"
 #include "solver/coherence/WinCoherenceInterpretation.h"
 #include "solver/coherence/WinVerificateur.h"
-#include "support/DossierTemporaire.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
+#include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem {
@@ -65,7 +66,8 @@ class LectureVerificateurTest : public ::testing::Test {
       EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
       matiere_ = WinMatiere::Unite().NumeroCourant();
     }
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_, 0));
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_,
+                                     WinPonderation::NumeroPonderationParDefaut()));
     const std::uint32_t c = WinCours::Unite().NumeroCourant();
     EXPECT_TRUE(generateur::CompleterNouveauCours(duree));
     // Every week of the year, both weeks of the fortnight.

@@ -16,6 +16,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -76,7 +77,8 @@ std::uint32_t EcoleGrilles::Professeur(const char* nom) {
 std::uint32_t EcoleGrilles::Cours(std::uint32_t matiere, std::int32_t duree, std::uint8_t semaine,
                                   const std::vector<std::pair<std::uint8_t, std::uint32_t>>& liens,
                                   std::int32_t place, std::uint8_t etat) {
-  EXPECT_TRUE(C::CreerCours(C::Enseignement, matiere, 0));
+  EXPECT_TRUE(
+      C::CreerCours(C::Enseignement, matiere, WinPonderation::NumeroPonderationParDefaut()));
   const std::uint32_t cours = C::Unite().NumeroCourant();
   EXPECT_TRUE(generateur::CompleterNouveauCours(duree));
   for (const auto& [genre, ressource] : liens)

@@ -31,6 +31,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -90,7 +91,8 @@ class Selection : public ::testing::Test {
   // A new course with these resources over the year, placed at a place or off the grid.
   std::uint32_t Cours(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
                       std::int32_t place) {
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0], 0));
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0],
+                                     WinPonderation::NumeroPonderationParDefaut()));
     const std::uint32_t c = WinCours::Unite().NumeroCourant();
     EXPECT_TRUE(generateur::CompleterNouveauCours(2));
     for (const auto& [genre, numero] : ressources)

@@ -33,14 +33,15 @@
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/WinBase.h"
+#include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclFanto.h"
-#include "store/Xi.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
@@ -109,7 +110,8 @@ class FicheSelection : public ::testing::Test {
 
   // One placed teaching course of a teacher, selected.
   std::uint32_t CoursPlaceSelectionne() {
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0], 0));
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0],
+                                     WinPonderation::NumeroPonderationParDefaut()));
     const std::uint32_t c = WinCours::Unite().NumeroCourant();
     EXPECT_TRUE(generateur::CompleterNouveauCours(2));
     EXPECT_TRUE(RCR::CreerRelation(c, base_.Professeurs[0], GenreProfesseur,

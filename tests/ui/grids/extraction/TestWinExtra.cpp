@@ -29,6 +29,7 @@
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -141,7 +142,8 @@ TEST_F(Extraction, AParentDecidesForItsChildren) {
 }
 
 TEST_F(Extraction, ACouncilSessionIsNeverChanged) {
-  ASSERT_TRUE(WinCours::CreerCours(WinCours::ConseilDeClasse, base_.Matieres[0], 0));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::ConseilDeClasse, base_.Matieres[0],
+                                   WinPonderation::NumeroPonderationParDefaut()));
   const std::uint32_t session = WinCours::Unite().NumeroCourant();
   Tous(false);
   WinExtra::DefinirExtractionTousCours(true);
@@ -239,7 +241,8 @@ TEST_F(Extraction, FamiliesAreSavedAndRecalled) {
   EXPECT_EQ(Extraits(parmi), (std::set<std::uint32_t>{autres_[0], autres_[2]}));
 
   // A course made since is no member.
-  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0], 0));
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres[0],
+                                   WinPonderation::NumeroPonderationParDefaut()));
   const std::uint32_t nouveau = WinCours::Unite().NumeroCourant();
   WinExtra::ChoisirFamilleCours(2);
   EXPECT_FALSE(Extrait(nouveau));
