@@ -1,5 +1,6 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 
+#include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/FicExtraEcrans.h"
 #include "ui/grids/extraction/ListeModules.h"
 
@@ -10,6 +11,8 @@ std::vector<Modules::TModule> ModulesExtractionEcrans() {
                               {
                                   {"FicExtraEcrans", FicExtraEcrans::Initialiser,
                                    FicExtraEcrans::Finaliser},
+                                  {"FicExtRessource", FicExtRessource::Initialiser,
+                                   FicExtRessource::Finaliser},
                               }});
 }
 
