@@ -11,7 +11,9 @@
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
-  return Modules::Concatener({ModulesMenu(), ModulesExtractionEcrans(), ModulesEchangeTexteEcrans(),
+  return Modules::Concatener({ModulesMenu(),
+                              ModulesExtractionEcrans(),
+                              ModulesEchangeTexteEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},

@@ -7,13 +7,12 @@
 namespace zem {
 
 std::vector<Modules::TModule> ModulesExtractionEcrans() {
-  return Modules::Concatener({ModulesExtraction(),
-                              {
-                                  {"FicExtraEcrans", FicExtraEcrans::Initialiser,
-                                   FicExtraEcrans::Finaliser},
-                                  {"FicExtRessource", FicExtRessource::Initialiser,
-                                   FicExtRessource::Finaliser},
-                              }});
+  return Modules::Concatener(
+      {ModulesExtraction(),
+       {
+           {"FicExtraEcrans", FicExtraEcrans::Initialiser, FicExtraEcrans::Finaliser},
+           {"FicExtRessource", FicExtRessource::Initialiser, FicExtRessource::Finaliser},
+       }});
 }
 
 }  // namespace zem
