@@ -43,6 +43,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/skin/XeMenus.h"
@@ -136,6 +137,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"AproposClick", &TFicheMenus::AproposClick},
       {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
       {"CmdFusionnerAvecClick", &TFicheMenus::CmdFusionnerAvecClick},
+      {"CmdDefinirExtractionClick", &TFicheMenus::CmdDefinirExtractionClick},
       {"CmdExtraireClick", &TFicheMenus::CmdExtraireClick},
       {"CmdExtraireCoursDeSelectionClick", &TFicheMenus::CmdExtraireCoursDeSelectionClick},
       {"CmdAjouterCoursDeSelectionClick", &TFicheMenus::CmdAjouterCoursDeSelectionClick},
@@ -797,6 +799,13 @@ void AfficherListe(std::string_view groupe, std::string_view onglet, std::string
 
 }  // namespace
 
+void TFicheMenus::CmdDefinirExtractionClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdDefinirExtractionClick),
+                         Sender, true))
+    return;
+  FicMenus::DefinirExtraction();
+}
+
 void TFicheMenus::CmdExtraireClick(QObject* Sender) {
   WinExtra::ExtraireListe(WinAffichage::GenreListeCourante(), ModeDe(Sender));
 }
@@ -908,6 +917,16 @@ void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectio
 }
 
 TFicheMenus* FicheMenus() { return Fiche().data(); }
+
+void DefinirExtraction() {
+  // The teachers, classes, groups or rooms of the current list by their
+  // occupation (not in the meetings' work group); the dialogs of the courses
+  // and of the meetings are not made yet.
+  const bool ressources =
+      FicExtRessource::GenreDeListe(WinAffichage::GenreListeCourante()) != TGenreRessource::Aucun;
+  if (ressources && WinAffichage::GroupeDeTravailCourant != 8)
+    FicExtRessource::OuvrirExtractionRessources();
+}
 
 bool MemeCommande(const TEvenementNotify& a, const TEvenementNotify& b) {
   if (a.Assigne() && b.Assigne()) return a.Objet == b.Objet && a.Code == b.Code;

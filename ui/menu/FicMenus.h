@@ -137,6 +137,7 @@ class TFicheMenus : public QObject {
   void AproposClick(QObject* Sender);
   void CmdAProposDeLaBaseClick(QObject* Sender);
   // The extraction commands: each item's Tag is its mode or its family.
+  void CmdDefinirExtractionClick(QObject* Sender);
   void CmdExtraireClick(QObject* Sender);
   void CmdExtraireCoursDeSelectionClick(QObject* Sender);
   void CmdAjouterCoursDeSelectionClick(QObject* Sender);
@@ -197,6 +198,10 @@ namespace FicMenus {
 
 // The form (null before start-up and after its end).
 TFicheMenus* FicheMenus();
+
+// The Extract menu's definition of an extraction: the dialog of the current
+// list's kind (the resources by their occupation; nothing for another list).
+void DefinirExtraction();
 
 // The deferred command and its Sender.
 inline TEvenementNotify CommandeDifferee;

@@ -1,6 +1,7 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
 #include "exchange/text/ListeModulesEcrans.h"
+#include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSelec.h"
@@ -10,7 +11,9 @@
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
-  return Modules::Concatener({ModulesMenu(), ModulesEchangeTexteEcrans(),
+  return Modules::Concatener({ModulesMenu(),
+                              ModulesExtractionEcrans(),
+                              ModulesEchangeTexteEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},

@@ -201,6 +201,40 @@ bool RessourceCouranteSatisfaitCriteres(TGenreRessource genre);
 // the genre takes the mode's flag (see above); the display refreshed.
 void ExtraireRessourcesSelonOccupation(TGenreRessource genre);
 
+// ---- Painting the occupation (the dialog's grid)
+
+// The brush: a state, 0 when no brush is down; the weeks it paints: 0 the Q1
+// weeks, 1 the Q2 weeks, 2 both. The dialog keeps the program's values
+// while it is open and gives them back when it goes.
+inline constexpr std::uint8_t SemainesQ1 = 0, SemainesQ2 = 1, SemainesQ1Q2 = 2;
+inline std::uint32_t EtatPinceau = EtatLibre;
+inline std::uint8_t ChoixSemainesPinceau = SemainesQ1Q2;
+
+// A drag over the painted grid (columns the days, rows the places of the
+// day; cell index = column x places per day + row): every cell of the
+// rectangle from the start cell to the current one takes the brush in the
+// chosen halves; a drag that starts on a cell already holding the brush in
+// the chosen halves (in both for both weeks) erases the brush instead. The
+// occupation is restored from the start of the drag at each step, so that
+// dragging back shrinks the rectangle.
+class TPeintureOccupation {
+ public:
+  explicit TPeintureOccupation(int placesParJour) : placesParJour_(placesParJour) {}
+  void Commencer(TOccupation& o, int colonne, int ligne);
+  // False when the cell is the last one reached (nothing done).
+  bool Etendre(TOccupation& o, int colonne, int ligne);
+  void Terminer() { enCours_ = false; }
+  bool EnCours() const { return enCours_; }
+  bool Effacement() const { return effacer_; }
+
+ private:
+  int placesParJour_;
+  int colonne0_ = 0, ligne0_ = 0, derniere_ = -1;
+  bool enCours_ = false, effacer_ = false;
+  std::uint32_t masqueQ1_ = 0, masqueQ2_ = 0;
+  TOccupation instantane_;
+};
+
 // ---- The course extraction dialog's criteria
 
 struct TCriteresCours {

@@ -550,5 +550,83 @@ TEST_F(Extraction, TheFlagsTheSettingsReadBack) {
   EXPECT_TRUE(WinExtra::EstMatiereCouranteExtraite());
 }
 
+// A drag over a painted grid of 2 days of 3 places: the halves each choice
+// of weeks paints, a start on the brush's own painting that erases, and a
+// drag that comes back. A cell is written '.', 'L', 'O' or 'I', Q1 | Q2.
+TEST(PeintureOccupation, ADragPaintsOrErasesTheRectangle) {
+  const auto occupation = [](const std::string& q1, const std::string& q2) {
+    const auto moitie = [](const std::string& t) {
+      std::vector<std::uint32_t> r;
+      for (const char c : t)
+        r.push_back(c == 'L'   ? WinExtra::EtatLibre
+                    : c == 'O' ? WinExtra::EtatOccupe
+                    : c == 'I' ? WinExtra::EtatIndisponible
+                               : 0u);
+      return r;
+    };
+    return TOccupation{moitie(q1), moitie(q2)};
+  };
+  const auto texte = [](const TOccupation& o) {
+    std::string r;
+    for (const auto* m : {&o.A, &o.B}) {
+      if (!r.empty()) r += '|';
+      for (const std::uint32_t c : *m)
+        r += c == WinExtra::EtatLibre          ? 'L'
+             : c == WinExtra::EtatOccupe       ? 'O'
+             : c == WinExtra::EtatIndisponible ? 'I'
+             : c == 0                          ? '.'
+                                               : '?';
+    }
+    return r;
+  };
+  struct Cas {
+    const char* nom;
+    std::uint8_t semaines;
+    std::uint32_t pinceau;
+    const char *q1, *q2;
+    std::vector<std::pair<int, int>> chemin;  // (day, place), the first the start
+    const char* attendu;
+  } cas[] = {
+      {"both weeks", WinExtra::SemainesQ1Q2, WinExtra::EtatOccupe, "......", "......",
+       {{0, 0}, {1, 1}}, "OO.OO.|OO.OO."},
+      {"Q1 weeks only", WinExtra::SemainesQ1, WinExtra::EtatLibre, "......", "......",
+       {{0, 1}, {1, 2}}, ".LL.LL|......"},
+      {"Q2 weeks only", WinExtra::SemainesQ2, WinExtra::EtatIndisponible, "......", "......",
+       {{1, 2}, {1, 0}}, "......|...III"},
+      {"another state is replaced", WinExtra::SemainesQ1Q2, WinExtra::EtatOccupe, "LLLLLL",
+       "IIIIII", {{0, 0}, {0, 2}}, "OOOLLL|OOOIII"},
+      {"back to the start: that cell only", WinExtra::SemainesQ1Q2, WinExtra::EtatLibre,
+       "......", "......", {{0, 0}, {1, 2}, {0, 1}, {0, 0}}, "L.....|L....."},
+      {"a start on the brush erases", WinExtra::SemainesQ1Q2, WinExtra::EtatLibre, "LLLLLL",
+       "LLLLLL", {{0, 0}, {1, 0}}, ".LL.LL|.LL.LL"},
+      {"both weeks erase only when both halves hold the brush", WinExtra::SemainesQ1Q2,
+       WinExtra::EtatLibre, "LLLLLL", "......", {{0, 0}, {1, 0}}, "LLLLLL|L..L.."},
+      {"Q1 weeks erase on the Q1 half", WinExtra::SemainesQ1, WinExtra::EtatLibre, "LLLLLL",
+       "OOOOOO", {{0, 0}, {0, 1}}, "..LLLL|OOOOOO"},
+      {"Q2 weeks look at the Q2 half", WinExtra::SemainesQ2, WinExtra::EtatLibre, "LLLLLL",
+       "......", {{0, 0}, {0, 1}}, "LLLLLL|LL...."},
+      {"no brush: nothing", WinExtra::SemainesQ1Q2, 0, "L.....", "......", {{0, 0}, {1, 2}},
+       "L.....|......"},
+  };
+  const std::uint32_t pinceau = WinExtra::EtatPinceau;
+  const std::uint8_t semaines = WinExtra::ChoixSemainesPinceau;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    WinExtra::EtatPinceau = k.pinceau;
+    WinExtra::ChoixSemainesPinceau = k.semaines;
+    TOccupation o = occupation(k.q1, k.q2);
+    WinExtra::TPeintureOccupation p(3);
+    p.Commencer(o, k.chemin.front().first, k.chemin.front().second);
+    for (const auto& [jour, place] : k.chemin) p.Etendre(o, jour, place);
+    p.Terminer();
+    EXPECT_EQ(texte(o), k.attendu);
+    // Once ended, a move paints nothing.
+    EXPECT_FALSE(p.Etendre(o, 1, 2));
+    EXPECT_EQ(texte(o), k.attendu);
+  }
+  WinExtra::EtatPinceau = pinceau;
+  WinExtra::ChoixSemainesPinceau = semaines;
+}
+
 }  // namespace
 }  // namespace zem

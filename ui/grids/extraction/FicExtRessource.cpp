@@ -1,0 +1,369 @@
+#include "ui/grids/extraction/FicExtRessource.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <string>
+
+#include "app/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclForme.h"
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesFicExtRessource[] = {
+    {"FicExtRessourceExtProfesseurs", "Extraction des professeurs"},
+    {"FicExtRessourceExtGroupes", "Extraction des groupes"},
+    {"FicExtRessourceExtClasses", "Extraction des classes"},
+    {"FicExtRessourceExtSalles", "Extraction des salles"},
+    {"FicExtRessourceProfesseurs", "Limiter la recherche aux professeurs déjà extraits"},
+    {"FicExtRessourceGroupes", "Limiter la recherche aux groupes déjà extraits"},
+    {"FicExtRessourceClasses", "Limiter la recherche aux classes déjà extraites"},
+    {"FicExtRessourceSalles", "Limiter la recherche aux salles déjà extraites"},
+    {"FicExtRessourceOccupation", "Occupation"},
+    {"FicExtRessourceOccupe", "Occupé"},
+    {"FicExtRessourceLibre", "Libre"},
+    {"FicExtRessourceIndisponible", "Indisponible"},
+    {"FicExtRessourcePeriode", "Période"},
+    {"FicExtRessourceSAB", "Hebdomadaire"},
+    {"FicExtRessourceSA", "Semaines Q1"},
+    {"FicExtRessourceSB", "Semaines Q2"},
+    {"FicExtRessourceAnnuler", "Annuler"},
+    {"FicExtRessourceAjouter", "Ajouter"},
+    {"FicExtRessourceEnlever", "Enlever"},
+    {"FicExtRessourceExtraire", "Extraire"},
+    {"FicExtRessourceExtractionEnCours", "Extraction en cours..."},
+};
+
+// The colour of a painted state (the grid's colour when not painted).
+QColor CouleurEtat(std::uint32_t cellule) {
+  if (cellule & WinExtra::EtatIndisponible) return VersQColor(clRed);
+  if (cellule & WinExtra::EtatLibre) return VersQColor(clAqua);
+  if (cellule & WinExtra::EtatOccupe) return VersQColor(clBlue);
+  return VersQColor(clBtnFace);
+}
+
+template <class T>
+T* Creer(QWidget* parent, const char* nom, const std::string& texte = {}) {
+  auto* c = new T(parent);
+  c->setObjectName(VersQString(nom));
+  if (!texte.empty()) c->SetCaption(texte);
+  return c;
+}
+
+}  // namespace
+
+// ---- The painted grid
+
+TGrilleExtractionRessource::TGrilleExtractionRessource(QWidget* parent, int jours,
+                                                       int placesParJour)
+    : QWidget(parent), jours_(jours), placesParJour_(placesParJour), peinture_(placesParJour) {
+  setObjectName(QStringLiteral("GrilleExtractionRessource"));
+  setFixedSize(TitreVertical + jours * LargeurCellule + 1,
+               TitreHorizontal + placesParJour * HauteurCellule + 1);
+  setCursor(Qt::CrossCursor);
+}
+
+QRect TGrilleExtractionRessource::RectangleCellule(int colonne, int ligne) const {
+  return {TitreVertical + colonne * LargeurCellule, TitreHorizontal + ligne * HauteurCellule,
+          LargeurCellule, HauteurCellule};
+}
+
+bool TGrilleExtractionRessource::CelluleEn(QPoint point, int& colonne, int& ligne) const {
+  const int x = point.x() - TitreVertical, y = point.y() - TitreHorizontal;
+  if (x < 0 || y < 0) return false;
+  colonne = x / LargeurCellule;
+  ligne = y / HauteurCellule;
+  return colonne < jours_ && ligne < placesParJour_;
+}
+
+void TGrilleExtractionRessource::Appuyer(int colonne, int ligne) {
+  peinture_.Commencer(WinExtra::OccupationPeinte, colonne, ligne);
+  update();
+}
+
+void TGrilleExtractionRessource::Deplacer(int colonne, int ligne) {
+  // Outside the cells the drag keeps to the nearest one.
+  colonne = std::clamp(colonne, 0, jours_ - 1);
+  ligne = std::clamp(ligne, 0, placesParJour_ - 1);
+  if (peinture_.Etendre(WinExtra::OccupationPeinte, colonne, ligne)) update();
+}
+
+void TGrilleExtractionRessource::Relacher() { peinture_.Terminer(); }
+
+void TGrilleExtractionRessource::mousePressEvent(QMouseEvent* e) {
+  int c = 0, l = 0;
+  if (e->button() == Qt::LeftButton && CelluleEn(e->position().toPoint(), c, l)) Appuyer(c, l);
+}
+
+void TGrilleExtractionRessource::mouseMoveEvent(QMouseEvent* e) {
+  if (!peinture_.EnCours()) return;
+  const QPoint p = e->position().toPoint();
+  const int x = p.x() - TitreVertical, y = p.y() - TitreHorizontal;
+  Deplacer(x < 0 ? 0 : x / LargeurCellule, y < 0 ? 0 : y / HauteurCellule);
+}
+
+void TGrilleExtractionRessource::mouseReleaseEvent(QMouseEvent*) { Relacher(); }
+
+void TGrilleExtractionRessource::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), VersQColor(clBtnFace));
+  const auto& o = WinExtra::OccupationPeinte;
+  const auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  p.setPen(Qt::black);
+  for (int c = 0; c < jours_; ++c) {
+    std::string jour;
+    WinJoursOuvres::NomDuJourDeLaPlace(c * placesParJour_, 0, jour);
+    p.drawText(QRect(TitreVertical + c * LargeurCellule, 0, LargeurCellule, TitreHorizontal),
+               Qt::AlignCenter, VersQString(jour));
+  }
+  for (int l = 0; l < placesParJour_; ++l) {
+    const auto k = static_cast<std::size_t>(l);
+    const std::string heure = k < donnees.Horaires1.size() ? donnees.Horaires1[k].Heure.str() : "";
+    p.drawText(QRect(0, TitreHorizontal + l * HauteurCellule, TitreVertical - 4, HauteurCellule),
+               Qt::AlignRight | Qt::AlignVCenter, VersQString(heure));
+  }
+  for (int c = 0; c < jours_; ++c)
+    for (int l = 0; l < placesParJour_; ++l) {
+      const QRect r = RectangleCellule(c, l);
+      const auto i = static_cast<std::size_t>(c * placesParJour_ + l);
+      const int milieu = r.width() / 2;
+      if (i < o.A.size()) p.fillRect(r.x(), r.y(), milieu, r.height(), CouleurEtat(o.A[i]));
+      if (i < o.B.size())
+        p.fillRect(r.x() + milieu, r.y(), r.width() - milieu, r.height(), CouleurEtat(o.B[i]));
+    }
+  p.setPen(VersQColor(clGray));
+  for (int c = 0; c <= jours_; ++c)
+    p.drawLine(TitreVertical + c * LargeurCellule, TitreHorizontal,
+               TitreVertical + c * LargeurCellule, height() - 1);
+  for (int l = 0; l <= placesParJour_; ++l)
+    p.drawLine(TitreVertical, TitreHorizontal + l * HauteurCellule, width() - 1,
+               TitreHorizontal + l * HauteurCellule);
+}
+
+// ---- The dialog
+
+TFicheExtractionRessource::TFicheExtractionRessource(QWidget* owner, std::uint8_t genreListe)
+    : TXeSkinFormArrondie(owner),
+      genre_(FicExtRessource::GenreDeListe(genreListe)),
+      pinceauSauve_(WinExtra::EtatPinceau),
+      semainesSauvees_(WinExtra::ChoixSemainesPinceau) {
+  setObjectName(QStringLiteral("FicheExtractionRessource"));
+  SetXeSkinData(Habillage(1));
+  WinExtra::ChoixSemainesPinceau = WinExtra::SemainesQ1Q2;
+  WinExtra::EtatPinceau = WinExtra::EtatLibre;
+  WinExtra::AvecRubriques = WinExtra::AvecDisciplines = WinExtra::AvecSites = false;
+  WinExtra::LimiterAuxExtraits = false;
+  const auto& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  const auto places = static_cast<std::size_t>(std::max(0, g.PlacesParSemaine));
+  WinExtra::OccupationPeinte.A.assign(places, 0);
+  WinExtra::OccupationPeinte.B.assign(places, 0);
+  Construire();
+}
+
+TFicheExtractionRessource::~TFicheExtractionRessource() {
+  WinExtra::EtatPinceau = pinceauSauve_;
+  WinExtra::ChoixSemainesPinceau = semainesSauvees_;
+  WinExtra::OccupationPeinte = {};
+}
+
+void TFicheExtractionRessource::Construire() {
+  QWidget* c = Client();
+  const char* titre = "FicExtRessourceExtProfesseurs";
+  const char* limite = "FicExtRessourceProfesseurs";
+  switch (genre_) {
+    case TGenreRessource::Groupe:
+      titre = "FicExtRessourceExtGroupes";
+      limite = "FicExtRessourceGroupes";
+      break;
+    case TGenreRessource::Classe:
+      titre = "FicExtRessourceExtClasses";
+      limite = "FicExtRessourceClasses";
+      break;
+    case TGenreRessource::Salle:
+      titre = "FicExtRessourceExtSalles";
+      limite = "FicExtRessourceSalles";
+      break;
+    default:
+      break;
+  }
+  SetCaption(Traduire(titre));
+
+  const auto& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  PanelOccupation =
+      Creer<TXeSkinGroupBox>(c, "PanelOccupation", Traduire("FicExtRessourceOccupation"));
+  QWidget* po = PanelOccupation;
+  // The brushes: all may be up.
+  const auto pinceau = [&](const char* nom, const char* image, const char* nomLibelle,
+                           const char* cle, QLabel*& libelle) {
+    auto* b = Creer<TXeFlatBoutonImage>(po, nom);
+    b->SetGroupIndex(1);
+    b->ChargerGlyphe(image);
+    libelle = new QLabel(VersQString(Traduire(cle)), po);
+    libelle->setObjectName(VersQString(nomLibelle));
+    libelle->adjustSize();
+    connect(b, &QAbstractButton::clicked, this, [this, b] { BtnPinceauClick(b); });
+    return b;
+  };
+  BtnOccupe =
+      pinceau("BtnOccupe", "PinceauBleu", "LabelOccupe", "FicExtRessourceOccupe", LabelOccupe);
+  BtnLibre =
+      pinceau("BtnLibre", "PinceauBleuClair", "LabelLibre", "FicExtRessourceLibre", LabelLibre);
+  BtnIndisponible = pinceau("BtnIndisponible", "PinceauRouge", "LabelIndisponible",
+                            "FicExtRessourceIndisponible", LabelIndisponible);
+  int x = 12;
+  for (auto [b, l] : {std::pair{BtnOccupe, LabelOccupe}, std::pair{BtnLibre, LabelLibre},
+                      std::pair{BtnIndisponible, LabelIndisponible}}) {
+    b->setGeometry(x, 22, 24, 24);
+    l->move(b->geometry().right() + 5, 26);
+    x = l->geometry().right() + 21;
+  }
+  BtnLibre->SetEnfonce(true);
+
+  GroupeBoxPeriode =
+      Creer<TXeSkinGroupBox>(po, "GroupeBoxPeriode", Traduire("FicExtRessourcePeriode"));
+  GroupeBoxPeriode->setGeometry(8, 52, 394, 44);
+  const auto periode = [&](const char* nom, const char* cle, int tag, int gauche) {
+    auto* r = Creer<TXeSkinRadioButton>(GroupeBoxPeriode, nom, Traduire(cle));
+    r->Tag = tag;
+    r->setGeometry(gauche, 18, 125, 18);
+    connect(r, &QAbstractButton::clicked, this, [this, r] { BoutonPeriodeClick(r); });
+    return r;
+  };
+  BoutonSAB = periode("BoutonSAB", "FicExtRessourceSAB", WinExtra::SemainesQ1Q2, 10);
+  BoutonSA = periode("BoutonSA", "FicExtRessourceSA", WinExtra::SemainesQ1, 140);
+  BoutonSB = periode("BoutonSB", "FicExtRessourceSB", WinExtra::SemainesQ2, 270);
+  BoutonSAB->SetCheckedSansNotification(true);
+
+  GrilleExtractionRessource = new TGrilleExtractionRessource(po, g.NombreJours, g.PlacesParJour);
+  GrilleExtractionRessource->move(8, 104);
+  const int largeur = std::max(410, GrilleExtractionRessource->width() + 16);
+  const int hauteur = GrilleExtractionRessource->geometry().bottom() + 9;
+  PanelOccupation->setGeometry(5, 5, largeur, hauteur);
+
+  CheckBoxDepuisListeCours =
+      Creer<TXeSkinCheckBox>(c, "CheckBoxDepuisListeCours", Traduire(limite));
+  CheckBoxDepuisListeCours->setGeometry(8, PanelOccupation->geometry().bottom() + 8, largeur, 18);
+  connect(CheckBoxDepuisListeCours, &QAbstractButton::clicked, this,
+          [this] { CheckBoxDepuisListeCoursClick(); });
+
+  // The row of buttons, right-aligned.
+  const int y = CheckBoxDepuisListeCours->geometry().bottom() + 10;
+  const int largeurClient = largeur + 10;
+  int droite = largeurClient - 5;
+  const auto bouton = [&](const char* nom, const char* cle, int tag) {
+    auto* b = Creer<TXebsSkinButton>(c, nom, Traduire(cle));
+    b->setProperty("Tag", tag);
+    droite -= 85;
+    b->setGeometry(droite + 5, y, 80, 25);
+    return b;
+  };
+  BtnExtraire = bouton("BtnExtraire", "FicExtRessourceExtraire", WinExtra::ModeExtraire);
+  BtnEnlever = bouton("BtnEnlever", "FicExtRessourceEnlever", WinExtra::ModeEnlever);
+  BtnAjouter = bouton("BtnAjouter", "FicExtRessourceAjouter", WinExtra::ModeAjouter);
+  BtnAnnuler = bouton("BtnAnnuler", "FicExtRessourceAnnuler", -1);
+  BtnAnnuler->Cancel = true;
+  BtnAnnuler->ModalResult = mrCancel;
+  for (auto* b : {BtnExtraire, BtnEnlever, BtnAjouter})
+    connect(b, &QAbstractButton::clicked, this, [this, b] { BtnExtraireClick(b); });
+  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
+  SetClientSize(largeurClient, y + 25 + 8);
+}
+
+void TFicheExtractionRessource::BtnPinceauClick(TXeFlatBoutonImage* bouton) {
+  if (!bouton->EstEnfonce()) {
+    ChoisirPinceauNul();
+    return;
+  }
+  WinExtra::EtatPinceau = bouton == BtnOccupe  ? WinExtra::EtatOccupe
+                          : bouton == BtnLibre ? WinExtra::EtatLibre
+                                               : WinExtra::EtatIndisponible;
+}
+
+void TFicheExtractionRessource::ChoisirPinceauNul() {
+  WinExtra::EtatPinceau = 0;
+  std::fill(WinExtra::OccupationPeinte.A.begin(), WinExtra::OccupationPeinte.A.end(), 0u);
+  std::fill(WinExtra::OccupationPeinte.B.begin(), WinExtra::OccupationPeinte.B.end(), 0u);
+  GrilleExtractionRessource->update();
+}
+
+void TFicheExtractionRessource::BoutonPeriodeClick(TXeSkinRadioButton* bouton) {
+  WinExtra::ChoixSemainesPinceau = static_cast<std::uint8_t>(bouton->Tag);
+}
+
+void TFicheExtractionRessource::CheckBoxDepuisListeCoursClick() {
+  WinExtra::LimiterAuxExtraits = CheckBoxDepuisListeCours->Checked();
+}
+
+void TFicheExtractionRessource::BtnExtraireClick(TXebsSkinButton* bouton) {
+  for (auto* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->setEnabled(false);
+  WinExtra::ModeExtraction = static_cast<std::uint8_t>(bouton->property("Tag").toInt());
+  // The dialog offers no sub-family, discipline or site yet.
+  WinExtra::AvecRubriques = WinExtra::AvecDisciplines = WinExtra::AvecSites = false;
+  Patience::ExecuterEnPatientant(Traduire("FicExtRessourceExtractionEnCours"),
+                                 [this] { WinExtra::ExtraireRessourcesSelonOccupation(genre_); });
+  SetModalResult(mrOk);
+}
+
+void TFicheExtractionRessource::BtnAnnulerClick() { SetModalResult(mrCancel); }
+
+void TFicheExtractionRessource::closeEvent(QCloseEvent* e) {
+  // Not while a cell entry elsewhere is in progress.
+  if (Saisies::SaisieEnCours()) {
+    e->ignore();
+    return;
+  }
+  TXeSkinFormArrondie::closeEvent(e);
+}
+
+namespace FicExtRessource {
+
+TGenreRessource GenreDeListe(std::uint8_t genreListe) {
+  switch (genreListe) {
+    case 2:
+      return TGenreRessource::Professeur;
+    case 3:
+      return TGenreRessource::Classe;
+    case 5:
+      return TGenreRessource::Groupe;
+    case 6:
+      return TGenreRessource::Salle;
+    default:
+      return TGenreRessource::Aucun;
+  }
+}
+
+void OuvrirExtractionRessources() {
+  const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
+  if (GenreDeListe(genreListe) == TGenreRessource::Aucun) return;
+  TFicheExtractionRessource fiche(FenetrePrincipaleVisible(), genreListe);
+  fiche.ShowModal();
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesFicExtRessource); }
+void Finaliser() {}
+
+}  // namespace FicExtRessource
+
+}  // namespace zem

@@ -1,0 +1,111 @@
+#pragma once
+// The extraction of teachers, classes, groups or rooms by their occupation
+// of the week: the user paints a week grid with three brushes (Occupé,
+// Libre, Indisponible) for the Q1 weeks, the Q2 weeks or both, then
+// Extraire, Ajouter or Enlever apply the painted criteria to the resources
+// of the current list in that mode (WinExtra::ExtraireRessourcesSelonOccupation).
+// The brush and the weeks of the program are kept while the dialog lives.
+
+#include <QWidget>
+
+#include <cstdint>
+
+#include "model/resources/WinRessource.h"
+#include "ui/grids/extraction/WinExtra.h"
+#include "ui/skin/XeSkinFormArrondie.h"
+
+class QLabel;
+
+namespace zem {
+
+class TXebsSkinButton;
+class TXeFlatBoutonImage;
+class TXeSkinCheckBox;
+class TXeSkinGroupBox;
+class TXeSkinRadioButton;
+
+// The painted week grid: columns the days, rows the places of the day; each
+// cell shows its Q1 state on its left half and its Q2 state on its right
+// half.
+class TGrilleExtractionRessource : public QWidget {
+  Q_OBJECT
+
+ public:
+  TGrilleExtractionRessource(QWidget* parent, int jours, int placesParJour);
+
+  static constexpr int LargeurCellule = 58, HauteurCellule = 15;
+  static constexpr int TitreHorizontal = 20, TitreVertical = 45;
+
+  int Jours() const { return jours_; }
+  int PlacesParJour() const { return placesParJour_; }
+  // The cell under a point (false outside the cells); its rectangle.
+  bool CelluleEn(QPoint point, int& colonne, int& ligne) const;
+  QRect RectangleCellule(int colonne, int ligne) const;
+  // A press, a move and a release on a cell, as the mouse does them.
+  void Appuyer(int colonne, int ligne);
+  void Deplacer(int colonne, int ligne);
+  void Relacher();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  int jours_, placesParJour_;
+  WinExtra::TPeintureOccupation peinture_;
+};
+
+class TFicheExtractionRessource : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  // For the resources of a list kind (2 teachers, 3 classes, 5 groups, 6
+  // rooms).
+  TFicheExtractionRessource(QWidget* owner, std::uint8_t genreListe);
+  ~TFicheExtractionRessource() override;
+
+  TGenreRessource Genre() const { return genre_; }
+
+  // What the user's actions run.
+  void BtnPinceauClick(TXeFlatBoutonImage* bouton);
+  void BoutonPeriodeClick(TXeSkinRadioButton* bouton);
+  void CheckBoxDepuisListeCoursClick();
+  void BtnExtraireClick(TXebsSkinButton* bouton);
+  void BtnAnnulerClick();
+  // Releasing every brush erases the whole drawing.
+  void ChoisirPinceauNul();
+
+  TXeSkinGroupBox *PanelOccupation, *GroupeBoxPeriode;
+  TXeFlatBoutonImage *BtnOccupe, *BtnLibre, *BtnIndisponible;
+  QLabel *LabelOccupe, *LabelLibre, *LabelIndisponible;
+  TXeSkinRadioButton *BoutonSAB, *BoutonSA, *BoutonSB;
+  TGrilleExtractionRessource* GrilleExtractionRessource;
+  TXeSkinCheckBox* CheckBoxDepuisListeCours;
+  TXebsSkinButton *BtnAnnuler, *BtnAjouter, *BtnEnlever, *BtnExtraire;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Construire();
+  TGenreRessource genre_;
+  std::uint32_t pinceauSauve_;
+  std::uint8_t semainesSauvees_;
+};
+
+namespace FicExtRessource {
+
+// The genre of the resources of a list kind (Aucun for another kind).
+TGenreRessource GenreDeListe(std::uint8_t genreListe);
+// Creates the dialog for the current list and shows it modally (nothing
+// when the current list shows no teachers, classes, groups or rooms).
+void OuvrirExtractionRessources();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicExtRessource
+
+}  // namespace zem
