@@ -110,7 +110,7 @@ void TModelePlacement::DefinirOccurrences(std::uint8_t genre, std::uint32_t ress
   (*v)[ressource] = occurrences;
 }
 
-std::uint32_t TModelePlacement::AjouterDisponibilite(const TDisponibilite& d) {
+std::uint32_t TModelePlacement::AjouterDisponibilite(const TDisponibiliteModele& d) {
   Disponibilites.push_back(d);
   Disponibilites.back().Semaines &= Hebdo::Annee;
   return static_cast<std::uint32_t>(Disponibilites.size() - 1);

@@ -101,7 +101,7 @@ enum : std::uint8_t { Voeu = 0, IndisponibiliteSouple = 1, IndisponibiliteDure =
 // An availability record: a wish or an unavailability of a teacher, a
 // class, a room or a course, over places PlaceDebut to PlaceFin (both
 // included) in some weeks.
-struct TDisponibilite {
+struct TDisponibiliteModele {
   std::uint8_t GenreArticle = ArticleProfesseur;
   std::uint32_t NumeroArticle = 0;
   std::uint8_t GenreDisponibilite = IndisponibiliteDure;
@@ -180,7 +180,7 @@ struct TModelePlacement {
   std::vector<std::int32_t> OccurrencesProfesseur{0};
   std::vector<std::int32_t> OccurrencesSalle{0};
   // Availability records, in record order (element 0 unused).
-  std::vector<TDisponibilite> Disponibilites{TDisponibilite{}};
+  std::vector<TDisponibiliteModele> Disponibilites{TDisponibiliteModele{}};
   // The subjects a course teaches to one of its resources besides its own
   // subject (its resource lines): (course, genre, resource, subject), sorted
   // by Indexer.
@@ -225,7 +225,7 @@ struct TModelePlacement {
   void AjouterComposanteGroupe(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero);
   void AjouterRelationParties(std::uint32_t partie1, std::uint32_t partie2);
   void DefinirOccurrences(std::uint8_t genre, std::uint32_t ressource, std::int32_t occurrences);
-  std::uint32_t AjouterDisponibilite(const TDisponibilite& disponibilite);
+  std::uint32_t AjouterDisponibilite(const TDisponibiliteModele& disponibilite);
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
   // Builds the lists of children and links; to be called once filled.

@@ -39,7 +39,7 @@ void Jouer(const std::vector<CasRegle>& cas) {
   }
 }
 
-TDisponibilite Dispo(std::uint8_t article, std::uint32_t numero, std::uint8_t genre, int debut,
+TDisponibiliteModele Dispo(std::uint8_t article, std::uint32_t numero, std::uint8_t genre, int debut,
                      int fin, TSemaines semaines = Hebdo::Annee) {
   return {article, numero, genre, debut, fin, semaines};
 }
@@ -141,7 +141,7 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, EachResourceObeysItsOwnerRecor
     m.DefinirSalle(2, 3);
   };
   auto avecLien = [=](std::uint8_t genre, std::uint32_t numero, TSemaines semaines,
-                      TDisponibilite dispo) {
+                      TDisponibiliteModele dispo) {
     return [=](TModelePlacement& m) {
       ecole(m);
       const std::uint32_t c = m.AjouterCours({.Duree = 2});

@@ -61,7 +61,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
   const auto disponibilites = m.DisponibilitesArticle(ArticleCours, cours);
   for (std::uint8_t genre : {IndisponibiliteDure, IndisponibiliteSouple, Voeu})
     for (std::uint32_t d : disponibilites) {
-      const TDisponibilite& dispo = m.Disponibilites[d];
+      const TDisponibiliteModele& dispo = m.Disponibilites[d];
       const TSemaines r = w & dispo.Semaines;
       if (dispo.GenreDisponibilite != genre || r == 0) continue;
       if (genre == IndisponibiliteDure) {
@@ -125,7 +125,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   }
   const TMasqueCours* masque = c.Masque;
   for (std::uint32_t d : m.DisponibilitesArticle(article, numero)) {
-    const TDisponibilite& dispo = m.Disponibilites[d];
+    const TDisponibiliteModele& dispo = m.Disponibilites[d];
     const TSemaines r = semaines & dispo.Semaines;
     if (r == 0) continue;
     switch (dispo.GenreDisponibilite) {
