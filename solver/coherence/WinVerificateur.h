@@ -113,7 +113,7 @@ class TVerificateur : public TVContexte {
     return echecs_.empty() ? nullptr : echecs_.back().get();
   }
   void OublierEchecs() override { echecs_.clear(); }
-  std::size_t NombreEchecs() const { return echecs_.size(); }
+  std::size_t NombreEchecs() const override { return echecs_.size(); }
   void Reinitialiser();
   bool EnCours() const { return etape_ != EtapeAucune; }
   std::uint8_t Etape() const { return etape_; }
@@ -124,8 +124,8 @@ class TVerificateur : public TVContexte {
   void SupprimerDernierEchec() override {
     if (!echecs_.empty()) echecs_.pop_back();
   }
-  std::unique_ptr<TVEchec> PrendreDernierEchec();
-  void RemettreEchec(std::unique_ptr<TVEchec> echec) { echecs_.push_back(std::move(echec)); }
+  std::unique_ptr<TVEchec> PrendreDernierEchec() override;
+  void RemettreEchec(std::unique_ptr<TVEchec> echec) override { echecs_.push_back(std::move(echec)); }
   bool PoidsMaximal(int regle, std::uint32_t& limite) const override;
   std::uint32_t Recreation(int moitie) const override {
     return moitie == 0 ? recreationMatin_ : recreationApresMidi_;

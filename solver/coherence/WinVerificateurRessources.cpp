@@ -319,8 +319,10 @@ bool TVRessource::TesterDomainesCroises() {
     split_->IndiceDomaine = indiceDomaine_;
     if (Rassembler(*split_, domaines_[i])) {
       verificateur_.Zones().PreparerZones(split_->Occupation);
-      if (!verificateur_.Diagnostiquer(*split_, *this) && VerifierCroise(*split_, domaines_[i]))
+      if (!verificateur_.Diagnostiquer(*split_, *this) && VerifierCroise(*split_, domaines_[i])) {
+        RetrecirEchec(*split_, domaines_[i]);
         return false;
+      }
     }
     verificateur_.OublierEchecs();
   }
@@ -388,12 +390,18 @@ bool TVProfesseurAvecService::Limite(int regle, int detail, std::uint32_t& valeu
   std::uint32_t deLaClasse = SansLimite;
   const bool classe =
       modeles_[static_cast<std::size_t>(classeCourante_)]->Limite(regle, detail, deLaClasse);
-  if (!classe) return propre;
+  return CombinerLimites(regle, detail, propre, valeur, classe, deLaClasse);
+}
+
+bool CombinerLimites(int regle, int detail, bool propre, std::uint32_t& valeur, bool autre,
+                     std::uint32_t autreValeur) {
+  if (!autre) return propre;
   if (!propre) {
-    valeur = deLaClasse;
+    valeur = autreValeur;
     return true;
   }
-  valeur = regle == 13 && detail == 11 ? std::max(valeur, deLaClasse) : std::min(valeur, deLaClasse);
+  valeur = regle == 12 || (regle == 13 && detail == 11) ? std::max(valeur, autreValeur)
+                                                        : std::min(valeur, autreValeur);
   return true;
 }
 

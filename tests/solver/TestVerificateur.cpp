@@ -414,6 +414,122 @@ TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
   }
 }
 
+// A course of a subject for class 1 taught by teachers.
+TCoursVerif& CoursDuProfesseur(TBaseVerification& b, std::int32_t duree, std::uint32_t matiere,
+                               std::initializer_list<std::uint32_t> professeurs) {
+  TCoursVerif& c = CoursDeMatiere(b, duree, matiere);
+  for (const std::uint32_t p : professeurs) c.Liens.push_back({GenreProfesseur, p, Hebdo::Annee, 1});
+  return c;
+}
+
+// Places a to b (both included) of the week.
+std::vector<std::int32_t> Places(std::int32_t a, std::int32_t b) {
+  std::vector<std::int32_t> r;
+  for (std::int32_t p = a; p <= b; ++p) r.push_back(p);
+  return r;
+}
+
+void Indisponibles(TRessourceVerif& r, const std::vector<std::int32_t>& places) {
+  for (const std::int32_t p : places) r.Indisponibilites.push_back({p, p, Hebdo::Annee, true});
+}
+
+TEST(VerificateurMatieres, TheTeachersUnavailabilitiesAndLimitsTakePart) {
+  constexpr std::uint32_t A = 1, B = 2, P = 1, Q = 2;
+  const struct {
+    const char* Nom;
+    std::int32_t Jours, PlacesParJour;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Matieres{}, Contraintes{}, Professeurs{};
+  } cas[] = {
+      {"a teacher unavailable in the morning teaches two subjects apart", 1, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 0);
+       }, Rg({44, 47}), {A, B}, {1, 2}, {P}},
+      {"the same teacher free on another day", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"two teachers each unavailable in half of the afternoon: only the places common to both count",
+       1, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(4, 5));
+         Indisponibles(b.Professeurs[1], Places(6, 7));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {Q});
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"every teacher of a subject unavailable on the same day", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(8, 15));
+         Indisponibles(b.Professeurs[1], Places(8, 15));
+         for (const std::uint32_t p : {P, P, Q, Q}) CoursDuProfesseur(b, 2, A, {p});
+         ContrainteMatieres(b, A, A, 4, 2);
+       }, Rg({44, 47}), {A}, {1}, {P, Q}},
+      {"narrowed to the teacher whose own unavailabilities leave no room", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 15));
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         Indisponibles(b.Professeurs[1], Places(8, 15));
+         for (const std::uint32_t p : {P, P, Q, Q}) CoursDuProfesseur(b, 2, A, {p});
+         ContrainteMatieres(b, A, A, 4, 2);
+       }, Rg({44, 47}), {A}, {1}, {P}},
+      {"narrowed to the subject that fails alone with the teacher", 2, 12, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 5));
+         Indisponibles(b.Professeurs[0], Places(12, 23));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {Q});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, A, 4, 2);
+         ContrainteMatieres(b, B, B, 5, 8);
+       }, Rg({44, 47}), {A}, {1}, {P}},
+      {"a teacher's hour maximum a day", 3, 8, [](TBaseVerification& b) {
+         b.Professeurs[0].Limites.MaxHeuresParJour = 4;
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         for (int i = 0; i < 3; ++i) CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 2);
+       }, Rg({4}), {A, B}, {1, 2}, {P}},
+      {"the same courses without the teacher's maximum", 3, 8, [](TBaseVerification& b) {
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         for (int i = 0; i < 3; ++i) CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 2);
+       }, 0},
+      {"a teacher's guaranteed free day", 3, 8, [](TBaseVerification& b) {
+         b.Professeurs[0].Limites.JoursLibresGarantis = 1;
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 1);
+         ContrainteMatieres(b, A, A, 5, 2);
+         CoursDuProfesseur(b, 2, A, {P});
+       }, Rg({12}), {A, B}, {1, 2, 3}, {P}},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(c.Jours, c.PlacesParJour);
+    AjouterRessource(*b, GenreClasse, 1, "C");
+    AjouterRessource(*b, GenreProfesseur, P, "P");
+    AjouterRessource(*b, GenreProfesseur, Q, "Q");
+    c.Faire(*b);
+    const TBaseVerification avant = *b;
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierMatieres(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    EXPECT_EQ(b->Professeurs[0].Indisponibilites.size(), avant.Professeurs[0].Indisponibilites.size()) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Etape, EtapeMatieres) << c.Nom;
+    EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(e->ContraintesMatieres, c.Contraintes) << c.Nom;
+    EXPECT_EQ(e->GenreAssocie, c.Professeurs.empty() ? GenreCoursVerif : std::uint8_t{GenreProfesseur}) << c.Nom;
+    EXPECT_EQ(e->RessourcesAssociees, c.Professeurs) << c.Nom;
+  }
+}
+
 // ---- Course step
 
 struct CasCours {
