@@ -34,6 +34,7 @@ class TVClasseMatiere : public TVRessource {
   bool Limite(int regle, int detail, std::uint32_t& valeur) const override;
   void CompleterEchec(TVEchec& echec) const override;
   const TVCoucheMatieres* Matieres() const override { return croise_ ? nullptr : &couche_; }
+  bool GroupesDeFreres() const override { return true; }
 
   // The modes of a test: the class as a whole, subject by subject, pair by
   // pair, teacher by teacher, a narrowing retry.

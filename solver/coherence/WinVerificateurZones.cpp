@@ -359,6 +359,7 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
   regles_ = r;
   matieres_ = sujet.Matieres();
   liste_ = split.Listes[poidsActifs_ ? 1 : 0];
+  FormerGroupes(sujet.GroupesDeFreres());
   // The half-days that the guaranteed free days leave.
   const std::uint32_t H = zones_.verificateur_.DemiJourneesTravaillees();
   const std::uint32_t complets = zones_.verificateur_.JoursComplets();
@@ -384,6 +385,9 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
     p.maxDemiJourneesLibres_ = maxDemiJourneesLibres_;
     p.liste_ = liste_;
     p.matieres_ = matieres_;
+    // Unit 0 places the groups in both units: unit 1 only passes over them.
+    p.groupes_.clear();
+    p.groupeDuCours_ = groupeDuCours_;
     p.Reinitialiser();
     p.CalculerOrdre(r);
   }
@@ -527,12 +531,15 @@ bool TVUniteDeCalculPlacementZonal::SalleJourPour(int zone, const TVCours& cours
 }
 
 bool TVUniteDeCalculPlacementZonal::TientDemiJournee(int e, const TVCours& cours) const {
+  const auto D = static_cast<std::uint32_t>(cours.Duree);
+  return TientPlaces(e, D, D * cours.Poids) && TientMatieres(e, cours, false);
+}
+
+bool TVUniteDeCalculPlacementZonal::TientPlaces(int e, std::uint32_t D, std::uint32_t W) const {
   const TVZone& zone = zones_.Zone(e);
   const int s = Autre(e);
   const auto E = static_cast<std::size_t>(e);
   const auto S = static_cast<std::size_t>(s);
-  const auto D = static_cast<std::uint32_t>(cours.Duree);
-  const std::uint32_t W = D * cours.Poids;
   if (zone.Travaillee == 0) return false;
   const std::uint64_t occupe =
       std::uint64_t{D} + duree_[E] + (compterBloquees_ ? zone.Bloquees[unite_] : 0);
@@ -561,7 +568,7 @@ bool TVUniteDeCalculPlacementZonal::TientDemiJournee(int e, const TVCours& cours
         std::int64_t{joursUtilises_} + joursLibres_ > std::int64_t{zones_.nombreJours_} - 1)
       return false;
   }
-  return TientMatieres(e, cours, false);
+  return true;
 }
 
 void TVUniteDeCalculPlacementZonal::PoserDemiJournee(int e, std::uint32_t duree,
@@ -748,8 +755,20 @@ bool TVUniteDeCalculPlacementZonal::PlacerCours(const TVCours& cours) {
 
 std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe() {
   bool partenaire = false;
+  std::vector<std::uint8_t> groupesEssayes(groupes_.size(), 0);
   for (const TVCours* c : liste_) {
     if (EstPlace(c->Rang)) continue;
+    const auto groupe = groupeDuCours_.find(c->Rang);
+    if (groupe != groupeDuCours_.end()) {
+      // The children of one parent: placed together by unit 0, in both units.
+      if (unite_ != 0 || groupesEssayes[groupe->second] != 0) continue;
+      groupesEssayes[groupe->second] = 1;
+      const TGroupe& g = groupes_[groupe->second];
+      if (!PlacerGroupe(g)) continue;
+      for (const TVCours* membre : g.Cours) MarquerPlace(*membre);
+      RelancerSiJoursLibres();
+      continue;
+    }
     const std::uint8_t genre = c->TypeSemaine();
     if (unite_ == 0 && genre == 1) {
       partenaire = true;
@@ -757,25 +776,105 @@ std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe() {
     }
     if (unite_ == 1 && genre != 1 && genre != 3) continue;
     if (PlacerCours(*c)) {
-      ++nombrePlaces_;
-      places_.insert(c->Rang);
-      if (partenaire_ != nullptr) {
-        ++partenaire_->nombrePlaces_;
-        partenaire_->places_.insert(c->Rang);
-      }
-      if (declencheurJoursLibres_ == 1) {
-        // Every free day the resource must keep is now the only one left:
-        // the zones are taken again in the order without free days.
-        CalculerOrdre(regles_ & ~Regles::Une(8));
-        debut_ = 0;
-        declencheurJoursLibres_ = -1;
-      }
+      MarquerPlace(*c);
+      RelancerSiJoursLibres();
     } else if (unite_ == 0 && genre == 3) {
       partenaire = true;
     }
   }
   if (unite_ == 0 && partenaire && partenaire_ != nullptr) partenaire_->PlacerListe();
   return nombrePlaces_;
+}
+
+void TVUniteDeCalculPlacementZonal::MarquerPlace(const TVCours& cours) {
+  ++nombrePlaces_;
+  places_.insert(cours.Rang);
+  if (partenaire_ != nullptr) {
+    ++partenaire_->nombrePlaces_;
+    partenaire_->places_.insert(cours.Rang);
+  }
+}
+
+void TVUniteDeCalculPlacementZonal::RelancerSiJoursLibres() {
+  if (declencheurJoursLibres_ != 1) return;
+  // Every free day the resource must keep is now the only one left: the
+  // zones are taken again in the order without free days.
+  CalculerOrdre(regles_ & ~Regles::Une(8));
+  debut_ = 0;
+  declencheurJoursLibres_ = -1;
+}
+
+void TVUniteDeCalculPlacementZonal::FormerGroupes(bool freres) {
+  groupes_.clear();
+  groupeDuCours_.clear();
+  if (!freres || unite_ != 0) return;
+  const TBaseVerification& base = zones_.verificateur_.Base();
+  std::map<std::uint32_t, std::size_t> groupeDuPere;
+  for (const TVCours* c : liste_) {
+    if (c->Source == nullptr || c->Source->Parente != CoursFils || c->Source->CoursPere == 0) continue;
+    const auto [it, nouveau] = groupeDuPere.emplace(c->Source->CoursPere, groupes_.size());
+    if (nouveau) {
+      const TCoursVerif* pere = base.CoursNumero(c->Source->CoursPere);
+      groupes_.push_back({{}, pere != nullptr && pere->Duree > 0 ? static_cast<std::uint32_t>(pere->Duree) : 0});
+    }
+    groupes_[it->second].Cours.push_back(c);
+  }
+  // A parent with one child among the courses tested forms no group.
+  std::vector<TGroupe> formes;
+  for (TGroupe& g : groupes_) {
+    if (g.Cours.size() < 2) continue;
+    for (const TVCours* c : g.Cours) groupeDuCours_[c->Rang] = formes.size();
+    formes.push_back(std::move(g));
+  }
+  groupes_ = std::move(formes);
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerGroupe(const TGroupe& groupe) {
+  // The children by week of the fortnight: every week in both, either week
+  // in the week that has fewer of them.
+  std::vector<const TVCours*> listes[2];
+  for (const TVCours* c : groupe.Cours) {
+    const std::uint8_t genre = c->TypeSemaine();
+    if (genre == 0 || genre == 2) listes[0].push_back(c);
+    if (genre == 1 || genre == 2) listes[1].push_back(c);
+    if (genre == 3) listes[listes[1].size() < listes[0].size() ? 1 : 0].push_back(c);
+  }
+  TVUniteDeCalculPlacementZonal* unites[2] = {this, partenaire_};
+  // In a zone the group takes the summed durations of its children, at most
+  // the parent's, and their summed weights in the same proportion.
+  std::uint32_t parts[2] = {}, poids[2] = {};
+  for (int u = 0; u < 2; ++u) {
+    std::uint64_t duree = 0, pondere = 0;
+    for (const TVCours* c : listes[u]) {
+      duree += c->DureeMesure(0);
+      pondere += c->DureeMesure(1);
+    }
+    const std::uint64_t part = groupe.DureePere != 0 ? std::min<std::uint64_t>(duree, groupe.DureePere) : duree;
+    parts[u] = static_cast<std::uint32_t>(std::min<std::uint64_t>(part, SansLimite - 1));
+    poids[u] = duree == 0 ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(pondere * part / duree, SansLimite - 1));
+    if (!listes[u].empty() && unites[u] == nullptr) return false;
+  }
+  const int derniere = std::min(zones_.DerniereZone(), NombreEntreesZones - 1);
+  for (int i = debut_; i <= derniere; ++i) {
+    const int e = ordre_[static_cast<std::size_t>(i)];
+    if (e > DerniereZonePossible || e > zones_.DerniereZone()) continue;
+    bool tient = true;
+    for (int u = 0; u < 2 && tient; ++u) {
+      if (listes[u].empty()) continue;
+      tient = unites[u]->TientPlaces(e, parts[u], poids[u]);
+      for (const TVCours* c : listes[u]) tient = tient && unites[u]->TientMatieres(e, *c, false);
+    }
+    if (!tient) continue;
+    for (int u = 0; u < 2; ++u) {
+      if (listes[u].empty()) continue;
+      bool pleine = false;
+      unites[u]->PoserDemiJournee(e, parts[u], poids[u], pleine);
+      for (const TVCours* c : listes[u]) unites[u]->PoserMatieres(e, *c, c->DureeMesure(0), false);
+      if (u == 0 && pleine && i == debut_) ++debut_;
+    }
+    return true;
+  }
+  return false;
 }
 
 std::uint32_t TVUniteDeCalculPlacementZonal::CapaciteEstimee(int zone) const {

@@ -118,6 +118,8 @@ class TVSujetTest {
   virtual void CompleterEchec(TVEchec& echec) const = 0;
   // The subject constraints of the test; none outside the subject step.
   virtual const TVCoucheMatieres* Matieres() const { return nullptr; }
+  // The children of one parent are placed together in one half-day.
+  virtual bool GroupesDeFreres() const { return false; }
 };
 
 struct TVZone {
@@ -230,6 +232,20 @@ class TVUniteDeCalculPlacementZonal {
   void Reinitialiser();
   void CalculerOrdre(TRegles regles);
   bool TientDemiJournee(int zone, const TVCours& cours) const;
+  // The places and limits of a half-day for a duration and its weight.
+  bool TientPlaces(int zone, std::uint32_t duree, std::uint32_t poids) const;
+  void MarquerPlace(const TVCours& cours);
+  void RelancerSiJoursLibres();
+
+  // The children of one parent among the courses of the list, placed
+  // together in one half-day (the subject step).
+  struct TGroupe {
+    std::vector<const TVCours*> Cours;
+    // The parent's duration; 0 when unknown.
+    std::uint32_t DureePere = 0;
+  };
+  void FormerGroupes(bool freres);
+  bool PlacerGroupe(const TGroupe& groupe);
   void PoserDemiJournee(int zone, std::uint32_t duree, std::uint32_t poids, bool& pleine);
   bool TientJournee(int jour, const TVCours& cours, TVZoneJournee& journee);
   void PoserJournee(int moitieDepart, const TVCours& cours, TVZoneJournee& journee,
@@ -259,6 +275,8 @@ class TVUniteDeCalculPlacementZonal {
   int unite_;
   const TVCoucheMatieres* matieres_ = nullptr;
   std::map<std::uint32_t, TOccupationMatiere> occupationsMatieres_;
+  std::vector<TGroupe> groupes_;
+  std::map<std::uint32_t, std::size_t> groupeDuCours_;
   TVUniteDeCalculPlacementZonal* partenaire_ = nullptr;
   std::vector<const TVCours*> liste_;
   std::set<std::uint32_t> places_;

@@ -530,6 +530,71 @@ TEST(VerificateurMatieres, TheTeachersUnavailabilitiesAndLimitsTakePart) {
   }
 }
 
+// A parent course of class 1 and its children, one of each subject given.
+void Freres(TBaseVerification& b, std::int32_t dureePere, std::initializer_list<std::uint32_t> matieres,
+            std::uint32_t professeur = 0) {
+  TCoursVerif& pere = CoursDeMatiere(b, dureePere, 0);
+  pere.Parente = CoursParent;
+  const std::uint32_t numero = pere.Numero;
+  for (const std::uint32_t m : matieres) {
+    TCoursVerif& fils = CoursDeMatiere(b, 2, m);
+    if (professeur != 0) fils.Liens.push_back({GenreProfesseur, professeur, Hebdo::Annee, 1});
+    fils.Parente = CoursFils;
+    fils.CoursPere = numero;
+  }
+}
+
+TEST(VerificateurMatieres, TheChildrenOfOneParentShareItsHalfDay) {
+  constexpr std::uint32_t A = 1, B = 2;
+  const struct {
+    const char* Nom;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Matieres{}, Cours{};
+  } cas[] = {
+      // Apart, the children would go one to each half-day with a course of
+      // their subject; together they close their half-day to both.
+      {"two children of one parent, with a course of each subject", [](TBaseVerification& b) {
+         Freres(b, 2, {A, B});
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, Rg({47}), {A, B}, {2, 3, 4, 5}},
+      {"the same children of two parents", [](TBaseVerification& b) {
+         Freres(b, 2, {A});
+         Freres(b, 2, {B});
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      // Together the children take the parent's duration only: a course
+      // of C (at most 2 places a half-day) still fits beside them.
+      {"children take no more than their parent's duration", [](TBaseVerification& b) {
+         AjouterRessource(b, GenreProfesseur, 1, "P");
+         Freres(b, 2, {A, B}, 1);
+         CoursDuProfesseur(b, 2, 3, {1});
+         CoursDuProfesseur(b, 2, 3, {1});
+         ContrainteMatieres(b, A, A, 5, 99);
+         ContrainteMatieres(b, B, B, 5, 99);
+         ContrainteMatieres(b, 3, 3, 4, 2);
+       }, 0},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(1, 8);
+    AjouterRessource(*b, GenreClasse, 1, "C");
+    c.Faire(*b);
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierMatieres(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(e->Cours, c.Cours) << c.Nom;
+  }
+}
+
 // ---- Course step
 
 struct CasCours {
