@@ -182,6 +182,7 @@ class TVZones {
   std::uint32_t Part(int zone, const TParamTri* param) const;
   int Comparer(int a, int b, std::uint32_t drapeaux, const TParamTri* param) const;
   void CompleterEchec(TVEchec& echec, const TVTypeFrequenceDomaine& split, int mesure) const;
+  void CombinerDeuxJours();
 
   TVContexte& verificateur_;
   // The place of the day where the mornings end when the midday window
@@ -195,6 +196,12 @@ class TVZones {
   std::array<TParZone, 2> salleJour_{};
   std::array<std::int32_t, NombreEntreesZones> ordre_{};
   std::unique_ptr<TVUniteDeCalculPlacementZonal> unites_[2];
+  // The sets of worked days two by two apart that no worked day can join
+  // (bit d for day d), eight at most.
+  std::vector<std::uint8_t> combinaisons_;
+
+ public:
+  const std::vector<std::uint8_t>& CombinaisonsDeuxJours() const { return combinaisons_; }
 };
 
 // A whole day for a course placed across its midday boundary.
@@ -207,6 +214,8 @@ struct TVZoneJournee {
 };
 
 class TVUniteDeCalculPlacementZonal {
+  friend class TVZones;
+
  public:
   TVUniteDeCalculPlacementZonal(TVZones& zones, int unite);
   void DefinirPartenaire(TVUniteDeCalculPlacementZonal* partenaire) { partenaire_ = partenaire; }
@@ -235,6 +244,14 @@ class TVUniteDeCalculPlacementZonal {
   // The places and limits of a half-day for a duration and its weight.
   bool TientPlaces(int zone, std::uint32_t duree, std::uint32_t poids) const;
   void MarquerPlace(const TVCours& cours);
+  // The courses of the list whose subjects a constraint of two days names,
+  // in the order they are tried (the subject step).
+  std::vector<const TVCours*> CoursDeuxJours() const;
+  // Places those courses with only the days of a set open (bit d for day d).
+  void PlacerRestreint(const std::vector<const TVCours*>& cours, std::uint8_t jours);
+  static constexpr std::uint8_t TousLesJours = 0xFF;
+  bool JourPermis(int zone) const { return (joursPermis_ >> JourDe(zone) & 1) != 0; }
+  static int JourDe(int zone) { return zone >> 1; }
   void RelancerSiJoursLibres();
 
   // The children of one parent among the courses of the list, placed
@@ -277,6 +294,7 @@ class TVUniteDeCalculPlacementZonal {
   std::map<std::uint32_t, TOccupationMatiere> occupationsMatieres_;
   std::vector<TGroupe> groupes_;
   std::map<std::uint32_t, std::size_t> groupeDuCours_;
+  std::uint8_t joursPermis_ = TousLesJours;
   TVUniteDeCalculPlacementZonal* partenaire_ = nullptr;
   std::vector<const TVCours*> liste_;
   std::set<std::uint32_t> places_;

@@ -356,10 +356,16 @@ TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
          ContrainteMatieres(b, A, B, 2);
        }, 0},
       {"the first and last days are neighbours in a week of 7 days", 7, [](TBaseVerification& b) {
-         for (int i = 0; i < 4; ++i) CoursDeMatiere(b, 8, A);
+         for (int i = 0; i < 5; ++i) CoursDeMatiere(b, 8, A);
          CoursDeMatiere(b, 8, B);
          ContrainteMatieres(b, A, B, 2);
        }, Rg({47}), {A, B}, {1, 2}},
+      {"four days of A and one of B apart: the sets of days two by two apart find them", 7,
+       [](TBaseVerification& b) {
+         for (int i = 0; i < 4; ++i) CoursDeMatiere(b, 8, A);
+         CoursDeMatiere(b, 8, B);
+         ContrainteMatieres(b, A, B, 2);
+       }, 0},
       {"a subject's maximum a half-day", 1, [](TBaseVerification& b) {
          b.Jours[0].ApresMidiNonTravaille = true;
          CoursDeMatiere(b, 2, A);
@@ -592,6 +598,37 @@ TEST(VerificateurMatieres, TheChildrenOfOneParentShareItsHalfDay) {
     EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
     EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
     EXPECT_EQ(e->Cours, c.Cours) << c.Nom;
+  }
+}
+
+TEST(ZonesVerificateur, SetsOfDaysTwoByTwoApart) {
+  const auto ensemble = [](std::initializer_list<int> jours) {
+    std::uint8_t r = 0;
+    for (const int d : jours) r = static_cast<std::uint8_t>(r | (1u << d));
+    return r;
+  };
+  const struct {
+    const char* Nom;
+    std::int32_t Jours;
+    std::vector<int> NonTravailles;
+    std::vector<std::uint8_t> Ensembles;
+  } cas[] = {
+      {"five days", 5, {}, {ensemble({0, 2, 4}), ensemble({0, 3}), ensemble({1, 3}), ensemble({1, 4})}},
+      {"the middle day not worked", 5, {2},
+       {ensemble({0, 3}), ensemble({0, 4}), ensemble({1, 3}), ensemble({1, 4})}},
+      {"seven days: the last and the first are neighbours", 7, {},
+       {ensemble({0, 2, 4}), ensemble({0, 2, 5}), ensemble({0, 3, 5}), ensemble({1, 3, 5}),
+        ensemble({1, 3, 6}), ensemble({1, 4, 6}), ensemble({2, 4, 6})}},
+      {"one day", 1, {}, {ensemble({0})}},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(c.Jours, 8);
+    for (const int d : c.NonTravailles) {
+      b->Jours[static_cast<std::size_t>(d)].MatinNonTravaille = true;
+      b->Jours[static_cast<std::size_t>(d)].ApresMidiNonTravaille = true;
+    }
+    TVerificateur v(b);
+    EXPECT_EQ(v.Zones().CombinaisonsDeuxJours(), c.Ensembles) << c.Nom;
   }
 }
 
