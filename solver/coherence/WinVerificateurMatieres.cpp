@@ -1,6 +1,7 @@
 #include "solver/coherence/WinVerificateurMatieres.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace zem {
@@ -135,6 +136,56 @@ void TVClasseMatiere::AjouterOccupation(TOccupationTest& occupation, TSemaines s
   for (int u = 0; u < 2; ++u)
     for (std::size_t k = 0; k < places && k < communes.Bloquee[u].size(); ++k)
       occupation.Bloquee[u][k] |= communes.Bloquee[u][k];
+}
+
+void TVClasseMatiere::TrierListe(std::vector<const TVCours*>& liste, int mesure) const {
+  // The children of one parent first, the most numerous group first; then
+  // the courses whose subjects the constraints tie to the most courses.
+  std::map<std::uint32_t, std::uint32_t> freres;
+  for (const TVCours* c : liste)
+    if (c->Source->Parente == CoursFils && c->Source->CoursPere != 0) ++freres[c->Source->CoursPere];
+  const auto groupe = [&](const TVCours& c) -> std::uint32_t {
+    if (c.Source->Parente != CoursFils) return 0;
+    const auto it = freres.find(c.Source->CoursPere);
+    return it == freres.end() || it->second < 2 ? 0 : it->second;
+  };
+  const auto matieres = [&](const TVCours& c) -> const std::vector<std::uint32_t>& {
+    static const std::vector<std::uint32_t> aucune;
+    return c.Rang < couche_.MatieresDuCours.size() ? couche_.MatieresDuCours[c.Rang] : aucune;
+  };
+  std::map<std::uint32_t, std::int64_t> coursDeMatiere;
+  for (const TVCours* c : liste)
+    for (const std::uint32_t m : matieres(*c)) ++coursDeMatiere[m];
+  std::vector<std::int64_t> cles(Cours().size(), 1);
+  for (const TVCours* c : liste) {
+    if (croise_) break;
+    const std::vector<std::uint32_t>& siennes = matieres(*c);
+    std::vector<std::uint32_t> nommees;
+    for (const TContrainteMatiereVerif& k : couche_.Contraintes) {
+      if (!Dans(siennes, k.Matiere1)) continue;
+      for (const std::uint32_t m : {k.Matiere1, k.Matiere2})
+        if (!Dans(nommees, m)) nommees.push_back(m);
+    }
+    std::int64_t somme = 0;
+    for (const std::uint32_t m : nommees) {
+      const auto it = coursDeMatiere.find(m);
+      const std::int64_t n = it == coursDeMatiere.end() ? 0 : it->second;
+      somme += n;
+      // The course itself does not count among the courses of its subject.
+      if (Dans(siennes, m) && somme != 0) --somme;
+    }
+    cles[c->Rang] = somme < 2 ? 1 : somme;
+  }
+  std::stable_sort(liste.begin(), liste.end(), [&](const TVCours* a, const TVCours* b) {
+    if (groupe(*a) != groupe(*b)) return groupe(*a) > groupe(*b);
+    if (cles[a->Rang] != cles[b->Rang]) return cles[a->Rang] > cles[b->Rang];
+    // A course of the first week only before a course of either week.
+    if (a->TypeSemaine() == 0 && b->TypeSemaine() == 3) return true;
+    if (a->TypeSemaine() == 3 && b->TypeSemaine() == 0) return false;
+    if (a->DureeMesure(mesure) != b->DureeMesure(mesure)) return a->DureeMesure(mesure) > b->DureeMesure(mesure);
+    if (a->ClasseTri() != b->ClasseTri()) return a->ClasseTri() > b->ClasseTri();
+    return a->DureeMesure(1 - mesure) > b->DureeMesure(1 - mesure);
+  });
 }
 
 std::uint32_t TVClasseMatiere::ProfesseurDesLimites() const {

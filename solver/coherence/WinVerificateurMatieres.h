@@ -46,6 +46,7 @@ class TVClasseMatiere : public TVRessource {
  protected:
   bool CoursConcerne(const TVCours& cours) const override;
   void AjouterOccupation(TOccupationTest& occupation, TSemaines semaines) const override;
+  void TrierListe(std::vector<const TVCours*>& liste, int mesure) const override;
   void ModeCroise(bool croise) override { croise_ = croise; }
   void RetrecirEchec(TVTypeFrequenceDomaine& split, const TVTypeDomaine& domaine) override;
 

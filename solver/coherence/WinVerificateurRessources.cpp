@@ -198,10 +198,8 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
     }
   if (split.Listes[0].empty()) return false;
   AjouterOccupation(split.Occupation, domaine.Semaines);
-  std::stable_sort(split.Listes[0].begin(), split.Listes[0].end(),
-                   [](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, 1); });
-  std::stable_sort(split.Listes[1].begin(), split.Listes[1].end(),
-                   [](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, 33); });
+  TrierListe(split.Listes[0], 0);
+  TrierListe(split.Listes[1], 1);
   // The places closed to every course of the list by its own hard
   // unavailabilities are closed to the resource too.
   const std::size_t places = split.Occupation.Bloquee[0].size();
@@ -218,6 +216,12 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
   for (std::size_t p = 0; p < places; ++p)
     if (fermee[p] != 0) split.Occupation.Bloquee[0][p] = split.Occupation.Bloquee[1][p] = 1;
   return true;
+}
+
+void TVRessource::TrierListe(std::vector<const TVCours*>& liste, int mesure) const {
+  const std::uint32_t drapeaux = mesure == 0 ? 1 : 33;
+  std::stable_sort(liste.begin(), liste.end(),
+                   [&](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, drapeaux); });
 }
 
 void TVRessource::PreparerDomaine(TVTypeDomaine& domaine) const {

@@ -48,6 +48,9 @@ class TVRessource : public TVSujetTest {
  protected:
   // The courses a test takes (all of them here).
   virtual bool CoursConcerne(const TVCours&) const { return true; }
+  // The order in which the test places the courses of a list (measure 0
+  // by places, 1 by weighted places).
+  virtual void TrierListe(std::vector<const TVCours*>& liste, int mesure) const;
   // What other resources add to the places blocked for a test.
   virtual void AjouterOccupation(TOccupationTest&, TSemaines) const {}
   // Folds the resource's unavailabilities into the domain.

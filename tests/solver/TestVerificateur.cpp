@@ -504,6 +504,17 @@ TEST(VerificateurMatieres, TheTeachersUnavailabilitiesAndLimitsTakePart) {
          for (int i = 0; i < 3; ++i) CoursDuProfesseur(b, 2, B, {P});
          ContrainteMatieres(b, A, B, 2);
        }, 0},
+      // In record order X would take half of a half-day that the two
+      // courses of A need; the courses tied to the most courses go first.
+      {"a teacher's courses, those tied by constraints to most courses first", 1, 8,
+       [](TBaseVerification& b) {
+         CoursDuProfesseur(b, 2, 3, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, 3, 3, 5, 99);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
       {"a teacher's guaranteed free day", 3, 8, [](TBaseVerification& b) {
          b.Professeurs[0].Limites.JoursLibresGarantis = 1;
          CoursDuProfesseur(b, 2, A, {P});
