@@ -13,7 +13,8 @@
 //     week sets;
 //   5 subject constraints: each class's courses fail with the constraints
 //     between its subjects added, though they fit without them (tested
-//     subject by subject, then pair by pair; see WinVerificateurMatieres).
+//     subject by subject, teacher by teacher and pair by pair, on its own
+//     and with its teachers; see WinVerificateurMatieres).
 //
 // A step stops at each resource or course that fails and leaves a failure
 // (TVEchec): which element, which weeks, which combination of rules makes
