@@ -13,7 +13,8 @@
 //     week sets;
 //   5 subject constraints: each class's courses fail with the constraints
 //     between its subjects added, though they fit without them (tested
-//     subject by subject, then pair by pair; see WinVerificateurMatieres).
+//     subject by subject, teacher by teacher and pair by pair, on its own
+//     and with its teachers; see WinVerificateurMatieres).
 //
 // A step stops at each resource or course that fails and leaves a failure
 // (TVEchec): which element, which weeks, which combination of rules makes
@@ -113,7 +114,7 @@ class TVerificateur : public TVContexte {
     return echecs_.empty() ? nullptr : echecs_.back().get();
   }
   void OublierEchecs() override { echecs_.clear(); }
-  std::size_t NombreEchecs() const { return echecs_.size(); }
+  std::size_t NombreEchecs() const override { return echecs_.size(); }
   void Reinitialiser();
   bool EnCours() const { return etape_ != EtapeAucune; }
   std::uint8_t Etape() const { return etape_; }
@@ -124,8 +125,8 @@ class TVerificateur : public TVContexte {
   void SupprimerDernierEchec() override {
     if (!echecs_.empty()) echecs_.pop_back();
   }
-  std::unique_ptr<TVEchec> PrendreDernierEchec();
-  void RemettreEchec(std::unique_ptr<TVEchec> echec) { echecs_.push_back(std::move(echec)); }
+  std::unique_ptr<TVEchec> PrendreDernierEchec() override;
+  void RemettreEchec(std::unique_ptr<TVEchec> echec) override { echecs_.push_back(std::move(echec)); }
   bool PoidsMaximal(int regle, std::uint32_t& limite) const override;
   std::uint32_t Recreation(int moitie) const override {
     return moitie == 0 ? recreationMatin_ : recreationApresMidi_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/coherence/ModeleVerificateur.h"
@@ -86,6 +87,11 @@ class TVContexte {
   virtual const TVEchec* DernierEchec() const = 0;
   virtual void SupprimerDernierEchec() = 0;
   virtual void OublierEchecs() = 0;
+  virtual std::size_t NombreEchecs() const = 0;
+  // Takes the last failure out of the pool (nullptr when none), and puts one
+  // back as the last.
+  virtual std::unique_ptr<TVEchec> PrendreDernierEchec() = 0;
+  virtual void RemettreEchec(std::unique_ptr<TVEchec> echec) = 0;
   // The rank of the element under check in its step.
   virtual std::int32_t Indice() const = 0;
   // The weight limit of rule 33 (day), 34 (morning) or 35 (afternoon), in

@@ -198,10 +198,8 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
     }
   if (split.Listes[0].empty()) return false;
   AjouterOccupation(split.Occupation, domaine.Semaines);
-  std::stable_sort(split.Listes[0].begin(), split.Listes[0].end(),
-                   [](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, 1); });
-  std::stable_sort(split.Listes[1].begin(), split.Listes[1].end(),
-                   [](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, 33); });
+  TrierListe(split.Listes[0], 0);
+  TrierListe(split.Listes[1], 1);
   // The places closed to every course of the list by its own hard
   // unavailabilities are closed to the resource too.
   const std::size_t places = split.Occupation.Bloquee[0].size();
@@ -218,6 +216,12 @@ bool TVRessource::Rassembler(TVTypeFrequenceDomaine& split, const TVTypeDomaine&
   for (std::size_t p = 0; p < places; ++p)
     if (fermee[p] != 0) split.Occupation.Bloquee[0][p] = split.Occupation.Bloquee[1][p] = 1;
   return true;
+}
+
+void TVRessource::TrierListe(std::vector<const TVCours*>& liste, int mesure) const {
+  const std::uint32_t drapeaux = mesure == 0 ? 1 : 33;
+  std::stable_sort(liste.begin(), liste.end(),
+                   [&](const TVCours* a, const TVCours* b) { return CoursAvant(*a, *b, drapeaux); });
 }
 
 void TVRessource::PreparerDomaine(TVTypeDomaine& domaine) const {
@@ -319,8 +323,10 @@ bool TVRessource::TesterDomainesCroises() {
     split_->IndiceDomaine = indiceDomaine_;
     if (Rassembler(*split_, domaines_[i])) {
       verificateur_.Zones().PreparerZones(split_->Occupation);
-      if (!verificateur_.Diagnostiquer(*split_, *this) && VerifierCroise(*split_, domaines_[i]))
+      if (!verificateur_.Diagnostiquer(*split_, *this) && VerifierCroise(*split_, domaines_[i])) {
+        RetrecirEchec(*split_, domaines_[i]);
         return false;
+      }
     }
     verificateur_.OublierEchecs();
   }
@@ -388,12 +394,18 @@ bool TVProfesseurAvecService::Limite(int regle, int detail, std::uint32_t& valeu
   std::uint32_t deLaClasse = SansLimite;
   const bool classe =
       modeles_[static_cast<std::size_t>(classeCourante_)]->Limite(regle, detail, deLaClasse);
-  if (!classe) return propre;
+  return CombinerLimites(regle, detail, propre, valeur, classe, deLaClasse);
+}
+
+bool CombinerLimites(int regle, int detail, bool propre, std::uint32_t& valeur, bool autre,
+                     std::uint32_t autreValeur) {
+  if (!autre) return propre;
   if (!propre) {
-    valeur = deLaClasse;
+    valeur = autreValeur;
     return true;
   }
-  valeur = regle == 13 && detail == 11 ? std::max(valeur, deLaClasse) : std::min(valeur, deLaClasse);
+  valeur = regle == 12 || (regle == 13 && detail == 11) ? std::max(valeur, autreValeur)
+                                                        : std::min(valeur, autreValeur);
   return true;
 }
 

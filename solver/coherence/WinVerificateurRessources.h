@@ -48,6 +48,9 @@ class TVRessource : public TVSujetTest {
  protected:
   // The courses a test takes (all of them here).
   virtual bool CoursConcerne(const TVCours&) const { return true; }
+  // The order in which the test places the courses of a list (measure 0
+  // by places, 1 by weighted places).
+  virtual void TrierListe(std::vector<const TVCours*>& liste, int mesure) const;
   // What other resources add to the places blocked for a test.
   virtual void AjouterOccupation(TOccupationTest&, TSemaines) const {}
   // Folds the resource's unavailabilities into the domain.
@@ -63,6 +66,9 @@ class TVRessource : public TVSujetTest {
   // when it fails: false at the first domain whose failure is one of the
   // variant (its failure left last).
   bool TesterDomainesCroises();
+  // Called on a domain whose failure counts, before the test gives up: a
+  // variant may look for a narrower explanation (its failure then left last).
+  virtual void RetrecirEchec(TVTypeFrequenceDomaine&, const TVTypeDomaine&) {}
   TVContexte& Contexte() const { return verificateur_; }
   std::vector<TVTypeDomaine>& DomainesModifiables() { return domaines_; }
 
@@ -115,5 +121,12 @@ class TVProfesseurAvecService : public TVRessource {
 void ReplierIndisponibilites(const TBaseVerification& base,
                              const std::vector<TIndisponibiliteVerif>& indisponibilites,
                              TSemaines semaines, TOccupationTest& occupation);
+
+// The limit of a rule for two resources taken together, from the limit of
+// each (false: none): the other's when one has none, else the tighter one
+// (the larger guaranteed free slots and the one-half-day-a-day flag, the
+// smaller of the other maxima).
+bool CombinerLimites(int regle, int detail, bool propre, std::uint32_t& valeur, bool autre,
+                     std::uint32_t autreValeur);
 
 }  // namespace zem

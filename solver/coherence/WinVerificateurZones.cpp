@@ -1,6 +1,7 @@
 #include "solver/coherence/WinVerificateurZones.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "solver/coherence/WinVerificateurContexte.h"
@@ -14,7 +15,6 @@ std::uint32_t Min(std::uint32_t a, std::uint32_t b) { return a < b ? a : b; }
 bool Existe(std::uint32_t limite) { return limite != SansLimite; }
 int Autre(int zone) { return zone ^ 1; }
 int Moitie(int zone) { return zone & 1; }
-int JourDe(int zone) { return zone >> 1; }
 
 }  // namespace
 
@@ -115,7 +115,43 @@ bool TVZones::Initialiser(const TBaseVerification& base) {
     }
   }
   ordre_ = Trier(1, nullptr);
+  CombinerDeuxJours();
   return true;
+}
+
+void TVZones::CombinerDeuxJours() {
+  combinaisons_.clear();
+  const int jours = static_cast<int>(nombreJours_);
+  std::vector<int> travailles;
+  for (int d = 0; d < jours; ++d)
+    if (zones_[static_cast<std::size_t>(2 * d)].Travaillee != 0 ||
+        zones_[static_cast<std::size_t>(2 * d + 1)].Travaillee != 0)
+      travailles.push_back(d);
+  // Two days follow each other on neighbouring days of the grid, and the
+  // last and first days in a week of 7 days.
+  const auto voisins = [&](int a, int b) {
+    return std::abs(a - b) == 1 || (jours == 7 && std::abs(a - b) == 6);
+  };
+  const auto libre = [&](std::uint8_t ensemble, int d) {
+    for (const int x : travailles)
+      if ((ensemble >> x & 1) != 0 && voisins(x, d)) return false;
+    return true;
+  };
+  // The sets in which no two days are neighbours and to which no worked day
+  // can be added, in the order of the days, eight at most.
+  const auto chercher = [&](auto&& soi, std::size_t i, std::uint8_t ensemble) -> void {
+    if (combinaisons_.size() >= 8) return;
+    if (i == travailles.size()) {
+      for (const int d : travailles)
+        if ((ensemble >> d & 1) == 0 && libre(ensemble, d)) return;
+      if (ensemble != 0) combinaisons_.push_back(ensemble);
+      return;
+    }
+    const int d = travailles[i];
+    if (libre(ensemble, d)) soi(soi, i + 1, static_cast<std::uint8_t>(ensemble | (1u << d)));
+    soi(soi, i + 1, ensemble);
+  };
+  chercher(chercher, 0, 0);
 }
 
 std::uint32_t TVZones::Capacite(int zone, const TParamTri* param, bool jour) const {
@@ -251,7 +287,18 @@ bool TVZones::Tester(TRegles regles, TVTypeFrequenceDomaine& split, const TVSuje
   const auto toutPlace = [&] {
     return u0.NombrePlaces() >= static_cast<std::int32_t>(u0.Liste().size());
   };
-  for (;;) {
+  // Courses of subjects that may not fall on two days in a row: their days
+  // are first chosen among sets of days two by two apart, the rest placed
+  // after them; the first set after which everything is placed ends it.
+  const std::vector<const TVCours*> deuxJours = u0.CoursDeuxJours();
+  const bool combiner = !deuxJours.empty() && !combinaisons_.empty();
+  for (std::size_t k = 0; combiner && k < combinaisons_.size(); ++k) {
+    if (k > 0) u0.PreparerUnite(regles, split, sujet, effectives);
+    u0.PlacerRestreint(deuxJours, combinaisons_[k]);
+    if (!toutPlace()) u0.PlacerListe();
+    if (toutPlace()) break;
+  }
+  for (; !combiner;) {
     u0.PlacerListe();
     if (n <= 1 || toutPlace()) break;
     // Another occurrence of the resource takes what is left.
@@ -359,6 +406,7 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
   regles_ = r;
   matieres_ = sujet.Matieres();
   liste_ = split.Listes[poidsActifs_ ? 1 : 0];
+  FormerGroupes(sujet.GroupesDeFreres());
   // The half-days that the guaranteed free days leave.
   const std::uint32_t H = zones_.verificateur_.DemiJourneesTravaillees();
   const std::uint32_t complets = zones_.verificateur_.JoursComplets();
@@ -384,6 +432,9 @@ bool TVUniteDeCalculPlacementZonal::PreparerUnite(TRegles regles, TVTypeFrequenc
     p.maxDemiJourneesLibres_ = maxDemiJourneesLibres_;
     p.liste_ = liste_;
     p.matieres_ = matieres_;
+    // Unit 0 places the groups in both units: unit 1 only passes over them.
+    p.groupes_.clear();
+    p.groupeDuCours_ = groupeDuCours_;
     p.Reinitialiser();
     p.CalculerOrdre(r);
   }
@@ -527,12 +578,15 @@ bool TVUniteDeCalculPlacementZonal::SalleJourPour(int zone, const TVCours& cours
 }
 
 bool TVUniteDeCalculPlacementZonal::TientDemiJournee(int e, const TVCours& cours) const {
+  const auto D = static_cast<std::uint32_t>(cours.Duree);
+  return TientPlaces(e, D, D * cours.Poids) && TientMatieres(e, cours, false);
+}
+
+bool TVUniteDeCalculPlacementZonal::TientPlaces(int e, std::uint32_t D, std::uint32_t W) const {
   const TVZone& zone = zones_.Zone(e);
   const int s = Autre(e);
   const auto E = static_cast<std::size_t>(e);
   const auto S = static_cast<std::size_t>(s);
-  const auto D = static_cast<std::uint32_t>(cours.Duree);
-  const std::uint32_t W = D * cours.Poids;
   if (zone.Travaillee == 0) return false;
   const std::uint64_t occupe =
       std::uint64_t{D} + duree_[E] + (compterBloquees_ ? zone.Bloquees[unite_] : 0);
@@ -561,7 +615,7 @@ bool TVUniteDeCalculPlacementZonal::TientDemiJournee(int e, const TVCours& cours
         std::int64_t{joursUtilises_} + joursLibres_ > std::int64_t{zones_.nombreJours_} - 1)
       return false;
   }
-  return TientMatieres(e, cours, false);
+  return true;
 }
 
 void TVUniteDeCalculPlacementZonal::PoserDemiJournee(int e, std::uint32_t duree,
@@ -727,7 +781,7 @@ bool TVUniteDeCalculPlacementZonal::PlacerCours(const TVCours& cours) {
   const int derniere = std::min(zones_.DerniereZone(), NombreEntreesZones - 1);
   for (int i = debut_; i <= derniere; ++i) {
     const int e = ordre_[static_cast<std::size_t>(i)];
-    if (e > DerniereZonePossible || e > zones_.DerniereZone()) continue;
+    if (e > DerniereZonePossible || e > zones_.DerniereZone() || !JourPermis(e)) continue;
     if (i != debut_ && SalleJourPour(e, cours) && nombre_[static_cast<std::size_t>(Autre(e))] > 0 &&
         PlacerJournee(JourDe(e), Moitie(Autre(e)), cours))
       return true;
@@ -740,7 +794,7 @@ bool TVUniteDeCalculPlacementZonal::PlacerCours(const TVCours& cours) {
   if (salleJour_[ATraverse(cours) ? 1 : 0][14] > 0)
     for (int i = debut_; i <= derniere; ++i) {
       const int e = ordre_[static_cast<std::size_t>(i)];
-      if (e > DerniereZonePossible || e > zones_.DerniereZone()) continue;
+      if (e > DerniereZonePossible || e > zones_.DerniereZone() || !JourPermis(e)) continue;
       if (SalleJourPour(e, cours) && PlacerJournee(JourDe(e), Moitie(e), cours)) return true;
     }
   return false;
@@ -748,8 +802,20 @@ bool TVUniteDeCalculPlacementZonal::PlacerCours(const TVCours& cours) {
 
 std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe() {
   bool partenaire = false;
+  std::vector<std::uint8_t> groupesEssayes(groupes_.size(), 0);
   for (const TVCours* c : liste_) {
     if (EstPlace(c->Rang)) continue;
+    const auto groupe = groupeDuCours_.find(c->Rang);
+    if (groupe != groupeDuCours_.end()) {
+      // The children of one parent: placed together by unit 0, in both units.
+      if (unite_ != 0 || groupesEssayes[groupe->second] != 0) continue;
+      groupesEssayes[groupe->second] = 1;
+      const TGroupe& g = groupes_[groupe->second];
+      if (!PlacerGroupe(g)) continue;
+      for (const TVCours* membre : g.Cours) MarquerPlace(*membre);
+      RelancerSiJoursLibres();
+      continue;
+    }
     const std::uint8_t genre = c->TypeSemaine();
     if (unite_ == 0 && genre == 1) {
       partenaire = true;
@@ -757,25 +823,185 @@ std::int32_t TVUniteDeCalculPlacementZonal::PlacerListe() {
     }
     if (unite_ == 1 && genre != 1 && genre != 3) continue;
     if (PlacerCours(*c)) {
-      ++nombrePlaces_;
-      places_.insert(c->Rang);
-      if (partenaire_ != nullptr) {
-        ++partenaire_->nombrePlaces_;
-        partenaire_->places_.insert(c->Rang);
-      }
-      if (declencheurJoursLibres_ == 1) {
-        // Every free day the resource must keep is now the only one left:
-        // the zones are taken again in the order without free days.
-        CalculerOrdre(regles_ & ~Regles::Une(8));
-        debut_ = 0;
-        declencheurJoursLibres_ = -1;
-      }
+      MarquerPlace(*c);
+      RelancerSiJoursLibres();
     } else if (unite_ == 0 && genre == 3) {
       partenaire = true;
     }
   }
   if (unite_ == 0 && partenaire && partenaire_ != nullptr) partenaire_->PlacerListe();
   return nombrePlaces_;
+}
+
+std::vector<const TVCours*> TVUniteDeCalculPlacementZonal::CoursDeuxJours() const {
+  std::vector<const TVCours*> r;
+  if (matieres_ == nullptr) return r;
+  std::vector<std::uint32_t> sujettes;
+  for (const TContrainteMatiereVerif& k : matieres_->Contraintes)
+    if (k.Genre == 2) {
+      sujettes.push_back(k.Matiere1);
+      sujettes.push_back(k.Matiere2);
+    }
+  if (sujettes.empty()) return r;
+  const auto enseigne = [](const std::vector<std::uint32_t>* m, std::uint32_t matiere) {
+    return m != nullptr && std::find(m->begin(), m->end(), matiere) != m->end();
+  };
+  for (const TVCours* c : liste_) {
+    const std::vector<std::uint32_t>* m = MatieresDuCours(*c);
+    if (std::any_of(sujettes.begin(), sujettes.end(), [&](std::uint32_t x) { return enseigne(m, x); }))
+      r.push_back(c);
+  }
+  if (liste_.size() <= 2 || r.size() <= 2) return r;
+  // The subject about which the others turn: the first subject of a
+  // constraint of two days listed for a course, once the courses met teach
+  // more than one subject; a subject apart from its own courses leaves the
+  // order as it is.
+  std::vector<std::uint32_t> vues;
+  std::uint32_t pivot = 0;
+  for (const TVCours* c : r) {
+    if (const std::vector<std::uint32_t>* m = MatieresDuCours(*c))
+      for (const std::uint32_t x : *m)
+        if (std::find(vues.begin(), vues.end(), x) == vues.end()) vues.push_back(x);
+    if (vues.size() <= 1) continue;
+    const std::vector<std::uint32_t>* m = MatieresDuCours(*c);
+    bool fin = false;
+    for (const TContrainteMatiereVerif& k : matieres_->Contraintes) {
+      if (k.Genre != 2 || !enseigne(m, k.Matiere1)) continue;
+      if (k.Matiere1 == k.Matiere2) {
+        fin = true;
+        break;
+      }
+      pivot = k.Matiere1;
+    }
+    if (fin || pivot != 0) break;
+  }
+  if (pivot == 0) return r;
+  std::vector<const TVCours*> avec, sans;
+  for (const TVCours* c : r) (enseigne(MatieresDuCours(*c), pivot) ? avec : sans).push_back(c);
+  if (avec.empty() || sans.empty()) return r;
+  // The two groups alternate, the smaller one first.
+  const bool avecPlusPetit = avec.size() < sans.size();
+  std::vector<const TVCours*> resultat = avecPlusPetit ? sans : avec;
+  const std::vector<const TVCours*>& petit = avecPlusPetit ? avec : sans;
+  for (std::size_t i = 0; i < petit.size(); ++i) {
+    const std::size_t position = 2 * i;
+    if (position < resultat.size())
+      resultat.insert(resultat.begin() + static_cast<std::ptrdiff_t>(position), petit[i]);
+    else
+      resultat.push_back(petit[i]);
+  }
+  return resultat;
+}
+
+void TVUniteDeCalculPlacementZonal::PlacerRestreint(const std::vector<const TVCours*>& cours,
+                                                    std::uint8_t jours) {
+  std::vector<const TVCours*> liste = std::move(liste_);
+  liste_ = cours;
+  joursPermis_ = jours;
+  std::vector<const TVCours*> listePartenaire;
+  if (partenaire_ != nullptr) {
+    listePartenaire = std::move(partenaire_->liste_);
+    partenaire_->liste_ = cours;
+    partenaire_->joursPermis_ = jours;
+  }
+  PlacerListe();
+  liste_ = std::move(liste);
+  joursPermis_ = TousLesJours;
+  if (partenaire_ != nullptr) {
+    partenaire_->liste_ = std::move(listePartenaire);
+    partenaire_->joursPermis_ = TousLesJours;
+  }
+}
+
+void TVUniteDeCalculPlacementZonal::MarquerPlace(const TVCours& cours) {
+  ++nombrePlaces_;
+  places_.insert(cours.Rang);
+  if (partenaire_ != nullptr) {
+    ++partenaire_->nombrePlaces_;
+    partenaire_->places_.insert(cours.Rang);
+  }
+}
+
+void TVUniteDeCalculPlacementZonal::RelancerSiJoursLibres() {
+  if (declencheurJoursLibres_ != 1) return;
+  // Every free day the resource must keep is now the only one left: the
+  // zones are taken again in the order without free days.
+  CalculerOrdre(regles_ & ~Regles::Une(8));
+  debut_ = 0;
+  declencheurJoursLibres_ = -1;
+}
+
+void TVUniteDeCalculPlacementZonal::FormerGroupes(bool freres) {
+  groupes_.clear();
+  groupeDuCours_.clear();
+  if (!freres || unite_ != 0) return;
+  const TBaseVerification& base = zones_.verificateur_.Base();
+  std::map<std::uint32_t, std::size_t> groupeDuPere;
+  for (const TVCours* c : liste_) {
+    if (c->Source == nullptr || c->Source->Parente != CoursFils || c->Source->CoursPere == 0) continue;
+    const auto [it, nouveau] = groupeDuPere.emplace(c->Source->CoursPere, groupes_.size());
+    if (nouveau) {
+      const TCoursVerif* pere = base.CoursNumero(c->Source->CoursPere);
+      groupes_.push_back({{}, pere != nullptr && pere->Duree > 0 ? static_cast<std::uint32_t>(pere->Duree) : 0});
+    }
+    groupes_[it->second].Cours.push_back(c);
+  }
+  // A parent with one child among the courses tested forms no group.
+  std::vector<TGroupe> formes;
+  for (TGroupe& g : groupes_) {
+    if (g.Cours.size() < 2) continue;
+    for (const TVCours* c : g.Cours) groupeDuCours_[c->Rang] = formes.size();
+    formes.push_back(std::move(g));
+  }
+  groupes_ = std::move(formes);
+}
+
+bool TVUniteDeCalculPlacementZonal::PlacerGroupe(const TGroupe& groupe) {
+  // The children by week of the fortnight: every week in both, either week
+  // in the week that has fewer of them.
+  std::vector<const TVCours*> listes[2];
+  for (const TVCours* c : groupe.Cours) {
+    const std::uint8_t genre = c->TypeSemaine();
+    if (genre == 0 || genre == 2) listes[0].push_back(c);
+    if (genre == 1 || genre == 2) listes[1].push_back(c);
+    if (genre == 3) listes[listes[1].size() < listes[0].size() ? 1 : 0].push_back(c);
+  }
+  TVUniteDeCalculPlacementZonal* unites[2] = {this, partenaire_};
+  // In a zone the group takes the summed durations of its children, at most
+  // the parent's, and their summed weights in the same proportion.
+  std::uint32_t parts[2] = {}, poids[2] = {};
+  for (int u = 0; u < 2; ++u) {
+    std::uint64_t duree = 0, pondere = 0;
+    for (const TVCours* c : listes[u]) {
+      duree += c->DureeMesure(0);
+      pondere += c->DureeMesure(1);
+    }
+    const std::uint64_t part = groupe.DureePere != 0 ? std::min<std::uint64_t>(duree, groupe.DureePere) : duree;
+    parts[u] = static_cast<std::uint32_t>(std::min<std::uint64_t>(part, SansLimite - 1));
+    poids[u] = duree == 0 ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(pondere * part / duree, SansLimite - 1));
+    if (!listes[u].empty() && unites[u] == nullptr) return false;
+  }
+  const int derniere = std::min(zones_.DerniereZone(), NombreEntreesZones - 1);
+  for (int i = debut_; i <= derniere; ++i) {
+    const int e = ordre_[static_cast<std::size_t>(i)];
+    if (e > DerniereZonePossible || e > zones_.DerniereZone()) continue;
+    bool tient = true;
+    for (int u = 0; u < 2 && tient; ++u) {
+      if (listes[u].empty()) continue;
+      tient = unites[u]->TientPlaces(e, parts[u], poids[u]);
+      for (const TVCours* c : listes[u]) tient = tient && unites[u]->TientMatieres(e, *c, false);
+    }
+    if (!tient) continue;
+    for (int u = 0; u < 2; ++u) {
+      if (listes[u].empty()) continue;
+      bool pleine = false;
+      unites[u]->PoserDemiJournee(e, parts[u], poids[u], pleine);
+      for (const TVCours* c : listes[u]) unites[u]->PoserMatieres(e, *c, c->DureeMesure(0), false);
+      if (u == 0 && pleine && i == debut_) ++debut_;
+    }
+    return true;
+  }
+  return false;
 }
 
 std::uint32_t TVUniteDeCalculPlacementZonal::CapaciteEstimee(int zone) const {

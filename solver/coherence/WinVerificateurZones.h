@@ -118,6 +118,8 @@ class TVSujetTest {
   virtual void CompleterEchec(TVEchec& echec) const = 0;
   // The subject constraints of the test; none outside the subject step.
   virtual const TVCoucheMatieres* Matieres() const { return nullptr; }
+  // The children of one parent are placed together in one half-day.
+  virtual bool GroupesDeFreres() const { return false; }
 };
 
 struct TVZone {
@@ -180,6 +182,7 @@ class TVZones {
   std::uint32_t Part(int zone, const TParamTri* param) const;
   int Comparer(int a, int b, std::uint32_t drapeaux, const TParamTri* param) const;
   void CompleterEchec(TVEchec& echec, const TVTypeFrequenceDomaine& split, int mesure) const;
+  void CombinerDeuxJours();
 
   TVContexte& verificateur_;
   // The place of the day where the mornings end when the midday window
@@ -193,6 +196,12 @@ class TVZones {
   std::array<TParZone, 2> salleJour_{};
   std::array<std::int32_t, NombreEntreesZones> ordre_{};
   std::unique_ptr<TVUniteDeCalculPlacementZonal> unites_[2];
+  // The sets of worked days two by two apart that no worked day can join
+  // (bit d for day d), eight at most.
+  std::vector<std::uint8_t> combinaisons_;
+
+ public:
+  const std::vector<std::uint8_t>& CombinaisonsDeuxJours() const { return combinaisons_; }
 };
 
 // A whole day for a course placed across its midday boundary.
@@ -205,6 +214,8 @@ struct TVZoneJournee {
 };
 
 class TVUniteDeCalculPlacementZonal {
+  friend class TVZones;
+
  public:
   TVUniteDeCalculPlacementZonal(TVZones& zones, int unite);
   void DefinirPartenaire(TVUniteDeCalculPlacementZonal* partenaire) { partenaire_ = partenaire; }
@@ -230,6 +241,28 @@ class TVUniteDeCalculPlacementZonal {
   void Reinitialiser();
   void CalculerOrdre(TRegles regles);
   bool TientDemiJournee(int zone, const TVCours& cours) const;
+  // The places and limits of a half-day for a duration and its weight.
+  bool TientPlaces(int zone, std::uint32_t duree, std::uint32_t poids) const;
+  void MarquerPlace(const TVCours& cours);
+  // The courses of the list whose subjects a constraint of two days names,
+  // in the order they are tried (the subject step).
+  std::vector<const TVCours*> CoursDeuxJours() const;
+  // Places those courses with only the days of a set open (bit d for day d).
+  void PlacerRestreint(const std::vector<const TVCours*>& cours, std::uint8_t jours);
+  static constexpr std::uint8_t TousLesJours = 0xFF;
+  bool JourPermis(int zone) const { return (joursPermis_ >> JourDe(zone) & 1) != 0; }
+  static int JourDe(int zone) { return zone >> 1; }
+  void RelancerSiJoursLibres();
+
+  // The children of one parent among the courses of the list, placed
+  // together in one half-day (the subject step).
+  struct TGroupe {
+    std::vector<const TVCours*> Cours;
+    // The parent's duration; 0 when unknown.
+    std::uint32_t DureePere = 0;
+  };
+  void FormerGroupes(bool freres);
+  bool PlacerGroupe(const TGroupe& groupe);
   void PoserDemiJournee(int zone, std::uint32_t duree, std::uint32_t poids, bool& pleine);
   bool TientJournee(int jour, const TVCours& cours, TVZoneJournee& journee);
   void PoserJournee(int moitieDepart, const TVCours& cours, TVZoneJournee& journee,
@@ -259,6 +292,9 @@ class TVUniteDeCalculPlacementZonal {
   int unite_;
   const TVCoucheMatieres* matieres_ = nullptr;
   std::map<std::uint32_t, TOccupationMatiere> occupationsMatieres_;
+  std::vector<TGroupe> groupes_;
+  std::map<std::uint32_t, std::size_t> groupeDuCours_;
+  std::uint8_t joursPermis_ = TousLesJours;
   TVUniteDeCalculPlacementZonal* partenaire_ = nullptr;
   std::vector<const TVCours*> liste_;
   std::set<std::uint32_t> places_;

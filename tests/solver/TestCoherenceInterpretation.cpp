@@ -140,6 +140,49 @@ TEST(CoherenceInterpretation, FailuresOfSmallBasesExplainedWithTheirNamesEscaped
        "<p>&raquo; 2h00 ne pourront pas être placées",
        {"- Rendre les contraintes matières moins contraignantes ",
         "- Diminuer la durée des cours "}},
+      {"two subjects apart with a teacher free only one afternoon",
+       [](B& b) {
+         b.NomsMatieres = {"", "Maths & <Physique>", "Éducation \"civique\""};
+         for (int place = 0; place < 40; ++place)
+           if (place < 4 || place >= 8) b.Professeurs[0].Indisponibilites.push_back({place, place, Hebdo::Annee, true});
+         for (const std::uint32_t m : {1u, 2u}) {
+           TCoursVerif& c = CoursDeMatiere(b, 2, m);
+           c.Liens.push_back({GenreProfesseur, 1, Hebdo::Annee, 1});
+         }
+         ContrainteMatieres(b, 1, 2, 0);
+       },
+       EtapeMatieres, GenreClasse,
+       "Les contraintes croisées de la classe et du professeur ne permettent pas le placement de "
+       "tous les cours.",
+       "<p>Classe : 6e &quot;A&quot; &amp; B</p><p>Professeur : Dupont &lt;Éloïse&gt; &amp; Cie</p>"
+       "<p>Matières : Maths &amp; &lt;Physique&gt;, Éducation &quot;civique&quot;</p>"
+       "<br/><p>Nombre de cours : 2</p><p>Durée à placer : 2h00</p>"
+       "<p>Durée plaçable : <Font Color=\"red\">1h00</Font></p>"
+       "<p>&raquo; 1h00 ne pourra pas être placée",
+       {"- Rendre les contraintes matières moins contraignantes ",
+        "- Diminuer les indisponibilités ", "- Diminuer la durée des cours "}},
+      {"a subject whose two teachers are unavailable on the same days",
+       [](B& b) {
+         b.NomsMatieres = {"", "Maths & <Physique>"};
+         AjouterRessource(b, GenreProfesseur, 2, "Martin");
+         for (std::size_t p = 0; p < 2; ++p)
+           for (int place = 8; place < 40; ++place)
+             b.Professeurs[p].Indisponibilites.push_back({place, place, Hebdo::Annee, true});
+         for (const std::uint32_t p : {1u, 1u, 2u}) {
+           TCoursVerif& c = CoursDeMatiere(b, 2, 1);
+           c.Liens.push_back({GenreProfesseur, p, Hebdo::Annee, 1});
+         }
+         ContrainteMatieres(b, 1, 1, 4, 2);
+       },
+       EtapeMatieres, GenreClasse,
+       "Les contraintes de la classe et les indisponibilités communes aux professeurs ne "
+       "permettent pas le placement de tous les cours.",
+       "<p>Classe : 6e &quot;A&quot; &amp; B</p><p>Matières : Maths &amp; &lt;Physique&gt;</p>"
+       "<br/><p>Nombre de cours : 3</p><p>Durée à placer : 3h00</p>"
+       "<p>Durée plaçable : <Font Color=\"red\">2h00</Font></p>"
+       "<p>&raquo; 1h00 ne pourra pas être placée",
+       {"- Rendre les contraintes matières moins contraignantes ",
+        "- Diminuer les indisponibilités ", "- Diminuer la durée des cours "}},
       {"a course crossing the breaks",
        [](B& b) {
          b.RecreationMatin = 2;

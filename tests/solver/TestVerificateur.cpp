@@ -356,10 +356,16 @@ TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
          ContrainteMatieres(b, A, B, 2);
        }, 0},
       {"the first and last days are neighbours in a week of 7 days", 7, [](TBaseVerification& b) {
-         for (int i = 0; i < 4; ++i) CoursDeMatiere(b, 8, A);
+         for (int i = 0; i < 5; ++i) CoursDeMatiere(b, 8, A);
          CoursDeMatiere(b, 8, B);
          ContrainteMatieres(b, A, B, 2);
        }, Rg({47}), {A, B}, {1, 2}},
+      {"four days of A and one of B apart: the sets of days two by two apart find them", 7,
+       [](TBaseVerification& b) {
+         for (int i = 0; i < 4; ++i) CoursDeMatiere(b, 8, A);
+         CoursDeMatiere(b, 8, B);
+         ContrainteMatieres(b, A, B, 2);
+       }, 0},
       {"a subject's maximum a half-day", 1, [](TBaseVerification& b) {
          b.Jours[0].ApresMidiNonTravaille = true;
          CoursDeMatiere(b, 2, A);
@@ -411,6 +417,229 @@ TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
     EXPECT_EQ(e->Etape, EtapeMatieres) << c.Nom;
     EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
     EXPECT_EQ(e->ContraintesMatieres, c.Contraintes) << c.Nom;
+  }
+}
+
+// A course of a subject for class 1 taught by teachers.
+TCoursVerif& CoursDuProfesseur(TBaseVerification& b, std::int32_t duree, std::uint32_t matiere,
+                               std::initializer_list<std::uint32_t> professeurs) {
+  TCoursVerif& c = CoursDeMatiere(b, duree, matiere);
+  for (const std::uint32_t p : professeurs) c.Liens.push_back({GenreProfesseur, p, Hebdo::Annee, 1});
+  return c;
+}
+
+// Places a to b (both included) of the week.
+std::vector<std::int32_t> Places(std::int32_t a, std::int32_t b) {
+  std::vector<std::int32_t> r;
+  for (std::int32_t p = a; p <= b; ++p) r.push_back(p);
+  return r;
+}
+
+void Indisponibles(TRessourceVerif& r, const std::vector<std::int32_t>& places) {
+  for (const std::int32_t p : places) r.Indisponibilites.push_back({p, p, Hebdo::Annee, true});
+}
+
+TEST(VerificateurMatieres, TheTeachersUnavailabilitiesAndLimitsTakePart) {
+  constexpr std::uint32_t A = 1, B = 2, P = 1, Q = 2;
+  const struct {
+    const char* Nom;
+    std::int32_t Jours, PlacesParJour;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Matieres{}, Contraintes{}, Professeurs{};
+  } cas[] = {
+      {"a teacher unavailable in the morning teaches two subjects apart", 1, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 0);
+       }, Rg({44, 47}), {A, B}, {1, 2}, {P}},
+      {"the same teacher free on another day", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"two teachers each unavailable in half of the afternoon: only the places common to both count",
+       1, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(4, 5));
+         Indisponibles(b.Professeurs[1], Places(6, 7));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {Q});
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"every teacher of a subject unavailable on the same day", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(8, 15));
+         Indisponibles(b.Professeurs[1], Places(8, 15));
+         for (const std::uint32_t p : {P, P, Q, Q}) CoursDuProfesseur(b, 2, A, {p});
+         ContrainteMatieres(b, A, A, 4, 2);
+       }, Rg({44, 47}), {A}, {1}, {P, Q}},
+      {"narrowed to the teacher whose own unavailabilities leave no room", 2, 8, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 15));
+         Indisponibles(b.Professeurs[0], Places(0, 3));
+         Indisponibles(b.Professeurs[1], Places(8, 15));
+         for (const std::uint32_t p : {P, P, Q, Q}) CoursDuProfesseur(b, 2, A, {p});
+         ContrainteMatieres(b, A, A, 4, 2);
+       }, Rg({44, 47}), {A}, {1}, {P}},
+      {"narrowed to the subject that fails alone with the teacher", 2, 12, [](TBaseVerification& b) {
+         Indisponibles(b.Professeurs[0], Places(0, 5));
+         Indisponibles(b.Professeurs[0], Places(12, 23));
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {Q});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, A, 4, 2);
+         ContrainteMatieres(b, B, B, 5, 8);
+       }, Rg({44, 47}), {A}, {1}, {P}},
+      {"a teacher's hour maximum a day", 3, 8, [](TBaseVerification& b) {
+         b.Professeurs[0].Limites.MaxHeuresParJour = 4;
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         for (int i = 0; i < 3; ++i) CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 2);
+       }, Rg({4}), {A, B}, {1, 2}, {P}},
+      {"the same courses without the teacher's maximum", 3, 8, [](TBaseVerification& b) {
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         for (int i = 0; i < 3; ++i) CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 2);
+       }, 0},
+      // In record order X would take half of a half-day that the two
+      // courses of A need; the courses tied to the most courses go first.
+      {"a teacher's courses, those tied by constraints to most courses first", 1, 8,
+       [](TBaseVerification& b) {
+         CoursDuProfesseur(b, 2, 3, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, 3, 3, 5, 99);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      {"a teacher's guaranteed free day", 3, 8, [](TBaseVerification& b) {
+         b.Professeurs[0].Limites.JoursLibresGarantis = 1;
+         CoursDuProfesseur(b, 2, A, {P});
+         CoursDuProfesseur(b, 2, B, {P});
+         ContrainteMatieres(b, A, B, 1);
+         ContrainteMatieres(b, A, A, 5, 2);
+         CoursDuProfesseur(b, 2, A, {P});
+       }, Rg({12}), {A, B}, {1, 2, 3}, {P}},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(c.Jours, c.PlacesParJour);
+    AjouterRessource(*b, GenreClasse, 1, "C");
+    AjouterRessource(*b, GenreProfesseur, P, "P");
+    AjouterRessource(*b, GenreProfesseur, Q, "Q");
+    c.Faire(*b);
+    const TBaseVerification avant = *b;
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierMatieres(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    EXPECT_EQ(b->Professeurs[0].Indisponibilites.size(), avant.Professeurs[0].Indisponibilites.size()) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Etape, EtapeMatieres) << c.Nom;
+    EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(e->ContraintesMatieres, c.Contraintes) << c.Nom;
+    EXPECT_EQ(e->GenreAssocie, c.Professeurs.empty() ? GenreCoursVerif : std::uint8_t{GenreProfesseur}) << c.Nom;
+    EXPECT_EQ(e->RessourcesAssociees, c.Professeurs) << c.Nom;
+  }
+}
+
+// A parent course of class 1 and its children, one of each subject given.
+void Freres(TBaseVerification& b, std::int32_t dureePere, std::initializer_list<std::uint32_t> matieres,
+            std::uint32_t professeur = 0) {
+  TCoursVerif& pere = CoursDeMatiere(b, dureePere, 0);
+  pere.Parente = CoursParent;
+  const std::uint32_t numero = pere.Numero;
+  for (const std::uint32_t m : matieres) {
+    TCoursVerif& fils = CoursDeMatiere(b, 2, m);
+    if (professeur != 0) fils.Liens.push_back({GenreProfesseur, professeur, Hebdo::Annee, 1});
+    fils.Parente = CoursFils;
+    fils.CoursPere = numero;
+  }
+}
+
+TEST(VerificateurMatieres, TheChildrenOfOneParentShareItsHalfDay) {
+  constexpr std::uint32_t A = 1, B = 2;
+  const struct {
+    const char* Nom;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Matieres{}, Cours{};
+  } cas[] = {
+      // Apart, the children would go one to each half-day with a course of
+      // their subject; together they close their half-day to both.
+      {"two children of one parent, with a course of each subject", [](TBaseVerification& b) {
+         Freres(b, 2, {A, B});
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, Rg({47}), {A, B}, {2, 3, 4, 5}},
+      {"the same children of two parents", [](TBaseVerification& b) {
+         Freres(b, 2, {A});
+         Freres(b, 2, {B});
+         CoursDeMatiere(b, 2, A);
+         CoursDeMatiere(b, 2, B);
+         ContrainteMatieres(b, A, B, 0);
+       }, 0},
+      // Together the children take the parent's duration only: a course
+      // of C (at most 2 places a half-day) still fits beside them.
+      {"children take no more than their parent's duration", [](TBaseVerification& b) {
+         AjouterRessource(b, GenreProfesseur, 1, "P");
+         Freres(b, 2, {A, B}, 1);
+         CoursDuProfesseur(b, 2, 3, {1});
+         CoursDuProfesseur(b, 2, 3, {1});
+         ContrainteMatieres(b, A, A, 5, 99);
+         ContrainteMatieres(b, B, B, 5, 99);
+         ContrainteMatieres(b, 3, 3, 4, 2);
+       }, 0},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(1, 8);
+    AjouterRessource(*b, GenreClasse, 1, "C");
+    c.Faire(*b);
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierMatieres(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    if (coherent) continue;
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(e->Cours, c.Cours) << c.Nom;
+  }
+}
+
+TEST(ZonesVerificateur, SetsOfDaysTwoByTwoApart) {
+  const auto ensemble = [](std::initializer_list<int> jours) {
+    std::uint8_t r = 0;
+    for (const int d : jours) r = static_cast<std::uint8_t>(r | (1u << d));
+    return r;
+  };
+  const struct {
+    const char* Nom;
+    std::int32_t Jours;
+    std::vector<int> NonTravailles;
+    std::vector<std::uint8_t> Ensembles;
+  } cas[] = {
+      {"five days", 5, {}, {ensemble({0, 2, 4}), ensemble({0, 3}), ensemble({1, 3}), ensemble({1, 4})}},
+      {"the middle day not worked", 5, {2},
+       {ensemble({0, 3}), ensemble({0, 4}), ensemble({1, 3}), ensemble({1, 4})}},
+      {"seven days: the last and the first are neighbours", 7, {},
+       {ensemble({0, 2, 4}), ensemble({0, 2, 5}), ensemble({0, 3, 5}), ensemble({1, 3, 5}),
+        ensemble({1, 3, 6}), ensemble({1, 4, 6}), ensemble({2, 4, 6})}},
+      {"one day", 1, {}, {ensemble({0})}},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(c.Jours, 8);
+    for (const int d : c.NonTravailles) {
+      b->Jours[static_cast<std::size_t>(d)].MatinNonTravaille = true;
+      b->Jours[static_cast<std::size_t>(d)].ApresMidiNonTravaille = true;
+    }
+    TVerificateur v(b);
+    EXPECT_EQ(v.Zones().CombinaisonsDeuxJours(), c.Ensembles) << c.Nom;
   }
 }
 
