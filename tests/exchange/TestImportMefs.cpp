@@ -1,6 +1,6 @@
 // The rows of formations: a formation made by the first row that names it,
 // with that row's level and head counts; each row's subject tied to it with
-// the row's figures, through the forecast's relation (here a recorder).
+// the row's figures, through the forecast's relation of subject and formation.
 
 #include <gtest/gtest.h>
 
