@@ -705,6 +705,7 @@ bool TUniteTable::Ecrire(void* article, void* fichier, std::int32_t position, st
                                 : numero != 0 && cible ? cible->Ident(numero)
                                                        : 0);
   }
+  if (courante.ApresEncodage) courante.ApresEncodage(t, f);
   std::memcpy(static_cast<std::uint8_t*>(article) + DecalagePosition, &position, sizeof position);
   return true;
 }

@@ -146,6 +146,9 @@ struct TDisposition {
   // After the fields are decoded: values whose unit or meaning changed, fields
   // the layout lacks; false refuses the record.
   std::function<bool(const std::uint8_t* fichier, void* article)> ApresDecodage;
+  // After the fields are encoded: bytes the layout derives from the record
+  // rather than holds as a field (written over the zeros of a Zeros codec).
+  std::function<void(const void* article, std::uint8_t* fichier)> ApresEncodage;
   // Registry steps used by this layout only (absent for the others).
   TEtapeAvantLecture AvantLecture;
   TEtapeApresLectureArticle ApresLectureArticle;
@@ -1185,6 +1188,12 @@ class TDescripteur {
   // The number of records a file record stands for (0 read as 1).
   TDescripteur& Repetition(std::uint32_t fichier, std::uint32_t taille = 4) {
     DispositionCourante().Champs.push_back({TGenreCodec::Repetition, 0, 0, fichier, taille, 1, 0});
+    return *this;
+  }
+  TDescripteur& ApresEncodage(std::function<void(const Rec& article, std::uint8_t* fichier)> f) {
+    DispositionCourante().ApresEncodage = [f = std::move(f)](const void* a, std::uint8_t* fichier) {
+      f(*static_cast<const Rec*>(a), fichier);
+    };
     return *this;
   }
   TDescripteur& ApresDecodage(std::function<bool(const std::uint8_t* fichier, Rec& article)> f) {

@@ -8,6 +8,7 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 
@@ -499,6 +500,35 @@ std::string Suite(std::span<const std::pair<std::int32_t, int>> paires) {
 
 }  // namespace
 
+namespace {
+
+// A formation row ties its subject to its formation once: a relation of
+// that pair already there, whatever its modality, makes none.
+std::uint32_t CreerRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere) {
+  const bool existe = WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDuMEF(
+      mef, [&] { return WinRelationMatiereMEF::MatiereRelationMatiereMEFCourante() == matiere; });
+  if (existe || !WinRelationMatiereMEF::CreerRelationMatiereMEF(0, matiere, mef, false)) return 0;
+  return WinRelationMatiereMEF::Unite().NumeroCourant();
+}
+
+void DonnerValeursRelationMatiereMEF(std::uint32_t relation, const TValeursMatiereMEF& v) {
+  namespace R = WinRelationMatiereMEF;
+  if (!R::AllerALaRelationMatiereMEF(relation)) return;
+  if (v.Ponderation != 0) R::ModifierPonderationRelationMatiereMEFCourante(v.Ponderation);
+  if (v.Discipline != 0) R::ModifierDisciplineRelationMatiereMEFCourante(v.Discipline);
+  const auto entier = [](std::int32_t n) { return static_cast<std::uint32_t>(n); };
+  if (v.Effectif != 0) R::ModifierEffectifRelationMatiereMEFCourante(entier(v.Effectif));
+  if (v.EffectifParGroupe != 0)
+    R::ModifierEffectifParGroupeRelationMatiereMEFCourante(entier(v.EffectifParGroupe));
+  if (v.DureeClasse != 0)
+    R::ModifierDureeClasseEtablissementRelationMatiereMEFCourante(entier(v.DureeClasse));
+  if (v.DureeDedoublee != 0)
+    R::ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(entier(v.DureeDedoublee));
+  if (v.ModaliteDElection != 0) R::ModifierModaliteDElectionRelationMatiereMEFCourante(v.ModaliteDElection);
+}
+
+}  // namespace
+
 TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int32_t, int>> paires,
                                              std::span<const std::pair<std::int32_t, int>> nonFait) {
   using Traduction::Traduire;
@@ -524,12 +554,14 @@ void Initialiser() {
   Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
                       ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
-                      ZEM_CROCHET_PROVISOIRE(TServices, CreerRelationMatiereMEF),
-                      ZEM_CROCHET_PROVISOIRE(TServices, DonnerValeursRelationMatiereMEF)});
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, CreerRelationMatiereMEF),
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, DonnerValeursRelationMatiereMEF)});
   Traduction::AjouterTextes(TextesImpor);
   Traduction::AjouterTextes(TextesMessageFin);
   AjouterTextesDesLignes();
   Services = {};
+  Services.CreerRelationMatiereMEF = &CreerRelationMatiereMEF;
+  Services.DonnerValeursRelationMatiereMEF = &DonnerValeursRelationMatiereMEF;
   etat = TEtatLigne{};
   compteurs.fill(0);
   colonnesVues = 0;

@@ -40,6 +40,8 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -113,6 +115,10 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinResponsablesEleve::Finaliser},
       {"WinRelationClasseMEF", &WinRelationClasseMEF::Initialiser,
        &WinRelationClasseMEF::Finaliser},
+      {"WinRelationMatiereMEF", &WinRelationMatiereMEF::Initialiser,
+       &WinRelationMatiereMEF::Finaliser},
+      {"WinRelationRelationsMatiereMEF", &WinRelationRelationsMatiereMEF::Initialiser,
+       &WinRelationRelationsMatiereMEF::Finaliser},
       {"WinRelationMatiereEleve", &WinRelationMatiereEleve::Initialiser,
        &WinRelationMatiereEleve::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},

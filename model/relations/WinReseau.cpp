@@ -56,6 +56,8 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -196,9 +198,11 @@ constexpr TDeclarationTable Declarations[] = {
     {"MEF", 100, &WinMEF::DeclarerTableMEF},
     {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
     {"RELATIONCLASSEMEF", 12, &WinRelationClasseMEF::DeclarerTableRelationClasseMEF},
-    {"RELATIONMATIEREMEF", 60, nullptr, {{{AvantVersion(12), 56}}}},  // WinRelationMatiereMEF
+    {"RELATIONMATIEREMEF", 60, &WinRelationMatiereMEF::DeclarerTableRelationMatiereMEF,
+     {{{AvantVersion(12), 56}}}},
     {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},  // WinRelationStructureMatiereMEF
-    {"RELATIONRELATIONSMATIEREMEF", 12, nullptr},  // WinRelationRelationsMatiereMEF
+    {"RELATIONRELATIONSMATIEREMEF", 12,
+     &WinRelationRelationsMatiereMEF::DeclarerTableRelationRelationsMatiereMEF},
     {"FAMILLE", 16, &WinFamille::DeclarerTableFamille},
     {"SOUSFAMILLE", 20, &WinSousFamille::DeclarerTableSousFamille},
     {"RELATIONFAMILLE", 16, &WinRelationFamille::DeclarerTableRelationFamille},

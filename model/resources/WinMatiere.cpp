@@ -157,6 +157,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
+      .Cascade("RELATIONMATIEREMEF.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere");
   return std::move(t).Description();
 }

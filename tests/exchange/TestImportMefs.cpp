@@ -1,6 +1,6 @@
 // The rows of formations: a formation made by the first row that names it,
 // with that row's level and head counts; each row's subject tied to it with
-// the row's figures, through the forecast's relation (here a recorder).
+// the row's figures, through the forecast's relation of subject and formation.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "BaseImport.h"
 #include "exchange/text/WinImpor.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
@@ -31,31 +32,28 @@ struct TRelationVue {
 
 class ImportMefs : public SurNouvelleBase {
  protected:
-  void SetUp() override {
-    SurNouvelleBase::SetUp();
-    // The relations already there answer none, as the forecast does.
-    Services.CreerRelationMatiereMEF = [this](std::uint32_t mef, std::uint32_t matiere) {
-      for (const auto& [m, s] : faites_)
-        if (m == mef && s == matiere) return std::uint32_t{0};
-      faites_.push_back({mef, matiere});
-      return static_cast<std::uint32_t>(faites_.size());
-    };
-    Services.DonnerValeursRelationMatiereMEF = [this](std::uint32_t r,
-                                                      const TValeursMatiereMEF& v) {
-      const auto [mef, matiere] = faites_[r - 1];
-      relations_.push_back({WinMEF::Unite().Valeur(mef, &TMEF::Code),
-                            WinMatiere::Unite().Valeur(matiere, &TMatiere::Libelle),
-                            WinPonderation::ValeurPonderation(v.Ponderation), v.Effectif,
-                            v.DureeClasse, v.ModaliteDElection});
-    };
-  }
   void TearDown() override {
     EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
     SurNouvelleBase::TearDown();
   }
-
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> faites_;
-  std::vector<TRelationVue> relations_;
+  // The relations of the formations, formation by formation, each by
+  // subject.
+  static std::vector<TRelationVue> Relations() {
+    std::vector<TRelationVue> v;
+    WinMEF::ParcourirMEFs(0, [&] {
+      const std::string mef = WinMEF::Unite().Tampon()->Code.str();
+      WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDuMEFCourant([&] {
+        const TRelationMatiereMEF r = *WinRelationMatiereMEF::Unite().Tampon();
+        v.push_back({mef, WinMatiere::Unite().Valeur(r.Matiere, &TMatiere::Libelle),
+                     WinPonderation::ValeurPonderation(r.Ponderation),
+                     static_cast<std::int32_t>(r.Effectif),
+                     static_cast<std::int32_t>(r.DureeClasseEtablissement), r.ModaliteDElection});
+        return false;
+      });
+      return false;
+    });
+    return v;
+  }
 };
 
 // Columns: code 1; code 2; long label; level; head count; subject code;
@@ -83,11 +81,46 @@ TEST_F(ImportMefs, AFormationIsMadeByItsFirstRowAndEachRowTiesASubjectToIt) {
   EXPECT_EQ(m.Niveau, niveau);
   EXPECT_EQ(WinMEF::NombreDeMEF(), 1u);
   // Class hours 2:00 are 2 hours of places, multiplied by the places per hour.
-  EXPECT_EQ(relations_, (std::vector<TRelationVue>{
-                            {"10110", "Maths", 2000, 30, 2 * parHeure * parHeure, 2},
-                            {"10110", "Français", 1000, 0, 7 * parHeure * parHeure / 2, 3}}));
+  // Without a head count of its own a relation keeps the formation's.
+  EXPECT_EQ(Relations(), (std::vector<TRelationVue>{
+                             {"10110", "Maths", 2000, 30, 2 * parHeure * parHeure, 2},
+                             {"10110", "Français", 1000, 120, 7 * parHeure * parHeure / 2, 3}}));
   EXPECT_EQ(genre_->MessageFin(), (std::vector<std::pair<std::int32_t, int>>{
                                       {1, 24}, {2, 14}, {2, 25}, {0, 26}, {ponderations, 15}, {0, 3}}));
+}
+
+TEST_F(ImportMefs, ASubjectIsTiedOnceToEachFormationThatNamesIt) {
+  struct Cas {
+    const char* nom;
+    std::string fichier;
+    std::vector<TRelationVue> attendu;
+    std::int32_t relations;  // counted in the end message
+    char prefixe;            // of the case's formation codes
+  };
+  const std::vector<Cas> cas = {
+      {"one subject in two formations",
+       "10110;001;4G;;100;MA;Maths;;;;\n10210;001;3G;;80;MA;Maths;;;;\n",
+       {{"10110", "Maths", 1000, 100, 0, 0}, {"10210", "Maths", 1000, 80, 0, 0}}, 2, '1'},
+      {"the same pair twice: the first row's figures",
+       "20110;001;4G;;100;MA;Maths;;25;;\n20110;001;4G;;100;MA;Maths;;12;;F\n",
+       {{"20110", "Maths", 1000, 25, 0, 0}}, 1, '2'},
+  };
+  // Each case its own formations in the same base.
+  const auto DuCas = [](char prefixe) {
+    std::vector<TRelationVue> v = Relations();
+    std::erase_if(v, [&](const TRelationVue& r) { return r.Mef.front() != prefixe; });
+    return v;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_EQ(Importer(TdMefs, c.fichier, ColonnesMefs), 0);
+    EXPECT_EQ(DuCas(c.prefixe), c.attendu);
+    EXPECT_EQ(genre_->MessageFin()[2], (std::pair<std::int32_t, int>{c.relations, 25}));
+    // Imported again, the rows tie nothing more.
+    ASSERT_EQ(Importer(TdMefs, c.fichier, ColonnesMefs), 0);
+    EXPECT_EQ(DuCas(c.prefixe), c.attendu);
+    EXPECT_EQ(genre_->MessageFin()[2], (std::pair<std::int32_t, int>{0, 25}));
+  }
 }
 
 TEST_F(ImportMefs, ARowWithoutCode1IsIgnoredWithItsReason) {

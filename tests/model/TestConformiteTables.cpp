@@ -21,7 +21,10 @@
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinReseau.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinSousFamille.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -45,6 +48,18 @@ using Octets = std::vector<std::uint8_t>;
 // depend on the kinds of the records they name: the family assignments need
 // families of the kinds that hold elements.
 void PreparerReferences(const std::string& table) {
+  // The mother-daughter links need relations, which need a formation and
+  // subjects that a new base does not hold.
+  if (table == "RELATIONRELATIONSMATIEREMEF") {
+    ASSERT_TRUE(WinMEF::CreerMEF("10110", "001", "4G", "Quatrième", false));
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    for (const char* code : {"MA", "FR", "HG"}) {
+      ASSERT_TRUE(WinMatiere::CreerMatiere(code, code));
+      ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(
+          0, WinMatiere::Unite().NumeroCourant(), mef, false));
+    }
+    return;
+  }
   if (table != "RELATIONFAMILLE") return;
   for (const std::uint8_t genre :
        {WinFamille::FamMatiere, WinFamille::FamProfesseur, WinFamille::FamEleve}) {

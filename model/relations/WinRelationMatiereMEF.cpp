@@ -1,0 +1,267 @@
+#include "model/relations/WinRelationMatiereMEF.h"
+
+#include <utility>
+
+#include "model/relations/WinPreference.h"
+#include "framework/Crochets.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
+
+namespace zem::WinRelationMatiereMEF {
+
+namespace {
+
+using R = TRelationMatiereMEF;
+
+constexpr int DecrireRelation = 3, DecrireMatiere = 4, DecrireMEF = 5, DecrirePonderation = 6,
+              DecrireDiscipline = 7;
+
+// The own-mother byte: set for a relation whose mother is itself, that is
+// whose mother record bears its own Ident.
+void EcrireMerePropre(const R& r, std::uint8_t* fichier, std::uint32_t decalage) {
+  fichier[decalage] =
+      r.RelationMatiereMEF != 0 && Unite().Ident(r.RelationMatiereMEF) == r.Ident ? 1 : 0;
+}
+
+// A relation read with the own-mother byte set is its own mother; a
+// daughter is given its mother by the link read after it.
+void RetablirMerePropre(const void* disque, std::uint32_t decalage, std::int32_t mode) {
+  if (mode != 0 || Xi::Statut != Xi::StatutInsere) return;
+  if (static_cast<const std::uint8_t*>(disque)[decalage] == 0) return;
+  void* h = Unite().Handle();
+  Unite().Tampon()->RelationMatiereMEF = Xi::NumeroCourant(h);
+  Xi::Modifier(h);
+}
+
+template <std::uint32_t Decalage>
+void Disposition(TDescripteur<R>& t, std::uint32_t taille, TBorneVersion borne) {
+  constexpr std::uint32_t octets = Decalage;  // modality, then the four flags
+  t.Disposition(taille, borne)
+      .Champ(&R::Ident, 0)
+      .Champ(&R::Matiere, 4)
+      .Champ(&R::MEF, 8)
+      .Champ(&R::Ponderation, 12)
+      .Champ(&R::Discipline, 16)
+      .Champ(&R::Effectif, 20)
+      .Champ(&R::EffectifParGroupe, 24)
+      .Champ(&R::DureeMinimum, 28)
+      .Champ(&R::DureeMaximum, 32)
+      .Champ(&R::DureeDedoublee, 36)
+      .Champ(&R::DureeClasseEtablissement, 40)
+      .Champ(&R::DureeDedoubleeEtablissement, 44);
+  if (octets == 52) t.Champ(&R::DureeReduiteEtablissement, 48);
+  t.Champ(&R::ModaliteDElection, octets)
+      .Zeros(octets + 1, 1)
+      .ChampBooleen(&R::DepuisGEP, octets + 2)
+      .ChampBooleen(&R::Desactivee, octets + 3)
+      .ChampBooleen(&R::CreationManuelle, octets + 4)
+      .Zeros(octets + 5, 3)
+      .ApresEncodage([](const R& r, std::uint8_t* f) { EcrireMerePropre(r, f, octets + 1); });
+  t.DispositionCourante().ApresLectureArticle = [](const void* disque, void*, std::int32_t,
+                                                   std::int32_t mode) {
+    RetablirMerePropre(disque, octets + 1, mode);
+  };
+}
+
+TDescriptionTable Description() {
+  TDescripteur<R> t(NomTable, CodeTable, "RelationMatiereMEF", "RelationMatiereMEF",
+                    "la relationMatiereMEF");
+  t.Modificateur(ChampPonderation, &R::Ponderation)
+      .Modificateur(ChampDiscipline, &R::Discipline)
+      .Modificateur(ChampEffectif, &R::Effectif)
+      .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe)
+      .Modificateur(ChampDureeClasseEtablissement, &R::DureeClasseEtablissement)
+      .Modificateur(ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement)
+      .Modificateur(ChampModaliteDElection, &R::ModaliteDElection);
+  // The relations of a deleted subject or formation go with it; those of a
+  // deleted weighting or discipline take the default one.
+  t.Reference(&R::Matiere, "NumeroMatiere", "MATIERE",
+              {.SansParDefaut = true, .Suppression = TSuppression::Supprimer});
+  t.Reference(&R::MEF, "NumeroMEF", "MEF", {.Suppression = TSuppression::Supprimer});
+  t.Reference(&R::Ponderation, "NumeroPonderation", "PONDERATION",
+              {.Champ = ChampPonderation, .Suppression = TSuppression::RetablirParDefaut});
+  t.Reference(&R::Discipline, "NumeroDiscipline", "DISCIPLINE",
+              {.Champ = ChampDiscipline, .Suppression = TSuppression::RetablirParDefaut});
+  Disposition<52>(t, TailleFichier, {});
+  Disposition<48>(t, TailleFichierAvant12, AvantVersion(12));
+  t.Index(IndexMEFMatiere, false)
+      .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
+      .Segment(&R::Matiere, Comparai::ComparaisonCardinaux)
+      .Segment(&R::ModaliteDElection, Comparai::ComparaisonCaracteres)
+      .Segment(&R::RelationMatiereMEF, Comparai::ComparaisonCardinaux);
+  t.Index(IndexMatiereMEF, false)
+      .Segment(&R::Matiere, Comparai::ComparaisonCardinaux)
+      .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
+      .Segment(&R::ModaliteDElection, Comparai::ComparaisonCaracteres)
+      .Segment(&R::RelationMatiereMEF, Comparai::ComparaisonCardinaux);
+  t.Index(IndexMEFMatiereModalite, false)
+      .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
+      .Segment(&R::Matiere, Comparai::ComparaisonCardinaux)
+      .Segment(&R::ModaliteDElection, Comparai::ComparaisonCaracteres);
+  t.Index(IndexEquivalence, false)
+      .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
+      .Segment(&R::Matiere, Comparai::ComparaisonCardinaux)
+      .Segment(&R::ModaliteDElection, Comparai::ComparaisonCaracteres)
+      .Segment(&R::Ponderation, Comparai::ComparaisonCardinaux)
+      .Segment(&R::DureeClasseEtablissement, Comparai::ComparaisonCardinaux)
+      .Segment(&R::DureeDedoubleeEtablissement, Comparai::ComparaisonCardinaux)
+      .Segment(&R::DureeReduiteEtablissement, Comparai::ComparaisonCardinaux);
+  t.Decrire(DecrireRelation, "RelationMatiereMEF", &R::RelationMatiereMEF)
+      .Decrire(DecrireMatiere, "Matiere", &R::Matiere)
+      .Decrire(DecrireMEF, "MEF", &R::MEF)
+      .Decrire(DecrirePonderation, "Ponderation", &R::Ponderation)
+      .Decrire(DecrireDiscipline, "Discipline", &R::Discipline)
+      .Decrire(8, "Effectif", &R::Effectif)
+      .Decrire(9, "EffectifParGroupe", &R::EffectifParGroupe)
+      .Decrire(10, "DureeMinimum", &R::DureeMinimum)
+      .Decrire(11, "DureeMaximum", &R::DureeMaximum)
+      .Decrire(12, "DureeDedoublee", &R::DureeDedoublee)
+      .Decrire(13, "DureeClasseEtablissement", &R::DureeClasseEtablissement)
+      .Decrire(14, "DureeDedoubleeEtablissement", &R::DureeDedoubleeEtablissement)
+      .Decrire(15, "DureeReduiteEtablissement", &R::DureeReduiteEtablissement)
+      .Decrire(16, "ModaliteDElection", &R::ModaliteDElection)
+      .Decrire(17, "DepuisGEP", &R::DepuisGEP)
+      .Decrire(18, "Desactivee", &R::Desactivee)
+      .Decrire(19, "CreationManuelle", &R::CreationManuelle);
+  // A new relation: the default weighting and discipline, the base's group
+  // head count.
+  t.D.Initialiser = [](void* a) {
+    R& r = *static_cast<R*>(a);
+    r.Ponderation = WinPonderation::NumeroPonderationParDefaut();
+    r.Discipline = WinDiscipline::NumeroDisciplineParDefaut();
+    r.EffectifParGroupe = static_cast<std::uint32_t>(
+        WinPreference::InfosBase(NetBase::BaseCourante).EffectifParGroupe);
+  };
+  // A relation loses its links to its daughters (each its own mother again)
+  // and to its mother.
+  t.Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
+      .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
+  return std::move(t).Description();
+}
+
+bool ParcourirDe(std::uint32_t index, std::uint32_t R::*cle, std::uint32_t valeur,
+                 TUniteTable& autre, std::uint32_t R::*reference,
+                 const std::function<bool()>& action) {
+  return Unite().ParcourirLiens(index, cle, valeur, autre, reference, action);
+}
+
+bool CreerLien(std::uint32_t mere, std::uint32_t fille) {
+  return Services.CreerLien && Services.CreerLien(mere, fille);
+}
+
+std::uint32_t NombreDeFilles(std::uint32_t mere) {
+  return Services.NombreDeFilles ? Services.NombreDeFilles(mere) : 0;
+}
+
+}  // namespace
+
+TTableDe<TRelationMatiereMEF>& Unite() {
+  static TTableDe<TRelationMatiereMEF> unite(Description());
+  return unite;
+}
+
+bool CreerRelationMatiereMEF(std::uint32_t mere, std::uint32_t matiere, std::uint32_t mef,
+                             bool depuisGEP) {
+  if ((mere != 0 && !ExisteRelationMatiereMEF(mere)) || !WinMatiere::ExisteMatiere(matiere) ||
+      matiere == WinMatiere::NumeroMatiereParDefaut() || !WinMEF::ExisteMEF(mef))
+    return false;
+  R modele{};
+  if (mere != 0 && !Unite().CopierArticle(mere, &modele)) return false;
+  const std::uint32_t discipline = WinMatiere::DisciplineMatiere(matiere);
+  const std::int32_t parGroupe = WinMatiere::EffectifParGroupeMatiere(matiere);
+  const std::int32_t effectif = WinMEF::EffectifMEFMEF(mef);
+  if (!Unite().Creer([&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r.RelationMatiereMEF = mere;
+        r.Matiere = matiere;
+        r.MEF = mef;
+        r.DepuisGEP = depuisGEP;
+        if (mere != 0) {
+          r.Discipline = modele.Discipline;
+          r.Effectif = modele.Effectif;
+          r.EffectifParGroupe = modele.EffectifParGroupe;
+        } else {
+          if (WinDiscipline::ExisteDiscipline(discipline)) r.Discipline = discipline;
+          r.EffectifParGroupe = static_cast<std::uint32_t>(parGroupe);
+          r.Effectif = static_cast<std::uint32_t>(effectif);
+        }
+      }))
+    return false;
+  const std::uint32_t numero = Unite().NumeroCourant();
+  if (mere != 0) {
+    CreerLien(mere, numero);
+  } else {
+    Unite().Tampon()->RelationMatiereMEF = numero;
+    Xi::Modifier(Unite().Handle());
+  }
+  return AllerALaRelationMatiereMEF(numero);
+}
+
+bool CreerFilleRelationMatiereMEFCourante() {
+  const std::uint32_t mere = Unite().NumeroCourant();
+  if (mere == 0 || Unite().ValeurCourante(&R::RelationMatiereMEF) != mere) return false;
+  const R copie = *Unite().Tampon();
+  if (!Unite().Creer([&](void* a) {
+        R& r = *static_cast<R*>(a);
+        r = copie;
+        r.CreationManuelle = true;
+        r.DepuisGEP = false;
+      }))
+    return false;
+  const std::uint32_t fille = Unite().NumeroCourant();
+  return CreerLien(mere, fille) &&
+         AllerALaRelationMatiereMEF(fille);
+}
+
+bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::uint8_t modalite) {
+  return Unite().AllerALaCle(IndexMEFMatiereModalite, [&](R& r) {
+    r.MEF = mef;
+    r.Matiere = matiere;
+    r.ModaliteDElection = modalite;
+  });
+}
+
+bool EstRelationMatiereMEFCouranteSeule() {
+  const std::uint32_t n = Unite().NumeroCourant();
+  return n != 0 && Unite().ValeurCourante(&R::RelationMatiereMEF) == n &&
+         NombreDeFilles(n) == 0;
+}
+
+bool EstRelationMatiereMEFCouranteMereAvecFilles() {
+  const std::uint32_t n = Unite().NumeroCourant();
+  return n != 0 && Unite().ValeurCourante(&R::RelationMatiereMEF) == n &&
+         NombreDeFilles(n) != 0;
+}
+
+bool ParcourirRelationsMatiereMEFDuMEF(std::uint32_t mef, const std::function<bool()>& action) {
+  return ParcourirDe(IndexMEFMatiereModalite, &R::MEF, mef, WinMatiere::Unite(), &R::Matiere,
+                     action);
+}
+
+bool ParcourirRelationsMatiereMEFDuMEFCourant(const std::function<bool()>& action) {
+  return ParcourirRelationsMatiereMEFDuMEF(WinMEF::Unite().NumeroCourant(), action);
+}
+
+bool ParcourirRelationsMatiereMEFDeLaMatiere(std::uint32_t matiere,
+                                             const std::function<bool()>& action) {
+  return ParcourirDe(IndexMatiereMEF, &R::Matiere, matiere, WinMEF::Unite(), &R::MEF, action);
+}
+
+bool ParcourirRelationsMatiereMEFDeLaMatiereCourante(const std::function<bool()>& action) {
+  return ParcourirRelationsMatiereMEFDeLaMatiere(WinMatiere::Unite().NumeroCourant(), action);
+}
+
+void Initialiser() {
+  Crochets::Declarer("WinRelationMatiereMEF::Services", "zem_model_relations", Services,
+                     {ZEM_CROCHET(TServices, CreerLien, "WinRelationRelationsMatiereMEF"),
+                      ZEM_CROCHET(TServices, NombreDeFilles, "WinRelationRelationsMatiereMEF")});
+  Unite().Reinitialiser();
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinRelationMatiereMEF

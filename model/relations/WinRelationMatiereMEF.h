@@ -1,0 +1,118 @@
+#pragma once
+// The subjects taught in each formation (table RELATIONMATIEREMEF), with
+// what the forecast needs of them: weighting, discipline, head counts, the
+// programme's durations and the establishment's, the election modality.
+// A relation may be divided into daughters (RELATIONRELATIONSMATIEREMEF);
+// RelationMatiereMEF is then the mother's number, and a relation's own
+// number when it is its own mother (a mother, or a relation alone).
+//
+//   File record (60 bytes; 56 before version 12, without the reduced
+//   duration): Ident 0, Idents of the subject 4, formation 8, weighting 12,
+//   discipline 16; head count 20, per group 24; durations in minutes:
+//   minimum 28, maximum 32, split 36, the establishment's class 40, split
+//   44, reduced 48; election modality 52, own-mother flag 53, from GEP 54,
+//   deactivated 55, made by hand 56. The mother is not stored: the flag
+//   gives a relation its own number, the mother-daughter links the others.
+
+#include <cstdint>
+#include <functional>
+
+#include "model/UniteTable.h"
+
+namespace zem {
+
+struct TRelationMatiereMEF {
+  std::int32_t Position;
+  std::uint32_t Ident;
+  std::uint32_t RelationMatiereMEF;
+  std::uint32_t Matiere;
+  std::uint32_t MEF;
+  std::uint32_t Ponderation;
+  std::uint32_t Discipline;
+  std::uint32_t Effectif;
+  std::uint32_t EffectifParGroupe;
+  std::uint32_t DureeMinimum;
+  std::uint32_t DureeMaximum;
+  std::uint32_t DureeDedoublee;
+  std::uint32_t DureeClasseEtablissement;
+  std::uint32_t DureeDedoubleeEtablissement;
+  std::uint32_t DureeReduiteEtablissement;
+  std::uint8_t ModaliteDElection;
+  bool DepuisGEP;
+  bool Desactivee;
+  bool CreationManuelle;
+};
+
+namespace WinRelationMatiereMEF {
+
+inline constexpr std::uint8_t CodeTable = 0x47;
+inline constexpr const char* NomTable = "RELATIONMATIEREMEF";
+inline constexpr std::uint32_t TailleFichier = 60, TailleFichierAvant12 = 56;
+inline constexpr std::uint32_t IndexMEFMatiere = 3, IndexMatiereMEF = 4, IndexMEFMatiereModalite = 5,
+                               IndexEquivalence = 6;
+inline constexpr std::uint8_t ChampPonderation = 0x02, ChampDiscipline = 0x04, ChampEffectif = 0x06,
+                              ChampEffectifParGroupe = 0x08, ChampDureeClasseEtablissement = 0x12,
+                              ChampDureeDedoubleeEtablissement = 0x14,
+                              ChampModaliteDElection = 0x16;
+
+ZEM_ROUTINES_TABLE(TRelationMatiereMEF, RelationMatiereMEF, RelationsMatiereMEF,
+                   ALaRelationMatiereMEF, DeRelationsMatiereMEF, Courante, RelationsMatiereMEF);
+ZEM_CHAMP_TABLE(Matiere, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(MEF, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(Ponderation, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(Discipline, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(Effectif, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeClasseEtablissement, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeDedoubleeEtablissement, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(ModaliteDElection, RelationMatiereMEF, Courante);
+ZEM_MODIFIER_TABLE(Ponderation, RelationMatiereMEF, Courante, ChampPonderation);
+ZEM_MODIFIER_TABLE(Discipline, RelationMatiereMEF, Courante, ChampDiscipline);
+ZEM_MODIFIER_TABLE(Effectif, RelationMatiereMEF, Courante, ChampEffectif);
+ZEM_MODIFIER_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante, ChampEffectifParGroupe);
+ZEM_MODIFIER_TABLE(DureeClasseEtablissement, RelationMatiereMEF, Courante,
+                   ChampDureeClasseEtablissement);
+ZEM_MODIFIER_TABLE(DureeDedoubleeEtablissement, RelationMatiereMEF, Courante,
+                   ChampDureeDedoubleeEtablissement);
+ZEM_MODIFIER_TABLE(ModaliteDElection, RelationMatiereMEF, Courante, ChampModaliteDElection);
+
+// A relation of the subject (never the default one) to the formation, with
+// a mother (0 for none; false when it is no relation), made current. Alone,
+// it is its own mother with the subject's discipline and group head count
+// and the formation's head count; a daughter takes its mother's.
+bool CreerRelationMatiereMEF(std::uint32_t mere, std::uint32_t matiere, std::uint32_t mef,
+                             bool depuisGEP);
+// A daughter of the current relation, a copy of it made by hand; false when
+// the current relation is itself a daughter.
+bool CreerFilleRelationMatiereMEFCourante();
+// The first relation of the formation, subject and modality made current.
+bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::uint8_t modalite);
+bool EstRelationMatiereMEFCouranteSeule();
+bool EstRelationMatiereMEFCouranteMereAvecFilles();
+
+// ---- Walks (positions kept; the first action answering true ends them; an
+// action may delete the relation it visits)
+// The relations of a formation by subject then modality, the relation and
+// its subject current.
+bool ParcourirRelationsMatiereMEFDuMEF(std::uint32_t mef, const std::function<bool()>& action);
+bool ParcourirRelationsMatiereMEFDuMEFCourant(const std::function<bool()>& action);
+// The relations of a subject by formation, the relation and its formation
+// current.
+bool ParcourirRelationsMatiereMEFDeLaMatiere(std::uint32_t matiere,
+                                             const std::function<bool()>& action);
+bool ParcourirRelationsMatiereMEFDeLaMatiereCourante(const std::function<bool()>& action);
+
+// What the relations ask of their mother-daughter links, a unit declared
+// after them.
+struct TServices {
+  // The link of a mother and a daughter made, both given the mother.
+  std::function<bool(std::uint32_t mere, std::uint32_t fille)> CreerLien;
+  std::function<std::uint32_t(std::uint32_t mere)> NombreDeFilles;
+};
+inline TServices Services;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinRelationMatiereMEF
+}  // namespace zem
