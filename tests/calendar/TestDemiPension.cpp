@@ -16,6 +16,7 @@
 #include "model/relations/Horaires.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
@@ -147,7 +148,8 @@ TEST_F(DemiPension, PlacedCoursesTakeTheServicesTheyMeetOnTheirDayAndWeeks) {
   // A course of the class at a place of a week kind (none: not placed).
   const auto cours = [&](std::uint8_t genre, std::uint32_t ressource, std::int32_t duree,
                          std::int32_t place, std::uint8_t periode) {
-    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths, 0));
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths,
+                                     WinPonderation::NumeroPonderationParDefaut()));
     const std::uint32_t c = WinCours::Unite().NumeroCourant();
     ASSERT_TRUE(WinCours::ModifierDureeCoursCourant(duree));
     ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(c, ressource, genre, annee));
