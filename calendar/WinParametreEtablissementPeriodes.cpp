@@ -316,6 +316,38 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
   return nouvelle;
 }
 
+bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle) {
+  if (calendrier == 0 || ancienne < 2 || nouvelle < 2 || ancienne > 52 || nouvelle > 52 ||
+      ancienne == nouvelle)
+    return false;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  const std::uint32_t p1 = PeriodeDeSemaine(propres, ancienne - 1);
+  const std::uint32_t p2 = PeriodeDeSemaine(propres, ancienne);
+  if (p1 == 0 || p2 == 0 || p1 == p2 || WinPeriode::EstPeriodeCloturee(p1) ||
+      WinPeriode::EstPeriodeCloturee(p2))
+    return false;
+  D n1 = WinPeriode::DomaineDeLaPeriode(p1), n2 = WinPeriode::DomaineDeLaPeriode(p2);
+  const D passees = nouvelle < ancienne ? D::Intervalle(nouvelle, ancienne - 1)
+                                        : D::Intervalle(ancienne, nouvelle - 1);
+  if (nouvelle < ancienne) {
+    n1 = n1 - passees;
+    n2 += passees;
+  } else {
+    n1 += passees;
+    n2 = n2 - passees;
+  }
+  if (n1.Vide() || n2.Vide()) return false;
+  {
+    WinPeriode::TEntretienPeriodes entretien;
+    for (const auto& [p, semaines] : {std::pair{p1, n1}, std::pair{p2, n2}}) {
+      const TCopie copie = Departager(p, calendrier);
+      TerminerCopie(copie, WinPeriode::ModifierDomainePeriode(p, semaines));
+    }
+  }
+  Actualiser();
+  return true;
+}
+
 namespace {
 
 // The weeks read against the periods of the reference calendar (the weeks

@@ -54,6 +54,13 @@ bool BasculerCloturePeriode(std::uint32_t periode);
 // was split.
 std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine);
 
+// The boundary of the calendar at week b (the first week of the later
+// period) moved to week a: the weeks between pass from one period to the
+// other, both kept in step with their alternations, and the courses of the
+// calendar brought back to whole periods once both stand. Refused when a
+// period around the boundary is closed or missing.
+bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle);
+
 // ---- The calendars, addressed by their Rang (1 or 2)
 
 // What stops a calendar from being replaced or deleted: its closed weeks,

@@ -470,5 +470,42 @@ TEST_F(Periodes_, ADeletedCalendarLeavesItsClassesAndCoursesToTheOtherWhichBecom
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowWholePeriods) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    int ancienne, nouvelle;
+    D un, deux;    // the two periods after
+    D coursApres;  // a course of the first period before: the whole periods it meets
+  };
+  const Cas cas[] = {
+      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}})},
+      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Each case on a new base.
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k = Calendrier(1, "Perso");
+    const std::uint32_t p1 = Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+    const std::uint32_t p2 = Nommee(k, "Deux", Suites({{15, 44}}), pal[7]);
+    const std::uint32_t classe = Classe("3A", k);
+    const std::uint32_t cours = Cours(k, Suites({{1, 14}}), classe);
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    ASSERT_TRUE(P::DeplacerLimite(k, c.ancienne, c.nouvelle));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p2), c.deux);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, c.coursApres);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    // A closed neighbour keeps the boundary where it is.
+    ASSERT_TRUE(P::BasculerCloturePeriode(p2));
+    EXPECT_FALSE(P::DeplacerLimite(k, c.nouvelle, c.ancienne));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests::periodes
