@@ -500,10 +500,19 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     ASSERT_TRUE(WinCours::AllerAuCours(cours));
     EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, c.coursApres);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    // A period shared with the other calendar keeps its weeks there.
+    const std::uint32_t k2 = Calendrier(2, "Autre");
+    ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+        WinAlternance::NumeroAlternanceParDefaut(), p1, k2));
+    ASSERT_TRUE(P::DeplacerLimite(k, c.nouvelle, 20));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
+    EXPECT_EQ(Periodes(k2), (std::vector<Vue>{{"Un", "Un", "Un", c.un, pal[6], false}}));
+    EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(p1), std::vector<std::uint32_t>{k});
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     // A closed neighbour keeps the boundary where it is.
     ASSERT_TRUE(P::BasculerCloturePeriode(p2));
-    EXPECT_FALSE(P::DeplacerLimite(k, c.nouvelle, c.ancienne));
-    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
+    EXPECT_FALSE(P::DeplacerLimite(k, 20, c.ancienne));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
   }
 }
 
