@@ -2,6 +2,7 @@
 
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
+#include "calendar/WinParametreEtablissementPeriodes.h"
 
 namespace zem {
 
@@ -9,6 +10,8 @@ std::vector<Modules::TModule> ModulesCalendrier() {
   return {
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
+      {"WinParametreEtablissementPeriodes", &WinParametreEtablissementPeriodes::Initialiser,
+       &WinParametreEtablissementPeriodes::Finaliser},
   };
 }
 

@@ -9,19 +9,53 @@
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementPeriodes {
 
 namespace {
 
 using D = TypeDomaineHebdomadaire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicParametreEtablissementLesCalendriersAvecClotures",
+     "Le calendrier comporte des périodes clôturées."},
+    {"FicParametreEtablissementPeriodesCoursPasAnnuels",
+     "Des cours du calendrier ne sont pas annuels."},
+    {"FicParametreEtablissementCalendriersAvecCloturesPeriodesCoursPasAnnuels",
+     "Le calendrier comporte des périodes clôturées et des cours qui ne sont pas annuels."},
+    {"FicParametreEtablissementPeriodesremplacementCalendrierimpossible",
+     "Remplacement du calendrier impossible"},
+    {"FicParametreEtablissementPeriodesReinitialisationCalendrier",
+     "Voulez-vous réinitialiser le calendrier"},
+    {"FicParametreEtablissementPeriodesSuppressionCalendrierImpossible",
+     "Suppression du calendrier impossible"},
+    {"FicParametreEtablissementExtraireCoursPasAnnuels",
+     "Voulez-vous extraire les cours qui ne sont pas annuels ?"},
+    {"FicParametreEtablissementPeriodesConfirmationSuppressionCalendrier",
+     "Voulez-vous supprimer le calendrier"},
+};
+
+void Informer(const std::string& texte, const char* titre) {
+  VclDialogue::AfficherMessage(true, texte, Traduction::Traduire(titre), gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+bool Confirmer(const std::string& texte, const std::string& titre = {}) {
+  return VclDialogue::AfficherMessage(true, texte, titre, gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
 
 TPeriode Lire(std::uint32_t periode) {
   TGardePosition garde(WinPeriode::Unite());
@@ -281,5 +315,219 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
   Actualiser();
   return nouvelle;
 }
+
+bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle) {
+  if (calendrier == 0 || ancienne < 2 || nouvelle < 2 || ancienne > 52 || nouvelle > 52 ||
+      ancienne == nouvelle)
+    return false;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  const std::uint32_t p1 = PeriodeDeSemaine(propres, ancienne - 1);
+  const std::uint32_t p2 = PeriodeDeSemaine(propres, ancienne);
+  if (p1 == 0 || p2 == 0 || p1 == p2 || WinPeriode::EstPeriodeCloturee(p1) ||
+      WinPeriode::EstPeriodeCloturee(p2))
+    return false;
+  D n1 = WinPeriode::DomaineDeLaPeriode(p1), n2 = WinPeriode::DomaineDeLaPeriode(p2);
+  const D passees = nouvelle < ancienne ? D::Intervalle(nouvelle, ancienne - 1)
+                                        : D::Intervalle(ancienne, nouvelle - 1);
+  if (nouvelle < ancienne) {
+    n1 = n1 - passees;
+    n2 += passees;
+  } else {
+    n1 += passees;
+    n2 = n2 - passees;
+  }
+  if (n1.Vide() || n2.Vide()) return false;
+  {
+    WinPeriode::TEntretienPeriodes entretien;
+    for (const auto& [p, semaines] : {std::pair{p1, n1}, std::pair{p2, n2}}) {
+      const TCopie copie = Departager(p, calendrier);
+      TerminerCopie(copie, WinPeriode::ModifierDomainePeriode(p, semaines));
+    }
+  }
+  Actualiser();
+  return true;
+}
+
+namespace {
+
+// The weeks read against the periods of the reference calendar (the weeks
+// themselves when there is none) leave out a week of the school year.
+bool PasAnnuelles(const D& semaines, std::uint32_t reference) {
+  const D lues = reference != 0 ? WinPeriode::PeriodesEntieres(semaines, reference) : semaines;
+  const D annee = WinDomaine::SemainesAnneeScolaire();
+  return !((annee - lues).Vide());
+}
+
+// A course's own weeks or those of one of its resource links.
+bool CoursPasAnnuel(std::uint32_t cours, std::uint32_t reference) {
+  if (PasAnnuelles(WinCours::Unite().Tampon()->DomainePotentiel, reference)) return true;
+  TGardePosition garde(WinRelationCoursRessource::Unite());
+  return WinRelationCoursRessource::Unite().ParcourirDe(
+      &TRelationCoursRessource::Cours, cours, [&] {
+        return PasAnnuelles(WinRelationCoursRessource::Unite().Tampon()->DomaineRelation,
+                            reference);
+      });
+}
+
+// The calendar of each class (the default class aside) and teaching course
+// without one.
+void DonnerCalendrierAuxSansCalendrier(std::uint32_t calendrier) {
+  if (calendrier == 0) return;
+  std::vector<std::uint32_t> classes;
+  {
+    TGardePosition garde(WinClasse::Unite());
+    WinClasse::ParcourirClassesDuCalendrier(0, [&] {
+      if (!WinClasse::EstClasseParDefaut()) classes.push_back(WinClasse::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  for (const std::uint32_t c : classes)
+    if (WinClasse::AllerALaClasse(c)) WinClasse::ModifierCalendrierClasseCourante(calendrier);
+  WinCours::DonnerCalendrierAuxCoursSansCalendrier(calendrier);
+}
+
+std::uint32_t AutreCalendrier(std::uint32_t rang) {
+  return WinCalendrier::NumeroCalendrierDeRang(rang == 1 ? 2 : 1);
+}
+
+}  // namespace
+
+int EmpechementCalendrier(std::uint32_t calendrier, std::uint32_t reference,
+                          std::vector<std::uint32_t>* coursPasAnnuels) {
+  if (calendrier == 0 || !WinCalendrier::ExisteCalendrier(calendrier)) return 0;
+  int code = 0;
+  // The closed weeks of the calendar's own periods.
+  for (const std::uint32_t p : LiensPeriodes::PeriodesDuCalendrier(calendrier))
+    if (WinPeriode::EstPeriodeCloturee(p)) code |= AvecClotures;
+  TGardePosition garde(WinCours::Unite());
+  std::vector<std::uint32_t> peres;
+  WinCours::ParcourirCoursDeCalendrier(calendrier, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement &&
+        !WinCours::EstCoursFils(WinCours::Unite().NumeroCourant()))
+      peres.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t pere : peres) {
+    if (!WinCours::AllerAuCours(pere)) continue;
+    bool pasAnnuel = CoursPasAnnuel(pere, reference);
+    if (!pasAnnuel)
+      pasAnnuel = WinCours::ParcourirCoursFilsParIndex(
+          pere, [&] { return CoursPasAnnuel(WinCours::Unite().NumeroCourant(), reference); });
+    if (!pasAnnuel) continue;
+    code |= CoursPasAnnuels;
+    if (coursPasAnnuels) coursPasAnnuels->push_back(pere);
+  }
+  return code;
+}
+
+std::vector<std::uint8_t> ModelesProposes(std::uint32_t rang) {
+  const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(rang);
+  int propre = -1;
+  if (c != 0 && WinCalendrier::AllerAuCalendrier(c))
+    propre = WinCalendrier::Unite().Tampon()->ModeleCalendrier;
+  std::vector<std::uint8_t> modeles;
+  for (std::uint8_t m = WinCalendrier::ModeleTrimestriel; m <= WinCalendrier::ModelePersonnalise;
+       ++m) {
+    const bool libre =
+        m == WinCalendrier::ModelePersonnalise ||
+        (m == WinCalendrier::ModeleTrimestriel && !WinCalendrier::ExisteCalendrierTrimestriel()) ||
+        (m == WinCalendrier::ModeleSemestriel && !WinCalendrier::ExisteCalendrierSemestriel());
+    if (m == propre || libre) modeles.push_back(m);
+  }
+  return modeles;
+}
+
+bool ChoisirModeleCalendrier(std::uint32_t rang, std::uint8_t modele) {
+  if ((rang != 1 && rang != 2) || modele > WinCalendrier::ModelePersonnalise) return false;
+  const std::uint32_t ancien = WinCalendrier::NumeroCalendrierDeRang(rang);
+  if (ancien != 0) {
+    static constexpr const char* Raisons[] = {
+        "", "FicParametreEtablissementLesCalendriersAvecClotures",
+        "FicParametreEtablissementPeriodesCoursPasAnnuels",
+        "FicParametreEtablissementCalendriersAvecCloturesPeriodesCoursPasAnnuels"};
+    if (const int code = EmpechementCalendrier(ancien, 0)) {
+      Informer(Traduction::Traduire(Raisons[code]),
+               "FicParametreEtablissementPeriodesremplacementCalendrierimpossible");
+      return false;
+    }
+    WinCalendrier::AllerAuCalendrier(ancien);
+    if (WinCalendrier::Unite().Tampon()->ModeleCalendrier == modele &&
+        !Confirmer(
+            Traduction::Traduire("FicParametreEtablissementPeriodesReinitialisationCalendrier") +
+            " " + WinCalendrier::LibelleCalendrier(ancien) + "?"))
+      return false;
+    WinCalendrier::SupprimerCalendrier(ancien, false);
+  }
+  std::string nom = WinCalendrier::NomModeleCalendrier(modele);
+  if (modele == WinCalendrier::ModelePersonnalise)
+    nom += WinCalendrier::AllerAuCalendrierDeLibelle(nom + "1", modele) ? "2" : "1";
+  if (!WinCalendrier::CreerCalendrier(nom, modele, rang)) {
+    Actualiser();
+    return false;
+  }
+  const std::uint32_t c = WinCalendrier::Unite().NumeroCourant();
+  WinRelationAlternancePeriodeCalendrier::CreerRelationsParDefautDuCalendrier(c);
+  if (modele == WinCalendrier::ModeleTrimestriel && !WinPeriode::CreerPeriodesTrimestrielles(c)) {
+    // A quarterly calendar without its quarters is not kept.
+    WinCalendrier::SupprimerCalendrier(c, false);
+    Actualiser();
+    return false;
+  }
+  if (modele == WinCalendrier::ModeleSemestriel) WinPeriode::CreerPeriodesSemestrielles(c);
+  DonnerCalendrierAuxSansCalendrier(c);
+  Actualiser();
+  return true;
+}
+
+bool SupprimerCalendrier(std::uint32_t rang, std::vector<std::uint32_t>* coursAExtraire) {
+  const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(rang);
+  if (c == 0) return false;
+  const char* titre = "FicParametreEtablissementPeriodesSuppressionCalendrierImpossible";
+  std::vector<std::uint32_t> pasAnnuels;
+  const int code = EmpechementCalendrier(c, AutreCalendrier(rang), &pasAnnuels);
+  if (code == AvecClotures) {
+    Informer(Traduction::Traduire("FicParametreEtablissementLesCalendriersAvecClotures"), titre);
+    return false;
+  }
+  if (code != 0) {
+    std::string texte;
+    if (code & AvecClotures)
+      texte = Traduction::Traduire("FicParametreEtablissementLesCalendriersAvecClotures") + "\n";
+    texte += Traduction::Traduire("FicParametreEtablissementPeriodesCoursPasAnnuels") + "\n" +
+             Traduction::Traduire("FicParametreEtablissementExtraireCoursPasAnnuels");
+    if (Confirmer(texte, Traduction::Traduire(titre)) && coursAExtraire)
+      *coursAExtraire = std::move(pasAnnuels);
+    return false;
+  }
+  if (!Confirmer(Traduction::Traduire(
+                     "FicParametreEtablissementPeriodesConfirmationSuppressionCalendrier") +
+                 " " + WinCalendrier::LibelleCalendrier(c) + "  ?"))
+    return false;
+  if (!WinCalendrier::SupprimerCalendrier(c, false)) return false;
+  // A calendar left alone is the first.
+  const std::vector<std::uint32_t> restants = WinCalendrier::CalendriersParRang();
+  if (restants.size() == 1 && WinCalendrier::AllerAuCalendrier(restants.front()))
+    WinCalendrier::ModifierRangCalendrierCourant(1);
+  if (restants.empty() || !WinPeriode::ExistePeriode(WinDomaine::PeriodeSelectionnee)) {
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinPeriode::AnneeComplete;
+  }
+  DonnerCalendrierAuxSansCalendrier(WinCalendrier::NumeroCalendrierDeRang(1));
+  Actualiser();
+  return true;
+}
+
+bool RenommerCalendrier(std::uint32_t rang, std::string_view nom) {
+  const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(rang);
+  if (c == 0 || !WinCalendrier::EstCalendrierPersonnalise(c) ||
+      !WinCalendrier::AllerAuCalendrier(c))
+    return false;
+  return WinCalendrier::ModifierLibelleCalendrierCourant(nom);
+}
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+void Finaliser() {}
 
 }  // namespace zem::WinParametreEtablissementPeriodes

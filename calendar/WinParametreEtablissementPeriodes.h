@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zem::WinParametreEtablissementPeriodes {
 
@@ -52,5 +53,52 @@ bool BasculerCloturePeriode(std::uint32_t periode);
 // school year at the week. The new period's record number; 0 when nothing
 // was split.
 std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine);
+
+// The boundary of the calendar at week b (the first week of the later
+// period) moved to week a: the weeks between pass from one period to the
+// other, both kept in step with their alternations, and the courses of the
+// calendar brought back to whole periods once both stand. Refused when a
+// period around the boundary is closed or missing.
+bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle);
+
+// ---- The calendars, addressed by their Rang (1 or 2)
+
+// What stops a calendar from being replaced or deleted: its closed weeks,
+// and teaching courses of it that are not annual (their weeks, a child's or
+// a resource link's, read against the periods of the reference calendar,
+// the school year itself when there is none, leave out a week of the
+// school year); both bits together when both hold.
+inline constexpr int AvecClotures = 1;
+inline constexpr int CoursPasAnnuels = 2;
+int EmpechementCalendrier(std::uint32_t calendrier, std::uint32_t reference,
+                          std::vector<std::uint32_t>* coursPasAnnuels = nullptr);
+
+// The models the type box offers for the calendar of a Rang, in model
+// order: its own, the custom model always, and the quarterly or
+// half-yearly model only when no calendar of that model bears its name.
+std::vector<std::uint8_t> ModelesProposes(std::uint32_t rang);
+
+// The calendar of a Rang made (again) of a model: refused with a message
+// when the calendar standing there has closed weeks or courses that are not
+// annual; the same model asks for the reset first. The calendar standing
+// is deleted with its own periods, the new one made with the model's name
+// (a custom one numbered 1, or 2 when that name is taken), the default
+// links and the model's periods; the classes and teaching courses without
+// calendar take it. False when nothing was made.
+bool ChoisirModeleCalendrier(std::uint32_t rang, std::uint8_t modele);
+
+// The calendar of a Rang deleted once confirmed: refused with a message
+// when it has closed weeks; when courses of it are not annual against the
+// periods of the other calendar, they are listed in coursAExtraire (the
+// caller shows them) and nothing is deleted. A calendar left alone takes
+// Rang 1; a displayed period gone gives way to the full-year period; the
+// classes and courses without calendar take the calendar of Rang 1.
+bool SupprimerCalendrier(std::uint32_t rang, std::vector<std::uint32_t>* coursAExtraire = nullptr);
+
+// A custom calendar renamed; a calendar of another model keeps its name.
+bool RenommerCalendrier(std::uint32_t rang, std::string_view nom);
+
+void Initialiser();
+void Finaliser();
 
 }  // namespace zem::WinParametreEtablissementPeriodes

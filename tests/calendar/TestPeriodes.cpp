@@ -24,6 +24,8 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
@@ -72,7 +74,10 @@ std::vector<Vue> Periodes(std::uint32_t calendrier) {
 std::vector<std::string> TablesIncorrectes() {
   std::vector<std::string> r;
   for (TUniteTable* u : UniteTable::Unites())
-    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) r.push_back(u->Nom());
+    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) {
+      r.push_back(u->Nom());
+      u->VerifierTable(false, true);
+    }
   return r;
 }
 
@@ -87,7 +92,54 @@ class Periodes_ : public SurBaseCalendrier {
     EXPECT_TRUE(WinPeriode::ModifierAbreviationPeriodeCourante(nom.substr(0, 2)));
     return p;
   }
+  // A teaching course of a calendar (0: none) over the weeks given, of a
+  // class over the same weeks when one is given.
+  std::uint32_t Cours(std::uint32_t calendrier, const D& semaines, std::uint32_t classe = 0) {
+    if (matiere_ == 0) {
+      EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+      matiere_ = WinMatiere::Unite().NumeroCourant();
+    }
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_,
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+    WinCours::Unite().Tampon()->DomainePotentiel = semaines;
+    WinCours::Unite().Tampon()->Calendrier = calendrier;
+    WinCours::Unite().Tampon()->Duree = 2;
+    WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
+    WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
+    WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    if (classe != 0) {
+      EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, semaines));
+    }
+    return cours;
+  }
+  std::uint32_t matiere_ = 0;
 };
+
+// The calendars of the base as the tests compare them: name, model and the
+// names of their periods in week order, by Rang.
+struct VueCalendrier {
+  std::string nom;
+  int modele;
+  std::vector<std::string> periodes;
+  friend bool operator==(const VueCalendrier&, const VueCalendrier&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const VueCalendrier& v) {
+    return o << v.nom << " (" << v.modele << ") " << ::testing::PrintToString(v.periodes);
+  }
+};
+
+std::vector<VueCalendrier> Calendriers() {
+  std::vector<VueCalendrier> r;
+  for (const std::uint32_t c : WinCalendrier::CalendriersParRang()) {
+    EXPECT_TRUE(WinCalendrier::AllerAuCalendrier(c));
+    VueCalendrier v{
+        WinCalendrier::LibelleCalendrier(c), WinCalendrier::Unite().Tampon()->ModeleCalendrier, {}};
+    for (const Vue& p : Periodes(c)) v.periodes.push_back(p.nom);
+    r.push_back(v);
+  }
+  return r;
+}
 
 TEST_F(Periodes_, ANewPeriodTakesTheLeastUsedColourThatIsNoNeighboursAndTheFirstFreeNumber) {
   const auto& pal = P::PaletteCouleursPeriodes;
@@ -150,17 +202,7 @@ TEST_F(Periodes_, ASplitPeriodGivesTheRestOfItsRunToANewPeriod) {
   ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(alt, t, c1));
   ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   // A course of the calendar and its link over the period's weeks.
-  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
-  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
-                                   WinPonderation::NumeroPonderationParDefaut()));
-  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-  WinCours::Unite().Tampon()->DomainePotentiel = Suites({{1, 14}});
-  WinCours::Unite().Tampon()->Calendrier = c1;
-  WinCours::Unite().Tampon()->Duree = 2;
-  WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
-  WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
-  WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
-  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  const std::uint32_t cours = Cours(c1, Suites({{1, 14}}));
   ASSERT_TRUE(
       WinRelationCoursRessource::CreerRelation(cours, Classe("3A", c1), 2, Suites({{1, 14}})));
   const std::uint32_t lien = WinRelationCoursRessource::Unite().NumeroCourant();
@@ -263,6 +305,215 @@ TEST_F(Periodes_, ARenamedPeriodJoinsThePeriodOfTheOtherCalendarWithItsWeeksAndN
   EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(deux), (std::vector<std::uint32_t>{c1, c2}));
   EXPECT_EQ(Periodes(c1).front().nom, "Deux");
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ACalendarIsMadeOfAModelAndTheTypeBoxKeepsTheTwoCalendarsApart) {
+  using namespace WinCalendrier;
+  using M = std::vector<std::uint8_t>;
+  const std::uint32_t sans = Classe("3A", 0);
+  const std::uint32_t cours = Cours(0, WinPeriode::AnneeComplete, sans);
+  EXPECT_EQ(P::ModelesProposes(1), (M{ModeleTrimestriel, ModeleSemestriel, ModelePersonnalise}));
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModeleTrimestriel));
+  const std::uint32_t t = NumeroCalendrierDeRang(1);
+  EXPECT_EQ(
+      Calendriers(),
+      (std::vector<VueCalendrier>{
+          {"Trimestriel", ModeleTrimestriel, {"1er trimestre", "2e trimestre", "3e trimestre"}}}));
+  // The class and the course without calendar take it.
+  ASSERT_TRUE(WinClasse::AllerALaClasse(sans));
+  EXPECT_EQ(WinClasse::Unite().Tampon()->Calendrier, t);
+  EXPECT_EQ(WinCours::CalendrierCours(cours), t);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // The second calendar cannot be quarterly too.
+  EXPECT_EQ(P::ModelesProposes(1), (M{ModeleTrimestriel, ModeleSemestriel, ModelePersonnalise}));
+  EXPECT_EQ(P::ModelesProposes(2), (M{ModeleSemestriel, ModelePersonnalise}));
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(2, ModeleSemestriel));
+  EXPECT_EQ(P::ModelesProposes(1), (M{ModeleTrimestriel, ModelePersonnalise}));
+  // A custom calendar in place of the half-yearly one (no question asked),
+  // then a custom first calendar: numbered after the one that stands.
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(2, ModelePersonnalise));
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModelePersonnalise));
+  EXPECT_EQ(Calendriers(), (std::vector<VueCalendrier>{{"Personnalisé2", ModelePersonnalise, {}},
+                                                       {"Personnalisé1", ModelePersonnalise, {}}}));
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  EXPECT_EQ(WinPeriode::NombreDePeriodes(), 1u);
+  // The class left without calendar by the replacement takes the new one,
+  // and its course with it.
+  ASSERT_TRUE(WinClasse::AllerALaClasse(sans));
+  EXPECT_EQ(WinClasse::Unite().Tampon()->Calendrier, NumeroCalendrierDeRang(1));
+  EXPECT_EQ(WinCours::CalendrierCours(cours), NumeroCalendrierDeRang(1));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // A custom calendar is renamed, a quarterly one is not.
+  EXPECT_TRUE(P::RenommerCalendrier(2, "Lycée"));
+  EXPECT_EQ(LibelleCalendrier(NumeroCalendrierDeRang(2)), "Lycée");
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(2, ModeleTrimestriel));
+  EXPECT_FALSE(P::RenommerCalendrier(2, "Lycée"));
+  EXPECT_EQ(LibelleCalendrier(NumeroCalendrierDeRang(2)), "Trimestriel");
+  EXPECT_FALSE(P::RenommerCalendrier(3, "Lycée"));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ACalendarWithClosedWeeksOrCoursesOfPartOfTheYearIsNeitherReplacedNorReset) {
+  using namespace WinCalendrier;
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModeleSemestriel));
+  const std::uint32_t s = NumeroCalendrierDeRang(1);
+  const std::uint32_t classe = Classe("3A", s);
+  // The same model: the reset is asked; No keeps the calendar.
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(P::ChoisirModeleCalendrier(1, ModeleSemestriel));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Voulez-vous réinitialiser le calendrier Semestriel?");
+  EXPECT_EQ(NumeroCalendrierDeRang(1), s);
+
+  struct Cas {
+    const char* nom;
+    bool cloture, coursPartiel;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"closed", true, false, "Le calendrier comporte des périodes clôturées."},
+      {"partial course", false, true, "Des cours du calendrier ne sont pas annuels."},
+      {"both", true, true,
+       "Le calendrier comporte des périodes clôturées et des cours qui ne sont pas annuels."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    reponses_.Repondre(mrYes);
+    ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModeleSemestriel));  // reset
+    const std::uint32_t k = NumeroCalendrierDeRang(1);
+    const std::vector<std::uint32_t> propres = LiensPeriodes::PeriodesDuCalendrier(k);
+    std::uint32_t premiere = 0;
+    for (const std::uint32_t p : propres)
+      if (p != WinPeriode::NumeroPeriodeAnneeComplete()) premiere = p;
+    ASSERT_NE(premiere, 0u);
+    if (c.cloture) {
+      ASSERT_TRUE(P::BasculerCloturePeriode(premiere));
+    }
+    std::uint32_t cours = 0;
+    if (c.coursPartiel) cours = Cours(k, WinPeriode::DomaineDeLaPeriode(premiere), classe);
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    EXPECT_FALSE(P::ChoisirModeleCalendrier(1, ModelePersonnalise));
+    ASSERT_EQ(reponses_.MessagesAffiches().size(), avant + 1);
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, c.texte);
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Remplacement du calendrier impossible");
+    EXPECT_EQ(NumeroCalendrierDeRang(1), k);
+    EXPECT_EQ(Calendriers().front().modele, ModeleSemestriel);
+    // Made annual and opened again, it can be replaced.
+    if (cours != 0) {
+      ASSERT_TRUE(WinCours::SupprimerCours(cours, false));
+    }
+    if (c.cloture) {
+      ASSERT_TRUE(P::BasculerCloturePeriode(premiere));
+    }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModelePersonnalise));
+  EXPECT_EQ(Calendriers().front().nom, "Personnalisé1");
+  EXPECT_TRUE(WinDomaine::SemainesCloturees[1].Vide());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, ADeletedCalendarLeavesItsClassesAndCoursesToTheOtherWhichBecomesTheFirst) {
+  using namespace WinCalendrier;
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(1, ModeleTrimestriel));
+  ASSERT_TRUE(P::ChoisirModeleCalendrier(2, ModeleSemestriel));
+  const std::uint32_t t = NumeroCalendrierDeRang(1), s = NumeroCalendrierDeRang(2);
+  const std::uint32_t classe = Classe("3A", t);
+  const std::uint32_t annuel = Cours(t, WinPeriode::AnneeComplete, classe);
+  // A course of the first quarter: not annual against the half-years either.
+  const std::uint32_t trimestre = Cours(t, Periodes(t).front().semaines, classe);
+  WinDomaine::PeriodeSelectionnee = LiensPeriodes::PeriodesDuCalendrier(t).back();
+  std::vector<std::uint32_t> aExtraire;
+  reponses_.Repondre(mrYes);
+  EXPECT_FALSE(P::SupprimerCalendrier(1, &aExtraire));
+  EXPECT_EQ(aExtraire, std::vector<std::uint32_t>{trimestre});
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Titre, "Suppression du calendrier impossible");
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Des cours du calendrier ne sont pas annuels.\nVoulez-vous extraire les cours qui ne "
+            "sont pas annuels ?");
+  EXPECT_TRUE(ExisteCalendrier(t));
+  ASSERT_TRUE(WinCours::SupprimerCours(trimestre, false));
+
+  // Refused: No.
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(P::SupprimerCalendrier(1));
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+            "Voulez-vous supprimer le calendrier Trimestriel  ?");
+  EXPECT_TRUE(ExisteCalendrier(t));
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerCalendrier(1));
+  EXPECT_FALSE(ExisteCalendrier(t));
+  EXPECT_EQ(NumeroCalendrierDeRang(1), s);
+  EXPECT_EQ(NumeroCalendrierDeRang(2), 0u);
+  EXPECT_EQ(Calendriers(), (std::vector<VueCalendrier>{
+                               {"Semestriel", ModeleSemestriel, {"1er semestre", "2e semestre"}}}));
+  ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+  EXPECT_EQ(WinClasse::Unite().Tampon()->Calendrier, s);
+  EXPECT_EQ(WinCours::CalendrierCours(annuel), s);
+  // The displayed quarter is gone: the full year is displayed.
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinPeriode::AnneeComplete);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // The last calendar: the classes and courses are left without one.
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerCalendrier(1));
+  EXPECT_EQ(NombreDeCalendriers(), 0u);
+  EXPECT_EQ(WinCours::CalendrierCours(annuel), 0u);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+  EXPECT_EQ(WinClasse::Unite().Tampon()->Calendrier, 0u);
+  EXPECT_EQ(WinPeriode::NombreDePeriodes(), 1u);
+  EXPECT_FALSE(P::SupprimerCalendrier(1));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowWholePeriods) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    int ancienne, nouvelle;
+    D un, deux;    // the two periods after
+    D coursApres;  // a course of the first period before: the whole periods it meets
+  };
+  const Cas cas[] = {
+      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}})},
+      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Each case on a new base.
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k = Calendrier(1, "Perso");
+    const std::uint32_t p1 = Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+    const std::uint32_t p2 = Nommee(k, "Deux", Suites({{15, 44}}), pal[7]);
+    const std::uint32_t classe = Classe("3A", k);
+    const std::uint32_t cours = Cours(k, Suites({{1, 14}}), classe);
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    ASSERT_TRUE(P::DeplacerLimite(k, c.ancienne, c.nouvelle));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p2), c.deux);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, c.coursApres);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    // A period shared with the other calendar keeps its weeks there.
+    const std::uint32_t k2 = Calendrier(2, "Autre");
+    ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+        WinAlternance::NumeroAlternanceParDefaut(), p1, k2));
+    ASSERT_TRUE(P::DeplacerLimite(k, c.nouvelle, 20));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
+    EXPECT_EQ(Periodes(k2), (std::vector<Vue>{{"Un", "Un", "Un", c.un, pal[6], false}}));
+    EXPECT_EQ(LiensPeriodes::CalendriersDeLaPeriode(p1), std::vector<std::uint32_t>{k});
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    // A closed neighbour keeps the boundary where it is.
+    ASSERT_TRUE(P::BasculerCloturePeriode(p2));
+    EXPECT_FALSE(P::DeplacerLimite(k, 20, c.ancienne));
+    EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
+  }
 }
 
 }  // namespace
