@@ -323,6 +323,50 @@ TSemaines TModelePlacement::DomaineDeSemaine(std::uint8_t periode) const {
   return SemainesFrequences[0];
 }
 
+void TModelePlacement::DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier) {
+  Agrandir(CalendrierClasse, classe);
+  CalendrierClasse[classe] = calendrier;
+}
+
+std::uint32_t TModelePlacement::CalendrierDeClasse(std::uint32_t classe) const {
+  return classe < CalendrierClasse.size() ? CalendrierClasse[classe] : 0;
+}
+
+TSemaines TModelePlacement::PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const {
+  if (calendrier == 0) return 0;
+  for (const TPeriodeModele& p : Periodes)
+    if ((p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) &&
+        Hebdo::Contient(p.Semaines, semaine))
+      return p.Semaines;
+  return 0;
+}
+
+bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
+                                                  std::uint8_t& genreArticle,
+                                                  std::uint32_t& numero) const {
+  numero = ressource;
+  switch (genre) {
+    case GenreProfesseur:
+      genreArticle = ArticleProfesseur;
+      return true;
+    case GenreClasse:
+      genreArticle = ArticleClasse;
+      return true;
+    case GenrePartieDeClasse:
+      genreArticle = ArticleClasse;
+      numero = ClassePartie(ressource);
+      return true;
+    case GenreSalle: {
+      genreArticle = ArticleSalle;
+      const std::uint32_t racine = GroupeDeSallesRacine(ressource);
+      if (racine != 0) numero = racine;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 std::uint32_t TModelePlacement::ClassePartie(std::uint32_t partie) const {
   return partie < ClasseDePartie.size() ? ClasseDePartie[partie] : 0;
 }

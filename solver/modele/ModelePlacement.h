@@ -125,6 +125,27 @@ struct TParametresRegles {
   std::int32_t FinDemiPension = 0;
   std::array<std::int32_t, 11> Criteres{10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
   std::uint32_t OptionsPlacement = 0;
+  // Half-board: whether it is on, the days it concerns, and the four lunch
+  // services (their first place in the day and the place after them).
+  bool DemiPension = false;
+  std::array<bool, 7> JoursConcernesParDemiPension{};
+  struct TServiceDemiPension {
+    std::int32_t DebutService = 0;
+    std::int32_t FinService = 0;
+    std::int32_t MaximumClasses = 0;
+    bool ServiceActif = false;
+  };
+  std::array<TServiceDemiPension, 4> ServicesDemiPension{};
+  // The free time of a day is counted around the lunch range rather than
+  // from the first place; times start again on full hours after lunch.
+  bool RegrouperMiJournee = false;
+  bool HeuresPleines = false;
+};
+
+// A period of a calendar: its weeks and the calendars holding it (0: none).
+struct TPeriodeModele {
+  TSemaines Semaines = 0;
+  std::array<std::uint32_t, 2> Calendriers{0, 0};
 };
 
 struct TModelePlacement {
@@ -194,6 +215,10 @@ struct TModelePlacement {
   };
   std::vector<TLigneMatiere> LignesMatieres;
   TParametresRegles Parametres;
+  // The calendar of each class (0: none) and the periods, in the order of
+  // the period table's index.
+  std::vector<std::uint32_t> CalendrierClasse{0};
+  std::vector<TPeriodeModele> Periodes;
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
@@ -229,6 +254,7 @@ struct TModelePlacement {
   std::uint32_t AjouterDisponibilite(const TDisponibiliteModele& disponibilite);
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
+  void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
 
@@ -265,6 +291,16 @@ struct TModelePlacement {
   std::span<const std::uint32_t> DisponibilitesArticle(std::uint8_t genreArticle,
                                                        std::uint32_t numero) const;
   std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) const;
+  // Whose availabilities a resource obeys: a teacher and a class their own,
+  // a part of a class those of its class, a room those of its outermost room
+  // group (its own when it lies in none). False for a group, which has none.
+  bool ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
+                                  std::uint8_t& genreArticle, std::uint32_t& numero) const;
+  // The calendar of a class; 0 when it has none.
+  std::uint32_t CalendrierDeClasse(std::uint32_t classe) const;
+  // The weeks of the first period of the calendar that holds the week; empty
+  // when none does.
+  TSemaines PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;
