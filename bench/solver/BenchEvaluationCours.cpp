@@ -7,16 +7,23 @@
 // a tenth of its places and weeks). Reported: the time of one evaluation of
 // the course (every level over its 4 resources, their cousins and the
 // enclosing room group), the heap allocations of each (expected: none) and
-// the places left possible.
+// the places left possible. Then the same evaluation followed by the
+// evaluation of the days of the course's teacher and class at every place
+// left possible: the time of each, the share of the resources' days in the
+// whole, their allocations (expected: none) and the days without the course
+// computed (one per resource, day and week, by the one-entry cache).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "bench/support/CompteAllocations.h"
 #include "solver/control/WinDiagnostic.h"
 #include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinEvaluationRessource.h"
+#include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/WinValeursPlaces.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 
@@ -136,5 +143,52 @@ BENCHMARK(BM_EvaluerCoursAvecDeplacements);
 
 void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) { Evaluer(state, ModeNormal, true); }
 BENCHMARK(BM_EvaluerCoursAvecDiagnostics);
+
+void BM_EvaluerCoursEtRessources(benchmark::State& state) {
+  using Horloge = std::chrono::steady_clock;
+  TEcole ecole;
+  TParametresEvaluation parametres;
+  parametres.MinimumParRessource = -100000;
+  parametres.MaximumParRessource = 100000;
+  TEvaluationRessource ressources(ecole.Modele, parametres, ecole.Index.Semaines());
+  auto evaluer = [&](Horloge::duration& regles, Horloge::duration& jours) {
+    const auto t0 = Horloge::now();
+    ecole.Evaluer(ModeNormal, nullptr);
+    const auto t1 = Horloge::now();
+    ressources.EvaluerRessourcesDuCours(ecole.Cours, ecole.Index.Semaines(), *ecole.Valeurs);
+    regles += t1 - t0;
+    jours += Horloge::now() - t1;
+  };
+  Horloge::duration regles{};
+  Horloge::duration jours{};
+  evaluer(regles, jours);
+  evaluer(regles, jours);
+  regles = jours = {};
+  const std::uint64_t calculs = ressources.CalculsSansCours();
+  const long avant = Banc::Allocations();
+  for (auto _ : state) {
+    evaluer(regles, jours);
+    benchmark::DoNotOptimize(ecole.Valeurs->Valeur(1, 20));
+  }
+  const long allocations = Banc::Allocations() - avant;
+  state.counters["allocations/iteration"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (allocations != 0) state.SkipWithError("the evaluation of the resources allocates");
+  const auto ns = [](Horloge::duration d) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+  };
+  state.counters["regles_ns"] = benchmark::Counter(ns(regles), benchmark::Counter::kAvgIterations);
+  state.counters["ressources_ns"] =
+      benchmark::Counter(ns(jours), benchmark::Counter::kAvgIterations);
+  state.counters["part_ressources"] = ns(jours) / (ns(regles) + ns(jours));
+  // The teacher and the class: one day without the course per resource,
+  // day and week evaluated.
+  const auto jourSansCours = static_cast<double>(ressources.CalculsSansCours() - calculs);
+  state.counters["jours_sans_cours/iteration"] =
+      benchmark::Counter(jourSansCours, benchmark::Counter::kAvgIterations);
+  if (jourSansCours > static_cast<double>(state.iterations()) * 2 * 5 * ecole.Index.Nombre())
+    state.SkipWithError("the day without the course is computed more than once");
+}
+BENCHMARK(BM_EvaluerCoursEtRessources);
 
 }  // namespace
