@@ -328,6 +328,17 @@ void TModelePlacement::DefinirCalendrierClasse(std::uint32_t classe, std::uint32
   CalendrierClasse[classe] = calendrier;
 }
 
+void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
+                                                const TLimitesProfesseur& limites) {
+  Agrandir(LimitesProfesseurs, professeur);
+  LimitesProfesseurs[professeur] = limites;
+}
+
+const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t professeur) const {
+  static const TLimitesProfesseur Aucune{};
+  return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;
+}
+
 std::uint32_t TModelePlacement::CalendrierDeClasse(std::uint32_t classe) const {
   return classe < CalendrierClasse.size() ? CalendrierClasse[classe] : 0;
 }

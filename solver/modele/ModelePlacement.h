@@ -140,6 +140,19 @@ struct TParametresRegles {
   // from the first place; times start again on full hours after lunch.
   bool RegrouperMiJournee = false;
   bool HeuresPleines = false;
+  // The days that never count as a teacher's free day.
+  std::array<bool, 7> JourneesAIgnorer{};
+};
+
+// What a teacher asks of the shape of the week: free days and half-days
+// guaranteed, the largest number of mornings and afternoons worked (8: no
+// limit), and whether a day is worked by halves only.
+struct TLimitesProfesseur {
+  std::int32_t JoursLibresGarantis = 0;
+  std::int32_t DemiJoursLibresGarantis = 0;
+  std::int32_t MaxMatinsTravailles = 8;
+  std::int32_t MaxApresMidisTravailles = 8;
+  bool TravailEnDemiJournee = false;
 };
 
 // A period of a calendar: its weeks and the calendars holding it (0: none).
@@ -219,6 +232,8 @@ struct TModelePlacement {
   // the period table's index.
   std::vector<std::uint32_t> CalendrierClasse{0};
   std::vector<TPeriodeModele> Periodes;
+  // By teacher record number.
+  std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
@@ -255,6 +270,7 @@ struct TModelePlacement {
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
+  void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
 
@@ -296,6 +312,8 @@ struct TModelePlacement {
   // group (its own when it lies in none). False for a group, which has none.
   bool ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
+  // A teacher's limits; none (the defaults) when not given.
+  const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
   // The calendar of a class; 0 when it has none.
   std::uint32_t CalendrierDeClasse(std::uint32_t classe) const;
   // The weeks of the first period of the calendar that holds the week; empty

@@ -12,6 +12,7 @@
 
 #include "BancRegles.h"
 #include "solver/control/WinDiagnostic.h"
+#include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
@@ -44,8 +45,10 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
            {3,
             {typeid(TContrainteNonSimultaneiteRessource).name(),
              typeid(TContrainteNonSimultaneiteGroupeDeSalles).name(),
-             typeid(TContrainteRepartitionQuinzaineMemeMatiere).name()},
-            {occupation, occupation, R({3})}},
+             typeid(TContrainteRepartitionQuinzaineMemeMatiere).name(),
+             typeid(TContraintePlagesHorairesGaranties).name(),
+             typeid(TContrainteMaxDemiJourneesTravaillees).name()},
+            {occupation, occupation, R({3}), R({12}), R({13})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
@@ -34,7 +35,9 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContrainteRepartitionSemaine(0, nullptr, 0)});
   jeu->Ajouter(3, {new TContrainteNonSimultaneiteRessource(Occupation, nullptr, 0),
                    new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0),
-                   new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0)});
+                   new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0),
+                   new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
+                   new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13)});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;
 }
