@@ -339,6 +339,31 @@ const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t prof
   return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;
 }
 
+namespace {
+
+// The cell of a service's occupation; -1 out of range.
+int CelluleService(int service, int semaine, int jour) {
+  if (service < 0 || service > 3 || semaine < 1 || semaine > 52 || jour < 0 || jour > 6) return -1;
+  return (service * 53 + semaine) * 7 + jour;
+}
+
+}  // namespace
+
+void TModelePlacement::DefinirOccupationService(int service, int semaine, int jour,
+                                                std::int32_t classes) {
+  const int k = CelluleService(service, semaine, jour);
+  if (k < 0) return;
+  OccupationServices.resize(4 * 53 * 7, 0);
+  OccupationServices[static_cast<std::size_t>(k)] = classes;
+}
+
+std::int32_t TModelePlacement::OccupationService(int service, int semaine, int jour) const {
+  const int k = CelluleService(service, semaine, jour);
+  return k >= 0 && static_cast<std::size_t>(k) < OccupationServices.size()
+             ? OccupationServices[static_cast<std::size_t>(k)]
+             : 0;
+}
+
 std::uint32_t TModelePlacement::CalendrierDeClasse(std::uint32_t classe) const {
   return classe < CalendrierClasse.size() ? CalendrierClasse[classe] : 0;
 }

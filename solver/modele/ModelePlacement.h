@@ -136,6 +136,10 @@ struct TParametresRegles {
     bool ServiceActif = false;
   };
   std::array<TServiceDemiPension, 4> ServicesDemiPension{};
+  // The classes are shared out over the services within their maxima, or
+  // the services balanced.
+  bool Repartition = false;
+  bool EquilibrerServices = false;
   // The free time of a day is counted around the lunch range rather than
   // from the first place; times start again on full hours after lunch.
   bool RegrouperMiJournee = false;
@@ -234,6 +238,9 @@ struct TModelePlacement {
   std::vector<TPeriodeModele> Periodes;
   // By teacher record number.
   std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
+  // The classes eating at each lunch service, by week (1 to 52) and day
+  // index (0 to 6), as the placement run keeps them; empty when none is.
+  std::vector<std::int32_t> OccupationServices;
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
@@ -271,6 +278,8 @@ struct TModelePlacement {
                            std::uint32_t matiere);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  // Nothing for a service, week or day out of range.
+  void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
 
@@ -314,6 +323,8 @@ struct TModelePlacement {
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
   // A teacher's limits; none (the defaults) when not given.
   const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // 0 for a service, week or day out of range.
+  std::int32_t OccupationService(int service, int semaine, int jour) const;
   // The calendar of a class; 0 when it has none.
   std::uint32_t CalendrierDeClasse(std::uint32_t classe) const;
   // The weeks of the first period of the calendar that holds the week; empty

@@ -27,7 +27,7 @@ struct CasDemiJournees {
   std::array<bool, 7> apresMidisFermes{};
 };
 
-void Evaluer(const CasDemiJournees& c) {
+void EvaluerDemiJournees(const CasDemiJournees& c) {
   BancRegles b;
   b.m.Parametres.DebutDemiPension = 4;
   b.m.Parametres.FinDemiPension = 6;
@@ -75,7 +75,7 @@ TEST(TContraintePlagesHorairesGaranties, ATeacherKeepsItsGuaranteedFreeTime) {
        {false, false, false, false, true}},
       {"no guarantee: the rule does not run", {}, {0, 10, 20, 30}, {{1, 45, 0}, {2, 41, 0}}},
   };
-  for (const CasDemiJournees& c : cas) Evaluer(c);
+  for (const CasDemiJournees& c : cas) EvaluerDemiJournees(c);
 }
 
 TEST(TContrainteMaxDemiJourneesTravaillees, ATeacherWorksNoMoreHalfDaysThanItsLimits) {
@@ -97,7 +97,7 @@ TEST(TContrainteMaxDemiJourneesTravaillees, ATeacherWorksNoMoreHalfDaysThanItsLi
        {1, 17},
        {{1, 24, Imp, r13}, {1, 21, Imp, r13}, {1, 7, Imp, r13}, {2, 12, Imp, r13}, {1, 4, 0}, {2, 2, 0}, {1, 18, 0}}},
   };
-  for (const CasDemiJournees& c : cas) Evaluer(c);
+  for (const CasDemiJournees& c : cas) EvaluerDemiJournees(c);
 }
 
 }  // namespace

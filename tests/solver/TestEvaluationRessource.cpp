@@ -93,12 +93,12 @@ TEST(EvaluationRessource, UnJourDonneSesCompteurs) {
 
 // A school of one class, one teacher and one room, and the course of two
 // places to place (week 1 evaluated).
-struct Ecole {
+struct EcoleJours {
   TModelePlacement m = ModeleDemiHeures();
   TParametresEvaluation p;
   std::uint32_t cours = 0;
 
-  Ecole() {
+  EcoleJours() {
     p.MinimumParRessource = -100000;
     p.MaximumParRessource = 100000;
   }
@@ -145,7 +145,7 @@ TEST(EvaluationRessource, LaValeurDUnePlaceCompareLeJourAvecEtSansLeCours) {
       {"group, empty day", GenreGroupe, 2, 0},
   };
   for (const CasPlace& c : cas) {
-    Ecole ecole;
+    EcoleJours ecole;
     const std::uint32_t cours = ecole.Cours(c.genre);
     for (auto [place, duree] : c.places) ecole.Place(c.genre, place, duree);
     for (auto [debut, fin] : c.voeux)
@@ -171,7 +171,7 @@ TEST(EvaluationRessource, UneSalleNePeseNiJourLibreNiVoeu) {
     std::int32_t attendu;
   };
   for (const Cas& c : {Cas{GenreSalle, -48}, Cas{GenreGroupe, -48 - 250 + 30}}) {
-    Ecole ecole;
+    EcoleJours ecole;
     const std::uint32_t cours = ecole.Cours(c.genre);
     ecole.m.Indexer();
     TEvaluationRessource e(ecole.m, ecole.p, S({1}));
@@ -183,7 +183,7 @@ TEST(EvaluationRessource, UneSalleNePeseNiJourLibreNiVoeu) {
 }
 
 TEST(EvaluationRessource, LaValeurDUneRessourceResteDansSesBornes) {
-  Ecole ecole;
+  EcoleJours ecole;
   const std::uint32_t cours = ecole.Cours(GenreClasse);
   ecole.m.Indexer();
   ecole.p.MinimumParRessource = -10;
@@ -219,7 +219,7 @@ TEST(EvaluationRessource, UneDemiHeureLaisseeSeCompteSelonLesHeuresPleines) {
       {"odd course free after only, even end", 1, 1, false, 0},
   };
   for (const Cas& c : cas) {
-    Ecole ecole;
+    EcoleJours ecole;
     ecole.m.Parametres.FinDemiPension = 7;
     ecole.m.Parametres.HeuresPleines = c.heuresPleines;
     ecole.m.Parametres.Criteres = {};
@@ -238,7 +238,7 @@ TEST(EvaluationRessource, UneDemiHeureLaisseeSeCompteSelonLesHeuresPleines) {
 }
 
 TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
-  Ecole ecole;
+  EcoleJours ecole;
   const std::uint32_t cours = ecole.Cours(GenreClasse);
   ecole.Place(GenreClasse, 12, 2);
   ecole.m.Indexer();
@@ -259,7 +259,7 @@ TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
 // resource's day clears it, and InvaliderJour does when placements change
 // behind the picture.
 TEST(EvaluationRessource, LeCacheDuJourSansLeCoursSuitLesChangementsDuJour) {
-  Ecole ecole;
+  EcoleJours ecole;
   const std::uint32_t cours = ecole.Cours(GenreClasse);
   ecole.m.Indexer();
   TMasqueCours masque(ecole.m, TIndexSemaines(S({1})), cours, S({1}), false);

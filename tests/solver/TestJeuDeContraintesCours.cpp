@@ -13,6 +13,7 @@
 #include "BancRegles.h"
 #include "solver/control/WinDiagnostic.h"
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
@@ -33,8 +34,13 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
     std::vector<TRaisons> raisons;
   };
   const TRaisons occupation = R({45, 47, 48, 49});
+  const TRaisons demiJournees = R({4,  5,  6,  7,  8,  9,  10, 11, 15, 16, 17, 18, 19, 21,
+                                   22, 23, 24, 25, 26, 27, 28, 33, 34, 35, 36, 40, 41});
   for (const Niveau& n : std::vector<Niveau>{
-           {0, {}, {}},
+           {0,
+            {typeid(TContrainteInitialisationInfosDJ).name(),
+             typeid(TContrainteInitialisationInfosDP).name()},
+            {demiJournees, demiJournees}},
            {1, {typeid(TContrainteIndisponibilitesEtVoeuxCours).name()}, {R({1, 32, 42, 43})}},
            {2,
             {typeid(TContrainteIndisponibilitesEtVoeuxRessource).name(),
@@ -46,9 +52,10 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
             {typeid(TContrainteNonSimultaneiteRessource).name(),
              typeid(TContrainteNonSimultaneiteGroupeDeSalles).name(),
              typeid(TContrainteRepartitionQuinzaineMemeMatiere).name(),
+             typeid(TContrainteDeDemiPension).name(),
              typeid(TContraintePlagesHorairesGaranties).name(),
              typeid(TContrainteMaxDemiJourneesTravaillees).name()},
-            {occupation, occupation, R({3}), R({12}), R({13})}},
+            {occupation, occupation, R({3}), demiJournees, R({12}), R({13})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);
