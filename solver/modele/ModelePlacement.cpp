@@ -334,6 +334,22 @@ void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
   LimitesProfesseurs[professeur] = limites;
 }
 
+void TModelePlacement::DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
+                                              const TLimitesHoraires& limites) {
+  if (genre != GenreProfesseur && genre != GenreClasse) return;
+  std::vector<TLimitesHoraires>& v = LimitesHoraires[genre];
+  Agrandir(v, ressource);
+  v[ressource] = limites;
+}
+
+const TLimitesHoraires& TModelePlacement::LimitesHorairesRessource(std::uint8_t genre,
+                                                                   std::uint32_t ressource) const {
+  static const TLimitesHoraires Aucune{};
+  if (genre != GenreProfesseur && genre != GenreClasse) return Aucune;
+  const std::vector<TLimitesHoraires>& v = LimitesHoraires[genre];
+  return ressource < v.size() ? v[ressource] : Aucune;
+}
+
 const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t professeur) const {
   static const TLimitesProfesseur Aucune{};
   return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;

@@ -146,6 +146,16 @@ struct TParametresRegles {
   bool HeuresPleines = false;
   // The days that never count as a teacher's free day.
   std::array<bool, 7> JourneesAIgnorer{};
+  // By week 1 to 52: the week facing it in the fortnight (0: none).
+  std::array<std::uint32_t, 53> SemainesAppariees{};
+};
+
+// The most places a teacher or a class may hold in a day, a morning, an
+// afternoon (0: no limit).
+struct TLimitesHoraires {
+  std::int32_t MaxHeuresParJour = 0;
+  std::int32_t MaxHeuresMatin = 0;
+  std::int32_t MaxHeuresApresMidi = 0;
 };
 
 // What a teacher asks of the shape of the week: free days and half-days
@@ -238,6 +248,8 @@ struct TModelePlacement {
   std::vector<TPeriodeModele> Periodes;
   // By teacher record number.
   std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
+  // By genre (teacher and class) and record number.
+  std::array<std::vector<TLimitesHoraires>, 3> LimitesHoraires;
   // The classes eating at each lunch service, by week (1 to 52) and day
   // index (0 to 6), as the placement run keeps them; empty when none is.
   std::vector<std::int32_t> OccupationServices;
@@ -278,6 +290,8 @@ struct TModelePlacement {
                            std::uint32_t matiere);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
+                              const TLimitesHoraires& limites);
   // Nothing for a service, week or day out of range.
   void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
@@ -323,6 +337,9 @@ struct TModelePlacement {
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
   // A teacher's limits; none (the defaults) when not given.
   const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // A teacher's or a class's limits; none for the other genres.
+  const TLimitesHoraires& LimitesHorairesRessource(std::uint8_t genre,
+                                                   std::uint32_t ressource) const;
   // 0 for a service, week or day out of range.
   std::int32_t OccupationService(int service, int semaine, int jour) const;
   // The calendar of a class; 0 when it has none.

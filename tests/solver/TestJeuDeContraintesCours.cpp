@@ -12,6 +12,7 @@
 
 #include "BancRegles.h"
 #include "solver/control/WinDiagnostic.h"
+#include "solver/placement/constraints/WinContraintesCumuls.h"
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
@@ -54,8 +55,11 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
              typeid(TContrainteRepartitionQuinzaineMemeMatiere).name(),
              typeid(TContrainteDeDemiPension).name(),
              typeid(TContraintePlagesHorairesGaranties).name(),
-             typeid(TContrainteMaxDemiJourneesTravaillees).name()},
-            {occupation, occupation, R({3}), demiJournees, R({12}), R({13})}},
+             typeid(TContrainteMaxDemiJourneesTravaillees).name(),
+             typeid(TContrainteMaxHeureRessource).name(),
+             typeid(TContrainteMaxHeureRessource).name()},
+            {occupation, occupation, R({3}), demiJournees, R({12}), R({13}),
+             R({8, 9, 10, 11}), R({4, 5, 6, 7})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "solver/placement/constraints/WinContraintesCumuls.h"
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
@@ -43,7 +44,9 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0),
                    new TContrainteDeDemiPension(DemiJournees, nullptr, 40),
                    new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
-                   new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13)});
+                   new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13),
+                   new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
+                   new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1)});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;
 }
