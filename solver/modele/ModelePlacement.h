@@ -148,6 +148,11 @@ struct TParametresRegles {
   std::array<bool, 7> JourneesAIgnorer{};
   // By week 1 to 52: the week facing it in the fortnight (0: none).
   std::array<std::uint32_t, 53> SemainesAppariees{};
+  // The most weighted hours a class may take in a morning, an afternoon, a
+  // day (0: no limit).
+  std::int32_t LimitePoidsMatin = 0;
+  std::int32_t LimitePoidsApresMidi = 0;
+  std::int32_t LimitePoidsJournee = 0;
 };
 
 // The most places a teacher or a class may hold in a day, a morning, an

@@ -57,9 +57,10 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
              typeid(TContraintePlagesHorairesGaranties).name(),
              typeid(TContrainteMaxDemiJourneesTravaillees).name(),
              typeid(TContrainteMaxHeureRessource).name(),
-             typeid(TContrainteMaxHeureRessource).name()},
+             typeid(TContrainteMaxHeureRessource).name(),
+             typeid(TContraintePoidsPedagogiques).name()},
             {occupation, occupation, R({3}), demiJournees, R({12}), R({13}),
-             R({8, 9, 10, 11}), R({4, 5, 6, 7})}},
+             R({8, 9, 10, 11}), R({4, 5, 6, 7}), R({33, 34, 35, 36})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);

@@ -122,5 +122,44 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
+struct CasPoids {
+  std::string nom;
+  std::int32_t limiteMatin;
+  std::int32_t limiteJournee;
+  std::int32_t poids;
+  std::uint8_t genre;
+  std::vector<Attendu> attendus;
+};
+
+TEST(TContraintePoidsPedagogiques, AClassCarriesNoMoreWeightThanTheLimits) {
+  // The class holds a course of weight 2 at place 0.
+  const std::vector<CasPoids> cas{
+      {"a morning of 3: a course of weight 1 fits", 3, 0, 1, GenreClasse, {{1, 1, 0}}},
+      {"a course of weight 2 does not", 3, 0, 2, GenreClasse,
+       {{1, 1, Imp, R({34})}, {2, 3, Imp, R({34})}, {1, 7, 0}, {1, 11, 0}}},
+      {"a day of 2, already carried", 0, 2, 1, GenreClasse,
+       {{1, 1, Imp, R({33})}, {1, 8, Imp, R({33})}, {1, 11, 0}}},
+      // A part counts the courses that hold it, not those of its class.
+      {"a course of a part", 3, 0, 2, GenrePartieDeClasse, {{1, 1, 0}}},
+      {"no limit", 0, 0, 5, GenreClasse, {{1, 1, 0}}},
+  };
+  for (const CasPoids& c : cas) {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.Parametres.LimitePoidsMatin = c.limiteMatin;
+    b.m.Parametres.LimitePoidsJournee = c.limiteJournee;
+    b.m.DefinirPartie(1, 1);
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+    b.m.AjouterLien(cours, c.genre, 1, Hebdo::Annee, c.poids);
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee, 2);
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
 }  // namespace
 }  // namespace zem

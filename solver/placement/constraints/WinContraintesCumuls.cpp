@@ -155,7 +155,7 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o));
+        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
         if (hebdomadaire)
           for (int k : {PartMatin, PartApresMidi, PartEntre, PartTout}) Part(a, k) *= 2;
         const std::int32_t s = jour * g.PlacesParJour + o;
@@ -347,6 +347,104 @@ void TContrainteMaxHeureRessource::RendreValeursIntermediaires(TValeursPlaces& v
     MarquerDepassements(valeurs, semaines, 7, 6, 5, 4);
   else
     MarquerDepassements(valeurs, semaines, 11, 10, 9, 8);
+  TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// Pedagogical weights of a class
+
+bool TContraintePoidsPedagogiques::EstActive(TSemaines semaines) const {
+  if (!TContrainteCumulDemiJournee::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TParametresRegles& p = c.Modele().Parametres;
+  return EstClasseOuPartie(c.Genre) &&
+         (p.LimitePoidsMatin != 0 || p.LimitePoidsApresMidi != 0 || p.LimitePoidsJournee != 0);
+}
+
+std::int32_t TContraintePoidsPedagogiques::PoidsCours(std::uint32_t cours) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  if (!m.EstCours(cours)) return 0;
+  std::int32_t poids = 0;
+  for (std::uint32_t lien : m.LiensDuCours(cours))
+    if (m.RessourcesSeChevauchent(m.LienGenre[lien], m.LienRessource[lien], c.Genre, c.Ressource))
+      poids = std::max(poids, m.LienPoids[lien]);
+  return poids;
+}
+
+std::int32_t TContraintePoidsPedagogiques::Poids(int semaine, std::int32_t decalage) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int k = c.Index().Rang(semaine);
+  if (k < 0 || decalage < 0 || decalage >= c.Duree) return 0;
+  return Poids_[static_cast<std::size_t>(k) * static_cast<std::size_t>(c.Duree) +
+                static_cast<std::size_t>(decalage)];
+}
+
+void TContraintePoidsPedagogiques::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                TSemaines semaines) {
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TParametresRegles& p = c.Modele().Parametres;
+  // At each offset, the weight of the course the mask places there.
+  Poids_.assign(static_cast<std::size_t>(c.Index().Nombre()) *
+                    static_cast<std::size_t>(std::max(c.Duree, 0)),
+                0);
+  c.Index().PourChaque(semaines, [&](int w, int k) {
+    for (std::int32_t j = 0; j < c.Duree; ++j) {
+      const std::uint32_t cours =
+          c.Masque != nullptr ? c.Masque->Cours(w, j) : (j == 0 ? c.Cours : 0);
+      if (cours == 0 || cours == TMasqueCours::PlusieursCours) continue;
+      Poids_[static_cast<std::size_t>(k) * static_cast<std::size_t>(c.Duree) +
+             static_cast<std::size_t>(j)] = PoidsCours(cours);
+    }
+  });
+  const std::int32_t pph = c.Geometrie.PlacesParHeure;
+  Initialiser(p.LimitePoidsMatin * pph, p.LimitePoidsApresMidi * pph, false, semaines,
+              p.LimitePoidsJournee * pph);
+}
+
+TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCours(
+    const TRepartitionDemiJournees& r, int semaine) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  std::int32_t premier = 0;
+  std::int32_t dernier = c.Duree - 1;
+  if (c.Masque != nullptr) {
+    premier = c.Masque->PremierDecalage(semaine);
+    dernier = c.Masque->DernierDecalage(semaine);
+  }
+  TRepartitionDemiJournees a;
+  if (dernier < premier) return a;
+  std::int32_t tout = 0;
+  for (std::int32_t j = premier; j <= dernier; ++j) tout += Poids(semaine, j);
+  std::int32_t matin = 0;
+  for (std::int32_t j = premier; j < premier + Part(r, PartMatin) && j <= dernier; ++j)
+    matin += Poids(semaine, j);
+  std::int32_t apresMidi = 0;
+  for (std::int32_t j = dernier; j > dernier - Part(r, PartApresMidi) && j >= premier; --j)
+    apresMidi += Poids(semaine, j);
+  Part(a, PartMatin) = matin;
+  Part(a, PartApresMidi) = apresMidi;
+  Part(a, PartTout) = tout;
+  Part(a, PartEntre) = Part(r, PartEntre) != 0 ? tout : 0;
+  return a;
+}
+
+TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
+    const TRepartitionDemiJournees& r) const {
+  TRepartitionDemiJournees a = r;
+  for (std::int32_t& x : a.Compteurs) x *= PoidsLie_;
+  return a;
+}
+
+void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (!c.Modele().RessourceDansCours(CoursLie, c.Genre, c.Ressource, semaines, true)) return;
+  PoidsLie_ = PoidsCours(CoursLie);
+  AjouterCoursLie(semaines);
+}
+
+void TContraintePoidsPedagogiques::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  MarquerDepassements(valeurs, semaines, 36, 35, 34, 33);
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
 }
 

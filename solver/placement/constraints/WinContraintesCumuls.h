@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -39,8 +40,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // reasons of the morning or afternoon, afternoon, morning and day.
   void MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines, int raisonMatinOuSoir,
                            int raisonApresMidi, int raisonMatin, int raisonJour);
-  // The amounts of a split; the places themselves here.
-  virtual TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r) const {
+  // The amounts of a split of the evaluated course in a week, and of the
+  // linked course; the places themselves here.
+  virtual TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                                     int /*semaine*/) const {
     return r;
   }
   virtual TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const {
@@ -71,6 +74,37 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+};
+
+}  // namespace zem
+
+namespace zem {
+
+// The pedagogical weights of a class: its courses weigh their subject's
+// weight for the class at each place they hold, within the base's limits of
+// a morning, an afternoon and a day.
+class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
+ public:
+  using TContrainteCumulDemiJournee::TContrainteCumulDemiJournee;
+  // A class or a part of a class, and a limit.
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ protected:
+  TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                             int semaine) const override;
+  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const override;
+
+ private:
+  // The weight of a course for the current resource (that of its link).
+  std::int32_t PoidsCours(std::uint32_t cours) const;
+  std::int32_t Poids(int semaine, std::int32_t decalage) const;
+
+  // By evaluated week and offset of the course.
+  std::vector<std::int32_t> Poids_;
+  std::int32_t PoidsLie_ = 0;
 };
 
 }  // namespace zem

@@ -46,7 +46,8 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
                    new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13),
                    new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
-                   new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1)});
+                   new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1),
+                   new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0)});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;
 }
