@@ -66,6 +66,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   CoursDeposePar.push_back(c.CoursDeposePar);
   StatutCours.push_back(c.StatutCours);
   Matiere.push_back(c.Matiere);
+  SiteCours.push_back(c.Site);
   return n;
 }
 
@@ -332,6 +333,21 @@ void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
                                                 const TLimitesProfesseur& limites) {
   Agrandir(LimitesProfesseurs, professeur);
   LimitesProfesseurs[professeur] = limites;
+}
+
+void TModelePlacement::DefinirSiteSalle(std::uint32_t salle, std::uint32_t site) {
+  Agrandir(SiteSalle, salle);
+  SiteSalle[salle] = site;
+}
+
+std::uint32_t TModelePlacement::SiteDeSalle(std::uint32_t salle) const {
+  return salle < SiteSalle.size() ? SiteSalle[salle] : 0;
+}
+
+const TTrajetSite* TModelePlacement::Trajet(std::uint32_t siteA, std::uint32_t siteB) const {
+  for (const TTrajetSite& t : Trajets)
+    if (t.SiteA == siteA && t.SiteB == siteB) return &t;
+  return nullptr;
 }
 
 void TModelePlacement::DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,

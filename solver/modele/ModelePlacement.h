@@ -86,6 +86,8 @@ struct TCoursModele {
   std::uint32_t CoursDeposePar = 0;
   std::uint8_t StatutCours = 0;
   std::uint32_t Matiere = 0;
+  // The site where the course is taught (0: none).
+  std::uint32_t Site = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -153,6 +155,24 @@ struct TParametresRegles {
   std::int32_t LimitePoidsMatin = 0;
   std::int32_t LimitePoidsApresMidi = 0;
   std::int32_t LimitePoidsJournee = 0;
+  // Sites: site changes off (0), at any time (1) or at the pauses only (2);
+  // the three pauses (one lies before the place of the day it gives); the
+  // most site changes of a teacher's and of a class's day.
+  std::uint8_t ModeChangementSite = 0;
+  struct TPause {
+    bool Active = false;
+    std::int32_t Position = 0;
+  };
+  std::array<TPause, 3> Pauses{};
+  std::int32_t MaxChangementsProfesseurs = 0;
+  std::int32_t MaxChangementsClasses = 0;
+};
+
+// A journey from one site to another and its length in minutes.
+struct TTrajetSite {
+  std::uint32_t SiteA = 0;
+  std::uint32_t SiteB = 0;
+  std::int32_t DureeTrajet = 0;
 };
 
 // The most places a teacher or a class may hold in a day, a morning, an
@@ -230,6 +250,11 @@ struct TModelePlacement {
   std::vector<std::uint32_t> CoursDeposePar{0};
   std::vector<std::uint8_t> StatutCours{0};
   std::vector<std::uint32_t> Matiere{0};
+  std::vector<std::uint32_t> SiteCours{0};
+  // The site of each room and room group (0: none), and the journeys
+  // between sites (a journey not listed cannot be made).
+  std::vector<std::uint32_t> SiteSalle{0};
+  std::vector<TTrajetSite> Trajets;
   // The occurrences of teachers and rooms (1 when not given).
   std::vector<std::int32_t> OccurrencesProfesseur{0};
   std::vector<std::int32_t> OccurrencesSalle{0};
@@ -295,6 +320,7 @@ struct TModelePlacement {
                            std::uint32_t matiere);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  void DefinirSiteSalle(std::uint32_t salle, std::uint32_t site);
   void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
                               const TLimitesHoraires& limites);
   // Nothing for a service, week or day out of range.
@@ -342,6 +368,10 @@ struct TModelePlacement {
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
   // A teacher's limits; none (the defaults) when not given.
   const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // The site of a room or room group; 0 when none.
+  std::uint32_t SiteDeSalle(std::uint32_t salle) const;
+  // The journey from a site to another, or nullptr when it cannot be made.
+  const TTrajetSite* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
   // A teacher's or a class's limits; none for the other genres.
   const TLimitesHoraires& LimitesHorairesRessource(std::uint8_t genre,
                                                    std::uint32_t ressource) const;

@@ -18,6 +18,7 @@
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
+#include "solver/placement/constraints/WinContraintesSites.h"
 
 namespace zem {
 namespace {
@@ -56,10 +57,11 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
              typeid(TContrainteDeDemiPension).name(),
              typeid(TContraintePlagesHorairesGaranties).name(),
              typeid(TContrainteMaxDemiJourneesTravaillees).name(),
+             typeid(TContrainteSite).name(),
              typeid(TContrainteMaxHeureRessource).name(),
              typeid(TContrainteMaxHeureRessource).name(),
              typeid(TContraintePoidsPedagogiques).name()},
-            {occupation, occupation, R({3}), demiJournees, R({12}), R({13}),
+            {occupation, occupation, R({3}), demiJournees, R({12}), R({13}), R({37, 38, 39}),
              R({8, 9, 10, 11}), R({4, 5, 6, 7}), R({33, 34, 35, 36})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {

@@ -8,6 +8,7 @@
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
+#include "solver/placement/constraints/WinContraintesSites.h"
 
 namespace zem::WinDefContraintesCours {
 
@@ -45,6 +46,7 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContrainteDeDemiPension(DemiJournees, nullptr, 40),
                    new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
                    new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13),
+                   new TContrainteSite(Raisons({37, 38, 39}), nullptr, 37),
                    new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
                    new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1),
                    new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0)});
