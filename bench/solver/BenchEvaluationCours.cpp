@@ -7,7 +7,9 @@
 // a tenth of its places and weeks). Reported: the time of one evaluation of
 // the course (every level over its 4 resources, their cousins and the
 // enclosing room group), the heap allocations of each (expected: none) and
-// the places left possible. Then the same evaluation followed by the
+// the places left possible; the same with the counting rules of the
+// resources switched on (half-board, hour maxima, free half-days, sites,
+// pedagogical weights). Then the same evaluation followed by the
 // evaluation of the days of the course's teacher and class at every place
 // left possible: the time of each, the share of the resources' days in the
 // whole, their allocations (expected: none) and the days without the course
@@ -46,7 +48,11 @@ struct TEcole {
   std::unique_ptr<TDiagnostics> Diagnostics;
   std::uint32_t Cours = 0;
 
-  TEcole() {
+  // With the counting rules of the resources switched on besides: half-
+  // board with two lunch services, the teacher's and the class's hour
+  // maxima, the teacher's guaranteed free half-days and worked half-days,
+  // two sites, and the class's pedagogical weights.
+  explicit TEcole(bool reglesDeComptage = false) {
     TModelePlacement& m = Modele;
     m.Geometrie = TGeometrie::De(5, 10, 10);
     TSemaines a = 0;
@@ -96,6 +102,27 @@ struct TEcole {
     m.AjouterDisponibilite({ArticleProfesseur, 1, Voeu, 30, 33, Hebdo::Annee});
     m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 8, 9, a});
     m.AjouterDisponibilite({ArticleSalle, 3, IndisponibiliteDure, 48, 49, Hebdo::Annee});
+    if (reglesDeComptage) {
+      TParametresRegles& p = m.Parametres;
+      p.DemiPension = true;
+      p.JoursConcernesParDemiPension = {true, true, true, true, true};
+      p.ServicesDemiPension[0] = {.DebutService = 4, .FinService = 5, .ServiceActif = true};
+      p.ServicesDemiPension[1] = {.DebutService = 5, .FinService = 6, .ServiceActif = true};
+      p.EquilibrerServices = true;
+      p.ModeChangementSite = 2;
+      p.Pauses[0] = {true, 2};
+      p.Pauses[1] = {true, 7};
+      p.MaxChangementsProfesseurs = 1;
+      p.MaxChangementsClasses = 1;
+      m.Trajets = {{1, 2, 60}, {2, 1, 60}};
+      p.LimitePoidsJournee = 6;
+      m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 6, .MaxHeuresMatin = 4});
+      m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 7, .MaxHeuresApresMidi = 4});
+      m.DefinirLimitesProfesseur(1, {.DemiJoursLibresGarantis = 2, .MaxMatinsTravailles = 4});
+      for (std::uint32_t c = 2; c <= m.NombreCours(); ++c)
+        m.SiteCours[c] = c % 3 == 0 ? 2u : 1u;
+      m.SiteCours[Cours] = 1;
+    }
     m.Indexer();
     Valeurs = std::make_unique<TValeursPlaces>(m.Geometrie, Index, Reserve);
     Jeu = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, Index);
@@ -106,8 +133,9 @@ struct TEcole {
   }
 };
 
-void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics) {
-  TEcole ecole;
+void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics,
+             bool reglesDeComptage = false) {
+  TEcole ecole(reglesDeComptage);
   TCustomDiagnostics* diagnostics = avecDiagnostics ? ecole.Diagnostics.get() : nullptr;
   // The pools, lists and diagnostics' entries grow once.
   ecole.Evaluer(mode, diagnostics);
@@ -143,6 +171,11 @@ BENCHMARK(BM_EvaluerCoursAvecDeplacements);
 
 void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) { Evaluer(state, ModeNormal, true); }
 BENCHMARK(BM_EvaluerCoursAvecDiagnostics);
+
+void BM_EvaluerCoursReglesDeComptage(benchmark::State& state) {
+  Evaluer(state, ModeNormal, false, true);
+}
+BENCHMARK(BM_EvaluerCoursReglesDeComptage);
 
 void BM_EvaluerCoursEtRessources(benchmark::State& state) {
   using Horloge = std::chrono::steady_clock;
