@@ -7,16 +7,25 @@
 // a tenth of its places and weeks). Reported: the time of one evaluation of
 // the course (every level over its 4 resources, their cousins and the
 // enclosing room group), the heap allocations of each (expected: none) and
-// the places left possible.
+// the places left possible; the same with the counting rules of the
+// resources switched on (half-board, hour maxima, free half-days, sites,
+// pedagogical weights). Then the same evaluation followed by the
+// evaluation of the days of the course's teacher and class at every place
+// left possible: the time of each, the share of the resources' days in the
+// whole, their allocations (expected: none) and the days without the course
+// computed (one per resource, day and week, by the one-entry cache).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "bench/support/CompteAllocations.h"
 #include "solver/control/WinDiagnostic.h"
 #include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinEvaluationRessource.h"
+#include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/WinValeursPlaces.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 
@@ -39,7 +48,11 @@ struct TEcole {
   std::unique_ptr<TDiagnostics> Diagnostics;
   std::uint32_t Cours = 0;
 
-  TEcole() {
+  // With the counting rules of the resources switched on besides: half-
+  // board with two lunch services, the teacher's and the class's hour
+  // maxima, the teacher's guaranteed free half-days and worked half-days,
+  // two sites, and the class's pedagogical weights.
+  explicit TEcole(bool reglesDeComptage = false) {
     TModelePlacement& m = Modele;
     m.Geometrie = TGeometrie::De(5, 10, 10);
     TSemaines a = 0;
@@ -89,6 +102,27 @@ struct TEcole {
     m.AjouterDisponibilite({ArticleProfesseur, 1, Voeu, 30, 33, Hebdo::Annee});
     m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 8, 9, a});
     m.AjouterDisponibilite({ArticleSalle, 3, IndisponibiliteDure, 48, 49, Hebdo::Annee});
+    if (reglesDeComptage) {
+      TParametresRegles& p = m.Parametres;
+      p.DemiPension = true;
+      p.JoursConcernesParDemiPension = {true, true, true, true, true};
+      p.ServicesDemiPension[0] = {.DebutService = 4, .FinService = 5, .ServiceActif = true};
+      p.ServicesDemiPension[1] = {.DebutService = 5, .FinService = 6, .ServiceActif = true};
+      p.EquilibrerServices = true;
+      p.ModeChangementSite = 2;
+      p.Pauses[0] = {true, 2};
+      p.Pauses[1] = {true, 7};
+      p.MaxChangementsProfesseurs = 1;
+      p.MaxChangementsClasses = 1;
+      m.Trajets = {{1, 2, 60}, {2, 1, 60}};
+      p.LimitePoidsJournee = 6;
+      m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 6, .MaxHeuresMatin = 4});
+      m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 7, .MaxHeuresApresMidi = 4});
+      m.DefinirLimitesProfesseur(1, {.DemiJoursLibresGarantis = 2, .MaxMatinsTravailles = 4});
+      for (std::uint32_t c = 2; c <= m.NombreCours(); ++c)
+        m.SiteCours[c] = c % 3 == 0 ? 2u : 1u;
+      m.SiteCours[Cours] = 1;
+    }
     m.Indexer();
     Valeurs = std::make_unique<TValeursPlaces>(m.Geometrie, Index, Reserve);
     Jeu = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, Index);
@@ -99,8 +133,9 @@ struct TEcole {
   }
 };
 
-void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics) {
-  TEcole ecole;
+void Evaluer(benchmark::State& state, int mode, bool avecDiagnostics,
+             bool reglesDeComptage = false) {
+  TEcole ecole(reglesDeComptage);
   TCustomDiagnostics* diagnostics = avecDiagnostics ? ecole.Diagnostics.get() : nullptr;
   // The pools, lists and diagnostics' entries grow once.
   ecole.Evaluer(mode, diagnostics);
@@ -136,5 +171,57 @@ BENCHMARK(BM_EvaluerCoursAvecDeplacements);
 
 void BM_EvaluerCoursAvecDiagnostics(benchmark::State& state) { Evaluer(state, ModeNormal, true); }
 BENCHMARK(BM_EvaluerCoursAvecDiagnostics);
+
+void BM_EvaluerCoursReglesDeComptage(benchmark::State& state) {
+  Evaluer(state, ModeNormal, false, true);
+}
+BENCHMARK(BM_EvaluerCoursReglesDeComptage);
+
+void BM_EvaluerCoursEtRessources(benchmark::State& state) {
+  using Horloge = std::chrono::steady_clock;
+  TEcole ecole;
+  TParametresEvaluation parametres;
+  parametres.MinimumParRessource = -100000;
+  parametres.MaximumParRessource = 100000;
+  TEvaluationRessource ressources(ecole.Modele, parametres, ecole.Index.Semaines());
+  auto evaluer = [&](Horloge::duration& regles, Horloge::duration& jours) {
+    const auto t0 = Horloge::now();
+    ecole.Evaluer(ModeNormal, nullptr);
+    const auto t1 = Horloge::now();
+    ressources.EvaluerRessourcesDuCours(ecole.Cours, ecole.Index.Semaines(), *ecole.Valeurs);
+    regles += t1 - t0;
+    jours += Horloge::now() - t1;
+  };
+  Horloge::duration regles{};
+  Horloge::duration jours{};
+  evaluer(regles, jours);
+  evaluer(regles, jours);
+  regles = jours = {};
+  const std::uint64_t calculs = ressources.CalculsSansCours();
+  const long avant = Banc::Allocations();
+  for (auto _ : state) {
+    evaluer(regles, jours);
+    benchmark::DoNotOptimize(ecole.Valeurs->Valeur(1, 20));
+  }
+  const long allocations = Banc::Allocations() - avant;
+  state.counters["allocations/iteration"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (allocations != 0) state.SkipWithError("the evaluation of the resources allocates");
+  const auto ns = [](Horloge::duration d) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+  };
+  state.counters["regles_ns"] = benchmark::Counter(ns(regles), benchmark::Counter::kAvgIterations);
+  state.counters["ressources_ns"] =
+      benchmark::Counter(ns(jours), benchmark::Counter::kAvgIterations);
+  state.counters["part_ressources"] = ns(jours) / (ns(regles) + ns(jours));
+  // The teacher and the class: one day without the course per resource,
+  // day and week evaluated.
+  const auto jourSansCours = static_cast<double>(ressources.CalculsSansCours() - calculs);
+  state.counters["jours_sans_cours/iteration"] =
+      benchmark::Counter(jourSansCours, benchmark::Counter::kAvgIterations);
+  if (jourSansCours > static_cast<double>(state.iterations()) * 2 * 5 * ecole.Index.Nombre())
+    state.SkipWithError("the day without the course is computed more than once");
+}
+BENCHMARK(BM_EvaluerCoursEtRessources);
 
 }  // namespace

@@ -66,6 +66,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   CoursDeposePar.push_back(c.CoursDeposePar);
   StatutCours.push_back(c.StatutCours);
   Matiere.push_back(c.Matiere);
+  SiteCours.push_back(c.Site);
   return n;
 }
 
@@ -321,6 +322,117 @@ TSemaines TModelePlacement::DomaineDeSemaine(std::uint8_t periode) const {
   if (periode == SemaineA) return SemainesFrequences[1];
   if (periode == SemaineB) return SemainesFrequences[2];
   return SemainesFrequences[0];
+}
+
+void TModelePlacement::DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier) {
+  Agrandir(CalendrierClasse, classe);
+  CalendrierClasse[classe] = calendrier;
+}
+
+void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
+                                                const TLimitesProfesseur& limites) {
+  Agrandir(LimitesProfesseurs, professeur);
+  LimitesProfesseurs[professeur] = limites;
+}
+
+void TModelePlacement::DefinirSiteSalle(std::uint32_t salle, std::uint32_t site) {
+  Agrandir(SiteSalle, salle);
+  SiteSalle[salle] = site;
+}
+
+std::uint32_t TModelePlacement::SiteDeSalle(std::uint32_t salle) const {
+  return salle < SiteSalle.size() ? SiteSalle[salle] : 0;
+}
+
+const TTrajetSite* TModelePlacement::Trajet(std::uint32_t siteA, std::uint32_t siteB) const {
+  for (const TTrajetSite& t : Trajets)
+    if (t.SiteA == siteA && t.SiteB == siteB) return &t;
+  return nullptr;
+}
+
+void TModelePlacement::DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
+                                              const TLimitesHoraires& limites) {
+  if (genre != GenreProfesseur && genre != GenreClasse) return;
+  std::vector<TLimitesHoraires>& v = LimitesHoraires[genre];
+  Agrandir(v, ressource);
+  v[ressource] = limites;
+}
+
+const TLimitesHoraires& TModelePlacement::LimitesHorairesRessource(std::uint8_t genre,
+                                                                   std::uint32_t ressource) const {
+  static const TLimitesHoraires Aucune{};
+  if (genre != GenreProfesseur && genre != GenreClasse) return Aucune;
+  const std::vector<TLimitesHoraires>& v = LimitesHoraires[genre];
+  return ressource < v.size() ? v[ressource] : Aucune;
+}
+
+const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t professeur) const {
+  static const TLimitesProfesseur Aucune{};
+  return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;
+}
+
+namespace {
+
+// The cell of a service's occupation; -1 out of range.
+int CelluleService(int service, int semaine, int jour) {
+  if (service < 0 || service > 3 || semaine < 1 || semaine > 52 || jour < 0 || jour > 6) return -1;
+  return (service * 53 + semaine) * 7 + jour;
+}
+
+}  // namespace
+
+void TModelePlacement::DefinirOccupationService(int service, int semaine, int jour,
+                                                std::int32_t classes) {
+  const int k = CelluleService(service, semaine, jour);
+  if (k < 0) return;
+  OccupationServices.resize(4 * 53 * 7, 0);
+  OccupationServices[static_cast<std::size_t>(k)] = classes;
+}
+
+std::int32_t TModelePlacement::OccupationService(int service, int semaine, int jour) const {
+  const int k = CelluleService(service, semaine, jour);
+  return k >= 0 && static_cast<std::size_t>(k) < OccupationServices.size()
+             ? OccupationServices[static_cast<std::size_t>(k)]
+             : 0;
+}
+
+std::uint32_t TModelePlacement::CalendrierDeClasse(std::uint32_t classe) const {
+  return classe < CalendrierClasse.size() ? CalendrierClasse[classe] : 0;
+}
+
+TSemaines TModelePlacement::PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const {
+  if (calendrier == 0) return 0;
+  for (const TPeriodeModele& p : Periodes)
+    if ((p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) &&
+        Hebdo::Contient(p.Semaines, semaine))
+      return p.Semaines;
+  return 0;
+}
+
+bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
+                                                  std::uint8_t& genreArticle,
+                                                  std::uint32_t& numero) const {
+  numero = ressource;
+  switch (genre) {
+    case GenreProfesseur:
+      genreArticle = ArticleProfesseur;
+      return true;
+    case GenreClasse:
+      genreArticle = ArticleClasse;
+      return true;
+    case GenrePartieDeClasse:
+      genreArticle = ArticleClasse;
+      numero = ClassePartie(ressource);
+      return true;
+    case GenreSalle: {
+      genreArticle = ArticleSalle;
+      const std::uint32_t racine = GroupeDeSallesRacine(ressource);
+      if (racine != 0) numero = racine;
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 std::uint32_t TModelePlacement::ClassePartie(std::uint32_t partie) const {

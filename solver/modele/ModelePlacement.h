@@ -86,6 +86,8 @@ struct TCoursModele {
   std::uint32_t CoursDeposePar = 0;
   std::uint8_t StatutCours = 0;
   std::uint32_t Matiere = 0;
+  // The site where the course is taught (0: none).
+  std::uint32_t Site = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -125,6 +127,77 @@ struct TParametresRegles {
   std::int32_t FinDemiPension = 0;
   std::array<std::int32_t, 11> Criteres{10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
   std::uint32_t OptionsPlacement = 0;
+  // Half-board: whether it is on, the days it concerns, and the four lunch
+  // services (their first place in the day and the place after them).
+  bool DemiPension = false;
+  std::array<bool, 7> JoursConcernesParDemiPension{};
+  struct TServiceDemiPension {
+    std::int32_t DebutService = 0;
+    std::int32_t FinService = 0;
+    std::int32_t MaximumClasses = 0;
+    bool ServiceActif = false;
+  };
+  std::array<TServiceDemiPension, 4> ServicesDemiPension{};
+  // The classes are shared out over the services within their maxima, or
+  // the services balanced.
+  bool Repartition = false;
+  bool EquilibrerServices = false;
+  // The free time of a day is counted around the lunch range rather than
+  // from the first place; times start again on full hours after lunch.
+  bool RegrouperMiJournee = false;
+  bool HeuresPleines = false;
+  // The days that never count as a teacher's free day.
+  std::array<bool, 7> JourneesAIgnorer{};
+  // By week 1 to 52: the week facing it in the fortnight (0: none).
+  std::array<std::uint32_t, 53> SemainesAppariees{};
+  // The most weighted hours a class may take in a morning, an afternoon, a
+  // day (0: no limit).
+  std::int32_t LimitePoidsMatin = 0;
+  std::int32_t LimitePoidsApresMidi = 0;
+  std::int32_t LimitePoidsJournee = 0;
+  // Sites: site changes off (0), at any time (1) or at the pauses only (2);
+  // the three pauses (one lies before the place of the day it gives); the
+  // most site changes of a teacher's and of a class's day.
+  std::uint8_t ModeChangementSite = 0;
+  struct TPause {
+    bool Active = false;
+    std::int32_t Position = 0;
+  };
+  std::array<TPause, 3> Pauses{};
+  std::int32_t MaxChangementsProfesseurs = 0;
+  std::int32_t MaxChangementsClasses = 0;
+};
+
+// A journey from one site to another and its length in minutes.
+struct TTrajetSite {
+  std::uint32_t SiteA = 0;
+  std::uint32_t SiteB = 0;
+  std::int32_t DureeTrajet = 0;
+};
+
+// The most places a teacher or a class may hold in a day, a morning, an
+// afternoon (0: no limit).
+struct TLimitesHoraires {
+  std::int32_t MaxHeuresParJour = 0;
+  std::int32_t MaxHeuresMatin = 0;
+  std::int32_t MaxHeuresApresMidi = 0;
+};
+
+// What a teacher asks of the shape of the week: free days and half-days
+// guaranteed, the largest number of mornings and afternoons worked (8: no
+// limit), and whether a day is worked by halves only.
+struct TLimitesProfesseur {
+  std::int32_t JoursLibresGarantis = 0;
+  std::int32_t DemiJoursLibresGarantis = 0;
+  std::int32_t MaxMatinsTravailles = 8;
+  std::int32_t MaxApresMidisTravailles = 8;
+  bool TravailEnDemiJournee = false;
+};
+
+// A period of a calendar: its weeks and the calendars holding it (0: none).
+struct TPeriodeModele {
+  TSemaines Semaines = 0;
+  std::array<std::uint32_t, 2> Calendriers{0, 0};
 };
 
 struct TModelePlacement {
@@ -177,6 +250,11 @@ struct TModelePlacement {
   std::vector<std::uint32_t> CoursDeposePar{0};
   std::vector<std::uint8_t> StatutCours{0};
   std::vector<std::uint32_t> Matiere{0};
+  std::vector<std::uint32_t> SiteCours{0};
+  // The site of each room and room group (0: none), and the journeys
+  // between sites (a journey not listed cannot be made).
+  std::vector<std::uint32_t> SiteSalle{0};
+  std::vector<TTrajetSite> Trajets;
   // The occurrences of teachers and rooms (1 when not given).
   std::vector<std::int32_t> OccurrencesProfesseur{0};
   std::vector<std::int32_t> OccurrencesSalle{0};
@@ -194,6 +272,17 @@ struct TModelePlacement {
   };
   std::vector<TLigneMatiere> LignesMatieres;
   TParametresRegles Parametres;
+  // The calendar of each class (0: none) and the periods, in the order of
+  // the period table's index.
+  std::vector<std::uint32_t> CalendrierClasse{0};
+  std::vector<TPeriodeModele> Periodes;
+  // By teacher record number.
+  std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
+  // By genre (teacher and class) and record number.
+  std::array<std::vector<TLimitesHoraires>, 3> LimitesHoraires;
+  // The classes eating at each lunch service, by week (1 to 52) and day
+  // index (0 to 6), as the placement run keeps them; empty when none is.
+  std::vector<std::int32_t> OccupationServices;
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
@@ -229,6 +318,13 @@ struct TModelePlacement {
   std::uint32_t AjouterDisponibilite(const TDisponibiliteModele& disponibilite);
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
+  void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
+  void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  void DefinirSiteSalle(std::uint32_t salle, std::uint32_t site);
+  void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
+                              const TLimitesHoraires& limites);
+  // Nothing for a service, week or day out of range.
+  void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
 
@@ -265,6 +361,27 @@ struct TModelePlacement {
   std::span<const std::uint32_t> DisponibilitesArticle(std::uint8_t genreArticle,
                                                        std::uint32_t numero) const;
   std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) const;
+  // Whose availabilities a resource obeys: a teacher and a class their own,
+  // a part of a class those of its class, a room those of its outermost room
+  // group (its own when it lies in none). False for a group, which has none.
+  bool ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
+                                  std::uint8_t& genreArticle, std::uint32_t& numero) const;
+  // A teacher's limits; none (the defaults) when not given.
+  const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // The site of a room or room group; 0 when none.
+  std::uint32_t SiteDeSalle(std::uint32_t salle) const;
+  // The journey from a site to another, or nullptr when it cannot be made.
+  const TTrajetSite* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
+  // A teacher's or a class's limits; none for the other genres.
+  const TLimitesHoraires& LimitesHorairesRessource(std::uint8_t genre,
+                                                   std::uint32_t ressource) const;
+  // 0 for a service, week or day out of range.
+  std::int32_t OccupationService(int service, int semaine, int jour) const;
+  // The calendar of a class; 0 when it has none.
+  std::uint32_t CalendrierDeClasse(std::uint32_t classe) const;
+  // The weeks of the first period of the calendar that holds the week; empty
+  // when none does.
+  TSemaines PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;

@@ -51,8 +51,10 @@ TContexteContraintesCours::TContexteContraintesCours(const TGeometrie& geometrie
 
 void TContexteContraintesCours::DefinirIndex(const TIndexSemaines& index) {
   Index_ = index;
-  const auto n = static_cast<std::size_t>(WinContexteContraintesCours::JoursMaximum) *
-                 static_cast<std::size_t>(index.Nombre());
+  // One record per day of the grid (a week of up to seven days at least),
+  // so that no grid reads past them.
+  JoursInfos_ = std::max(WinContexteContraintesCours::JoursMaximum, Geometrie.NombreJours);
+  const auto n = static_cast<std::size_t>(JoursInfos_) * static_cast<std::size_t>(index.Nombre());
   InfosDJ_.resize(n);
   InfosDP_.resize(n);
   ViderInfosDJ();
@@ -61,7 +63,7 @@ void TContexteContraintesCours::DefinirIndex(const TIndexSemaines& index) {
 
 std::size_t TContexteContraintesCours::Cellule(int jour, int semaine) const {
   const int rang = Index_.Rang(semaine);
-  ZEM_ASSERT(jour >= 0 && jour < WinContexteContraintesCours::JoursMaximum && rang >= 0);
+  ZEM_ASSERT(jour >= 0 && jour < JoursInfos_ && rang >= 0);
   return static_cast<std::size_t>(jour) * static_cast<std::size_t>(Index_.Nombre()) +
          static_cast<std::size_t>(rang);
 }
@@ -195,6 +197,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& autre) {
   Matieres = cours->Matieres;
   MaxLiens = cours->MaxLiens;
   Index_ = cours->Index_;
+  JoursInfos_ = cours->JoursInfos_;
   InfosDP_ = cours->InfosDP_;
   InfosDJ_ = cours->InfosDJ_;
 }

@@ -158,6 +158,7 @@ class TContexteContraintesCours : public TContexteContraintes {
   TIndexSemaines Index_;
   std::shared_ptr<TTableLiens> TableLiens_;
   int LienCourant_ = -1;
+  int JoursInfos_ = 0;
   std::vector<TypeInfoDJ> InfosDJ_;
   std::vector<TypeInfoDP> InfosDP_;
 };

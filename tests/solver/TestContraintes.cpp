@@ -184,6 +184,17 @@ TEST(TContexteContraintesCours, SinglePlaceEvaluation) {
   }
 }
 
+TEST(TContexteContraintesCours, DayDataHoldEveryDayOfTheGrid) {
+  // A grid longer than a week of seven days keeps a record for its last day.
+  TModelePlacement m = ModeleDeTest();
+  for (int jours : {5, 7, 8}) {
+    TContexteContraintesCours c(TGeometrie::De(jours, 10, 10), m, TIndexSemaines(S({3, 8})));
+    for (int jour = 0; jour < jours; ++jour) c.InfoDJ(jour, 8).FinMatin = jour + 1;
+    for (int jour = 0; jour < jours; ++jour) EXPECT_EQ(c.InfoDJ(jour, 8).FinMatin, jour + 1);
+    EXPECT_EQ(c.InfoDJ(jours - 1, 3).FinMatin, 0);
+  }
+}
+
 TEST(TContexteContraintesCours, DayDataAndCopies) {
   TModelePlacement m = ModeleDeTest();
   TContexteContraintesCours c(GrilleDeTest(), m, TIndexSemaines(S({3, 8})));

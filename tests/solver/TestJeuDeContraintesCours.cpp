@@ -12,9 +12,13 @@
 
 #include "BancRegles.h"
 #include "solver/control/WinDiagnostic.h"
+#include "solver/placement/constraints/WinContraintesCumuls.h"
+#include "solver/placement/constraints/WinContraintesDemiJournees.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
+#include "solver/placement/constraints/WinContraintesSites.h"
 
 namespace zem {
 namespace {
@@ -32,8 +36,13 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
     std::vector<TRaisons> raisons;
   };
   const TRaisons occupation = R({45, 47, 48, 49});
+  const TRaisons demiJournees = R({4,  5,  6,  7,  8,  9,  10, 11, 15, 16, 17, 18, 19, 21,
+                                   22, 23, 24, 25, 26, 27, 28, 33, 34, 35, 36, 40, 41});
   for (const Niveau& n : std::vector<Niveau>{
-           {0, {}, {}},
+           {0,
+            {typeid(TContrainteInitialisationInfosDJ).name(),
+             typeid(TContrainteInitialisationInfosDP).name()},
+            {demiJournees, demiJournees}},
            {1, {typeid(TContrainteIndisponibilitesEtVoeuxCours).name()}, {R({1, 32, 42, 43})}},
            {2,
             {typeid(TContrainteIndisponibilitesEtVoeuxRessource).name(),
@@ -44,8 +53,16 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
            {3,
             {typeid(TContrainteNonSimultaneiteRessource).name(),
              typeid(TContrainteNonSimultaneiteGroupeDeSalles).name(),
-             typeid(TContrainteRepartitionQuinzaineMemeMatiere).name()},
-            {occupation, occupation, R({3})}},
+             typeid(TContrainteRepartitionQuinzaineMemeMatiere).name(),
+             typeid(TContrainteDeDemiPension).name(),
+             typeid(TContraintePlagesHorairesGaranties).name(),
+             typeid(TContrainteMaxDemiJourneesTravaillees).name(),
+             typeid(TContrainteSite).name(),
+             typeid(TContrainteMaxHeureRessource).name(),
+             typeid(TContrainteMaxHeureRessource).name(),
+             typeid(TContraintePoidsPedagogiques).name()},
+            {occupation, occupation, R({3}), demiJournees, R({12}), R({13}), R({37, 38, 39}),
+             R({8, 9, 10, 11}), R({4, 5, 6, 7}), R({33, 34, 35, 36})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);

@@ -135,7 +135,7 @@ TEST(ZonesVerificateur, AGridOfMoreThanSevenDaysIsRefusedNotWrittenPast) {
 
 // ---- Occupation step
 
-struct CasOccupation {
+struct CasOccupationVerifiee {
   const char* Nom;
   std::function<void(TBaseVerification&)> Faire;
   std::uint8_t Genre;
@@ -146,7 +146,7 @@ struct CasOccupation {
 
 TEST(VerificateurOccupation, EachFamilyOfRulesAndItsSimplestExplanation) {
   using B = TBaseVerification;
-  const CasOccupation cas[] = {
+  const CasOccupationVerifiee cas[] = {
       {"nothing to check: no course", [](B&) {}, GenreProfesseur, 0},
       {"the courses fit", [](B& b) {
          for (int i = 0; i < 4; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}});
@@ -228,7 +228,7 @@ TEST(VerificateurOccupation, EachFamilyOfRulesAndItsSimplestExplanation) {
          for (int i = 0; i < 1; ++i) AjouterCoursVerif(b, 4, {{GenreProfesseur, 1}}, SemaineQ, 3);
        }, GenreProfesseur, Rg({47}), 4},
   };
-  for (const CasOccupation& c : cas) {
+  for (const CasOccupationVerifiee& c : cas) {
     auto b = BaseVerif(5, 8);
     AjouterRessource(*b, GenreProfesseur, 1, "P");
     AjouterRessource(*b, GenreClasse, 1, "C");

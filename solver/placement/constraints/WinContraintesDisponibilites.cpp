@@ -96,33 +96,10 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const bool unePlace = c.EstEvaluationUnePlace();
-  int souple = 0;
+  const int souple = c.Genre == GenreProfesseur ? 30 : c.Genre == GenreSalle ? 31 : 29;
   std::uint8_t article = ArticleProfesseur;
-  std::uint32_t numero = c.Ressource;
-  switch (c.Genre) {
-    case GenreProfesseur:
-      souple = 30;
-      break;
-    case GenreClasse:
-      souple = 29;
-      article = ArticleClasse;
-      break;
-    case GenrePartieDeClasse:
-      souple = 29;
-      article = ArticleClasse;
-      numero = m.ClassePartie(c.Ressource);
-      break;
-    case GenreSalle: {
-      souple = 31;
-      article = ArticleSalle;
-      // A room of a room group obeys the outermost group, not itself.
-      const std::uint32_t racine = m.GroupeDeSallesRacine(c.Ressource);
-      if (racine != 0) numero = racine;
-      break;
-    }
-    default:
-      return;
-  }
+  std::uint32_t numero = 0;
+  if (!m.ProprietaireDisponibilites(c.Genre, c.Ressource, article, numero)) return;
   const TMasqueCours* masque = c.Masque;
   for (std::uint32_t d : m.DisponibilitesArticle(article, numero)) {
     const TDisponibiliteModele& dispo = m.Disponibilites[d];

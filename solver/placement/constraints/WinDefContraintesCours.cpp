@@ -2,9 +2,13 @@
 
 #include <initializer_list>
 
+#include "solver/placement/constraints/WinContraintesCumuls.h"
+#include "solver/placement/constraints/WinContraintesDemiJournees.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
+#include "solver/placement/constraints/WinContraintesSites.h"
 
 namespace zem::WinDefContraintesCours {
 
@@ -17,6 +21,8 @@ TRaisons Raisons(std::initializer_list<int> raisons) {
 }
 
 const TRaisons Occupation = Raisons({45, 47, 48, 49});
+const TRaisons DemiJournees = Raisons({4,  5,  6,  7,  8,  9,  10, 11, 15, 16, 17, 18, 19, 21, 22, 23,
+                                       24, 25, 26, 27, 28, 33, 34, 35, 36, 40, 41});
 
 }  // namespace
 
@@ -25,6 +31,8 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                                                                    const TIndexSemaines& index) {
   auto jeu = std::make_unique<TJeuDeContraintesCours>(
       std::make_unique<TContexteContraintesCours>(grille, modele, index));
+  jeu->Ajouter(0, {new TContrainteInitialisationInfosDJ(DemiJournees, nullptr, 0),
+                   new TContrainteInitialisationInfosDP(DemiJournees, nullptr, 0)});
   jeu->Ajouter(1,
                {new TContrainteIndisponibilitesEtVoeuxCours(Raisons({1, 32, 42, 43}), nullptr, 0)});
   jeu->Ajouter(2, {new TContrainteIndisponibilitesEtVoeuxRessource(Raisons({2, 29, 30, 31, 44, 52}),
@@ -34,7 +42,14 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContrainteRepartitionSemaine(0, nullptr, 0)});
   jeu->Ajouter(3, {new TContrainteNonSimultaneiteRessource(Occupation, nullptr, 0),
                    new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0),
-                   new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0)});
+                   new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0),
+                   new TContrainteDeDemiPension(DemiJournees, nullptr, 40),
+                   new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
+                   new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13),
+                   new TContrainteSite(Raisons({37, 38, 39}), nullptr, 37),
+                   new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
+                   new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1),
+                   new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0)});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;
 }

@@ -1,0 +1,499 @@
+#include "solver/placement/WinEvaluationRessource.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/Mathematique.h"
+#include "solver/placement/WinContexteContraintesCours.h"
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+namespace {
+
+using M = TMethodesMathematique;
+
+bool Dans(const TEnsemble256& e, int i) { return Ensemble256::Contient(e, i); }
+
+TEnsemble256 Union(const TEnsemble256& a, const TEnsemble256& b) {
+  TEnsemble256 u = a;
+  Ensemble256::Unir(u, b);
+  return u;
+}
+
+TEnsemble256 Difference(const TEnsemble256& a, const TEnsemble256& b) {
+  TEnsemble256 d = a;
+  Ensemble256::Soustraire(d, b);
+  return d;
+}
+
+TEnsemble256 Intersection(const TEnsemble256& a, const TEnsemble256& b) {
+  TEnsemble256 i;
+  for (std::size_t k = 0; k < 4; ++k) i.Mots[k] = a.Mots[k] & b.Mots[k];
+  return i;
+}
+
+// Positions debut to fin - 1 of a day.
+TEnsemble256 Plage(int debut, int fin) {
+  TEnsemble256 e;
+  for (int q = std::max(debut, 0); q < fin && q < TGeometrie::MaxPlacesParJour; ++q)
+    Ensemble256::Inclure(e, q);
+  return e;
+}
+
+}  // namespace
+
+TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
+                                           const TParametresEvaluation& parametres,
+                                           TSemaines semaines)
+    : Modele_(&modele),
+      Parametres_(&parametres),
+      Geometrie_(modele.Geometrie),
+      Semaines_(semaines & Hebdo::Annee),
+      Masque_(std::make_unique<TMasqueCours>()) {
+  // The day pictures are 256-bit sets and the half-days worked one byte per
+  // week: a grid beyond them would be read past their ends.
+  if (Geometrie_.NombreJours < 1 || Geometrie_.NombreJours > JoursMaximum ||
+      Geometrie_.PlacesParJour < 1 || Geometrie_.PlacesParJour > TGeometrie::MaxPlacesParJour)
+    throw std::invalid_argument(
+        "TEvaluationRessource : la grille doit avoir de 1 à 7 jours de 1 à 256 places");
+  Jours_.resize(53 * static_cast<std::size_t>(Geometrie_.NombreJours));
+  const TParametresRegles& p = modele.Parametres;
+  DemiJourneeMaximale = static_cast<std::uint32_t>(
+      std::max({0, p.DebutDemiPension, Geometrie_.PlacesParJour - p.FinDemiPension}));
+}
+
+TEvaluationRessource::~TEvaluationRessource() = default;
+
+JourEvaluation& TEvaluationRessource::JourModifiable(int semaine, int jour) {
+  return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
+                static_cast<std::size_t>(jour)];
+}
+
+const JourEvaluation& TEvaluationRessource::Jour(int semaine, int jour) const {
+  static const JourEvaluation Vide{};
+  if (semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours) return Vide;
+  return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
+                static_cast<std::size_t>(jour)];
+}
+
+void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numero) {
+  // Only the weeks covered are ever read (a paired week outside them reads
+  // as empty), so only they are emptied.
+  Hebdo::PourChaque(Semaines_, [&](int w) {
+    for (int d = 0; d < Geometrie_.NombreJours; ++d) JourModifiable(w, d) = JourEvaluation{};
+  });
+  Genre_ = genre;
+  Numero_ = numero;
+  Occupation = 0;
+  // The picture is new: a day kept from an earlier one may no longer hold.
+  InvaliderCache();
+}
+
+template <class Marque>
+void TEvaluationRessource::Marquer(std::int32_t premiere, std::int32_t derniere,
+                                   TSemaines semaines, Marque&& marque) {
+  const TSemaines w = semaines & Semaines_;
+  if (w == 0 || premiere > derniere) return;
+  const std::int32_t n = Geometrie_.PlacesParJour;
+  premiere = std::max(premiere, 0);
+  derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
+  for (std::int32_t place = premiere; place <= derniere; ++place) {
+    const int jour = place / n;
+    const int q = place % n;
+    if (Cle_.Jour == jour && Cle_.Genre == Genre_ && Cle_.Ressource == Numero_) InvaliderCache();
+    Hebdo::PourChaque(w, [&](int s) { marque(JourModifiable(s, jour), jour, q); });
+  }
+}
+
+void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
+                                       TSemaines semaines) {
+  Marquer(premiere, derniere, semaines,
+          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Voeux, q); });
+}
+
+void TEvaluationRessource::MarquerIndisponibiliteSouple(std::int32_t premiere,
+                                                        std::int32_t derniere,
+                                                        TSemaines semaines) {
+  Marquer(premiere, derniere, semaines,
+          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.IndisponiblesSouples, q); });
+}
+
+void TEvaluationRessource::MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere,
+                                                  TSemaines semaines) {
+  Marquer(premiere, derniere, semaines,
+          [](JourEvaluation& j, int, int q) { Ensemble256::Inclure(j.Indisponibles, q); });
+}
+
+void TEvaluationRessource::MarquerOccupation(std::int32_t premiere, std::int32_t derniere,
+                                             TSemaines semaines) {
+  const TParametresRegles& p = Modele_->Parametres;
+  Marquer(premiere, derniere, semaines, [&p](JourEvaluation& j, int jour, int q) {
+    if (!(j.Matin && j.ApresMidi)) {
+      j.Matin = j.Matin || q < p.DebutDemiPension;
+      j.ApresMidi = j.ApresMidi || q >= p.FinDemiPension;
+      // A class at school both morning and afternoon of a half-board day
+      // eats there: its lunch range is kept free.
+      if (p.DemiPension && jour < 7 && p.JoursConcernesParDemiPension[static_cast<std::size_t>(jour)] &&
+          j.Matin && j.ApresMidi) {
+        const TEnsemble256 midi = Plage(p.DebutDemiPension, p.FinDemiPension);
+        Ensemble256::Unir(j.Indisponibles, midi);
+        Ensemble256::Soustraire(j.Voeux, midi);
+      }
+    }
+    j.MiJournee = j.MiJournee || (p.DebutDemiPension <= q && q < p.FinDemiPension);
+    Ensemble256::Inclure(j.Occupees, q);
+  });
+}
+
+void TEvaluationRessource::Remplir(std::uint8_t genre, std::uint32_t numero,
+                                   std::uint32_t coursExclu) {
+  const TModelePlacement& m = *Modele_;
+  Reinitialiser(genre, numero);
+  std::uint8_t article = 0;
+  std::uint32_t proprietaire = 0;
+  if (m.ProprietaireDisponibilites(genre, numero, article, proprietaire)) {
+    for (std::uint32_t d : m.DisponibilitesArticle(article, proprietaire)) {
+      const TDisponibiliteModele& dispo = m.Disponibilites[d];
+      if ((dispo.Semaines & Semaines_) == 0) continue;
+      switch (dispo.GenreDisponibilite) {
+        case Voeu:
+          MarquerVoeu(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+          break;
+        case IndisponibiliteSouple:
+          MarquerIndisponibiliteSouple(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+          break;
+        default:
+          MarquerIndisponibilite(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+          break;
+      }
+    }
+  }
+  for (std::uint32_t lien : m.LiensDeRessource(genre, numero)) {
+    const std::uint32_t cours = m.LienCours[lien];
+    if (!m.EstCours(cours) || m.Parente[cours] == CoursParent ||
+        m.Etat[cours] < Impose || m.Etat[cours] > Pose)
+      continue;
+    if (coursExclu != 0 && (cours == coursExclu || m.CoursPere[cours] == coursExclu)) continue;
+    const std::int32_t place = m.PlaceCours(cours);
+    if (place < 0 || place > Geometrie_.DernierePlaceDeLaSemaine) continue;
+    MarquerOccupation(place, place + m.Duree[cours] - 1, m.LienSemaines[lien] & m.DomaineCours[cours]);
+  }
+}
+
+BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemble256& P,
+                                            int jour, const TEnsemble256& V,
+                                            const TEnsemble256& U) const {
+  const TParametresRegles& p = Modele_->Parametres;
+  const int n = Geometrie_.PlacesParJour;
+  const int pph = Geometrie_.PlacesParHeure;
+  auto demi = [pph](int x) { return pph > 0 ? 2 * x / pph : 0; };
+  BilanJour b;
+  auto& C = b.C;
+  auto morceau = [&C](int v) {
+    C[1] += v * v;
+    if (v % 2 != 0) C[9] += 1;
+  };
+  // The lunch window within which free time is counted on its own.
+  const bool midi = p.RegrouperMiJournee;
+  int l0 = 0;
+  int l1 = 0;
+  int s = 0;
+  if (midi) {
+    const auto d = static_cast<std::size_t>(std::clamp(jour, 0, 6));
+    l0 = Parametres_->BornesDemiPensionJour[d];
+    l1 = Parametres_->BornesDemiPensionJour[7 + d];
+    if (p.DemiPension) s = p.ServicesDemiPension[0].FinService - p.ServicesDemiPension[0].DebutService;
+  }
+  const int ld = l1 - l0;
+  const TEnsemble256 OU = Union(O, U);
+  const TEnsemble256 UO = Difference(U, O);
+
+  C[6] = Ensemble256::Cardinal(Intersection(O, V));
+  C[10] = demi(Ensemble256::Cardinal(Difference(P, OU)));
+
+  // Free time at the start of the day.
+  int q = 0;
+  while (q < n && !Dans(O, q)) {
+    while (q < n && Dans(UO, q)) ++q;
+    const int debut = q;
+    while (q < n && !Dans(OU, q)) ++q;
+    int longueur = q - debut;
+    if (midi && debut <= l0 && l0 < q) {
+      if (q > l1) {
+        if (ld > s) morceau(demi(ld - s));
+        longueur = q - l1;
+      } else {
+        longueur = q - l0 > s ? q - l0 - s : 0;
+      }
+      if (l0 > debut) morceau(demi(l0 - debut));
+    }
+    if (longueur > 0) morceau(demi(longueur));
+  }
+  if (q >= n) {
+    C[1] += 100;
+    C[5] = 5;
+    return b;
+  }
+  // The first block of courses.
+  while (q < n && Dans(O, q)) ++q;
+  if (q >= n) return b;
+  const int e0 = q;
+  // Free time at the end of the day.
+  q = n - 1;
+  while (q >= 0 && !Dans(O, q)) {
+    while (q >= 0 && Dans(UO, q)) --q;
+    const int fin = q;
+    while (q >= 0 && !Dans(OU, q)) --q;
+    int longueur = fin - q;
+    if (midi && q + 1 < l1 && l1 <= fin + 1) {
+      if (q < l0) {
+        if (ld > s) morceau(demi(ld - s));
+        longueur = l0 - 1 - q;
+      } else {
+        longueur = l1 - 1 - q;
+        longueur = longueur > s ? longueur - s : 0;
+      }
+      const int v = demi(fin - l1 + 1);
+      if (v > 0) morceau(v);
+    }
+    if (longueur > 0) morceau(demi(longueur));
+  }
+  if (q < e0) return b;
+  // Holes, from the last course down to the end of the first block.
+  const auto maximum = static_cast<std::int64_t>(DemiJourneeMaximale);
+  while (q >= e0) {
+    while (q >= 0 && Dans(O, q)) --q;
+    const int haut = q;
+    const bool libre = !Dans(U, haut);
+    int longueur = 0;
+    if (libre) {
+      do --q;
+      while (q >= 0 && !Dans(OU, q));
+      longueur = haut - q;
+    }
+    if (longueur > 0) {
+      const int l = static_cast<int>(std::min<std::int64_t>(longueur, maximum));
+      const int v = std::max(demi(l), 1);
+      if (v % 2 != 0) C[9] += 1;
+      C[2] += v;
+      C[3] += v;
+    }
+    if (q < e0) break;
+    int k = 0;
+    while (q >= 0 && Dans(UO, q)) {
+      ++k;
+      --q;
+    }
+    if (libre && k > 0) C[1] += demi(k);
+  }
+  return b;
+}
+
+std::int32_t TEvaluationRessource::EvaluerPlace(std::uint32_t cours, int semaine,
+                                                int semaineAppariee, const TMasqueCours* masque,
+                                                std::int32_t place) {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  const int n = Geometrie_.PlacesParJour;
+  const int jour = place / n;
+  const int q = place % n;
+  const JourEvaluation& j = Jour(semaine, jour);
+  TEnsemble256 O = j.Occupees;
+  const TEnsemble256 U = Union(j.Indisponibles, j.IndisponiblesSouples);
+  const TEnsemble256 P = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
+                             ? Jour(semaineAppariee, jour).Occupees
+                             : TEnsemble256{};
+  const TCle cle{Genre_, Numero_, cours, jour, semaine};
+  if (!(cle == Cle_)) {
+    BilanSansCours_ = EvaluerJour(O, P, jour, j.Voeux, U);
+    Cle_ = cle;
+    ++CalculsSansCours_;
+  }
+  const BilanJour& b = BilanSansCours_;
+  if (masque != nullptr) {
+    TEnsemble256 cours_;
+    masque->PlacesOccupees(semaine, q, cours_);
+    Ensemble256::Unir(O, cours_);
+  }
+  BilanJour r = EvaluerJour(O, P, jour, j.Voeux, U);
+  // A half-hour gap: an odd half-hour left before or after the course.
+  if (Geometrie_.PlacesParHeure > 1) {
+    const int d = m.EstCours(cours) ? m.Duree[cours] : 1;
+    const int o = p.HeuresPleines && q >= p.DebutDemiPension ? p.FinDemiPension : 0;
+    if (d % 2 == 0) {
+      r.C[4] = (o + q) % 2 != 0 ? 1 : 0;
+    } else {
+      const bool avant = q > 0 && !Dans(O, q - 1) && !Dans(j.Indisponibles, q - 1);
+      const bool apres = q + d < n && !Dans(O, q + d) && !Dans(j.Indisponibles, q + d);
+      r.C[4] = (avant && !apres && (o + q) % 2 != 0) || (apres && !avant && (o + q + d) % 2 != 0)
+                   ? 1
+                   : 0;
+    }
+  }
+  std::array<std::int32_t, 11> w = p.Criteres;
+  switch (Genre_) {
+    case GenreProfesseur: {
+      const std::int32_t h = 30 * Geometrie_.NombreHeures;
+      const std::int32_t x = Geometrie_.NombreJours - (h != 0 ? Occupation / h : 0);
+      w[5] = x > 0 ? M::MultiplierBorne(w[5], x) : 0;
+      break;
+    }
+    case GenreClasse:
+    case GenrePartieDeClasse:
+      w[5] = 3;
+      break;
+    case GenreSalle:
+      w[5] = 0;
+      w[6] = 0;
+      break;
+    default:
+      break;
+  }
+  auto ecart = [&](int k) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{r.C[static_cast<std::size_t>(k)]} -
+                                     b.C[static_cast<std::size_t>(k)],
+                                 M::MoinsInfini, M::PlusInfini));
+  };
+  auto terme = [&](int k) { return M::MultiplierBorne(w[static_cast<std::size_t>(k)], ecart(k)); };
+  std::int32_t valeur = terme(1);
+  if (valeur != M::PlusInfini && valeur != M::MoinsInfini) valeur /= 100;
+  M::AjouterBorne(valeur, terme(4));
+  M::AjouterBorne(valeur, terme(5));
+  M::AjouterBorne(valeur, terme(6));
+  if (Genre_ == GenreProfesseur) M::AjouterBorne(valeur, terme(2));
+  if (Genre_ == GenreClasse || Genre_ == GenrePartieDeClasse) {
+    M::AjouterBorne(valeur, terme(3));
+    M::AjouterBorne(valeur, terme(9));
+  }
+  M::AjouterBorne(valeur, terme(10));
+  valeur = std::max(valeur, Parametres_->MinimumParRessource);
+  return std::min(valeur, Parametres_->MaximumParRessource);
+}
+
+int TEvaluationRessource::SemaineAppariee(int semaine, TSemaines semaines) const {
+  const TModelePlacement& m = *Modele_;
+  int c = static_cast<int>(Parametres_->SemaineAppariee(semaine));
+  if (c == semaine && Genre_ == GenreClasse) {
+    const TSemaines periode = m.PeriodeDeSemaine(m.CalendrierDeClasse(Numero_), semaine);
+    if (periode != 0) {
+      const bool q1 = Hebdo::Contient(m.SemainesFrequences[1], semaine);
+      const TSemaines autre = m.SemainesFrequences[q1 ? 2 : 1] & periode & semaines;
+      c = autre != 0 ? Hebdo::Premiere(autre) : semaine;
+    }
+  }
+  return Hebdo::Contient(semaines, c) ? c : semaine;
+}
+
+void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
+                                   TSemaines semaines, const TMasqueCours* masque, bool unePlace,
+                                   std::int32_t placeEvaluee, TSemaines semainesPlace) {
+  const TSemaines w = semaines & Semaines_;
+  Hebdo::PourChaque(w, [&](int i) {
+    const int apparie = SemaineAppariee(i, semaines);
+    if (unePlace) {
+      if (Hebdo::Contient(semainesPlace, i) && valeurs.EstSemainePossible(i, placeEvaluee))
+        valeurs.AjouterValeur(i, placeEvaluee, true, 0,
+                              EvaluerPlace(cours, i, apparie, masque, placeEvaluee));
+      return;
+    }
+    for (std::int32_t j = 0; j < Geometrie_.PlacesParSemaine; ++j)
+      if (valeurs.EstSemainePossible(i, j))
+        valeurs.AjouterValeur(i, j, true, 0, EvaluerPlace(cours, i, apparie, masque, j));
+  });
+}
+
+void TEvaluationRessource::EvaluerRessourcePlaces(TValeursPlaces& valeurs,
+                                                  const TContexteContraintesCours& contexte,
+                                                  TSemaines semaines,
+                                                  const TMasqueCours& masque) {
+  Ajouter(valeurs, contexte.Cours, semaines, &masque, contexte.EstEvaluationUnePlace(),
+          contexte.PlaceEvaluee, contexte.SemainesPlace);
+}
+
+template <class Action>
+void TEvaluationRessource::PourChaqueRessource(std::uint32_t cours, TSemaines semaines,
+                                               Action&& action) {
+  const TModelePlacement& m = *Modele_;
+  if (!m.EstCours(cours)) return;
+  const TIndexSemaines index(semaines & Semaines_);
+  const auto liens = m.LiensDuCours(cours);
+  for (std::size_t k = 0; k < liens.size(); ++k) {
+    const std::uint8_t genre = m.LienGenre[liens[k]];
+    const std::uint32_t r = m.LienRessource[liens[k]];
+    if (genre != GenreProfesseur && !EstClasseOuPartie(genre)) continue;
+    // A resource linked several times is pictured once, over all its links;
+    // the links of the children of a parent count as its own.
+    bool deja = false;
+    TSemaines w = 0;
+    for (std::size_t a = 0; a < liens.size(); ++a) {
+      if (m.LienGenre[liens[a]] != genre || m.LienRessource[liens[a]] != r) continue;
+      if (a < k) deja = true;
+      w |= m.LienSemaines[liens[a]];
+    }
+    if (deja) continue;
+    for (std::uint32_t fils : m.Enfants(cours))
+      for (std::uint32_t l : m.LiensDuCours(fils))
+        if (m.LienGenre[l] == genre && m.LienRessource[l] == r) w |= m.LienSemaines[l];
+    w &= semaines & Semaines_;
+    if (w == 0) continue;
+    Remplir(genre, r, cours);
+    if (genre == GenreProfesseur && r < OccupationsProfesseurs.size())
+      Occupation = OccupationsProfesseurs[r];
+    Masque_->Construire(m, index, cours, w, m.Duree[cours] == 1, genre, 0, r);
+    action(w);
+  }
+}
+
+void TEvaluationRessource::EvaluerRessourcesDuCours(std::uint32_t cours, TSemaines semaines,
+                                                    TValeursPlaces& valeurs,
+                                                    std::int32_t placeUnique) {
+  PourChaqueRessource(cours, semaines, [&](TSemaines w) {
+    Ajouter(valeurs, cours, w, Masque_.get(), placeUnique >= 0, placeUnique, w);
+  });
+}
+
+std::int32_t TEvaluationRessource::ValeurRessourcesDuCours(std::uint32_t cours,
+                                                           std::int32_t place,
+                                                           TSemaines semaines) {
+  std::int32_t total = 0;
+  if (place < 0 || place > Geometrie_.DernierePlaceDeLaSemaine) return total;
+  PourChaqueRessource(cours, semaines, [&](TSemaines w) {
+    Hebdo::PourChaque(w, [&](int i) {
+      TMethodesMathematique::AjouterBorne(
+          total, EvaluerPlace(cours, i, SemaineAppariee(i, semaines), Masque_.get(), place));
+    });
+  });
+  return total;
+}
+
+void TEvaluationRessource::InvaliderJour(std::uint8_t genre, std::uint32_t ressource, int jour) {
+  if (Cle_.Genre == genre && Cle_.Ressource == ressource && Cle_.Jour == jour) InvaliderCache();
+}
+
+void TEvaluationRessource::InvaliderCache() { Cle_ = TCle{}; }
+
+void TEvaluationRessource::JoursOccupes(TSemaines semaines,
+                                        std::array<std::uint8_t, 156>& jours) const {
+  jours.fill(0);
+  Hebdo::PourChaque(semaines & Hebdo::Annee, [&](int w) {
+    const auto o = static_cast<std::size_t>(3 * (w - 1));
+    for (int d = 0; d < Geometrie_.NombreJours; ++d) {
+      const JourEvaluation& j = Jour(w, d);
+      const auto bit = static_cast<std::uint8_t>(1u << d);
+      if (j.Matin) jours[o] |= bit;
+      if (j.MiJournee) jours[o + 1] |= bit;
+      if (j.ApresMidi) jours[o + 2] |= bit;
+    }
+  });
+}
+
+void TEvaluationRessource::JoursOccupesSemaines(std::array<std::uint8_t, 156>& jours) const {
+  JoursOccupes(Semaines_, jours);
+}
+
+}  // namespace zem

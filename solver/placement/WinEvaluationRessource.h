@@ -1,0 +1,186 @@
+#pragma once
+// The evaluation of a resource's days: besides the rules, a place proposed
+// for a course is judged by what it does to the day of each of its teachers
+// and classes. A picture of the resource, week by week and day by day, holds
+// what it already has (its courses, hard and soft unavailabilities, wishes,
+// whether it works the morning, the lunch range, the afternoon); a day is
+// weighed without the course and with it, and the difference, weighted by
+// the placement weights of the base, is the resource's value of the place:
+// long free stretches at the ends of the day, holes between courses, half-
+// hour gaps, a free day lost, wishes met, fortnight courses facing each
+// other in paired weeks.
+//
+// One object serves a whole run: its pictures are sized from the grid once
+// (a grid they cannot hold is refused at creation), refilled for each
+// resource, and an evaluation allocates nothing. The day without the course
+// is the same for every place of one day and week; it is kept in a one-entry
+// cache, which every change of the picture of that resource's day clears, as
+// does InvaliderJour when the caller changes placements behind the picture.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/Ensemble256.h"
+
+namespace zem {
+
+class TContexteContraintesCours;
+class TMasqueCours;
+class TParametresEvaluation;
+class TValeursPlaces;
+
+// The picture of one day of one week of a resource.
+struct JourEvaluation {
+  // A course before the lunch range, in it, after it.
+  bool Matin = false;
+  bool MiJournee = false;
+  bool ApresMidi = false;
+  // Hard unavailabilities, and the lunch range once it is reserved.
+  TEnsemble256 Indisponibles;
+  TEnsemble256 IndisponiblesSouples;
+  // Wishes, less the lunch range once it is reserved.
+  TEnsemble256 Voeux;
+  TEnsemble256 Occupees;
+};
+
+// The counters of a day's evaluation, counter k weighed by placement weight
+// k: 1 the shape of the free time, 2 and 3 the holes (teachers, classes), 4
+// a half-hour gap, 5 a day without course, 6 the wishes met, 9 the odd
+// stretches, 10 the paired week's courses facing free places.
+struct BilanJour {
+  std::array<std::int32_t, 11> C{};
+  friend constexpr bool operator==(const BilanJour&, const BilanJour&) = default;
+};
+
+class TEvaluationRessource {
+ public:
+  // The days of the week a picture can hold.
+  static constexpr int JoursMaximum = 7;
+
+  // Pictures for the weeks (within 1..52) of the model's grid. Throws
+  // std::invalid_argument when the grid has no day or more than seven, or no
+  // place or more than 256 places a day.
+  TEvaluationRessource(const TModelePlacement& modele, const TParametresEvaluation& parametres,
+                       TSemaines semaines);
+  ~TEvaluationRessource();
+  TEvaluationRessource(const TEvaluationRessource&) = delete;
+  TEvaluationRessource& operator=(const TEvaluationRessource&) = delete;
+
+  const TModelePlacement& Modele() const { return *Modele_; }
+  TSemaines Semaines() const { return Semaines_; }
+  std::uint8_t GenreRessource() const { return Genre_; }
+  std::uint32_t Numero() const { return Numero_; }
+
+  // An empty picture for the resource; its occupation rate back to 0.
+  void Reinitialiser(std::uint8_t genre, std::uint32_t numero);
+  // Places premiere to derniere of the week grid, in the weeks of the set
+  // that the pictures cover: wishes, soft or hard unavailabilities, or the
+  // span of a course (which also notes the half-days it works and, on a
+  // half-board day worked both morning and afternoon, reserves the lunch
+  // range).
+  void MarquerVoeu(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
+  void MarquerIndisponibiliteSouple(std::int32_t premiere, std::int32_t derniere,
+                                    TSemaines semaines);
+  void MarquerIndisponibilite(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
+  void MarquerOccupation(std::int32_t premiere, std::int32_t derniere, TSemaines semaines);
+  // The picture of the resource from the model: its availabilities and the
+  // placed courses linked to it (parents left out, and the course given with
+  // its children, 0 for none), each in its link's weeks within its own.
+  // A part of a class is pictured with its own courses and its class's
+  // availabilities.
+  void Remplir(std::uint8_t genre, std::uint32_t numero, std::uint32_t coursExclu);
+
+  const JourEvaluation& Jour(int semaine, int jour) const;
+
+  // A day's counters from its occupied places, the occupied places of the
+  // paired week, its wishes and its unavailable places.
+  BilanJour EvaluerJour(const TEnsemble256& occupees, const TEnsemble256& appariees, int jour,
+                        const TEnsemble256& voeux, const TEnsemble256& indisponibles) const;
+  // The resource's value of the course starting at the place in the week:
+  // its day with the course (its places from the mask in the week; none
+  // without a mask) against its day without, weighted and clamped to the
+  // bounds of one resource.
+  std::int32_t EvaluerPlace(std::uint32_t cours, int semaine, int semaineAppariee,
+                            const TMasqueCours* masque, std::int32_t place);
+  // The week facing a week in the fortnight, among the weeks of the set; the
+  // week itself when none does.
+  int SemaineAppariee(int semaine, TSemaines semaines) const;
+  // Adds the resource's value of every start still possible in the weeks
+  // (the evaluated place only in a single-place evaluation) to the values.
+  void EvaluerRessourcePlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& contexte,
+                              TSemaines semaines, const TMasqueCours& masque);
+
+  // The engine's entry: the values that the course's teachers, classes and
+  // parts of classes give to its starts in the weeks (every start still
+  // possible, or only the place given when it is not -1), each resource
+  // pictured from the model without the course. Allocates nothing once the
+  // mask has grown to the course.
+  void EvaluerRessourcesDuCours(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs,
+                                std::int32_t placeUnique = -1);
+  // The same summed over the weeks for one place: what the course's
+  // resources gain or lose if it starts there.
+  std::int32_t ValeurRessourcesDuCours(std::uint32_t cours, std::int32_t place,
+                                       TSemaines semaines);
+
+  // The day without the course kept for the resource's day is forgotten: to
+  // be called by every placement change touching the resource on that day.
+  void InvaliderJour(std::uint8_t genre, std::uint32_t ressource, int jour);
+  // Forgets it whatever it holds.
+  void InvaliderCache();
+  // How many days without the course have been computed (for the tests of
+  // the cache and the benchmarks).
+  std::uint64_t CalculsSansCours() const { return CalculsSansCours_; }
+
+  // For every week w of the set, bytes 3(w - 1) to 3(w - 1) + 2: the days
+  // (bit d for day d) whose morning, lunch range and afternoon hold a course.
+  void JoursOccupes(TSemaines semaines, std::array<std::uint8_t, 156>& jours) const;
+  void JoursOccupesSemaines(std::array<std::uint8_t, 156>& jours) const;
+
+  // The teacher's occupation rate, which weighs a free day; by teacher
+  // record number for EvaluerRessourcesDuCours (0 when out of range).
+  std::int32_t Occupation = 0;
+  std::vector<std::int32_t> OccupationsProfesseurs;
+  // The longest hole counted, in places.
+  std::uint32_t DemiJourneeMaximale = 0;
+
+ private:
+  JourEvaluation& JourModifiable(int semaine, int jour);
+  template <class Marque>
+  void Marquer(std::int32_t premiere, std::int32_t derniere, TSemaines semaines, Marque&& marque);
+  // For each teacher, class and part of class of the course in the weeks:
+  // its picture without the course, the course's mask for it, then
+  // action(the weeks of its links among them).
+  template <class Action>
+  void PourChaqueRessource(std::uint32_t cours, TSemaines semaines, Action&& action);
+  void Ajouter(TValeursPlaces& valeurs, std::uint32_t cours, TSemaines semaines,
+               const TMasqueCours* masque, bool unePlace, std::int32_t placeEvaluee,
+               TSemaines semainesPlace);
+
+  const TModelePlacement* Modele_;
+  const TParametresEvaluation* Parametres_;
+  TGeometrie Geometrie_;
+  TSemaines Semaines_;
+  std::uint8_t Genre_ = 0;
+  std::uint32_t Numero_ = 0;
+  // Weeks 0..52 by days of the grid (week 0 unused).
+  std::vector<JourEvaluation> Jours_;
+  // The day without the course: its key and its counters.
+  struct TCle {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint32_t Cours = 0;
+    int Jour = -1;
+    int Semaine = -1;
+    friend constexpr bool operator==(const TCle&, const TCle&) = default;
+  };
+  TCle Cle_;
+  BilanJour BilanSansCours_;
+  std::uint64_t CalculsSansCours_ = 0;
+  std::unique_ptr<TMasqueCours> Masque_;
+};
+
+}  // namespace zem

@@ -1,0 +1,451 @@
+#include "solver/placement/constraints/WinContraintesCumuls.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinValeursPlaces.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
+
+namespace zem {
+
+namespace {
+
+// The tables of counters: morning, afternoon, morning or afternoon, day.
+enum { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
+
+// Counters of a split record read as amounts.
+enum {
+  PartMatin = 1,
+  PartMidiMatin = 2,
+  PartEntre = 3,
+  PartMidiApresMidi = 4,
+  PartApresMidi = 6,
+  PartTout = 8
+};
+
+std::int32_t& Part(TRepartitionDemiJournees& r, int k) {
+  return r.Compteurs[static_cast<std::size_t>(k)];
+}
+std::int32_t Part(const TRepartitionDemiJournees& r, int k) {
+  return r.Compteurs[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
+                                                         std::uint8_t typeViolation,
+                                                         std::uint8_t variante)
+    : TContrainteIndirecteCours(raisons, parent, typeViolation), Variante_(variante) {
+  DefinirNombreValeursIntermediaires(4);
+}
+
+TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
+
+int TContrainteCumulDemiJournee::SemaineAppariee(int semaine) const {
+  const auto& paires = ContexteCours().Modele().Parametres.SemainesAppariees;
+  return semaine >= 1 && semaine <= 52 ? static_cast<int>(paires[static_cast<std::size_t>(semaine)])
+                                       : 0;
+}
+
+std::int32_t TContrainteCumulDemiJournee::Cumul(int k, int semaine, int place) const {
+  return Cumuls_[static_cast<std::size_t>(k)]->Valeur(semaine, place);
+}
+
+bool TContrainteCumulDemiJournee::PasseeSous(int jour, int decalage, int semaine) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  if ((c.Drapeaux & EvaluationDiagnostic) != 0 && (c.Drapeaux & RecherchePermutation) == 0)
+    return false;
+  const std::span<const TSemaines> table = TableJour(jour);
+  return static_cast<std::size_t>(decalage) < table.size() &&
+         Hebdo::Contient(table[static_cast<std::size_t>(decalage)], semaine);
+}
+
+void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
+    // Made once for the grid and the weeks, emptied at each use.
+    if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
+        !(cumul->Geometrie() == c.Geometrie))
+      cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
+    else
+      cumul->Vider();
+  }
+}
+
+void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                              TSemaines semaines) {
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(int jour, int semaine,
+                                                                    std::int32_t o) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TypeInfoDJ& info = c.InfoDJ(jour, semaine);
+  // A half-board day holds the split of every start.
+  if (static_cast<std::size_t>(o) < info.RepartitionsDemiJournees.size())
+    return info.RepartitionsDemiJournees[static_cast<std::size_t>(o)];
+  std::int32_t premier = 0;
+  std::int32_t dernier = c.Duree - 1;
+  TEnsemble256 occupes;
+  if (c.Masque != nullptr) {
+    premier = c.Masque->PremierDecalage(semaine);
+    dernier = c.Masque->DernierDecalage(semaine);
+    if (dernier < premier) return {};
+    c.Masque->PlacesOccupees(semaine, 0, occupes);
+  }
+  return WinContraintesDemiPension::PartiesDansDemiJournees(c.Modele().Parametres, o, premier,
+                                                         dernier, c.Parente != CoursParent,
+                                                         info.FinMatin, info.DebutApresMidi,
+                                                         occupes);
+}
+
+TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const TypeInfoDJ& info,
+                                                                       std::int32_t o,
+                                                                       std::int32_t d) const {
+  const TParametresRegles& p = ContexteCours().Modele().Parametres;
+  const std::int32_t fm = info.FinMatin;
+  const std::int32_t da = info.DebutApresMidi;
+  const bool matin = LimiteMatin_ != 0;
+  const bool apresMidi = LimiteApresMidi_ != 0;
+  TRepartitionDemiJournees r;
+  if (matin && o < fm) Part(r, PartMatin) = std::min(fm - o, d);
+  if (apresMidi && o + d > da) Part(r, PartApresMidi) = std::min(o + d - da, d);
+  if ((matin || apresMidi) && o >= fm && o + d <= da) Part(r, PartEntre) = d;
+  Part(r, PartTout) = d;
+  if (fm < da) {
+    if (apresMidi && o < fm && p.DebutDemiPension < o + d)
+      Part(r, PartMidiMatin) = std::min(o + d - p.DebutDemiPension, d);
+    if (matin && o + d > da && o < p.FinDemiPension)
+      Part(r, PartMidiApresMidi) = std::min(p.FinDemiPension - o, d);
+  }
+  r.Compteurs[0] = Part(r, PartMatin);
+  r.Compteurs[5] = Part(r, PartApresMidi);
+  r.Compteurs[7] = Part(r, PartTout);
+  return r;
+}
+
+void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
+                                              std::int32_t limiteApresMidi, bool tolerance,
+                                              TSemaines semaines, std::int32_t limiteJour) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  std::array<std::int32_t*, 3> limites{&limiteMatin, &limiteApresMidi, &limiteJour};
+  for (std::int32_t* l : limites) {
+    if (*l == 0) continue;
+    if (Variante_ == 1)
+      *l *= 2;
+    else if (tolerance)
+      *l += g.PlacesParHeure / 2;
+  }
+  LimiteMatin_ = limiteMatin;
+  LimiteApresMidi_ = limiteApresMidi;
+  LimiteJour_ = limiteJour;
+  const std::array<bool, 4> enUsage{limiteMatin != 0, limiteApresMidi != 0,
+                                    limiteMatin != 0 && limiteApresMidi != 0, limiteJour != 0};
+  for (int t = 0; t < 4; ++t) {
+    if (!enUsage[static_cast<std::size_t>(t)]) continue;
+    ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
+    ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
+  }
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  c.Index().PourChaque(semaines, [&](int w, int) {
+    if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
+    for (int jour = 0; jour < g.NombreJours; ++jour) {
+      if (!c.EstJourEvalue(jour)) continue;
+      for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
+        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
+        if (hebdomadaire)
+          for (int k : {PartMatin, PartApresMidi, PartEntre, PartTout}) Part(a, k) *= 2;
+        const std::int32_t s = jour * g.PlacesParJour + o;
+        if (enUsage[TableMatin])
+          ValeurIntermediaire(TableMatin)->Affecter(w, s, limiteMatin - Part(a, PartMatin) + 1);
+        if (enUsage[TableApresMidi])
+          ValeurIntermediaire(TableApresMidi)
+              ->Affecter(w, s, limiteApresMidi - Part(a, PartApresMidi) + 1);
+        if (enUsage[TableMatinOuSoir])
+          ValeurIntermediaire(TableMatinOuSoir)
+              ->Affecter(w, s, (limiteMatin - Part(a, PartMatin)) +
+                                   (limiteApresMidi - Part(a, PartApresMidi)) -
+                                   Part(a, PartEntre) + 1);
+        if (enUsage[TableJournee])
+          ValeurIntermediaire(TableJournee)->Affecter(w, s, limiteJour - Part(a, PartTout) + 1);
+      }
+    }
+  });
+  if (Variante_ != 1) return;
+  // The two weeks of a fortnight share their counters.
+  c.Index().PourChaque(semaines, [&](int w, int) {
+    const int paire = SemaineAppariee(w);
+    if (paire <= w || !Hebdo::Contient(semaines & c.Index().Semaines(), paire)) return;
+    for (int t = 0; t < 4; ++t) {
+      if (!enUsage[static_cast<std::size_t>(t)]) continue;
+      TValeursIntermediaires* v = ValeurIntermediaire(t);
+      for (std::int32_t s = 0; s < g.PlacesParSemaine; ++s) {
+        const std::int32_t somme = v->Valeur(w, s) + v->Valeur(paire, s) - 1;
+        v->Affecter(w, s, somme);
+        v->Affecter(paire, s, somme);
+      }
+    }
+  });
+}
+
+void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
+  const std::uint32_t lie = CoursLie;
+  const std::int32_t place = c.PlaceCours(lie);
+  if (place < 0 || place >= g.PlacesParSemaine) return;
+  const int jour = place / g.PlacesParJour;
+  if (!c.EstJourEvalue(jour)) return;
+  const std::int32_t o = place % g.PlacesParJour;
+  ChargerTableJour();
+  const std::span<const TSemaines> table = TableJour(jour);
+  const bool hebdomadaire = m.Periode[lie] == SemaineAB;
+  c.Index().PourChaque(semaines, [&](int w, int) {
+    TRepartitionDemiJournees b =
+        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]));
+    const int paire = SemaineAppariee(w);
+    const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
+                           c.Index().Rang(paire) >= 0;
+    if (Variante_ == 1 && hebdomadaire && avecPaire)
+      for (int k : {PartMatin, PartApresMidi, PartEntre, PartTout, PartMidiMatin,
+                    PartMidiApresMidi})
+        Part(b, k) *= 2;
+    auto ajouter = [&](int semaine) {
+      Cumuls_[CumulMatin]->AjouterJour(semaine, jour, Part(b, PartMatin), table);
+      Cumuls_[CumulApresMidi]->AjouterJour(semaine, jour, Part(b, PartApresMidi), table);
+      Cumuls_[CumulEntre]->AjouterJour(semaine, jour, Part(b, PartEntre), table);
+      Cumuls_[CumulMidiMatin]->AjouterJour(semaine, jour, Part(b, PartMidiMatin), table);
+      Cumuls_[CumulMidiApresMidi]->AjouterJour(semaine, jour, Part(b, PartMidiApresMidi), table);
+      if (LimiteJour_ != 0)
+        Cumuls_[CumulJournee]->AjouterJour(semaine, jour, Part(b, PartTout), table);
+    };
+    ajouter(w);
+    if (avecPaire) ajouter(paire);
+  });
+}
+
+void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines,
+                                                      int raisonMatinOuSoir, int raisonApresMidi,
+                                                      int raisonMatin, int raisonJour) {
+  TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const int rMatinOuSoir = c.RaisonEffective(raisonMatinOuSoir);
+  const int rApresMidi = c.RaisonEffective(raisonApresMidi);
+  const int rMatin = c.RaisonEffective(raisonMatin);
+  const int rJour = c.RaisonEffective(raisonJour);
+  const bool diagnostic = (c.Drapeaux & EvaluationDiagnostic) != 0;
+  TValeursIntermediaires* matin = ValeurIntermediaire(TableMatin);
+  TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
+  TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
+  TValeursIntermediaires* journee = ValeurIntermediaire(TableJournee);
+  for (int jour = 0; jour < g.NombreJours; ++jour) {
+    if (!c.EstJourEvalue(jour)) continue;
+    const std::int32_t s0 = jour * g.PlacesParJour;
+    const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+    const std::span<const TSemaines> table = TableJour(jour);
+    c.Index().PourChaque(semaines, [&](int w, int) {
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      const std::int32_t fm = info.FinMatin;
+      const std::int32_t da = info.DebutApresMidi;
+      if (info.FenetresDemiPension.empty()) {
+        if (LimiteMatin_ != 0 && fm > 0) {
+          DefinirPorteeViolation(s0, s0 + fm - 1, da, fm, PlageMatin);
+          matin->AppliquerCumulCouvrant(w, s0, {}, true, true, rMatin, table,
+                                        *Cumuls_[CumulMatin], nullptr, c.Duree, s0 + fm - 1);
+        }
+        if (LimiteApresMidi_ != 0 && s0 + da <= s1) {
+          DefinirPorteeViolation(s0 + da, s1, da, fm, PlageApresMidi);
+          apresMidi->AppliquerCumulCouvrant(w, s0 + da, {}, true, true, rApresMidi, table,
+                                            *Cumuls_[CumulApresMidi], nullptr, c.Duree, s1);
+        }
+      } else {
+        // A half-board day: each start has its lunch window and its split.
+        for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
+          const auto k = static_cast<std::size_t>(o);
+          if (k >= info.FenetresDemiPension.size() || k >= info.RepartitionsDemiJournees.size())
+            break;
+          if (PasseeSous(jour, o, w)) continue;
+          const std::int32_t s = s0 + o;
+          const std::int32_t ls = info.FenetresDemiPension[k].Debut;
+          const std::int32_t le = info.FenetresDemiPension[k].Fin;
+          const TRepartitionDemiJournees& r = info.RepartitionsDemiJournees[k];
+          const bool coupure = fm < da;
+          if (LimiteMatin_ != 0 && Part(r, PartMatin) != 0 && ls != 0) {
+            DefinirPorteeViolation(s0, s0 + ls - 1, le, ls, PlageMatin);
+            const std::int32_t montant =
+                Cumul(CumulMatin, w, s) + (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
+                (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
+            matin->AppliquerDecompte(w, s, {}, true, true, rMatin, montant);
+          }
+          if (LimiteApresMidi_ != 0 && Part(r, PartApresMidi) != 0 && s0 + le <= s1) {
+            DefinirPorteeViolation(s0 + le, s1, le, ls, PlageApresMidi);
+            const std::int32_t montant =
+                Cumul(CumulApresMidi, w, s) + (le < da ? Cumul(CumulEntre, w, s) : 0) +
+                (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
+            apresMidi->AppliquerDecompte(w, s, {}, true, true, rApresMidi, montant);
+          }
+          if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && Part(r, PartEntre) != 0) {
+            DefinirPorteeViolation(s0, s1, le, ls, PlageDemiJournee);
+            std::int32_t entre = 2 * Cumul(CumulEntre, w, s);
+            if (entre > 1) --entre;
+            matinOuSoir->AppliquerDecompte(
+                w, s, {}, true, true, rMatinOuSoir,
+                Cumul(CumulMatin, w, s) + Cumul(CumulApresMidi, w, s) + entre);
+          }
+        }
+        if (diagnostic)
+          valeurs.NoterDiagnostics(Hebdo::Seule(w), s0, true, rJour, c.Duree, s1);
+      }
+      if (LimiteJour_ != 0) {
+        DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+        for (std::int32_t s = s0; s <= s1; ++s)
+          journee->AppliquerDecompte(w, s, {}, true, true, rJour, Cumul(CumulJournee, w, s));
+      }
+    });
+  }
+}
+
+// Maximum hours of a teacher or a class
+
+bool TContrainteMaxHeureRessource::EstActive(TSemaines semaines) const {
+  if (!TContrainteCumulDemiJournee::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  if (c.Genre != GenreProfesseur && c.Genre != GenreClasse) return false;
+  if (c.Genre == GenreProfesseur && m.NombreDOccurences(GenreProfesseur, c.Ressource) != 1)
+    return false;
+  const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
+  return l.MaxHeuresParJour != 0 || l.MaxHeuresMatin != 0 || l.MaxHeuresApresMidi != 0;
+}
+
+void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                TSemaines semaines) {
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
+  // The preference of respecting the maximum on each week, for teachers
+  // (bit 2) or classes (bit 3), takes the tolerance away.
+  const std::uint32_t bit = c.Genre == GenreProfesseur ? 1u << 2 : 1u << 3;
+  Initialiser(l.MaxHeuresMatin, l.MaxHeuresApresMidi, (m.Parametres.OptionsPlacement & bit) == 0,
+              semaines, l.MaxHeuresParJour);
+}
+
+void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (c.Modele().RessourceDansCours(CoursLie, c.Genre, c.Ressource, semaines, true))
+    AjouterCoursLie(semaines);
+}
+
+void TContrainteMaxHeureRessource::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  if (Variante() == 1)
+    MarquerDepassements(valeurs, semaines, 7, 6, 5, 4);
+  else
+    MarquerDepassements(valeurs, semaines, 11, 10, 9, 8);
+  TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// Pedagogical weights of a class
+
+bool TContraintePoidsPedagogiques::EstActive(TSemaines semaines) const {
+  if (!TContrainteCumulDemiJournee::EstActive(semaines)) return false;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TParametresRegles& p = c.Modele().Parametres;
+  return EstClasseOuPartie(c.Genre) &&
+         (p.LimitePoidsMatin != 0 || p.LimitePoidsApresMidi != 0 || p.LimitePoidsJournee != 0);
+}
+
+std::int32_t TContraintePoidsPedagogiques::PoidsCours(std::uint32_t cours) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  if (!m.EstCours(cours)) return 0;
+  std::int32_t poids = 0;
+  for (std::uint32_t lien : m.LiensDuCours(cours))
+    if (m.RessourcesSeChevauchent(m.LienGenre[lien], m.LienRessource[lien], c.Genre, c.Ressource))
+      poids = std::max(poids, m.LienPoids[lien]);
+  return poids;
+}
+
+std::int32_t TContraintePoidsPedagogiques::Poids(int semaine, std::int32_t decalage) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int k = c.Index().Rang(semaine);
+  if (k < 0 || decalage < 0 || decalage >= c.Duree) return 0;
+  return Poids_[static_cast<std::size_t>(k) * static_cast<std::size_t>(c.Duree) +
+                static_cast<std::size_t>(decalage)];
+}
+
+void TContraintePoidsPedagogiques::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                TSemaines semaines) {
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TParametresRegles& p = c.Modele().Parametres;
+  // At each offset, the weight of the course the mask places there.
+  Poids_.assign(static_cast<std::size_t>(c.Index().Nombre()) *
+                    static_cast<std::size_t>(std::max(c.Duree, 0)),
+                0);
+  c.Index().PourChaque(semaines, [&](int w, int k) {
+    for (std::int32_t j = 0; j < c.Duree; ++j) {
+      const std::uint32_t cours =
+          c.Masque != nullptr ? c.Masque->Cours(w, j) : (j == 0 ? c.Cours : 0);
+      if (cours == 0 || cours == TMasqueCours::PlusieursCours) continue;
+      Poids_[static_cast<std::size_t>(k) * static_cast<std::size_t>(c.Duree) +
+             static_cast<std::size_t>(j)] = PoidsCours(cours);
+    }
+  });
+  const std::int32_t pph = c.Geometrie.PlacesParHeure;
+  Initialiser(p.LimitePoidsMatin * pph, p.LimitePoidsApresMidi * pph, false, semaines,
+              p.LimitePoidsJournee * pph);
+}
+
+TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCours(
+    const TRepartitionDemiJournees& r, int semaine) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  std::int32_t premier = 0;
+  std::int32_t dernier = c.Duree - 1;
+  if (c.Masque != nullptr) {
+    premier = c.Masque->PremierDecalage(semaine);
+    dernier = c.Masque->DernierDecalage(semaine);
+  }
+  TRepartitionDemiJournees a;
+  if (dernier < premier) return a;
+  std::int32_t tout = 0;
+  for (std::int32_t j = premier; j <= dernier; ++j) tout += Poids(semaine, j);
+  std::int32_t matin = 0;
+  for (std::int32_t j = premier; j < premier + Part(r, PartMatin) && j <= dernier; ++j)
+    matin += Poids(semaine, j);
+  std::int32_t apresMidi = 0;
+  for (std::int32_t j = dernier; j > dernier - Part(r, PartApresMidi) && j >= premier; --j)
+    apresMidi += Poids(semaine, j);
+  Part(a, PartMatin) = matin;
+  Part(a, PartApresMidi) = apresMidi;
+  Part(a, PartTout) = tout;
+  Part(a, PartEntre) = Part(r, PartEntre) != 0 ? tout : 0;
+  return a;
+}
+
+TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
+    const TRepartitionDemiJournees& r) const {
+  TRepartitionDemiJournees a = r;
+  for (std::int32_t& x : a.Compteurs) x *= PoidsLie_;
+  return a;
+}
+
+void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (!c.Modele().RessourceDansCours(CoursLie, c.Genre, c.Ressource, semaines, true)) return;
+  PoidsLie_ = PoidsCours(CoursLie);
+  AjouterCoursLie(semaines);
+}
+
+void TContraintePoidsPedagogiques::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  MarquerDepassements(valeurs, semaines, 36, 35, 34, 33);
+  TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+}  // namespace zem

@@ -1,0 +1,110 @@
+#pragma once
+// Half-day cumuls: the rules that add up an amount per morning, afternoon
+// and day for the current resource (level 3) and forbid the starts at which
+// the evaluated course would push a total over its limit. The engine of
+// them all is TContrainteCumulDemiJournee; the maximum hours of a teacher or
+// a class count places, each week alone or the two weeks of a fortnight
+// together.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/placement/WinContexteContraintesCours.h"
+#include "solver/placement/WinContraintesCours.h"
+
+namespace zem {
+
+class TCumulParPlace;
+
+class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
+ public:
+  // Variant 0 counts each week alone, variant 1 the two weeks of a
+  // fortnight together.
+  TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation,
+                              std::uint8_t variante);
+  ~TContrainteCumulDemiJournee() override;
+  std::uint8_t Variante() const { return Variante_; }
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ protected:
+  // The counters from the limits (0: none) for the weeks, the evaluated
+  // course's parts at each start taken off.
+  void Initialiser(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
+                   TSemaines semaines, std::int32_t limiteJour);
+  // The linked course's parts added to the cumuls of its day.
+  void AjouterCoursLie(TSemaines semaines);
+  // The starts at which a total passes its limit forbidden, with the
+  // reasons of the morning or afternoon, afternoon, morning and day.
+  void MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines, int raisonMatinOuSoir,
+                           int raisonApresMidi, int raisonMatin, int raisonJour);
+  // The amounts of a split of the evaluated course in a week, and of the
+  // linked course; the places themselves here.
+  virtual TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                                     int /*semaine*/) const {
+    return r;
+  }
+  virtual TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const {
+    return r;
+  }
+
+ private:
+  enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
+  TRepartitionDemiJournees RepartirCours(int jour, int semaine, std::int32_t decalage) const;
+  TRepartitionDemiJournees RepartirCoursLie(const TypeInfoDJ& info, std::int32_t decalage,
+                                            std::int32_t duree) const;
+  std::int32_t Cumul(int k, int semaine, int place) const;
+  bool PasseeSous(int jour, int decalage, int semaine) const;
+  int SemaineAppariee(int semaine) const;
+
+  std::uint8_t Variante_;
+  std::int32_t LimiteMatin_ = 0;
+  std::int32_t LimiteApresMidi_ = 0;
+  std::int32_t LimiteJour_ = 0;
+  std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
+};
+
+class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
+ public:
+  using TContrainteCumulDemiJournee::TContrainteCumulDemiJournee;
+  // A teacher of one occurrence or a class with a limit.
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+};
+
+}  // namespace zem
+
+namespace zem {
+
+// The pedagogical weights of a class: its courses weigh their subject's
+// weight for the class at each place they hold, within the base's limits of
+// a morning, an afternoon and a day.
+class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
+ public:
+  using TContrainteCumulDemiJournee::TContrainteCumulDemiJournee;
+  // A class or a part of a class, and a limit.
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ protected:
+  TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                             int semaine) const override;
+  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const override;
+
+ private:
+  // The weight of a course for the current resource (that of its link).
+  std::int32_t PoidsCours(std::uint32_t cours) const;
+  std::int32_t Poids(int semaine, std::int32_t decalage) const;
+
+  // By evaluated week and offset of the course.
+  std::vector<std::int32_t> Poids_;
+  std::int32_t PoidsLie_ = 0;
+};
+
+}  // namespace zem

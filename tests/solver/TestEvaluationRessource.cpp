@@ -1,0 +1,389 @@
+// The evaluation of a resource's days: day pictures weighed into counters,
+// the value of a course's place for its teachers and classes with and
+// without the course, the cache of the day without the course and what
+// clears it, the pairing of fortnight weeks and the half-days worked.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/placement/WinEvaluationRessource.h"
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem::tests {
+namespace {
+
+TEnsemble256 E(std::initializer_list<int> positions) {
+  TEnsemble256 e;
+  for (int p : positions) Ensemble256::Inclure(e, p);
+  return e;
+}
+
+TEnsemble256 De(int debut, int fin) {
+  TEnsemble256 e;
+  for (int p = debut; p <= fin; ++p) Ensemble256::Inclure(e, p);
+  return e;
+}
+
+// 5 days of 10 places, two places an hour: a half-hour is one place, and
+// the half-hour measure of n places is n.
+TModelePlacement ModeleDemiHeures() {
+  TModelePlacement m = ModeleDeTest();
+  m.Geometrie = TGeometrie::De(5, 5, 10);
+  m.Parametres.DebutDemiPension = 4;
+  m.Parametres.FinDemiPension = 6;
+  return m;
+}
+
+struct CasJour {
+  std::string nom;
+  TEnsemble256 occupees;
+  TEnsemble256 indisponibles;
+  bool regrouper;
+  // C1, C2, C3, C5, C9.
+  std::array<std::int32_t, 5> attendus;
+  TEnsemble256 voeux{};
+  TEnsemble256 appariees{};
+  std::int32_t c6 = 0;
+  std::int32_t c10 = 0;
+};
+
+TEST(EvaluationRessource, UnJourDonneSesCompteurs) {
+  const std::vector<CasJour> cas{
+      {"no course", {}, {}, false, {200, 0, 0, 5, 0}},
+      // Free time counted around the lunch range: pieces 2, 4 and 4.
+      {"no course, midday grouped", {}, {}, true, {136, 0, 0, 5, 0}},
+      {"course on 2-3", De(2, 3), {}, false, {40, 0, 0, 0, 0}},
+      {"courses 0-1 and 6-7", E({0, 1, 6, 7}), {}, false, {4, 4, 4, 0, 0}},
+      // The top of the stretch is unavailable: no hole.
+      {"2-5 unavailable", E({0, 1, 6, 7}), De(2, 5), false, {4, 0, 0, 0, 0}},
+      {"2-3 unavailable", E({0, 1, 6, 7}), De(2, 3), false, {6, 2, 2, 0, 0}},
+      {"4-5 unavailable", E({0, 1, 6, 7}), De(4, 5), false, {4, 2, 2, 0, 0}},
+      // A hole of 7 places counts the longest hole, 5, and is odd.
+      {"hole of 7", E({0, 8, 9}), {}, false, {0, 5, 5, 0, 1}},
+      {"course on 3-4, odd stretches", De(3, 4), {}, false, {34, 0, 0, 0, 2}},
+      {"wishes met", De(2, 3), {}, false, {40, 0, 0, 0, 0}, De(3, 5), {}, 1},
+      // The paired week's courses on 6-8, of which 8 is unavailable here.
+      {"paired week", De(2, 3), E({8}), false, {21, 0, 0, 0, 1}, {}, De(6, 8), 0, 2},
+  };
+  for (const CasJour& c : cas) {
+    TModelePlacement m = ModeleDemiHeures();
+    m.Parametres.RegrouperMiJournee = c.regrouper;
+    TParametresEvaluation p;
+    p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+    TEvaluationRessource e(m, p, S({1}));
+    e.DemiJourneeMaximale = 5;
+    const BilanJour b = e.EvaluerJour(c.occupees, c.appariees, 0, c.voeux, c.indisponibles);
+    EXPECT_EQ((std::array<std::int32_t, 5>{b.C[1], b.C[2], b.C[3], b.C[5], b.C[9]}), c.attendus)
+        << c.nom;
+    EXPECT_EQ(b.C[6], c.c6) << c.nom;
+    EXPECT_EQ(b.C[10], c.c10) << c.nom;
+    EXPECT_EQ(b.C[0] + b.C[4] + b.C[7] + b.C[8], 0) << c.nom;
+  }
+}
+
+// A school of one class, one teacher and one room, and the course of two
+// places to place (week 1 evaluated).
+struct EcoleJours {
+  TModelePlacement m = ModeleDemiHeures();
+  TParametresEvaluation p;
+  std::uint32_t cours = 0;
+
+  EcoleJours() {
+    p.MinimumParRessource = -100000;
+    p.MaximumParRessource = 100000;
+  }
+  std::uint32_t Cours(std::uint8_t genre, std::int32_t duree = 2) {
+    cours = m.AjouterCours({.Duree = duree});
+    m.AjouterLien(cours, genre, 1, Hebdo::Annee);
+    return cours;
+  }
+  void Place(std::uint8_t genre, std::int32_t place, std::int32_t duree) {
+    const std::uint32_t c = m.AjouterCours(
+        {.Duree = duree, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(c, genre, 1, Hebdo::Annee);
+  }
+};
+
+struct CasPlace {
+  std::string nom;
+  std::uint8_t genre;
+  std::int32_t place;
+  std::int32_t attendu;
+  // Placed courses of the resource: (place, duration).
+  std::vector<std::pair<std::int32_t, std::int32_t>> places{};
+  std::int32_t occupation = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> voeux{};
+};
+
+TEST(EvaluationRessource, LaValeurDUnePlaceCompareLeJourAvecEtSansLeCours) {
+  // Weights: shape 30, holes -10, gap -200, free day 50 (3 for a class),
+  // wishes 15, odd stretches -70.
+  const std::vector<CasPlace> cas{
+      // An empty day loses its free day: (40 - 200) x 30 / 100 and 3 x -5.
+      {"class, empty day", GenreClasse, 2, -48 - 15},
+      // Started on a half-hour: a gap, and two odd stretches.
+      {"class, half-hour start", GenreClasse, 3, -49 - 200 - 15 - 140},
+      {"class, next to a course", GenreClasse, 2, -8, {{0, 2}}},
+      {"class, leaving a hole of 4", GenreClasse, 6, -18 - 40, {{0, 2}}},
+      {"class, wish met", GenreClasse, 2, -63 + 30, {}, 0, {{2, 3}}},
+      {"class, wish elsewhere", GenreClasse, 2, -63, {}, 0, {{6, 7}}},
+      // A teacher's free day weighs 50 times the days it may still lose.
+      {"teacher, empty day", GenreProfesseur, 2, -48 - 250 * 5},
+      {"teacher, busy all week", GenreProfesseur, 2, -48, {}, 30 * 5 * 5},
+      {"teacher, leaving a hole of 4", GenreProfesseur, 6, -18 - 40, {{0, 2}}},
+      {"room, empty day", GenreSalle, 2, 0},
+      {"group, empty day", GenreGroupe, 2, 0},
+  };
+  for (const CasPlace& c : cas) {
+    EcoleJours ecole;
+    const std::uint32_t cours = ecole.Cours(c.genre);
+    for (auto [place, duree] : c.places) ecole.Place(c.genre, place, duree);
+    for (auto [debut, fin] : c.voeux)
+      ecole.m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                                    .NumeroArticle = 1,
+                                    .GenreDisponibilite = Voeu,
+                                    .PlaceDebut = debut,
+                                    .PlaceFin = fin});
+    ecole.m.Indexer();
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.DemiJourneeMaximale = 5;
+    e.OccupationsProfesseurs = {0, c.occupation};
+    // Rooms and groups are not pictured by the course's evaluation.
+    EXPECT_EQ(e.ValeurRessourcesDuCours(cours, c.place, S({1})), c.attendu) << c.nom;
+  }
+}
+
+TEST(EvaluationRessource, UneSalleNePeseNiJourLibreNiVoeu) {
+  // Pictured directly: a room weighs only the shape of the day, a group its
+  // free day and its wishes too.
+  struct Cas {
+    std::uint8_t genre;
+    std::int32_t attendu;
+  };
+  for (const Cas& c : {Cas{GenreSalle, -48}, Cas{GenreGroupe, -48 - 250 + 30}}) {
+    EcoleJours ecole;
+    const std::uint32_t cours = ecole.Cours(c.genre);
+    ecole.m.Indexer();
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.Reinitialiser(c.genre, 1);
+    e.MarquerVoeu(2, 3, S({1}));
+    TMasqueCours masque(ecole.m, TIndexSemaines(S({1})), cours, S({1}), false);
+    EXPECT_EQ(e.EvaluerPlace(cours, 1, 1, &masque, 2), c.attendu) << int{c.genre};
+  }
+}
+
+TEST(EvaluationRessource, LaValeurDUneRessourceResteDansSesBornes) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.m.Indexer();
+  ecole.p.MinimumParRessource = -10;
+  ecole.p.MaximumParRessource = 10;
+  TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+  EXPECT_EQ(e.ValeurRessourcesDuCours(cours, 2, S({1})), -10);
+  ecole.m.Parametres.Criteres[6] = 1000;
+  ecole.m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                                .NumeroArticle = 1,
+                                .GenreDisponibilite = Voeu,
+                                .PlaceDebut = 2,
+                                .PlaceFin = 3});
+  ecole.m.Indexer();
+  EXPECT_EQ(e.ValeurRessourcesDuCours(cours, 2, S({1})), 10);
+}
+
+TEST(EvaluationRessource, UneDemiHeureLaisseeSeCompteSelonLesHeuresPleines) {
+  struct Cas {
+    std::string nom;
+    std::int32_t duree;
+    std::int32_t place;
+    bool heuresPleines;
+    std::int32_t c4;
+  };
+  // Lunch ends at place 7 here, so that full hours restart at an odd place.
+  const std::vector<Cas> cas{
+      {"even course at an even place", 2, 2, false, 0},
+      {"even course at an odd place", 2, 3, false, 1},
+      {"even course after lunch, counted from its end", 2, 8, true, 1},
+      {"even course after lunch at an odd place", 2, 5, true, 0},
+      {"odd course free on both sides", 1, 3, false, 0},
+      {"odd course free before only, odd start", 1, 7, false, 1},
+      {"odd course free after only, even end", 1, 1, false, 0},
+  };
+  for (const Cas& c : cas) {
+    EcoleJours ecole;
+    ecole.m.Parametres.FinDemiPension = 7;
+    ecole.m.Parametres.HeuresPleines = c.heuresPleines;
+    ecole.m.Parametres.Criteres = {};
+    ecole.m.Parametres.Criteres[4] = 1;
+    const std::uint32_t cours = ecole.Cours(GenreClasse, c.duree);
+    ecole.m.Indexer();
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.Reinitialiser(GenreClasse, 1);
+    if (c.duree == 1) e.MarquerOccupation(8, 8, S({1}));
+    TMasqueCours masque(ecole.m, TIndexSemaines(S({1})), cours, S({1}), c.duree == 1);
+    // Only the gap weighs: the free-day weight of a class is 3, kept at 0
+    // by a busy day.
+    e.MarquerOccupation(0, 0, S({1}));
+    EXPECT_EQ(e.EvaluerPlace(cours, 1, 1, &masque, c.place), c.c4) << c.nom;
+  }
+}
+
+TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1, 2}));
+  TReserveVI reserve;
+  TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+  TEvaluationRessource e(ecole.m, ecole.p, S({1, 2}));
+  e.EvaluerRessourcesDuCours(cours, S({1, 2}), valeurs);
+  // Five days in two weeks.
+  EXPECT_EQ(e.CalculsSansCours(), 10u);
+  for (int w : {1, 2})
+    for (std::int32_t place : {2, 6, 14, 38})
+      EXPECT_EQ(valeurs.Valeur(w, place), e.ValeurRessourcesDuCours(cours, place, S({w})))
+          << "week " << w << ", place " << place;
+}
+
+// The cache answers for the picture it was computed on: every change of the
+// resource's day clears it, and InvaliderJour does when placements change
+// behind the picture.
+TEST(EvaluationRessource, LeCacheDuJourSansLeCoursSuitLesChangementsDuJour) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.m.Indexer();
+  TMasqueCours masque(ecole.m, TIndexSemaines(S({1})), cours, S({1}), false);
+  TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+  e.Reinitialiser(GenreClasse, 1);
+  EXPECT_EQ(e.EvaluerPlace(cours, 1, 1, &masque, 2), -63);
+  // A course placed at 6-7 the same day: the day without the course is no
+  // longer empty, and the place now fills the morning next to nothing.
+  e.MarquerOccupation(6, 7, S({1}));
+  TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+  neuve.Reinitialiser(GenreClasse, 1);
+  neuve.MarquerOccupation(6, 7, S({1}));
+  const std::int32_t attendu = neuve.EvaluerPlace(cours, 1, 1, &masque, 2);
+  EXPECT_NE(attendu, -63);
+  EXPECT_EQ(e.EvaluerPlace(cours, 1, 1, &masque, 2), attendu);
+
+  // InvaliderJour forgets the day of that resource only.
+  const std::uint64_t n = e.CalculsSansCours();
+  e.EvaluerPlace(cours, 1, 1, &masque, 3);
+  EXPECT_EQ(e.CalculsSansCours(), n);
+  e.InvaliderJour(GenreClasse, 1, 1);
+  e.InvaliderJour(GenreProfesseur, 1, 0);
+  e.EvaluerPlace(cours, 1, 1, &masque, 3);
+  EXPECT_EQ(e.CalculsSansCours(), n);
+  e.InvaliderJour(GenreClasse, 1, 0);
+  e.EvaluerPlace(cours, 1, 1, &masque, 3);
+  EXPECT_EQ(e.CalculsSansCours(), n + 1);
+  // A mark on another day keeps it.
+  e.MarquerOccupation(16, 17, S({1}));
+  e.EvaluerPlace(cours, 1, 1, &masque, 4);
+  EXPECT_EQ(e.CalculsSansCours(), n + 1);
+}
+
+TEST(EvaluationRessource, LesSemainesSontAppariees) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t genre;
+    std::uint32_t calendrier;
+    int semaine;
+    TSemaines semaines;
+    int attendue;
+  };
+  // Weeks 1 and 2 are paired; week 5 has no partner; the class's calendar 7
+  // has a period of weeks 5 to 8.
+  const std::vector<Cas> cas{
+      {"paired", GenreClasse, 7, 1, S({1, 2}), 2},
+      {"partner outside the weeks", GenreClasse, 7, 1, S({1, 3}), 1},
+      {"class without partner, B week of its period", GenreClasse, 7, 5, S({5, 6, 8}), 6},
+      {"class without partner, none within the weeks", GenreClasse, 7, 5, S({5, 7}), 5},
+      {"class without calendar", GenreClasse, 0, 5, S({5, 6}), 5},
+      {"teacher without partner", GenreProfesseur, 7, 5, S({5, 6}), 5},
+  };
+  for (const Cas& c : cas) {
+    TModelePlacement m = ModeleDemiHeures();
+    m.DefinirCalendrierClasse(1, c.calendrier);
+    m.Periodes = {{Hebdo::Intervalle(1, 4), {7, 0}}, {Hebdo::Intervalle(5, 8), {7, 0}}};
+    TParametresEvaluation p;
+    p.SemainesAppariees[1] = 2;
+    p.SemainesAppariees[2] = 1;
+    p.SemainesAppariees[5] = 5;
+    TEvaluationRessource e(m, p, Hebdo::Annee);
+    e.Reinitialiser(c.genre, 1);
+    EXPECT_EQ(e.SemaineAppariee(c.semaine, c.semaines), c.attendue) << c.nom;
+  }
+}
+
+TEST(EvaluationRessource, LesDemiJourneesTravailleesEtLaDemiPension) {
+  TModelePlacement m = ModeleDemiHeures();
+  m.Parametres.DemiPension = true;
+  m.Parametres.JoursConcernesParDemiPension[1] = true;
+  TParametresEvaluation p;
+  TEvaluationRessource e(m, p, Hebdo::Annee);
+  e.Reinitialiser(GenreClasse, 1);
+  e.MarquerVoeu(10, 19, S({5}));
+  // A morning of day 2 in week 5.
+  e.MarquerOccupation(21, 22, S({5}));
+  std::array<std::uint8_t, 156> jours{};
+  e.JoursOccupesSemaines(jours);
+  std::array<std::uint8_t, 156> attendu{};
+  attendu[12] = 0x04;
+  EXPECT_EQ(jours, attendu);
+  // Morning and afternoon of day 1, a half-board day: the lunch range is
+  // reserved; on day 0, which is not one, it is not.
+  e.MarquerOccupation(10, 10, S({5}));
+  EXPECT_TRUE(Ensemble256::Cardinal(e.Jour(5, 1).Indisponibles) == 0);
+  e.MarquerOccupation(18, 18, S({5}));
+  EXPECT_EQ(e.Jour(5, 1).Indisponibles, De(4, 5));
+  EXPECT_EQ(e.Jour(5, 1).Voeux, E({0, 1, 2, 3, 6, 7, 8, 9}));
+  e.MarquerOccupation(0, 0, S({5}));
+  e.MarquerOccupation(8, 8, S({5}));
+  EXPECT_EQ(Ensemble256::Cardinal(e.Jour(5, 0).Indisponibles), 0);
+  // Weeks outside the picture are not marked.
+  TEvaluationRessource limitee(m, p, S({6}));
+  limitee.Reinitialiser(GenreClasse, 1);
+  limitee.MarquerOccupation(30, 30, S({5}));
+  EXPECT_FALSE(limitee.Jour(5, 3).Matin);
+}
+
+TEST(EvaluationRessource, UneGrilleQueLesImagesNePeuventTenirEstRefusee) {
+  struct Cas {
+    std::int32_t jours;
+    std::int32_t places;
+    bool accepte;
+  };
+  for (const Cas& c : {Cas{7, 256, true}, Cas{8, 10, false}, Cas{5, 257, false},
+                       Cas{0, 10, false}, Cas{5, 0, false}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Geometrie = TGeometrie::De(c.jours, c.places > 0 ? c.places : 1, c.places);
+    TParametresEvaluation p;
+    if (!c.accepte) {
+      EXPECT_THROW({ TEvaluationRessource e(m, p, S({1})); }, std::invalid_argument)
+          << c.jours << " days of " << c.places;
+      continue;
+    }
+    TEvaluationRessource e(m, p, S({1}));
+    e.Reinitialiser(GenreProfesseur, 1);
+    // The last place of the last day of a full week.
+    e.MarquerOccupation(7 * 256 - 1, 7 * 256 - 1, S({1}));
+    std::array<std::uint8_t, 156> jours{};
+    e.JoursOccupesSemaines(jours);
+    EXPECT_EQ(jours[2], 0x40);
+    EXPECT_TRUE(Ensemble256::Contient(e.Jour(1, 6).Occupees, 255));
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,165 @@
+// The maximum hours of a teacher or a class in a morning, an afternoon and
+// a day: small schools → the value and reasons at each place and week. The
+// grid's mornings end at place 6, its afternoons start at place 4 (without
+// half-board the lunch range 4-5 counts in both).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BancRegles.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+struct CasMaxHeures {
+  std::string nom;
+  std::uint8_t genre;
+  TLimitesHoraires limites;
+  std::int32_t duree;
+  // The resource's placed courses of one place.
+  std::vector<std::int32_t> places;
+  std::vector<Attendu> attendus;
+  std::int32_t placesParHeure = 1;
+  std::uint32_t options = 0;
+  std::int32_t occurrences = 1;
+};
+
+TEST(TContrainteMaxHeureRessource, NoMoreHoursThanTheLimits) {
+  const std::vector<CasMaxHeures> cas{
+      {"a morning of 4 holding 2: a course of 2 fits, of 3 does not",
+       GenreProfesseur,
+       {.MaxHeuresMatin = 4},
+       3,
+       {0, 1},
+       {{1, 2, Imp, R({9})}, {2, 3, Imp, R({9})}, {1, 4, 0}, {1, 12, 0}}},
+      {"the course of 2", GenreProfesseur, {.MaxHeuresMatin = 4}, 2, {0, 1}, {{1, 2, 0}, {1, 4, 0}}},
+      // Two places an hour: a tolerance of one place.
+      {"the tolerance lets the course of 3 pass",
+       GenreProfesseur,
+       {.MaxHeuresMatin = 4},
+       3,
+       {0, 1},
+       {{1, 2, 0}},
+       2},
+      {"no tolerance when the maximum holds on each week",
+       GenreProfesseur,
+       {.MaxHeuresMatin = 4},
+       3,
+       {0, 1},
+       {{1, 2, Imp, R({9})}},
+       2,
+       1u << 2},
+      {"a teacher of two occurrences", GenreProfesseur, {.MaxHeuresMatin = 4}, 3, {0, 1},
+       {{1, 2, 0}}, 1, 0, 2},
+      {"a class's day of 3 holding 2",
+       GenreClasse,
+       {.MaxHeuresParJour = 3},
+       2,
+       {12, 13},
+       {{1, 15, Imp, R({8})}, {2, 18, Imp, R({8})}, {1, 25, 0}}},
+      // Without half-board a course in the lunch range counts in the morning
+      // and in the afternoon. Counted over a fortnight too (5, 6): the
+      // course of every week counts twice against twice the limit.
+      {"a lunch course counts in both halves",
+       GenreProfesseur,
+       {.MaxHeuresMatin = 1, .MaxHeuresApresMidi = 1},
+       1,
+       {4},
+       {{1, 1, Imp, R({5, 9})},
+        {1, 8, Imp, R({6, 10})},
+        {1, 5, Imp, R({5, 6, 9, 10})},
+        {1, 11, 0}}},
+      {"no limit: nothing", GenreClasse, {}, 3, {0, 1}, {{1, 2, 0}}},
+  };
+  for (const CasMaxHeures& c : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10 / c.placesParHeure, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.Parametres.OptionsPlacement = c.options;
+    b.m.DefinirOccurrences(GenreProfesseur, 1, c.occurrences);
+    b.m.DefinirLimitesHoraires(c.genre, 1, c.limites);
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = c.duree});
+    b.m.AjouterLien(cours, c.genre, 1, Hebdo::Annee);
+    for (std::int32_t place : c.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, c.genre, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
+TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
+  // Weeks 1 and 2 paired; a morning of 4 holding 2 places every week. Each
+  // week alone the course of 3 is forbidden by the weekly maximum (9);
+  // counted over the fortnight, twice 3 places and twice 2 pass twice 4
+  // too (5).
+  BancRegles b;
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.Parametres.SemainesAppariees[1] = 2;
+  b.m.Parametres.SemainesAppariees[2] = 1;
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresMatin = 4});
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 3});
+  b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  for (std::int32_t place : {0, 1}) {
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, Imp, R({5, 9})}, {2, 2, Imp, R({5, 9})}, {1, 12, 0}}, "fortnight");
+  // Relaxing the weekly reason leaves the fortnight's.
+  b.Evaluer(cours, ModeNormal, R({9}));
+  b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
+}
+
+struct CasPoids {
+  std::string nom;
+  std::int32_t limiteMatin;
+  std::int32_t limiteJournee;
+  std::int32_t poids;
+  std::uint8_t genre;
+  std::vector<Attendu> attendus;
+};
+
+TEST(TContraintePoidsPedagogiques, AClassCarriesNoMoreWeightThanTheLimits) {
+  // The class holds a course of weight 2 at place 0.
+  const std::vector<CasPoids> cas{
+      {"a morning of 3: a course of weight 1 fits", 3, 0, 1, GenreClasse, {{1, 1, 0}}},
+      {"a course of weight 2 does not", 3, 0, 2, GenreClasse,
+       {{1, 1, Imp, R({34})}, {2, 3, Imp, R({34})}, {1, 7, 0}, {1, 11, 0}}},
+      {"a day of 2, already carried", 0, 2, 1, GenreClasse,
+       {{1, 1, Imp, R({33})}, {1, 8, Imp, R({33})}, {1, 11, 0}}},
+      // A part counts the courses that hold it, not those of its class.
+      {"a course of a part", 3, 0, 2, GenrePartieDeClasse, {{1, 1, 0}}},
+      {"no limit", 0, 0, 5, GenreClasse, {{1, 1, 0}}},
+  };
+  for (const CasPoids& c : cas) {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.Parametres.LimitePoidsMatin = c.limiteMatin;
+    b.m.Parametres.LimitePoidsJournee = c.limiteJournee;
+    b.m.DefinirPartie(1, 1);
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+    b.m.AjouterLien(cours, c.genre, 1, Hebdo::Annee, c.poids);
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee, 2);
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
+}  // namespace
+}  // namespace zem
