@@ -36,7 +36,7 @@ void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&
 
 // The occupancy.
 
-void TOccupation::Dimensionner(const TModelePlacement& m, const TIndexSemaines& index) {
+void TOccupationRessources::Dimensionner(const TModelePlacement& m, const TIndexSemaines& index) {
   Index_ = index;
   Places_ = m.Geometrie.PlacesParSemaine;
   for (auto& c : Cases_) c.clear();
@@ -52,13 +52,13 @@ void TOccupation::Dimensionner(const TModelePlacement& m, const TIndexSemaines& 
   ParPlace_.assign(static_cast<std::size_t>(n) * semaines * static_cast<std::size_t>(Places_), 0);
 }
 
-std::int32_t TOccupation::Case(std::uint8_t genre, std::uint32_t ressource) const {
+std::int32_t TOccupationRessources::Case(std::uint8_t genre, std::uint32_t ressource) const {
   if (genre >= Cases_.size()) return -1;
   const auto& cases = Cases_[genre];
   return ressource < cases.size() ? cases[ressource] : -1;
 }
 
-std::int32_t TOccupation::OccupationHebdo(std::uint8_t genre, std::uint32_t ressource,
+std::int32_t TOccupationRessources::OccupationHebdo(std::uint8_t genre, std::uint32_t ressource,
                                           int semaine) const {
   const std::int32_t c = Case(genre, ressource);
   const int k = Index_.Rang(semaine);
@@ -67,7 +67,7 @@ std::int32_t TOccupation::OccupationHebdo(std::uint8_t genre, std::uint32_t ress
                 static_cast<std::size_t>(k)];
 }
 
-std::int32_t TOccupation::MaxCoursSimultanes(std::uint8_t genre, std::uint32_t ressource,
+std::int32_t TOccupationRessources::MaxCoursSimultanes(std::uint8_t genre, std::uint32_t ressource,
                                              TSemaines semaines) const {
   const std::int32_t c = Case(genre, ressource);
   if (c < 0) return 0;
@@ -83,7 +83,7 @@ std::int32_t TOccupation::MaxCoursSimultanes(std::uint8_t genre, std::uint32_t r
   return maximum;
 }
 
-std::int32_t TOccupation::Occupation(const TModelePlacement& m, std::uint8_t genre,
+std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::uint8_t genre,
                                      std::uint32_t ressource, TSemaines semaines) const {
   if (genre == GenreProfesseur && m.NombreDOccurences(genre, ressource) > 1)
     return MaxCoursSimultanes(genre, ressource, semaines);
@@ -93,7 +93,7 @@ std::int32_t TOccupation::Occupation(const TModelePlacement& m, std::uint8_t gen
   return total;
 }
 
-void TOccupation::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
+void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
                             TSemaines semaines, int sens) {
   const std::int32_t duree = m.Duree[cours];
   PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {

@@ -27,7 +27,7 @@ struct TEnsembleCoursAReclasser;
 // week, the places its courses take; per resource, week and place, how many
 // of its courses are there. A course counts once on a resource however many
 // times it is linked to it.
-class TOccupation {
+class TOccupationRessources {
  public:
   void Dimensionner(const TModelePlacement& modele, const TIndexSemaines& index);
   // The places occupied in the week (0 outside the evaluated weeks).
@@ -96,7 +96,7 @@ class TPlacement {
   // the resource evaluation keeps such a cache.
   std::function<void(std::uint8_t genre, std::uint32_t ressource)> InvaliderJoursRessource;
 
-  const TOccupation& Occupation() const { return Occupation_; }
+  const TOccupationRessources& Occupation() const { return Occupation_; }
   const TModelePlacement& Modele() const { return Modele_; }
   bool PlaceValide(std::int32_t place) const {
     return place >= 0 && place < Modele_.Geometrie.PlacesParSemaine;
@@ -127,7 +127,7 @@ class TPlacement {
   void MarquerCousins(std::uint32_t cours, TSemaines semaines);
 
   TModelePlacement& Modele_;
-  TOccupation Occupation_;
+  TOccupationRessources Occupation_;
   TAnalyseurSuperposition Analyseur_;
   std::vector<TEntree> Trace_;
   std::vector<TEmpreinte> Empreintes_;
