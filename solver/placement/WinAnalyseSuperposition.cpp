@@ -142,6 +142,67 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
   return genres;
 }
 
+std::int32_t TAnalyseurSuperposition::AnalyserDeuxCours(std::uint32_t cours, std::uint32_t salle,
+                                                        bool plusGrand, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  Genants_.clear();
+  Salles_.clear();
+  if (!m.EstCours(cours)) return 0;
+  Masque_ = 0;
+  if (m.Parente[cours] != CoursParent) return OccurrencesLibres(cours, salle, semaines);
+  const std::int32_t occurrences = m.NombreDOccurences(GenreSalle, salle);
+  std::int32_t resultat = plusGrand ? 0 : 2147483647;
+  for (const std::uint32_t f : m.Enfants(cours)) {
+    const std::int32_t n = OccurrencesLibres(f, salle, semaines);
+    resultat = plusGrand ? std::max(resultat, n) : std::min(resultat, n);
+    if (plusGrand ? resultat >= occurrences : resultat < 1) break;
+  }
+  return resultat;
+}
+
+std::int32_t TAnalyseurSuperposition::OccurrencesLibres(std::uint32_t cours, std::uint32_t salle,
+                                                        TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  Salles_.clear();
+  Cours_ = cours;
+  CoursPere_ = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : 0;
+  const TPlacementEssai p{m.PlaceCours(cours), m.Duree[cours], m.Periode[cours],
+                         semaines & m.DomaineCours[cours]};
+  Recherche_.RechercherCousinsDeRessource(
+      GenreSalle, salle, p.Semaines, false, [&](std::uint32_t lien, TSemaines semainesLien) {
+        const std::uint32_t x = m.LienCours[lien];
+        // The course itself and its own family take no occurrence from it.
+        if (x == cours || m.Parente[x] == CoursParent || !EstCoursPlace(m, x) ||
+            (CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || m.LienGenre[lien] != GenreSalle)
+          return false;
+        const std::int32_t placeX = m.PlaceCours(x);
+        if (placeX >= p.Place + p.Duree || placeX + m.Duree[x] <= p.Place) return false;
+        const TSemaines communes = semainesLien & p.Semaines & m.DomaineCours[x];
+        if (communes == 0) return false;
+        for (std::uint32_t s = m.LienRessource[lien]; s != 0; s = m.GroupeDeSalles(s))
+          if (m.NombreDOccurences(GenreSalle, s) > 1)
+            Compter(x, s, placeX, communes, SuperpositionGenant, p);
+        return false;
+      });
+  std::int32_t resultat = m.NombreDOccurences(GenreSalle, salle);
+  for (std::uint32_t s = salle; s != 0 && resultat > 0; s = m.GroupeDeSalles(s)) {
+    const auto it = Salles_.find(s);
+    if (it == Salles_.end()) continue;
+    const std::int32_t n = it->second.NombreDOccurences;
+    for (std::size_t d = 0; d < static_cast<std::size_t>(std::max(p.Duree, 0)); ++d) {
+      std::int32_t haut = 0;
+      Hebdo::PourChaque(p.Semaines, [&](int w) {
+        std::int32_t total = 0;
+        for (const auto& [c, o] : it->second.Occurrences) total += o.ParPlace[d][static_cast<std::size_t>(w)];
+        haut = std::max(haut, total);
+      });
+      resultat = std::min(resultat, n - haut);
+      if (resultat <= 0) return 0;
+    }
+  }
+  return resultat;
+}
+
 void TAnalyseurSuperposition::Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX,
                                       TSemaines semaines, std::uint8_t genres,
                                       const TPlacementEssai& placement) {

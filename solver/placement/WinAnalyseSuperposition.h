@@ -47,6 +47,12 @@ class TAnalyseurSuperposition {
   bool Superpose(std::uint32_t cours, const TPlacementEssai& placement, std::uint8_t masque) {
     return (Analyser(cours, placement, masque) & masque) != 0;
   }
+  // How many occurrences of the room are still free for the course at its
+  // place over the weeks (within its own), counting the other placed courses
+  // of the room and of its room groups; for a parent, the largest (or the
+  // smallest) over its children.
+  std::int32_t AnalyserDeuxCours(std::uint32_t cours, std::uint32_t salle, bool plusGrand,
+                                 TSemaines semaines);
   // The courses in the way found by the last analysis, sorted.
   const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
 
@@ -64,6 +70,7 @@ class TAnalyseurSuperposition {
   };
 
   std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
+  std::int32_t OccurrencesLibres(std::uint32_t cours, std::uint32_t salle, TSemaines semaines);
   std::uint8_t AnalyserEnfants(std::uint32_t pere, const TPlacementEssai& placement);
   void Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX, TSemaines semaines,
                std::uint8_t genres, const TPlacementEssai& placement);

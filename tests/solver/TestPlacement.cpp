@@ -261,5 +261,28 @@ TEST(AnalyseurSuperposition, DisjointWeeksAndChildrenOfOneParentDoNotOverlap) {
   EXPECT_EQ(an.Analyser(pere, {20, 1, SemaineAB, Hebdo::Annee}, 31), 0);
 }
 
+TEST(AnalyseurSuperposition, FreeOccurrencesOfARoomForAPlacedCourse) {
+  struct Cas {
+    std::string nom;
+    std::int32_t placeAutre;  // the other course in the room; -1: none
+    std::int32_t libres;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the room empty besides", -1, 2},
+           {"one occurrence used at a place of the course", 11, 1},
+           {"the other course after it", 12, 2},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, 2);
+    const std::uint32_t cours =
+        Cours(m, {.Duree = 2, .Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 1, 9);
+    if (c.placeAutre >= 0)
+      Cours(m, {.Place = c.placeAutre, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 2, 9);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.AnalyserDeuxCours(cours, 9, true, Hebdo::Annee), c.libres) << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace zem
