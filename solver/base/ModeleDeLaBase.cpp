@@ -25,7 +25,8 @@ namespace {
 void LireParametres(TModelePlacement& m) {
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   m.Geometrie = TGeometrie::De(p.JoursParSemaine, p.HeuresParJour, p.PlacesParJour);
-  m.SemainesFrequences = {Hebdo::Annee, Hebdo::DepuisDomaine(p.SemainesQ1),
+  const TSemaines annee = Hebdo::DepuisDomaine(p.SemainesAnnee);
+  m.SemainesFrequences = {annee != 0 ? annee : Hebdo::Annee, Hebdo::DepuisDomaine(p.SemainesQ1),
                           Hebdo::DepuisDomaine(p.SemainesQ2)};
   TParametresRegles& r = m.Parametres;
   for (std::size_t i = 0; i < 2; ++i) {
