@@ -178,6 +178,12 @@ TModelePlacement LireModele() {
   return m;
 }
 
+WinOptio::TPreferences LirePreferences() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  return {p.OptionsQuinzaine, p.RegrouperMiJournee != 0, p.TrousMiJourneeProfesseurs != 0,
+          p.TrousMiJourneeClasses != 0};
+}
+
 bool EcrirePlacements(const TModelePlacement& m) {
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;

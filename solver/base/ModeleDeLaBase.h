@@ -13,11 +13,16 @@
 // the base is left as it was.
 
 #include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinOptio.h"
 
 namespace zem::ModeleDeLaBase {
 
 // The model of the current base, indexed.
 TModelePlacement LireModele();
+
+// The placement preferences of the current base (its weights are in the
+// model's parameters).
+WinOptio::TPreferences LirePreferences();
 
 // The placements of the model written into the current base; false, with
 // the base as it was, when a record could not be written.

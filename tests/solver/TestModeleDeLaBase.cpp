@@ -16,6 +16,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/WinCalcu.h"
@@ -73,6 +74,16 @@ TEST_F(ModeleDeLaBaseTest, TheModelHoldsTheCoursesAndTheirLinksUnderTheirNumbers
       return false;
     });
     EXPECT_EQ(m.LiensDuCours(c).size(), liens) << c;
+  }
+}
+
+TEST_F(ModeleDeLaBaseTest, ThePreferencesAreThoseOfTheBase) {
+  for (const bool midi : {false, true}) {
+    WinPreference::InfosBaseCourante().RegrouperMiJournee = midi ? 1 : 0;
+    WinPreference::InfosBaseCourante().TrousMiJourneeClasses = midi ? 0 : 1;
+    const WinOptio::TPreferences p = ModeleDeLaBase::LirePreferences();
+    EXPECT_EQ(p.RegrouperMiJournee, midi);
+    EXPECT_EQ(p.TrousMiJourneeClasses, !midi);
   }
 }
 
