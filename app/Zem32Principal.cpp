@@ -35,6 +35,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
+#include "solver/base/FusionMoteur.h"
 #include "store/FicDialoguesFichier.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
@@ -302,6 +303,8 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
     TApplicationZem::Instance()->SignalerModificationExport(genre);
   };
   FicDialoguesFichier::Installer();
+  // The merge of bases places its courses again through the engine.
+  FusionMoteur::Installer();
   TraduireBoiteAOutils();
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.

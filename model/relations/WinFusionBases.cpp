@@ -361,10 +361,17 @@ void ReplacerCoursFusionnes(const TContexteFusion& contexte) {
   TUniteTable& cours = WinCours::Unite();
   if (!cours.Handle()) return;
   TGardePosition garde(cours);
+  std::vector<std::uint32_t> copies;
+  for (std::uint32_t copie : sources)
+    if (WinTranslation::TraduireReference(copie, cours.Handle()) && WinCours::ExisteCours(copie))
+      copies.push_back(copie);
+  if (Services.ReplacerCours) {
+    Services.ReplacerCours(copies);
+    return;
+  }
   const std::int32_t p = WinCours::PlaceNonPlace();
-  for (std::uint32_t copie : sources) {
-    if (!WinTranslation::TraduireReference(copie, cours.Handle()) || !WinCours::AllerAuCours(copie))
-      continue;
+  for (const std::uint32_t copie : copies) {
+    if (!WinCours::AllerAuCours(copie)) continue;
     const TCours c = *WinCours::Unite().Tampon();
     // The place the copy had (its source's, on this grid), kept by the copy
     // of the courses.
@@ -737,6 +744,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, ChoisirGrille),
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),
                          ZEM_CROCHET_TARDIF(TServicesFusion, AfficherCoursApresFusion, "FicMenus"),
+                         ZEM_CROCHET_TARDIF(TServicesFusion, ReplacerCours, "FusionMoteur"),
                      });
   Traduction::AjouterTextes(TextesFusion);
   fusionEnCours = conversionEnCours = false;

@@ -142,6 +142,13 @@ struct TServicesFusion {
   // totals of the courses' durations computed again and the course list
   // shown. None: nothing.
   std::function<void()> AfficherCoursApresFusion;
+  // The merged courses (their numbers in the open base, in the other base's
+  // order) placed again by the placement engine: each at the place the other
+  // base gave it, with its former state, where the engine's rules let it go
+  // there, else in failure; a course the other base had not placed keeps
+  // its state off the grid. None: the merge places them itself, by the
+  // resources free at their places.
+  std::function<void(const std::vector<std::uint32_t>& copies)> ReplacerCours;
 };
 inline TServicesFusion Services;
 

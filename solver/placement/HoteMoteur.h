@@ -7,7 +7,24 @@
 // window messages inside its calls only. The base class is the null host of
 // the tests and the benchmarks: it shows nothing and is never interrupted.
 
+#include <cstdint>
+
 namespace zem {
+
+// The counters of a run that its display shows.
+struct TProgressionCalcul {
+  // Extracted courses, and those still to place.
+  std::int32_t NbExtraits = 0;
+  std::int32_t NbResteAPlacer = 0;
+  // Extracted courses in failure, placed courses moved off a place since
+  // the start, turns of the loop.
+  std::int32_t NbEchecs = 0;
+  std::uint64_t NbDeplaces = 0;
+  std::int64_t Tours = 0;
+};
+
+// The passes of a run, which its display labels.
+enum class TPasseCalcul : std::uint8_t { Placement, Replacement, Optimisation, Resolution };
 
 // Answers to a confirmation.
 enum : int { ReponseOui = 6, ReponseNon = 7, ReponseAnnuler = 2 };
@@ -27,6 +44,13 @@ class THoteMoteur {
   virtual bool InterruptionDemandee() { return false; }
   // The user's answer to the confirmation of the key.
   virtual int Confirmer(const char* /*cle*/) { return ReponseNon; }
+
+  // A run shows its counters after each turn, and the pass it enters.
+  virtual void AfficherProgression(const TProgressionCalcul& /*progression*/) {}
+  virtual void CommencerPasse(TPasseCalcul /*passe*/) {}
+  // A run ended on its budget of turns (a chain of courses moving one
+  // another off their places that does not settle) or of time.
+  virtual void SignalerBorneAtteinte(bool /*parLeTemps*/) {}
 };
 
 }  // namespace zem

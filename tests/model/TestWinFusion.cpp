@@ -34,6 +34,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/base/FusionMoteur.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
@@ -228,6 +229,7 @@ class Fusion : public ::testing::Test {
     return noms;
   }
   std::vector<std::string> TextesMessages() const { return TextesAffiches(reponses_); }
+  void ReplacementDesCoursFusionnes();
 
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
@@ -301,6 +303,20 @@ std::uint32_t CoursDeClasse(std::uint32_t classe, std::int32_t place, std::uint8
 // resources are free in the open base, in the other base's order; the others
 // fail; those it had not placed stay so. A parent's children follow it.
 TEST_F(Fusion, MergedCoursesGoBackWhereTheirResourcesAreFreeElseFail) {
+  ReplacementDesCoursFusionnes();
+}
+
+// The placement engine, once installed, places them again the same way.
+TEST_F(Fusion, TheEngineTakesTheMergedCoursesBackTheSameWay) {
+  struct TMoteur {
+    TMoteur() { FusionMoteur::Installer(); }
+    ~TMoteur() { FusionMoteur::Retirer(); }
+  } moteur;
+  ASSERT_TRUE(F::Services.ReplacerCours);
+  ReplacementDesCoursFusionnes();
+}
+
+void Fusion::ReplacementDesCoursFusionnes() {
   namespace C = WinCours;
   const std::int32_t p = C::PlaceNonPlace();
   // The open base holds the school too: its 6A at place 10, its 5B kept out

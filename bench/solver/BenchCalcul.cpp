@@ -1,0 +1,94 @@
+// The whole placement run, headless (the null host), on generated schools
+// known to be placeable: a collège of 25 teachers and a lycée of 160.
+// Reported: the courses placed and those to place, the run's time, the
+// evaluations of a course per second, the share of the run spent in the
+// evaluation of courses, in the resources' part of it and in placement; and,
+// on the placed lycée, the median and 99th-percentile time of one course
+// evaluation. Budgets: one evaluation of the lycée under 20 microseconds
+// median, the collège placed in under a second.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "solver/placement/WinCalcu.h"
+#include "tests/generateur/EcolesPlacables.h"
+
+namespace {
+
+using namespace zem;
+
+void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
+  const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
+  double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, placement = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    generateur::TEcolePlacable ecole = modele;
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+    THoteMoteur hote;
+    TCalcul calcul(ecole.Modele, parametres, hote);
+    calcul.Options.Mesurer = true;
+    state.ResumeTiming();
+    const auto debut = std::chrono::steady_clock::now();
+    calcul.BouclePlacement();
+    const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    state.PauseTiming();
+    const TModelePlacement& m = ecole.Modele;
+    places = 0;
+    total = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+      ++total;
+      if (m.Etat[c] >= Impose && m.Etat[c] <= Pose) ++places;
+    }
+    evaluations = static_cast<double>(calcul.Evaluation().NombreEvaluations);
+    secondes = duree;
+    evaluation = std::chrono::duration<double>(calcul.TempsEvaluation).count();
+    placement = std::chrono::duration<double>(calcul.TempsPlacement).count();
+    state.ResumeTiming();
+  }
+  state.counters["cours"] = total;
+  state.counters["cours_places"] = places;
+  state.counters["evaluations_par_seconde"] = evaluations / secondes;
+  state.counters["part_evaluation"] = evaluation / secondes;
+  // The resources' evaluation is not there yet: its share is nothing.
+  state.counters["part_evaluation_ressources"] = 0;
+  state.counters["part_placement"] = placement / secondes;
+  if (places != total) state.SkipWithError("a placeable school was not placed whole");
+}
+
+void BM_CalculCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
+BENCHMARK(BM_CalculCollege)->Unit(benchmark::kMillisecond);
+
+void BM_CalculLycee(benchmark::State& state) { Calculer(state, generateur::LyceePlacable()); }
+BENCHMARK(BM_CalculLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One evaluation of each course of the placed lycée, each timed.
+void BM_EvaluationCoursLycee(benchmark::State& state) {
+  generateur::TEcolePlacable ecole = generateur::EcolePlacable(generateur::LyceePlacable(), 7);
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+  THoteMoteur hote;
+  TCalcul calcul(ecole.Modele, parametres, hote);
+  calcul.BouclePlacement();
+  TEvaluation& evaluation = calcul.Evaluation();
+  const std::uint32_t n = ecole.Modele.NombreCours();
+  std::vector<double> temps;
+  temps.reserve(n);
+  std::uint32_t c = 1;
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    evaluation.EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    temps.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+    c = c % n + 1;
+  }
+  std::sort(temps.begin(), temps.end());
+  state.counters["mediane_us"] = temps[temps.size() / 2];
+  state.counters["p99_us"] = temps[std::min(temps.size() - 1, temps.size() * 99 / 100)];
+}
+BENCHMARK(BM_EvaluationCoursLycee);
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "solver/base/ModeleDeLaBase.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
+#include "model/relations/WinRelationSalles.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "solver/modele/Semaines.h"
+#include "store/Xi.h"
+
+namespace zem::ModeleDeLaBase {
+
+namespace {
+
+void LireParametres(TModelePlacement& m) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  m.Geometrie = TGeometrie::De(p.JoursParSemaine, p.HeuresParJour, p.PlacesParJour);
+  const TSemaines annee = Hebdo::DepuisDomaine(p.SemainesAnnee);
+  m.SemainesFrequences = {annee != 0 ? annee : Hebdo::Annee, Hebdo::DepuisDomaine(p.SemainesQ1),
+                          Hebdo::DepuisDomaine(p.SemainesQ2)};
+  TParametresRegles& r = m.Parametres;
+  for (std::size_t i = 0; i < 2; ++i) {
+    r.RecreationActive[i] = p.RecreationActive[i] != 0;
+    r.PositionRecreation[i] = p.PositionRecreation[i];
+  }
+  for (std::size_t d = 0; d < 7; ++d) {
+    r.MatinsNonTravailles[d] = p.MatinsNonTravailles[d] != 0;
+    r.ApresMidisNonTravailles[d] = p.ApresMidisNonTravailles[d] != 0;
+  }
+  r.DebutDemiPension = p.DemiPension.DebutDemiPension;
+  r.FinDemiPension = p.DemiPension.FinDemiPension;
+  for (std::size_t k = 0; k < r.Criteres.size(); ++k) r.Criteres[k] = p.PoidsCriteres[k];
+  r.OptionsPlacement = p.OptionsQuinzaine;
+}
+
+void LireRessources(TModelePlacement& m) {
+  WinProfesseur::ParcourirProfesseurs(0, [&] {
+    const std::int32_t n = WinProfesseur::Unite().Tampon()->NombreDOccurences;
+    if (n > 1) m.DefinirOccurrences(GenreProfesseur, WinProfesseur::Unite().NumeroCourant(), n);
+    return false;
+  });
+  WinSalle::ParcourirSalles(0, [&] {
+    const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
+    const std::int32_t n = WinSalle::Unite().Tampon()->NombreDOccurences;
+    if (n > 1) m.DefinirOccurrences(GenreSalle, salle, n);
+    return false;
+  });
+  // The room groups, read once every room is known (reading them moves the
+  // room table).
+  std::vector<std::uint32_t> salles;
+  WinSalle::ParcourirSalles(0, [&] {
+    salles.push_back(WinSalle::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t s : salles)
+    if (const std::uint32_t g = WinRelationSalles::GroupeDeSallesDeLaSalle(s); g != 0)
+      m.DefinirSalle(s, g);
+  WinPartieDeClasse::ParcourirPartiesDeClasse(0, [&] {
+    m.DefinirPartie(WinPartieDeClasse::Unite().NumeroCourant(),
+                    WinPartieDeClasse::Unite().Tampon()->Classe);
+    return false;
+  });
+  WinRelationPartiesDeClasse::ParcourirRelationsPartiesDeClasse(0, [&] {
+    const TRelationPartiesDeClasse& r = *WinRelationPartiesDeClasse::Unite().Tampon();
+    m.AjouterRelationParties(r.Partie1, r.Partie2);
+    return false;
+  });
+  WinRelationGroupeComposante::ParcourirRelationsGroupeComposante(0, [&] {
+    const TRelationGroupeComposante& r = *WinRelationGroupeComposante::Unite().Tampon();
+    m.AjouterComposanteGroupe(r.Groupe, r.GenreComposante, r.Composante);
+    return false;
+  });
+}
+
+void LireCours(TModelePlacement& m) {
+  std::map<std::uint32_t, TCoursModele> cours;
+  WinCours::ParcourirCours(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    TCoursModele k;
+    k.Duree = c.Duree;
+    k.Periode = c.Periode;
+    k.Parente = c.Parente;
+    k.CoursPere = c.CoursPere;
+    k.Place = c.Place;
+    k.Etat = c.Etat;
+    k.DomainePotentiel = Hebdo::DepuisDomaine(c.DomainePotentiel);
+    k.DomaineCours = Hebdo::DepuisDomaine(c.DomaineCours);
+    k.ChoixSemaine = c.ChoixSemaine;
+    k.IdentifiantCours = c.IdentifiantCours;
+    k.AvecInterClasse = c.AvecInterClasse;
+    k.NonUrgence = c.NonUrgence;
+    k.CoursDeposePar = c.CoursDeposePar;
+    k.StatutCours = c.StatutCours;
+    k.Matiere = c.Matiere;
+    cours[WinCours::Unite().NumeroCourant()] = k;
+    return false;
+  });
+  for (const auto& [numero, k] : cours) {
+    // A number no record holds stands as a course that does not exist.
+    while (m.NombreCours() + 1 < numero) m.CoursExiste[m.AjouterCours({})] = 0;
+    m.AjouterCours(k);
+  }
+  WinRelationCoursRessource::ParcourirRelations(WinRelationCoursRessource::IndexCours, [&] {
+    const TRelationCoursRessource& l = *WinRelationCoursRessource::Unite().Tampon();
+    if (!m.EstCours(l.Cours)) return false;
+    std::int32_t poids = 0;
+    if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse)
+      poids = static_cast<std::int32_t>(
+          WinInfoPoids::PoidsDuCoursPourClasse(l.GenreRessource, l.Ressource, l.Cours, false));
+    m.AjouterLien(l.Cours, l.GenreRessource, l.Ressource, Hebdo::DepuisDomaine(l.DomaineRelation),
+                  poids);
+    return false;
+  });
+  WinDisponibilite::ParcourirDisponibilites(0, [&] {
+    const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
+    m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,
+                            static_cast<std::int32_t>(d.PlaceDebut),
+                            static_cast<std::int32_t>(d.PlaceFin),
+                            Hebdo::DepuisDomaine(d.DomaineDisponibilite)});
+    return false;
+  });
+}
+
+bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
+  return k.Etat != m.Etat[c] || k.Place != m.Place[c] || k.Periode != m.Periode[c] ||
+         Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c];
+}
+
+bool Ecrire(const TModelePlacement& m) {
+  // The parents and simple courses through the placement routine of the
+  // course unit (a parent's children take its state); then what a child
+  // holds of its own.
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    const TCours k = *WinCours::Unite().Tampon();
+    if (!Differe(k, m, c)) continue;
+    WinCours::PlacerCoursCourant(m.Etat[c], k.EstExtrait, Hebdo::EnDomaine(m.DomaineCours[c]),
+                                 m.Periode[c], m.Place[c]);
+    const TCours& apres = *WinCours::Unite().Tampon();
+    if (apres.Etat != m.Etat[c] || apres.Place != m.Place[c] || apres.Periode != m.Periode[c])
+      return false;
+  }
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.Parente[c] != CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    const TCours k = *WinCours::Unite().Tampon();
+    if (!Differe(k, m, c)) continue;
+    if (k.Periode != m.Periode[c] && !WinCours::ModifierPeriodeCoursCourant(m.Periode[c]))
+      return false;
+    if (k.Etat != m.Etat[c] && !WinCours::ModifierEtatCoursCourant(m.Etat[c])) return false;
+    if (Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c] &&
+        !WinCours::ModifierDomaineCoursCourant(Hebdo::EnDomaine(m.DomaineCours[c])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TModelePlacement LireModele() {
+  TGardePosition gardeCours(WinCours::Unite());
+  TModelePlacement m;
+  LireParametres(m);
+  LireRessources(m);
+  LireCours(m);
+  m.Indexer();
+  return m;
+}
+
+WinOptio::TPreferences LirePreferences() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  return {p.OptionsQuinzaine, p.RegrouperMiJournee != 0, p.TrousMiJourneeProfesseurs != 0,
+          p.TrousMiJourneeClasses != 0};
+}
+
+bool EcrirePlacements(const TModelePlacement& m) {
+  TGardePosition gardeCours(WinCours::Unite());
+  Xi::TJournal journal;
+  if (Ecrire(m)) return true;
+  journal.Annuler();
+  return false;
+}
+
+}  // namespace zem::ModeleDeLaBase

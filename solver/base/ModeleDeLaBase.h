@@ -1,0 +1,31 @@
+#pragma once
+// The engine's model taken from the tables of the current base, and the
+// placements of a model written back into them. This is the one unit of the
+// engine that reads and writes the tables: the engine itself works on the
+// model alone.
+//
+// Reading keeps the record numbers (a number no record holds is a course
+// that does not exist), the links in the order of the course index, the
+// availabilities in record order, and changes nothing in the base. Writing
+// changes only the courses whose state, place, week kind or weeks differ
+// from their record, through the course unit's own placement routine, all
+// inside one journal of store changes: either every course is written, or
+// the base is left as it was.
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinOptio.h"
+
+namespace zem::ModeleDeLaBase {
+
+// The model of the current base, indexed.
+TModelePlacement LireModele();
+
+// The placement preferences of the current base (its weights are in the
+// model's parameters).
+WinOptio::TPreferences LirePreferences();
+
+// The placements of the model written into the current base; false, with
+// the base as it was, when a record could not be written.
+bool EcrirePlacements(const TModelePlacement& modele);
+
+}  // namespace zem::ModeleDeLaBase

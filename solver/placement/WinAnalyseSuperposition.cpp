@@ -1,0 +1,278 @@
+#include "solver/placement/WinAnalyseSuperposition.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinContraintesCours.h"
+
+namespace zem {
+
+namespace {
+
+// The weeks of a course's week kind, every week for the kinds AB and Q.
+TSemaines SemainesDuGenre(const TModelePlacement& m, std::uint8_t periode) {
+  return periode == SemaineA || periode == SemaineB ? m.DomaineDeSemaine(periode) : Hebdo::Annee;
+}
+
+}  // namespace
+
+void TAnalyseurSuperposition::AjouterGenant(std::uint32_t cours) {
+  const auto it = std::lower_bound(Genants_.begin(), Genants_.end(), cours);
+  if (it == Genants_.end() || *it != cours) Genants_.insert(it, cours);
+}
+
+std::uint8_t TAnalyseurSuperposition::Analyser(std::uint32_t cours, TPlacementEssai placement,
+                                               std::uint8_t masque) {
+  const TModelePlacement& m = Modele_;
+  Genants_.clear();
+  Salles_.clear();
+  if (!m.EstCours(cours)) return 0;
+  Masque_ = masque;
+  Cours_ = cours;
+  placement.Semaines &= m.DomainePotentiel[cours] & m.DomaineDeSemaine(placement.Semaine);
+  switch (m.Parente[cours]) {
+    case CoursParent:
+      return AnalyserEnfants(cours, placement);
+    case CoursFils: {
+      const std::uint32_t pere = m.CoursPere[cours];
+      placement.Place -= m.Place[cours];
+      placement.Duree = m.Duree[pere];
+      if (m.Periode[pere] == SemaineAB) placement.Semaine = SemaineAB;
+      Cours_ = pere;
+      return AnalyserEnfants(pere, placement);
+    }
+    default:
+      CoursPere_ = 0;
+      PlacePere_ = m.Geometrie.PlacesParSemaine;
+      return AnalyserCours(cours, placement);
+  }
+}
+
+std::uint8_t TAnalyseurSuperposition::AnalyserEnfants(std::uint32_t pere,
+                                                      const TPlacementEssai& placement) {
+  const TModelePlacement& m = Modele_;
+  CoursPere_ = pere;
+  PlacePere_ = placement.Place;
+  std::uint8_t genres = 0;
+  for (const std::uint32_t f : m.Enfants(pere)) {
+    TPlacementEssai p = placement;
+    p.Place = placement.Place + m.Place[f];
+    p.Duree = m.Duree[f];
+    if (placement.Semaine == SemaineAB) p.Semaine = m.Periode[f];
+    p.Semaines &= m.DomaineDeSemaine(p.Semaine);
+    genres |= AnalyserCours(f, p);
+    if ((genres & Masque_) != 0) break;
+  }
+  return genres;
+}
+
+std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
+                                                    const TPlacementEssai& placement) {
+  const TModelePlacement& m = Modele_;
+  Salles_.clear();
+  // The rooms and room groups of several occurrences the course takes.
+  std::vector<std::uint32_t> salles;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (m.LienGenre[l] != GenreSalle || (m.LienSemaines[l] & placement.Semaines) == 0) continue;
+    for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
+      if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
+  }
+  std::uint8_t genres = 0;
+  const std::int32_t debut = placement.Place;
+  const std::int32_t fin = placement.Place + placement.Duree;
+  auto visiter = [&](std::uint32_t lien, TSemaines semainesLien) {
+    const std::uint32_t x = m.LienCours[lien];
+    if (m.Parente[x] == CoursParent) return false;
+    const bool famille = (m.Parente[x] == CoursFils && m.CoursPere[x] == CoursPere_ &&
+                          CoursPere_ != 0) ||
+                         x == cours;
+    std::int32_t placeX = 0;
+    if (x == cours)
+      placeX = placement.Place;
+    else if (famille)
+      placeX = m.Place[x] + PlacePere_;
+    else if (EstCoursPlace(m, x))
+      placeX = m.PlaceCours(x);
+    else
+      return false;
+    if (placeX >= fin || placeX + m.Duree[x] <= debut) return false;
+    TSemaines communes = semainesLien & placement.Semaines;
+    if (famille)
+      communes &= m.DomainePotentiel[x] & SemainesDuGenre(m, m.Periode[x]);
+    else
+      communes &= m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+    if (communes == 0) return false;
+    const std::uint8_t genre = m.LienGenre[lien];
+    const std::uint32_t r = m.LienRessource[lien];
+    bool obstacle = genre == GenreProfesseur || genre == GenreClasse ||
+                    genre == GenrePartieDeClasse;
+    if (genre == GenreSalle && m.NombreDOccurences(GenreSalle, r) <= 1)
+      obstacle = m.RessourceDansCours(Cours_, GenreSalle, r, communes, true);
+    std::uint8_t genresX = SuperpositionGenant;
+    if (m.Etat[x] == Impose) genresX |= SuperpositionImpose;
+    if (m.Etat[x] == ToujoursPose) genresX |= SuperpositionToujoursPose;
+    if (obstacle) {
+      if (famille) return false;
+      AjouterGenant(x);
+      genres |= genresX;
+    } else if (genre == GenreSalle) {
+      for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
+        if (m.NombreDOccurences(GenreSalle, s) > 1)
+          Compter(x, s, placeX, communes, x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
+                  placement);
+    }
+    return (genres & Masque_) != 0;
+  };
+  bool arret = false;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    const TSemaines w = m.LienSemaines[l] & placement.Semaines;
+    if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
+    if (Recherche_.RechercherCousinsDeRessource(m.LienGenre[l], m.LienRessource[l], w, false,
+                                                visiter)) {
+      arret = true;
+      break;
+    }
+  }
+  if (!arret)
+    for (const std::uint32_t s : salles) {
+      const auto it = Salles_.find(s);
+      if (it == Salles_.end()) continue;
+      genres |= Juger(s, it->second, placement);
+      if ((genres & Masque_) != 0) break;
+    }
+  return genres;
+}
+
+std::int32_t TAnalyseurSuperposition::AnalyserDeuxCours(std::uint32_t cours, std::uint32_t salle,
+                                                        bool plusGrand, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  Genants_.clear();
+  Salles_.clear();
+  if (!m.EstCours(cours)) return 0;
+  Masque_ = 0;
+  if (m.Parente[cours] != CoursParent) return OccurrencesLibres(cours, salle, semaines);
+  const std::int32_t occurrences = m.NombreDOccurences(GenreSalle, salle);
+  std::int32_t resultat = plusGrand ? 0 : 2147483647;
+  for (const std::uint32_t f : m.Enfants(cours)) {
+    const std::int32_t n = OccurrencesLibres(f, salle, semaines);
+    resultat = plusGrand ? std::max(resultat, n) : std::min(resultat, n);
+    if (plusGrand ? resultat >= occurrences : resultat < 1) break;
+  }
+  return resultat;
+}
+
+std::int32_t TAnalyseurSuperposition::OccurrencesLibres(std::uint32_t cours, std::uint32_t salle,
+                                                        TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  Salles_.clear();
+  Cours_ = cours;
+  CoursPere_ = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : 0;
+  const TPlacementEssai p{m.PlaceCours(cours), m.Duree[cours], m.Periode[cours],
+                         semaines & m.DomaineCours[cours]};
+  Recherche_.RechercherCousinsDeRessource(
+      GenreSalle, salle, p.Semaines, false, [&](std::uint32_t lien, TSemaines semainesLien) {
+        const std::uint32_t x = m.LienCours[lien];
+        // The course itself and its own family take no occurrence from it.
+        if (x == cours || m.Parente[x] == CoursParent || !EstCoursPlace(m, x) ||
+            (CoursPere_ != 0 && m.CoursPere[x] == CoursPere_) || m.LienGenre[lien] != GenreSalle)
+          return false;
+        const std::int32_t placeX = m.PlaceCours(x);
+        if (placeX >= p.Place + p.Duree || placeX + m.Duree[x] <= p.Place) return false;
+        const TSemaines communes = semainesLien & p.Semaines & m.DomaineCours[x];
+        if (communes == 0) return false;
+        for (std::uint32_t s = m.LienRessource[lien]; s != 0; s = m.GroupeDeSalles(s))
+          if (m.NombreDOccurences(GenreSalle, s) > 1)
+            Compter(x, s, placeX, communes, SuperpositionGenant, p);
+        return false;
+      });
+  std::int32_t resultat = m.NombreDOccurences(GenreSalle, salle);
+  for (std::uint32_t s = salle; s != 0 && resultat > 0; s = m.GroupeDeSalles(s)) {
+    const auto it = Salles_.find(s);
+    if (it == Salles_.end()) continue;
+    const std::int32_t n = it->second.NombreDOccurences;
+    for (std::size_t d = 0; d < static_cast<std::size_t>(std::max(p.Duree, 0)); ++d) {
+      std::int32_t haut = 0;
+      Hebdo::PourChaque(p.Semaines, [&](int w) {
+        std::int32_t total = 0;
+        for (const auto& [c, o] : it->second.Occurrences) total += o.ParPlace[d][static_cast<std::size_t>(w)];
+        haut = std::max(haut, total);
+      });
+      resultat = std::min(resultat, n - haut);
+      if (resultat <= 0) return 0;
+    }
+  }
+  return resultat;
+}
+
+void TAnalyseurSuperposition::Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX,
+                                      TSemaines semaines, std::uint8_t genres,
+                                      const TPlacementEssai& placement) {
+  const TModelePlacement& m = Modele_;
+  TInfoGroupe& info = Salles_[salle];
+  info.NombreDOccurences = m.NombreDOccurences(GenreSalle, salle);
+  const std::uint32_t cle = m.Parente[x] == CoursFils ? m.CoursPere[x] : x;
+  TOccurrences& o = info.Occurrences[cle];
+  if (o.ParPlace.empty())
+    o.ParPlace.assign(static_cast<std::size_t>(std::max(placement.Duree, 0)), {});
+  o.Genres |= genres;
+  for (std::int32_t p = placeX; p < placeX + m.Duree[x]; ++p) {
+    const std::int32_t d = p - placement.Place;
+    if (d < 0 || d >= placement.Duree) continue;
+    Hebdo::PourChaque(semaines, [&](int w) { ++o.ParPlace[static_cast<std::size_t>(d)][w]; });
+  }
+}
+
+std::uint8_t TAnalyseurSuperposition::Juger(std::uint32_t, TInfoGroupe& info,
+                                            const TPlacementEssai& placement) {
+  const std::size_t n = static_cast<std::size_t>(std::max(placement.Duree, 0));
+  using TTable = std::vector<std::array<std::int32_t, 53>>;
+  TTable total(n), fixe(n);
+  std::uint8_t genresFixes = 0;
+  auto estFixe = [&](std::uint32_t c, const TOccurrences& o) {
+    return (o.Genres & Masque_) != 0 || c == Cours_ || (CoursPere_ != 0 && c == CoursPere_);
+  };
+  auto ajouter = [&](TTable& t, const TOccurrences& o) {
+    for (std::size_t d = 0; d < n; ++d)
+      for (std::size_t w = 0; w < 53; ++w) t[d][w] += o.ParPlace[d][w];
+  };
+  auto depasse = [&](const TTable& t, std::int32_t limite) {
+    for (std::size_t d = 0; d < n; ++d)
+      for (std::size_t w = 0; w < 53; ++w)
+        if (t[d][w] > limite) return true;
+    return false;
+  };
+  for (const auto& [c, o] : info.Occurrences) {
+    if (std::binary_search(Genants_.begin(), Genants_.end(), c)) continue;
+    ajouter(total, o);
+    if (estFixe(c, o)) {
+      ajouter(fixe, o);
+      genresFixes |= o.Genres;
+    }
+  }
+  const std::int32_t occurrences = info.NombreDOccurences;
+  if (!depasse(total, occurrences)) return 0;
+  std::uint8_t genres = 0;
+  std::vector<std::uint32_t> genants;
+  TTable reste(n);
+  for (const auto& [c, o] : info.Occurrences) {
+    if (std::binary_search(Genants_.begin(), Genants_.end(), c)) continue;
+    bool deTrop = false;
+    if (!estFixe(c, o))
+      for (std::size_t d = 0; d < n && !deTrop; ++d)
+        for (std::size_t w = 0; w < 53; ++w)
+          if (o.ParPlace[d][w] > occurrences - fixe[d][w]) {
+            deTrop = true;
+            break;
+          }
+    if (deTrop) {
+      genants.push_back(c);
+      genres |= o.Genres;
+    } else {
+      ajouter(reste, o);
+    }
+  }
+  if (depasse(reste, occurrences)) return genresFixes | SuperpositionSurcharge;
+  for (const std::uint32_t c : genants) AjouterGenant(c);
+  return genres;
+}
+
+}  // namespace zem

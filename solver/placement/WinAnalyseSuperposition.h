@@ -1,0 +1,90 @@
+#pragma once
+// The overlap analyser: for one course and one trial placement (a place, a
+// length, a week kind and weeks), which kinds of overlap the placement would
+// make with the courses already placed, and which courses stand in the way.
+// Two courses overlap when they share a resource, their places meet in time
+// and their weeks meet; rooms of several occurrences and room groups are
+// counted occurrence by occurrence instead. The children of one parent never
+// stand in one another's way.
+//
+// The placement operation asks it which courses to move off a place; the
+// grids and lists ask it whether a place is free.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinRechercheCousins.h"
+
+namespace zem {
+
+// Kinds of overlap (the analysis's result and the caller's mask alike).
+enum : std::uint8_t {
+  SuperpositionImpose = 1,          // a course in the way is imposed
+  SuperpositionToujoursPose = 2,    // a course in the way is always placed
+  SuperpositionSemaineCourante = 4, // a course on a room of several occurrences lies in the current weeks
+  SuperpositionSurcharge = 8,       // a room of several occurrences stays over-booked
+  SuperpositionGenant = 16,         // some placed course is in the way
+};
+
+struct TPlacementEssai {
+  std::int32_t Place = 0;
+  std::int32_t Duree = 1;
+  std::uint8_t Semaine = SemaineAB;
+  TSemaines Semaines = 0;
+};
+
+class TAnalyseurSuperposition {
+ public:
+  explicit TAnalyseurSuperposition(const TModelePlacement& modele)
+      : Modele_(modele), Recherche_(modele) {}
+
+  // The kinds the placement of the course would make; the analysis stops at
+  // the first kind of the mask found.
+  std::uint8_t Analyser(std::uint32_t cours, TPlacementEssai placement, std::uint8_t masque);
+  bool Superpose(std::uint32_t cours, const TPlacementEssai& placement, std::uint8_t masque) {
+    return (Analyser(cours, placement, masque) & masque) != 0;
+  }
+  // How many occurrences of the room are still free for the course at its
+  // place over the weeks (within its own), counting the other placed courses
+  // of the room and of its room groups; for a parent, the largest (or the
+  // smallest) over its children.
+  std::int32_t AnalyserDeuxCours(std::uint32_t cours, std::uint32_t salle, bool plusGrand,
+                                 TSemaines semaines);
+  // The courses in the way found by the last analysis, sorted.
+  const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
+
+ private:
+  // The courses counted on a room of several occurrences: per course (its
+  // parent for a child), its kinds and, per offset of the placement and per
+  // week, how many of its places lie there.
+  struct TOccurrences {
+    std::uint8_t Genres = 0;
+    std::vector<std::array<std::int32_t, 53>> ParPlace;
+  };
+  struct TInfoGroupe {
+    std::int32_t NombreDOccurences = 1;
+    std::map<std::uint32_t, TOccurrences> Occurrences;
+  };
+
+  std::uint8_t AnalyserCours(std::uint32_t cours, const TPlacementEssai& placement);
+  std::int32_t OccurrencesLibres(std::uint32_t cours, std::uint32_t salle, TSemaines semaines);
+  std::uint8_t AnalyserEnfants(std::uint32_t pere, const TPlacementEssai& placement);
+  void Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX, TSemaines semaines,
+               std::uint8_t genres, const TPlacementEssai& placement);
+  std::uint8_t Juger(std::uint32_t salle, TInfoGroupe& info, const TPlacementEssai& placement);
+  void AjouterGenant(std::uint32_t cours);
+
+  const TModelePlacement& Modele_;
+  TRechercheCousins Recherche_;
+  std::uint32_t Cours_ = 0;
+  std::uint8_t Masque_ = 0;
+  std::uint32_t CoursPere_ = 0;
+  std::int32_t PlacePere_ = 0;
+  std::vector<std::uint32_t> Genants_;
+  std::map<std::uint32_t, TInfoGroupe> Salles_;
+};
+
+}  // namespace zem

@@ -1,0 +1,325 @@
+#include "solver/placement/WinCalcu.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/constraints/WinDefContraintesCours.h"
+
+namespace zem {
+
+namespace {
+
+bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
+
+// Times a piece of work when asked.
+template <class F>
+void Mesurer(bool mesurer, std::chrono::nanoseconds& total, F&& f) {
+  if (!mesurer) {
+    f();
+    return;
+  }
+  const auto debut = std::chrono::steady_clock::now();
+  f();
+  total += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                                debut);
+}
+
+}  // namespace
+
+TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote)
+    : Modele_(modele),
+      Parametres_(parametres),
+      Hote_(hote),
+      Index_(parametres.IndexSemainesEvaluees()) {
+  Valeurs_ = std::make_unique<TValeursPlaces>(modele.Geometrie, Index_, Reserve_);
+  Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(modele.Geometrie, modele, Index_);
+  Evaluation_ = std::make_unique<TEvaluation>(modele, *Jeu_, *Valeurs_, parametres);
+  Placement_ = std::make_unique<TPlacement>(modele, Index_);
+  Evaluation_->Ensemble = &Ensemble_;
+  Placement_->Ensemble = &Ensemble_;
+  // A course left with no weeks to go in goes back to no place.
+  Evaluation_->RetirerCoursSansSemaines = [this](std::uint32_t cours) {
+    Placement_->PlacerCours(cours, Modele_.Etat[cours], Modele_.Geometrie.PlacesParSemaine,
+                            Modele_.Periode[cours], Hebdo::Annee);
+  };
+  Extrait.assign(modele.Duree.size(), 1);
+}
+
+TCalcul::~TCalcul() = default;
+
+bool TCalcul::EstCandidat(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  return m.EstCours(c) && m.StatutCours[c] == 0 && Extrait[c] != 0 && m.Parente[c] != CoursFils &&
+         m.Duree[c] > 0;
+}
+
+std::uint32_t TCalcul::CoursSuivant() const {
+  const TModelePlacement& m = Modele_;
+  std::uint32_t suivant = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!EstCandidat(c) || m.Etat[c] != NonPlace) continue;
+    if (suivant == 0 || m.NonUrgence[c] < m.NonUrgence[suivant] ||
+        (m.NonUrgence[c] == m.NonUrgence[suivant] && m.Parente[c] < m.Parente[suivant]))
+      suivant = c;
+  }
+  return suivant;
+}
+
+void TCalcul::CalculerLongueurPasse() {
+  ArretApresTour_ = false;
+  LongueurPasse = 10;
+  const std::uint32_t suivant = CoursSuivant();
+  if (suivant == 0 || Modele_.NonUrgence[suivant] >= 0) return;
+  const TModelePlacement& m = Modele_;
+  for (std::uint32_t c = 1; c <= m.NombreCours() && LongueurPasse < 50; ++c)
+    if (EstCandidat(c) && m.Etat[c] == NonPlace && m.NonUrgence[c] <= 0) ++LongueurPasse;
+}
+
+void TCalcul::CompterPlacements(bool initialiser) {
+  const TModelePlacement& m = Modele_;
+  NbCoursParEtat.fill(0);
+  NbExtraitsParEtat.fill(0);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursFils) continue;
+    const std::size_t etat = std::min<std::size_t>(m.Etat[c], 4);
+    ++NbCoursParEtat[etat];
+    if (Extrait[c] != 0) ++NbExtraitsParEtat[etat];
+  }
+  NbExtraits = 0;
+  for (const std::int32_t n : NbExtraitsParEtat) NbExtraits += n;
+  NbResteAPlacer = NbExtraitsParEtat[NonPlace];
+  if (initialiser) {
+    Seuil1 = std::max(NbResteAPlacer / 2, 50);
+    Seuil2 = std::max(NbResteAPlacer / 4, 50);
+    if (Seuil2 == Seuil1) Seuil2 = 0;
+    SeuilFranchi = false;
+  } else if (NbResteAPlacer < Seuil1) {
+    SeuilFranchi = true;
+    Seuil1 = 0;
+  } else if (NbResteAPlacer < Seuil2) {
+    SeuilFranchi = true;
+    Seuil2 = 0;
+  }
+}
+
+void TCalcul::Evaluer(std::uint32_t cours, int mode) {
+  Mesurer(Options.Mesurer, TempsEvaluation,
+          [&] { Evaluation_->EvaluerCours(cours, mode, Hebdo::Annee); });
+}
+
+void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
+                     std::uint8_t semaine, TSemaines semaines) {
+  Mesurer(Options.Mesurer, TempsPlacement,
+          [&] { Placement_->PlacerCours(cours, etat, place, semaine, semaines); });
+}
+
+void TCalcul::MarquerTousCoursAReclasser() {
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, c);
+}
+
+void TCalcul::Reclasser() { WinCousi::ReclasserCours(Ensemble_, Modele_, &Hote_, true, ArretDemande_); }
+
+bool TCalcul::Interrompu(const char* cle) {
+  return Hote_.InterruptionDemandee() && Hote_.Confirmer(cle) == ReponseOui;
+}
+
+void TCalcul::Progression() {
+  TProgressionCalcul p;
+  p.NbExtraits = NbExtraits;
+  p.NbResteAPlacer = NbResteAPlacer;
+  p.NbEchecs = NbExtraitsParEtat[EnEchec];
+  p.NbDeplaces = Placement_->NombreDeplaces;
+  p.Tours = Tours;
+  Hote_.AfficherProgression(p);
+}
+
+TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
+  Evaluation_->CoursADeplacer.clear();
+  Parametres_.PeriodesEntieres = false;
+  Parametres_.NoterCoursADeplacer = false;
+  Placement_->Options.EnCalcul = false;
+  Ensemble_.Action = nullptr;
+  if (fin == TFinCalcul::BorneTours || fin == TFinCalcul::Delai)
+    Hote_.SignalerBorneAtteinte(fin == TFinCalcul::Delai);
+  return fin;
+}
+
+TFinCalcul TCalcul::BouclePlacement() {
+  TModelePlacement& m = Modele_;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  if (Extrait.size() < m.Duree.size()) Extrait.resize(m.Duree.size(), 1);
+  ArretDemande_ = false;
+  ArretApresTour_ = false;
+  Parametres_.PeriodesEntieres = true;
+  Placement_->Options.EnCalcul = true;
+  Evaluation_->CoursADeplacer.clear();
+  Echeance_ = Options.Delai.count() > 0 ? std::chrono::steady_clock::now() + Options.Delai
+                                        : std::chrono::steady_clock::time_point{};
+  // Nobody moved anybody yet; the courses in failure are tried again unless
+  // the run stops at the first failure.
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c)) continue;
+    m.CoursDeposePar[c] = 0;
+    if (!Options.ArretPremierEchec && m.Etat[c] == EnEchec) m.Etat[c] = NonPlace;
+  }
+  MarquerTousCoursAReclasser();
+  Tours = 0;
+  std::int32_t tour = 0;
+  CompterPlacements(true);
+  const std::int64_t borne =
+      std::int64_t{Options.ToursParCours} * std::int64_t{NbResteAPlacer} + 100;
+  Progression();
+  Ensemble_.Action = [this](std::uint32_t c) { Evaluer(c, EvaluationChoix); };
+  Hote_.CommencerPasse(TPasseCalcul::Placement);
+  Reclasser();
+  CalculerLongueurPasse();
+
+  for (;;) {
+    if (Interrompu(CleInterrompreCalcul)) ArretDemande_ = true;
+    if (ArretDemande_) return Terminer(TFinCalcul::Arret);
+    if (ArretApresTour_) return Terminer(TFinCalcul::PremierEchec);
+    if (Tours >= borne) return Terminer(TFinCalcul::BorneTours);
+    if (Echeance_ != std::chrono::steady_clock::time_point{} &&
+        std::chrono::steady_clock::now() >= Echeance_)
+      return Terminer(TFinCalcul::Delai);
+    ++Tours;
+    if (tour == LongueurPasse) {
+      Reclasser();
+      CalculerLongueurPasse();
+      tour = 0;
+    } else {
+      ++tour;
+    }
+    if (SeuilFranchi) {
+      Evaluation_->CoursADeplacer.clear();
+      MarquerTousCoursAReclasser();
+      Parametres_.NoterCoursADeplacer = true;
+      Reclasser();
+      Parametres_.NoterCoursADeplacer = false;
+      if (!Evaluation_->CoursADeplacer.empty() && !ArretDemande_) ReplacerCours();
+      SeuilFranchi = false;
+    }
+    if (ArretDemande_) return Terminer(TFinCalcul::Arret);
+    if (ArretApresTour_) return Terminer(TFinCalcul::PremierEchec);
+
+    const std::uint32_t c = CoursSuivant();
+    if (c == 0) {
+      Optimiser();
+      CompterPlacements(false);
+      Progression();
+      return Terminer(TFinCalcul::ToutPlace);
+    }
+    const TResultatEvaluation& r = Evaluation_->Resultat(c);
+    auto placerAuMieux = [&] {
+      Placer(c, Pose, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+      if (m.Etat[c] == EnEchec || m.Etat[c] == NonPlace)
+        Placer(c, EnEchec, aucune, m.Periode[c], r.DomaineMeilleurePlace);
+    };
+    Evaluer(c, EvaluationChoix);
+    bool echec = false;
+    if (Evaluation_->PlaceValide(r.MeilleurePlace)) {
+      placerAuMieux();
+    } else {
+      // A place held by courses that may move off it.
+      Evaluer(c, EvaluationChoixAuDessus);
+      if (Evaluation_->PlaceValide(r.MeilleurePlace)) {
+        Mesurer(Options.Mesurer, TempsPlacement, [&] {
+          Placement_->LibererPlace(false, c, r.MeilleurePlace, m.Duree[c], r.MeilleureSemaine,
+                                   r.DomaineMeilleurePlace);
+        });
+        Evaluer(c, EvaluationChoix);
+        if (Evaluation_->PlaceValide(r.MeilleurePlace))
+          placerAuMieux();
+        else
+          echec = true;
+      } else {
+        echec = true;
+      }
+      if (echec) {
+        Placer(c, EnEchec, aucune, m.Periode[c], r.DomaineMeilleurePlace);
+        if (Options.ArretPremierEchec && !Options.MultiCalcul) ArretApresTour_ = true;
+      }
+    }
+    if (echec && Options.ProfondeurResolution > 0 && ResoudreEchec) {
+      Hote_.CommencerPasse(TPasseCalcul::Resolution);
+      const bool resolu = ResoudreEchec(r.DomaineMeilleurePlace, c, Options.ProfondeurResolution);
+      // A stop asked for the resolution alone ends only the resolution.
+      if (!Hote_.InterruptionDemandee()) ArretDemande_ = false;
+      if (ArretApresTour_ && resolu) ArretApresTour_ = false;
+      Hote_.CommencerPasse(TPasseCalcul::Placement);
+      MarquerTousCoursAReclasser();
+    }
+    CompterPlacements(false);
+    Progression();
+  }
+}
+
+void TCalcul::ReplacerCours() {
+  TModelePlacement& m = Modele_;
+  Hote_.CommencerPasse(TPasseCalcul::Replacement);
+  ++NombreReplacements;
+  // Each sweep moves courses towards later places; the sweeps are bounded
+  // all the same, as the courses move one another.
+  std::uint32_t balayages = 0;
+  std::vector<std::uint32_t> liste;
+  while (!Evaluation_->CoursADeplacer.empty() && balayages++ <= m.NombreCours()) {
+    if (Interrompu(CleInterrompreCalcul)) {
+      ArretDemande_ = true;
+      break;
+    }
+    liste = Evaluation_->CoursADeplacer;
+    for (const std::uint32_t c : liste) {
+      Evaluer(c, EvaluationChoix);
+      const TResultatEvaluation& r = Evaluation_->Resultat(c);
+      // Only to a place that exists: a course with no best place stays.
+      if (Evaluation_->PlaceValide(r.MeilleurePlace) && m.Place[c] < r.MeilleurePlace)
+        Placer(c, m.Etat[c], r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+    }
+    Evaluation_->CoursADeplacer.clear();
+    Parametres_.NoterCoursADeplacer = true;
+    Reclasser();
+    Parametres_.NoterCoursADeplacer = false;
+  }
+  Hote_.CommencerPasse(TPasseCalcul::Placement);
+}
+
+void TCalcul::Optimiser() {
+  TModelePlacement& m = Modele_;
+  MarquerTousCoursAReclasser();
+  Hote_.CommencerPasse(TPasseCalcul::Optimisation);
+  std::int32_t deplacements = 0;
+  bool interrompre = false;
+  bool deplace = false;
+  do {
+    ++NombreBalayages;
+    deplace = false;
+    for (std::uint32_t c = 1; c <= m.NombreCours() && !interrompre; ++c) {
+      const bool considere =
+          m.EstCours(c) && ((Options.OptimiserCoursPlaces && EstEtatPlace(m.Etat[c])) ||
+                            Extrait[c] != 0) &&
+          m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+          (m.Etat[c] == EnEchec || (m.Etat[c] != Impose && deplacements < 50)) &&
+          std::binary_search(Ensemble_.Liste.begin(), Ensemble_.Liste.end(), c);
+      if (considere) {
+        Evaluer(c, EvaluationChoix);
+        const TResultatEvaluation& r = Evaluation_->Resultat(c);
+        if (Evaluation_->PlaceValide(r.MeilleurePlace) &&
+            (r.MeilleurePlace != m.Place[c] || r.MeilleureSemaine != m.Periode[c])) {
+          // Every move of a course that was not in failure calls for
+          // another sweep, not only the last one.
+          if (m.Etat[c] != EnEchec) deplace = true;
+          const std::uint8_t etat =
+              m.Etat[c] == EnEchec || m.Etat[c] == NonPlace ? std::uint8_t{Pose} : m.Etat[c];
+          Placer(c, etat, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+          ++deplacements;
+        }
+      }
+      if (c % 10 == 0 && c < m.NombreCours() && Interrompu(CleInterrompreOptimisation))
+        interrompre = true;
+    }
+  } while (deplace && !interrompre);
+  Hote_.CommencerPasse(TPasseCalcul::Placement);
+}
+
+}  // namespace zem

@@ -1,0 +1,156 @@
+#pragma once
+// The placement run: the extracted teaching courses not placed are taken
+// one at a time, most urgent first, evaluated and placed at their best
+// place; a course with no place is put in failure (or handed to the failure
+// resolution). Every few placements the courses whose situation changed are
+// evaluated again; when the courses left fall under two thresholds, the
+// placed courses whose best place moved are placed again; when no course is
+// left, one optimisation pass runs.
+//
+// The run owns the model for its whole length: nothing else changes it
+// meanwhile. It talks to the program around it through its host only, at
+// safe points (between two turns, two re-evaluations, two moves of the
+// optimisation): progress, the user's request to stop and its confirmation.
+// Every run state lives in the run object; two runs can stand side by side.
+// Nothing in a decision depends on the clock, an address or a hash order:
+// the same model gives the same timetable anywhere. The run always ends: it
+// has a budget of turns proportional to the courses, and may have a time
+// budget.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCousi.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+class TJeuDeContraintesCours;
+
+// What the calculation windows decide for a run.
+struct TOptionsCalcul {
+  // Stop at the turn after the first course put in failure.
+  bool ArretPremierEchec = false;
+  // Depth of the failure resolution (0: none).
+  std::int32_t ProfondeurResolution = 0;
+  // The run is driven by the multi-calculation.
+  bool MultiCalcul = false;
+  // The optimisation also moves placed courses that are not extracted.
+  bool OptimiserCoursPlaces = true;
+  // The budget of turns: this many turns per course to place at the start,
+  // plus 100. Courses moving one another off their places could otherwise
+  // chase each other for ever.
+  std::int32_t ToursParCours = 10;
+  // A time budget (none when zero), checked at the safe points.
+  std::chrono::steady_clock::duration Delai{};
+  // The time spent evaluating and placing is measured (for the benchmarks;
+  // it decides nothing).
+  bool Mesurer = false;
+};
+
+// How a run ended.
+enum class TFinCalcul : std::uint8_t {
+  ToutPlace,      // no course left to place, after the optimisation
+  Arret,          // the user confirmed the stop
+  PremierEchec,   // stopped at the first failure
+  BorneTours,     // the budget of turns was spent
+  Delai,          // the time budget was spent
+};
+
+// The keys of the confirmations of a run.
+inline constexpr const char* CleInterrompreCalcul = "WinCalcuVVInterromprePlacementAutomatique";
+inline constexpr const char* CleInterrompreOptimisation = "WinCalcuInterromprePhaseOptim";
+
+class TCalcul {
+ public:
+  // The model must be indexed; the evaluated weeks of the parameters are
+  // those of the run.
+  TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote);
+  ~TCalcul();
+
+  // One calculation.
+  TFinCalcul LancerCalcul() { return BouclePlacement(); }
+  TFinCalcul BouclePlacement();
+
+  // The counts of the courses by state and the thresholds (with
+  // initialiser, set from the courses left; else each fires once when the
+  // courses left fall under it).
+  void CompterPlacements(bool initialiser);
+  // The placements between two re-evaluations: 10 plus the urgent courses
+  // at the head of the queue, at most 50.
+  void CalculerLongueurPasse();
+  // The next course to place: the extracted teaching course not placed of
+  // the lowest urgency, then parents after simple courses, then by number;
+  // 0 when none.
+  std::uint32_t CoursSuivant() const;
+  void Optimiser();
+  void ReplacerCours();
+
+  TOptionsCalcul Options;
+  // The courses the run may place (every course unless told); all are in
+  // the domain.
+  std::vector<std::uint8_t> Extrait;
+  // The failure resolution: given the weeks, the course and the depth, true
+  // when it placed the course. Until it is installed the run resolves no
+  // failure, whatever the depth asked.
+  std::function<bool(TSemaines semaines, std::uint32_t cours, std::int32_t profondeur)>
+      ResoudreEchec;
+
+  // Counters.
+  std::array<std::int32_t, 5> NbCoursParEtat{};
+  std::array<std::int32_t, 5> NbExtraitsParEtat{};
+  std::int32_t NbExtraits = 0;
+  std::int32_t NbResteAPlacer = 0;
+  std::int32_t Seuil1 = 0;
+  std::int32_t Seuil2 = 0;
+  bool SeuilFranchi = false;
+  std::int32_t LongueurPasse = 10;
+  std::int64_t Tours = 0;
+  // How many re-placement passes ran, and sweeps of the optimisation.
+  std::int32_t NombreReplacements = 0;
+  std::int32_t NombreBalayages = 0;
+  // Measured when asked.
+  std::chrono::nanoseconds TempsEvaluation{};
+  std::chrono::nanoseconds TempsPlacement{};
+
+  TEvaluation& Evaluation() { return *Evaluation_; }
+  TPlacement& Placement() { return *Placement_; }
+  TEnsembleCoursAReclasser& Ensemble() { return Ensemble_; }
+  const TModelePlacement& Modele() const { return Modele_; }
+
+ private:
+  bool EstCandidat(std::uint32_t cours) const;
+  void Evaluer(std::uint32_t cours, int mode);
+  void Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
+              TSemaines semaines);
+  void MarquerTousCoursAReclasser();
+  void Reclasser();
+  bool Interrompu(const char* cle);
+  void Progression();
+  TFinCalcul Terminer(TFinCalcul fin);
+
+  TModelePlacement& Modele_;
+  TParametresEvaluation& Parametres_;
+  THoteMoteur& Hote_;
+  TIndexSemaines Index_;
+  TReserveVI Reserve_;
+  std::unique_ptr<TValeursPlaces> Valeurs_;
+  std::unique_ptr<TJeuDeContraintesCours> Jeu_;
+  std::unique_ptr<TEvaluation> Evaluation_;
+  std::unique_ptr<TPlacement> Placement_;
+  TEnsembleCoursAReclasser Ensemble_;
+  bool ArretDemande_ = false;
+  bool ArretApresTour_ = false;
+  std::chrono::steady_clock::time_point Echeance_{};
+};
+
+}  // namespace zem

@@ -1,0 +1,328 @@
+#include "solver/placement/WinEvaluation.h"
+
+#include <algorithm>
+
+#include "framework/Mathematique.h"
+#include "solver/placement/ValeurPlace.h"
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinCousi.h"
+#include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+namespace {
+
+using M = TMethodesMathematique;
+
+// a - b on the saturating scale of the urgencies.
+std::int32_t Difference(std::int32_t a, std::int32_t b) {
+  const std::int64_t d = std::int64_t{a} - std::int64_t{b};
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, M::MoinsInfini, M::PlusInfini));
+}
+
+}  // namespace
+
+namespace WinEvaluation {
+
+TSemaines SemainesPossiblesPlace(const TValeursPlaces& valeurs, const TModelePlacement& modele,
+                                 int place, TSemaines semaines, bool single,
+                                 std::span<const TSemaines> periodes, bool avecPeriodes) {
+  const TSemaines impossibles = semaines & valeurs.SemainesImpossibles(place);
+  TSemaines sortie = semaines & ~impossibles;
+  if (impossibles == 0 || sortie == 0) return sortie;
+  const TSemaines a = modele.SemainesFrequences[1];
+  const TSemaines b = modele.SemainesFrequences[2];
+  if (single) {
+    if ((impossibles & a) == 0) return semaines & a;
+    if ((impossibles & b) == 0) return semaines & b;
+  }
+  // Some weeks suit the place, some do not: without periods to round to,
+  // the place offers no week set of its own.
+  if (!avecPeriodes) return 0;
+  // The weeks that suit, kept by whole periods; the halves are counted from
+  // the weeks that suit too (never from the impossible ones).
+  std::array<TSemaines, 3> v{sortie, single ? sortie & a : 0, single ? sortie & b : 0};
+  const std::array<TSemaines, 3> filtres{modele.SemainesFrequences[0], a, b};
+  for (const TSemaines periode : periodes)
+    for (std::size_t k = 0; k < 3; ++k) {
+      const TSemaines p = periode & filtres[k];
+      if ((p & v[k]) != p) v[k] &= ~periode;
+    }
+  sortie = v[0];
+  if (single) {
+    const int x = std::max(Hebdo::Nombre(sortie & a), Hebdo::Nombre(sortie & b));
+    const int na = Hebdo::Nombre(v[1]);
+    if (na > x) sortie = v[1];
+    if (Hebdo::Nombre(v[2]) > std::max(x, na)) sortie = v[2];
+  }
+  return sortie;
+}
+
+TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement& modele,
+                          TSemaines semaines, bool single, std::span<const TSemaines> periodes,
+                          bool avecPeriodes) {
+  TSemaines choix = 0;
+  int meilleurCompte = 0;
+  bool trouve = false;
+  const std::array<TSemaines, 3> t{semaines & modele.SemainesFrequences[0],
+                                   semaines & modele.SemainesFrequences[1],
+                                   semaines & modele.SemainesFrequences[2]};
+  for (int p = 0; p < valeurs.NombrePlaces(); ++p) {
+    const TSemaines r =
+        SemainesPossiblesPlace(valeurs, modele, p, t[0], single, periodes, avecPeriodes);
+    if (r == 0 || r == choix) continue;
+    if (r == t[0]) return t[0];
+    const int c = Hebdo::Nombre(r);
+    if (single && (r == t[1] || r == t[2])) {
+      if (!trouve || c > meilleurCompte) {
+        choix = r;
+        meilleurCompte = c;
+        trouve = true;
+      }
+    } else if (avecPeriodes && c > meilleurCompte) {
+      choix = r;
+      meilleurCompte = c;
+    }
+  }
+  return choix;
+}
+
+}  // namespace WinEvaluation
+
+TEvaluation::TEvaluation(TModelePlacement& modele, TJeuDeContraintesCours& jeu,
+                         TValeursPlaces& valeurs, TParametresEvaluation& parametres)
+    : Modele_(modele), Jeu_(jeu), Valeurs_(valeurs), Parametres_(parametres) {}
+
+TResultatEvaluation& TEvaluation::Resultat(std::uint32_t cours) {
+  if (cours >= Resultats_.size()) {
+    TResultatEvaluation vide;
+    vide.MeilleurePlace = Modele_.Geometrie.PlacesParSemaine;
+    vide.ValeurMeilleurePlace = ValeurPlace::Impossible;
+    Resultats_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()), vide);
+  }
+  return Resultats_[cours];
+}
+
+const TResultatEvaluation& TEvaluation::Resultat(std::uint32_t cours) const {
+  return const_cast<TEvaluation*>(this)->Resultat(cours);
+}
+
+std::int32_t TEvaluation::CompterRessources(std::uint32_t cours, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Parente[cours] == CoursParent) {
+    std::int32_t n = 0;
+    for (const std::uint32_t f : m.Enfants(cours)) n += CompterRessources(f, semaines);
+    return n;
+  }
+  std::int32_t n = 0;
+  for (const std::uint32_t l : m.LiensDuCours(cours))
+    if ((m.LienSemaines[l] & semaines) != 0) ++n;
+  return n;
+}
+
+TEvaluation::TCandidat TEvaluation::CandidatVide() const {
+  return {ValeurPlace::Impossible, Modele_.Geometrie.PlacesParSemaine, 2147483647u, 0, true};
+}
+
+// c is better than b: not worse on violation, then a higher value, a
+// shorter distance, an earlier position in the day.
+bool TEvaluation::Meilleur(const TCandidat& c, const TCandidat& b) const {
+  if (!(b.Violation || !c.Violation)) return false;
+  if (c.Valeur != b.Valeur) return c.Valeur > b.Valeur;
+  if (c.Distance != b.Distance) return c.Distance < b.Distance;
+  const std::int32_t ppj = Modele_.Geometrie.PlacesParJour;
+  return c.Place % ppj < b.Place % ppj;
+}
+
+bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
+                               TSemaines autres) {
+  TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0) return false;
+  ++NombreEvaluations;
+  const TGeometrie& g = m.Geometrie;
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::int32_t aucune = g.PlacesParSemaine;
+  const std::int32_t duree = m.Duree[cours];
+  TParametresEvaluation& p = Parametres_;
+  const std::int32_t midi = m.Parametres.DebutDemiPension;
+  for (int j = 0; j < g.NombreJours && j < 7; ++j) {
+    p.BornesDemiPensionJour[static_cast<std::size_t>(j)] = midi;
+    p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
+  }
+  const TSemaines we = p.SemainesEvaluees & semaines;
+  // The subject pairs of the course's classes are not in the model yet: no
+  // day is left out of the flexibility count.
+  const std::int32_t n = CompterRessources(cours, we);
+  p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
+  p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
+  p.JoursAExclure = 0;
+
+  Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
+  if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
+  if (mode == EvaluationSeule) return true;
+
+  const TValeursPlaces& v = Valeurs_;
+  const TSemaines semA = m.SemainesFrequences[1];
+  const TSemaines semB = m.SemainesFrequences[2];
+  std::int32_t seuil = m.NonUrgence[cours];
+  M::AjouterBorne(seuil, m.NonUrgence[cours]);
+  const bool hebdo = m.Periode[cours] == SemaineAB;
+  const TSemaines choisies = WinEvaluation::ChoisirSemaines(v, m, we, !hebdo, {}, false);
+  std::array<TSemaines, 3> s{choisies & semA, choisies & semB,
+                             choisies & m.SemainesFrequences[0]};
+  if ((s[0] == 0 && (we & semA) != 0) || (s[1] == 0 && (we & semB) != 0)) s[2] = 0;
+
+  TCandidat meilleur = CandidatVide();
+  TCandidat second = CandidatVide();
+  std::int32_t possibles = 0;
+  // The value of a start in the weeks, or nothing to consider.
+  auto valeurDe = [&](TSemaines w, int i, std::int32_t& valeur) {
+    if (i % ppj + duree > ppj) return false;
+    valeur = w == 0 ? ValeurPlace::Impossible : v.Minimum(w, i);
+    if (valeur == ValeurPlace::Impossible) return false;
+    return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
+  };
+  auto distance = [&](int i) -> std::uint32_t {
+    const std::int32_t pos = i % ppj;
+    if (!Preferences.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
+    if (midi >= pos + duree) return static_cast<std::uint32_t>(midi - (pos + duree));
+    if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
+    return static_cast<std::uint32_t>(pos - midi);
+  };
+  if (hebdo) {
+    for (int i = 0; i < aucune; ++i) {
+      TCandidat c{0, i, distance(i), SemaineAB, false};
+      if (!valeurDe(s[2], i, c.Valeur)) continue;
+      if (v.EstPossibleSansViolation(s[2], i))
+        ++possibles;
+      else
+        c.Violation = true;
+      const bool prefere = meilleur.Violation && !c.Violation;
+      if (!Meilleur(c, second) && !prefere) continue;
+      if (Meilleur(c, meilleur) || prefere) {
+        second = meilleur;
+        meilleur = c;
+      } else {
+        second = c;
+      }
+    }
+  } else {
+    for (std::uint8_t k = 0; k < 2; ++k)
+      for (int i = 0; i < aucune; ++i) {
+        TCandidat c{0, i, 0, k, false};
+        if (!valeurDe(s[k], i, c.Valeur)) continue;
+        if (v.EstPossibleSansViolation(s[k], i))
+          ++possibles;
+        else
+          c.Violation = true;
+        if (!((second.Violation || !c.Violation) &&
+              (c.Valeur > second.Valeur ||
+               (c.Valeur == second.Valeur && i / ppj == second.Place / ppj))))
+          continue;
+        if ((meilleur.Violation || !c.Violation) &&
+            (c.Valeur > meilleur.Valeur ||
+             (c.Valeur == meilleur.Valeur && i != meilleur.Place &&
+              (duree + i - 1) % ppj < midi))) {
+          second = meilleur;
+          meilleur = c;
+        } else {
+          second = c;
+        }
+      }
+  }
+
+  // A placed course keeps its place against another of equal value.
+  const std::int32_t place = m.Place[cours];
+  const bool place_ = place >= 0 && place < aucune;
+  const std::uint8_t k =
+      hebdo || m.Periode[cours] > SemaineB ? std::uint8_t{SemaineAB} : m.Periode[cours];
+  TCandidat courant = CandidatVide();
+  if (place_) {
+    courant = {s[k] == 0 ? ValeurPlace::Impossible : v.Minimum(s[k], place), place,
+               distance(place), k, !v.EstPossibleSansViolation(s[k], place)};
+    const bool estLeMeilleur = meilleur.Place == place && (hebdo || meilleur.Semaine == k);
+    if (meilleur.Place == aucune ||
+        (!estLeMeilleur && s[k] != 0 && courant.Valeur == meilleur.Valeur &&
+         (!courant.Violation || meilleur.Violation))) {
+      second = meilleur;
+      meilleur = courant;
+    }
+  }
+
+  TResultatEvaluation& r = Resultat(cours);
+  r.MeilleurePlace = meilleur.Place;
+  const bool trouve = meilleur.Place != aucune;
+  if (hebdo) {
+    r.MeilleureSemaine = SemaineAB;
+    if (trouve && !meilleur.Violation) {
+      r.ValeurMeilleurePlace = v.Minimum(s[2], meilleur.Place);
+      r.DomaineMeilleurePlace = choisies;
+    } else {
+      r.ValeurMeilleurePlace = ValeurPlace::Impossible;
+      r.DomaineMeilleurePlace = we;
+    }
+  } else if (trouve) {
+    r.MeilleureSemaine = meilleur.Semaine;
+    r.ValeurMeilleurePlace = v.Minimum(s[std::min<std::uint8_t>(meilleur.Semaine, 2)],
+                                       meilleur.Place);
+    r.DomaineMeilleurePlace = choisies;
+  } else {
+    r.MeilleureSemaine = m.ChoixSemaine[cours] == 2 ? SemaineB : SemaineA;
+    r.ValeurMeilleurePlace = ValeurPlace::Impossible;
+    r.DomaineMeilleurePlace = we;
+  }
+  r.NbPlacesPossibles = possibles;
+
+  // Flexibility: the hard-possible places of each day, less the best days
+  // left out.
+  p.PlacesPossiblesParJour.fill(0);
+  std::int32_t total = 0;
+  if (s[2] != 0)
+    for (int j = 0; j < g.NombreJours && j < 7; ++j)
+      for (int q = 0; q < ppj; ++q)
+        if (v.EstPossible(s[2], j * ppj + q)) {
+          ++p.PlacesPossiblesParJour[static_cast<std::size_t>(j)];
+          ++total;
+        }
+  std::int32_t reduit = total;
+  while (p.JoursAExclure > 0) {
+    const auto it = std::max_element(p.PlacesPossiblesParJour.begin(),
+                                     p.PlacesPossiblesParJour.begin() + std::min(g.NombreJours, 7));
+    reduit -= *it;
+    *it = 0;
+    --p.JoursAExclure;
+  }
+
+  const TCandidat& reference = place_ ? courant : meilleur;
+  const TCandidat& alternative = place_ ? (meilleur.Place != place ? meilleur : second) : second;
+  if (p.NoterCoursADeplacer && (m.Etat[cours] == ToujoursPose || m.Etat[cours] == Pose) &&
+      r.MeilleurePlace != place) {
+    const auto it = std::lower_bound(CoursADeplacer.begin(), CoursADeplacer.end(), cours);
+    if (it == CoursADeplacer.end() || *it != cours) CoursADeplacer.insert(it, cours);
+  }
+
+  std::int32_t urgence = 0;
+  if (alternative.Place != aucune && !alternative.Violation) {
+    const std::size_t a = hebdo ? 0 : alternative.Semaine;
+    const std::size_t rf = hebdo ? 0 : std::min<std::uint8_t>(reference.Semaine, 2);
+    urgence = Difference(v.Minimum(s[a], alternative.Place), v.Minimum(s[rf], reference.Place));
+  } else {
+    const std::int32_t parHeure = std::max(g.PlacesParHeure, 1);
+    urgence = M::MultiplierBorne(-10, 31 * ((2 * duree) / parHeure) + n);
+  }
+  urgence = M::MultiplierBorne(urgence, m.Parametres.Criteres[0]);
+  M::AjouterBorne(urgence, M::MultiplierBorne(M::MultiplierBorne(10, reduit), total));
+  if (m.Parametres.Criteres[10] < 0 && !hebdo) M::AjouterBorne(urgence, -800);
+  m.NonUrgence[cours] = urgence;
+
+  if (mode == EvaluationChoix && autres == 0 && Ensemble != nullptr &&
+      (m.DomainePotentiel[cours] & p.SemainesEvaluees & ~semaines) == 0)
+    WinCousi::RetirerCoursAReclasser(*Ensemble, m, cours);
+  if (r.DomaineMeilleurePlace == 0 && PlaceValide(r.MeilleurePlace) &&
+      (m.Etat[cours] == EnEchec || m.Etat[cours] == NonPlace) && RetirerCoursSansSemaines)
+    RetirerCoursSansSemaines(cours);
+  return true;
+}
+
+}  // namespace zem

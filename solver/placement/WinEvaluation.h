@@ -1,0 +1,146 @@
+#pragma once
+// The evaluation of a course: the course constraint set fills the values of
+// every start place for the evaluated weeks, then the evaluation chooses the
+// weeks in which the course can go, the best and second-best start places
+// with their tie-breaks, and the course's urgency (NonUrgence, the sort key
+// of the placement run: the lower, the sooner the course is placed).
+//
+// What the evaluation finds of a course (its best place, week kind, value,
+// weeks and count of possible places) are working values of the engine: they
+// live in the evaluation object, by course number, and are never stored in
+// the tables. The urgency is written into the model, where the rules and the
+// run read it.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+class TJeuDeContraintesCours;
+class TParametresEvaluation;
+class TValeursPlaces;
+struct TEnsembleCoursAReclasser;
+
+// What the evaluation found of one course.
+struct TResultatEvaluation {
+  // The places of the week (the grid's count) for none.
+  std::int32_t MeilleurePlace = 0;
+  std::uint8_t MeilleureSemaine = SemaineAB;
+  std::int32_t ValeurMeilleurePlace = 0;
+  TSemaines DomaineMeilleurePlace = 0;
+  std::int32_t NbPlacesPossibles = 0;
+};
+
+// The placement preferences the evaluation reads besides the weights of the
+// model's parameters.
+struct TPreferencesEvaluation {
+  // Courses are grouped around the midday break (true) or as early as
+  // possible in the day (false).
+  bool RegrouperMiJournee = true;
+};
+
+namespace WinEvaluation {
+
+// The weeks of the set that suit the course at the place: all of them when
+// no week of the set is impossible there. A fortnight course (single) takes
+// one half of the fortnight when the place suits that whole half. With
+// periods, each set keeps only the periods it holds whole (a course that
+// cannot be split goes over whole periods); without periods, a place that
+// suits only some weeks gives nothing, so that the choice of weeks passes it
+// over.
+TSemaines SemainesPossiblesPlace(const TValeursPlaces& valeurs, const TModelePlacement& modele,
+                                 int place, TSemaines semaines, bool single,
+                                 std::span<const TSemaines> periodes, bool avecPeriodes);
+// The weeks in which the course is placed: the whole set as soon as one
+// place suits it whole; else a half of the fortnight for a fortnight course,
+// else the largest set of whole periods found, the first place winning ties.
+TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement& modele,
+                          TSemaines semaines, bool single, std::span<const TSemaines> periodes,
+                          bool avecPeriodes);
+
+}  // namespace WinEvaluation
+
+// Modes of the evaluation of a course.
+enum : int {
+  EvaluationChoix = 0,           // evaluate and choose
+  EvaluationSeule = 1,           // fill the values only
+  EvaluationChoixAuDessus = 2,   // choose among the places above twice the urgency
+};
+
+class TEvaluation {
+ public:
+  TEvaluation(TModelePlacement& modele, TJeuDeContraintesCours& jeu, TValeursPlaces& valeurs,
+              TParametresEvaluation& parametres);
+
+  // Evaluates the course for the weeks (within the evaluated ones) in a
+  // mode; false, doing nothing, for a course of no duration or a class
+  // council. autres is handed to nobody yet: when it is empty in mode 0, a
+  // course whose potential weeks were all evaluated leaves the set of courses
+  // to re-evaluate.
+  bool EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres = 0);
+  // Mode 0 with no other weeks.
+  bool EvaluerCoursCourant(std::uint32_t cours, TSemaines semaines) {
+    return EvaluerCours(cours, EvaluationChoix, semaines, 0);
+  }
+
+  const TResultatEvaluation& Resultat(std::uint32_t cours) const;
+  TResultatEvaluation& Resultat(std::uint32_t cours);
+  bool PlaceValide(std::int32_t place) const {
+    return place >= 0 && place < Modele_.Geometrie.PlacesParSemaine;
+  }
+
+  // The number of resources linked to the course during the weeks (a
+  // parent's over its children), each link counted.
+  std::int32_t CompterRessources(std::uint32_t cours, TSemaines semaines) const;
+
+  TPreferencesEvaluation Preferences;
+  // The courses to re-evaluate, which a course leaves once evaluated over
+  // all its weeks; none when not given.
+  TEnsembleCoursAReclasser* Ensemble = nullptr;
+  // Placed courses whose best place differs from their place, sorted,
+  // noted while the parameters' NoterCoursADeplacer is set.
+  std::vector<std::uint32_t> CoursADeplacer;
+  // How many evaluations of a course were made (work done, to compare runs).
+  std::uint64_t NombreEvaluations = 0;
+
+  // THE POINT WHERE THE RESOURCES' EVALUATION CONTRIBUTES to the values of
+  // the places (their gaps, free half-days and days): called once the rules
+  // filled the values and before the places are chosen, with the course and
+  // the evaluated weeks. Nothing is installed until the resource evaluation
+  // exists, and the values are then those of the rules alone.
+  std::function<void(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs)>
+      EvaluerRessources;
+  // Puts a course with no week to be placed in back to no place (the
+  // placement operation installs it); nothing when not given.
+  std::function<void(std::uint32_t cours)> RetirerCoursSansSemaines;
+
+  TModelePlacement& Modele() const { return Modele_; }
+  TValeursPlaces& Valeurs() const { return Valeurs_; }
+  TJeuDeContraintesCours& Jeu() const { return Jeu_; }
+  TParametresEvaluation& Parametres() const { return Parametres_; }
+
+ private:
+  struct TCandidat {
+    std::int32_t Valeur;
+    std::int32_t Place;
+    std::uint32_t Distance;
+    std::uint8_t Semaine;
+    bool Violation;
+  };
+  TCandidat CandidatVide() const;
+  bool Meilleur(const TCandidat& c, const TCandidat& b) const;
+
+  TModelePlacement& Modele_;
+  TJeuDeContraintesCours& Jeu_;
+  TValeursPlaces& Valeurs_;
+  TParametresEvaluation& Parametres_;
+  std::vector<TResultatEvaluation> Resultats_;
+};
+
+}  // namespace zem

@@ -1,0 +1,313 @@
+#include "solver/placement/WinPlacement.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinCousi.h"
+
+namespace zem {
+
+namespace {
+
+bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
+
+// The resources of the course, each once: calls action(genre, ressource,
+// weeks of its links).
+template <class Action>
+void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&& action) {
+  const auto liens = m.LiensDuCours(cours);
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const std::uint32_t l = liens[i];
+    bool vu = false;
+    for (std::size_t j = 0; j < i && !vu; ++j)
+      vu = m.LienGenre[liens[j]] == m.LienGenre[l] &&
+           m.LienRessource[liens[j]] == m.LienRessource[l];
+    if (vu) continue;
+    TSemaines w = 0;
+    for (std::size_t j = i; j < liens.size(); ++j)
+      if (m.LienGenre[liens[j]] == m.LienGenre[l] &&
+          m.LienRessource[liens[j]] == m.LienRessource[l])
+        w |= m.LienSemaines[liens[j]];
+    action(m.LienGenre[l], m.LienRessource[l], w);
+  }
+}
+
+}  // namespace
+
+// The occupancy.
+
+void TOccupationRessources::Dimensionner(const TModelePlacement& m, const TIndexSemaines& index) {
+  Index_ = index;
+  Places_ = m.Geometrie.PlacesParSemaine;
+  for (auto& c : Cases_) c.clear();
+  std::int32_t n = 0;
+  for (std::size_t l = 1; l < m.LienRessource.size(); ++l) {
+    auto& cases = Cases_[m.LienGenre[l]];
+    const std::uint32_t r = m.LienRessource[l];
+    if (r >= cases.size()) cases.resize(r + 1, -1);
+    if (cases[r] < 0) cases[r] = n++;
+  }
+  const std::size_t semaines = static_cast<std::size_t>(index.Nombre());
+  Hebdo_.assign(static_cast<std::size_t>(n) * semaines, 0);
+  ParPlace_.assign(static_cast<std::size_t>(n) * semaines * static_cast<std::size_t>(Places_), 0);
+}
+
+std::int32_t TOccupationRessources::Case(std::uint8_t genre, std::uint32_t ressource) const {
+  if (genre >= Cases_.size()) return -1;
+  const auto& cases = Cases_[genre];
+  return ressource < cases.size() ? cases[ressource] : -1;
+}
+
+std::int32_t TOccupationRessources::OccupationHebdo(std::uint8_t genre, std::uint32_t ressource,
+                                          int semaine) const {
+  const std::int32_t c = Case(genre, ressource);
+  const int k = Index_.Rang(semaine);
+  if (c < 0 || k < 0) return 0;
+  return Hebdo_[static_cast<std::size_t>(c) * static_cast<std::size_t>(Index_.Nombre()) +
+                static_cast<std::size_t>(k)];
+}
+
+std::int32_t TOccupationRessources::MaxCoursSimultanes(std::uint8_t genre, std::uint32_t ressource,
+                                             TSemaines semaines) const {
+  const std::int32_t c = Case(genre, ressource);
+  if (c < 0) return 0;
+  std::int32_t maximum = 0;
+  Index_.PourChaque(semaines & Index_.Semaines(), [&](int, int k) {
+    const std::size_t base =
+        (static_cast<std::size_t>(c) * static_cast<std::size_t>(Index_.Nombre()) +
+         static_cast<std::size_t>(k)) *
+        static_cast<std::size_t>(Places_);
+    for (std::size_t p = 0; p < static_cast<std::size_t>(Places_); ++p)
+      maximum = std::max(maximum, ParPlace_[base + p]);
+  });
+  return maximum;
+}
+
+std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::uint8_t genre,
+                                     std::uint32_t ressource, TSemaines semaines) const {
+  if (genre == GenreProfesseur && m.NombreDOccurences(genre, ressource) > 1)
+    return MaxCoursSimultanes(genre, ressource, semaines);
+  std::int32_t total = 0;
+  Hebdo::PourChaque(semaines & Index_.Semaines(),
+                    [&](int w) { total += OccupationHebdo(genre, ressource, w); });
+  return total;
+}
+
+void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
+                            TSemaines semaines, int sens) {
+  const std::int32_t duree = m.Duree[cours];
+  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+    const std::int32_t c = Case(genre, r);
+    if (c < 0) return;
+    Index_.PourChaque(liens & semaines & Index_.Semaines(), [&](int, int k) {
+      const std::size_t ligne = static_cast<std::size_t>(c) *
+                                    static_cast<std::size_t>(Index_.Nombre()) +
+                                static_cast<std::size_t>(k);
+      std::int32_t& h = Hebdo_[ligne];
+      h = std::max(0, h + sens * duree);
+      for (std::int32_t p = place; p < place + duree && p < Places_; ++p) {
+        std::int32_t& n =
+            ParPlace_[ligne * static_cast<std::size_t>(Places_) + static_cast<std::size_t>(p)];
+        n = std::max(0, n + sens);
+      }
+    });
+  });
+}
+
+// The placement.
+
+TPlacement::TPlacement(TModelePlacement& modele, const TIndexSemaines& index)
+    : Modele_(modele), Analyseur_(modele) {
+  Occupation_.Dimensionner(modele, index);
+  Recompter();
+}
+
+void TPlacement::Recompter() {
+  Occupation_.Dimensionner(Modele_, Occupation_.Index());
+  Empreintes_.assign(Modele_.Duree.size(), {});
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c) Occuper(c);
+}
+
+void TPlacement::Occuper(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours) || m.Parente[cours] == CoursParent || !EstCoursPlace(m, cours)) return;
+  if (m.Parente[cours] == CoursFils && !PlaceValide(m.Place[m.CoursPere[cours]])) return;
+  const std::int32_t place = m.PlaceCours(cours);
+  if (!PlaceValide(place)) return;
+  TEmpreinte& e = Empreintes_[cours];
+  e = {true, place, m.DomaineCours[cours]};
+  Occupation_.Appliquer(m, cours, place, e.Semaines, 1);
+}
+
+void TPlacement::Liberer(std::uint32_t cours) {
+  TEmpreinte& e = Empreintes_[cours];
+  if (!e.Occupe) return;
+  Occupation_.Appliquer(Modele_, cours, e.Place, e.Semaines, -1);
+  e.Occupe = false;
+}
+
+void TPlacement::Sauver(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  Trace_.push_back(
+      {cours, m.Etat[cours], m.Periode[cours], m.Place[cours], m.DomaineCours[cours],
+       m.CoursDeposePar[cours]});
+}
+
+void TPlacement::RevenirA(std::size_t point) {
+  TModelePlacement& m = Modele_;
+  if (point >= Trace_.size()) return;
+  std::vector<std::uint32_t> touches;
+  for (std::size_t i = point; i < Trace_.size(); ++i) {
+    const std::uint32_t c = Trace_[i].Cours;
+    touches.push_back(c);
+    if (m.Parente[c] == CoursParent)
+      for (const std::uint32_t f : m.Enfants(c)) touches.push_back(f);
+  }
+  std::sort(touches.begin(), touches.end());
+  touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
+  for (const std::uint32_t c : touches) Liberer(c);
+  while (Trace_.size() > point) {
+    const TEntree& e = Trace_.back();
+    m.Etat[e.Cours] = e.Etat;
+    m.Periode[e.Cours] = e.Periode;
+    m.Place[e.Cours] = e.Place;
+    m.DomaineCours[e.Cours] = e.DomaineCours;
+    m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
+    Trace_.pop_back();
+  }
+  for (const std::uint32_t c : touches) Occuper(c);
+}
+
+void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+    if (InvaliderJoursRessource) InvaliderJoursRessource(genre, r);
+    if (!Options.MarquerCousins || Ensemble == nullptr || genre == GenreGroupe) return;
+    if ((liens & semaines) != 0)
+      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+  });
+}
+
+void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
+                             std::uint8_t semaine, TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours)) return;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  const std::uint8_t parente = m.Parente[cours];
+  TSemaines w = semaines;
+  const bool placer = EstEtatPlace(nouvelEtat);
+  const bool etaitPlace = EstEtatPlace(m.Etat[cours]);
+  int cas = (placer ? 1 : 0) + (etaitPlace ? 2 : 0);
+  if (cas == 0 && parente == CoursFils)
+    cas = (PlaceValide(m.Place[cours]) ? 2 : 0) + (PlaceValide(place) ? 1 : 0);
+  else if (cas == 0 && parente == CoursParent)
+    cas = 1;
+  if (cas == 0) {
+    // Between two states that are not placed.
+    if (m.Etat[cours] == nouvelEtat) return;
+  } else {
+    w = cas == 2 ? w & m.DomaineCours[cours] : w & m.DomainePotentiel[cours];
+    if (w == 0) return;
+    if (placer && !Options.EnCalcul && !PlacementDesFils_ && parente != CoursFils &&
+        !LibererPlace(true, cours, place, m.Duree[cours], semaine, w))
+      return;
+  }
+  std::int32_t p = place;
+  if (parente == CoursFils && !PlaceValide(place)) p = m.Place[cours];
+  if (etaitPlace && placer)
+    AppliquerPlacement(cours, NonPlace, parente == CoursFils ? m.Place[cours] : aucune, semaine,
+                       w & m.DomaineCours[cours]);
+  if (Options.EnCalcul && (cas == 1 || cas == 3) && placer && !PlacementDesFils_ &&
+      !LibererPlace(false, cours, place, m.Duree[cours], semaine, w))
+    return;
+  AppliquerPlacement(cours, nouvelEtat, p, semaine, w);
+}
+
+void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat,
+                                    std::int32_t place, std::uint8_t semaine,
+                                    TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  const bool placer = EstEtatPlace(nouvelEtat);
+  const std::uint8_t anciennePeriode = m.Periode[cours];
+  const TSemaines wf = semaines & m.DomaineDeSemaine(placer ? semaine : anciennePeriode);
+  const bool quinzaine = anciennePeriode == SemaineA || anciennePeriode == SemaineB;
+  if (m.Parente[cours] == CoursParent) {
+    if (placer) {
+      Sauver(cours);
+      m.Etat[cours] = nouvelEtat;
+      m.Place[cours] = place;
+      m.Periode[cours] = semaine;
+      m.DomaineCours[cours] |= wf;
+    }
+    std::uint8_t k = semaine;
+    if ((semaine == SemaineA || semaine == SemaineB) &&
+        (nouvelEtat == EnEchec || nouvelEtat == NonPlace))
+      k = SemaineQ;
+    const bool avant = PlacementDesFils_;
+    PlacementDesFils_ = true;
+    for (const std::uint32_t f : m.Enfants(cours)) {
+      const std::uint8_t propre = m.Periode[f];
+      std::uint8_t genre = k;
+      if (k == SemaineAB || k == propre)
+        genre = propre;
+      else if (k == SemaineQ)
+        genre = propre == SemaineAB ? std::uint8_t{SemaineA} : propre;
+      PlacerCours(f, nouvelEtat, m.Place[f], genre, semaines);
+    }
+    PlacementDesFils_ = avant;
+    if (!placer) {
+      Sauver(cours);
+      m.Etat[cours] = nouvelEtat;
+      m.Place[cours] = place;
+      m.Periode[cours] = quinzaine ? std::uint8_t{SemaineQ} : semaine;
+      m.DomaineCours[cours] &= ~wf;
+    }
+    return;
+  }
+  Sauver(cours);
+  Liberer(cours);
+  m.Etat[cours] = nouvelEtat;
+  m.Place[cours] = place;
+  m.Periode[cours] = !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine;
+  if (placer)
+    m.DomaineCours[cours] |= wf;
+  else
+    m.DomaineCours[cours] &= ~wf;
+  Occuper(cours);
+  MarquerCousins(cours, semaines);
+}
+
+bool TPlacement::LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place,
+                              std::int32_t duree, std::uint8_t semaine, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (semaine == SemaineQ) return true;
+  ModeLiberation_ = forcer ? 2 : 1;
+  if (m.Parente[cours] == CoursFils) {
+    // A child frees nothing of its own: its parent's placement does.
+    return true;
+  }
+  const TPlacementEssai essai{place, duree, semaine, semaines & m.DomaineDeSemaine(semaine)};
+  std::uint8_t masque = SuperpositionSemaineCourante | SuperpositionSurcharge;
+  if (Options.NePasDepositionnerCoursVerrouilles || !forcer)
+    masque |= SuperpositionImpose | SuperpositionToujoursPose;
+  if ((Analyseur_.Analyser(cours, essai, masque) & masque) != 0) return false;
+  // The analyser is used again by the placements below.
+  const std::vector<std::uint32_t> genants = Analyseur_.CoursGenants();
+  for (const std::uint32_t g : genants) DeplacerCoursGenant(g, cours, semaines);
+  return true;
+}
+
+void TPlacement::DeplacerCoursGenant(std::uint32_t cours, std::uint32_t demandeur,
+                                     TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  if (m.Parente[cours] == CoursFils) cours = m.CoursPere[cours];
+  if (!EstCoursPlace(m, cours)) return;
+  Sauver(cours);
+  m.CoursDeposePar[cours] = ModeLiberation_ == 1 && cours != demandeur ? demandeur : 0;
+  ++NombreDeplaces;
+  PlacerCours(cours, NonPlace, m.Geometrie.PlacesParSemaine,
+              m.Periode[cours] == SemaineAB ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineQ},
+              semaines);
+}
+
+}  // namespace zem

@@ -1,0 +1,139 @@
+#pragma once
+// The one operation through which a course changes place or state on the
+// engine's model (placed, not placed, in failure), whoever asks: the run,
+// the failure resolution, the grids. It frees the place first by moving the
+// courses in the way (found by the overlap analyser), keeps a parent and its
+// children together, keeps the occupancy of the resources up to date and
+// marks the courses sharing the course's resources for re-evaluation.
+//
+// Every change of a course is pushed on one trail before it is made; a
+// checkpoint is a length of the trail and going back to it restores every
+// course changed since, and the occupancy with them, exactly.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinAnalyseSuperposition.h"
+
+namespace zem {
+
+struct TEnsembleCoursAReclasser;
+
+// The occupancy of the resources over the evaluated weeks: per resource and
+// week, the places its courses take; per resource, week and place, how many
+// of its courses are there. A course counts once on a resource however many
+// times it is linked to it.
+class TOccupationRessources {
+ public:
+  void Dimensionner(const TModelePlacement& modele, const TIndexSemaines& index);
+  // The places occupied in the week (0 outside the evaluated weeks).
+  std::int32_t OccupationHebdo(std::uint8_t genre, std::uint32_t ressource, int semaine) const;
+  // The largest number of courses at one place of one week of the set.
+  std::int32_t MaxCoursSimultanes(std::uint8_t genre, std::uint32_t ressource,
+                                  TSemaines semaines) const;
+  // The occupancy of a resource over the weeks: for a teacher of several
+  // occurrences, the most courses it holds at once (counted on the teacher
+  // itself); for any other resource, the places it takes over the weeks.
+  std::int32_t Occupation(const TModelePlacement& modele, std::uint8_t genre,
+                          std::uint32_t ressource, TSemaines semaines) const;
+  // The course's places (duration places from place, in the weeks) added
+  // (sens 1) or withdrawn (sens -1, never below 0) on each of its resources.
+  void Appliquer(const TModelePlacement& modele, std::uint32_t cours, std::int32_t place,
+                 TSemaines semaines, int sens);
+  const TIndexSemaines& Index() const { return Index_; }
+
+ private:
+  std::int32_t Case(std::uint8_t genre, std::uint32_t ressource) const;
+  TIndexSemaines Index_;
+  std::int32_t Places_ = 0;
+  std::array<std::vector<std::int32_t>, 5> Cases_;
+  std::vector<std::int32_t> Hebdo_;
+  std::vector<std::int32_t> ParPlace_;
+};
+
+// What the placement reads of the run.
+struct TOptionsPlacement {
+  // A run is under way: the place is freed without forcing, after the
+  // course was taken off (the courses in the way keep their extraction and
+  // learn who moved them).
+  bool EnCalcul = false;
+  // Locked courses in the way refuse a forced placement instead of moving.
+  bool NePasDepositionnerCoursVerrouilles = false;
+  // Placing a course marks the courses of its resources for re-evaluation.
+  bool MarquerCousins = true;
+};
+
+class TPlacement {
+ public:
+  TPlacement(TModelePlacement& modele, const TIndexSemaines& index);
+
+  // Gives the course a state, a place (for a child, its offset in its
+  // parent; the places of the week for none), a week kind and weeks. A
+  // placement refused (no weeks left, a place that cannot be freed) leaves
+  // the course as it was.
+  void PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
+                   std::uint8_t semaine, TSemaines semaines);
+  // Moves off the courses in the way of the course at the place; false when
+  // one of them may not move.
+  bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
+                    std::uint8_t semaine, TSemaines semaines);
+
+  // The trail.
+  std::size_t PointDeReprise() const { return Trace_.size(); }
+  void RevenirA(std::size_t point);
+  // How many courses were moved off a place for another since the start.
+  std::uint64_t NombreDeplaces = 0;
+
+  TOptionsPlacement Options;
+  // The courses to re-evaluate (none when not given).
+  TEnsembleCoursAReclasser* Ensemble = nullptr;
+  // THE POINT WHERE A RESOURCE'S CACHED DAY PICTURES GO STALE: called for each
+  // resource of a course whose placement changed. Nothing is installed until
+  // the resource evaluation keeps such a cache.
+  std::function<void(std::uint8_t genre, std::uint32_t ressource)> InvaliderJoursRessource;
+
+  const TOccupationRessources& Occupation() const { return Occupation_; }
+  const TModelePlacement& Modele() const { return Modele_; }
+  bool PlaceValide(std::int32_t place) const {
+    return place >= 0 && place < Modele_.Geometrie.PlacesParSemaine;
+  }
+  // The course's places as they are occupied now.
+  void Recompter();
+
+ private:
+  struct TEntree {
+    std::uint32_t Cours;
+    std::uint8_t Etat;
+    std::uint8_t Periode;
+    std::int32_t Place;
+    TSemaines DomaineCours;
+    std::uint32_t CoursDeposePar;
+  };
+  struct TEmpreinte {
+    bool Occupe = false;
+    std::int32_t Place = 0;
+    TSemaines Semaines = 0;
+  };
+  void Sauver(std::uint32_t cours);
+  void AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
+                          std::uint8_t semaine, TSemaines semaines);
+  void DeplacerCoursGenant(std::uint32_t cours, std::uint32_t demandeur, TSemaines semaines);
+  void Liberer(std::uint32_t cours);
+  void Occuper(std::uint32_t cours);
+  void MarquerCousins(std::uint32_t cours, TSemaines semaines);
+
+  TModelePlacement& Modele_;
+  TOccupationRessources Occupation_;
+  TAnalyseurSuperposition Analyseur_;
+  std::vector<TEntree> Trace_;
+  std::vector<TEmpreinte> Empreintes_;
+  bool PlacementDesFils_ = false;
+  // 1 during a run, 2 when forced.
+  int ModeLiberation_ = 2;
+};
+
+}  // namespace zem

@@ -1,0 +1,50 @@
+#pragma once
+// Schools known to be placeable, built directly as the engine's model: a
+// timetable is drawn first (every class's hours given a teacher and a room
+// free at that place), then the courses are derived from it, not placed,
+// with unavailabilities of teachers and rooms taken only among the places
+// the drawn timetable leaves them free, and subjects spread over the
+// fortnight for a few courses. So at least one timetable places every
+// course, and a run that leaves one out has only itself to blame.
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+
+namespace zem::generateur {
+
+struct TTailleEcolePlacable {
+  std::uint32_t Professeurs = 0;
+  std::uint32_t Classes = 0;
+  std::uint32_t Salles = 0;
+  // Hours of each class in the week (at most the places of the week).
+  std::uint32_t HeuresParClasse = 0;
+  // One course in this many lasts two places; one in this many is a
+  // fortnight course (0: none).
+  std::uint32_t UnSurDouble = 4;
+  std::uint32_t UnSurQuinzaine = 0;
+  // Unavailabilities of each teacher.
+  std::uint32_t IndisponibilitesParProfesseur = 2;
+};
+
+// A collège of 25 teachers and 12 classes; a lycée of 160 teachers and 90
+// classes (about 2,500 courses); a small school for quick tests.
+TTailleEcolePlacable CollegePlacable();
+TTailleEcolePlacable LyceePlacable();
+TTailleEcolePlacable PetiteEcolePlacable();
+
+struct TEcolePlacable {
+  TModelePlacement Modele;
+  // The drawn timetable: the place of each course (the places of the week
+  // for none) and its week kind.
+  std::vector<std::int32_t> PlacesTirees;
+  std::vector<std::uint8_t> PeriodesTirees;
+  // The weeks the engine evaluates: a week A and a week B.
+  TSemaines SemainesEvaluees = 0;
+};
+
+// A grid of 5 days of 8 places, one place an hour; indexed.
+TEcolePlacable EcolePlacable(const TTailleEcolePlacable& taille, std::uint64_t graine);
+
+}  // namespace zem::generateur

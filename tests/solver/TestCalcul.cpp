@@ -1,0 +1,262 @@
+// The placement run: a placeable school placed whole and checked by an
+// independent checker, the same timetable run after run, the thresholds and
+// the pass length, the user's stop, the stop at the first failure, the
+// re-placement and optimisation passes and the budget of turns.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "VerificateurEmploiDuTemps.h"
+#include "solver/placement/WinCalcu.h"
+#include "tests/generateur/EcolesPlacables.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+// A host that asks to stop at one turn and answers by a fixed answer, and
+// remembers what it was shown.
+class THoteDeTest : public THoteMoteur {
+ public:
+  std::int64_t TourInterruption = -1;
+  int Reponse = ReponseNon;
+  std::vector<std::string> Confirmations;
+  std::vector<TPasseCalcul> Passes;
+  int Bornes = 0;
+  std::int64_t Tour = 0;
+
+  bool InterruptionDemandee() override { return TourInterruption >= 0 && Tour == TourInterruption; }
+  int Confirmer(const char* cle) override {
+    Confirmations.push_back(cle);
+    TourInterruption = -1;
+    return Reponse;
+  }
+  void AfficherProgression(const TProgressionCalcul& p) override { Tour = p.Tours; }
+  void CommencerPasse(TPasseCalcul passe) override { Passes.push_back(passe); }
+  void SignalerBorneAtteinte(bool) override { ++Bornes; }
+};
+
+struct UnCalcul {
+  generateur::TEcolePlacable ecole;
+  TParametresEvaluation parametres;
+  THoteDeTest hote;
+  std::unique_ptr<TCalcul> calcul;
+
+  explicit UnCalcul(generateur::TEcolePlacable e) : ecole(std::move(e)) {
+    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+    calcul = std::make_unique<TCalcul>(ecole.Modele, parametres, hote);
+  }
+  int NonPlaces() const {
+    int n = 0;
+    for (std::uint32_t c = 1; c <= ecole.Modele.NombreCours(); ++c)
+      if (ecole.Modele.Etat[c] < Impose || ecole.Modele.Etat[c] > Pose) ++n;
+    return n;
+  }
+};
+
+// Every course's place, week kind, weeks and state.
+std::string Empreinte(const TModelePlacement& m) {
+  std::string s;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    s += std::to_string(m.Place[c]) + "/" + std::to_string(m.Periode[c]) + "/" +
+         std::to_string(m.DomaineCours[c]) + "/" + std::to_string(m.Etat[c]) + " ";
+  return s;
+}
+
+TEST(Calcul, APlaceableCollegeIsPlacedWholeAndKeepsEveryRule) {
+  UnCalcul run(generateur::EcolePlacable(generateur::CollegePlacable(), 7));
+  ASSERT_GT(run.ecole.Modele.NombreCours(), 250u);
+  EXPECT_EQ(run.calcul->BouclePlacement(), TFinCalcul::ToutPlace);
+  EXPECT_EQ(run.NonPlaces(), 0);
+  EXPECT_EQ(VerifierEmploiDuTemps(run.ecole.Modele, run.ecole.SemainesEvaluees),
+            std::vector<std::string>{});
+  EXPECT_EQ(run.calcul->NbResteAPlacer, 0);
+  EXPECT_GE(run.calcul->NombreBalayages, 1);
+}
+
+TEST(Calcul, TheSameSchoolGivesTheSameTimetable) {
+  std::string premiere;
+  for (int fois = 0; fois < 2; ++fois) {
+    UnCalcul run(generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 3));
+    run.calcul->BouclePlacement();
+    const std::string e = Empreinte(run.ecole.Modele);
+    if (fois == 0)
+      premiere = e;
+    else
+      EXPECT_EQ(e, premiere);
+  }
+  // Run again in fresh processes (this test alone), each writes its timetable.
+  if (const char* fichier = std::getenv("ZEM_EMPREINTE_CALCUL")) {
+    std::ofstream(fichier) << premiere;
+    return;
+  }
+  const std::string programme = std::filesystem::read_symlink("/proc/self/exe").string();
+  for (int processus = 0; processus < 2; ++processus) {
+    const std::string fichier =
+        testing::TempDir() + "empreinte-calcul-" + std::to_string(processus) + ".txt";
+    const std::string commande = "ZEM_EMPREINTE_CALCUL='" + fichier + "' '" + programme +
+                                 "' --gtest_filter=Calcul.TheSameSchoolGivesTheSameTimetable"
+                                 " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    std::ifstream lu(fichier);
+    const std::string e((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(e, premiere) << processus;
+    std::filesystem::remove(fichier);
+  }
+}
+
+TEST(Calcul, ThresholdsFireOnceEach) {
+  struct Cas {
+    int cours;
+    std::int32_t seuil1, seuil2;
+  };
+  for (const Cas& c : std::vector<Cas>{{99, 50, 0}, {400, 200, 100}}) {
+    TModelePlacement m = ModeleDeTest();
+    for (int i = 0; i < c.cours; ++i) m.AjouterCours({.Place = 50});
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.CompterPlacements(true);
+    EXPECT_EQ(calcul.Seuil1, c.seuil1) << c.cours;
+    EXPECT_EQ(calcul.Seuil2, c.seuil2) << c.cours;
+    // The courses placed one by one: each threshold fires once, when the
+    // courses left fall under it.
+    std::vector<int> restants;
+    for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
+      m.Etat[k] = Pose;
+      calcul.CompterPlacements(false);
+      if (calcul.SeuilFranchi) restants.push_back(calcul.NbResteAPlacer);
+      calcul.SeuilFranchi = false;
+    }
+    std::vector<int> attendus{c.seuil1 - 1};
+    if (c.seuil2 != 0) attendus.push_back(c.seuil2 - 1);
+    EXPECT_EQ(restants, attendus) << c.cours;
+  }
+}
+
+TEST(Calcul, PassLengthFollowsTheUrgentCoursesAtTheHead) {
+  struct Cas {
+    int urgents;
+    std::int32_t autres;  // the urgency of the other courses
+    std::int32_t longueur;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, 0, 10}, {5, 1, 15}, {5, 0, 50}, {60, 1, 50}}) {
+    TModelePlacement m = ModeleDeTest();
+    for (int i = 0; i < 70; ++i)
+      m.AjouterCours({.Place = 50, .NonUrgence = i < c.urgents ? -5 - i : c.autres});
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.CalculerLongueurPasse();
+    EXPECT_EQ(calcul.LongueurPasse, c.longueur) << c.urgents;
+    EXPECT_EQ(calcul.CoursSuivant(), c.urgents == 0 ? 1u : static_cast<std::uint32_t>(c.urgents));
+  }
+}
+
+TEST(Calcul, AStopAnsweredNoGoesOnAndYesStopsWithoutOptimisation) {
+  for (const int reponse : {ReponseNon, ReponseOui}) {
+    UnCalcul run(generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 5));
+    run.hote.TourInterruption = 4;
+    run.hote.Reponse = reponse;
+    const TFinCalcul fin = run.calcul->BouclePlacement();
+    EXPECT_EQ(run.hote.Confirmations, std::vector<std::string>{CleInterrompreCalcul});
+    if (reponse == ReponseNon) {
+      EXPECT_EQ(fin, TFinCalcul::ToutPlace);
+      EXPECT_GE(run.calcul->NombreBalayages, 1);
+    } else {
+      EXPECT_EQ(fin, TFinCalcul::Arret);
+      EXPECT_EQ(run.calcul->NombreBalayages, 0);
+      EXPECT_GT(run.NonPlaces(), 0);
+    }
+  }
+}
+
+TEST(Calcul, StopAtTheFirstFailureEndsAtTheNextTurn) {
+  for (const bool arret : {false, true}) {
+    TModelePlacement m = ModeleDeTest();
+    // The first course can go nowhere and is the most urgent.
+    for (int i = 0; i < 8; ++i) {
+      const std::uint32_t c = m.AjouterCours({.Place = 50});
+      m.AjouterLien(c, GenreProfesseur, 1 + static_cast<std::uint32_t>(i % 2), Hebdo::Annee);
+      if (i == 0) m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 0, 49, Hebdo::Annee});
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteDeTest hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.Options.ArretPremierEchec = arret;
+    const TFinCalcul fin = calcul.BouclePlacement();
+    EXPECT_EQ(m.Etat[1], EnEchec) << arret;
+    if (arret) {
+      EXPECT_EQ(fin, TFinCalcul::PremierEchec);
+      EXPECT_EQ(calcul.NombreBalayages, 0);
+      EXPECT_EQ(calcul.Tours, 1);
+    } else {
+      EXPECT_EQ(fin, TFinCalcul::ToutPlace);
+      for (std::uint32_t c = 2; c <= 8; ++c) EXPECT_EQ(m.Etat[c], Pose) << c;
+    }
+  }
+}
+
+TEST(Calcul, ReplacementMovesACourseOnlyToAPlaceThatExists) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c =
+      m.AjouterCours({.Place = 5, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 0, 49, Hebdo::Annee});
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  calcul.Evaluation().CoursADeplacer = {c};
+  calcul.ReplacerCours();
+  EXPECT_EQ(m.Etat[c], Pose);
+  EXPECT_EQ(m.Place[c], 5);
+}
+
+TEST(Calcul, OptimisationSweepsAgainAfterAnyMoveNotOnlyTheLast) {
+  TModelePlacement m = ModeleDeTest();
+  // A placed course away from its wish, then a course in failure with a
+  // free place: the sweep ends with the failed course's move.
+  const std::uint32_t a =
+      m.AjouterCours({.Place = 5, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(a, GenreProfesseur, 1, Hebdo::Annee);
+  m.AjouterDisponibilite({ArticleCours, a, Voeu, 33, 33, Hebdo::Annee});
+  const std::uint32_t b = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+  m.AjouterLien(b, GenreProfesseur, 2, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  calcul.Optimiser();
+  EXPECT_EQ(m.Place[a], 33);
+  EXPECT_EQ(m.Etat[b], Pose);
+  EXPECT_GE(calcul.NombreBalayages, 2);
+}
+
+TEST(Calcul, TheRunEndsOnItsBudgetOfTurns) {
+  UnCalcul run(generateur::EcolePlacable(generateur::CollegePlacable(), 11));
+  run.calcul->Options.ToursParCours = 0;
+  EXPECT_EQ(run.calcul->BouclePlacement(), TFinCalcul::BorneTours);
+  EXPECT_EQ(run.calcul->Tours, 100);
+  EXPECT_EQ(run.hote.Bornes, 1);
+  EXPECT_GT(run.NonPlaces(), 0);
+}
+
+}  // namespace
+}  // namespace zem

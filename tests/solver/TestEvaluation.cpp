@@ -1,0 +1,193 @@
+// The evaluation of a course: which courses it evaluates, how it chooses the
+// weeks, the best place and its tie-breaks, and the urgency it gives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BancRegles.h"
+#include "solver/placement/WinCousi.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinParametresEvaluation.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+struct BancEvaluation : BancRegles {
+  TParametresEvaluation parametres;
+  std::unique_ptr<TEvaluation> evaluation;
+
+  void Preparer() {
+    BancRegles::Preparer();
+    parametres.SemainesEvaluees = index.Semaines();
+    evaluation = std::make_unique<TEvaluation>(m, *jeu, *valeurs, parametres);
+  }
+  std::uint32_t Cours(TCoursModele c = {}) {
+    const std::uint32_t n = m.AjouterCours(c);
+    m.AjouterLien(n, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterLien(n, GenreClasse, 1, Hebdo::Annee);
+    return n;
+  }
+  const TResultatEvaluation& Evaluer(std::uint32_t cours, int mode = EvaluationChoix) {
+    evaluation->EvaluerCours(cours, mode, Hebdo::Annee);
+    return evaluation->Resultat(cours);
+  }
+};
+
+TEST(EvaluationCours, CoursesOfNoDurationAndCouncilsAreNotEvaluatedAndMode1ChoosesNothing) {
+  BancEvaluation b;
+  const std::uint32_t vide = b.Cours({.Duree = 0});
+  const std::uint32_t conseil = b.Cours({.StatutCours = 1});
+  const std::uint32_t cours = b.Cours({.NonUrgence = 77});
+  b.Preparer();
+  EXPECT_FALSE(b.evaluation->EvaluerCours(vide, EvaluationChoix, Hebdo::Annee));
+  EXPECT_FALSE(b.evaluation->EvaluerCours(conseil, EvaluationChoix, Hebdo::Annee));
+  EXPECT_TRUE(b.evaluation->EvaluerCours(cours, EvaluationSeule, Hebdo::Annee));
+  EXPECT_EQ(b.m.NonUrgence[cours], 77);
+  EXPECT_EQ(b.evaluation->Resultat(cours).MeilleurePlace, 50);
+  EXPECT_EQ(b.evaluation->NombreEvaluations, 1u);
+}
+
+TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
+  struct Cas {
+    std::string nom;
+    bool midi;
+    std::int32_t duree;
+    std::int32_t place;  // -1: not placed
+    std::int32_t voeu;   // a course wish at this place; -1: none
+    std::int32_t attendue;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"earliest in the day, first day", false, 1, -1, -1, 0},
+           {"nearest lunch, then earliest", true, 2, -1, -1, 6},
+           {"a placed course keeps its place of equal value", false, 1, 23, -1, 23},
+           {"a higher value wins over position", false, 1, -1, 44, 44},
+           {"a higher value wins over the course's own place", false, 1, 23, 44, 44},
+       }) {
+    BancEvaluation b;
+    b.m.Parametres.DebutDemiPension = 8;
+    b.m.Parametres.FinDemiPension = 9;
+    TCoursModele cm{.Duree = c.duree};
+    if (c.place >= 0) {
+      cm.Place = c.place;
+      cm.Etat = Pose;
+      cm.DomaineCours = Hebdo::Annee;
+    } else {
+      cm.Place = 50;
+    }
+    const std::uint32_t cours = b.Cours(cm);
+    if (c.voeu >= 0)
+      b.m.AjouterDisponibilite({ArticleCours, cours, Voeu, c.voeu, c.voeu, Hebdo::Annee});
+    b.Preparer();
+    b.evaluation->Preferences.RegrouperMiJournee = c.midi;
+    const TResultatEvaluation& r = b.Evaluer(cours);
+    EXPECT_EQ(r.MeilleurePlace, c.attendue) << c.nom;
+    EXPECT_EQ(r.MeilleureSemaine, SemaineAB) << c.nom;
+    EXPECT_EQ(r.DomaineMeilleurePlace, S({1, 2})) << c.nom;
+  }
+}
+
+TEST(EvaluationCours, UrgencyFromTheGapToTheAlternativeAndTheFlexibility) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  b.m.AjouterDisponibilite({ArticleCours, cours, Voeu, 44, 44, Hebdo::Annee});
+  b.Preparer();
+  const TResultatEvaluation& r = b.Evaluer(cours);
+  ASSERT_EQ(r.MeilleurePlace, 44);
+  ASSERT_GT(r.ValeurMeilleurePlace, 0);
+  EXPECT_EQ(r.NbPlacesPossibles, 50);
+  // The second best is worth 0; every place of the 5 days is possible.
+  EXPECT_EQ(b.m.NonUrgence[cours], (0 - r.ValeurMeilleurePlace) * 10 + 10 * 50 * 50);
+
+  // Mode 2 passes over the places not above twice the urgency.
+  BancEvaluation d;
+  const std::uint32_t c2 = d.Cours({.Place = 50, .NonUrgence = 1});
+  d.m.AjouterDisponibilite({ArticleCours, c2, Voeu, 17, 17, Hebdo::Annee});
+  d.Preparer();
+  const TResultatEvaluation& r2 = d.Evaluer(c2, EvaluationChoixAuDessus);
+  EXPECT_EQ(r2.MeilleurePlace, 17);
+  EXPECT_EQ(r2.NbPlacesPossibles, 1);
+}
+
+TEST(EvaluationCours, ACourseWithNoPlaceGetsTheUrgencyOfItsDurationAndResources) {
+  for (const std::uint8_t periode : {SemaineAB, SemaineQ}) {
+    BancEvaluation b;
+    const std::uint32_t cours = b.Cours({.Duree = 2, .Periode = periode, .Place = 50});
+    b.m.AjouterDisponibilite({ArticleCours, cours, IndisponibiliteDure, 0, 49, Hebdo::Annee});
+    b.Preparer();
+    const TResultatEvaluation& r = b.Evaluer(cours);
+    EXPECT_EQ(r.MeilleurePlace, 50);
+    EXPECT_EQ(r.ValeurMeilleurePlace, ValeurPlace::Impossible);
+    EXPECT_EQ(r.DomaineMeilleurePlace, S({1, 2}));
+    EXPECT_EQ(r.MeilleureSemaine, periode == SemaineAB ? SemaineAB : SemaineA);
+    // -10 x (31 x (2 x 2 div 1) + 2 resources) x the urgency weight 10, and
+    // the fortnight grouping preference.
+    EXPECT_EQ(b.m.NonUrgence[cours], -12600 - (periode == SemaineAB ? 0 : 800));
+  }
+}
+
+TEST(EvaluationCours, AFortnightCourseTakesTheHalfThatSuitsIt) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Periode = SemaineQ, .Place = 50});
+  b.m.AjouterDisponibilite({ArticleCours, cours, IndisponibiliteDure, 0, 49, S({1})});
+  b.Preparer();
+  const TResultatEvaluation& r = b.Evaluer(cours);
+  EXPECT_EQ(r.MeilleurePlace, 0);
+  EXPECT_EQ(r.MeilleureSemaine, SemaineB);
+  EXPECT_EQ(r.DomaineMeilleurePlace, S({2}));
+}
+
+TEST(EvaluationCours, TheEvaluatedCourseLeavesTheSetOfCoursesToReevaluate) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  b.Preparer();
+  TEnsembleCoursAReclasser ensemble;
+  WinCousi::AjouterCoursAReclasser(ensemble, b.m, cours);
+  b.evaluation->Ensemble = &ensemble;
+  b.evaluation->EvaluerCours(cours, EvaluationChoix, S({1}));
+  EXPECT_EQ(ensemble.Liste.size(), 1u);  // week 2 was not evaluated
+  b.evaluation->EvaluerCours(cours, EvaluationChoix, Hebdo::Annee);
+  EXPECT_TRUE(ensemble.Liste.empty());
+}
+
+TEST(EvaluationCours, WeeksOfAPlaceAndTheChoiceOfWeeks) {
+  TModelePlacement m = ModeleDeTest();
+  TReserveVI reserve;
+  TValeursPlaces v(GrilleDeTest(), TIndexSemaines(S({1, 2, 3, 4})), reserve);
+  const TSemaines toutes = S({1, 2, 3, 4});
+  v.MarquerSemainesImpossibles(S({1}), 4, {}, false, 44);
+  v.MarquerSemainesImpossibles(S({1, 2}), 5, {}, false, 44);
+  struct Cas {
+    int place;
+    bool single;
+    bool periodes;
+    TSemaines attendues;
+  };
+  const std::vector<TSemaines> periodes{S({1, 2}), S({3, 4})};
+  for (const Cas& c : std::vector<Cas>{
+           {0, false, false, toutes},
+           // A weekly course with some weeks impossible, without periods: none.
+           {4, false, false, 0},
+           {4, true, false, S({2, 4})},
+           // Impossible weeks in both halves, without periods: none.
+           {5, true, false, 0},
+           {5, false, true, S({3, 4})},
+       }) {
+    EXPECT_EQ(WinEvaluation::SemainesPossiblesPlace(v, m, c.place, toutes, c.single, periodes,
+                                                    c.periodes),
+              c.attendues)
+        << c.place << " " << c.single << " " << c.periodes;
+  }
+  // Any place suiting every week gives every week at once.
+  EXPECT_EQ(WinEvaluation::ChoisirSemaines(v, m, toutes, false, {}, false), toutes);
+  for (int p = 0; p < 50; ++p) v.MarquerSemainesImpossibles(S({1}), p, {}, false, 44);
+  EXPECT_EQ(WinEvaluation::ChoisirSemaines(v, m, toutes, false, {}, false), 0u);
+  EXPECT_EQ(WinEvaluation::ChoisirSemaines(v, m, toutes, true, {}, false), S({2, 4}));
+  EXPECT_EQ(WinEvaluation::ChoisirSemaines(v, m, toutes, false, periodes, true), S({3, 4}));
+}
+
+}  // namespace
+}  // namespace zem

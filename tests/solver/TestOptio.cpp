@@ -1,0 +1,89 @@
+// The placement weights and preferences: the weight of odd-duration courses
+// adjusted to the base, the weights validated after a read, and whether the
+// weights and preferences shown are the defaults.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/placement/WinOptio.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+// 100 teaching courses and a parent (101 in all) on a grid of two places an
+// hour, impairs of them of an odd number of places; the child and the
+// council count for nothing.
+TModelePlacement EcoleImpaire(int impairs) {
+  TModelePlacement m = ModeleDeTest();
+  m.Geometrie = TGeometrie::De(5, 5, 10);
+  for (int i = 0; i < 100; ++i) m.AjouterCours({.Duree = i < impairs ? 3 : 2});
+  m.AjouterCours({.Duree = 1, .StatutCours = 1});
+  const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere});
+  m.Indexer();
+  return m;
+}
+
+TEST(WinOptio, TheWeightOfOddCoursesFollowsTheBase) {
+  struct Cas {
+    int impairs;
+    std::int32_t avant, apres;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           // 9 % of odd courses, then 10 %.
+           {8, 0, -70}, {10, 0, -70}, {11, 0, 0}, {11, -70, 0}, {3, -40, -40}, {50, 25, 25}}) {
+    const TModelePlacement m = EcoleImpaire(c.impairs);
+    std::int32_t critere = c.avant;
+    WinOptio::AjusterCritereCoursImpair(critere, m);
+    EXPECT_EQ(critere, c.apres) << c.impairs << " " << c.avant;
+  }
+  EXPECT_EQ(WinOptio::PourcentageCoursImpairs(EcoleImpaire(9)), 8);  // 9 of 101
+  EXPECT_EQ(WinOptio::PourcentageCoursImpairs(ModeleDeTest()), 0);
+}
+
+TEST(WinOptio, WeightsAreValidatedAfterARead) {
+  const TModelePlacement m = EcoleImpaire(0);
+  WinOptio::TCriteres criteres = WinOptio::CriteresDefaut;
+  criteres[4] = -5;
+  criteres[10] = -1;
+  criteres[9] = 0;
+  WinOptio::ValiderCriteres(criteres, m);
+  EXPECT_EQ(criteres[4], -200);
+  EXPECT_EQ(criteres[10], -30);
+  EXPECT_EQ(criteres[9], -70);
+  criteres[4] = 0;
+  criteres[10] = 0;
+  WinOptio::ValiderCriteres(criteres, m);
+  EXPECT_EQ(criteres[4], 0);
+  EXPECT_EQ(criteres[10], 0);
+}
+
+TEST(WinOptio, DefaultWeightsAndPreferences) {
+  const TModelePlacement deuxParHeure = EcoleImpaire(50);  // weight 9 shown, its default 0 here
+  TModelePlacement unParHeure = ModeleDeTest();
+  unParHeure.Indexer();
+  WinOptio::TCriteres criteres = WinOptio::CriteresDefaut;
+  EXPECT_TRUE(WinOptio::CriteresParDefaut(criteres, unParHeure));
+  EXPECT_FALSE(WinOptio::CriteresParDefaut(criteres, deuxParHeure));
+  criteres[9] = 0;
+  EXPECT_TRUE(WinOptio::CriteresParDefaut(criteres, deuxParHeure));
+  criteres[0] = 99;  // not shown
+  EXPECT_TRUE(WinOptio::CriteresParDefaut(criteres, deuxParHeure));
+  criteres[2] = -11;
+  EXPECT_FALSE(WinOptio::CriteresParDefaut(criteres, unParHeure));
+
+  criteres = WinOptio::CriteresDefaut;
+  WinOptio::TPreferences p;
+  EXPECT_FALSE(WinOptio::PreferencesParDefaut(criteres, p));  // weight 4 of a new base is 0
+  criteres[4] = 0;
+  EXPECT_TRUE(WinOptio::PreferencesParDefaut(criteres, p));
+  p.TrousMiJourneeClasses = false;
+  EXPECT_FALSE(WinOptio::PreferencesParDefaut(criteres, p));
+}
+
+}  // namespace
+}  // namespace zem

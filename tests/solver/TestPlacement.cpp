@@ -1,0 +1,288 @@
+// The placement of a course on the model: its states and week kinds, the
+// courses moved off its place, parents and children together, the
+// occupancy of the resources, the overlap analyser, and the trail that
+// undoes it all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/placement/WinAnalyseSuperposition.h"
+#include "solver/placement/WinCousi.h"
+#include "solver/placement/WinPlacement.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+constexpr std::int32_t Aucune = 50;
+
+// A course of the teacher and the class (and the room when given), not placed.
+std::uint32_t Cours(TModelePlacement& m, TCoursModele c = {}, std::uint32_t professeur = 1,
+                    std::uint32_t salle = 0) {
+  if (c.Etat == NonPlace) c.Place = Aucune;
+  const std::uint32_t n = m.AjouterCours(c);
+  if (professeur != 0) m.AjouterLien(n, GenreProfesseur, professeur, Hebdo::Annee);
+  if (salle != 0) m.AjouterLien(n, GenreSalle, salle, Hebdo::Annee);
+  return n;
+}
+
+TIndexSemaines Index12() { return TIndexSemaines(S({1, 2})); }
+
+TEST(Placement, OccupancyFollowsPlacementsAndNeverFallsBelowZero) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c = m.AjouterCours({.Duree = 2, .Place = Aucune});
+  m.AjouterLien(c, GenreClasse, 3, Hebdo::Annee);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  p.PlacerCours(c, Pose, 12, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(m.Etat[c], Pose);
+  EXPECT_EQ(m.Place[c], 12);
+  EXPECT_EQ(m.DomaineCours[c], Hebdo::Annee);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreClasse, 3, 1), 2);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreClasse, 3, 2), 2);
+  p.PlacerCours(c, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  p.PlacerCours(c, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreClasse, 3, 1), 0);
+  EXPECT_EQ(m.DomaineCours[c], 0u);
+}
+
+TEST(Placement, AMultiOccurrenceTeacherIsCountedOnItself) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirOccurrences(GenreProfesseur, 1, 2);
+  m.DefinirOccurrences(GenreSalle, 7, 3);
+  const std::uint32_t a = Cours(m, {.Place = 5, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 1, 7);
+  const std::uint32_t b = Cours(m, {.Place = 5, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 1);
+  Cours(m, {.Place = 30, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 2, 7);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  // Two courses at once on the teacher; the room's own count plays no part.
+  EXPECT_EQ(p.Occupation().Occupation(m, GenreProfesseur, 1, Hebdo::Annee), 2);
+  EXPECT_EQ(p.Occupation().Occupation(m, GenreProfesseur, 2, Hebdo::Annee), 2);
+  p.PlacerCours(b, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(p.Occupation().Occupation(m, GenreProfesseur, 1, Hebdo::Annee), 1);
+  (void)a;
+}
+
+TEST(Placement, CoursesInTheWayAreMovedOffOrRefuseThePlace) {
+  struct Cas {
+    std::string nom;
+    bool enCalcul;
+    bool nePasDepositionner;
+    std::uint8_t etatGenant;
+    std::uint8_t periodeGenant;
+    bool place;  // the course takes the place
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"forced, unlocked", false, false, Pose, SemaineAB, true},
+           {"forced, a fortnight course", false, false, Pose, SemaineA, true},
+           {"forced, locked", false, false, Impose, SemaineAB, true},
+           {"forced, locked kept by the preference", false, true, Impose, SemaineAB, false},
+           {"run, unlocked", true, false, Pose, SemaineAB, true},
+           {"run, locked", true, false, ToujoursPose, SemaineAB, false},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    const TSemaines semaines = c.periodeGenant == SemaineA ? m.SemainesFrequences[1] : Hebdo::Annee;
+    const std::uint32_t genant = Cours(m, {.Periode = c.periodeGenant,
+                                           .Place = 20,
+                                           .Etat = c.etatGenant,
+                                           .DomaineCours = semaines});
+    const std::uint32_t cours = Cours(m);
+    m.Indexer();
+    TPlacement p(m, Index12());
+    p.Options.EnCalcul = c.enCalcul;
+    p.Options.NePasDepositionnerCoursVerrouilles = c.nePasDepositionner;
+    p.PlacerCours(cours, Pose, 20, SemaineAB, Hebdo::Annee);
+    EXPECT_EQ(m.Etat[cours] == Pose, c.place) << c.nom;
+    if (!c.place) {
+      EXPECT_EQ(m.Place[cours], Aucune) << c.nom;
+      EXPECT_EQ(m.Etat[genant], c.etatGenant) << c.nom;
+      continue;
+    }
+    EXPECT_EQ(m.Etat[genant], NonPlace) << c.nom;
+    EXPECT_EQ(m.Place[genant], Aucune) << c.nom;
+    EXPECT_EQ(m.Periode[genant], c.periodeGenant == SemaineAB ? SemaineAB : SemaineQ) << c.nom;
+    EXPECT_EQ(m.CoursDeposePar[genant], c.enCalcul ? cours : 0u) << c.nom;
+    EXPECT_EQ(p.Occupation().MaxCoursSimultanes(GenreProfesseur, 1, Hebdo::Annee), 1) << c.nom;
+  }
+}
+
+TEST(Placement, UnplacingAFortnightCourseMakesItAFortnightCourseOfNoHalf) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c = Cours(m);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  p.PlacerCours(c, Pose, 3, SemaineA, Hebdo::Annee);
+  EXPECT_EQ(m.Periode[c], SemaineA);
+  EXPECT_EQ(m.DomaineCours[c], m.SemainesFrequences[1]);
+  // Week 2 is a week B: the course does not hold the teacher then.
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 1, 2), 0);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 1, 1), 1);
+  p.PlacerCours(c, NonPlace, Aucune, SemaineA, Hebdo::Annee);
+  EXPECT_EQ(m.Periode[c], SemaineQ);
+  EXPECT_EQ(m.DomaineCours[c], 0u);
+}
+
+TEST(Placement, AParentTakesItsChildrenAlong) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = Aucune});
+  const std::uint32_t f1 =
+      m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f2 =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
+  m.AjouterLien(f1, GenrePartieDeClasse, 1, Hebdo::Annee);
+  m.AjouterLien(f2, GenrePartieDeClasse, 2, Hebdo::Annee);
+  m.AjouterLien(f1, GenreProfesseur, 4, Hebdo::Annee);
+  m.AjouterLien(f2, GenreProfesseur, 4, Hebdo::Annee);
+  m.DefinirOccurrences(GenreProfesseur, 4, 2);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  p.PlacerCours(pere, Pose, 30, SemaineAB, Hebdo::Annee);
+  for (const std::uint32_t f : {f1, f2}) {
+    EXPECT_EQ(m.Etat[f], Pose);
+    EXPECT_EQ(m.DomaineCours[f], Hebdo::Annee);
+  }
+  EXPECT_EQ(m.Place[f2], 1);
+  EXPECT_EQ(m.PlaceCours(f2), 31);
+  EXPECT_EQ(p.Occupation().MaxCoursSimultanes(GenreProfesseur, 4, Hebdo::Annee), 2);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenrePartieDeClasse, 2, 1), 1);
+  p.PlacerCours(pere, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  for (const std::uint32_t f : {f1, f2}) EXPECT_EQ(m.Etat[f], NonPlace);
+  EXPECT_EQ(m.Place[f2], 1);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 4, 1), 0);
+}
+
+TEST(Placement, GoingBackToACheckpointRestoresTheModelAndTheOccupancy) {
+  TModelePlacement m = ModeleDeTest();
+  std::vector<std::uint32_t> cours;
+  for (int i = 0; i < 6; ++i)
+    cours.push_back(Cours(m,
+                          {.Place = i < 3 ? 10 * i : Aucune,
+                           .Etat = i < 3 ? Pose : NonPlace,
+                           .DomaineCours = i < 3 ? Hebdo::Annee : 0},
+                          1 + static_cast<std::uint32_t>(i % 2)));
+  m.Indexer();
+  TPlacement p(m, Index12());
+  p.Options.EnCalcul = true;
+  const TModelePlacement avant = m;
+  auto occupation = [&] {
+    std::vector<std::int32_t> o;
+    for (std::uint32_t r : {1u, 2u})
+      for (int w : {1, 2}) o.push_back(p.Occupation().OccupationHebdo(GenreProfesseur, r, w));
+    o.push_back(p.Occupation().MaxCoursSimultanes(GenreProfesseur, 1, Hebdo::Annee));
+    return o;
+  };
+  const auto occupationAvant = occupation();
+  const std::size_t point = p.PointDeReprise();
+  p.PlacerCours(cours[4], Pose, 0, SemaineAB, Hebdo::Annee);   // moves course 0 off
+  p.PlacerCours(cours[1], Pose, 40, SemaineA, Hebdo::Annee);  // moves a placed course
+  p.PlacerCours(cours[2], NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  ASSERT_EQ(m.Etat[cours[0]], NonPlace);
+  ASSERT_EQ(m.CoursDeposePar[cours[0]], cours[4]);
+  p.RevenirA(point);
+  EXPECT_EQ(m.Etat, avant.Etat);
+  EXPECT_EQ(m.Place, avant.Place);
+  EXPECT_EQ(m.Periode, avant.Periode);
+  EXPECT_EQ(m.DomaineCours, avant.DomaineCours);
+  EXPECT_EQ(m.CoursDeposePar, avant.CoursDeposePar);
+  EXPECT_EQ(occupation(), occupationAvant);
+}
+
+TEST(Placement, PlacingMarksTheCoursesOfTheSameResources) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t a = Cours(m, {}, 1);
+  const std::uint32_t b = Cours(m, {}, 1);
+  const std::uint32_t c = Cours(m, {}, 2);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  TEnsembleCoursAReclasser ensemble;
+  p.Ensemble = &ensemble;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> invalides;
+  p.InvaliderJoursRessource = [&](std::uint8_t g, std::uint32_t r) { invalides.push_back({g, r}); };
+  p.PlacerCours(a, Pose, 0, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(invalides, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, 1}}));
+  (void)c;
+}
+
+TEST(AnalyseurSuperposition, RoomsOfSeveralOccurrences) {
+  struct Cas {
+    std::string nom;
+    std::vector<std::uint8_t> autres;  // the states of the other courses in the room
+    std::uint8_t masque;
+    std::uint8_t genres;
+    std::size_t genants;  // the courses in the way (the last ones of the list)
+  };
+  const std::uint8_t m12 = SuperpositionSemaineCourante | SuperpositionSurcharge;
+  const std::uint8_t m13 = m12 | SuperpositionImpose;
+  for (const Cas& c : std::vector<Cas>{
+           {"two placed courses leave an occurrence", {Pose, Pose}, m13, 0, 0},
+           {"three imposed courses", {Impose, Impose, Impose}, m13,
+            SuperpositionSurcharge | SuperpositionImpose | SuperpositionGenant, 0},
+           {"three placed courses outside the mask", {Pose, Pose, Pose}, m12,
+            SuperpositionSurcharge | SuperpositionGenant, 0},
+           {"two imposed and one placed", {Impose, Impose, Pose}, m13, SuperpositionGenant, 1},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, 3);
+    std::vector<std::uint32_t> autres;
+    for (std::size_t i = 0; i < c.autres.size(); ++i)
+      autres.push_back(Cours(m, {.Place = 10, .Etat = c.autres[i], .DomaineCours = Hebdo::Annee},
+                             static_cast<std::uint32_t>(10 + i), 9));
+    const std::uint32_t cours = Cours(m, {}, 1, 9);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, Hebdo::Annee}, c.masque), c.genres) << c.nom;
+    ASSERT_EQ(a.CoursGenants().size(), c.genants) << c.nom;
+    if (c.genants == 1) {
+      EXPECT_EQ(a.CoursGenants()[0], autres.back()) << c.nom;
+    }
+  }
+}
+
+TEST(AnalyseurSuperposition, DisjointWeeksAndChildrenOfOneParentDoNotOverlap) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t a = Cours(m, {.Periode = SemaineA, .Place = 10, .Etat = Pose,
+                                    .DomaineCours = m.SemainesFrequences[1]});
+  const std::uint32_t pere = m.AjouterCours({.Parente = CoursParent, .Place = Aucune});
+  const std::uint32_t f1 = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  const std::uint32_t f2 = m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 0});
+  m.AjouterLien(f1, GenreClasse, 1, Hebdo::Annee);
+  m.AjouterLien(f2, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t b = Cours(m);
+  m.Indexer();
+  TAnalyseurSuperposition an(m);
+  EXPECT_EQ(an.Analyser(b, {10, 1, SemaineB, Hebdo::Annee}, 31), 0);
+  EXPECT_EQ(an.Analyser(b, {10, 1, SemaineAB, Hebdo::Annee}, 31), SuperpositionGenant);
+  EXPECT_EQ(an.CoursGenants(), std::vector<std::uint32_t>{a});
+  EXPECT_EQ(an.Analyser(pere, {20, 1, SemaineAB, Hebdo::Annee}, 31), 0);
+}
+
+TEST(AnalyseurSuperposition, FreeOccurrencesOfARoomForAPlacedCourse) {
+  struct Cas {
+    std::string nom;
+    std::int32_t placeAutre;  // the other course in the room; -1: none
+    std::int32_t libres;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the room empty besides", -1, 2},
+           {"one occurrence used at a place of the course", 11, 1},
+           {"the other course after it", 12, 2},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, 2);
+    const std::uint32_t cours =
+        Cours(m, {.Duree = 2, .Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 1, 9);
+    if (c.placeAutre >= 0)
+      Cours(m, {.Place = c.placeAutre, .Etat = Pose, .DomaineCours = Hebdo::Annee}, 2, 9);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.AnalyserDeuxCours(cours, 9, true, Hebdo::Annee), c.libres) << c.nom;
+  }
+}
+
+}  // namespace
+}  // namespace zem
