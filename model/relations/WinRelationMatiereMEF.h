@@ -90,6 +90,12 @@ bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::u
 bool EstRelationMatiereMEFCouranteSeule();
 bool EstRelationMatiereMEFCouranteMereAvecFilles();
 
+// After an old-format base is read: the formations of relations read by
+// their places become the records read for them (a relation whose
+// formation was not read goes), the mothers likewise, each daughter tied to
+// its mother; every other relation is its own mother.
+void TerminerLectureRelationsMatiereMEFAncienFormat();
+
 // ---- Walks (positions kept; the first action answering true ends them; an
 // action may delete the relation it visits)
 // The relations of a formation by subject then modality, the relation and
