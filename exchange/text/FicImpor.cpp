@@ -17,10 +17,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "exchange/text/WinImportExport.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -28,6 +31,7 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeSkinData.h"
@@ -78,6 +82,8 @@ const Traduction::TTexte TextesFicImpor[] = {
     {"FicImportFormatOuvertureImpossible", "Le fichier %s ne peut pas être ouvert."},
     {"FicImportFormatErreurDeLecture", "Le fichier %s n'a pas pu être lu jusqu'au bout."},
     {"FicImportFormatPasDuTexte", "Le fichier %s n'est pas un fichier texte."},
+    {"FicImportLectureEnCours", "Lecture du fichier en cours..."},
+    {"FicImportImportEnCours", "Import en cours..."},
 };
 
 constexpr std::array<const char*, 8> ClesGenres = {
@@ -219,7 +225,10 @@ void TFicheImport::InitialiserChamps() {
 
 bool TFicheImport::QueryFormShow() {
   affichage_ = true;
-  CBChoixDonnees->setCurrentIndex(positionChoisie);
+  // The data of the list on display first, else the kind last chosen.
+  const int affichee = FicImpor::PositionDeLaListe(
+      FicImpor::Services.GenreListeCourante ? FicImpor::Services.GenreListeCourante() : 0);
+  CBChoixDonnees->setCurrentIndex(affichee >= 0 ? affichee : positionChoisie);
   const TParametresImportExport& p = WinImportExport::ParametresImportExport();
   // The folder last chosen, else the open base's.
   std::string nom = p.DossierImport.str();
@@ -308,8 +317,30 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
   DefinirSource();
   BtnImporter->setEnabled(false);
   BtnFermer->setEnabled(false);
-  const std::uint8_t statut =
-      WinImpor::Importer(composant_, *genre_, apercu, limite, std::max(colonnesVues_, 1));
+  // A long run (the import, or a preview of the whole source) shows its
+  // progress through the source in a wait window.
+  std::unique_ptr<TFenetrePatience> attente;
+  std::optional<TAffichagePatience> affichee;
+  if (limite == 0 || limite > 30) {
+    attente = Patience::CreerFenetrePatience(
+        Traduire(apercu ? "FicImportLectureEnCours" : "FicImportImportEnCours"), {});
+    attente->SetValeurMin(0);
+    attente->SetValeurMax(0);
+    affichee.emplace(*attente);
+  }
+  bool tailleDonnee = false;
+  const auto progression = [&](std::int64_t position, std::int64_t taille) {
+    if (!attente) return;
+    if (!tailleDonnee) {
+      attente->SetValeurMax(Patience::Borner(taille, 0, INT32_MAX));
+      tailleDonnee = true;
+    }
+    attente->SetValeur(Patience::Borner(position, 0, INT32_MAX));
+  };
+  const std::uint8_t statut = WinImpor::Importer(composant_, *genre_, apercu, limite,
+                                                 std::max(colonnesVues_, 1), {}, progression);
+  affichee.reset();
+  attente.reset();
   BtnFermer->setEnabled(true);
   const std::string nom = composant_.NomFichier();
   std::string erreur;
@@ -476,6 +507,13 @@ void TFicheImport::BtnImporterClick() {
 
 namespace FicImpor {
 
+int PositionDeLaListe(std::uint8_t genreListe) {
+  // Subjects, teachers, classes, students, groups, rooms, courses,
+  // formations.
+  constexpr std::array<int, 8> positions = {0, 1, 3, 7, 2, 4, 5, 6};
+  return genreListe >= 1 && genreListe <= positions.size() ? positions[genreListe - 1u] : -1;
+}
+
 std::string LibelleGenre(int position) {
   return position >= 0 && position < static_cast<int>(ClesGenres.size())
              ? Traduire(ClesGenres[static_cast<std::size_t>(position)])
@@ -490,6 +528,8 @@ void OuvrirImport(std::uint8_t source) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicImpor::Services", "zem_exchange_text_ecrans", Services,
+                     {ZEM_CROCHET(TServices, GenreListeCourante, "FicMenus")});
   Traduction::AjouterTextes(TextesFicImpor);
   positionChoisie = 0;
   // The clipboard's text for the import, in UTF-8.

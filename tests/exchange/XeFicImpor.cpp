@@ -17,6 +17,7 @@
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -187,6 +189,71 @@ TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
   EXPECT_TRUE(dialogues_.empty());
+}
+
+// The wizard offers first the data of the list on display; with no list,
+// or a list of other data, the kind last chosen.
+TEST_F(FicheImport, TheKindFollowsTheListOnDisplay) {
+  struct Cas {
+    std::uint8_t genreListe;
+    int position;
+  };
+  const Cas cas[] = {{1, PMatieres}, {2, PProfesseurs}, {3, PClasses}, {4, PEleves},
+                     {5, PGroupes},  {6, PSalles},      {7, PCours},   {8, PMefs},
+                     {0, PSalles},   {9, PSalles}};
+  {
+    // The rooms chosen last.
+    const auto f = Ouvrir(PMatieres, "S1\n");
+    f->CBChoixDonnees->setCurrentIndex(PSalles);
+  }
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.genreListe));
+    FicImpor::Services.GenreListeCourante = [&c] { return c.genreListe; };
+    choix_ = Fichier("S1\n", "import.txt");
+    TFicheImport f(0);
+    ASSERT_TRUE(f.QueryFormShow());
+    EXPECT_EQ(f.CBChoixDonnees->currentIndex(), c.position);
+  }
+  FicImpor::Services.GenreListeCourante = nullptr;
+}
+
+// A run over the whole source shows its progress in a wait window, a
+// preview of its first lines none.
+TEST_F(FicheImport, ALongRunShowsItsProgressInAWaitWindow) {
+  struct Suivi {
+    std::vector<std::string> legendes;
+    std::int32_t max = -1, valeur = -1;
+    int visibles = 0;
+  } suivi;
+  class Fenetre : public Patience::TFenetrePatienceSansEcran {
+   public:
+    explicit Fenetre(Suivi& s) : s_(s) {}
+    ~Fenetre() override {
+      s_.max = ValeurMax();
+      s_.valeur = Valeur();
+      if (Visible()) ++s_.visibles;
+    }
+   private:
+    Suivi& s_;
+  };
+  const auto precedente = Patience::DefinirProcCreerFenetrePatience(
+      [&suivi](const std::string& message, TXePatienceOptions) {
+        suivi.legendes.push_back(message);
+        return std::make_unique<Fenetre>(suivi);
+      });
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
+  const auto f = Ouvrir(PCours, FichierCours);
+  EXPECT_TRUE(suivi.legendes.empty()) << "a preview of the first lines";
+  f->BtnImporterClick();
+  f->CBToutVisualiser->setChecked(true);
+  Patience::DefinirProcCreerFenetrePatience(precedente);
+  // The import, the preview after it, the preview of the whole file.
+  EXPECT_EQ(suivi.legendes,
+            (std::vector<std::string>{Traduction::Traduire("FicImportImportEnCours"),
+                                      Traduction::Traduire("FicImportLectureEnCours")}));
+  EXPECT_EQ(suivi.max, static_cast<std::int32_t>(std::string(FichierCours).size()));
+  EXPECT_EQ(suivi.valeur, suivi.max);
+  EXPECT_EQ(suivi.visibles, 0) << "hidden once the run is over";
 }
 
 // A school from six files, each with the wizard's default columns.
