@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QResizeEvent>
+#include <QStyleOptionMenuItem>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -95,6 +98,34 @@ int positionChoisie = 0;
 
 QColor Rouge() { return QColor(200, 0, 0); }
 
+// The client area: the width the file's part needs, the height of the parts
+// above the preview and of the row below it, the preview taking the rest.
+constexpr int LargeurMinimale = 760, HautApercu = 208, HauteurBas = 42;
+
+// The menu of the fields of a column draws a mandatory field still without
+// a column in red (its action marked "Manquant").
+class TStyleChoixColonne : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* menu = qobject_cast<const QMenu*>(widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && menu && item) {
+      for (const QAction* a : menu->actions()) {
+        if (!a->property("Manquant").toBool() || a->text() != item->text) continue;
+        QStyleOptionMenuItem rouge(*item);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText,
+                                               QPalette::WindowText, QPalette::HighlightedText})
+          rouge.palette.setColor(role, Rouge());
+        QProxyStyle::drawControl(element, &rouge, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 }  // namespace
 
 TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
@@ -175,6 +206,8 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
   BtnImporter = Bouton(c, "BtnImporter", Traduire("FicImporGoImport"), 0, QRect(540, 504, 100, 26));
   BtnFermer = Bouton(c, "BtnFermer", Traduire("FicImporBtnFermer"), mrCancel, QRect(650, 504, 100, 26));
   SetClientSize(760, 540);
+  setMinimumSize(LargeurMinimale + 2 * Bordure, HautApercu + HauteurBas + HauteurTitre() + 2 * Bordure);
+  Disposer();
 
   connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this] {
     if (!affichage_) CBChoixDonneesChange();
@@ -205,6 +238,25 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
 }
 
 TFicheImport::~TFicheImport() { WinImpor::DetruireErreursImport(); }
+
+void TFicheImport::resizeEvent(QResizeEvent* e) {
+  TXeSkinFormArrondie::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheImport::Disposer() {
+  if (!AffListe) return;
+  const int largeur = std::max(Client()->width(), LargeurMinimale);
+  const int hauteurApercu = std::max(Client()->height() - HautApercu - HauteurBas, 0);
+  for (QWidget* w : {static_cast<QWidget*>(AffListe), static_cast<QWidget*>(PanelListeVisualisation)})
+    w->setGeometry(10, HautApercu, largeur - 20, hauteurApercu);
+  CBToutVisualiser->move(largeur - 160, 182);
+  const int bas = HautApercu + hauteurApercu + 8;
+  LabelChampsObligatoires->move(10, bas);
+  LabelMessageErreur->move(170, bas);
+  BtnImporter->move(largeur - 220, bas - 2);
+  BtnFermer->move(largeur - 110, bas - 2);
+}
 
 int TFicheImport::IndexChoisi() const {
   const int i = CBChoixDonnees->currentIndex();
@@ -451,6 +503,9 @@ void TFicheImport::EnTeteClique(int colonne) {
   delete popup_;
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupChoixColonne"));
+  auto* style = new TStyleChoixColonne();
+  style->setParent(popup_);
+  popup_->setStyle(style);
   QAction* aucun = popup_->addAction(VersQString(Traduire("FicImporChampNonImporte")));
   aucun->setObjectName(QStringLiteral("CmdChampNonImporte"));
   aucun->setData(0);
@@ -462,13 +517,18 @@ void TFicheImport::EnTeteClique(int colonne) {
     const int id = WinImportExport::IdChamp(genre, i);
     QMenu* dans = popup_;
     if (id >= 74 && id <= 79) {
-      if (!options) options = popup_->addMenu(VersQString(Traduire("FicImportOprion")));
+      if (!options) {
+        options = popup_->addMenu(VersQString(Traduire("FicImportOprion")));
+        options->setStyle(style);
+      }
       dans = options;
     } else if (id >= 86 && id <= 111) {
       QMenu*& m = responsables[id <= 98 ? 0 : 1];
-      if (!m)
+      if (!m) {
         m = popup_->addMenu(
             VersQString(Traduire(id <= 98 ? "FicImportResponsable1" : "FicImportResponsable2")));
+        m->setStyle(style);
+      }
       dans = m;
     }
     const std::string titre =
@@ -476,9 +536,12 @@ void TFicheImport::EnTeteClique(int colonne) {
     QAction* a = dans->addAction(VersQString(titre));
     a->setData(i);
     const int c = WinImportExport::ColonneDuChamp(colonnes, i);
+    const bool placee = c >= 1 && c <= colonnesVues_;
     QFont f = a->font();
-    f.setBold(c >= 1 && c <= colonnesVues_);
+    f.setBold(placee);
     a->setFont(f);
+    a->setProperty("Manquant", !placee && WinImpor::ChampObligatoire(genre, id, colonnes,
+                                                                     colonnesVues_, nombre));
   }
   connect(popup_, &QMenu::triggered, this, [this](QAction* a) { ChoixChamp(a->data().toInt()); });
   const int x = AffListe->horizontalHeader()->sectionViewportPosition(colonne - 1);

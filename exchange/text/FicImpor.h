@@ -89,7 +89,11 @@ class TFicheImport : public TXeSkinFormArrondie {
   // The last message the import ended with.
   const std::string& MessageFin() const { return messageFin_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  // The preview and the row of buttons below it follow the window's size.
   void Disposer();
   void InitialiserChamps();
   void MettreAJourMessageErreur();

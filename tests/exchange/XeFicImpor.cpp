@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -189,6 +190,62 @@ TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
   EXPECT_TRUE(dialogues_.empty());
+}
+
+// In the menu of a column's fields, a mandatory field still without a
+// column is drawn in red; with every mandatory field placed, nothing is red.
+TEST_F(FicheImport, TheFieldsMenuDrawsAMissingMandatoryFieldInRed) {
+  const auto rouges = [](QMenu& menu) {
+    menu.adjustSize();
+    const QImage image = menu.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++n;
+      }
+    return n;
+  };
+  const auto manquants = [](QMenu& menu) {
+    std::vector<int> v;
+    for (const QAction* a : menu.actions())
+      if (a->property("Manquant").toBool()) v.push_back(a->data().toInt());
+    return v;
+  };
+  const auto f = Ouvrir(PCours, FichierCours);
+  f->EnTeteClique(3);
+  ASSERT_NE(f->PopupChoixColonne(), nullptr);
+  EXPECT_EQ(manquants(*f->PopupChoixColonne()), std::vector<int>{});
+  EXPECT_EQ(rouges(*f->PopupChoixColonne()), 0);
+  // The duration's column given no field.
+  f->EnTeteClique(2);
+  f->ChoixChamp(0);
+  f->EnTeteClique(3);
+  EXPECT_EQ(manquants(*f->PopupChoixColonne()),
+            std::vector<int>{WinImportExport::IndexChamp(TdCours, 113)});
+  EXPECT_GT(rouges(*f->PopupChoixColonne()), 0);
+  Capturer(*f->PopupChoixColonne(), "import-cours-menu-champs");
+}
+
+// The window cannot be made smaller than its parts above and below the
+// preview need; made larger, the preview takes the room and the buttons
+// keep to the bottom right corner.
+TEST_F(FicheImport, ThePreviewFollowsTheWindowsSizeWithinItsLimits) {
+  const auto f = Ouvrir(PCours, FichierCours);
+  const QSize initiale = f->Client()->size();
+  f->resize(300, 200);
+  EXPECT_EQ(f->Client()->width(), 760);
+  EXPECT_EQ(f->Client()->height(), 250);
+  EXPECT_EQ(f->AffListe->height(), 0);
+  f->resize(f->width() + 240, f->height() + 410);
+  const QSize client = f->Client()->size();
+  EXPECT_EQ(client, QSize(1000, 660));
+  EXPECT_EQ(f->AffListe->geometry(), QRect(10, 208, 980, 410));
+  EXPECT_EQ(f->BtnFermer->geometry().right(), client.width() - 11);
+  EXPECT_EQ(f->BtnImporter->geometry().right() + 11, f->BtnFermer->geometry().left());
+  EXPECT_EQ(f->BtnFermer->geometry().bottom(), client.height() - 11);
+  EXPECT_EQ(f->LabelChampsObligatoires->y(), f->AffListe->geometry().bottom() + 9);
+  EXPECT_EQ(initiale, QSize(760, 540));
 }
 
 // The wizard offers first the data of the list on display; with no list,
