@@ -246,6 +246,7 @@ TEST_F(FicheImport, ThePreviewFollowsTheWindowsSizeWithinItsLimits) {
   EXPECT_EQ(f->BtnFermer->geometry().bottom(), client.height() - 11);
   EXPECT_EQ(f->LabelChampsObligatoires->y(), f->AffListe->geometry().bottom() + 9);
   EXPECT_EQ(initiale, QSize(760, 540));
+  Capturer(*f, "import-cours-agrandie");
 }
 
 // The wizard offers first the data of the list on display; with no list,
