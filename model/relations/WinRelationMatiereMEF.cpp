@@ -184,7 +184,13 @@ bool VerifierMere(bool corriger, bool signaler) {
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationMatiereMEF", "RelationMatiereMEF",
                     "la relationMatiereMEF");
-  t.Modificateur(ChampPonderation, &R::Ponderation)
+  t.Modificateur(ChampMatiere, &R::Matiere)
+      .Modificateur(ChampDureeMinimum, &R::DureeMinimum)
+      .Modificateur(ChampDureeMaximum, &R::DureeMaximum)
+      .Modificateur(ChampDureeDedoublee, &R::DureeDedoublee)
+      .Modificateur(ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement)
+      .Modificateur(ChampDesactivee, &R::Desactivee)
+      .Modificateur(ChampPonderation, &R::Ponderation)
       .Modificateur(ChampDiscipline, &R::Discipline)
       .Modificateur(ChampEffectif, &R::Effectif)
       .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe)
@@ -409,7 +415,73 @@ void TerminerLectureRelationsMatiereMEFAncienFormat() {
     Xi::Modifier(Unite().Handle());
     if (mere != n) CreerLien(mere, n);
   }
-  // RecalculerRelationsMatiereMEF: see the placeholders (forecast services).
+  RecalculerRelationsMatiereMEF();
+}
+
+bool ModifierDureeClasseRelationMatiereMEFCourante(std::uint32_t minutes) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  const std::uint32_t classe =
+      r.DureeMinimum == r.DureeMaximum && r.DureeDedoublee < r.DureeMinimum
+          ? r.DureeMinimum - r.DureeDedoublee
+          : 0;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(minutes + r.DureeDedoublee) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(minutes + r.DureeDedoublee))
+    return false;
+  return classe != r.DureeClasseEtablissement ||
+         ModifierDureeClasseEtablissementRelationMatiereMEFCourante(minutes);
+}
+
+bool ModifierDureesRelationMatiereMEFCourante(std::uint32_t minimum, std::uint32_t maximum) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(minimum) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(maximum))
+    return false;
+  if (minimum != maximum) {
+    if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(0)) return false;
+  } else if (minimum < r.DureeDedoublee) {
+    if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(minimum)) return false;
+  }
+  return r.DureeMinimum != r.DureeClasseEtablissement || r.DureeDedoubleeEtablissement != 0 ||
+         ModifierDureeClasseEtablissementRelationMatiereMEFCourante(minimum);
+}
+
+bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t minutes) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  const bool fixe = r.DureeMinimum == r.DureeMaximum;
+  const std::uint32_t dedoublee = fixe ? r.DureeDedoublee : 0;
+  if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(minutes)) return false;
+  const std::uint32_t duree = fixe ? r.DureeMinimum + minutes - dedoublee : minutes;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(duree) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(duree))
+    return false;
+  return dedoublee != r.DureeDedoubleeEtablissement ||
+         ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(minutes);
+}
+
+void RecalculerRelationsMatiereMEF() {
+  std::vector<std::uint32_t> relations;
+  ParcourirRelationsMatiereMEF(0, [&] {
+    relations.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : relations) {
+    if (!AllerALaRelationMatiereMEF(n)) continue;
+    R& r = *Unite().Tampon();
+    const std::uint32_t discipline = WinMatiere::DisciplineMatiere(r.Matiere);
+    r.Discipline = WinDiscipline::ExisteDiscipline(discipline)
+                       ? discipline
+                       : WinDiscipline::NumeroDisciplineParDefaut();
+    r.EffectifParGroupe =
+        static_cast<std::uint32_t>(WinMatiere::EffectifParGroupeMatiere(r.Matiere));
+    // The head count of a relation without one: its formation's, the shares
+    // of its structures waiting for the structures' tables.
+    if (r.Effectif == 0)
+      r.Effectif = static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(r.MEF), 0));
+    Xi::Modifier(Unite().Handle());
+  }
 }
 
 void Initialiser() {

@@ -266,7 +266,11 @@ TEST_F(MatieresDesFormations, OldFilesGiveTheirRelationsAndTheMothersOnceTheBase
     EXPECT_EQ(m.Matiere, matieres_[0]);
     EXPECT_EQ(m.Ponderation,
               c.avecPonderation ? ponderation : WinPonderation::NumeroPonderationParDefaut());
-    EXPECT_EQ(m.Discipline, WinDiscipline::NumeroDisciplineParDefaut());
+    // Recomputed once the base is read: the subject's discipline and group
+    // head count, the formation's head count.
+    EXPECT_EQ(m.Discipline, discipline_);
+    EXPECT_EQ(m.EffectifParGroupe, 15u);
+    EXPECT_EQ(m.Effectif, 120u);
     EXPECT_EQ((std::vector<std::uint32_t>{m.DureeMinimum, m.DureeMaximum, m.DureeDedoublee,
                                           m.DureeClasseEtablissement,
                                           m.DureeDedoubleeEtablissement}),
@@ -301,6 +305,63 @@ TEST_F(MatieresDesFormations, OldFilesGiveTheirRelationsAndTheMothersOnceTheBase
   EXPECT_EQ(Mere(lue), lue);
   EXPECT_EQ(RM::Unite().Valeur(lue, &TRelationMatiereMEF::MEF), mef_);
   WinTranslation::Liberer();
+}
+
+// The establishment's durations follow the programme's while they hold the
+// value drawn from it; each change of the programme's durations keeps the
+// split part within a fixed duration.
+TEST_F(MatieresDesFormations, TheEstablishmentsDurationsFollowTheProgrammesWhileTheyHoldIt) {
+  using D = std::vector<std::uint32_t>;  // minimum, maximum, split, class and split of the school
+  struct Cas {
+    const char* nom;
+    D avant;
+    std::function<bool()> changer;
+    D apres;
+  };
+  const Cas cas[] = {
+      {"a class part the school follows", {60, 60, 15, 45, 0},
+       [] { return RM::ModifierDureeClasseRelationMatiereMEFCourante(45); }, {60, 60, 15, 45, 0}},
+      {"a class part the school does not follow", {60, 60, 15, 30, 0},
+       [] { return RM::ModifierDureeClasseRelationMatiereMEFCourante(45); }, {60, 60, 15, 30, 0}},
+      {"a whole class duration", {60, 60, 0, 60, 0},
+       [] { return RM::ModifierDureeClasseRelationMatiereMEFCourante(45); }, {45, 45, 0, 45, 0}},
+      {"a range has no split part", {60, 60, 30, 60, 0},
+       [] { return RM::ModifierDureesRelationMatiereMEFCourante(90, 120); }, {90, 120, 0, 90, 0}},
+      {"a fixed duration shorter than its split part", {60, 60, 30, 30, 15},
+       [] { return RM::ModifierDureesRelationMatiereMEFCourante(20, 20); }, {20, 20, 20, 30, 15}},
+      {"a split part of a fixed duration", {60, 60, 15, 45, 15},
+       [] { return RM::ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(30); },
+       {75, 75, 30, 45, 30}},
+      {"a split part of a range", {60, 90, 0, 60, 0},
+       [] { return RM::ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(30); },
+       {30, 30, 30, 60, 30}},
+  };
+  const std::uint32_t r = Seule(matieres_[0]);
+  const auto durees = [r] {
+    const TRelationMatiereMEF m = CopieArticle(RM::Unite(), r);
+    return D{m.DureeMinimum, m.DureeMaximum, m.DureeDedoublee, m.DureeClasseEtablissement,
+             m.DureeDedoubleeEtablissement};
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(r));
+    ASSERT_TRUE(RM::ModifierDureeMinimumRelationMatiereMEFCourante(c.avant[0]));
+    ASSERT_TRUE(RM::ModifierDureeMaximumRelationMatiereMEFCourante(c.avant[1]));
+    ASSERT_TRUE(RM::ModifierDureeDedoubleeRelationMatiereMEFCourante(c.avant[2]));
+    ASSERT_TRUE(RM::ModifierDureeClasseEtablissementRelationMatiereMEFCourante(c.avant[3]));
+    ASSERT_TRUE(RM::ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(c.avant[4]));
+    EXPECT_TRUE(c.changer());
+    EXPECT_EQ(durees(), c.apres);
+  }
+  // A relation's subject is a subject, never the default one; its
+  // weighting one that exists.
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(r));
+  EXPECT_FALSE(RM::ModifierMatiereRelationMatiereMEFCourante(WinMatiere::NumeroMatiereParDefaut()));
+  EXPECT_FALSE(RM::ModifierMatiereRelationMatiereMEFCourante(999));
+  EXPECT_FALSE(RM::ModifierPonderationRelationMatiereMEFCourante(999));
+  EXPECT_TRUE(RM::ModifierMatiereRelationMatiereMEFCourante(matieres_[1]));
+  EXPECT_EQ(RM::Unite().Valeur(r, &TRelationMatiereMEF::Matiere), matieres_[1]);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // The checks: a mother that is no relation cannot be mended (the relation
