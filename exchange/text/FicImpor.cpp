@@ -98,6 +98,19 @@ int positionChoisie = 0;
 
 QColor Rouge() { return QColor(200, 0, 0); }
 
+// The hint of a cell in error: its first line (what the import does with
+// the cell) in bold over the rest (why), the toolkit wrapping it.
+QString TexteBulle(const std::string& message) {
+  const std::size_t fin = message.find("\r\n");
+  QString texte = QStringLiteral("<b>") +
+                  VersQString(message.substr(0, fin)).toHtmlEscaped() + QStringLiteral("</b>");
+  if (fin != std::string::npos)
+    texte += QStringLiteral("<br>") + VersQString(message.substr(fin + 2))
+                                          .toHtmlEscaped()
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+  return texte;
+}
+
 // The client area: the width the file's part needs, the height of the parts
 // above the preview and of the row below it, the preview taking the rest.
 constexpr int LargeurMinimale = 760, HautApercu = 208, HauteurBas = 42;
@@ -460,7 +473,7 @@ void TFicheImport::RemplirApercu() {
       if (id != 0 && (cellule->EnErreur || cellule->LigneIgnoree)) {
         item->setForeground(QBrush(Rouge()));
         item->setBackground(QBrush(QColor(255, 225, 225)));
-        item->setToolTip(VersQString(cellule->Message.str()));
+        item->setToolTip(TexteBulle(cellule->Message.str()));
         if (cellule->LigneIgnoree) {
           QFont f = item->font();
           f.setBold(true);

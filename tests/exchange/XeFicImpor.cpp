@@ -122,8 +122,9 @@ TEST_F(FicheImport, ThePreviewShowsTheFieldsOfTheColumnsAndTheCellsInError) {
   // Row 2: an empty duration and malformed classes, which ignore the row.
   QTableWidgetItem* duree = f->AffListe->item(1, 1);
   ASSERT_NE(duree, nullptr);
+  // What the import does with the cell in bold, over why.
   EXPECT_EQ(DepuisQString(duree->toolTip()),
-            Traduction::Traduire("WinImportErreurLigneIgnoree") + "\r\n" +
+            "<b>" + Traduction::Traduire("WinImportErreurLigneIgnoree") + "</b><br>" +
                 Traduction::Traduire("FicImportErreurLigneIgnoreeClassesMalFormees"));
   EXPECT_NE(duree->foreground().color(), f->AffListe->item(0, 1)->foreground().color());
   EXPECT_TRUE(f->AffListe->item(0, 1)->toolTip().isEmpty());
