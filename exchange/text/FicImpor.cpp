@@ -11,16 +11,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QResizeEvent>
+#include <QStyleOptionMenuItem>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "exchange/text/WinImportExport.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -28,6 +34,7 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeSkinData.h"
@@ -78,6 +85,8 @@ const Traduction::TTexte TextesFicImpor[] = {
     {"FicImportFormatOuvertureImpossible", "Le fichier %s ne peut pas être ouvert."},
     {"FicImportFormatErreurDeLecture", "Le fichier %s n'a pas pu être lu jusqu'au bout."},
     {"FicImportFormatPasDuTexte", "Le fichier %s n'est pas un fichier texte."},
+    {"FicImportLectureEnCours", "Lecture du fichier en cours..."},
+    {"FicImportImportEnCours", "Import en cours..."},
 };
 
 constexpr std::array<const char*, 8> ClesGenres = {
@@ -88,6 +97,47 @@ constexpr std::array<const char*, 8> ClesGenres = {
 int positionChoisie = 0;
 
 QColor Rouge() { return QColor(200, 0, 0); }
+
+// The hint of a cell in error: its first line (what the import does with
+// the cell) in bold over the rest (why), the toolkit wrapping it.
+QString TexteBulle(const std::string& message) {
+  const std::size_t fin = message.find("\r\n");
+  QString texte = QStringLiteral("<b>") +
+                  VersQString(message.substr(0, fin)).toHtmlEscaped() + QStringLiteral("</b>");
+  if (fin != std::string::npos)
+    texte += QStringLiteral("<br>") + VersQString(message.substr(fin + 2))
+                                          .toHtmlEscaped()
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+  return texte;
+}
+
+// The client area: the width the file's part needs, the height of the parts
+// above the preview and of the row below it, the preview taking the rest.
+constexpr int LargeurMinimale = 760, HautApercu = 208, HauteurBas = 42;
+
+// The menu of the fields of a column draws a mandatory field still without
+// a column in red (its action marked "Manquant").
+class TStyleChoixColonne : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* menu = qobject_cast<const QMenu*>(widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && menu && item) {
+      for (const QAction* a : menu->actions()) {
+        if (!a->property("Manquant").toBool() || a->text() != item->text) continue;
+        QStyleOptionMenuItem rouge(*item);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText,
+                                               QPalette::WindowText, QPalette::HighlightedText})
+          rouge.palette.setColor(role, Rouge());
+        QProxyStyle::drawControl(element, &rouge, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
 
 }  // namespace
 
@@ -169,6 +219,8 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
   BtnImporter = Bouton(c, "BtnImporter", Traduire("FicImporGoImport"), 0, QRect(540, 504, 100, 26));
   BtnFermer = Bouton(c, "BtnFermer", Traduire("FicImporBtnFermer"), mrCancel, QRect(650, 504, 100, 26));
   SetClientSize(760, 540);
+  setMinimumSize(LargeurMinimale + 2 * Bordure, HautApercu + HauteurBas + HauteurTitre() + 2 * Bordure);
+  Disposer();
 
   connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this] {
     if (!affichage_) CBChoixDonneesChange();
@@ -200,6 +252,25 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
 
 TFicheImport::~TFicheImport() { WinImpor::DetruireErreursImport(); }
 
+void TFicheImport::resizeEvent(QResizeEvent* e) {
+  TXeSkinFormArrondie::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheImport::Disposer() {
+  if (!AffListe) return;
+  const int largeur = std::max(Client()->width(), LargeurMinimale);
+  const int hauteurApercu = std::max(Client()->height() - HautApercu - HauteurBas, 0);
+  for (QWidget* w : {static_cast<QWidget*>(AffListe), static_cast<QWidget*>(PanelListeVisualisation)})
+    w->setGeometry(10, HautApercu, largeur - 20, hauteurApercu);
+  CBToutVisualiser->move(largeur - 160, 182);
+  const int bas = HautApercu + hauteurApercu + 8;
+  LabelChampsObligatoires->move(10, bas);
+  LabelMessageErreur->move(170, bas);
+  BtnImporter->move(largeur - 220, bas - 2);
+  BtnFermer->move(largeur - 110, bas - 2);
+}
+
 int TFicheImport::IndexChoisi() const {
   const int i = CBChoixDonnees->currentIndex();
   return i >= 1 && i <= 7 ? i : 0;
@@ -219,7 +290,10 @@ void TFicheImport::InitialiserChamps() {
 
 bool TFicheImport::QueryFormShow() {
   affichage_ = true;
-  CBChoixDonnees->setCurrentIndex(positionChoisie);
+  // The data of the list on display first, else the kind last chosen.
+  const int affichee = FicImpor::PositionDeLaListe(
+      FicImpor::Services.GenreListeCourante ? FicImpor::Services.GenreListeCourante() : 0);
+  CBChoixDonnees->setCurrentIndex(affichee >= 0 ? affichee : positionChoisie);
   const TParametresImportExport& p = WinImportExport::ParametresImportExport();
   // The folder last chosen, else the open base's.
   std::string nom = p.DossierImport.str();
@@ -308,8 +382,30 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
   DefinirSource();
   BtnImporter->setEnabled(false);
   BtnFermer->setEnabled(false);
-  const std::uint8_t statut =
-      WinImpor::Importer(composant_, *genre_, apercu, limite, std::max(colonnesVues_, 1));
+  // A long run (the import, or a preview of the whole source) shows its
+  // progress through the source in a wait window.
+  std::unique_ptr<TFenetrePatience> attente;
+  std::optional<TAffichagePatience> affichee;
+  if (limite == 0 || limite > 30) {
+    attente = Patience::CreerFenetrePatience(
+        Traduire(apercu ? "FicImportLectureEnCours" : "FicImportImportEnCours"), {});
+    attente->SetValeurMin(0);
+    attente->SetValeurMax(0);
+    affichee.emplace(*attente);
+  }
+  bool tailleDonnee = false;
+  const auto progression = [&](std::int64_t position, std::int64_t taille) {
+    if (!attente) return;
+    if (!tailleDonnee) {
+      attente->SetValeurMax(Patience::Borner(taille, 0, INT32_MAX));
+      tailleDonnee = true;
+    }
+    attente->SetValeur(Patience::Borner(position, 0, INT32_MAX));
+  };
+  const std::uint8_t statut = WinImpor::Importer(composant_, *genre_, apercu, limite,
+                                                 std::max(colonnesVues_, 1), {}, progression);
+  affichee.reset();
+  attente.reset();
   BtnFermer->setEnabled(true);
   const std::string nom = composant_.NomFichier();
   std::string erreur;
@@ -377,7 +473,7 @@ void TFicheImport::RemplirApercu() {
       if (id != 0 && (cellule->EnErreur || cellule->LigneIgnoree)) {
         item->setForeground(QBrush(Rouge()));
         item->setBackground(QBrush(QColor(255, 225, 225)));
-        item->setToolTip(VersQString(cellule->Message.str()));
+        item->setToolTip(TexteBulle(cellule->Message.str()));
         if (cellule->LigneIgnoree) {
           QFont f = item->font();
           f.setBold(true);
@@ -420,6 +516,9 @@ void TFicheImport::EnTeteClique(int colonne) {
   delete popup_;
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupChoixColonne"));
+  auto* style = new TStyleChoixColonne();
+  style->setParent(popup_);
+  popup_->setStyle(style);
   QAction* aucun = popup_->addAction(VersQString(Traduire("FicImporChampNonImporte")));
   aucun->setObjectName(QStringLiteral("CmdChampNonImporte"));
   aucun->setData(0);
@@ -431,13 +530,18 @@ void TFicheImport::EnTeteClique(int colonne) {
     const int id = WinImportExport::IdChamp(genre, i);
     QMenu* dans = popup_;
     if (id >= 74 && id <= 79) {
-      if (!options) options = popup_->addMenu(VersQString(Traduire("FicImportOprion")));
+      if (!options) {
+        options = popup_->addMenu(VersQString(Traduire("FicImportOprion")));
+        options->setStyle(style);
+      }
       dans = options;
     } else if (id >= 86 && id <= 111) {
       QMenu*& m = responsables[id <= 98 ? 0 : 1];
-      if (!m)
+      if (!m) {
         m = popup_->addMenu(
             VersQString(Traduire(id <= 98 ? "FicImportResponsable1" : "FicImportResponsable2")));
+        m->setStyle(style);
+      }
       dans = m;
     }
     const std::string titre =
@@ -445,9 +549,12 @@ void TFicheImport::EnTeteClique(int colonne) {
     QAction* a = dans->addAction(VersQString(titre));
     a->setData(i);
     const int c = WinImportExport::ColonneDuChamp(colonnes, i);
+    const bool placee = c >= 1 && c <= colonnesVues_;
     QFont f = a->font();
-    f.setBold(c >= 1 && c <= colonnesVues_);
+    f.setBold(placee);
     a->setFont(f);
+    a->setProperty("Manquant", !placee && WinImpor::ChampObligatoire(genre, id, colonnes,
+                                                                     colonnesVues_, nombre));
   }
   connect(popup_, &QMenu::triggered, this, [this](QAction* a) { ChoixChamp(a->data().toInt()); });
   const int x = AffListe->horizontalHeader()->sectionViewportPosition(colonne - 1);
@@ -476,6 +583,13 @@ void TFicheImport::BtnImporterClick() {
 
 namespace FicImpor {
 
+int PositionDeLaListe(std::uint8_t genreListe) {
+  // Subjects, teachers, classes, students, groups, rooms, courses,
+  // formations.
+  constexpr std::array<int, 8> positions = {0, 1, 3, 7, 2, 4, 5, 6};
+  return genreListe >= 1 && genreListe <= positions.size() ? positions[genreListe - 1u] : -1;
+}
+
 std::string LibelleGenre(int position) {
   return position >= 0 && position < static_cast<int>(ClesGenres.size())
              ? Traduire(ClesGenres[static_cast<std::size_t>(position)])
@@ -490,6 +604,8 @@ void OuvrirImport(std::uint8_t source) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicImpor::Services", "zem_exchange_text_ecrans", Services,
+                     {ZEM_CROCHET(TServices, GenreListeCourante, "FicMenus")});
   Traduction::AjouterTextes(TextesFicImpor);
   positionChoisie = 0;
   // The clipboard's text for the import, in UTF-8.

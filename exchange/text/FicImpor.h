@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -88,7 +89,11 @@ class TFicheImport : public TXeSkinFormArrondie {
   // The last message the import ended with.
   const std::string& MessageFin() const { return messageFin_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  // The preview and the row of buttons below it follow the window's size.
   void Disposer();
   void InitialiserChamps();
   void MettreAJourMessageErreur();
@@ -107,6 +112,19 @@ class TFicheImport : public TXeSkinFormArrondie {
 };
 
 namespace FicImpor {
+
+// What the wizard asks of the program's displays.
+struct TServices {
+  // The kind of list the current display shows (1 subjects, 2 teachers,
+  // 3 classes, 4 students, 5 groups, 6 rooms, 7 courses, 8 formations; 0
+  // none), whose data the wizard offers first.
+  std::function<std::uint8_t()> GenreListeCourante;
+};
+inline TServices Services;
+
+// The wizard's position of the kind of a list kind; -1 for a list of no
+// kind the wizard imports.
+int PositionDeLaListe(std::uint8_t genreListe);
 
 // The wizard made and shown modally when QueryFormShow allows it; freed
 // afterwards in every case.

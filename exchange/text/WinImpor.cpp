@@ -428,7 +428,8 @@ void DefinirColonnesImport(TZemFichierImport& composant, TGenreImport& genre,
 
 std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool lecture,
                       std::int32_t limite, std::int32_t nombreColonnes,
-                      const std::function<bool()>& interrompre) {
+                      const std::function<bool()>& interrompre,
+                      const TProgressionImport& progression) {
   composant.DefinirLecture(lecture);
   if (lecture) CreerErreursImport();
   DefinirColonnes(composant, genre, nombreColonnes, interrompre);
@@ -447,9 +448,11 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
     genre.OublierDonnes();
     genre.DebutDeLigne(lecture);
   };
-  composant.SurFinDeLigne = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
+  composant.SurFinDeLigne = [&genre, lecture, &progression](TZemFichierImport&,
+                                                             const TFluxImport& flux) {
     genre.FinDeLigne(lecture);
     LigneSuivante();
+    if (progression) progression(flux.Position(), flux.Taille());
   };
   composant.SurFinImport = [&genre, lecture](TZemFichierImport&, const TFluxImport&) {
     if (!lecture) genre.FinImport();

@@ -398,11 +398,14 @@ void DefinirColonnesImport(TZemFichierImport& composant, TGenreImport& genre,
 // cell store. The import pass runs under the store's journal: unless it
 // ends with status 0, every change it made is undone and the counters are
 // cleared; an exception is passed on after the undoing. `interrompre`,
-// asked after each row, stops the run (status 3) when it answers true.
-// The reader's status.
+// asked after each row, stops the run (status 3) when it answers true;
+// `progression`, told after each row, gets the reader's position in its
+// source and the source's size. The reader's status.
+using TProgressionImport = std::function<void(std::int64_t position, std::int64_t taille)>;
 std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool lecture,
                       std::int32_t limite, std::int32_t nombreColonnes,
-                      const std::function<bool()>& interrompre = {});
+                      const std::function<bool()>& interrompre = {},
+                      const TProgressionImport& progression = {});
 
 // The figures a formation row gives the subject it ties to the formation.
 struct TValeursMatiereMEF {

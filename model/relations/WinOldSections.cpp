@@ -22,6 +22,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinResso.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinStatut.h"
@@ -894,7 +895,7 @@ void DefinirApresLecture() {
   etape(180, "DISCIPLINE", nullptr);
   etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
   etape(200, "CONSEILS", nullptr);
-  etape(210, "RELATIONMATIEREMEF", nullptr);
+  etape(210, "RELATIONMATIEREMEF", &WinRelationMatiereMEF::TerminerLectureRelationsMatiereMEFAncienFormat);
   etape(220, "RELATIONCLASSEMEF", &WinRelationClasseMEF::TraduireMEFRelationsClasseMEF);
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);
   etape(240, "SERVICEPREVISIONNEL", nullptr);

@@ -91,7 +91,7 @@ void TraduireMEFRelationsClasseMEF() {
   for (const std::uint32_t n : liens) {
     if (!AllerALaRelationClasseMEF(n)) continue;
     R& r = *Unite().Tampon();
-    const std::uint32_t mef = r.MEF != 0 ? UniteTable::CopieDans("MEF", r.MEF, 0) : 0;
+    const std::uint32_t mef = r.MEF != 0 ? UniteTable::CopieLueApres("MEF", r.MEF, 0) : 0;
     if (mef == 0) {
       SupprimerRelationClasseMEFCourante(false);
       continue;

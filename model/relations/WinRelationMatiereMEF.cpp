@@ -1,9 +1,13 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
-#include "model/relations/WinPreference.h"
 #include "framework/Crochets.h"
+#include "model/WinTranslation.h"
+#include "model/relations/WinMultiBases.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
@@ -67,10 +71,126 @@ void Disposition(TDescripteur<R>& t, std::uint32_t taille, TBorneVersion borne) 
   };
 }
 
+// The records of old files, without Idents: the subject and the weighting by
+// their places in their sections (a weighting of none, or without a copy,
+// the default one), the formation's place kept until the formations are
+// read after this table. The mother's place comes first from version 9.0;
+// before, a relation is its own mother (0, read as its own number once the
+// base is read). The weighting came with version 8.5.
+void DispositionAncienne(TDescripteur<R>& t, std::uint32_t taille, TBorneVersion borne,
+                         bool avecMere, bool avecPonderation) {
+  const std::uint32_t b = avecMere ? 4 : 0;
+  const std::uint32_t d = b + (avecPonderation ? 12 : 8);
+  t.DispositionAncienFormat(taille, borne)
+      .Correspondance(&R::Matiere, b, TCopieAbsente::Refuser)
+      .Correspondance(&R::MEF, b + 4, TCopieAbsente::Garder);
+  if (avecMere)
+    t.Champ(&R::RelationMatiereMEF, 0);
+  else
+    t.Constante(&R::RelationMatiereMEF, 0);
+  if (avecPonderation) t.Correspondance(&R::Ponderation, b + 8, TCopieAbsente::ParDefaut);
+  t.Champ(&R::DureeMinimum, d)
+      .Champ(&R::DureeMaximum, d + 4)
+      .Champ(&R::DureeDedoublee, d + 8)
+      .Champ(&R::DureeClasseEtablissement, d + 12)
+      .Champ(&R::DureeDedoubleeEtablissement, d + 16)
+      .Champ(&R::ModaliteDElection, d + 20)
+      .ChampBooleen(&R::DepuisGEP, d + 21)
+      .ChampBooleen(&R::Desactivee, d + 22)
+      .ChampBooleen(&R::CreationManuelle, d + 23)
+      .ApresDecodage([](const std::uint8_t*, R& r) {
+        if (r.Ponderation == 0) r.Ponderation = WinPonderation::NumeroPonderationParDefaut();
+        return r.Matiere != WinMatiere::NumeroMatiereParDefaut();
+      });
+}
+
+bool CreerLien(std::uint32_t mere, std::uint32_t fille) {
+  return Services.CreerLien && Services.CreerLien(mere, fille);
+}
+
+std::uint32_t NombreDeFilles(std::uint32_t mere) {
+  return Services.NombreDeFilles ? Services.NombreDeFilles(mere) : 0;
+}
+
+bool EstSaPropreMere(std::uint32_t numero) {
+  return numero != 0 && Unite().Valeur(numero, &R::RelationMatiereMEF) == numero;
+}
+
+// The relations of the open base a merge has already taken as the copies of
+// relations of the other base: each stands for one relation only.
+std::vector<std::uint32_t> prisesParLaFusion;
+
+// A merged relation takes the first equivalent relation of this base (same
+// formation, subject, modality, weighting and establishment durations) of
+// the same kind (its own mother or a daughter) that no other relation of
+// the merge took; else it is inserted, its own mother until the merge of
+// the links gives a daughter hers.
+std::uint32_t PlacerPourFusion(std::uint32_t source, const TContexteFusion&) {
+  const R copie = *Unite().Tampon();
+  const bool propre = copie.RelationMatiereMEF == source;
+  const auto equivalente = [&copie](const R& e) {
+    return e.MEF == copie.MEF && e.Matiere == copie.Matiere &&
+           e.ModaliteDElection == copie.ModaliteDElection && e.Ponderation == copie.Ponderation &&
+           e.DureeClasseEtablissement == copie.DureeClasseEtablissement &&
+           e.DureeDedoubleeEtablissement == copie.DureeDedoubleeEtablissement &&
+           e.DureeReduiteEtablissement == copie.DureeReduiteEtablissement;
+  };
+  for (const std::uint32_t n : Unite().NumerosDeLaCle(
+           IndexEquivalence, [&copie](R& e) { e = copie; }, equivalente)) {
+    if (EstSaPropreMere(n) != propre) continue;
+    const auto place = std::lower_bound(prisesParLaFusion.begin(), prisesParLaFusion.end(), n);
+    if (place != prisesParLaFusion.end() && *place == n) continue;
+    prisesParLaFusion.insert(place, n);
+    return n;
+  }
+  // Reading the candidates may have used the buffer.
+  R& nouvelle = *Unite().Tampon();
+  nouvelle = copie;
+  nouvelle.RelationMatiereMEF = 0;
+  if (!Unite().InsererCourant()) return 0;
+  const std::uint32_t n = Unite().NumeroCourant();
+  Unite().Tampon()->RelationMatiereMEF = n;
+  Xi::Modifier(Unite().Handle());
+  prisesParLaFusion.insert(
+      std::lower_bound(prisesParLaFusion.begin(), prisesParLaFusion.end(), n), n);
+  return n;
+}
+
+// The checks of a relation beyond its references: its mother is a relation,
+// and a relation with daughters is its own mother.
+bool VerifierMere(bool corriger, bool signaler) {
+  TUniteTable& u = Unite();
+  const TEnsembleChamps numero{0};
+  return u.VerifierRegle(
+             "NumeroRelationMere incorrect pour la relationMatiereMEF ", numero,
+             [] {
+               const std::uint32_t mere = Unite().Tampon()->RelationMatiereMEF;
+               return mere == 0 || ExisteRelationMatiereMEF(mere);
+             },
+             {}, corriger, signaler) &&
+         u.VerifierRegle(
+             "RelationMatiereMEF avec filles et non mère", numero,
+             [] {
+               const std::uint32_t n = Unite().NumeroCourant();
+               return Unite().Tampon()->RelationMatiereMEF == n || NombreDeFilles(n) == 0;
+             },
+             [] {
+               Unite().Tampon()->RelationMatiereMEF = Unite().NumeroCourant();
+               Xi::Modifier(Unite().Handle());
+             },
+             corriger, signaler);
+}
+
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationMatiereMEF", "RelationMatiereMEF",
                     "la relationMatiereMEF");
-  t.Modificateur(ChampPonderation, &R::Ponderation)
+  t.Modificateur(ChampMatiere, &R::Matiere)
+      .Modificateur(ChampDureeMinimum, &R::DureeMinimum)
+      .Modificateur(ChampDureeMaximum, &R::DureeMaximum)
+      .Modificateur(ChampDureeDedoublee, &R::DureeDedoublee)
+      .Modificateur(ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement)
+      .Modificateur(ChampDesactivee, &R::Desactivee)
+      .Modificateur(ChampPonderation, &R::Ponderation)
       .Modificateur(ChampDiscipline, &R::Discipline)
       .Modificateur(ChampEffectif, &R::Effectif)
       .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe)
@@ -88,6 +208,9 @@ TDescriptionTable Description() {
               {.Champ = ChampDiscipline, .Suppression = TSuppression::RetablirParDefaut});
   Disposition<52>(t, TailleFichier, {});
   Disposition<48>(t, TailleFichierAvant12, AvantVersion(12));
+  DispositionAncienne(t, 32, AvantVersion(8, 5), false, false);
+  DispositionAncienne(t, 36, AvantVersion(9), false, true);
+  DispositionAncienne(t, 40, AvantVersion(10), true, true);
   t.Index(IndexMEFMatiere, false)
       .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
       .Segment(&R::Matiere, Comparai::ComparaisonCardinaux)
@@ -140,6 +263,23 @@ TDescriptionTable Description() {
   // and to its mother.
   t.Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
+  t.D.VerifierAutres = &VerifierMere;
+  // The durations of another base's relations in whole places of this one.
+  t.D.ConvertirPourFusion = [](void* a, const TContexteFusion& contexte) {
+    R& r = *static_cast<R*>(a);
+    for (std::uint32_t R::*duree :
+         {&R::DureeMinimum, &R::DureeMaximum, &R::DureeDedoublee, &R::DureeClasseEtablissement,
+          &R::DureeDedoubleeEtablissement, &R::DureeReduiteEtablissement}) {
+      auto minutes = static_cast<std::int32_t>(r.*duree);
+      WinMultiBases::ArrondirDureeAuxPlaces(minutes, contexte.BaseCible, false);
+      r.*duree = static_cast<std::uint32_t>(minutes);
+    }
+  };
+  t.D.VerifierFusion = [](TNetXi&, TNetXi&, TContexteFusion&) {
+    prisesParLaFusion.clear();
+    return true;
+  };
+  t.D.PlacerPourFusion = &PlacerPourFusion;
   return std::move(t).Description();
 }
 
@@ -147,14 +287,6 @@ bool ParcourirDe(std::uint32_t index, std::uint32_t R::*cle, std::uint32_t valeu
                  TUniteTable& autre, std::uint32_t R::*reference,
                  const std::function<bool()>& action) {
   return Unite().ParcourirLiens(index, cle, valeur, autre, reference, action);
-}
-
-bool CreerLien(std::uint32_t mere, std::uint32_t fille) {
-  return Services.CreerLien && Services.CreerLien(mere, fille);
-}
-
-std::uint32_t NombreDeFilles(std::uint32_t mere) {
-  return Services.NombreDeFilles ? Services.NombreDeFilles(mere) : 0;
 }
 
 }  // namespace
@@ -253,6 +385,103 @@ bool ParcourirRelationsMatiereMEFDeLaMatiere(std::uint32_t matiere,
 
 bool ParcourirRelationsMatiereMEFDeLaMatiereCourante(const std::function<bool()>& action) {
   return ParcourirRelationsMatiereMEFDeLaMatiere(WinMatiere::Unite().NumeroCourant(), action);
+}
+
+void TerminerLectureRelationsMatiereMEFAncienFormat() {
+  // Files from version 10 name the formations by their Idents, read already;
+  // the older ones by their places, and the mothers by theirs.
+  const bool places = UniteTable::ReferencesParPlaces();
+  std::vector<std::uint32_t> relations;
+  ParcourirRelationsMatiereMEF(0, [&] {
+    relations.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : relations) {
+    if (!AllerALaRelationMatiereMEF(n)) continue;
+    R& r = *Unite().Tampon();
+    std::uint32_t mere = n;
+    if (places) {
+      const std::uint32_t mef = UniteTable::CopieDans("MEF", r.MEF, 0);
+      if (mef == 0) {
+        SupprimerRelationMatiereMEFCourante(false);
+        continue;
+      }
+      r.MEF = mef;
+      if (r.RelationMatiereMEF != 0) mere = UniteTable::CopieDans(NomTable, r.RelationMatiereMEF, n);
+    }
+    // Every relation its own mother first; a daughter then tied to hers,
+    // when she is still there.
+    r.RelationMatiereMEF = n;
+    Xi::Modifier(Unite().Handle());
+    if (mere != n) CreerLien(mere, n);
+  }
+  RecalculerRelationsMatiereMEF();
+}
+
+bool ModifierDureeClasseRelationMatiereMEFCourante(std::uint32_t minutes) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  const std::uint32_t classe =
+      r.DureeMinimum == r.DureeMaximum && r.DureeDedoublee < r.DureeMinimum
+          ? r.DureeMinimum - r.DureeDedoublee
+          : 0;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(minutes + r.DureeDedoublee) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(minutes + r.DureeDedoublee))
+    return false;
+  return classe != r.DureeClasseEtablissement ||
+         ModifierDureeClasseEtablissementRelationMatiereMEFCourante(minutes);
+}
+
+bool ModifierDureesRelationMatiereMEFCourante(std::uint32_t minimum, std::uint32_t maximum) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(minimum) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(maximum))
+    return false;
+  if (minimum != maximum) {
+    if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(0)) return false;
+  } else if (minimum < r.DureeDedoublee) {
+    if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(minimum)) return false;
+  }
+  return r.DureeMinimum != r.DureeClasseEtablissement || r.DureeDedoubleeEtablissement != 0 ||
+         ModifierDureeClasseEtablissementRelationMatiereMEFCourante(minimum);
+}
+
+bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t minutes) {
+  const R r = *Unite().Tampon();
+  if (Unite().NumeroCourant() == 0) return false;
+  const bool fixe = r.DureeMinimum == r.DureeMaximum;
+  const std::uint32_t dedoublee = fixe ? r.DureeDedoublee : 0;
+  if (!ModifierDureeDedoubleeRelationMatiereMEFCourante(minutes)) return false;
+  const std::uint32_t duree = fixe ? r.DureeMinimum + minutes - dedoublee : minutes;
+  if (!ModifierDureeMinimumRelationMatiereMEFCourante(duree) ||
+      !ModifierDureeMaximumRelationMatiereMEFCourante(duree))
+    return false;
+  return dedoublee != r.DureeDedoubleeEtablissement ||
+         ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(minutes);
+}
+
+void RecalculerRelationsMatiereMEF() {
+  std::vector<std::uint32_t> relations;
+  ParcourirRelationsMatiereMEF(0, [&] {
+    relations.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : relations) {
+    if (!AllerALaRelationMatiereMEF(n)) continue;
+    R& r = *Unite().Tampon();
+    const std::uint32_t discipline = WinMatiere::DisciplineMatiere(r.Matiere);
+    r.Discipline = WinDiscipline::ExisteDiscipline(discipline)
+                       ? discipline
+                       : WinDiscipline::NumeroDisciplineParDefaut();
+    r.EffectifParGroupe =
+        static_cast<std::uint32_t>(WinMatiere::EffectifParGroupeMatiere(r.Matiere));
+    // The head count of a relation without one: its formation's, the shares
+    // of its structures waiting for the structures' tables.
+    if (r.Effectif == 0)
+      r.Effectif = static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(r.MEF), 0));
+    Xi::Modifier(Unite().Handle());
+  }
 }
 
 void Initialiser() {

@@ -50,10 +50,13 @@ inline constexpr const char* NomTable = "RELATIONMATIEREMEF";
 inline constexpr std::uint32_t TailleFichier = 60, TailleFichierAvant12 = 56;
 inline constexpr std::uint32_t IndexMEFMatiere = 3, IndexMatiereMEF = 4, IndexMEFMatiereModalite = 5,
                                IndexEquivalence = 6;
-inline constexpr std::uint8_t ChampPonderation = 0x02, ChampDiscipline = 0x04, ChampEffectif = 0x06,
-                              ChampEffectifParGroupe = 0x08, ChampDureeClasseEtablissement = 0x12,
+inline constexpr std::uint8_t ChampMatiere = 0x00, ChampPonderation = 0x02, ChampDiscipline = 0x04,
+                              ChampEffectif = 0x06, ChampEffectifParGroupe = 0x08,
+                              ChampDureeMinimum = 0x0C, ChampDureeMaximum = 0x0E,
+                              ChampDureeDedoublee = 0x10, ChampDureeClasseEtablissement = 0x12,
                               ChampDureeDedoubleeEtablissement = 0x14,
-                              ChampModaliteDElection = 0x16;
+                              ChampModaliteDElection = 0x16, ChampDesactivee = 0x1A,
+                              ChampDureeReduiteEtablissement = 0x1C;
 
 ZEM_ROUTINES_TABLE(TRelationMatiereMEF, RelationMatiereMEF, RelationsMatiereMEF,
                    ALaRelationMatiereMEF, DeRelationsMatiereMEF, Courante, RelationsMatiereMEF);
@@ -66,6 +69,21 @@ ZEM_CHAMP_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante);
 ZEM_CHAMP_TABLE(DureeClasseEtablissement, RelationMatiereMEF, Courante);
 ZEM_CHAMP_TABLE(DureeDedoubleeEtablissement, RelationMatiereMEF, Courante);
 ZEM_CHAMP_TABLE(ModaliteDElection, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeMinimum, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeMaximum, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeDedoublee, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(DureeReduiteEtablissement, RelationMatiereMEF, Courante);
+ZEM_CHAMP_TABLE(Desactivee, RelationMatiereMEF, Courante);
+// The changes of a relation's fields. A subject must be one (never the
+// default one), a weighting or a discipline must exist. What a change
+// carries over into the forecast waits for the forecast's tables.
+ZEM_MODIFIER_TABLE(Matiere, RelationMatiereMEF, Courante, ChampMatiere);
+ZEM_MODIFIER_TABLE(DureeMinimum, RelationMatiereMEF, Courante, ChampDureeMinimum);
+ZEM_MODIFIER_TABLE(DureeMaximum, RelationMatiereMEF, Courante, ChampDureeMaximum);
+ZEM_MODIFIER_TABLE(DureeDedoublee, RelationMatiereMEF, Courante, ChampDureeDedoublee);
+ZEM_MODIFIER_TABLE(DureeReduiteEtablissement, RelationMatiereMEF, Courante,
+                   ChampDureeReduiteEtablissement);
+ZEM_MODIFIER_TABLE(Desactivee, RelationMatiereMEF, Courante, ChampDesactivee);
 ZEM_MODIFIER_TABLE(Ponderation, RelationMatiereMEF, Courante, ChampPonderation);
 ZEM_MODIFIER_TABLE(Discipline, RelationMatiereMEF, Courante, ChampDiscipline);
 ZEM_MODIFIER_TABLE(Effectif, RelationMatiereMEF, Courante, ChampEffectif);
@@ -89,6 +107,33 @@ bool CreerFilleRelationMatiereMEFCourante();
 bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::uint8_t modalite);
 bool EstRelationMatiereMEFCouranteSeule();
 bool EstRelationMatiereMEFCouranteMereAvecFilles();
+
+// The programme's weekly durations (a range from the minimum to the
+// maximum; when both are equal the duration is fixed, and the split
+// duration is its split part) and the establishment's, which follow the
+// programme's while they still hold the value drawn from it.
+// The class part of a fixed duration becomes `minutes`: the programme's
+// duration its class part and split part; the establishment's class
+// duration follows when it was the former class part.
+bool ModifierDureeClasseRelationMatiereMEFCourante(std::uint32_t minutes);
+// The programme's range: a range has no split part, a fixed duration keeps
+// at most itself as split part; the establishment's class duration follows
+// the former minimum when the establishment does not split the subject.
+bool ModifierDureesRelationMatiereMEFCourante(std::uint32_t minimum, std::uint32_t maximum);
+// The split part becomes `minutes`: a fixed duration grows or shrinks by
+// the difference, a range becomes that fixed duration; the establishment's
+// split duration follows when it was the former split part.
+bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t minutes);
+// After an old base is converted: each relation takes its subject's
+// discipline and group head count, and one without a head count its
+// formation's.
+void RecalculerRelationsMatiereMEF();
+
+// After an old-format base is read: the formations of relations read by
+// their places become the records read for them (a relation whose
+// formation was not read goes), the mothers likewise, each daughter tied to
+// its mother; every other relation is its own mother.
+void TerminerLectureRelationsMatiereMEFAncienFormat();
 
 // ---- Walks (positions kept; the first action answering true ends them; an
 // action may delete the relation it visits)

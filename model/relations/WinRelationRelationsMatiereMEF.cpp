@@ -49,6 +49,26 @@ TDescriptionTable Description() {
   t.Index(IndexFille, false).Segment(&R::RelationFille, Comparai::ComparaisonCardinaux);
   t.Decrire(3, "RelationsMatiereMEF mère", &R::RelationMere)
       .Decrire(4, "RelationsMatiereMEF fille", &R::RelationFille);
+  t.D.VerifierAutres = [](bool corriger, bool signaler) {
+    return Unite().VerifierRegle(
+        "NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF ",
+        TEnsembleChamps{0},
+        [] { return Unite().Tampon()->RelationMere != Unite().Tampon()->RelationFille; }, {},
+        corriger, signaler);
+  };
+  // A merged link, or the link of that mother and daughter the open base
+  // holds, gives the daughter her mother.
+  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion&) -> std::uint32_t {
+    const R lien = *Unite().Tampon();
+    if (lien.RelationMere == lien.RelationFille) return 0;
+    if (!Unite().InsererCourant() &&
+        !AllerALaRelationRelationsMatiereMEF(lien.RelationMere, lien.RelationFille))
+      return 0;
+    const std::uint32_t n = Unite().NumeroCourant();
+    DonnerMere(lien.RelationMere, lien.RelationMere);
+    DonnerMere(lien.RelationFille, lien.RelationMere);
+    return n;
+  };
   // A daughter without its link is its own mother again.
   t.Cascade([](std::uint32_t numero) {
     if (!Unite().AllerA(numero)) return;

@@ -29,6 +29,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 namespace {
@@ -279,6 +280,31 @@ TEST_F(ImportCours, TheEndMessageTellsWhatWasMadeAndWhatCouldNotBe) {
             "1 cours d'une semaine sur deux n'ont pas été placés,\r\n"
             "1 cours n'ont pas été placés, leur place étant prise,\r\n"
             "1 cours ont perdu le co-enseignement, qui ne leur convient pas.");
+}
+
+// A course the base refuses to make is left out with its rows: their
+// teachers, classes and rooms go to no other course, and the end message
+// counts it among what the import could not do.
+TEST_F(ImportCours, ACourseThatCannotBeMadeIsSkippedWithItsRows) {
+  int insertions = 0;
+  Xi::DefinirInjecteur([&](char operation, const void* handle) {
+    return operation == 'I' && handle == WinCours::Unite().Handle() && ++insertions == 2;
+  });
+  const std::string fichier =
+      "1;1;;DUPONT;Maths;4A;S1;;;\n"
+      "2;1;;MARTIN;Maths;4B;S2;;;\n"
+      "2;;;;Maths;4C;S3;;;\n"
+      "3;1;;DURAND;Maths;4D;;;;\n";
+  const std::uint8_t resultat = Importer(TdCours, fichier, ColonnesCours);
+  Xi::DefinirInjecteur({});
+  ASSERT_EQ(resultat, 0);
+  EXPECT_EQ(Cours(), (std::vector<std::string>{"Maths 1h00 | 0:DUPONT 2:4A 4:S1 | | - non placé",
+                                               "Maths 1h00 | 0:DURAND 2:4D | | - non placé"}));
+  const TMessageFinImport m =
+      ConstruireMessageFinImport(genre_->MessageFin(), genre_->MessageNonFait());
+  EXPECT_NE(m.Texte.find("L'import n'a pas pu tout faire :\r\n1 cours n'ont pas pu être créés."),
+            std::string::npos)
+      << m.Texte;
 }
 
 TEST(MessageFinImport, TheFirstCountLeadsAndTheLastCommaBecomesAFullStop) {

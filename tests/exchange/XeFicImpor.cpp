@@ -12,11 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -119,8 +122,9 @@ TEST_F(FicheImport, ThePreviewShowsTheFieldsOfTheColumnsAndTheCellsInError) {
   // Row 2: an empty duration and malformed classes, which ignore the row.
   QTableWidgetItem* duree = f->AffListe->item(1, 1);
   ASSERT_NE(duree, nullptr);
+  // What the import does with the cell in bold, over why.
   EXPECT_EQ(DepuisQString(duree->toolTip()),
-            Traduction::Traduire("WinImportErreurLigneIgnoree") + "\r\n" +
+            "<b>" + Traduction::Traduire("WinImportErreurLigneIgnoree") + "</b><br>" +
                 Traduction::Traduire("FicImportErreurLigneIgnoreeClassesMalFormees"));
   EXPECT_NE(duree->foreground().color(), f->AffListe->item(0, 1)->foreground().color());
   EXPECT_TRUE(f->AffListe->item(0, 1)->toolTip().isEmpty());
@@ -187,6 +191,128 @@ TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
   EXPECT_TRUE(dialogues_.empty());
+}
+
+// In the menu of a column's fields, a mandatory field still without a
+// column is drawn in red; with every mandatory field placed, nothing is red.
+TEST_F(FicheImport, TheFieldsMenuDrawsAMissingMandatoryFieldInRed) {
+  const auto rouges = [](QMenu& menu) {
+    menu.adjustSize();
+    const QImage image = menu.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++n;
+      }
+    return n;
+  };
+  const auto manquants = [](QMenu& menu) {
+    std::vector<int> v;
+    for (const QAction* a : menu.actions())
+      if (a->property("Manquant").toBool()) v.push_back(a->data().toInt());
+    return v;
+  };
+  const auto f = Ouvrir(PCours, FichierCours);
+  f->EnTeteClique(3);
+  ASSERT_NE(f->PopupChoixColonne(), nullptr);
+  EXPECT_EQ(manquants(*f->PopupChoixColonne()), std::vector<int>{});
+  EXPECT_EQ(rouges(*f->PopupChoixColonne()), 0);
+  // The duration's column given no field.
+  f->EnTeteClique(2);
+  f->ChoixChamp(0);
+  f->EnTeteClique(3);
+  EXPECT_EQ(manquants(*f->PopupChoixColonne()),
+            std::vector<int>{WinImportExport::IndexChamp(TdCours, 113)});
+  EXPECT_GT(rouges(*f->PopupChoixColonne()), 0);
+  Capturer(*f->PopupChoixColonne(), "import-cours-menu-champs");
+}
+
+// The window cannot be made smaller than its parts above and below the
+// preview need; made larger, the preview takes the room and the buttons
+// keep to the bottom right corner.
+TEST_F(FicheImport, ThePreviewFollowsTheWindowsSizeWithinItsLimits) {
+  const auto f = Ouvrir(PCours, FichierCours);
+  const QSize initiale = f->Client()->size();
+  f->resize(300, 200);
+  EXPECT_EQ(f->Client()->width(), 760);
+  EXPECT_EQ(f->Client()->height(), 250);
+  EXPECT_EQ(f->AffListe->height(), 0);
+  f->resize(f->width() + 240, f->height() + 410);
+  const QSize client = f->Client()->size();
+  EXPECT_EQ(client, QSize(1000, 660));
+  EXPECT_EQ(f->AffListe->geometry(), QRect(10, 208, 980, 410));
+  EXPECT_EQ(f->BtnFermer->geometry().right(), client.width() - 11);
+  EXPECT_EQ(f->BtnImporter->geometry().right() + 11, f->BtnFermer->geometry().left());
+  EXPECT_EQ(f->BtnFermer->geometry().bottom(), client.height() - 11);
+  EXPECT_EQ(f->LabelChampsObligatoires->y(), f->AffListe->geometry().bottom() + 9);
+  EXPECT_EQ(initiale, QSize(760, 540));
+  Capturer(*f, "import-cours-agrandie");
+}
+
+// The wizard offers first the data of the list on display; with no list,
+// or a list of other data, the kind last chosen.
+TEST_F(FicheImport, TheKindFollowsTheListOnDisplay) {
+  struct Cas {
+    std::uint8_t genreListe;
+    int position;
+  };
+  const Cas cas[] = {{1, PMatieres}, {2, PProfesseurs}, {3, PClasses}, {4, PEleves},
+                     {5, PGroupes},  {6, PSalles},      {7, PCours},   {8, PMefs},
+                     {0, PSalles},   {9, PSalles}};
+  {
+    // The rooms chosen last.
+    const auto f = Ouvrir(PMatieres, "S1\n");
+    f->CBChoixDonnees->setCurrentIndex(PSalles);
+  }
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.genreListe));
+    FicImpor::Services.GenreListeCourante = [&c] { return c.genreListe; };
+    choix_ = Fichier("S1\n", "import.txt");
+    TFicheImport f(0);
+    ASSERT_TRUE(f.QueryFormShow());
+    EXPECT_EQ(f.CBChoixDonnees->currentIndex(), c.position);
+  }
+  FicImpor::Services.GenreListeCourante = nullptr;
+}
+
+// A run over the whole source shows its progress in a wait window, a
+// preview of its first lines none.
+TEST_F(FicheImport, ALongRunShowsItsProgressInAWaitWindow) {
+  struct Suivi {
+    std::vector<std::string> legendes;
+    std::int32_t max = -1, valeur = -1;
+    int visibles = 0;
+  } suivi;
+  class Fenetre : public Patience::TFenetrePatienceSansEcran {
+   public:
+    explicit Fenetre(Suivi& s) : s_(s) {}
+    ~Fenetre() override {
+      s_.max = ValeurMax();
+      s_.valeur = Valeur();
+      if (Visible()) ++s_.visibles;
+    }
+   private:
+    Suivi& s_;
+  };
+  const auto precedente = Patience::DefinirProcCreerFenetrePatience(
+      [&suivi](const std::string& message, TXePatienceOptions) {
+        suivi.legendes.push_back(message);
+        return std::make_unique<Fenetre>(suivi);
+      });
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
+  const auto f = Ouvrir(PCours, FichierCours);
+  EXPECT_TRUE(suivi.legendes.empty()) << "a preview of the first lines";
+  f->BtnImporterClick();
+  f->CBToutVisualiser->setChecked(true);
+  Patience::DefinirProcCreerFenetrePatience(precedente);
+  // The import, the preview after it, the preview of the whole file.
+  EXPECT_EQ(suivi.legendes,
+            (std::vector<std::string>{Traduction::Traduire("FicImportImportEnCours"),
+                                      Traduction::Traduire("FicImportLectureEnCours")}));
+  EXPECT_EQ(suivi.max, static_cast<std::int32_t>(std::string(FichierCours).size()));
+  EXPECT_EQ(suivi.valeur, suivi.max);
+  EXPECT_EQ(suivi.visibles, 0) << "hidden once the run is over";
 }
 
 // A school from six files, each with the wizard's default columns.

@@ -128,6 +128,16 @@ TEST_F(ClassesDesFormations, ALinkIsReadAtItsOffsetsAndOldFilesTranslateTheirFor
   EXPECT_EQ(MEFDe(e_.c5B), Numeros{mefs_[0]});
   EXPECT_EQ(CM::NombreDeRelationsClasseMEF(), 1u);
   WinTranslation::Liberer();
+
+  // From version 10 the formations are named by their Idents and are kept
+  // once the base is read.
+  LireAncienFormat(Fichier("ClassesMEF10.old"), Version::Creer("ZEM", 10, 0, 0, 0),
+                   {fichier(IdentDans("CLASSE", e_.c6A), mef)},
+                   &CM::LireRelationsClasseMEFAncienFormat);
+  CM::TraduireMEFRelationsClasseMEF();
+  EXPECT_EQ(MEFDe(e_.c6A), Numeros{mefs_[1]});
+  EXPECT_EQ(MEFDe(e_.c5B), Numeros{mefs_[0]});
+  WinTranslation::Liberer();
 }
 
 }  // namespace

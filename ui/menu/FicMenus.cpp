@@ -1027,6 +1027,7 @@ void Initialiser() {
   SelectionCoursMemorisee.clear();
   ListeRessourceCourante = false;
   File().reset();
+  FicImpor::Services.GenreListeCourante = &WinAffichage::GenreListeCourante;
   Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
   Zem32::FicheMenus.Installer = [] {
     TApplicationZem::Instance()->OnInactivite = [](bool& termine) {
@@ -1036,6 +1037,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  FicImpor::Services.GenreListeCourante = nullptr;
   Zem32::FicheMenus = {};
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;

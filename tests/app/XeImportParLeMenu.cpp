@@ -1,0 +1,119 @@
+// A small school brought into a new base from six text files through the
+// File menu's "Importer en ASCII", as a user would: each time with the list
+// of that data on display, the wizard opens on its kind, imports the file
+// and tells what it created. With ZEM_CAPTURES set to a folder,
+// the wizard's picture is saved there.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ProgrammeDeTest.h"
+#include "app/WinApplicationZem.h"
+#include "exchange/text/FicImpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/menu/FicMenus.h"
+
+namespace zem {
+namespace {
+
+// The wizard's positions of the kinds.
+enum : int { PMatieres = 0, PProfesseurs, PGroupes, PClasses, PSalles, PCours, PMefs, PEleves };
+
+class ImportParLeMenu : public tests::ProgrammeDeTest {
+ protected:
+  QAction* Item(const char* nom) const {
+    QAction* a = FicMenus::FicheMenus()->Element(nom);
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+  }
+  void Ecrire(const std::string& nom, const std::string& octets) const {
+    std::ofstream f(dossier_.fichier(nom), std::ios::binary);
+    f << octets;
+  }
+};
+
+TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
+  choix_ = {"College.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(Item("CmdImporterASCII")->isEnabled());
+  reponses_->ReponseParDefaut(mrOk);
+  WinImportExport::ParametresImportExport().SeparateurChamps = ';';
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 0;
+  struct Etape {
+    int position;
+    const char* onglet;  // the tab of the data's list
+    const char* nom;
+    std::string octets;
+    std::vector<int> colonnes;  // the import index of each column of the file
+    std::string message;
+  };
+  const Etape etapes[] = {
+      {PMatieres, "MAT", "matieres.txt", "MA;Maths\nFR;Français\nHG;Histoire\n", {1, 2},
+       "3 matière(s) importée(s)."},
+      {PProfesseurs, "PROF", "profs.txt", "DUPONT;Jean\nMARTIN;Anne\n", {2, 3},
+       "2 professeur(s) importé(s)."},
+      {PClasses, "CLA", "classes.txt", "4A\n4B\n", {2}, "2 classe(s) importée(s)."},
+      {PSalles, "SALLE", "salles.txt", "S1\nS2\n", {1}, "2 salle(s) importée(s)."},
+      {PEleves, "ELEVE", "eleves.txt", "CURIE;Marie;4A\nPASCAL;Blaise;4B\n", {1, 2, 4},
+       "2 élève(s) importé(s)."},
+      {PCours, "COURS", "cours.txt",
+       "1;1;;DUPONT Jean;MA;Maths;4A;S1\n2;1;;MARTIN Anne;FR;Français;4B;S2\n",
+       {1, 2, 3, 4, 5, 6, 7, 8}, "2 cours importé(s)."},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.nom);
+    Ecrire(e.nom, e.octets);
+    const std::uint8_t genre = WinImportExport::GenreDeLIndex(e.position);
+    const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
+    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+    for (std::size_t c = 0; c < e.colonnes.size(); ++c)
+      ordre[static_cast<std::size_t>(e.colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+    ASSERT_TRUE(TApplicationZem::Instance()->AfficherAffichage("ZEM", e.onglet, 0, "LISTE"));
+    int offerte = -1;
+    std::string fin;
+    choix_ = {e.nom};
+    SurFiche<TFicheImport>([&](TFicheImport* f) {
+      offerte = f->CBChoixDonnees->currentIndex();
+      EXPECT_EQ(DepuisQString(f->LabelNomFichier->text()), dossier_.fichier(e.nom));
+      EXPECT_TRUE(f->BtnImporter->isEnabled()) << DepuisQString(f->LabelMessageErreur->text());
+      const char* dossier = std::getenv("ZEM_CAPTURES");
+      if (e.position == PCours && dossier && *dossier)
+        f->grab().save(VersQString(std::string(dossier) + "/import-menu-cours.png"));
+      f->BtnImporter->click();
+      fin = f->MessageFin();
+      f->BtnFermer->click();
+    });
+    Item("CmdImporterASCII")->trigger();
+    EXPECT_TRUE(choix_.empty()) << "the file chosen as the wizard opened";
+    EXPECT_EQ(offerte, e.position) << "the data of the list on display";
+    EXPECT_EQ(fin, e.message);
+    ASSERT_FALSE(reponses_->MessagesAffiches().empty());
+    EXPECT_EQ(reponses_->MessagesAffiches().back().Texte, e.message);
+  }
+  EXPECT_EQ(WinMatiere::NombreDeMatieres(), 4u);  // the default subject and three
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4A"));
+  EXPECT_EQ(WinRelationRessourceEleve::ElevesDeLaRessource(WinRelationRessourceEleve::GenreClasse,
+                                                           WinClasse::Unite().NumeroCourant())
+                .size(),
+            1u);
+  EXPECT_EQ(WinCours::NombreDeCours(), 2u);
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+}
+
+}  // namespace
+}  // namespace zem
