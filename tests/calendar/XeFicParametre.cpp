@@ -4,7 +4,14 @@
 
 #include <QCoreApplication>
 
-#include "CalendrierDeBase.h"
+#include <gtest/gtest.h>
+
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
+#include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
 #include "model/relations/WinDomaine.h"
@@ -18,8 +25,26 @@
 namespace zem::tests {
 namespace {
 
-class XeFicParametre : public SurBaseCalendrier {
+void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+
+// A new base of the current version, its messages answered by script.
+class XeFicParametre : public ::testing::Test {
  protected:
+  void SetUp() override {
+    reponses_.ReponseParDefaut(mrOk);
+    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+    Version::FournisseurVersion = &FournirVersion;
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    generateur::NouvelleBase(0);
+    WinDomaine::CalculerSemainesDeLAnnee();
+  }
+  void TearDown() override {
+    generateur::LibererBase(0);
+    NetBase::BaseCourante = 0;
+    WinBase::DeclarerTables = nullptr;
+    Version::VersionBase = TypeVersion{};
+    Version::FournisseurVersion = nullptr;
+  }
   TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
   template <class P>
   P* OuvrirPage(TFicheParametresPrincipale& fiche, const char* groupe, const char* onglet) {
@@ -27,6 +52,8 @@ class XeFicParametre : public SurBaseCalendrier {
     EXPECT_TRUE(fiche.ActiverOnglet(groupe, onglet));
     return dynamic_cast<P*>(fiche.Page());
   }
+
+  ReponsesScriptees reponses_;
 };
 
 TEST_F(XeFicParametre, LaFenetreSOuvreSurLeGroupeEtLOngletDemandes) {
