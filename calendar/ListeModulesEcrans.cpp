@@ -2,6 +2,8 @@
 
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementRecreations.h"
 
 namespace zem {
 
@@ -9,6 +11,10 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
   return {
       {"FicParametre", &FicParametre::Initialiser, &FicParametre::Finaliser},
       {"FicAnneeScolaire", &FicAnneeScolaire::Initialiser, &FicAnneeScolaire::Finaliser},
+      {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
+       nullptr},
   };
 }
 

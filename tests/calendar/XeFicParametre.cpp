@@ -14,6 +14,11 @@
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
+#include "calendar/WinDemiP.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementRecreations.h"
+#include "store/WinOuverture.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -37,6 +42,7 @@ class XeFicParametre : public ::testing::Test {
     WinBase::DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     WinDomaine::CalculerSemainesDeLAnnee();
+    Horaires::HorairesParDefaut();
   }
   void TearDown() override {
     generateur::LibererBase(0);
@@ -136,6 +142,12 @@ TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
     page->BtnModifierDates->click();
     ASSERT_GT(WinJourFerie::NombreDeJoursFeries(), 0u);
     ASSERT_NE(Infos().DateFinAnnee, avant.DateFinAnnee);
+    // Another page of the same window: its changes go back too.
+    ASSERT_TRUE(fiche.ActiverOnglet("ETAB", "HORAIRES"));
+    auto* horaires = dynamic_cast<TFicheParametreEtablissementHoraires*>(fiche.Page());
+    ASSERT_NE(horaires, nullptr);
+    ASSERT_TRUE(horaires->SaisirHoraire(0, Horaires::TableDebuts, "07:30"));
+    ASSERT_EQ(WinOuverture::DonneesBases[0].Horaires1[0].Heure.str(), "07h30");
     fiche.BtnAnnuler->click();
     EXPECT_EQ(fiche.ModalResult(), mrCancel);
   }
@@ -144,6 +156,7 @@ TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
   EXPECT_TRUE(Infos().SemainesQ1 == avant.SemainesQ1);
   EXPECT_TRUE(Infos().SemainesFeriees == avant.SemainesFeriees);
   EXPECT_TRUE(WinDomaine::SemainesDeLAnnee == WinDomaine::SemainesAnneeScolaire());
+  EXPECT_EQ(WinOuverture::DonneesBases[0].Horaires1[0].Heure.str(), "08h00");
 
   // Fermer keeps what the pages wrote.
   {
@@ -154,6 +167,120 @@ TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
     EXPECT_EQ(fiche.ModalResult(), mrOk);
   }
   EXPECT_FALSE(Infos().SemainesQ1 == avant.SemainesQ1);
+}
+
+TEST(HoraireValide, UneHeureDuJourOuUnBlanc) {
+  struct Cas {
+    const char* Texte;
+    bool Valide;
+  };
+  const Cas cas[] = {{"08:00", true}, {"23:59", true}, {" 8: 5", true}, {"  :  ", true},
+                     {"24:00", false}, {"12:60", false}, {"1200", false}, {"12:0", false},
+                     {"ab:cd", false}, {"12500", false}, {"", false}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicParametreEtablissementHoraires::HoraireValide(c.Texte), c.Valide) << c.Texte;
+}
+
+TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRefusees) {
+  using P = TFicheParametreEtablissementHoraires;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "HORAIRES");
+  ASSERT_NE(page, nullptr);
+  auto& d = WinOuverture::DonneesBases[0];
+  const auto texte = [&](int place) { return d.Horaires1[static_cast<std::size_t>(place)].Heure.str(); };
+  ASSERT_GE(Infos().PlacesParJour, 4);
+  ASSERT_EQ(page->GrilleSaisieHoraire->rowCount(), Infos().PlacesParJour);
+
+  // Out of range: refused with a message, nothing stored.
+  const std::string avant = texte(1);
+  for (const char* refuse : {"25:00", "09:75", "9h"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    page->GrilleSaisieHoraire->item(1, P::ColDebut)->setText(VersQString(refuse));
+    EXPECT_EQ(texte(1), avant) << refuse;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refuse;
+    EXPECT_EQ(DepuisQString(page->GrilleSaisieHoraire->item(1, P::ColDebut)->text()),
+              Horaires::CorrigerSeparateurHeure(avant));
+  }
+  // A time taken moves the later ones by as much when asked.
+  int h = 0, m = 0, h2 = 0, m2 = 0;
+  Horaires::DecomposerHeure(texte(2), h2, m2);
+  Horaires::DecomposerHeure(avant, h, m);
+  page->CheckRepartir->setChecked(true);
+  page->GrilleSaisieHoraire->item(1, P::ColDebut)
+      ->setText(VersQString(Horaires::FormaterHeure(h, m + 10, '0')));
+  EXPECT_EQ(texte(1), Horaires::FormaterHeure(h, m + 10, '0'));
+  EXPECT_EQ(texte(2), Horaires::FormaterHeure(h2, m2 + 10, '0'));
+
+  // Whether a start is shown, for the mode chosen.
+  const std::uint8_t ecran = d.Horaires1[2].AfficheEcran;
+  page->GrilleSaisieHoraire->item(2, P::ColAfficheDebut)
+      ->setCheckState(ecran ? Qt::Unchecked : Qt::Checked);
+  EXPECT_NE(d.Horaires1[2].AfficheEcran, ecran);
+
+  // The label of an hour: three characters at most.
+  const int parHeure = Infos().PlacesParJour / Infos().HeuresParJour;
+  page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1"));
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
+  page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1234"));
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
+
+  // The day rebuilt from its first start.
+  page->ReinitialiserHoraires->click();
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "1");
+}
+
+TEST(ValiderPositionRecreation, LaRecreationDuMatinResteAvantCelleDeLApresMidi) {
+  struct Cas {
+    int Recreation, Matin, ApresMidi, MatinAttendu, ApresMidiAttendu;
+  };
+  // A day of 10 places, the midday range from place 4 to place 6.
+  const Cas cas[] = {
+      {1, 2, 7, 2, 7},   // in order: kept
+      {1, 8, 7, 6, 7},   // the morning break moved before the afternoon one
+      {1, 3, 0, 0, 1},   // the afternoon break at the start of the day
+      {2, 5, 3, 5, 6},   // the afternoon break moved after the morning one
+      {2, 10, 4, 9, 10}, // the morning break at the end of the day
+      {1, 11, 7, 2, 7},  // out of the day: its default
+      {2, 2, 12, 2, 8},
+  };
+  for (const Cas& c : cas) {
+    TypeInfosBase infos{};
+    infos.PlacesParJour = 10;
+    infos.DemiPension.DebutDemiPension = 4;
+    infos.DemiPension.FinDemiPension = 6;
+    infos.PositionRecreation[0] = static_cast<std::uint8_t>(c.Matin);
+    infos.PositionRecreation[1] = static_cast<std::uint8_t>(c.ApresMidi);
+    FicParametreEtablissementRecreations::ValiderPositionRecreation(infos, c.Recreation);
+    EXPECT_EQ(infos.PositionRecreation[0], c.MatinAttendu) << c.Recreation << " " << c.Matin;
+    EXPECT_EQ(infos.PositionRecreation[1], c.ApresMidiAttendu) << c.Recreation << " " << c.Matin;
+  }
+}
+
+TEST_F(XeFicParametre, LesRecreationsSontActiveesEtPlaceesSurLaJournee) {
+  using P = TFicheParametreEtablissementRecreations;
+  Infos().DemiPension.DebutDemiPension = 4;
+  Infos().DemiPension.FinDemiPension = 6;
+  WinDemiP::InitialiserRecreations();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "RECRE");
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(Infos().PlacesParJour, 9);
+  page->BtnInterclasseMatin->click();
+  EXPECT_EQ(Infos().RecreationActive[0], 1);
+  EXPECT_FALSE(page->ComboBoxInterclasseMatin->isHidden());
+  page->BtnInterclasseApresMidi->click();
+  EXPECT_EQ(Infos().RecreationActive[1], 1);
+  // The morning list stops before the afternoon break.
+  QComboBox* matin = page->ComboBoxInterclasseMatin;
+  EXPECT_EQ(matin->itemData(matin->count() - 1).toInt(), Infos().PositionRecreation[1] - 1);
+  EXPECT_EQ(Infos().PositionRecreation[0], 2);  // the middle of the morning
+  EXPECT_EQ(Infos().PositionRecreation[1], 6 + (Infos().PlacesParJour - 6) / 2);
+  matin->setCurrentIndex(3);
+  matin->activated(3);
+  EXPECT_EQ(Infos().PositionRecreation[0], 3);
+  page->BtnInterclasseMatin->click();
+  EXPECT_EQ(Infos().RecreationActive[0], 0);
+  EXPECT_TRUE(page->ComboBoxInterclasseMatin->isHidden());
 }
 
 }  // namespace
