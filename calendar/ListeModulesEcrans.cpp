@@ -4,6 +4,7 @@
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicPeriodes.h"
 
 namespace zem {
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
        nullptr},
+      {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
   };
 }
 

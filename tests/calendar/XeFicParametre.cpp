@@ -17,6 +17,9 @@
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicPeriodes.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "store/WinOuverture.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
@@ -281,6 +284,66 @@ TEST_F(XeFicParametre, LesRecreationsSontActiveesEtPlaceesSurLaJournee) {
   page->BtnInterclasseMatin->click();
   EXPECT_EQ(Infos().RecreationActive[0], 0);
   EXPECT_TRUE(page->ComboBoxInterclasseMatin->isHidden());
+}
+
+TEST_F(XeFicParametre, LesPeriodesSontDecoupeesRenommeesCloseesEtLeursLimitesDeplacees) {
+  using P = TFichePeriodes;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "PERIODES");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(P::Calendrier(1), 0u);
+  EXPECT_FALSE(page->BtnPremierCalendrier->isHidden());
+  page->BtnPremierCalendrier->click();
+  auto& c = page->Calendriers[0];
+  ASSERT_FALSE(c.Panneau->isHidden());
+
+  // The quarterly type: three periods.
+  const int trimestriel = c.ComboCalendrier->findData(WinCalendrier::ModeleTrimestriel);
+  ASSERT_GE(trimestriel, 0);
+  c.ComboCalendrier->setCurrentIndex(trimestriel);
+  c.ComboCalendrier->activated(trimestriel);
+  const std::uint32_t calendrier = P::Calendrier(1);
+  ASSERT_NE(calendrier, 0u);
+  ASSERT_EQ(c.ListePeriodesCalendrier->rowCount(), 3);
+
+  // A week of the strip splits its period.
+  const int semaine = 3;
+  c.DomaineDesPeriodes[semaine - 1]->click();
+  ASSERT_EQ(c.ListePeriodesCalendrier->rowCount(), 4);
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine));
+
+  // Renamed in the list, then closed.
+  const auto periode = [&](int ligne) {
+    return static_cast<std::uint32_t>(
+        c.ListePeriodesCalendrier->item(ligne, P::ColNom)->data(Qt::UserRole).toULongLong());
+  };
+  const std::uint32_t premiere = periode(0);
+  c.ListePeriodesCalendrier->item(0, P::ColNom)->setText(QStringLiteral("Rentrée"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(WinPeriode::Unite().Libelle(premiere), "Rentrée");
+
+  // A boundary moved; a move onto another boundary is refused with a message.
+  const std::size_t messages = reponses_.Messages().size();
+  c.EditLimite->setValue(semaine);
+  c.EditNouvelleLimite->setValue(semaine + 1);
+  c.BtnDeplacerLimite->click();
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
+  EXPECT_EQ(reponses_.Messages().size(), messages);
+  c.EditLimite->setValue(semaine + 1);
+  c.EditNouvelleLimite->setValue(52);
+  c.BtnDeplacerLimite->click();
+  EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
+
+  c.ListePeriodesCalendrier->item(0, P::ColCloture)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(WinPeriode::EstPeriodeCloturee(premiere));
+  // The removal of a boundary waits for its operation.
+  EXPECT_FALSE(c.BtnSupprimerLimite->isEnabled());
+
+  // Annuler: no calendar any more.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(P::Calendrier(1), 0u);
 }
 
 }  // namespace
