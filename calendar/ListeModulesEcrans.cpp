@@ -2,6 +2,7 @@
 
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicPeriodes.h"
@@ -11,6 +12,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesCalendrierEcrans() {
   return {
       {"FicParametre", &FicParametre::Initialiser, &FicParametre::Finaliser},
+      {"FicParametreEtablissementIdentite", &FicParametreEtablissementIdentite::Initialiser,
+       nullptr},
       {"FicAnneeScolaire", &FicAnneeScolaire::Initialiser, &FicAnneeScolaire::Finaliser},
       {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
        nullptr},

@@ -3,6 +3,7 @@
 // giving the base back as it was.
 
 #include <QCoreApplication>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementIdentite.h"
+#include "model/relations/WinEtablissement.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
@@ -344,6 +347,58 @@ TEST_F(XeFicParametre, LesPeriodesSontDecoupeesRenommeesCloseesEtLeursLimitesDep
   // Annuler: no calendar any more.
   fiche.BtnAnnuler->click();
   EXPECT_EQ(P::Calendrier(1), 0u);
+}
+
+TEST_F(XeFicParametre, LIdentiteDeLEtablissementEstEnregistreeChampParChamp) {
+  using F = TFicheParametreEtablissementIdentite;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFrameParametreContainerEtablissementIdentite>(fiche, "ETAB", "IDENT");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Fiches.size(), 1u);
+  F* f = page->Fiches.front();
+  const std::uint32_t e = f->Etablissement();
+  namespace E = WinEtablissement;
+  const std::string nom = E::NomEtablissement(e), academie = E::AcademieEtablissement(e);
+  struct Cas {
+    int Tag;
+    const char* Texte;
+    std::function<std::string()> Lu;
+  };
+  const Cas cas[] = {
+      {F::TagNom, "Collège Jean Moulin", [&] { return E::NomEtablissement(e); }},
+      {F::TagNumero, "0750001A", [&] { return E::NumeroRNEEtablissement(e); }},
+      {F::TagAdresse2, "BP 12", [&] { return E::AdresseEtablissement(e).substr(40); }},
+      {F::TagAdresse1, "3 rue des Écoles", [&] { return E::AdresseEtablissement(e).substr(0, 16); }},
+      {F::TagVille, "Paris", [&] { return E::VilleEtablissement(e); }},
+      {F::TagTelSecretariat, "01 02 03 04 05", [&] { return E::TelSecretariatEtablissement(e); }},
+      {F::TagTelScolarite, "01 02 03 04 06", [&] { return E::TelScolariteEtablissement(e); }},
+      {F::TagFax, "01 02 03 04 07", [&] { return E::FaxEtablissement(e); }},
+  };
+  for (const Cas& c : cas) {
+    QLineEdit* edit = f->Edits[static_cast<std::size_t>(c.Tag)];
+    edit->setFocus();
+    edit->setText(VersQString(c.Texte));
+    edit->setModified(true);
+    edit->editingFinished();
+    EXPECT_EQ(c.Lu(), c.Texte) << c.Tag;
+  }
+  // Both address lines kept: each line its own.
+  EXPECT_EQ(E::AdresseEtablissement(e).substr(40), "BP 12");
+  // A postal code gives the département, the académie and its zone.
+  f->SaisirChamp(F::TagCodePostal, "75005");
+  EXPECT_EQ(E::CPEtablissement(e), "75005");
+  EXPECT_EQ(E::DepartementEtablissement(e), "75");
+  EXPECT_EQ(E::AcademieEtablissement(e), "Paris");
+  EXPECT_EQ(DepuisQString(f->Edits[F::TagZone]->text()), "C");
+  f->ComboBoxAcademie->setCurrentIndex(0);
+  f->ComboBoxAcademie->activated(0);
+  EXPECT_EQ(E::AcademieEtablissement(e), "Aix-Marseille");
+  EXPECT_EQ(DepuisQString(f->Edits[F::TagZone]->text()), "B");
+
+  // Annuler gives the establishment back as it was.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(E::NomEtablissement(e), nom);
+  EXPECT_EQ(E::AcademieEtablissement(e), academie);
 }
 
 }  // namespace
