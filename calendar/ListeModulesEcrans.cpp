@@ -5,6 +5,7 @@
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicParametreEtablissementSites.h"
 #include "calendar/FicPeriodes.h"
 
 namespace zem {
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
        nullptr},
+      {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
   };
 }

@@ -20,6 +20,9 @@
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicParametreEtablissementSites.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "calendar/FicPeriodes.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinCalendrier.h"
@@ -399,6 +402,71 @@ TEST_F(XeFicParametre, LIdentiteDeLEtablissementEstEnregistreeChampParChamp) {
   fiche.BtnAnnuler->click();
   EXPECT_EQ(E::NomEtablissement(e), nom);
   EXPECT_EQ(E::AcademieEtablissement(e), academie);
+}
+
+TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage) {
+  using P = TFicheParametreEtablissementSites;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "SITE");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(fiche.OngletCourant()->GenreListe, 8);
+  const TParametresSites& s = Infos().ParametresSites;
+  // One site only: the management stays off.
+  page->ActiveSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 0);
+
+  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
+  page->BtnCreerSite->click();
+  ASSERT_EQ(WinSite::NombreDeSites(), 2u);
+  ASSERT_EQ(page->ListeTrajetSite->rowCount(), 2);
+  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
+  page->BtnCreerSite->click();
+  EXPECT_EQ(WinSite::NombreDeSites(), 2u);
+
+  page->ActiveSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 1);
+  page->RBSurPauses->click();
+  EXPECT_EQ(s.ModeChangementSite, 2);
+  EXPECT_EQ(s.Pauses[0].Active, 1);
+  QComboBox* pause1 = page->ComboBoxPauses[0];
+  ASSERT_FALSE(pause1->isHidden());
+  pause1->setCurrentIndex(pause1->findData(4));
+  pause1->activated(pause1->currentIndex());
+  EXPECT_EQ(s.Pauses[0].Place, 4);
+  page->PanelPauses[1]->click();
+  EXPECT_EQ(s.Pauses[1].Active, 1);
+  EXPECT_GT(s.Pauses[1].Place, 4);
+  page->ComboMaxProfs->setCurrentIndex(1);
+  page->ComboMaxProfs->activated(1);
+  EXPECT_EQ(s.MaxChangementsProfesseurs, 1);
+  EXPECT_EQ(page->ComboMaxEleves->count(), 4);  // 0 to 3
+
+  // A journey's duration: whole places within the day, else refused.
+  const int parPlace = 60 / (Infos().PlacesParJour / Infos().HeuresParJour);
+  const auto duree = [&] {
+    const auto t = static_cast<std::uint32_t>(
+        page->ListeTrajetSite->item(0, P::ColDuree)->data(Qt::UserRole).toULongLong());
+    return WinTrajetSite::Unite().Valeur(t, &TTrajetSite::DureeTrajet);
+  };
+  ASSERT_TRUE(page->SaisirDureeTrajet(0, std::to_string(parPlace)));
+  EXPECT_EQ(duree(), static_cast<std::uint32_t>(parPlace));
+  for (const std::string& refusee : {std::to_string(parPlace + 1), std::string("-30"),
+                                    std::string("abc"), std::string("99999")}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirDureeTrajet(0, refusee)) << refusee;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refusee;
+    EXPECT_EQ(duree(), static_cast<std::uint32_t>(parPlace)) << refusee;
+  }
+  // A journey forbidden, then allowed again.
+  const std::uint32_t trajets = WinTrajetSite::NombreDeTrajetsSites();
+  page->BasculerTrajet(0);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), trajets - 1);
+  page->BasculerTrajet(0);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), trajets);
+
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinSite::NombreDeSites(), 1u);
+  EXPECT_EQ(Infos().ParametresSites.ModeChangementSite, 0);
 }
 
 }  // namespace
