@@ -87,11 +87,12 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
       new QRadioButton(VersQString(Traduire("FicEtatBtnHorairesAffichees")), this);
   CmdHorairesAffichees->setObjectName(QStringLiteral("CmdHorairesAffichees"));
   CmdHorairesAffichees->setGeometry(10, 8, 220, 22);
-  CmdHorairesAffichees->setChecked(true);
+  CmdHorairesAffichees->setChecked(!FicParametreEtablissementHoraires::HorairesImprimees);
   CmdHorairesImprimees =
       new QRadioButton(VersQString(Traduire("FicEtatBtnHorairesImprimees")), this);
   CmdHorairesImprimees->setObjectName(QStringLiteral("CmdHorairesImprimees"));
   CmdHorairesImprimees->setGeometry(240, 8, 200, 22);
+  CmdHorairesImprimees->setChecked(FicParametreEtablissementHoraires::HorairesImprimees);
   GrilleSaisieHoraire = new QTableWidget(this);
   GrilleSaisieHoraire->setObjectName(QStringLiteral("GrilleSaisieHoraire"));
   GrilleSaisieHoraire->setGeometry(10, 36, 540, 400);
@@ -113,8 +114,10 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   ReinitialiserHoraires->setObjectName(QStringLiteral("ReinitialiserHoraires"));
   ReinitialiserHoraires->setGeometry(560, 36, 170, 28);
 
-  connect(CmdHorairesAffichees, &QRadioButton::toggled, this,
-          &TFicheParametreEtablissementHoraires::Actualiser);
+  connect(CmdHorairesAffichees, &QRadioButton::toggled, this, [this] {
+    FicParametreEtablissementHoraires::HorairesImprimees = Mode() == 1;
+    Actualiser();
+  });
   connect(GrilleSaisieHoraire, &QTableWidget::cellChanged, this,
           &TFicheParametreEtablissementHoraires::CelluleModifiee);
   connect(ReinitialiserHoraires, &QPushButton::clicked, this,

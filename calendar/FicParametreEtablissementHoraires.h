@@ -46,6 +46,10 @@ class TFicheParametreEtablissementHoraires : public TXeSkinFrame {
 
 namespace FicParametreEtablissementHoraires {
 
+// The page opens on the printed times rather than the screen times (the
+// menu's command of the printed times sets it before opening the window).
+inline bool HorairesImprimees = false;
+
 // Whether a text is a time of the day as the page takes it: five characters,
 // the hour separator (any non-digit) third, hours 00 to 23 and minutes 00
 // to 59 (a blank digit read as 0); or blanks around the separator (no time).
