@@ -156,10 +156,15 @@ void TFicheAnneeScolaire::Actualiser() {
   for (int s = 1; s <= 52; ++s) {
     QPushButton* b = BtnSemaines[static_cast<std::size_t>(s - 1)];
     const bool a = infos.SemainesQ1.Contient(s);
-    b->setText(VersQString(Traduire(a ? "FicAnneeScolaireSemaineA" : "FicAnneeScolaireSemaineB")));
+    b->setText(QString::number(s) + QLatin1Char('\n') +
+               VersQString(Traduire(a ? "FicAnneeScolaireSemaineA" : "FicAnneeScolaireSemaineB")));
     b->setEnabled(annee.Contient(s));
-    b->setStyleSheet(infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray")
-                                                       : QString());
+    // Weeks A and B told apart by their colour, the holiday weeks greyed.
+    const QString fond = a ? QStringLiteral("#cfe2ff") : QStringLiteral("#ffe0c0");
+    b->setStyleSheet(QStringLiteral("font-size: 8px; background-color: %1; %2")
+                         .arg(annee.Contient(s) ? fond : QStringLiteral("#e0e0e0"),
+                              infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray")
+                                                                : QString()));
   }
   FicParametre::InitialisationEnCours = false;
 }

@@ -95,7 +95,7 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   CmdHorairesImprimees->setChecked(FicParametreEtablissementHoraires::HorairesImprimees);
   GrilleSaisieHoraire = new QTableWidget(this);
   GrilleSaisieHoraire->setObjectName(QStringLiteral("GrilleSaisieHoraire"));
-  GrilleSaisieHoraire->setGeometry(10, 36, 540, 400);
+  GrilleSaisieHoraire->setGeometry(10, 36, 540, 370);
   GrilleSaisieHoraire->setColumnCount(NombreColonnes);
   QStringList titres;
   for (const char* cle :
@@ -107,7 +107,7 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   GrilleSaisieHoraire->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   CheckRepartir = ControlesFiches::Case(this, "CheckRepartir",
                                         Traduire("FicParametreEtablissementHorairesRepercuter"), 0,
-                                        QRect(10, 444, 400, 22));
+                                        QRect(10, 412, 400, 22));
   CheckRepartir->setChecked(true);
   ReinitialiserHoraires =
       new QPushButton(VersQString(Traduire("WinEtatReinitialiserHoraires")), this);
@@ -166,8 +166,11 @@ void TFicheParametreEtablissementHoraires::Actualiser() {
     if ((p + 1) % parHeure == 0 && heure < sequences.size()) {
       sequence->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       sequence->setText(VersQString(sequences[heure].Libelle.str()));
+      sequence->setBackground(QBrush());
     } else {
       sequence->setFlags(Qt::NoItemFlags);
+      sequence->setText(QString());
+      sequence->setBackground(QColor(0xE1, 0xE1, 0xE1));
     }
   }
   FicParametre::InitialisationEnCours = false;

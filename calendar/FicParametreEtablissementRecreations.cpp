@@ -19,7 +19,8 @@ const Traduction::TTexte TextesFicParametreEtablissementRecreations[] = {
     {"FicParametreEtablissementRecreationsRecreApresMidi",
      "Activer la récréation de l'après midi"},
     {"FicParametreEtablissementRecreationsLigne", "---- récréation ----"},
-    {"FicParametreEtablissementRecreationsDemiPension", "---- mi-journée ----"},
+    {"FicParametreEtablissementRecreationsDemiPension", "---- début de la mi-journée ----"},
+    {"FicParametreEtablissementRecreationsFinDemiPension", "---- fin de la mi-journée ----"},
 };
 
 using Traduction::Traduire;
@@ -111,7 +112,7 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
   ComboBoxInterclasseApresMidi->setGeometry(300, 64, 100, 22);
   GrilleInterclasse = new QListWidget(this);
   GrilleInterclasse->setObjectName(QStringLiteral("GrilleInterclasse"));
-  GrilleInterclasse->setGeometry(10, 96, 390, 360);
+  GrilleInterclasse->setGeometry(10, 96, 390, 336);
   GrilleInterclasse->setSelectionMode(QAbstractItemView::NoSelection);
 
   connect(BtnInterclasseMatin, &QCheckBox::clicked, this, [this] { BtnInterclasseClick(1); });
@@ -158,12 +159,16 @@ void TFicheParametreEtablissementRecreations::Actualiser() {
         ligne->setForeground(Qt::white);
         GrilleInterclasse->addItem(ligne);
       }
-    if (p == infos.DemiPension.DebutDemiPension && infos.DemiPension.DebutDemiPension > 0) {
-      auto* midi = new QListWidgetItem(
-          VersQString(Traduire("FicParametreEtablissementRecreationsDemiPension")));
-      midi->setForeground(QColor(0, 0, 160));
-      GrilleInterclasse->addItem(midi);
-    }
+    // The midday range, between its first place and the place after it.
+    const std::pair<std::int32_t, const char*> midi[] = {
+        {infos.DemiPension.DebutDemiPension, "FicParametreEtablissementRecreationsDemiPension"},
+        {infos.DemiPension.FinDemiPension, "FicParametreEtablissementRecreationsFinDemiPension"}};
+    for (const auto& [place, cle] : midi)
+      if (p == place && place > 0 && place < n) {
+        auto* ligne = new QListWidgetItem(VersQString(Traduire(cle)));
+        ligne->setForeground(QColor(0, 0, 160));
+        GrilleInterclasse->addItem(ligne);
+      }
     if (p < n) GrilleInterclasse->addItem(VersQString(LibellePosition(p)));
   }
   FicParametre::InitialisationEnCours = false;

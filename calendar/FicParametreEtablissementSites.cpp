@@ -124,20 +124,20 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
   Label(this, "LabelSites", Traduire("FicEtatSites"), QRect(10, 152, 220, 22));
   ListeSites = new QListWidget(this);
   ListeSites->setObjectName(QStringLiteral("ListeSites"));
-  ListeSites->setGeometry(10, 176, 220, 220);
+  ListeSites->setGeometry(10, 176, 220, 186);
   EditNouveauSite = ControlesFiches::Saisie(this, "EditNouveauSite", 30, false,
-                                            QRect(10, 402, 140, 24));
+                                            QRect(10, 368, 140, 24));
   BtnCreerSite =
       new QPushButton(VersQString(Traduire("FicParametreEtablissementSitesCreer")), this);
   BtnCreerSite->setObjectName(QStringLiteral("BtnCreerSite"));
-  BtnCreerSite->setGeometry(154, 401, 76, 26);
+  BtnCreerSite->setGeometry(154, 367, 76, 26);
   BtnSupprimerSite =
       new QPushButton(VersQString(Traduire("FicParametreEtablissementSitesSupprimer")), this);
   BtnSupprimerSite->setObjectName(QStringLiteral("BtnSupprimerSite"));
-  BtnSupprimerSite->setGeometry(10, 432, 100, 26);
+  BtnSupprimerSite->setGeometry(10, 398, 100, 26);
   ListeTrajetSite = new QTableWidget(this);
   ListeTrajetSite->setObjectName(QStringLiteral("ListeTrajetSite"));
-  ListeTrajetSite->setGeometry(245, 176, 470, 282);
+  ListeTrajetSite->setGeometry(245, 176, 470, 248);
   ListeTrajetSite->setColumnCount(NombreColonnesTrajet);
   ListeTrajetSite->setHorizontalHeaderLabels(
       {VersQString(Traduire("FicEtatTitre1ListeTrajet")), QString(),

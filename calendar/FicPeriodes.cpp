@@ -139,9 +139,6 @@ void TFichePeriodes::ConstruirePanneau(std::uint32_t rang) {
     auto* b = new QPushButton(QString::number(s), p);
     b->setObjectName(QStringLiteral("DomaineDesPeriodesCalendrier%1_%2").arg(rang).arg(s));
     b->setGeometry(10 + (s - 1) * 14, 32, 14, 26);
-    b->setFlat(true);
-    b->setAutoFillBackground(true);
-    b->setStyleSheet(QStringLiteral("font-size: 7px"));
     connect(b, &QPushButton::clicked, this, [this, rang, s] { SemaineClick(rang, s); });
     c.DomaineDesPeriodes[static_cast<std::size_t>(s - 1)] = b;
   }
@@ -244,8 +241,11 @@ void TFichePeriodes::ActualiserCalendrier(std::uint32_t rang) {
         debut = s > 1 && !l.Article.DomainePeriode.Contient(s - 1);
       }
     if (infos.SemainesFeriees.Contient(s)) couleur = couleur.darker(130);
-    b->setStyleSheet(QStringLiteral("font-size: 7px; background-color: %1; %2")
-                         .arg(couleur.name(), debut ? QStringLiteral("border-left: 2px solid black;")
+    // A bordered button paints its colour; the first week of a period shows
+    // its boundary as a thick left edge.
+    b->setStyleSheet(QStringLiteral("font-size: 7px; background-color: %1; border: 1px solid gray;"
+                                    " %2")
+                         .arg(couleur.name(), debut ? QStringLiteral("border-left: 3px solid black;")
                                                     : QString()));
     b->setEnabled(calendrier != 0 && annee.Contient(s));
     b->setToolTip(VersQString(JourDeSemaine(s, 0)));

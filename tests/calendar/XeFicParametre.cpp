@@ -135,7 +135,7 @@ TEST_F(XeFicParametre, LAnneeScolaireEstSaisieSurLaPageEtRefuseLesDatesHorsLimit
   page->BtnSemaines[4]->click();
   EXPECT_NE(Infos().SemainesQ1.Contient(5), aAvant);
   EXPECT_NE(Infos().SemainesQ2.Contient(5), !aAvant);
-  EXPECT_EQ(page->BtnSemaines[4]->text(), VersQString(aAvant ? "B" : "A"));
+  EXPECT_TRUE(page->BtnSemaines[4]->text().endsWith(VersQString(aAvant ? "B" : "A")));
 }
 
 TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
