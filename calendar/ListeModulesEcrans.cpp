@@ -7,6 +7,7 @@
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
 #include "calendar/FicPeriodes.h"
+#include "calendar/FicSaisieParametresEnListe.h"
 
 namespace zem {
 
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
+      {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
   };
 }
 

@@ -24,6 +24,11 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinTrajetSite.h"
 #include "calendar/FicPeriodes.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/WinOuverture.h"
@@ -467,6 +472,107 @@ TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage
   fiche.BtnAnnuler->click();
   EXPECT_EQ(WinSite::NombreDeSites(), 1u);
   EXPECT_EQ(Infos().ParametresSites.ModeChangementSite, 0);
+}
+
+TEST(LirePonderation, UnNombrePositifAvecAuPlusTroisDecimales) {
+  struct Cas {
+    const char* Texte;
+    std::int32_t Milliemes;  // 0: refused
+  };
+  const Cas cas[] = {{"1,5", 1500}, {"2", 2000}, {"0.25", 250}, {",5", 500}, {"0,001", 1},
+                     {"0", 0},      {"-1", 0},   {"1,2345", 0}, {"abc", 0}, {"", 0},
+                     {"1,5x", 0},   {"99999999", 0}};
+  for (const Cas& c : cas) {
+    std::int32_t v = 0;
+    EXPECT_EQ(FicSaisieParametresEnListe::LirePonderation(c.Texte, v), c.Milliemes != 0)
+        << c.Texte;
+    if (c.Milliemes != 0) {
+      EXPECT_EQ(v, c.Milliemes) << c.Texte;
+    }
+  }
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(1500), "1,5");
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(2000), "2");
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(1025), "1,025");
+}
+
+TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment) {
+  using P = TFicheSaisieParametresEnListe;
+  struct Cas {
+    const char* Groupe;
+    const char* Onglet;
+    const char* Nouveau;
+    const char* Renomme;
+    std::function<std::uint32_t()> Nombre;
+  };
+  const Cas cas[] = {
+      {"GEN", "NIV", "6EME", "5EME", [] { return WinNiveau::NombreDeNiveaux(); }},
+      {"GEN", "LIBCOURS", "TP", "TD", [] { return WinLibelleCours::NombreLibellesCours(); }},
+      {"GEN", "POND", "1,375", "1,625", [] { return WinPonderation::NombreDePonderations(); }},
+      {"FAM", "FAMPROF", "Sciences", "Lettres",
+       [] { return WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur); }},
+  };
+  for (const Cas& c : cas) {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<P>(fiche, c.Groupe, c.Onglet);
+    ASSERT_NE(page, nullptr) << c.Onglet;
+    const std::uint32_t avant = c.Nombre();
+    ASSERT_TRUE(page->Creer(c.Nouveau)) << c.Onglet;
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    // The same again: refused with a message.
+    std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(c.Nouveau)) << c.Onglet;
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    int ligne = -1;
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == c.Nouveau) ligne = r;
+    ASSERT_GE(ligne, 0) << c.Onglet;
+    const std::uint32_t numero = page->Numero(ligne);
+    EXPECT_TRUE(page->SaisirCellule(ligne, 0, c.Renomme)) << c.Onglet;
+    page->Actualiser();
+    const auto texte = [&] {
+      for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+        if (page->Numero(r) == numero)
+          return DepuisQString(page->ListePreferences->item(r, 0)->text());
+      return std::string();
+    };
+    EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
+    // An empty text is refused, the record keeps its value.
+    messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirCellule(ligne, 0, "")) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
+    // Deleted, then Annuler gives it back.
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    page->BtnSupprimerClick();
+    EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
+    fiche.BtnAnnuler->click();
+    EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
+  }
+  // A weighting out of its range is refused and not stored.
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "POND");
+  const std::uint32_t ponderations = WinPonderation::NombreDePonderations();
+  for (const char* refusee : {"0", "-2", "1,2345", "x"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(refusee)) << refusee;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refusee;
+  }
+  EXPECT_EQ(WinPonderation::NombreDePonderations(), ponderations);
+  // The students' families only where students are managed.
+  Infos().GererEleves = 0;
+  EXPECT_FALSE(fiche.ActiverOnglet("FAM", "FAMELEVE"));
+  Infos().GererEleves = 1;
+  EXPECT_TRUE(fiche.ActiverOnglet("FAM", "FAMELEVE"));
+  page = dynamic_cast<P*>(fiche.Page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Genre(), 17);
+  EXPECT_TRUE(page->Creer("Internes"));
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamEleve), 1u);
+  // Annuler after a page was made and created a record: none left.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamEleve), 0u);
 }
 
 }  // namespace
