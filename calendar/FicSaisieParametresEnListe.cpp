@@ -7,6 +7,7 @@
 #include "calendar/FicParametre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -17,6 +18,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace zem {
 
@@ -24,6 +26,29 @@ namespace FicSaisieParametresEnListe {
 namespace {
 
 const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
+    {"WinEtatAlternances", "Alternances"},
+    {"FicParamGenerauxAlternances", "Alternances"},
+    {"FicParamGenerauxStrNbSemaines", "Nombre de semaines du cycle d'alternance :"},
+    {"FicParamGenerauxLeNombreSemainesSup0",
+     "Le nombre de semaines du cycle d'alternance va de 1 à 52."},
+    {"FicParamGenerauxActualisationDesNumerateurs",
+     "Les numérateurs des alternances ont été mis à jour pour ce nombre de semaines."},
+    {"FicSaisieParametresEnListeNumerateur", "Numérateur"},
+    {"FicSaisieParametresEnListeNumerateurRefuse",
+     "Le numérateur d'une alternance est un nombre de semaines de 1 au nombre de semaines du "
+     "cycle."},
+    {"FicParamGenerauxH", "H"},
+    {"FicParamGenerauxQ", "Q"},
+    {"FicParamGenerauxQ1", "Q1"},
+    {"FicParamGenerauxQ2", "Q2"},
+    {"FicParamGenerauxT1", "T1"},
+    {"FicParamGenerauxT2", "T2"},
+    {"FicParamGenerauxT3", "T3"},
+    {"FicParamGenerauxT12", "T12"},
+    {"FicParamGenerauxT13", "T13"},
+    {"FicParamGenerauxT23", "T23"},
+    {"FicParamGenerauxS1", "S1"},
+    {"FicParamGenerauxS2", "S2"},
     {"WinEtatPagePonderation", "Pondérations"},
     {"WinEtatPageDiscipline", "Disciplines"},
     {"WinEtatPageNiveau", "Niveaux"},
@@ -101,11 +126,41 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
           [genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); }};
 }
 
+// The weeks of the cycle, as the readers take a 0 stored.
+std::uint32_t Cycle() {
+  const std::int32_t n = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  return n > 0 ? static_cast<std::uint32_t>(n) : 36;
+}
+
+bool LireEntier(const std::string& texte, std::uint32_t& valeur) {
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  return !texte.empty() && erreur == std::errc{} && fin == texte.data() + texte.size();
+}
+
 // The kinds of list; the families' kind is told by the family kind of the
 // tab (6 for subjects, 16 for teachers, 17 for students, each showing 6).
 const std::vector<TGenreListe>& Genres() {
   static const std::vector<TGenreListe> genres = [] {
     std::vector<TGenreListe> g;
+    g.push_back({0, "FicParamGenerauxAlternances",
+                 [] () -> TUniteTable& { return WinAlternance::Unite(); },
+                 LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, true),
+                 {Texte("FicSaisieParametresEnListeCode", 54, &WinAlternance::CodeAlternance,
+                        &WinAlternance::ModifierCodeAlternance),
+                  {"FicSaisieParametresEnListeNumerateur", 110,
+                   [](std::uint32_t n) {
+                     return std::to_string(WinAlternance::NumerateurAlternance(n));
+                   },
+                   [](std::uint32_t n, const std::string& t) {
+                     std::uint32_t v = 0;
+                     return LireEntier(t, v) && WinAlternance::ModifierNumerateurAlternance(n, v);
+                   },
+                   [](const std::string& t) {
+                     std::uint32_t v = 0;
+                     return LireEntier(t, v) && v >= 1 && v <= Cycle();
+                   },
+                   "FicSaisieParametresEnListeNumerateurRefuse"}},
+                 {}});
     const auto ponderationValide = [](const std::string& t) {
       std::int32_t v = 0;
       return LirePonderation(t, v);
@@ -177,6 +232,40 @@ const std::vector<TGenreListe>& Genres() {
 
 }  // namespace
 
+std::uint32_t NumerateurPourCycle(std::string_view code, std::uint32_t ancien, std::uint32_t n) {
+  struct TPart {
+    const char* Cle;
+    std::uint32_t (*Numerateur)(std::uint32_t n);
+  };
+  static constexpr TPart Parts[] = {
+      {"FicParamGenerauxH", [](std::uint32_t c) { return c; }},
+      {"FicParamGenerauxQ", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxQ1", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxQ2", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxT1", [](std::uint32_t c) { return (c + 2) / 3; }},
+      {"FicParamGenerauxT2", [](std::uint32_t c) { return (c + 1) / 3; }},
+      {"FicParamGenerauxT3", [](std::uint32_t c) { return c / 3; }},
+      {"FicParamGenerauxT12", [](std::uint32_t c) { return (c + 2) / 3 + (c + 1) / 3; }},
+      {"FicParamGenerauxT13", [](std::uint32_t c) { return (c + 2) / 3 + c / 3; }},
+      {"FicParamGenerauxT23", [](std::uint32_t c) { return (c + 1) / 3 + c / 3; }},
+      {"FicParamGenerauxS1", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxS2", [](std::uint32_t c) { return c / 2; }},
+  };
+  for (const TPart& p : Parts)
+    if (code == Traduire(p.Cle)) return p.Numerateur(n);
+  return std::min(ancien, n);
+}
+
+void RecalculerNumerateurs() {
+  const std::uint32_t n = Cycle();
+  for (std::uint32_t numero : LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)()) {
+    const std::uint32_t ancien = WinAlternance::NumerateurAlternance(numero);
+    const std::uint32_t nouveau =
+        NumerateurPourCycle(WinAlternance::CodeAlternance(numero), ancien, n);
+    if (nouveau != ancien) WinAlternance::ModifierNumerateurAlternance(numero, nouveau);
+  }
+}
+
 const TGenreListe* GenreDeListe(std::int32_t genre) {
   for (const TGenreListe& g : Genres())
     if (g.Genre == genre) return &g;
@@ -242,7 +331,20 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
   BtnSupprimer->setGeometry(400, 399, 90, 26);
+  LabelNbSemaines = ControlesFiches::Label(this, "LabelNbSemaines",
+                                           Traduire("FicParamGenerauxStrNbSemaines"),
+                                           QRect(500, 32, 230, 40));
+  LabelNbSemaines->setWordWrap(true);
+  EditNombreSemaine =
+      ControlesFiches::Saisie(this, "EditNombreSemaine", 2, false, QRect(500, 76, 50, 24));
+  LabelNbSemaines->setVisible(genre_ == 0);
+  EditNombreSemaine->setVisible(genre_ == 0);
+  connect(EditNombreSemaine, &QLineEdit::returnPressed, this,
+          [this] { SaisirNombreSemaines(DepuisQString(EditNombreSemaine->text())); });
+  connect(EditNombreSemaine, &QLineEdit::editingFinished, this, [this] { Actualiser(); });
   if (g) {
+    BtnCreer->setVisible(static_cast<bool>(g->Creer));
+    EditNouveau->setVisible(static_cast<bool>(g->Creer));
     ListePreferences->setColumnCount(static_cast<int>(g->Colonnes.size()));
     QStringList titres;
     for (const L::TColonneListe& c : g->Colonnes) titres << VersQString(Traduire(c.CleTitre));
@@ -274,6 +376,7 @@ void TFicheSaisieParametresEnListe::Actualiser() {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
   if (!g) return;
   FicParametre::InitialisationEnCours = true;
+  if (genre_ == 0) EditNombreSemaine->setText(QString::number(L::Cycle()));
   const QSignalBlocker bloqueur(ListePreferences);
   const std::vector<std::uint32_t> lignes = g->Lignes();
   ListePreferences->setRowCount(static_cast<int>(lignes.size()));
@@ -305,7 +408,7 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
 
 bool TFicheSaisieParametresEnListe::Creer(const std::string& texte) {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
-  if (!g || texte.empty()) return false;
+  if (!g || !g->Creer || texte.empty()) return false;
   const L::TColonneListe& premiere = g->Colonnes.front();
   if (premiere.Valide && !premiere.Valide(texte)) {
     FicParametre::Refuser(Traduire(premiere.CleRefus));
@@ -316,6 +419,29 @@ bool TFicheSaisieParametresEnListe::Creer(const std::string& texte) {
   else FicParametre::SignalerModification();
   Actualiser();
   return cree;
+}
+
+bool TFicheSaisieParametresEnListe::SaisirNombreSemaines(const std::string& texte) {
+  std::uint32_t v = 0;
+  const std::size_t debut = texte.find_first_not_of(' ');
+  const std::string t =
+      debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+  if (t.empty()) return false;
+  if (!L::LireEntier(t, v) || v < 1 || v > 52) {
+    FicParametre::Refuser(Traduire("FicParamGenerauxLeNombreSemainesSup0"));
+    Actualiser();
+    return false;
+  }
+  std::int32_t& denominateur = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  if (static_cast<std::uint32_t>(denominateur) != v) {
+    denominateur = static_cast<std::int32_t>(v);
+    VclDialogue::AfficherMessage(true, Traduire("FicParamGenerauxActualisationDesNumerateurs"), "",
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
+    L::RecalculerNumerateurs();
+    FicParametre::SignalerModification();
+  }
+  Actualiser();
+  return true;
 }
 
 void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
@@ -342,6 +468,7 @@ void Initialiser() {
     std::int32_t GenrePage;   // the kind the page shows
   };
   static constexpr TOngletListe Onglets[] = {
+      {"GEN", "ALT", "WinEtatAlternances", 0, 0, 0},
       {"GEN", "POND", "WinEtatPagePonderation", 1, 1, 1},
       {"GEN", "DISC", "WinEtatPageDiscipline", 2, 2, 2},
       {"GEN", "NIV", "WinEtatPageNiveau", 3, 3, 3},

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/skin/XeSkinFrame.h"
@@ -34,6 +35,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   QLineEdit* EditNouveau;
   QPushButton* BtnCreer;
   QPushButton* BtnSupprimer;
+  // The weeks of the alternation cycle (the alternations' list only).
+  QLabel* LabelNbSemaines;
+  QLineEdit* EditNombreSemaine;
 
   std::int32_t Genre() const { return genre_; }
   // The record of a row (0: none).
@@ -42,6 +46,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   bool SaisirCellule(int ligne, int colonne, const std::string& texte);
   bool Creer(const std::string& texte);
   void BtnSupprimerClick();
+  // The weeks of the alternation cycle typed: 1 to 52, else refused with a
+  // message; a change brings the alternations' numerators along.
+  bool SaisirNombreSemaines(const std::string& texte);
   void Actualiser();
 
  private:
@@ -72,9 +79,16 @@ struct TGenreListe {
   std::function<std::vector<std::uint32_t>()> Lignes;
   std::vector<TColonneListe> Colonnes;
   // A new record from the text of the first column, which must be valid
-  // as that column says (false: refused).
+  // as that column says (false: refused); none: no creation in this list.
   std::function<bool(const std::string& texte)> Creer;
 };
+
+// The numerators of the alternations brought to a cycle of n weeks: the
+// standard codes take their share of the cycle (H all of it, Q, Q1, Q2 and
+// S1 half rounded up, S2 half rounded down, T1, T2, T3 a third, T12, T13,
+// T23 two thirds), any other keeps its own, lowered to n when above it.
+std::uint32_t NumerateurPourCycle(std::string_view code, std::uint32_t ancien, std::uint32_t n);
+void RecalculerNumerateurs();
 
 // The kind of a number (null when none).
 const TGenreListe* GenreDeListe(std::int32_t genre);

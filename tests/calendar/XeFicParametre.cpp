@@ -25,6 +25,7 @@
 #include "model/relations/WinTrajetSite.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
+#include "model/courses/WinAlternance.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/resources/WinNiveau.h"
@@ -573,6 +574,56 @@ TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment)
   // Annuler after a page was made and created a record: none left.
   fiche.BtnAnnuler->click();
   EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamEleve), 0u);
+}
+
+TEST(NumerateurPourCycle, LesCodesStandardPrennentLeurPartDuCycle) {
+  struct Cas {
+    const char* Code;
+    std::uint32_t Ancien, Cycle, Attendu;
+  };
+  const Cas cas[] = {
+      {"H", 36, 36, 36},  {"Q", 18, 36, 18},  {"T1", 12, 36, 12},  {"T2", 12, 36, 12},
+      {"T3", 12, 36, 12}, {"T12", 24, 36, 24}, {"T13", 24, 36, 24}, {"T23", 24, 36, 24},
+      {"S2", 18, 36, 18}, {"Q", 18, 35, 18},  {"Q1", 18, 35, 18},  {"Q2", 18, 35, 18},
+      {"S1", 18, 35, 18}, {"S2", 18, 35, 17}, {"T1", 12, 35, 12},  {"T2", 12, 35, 12},
+      {"T3", 12, 35, 11}, {"T12", 24, 35, 24}, {"T13", 24, 35, 23}, {"T23", 24, 35, 23},
+      {"X", 30, 20, 20},  {"X", 20, 36, 20},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicSaisieParametresEnListe::NumerateurPourCycle(c.Code, c.Ancien, c.Cycle),
+              c.Attendu)
+        << c.Code << " " << c.Cycle;
+}
+
+TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDeux) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->EditNombreSemaine->isHidden());
+  EXPECT_TRUE(page->BtnCreer->isHidden());
+  const std::int32_t avant = Infos().DenominateurAlternance;
+  for (const char* refuse : {"0", "53", "99", "x"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirNombreSemaines(refuse)) << refuse;
+    EXPECT_EQ(Infos().DenominateurAlternance, avant) << refuse;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refuse;
+  }
+  // A cycle of 20 weeks: H takes all of it, Q half.
+  ASSERT_TRUE(page->SaisirNombreSemaines("20"));
+  EXPECT_EQ(Infos().DenominateurAlternance, 20);
+  std::uint32_t h = 0, q = 0;
+  WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+    const std::string code = WinAlternance::CodeAlternanceCourante();
+    if (code == "H") h = WinAlternance::NumerateurAlternanceCourante();
+    if (code == "Q") q = WinAlternance::NumerateurAlternanceCourante();
+    return false;
+  });
+  EXPECT_EQ(h, 20u);
+  EXPECT_EQ(q, 10u);
+  EXPECT_EQ(DepuisQString(page->EditNombreSemaine->text()), "20");
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(Infos().DenominateurAlternance, avant);
 }
 
 }  // namespace
