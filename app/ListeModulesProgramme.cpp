@@ -10,6 +10,7 @@
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
+#include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -47,7 +48,8 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesRelations(), ModulesCalendrier(), ModulesCoherence(),
                               ModulesEchangeTexte(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesStoreEcrans(), ModulesAppEcrans()});
+                              ModulesStoreEcrans(), ModulesCalendrierEcrans(),
+                              ModulesAppEcrans()});
 }
 
 }  // namespace zem

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTimer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -30,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
 #include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
@@ -282,6 +285,36 @@ TEST_F(Menus, TheBuiltCommandsAreEnabledAsTheRulesSay) {
   // Whatever their command, the menus open.
   EXPECT_TRUE(Item("FileMenu")->isEnabled());
   EXPECT_TRUE(Item("Editer1")->isEnabled());
+}
+
+// A settings item opens the settings window on its group and tab; the
+// printed-times item opens the hours page on the printed times.
+TEST_F(Menus, TheSettingsItemsOpenTheWindowOnTheirTab) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  struct Cas {
+    const char* Element;
+    const char* Onglet;
+  };
+  for (const Cas& c : {Cas{"CmdPeriodes", "PERIODES"}, Cas{"CmdCalendrier", "ANNEESCO"},
+                       Cas{"CmdHorairesImpression", "HORAIRES"}}) {
+    ASSERT_TRUE(Item(c.Element)->isEnabled()) << c.Element;
+    std::string onglet;
+    bool imprimees = false;
+    QTimer::singleShot(0, [&] {
+      TFicheParametresPrincipale* f = FicParametre::FicheParametresPrincipale;
+      ASSERT_NE(f, nullptr);
+      onglet = f->OngletCourant() ? f->OngletCourant()->Code : "";
+      imprimees = FicParametreEtablissementHoraires::HorairesImprimees;
+      f->BtnFermer->click();
+    });
+    Item(c.Element)->trigger();
+    EXPECT_EQ(onglet, c.Onglet) << c.Element;
+    EXPECT_EQ(imprimees, std::string_view(c.Element) == "CmdHorairesImpression") << c.Element;
+    EXPECT_EQ(FicParametre::FicheParametresPrincipale, nullptr);
+  }
 }
 
 // The exchanges of a base of several establishments are made per

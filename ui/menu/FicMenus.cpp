@@ -18,6 +18,8 @@
 #include "app/Ficlogo.h"
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
@@ -160,6 +162,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdAjouterFamilleClick", &TFicheMenus::CmdAjouterFamilleClick},
       {"CmdEnleverFamilleClick", &TFicheMenus::CmdEnleverFamilleClick},
       {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
+      {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
   };
   return g;
 }
@@ -746,6 +749,36 @@ void TFicheMenus::ExitBtnClick(QObject*) {}
 void TFicheMenus::CmdPreferencesClick(QObject*) {}
 
 void TFicheMenus::MenuParametresClick(QObject*) { FicMenus::MasquerFichesCoursEtConseils(); }
+
+void TFicheMenus::CmdParametreClick(QObject* Sender) {
+  // The group and the tab each item of the Options menu opens (no tab: the
+  // group on its current tab).
+  struct TOngletMenu {
+    const char* Element;
+    const char* Groupe;
+    const char* Onglet;
+  };
+  static constexpr TOngletMenu Onglets[] = {
+      {"CmdParamEtablissement", "ETAB", ""},     {"CmdIdentiteEtablissement", "ETAB", "IDENT"},
+      {"CmdLogoEtab", "ETAB", "ENTETE"},         {"CmdHoraires", "ETAB", "HORAIRES"},
+      {"CmdHorairesImpression", "ETAB", "HORAIRES"}, {"CmdMiJournee", "ETAB", "MIJOURNEE"},
+      {"CmdCalendrier", "ETAB", "ANNEESCO"},     {"CmdPeriodes", "ETAB", "PERIODES"},
+      {"CmdDemipension", "ETAB", "DEMIPENSION"}, {"CmdInterclasses", "ETAB", "RECRE"},
+      {"CmdSitesdistants", "ETAB", "SITE"},      {"Paramtresgeneraux", "GEN", ""},
+      {"CmdAlternances", "GEN", "ALT"},          {"CmdPonderations", "GEN", "POND"},
+      {"CmdDisciplines", "GEN", "DISC"},         {"CmdNiveaux", "GEN", "NIV"},
+      {"CmdModalites", "GEN", "MODALITE"},       {"CmdAbsence", "GEN", "MOTABS"},
+      {"CmdLibellesCours", "GEN", "LIBCOURS"},   {"CmdPreferences", "PREF", ""},
+  };
+  const std::string nom = Sender ? DepuisQString(Sender->objectName()) : std::string();
+  for (const TOngletMenu& o : Onglets) {
+    if (nom != o.Element) continue;
+    if (std::string_view(o.Onglet) == "HORAIRES")
+      FicParametreEtablissementHoraires::HorairesImprimees = nom != "CmdHoraires";
+    FicParametre::AfficherParametres(false, o.Groupe, o.Onglet);
+    return;
+  }
+}
 
 void TFicheMenus::RechercheBtnClick(QObject* Sender) { RechercherunebaseClick(Sender); }
 

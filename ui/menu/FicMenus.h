@@ -129,6 +129,8 @@ class TFicheMenus : public QObject {
   void CmdQuitterClick(QObject* Sender);
   void ExitBtnClick(QObject* Sender);
   void CmdPreferencesClick(QObject* Sender);
+  // The settings window opened on the group and tab of the item.
+  void CmdParametreClick(QObject* Sender);
   void MenuParametresClick(QObject* Sender);
   void RechercheBtnClick(QObject* Sender);
   void RechercherunebaseClick(QObject* Sender);

@@ -1,0 +1,244 @@
+#include "calendar/FicAnneeScolaire.h"
+
+#include <cmath>
+
+#include "calendar/FicParametre.h"
+#include "calendar/WinDomaineCourant.h"
+#include "framework/Crochets.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinPreference.h"
+#include "store/ControlesFiches.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinDateEdit.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte TextesFicAnneeScolaire[] = {
+    {"WinEtatAnneeScolaire", "Année scolaire"},
+    {"FicAnneeScolaireDebut", "Premier jour de l'année :"},
+    {"FicAnneeScolaireFin", "Dernier jour de l'année :"},
+    {"FicAnneeScolaireModifierDates", "Modifier les dates"},
+    {"FicAnneeScolaireFeries", "Jours fériés et vacances"},
+    {"FicAnneeScolaireDu", "Du"},
+    {"FicAnneeScolaireAu", "au"},
+    {"FicAnneeScolaireAjouter", "Ajouter"},
+    {"FicAnneeScolaireSupprimer", "Supprimer"},
+    {"FicAnneeScolaireCalculer", "Fériés de l'année"},
+    {"FicAnneeScolaireSemaines", "Semaines A et B (cliquez une semaine pour changer son type)"},
+    {"FicAnneeScolaireSemaineA", "A"},
+    {"FicAnneeScolaireSemaineB", "B"},
+    {"FicAnneeScolaireDatesInversees",
+     "Le dernier jour de l'année doit suivre le premier."},
+    {"FicAnneeScolaireAnneeTropLongue", "Une année scolaire ne peut dépasser 52 semaines."},
+    {"FicAnneeScolaireFerieHorsAnnee",
+     "Les jours fériés doivent tomber dans l'année scolaire, le premier avant le dernier."},
+    {"FicAnneeScolaireFerieRefuse", "Ces jours fériés n'ont pas pu être enregistrés."},
+};
+
+using Traduction::Traduire;
+
+TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
+
+QDateEdit* Date(QWidget* parent, const char* nom, const QRect& place) {
+  auto* d = new TXebsSkinDateEdit(parent);
+  d->setObjectName(QLatin1String(nom));
+  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  d->setGeometry(place);
+  return d;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const char* cle, const QRect& place) {
+  auto* b = new QPushButton(VersQString(Traduire(cle)), parent);
+  b->setObjectName(QLatin1String(nom));
+  b->setGeometry(place);
+  return b;
+}
+
+TDateTime JourDe(const QDateEdit* d) { return XebsSkinDateEdit::DepuisQDate(d->date()); }
+
+std::string TexteDate(TDateTime date) {
+  return DepuisQString(XebsSkinDateEdit::VersQDate(date).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool ChangerDatesParDefaut(TDateTime debut, TDateTime fin) {
+  TypeInfosBase& infos = Infos();
+  infos.DateDebutAnnee = debut;
+  infos.DateFinAnnee = fin;
+  WinPreference::AlignerAnneeSurSemaines(infos);
+  WinJourFerie::RestreindreJoursFeries(infos.DateFinAnnee, infos.DateDebutAnnee);
+  WinJourFerie::RecalculerSemainesFeriees();
+  WinDomaine::CalculerSemainesDeLAnnee();
+  return true;
+}
+
+void ChangerSemainesABParDefaut(const std::array<bool, 52>& semainesA) {
+  WinDomaine::AffecterSemainesFrequences(WinDomaine::SemainesFrequencesDeTableau(semainesA));
+}
+
+FicAnneeScolaire::TServicesAnneeScolaire ServicesParDefaut() {
+  return {&ChangerDatesParDefaut, &ChangerSemainesABParDefaut};
+}
+
+}  // namespace
+
+TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
+  using ControlesFiches::Label;
+  setObjectName(QStringLiteral("FicheAnneeScolaire"));
+  Label(this, "LabelDebut", Traduire("FicAnneeScolaireDebut"), QRect(10, 10, 170, 22));
+  EditDebutAnnee = Date(this, "EditDebutAnnee", QRect(185, 10, 110, 22));
+  Label(this, "LabelFin", Traduire("FicAnneeScolaireFin"), QRect(10, 38, 170, 22));
+  EditFinAnnee = Date(this, "EditFinAnnee", QRect(185, 38, 110, 22));
+  BtnModifierDates =
+      Bouton(this, "BtnModifierDates", "FicAnneeScolaireModifierDates", QRect(310, 24, 150, 26));
+
+  Label(this, "LabelFeries", Traduire("FicAnneeScolaireFeries"), QRect(10, 72, 300, 20));
+  ListeFeries = new QListWidget(this);
+  ListeFeries->setObjectName(QStringLiteral("ListeFeries"));
+  ListeFeries->setGeometry(10, 94, 300, 150);
+  Label(this, "LabelDu", Traduire("FicAnneeScolaireDu"), QRect(320, 94, 30, 22));
+  EditDebutFerie = Date(this, "EditDebutFerie", QRect(350, 94, 110, 22));
+  Label(this, "LabelAu", Traduire("FicAnneeScolaireAu"), QRect(470, 94, 30, 22));
+  EditFinFerie = Date(this, "EditFinFerie", QRect(500, 94, 110, 22));
+  BtnAjouterFerie =
+      Bouton(this, "BtnAjouterFerie", "FicAnneeScolaireAjouter", QRect(320, 124, 140, 26));
+  BtnSupprimerFerie =
+      Bouton(this, "BtnSupprimerFerie", "FicAnneeScolaireSupprimer", QRect(320, 156, 140, 26));
+  BtnCalculerFeries =
+      Bouton(this, "BtnCalculerFeries", "FicAnneeScolaireCalculer", QRect(320, 188, 140, 26));
+
+  Label(this, "LabelSemaines", Traduire("FicAnneeScolaireSemaines"), QRect(10, 256, 600, 20));
+  constexpr int Largeur = 26, Hauteur = 34;
+  for (int s = 1; s <= 52; ++s) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QStringLiteral("BtnSemaine%1").arg(s));
+    const int i = s - 1;
+    b->setGeometry(10 + (i % 26) * Largeur, 280 + (i / 26) * (Hauteur + 4), Largeur - 2, Hauteur);
+    b->setToolTip(QString::number(s));
+    connect(b, &QPushButton::clicked, this, [this, s] { BtnSemaineClick(s); });
+    BtnSemaines[static_cast<std::size_t>(i)] = b;
+  }
+
+  connect(BtnModifierDates, &QPushButton::clicked, this,
+          &TFicheAnneeScolaire::BtnModifierDatesClick);
+  connect(BtnAjouterFerie, &QPushButton::clicked, this,
+          &TFicheAnneeScolaire::BtnAjouterFerieClick);
+  connect(BtnSupprimerFerie, &QPushButton::clicked, this,
+          &TFicheAnneeScolaire::BtnSupprimerFerieClick);
+  connect(BtnCalculerFeries, &QPushButton::clicked, this,
+          &TFicheAnneeScolaire::BtnCalculerFeriesClick);
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::Actualiser() {
+  FicParametre::InitialisationEnCours = true;
+  const TypeInfosBase& infos = Infos();
+  EditDebutAnnee->setDate(XebsSkinDateEdit::VersQDate(infos.DateDebutAnnee));
+  EditFinAnnee->setDate(XebsSkinDateEdit::VersQDate(infos.DateFinAnnee));
+  ListeFeries->clear();
+  WinJourFerie::Unite().Parcourir(WinJourFerie::IndexDateDebut, [this] {
+    const TJourFerie& f = *WinJourFerie::Unite().Tampon();
+    auto* item = new QListWidgetItem(VersQString(
+        Traduire("FicAnneeScolaireDu") + " " + TexteDate(f.DateDebut) + " " +
+        Traduire("FicAnneeScolaireAu") + " " + TexteDate(f.DateFin)));
+    item->setData(Qt::UserRole, static_cast<qulonglong>(WinJourFerie::Unite().NumeroCourant()));
+    ListeFeries->addItem(item);
+    return false;
+  });
+  if (EditDebutFerie->date() < EditDebutAnnee->date()) {
+    EditDebutFerie->setDate(EditDebutAnnee->date());
+    EditFinFerie->setDate(EditDebutAnnee->date());
+  }
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  for (int s = 1; s <= 52; ++s) {
+    QPushButton* b = BtnSemaines[static_cast<std::size_t>(s - 1)];
+    const bool a = infos.SemainesQ1.Contient(s);
+    b->setText(QString::number(s) + QLatin1Char('\n') +
+               VersQString(Traduire(a ? "FicAnneeScolaireSemaineA" : "FicAnneeScolaireSemaineB")));
+    b->setEnabled(annee.Contient(s));
+    // Weeks A and B told apart by their colour, the holiday weeks greyed.
+    const QString fond = a ? QStringLiteral("#cfe2ff") : QStringLiteral("#ffe0c0");
+    b->setStyleSheet(QStringLiteral("font-size: 8px; background-color: %1; %2")
+                         .arg(annee.Contient(s) ? fond : QStringLiteral("#e0e0e0"),
+                              infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray")
+                                                                : QString()));
+  }
+  FicParametre::InitialisationEnCours = false;
+}
+
+void TFicheAnneeScolaire::BtnModifierDatesClick() {
+  const TDateTime debut = JourDe(EditDebutAnnee), fin = JourDe(EditFinAnnee);
+  if (fin <= debut) {
+    FicParametre::Refuser(Traduire("FicAnneeScolaireDatesInversees"));
+  } else if (fin - debut >= FicAnneeScolaire::JoursMaximum) {
+    FicParametre::Refuser(Traduire("FicAnneeScolaireAnneeTropLongue"));
+  } else if (FicAnneeScolaire::Services.ChangerDates(debut, fin)) {
+    FicParametre::SignalerModification();
+  }
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnAjouterFerieClick() {
+  const TDateTime debut = JourDe(EditDebutFerie), fin = JourDe(EditFinFerie);
+  const TypeInfosBase& infos = Infos();
+  if (fin < debut || debut < infos.DateDebutAnnee || fin > infos.DateFinAnnee) {
+    FicParametre::Refuser(Traduire("FicAnneeScolaireFerieHorsAnnee"));
+  } else if (!WinJourFerie::CreerJourFerie(debut, fin)) {
+    FicParametre::Refuser(Traduire("FicAnneeScolaireFerieRefuse"));
+  } else {
+    WinJourFerie::RecalculerSemainesFeriees();
+    FicParametre::SignalerModification();
+  }
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnSupprimerFerieClick() {
+  const QListWidgetItem* item = ListeFeries->currentItem();
+  if (!item) return;
+  if (WinJourFerie::Unite().Supprimer(
+          static_cast<std::uint32_t>(item->data(Qt::UserRole).toULongLong()), false)) {
+    WinJourFerie::RecalculerSemainesFeriees();
+    FicParametre::SignalerModification();
+  }
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnCalculerFeriesClick() {
+  WinJourFerie::CreerJoursFeriesDeLAnnee(false);
+  WinJourFerie::RecalculerSemainesFeriees();
+  FicParametre::SignalerModification();
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnSemaineClick(int semaine) {
+  if (FicParametre::InitialisationEnCours || semaine < 1 || semaine > 52) return;
+  const TypeInfosBase& infos = Infos();
+  std::array<bool, 52> semainesA{};
+  for (int s = 1; s <= 52; ++s) semainesA[static_cast<std::size_t>(s - 1)] = infos.SemainesQ1.Contient(s);
+  semainesA[static_cast<std::size_t>(semaine - 1)] = !semainesA[static_cast<std::size_t>(semaine - 1)];
+  FicAnneeScolaire::Services.ChangerSemainesAB(semainesA);
+  FicParametre::SignalerModification();
+  Actualiser();
+}
+
+namespace FicAnneeScolaire {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicAnneeScolaire);
+  Services = ServicesParDefaut();
+  Crochets::Declarer("FicAnneeScolaire::Services", "zem_calendar_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesAnneeScolaire, ChangerDates),
+                      ZEM_CROCHET_PROVISOIRE(TServicesAnneeScolaire, ChangerSemainesAB)},
+                     &ServicesParDefaut);
+  FicParametre::EnregistrerOnglet({"ETAB", "ANNEESCO", "WinEtatAnneeScolaire", 4,
+                                   [](QWidget* owner) { return new TFicheAnneeScolaire(owner); },
+                                   -1, {}});
+}
+
+void Finaliser() { Services = {}; }
+
+}  // namespace FicAnneeScolaire
+}  // namespace zem

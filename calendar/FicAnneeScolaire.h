@@ -1,0 +1,68 @@
+#pragma once
+// The school-year page of the settings: the first and last days of the
+// year, the holidays (entered as ranges of days or computed for the year),
+// and the strip of the 52 weeks on which each school week is made a week A
+// or a week B.
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+#include "framework/DateHeure.h"
+#include "ui/skin/XeSkinFrame.h"
+
+namespace zem {
+
+class TFicheAnneeScolaire : public TXeSkinFrame {
+  Q_OBJECT
+
+ public:
+  explicit TFicheAnneeScolaire(QWidget* owner = nullptr);
+
+  QDateEdit* EditDebutAnnee;
+  QDateEdit* EditFinAnnee;
+  QPushButton* BtnModifierDates;
+  QListWidget* ListeFeries;
+  QDateEdit* EditDebutFerie;
+  QDateEdit* EditFinFerie;
+  QPushButton* BtnAjouterFerie;
+  QPushButton* BtnSupprimerFerie;
+  QPushButton* BtnCalculerFeries;
+  // Week n is button n - 1; its text is the week's kind.
+  std::array<QPushButton*, 52> BtnSemaines{};
+
+  void BtnModifierDatesClick();
+  void BtnAjouterFerieClick();
+  void BtnSupprimerFerieClick();
+  void BtnCalculerFeriesClick();
+  // Week n (1..52) made a week A or a week B, the other kind of what it is.
+  void BtnSemaineClick(int semaine);
+
+  void Actualiser();
+};
+
+namespace FicAnneeScolaire {
+
+// The operations of the year that the calendar's change of dates and of
+// weeks A and B will carry out in full (with the courses, periods and week
+// sets that follow them). Until they are installed: the dates aligned on
+// whole weeks and written, the holidays kept within them and the weeks of
+// the year computed again; the weeks A and B written as flagged, the
+// evaluated weeks computed again.
+struct TServicesAnneeScolaire {
+  std::function<bool(TDateTime debut, TDateTime fin)> ChangerDates;
+  std::function<void(const std::array<bool, 52>& semainesA)> ChangerSemainesAB;
+};
+inline TServicesAnneeScolaire Services;
+
+// The longest school year: 52 weeks.
+inline constexpr int JoursMaximum = 364;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicAnneeScolaire
+}  // namespace zem

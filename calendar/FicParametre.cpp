@@ -1,0 +1,422 @@
+#include "calendar/FicParametre.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "calendar/SemainesEvaluees.h"
+#include "calendar/WinDomaineCourant.h"
+#include "framework/Crochets.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "store/ControlesFiches.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte TextesFicParametre[] = {
+    {"WinEtatTitreFiche", "Paramètres"},
+    {"WinEtatStrFermer", "&Fermer"},
+    {"FicParametreAnnuler", "&Annuler"},
+    {"WinEtatPageEtablissement", "Établissement"},
+    {"WinEtatPageGeneraux", "Paramètres généraux"},
+    {"WinEtatTitrePreferences", "Préférences"},
+    {"FicParametrePageFamille", "Familles"},
+    {"FicParametreTitreRefus", "Valeur refusée"},
+};
+
+constexpr int LargeurClient = 780;
+constexpr int HauteurClient = 560;
+constexpr int HauteurBarre = 26;
+constexpr int HauteurBoutons = 44;
+constexpr int RayonPanneau = 10;
+
+bool MemeCode(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool EstVisible(const TOngletParametre& o) { return !o.Visible || o.Visible(); }
+
+TNetBase* BaseOuverte() { return NetBase::Courante(); }
+
+}  // namespace
+
+// ---- The groups
+
+void TGroupesParametres::AjouterGroupe(std::string_view code, std::string_view cleTitre, int rang) {
+  if (TGroupeParametres* g = Groupe(code)) {
+    g->CleTitre = std::string(cleTitre);
+    g->Rang = rang;
+  } else {
+    groupes_.push_back({std::string(code), std::string(cleTitre), rang, {}, {}});
+  }
+  std::stable_sort(groupes_.begin(), groupes_.end(),
+                   [](const TGroupeParametres& a, const TGroupeParametres& b) {
+                     return a.Rang < b.Rang;
+                   });
+  if (courant_.empty()) courant_ = groupes_.front().Code;
+}
+
+void TGroupesParametres::AjouterOnglet(TOngletParametre onglet) {
+  TGroupeParametres* g = Groupe(onglet.Groupe);
+  if (!g) return;
+  std::vector<TOngletParametre>& o = g->Onglets;
+  o.erase(std::remove_if(o.begin(), o.end(),
+                         [&](const TOngletParametre& x) { return MemeCode(x.Code, onglet.Code); }),
+          o.end());
+  auto place = std::upper_bound(
+      o.begin(), o.end(), onglet.Rang,
+      [](int rang, const TOngletParametre& x) { return rang < x.Rang; });
+  o.insert(place, std::move(onglet));
+  // Tabs are registered at the program's start: the first is current.
+  g->OngletCourant = o.front().Code;
+}
+
+void TGroupesParametres::RetirerOnglet(std::string_view groupe, std::string_view code) {
+  TGroupeParametres* g = Groupe(groupe);
+  if (!g) return;
+  std::erase_if(g->Onglets, [&](const TOngletParametre& x) { return MemeCode(x.Code, code); });
+  if (MemeCode(g->OngletCourant, code))
+    g->OngletCourant = g->Onglets.empty() ? std::string() : g->Onglets.front().Code;
+}
+
+void TGroupesParametres::Vider() {
+  groupes_.clear();
+  courant_.clear();
+}
+
+TGroupeParametres* TGroupesParametres::Groupe(std::string_view code) {
+  for (TGroupeParametres& g : groupes_)
+    if (MemeCode(g.Code, code)) return &g;
+  return nullptr;
+}
+
+const TOngletParametre* TGroupesParametres::Onglet(std::string_view groupe,
+                                                   std::string_view code) const {
+  for (const TGroupeParametres& g : groupes_)
+    if (MemeCode(g.Code, groupe))
+      for (const TOngletParametre& o : g.Onglets)
+        if (MemeCode(o.Code, code)) return &o;
+  return nullptr;
+}
+
+std::vector<const TOngletParametre*> TGroupesParametres::OngletsVisibles(
+    std::string_view groupe) const {
+  std::vector<const TOngletParametre*> visibles;
+  for (const TGroupeParametres& g : groupes_)
+    if (MemeCode(g.Code, groupe))
+      for (const TOngletParametre& o : g.Onglets)
+        if (EstVisible(o)) visibles.push_back(&o);
+  return visibles;
+}
+
+std::vector<const TGroupeParametres*> TGroupesParametres::GroupesVisibles() const {
+  std::vector<const TGroupeParametres*> visibles;
+  for (const TGroupeParametres& g : groupes_)
+    if (!OngletsVisibles(g.Code).empty()) visibles.push_back(&g);
+  return visibles;
+}
+
+bool TGroupesParametres::Activer(std::string_view groupe, std::string_view onglet) {
+  TGroupeParametres* g = Groupe(groupe);
+  if (!g) return false;
+  if (!onglet.empty()) {
+    const TOngletParametre* o = Onglet(groupe, onglet);
+    if (!o || !EstVisible(*o)) return false;
+    g->OngletCourant = o->Code;
+  }
+  courant_ = g->Code;
+  return true;
+}
+
+const TOngletParametre* TGroupesParametres::OngletCourant() const {
+  for (const TGroupeParametres& g : groupes_)
+    if (g.Code == courant_) {
+      const TOngletParametre* o = Onglet(g.Code, g.OngletCourant);
+      if (o && EstVisible(*o)) return o;
+      const auto visibles = OngletsVisibles(g.Code);
+      return visibles.empty() ? nullptr : visibles.front();
+    }
+  return nullptr;
+}
+
+// ---- The window
+
+TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
+    : TXeSkinFormArrondie(owner) {
+  using Traduction::Traduire;
+  setObjectName(QStringLiteral("FicheParametresPrincipale"));
+  SetXeSkinData(Habillage(1));
+  FicParametre::InitialisationEnCours = true;
+  QWidget* c = Client();
+  ControleCategoriePreference = new QTabBar(c);
+  ControleCategoriePreference->setObjectName(QStringLiteral("ControleCategoriePreference"));
+  ControleCategoriePreference->setExpanding(false);
+  ControleCategoriePreference->setDrawBase(false);
+  ControleOnglets = new QTabBar(c);
+  ControleOnglets->setObjectName(QStringLiteral("ControleOnglets"));
+  ControleOnglets->setExpanding(false);
+  ControleOnglets->setUsesScrollButtons(true);
+  PanelContainer = new QFrame(c);
+  PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
+  SkinPanelArrondi = new QFrame(PanelContainer);
+  SkinPanelArrondi->setObjectName(QStringLiteral("SkinPanelArrondi"));
+  SkinPanelArrondi->setFrameShape(QFrame::StyledPanel);
+  PanelBouton = new QWidget(c);
+  PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
+  BtnAnnuler = ControlesFiches::Bouton(PanelBouton, "BtnAnnuler", Traduire("FicParametreAnnuler"),
+                                       mrCancel, QRect());
+  BtnFermer = ControlesFiches::Bouton(PanelBouton, "BtnFermer", Traduire("WinEtatStrFermer"),
+                                      mrOk, QRect());
+  BtnFermer->SetDefault(true);
+  SetCaption(Traduire("WinEtatTitreFiche"));
+  FicParametre::InitialisationEnCours = false;
+  SetClientSize(LargeurClient, HauteurClient);
+
+  connect(ControleCategoriePreference, &QTabBar::currentChanged, this,
+          &TFicheParametresPrincipale::GroupeChoisi);
+  connect(ControleOnglets, &QTabBar::currentChanged, this,
+          &TFicheParametresPrincipale::OngletChoisi);
+  connect(BtnFermer, &QAbstractButton::clicked, this, &TFicheParametresPrincipale::BtnFermerClick);
+  connect(BtnAnnuler, &QAbstractButton::clicked, this,
+          &TFicheParametresPrincipale::BtnAnnulerClick);
+
+  // Everything the pages write until the window closes can be given back.
+  if (TNetBase* base = BaseOuverte(); base && !base->AInstantane()) {
+    base->PrendreInstantane();
+    instantane_ = true;
+  }
+  FicParametre::FicheParametresPrincipale = this;
+}
+
+TFicheParametresPrincipale::~TFicheParametresPrincipale() {
+  if (FicParametre::FicheParametresPrincipale == this)
+    FicParametre::FicheParametresPrincipale = nullptr;
+  delete page_.data();
+  // A window gone without either button keeps what its pages wrote.
+  if (instantane_)
+    if (TNetBase* base = BaseOuverte()) base->AbandonnerInstantane();
+}
+
+void TFicheParametresPrincipale::Initialiser(TGroupesParametres& groupes) {
+  groupes_ = &groupes;
+  RemplirGroupes();
+}
+
+void TFicheParametresPrincipale::SetModeEtablissement(bool valeur) {
+  modeEtablissement_ = valeur;
+  ControleCategoriePreference->setVisible(!valeur);
+  if (valeur && groupes_) groupes_->Activer("ETAB", "");
+  RemplirGroupes();
+  PanelContainerResize();
+}
+
+bool TFicheParametresPrincipale::ActiverOnglet(std::string_view groupe, std::string_view onglet) {
+  if (!groupes_ || (modeEtablissement_ && !MemeCode(groupe, "ETAB"))) return false;
+  if (!groupes_->Activer(groupe, onglet)) return false;
+  RemplirGroupes();
+  return true;
+}
+
+void TFicheParametresPrincipale::ReactiverOnglet() {
+  if (onglet_) AfficherPage(onglet_);
+}
+
+void TFicheParametresPrincipale::RemplirGroupes() {
+  if (!groupes_) return;
+  remplissage_ = true;
+  while (ControleCategoriePreference->count() > 0) ControleCategoriePreference->removeTab(0);
+  int courant = 0;
+  for (const TGroupeParametres* g : groupes_->GroupesVisibles()) {
+    if (modeEtablissement_ && !MemeCode(g->Code, "ETAB")) continue;
+    const int i =
+        ControleCategoriePreference->addTab(VersQString(Traduction::Traduire(g->CleTitre)));
+    ControleCategoriePreference->setTabData(i, VersQString(g->Code));
+    if (g->Code == groupes_->GroupeCourant()) courant = i;
+  }
+  ControleCategoriePreference->setCurrentIndex(courant);
+  remplissage_ = false;
+  RemplirOnglets();
+}
+
+void TFicheParametresPrincipale::RemplirOnglets() {
+  remplissage_ = true;
+  while (ControleOnglets->count() > 0) ControleOnglets->removeTab(0);
+  const TOngletParametre* courant = groupes_->OngletCourant();
+  int indice = 0;
+  for (const TOngletParametre* o : groupes_->OngletsVisibles(groupes_->GroupeCourant())) {
+    const int i = ControleOnglets->addTab(VersQString(Traduction::Traduire(o->CleTitre)));
+    ControleOnglets->setTabData(i, VersQString(o->Code));
+    if (o == courant) indice = i;
+  }
+  ControleOnglets->setCurrentIndex(indice);
+  remplissage_ = false;
+  AfficherPage(courant);
+}
+
+void TFicheParametresPrincipale::GroupeChoisi(int indice) {
+  if (remplissage_ || !groupes_ || indice < 0) return;
+  groupes_->Activer(DepuisQString(ControleCategoriePreference->tabData(indice).toString()), "");
+  RemplirOnglets();
+}
+
+void TFicheParametresPrincipale::OngletChoisi(int indice) {
+  if (remplissage_ || !groupes_ || indice < 0) return;
+  groupes_->Activer(groupes_->GroupeCourant(),
+                    DepuisQString(ControleOnglets->tabData(indice).toString()));
+  AfficherPage(groupes_->OngletCourant());
+}
+
+void TFicheParametresPrincipale::AfficherPage(const TOngletParametre* onglet) {
+  // The old page goes once the new one stands, as its tab's page is freed
+  // when another is shown.
+  QPointer<TXeSkinFrame> ancienne = page_;
+  if (ancienne) {
+    ancienne->hide();
+    ancienne->setParent(nullptr);
+  }
+  page_ = nullptr;
+  onglet_ = onglet;
+  if (onglet && onglet->CreerPage) {
+    TXeSkinFrame* page = onglet->CreerPage(this);
+    page->hide();
+    page->setParent(SkinPanelArrondi);
+    page_ = page;
+    PanelContainerResize();
+    page->show();
+  }
+  delete ancienne.data();
+}
+
+void TFicheParametresPrincipale::PanelContainerResize() {
+  QWidget* c = Client();
+  const int largeur = c->width();
+  int y = 4;
+  if (!ControleCategoriePreference->isHidden()) {
+    ControleCategoriePreference->setGeometry(8, y, largeur - 16, HauteurBarre);
+    y += HauteurBarre + 2;
+  }
+  ControleOnglets->setGeometry(8, y, largeur - 16, HauteurBarre);
+  y += HauteurBarre;
+  const int hauteurPanneau = std::max(0, c->height() - y - HauteurBoutons);
+  PanelContainer->setGeometry(0, y, largeur, hauteurPanneau);
+  SkinPanelArrondi->setGeometry(8, 0, largeur - 16, std::max(0, hauteurPanneau - 8));
+  if (page_)
+    page_->setGeometry(RayonPanneau, 0, SkinPanelArrondi->width() - 2 * RayonPanneau,
+                       SkinPanelArrondi->height() - RayonPanneau);
+  PanelBouton->setGeometry(0, c->height() - HauteurBoutons, largeur, HauteurBoutons);
+  BtnFermer->setGeometry(largeur - 118, 8, 106, 28);
+  BtnAnnuler->setGeometry(largeur - 236, 8, 106, 28);
+}
+
+void TFicheParametresPrincipale::resizeEvent(QResizeEvent* e) {
+  TXeSkinFormArrondie::resizeEvent(e);
+  PanelContainerResize();
+}
+
+void TFicheParametresPrincipale::FormClose() {
+  // The weeks every calculation starts from follow the year, the weeks A
+  // and B and the periods just set.
+  WinDomaine::ActualiserDomainesCourants();
+  SemainesEvaluees::Calculer();
+  if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
+}
+
+void TFicheParametresPrincipale::BtnFermerClick() {
+  delete page_.data();
+  if (instantane_) {
+    instantane_ = false;
+    if (TNetBase* base = BaseOuverte()) base->AbandonnerInstantane();
+  }
+  FormClose();
+  SetModalResult(mrOk);
+}
+
+void TFicheParametresPrincipale::BtnAnnulerClick() {
+  // The page goes first: nothing it holds may write after the base is back.
+  delete page_.data();
+  if (instantane_) {
+    instantane_ = false;
+    if (TNetBase* base = BaseOuverte()) {
+      base->RestaurerInstantane(false);
+      WinPreference::CalculerDimensionsGrille(NetBase::BaseCourante);
+      WinDomaine::CalculerSemainesDeLAnnee();
+    }
+  }
+  FormClose();
+  SetModalResult(mrCancel);
+}
+
+// ---- The unit's routines
+
+namespace FicParametre {
+
+TGroupesParametres& Groupes() {
+  static TGroupesParametres groupes;
+  return groupes;
+}
+
+void EnregistrerOnglet(TOngletParametre onglet) { Groupes().AjouterOnglet(std::move(onglet)); }
+
+int AfficherParametres(bool modeEtablissement, std::string_view groupe, std::string_view onglet) {
+  Groupes().Activer(groupe, onglet);
+  int resultat = 0;
+  try {
+    TFicheParametresPrincipale fiche;
+    fiche.Initialiser(Groupes());
+    fiche.SetModeEtablissement(modeEtablissement);
+    resultat = fiche.ShowModal();
+  } catch (...) {
+    // The window is gone; whatever went wrong inside it ends the command.
+  }
+  return resultat;
+}
+
+std::string CodeGroupeDeLOnglet(std::string_view onglet) {
+  for (const TGroupeParametres& g : Groupes().Groupes())
+    for (const TOngletParametre& o : g.Onglets)
+      if (MemeCode(o.Code, onglet)) return g.Code;
+  return {};
+}
+
+void Refuser(const std::string& texte) {
+  VclDialogue::AfficherMessage(true, texte, Traduction::Traduire("FicParametreTitreRefus"),
+                               gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+void SignalerModification() { WinFichier::SignalerBaseModifiee(); }
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicParametre);
+  Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages)});
+  TGroupesParametres& g = Groupes();
+  g.AjouterGroupe("ETAB", "WinEtatPageEtablissement", 0);
+  g.AjouterGroupe("GEN", "WinEtatPageGeneraux", 1);
+  g.AjouterGroupe("PREF", "WinEtatTitrePreferences", 2);
+  g.AjouterGroupe("FAM", "FicParametrePageFamille", 3);
+  g.Activer("ETAB", "");
+}
+
+void Finaliser() {
+  Groupes().Vider();
+  Services = {};
+}
+
+}  // namespace FicParametre
+}  // namespace zem

@@ -1,0 +1,179 @@
+#pragma once
+// The settings window: every setting of a base is edited in one modal
+// window, its groups of tabs at the top (the establishment, the general
+// parameter lists...), the tabs of the current group below, and the page of
+// the current tab in a rounded panel. Each page writes its settings as they
+// are changed; Fermer keeps them and brings the rest of the program up to
+// date, Annuler gives the base back as it was when the window opened (the
+// base's snapshot, which holds its tables and its parameters).
+//
+// The groups and tabs are registered: each page unit registers its tab (its
+// group, code, title key, rank in the group and a maker of its page) at its
+// module's start, so that a page is added without touching the window.
+
+#include <QFrame>
+#include <QPointer>
+#include <QTabBar>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/skin/XeSkinFormArrondie.h"
+#include "ui/skin/XeSkinFrame.h"
+
+namespace zem {
+
+class TXebsSkinButton;
+
+// A tab of a settings group.
+struct TOngletParametre {
+  std::string Groupe;  // code of its group ("ETAB", "GEN"...)
+  std::string Code;    // its code within the group ("IDENT", "HORAIRES"...)
+  std::string CleTitre;
+  // Its place among the tabs of its group (lower first).
+  int Rang = 0;
+  // Makes its page with the window as owner (none: a tab without page).
+  std::function<TXeSkinFrame*(QWidget* owner)> CreerPage;
+  // The kind of list the parameter-list page shows (-1: none).
+  std::int32_t GenreListe = -1;
+  // Whether the tab is shown (none: always).
+  std::function<bool()> Visible;
+};
+
+// A settings group and its tabs in their order.
+struct TGroupeParametres {
+  std::string Code;
+  std::string CleTitre;
+  int Rang = 0;
+  std::vector<TOngletParametre> Onglets;
+  // The code of its current tab (its first tab until another is chosen).
+  std::string OngletCourant;
+};
+
+// The groups of the settings in their order, and the current one.
+class TGroupesParametres {
+ public:
+  // A group added, or its title and rank changed when it exists.
+  void AjouterGroupe(std::string_view code, std::string_view cleTitre, int rang);
+  // A tab added at its rank in its group (which must exist), or replaced
+  // when its code is there already.
+  void AjouterOnglet(TOngletParametre onglet);
+  void RetirerOnglet(std::string_view groupe, std::string_view code);
+  void Vider();
+
+  const std::vector<TGroupeParametres>& Groupes() const { return groupes_; }
+  // Codes compare without regard to case; null when missing.
+  TGroupeParametres* Groupe(std::string_view code);
+  const TOngletParametre* Onglet(std::string_view groupe, std::string_view code) const;
+  // The visible tabs of a group, in order.
+  std::vector<const TOngletParametre*> OngletsVisibles(std::string_view groupe) const;
+  // The groups that have a visible tab, in order.
+  std::vector<const TGroupeParametres*> GroupesVisibles() const;
+
+  const std::string& GroupeCourant() const { return courant_; }
+  // The group (and, when given, its tab) made current: false, and nothing
+  // changed, when either is missing.
+  bool Activer(std::string_view groupe, std::string_view onglet);
+  // The current tab of the current group (null when none).
+  const TOngletParametre* OngletCourant() const;
+
+ private:
+  std::vector<TGroupeParametres> groupes_;
+  std::string courant_;
+};
+
+class TFicheParametresPrincipale : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  // The window on the program's groups; the base's snapshot is taken.
+  explicit TFicheParametresPrincipale(QWidget* owner = nullptr);
+  ~TFicheParametresPrincipale() override;
+
+  QTabBar* ControleCategoriePreference;
+  QTabBar* ControleOnglets;
+  QFrame* PanelContainer;
+  QFrame* SkinPanelArrondi;
+  QWidget* PanelBouton;
+  TXebsSkinButton* BtnAnnuler;
+  TXebsSkinButton* BtnFermer;
+
+  // Shows the current group and tab of the groups.
+  void Initialiser(TGroupesParametres& groupes);
+  // In establishment mode only the establishment group is offered.
+  void SetModeEtablissement(bool valeur);
+  bool ModeEtablissement() const { return modeEtablissement_; }
+  // A group and tab chosen as a click would (false when missing).
+  bool ActiverOnglet(std::string_view groupe, std::string_view onglet);
+  // The current tab's page made again (after a change that rebuilds it).
+  void ReactiverOnglet();
+
+  TXeSkinFrame* Page() const { return page_; }
+  const TOngletParametre* OngletCourant() const { return onglet_; }
+
+  // The two ways out: the changes kept and the program brought up to date,
+  // or the base given back as it was at the opening.
+  void BtnFermerClick();
+  void BtnAnnulerClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void RemplirGroupes();
+  void RemplirOnglets();
+  void AfficherPage(const TOngletParametre* onglet);
+  void PanelContainerResize();
+  void GroupeChoisi(int indice);
+  void OngletChoisi(int indice);
+  void FormClose();
+
+  TGroupesParametres* groupes_ = nullptr;
+  bool modeEtablissement_ = false;
+  bool remplissage_ = false;
+  bool instantane_ = false;
+  QPointer<TXeSkinFrame> page_;
+  const TOngletParametre* onglet_ = nullptr;
+};
+
+namespace FicParametre {
+
+// The window while it exists (null otherwise).
+inline TFicheParametresPrincipale* FicheParametresPrincipale = nullptr;
+// Set while a page puts values into its controls: its handlers then do nothing.
+inline bool InitialisationEnCours = false;
+
+// The program's settings groups (the establishment and general groups are
+// made at the module's start; pages register their tabs into them).
+TGroupesParametres& Groupes();
+// Registers a tab in the program's groups.
+void EnregistrerOnglet(TOngletParametre onglet);
+
+// Opens the window modally on a group and tab (a group or tab that does not
+// exist leaves the current ones); in establishment mode only the
+// establishment group is offered. The modal result (0 when nothing shown).
+int AfficherParametres(bool modeEtablissement, std::string_view groupe, std::string_view onglet);
+// The code of the group that holds a tab (empty when none).
+std::string CodeGroupeDeLOnglet(std::string_view onglet);
+
+// What the pages share: a refusal told to the user (the key's text with
+// its arguments), and a change marked on the base.
+void Refuser(const std::string& texte);
+void SignalerModification();
+
+// Services the window calls after a close that kept the changes (the
+// grids, the lists and the displays of the main window, which sit above
+// this layer): none installed, nothing more is refreshed.
+struct TServicesFicheParametres {
+  std::function<void()> ActualiserAffichages;
+};
+inline TServicesFicheParametres Services;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicParametre
+}  // namespace zem

@@ -1,0 +1,264 @@
+#include "calendar/FicParametreEtablissementHoraires.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <cctype>
+
+#include "calendar/FicParametre.h"
+#include "framework/Traduction.h"
+#include "model/relations/Horaires.h"
+#include "model/relations/WinPreference.h"
+#include "store/ControlesFiches.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "ui/controls/ChaineQt.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte TextesFicParametreEtablissementHoraires[] = {
+    {"WinEtatPageHoraires", "Horaires"},
+    {"FicEtatBtnHorairesAffichees", "Horaires affichés à l'écran"},
+    {"FicEtatBtnHorairesImprimees", "Horaires imprimés"},
+    {"FicParametreEtablissementHorairesDebut", "Début"},
+    {"FicParametreEtablissementHorairesFin", "Fin"},
+    {"FicParametreEtablissementHorairesAfficheDebut", "Début affiché"},
+    {"FicParametreEtablissementHorairesAfficheFin", "Fin affichée"},
+    {"FicEtatSequence", "Séquence"},
+    {"FicParametreEtablissementHorairesRepercuter",
+     "Répercuter la modification sur les horaires suivants"},
+    {"WinEtatReinitialiserHoraires", "Réinitialiser les horaires"},
+    {"FicEtatCetHorairePasValide",
+     "Cet horaire n'est pas valide : saisissez une heure de 00:00 à 23:59."},
+    {"FicParametreEtablissementHorairesSequenceTropLongue",
+     "Le libellé d'une séquence compte 3 caractères au plus."},
+};
+
+using Traduction::Traduire;
+
+TypeInfosBase& InfosHoraires() { return WinPreference::InfosBaseCourante(); }
+
+// The places of an hour, from the grid itself (the derived count is not
+// there before the base is read once).
+int PlacesDUneHeure() {
+  const TypeInfosBase& infos = InfosHoraires();
+  return std::max(1, infos.PlacesParJour / std::max(1, infos.HeuresParJour));
+}
+
+WinOuverture::TDonneesBase& DonneesHoraires() {
+  return WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+}
+
+std::vector<THorairePlace>& Table(int table) {
+  return table == Horaires::TableDebuts ? DonneesHoraires().Horaires1 : DonneesHoraires().Horaires2;
+}
+
+std::uint8_t& Affiche(THorairePlace& h, int mode) {
+  return mode == 0 ? h.AfficheEcran : h.AfficheImpression;
+}
+
+bool Chiffre(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+int Valeur(char dizaine, char unite) {
+  return (dizaine == ' ' ? 0 : dizaine - '0') * 10 + (unite - '0');
+}
+
+}  // namespace
+
+namespace FicParametreEtablissementHoraires {
+
+bool HoraireValide(std::string_view t) {
+  if (t.size() != 5 || Chiffre(t[2])) return false;
+  if (t.substr(0, 2) == "  " && t.substr(3, 2) == "  ") return true;
+  for (int i : {0, 3})
+    if (!(Chiffre(t[static_cast<std::size_t>(i)]) || t[static_cast<std::size_t>(i)] == ' '))
+      return false;
+  if (!Chiffre(t[1]) || !Chiffre(t[4])) return false;
+  return Valeur(t[0], t[1]) <= 23 && Valeur(t[3], t[4]) <= 59;
+}
+
+}  // namespace FicParametreEtablissementHoraires
+
+TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidget* owner)
+    : TXeSkinFrame(owner) {
+  setObjectName(QStringLiteral("FicheParametreEtablissementHoraires"));
+  CmdHorairesAffichees =
+      new QRadioButton(VersQString(Traduire("FicEtatBtnHorairesAffichees")), this);
+  CmdHorairesAffichees->setObjectName(QStringLiteral("CmdHorairesAffichees"));
+  CmdHorairesAffichees->setGeometry(10, 8, 220, 22);
+  CmdHorairesAffichees->setChecked(!FicParametreEtablissementHoraires::HorairesImprimees);
+  CmdHorairesImprimees =
+      new QRadioButton(VersQString(Traduire("FicEtatBtnHorairesImprimees")), this);
+  CmdHorairesImprimees->setObjectName(QStringLiteral("CmdHorairesImprimees"));
+  CmdHorairesImprimees->setGeometry(240, 8, 200, 22);
+  CmdHorairesImprimees->setChecked(FicParametreEtablissementHoraires::HorairesImprimees);
+  GrilleSaisieHoraire = new QTableWidget(this);
+  GrilleSaisieHoraire->setObjectName(QStringLiteral("GrilleSaisieHoraire"));
+  GrilleSaisieHoraire->setGeometry(10, 36, 540, 370);
+  GrilleSaisieHoraire->setColumnCount(NombreColonnes);
+  QStringList titres;
+  for (const char* cle :
+       {"FicParametreEtablissementHorairesDebut", "FicParametreEtablissementHorairesFin",
+        "FicParametreEtablissementHorairesAfficheDebut",
+        "FicParametreEtablissementHorairesAfficheFin", "FicEtatSequence"})
+    titres << VersQString(Traduire(cle));
+  GrilleSaisieHoraire->setHorizontalHeaderLabels(titres);
+  GrilleSaisieHoraire->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  CheckRepartir = ControlesFiches::Case(this, "CheckRepartir",
+                                        Traduire("FicParametreEtablissementHorairesRepercuter"), 0,
+                                        QRect(10, 412, 400, 22));
+  CheckRepartir->setChecked(true);
+  ReinitialiserHoraires =
+      new QPushButton(VersQString(Traduire("WinEtatReinitialiserHoraires")), this);
+  ReinitialiserHoraires->setObjectName(QStringLiteral("ReinitialiserHoraires"));
+  ReinitialiserHoraires->setGeometry(560, 36, 170, 28);
+
+  connect(CmdHorairesAffichees, &QRadioButton::toggled, this, [this] {
+    FicParametreEtablissementHoraires::HorairesImprimees = Mode() == 1;
+    Actualiser();
+  });
+  connect(GrilleSaisieHoraire, &QTableWidget::cellChanged, this,
+          &TFicheParametreEtablissementHoraires::CelluleModifiee);
+  connect(ReinitialiserHoraires, &QPushButton::clicked, this,
+          &TFicheParametreEtablissementHoraires::ReinitialiserHorairesClick);
+  Actualiser();
+}
+
+void TFicheParametreEtablissementHoraires::Actualiser() {
+  FicParametre::InitialisationEnCours = true;
+  // The cells are given their values in place: this runs from their own
+  // change handler, which must not lose the cell it was called for.
+  const QSignalBlocker bloqueur(GrilleSaisieHoraire);
+  const TypeInfosBase& infos = InfosHoraires();
+  const int places = infos.PlacesParJour;
+  const int parHeure = PlacesDUneHeure();
+  const int mode = Mode();
+  GrilleSaisieHoraire->setRowCount(places);
+  const auto cellule = [this](int ligne, int colonne) {
+    QTableWidgetItem* item = GrilleSaisieHoraire->item(ligne, colonne);
+    if (!item) {
+      item = new QTableWidgetItem();
+      GrilleSaisieHoraire->setItem(ligne, colonne, item);
+    }
+    return item;
+  };
+  // Every hour of the grid has its label, even in a base made before it had them.
+  auto& sequences = WinPreference::SequencesHoraires(NetBase::BaseCourante);
+  if (sequences.size() < static_cast<std::size_t>(infos.HeuresParJour))
+    sequences.resize(static_cast<std::size_t>(infos.HeuresParJour), TSequenceHoraire{});
+  for (int p = 0; p < places; ++p) {
+    for (int table : {Horaires::TableDebuts, Horaires::TableFins}) {
+      std::vector<THorairePlace>& t = Table(table);
+      const std::size_t i = static_cast<std::size_t>(p);
+      const bool existe = i < t.size();
+      cellule(p, table == Horaires::TableDebuts ? ColDebut : ColFin)
+          ->setText(existe ? VersQString(Horaires::CorrigerSeparateurHeure(t[i].Heure.str()))
+                           : QString());
+      QTableWidgetItem* affiche =
+          cellule(p, table == Horaires::TableDebuts ? ColAfficheDebut : ColAfficheFin);
+      affiche->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      affiche->setCheckState(existe && Affiche(t[i], mode) ? Qt::Checked : Qt::Unchecked);
+    }
+    // The label of an hour is typed on the last place of the hour.
+    QTableWidgetItem* sequence = cellule(p, ColSequence);
+    const std::size_t heure = static_cast<std::size_t>(p / parHeure);
+    if ((p + 1) % parHeure == 0 && heure < sequences.size()) {
+      sequence->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      sequence->setText(VersQString(sequences[heure].Libelle.str()));
+      sequence->setBackground(QBrush());
+    } else {
+      sequence->setFlags(Qt::NoItemFlags);
+      sequence->setText(QString());
+      sequence->setBackground(QColor(0xE1, 0xE1, 0xE1));
+    }
+  }
+  FicParametre::InitialisationEnCours = false;
+}
+
+bool TFicheParametreEtablissementHoraires::SaisirHoraire(int place, int table,
+                                                         std::string_view texte) {
+  if (!FicParametreEtablissementHoraires::HoraireValide(texte)) {
+    FicParametre::Refuser(Traduire("FicEtatCetHorairePasValide"));
+    return false;
+  }
+  std::string t(texte);
+  if (t[0] == ' ' && t[1] != ' ') t[0] = '0';
+  if (t[3] == ' ' && t[4] != ' ') t[3] = '0';
+  Horaires::RecalculerHoraires(place, table, CheckRepartir->isChecked(), true,
+                               Horaires::CorrigerSeparateurHeure(t));
+  FicParametre::SignalerModification();
+  return true;
+}
+
+bool TFicheParametreEtablissementHoraires::SaisirSequence(int heure, std::string_view texte) {
+  auto& sequences = WinPreference::SequencesHoraires(NetBase::BaseCourante);
+  if (texte.size() > 3) {
+    FicParametre::Refuser(Traduire("FicParametreEtablissementHorairesSequenceTropLongue"));
+    return false;
+  }
+  if (heure < 0 || static_cast<std::size_t>(heure) >= sequences.size()) return false;
+  sequences[static_cast<std::size_t>(heure)].Libelle = ShortString<3>(texte);
+  FicParametre::SignalerModification();
+  return true;
+}
+
+void TFicheParametreEtablissementHoraires::CelluleModifiee(int ligne, int colonne) {
+  if (FicParametre::InitialisationEnCours) return;
+  QTableWidgetItem* item = GrilleSaisieHoraire->item(ligne, colonne);
+  if (!item) return;
+  const int mode = Mode();
+  switch (colonne) {
+    case ColDebut:
+    case ColFin:
+      SaisirHoraire(ligne, colonne == ColDebut ? Horaires::TableDebuts : Horaires::TableFins,
+                    DepuisQString(item->text()));
+      break;
+    case ColAfficheDebut:
+    case ColAfficheFin: {
+      std::vector<THorairePlace>& t =
+          Table(colonne == ColAfficheDebut ? Horaires::TableDebuts : Horaires::TableFins);
+      if (static_cast<std::size_t>(ligne) < t.size()) {
+        Affiche(t[static_cast<std::size_t>(ligne)], mode) =
+            item->checkState() == Qt::Checked ? 1 : 0;
+        FicParametre::SignalerModification();
+      }
+      break;
+    }
+    case ColSequence:
+      SaisirSequence(ligne / PlacesDUneHeure(),
+                     DepuisQString(item->text()));
+      break;
+    default:
+      break;
+  }
+  // What was refused shows its stored value again; what was taken, the
+  // times it moved.
+  Actualiser();
+}
+
+void TFicheParametreEtablissementHoraires::ReinitialiserHorairesClick() {
+  const std::vector<THorairePlace>& debuts = Table(Horaires::TableDebuts);
+  const std::string premier = debuts.empty() ? std::string() : debuts.front().Heure.str();
+  Horaires::RecalculerHoraires(0, Horaires::TableDebuts, false, false, premier);
+  auto& sequences = WinPreference::SequencesHoraires(NetBase::BaseCourante);
+  for (std::size_t h = 0; h < sequences.size(); ++h) {
+    sequences[h].Libelle = ShortString<3>(std::to_string(h + 1));
+    sequences[h].AfficheEcran = 1;
+    sequences[h].AfficheImpression = 1;
+  }
+  FicParametre::SignalerModification();
+  Actualiser();
+}
+
+namespace FicParametreEtablissementHoraires {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicParametreEtablissementHoraires);
+  FicParametre::EnregistrerOnglet(
+      {"ETAB", "HORAIRES", "WinEtatPageHoraires", 2,
+       [](QWidget* owner) { return new TFicheParametreEtablissementHoraires(owner); }, -1, {}});
+}
+
+}  // namespace FicParametreEtablissementHoraires
+}  // namespace zem

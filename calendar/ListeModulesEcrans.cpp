@@ -1,0 +1,30 @@
+#include "calendar/ListeModulesEcrans.h"
+
+#include "calendar/FicAnneeScolaire.h"
+#include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementIdentite.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicParametreEtablissementSites.h"
+#include "calendar/FicPeriodes.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesCalendrierEcrans() {
+  return {
+      {"FicParametre", &FicParametre::Initialiser, &FicParametre::Finaliser},
+      {"FicParametreEtablissementIdentite", &FicParametreEtablissementIdentite::Initialiser,
+       nullptr},
+      {"FicAnneeScolaire", &FicAnneeScolaire::Initialiser, &FicAnneeScolaire::Finaliser},
+      {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
+      {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
+      {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

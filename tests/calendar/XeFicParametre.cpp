@@ -1,0 +1,630 @@
+// The settings window and its pages on a new base: each field changed and
+// found in the base, a value out of range refused and not stored, Annuler
+// giving the base back as it was.
+
+#include <QCoreApplication>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
+#include "support/ReponsesScriptees.h"
+#include "calendar/FicAnneeScolaire.h"
+#include "calendar/FicParametre.h"
+#include "calendar/FicParametreEtablissementIdentite.h"
+#include "model/relations/WinEtablissement.h"
+#include "calendar/WinDemiP.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/FicParametreEtablissementSites.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
+#include "calendar/FicPeriodes.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
+#include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
+#include "store/WinOuverture.h"
+#include "model/relations/Horaires.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinPreference.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinDateEdit.h"
+
+namespace zem::tests {
+namespace {
+
+void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+
+// A new base of the current version, its messages answered by script.
+class XeFicParametre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reponses_.ReponseParDefaut(mrOk);
+    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
+    Version::FournisseurVersion = &FournirVersion;
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    generateur::NouvelleBase(0);
+    WinDomaine::CalculerSemainesDeLAnnee();
+    Horaires::HorairesParDefaut();
+  }
+  void TearDown() override {
+    generateur::LibererBase(0);
+    NetBase::BaseCourante = 0;
+    WinBase::DeclarerTables = nullptr;
+    Version::VersionBase = TypeVersion{};
+    Version::FournisseurVersion = nullptr;
+  }
+  TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
+  template <class P>
+  P* OuvrirPage(TFicheParametresPrincipale& fiche, const char* groupe, const char* onglet) {
+    fiche.Initialiser(FicParametre::Groupes());
+    EXPECT_TRUE(fiche.ActiverOnglet(groupe, onglet));
+    return dynamic_cast<P*>(fiche.Page());
+  }
+
+  ReponsesScriptees reponses_;
+};
+
+TEST_F(XeFicParametre, LaFenetreSOuvreSurLeGroupeEtLOngletDemandes) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "etab", "anneesco");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(fiche.OngletCourant()->Code, "ANNEESCO");
+  // A tab that does not exist leaves the page shown.
+  EXPECT_FALSE(fiche.ActiverOnglet("GEN", "ANNEESCO"));
+  EXPECT_EQ(fiche.OngletCourant()->Code, "ANNEESCO");
+  EXPECT_EQ(FicParametre::CodeGroupeDeLOnglet("anneesco"), "ETAB");
+  fiche.SetModeEtablissement(true);
+  EXPECT_TRUE(fiche.ControleCategoriePreference->isHidden());
+  EXPECT_FALSE(fiche.ActiverOnglet("GEN", ""));
+}
+
+TEST_F(XeFicParametre, LAnneeScolaireEstSaisieSurLaPageEtRefuseLesDatesHorsLimites) {
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+  ASSERT_NE(page, nullptr);
+  const TDateTime debut = EncodeDate(2026, 8, 31);  // a Monday
+  struct Cas {
+    TDateTime Debut, Fin;
+    bool Accepte;
+  };
+  const Cas cas[] = {
+      {debut, debut - 1, false},         // the last day before the first
+      {debut, debut + 400, false},       // longer than 52 weeks
+      {debut, debut + 7 * 44 - 3, true}  // 44 weeks, ending on a Friday
+  };
+  for (const Cas& c : cas) {
+    const TDateTime avant = Infos().DateDebutAnnee;
+    const std::size_t messages = reponses_.Messages().size();
+    page->EditDebutAnnee->setDate(XebsSkinDateEdit::VersQDate(c.Debut));
+    page->EditFinAnnee->setDate(XebsSkinDateEdit::VersQDate(c.Fin));
+    page->BtnModifierDates->click();
+    if (c.Accepte) {
+      EXPECT_EQ(Infos().DateDebutAnnee, debut);
+      EXPECT_EQ(Infos().DateFinAnnee, debut + 7 * 44 - 1);  // the week ends on its last day
+      EXPECT_EQ(reponses_.Messages().size(), messages);
+    } else {
+      EXPECT_EQ(Infos().DateDebutAnnee, avant) << c.Fin;
+      EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Fin;
+    }
+  }
+  EXPECT_TRUE(WinDomaine::SemainesAnneeScolaire() == TypeDomaineHebdomadaire::Intervalle(1, 44));
+
+  // The holidays: a range within the year is kept, one outside refused.
+  page->EditDebutFerie->setDate(XebsSkinDateEdit::VersQDate(debut + 7 * 7));
+  page->EditFinFerie->setDate(XebsSkinDateEdit::VersQDate(debut + 7 * 7 + 13));
+  page->BtnAjouterFerie->click();
+  EXPECT_EQ(WinJourFerie::NombreDeJoursFeries(), 1u);
+  EXPECT_TRUE(Infos().SemainesFeriees.Contient(8));
+  EXPECT_TRUE(Infos().SemainesFeriees.Contient(9));
+  page->EditDebutFerie->setDate(XebsSkinDateEdit::VersQDate(debut - 20));
+  page->BtnAjouterFerie->click();
+  EXPECT_EQ(WinJourFerie::NombreDeJoursFeries(), 1u);
+  page->ListeFeries->setCurrentRow(0);
+  page->BtnSupprimerFerie->click();
+  EXPECT_EQ(WinJourFerie::NombreDeJoursFeries(), 0u);
+
+  // A week clicked changes its kind, and only its own.
+  const bool aAvant = Infos().SemainesQ1.Contient(5);
+  page->BtnSemaines[4]->click();
+  EXPECT_NE(Infos().SemainesQ1.Contient(5), aAvant);
+  EXPECT_NE(Infos().SemainesQ2.Contient(5), !aAvant);
+  EXPECT_TRUE(page->BtnSemaines[4]->text().endsWith(VersQString(aAvant ? "B" : "A")));
+}
+
+TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
+  const TypeInfosBase avant = Infos();
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+    ASSERT_NE(page, nullptr);
+    page->BtnCalculerFeries->click();
+    page->BtnSemaines[2]->click();
+    page->EditFinAnnee->setDate(
+        XebsSkinDateEdit::VersQDate(Infos().DateDebutAnnee + 7 * 30 - 1));
+    page->BtnModifierDates->click();
+    ASSERT_GT(WinJourFerie::NombreDeJoursFeries(), 0u);
+    ASSERT_NE(Infos().DateFinAnnee, avant.DateFinAnnee);
+    // Another page of the same window: its changes go back too.
+    ASSERT_TRUE(fiche.ActiverOnglet("ETAB", "HORAIRES"));
+    auto* horaires = dynamic_cast<TFicheParametreEtablissementHoraires*>(fiche.Page());
+    ASSERT_NE(horaires, nullptr);
+    ASSERT_TRUE(horaires->SaisirHoraire(0, Horaires::TableDebuts, "07:30"));
+    ASSERT_EQ(WinOuverture::DonneesBases[0].Horaires1[0].Heure.str(), "07h30");
+    fiche.BtnAnnuler->click();
+    EXPECT_EQ(fiche.ModalResult(), mrCancel);
+  }
+  EXPECT_EQ(WinJourFerie::NombreDeJoursFeries(), 0u);
+  EXPECT_EQ(Infos().DateFinAnnee, avant.DateFinAnnee);
+  EXPECT_TRUE(Infos().SemainesQ1 == avant.SemainesQ1);
+  EXPECT_TRUE(Infos().SemainesFeriees == avant.SemainesFeriees);
+  EXPECT_TRUE(WinDomaine::SemainesDeLAnnee == WinDomaine::SemainesAnneeScolaire());
+  EXPECT_EQ(WinOuverture::DonneesBases[0].Horaires1[0].Heure.str(), "08h00");
+
+  // Fermer keeps what the pages wrote.
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+    page->BtnSemaines[2]->click();
+    fiche.BtnFermer->click();
+    EXPECT_EQ(fiche.ModalResult(), mrOk);
+  }
+  EXPECT_FALSE(Infos().SemainesQ1 == avant.SemainesQ1);
+}
+
+TEST(HoraireValide, UneHeureDuJourOuUnBlanc) {
+  struct Cas {
+    const char* Texte;
+    bool Valide;
+  };
+  const Cas cas[] = {{"08:00", true}, {"23:59", true}, {" 8: 5", true}, {"  :  ", true},
+                     {"24:00", false}, {"12:60", false}, {"1200", false}, {"12:0", false},
+                     {"ab:cd", false}, {"12500", false}, {"", false}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicParametreEtablissementHoraires::HoraireValide(c.Texte), c.Valide) << c.Texte;
+}
+
+TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRefusees) {
+  using P = TFicheParametreEtablissementHoraires;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "HORAIRES");
+  ASSERT_NE(page, nullptr);
+  auto& d = WinOuverture::DonneesBases[0];
+  const auto texte = [&](int place) { return d.Horaires1[static_cast<std::size_t>(place)].Heure.str(); };
+  ASSERT_GE(Infos().PlacesParJour, 4);
+  ASSERT_EQ(page->GrilleSaisieHoraire->rowCount(), Infos().PlacesParJour);
+
+  // Out of range: refused with a message, nothing stored.
+  const std::string avant = texte(1);
+  for (const char* refuse : {"25:00", "09:75", "9h"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    page->GrilleSaisieHoraire->item(1, P::ColDebut)->setText(VersQString(refuse));
+    EXPECT_EQ(texte(1), avant) << refuse;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refuse;
+    EXPECT_EQ(DepuisQString(page->GrilleSaisieHoraire->item(1, P::ColDebut)->text()),
+              Horaires::CorrigerSeparateurHeure(avant));
+  }
+  // A time taken moves the later ones by as much when asked.
+  int h = 0, m = 0, h2 = 0, m2 = 0;
+  Horaires::DecomposerHeure(texte(2), h2, m2);
+  Horaires::DecomposerHeure(avant, h, m);
+  page->CheckRepartir->setChecked(true);
+  page->GrilleSaisieHoraire->item(1, P::ColDebut)
+      ->setText(VersQString(Horaires::FormaterHeure(h, m + 10, '0')));
+  EXPECT_EQ(texte(1), Horaires::FormaterHeure(h, m + 10, '0'));
+  EXPECT_EQ(texte(2), Horaires::FormaterHeure(h2, m2 + 10, '0'));
+
+  // Whether a start is shown, for the mode chosen.
+  const std::uint8_t ecran = d.Horaires1[2].AfficheEcran;
+  page->GrilleSaisieHoraire->item(2, P::ColAfficheDebut)
+      ->setCheckState(ecran ? Qt::Unchecked : Qt::Checked);
+  EXPECT_NE(d.Horaires1[2].AfficheEcran, ecran);
+
+  // The label of an hour: three characters at most.
+  const int parHeure = Infos().PlacesParJour / Infos().HeuresParJour;
+  page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1"));
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
+  page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1234"));
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
+
+  // The day rebuilt from its first start.
+  page->ReinitialiserHoraires->click();
+  EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "1");
+}
+
+TEST(ValiderPositionRecreation, LaRecreationDuMatinResteAvantCelleDeLApresMidi) {
+  struct Cas {
+    int Recreation, Matin, ApresMidi, MatinAttendu, ApresMidiAttendu;
+  };
+  // A day of 10 places, the midday range from place 4 to place 6.
+  const Cas cas[] = {
+      {1, 2, 7, 2, 7},   // in order: kept
+      {1, 8, 7, 6, 7},   // the morning break moved before the afternoon one
+      {1, 3, 0, 0, 1},   // the afternoon break at the start of the day
+      {2, 5, 3, 5, 6},   // the afternoon break moved after the morning one
+      {2, 10, 4, 9, 10}, // the morning break at the end of the day
+      {1, 11, 7, 2, 7},  // out of the day: its default
+      {2, 2, 12, 2, 8},
+  };
+  for (const Cas& c : cas) {
+    TypeInfosBase infos{};
+    infos.PlacesParJour = 10;
+    infos.DemiPension.DebutDemiPension = 4;
+    infos.DemiPension.FinDemiPension = 6;
+    infos.PositionRecreation[0] = static_cast<std::uint8_t>(c.Matin);
+    infos.PositionRecreation[1] = static_cast<std::uint8_t>(c.ApresMidi);
+    FicParametreEtablissementRecreations::ValiderPositionRecreation(infos, c.Recreation);
+    EXPECT_EQ(infos.PositionRecreation[0], c.MatinAttendu) << c.Recreation << " " << c.Matin;
+    EXPECT_EQ(infos.PositionRecreation[1], c.ApresMidiAttendu) << c.Recreation << " " << c.Matin;
+  }
+}
+
+TEST_F(XeFicParametre, LesRecreationsSontActiveesEtPlaceesSurLaJournee) {
+  using P = TFicheParametreEtablissementRecreations;
+  Infos().DemiPension.DebutDemiPension = 4;
+  Infos().DemiPension.FinDemiPension = 6;
+  WinDemiP::InitialiserRecreations();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "RECRE");
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(Infos().PlacesParJour, 9);
+  page->BtnInterclasseMatin->click();
+  EXPECT_EQ(Infos().RecreationActive[0], 1);
+  EXPECT_FALSE(page->ComboBoxInterclasseMatin->isHidden());
+  page->BtnInterclasseApresMidi->click();
+  EXPECT_EQ(Infos().RecreationActive[1], 1);
+  // The morning list stops before the afternoon break.
+  QComboBox* matin = page->ComboBoxInterclasseMatin;
+  EXPECT_EQ(matin->itemData(matin->count() - 1).toInt(), Infos().PositionRecreation[1] - 1);
+  EXPECT_EQ(Infos().PositionRecreation[0], 2);  // the middle of the morning
+  EXPECT_EQ(Infos().PositionRecreation[1], 6 + (Infos().PlacesParJour - 6) / 2);
+  matin->setCurrentIndex(3);
+  matin->activated(3);
+  EXPECT_EQ(Infos().PositionRecreation[0], 3);
+  page->BtnInterclasseMatin->click();
+  EXPECT_EQ(Infos().RecreationActive[0], 0);
+  EXPECT_TRUE(page->ComboBoxInterclasseMatin->isHidden());
+}
+
+TEST_F(XeFicParametre, LesPeriodesSontDecoupeesRenommeesCloseesEtLeursLimitesDeplacees) {
+  using P = TFichePeriodes;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "PERIODES");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(P::Calendrier(1), 0u);
+  EXPECT_FALSE(page->BtnPremierCalendrier->isHidden());
+  page->BtnPremierCalendrier->click();
+  auto& c = page->Calendriers[0];
+  ASSERT_FALSE(c.Panneau->isHidden());
+
+  // The quarterly type: three periods.
+  const int trimestriel = c.ComboCalendrier->findData(WinCalendrier::ModeleTrimestriel);
+  ASSERT_GE(trimestriel, 0);
+  c.ComboCalendrier->setCurrentIndex(trimestriel);
+  c.ComboCalendrier->activated(trimestriel);
+  const std::uint32_t calendrier = P::Calendrier(1);
+  ASSERT_NE(calendrier, 0u);
+  ASSERT_EQ(c.ListePeriodesCalendrier->rowCount(), 3);
+
+  // A week of the strip splits its period.
+  const int semaine = 3;
+  c.DomaineDesPeriodes[semaine - 1]->click();
+  ASSERT_EQ(c.ListePeriodesCalendrier->rowCount(), 4);
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine));
+
+  // Renamed in the list, then closed.
+  const auto periode = [&](int ligne) {
+    return static_cast<std::uint32_t>(
+        c.ListePeriodesCalendrier->item(ligne, P::ColNom)->data(Qt::UserRole).toULongLong());
+  };
+  const std::uint32_t premiere = periode(0);
+  c.ListePeriodesCalendrier->item(0, P::ColNom)->setText(QStringLiteral("Rentrée"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(WinPeriode::Unite().Libelle(premiere), "Rentrée");
+
+  // A boundary moved; a move onto another boundary is refused with a message.
+  const std::size_t messages = reponses_.Messages().size();
+  c.EditLimite->setValue(semaine);
+  c.EditNouvelleLimite->setValue(semaine + 1);
+  c.BtnDeplacerLimite->click();
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
+  EXPECT_EQ(reponses_.Messages().size(), messages);
+  c.EditLimite->setValue(semaine + 1);
+  c.EditNouvelleLimite->setValue(52);
+  c.BtnDeplacerLimite->click();
+  EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+  EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
+
+  c.ListePeriodesCalendrier->item(0, P::ColCloture)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(WinPeriode::EstPeriodeCloturee(premiere));
+  // The removal of a boundary waits for its operation.
+  EXPECT_FALSE(c.BtnSupprimerLimite->isEnabled());
+
+  // Annuler: no calendar any more.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(P::Calendrier(1), 0u);
+}
+
+TEST_F(XeFicParametre, LIdentiteDeLEtablissementEstEnregistreeChampParChamp) {
+  using F = TFicheParametreEtablissementIdentite;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFrameParametreContainerEtablissementIdentite>(fiche, "ETAB", "IDENT");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Fiches.size(), 1u);
+  F* f = page->Fiches.front();
+  const std::uint32_t e = f->Etablissement();
+  namespace E = WinEtablissement;
+  const std::string nom = E::NomEtablissement(e), academie = E::AcademieEtablissement(e);
+  struct Cas {
+    int Tag;
+    const char* Texte;
+    std::function<std::string()> Lu;
+  };
+  const Cas cas[] = {
+      {F::TagNom, "Collège Jean Moulin", [&] { return E::NomEtablissement(e); }},
+      {F::TagNumero, "0750001A", [&] { return E::NumeroRNEEtablissement(e); }},
+      {F::TagAdresse2, "BP 12", [&] { return E::AdresseEtablissement(e).substr(40); }},
+      {F::TagAdresse1, "3 rue des Écoles", [&] { return E::AdresseEtablissement(e).substr(0, 16); }},
+      {F::TagVille, "Paris", [&] { return E::VilleEtablissement(e); }},
+      {F::TagTelSecretariat, "01 02 03 04 05", [&] { return E::TelSecretariatEtablissement(e); }},
+      {F::TagTelScolarite, "01 02 03 04 06", [&] { return E::TelScolariteEtablissement(e); }},
+      {F::TagFax, "01 02 03 04 07", [&] { return E::FaxEtablissement(e); }},
+  };
+  for (const Cas& c : cas) {
+    QLineEdit* edit = f->Edits[static_cast<std::size_t>(c.Tag)];
+    edit->setFocus();
+    edit->setText(VersQString(c.Texte));
+    edit->setModified(true);
+    edit->editingFinished();
+    EXPECT_EQ(c.Lu(), c.Texte) << c.Tag;
+  }
+  // Both address lines kept: each line its own.
+  EXPECT_EQ(E::AdresseEtablissement(e).substr(40), "BP 12");
+  // A postal code gives the département, the académie and its zone.
+  f->SaisirChamp(F::TagCodePostal, "75005");
+  EXPECT_EQ(E::CPEtablissement(e), "75005");
+  EXPECT_EQ(E::DepartementEtablissement(e), "75");
+  EXPECT_EQ(E::AcademieEtablissement(e), "Paris");
+  EXPECT_EQ(DepuisQString(f->Edits[F::TagZone]->text()), "C");
+  f->ComboBoxAcademie->setCurrentIndex(0);
+  f->ComboBoxAcademie->activated(0);
+  EXPECT_EQ(E::AcademieEtablissement(e), "Aix-Marseille");
+  EXPECT_EQ(DepuisQString(f->Edits[F::TagZone]->text()), "B");
+
+  // Annuler gives the establishment back as it was.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(E::NomEtablissement(e), nom);
+  EXPECT_EQ(E::AcademieEtablissement(e), academie);
+}
+
+TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage) {
+  using P = TFicheParametreEtablissementSites;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "SITE");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(fiche.OngletCourant()->GenreListe, 8);
+  const TParametresSites& s = Infos().ParametresSites;
+  // One site only: the management stays off.
+  page->ActiveSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 0);
+
+  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
+  page->BtnCreerSite->click();
+  ASSERT_EQ(WinSite::NombreDeSites(), 2u);
+  ASSERT_EQ(page->ListeTrajetSite->rowCount(), 2);
+  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
+  page->BtnCreerSite->click();
+  EXPECT_EQ(WinSite::NombreDeSites(), 2u);
+
+  page->ActiveSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 1);
+  page->RBSurPauses->click();
+  EXPECT_EQ(s.ModeChangementSite, 2);
+  EXPECT_EQ(s.Pauses[0].Active, 1);
+  QComboBox* pause1 = page->ComboBoxPauses[0];
+  ASSERT_FALSE(pause1->isHidden());
+  pause1->setCurrentIndex(pause1->findData(4));
+  pause1->activated(pause1->currentIndex());
+  EXPECT_EQ(s.Pauses[0].Place, 4);
+  page->PanelPauses[1]->click();
+  EXPECT_EQ(s.Pauses[1].Active, 1);
+  EXPECT_GT(s.Pauses[1].Place, 4);
+  page->ComboMaxProfs->setCurrentIndex(1);
+  page->ComboMaxProfs->activated(1);
+  EXPECT_EQ(s.MaxChangementsProfesseurs, 1);
+  EXPECT_EQ(page->ComboMaxEleves->count(), 4);  // 0 to 3
+
+  // A journey's duration: whole places within the day, else refused.
+  const int parPlace = 60 / (Infos().PlacesParJour / Infos().HeuresParJour);
+  const auto duree = [&] {
+    const auto t = static_cast<std::uint32_t>(
+        page->ListeTrajetSite->item(0, P::ColDuree)->data(Qt::UserRole).toULongLong());
+    return WinTrajetSite::Unite().Valeur(t, &TTrajetSite::DureeTrajet);
+  };
+  ASSERT_TRUE(page->SaisirDureeTrajet(0, std::to_string(parPlace)));
+  EXPECT_EQ(duree(), static_cast<std::uint32_t>(parPlace));
+  for (const std::string& refusee : {std::to_string(parPlace + 1), std::string("-30"),
+                                    std::string("abc"), std::string("99999")}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirDureeTrajet(0, refusee)) << refusee;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refusee;
+    EXPECT_EQ(duree(), static_cast<std::uint32_t>(parPlace)) << refusee;
+  }
+  // A journey forbidden, then allowed again.
+  const std::uint32_t trajets = WinTrajetSite::NombreDeTrajetsSites();
+  page->BasculerTrajet(0);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), trajets - 1);
+  page->BasculerTrajet(0);
+  EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), trajets);
+
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinSite::NombreDeSites(), 1u);
+  EXPECT_EQ(Infos().ParametresSites.ModeChangementSite, 0);
+}
+
+TEST(LirePonderation, UnNombrePositifAvecAuPlusTroisDecimales) {
+  struct Cas {
+    const char* Texte;
+    std::int32_t Milliemes;  // 0: refused
+  };
+  const Cas cas[] = {{"1,5", 1500}, {"2", 2000}, {"0.25", 250}, {",5", 500}, {"0,001", 1},
+                     {"0", 0},      {"-1", 0},   {"1,2345", 0}, {"abc", 0}, {"", 0},
+                     {"1,5x", 0},   {"99999999", 0}};
+  for (const Cas& c : cas) {
+    std::int32_t v = 0;
+    EXPECT_EQ(FicSaisieParametresEnListe::LirePonderation(c.Texte, v), c.Milliemes != 0)
+        << c.Texte;
+    if (c.Milliemes != 0) {
+      EXPECT_EQ(v, c.Milliemes) << c.Texte;
+    }
+  }
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(1500), "1,5");
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(2000), "2");
+  EXPECT_EQ(FicSaisieParametresEnListe::TextePonderation(1025), "1,025");
+}
+
+TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment) {
+  using P = TFicheSaisieParametresEnListe;
+  struct Cas {
+    const char* Groupe;
+    const char* Onglet;
+    const char* Nouveau;
+    const char* Renomme;
+    std::function<std::uint32_t()> Nombre;
+  };
+  const Cas cas[] = {
+      {"GEN", "NIV", "6EME", "5EME", [] { return WinNiveau::NombreDeNiveaux(); }},
+      {"GEN", "LIBCOURS", "TP", "TD", [] { return WinLibelleCours::NombreLibellesCours(); }},
+      {"GEN", "POND", "1,375", "1,625", [] { return WinPonderation::NombreDePonderations(); }},
+      {"FAM", "FAMPROF", "Sciences", "Lettres",
+       [] { return WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur); }},
+  };
+  for (const Cas& c : cas) {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<P>(fiche, c.Groupe, c.Onglet);
+    ASSERT_NE(page, nullptr) << c.Onglet;
+    const std::uint32_t avant = c.Nombre();
+    ASSERT_TRUE(page->Creer(c.Nouveau)) << c.Onglet;
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    // The same again: refused with a message.
+    std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(c.Nouveau)) << c.Onglet;
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    int ligne = -1;
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == c.Nouveau) ligne = r;
+    ASSERT_GE(ligne, 0) << c.Onglet;
+    const std::uint32_t numero = page->Numero(ligne);
+    EXPECT_TRUE(page->SaisirCellule(ligne, 0, c.Renomme)) << c.Onglet;
+    page->Actualiser();
+    const auto texte = [&] {
+      for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+        if (page->Numero(r) == numero)
+          return DepuisQString(page->ListePreferences->item(r, 0)->text());
+      return std::string();
+    };
+    EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
+    // An empty text is refused, the record keeps its value.
+    messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirCellule(ligne, 0, "")) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
+    // Deleted, then Annuler gives it back.
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    page->BtnSupprimerClick();
+    EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
+    fiche.BtnAnnuler->click();
+    EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
+  }
+  // A weighting out of its range is refused and not stored.
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "POND");
+  const std::uint32_t ponderations = WinPonderation::NombreDePonderations();
+  for (const char* refusee : {"0", "-2", "1,2345", "x"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(refusee)) << refusee;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refusee;
+  }
+  EXPECT_EQ(WinPonderation::NombreDePonderations(), ponderations);
+  // The students' families only where students are managed.
+  Infos().GererEleves = 0;
+  EXPECT_FALSE(fiche.ActiverOnglet("FAM", "FAMELEVE"));
+  Infos().GererEleves = 1;
+  EXPECT_TRUE(fiche.ActiverOnglet("FAM", "FAMELEVE"));
+  page = dynamic_cast<P*>(fiche.Page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Genre(), 17);
+  EXPECT_TRUE(page->Creer("Internes"));
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamEleve), 1u);
+  // Annuler after a page was made and created a record: none left.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamEleve), 0u);
+}
+
+TEST(NumerateurPourCycle, LesCodesStandardPrennentLeurPartDuCycle) {
+  struct Cas {
+    const char* Code;
+    std::uint32_t Ancien, Cycle, Attendu;
+  };
+  const Cas cas[] = {
+      {"H", 36, 36, 36},  {"Q", 18, 36, 18},  {"T1", 12, 36, 12},  {"T2", 12, 36, 12},
+      {"T3", 12, 36, 12}, {"T12", 24, 36, 24}, {"T13", 24, 36, 24}, {"T23", 24, 36, 24},
+      {"S2", 18, 36, 18}, {"Q", 18, 35, 18},  {"Q1", 18, 35, 18},  {"Q2", 18, 35, 18},
+      {"S1", 18, 35, 18}, {"S2", 18, 35, 17}, {"T1", 12, 35, 12},  {"T2", 12, 35, 12},
+      {"T3", 12, 35, 11}, {"T12", 24, 35, 24}, {"T13", 24, 35, 23}, {"T23", 24, 35, 23},
+      {"X", 30, 20, 20},  {"X", 20, 36, 20},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicSaisieParametresEnListe::NumerateurPourCycle(c.Code, c.Ancien, c.Cycle),
+              c.Attendu)
+        << c.Code << " " << c.Cycle;
+}
+
+TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDeux) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->EditNombreSemaine->isHidden());
+  EXPECT_TRUE(page->BtnCreer->isHidden());
+  const std::int32_t avant = Infos().DenominateurAlternance;
+  for (const char* refuse : {"0", "53", "99", "x"}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->SaisirNombreSemaines(refuse)) << refuse;
+    EXPECT_EQ(Infos().DenominateurAlternance, avant) << refuse;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refuse;
+  }
+  // A cycle of 20 weeks: H takes all of it, Q half.
+  ASSERT_TRUE(page->SaisirNombreSemaines("20"));
+  EXPECT_EQ(Infos().DenominateurAlternance, 20);
+  std::uint32_t h = 0, q = 0;
+  WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+    const std::string code = WinAlternance::CodeAlternanceCourante();
+    if (code == "H") h = WinAlternance::NumerateurAlternanceCourante();
+    if (code == "Q") q = WinAlternance::NumerateurAlternanceCourante();
+    return false;
+  });
+  EXPECT_EQ(h, 20u);
+  EXPECT_EQ(q, 10u);
+  EXPECT_EQ(DepuisQString(page->EditNombreSemaine->text()), "20");
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(Infos().DenominateurAlternance, avant);
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,29 @@
+#include "calendar/ListeModules.h"
+#include "calendar/ListeModulesEcrans.h"
+#include "framework/ListeModules.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "store/ListeModules.h"
+#include "store/ListeModulesEcrans.h"
+#include "support/ApplicationEcrans.h"
+#include "support/Principal.h"
+#include "ui/controls/ListeModules.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/skin/ListeModulesEcrans.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  ApplicationEcrans();
+  return Modules::Concatener(
+      {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
+       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(),
+       ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
+       ModulesStoreEcrans(), ModulesCalendrierEcrans()});
+}
+
+}  // namespace zem::tests
