@@ -1,5 +1,6 @@
 #include "ui/grids/ListeModules.h"
 
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesGrilles() {
        WinChoixAffichagePlanning::Finaliser},
       {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
+      {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
   };
 }
 
