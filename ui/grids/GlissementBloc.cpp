@@ -254,6 +254,10 @@ std::uint32_t CoursDuBlocCourant(const TModeleGrilleZoom& g) {
 
 }  // namespace
 
+int EpaisseurCadre(const TModeleGrilleZoom& g) {
+  return std::min(std::min(g.HauteurLigne(), g.LargeurColonne()) / 7, 4);
+}
+
 int ZoneBord(int epaisseur) { return epaisseur + 2 * (epaisseur / 2 + 1); }
 
 int CurseurSurvol(const TFormeBloc& f, int orientation, int largeur, int hauteur, int x, int y) {
@@ -285,6 +289,40 @@ int CurseurSurvol(const TFormeBloc& f, int orientation, int largeur, int hauteur
   return CurseurDefaut;
 }
 
+bool RedimensionnementPossible(int cote) {
+  const TCours* c = C::Unite().Tampon();
+  if (!c || C::Unite().NumeroCourant() == 0 || c->StatutCours != C::Enseignement) return false;
+  const auto duree = static_cast<std::uint32_t>(std::max(c->Duree, 0));
+  switch (cote) {
+    case 0:
+      return duree < C::DureeLimiteCoursCourant(-1, true, false);
+    case 2:
+      return duree < C::DureeLimiteCoursCourant(1, true, false);
+    case 1:
+    case 3:
+      return duree > 1;
+    default:
+      return false;
+  }
+}
+
+void DefinirPermissions(TFormeBloc& f) {
+  const TCours* c = C::Unite().Tampon();
+  const bool cours = c && C::Unite().NumeroCourant() != 0;
+  const std::uint8_t s = cours ? c->Periode : SemaineAucune;
+  const auto peutPrendre = [&](std::uint8_t semaine) {
+    return cours && !C::DomaineHorsSemaineCoursCourant(semaine);
+  };
+  f.PeutPasserCoteFin =
+      (s == SemaineA && peutPrendre(SemaineB)) || (s == SemaineAB && peutPrendre(SemaineA));
+  f.PeutPasserCoteDebut =
+      (s == SemaineB && peutPrendre(SemaineA)) || (s == SemaineAB && peutPrendre(SemaineB));
+  f.PeutEtendreDebut = RedimensionnementPossible(0);
+  f.PeutReduireDebut = RedimensionnementPossible(1);
+  f.PeutEtendreFin = RedimensionnementPossible(2);
+  f.PeutReduireFin = RedimensionnementPossible(3);
+}
+
 TLimitesDuree LimitesDuCoursCourant() {
   TLimitesDuree l;
   l.MinFin = static_cast<std::int32_t>(C::DureeLimiteCoursCourant(-1, false, false));
@@ -300,6 +338,7 @@ void Commencer(TBloc& b, TModeleGrilleZoom& g, int x, int y, int curseur,
   const TAxes a(g);
   const TRectangle& bornes = b.Bornes();
   f.EnDeplacement = true;
+  f.Epaisseur = EpaisseurCadre(g);
   f.LigneAvantDeplacement = b.Ligne;
   int px = x, py = y;
   (a.bas ? py : px) -= 2;

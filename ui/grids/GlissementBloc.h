@@ -36,6 +36,9 @@ namespace Glissement {
 inline constexpr int CurseurDefaut = 0, CurseurBas = 3, CurseurHaut = 4, CurseurHautBas = 5,
                      CurseurDroite = 6, CurseurGauche = 7, CurseurGaucheDroite = 8;
 
+// The thickness of the frames of a grid's blocks: a seventh of its smaller
+// cell side, 4 pixels at most.
+int EpaisseurCadre(const TModeleGrilleZoom& grille);
 // The width of the zone along each side of a block whose frame is E pixels
 // thick that grabs the edge: E + 2 (E div 2 + 1).
 int ZoneBord(int epaisseur);
@@ -55,6 +58,15 @@ TLimitesDuree LimitesDuCoursCourant();
 
 // What a drag asks of the grid when it is released.
 enum class TFinGlissement { Rien, Deplacement, Semaine, Duree };
+
+// Whether the current course may be lengthened at its start (0), shortened
+// at its start (1), lengthened at its end (2) or shortened at its end (3);
+// false for any other side. A class-council session is never resized here.
+bool RedimensionnementPossible(int cote);
+// The edges the user may drag on the current block, for the current course:
+// its other week half when the course may take that week kind, its time
+// edges as the course's resize limits allow.
+void DefinirPermissions(TFormeBloc& forme);
 
 // The drag of the current block: started by a press at a pixel of the
 // cell panel with the cursor the hover set; each move returns whether a

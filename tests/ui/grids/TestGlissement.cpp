@@ -68,7 +68,6 @@ struct Glisser : EcoleGrilles {
     Grille.PlacerBlocCourant(nullptr);
     Bloc().Ligne = &Grille.Ligne(2);
     Bloc().Positionner();
-    Bloc().Forme.Epaisseur = 2;
   }
   TBloc& Bloc() { return *Grille.BlocCourant(); }
   // A point given along the time axis and across it.
