@@ -1,5 +1,6 @@
 #include "ui/grids/ListeModules.h"
 
+#include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesGrilles() {
       {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
       {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
+      {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };
 }
 
