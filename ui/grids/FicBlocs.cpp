@@ -320,6 +320,15 @@ void DefinirCurseur(QWidget& forme, int curseur) {
     forme.unsetCursor();
 }
 
+// The time of a handler of a shape: the displays wait before freeing blocks.
+class TSourisSurBloc {
+ public:
+  TSourisSurBloc() { ++WinGrill::SourisSurBloc; }
+  ~TSourisSurBloc() { --WinGrill::SourisSurBloc; }
+  TSourisSurBloc(const TSourisSurBloc&) = delete;
+  TSourisSurBloc& operator=(const TSourisSurBloc&) = delete;
+};
+
 // A refusal of the course's change, in the program's own words.
 void Signaler(const std::exception& e) {
   VclDialogue::AfficherMessage(true, e.what(), "", gmInformation, {mdbOk});
@@ -352,6 +361,7 @@ void TBlocShape::paintEvent(QPaintEvent*) {
 bool TBlocShape::EstBlocCourant() const { return bloc_ && bloc_ == grille_.BlocCourant(); }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
   if (!bloc_ || e->button() != Qt::LeftButton || !grille_.AvecSelection()) return;
   const QPoint p = pos() + e->position().toPoint();
   const std::uint8_t genre = bloc_->Forme.Genre;
@@ -378,6 +388,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
 }
 
 void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
   if (!bloc_) return;
   const QPoint p = pos() + e->position().toPoint();
   if (bloc_->Forme.EnDeplacement) {
@@ -399,6 +410,7 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
+  const TSourisSurBloc souris;
   curseur_ = Glissement::CurseurDefaut;
   unsetCursor();
   if (!bloc_ || !bloc_->Forme.EnDeplacement) return;
@@ -425,6 +437,7 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
   if (!EstBlocCourant() || e->button() != Qt::LeftButton || curseur_ != Glissement::CurseurDefaut ||
       WinFichier::EnConsultation() || grille_.ModeAffichageDiagnosticEchec())
     return;
