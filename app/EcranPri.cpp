@@ -17,15 +17,21 @@
 #include <algorithm>
 
 #include "app/Ficlogo.h"
+#include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
+#include "calendar/BarrePeriodes.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/XeChoixPeriodes.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
@@ -41,6 +47,7 @@ const Traduction::TTexte TextesEcranPri[] = {
     {"EcranPriTitreConsultation", "%s - %s (consultation)"},
     {"EcranPriBtnCourrier", "Courrier"},
     {"EcranPriBtnSMS", "SMS"},
+    {"EcranPriPeriodes", "Périodes"},
 };
 
 // The pictures the main window loads when it is made.
@@ -84,7 +91,11 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
   barreOutils_->setObjectName(QStringLiteral("BarreOutils"));
   zone_ = new QWidget(centre);
   zone_->setObjectName(QStringLiteral("ZoneAffichage"));
+  ChoixPeriodes = new TXeChoixPeriodes(centre);
+  ChoixPeriodes->setFixedHeight(52);
+  ChoixPeriodes->hide();
   colonne->addWidget(barreOutils_);
+  colonne->addWidget(ChoixPeriodes);
   colonne->addWidget(zone_, 1);
   setCentralWidget(centre);
   SetCaption(Traduction::Traduire("EcranPriTitre"));
@@ -103,6 +114,9 @@ TEcranPrincipal::~TEcranPrincipal() {
     MultiFichier::FichiersZEM().SurChargement = nullptr;
   if (TApplicationZem* a = Application()) a->LibererGroupesDeTravail();
   WinFichier::Services.AfficherLogoAccueil = nullptr;
+  WinAffDomaine::Services.InitialiserChoixPeriodes = nullptr;
+  WinAffichage::Services.ActualiserBarrePeriodes = nullptr;
+  if (TApplicationZem* a = Application()) a->ServicesEcrans.ActualiserBarrePeriodes = nullptr;
 }
 
 void TEcranPrincipal::MasquerAccueil() {
@@ -222,7 +236,71 @@ void TEcranPrincipal::ConstruireBarres() {
     FichiersZemSurChargement(indice, charge);
   };
   WinFichier::Services.AfficherLogoAccueil = [this] { AfficherAccueil(); };
+  // The period bar: its choices go to the calendar's model, which names and
+  // colours its segments; it is filled again whenever the period changes.
+  using S = TypeDomaineHebdomadaire;
+  ChoixPeriodes->Libelle = Traduction::Traduire("EcranPriPeriodes");
+  ChoixPeriodes->SurSelectionPeriode = [](TXeChoixPeriodes&, int rang, S& semaines) {
+    semaines = BarrePeriodes::ChoisirPeriode(rang, semaines);
+  };
+  ChoixPeriodes->SurAccederNomPeriode = [](TXeChoixPeriodes& c, int rang, const S& semaines,
+                                           std::string& texte) {
+    texte = BarrePeriodes::NomSegment(rang, semaines, [&](const std::string& t) {
+      return c.TexteTientDansSemaines(t, semaines);
+    });
+  };
+  ChoixPeriodes->SurAccederInfoFantome = [](TXeChoixPeriodes&, int rang, const S& semaines,
+                                            std::string& texte) {
+    texte = BarrePeriodes::InfoSegment(rang, semaines);
+  };
+  ChoixPeriodes->SurAccederCouleurPeriode = [](TXeChoixPeriodes&, int rang, const S& semaines) {
+    return static_cast<TColor>(BarrePeriodes::CouleurSegment(rang, semaines));
+  };
+  WinAffDomaine::Services.InitialiserChoixPeriodes = [this] {
+    RemplirBarrePeriodes();
+    ActualiserBarrePeriodes();
+  };
+  WinAffichage::Services.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
+  if (TApplicationZem* a = Application())
+    a->ServicesEcrans.ActualiserBarrePeriodes = [this] { ActualiserBarrePeriodes(); };
   FichiersZemSurChargement(0, MultiFichier::FichiersZEM().BaseChargee(0));
+}
+
+void TEcranPrincipal::RemplirBarrePeriodes() {
+  const BarrePeriodes::TContenu contenu = MultiFichier::FichiersZEM().BaseChargee(0)
+                                              ? BarrePeriodes::Remplir()
+                                              : BarrePeriodes::TContenu{};
+  TXeChoixPeriodes& c = *ChoixPeriodes;
+  const int n = static_cast<int>(contenu.Rangees.size());
+  c.SetNombreCalendrier(n);
+  c.SetPremierJour(contenu.PremierJour);
+  c.SetDernierJour(contenu.DernierJour);
+  for (int rang = 1; rang <= n; ++rang) {
+    const BarrePeriodes::TRangee& r = contenu.Rangees[static_cast<std::size_t>(rang - 1)];
+    c.ViderCalendrier(rang);
+    for (const BarrePeriodes::TSegment& p : r.Periodes) c.AjouterPeriode(rang, p.Semaines);
+    c.SetSemainesCalendrier(rang, r.Choisies);
+    c.SetSemainesCouvertes(rang, r.Couvertes);
+  }
+  c.SetSelectionne(contenu.Selectionne);
+  c.setEnabled(n > 0);
+}
+
+void TEcranPrincipal::ActualiserBarrePeriodes() {
+  TApplicationZem* a = Application();
+  const bool charge = MultiFichier::FichiersZEM().BaseChargee(0);
+  const TAffichageZEM* affichage = a ? a->AffichageCourant() : nullptr;
+  IFicheAffichage* fiche = a ? a->FicheAffichageCourante() : nullptr;
+  const auto calendriers = charge && WinCalendrier::Unite().Handle()
+                               ? static_cast<std::int32_t>(WinCalendrier::NombreDeCalendriers())
+                               : 0;
+  const auto periodes = charge && WinPeriode::Unite().Handle()
+                            ? static_cast<std::int32_t>(WinPeriode::NombreDePeriodes())
+                            : 0;
+  const bool montrer = charge && ChoixPeriodes->NombreCalendrier() > 0 && affichage &&
+                       affichage->UtiliseBarrePeriodes(calendriers, periodes) &&
+                       (!fiche || fiche->AvecBarrePeriodes());
+  ChoixPeriodes->setVisible(montrer);
 }
 
 TXeMainMenu* TEcranPrincipal::Menu() const {
@@ -251,6 +329,8 @@ void TEcranPrincipal::FichiersZemSurChargement(std::int32_t indice, bool charge)
   }
   ActualiserNavigation();
   DisposerBarreOutils();
+  RemplirBarrePeriodes();
+  ActualiserBarrePeriodes();
   ActualiserTitre();
 }
 

@@ -37,6 +37,7 @@ class QTabBar;
 namespace zem {
 
 class TXebsSkinButton;
+class TXeChoixPeriodes;
 class TXeMainMenu;
 class TFicheLogo;
 
@@ -92,6 +93,13 @@ class TEcranPrincipal : public QMainWindow {
   QTabBar* ControleGroupes;
   QTabBar* ControleOnglets;
   QTabBar* ControleAffichages;
+  // The period bar, above the displays: a row per calendar of the main
+  // base; picking weeks in a row chooses the period every display shows.
+  TXeChoixPeriodes* ChoixPeriodes;
+  // The bar filled from the main base (emptied without one), and shown while
+  // the current display works on periods and the base has a calendar.
+  void RemplirBarrePeriodes();
+  void ActualiserBarrePeriodes();
 
   // The main base was loaded or closed (the entry of the list of files).
   void FichiersZemSurChargement(std::int32_t indice, bool charge);

@@ -3,6 +3,7 @@
 #include "app/ApplicationQt.h"
 #include "app/Apropos.h"
 #include "app/EcranPri.h"
+#include "app/FicAffGrilleZoom.h"
 #include "app/FicAffichageZEM.h"
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
@@ -34,6 +35,7 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
       {"ApplicationQt", &TApplicationQt::BrancherApplicationCourante, &TApplicationQt::Debrancher},
       {"XeHabillageZEM", XeHabillageZEM::Initialiser, XeHabillageZEM::Finaliser},
       {"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr},
+      {"FicAffGrilleZoom", FicAffGrilleZoom::Initialiser, nullptr},
       {"FicGlobale", FicGlobale::Initialiser, nullptr},
       {"Apropos", Apropos::Initialiser, nullptr},
       {"EcranPri", EcranPri::Initialiser, nullptr},

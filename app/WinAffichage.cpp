@@ -282,7 +282,7 @@ void TCalculDureesCours::DefinirCalcul(TCalcul calcul) {
 void Initialiser() {
   Crochets::Declarer("WinAffichage::Services", "zem_app", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserBarrePeriodes),
+                         ZEM_CROCHET_TARDIF(TServices, ActualiserBarrePeriodes, "EcranPri"),
                      });
   InitialiserEtat();
   PolicesLarges = false;

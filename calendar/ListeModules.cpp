@@ -1,5 +1,6 @@
 #include "calendar/ListeModules.h"
 
+#include "calendar/BarrePeriodes.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"
@@ -10,6 +11,7 @@ std::vector<Modules::TModule> ModulesCalendrier() {
   return {
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
+      {"BarrePeriodes", &BarrePeriodes::Initialiser, &BarrePeriodes::Finaliser},
       {"WinParametreEtablissementPeriodes", &WinParametreEtablissementPeriodes::Initialiser,
        &WinParametreEtablissementPeriodes::Finaliser},
   };

@@ -369,7 +369,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET(TServices, CalculerSemainesCloturees, "WinDomaineCourant"),
                          ZEM_CROCHET(TServices, CalculerDomainesCourants, "WinDomaineCourant"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, InitialiserChoixPeriodes),
+                         ZEM_CROCHET_TARDIF(TServices, InitialiserChoixPeriodes, "EcranPri"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ActualiserApresChangementDomaine),
                          ZEM_CROCHET_PROVISOIRE(TServices, EstEnGroupeCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServices, CopierServicesGEP),

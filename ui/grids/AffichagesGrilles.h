@@ -24,6 +24,9 @@ inline TAffichages Affichages;
 // the parts shown in the classes' grids and the classes in the parts' (and
 // the same in the absences grids), toggled by the title buttons.
 inline bool ClicDansGrille = false;
+// A block's shape is handling the mouse (the displays then wait for the
+// event loop before they free blocks).
+inline int SourisSurBloc = 0;
 inline bool CoursSelectionnePlace = false;
 inline bool AfficherPartiesDansClasses = true;
 inline bool AfficherClassesDansParties = true;

@@ -166,6 +166,19 @@ struct TFormeBloc {
        PeutReduireDebut = false, PeutEtendreFin = false, PeutReduireFin = false;
   // The grid cell of the block's first place.
   int ColonneSaisie = 0, LigneSaisie = 0;
+  // During a drag: the kind to restore after an edge drag, how many places
+  // the grabbed point lies after the block's first place, the week kind a
+  // week-half drag switches to (during a move, the one under the pointer),
+  // whether the end edge (the B side) was grabbed, the pixel limits of a
+  // dragged time edge, the frame shown on the cell panel (empty: none), and
+  // the row the block stood on when the drag began.
+  std::uint8_t GenreSauve = GenreBloc::Courant;
+  int DecalageSaisie = 0;
+  std::uint8_t SemaineAlternative = SemaineAB;
+  bool CoteSaisi = false;
+  int BorneMin = 0, BorneMax = 0;
+  TRectangle CadreProvisoire;
+  TLigneBlocs* LigneAvantDeplacement = nullptr;
   TBlocBoutons Boutons;
 };
 

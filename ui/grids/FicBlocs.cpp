@@ -1,16 +1,22 @@
 #include "ui/grids/FicBlocs.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
 
+#include "framework/Exceptions.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
+#include "store/WinFichier.h"
 #include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinMulti.h"
@@ -48,6 +54,8 @@ class TVueBlocQt : public TVueBloc {
   void ArrierePlan() override {
     if (forme_) forme_->lower();
   }
+  // The cell panel the shape lies on.
+  QWidget* Panneau() const { return forme_ ? forme_->parentWidget() : nullptr; }
 
  private:
   QPointer<TBlocShape> forme_;
@@ -267,12 +275,75 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
 
 }  // namespace
 
+namespace {
+
+// The overlay of a cell panel that shows the frame of a drag above the
+// blocks, so that a move repaints neither the grid nor its blocks.
+class TCadreGlissement : public QWidget {
+ public:
+  explicit TCadreGlissement(QWidget* panneau) : QWidget(panneau) {
+    setObjectName(QStringLiteral("CadreGlissement"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  TRectangle Cadre;
+  int Epaisseur = 0;
+  TColor Couleur = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (Cadre.Largeur() <= 0 || Cadre.Hauteur() <= 0) return;
+    QPainter peintre(this);
+    TCanevasPeintre c(&peintre);
+    const int retrait = Epaisseur / 2 + 1;
+    QRect r(Cadre.Left, Cadre.Top, Cadre.Largeur(), Cadre.Hauteur());
+    r.adjust(retrait, retrait, -retrait, -retrait);
+    CadrePlat(c, r, Epaisseur, Couleur);
+    CadrePlat(c, r.adjusted(Epaisseur, Epaisseur, -Epaisseur, -Epaisseur), 1, clWhite);
+  }
+};
+
+TCadreGlissement* Superposition(const QWidget* panneau) {
+  if (panneau)
+    for (QObject* o : panneau->children())
+      if (auto* s = dynamic_cast<TCadreGlissement*>(o)) return s;
+  return nullptr;
+}
+
+// The cursor that tells which way the edge under the pointer moves.
+void DefinirCurseur(QWidget& forme, int curseur) {
+  if (curseur >= Glissement::CurseurBas && curseur <= Glissement::CurseurHautBas)
+    forme.setCursor(Qt::SizeVerCursor);
+  else if (curseur >= Glissement::CurseurDroite && curseur <= Glissement::CurseurGaucheDroite)
+    forme.setCursor(Qt::SizeHorCursor);
+  else
+    forme.unsetCursor();
+}
+
+// The time of a handler of a shape: the displays wait before freeing blocks.
+class TSourisSurBloc {
+ public:
+  TSourisSurBloc() { ++WinGrill::SourisSurBloc; }
+  ~TSourisSurBloc() { --WinGrill::SourisSurBloc; }
+  TSourisSurBloc(const TSourisSurBloc&) = delete;
+  TSourisSurBloc& operator=(const TSourisSurBloc&) = delete;
+};
+
+// A refusal of the course's change, in the program's own words.
+void Signaler(const std::exception& e) {
+  VclDialogue::AfficherMessage(true, e.what(), "", gmInformation, {mdbOk});
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 
-TBlocShape::TBlocShape(TBloc& Bloc, QWidget* Panneau, const TModeleGrilleZoom& Grille)
+TBlocShape::TBlocShape(TBloc& Bloc, QWidget* Panneau, TModeleGrilleZoom& Grille)
     : QWidget(Panneau), bloc_(&Bloc), grille_(Grille) {
   setObjectName(QStringLiteral("BlocShape"));
   setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   QFont police(QStringLiteral("Arial"));
   police.setBold(true);
   setFont(police);
@@ -287,12 +358,175 @@ void TBlocShape::paintEvent(QPaintEvent*) {
   FicBlocs::PeindreBloc(canevas, *bloc_, grille_, rect());
 }
 
-std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau,
-                                       const TModeleGrilleZoom& Grille) {
+bool TBlocShape::EstBlocCourant() const { return bloc_ && bloc_ == grille_.BlocCourant(); }
+
+void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
+  if (!bloc_ || e->button() != Qt::LeftButton || !grille_.AvecSelection()) return;
+  const QPoint p = pos() + e->position().toPoint();
+  const std::uint8_t genre = bloc_->Forme.Genre;
+  if (genre == GenreBloc::Fantome) return;
+  if (!EstBlocCourant()) {
+    // A course block: the course it shows alone is selected.
+    if (bloc_->NombreCours() == 0 || bloc_->Forme.Boutons.NombreAffiches() != 1) return;
+    const std::uint32_t cours = bloc_->Cours(static_cast<int>(bloc_->Forme.Boutons.Affiche(1)));
+    if (cours != 0)
+      grille_.SelectionnerCours(bloc_, cours, e->modifiers().testFlag(Qt::ShiftModifier));
+    return;
+  }
+  setFocus();
+  Glissement::TLimitesDuree limites;
+  {
+    TGardePosition garde(WinCours::Unite());
+    if (bloc_->NombreCours() > 0 && WinCours::AllerAuCours(bloc_->Cours(1)))
+      limites = Glissement::LimitesDuCoursCourant();
+  }
+  Glissement::Commencer(*bloc_, grille_, p.x(), p.y(), curseur_, limites);
+  update();
+  MontrerCadres();
+  Evaluer();
+}
+
+void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
+  if (!bloc_) return;
+  const QPoint p = pos() + e->position().toPoint();
+  if (bloc_->Forme.EnDeplacement) {
+    // The frame and the evaluation follow only a change of a provisional value.
+    if (Glissement::Deplacer(*bloc_, grille_, p.x(), p.y())) {
+      MontrerCadres();
+      Evaluer();
+    }
+    return;
+  }
+  const TFormeBloc& f = bloc_->Forme;
+  const bool immobile = bloc_->Place == f.PlaceInitiale && bloc_->Semaine == f.SemaineInitiale;
+  curseur_ = EstBlocCourant() && immobile && !WinFichier::EnConsultation()
+                 ? Glissement::CurseurSurvol(f, grille_.OrientationGrille(), width(), height(),
+                                             static_cast<int>(e->position().x()),
+                                             static_cast<int>(e->position().y()))
+                 : Glissement::CurseurDefaut;
+  DefinirCurseur(*this, curseur_);
+}
+
+void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
+  const TSourisSurBloc souris;
+  curseur_ = Glissement::CurseurDefaut;
+  unsetCursor();
+  if (!bloc_ || !bloc_->Forme.EnDeplacement) return;
+  const Glissement::TFinGlissement fin = Glissement::Terminer(*bloc_);
+  MontrerCadres();
+  update();
+  try {
+    switch (fin) {
+      case Glissement::TFinGlissement::Semaine:
+        grille_.ChangerFrequenceCours();
+        break;
+      case Glissement::TFinGlissement::Duree:
+        grille_.ChangerDureeCours();
+        break;
+      case Glissement::TFinGlissement::Deplacement:
+        Evaluer();
+        break;
+      case Glissement::TFinGlissement::Rien:
+        break;
+    }
+  } catch (const EZem& x) {
+    Signaler(x);
+  }
+}
+
+void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) {
+  const TSourisSurBloc souris;
+  if (!EstBlocCourant() || e->button() != Qt::LeftButton || curseur_ != Glissement::CurseurDefaut ||
+      WinFichier::EnConsultation() || grille_.ModeAffichageDiagnosticEchec())
+    return;
+  const TFormeBloc& f = bloc_->Forme;
+  TCours c{};
+  const bool place = bloc_->NombreCours() > 0 && Blocs::CopierCours(bloc_->Cours(1), c) &&
+                     c.Place <= Blocs::PlacesParSemaine() - 1;
+  // A block left where its course is placed has nothing to place.
+  if (bloc_->Place == f.PlaceInitiale && bloc_->Semaine == f.SemaineInitiale && place) return;
+  try {
+    grille_.PlacerCoursDuBloc();
+  } catch (const EZem& x) {
+    Signaler(x);
+  }
+}
+
+void TBlocShape::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && bloc_ && bloc_->Forme.EnDeplacement) {
+    AnnulerGlissement();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TBlocShape::AnnulerGlissement() {
+  if (!bloc_) return;
+  Glissement::Annuler(*bloc_);
+  curseur_ = Glissement::CurseurDefaut;
+  unsetCursor();
+  MontrerCadres();
+  update();
+}
+
+void TBlocShape::MontrerCadres() {
+  if (!bloc_) return;
+  const TFormeBloc& f = bloc_->Forme;
+  const TColor couleur = WinGrill::Affichages.PermutationEnPreparation
+                             ? FicBlocs::CouleurCadrePermutation
+                             : FicBlocs::CouleurCadreCourant;
+  const TRectangle cadre = f.EnDeplacement ? f.CadreProvisoire : TRectangle{};
+  FicBlocs::MontrerCadreGlissement(parentWidget(), cadre, f.Epaisseur, couleur);
+  // The other grids of the zoom-grid display follow the drag.
+  if (!WinGrill::Affichages.GrilleZoomActive || !EstBlocCourant()) return;
+  for (TModeleGrilleZoom* autre : WinGrill::GrillesOuvertes()) {
+    const TBloc* b = autre->BlocCourant();
+    const auto* vue = b ? dynamic_cast<const TVueBlocQt*>(b->Vue()) : nullptr;
+    if (autre == &grille_ || !vue || !b->Ligne) continue;
+    FicBlocs::MontrerCadreGlissement(
+        vue->Panneau(),
+        f.EnDeplacement ? Glissement::CadreMiroir(*bloc_, grille_, *autre) : TRectangle{},
+        b->Forme.Epaisseur, couleur);
+  }
+}
+
+void TBlocShape::Evaluer() {
+  if (!bloc_ || !bloc_->EstVisible()) return;
+  try {
+    Glissement::EvaluerCoursProvisoire(*bloc_, grille_);
+  } catch (const EZem& x) {
+    Signaler(x);
+  }
+}
+
+std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau, TModeleGrilleZoom& Grille) {
   return std::make_unique<TVueBlocQt>(new TBlocShape(Bloc, Panneau, Grille));
 }
 
 namespace FicBlocs {
+
+void MontrerCadreGlissement(QWidget* Panneau, const TRectangle& Cadre, int Epaisseur,
+                            TColor Couleur) {
+  if (!Panneau) return;
+  const bool vide = Cadre.Largeur() <= 0 || Cadre.Hauteur() <= 0;
+  TCadreGlissement* s = Superposition(Panneau);
+  if (!s && vide) return;
+  if (!s) s = new TCadreGlissement(Panneau);
+  s->Cadre = vide ? TRectangle{} : Cadre;
+  s->Epaisseur = Epaisseur;
+  s->Couleur = Couleur;
+  s->setGeometry(Panneau->rect());
+  s->setVisible(!vide);
+  if (!vide) s->raise();
+  s->update();
+}
+
+TRectangle CadreGlissementMontre(const QWidget* Panneau) {
+  const TCadreGlissement* s = Superposition(Panneau);
+  return s && s->isVisible() ? s->Cadre : TRectangle{};
+}
 
 const QPixmap& ImageBloc(TImageBloc Image) {
   // Loaded once, on their first paint.
@@ -380,7 +614,7 @@ void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect&
   const TEtatCanevas etat(c);
   TPeinture p{c, b, g};
   p.Vertical = g.OrientationGrille() == 2;
-  p.E = std::min(std::min(g.HauteurLigne(), g.LargeurColonne()) / 7, 4);
+  p.E = Glissement::EpaisseurCadre(g);
   b.Forme.Epaisseur = p.E;
   QRect r = client;
   const int genre = b.Forme.Genre;

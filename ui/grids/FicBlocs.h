@@ -24,27 +24,43 @@ namespace zem {
 // The shape of a block: a child of its grid's cell panel. It forgets its
 // block when the block is freed (and is deleted once the event loop is back
 // at its level), so that a handler of its own never reaches a freed block.
+//
+// The mouse on a shape: a press on a course block selects its course; a
+// press on the grid's current block starts a drag (its body, a time edge or
+// a side edge, as the cursor shown over it says), followed by a frame drawn
+// on an overlay of the cell panel (and on the other grids of the zoom-grid
+// display) and applied at the release; Escape cancels a drag; a
+// double-click places the course where its block stands.
 class TBlocShape : public QWidget {
   Q_OBJECT
 
  public:
   // On the grid's cell panel.
-  TBlocShape(TBloc& Bloc, QWidget* Panneau, const TModeleGrilleZoom& Grille);
+  TBlocShape(TBloc& Bloc, QWidget* Panneau, TModeleGrilleZoom& Grille);
 
   TBloc* Bloc() const { return bloc_; }
   void Detacher() { bloc_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool EstBlocCourant() const;
+  void MontrerCadres();
+  void Evaluer();
+  void AnnulerGlissement();
   TBloc* bloc_;
-  const TModeleGrilleZoom& grille_;
+  TModeleGrilleZoom& grille_;
+  int curseur_ = 0;
 };
 
 // The view the zoom grids give their blocks: a shape on their cell panel.
-std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau,
-                                       const TModeleGrilleZoom& Grille);
+std::unique_ptr<TVueBloc> CreerVueBloc(TBloc& Bloc, QWidget* Panneau, TModeleGrilleZoom& Grille);
 
 namespace FicBlocs {
 
@@ -66,6 +82,13 @@ enum TImageBloc {
   CoursCoEnseignement
 };
 const QPixmap& ImageBloc(TImageBloc Image);
+// The frame of a drag on a grid's cell panel (shrunk by half its thickness
+// plus one, a flat frame in the colour and a white one inside), drawn on an
+// overlay above the blocks so that nothing under it is repainted; an empty
+// rectangle takes it away. The frame shown, none when there is none.
+void MontrerCadreGlissement(QWidget* Panneau, const TRectangle& Cadre, int Epaisseur,
+                            TColor Couleur);
+TRectangle CadreGlissementMontre(const QWidget* Panneau);
 
 // Colours of the blocks (0x00BBGGRR).
 inline constexpr TColor CouleurCadreCourant = 0x0000BF00;

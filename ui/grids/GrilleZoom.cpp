@@ -6,9 +6,11 @@
 
 #include "framework/Ressources.h"
 #include "model/courses/Occupation.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -86,6 +88,14 @@ std::unique_ptr<TVueBloc> TCustomGrilleZoom::CreerVue(TBloc& bloc) {
   return enDestruction_ ? nullptr : CreerVueBloc(bloc, PanneauCellules(), *this);
 }
 
+int TCustomGrilleZoom::LargeurPanneau() const { return PanneauCellules()->width(); }
+
+int TCustomGrilleZoom::HauteurPanneau() const { return PanneauCellules()->height(); }
+
+void TCustomGrilleZoom::RendreCelluleVisible(int colonne, int ligne) {
+  RendreZoneVisible({colonne, ligne, colonne, ligne});
+}
+
 void TCustomGrilleZoom::GrilleMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int,
                                         TListCoord) {
   WinGrill::ClicDansGrille = true;
@@ -140,6 +150,22 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent) {
 }
 
 TGrilleZoom::~TGrilleZoom() { blocFantome_.reset(); }
+
+void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool) {
+  TBloc* courant = BlocCourant();
+  if (!bloc || !courant || cours == 0 || !WinCours::AllerAuCours(cours)) return;
+  CacherBlocCourant();
+  if (!PlacerBlocCourant(bloc) || !courant->Ligne) return;
+  Glissement::DefinirPermissions(courant->Forme);
+  courant->Positionner();
+  courant->DefinirVisible(true);
+}
+
+void TGrilleZoom::PlacerCoursDuBloc() { Glissement::PlacerCoursDuBloc(*this); }
+
+void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
+
+void TGrilleZoom::ChangerDureeCours() { Glissement::ChangerDureeCours(*this); }
 
 void TGrilleZoom::PreResize() {
   TCustomGrilleZoom::PreResize();

@@ -43,6 +43,9 @@ class TCustomGrilleZoom : public TXeCustomGrille, public TModeleGrilleZoom {
   int LignesVisibles() const override { return VisibleRow(); }
   std::unique_ptr<TVueBloc> CreerVue(TBloc& bloc) override;
   bool EnDestruction() const override { return enDestruction_; }
+  int LargeurPanneau() const override;
+  int HauteurPanneau() const override;
+  void RendreCelluleVisible(int colonne, int ligne) override;
 
   // A press on the cells.
   virtual void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
@@ -70,6 +73,14 @@ class TGrilleZoom : public TCustomGrilleZoom {
 
   TBloc* BlocFantome() const override { return blocFantome_.get(); }
   void DessinerCellule(int Colonne, int Ligne, const QRect& Rect) override;
+  // A course clicked in a block becomes the current block's course, on the
+  // clicked block's row, with the edges the course lets the user drag.
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) override;
+  // The course of the current block placed where the block stands, given
+  // its week kind, given its duration.
+  void PlacerCoursDuBloc() override;
+  void ChangerFrequenceCours() override;
+  void ChangerDureeCours() override;
 
  protected:
   void PreResize() override;

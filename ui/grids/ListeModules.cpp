@@ -1,5 +1,7 @@
 #include "ui/grids/ListeModules.h"
 
+#include "ui/grids/AffichageGrilleZoom.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
@@ -12,6 +14,8 @@ std::vector<Modules::TModule> ModulesGrilles() {
        WinChoixAffichagePlanning::Finaliser},
       {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
+      {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
+      {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };
 }
 

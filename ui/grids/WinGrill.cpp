@@ -114,6 +114,23 @@ TZemJourneeRessource& TModeleGrilleZoom::Ligne(int i) const {
   return *lignes_[static_cast<std::size_t>(i)];
 }
 
+int TModeleGrilleZoom::LargeurPanneau() const {
+  return (OrientationGrille() == 2 ? NombreLignes() : LongueurGrille()) * LargeurColonne();
+}
+
+int TModeleGrilleZoom::HauteurPanneau() const {
+  return (OrientationGrille() == 2 ? LongueurGrille() : NombreLignes()) * HauteurLigne();
+}
+
+void TModeleGrilleZoom::CelluleDuPixel(int x, int y, int& colonne, int& ligne) const {
+  const int colonnes = OrientationGrille() == 2 ? NombreLignes() : LongueurGrille();
+  const int lignes = OrientationGrille() == 2 ? LongueurGrille() : NombreLignes();
+  colonne = PremiereColonneVue() + std::max(x, 0) / std::max(LargeurColonne(), 1);
+  ligne = PremiereLigneVue() + std::max(y, 0) / std::max(HauteurLigne(), 1);
+  colonne = std::clamp(colonne, 0, std::max(colonnes - 1, 0));
+  ligne = std::clamp(ligne, 0, std::max(lignes - 1, 0));
+}
+
 int TModeleGrilleZoom::IndiceLigne(const TLigneBlocs* ligne) const {
   for (std::size_t i = 0; i < lignes_.size(); ++i)
     if (lignes_[i].get() == ligne) return static_cast<int>(i);

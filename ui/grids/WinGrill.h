@@ -57,6 +57,13 @@ class TModeleGrilleZoom : public TGrilleBlocs {
   virtual int ColonnesVisibles() const { return 0; }
   virtual int LignesVisibles() const { return 0; }
   bool UneSeuleInfoGrille() const override { return UneSeuleInfo; }
+  // The cell panel's size in pixels (the cells' by default).
+  virtual int LargeurPanneau() const;
+  virtual int HauteurPanneau() const;
+  // The cell (column, row) under a pixel of the cell panel, brought within
+  // the grid's cells; a cell scrolled into view.
+  void CelluleDuPixel(int x, int y, int& colonne, int& ligne) const;
+  virtual void RendreCelluleVisible(int, int) {}
 
   // ---- Operations the concrete grids give (nothing here)
   void DefinirVueSemainesCours(bool active) override;

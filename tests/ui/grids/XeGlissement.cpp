@@ -1,0 +1,153 @@
+// The mouse on the blocks of a zoom grid: a click on a course block makes it
+// the current block, a drag of the current block shows its frame on an
+// overlay of the cell panel and moves the block at the release without
+// touching the course, Escape cancels the drag, and a double-click places
+// the course where its block stands. A picture of a drag under way is
+// written to ZEM_CAPTURES when it names a folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+#include "EcoleGrilles.h"
+#include "model/courses/WinRubri.h"
+#include "ui/grids/FicBlocs.h"
+#include "ui/grids/GrilleZoom.h"
+
+namespace zem::tests {
+namespace {
+
+// A mouse event at a point of a widget; a move holds the left button.
+void Souris(QWidget* w, QEvent::Type type, QPoint point) {
+  const bool deplacement = type == QEvent::MouseMove;
+  const Qt::MouseButtons tenus =
+      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent e(type, QPointF(point), QPointF(w->mapToGlobal(point)),
+                deplacement ? Qt::NoButton : Qt::LeftButton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void Presser(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonPress, p); }
+void Relacher(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonRelease, p); }
+void Deplacer(QWidget* w, QPoint p) { Souris(w, QEvent::MouseMove, p); }
+void Cliquer(QWidget* w, QPoint p) {
+  Presser(w, p);
+  Relacher(w, p);
+}
+
+// Dupont's week on a grid with a selection, his course of two places in
+// week A on day 2 at place 3.
+struct GrilleDeDupont : EcoleGrilles {
+  QWidget F;
+  TGrilleZoom* Grille;
+  TSelectionCours Selection;
+  std::uint32_t X = 0;
+  GrilleDeDupont() {
+    X = Cours(Francais, 2, A, {{L::Professeur, Dupont}}, 43);
+    Grille = new TGrilleZoom(&F);
+    Grille->setGeometry(0, 0, 651, 441);
+    F.resize(651, 441);
+    F.show();
+    WinRubri::ReinitialiserSelection(Selection);
+    WinRubri::AjouterCoursASelection(X, false, Selection, AnneeEntiere);
+    Grille->Selection = &Selection;
+    WinGrill::AjouterGrilleOuverte(Grille);
+    Grille->DefinirSemaines(AnneeEntiere);
+    Grille->DefinirGenre(WinMulti::AffichageProfesseur);
+    Grille->DefinirRessource(Dupont);
+    QApplication::processEvents();
+  }
+  ~GrilleDeDupont() {
+    WinGrill::RetirerGrilleOuverte(Grille);
+    Grille->Selection = nullptr;
+  }
+  GrilleDeDupont(const GrilleDeDupont&) = delete;
+  GrilleDeDupont& operator=(const GrilleDeDupont&) = delete;
+  // The visible shape of a block.
+  TBlocShape* Forme(const TBloc* bloc) const {
+    for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
+      if (s->isVisible() && s->Bloc() == bloc) return s;
+    return nullptr;
+  }
+  TBlocShape* FormeDuCours() const {
+    for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
+      if (s->isVisible() && s->Bloc() && s->Bloc() != Grille->BlocCourant()) return s;
+    return nullptr;
+  }
+  std::int32_t PlaceDuCours() const {
+    TCours c{};
+    EXPECT_TRUE(C::Unite().CopierArticle(X, &c));
+    return c.Place;
+  }
+  // Clicks the course and grabs its current block; the pointer then goes
+  // some rows further down, as seen from the shape.
+  TBlocShape* Saisir() {
+    TBlocShape* cours = FormeDuCours();
+    EXPECT_NE(cours, nullptr);
+    if (!cours) return nullptr;
+    Cliquer(cours, cours->rect().center());
+    TBlocShape* courant = Forme(Grille->BlocCourant());
+    EXPECT_NE(courant, nullptr) << "the clicked course is the current block";
+    if (courant) Presser(courant, courant->rect().center());
+    return courant;
+  }
+};
+
+TEST(GlissementSouris, ADragShowsItsFrameOverTheCellsAndMovesTheBlockAtTheRelease) {
+  GrilleDeDupont d;
+  TBlocShape* courant = d.Saisir();
+  ASSERT_NE(courant, nullptr);
+  TBloc& bloc = *d.Grille->BlocCourant();
+  EXPECT_TRUE(bloc.Forme.EnDeplacement);
+  const int h = d.Grille->RowHeight();
+  Deplacer(courant, courant->rect().center() + QPoint(0, 3 * h));
+  // The frame over the cells three places later, the block and the course
+  // where they were.
+  const TRectangle cadre = FicBlocs::CadreGlissementMontre(d.Grille->PanneauCellules());
+  const QRect cellule = d.Grille->RectCellule({2, 6});
+  EXPECT_EQ(cadre.Top, cellule.top() + 1);
+  EXPECT_EQ(cadre.Left, cellule.left() + 1);
+  EXPECT_EQ(bloc.Forme.PlaceProvisoire, 46u);
+  EXPECT_EQ(bloc.Place, 43u);
+  EXPECT_EQ(d.PlaceDuCours(), 43);
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(
+        d.Grille->grab().save(QFile::decodeName(dossier) + QStringLiteral("/glissement.png")));
+  }
+  Relacher(courant, courant->rect().center() + QPoint(0, 3 * h));
+  EXPECT_FALSE(bloc.Forme.EnDeplacement);
+  EXPECT_EQ(FicBlocs::CadreGlissementMontre(d.Grille->PanneauCellules()), TRectangle{});
+  EXPECT_EQ(bloc.Place, 46u) << "the block stays where it was dropped";
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "the course waits for a double-click";
+  // The double-click places the course there.
+  TBlocShape* deplace = d.Forme(&bloc);
+  ASSERT_NE(deplace, nullptr);
+  Souris(deplace, QEvent::MouseButtonDblClick, deplace->rect().center());
+  Relacher(deplace, deplace->rect().center());
+  EXPECT_EQ(d.PlaceDuCours(), 46);
+}
+
+TEST(GlissementSouris, EscapeCancelsADragAndLeavesTheBlockAndTheCourse) {
+  GrilleDeDupont d;
+  TBlocShape* courant = d.Saisir();
+  ASSERT_NE(courant, nullptr);
+  TBloc& bloc = *d.Grille->BlocCourant();
+  Deplacer(courant, courant->rect().center() + QPoint(0, 4 * d.Grille->RowHeight()));
+  EXPECT_NE(FicBlocs::CadreGlissementMontre(d.Grille->PanneauCellules()), TRectangle{});
+  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(courant, &echap);
+  EXPECT_FALSE(bloc.Forme.EnDeplacement);
+  EXPECT_EQ(FicBlocs::CadreGlissementMontre(d.Grille->PanneauCellules()), TRectangle{});
+  Relacher(courant, courant->rect().center());
+  EXPECT_EQ(bloc.Place, 43u);
+  EXPECT_EQ(d.PlaceDuCours(), 43);
+}
+
+}  // namespace
+}  // namespace zem::tests
