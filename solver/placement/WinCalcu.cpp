@@ -9,8 +9,6 @@ namespace zem {
 
 namespace {
 
-bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
-
 // Times a piece of work when asked.
 template <class F>
 void Mesurer(bool mesurer, std::chrono::nanoseconds& total, F&& f) {

@@ -9,8 +9,6 @@ namespace zem {
 
 namespace {
 
-bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
-
 // The resources of the course, each once: calls action(genre, ressource,
 // weeks of its links).
 template <class Action>
