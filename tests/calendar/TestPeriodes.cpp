@@ -1,7 +1,8 @@
 // The operations on the periods of the calendars: the colour and the
 // automatic number of a new period, splitting a period (named, numbered, in
-// a calendar without periods, shared with the other calendar, displayed) and
-// closing a shared period; every table's check passes after each.
+// a calendar without periods, shared with the other calendar, displayed),
+// closing a shared period, moving and removing a boundary, deleting and
+// merging periods; every table's check passes after each.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,18 @@
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 
 namespace zem::tests::periodes {
@@ -113,6 +117,33 @@ class Periodes_ : public SurBaseCalendrier {
       EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, semaines));
     }
     return cours;
+  }
+  // A teacher unavailable at the first places of the week during the weeks;
+  // the base's weeks A and B are the default ones (every other week).
+  std::uint32_t Indisponible(const std::string& nom, const D& semaines) {
+    WinJourFerie::SemainesFrequencesParDefaut();
+    EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, "P"));
+    const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+    EXPECT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, p,
+                                                     WinDisponibilite::GD_IndisponibiliteDure, 0,
+                                                     3, semaines));
+    return p;
+  }
+  // The weeks of a teacher's unavailabilities (empty: none left).
+  static D SemainesIndisponibles(std::uint32_t professeur) {
+    D r;
+    WinDisponibilite::ParcourirDisponibilitesArticle(
+        WinDisponibilite::GA_Professeur, professeur,
+        [&](void*) {
+          r += WinDisponibilite::Unite().Tampon()->DomaineDisponibilite;
+          return false;
+        },
+        nullptr, true, D{});
+    return r;
+  }
+  static D SemainesDuCours(std::uint32_t cours) {
+    EXPECT_TRUE(WinCours::AllerAuCours(cours));
+    return WinCours::Unite().Tampon()->DomainePotentiel;
   }
   std::uint32_t matiere_ = 0;
 };
@@ -477,10 +508,17 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     int ancienne, nouvelle;
     D un, deux;    // the two periods after
     D coursApres;  // a course of the first period before: the whole periods it meets
+    D indispo1;    // a teacher unavailable in the first period before
+    D indispo2;    // a teacher unavailable in the second period before
   };
+  // The weeks that pass take the unavailabilities of the gaining period.
   const Cas cas[] = {
-      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}})},
-      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete},
+      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}}),
+       Suites({{1, 17}}), Suites({{18, 44}})},
+      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete,
+       Suites({{1, 11}}), Suites({{12, 44}})},
+      {"one week later", 15, 16, Suites({{1, 15}}), Suites({{16, 44}}), Suites({{1, 15}}),
+       Suites({{1, 15}}), Suites({{16, 44}})},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -493,12 +531,15 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     const std::uint32_t p2 = Nommee(k, "Deux", Suites({{15, 44}}), pal[7]);
     const std::uint32_t classe = Classe("3A", k);
     const std::uint32_t cours = Cours(k, Suites({{1, 14}}), classe);
+    const std::uint32_t i1 = Indisponible("UN", Suites({{1, 14}}));
+    const std::uint32_t i2 = Indisponible("DEUX", Suites({{15, 44}}));
     ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     ASSERT_TRUE(P::DeplacerLimite(k, c.ancienne, c.nouvelle));
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p2), c.deux);
-    ASSERT_TRUE(WinCours::AllerAuCours(cours));
-    EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, c.coursApres);
+    EXPECT_EQ(SemainesDuCours(cours), c.coursApres);
+    EXPECT_EQ(SemainesIndisponibles(i1), c.indispo1);
+    EXPECT_EQ(SemainesIndisponibles(i2), c.indispo2);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     // A period shared with the other calendar keeps its weeks there.
     const std::uint32_t k2 = Calendrier(2, "Autre");
@@ -514,6 +555,136 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     EXPECT_FALSE(P::DeplacerLimite(k, 20, c.ancienne));
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
   }
+}
+
+// The periods of a calendar by name and weeks, in week order.
+using Partage = std::vector<std::pair<std::string, D>>;
+Partage PartageDe(std::uint32_t calendrier) {
+  Partage r;
+  for (const Vue& v : Periodes(calendrier)) r.emplace_back(v.nom, v.semaines);
+  return r;
+}
+
+TEST_F(Periodes_, ARemovedBoundaryGivesARunToTheNeighbourWithItsCoursesAndUnavailabilities) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    int semaine;
+    bool enAvant;
+    Partage apres;
+    D cours;         // a course of Un (1-14) before
+    D indispoUn;     // a teacher unavailable in Un
+    D indispoDeux;   // a teacher unavailable in 15-26
+  };
+  const Cas cas[] = {
+      {"forward: the later period loses its first run",
+       15,
+       true,
+       {{"Un", Suites({{1, 22}})},
+        {"Quatre", Suites({{23, 26}})},
+        {"Deux", Suites({{27, 30}})},
+        {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 22}}),
+       Suites({{1, 22}}),
+       Suites({{23, 26}})},
+      {"backward: the earlier period leaves",
+       15,
+       false,
+       {{"Deux", Suites({{1, 22}, {27, 30}})},
+        {"Quatre", Suites({{23, 26}})},
+        {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 22}, {27, 30}}),
+       D{},
+       Suites({{1, 26}})},
+      {"forward: the gaining period goes on after the run",
+       23,
+       true,
+       {{"Un", Suites({{1, 14}})}, {"Deux", Suites({{15, 30}})}, {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 14}}),
+       Suites({{1, 14}}),
+       Suites({{15, 30}})},
+      {"backward: the gaining period stood before the run",
+       27,
+       false,
+       {{"Un", Suites({{1, 14}})}, {"Deux", Suites({{15, 30}})}, {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 14}}),
+       Suites({{1, 14}}),
+       D{}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k = Calendrier(1, "Perso");
+    Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+    Nommee(k, "Deux", Suites({{15, 22}, {27, 30}}), pal[7]);
+    Nommee(k, "Quatre", Suites({{23, 26}}), pal[8]);
+    Nommee(k, "Trois", Suites({{31, 44}}), pal[9]);
+    const std::uint32_t cours = Cours(k, Suites({{1, 14}}), Classe("3A", k));
+    const std::uint32_t un = Indisponible("UN", Suites({{1, 14}}));
+    const std::uint32_t deux = Indisponible("DEUX", Suites({{15, 26}}));
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    reponses_.Repondre(mrYes);
+    ASSERT_TRUE(P::SupprimerLimitePeriode(k, c.semaine, c.enAvant));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Voulez-vous supprimer la période ?");
+    EXPECT_EQ(PartageDe(k), c.apres);
+    EXPECT_EQ(SemainesDuCours(cours), c.cours);
+    EXPECT_EQ(SemainesIndisponibles(un), c.indispoUn);
+    EXPECT_EQ(SemainesIndisponibles(deux), c.indispoDeux);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Periodes_, ABoundaryOfAClosedPeriodStaysAndTheLastOneLeavesTheFullYearAlone) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t k = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+  const std::uint32_t deux = Nommee(k, "Deux", Suites({{15, 30}}), pal[7]);
+  Nommee(k, "Trois", Suites({{31, 44}}), pal[8]);
+  const Partage avant = PartageDe(k);
+  // A closed period on either side: told, nothing removed.
+  for (const bool enAvant : {true, false}) {
+    ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+    EXPECT_FALSE(P::SupprimerLimitePeriode(k, 15, enAvant));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Suppression impossible");
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Période clôturée Deux");
+    ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+  }
+  // No: nothing removed; no boundary at the week: nothing asked.
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k, 15, true));
+  const std::size_t messages = reponses_.MessagesAffiches().size();
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k, 10, true));
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k2, 15, true));
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), messages);
+  EXPECT_EQ(PartageDe(k), avant);
+
+  // Deleting from the list: several rows are refused; a period from week 1
+  // goes to the next one, another to the previous one.
+  EXPECT_FALSE(P::SupprimerPeriodeDeLaListe(k, {un, deux}));
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Sélectionnez une seule période.");
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Suppression impossible");
+  // The gaining period is shared: the other calendar keeps it as it was.
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), deux, k2));
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerPeriodeDeLaListe(k, {un}));
+  EXPECT_EQ(PartageDe(k), (Partage{{"Deux", Suites({{1, 30}})}, {"Trois", Suites({{31, 44}})}}));
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Deux", Suites({{15, 30}})}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // The displayed period gone with the last boundary: the full year.
+  WinDomaine::PeriodeSelectionnee = LiensPeriodes::PeriodesDuCalendrier(k).back();
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerPeriodeDeLaListe(k, {WinDomaine::PeriodeSelectionnee}));
+  EXPECT_EQ(PartageDe(k), Partage{});
+  EXPECT_EQ(LiensPeriodes::PeriodesDuCalendrier(k),
+            std::vector<std::uint32_t>{WinPeriode::NumeroPeriodeAnneeComplete()});
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Deux", Suites({{15, 30}})}}));
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinPeriode::AnneeComplete);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace
