@@ -113,17 +113,28 @@ TCopie Departager(std::uint32_t periode, std::uint32_t calendrier) {
   if (c.Autre == 0 || periode == WinPeriode::NumeroPeriodeAnneeComplete()) return c;
   namespace R = WinRelationAlternancePeriodeCalendrier;
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
-  if (R::AllerALaRelation(parDefaut, periode, c.Autre))
-    R::SupprimerRelation(R::Unite().NumeroCourant());
   const TPeriode p = Lire(periode);
   c.Nom = p.Libelle.str();
+  // The copy stands in the other calendar before the period leaves it, so
+  // that the courses there keep the weeks of whole periods they had.
   if (!WinPeriode::CreerPeriode(c.Nom + "1", p.DomainePeriode, c.Autre)) return c;
   c.Copie = WinPeriode::Unite().NumeroCourant();
   WinPeriode::ModifierCouleurPeriodeCourante(p.Couleur);
   WinPeriode::ModifierAbreviationPeriodeCourante(p.Abreviation.vue());
   WinPeriode::ModifierLibelleRacinePeriodeCourante(p.LibelleRacine.vue());
   WinPeriode::ModifierEstClotureePeriodeCourante(p.EstCloturee);
-  R::RemplacerPeriodeDansCalendrier(c.Autre, periode, c.Copie);
+  // The period's own alternations there go to the copy, then the period
+  // leaves with its default link.
+  std::vector<std::uint32_t> alternances;
+  LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, periode, c.Autre},
+                                [&](const TRelationAlternancePeriodeCalendrier& l) {
+                                  if (l.Alternance != parDefaut) alternances.push_back(l.Alternance);
+                                  return false;
+                                });
+  for (const std::uint32_t a : alternances)
+    if (R::AllerALaRelation(a, periode, c.Autre)) R::ModifierPeriodeRelationCourante(c.Copie);
+  if (R::AllerALaRelation(parDefaut, periode, c.Autre))
+    R::SupprimerRelation(R::Unite().NumeroCourant());
   WinPeriode::AllerALaPeriode(periode);
   return c;
 }

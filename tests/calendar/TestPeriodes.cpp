@@ -687,5 +687,115 @@ TEST_F(Periodes_, ABoundaryOfAClosedPeriodStaysAndTheLastOneLeavesTheFullYearAlo
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// An alternation of its own for a period in a calendar.
+std::uint32_t Alternance(const char* code, std::uint32_t periode, std::uint32_t calendrier) {
+  EXPECT_TRUE(WinAlternance::CreerAlternance(code, 1, WinAlternance::ToutesLesSemaines,
+                                             WinPeriode::DomaineDeLaPeriode(periode)));
+  const std::uint32_t a = WinAlternance::Unite().NumeroCourant();
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(a, periode, calendrier));
+  return a;
+}
+
+TEST_F(Periodes_, MergedPeriodsBecomeTheFirstOfThemUnlessACourseWouldBeCut) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    bool deuxCalendriers;    // the selection lies in both calendars
+    bool coursCoupe;         // a course of the first calendar on Trois alone
+    int alternancesPropres;  // Un and Trois (2), Trois (1) or none (0) have one
+    Partage un, deux;        // the calendars after
+  };
+  const Partage avant{{"Un", Suites({{1, 10}})},
+                      {"Deux", Suites({{11, 20}})},
+                      {"Trois", Suites({{21, 30}})},
+                      {"Quatre", Suites({{31, 44}})}};
+  const Partage reunies{{"Un", Suites({{1, 10}, {21, 30}})},
+                        {"Deux", Suites({{11, 20}})},
+                        {"Quatre", Suites({{31, 44}})}};
+  const Cas cas[] = {
+      {"a course would be cut", false, true, 0, avant, {{"Un", Suites({{1, 10}})}}},
+      {"one calendar: the other keeps its copy", false, false, 1, reunies,
+       {{"Un", Suites({{1, 10}})}}},
+      {"both calendars", true, false, 2, reunies, {{"Un", Suites({{1, 10}, {21, 30}})}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k1 = Calendrier(1, "Perso");
+    const std::uint32_t k2 = Calendrier(2, "Autre");
+    const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+    Nommee(k1, "Deux", Suites({{11, 20}}), pal[7]);
+    const std::uint32_t trois = Nommee(k1, "Trois", Suites({{21, 30}}), pal[8]);
+    Nommee(k1, "Quatre", Suites({{31, 44}}), pal[9]);
+    const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
+    ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(defaut, un, k2));
+    if (c.deuxCalendriers) {
+      ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(defaut, trois, k2));
+    }
+    const std::uint32_t a1 = c.alternancesPropres == 2 ? Alternance("A1", un, k1) : 0;
+    const std::uint32_t a3 = c.alternancesPropres >= 1 ? Alternance("A3", trois, k1) : 0;
+    // Courses that do not stop the merge: the whole year, another period,
+    // and a course of the other calendar on part of the weeks when only the
+    // first calendar merges.
+    const std::uint32_t classe = Classe("3A", k1);
+    const std::uint32_t annuel = Cours(k1, WinPeriode::AnneeComplete, classe);
+    const std::uint32_t deux = Cours(k1, Suites({{11, 20}}), classe);
+    if (!c.deuxCalendriers) Cours(k2, Suites({{1, 10}}), Classe("3B", k2));
+    if (c.coursCoupe) Cours(k1, Suites({{21, 30}}), classe);
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+    EXPECT_FALSE(P::ReunirPeriodes({trois}));
+    EXPECT_EQ(P::ReunirPeriodes({trois, un}), !c.coursCoupe);
+    EXPECT_EQ(PartageDe(k1), c.un);
+    EXPECT_EQ(PartageDe(k2), c.deux);
+    if (c.coursCoupe) {
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+                "Des cours ne portent pas sur toutes les semaines des périodes à réunir.");
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Réunion des périodes impossible");
+    } else {
+      EXPECT_FALSE(WinPeriode::ExistePeriode(trois));
+      // Two alternations of their own: neither kept; one: the survivor's.
+      EXPECT_EQ(LiensPeriodes::ExisteLien(a3, un, k1), c.alternancesPropres == 1);
+      if (a1 != 0) {
+        EXPECT_FALSE(LiensPeriodes::ExisteLien(a1, un, k1));
+      }
+      if (c.alternancesPropres == 1) {
+        ASSERT_TRUE(WinAlternance::AllerALAlternance(a3));
+        EXPECT_EQ(WinAlternance::Unite().Tampon()->DomaineAlternance,
+                  Suites({{1, 10}, {21, 30}}));
+      }
+    }
+    EXPECT_EQ(SemainesDuCours(annuel), WinPeriode::AnneeComplete);
+    EXPECT_EQ(SemainesDuCours(deux), Suites({{11, 20}}));
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  }
+}
+
+TEST_F(Periodes_, TheOtherCalendarOfAChangedSharedPeriodKeepsItsCoursesAndAlternationsThere) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t k1 = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+  Nommee(k1, "Deux", Suites({{11, 44}}), pal[7]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), un, k2));
+  const std::uint32_t a = Alternance("A2", un, k2);
+  const std::uint32_t cours = Cours(k2, Suites({{1, 10}}), Classe("3B", k2));
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  ASSERT_TRUE(P::DeplacerLimite(k1, 11, 13));
+  EXPECT_EQ(PartageDe(k1), (Partage{{"Un", Suites({{1, 12}})}, {"Deux", Suites({{13, 44}})}}));
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Un", Suites({{1, 10}})}}));
+  // The course of the other calendar is not spread over the whole year,
+  // and the alternation of the period there goes with its copy.
+  EXPECT_EQ(SemainesDuCours(cours), Suites({{1, 10}}));
+  const std::uint32_t copie = LiensPeriodes::PeriodesDuCalendrier(k2).back();
+  EXPECT_NE(copie, un);
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(a, copie, k2));
+  EXPECT_FALSE(LiensPeriodes::ExisteLien(a, un, k2));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
 }  // namespace
 }  // namespace zem::tests::periodes
