@@ -19,6 +19,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
@@ -48,6 +49,7 @@ const Traduction::TTexte Textes[] = {
     {"FicParametreEtablissementPeriodesConfirmationSuppressionCalendrier",
      "Voulez-vous supprimer le calendrier"},
     {"FicParametreEtablissementPeriodesPeriodeCloturee", "Période clôturée"},
+    {"WinParametreEtablissementPeriodesAucune", "Aucune"},
     {"FicParametreEtablissementPeriodesSuppressionImpossible", "Suppression impossible"},
     {"FicEtatRequeteSuppressionPeriode", "Voulez-vous supprimer la période ?"},
     {"FicParametreEtablissementPeriodesSelectionnezUnePeriode",
@@ -276,6 +278,33 @@ bool BasculerCloturePeriode(std::uint32_t periode) {
     return false;
   const bool fait =
       WinPeriode::ModifierEstClotureePeriodeCourante(!WinPeriode::EstClotureePeriodeCourante());
+  Actualiser();
+  return fait;
+}
+
+std::vector<TLigneAlternance> LignesAlternances() {
+  const std::string aucune = Traduction::Traduire("WinParametreEtablissementPeriodesAucune");
+  const std::string denominateur =
+      std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
+  std::vector<TLigneAlternance> lignes;
+  TGardePosition garde(WinAlternance::Unite());
+  WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+    const TAlternance& a = *WinAlternance::Unite().Tampon();
+    const std::uint32_t n = WinAlternance::Unite().NumeroCourant();
+    if (n <= 1)
+      lignes.push_back({n, aucune, aucune});
+    else
+      lignes.push_back({n, a.Code.str(), std::to_string(a.Numerateur) + "/" + denominateur});
+    return false;
+  });
+  return lignes;
+}
+
+bool PreselectionnerAlternance(std::uint32_t periode, std::uint32_t alternance) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      WinPeriode::EstPeriodeCloturee(periode) || !WinAlternance::ExisteAlternance(alternance))
+    return false;
+  const bool fait = WinPeriode::ModifierAlternancePeriode(periode, alternance);
   Actualiser();
   return fait;
 }

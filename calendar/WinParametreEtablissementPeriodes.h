@@ -44,6 +44,20 @@ bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std
 // The period closed or opened again; the closed weeks computed again.
 bool BasculerCloturePeriode(std::uint32_t periode);
 
+// A row of the list from which a period's alternation is pre-selected: the
+// alternation, its code and its numerator over the base's denominator (the
+// text for none in both for the default alternation).
+struct TLigneAlternance {
+  std::uint32_t Alternance = 0;
+  std::string Code, Fraction;
+  friend bool operator==(const TLigneAlternance&, const TLigneAlternance&) = default;
+};
+// Every alternation, in code order.
+std::vector<TLigneAlternance> LignesAlternances();
+// The alternation chosen becomes the period's pre-selection in every
+// calendar that holds it; not for a closed period.
+bool PreselectionnerAlternance(std::uint32_t periode, std::uint32_t alternance);
+
 // The period of the calendar holding the week split there: it keeps its
 // weeks before the week, a new period of the calendar takes the rest of the
 // run that holds the week, with a name derived from the period's (or the

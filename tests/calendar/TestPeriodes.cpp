@@ -26,6 +26,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
@@ -797,5 +798,33 @@ TEST_F(Periodes_, TheOtherCalendarOfAChangedSharedPeriodKeepsItsCoursesAndAltern
   EXPECT_FALSE(LiensPeriodes::ExisteLien(a, un, k2));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
+TEST_F(Periodes_, TheAlternationPreSelectedForAPeriodHoldsInBothItsCalendars) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("ZZ", 1, WinAlternance::ToutesLesSemaines, D{}));
+  const std::uint32_t zz = WinAlternance::Unite().NumeroCourant();
+  // Every alternation in code order, the default one first.
+  const std::vector<P::TLigneAlternance> lignes = P::LignesAlternances();
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.front(), (P::TLigneAlternance{1, "Aucune", "Aucune"}));
+  const std::string denominateur =
+      std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
+  EXPECT_EQ(lignes.back(), (P::TLigneAlternance{zz, "ZZ", "1/" + denominateur}));
+  EXPECT_EQ(lignes.size(), static_cast<std::size_t>(WinAlternance::NombreDAlternances()));
+
+  const std::uint32_t k1 = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), un, k2));
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  EXPECT_FALSE(P::PreselectionnerAlternance(un, zz));
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  ASSERT_TRUE(P::PreselectionnerAlternance(un, zz));
+  EXPECT_EQ(WinPeriode::AlternanceDeLaPeriode(un, k1), zz);
+  EXPECT_EQ(WinPeriode::AlternanceDeLaPeriode(un, k2), zz);
+  EXPECT_FALSE(P::PreselectionnerAlternance(WinPeriode::NumeroPeriodeAnneeComplete(), zz));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace zem::tests::periodes
