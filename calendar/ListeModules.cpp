@@ -2,6 +2,7 @@
 
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"
 
 namespace zem {
@@ -10,6 +11,8 @@ std::vector<Modules::TModule> ModulesCalendrier() {
   return {
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
+      {"WinParametreEtablissementAnneeScolaire", &WinParametreEtablissementAnneeScolaire::Initialiser,
+       &WinParametreEtablissementAnneeScolaire::Finaliser},
       {"WinParametreEtablissementPeriodes", &WinParametreEtablissementPeriodes::Initialiser,
        &WinParametreEtablissementPeriodes::Finaliser},
   };

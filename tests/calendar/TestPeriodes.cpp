@@ -97,56 +97,6 @@ class Periodes_ : public SurBaseCalendrier {
     EXPECT_TRUE(WinPeriode::ModifierAbreviationPeriodeCourante(nom.substr(0, 2)));
     return p;
   }
-  // A teaching course of a calendar (0: none) over the weeks given, of a
-  // class over the same weeks when one is given.
-  std::uint32_t Cours(std::uint32_t calendrier, const D& semaines, std::uint32_t classe = 0) {
-    if (matiere_ == 0) {
-      EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
-      matiere_ = WinMatiere::Unite().NumeroCourant();
-    }
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_,
-                                     WinPonderation::NumeroPonderationParDefaut()));
-    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-    WinCours::Unite().Tampon()->DomainePotentiel = semaines;
-    WinCours::Unite().Tampon()->Calendrier = calendrier;
-    WinCours::Unite().Tampon()->Duree = 2;
-    WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
-    WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
-    WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
-    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-    if (classe != 0) {
-      EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, semaines));
-    }
-    return cours;
-  }
-  // A teacher unavailable at the first places of the week during the weeks;
-  // the base's weeks A and B are the default ones (every other week).
-  std::uint32_t Indisponible(const std::string& nom, const D& semaines) {
-    WinJourFerie::SemainesFrequencesParDefaut();
-    EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, "P"));
-    const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
-    EXPECT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, p,
-                                                     WinDisponibilite::GD_IndisponibiliteDure, 0,
-                                                     3, semaines));
-    return p;
-  }
-  // The weeks of a teacher's unavailabilities (empty: none left).
-  static D SemainesIndisponibles(std::uint32_t professeur) {
-    D r;
-    WinDisponibilite::ParcourirDisponibilitesArticle(
-        WinDisponibilite::GA_Professeur, professeur,
-        [&](void*) {
-          r += WinDisponibilite::Unite().Tampon()->DomaineDisponibilite;
-          return false;
-        },
-        nullptr, true, D{});
-    return r;
-  }
-  static D SemainesDuCours(std::uint32_t cours) {
-    EXPECT_TRUE(WinCours::AllerAuCours(cours));
-    return WinCours::Unite().Tampon()->DomainePotentiel;
-  }
-  std::uint32_t matiere_ = 0;
 };
 
 // The calendars of the base as the tests compare them: name, model and the
