@@ -1,5 +1,6 @@
 #include "calendar/ListeModules.h"
 
+#include "calendar/WinAcademie.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
@@ -9,6 +10,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesCalendrier() {
   return {
+      {"WinAcademie", &WinAcademie::Initialiser, &WinAcademie::Finaliser},
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
       {"WinParametreEtablissementAnneeScolaire", &WinParametreEtablissementAnneeScolaire::Initialiser,
