@@ -5,11 +5,16 @@
 #include <map>
 #include <utility>
 
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/ChaineUnicode.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace zem::WinAcademie {
 
@@ -19,6 +24,44 @@ extern const char* const DonneesVacancesScolaires;
 namespace {
 
 std::map<std::pair<int, int>, TypeTableauVacancesScolaires> Calendriers;
+
+const Traduction::TTexte Textes[] = {
+    {"FicChoixDatesAcademieZemRecalculeLesJoursFeries",
+     "Les jours fériés et les vacances déjà saisis vont être remplacés. Voulez-vous les "
+     "supprimer d'abord ?"},
+    {"WinAffJourFerie/VacancesNonDisponibles",
+     "Le calendrier des vacances de cette zone n'est pas disponible pour cette année scolaire."},
+    {"WinAffJourFerie/ZemRecalculeLesJoursFeries",
+     "Voulez-vous supprimer les jours fériés saisis avant de calculer les jours fériés "
+     "nationaux ?"},
+    {"WinAffJourFerie/VoulezVousCalculerJoursFeries",
+     "Voulez-vous calculer les jours fériés nationaux ?"},
+};
+
+std::int32_t Demander(const std::string& texte, bool avecAnnuler) {
+  std::uint8_t boutons = (1u << mdbYes) | (1u << mdbNo);
+  if (avecAnnuler) boutons = static_cast<std::uint8_t>(boutons | (1u << mdbCancel));
+  return VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation, BoutonsDeValeur(boutons));
+}
+
+// The national public holidays of the year, asked first when the zone has
+// no calendar: with holidays already set, whether they go first (Annuler
+// computes nothing).
+void ProposerCalculJoursFeries(bool demander) {
+  if (!demander) {
+    WinJourFerie::CreerJoursFeriesDeLAnnee(false);
+    return;
+  }
+  const std::string texte = Traduction::Traduire("WinAffJourFerie/VacancesNonDisponibles") + "\n";
+  if (WinJourFerie::NombreDeJoursFeries() > 0) {
+    const std::int32_t r =
+        Demander(texte + Traduction::Traduire("WinAffJourFerie/ZemRecalculeLesJoursFeries"), true);
+    if (r == mrYes || r == mrNo) WinJourFerie::CreerJoursFeriesDeLAnnee(r == mrYes);
+  } else if (Demander(texte + Traduction::Traduire("WinAffJourFerie/VoulezVousCalculerJoursFeries"),
+                      false) == mrYes) {
+    WinJourFerie::CreerJoursFeriesDeLAnnee(true);
+  }
+}
 
 bool LireEntier(std::string_view s, int& n) { return TryStrToInt(s, n); }
 
@@ -147,7 +190,72 @@ std::string TexteZone(int academie) {
   return zone == 0 ? std::string{} : Academies[static_cast<std::size_t>(academie - 1)].Nom;
 }
 
+bool AffecterDatesAcademie(const TChoixDates& choix) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TypeTableauVacancesScolaires plages;
+  const int zone = ZoneAcademie(choix.Academie);
+  int y = 0;
+  if (zone != 0) {
+    TDateTime reference = 0;
+    y = AnneeDeTable(zone, infos.DateDebutAnnee, infos.DateFinAnnee, reference);
+    const std::string nom = Academies[static_cast<std::size_t>(choix.Academie - 1)].Nom;
+    std::vector<std::uint32_t> etablissements;
+    WinEtablissement::Unite().Parcourir(0, [&] {
+      etablissements.push_back(WinEtablissement::Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t e : etablissements)
+      if (WinEtablissement::Unite().AllerA(e)) WinEtablissement::ModifierAcademieEtablissementCourant(nom);
+    plages = VacancesScolaires(y, zone);
+  }
+  std::int32_t reponse = mrNo;
+  if (!plages.empty() && WinJourFerie::NombreDeJoursFeries() > 0) {
+    reponse = Demander(Traduction::Traduire("FicChoixDatesAcademieZemRecalculeLesJoursFeries"), true);
+    if (reponse != mrYes && reponse != mrNo) return false;
+  }
+  const bool calendaire = zone == 10 || zone == 13;
+  TDateTime f = infos.DateDebutAnnee, l = infos.DateFinAnnee;
+  if (!plages.empty() && choix.DebutAnnee) {
+    const TDateTime reference = calendaire ? EncodeDate(y, 1, 1) : EncodeDate(y, 8, 1);
+    for (const TPlageVacances& p : plages)
+      if (p.DateDebut < reference && p.DateFin > reference)
+        f = WinPreference::DebutDeSemaine(p.DateFin);
+    if (!choix.FinAnnee && !(f <= l && l < f + 364)) l = f + 363;
+  }
+  if (!plages.empty() && choix.FinAnnee) {
+    const TDateTime reference = calendaire ? EncodeDate(y, 12, 31) : EncodeDate(y + 1, 7, 31);
+    for (const TPlageVacances& p : plages)
+      if (p.DateDebut < reference && p.DateFin > reference)
+        l = WinPreference::FinDeSemaine(p.DateDebut);
+    if (!choix.DebutAnnee && !(f <= l && l < f + 364)) f = l - 363;
+  }
+  bool datesChangees = false;
+  if (!plages.empty() && (choix.DebutAnnee || choix.FinAnnee)) {
+    namespace A = WinParametreEtablissementAnneeScolaire;
+    if (!A::ModifierDatesAnneeScolaire(infos.DateDebutAnnee, f, infos.DateFinAnnee, l))
+      return false;
+    infos.DateDebutAnnee = f;
+    infos.DateFinAnnee = l;
+    WinDomaine::CalculerSemainesDeLAnnee();
+    A::ApresModificationDates();
+    datesChangees = true;
+  }
+  if (reponse == mrYes) WinJourFerie::SupprimerTousLesJoursFeries();
+  if (choix.FeriesNationaux) ProposerCalculJoursFeries(plages.empty());
+  if (!plages.empty() && choix.VacancesZone)
+    for (TDateTime h = infos.DateDebutAnnee; h < infos.DateFinAnnee; h += 1)
+      for (const TPlageVacances& p : plages)
+        if (p.DateDebut < h && h < p.DateFin) {
+          WinJourFerie::CreerJourFerie(h, h);
+          break;
+        }
+  WinJourFerie::RecalculerSemainesFeriees();
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  return datesChangees;
+}
+
 void Initialiser() {
+  Traduction::AjouterTextes(Textes);
   std::string erreur;
   // The file is the program's own: a fault in it is the build's, caught by
   // the tests; the calendars are then none.

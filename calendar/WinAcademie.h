@@ -92,6 +92,18 @@ bool VacancesDisponiblesEtablissement();
 // "A", "B" or "C" for the metropolitan zones, the académie's name otherwise.
 std::string TexteZone(int academie);
 
+// What the académie's dates set: the first and last day of the school
+// year, the national public holidays, the school holidays of the zone.
+struct TChoixDates {
+  int Academie = 0;  // 1 to 35; 0 none
+  bool DebutAnnee = true, FinAnnee = true, FeriesNationaux = true, VacancesZone = true;
+};
+// The académie's name written into every establishment, then the dates
+// chosen set from its zone's calendar (the holidays there asked first to be
+// made again, Annuler stopping). False when the dates of the year were not
+// changed.
+bool AffecterDatesAcademie(const TChoixDates& choix);
+
 void Initialiser();
 void Finaliser();
 

@@ -10,6 +10,10 @@
 #include "CalendrierDeBase.h"
 #include "calendar/WinAcademie.h"
 #include "framework/DateHeure.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 
 namespace zem::tests::academies {
@@ -119,6 +123,48 @@ TEST_F(AcademiesSurBase, AZoneIsAvailableWhenItsCalendarCoversTheSchoolYear) {
   infos.DateDebutAnnee = EncodeDate(2006, 9, 4);
   infos.DateFinAnnee = EncodeDate(2007, 7, 1);
   EXPECT_TRUE(W::VacancesDisponibles(0));
+}
+
+TEST_F(AcademiesSurBase, TheAcademiesCalendarSetsTheYearsDatesAndItsHolidays) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  struct Cas {
+    const char* nom;
+    W::TChoixDates choix;
+    bool datesChangees;
+    TDateTime premier, dernier;
+    bool toussaint, premierMai;  // 30 October 2006, 1 May 2007 a holiday
+  };
+  const TDateTime debut = EncodeDate(2006, 9, 4), fin = EncodeDate(2007, 6, 24);
+  const Cas cas[] = {
+      {"everything", {15}, true, debut, EncodeDate(2007, 7, 8), true, true},
+      {"the zone's holidays only", {15, false, false, false, true}, false, debut, fin, true, false},
+      {"the national holidays only", {15, false, false, true, false}, false, debut, fin, false,
+       true},
+      // No calendar for the zone: the national holidays, once asked.
+      {"no calendar", {26}, false, debut, fin, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    reponses_.ReponseParDefaut(mrYes);
+    infos.DateDebutAnnee = debut;
+    infos.DateFinAnnee = fin;
+    WinDomaine::CalculerSemainesDeLAnnee();
+    EXPECT_EQ(W::AffecterDatesAcademie(c.choix), c.datesChangees);
+    EXPECT_EQ(infos.DateDebutAnnee, c.premier);
+    EXPECT_EQ(infos.DateFinAnnee, c.dernier);
+    EXPECT_EQ(WinJourFerie::EstJourFerie(EncodeDate(2006, 10, 30)), c.toussaint);
+    EXPECT_FALSE(WinJourFerie::EstJourFerie(EncodeDate(2006, 11, 6)));
+    EXPECT_EQ(WinJourFerie::EstJourFerie(EncodeDate(2007, 5, 1)), c.premierMai);
+    ASSERT_TRUE(WinEtablissement::Unite().AllerA(WinEtablissement::NumeroEtablissementPrincipal()));
+    EXPECT_EQ(W::AcademieDeNom(WinEtablissement::Unite().Tampon()->Academie.str()),
+              c.choix.Academie);
+    for (TUniteTable* u : UniteTable::Unites())
+      if (!u->Brute() && u->Handle()) {
+        EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
+      }
+  }
 }
 
 }  // namespace
