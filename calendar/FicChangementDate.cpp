@@ -14,7 +14,7 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesChangementDate[] = {
     {"FicChangementDateTitre", "Changement de date"},
     {"FicChangementDateValider", "Valider"},
     {"FicChangementDateAnnuler", "Annuler"},
@@ -106,7 +106,7 @@ int ChoisirDate(const QRect& rectangle,
   return resultat;
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesChangementDate); }
 
 }  // namespace FicChangementDate
 }  // namespace zem
