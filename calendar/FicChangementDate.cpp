@@ -79,9 +79,8 @@ void TFicheChangementDate::SetPremierJourSemaine(std::int32_t jour) {
 
 void TFicheChangementDate::AppliquerBornes() {
   TDateTime minimum = 0, maximum = 0;
-  WinParametreEtablissementAnneeScolaire::BornesCalendrier(Calendrier->Date(), moisAvant_,
-                                                           moisApres_, dateMin_, dateMax_,
-                                                           minimum, maximum);
+  WinParametreEtablissementAnneeScolaire::BornesCalendrier(
+      Calendrier->Date(), moisAvant_, moisApres_, dateMin_, dateMax_, minimum, maximum);
   Calendrier->SetMinDate(minimum);
   Calendrier->SetMaxDate(maximum);
   // The toolkit counts the days from Monday.

@@ -46,7 +46,8 @@ namespace FicChangementDate {
 // Shows the dialog at the top left of the rectangle (screen coordinates)
 // with the parameters; the modal result (mrOk when validated), the date
 // chosen, within the bounds, in DateChoisie.
-int ChoisirDate(const QRect& rectangle, WinParametreEtablissementAnneeScolaire::TypeChangementDate& p);
+int ChoisirDate(const QRect& rectangle,
+                WinParametreEtablissementAnneeScolaire::TypeChangementDate& p);
 
 void Initialiser();
 

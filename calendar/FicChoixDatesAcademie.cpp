@@ -39,6 +39,14 @@ const Traduction::TTexte TextesChoixDatesAcademie[] = {
 
 using Traduction::Traduire;
 
+// A group's title, between two blanks.
+std::string TitreGroupe(const char* cle) {
+  std::string r(1, ' ');
+  r += Traduire(cle);
+  r += ' ';
+  return r;
+}
+
 TXeSkinCheckBox* CaseDate(QWidget* parent, const char* nom, const char* texte, int y) {
   auto* b = new TXeSkinCheckBox(parent);
   b->setObjectName(VersQString(nom));
@@ -57,7 +65,7 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TXeSkinForm
   QWidget* c = Client();
   constexpr int Largeur = 400;
   GroupeAcademie = new TXeSkinGroupBox(c);
-  GroupeAcademie->SetCaption(" " + Traduire("FicChoixDatesAcademieChoixAcademie") + " ");
+  GroupeAcademie->SetCaption(TitreGroupe("FicChoixDatesAcademieChoixAcademie"));
   GroupeAcademie->setGeometry(10, 8, Largeur - 20, 60);
   ComboBoxAcademie = new TXebsSkinComboBox(GroupeAcademie);
   ComboBoxAcademie->setObjectName(QStringLiteral("ComboBoxAcademie"));
@@ -66,9 +74,10 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TXeSkinForm
     ComboBoxAcademie->AjouterElement(a.Nom);
   ComboBoxAcademie->SetDropDownCount(12);
   GroupeDates = new TXeSkinGroupBox(c);
-  GroupeDates->SetCaption(" " + Traduire("FicChoixDatesAcademieDatesAAffecter") + " ");
+  GroupeDates->SetCaption(TitreGroupe("FicChoixDatesAcademieDatesAAffecter"));
   GroupeDates->setGeometry(10, 76, Largeur - 20, 126);
-  CheckBoxDebutAnnee = CaseDate(GroupeDates, "CheckBoxDebutAnnee", "FicChoixDatesAcademieDebutAnnee", 24);
+  CheckBoxDebutAnnee =
+      CaseDate(GroupeDates, "CheckBoxDebutAnnee", "FicChoixDatesAcademieDebutAnnee", 24);
   CheckBoxFinAnnee = CaseDate(GroupeDates, "CheckBoxFinAnnee", "FicChoixDatesAcademieFinAnnee", 48);
   CheckBoxFeriesNationaux =
       CaseDate(GroupeDates, "CheckBoxFeriesNationaux", "FicChoixDatesAcademieFeriesNationaux", 72);

@@ -115,14 +115,15 @@ bool LireCalendriers(std::string_view texte, std::string& erreur) {
     for (std::size_t i = 2; bonne && i < champs.size(); ++i) {
       TPlageVacances p;
       const std::size_t points = champs[i].find("..");
-      bonne = points != std::string_view::npos && LireDate(champs[i].substr(0, points), p.DateDebut) &&
+      bonne = points != std::string_view::npos &&
+              LireDate(champs[i].substr(0, points), p.DateDebut) &&
               LireDate(champs[i].substr(points + 2), p.DateFin) && p.DateDebut < p.DateFin &&
               (plages.empty() || plages.back().DateDebut < p.DateDebut);
       plages.push_back(p);
     }
     if (!bonne) {
-      erreur = "Ligne " + std::to_string(numero) + " du calendrier des vacances incorrecte : " +
-               std::string(ligne);
+      erreur = "Ligne " + std::to_string(numero) +
+               " du calendrier des vacances incorrecte : " + std::string(ligne);
       return false;
     }
     lus[{zone, annee}] = std::move(plages);
@@ -205,12 +206,14 @@ bool AffecterDatesAcademie(const TChoixDates& choix) {
       return false;
     });
     for (const std::uint32_t e : etablissements)
-      if (WinEtablissement::Unite().AllerA(e)) WinEtablissement::ModifierAcademieEtablissementCourant(nom);
+      if (WinEtablissement::Unite().AllerA(e))
+        WinEtablissement::ModifierAcademieEtablissementCourant(nom);
     plages = VacancesScolaires(y, zone);
   }
   std::int32_t reponse = mrNo;
   if (!plages.empty() && WinJourFerie::NombreDeJoursFeries() > 0) {
-    reponse = Demander(Traduction::Traduire("FicChoixDatesAcademieZemRecalculeLesJoursFeries"), true);
+    reponse =
+        Demander(Traduction::Traduire("FicChoixDatesAcademieZemRecalculeLesJoursFeries"), true);
     if (reponse != mrYes && reponse != mrNo) return false;
   }
   const bool calendaire = zone == 10 || zone == 13;

@@ -66,6 +66,14 @@ std::string T(const char* cle) { return Traduction::Traduire(cle); }
 
 std::string TexteDate(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
 
+// The text of a key between two blanks.
+std::string EntreBlancs(const char* cle) {
+  std::string r(1, ' ');
+  r += T(cle);
+  r += ' ';
+  return r;
+}
+
 TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
 // The number of periods of each calendar, by its record number.
@@ -90,7 +98,6 @@ TDateTime DecalerMois(TDateTime date, int mois) {
 
 TypeChangementDate InitialiserChangementDate() {
   TypeChangementDate c;
-  c.Titre = " ";
   c.DateInitiale = c.DateChoisie = std::floor(zem::Date());
   c.PremierJourSemaine = Infos().PremierJourDeLaSemaine;
   return c;
@@ -143,39 +150,41 @@ int SemaineDepuis(TDateTime date, TDateTime premierJour) {
 
 std::string TexteAvertissementDates(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1,
                                     const THorsDates& hors) {
-  const bool plusTard = f0 < f1, plusTot = l0 > l1;
+  const bool plusTard = f0<f1, plusTot = l0> l1;
   std::string texte;
   if (hors.Feries || hors.Absences) {
-    texte = T(hors.Feries && hors.Absences ? "WinParametreEtablissementAnneeScolaireAbsencesEtJrFeries"
-              : hors.Feries                ? "WinParametreEtablissementAnneeScolaireJrFeries"
-                                           : "WinParametreEtablissementAnneeScolaireAbsences");
-    const std::string du = " " + T("WinParametreEtablissementAnneeScolaireDu") + " ";
-    const std::string au = " " + T("FicEtatAu") + " ";
+    texte =
+        T(hors.Feries && hors.Absences ? "WinParametreEtablissementAnneeScolaireAbsencesEtJrFeries"
+          : hors.Feries                ? "WinParametreEtablissementAnneeScolaireJrFeries"
+                                       : "WinParametreEtablissementAnneeScolaireAbsences");
+    const std::string du = EntreBlancs("WinParametreEtablissementAnneeScolaireDu");
+    const std::string au = EntreBlancs("FicEtatAu");
     if (plusTard && !plusTot) texte += du + TexteDate(f0) + au + TexteDate(f1) + ".";
     if (plusTot && !plusTard) texte += du + TexteDate(l1) + au + TexteDate(l0) + ".";
     if (plusTard && plusTot)
-      texte += du + TexteDate(f0) + au + TexteDate(f1) + " " +
-               T("WinParametreEtablissementAnneeScolaireEtDu") + " " + TexteDate(l1) + au + TexteDate(l0) +
-               ".";
+      texte += du + TexteDate(f0) + au + TexteDate(f1) +
+               EntreBlancs("WinParametreEtablissementAnneeScolaireEtDu") + TexteDate(l1) + au +
+               TexteDate(l0) + ".";
   }
   if (hors.Periodes || hors.Conseils) {
     const bool deux = hors.Periodes && hors.Conseils;
     if (!texte.empty())
-      texte += "\r\n" + T(deux            ? "WinParametreEtablissementAnneeScolaireLesPeriodesEtConseils"
+      texte += "\r\n" + T(deux ? "WinParametreEtablissementAnneeScolaireLesPeriodesEtConseils"
                           : hors.Periodes ? "WinParametreEtablissementAnneeScolaireLesPeriodes"
                                           : "WinParametreEtablissementAnneeScolaireLesConseils");
     else
       texte = T(deux ? "WinParametreEtablissementAnneeScolaireAttentionPeriodesEtConseils"
                 : hors.Periodes ? "WinParametreEtablissementAnneeScolaireAttentionPeriodes"
                                 : "WinParametreEtablissementAnneeScolaireAttentionConseils");
-    const std::string avant = " " + T("WinParametreEtablissementAnneeScolaireFinissantAvant") + " ";
+    const std::string avant = EntreBlancs("WinParametreEtablissementAnneeScolaireFinissantAvant");
     if (plusTard && !plusTot) texte += avant + TexteDate(f1) + ".";
     if (plusTot && !plusTard)
-      texte += " " + T("WinParametreEtablissementAnneeScolaireCommencantApres") + " " + TexteDate(l1) +
-               ".";
+      texte += EntreBlancs("WinParametreEtablissementAnneeScolaireCommencantApres") +
+               TexteDate(l1) + ".";
     if (plusTard && plusTot)
-      texte += avant + TexteDate(f1) + " " + T("WinParametreEtablissementAnneeScolaireOuCommencantApres") +
-               " " + TexteDate(l1) + ".";
+      texte += avant + TexteDate(f1) +
+               EntreBlancs("WinParametreEtablissementAnneeScolaireOuCommencantApres") +
+               TexteDate(l1) + ".";
   }
   if (hors.Sessions) {
     if (!texte.empty())
@@ -183,13 +192,15 @@ std::string TexteAvertissementDates(TDateTime f0, TDateTime f1, TDateTime l0, TD
     else
       texte = T("WinParametreEtablissementAnneeScolaireAttentionSessions");
   }
-  if (!texte.empty()) texte += "\r\n" + T("WinParametreEtablissementAnneeScolaireVoulezVousContinuer");
+  if (!texte.empty())
+    texte += "\r\n" + T("WinParametreEtablissementAnneeScolaireVoulezVousContinuer");
   return texte;
 }
 
 bool ConfirmerModificationDates(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1) {
   if (WinPeriode::PeriodeClotureeHorsDates(f1, l1)) {
-    VclDialogue::AfficherMessage(true, T("WinParametreEtablissementAnneeScolairePresencePeriodeCloturee"),
+    VclDialogue::AfficherMessage(true,
+                                 T("WinParametreEtablissementAnneeScolairePresencePeriodeCloturee"),
                                  T("WinParametreEtablissementAnneeScolaireModificationImpossible"),
                                  gmInformation, BoutonsDeValeur(1u << mdbOk));
     return false;

@@ -17,7 +17,7 @@ namespace zem::WinParametreEtablissementAnneeScolaire {
 
 // What the date dialog is given and gives back.
 struct TypeChangementDate {
-  std::string Titre;
+  std::string Titre = std::string(1, ' ');
   TDateTime DateInitiale = 0;
   TDateTime DateChoisie = 0;
   TDateTime DateMin = 0;  // 0: no bound of its own
@@ -40,8 +40,7 @@ TypeChangementDate ParametresDateFin();
 // and after it (a day the month lacks becoming its last), narrowed by the
 // bounds of its own (0: none).
 void BornesCalendrier(TDateTime date, std::int32_t moisAvant, std::int32_t moisApres,
-                      TDateTime dateMin, TDateTime dateMax, TDateTime& minimum,
-                      TDateTime& maximum);
+                      TDateTime dateMin, TDateTime dateMax, TDateTime& minimum, TDateTime& maximum);
 
 // The new dates from a first day chosen (the last kept, the year cut to
 // 364 days), or from a last day chosen (the first kept, likewise).

@@ -52,8 +52,7 @@ const Traduction::TTexte Textes[] = {
     {"WinParametreEtablissementPeriodesAucune", "Aucune"},
     {"FicParametreEtablissementPeriodesSuppressionImpossible", "Suppression impossible"},
     {"FicEtatRequeteSuppressionPeriode", "Voulez-vous supprimer la période ?"},
-    {"FicParametreEtablissementPeriodesSelectionnezUnePeriode",
-     "Sélectionnez une seule période."},
+    {"FicParametreEtablissementPeriodesSelectionnezUnePeriode", "Sélectionnez une seule période."},
     {"FicParametreEtablissementReunionPeriodesImpossible", "Réunion des périodes impossible"},
     {"FicParametreEtablissementCoursPasSurLesperiodesAReunir",
      "Des cours ne portent pas sur toutes les semaines des périodes à réunir."},
@@ -130,7 +129,8 @@ TCopie Departager(std::uint32_t periode, std::uint32_t calendrier) {
   std::vector<std::uint32_t> alternances;
   LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, periode, c.Autre},
                                 [&](const TRelationAlternancePeriodeCalendrier& l) {
-                                  if (l.Alternance != parDefaut) alternances.push_back(l.Alternance);
+                                  if (l.Alternance != parDefaut)
+                                    alternances.push_back(l.Alternance);
                                   return false;
                                 });
   for (const std::uint32_t a : alternances)
@@ -596,8 +596,8 @@ int EmpechementCalendrier(std::uint32_t calendrier, std::uint32_t reference,
   const std::vector<std::uint32_t> pasAnnuels =
       CoursAuxSemaines(calendrier, [&](const D& s) { return PasAnnuelles(s, reference); });
   if (!pasAnnuels.empty()) code |= CoursPasAnnuels;
-  if (coursPasAnnuels) coursPasAnnuels->insert(coursPasAnnuels->end(), pasAnnuels.begin(),
-                                               pasAnnuels.end());
+  if (coursPasAnnuels)
+    coursPasAnnuels->insert(coursPasAnnuels->end(), pasAnnuels.begin(), pasAnnuels.end());
   return code;
 }
 

@@ -8,17 +8,17 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCalendrier.h"
-#include "model/relations/WinJourFerie.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
-#include "store/Xi.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 

@@ -70,8 +70,10 @@ TEST(Academies, ANameFindsItsAcademieWithoutCaseNorAccents) {
     const char* texteZone;
   };
   const Cas cas[] = {
-      {"Lyon", 15, 1, "A"},          {"CRETEIL", 8, 3, "C"},
-      {"besancon", 3, 2, "B"},       {"Réunion", 29, 8, "Réunion"},
+      {"Lyon", 15, 1, "A"},
+      {"CRETEIL", 8, 3, "C"},
+      {"besancon", 3, 2, "B"},
+      {"Réunion", 29, 8, "Réunion"},
       {"NOUVELLE CALÉDONIE", 22, 10, "Nouvelle Calédonie"},
       {"Atlantide", 0, 0, ""},
   };
@@ -95,8 +97,8 @@ TEST_F(AcademiesSurBase, AZoneIsAvailableWhenItsCalendarCoversTheSchoolYear) {
     bool disponible;
   };
   const Cas cas[] = {
-      {"Lyon 2006", EncodeDate(2006, 9, 4), EncodeDate(2007, 7, 1), 1, 2006,
-       EncodeDate(2007, 1, 1), true},
+      {"Lyon 2006", EncodeDate(2006, 9, 4), EncodeDate(2007, 7, 1), 1, 2006, EncodeDate(2007, 1, 1),
+       true},
       {"a year ending before August", EncodeDate(2007, 1, 8), EncodeDate(2007, 7, 29), 1, 2006,
        EncodeDate(2007, 1, 1), true},
       {"no calendar for 2011", EncodeDate(2011, 9, 5), EncodeDate(2012, 7, 1), 1, 2011,
@@ -138,7 +140,12 @@ TEST_F(AcademiesSurBase, TheAcademiesCalendarSetsTheYearsDatesAndItsHolidays) {
   const Cas cas[] = {
       {"everything", {15}, true, debut, EncodeDate(2007, 7, 8), true, true},
       {"the zone's holidays only", {15, false, false, false, true}, false, debut, fin, true, false},
-      {"the national holidays only", {15, false, false, true, false}, false, debut, fin, false,
+      {"the national holidays only",
+       {15, false, false, true, false},
+       false,
+       debut,
+       fin,
+       false,
        true},
       // No calendar for the zone: the national holidays, once asked.
       {"no calendar", {26}, false, debut, fin, false, true},

@@ -464,8 +464,8 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
   };
   // The weeks that pass take the unavailabilities of the gaining period.
   const Cas cas[] = {
-      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}}),
-       Suites({{1, 17}}), Suites({{18, 44}})},
+      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}}), Suites({{1, 17}}),
+       Suites({{18, 44}})},
       {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete,
        Suites({{1, 11}}), Suites({{12, 44}})},
       {"one week later", 15, 16, Suites({{1, 15}}), Suites({{16, 44}}), Suites({{1, 15}}),
@@ -523,9 +523,9 @@ TEST_F(Periodes_, ARemovedBoundaryGivesARunToTheNeighbourWithItsCoursesAndUnavai
     int semaine;
     bool enAvant;
     Partage apres;
-    D cours;         // a course of Un (1-14) before
-    D indispoUn;     // a teacher unavailable in Un
-    D indispoDeux;   // a teacher unavailable in 15-26
+    D cours;        // a course of Un (1-14) before
+    D indispoUn;    // a teacher unavailable in Un
+    D indispoDeux;  // a teacher unavailable in 15-26
   };
   const Cas cas[] = {
       {"forward: the later period loses its first run",
@@ -665,7 +665,11 @@ TEST_F(Periodes_, MergedPeriodsBecomeTheFirstOfThemUnlessACourseWouldBeCut) {
                         {"Quatre", Suites({{31, 44}})}};
   const Cas cas[] = {
       {"a course would be cut", false, true, 0, avant, {{"Un", Suites({{1, 10}})}}},
-      {"one calendar: the other keeps its copy", false, false, 1, reunies,
+      {"one calendar: the other keeps its copy",
+       false,
+       false,
+       1,
+       reunies,
        {{"Un", Suites({{1, 10}})}}},
       {"both calendars", true, false, 2, reunies, {{"Un", Suites({{1, 10}, {21, 30}})}}},
   };
@@ -714,14 +718,12 @@ TEST_F(Periodes_, MergedPeriodsBecomeTheFirstOfThemUnlessACourseWouldBeCut) {
       }
       if (c.alternancesPropres == 1) {
         ASSERT_TRUE(WinAlternance::AllerALAlternance(a3));
-        EXPECT_EQ(WinAlternance::Unite().Tampon()->DomaineAlternance,
-                  Suites({{1, 10}, {21, 30}}));
+        EXPECT_EQ(WinAlternance::Unite().Tampon()->DomaineAlternance, Suites({{1, 10}, {21, 30}}));
       }
     }
     EXPECT_EQ(SemainesDuCours(annuel), WinPeriode::AnneeComplete);
     EXPECT_EQ(SemainesDuCours(deux), Suites({{11, 20}}));
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
-
   }
 }
 

@@ -63,8 +63,8 @@ TEST(FicheChangementDate, TheDateChosenStaysWithinTheMonthsAroundItAndItsBounds)
       if (c.essai != 0) f->Calendrier->setSelectedDate(XebsSkinDateEdit::VersQDate(c.essai));
       if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && c.essai == 0) {
         QDir().mkpath(QFile::decodeName(dossier));
-        EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) +
-                                   QStringLiteral("/changement-date.png")));
+        EXPECT_TRUE(
+            f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/changement-date.png")));
       }
       (c.valider ? f->BtnValider : f->BtnAnnuler)->click();
     });

@@ -62,8 +62,8 @@ TEST_F(ChoixDatesAcademie, AZoneWithoutCalendarKeepsNoDateAndValiderSetsTheChose
     EXPECT_TRUE(f->BtnValider->isEnabled());
     if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
       QDir().mkpath(QFile::decodeName(dossier));
-      EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) +
-                                 QStringLiteral("/calendrier-academie.png")));
+      EXPECT_TRUE(
+          f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/calendrier-academie.png")));
     }
     // French Polynesia has no calendar: only the national holidays stay.
     // As the user chooses it.
