@@ -114,7 +114,7 @@ TFicheParametreEtablissementIdentite::TFicheParametreEtablissementIdentite(
   ComboBoxAcademie = new QComboBox(this);
   ComboBoxAcademie->setObjectName(QStringLiteral("ComboBoxAcademie"));
   ComboBoxAcademie->setGeometry(175, 34 + 6 * Interligne, 300, 22);
-  for (const TypeAcademie& a : WinAcademie::Academies) ComboBoxAcademie->addItem(VersQString(a.Nom));
+  for (const WinAcademie::TypeAcademie& a : WinAcademie::Academies) ComboBoxAcademie->addItem(VersQString(a.Nom));
   Label(this, "LabelIdentType", Traduire("FicParametreEtablissementIdentiteType"),
         QRect(10, 34 + 12 * Interligne, 160, 22));
   CBTypeEtablissement = new QComboBox(this);

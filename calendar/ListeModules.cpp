@@ -1,17 +1,23 @@
 #include "calendar/ListeModules.h"
 
 #include "calendar/BarrePeriodes.h"
+#include "calendar/WinAcademie.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesCalendrier() {
   return {
+      {"WinAcademie", &WinAcademie::Initialiser, &WinAcademie::Finaliser},
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
       {"BarrePeriodes", &BarrePeriodes::Initialiser, &BarrePeriodes::Finaliser},
+      {"WinParametreEtablissementAnneeScolaire",
+       &WinParametreEtablissementAnneeScolaire::Initialiser,
+       &WinParametreEtablissementAnneeScolaire::Finaliser},
       {"WinParametreEtablissementPeriodes", &WinParametreEtablissementPeriodes::Initialiser,
        &WinParametreEtablissementPeriodes::Finaliser},
   };

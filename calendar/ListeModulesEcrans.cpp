@@ -1,6 +1,8 @@
 #include "calendar/ListeModulesEcrans.h"
 
 #include "calendar/FicAnneeScolaire.h"
+#include "calendar/FicChangementDate.h"
+#include "calendar/FicChoixDatesAcademie.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
@@ -24,6 +26,8 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
+      {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
+      {"FicChoixDatesAcademie", FicChoixDatesAcademie::Initialiser, nullptr},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "calendar/SemainesEvaluees.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -121,6 +122,25 @@ TypeDomaineHebdomadaire DomaineDeRessource(std::uint8_t genre, std::uint32_t num
 TypeDomaineHebdomadaire DomaineCourantDeRessource(std::uint8_t genre, std::uint32_t numero) {
   return DomainesCourants[Emplacement(
       WinRelationGroupeComposante::CalendrierDeRessource(genre, numero))];
+}
+
+namespace {
+
+// The current record of the table of a genre; 0 when none.
+std::uint32_t CourantDuGenre(std::uint8_t genre) {
+  TUniteTable* u = WinRelationCoursRessource::UniteDuGenre(genre);
+  return u ? u->NumeroCourant() : 0;
+}
+
+}  // namespace
+
+TypeDomaineHebdomadaire DomaineDuGenre(std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                       bool sansCloturees) {
+  return DomaineDeRessource(genre, CourantDuGenre(genre), semaines, sansCloturees);
+}
+
+TypeDomaineHebdomadaire DomaineCourantDuGenre(std::uint8_t genre) {
+  return DomaineCourantDeRessource(genre, CourantDuGenre(genre));
 }
 
 double ProportionDansDomaineAffiche(const TypeDomaineHebdomadaire& semaines) {

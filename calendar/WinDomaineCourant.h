@@ -48,6 +48,10 @@ TypeDomaineHebdomadaire DomaineDeRessource(std::uint8_t genre, std::uint32_t num
                                            bool sansCloturees);
 // The current week set of a resource.
 TypeDomaineHebdomadaire DomaineCourantDeRessource(std::uint8_t genre, std::uint32_t numero);
+// The same two for the current record of the table of the genre.
+TypeDomaineHebdomadaire DomaineDuGenre(std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                                       bool sansCloturees);
+TypeDomaineHebdomadaire DomaineCourantDuGenre(std::uint8_t genre);
 // The share of the set's teaching weeks among the displayed teaching weeks
 // (0 when the displayed weeks hold no teaching week).
 double ProportionDansDomaineAffiche(const TypeDomaineHebdomadaire& semaines);

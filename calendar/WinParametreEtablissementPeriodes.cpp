@@ -1,6 +1,7 @@
 #include "calendar/WinParametreEtablissementPeriodes.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
@@ -45,6 +48,14 @@ const Traduction::TTexte Textes[] = {
      "Voulez-vous extraire les cours qui ne sont pas annuels ?"},
     {"FicParametreEtablissementPeriodesConfirmationSuppressionCalendrier",
      "Voulez-vous supprimer le calendrier"},
+    {"FicParametreEtablissementPeriodesPeriodeCloturee", "Période clôturée"},
+    {"WinParametreEtablissementPeriodesAucune", "Aucune"},
+    {"FicParametreEtablissementPeriodesSuppressionImpossible", "Suppression impossible"},
+    {"FicEtatRequeteSuppressionPeriode", "Voulez-vous supprimer la période ?"},
+    {"FicParametreEtablissementPeriodesSelectionnezUnePeriode", "Sélectionnez une seule période."},
+    {"FicParametreEtablissementReunionPeriodesImpossible", "Réunion des périodes impossible"},
+    {"FicParametreEtablissementCoursPasSurLesperiodesAReunir",
+     "Des cours ne portent pas sur toutes les semaines des périodes à réunir."},
 };
 
 void Informer(const std::string& texte, const char* titre) {
@@ -103,17 +114,29 @@ TCopie Departager(std::uint32_t periode, std::uint32_t calendrier) {
   if (c.Autre == 0 || periode == WinPeriode::NumeroPeriodeAnneeComplete()) return c;
   namespace R = WinRelationAlternancePeriodeCalendrier;
   const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
-  if (R::AllerALaRelation(parDefaut, periode, c.Autre))
-    R::SupprimerRelation(R::Unite().NumeroCourant());
   const TPeriode p = Lire(periode);
   c.Nom = p.Libelle.str();
+  // The copy stands in the other calendar before the period leaves it, so
+  // that the courses there keep the weeks of whole periods they had.
   if (!WinPeriode::CreerPeriode(c.Nom + "1", p.DomainePeriode, c.Autre)) return c;
   c.Copie = WinPeriode::Unite().NumeroCourant();
   WinPeriode::ModifierCouleurPeriodeCourante(p.Couleur);
   WinPeriode::ModifierAbreviationPeriodeCourante(p.Abreviation.vue());
   WinPeriode::ModifierLibelleRacinePeriodeCourante(p.LibelleRacine.vue());
   WinPeriode::ModifierEstClotureePeriodeCourante(p.EstCloturee);
-  R::RemplacerPeriodeDansCalendrier(c.Autre, periode, c.Copie);
+  // The period's own alternations there go to the copy, then the period
+  // leaves with its default link.
+  std::vector<std::uint32_t> alternances;
+  LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, periode, c.Autre},
+                                [&](const TRelationAlternancePeriodeCalendrier& l) {
+                                  if (l.Alternance != parDefaut)
+                                    alternances.push_back(l.Alternance);
+                                  return false;
+                                });
+  for (const std::uint32_t a : alternances)
+    if (R::AllerALaRelation(a, periode, c.Autre)) R::ModifierPeriodeRelationCourante(c.Copie);
+  if (R::AllerALaRelation(parDefaut, periode, c.Autre))
+    R::SupprimerRelation(R::Unite().NumeroCourant());
   WinPeriode::AllerALaPeriode(periode);
   return c;
 }
@@ -140,6 +163,30 @@ std::uint32_t CreerPeriodeAutomatique(std::uint32_t calendrier, const D& semaine
   WinPeriode::ModifierAbreviationPeriodeCourante(racine.substr(0, 1) + std::to_string(n));
   WinPeriode::ModifierCouleurPeriodeCourante(couleur);
   return p;
+}
+
+// A closed period stops a change of its weeks: the message names it.
+void SignalerCloturee(std::uint32_t periode) {
+  VclDialogue::AfficherMessage(
+      true, Traduction::Traduire("FicParametreEtablissementPeriodesSuppressionImpossible"),
+      Traduction::Traduire("FicParametreEtablissementPeriodesPeriodeCloturee") + " " +
+          WinPeriode::LibellePeriode(periode),
+      gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+// The run of the weeks that holds the week: from it backward (vers -1) or
+// forward (vers 1) while the weeks follow.
+D Suite(const D& semaines, int semaine, int vers) {
+  D r;
+  for (int w = semaine; w >= 1 && w <= 52 && semaines.Contient(w); w += vers) r.Inclure(w);
+  return r;
+}
+
+// The weeks a period gains make theirs the unavailabilities of the
+// period's week next to them: after the week before them (apres), or
+// before the first week after them; the weeks w..w+n, or w-n..w-1.
+void SuivreIndisponibilites(std::uint32_t calendrier, bool apres, int w, int n) {
+  if (n >= 0) WinDisponibilite::InsererSemainesDisponibilites(calendrier, apres, w, n);
 }
 
 void Actualiser() {
@@ -231,6 +278,33 @@ bool BasculerCloturePeriode(std::uint32_t periode) {
     return false;
   const bool fait =
       WinPeriode::ModifierEstClotureePeriodeCourante(!WinPeriode::EstClotureePeriodeCourante());
+  Actualiser();
+  return fait;
+}
+
+std::vector<TLigneAlternance> LignesAlternances() {
+  const std::string aucune = Traduction::Traduire("WinParametreEtablissementPeriodesAucune");
+  const std::string denominateur =
+      std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
+  std::vector<TLigneAlternance> lignes;
+  TGardePosition garde(WinAlternance::Unite());
+  WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+    const TAlternance& a = *WinAlternance::Unite().Tampon();
+    const std::uint32_t n = WinAlternance::Unite().NumeroCourant();
+    if (n <= 1)
+      lignes.push_back({n, aucune, aucune});
+    else
+      lignes.push_back({n, a.Code.str(), std::to_string(a.Numerateur) + "/" + denominateur});
+    return false;
+  });
+  return lignes;
+}
+
+bool PreselectionnerAlternance(std::uint32_t periode, std::uint32_t alternance) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      WinPeriode::EstPeriodeCloturee(periode) || !WinAlternance::ExisteAlternance(alternance))
+    return false;
+  const bool fait = WinPeriode::ModifierAlternancePeriode(periode, alternance);
   Actualiser();
   return fait;
 }
@@ -344,8 +418,101 @@ bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle) {
       TerminerCopie(copie, WinPeriode::ModifierDomainePeriode(p, semaines));
     }
   }
+  // Later: the earlier period gains the weeks ancienne..nouvelle-1;
+  // earlier: the later period gains nouvelle..ancienne-1.
+  if (nouvelle > ancienne)
+    SuivreIndisponibilites(calendrier, true, ancienne, nouvelle - ancienne - 1);
+  else
+    SuivreIndisponibilites(calendrier, false, ancienne, ancienne - nouvelle);
   Actualiser();
   return true;
+}
+
+bool SupprimerLimitePeriode(std::uint32_t calendrier, int a, bool enAvant) {
+  if (calendrier == 0 || !WinCalendrier::ExisteCalendrier(calendrier) || a < 2 || a > 52)
+    return false;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  const std::uint32_t avant = PeriodeDeSemaine(propres, a - 1);
+  const std::uint32_t apres = PeriodeDeSemaine(propres, a);
+  if (avant == 0 || apres == 0 || avant == apres) return false;
+  const std::uint32_t gagnante = enAvant ? avant : apres;
+  const std::uint32_t perdante = enAvant ? apres : avant;
+  const D gAvant = WinPeriode::DomaineDeLaPeriode(gagnante);
+  const D lAvant = WinPeriode::DomaineDeLaPeriode(perdante);
+  const D run = enAvant ? Suite(lAvant, a, 1) : Suite(lAvant, a - 1, -1);
+  // The weeks whose unavailabilities follow: the run and the gaining
+  // period's run beyond it.
+  int compte = 0;
+  if (enAvant) {
+    const int fin = TMethodesDomaine::DerniereSemaine(run);
+    const D suite = Suite(gAvant, fin + 1, 1);
+    compte = (suite.Vide() ? fin : TMethodesDomaine::DerniereSemaine(suite)) - a;
+  } else {
+    const int debut = TMethodesDomaine::PremiereSemaine(run);
+    const D suite = Suite(gAvant, debut - 1, -1);
+    compte = a - (suite.Vide() ? debut : TMethodesDomaine::PremiereSemaine(suite));
+  }
+  const D lApres = lAvant - run;
+  const D gApres = gAvant + run;
+  const bool disparait = lApres.Vide();
+  for (const std::uint32_t p : {perdante, gagnante})
+    if (WinPeriode::EstPeriodeCloturee(p)) {
+      SignalerCloturee(p);
+      return false;
+    }
+  if (!Confirmer(Traduction::Traduire("FicEtatRequeteSuppressionPeriode"))) return false;
+
+  const bool gagnanteSeule = disparait && propres.size() == 2;
+  {
+    // The gaining period first, so that the courses of the run find it
+    // when the losing period leaves.
+    WinPeriode::TEntretienPeriodes entretien;
+    if (!gagnanteSeule) {
+      const TCopie copie = Departager(gagnante, calendrier);
+      TerminerCopie(copie, WinPeriode::ModifierDomainePeriode(gagnante, gApres));
+    }
+    if (!disparait) {
+      const TCopie copie = Departager(perdante, calendrier);
+      TerminerCopie(copie, WinPeriode::ModifierDomainePeriode(perdante, lApres));
+    }
+  }
+  if (disparait) WinPeriode::RetirerPeriodeDuCalendrier(perdante, calendrier);
+  if (gagnanteSeule) WinPeriode::RetirerPeriodeDuCalendrier(gagnante, calendrier);
+  SuivreIndisponibilites(calendrier, enAvant, a, compte);
+  if (disparait) WinCours::AppliquerAlternancesAutomatiques(gAvant, calendrier, true);
+  if (!WinPeriode::ExistePeriode(WinDomaine::PeriodeSelectionnee) ||
+      WinPeriode::NombreDePeriodes() == 1) {
+    const bool restee = WinPeriode::ExistePeriode(gagnante) && WinPeriode::NombreDePeriodes() > 1;
+    WinDomaine::PeriodeSelectionnee = restee ? gagnante : WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees =
+        WinPeriode::DomaineDeLaPeriode(WinDomaine::PeriodeSelectionnee);
+  }
+  Actualiser();
+  return true;
+}
+
+bool SupprimerPeriodeDeLaListe(std::uint32_t calendrier,
+                               const std::vector<std::uint32_t>& selection) {
+  if (selection.size() > 1) {
+    Informer(Traduction::Traduire("FicParametreEtablissementPeriodesSelectionnezUnePeriode"),
+             "FicParametreEtablissementPeriodesSuppressionImpossible");
+    return false;
+  }
+  if (selection.empty()) return false;
+  const std::uint32_t periode = selection.front();
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      !WinPeriode::PeriodeDansCalendrier(periode, calendrier))
+    return false;
+  if (WinPeriode::EstPeriodeCloturee(periode)) {
+    SignalerCloturee(periode);
+    return false;
+  }
+  // Only the last run goes: the runs before it stay with the period.
+  const D semaines = WinPeriode::DomaineDeLaPeriode(periode);
+  const int derniere = TMethodesDomaine::DerniereSemaine(semaines);
+  const int premiere = TMethodesDomaine::PremiereSemaine(Suite(semaines, derniere, -1));
+  return premiere == 1 ? SupprimerLimitePeriode(calendrier, derniere + 1, false)
+                       : SupprimerLimitePeriode(calendrier, premiere, true);
 }
 
 namespace {
@@ -358,15 +525,42 @@ bool PasAnnuelles(const D& semaines, std::uint32_t reference) {
   return !((annee - lues).Vide());
 }
 
-// A course's own weeks or those of one of its resource links.
-bool CoursPasAnnuel(std::uint32_t cours, std::uint32_t reference) {
-  if (PasAnnuelles(WinCours::Unite().Tampon()->DomainePotentiel, reference)) return true;
+// The weeks of the current course, then those of its resource links, until
+// the test answers true.
+bool UnDomaineDuCoursCourant(const std::function<bool(const D&)>& test) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (test(WinCours::Unite().Tampon()->DomainePotentiel)) return true;
   TGardePosition garde(WinRelationCoursRessource::Unite());
   return WinRelationCoursRessource::Unite().ParcourirDe(
-      &TRelationCoursRessource::Cours, cours, [&] {
-        return PasAnnuelles(WinRelationCoursRessource::Unite().Tampon()->DomaineRelation,
-                            reference);
-      });
+      &TRelationCoursRessource::Cours, cours,
+      [&] { return test(WinRelationCoursRessource::Unite().Tampon()->DomaineRelation); });
+}
+
+// The teaching parent courses of a calendar (0: of the base) whose weeks,
+// their children's or their links' pass the test.
+std::vector<std::uint32_t> CoursAuxSemaines(std::uint32_t calendrier,
+                                            const std::function<bool(const D&)>& test) {
+  TGardePosition garde(WinCours::Unite());
+  std::vector<std::uint32_t> peres;
+  const auto retenir = [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement &&
+        !WinCours::EstCoursFils(WinCours::Unite().NumeroCourant()))
+      peres.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  };
+  if (calendrier != 0)
+    WinCours::ParcourirCoursDeCalendrier(calendrier, retenir);
+  else
+    WinCours::Unite().Parcourir(0, retenir);
+  std::vector<std::uint32_t> retenus;
+  for (const std::uint32_t pere : peres) {
+    if (!WinCours::AllerAuCours(pere)) continue;
+    if (UnDomaineDuCoursCourant(test) ||
+        WinCours::ParcourirCoursFilsParIndex(pere, [&] { return UnDomaineDuCoursCourant(test); }))
+      retenus.push_back(pere);
+  }
+  return retenus;
 }
 
 // The calendar of each class (the default class aside) and teaching course
@@ -399,25 +593,11 @@ int EmpechementCalendrier(std::uint32_t calendrier, std::uint32_t reference,
   // The closed weeks of the calendar's own periods.
   for (const std::uint32_t p : LiensPeriodes::PeriodesDuCalendrier(calendrier))
     if (WinPeriode::EstPeriodeCloturee(p)) code |= AvecClotures;
-  TGardePosition garde(WinCours::Unite());
-  std::vector<std::uint32_t> peres;
-  WinCours::ParcourirCoursDeCalendrier(calendrier, [&] {
-    const TCours& c = *WinCours::Unite().Tampon();
-    if (c.StatutCours == WinCours::Enseignement &&
-        !WinCours::EstCoursFils(WinCours::Unite().NumeroCourant()))
-      peres.push_back(WinCours::Unite().NumeroCourant());
-    return false;
-  });
-  for (const std::uint32_t pere : peres) {
-    if (!WinCours::AllerAuCours(pere)) continue;
-    bool pasAnnuel = CoursPasAnnuel(pere, reference);
-    if (!pasAnnuel)
-      pasAnnuel = WinCours::ParcourirCoursFilsParIndex(
-          pere, [&] { return CoursPasAnnuel(WinCours::Unite().NumeroCourant(), reference); });
-    if (!pasAnnuel) continue;
-    code |= CoursPasAnnuels;
-    if (coursPasAnnuels) coursPasAnnuels->push_back(pere);
-  }
+  const std::vector<std::uint32_t> pasAnnuels =
+      CoursAuxSemaines(calendrier, [&](const D& s) { return PasAnnuelles(s, reference); });
+  if (!pasAnnuels.empty()) code |= CoursPasAnnuels;
+  if (coursPasAnnuels)
+    coursPasAnnuels->insert(coursPasAnnuels->end(), pasAnnuels.begin(), pasAnnuels.end());
   return code;
 }
 
@@ -516,6 +696,98 @@ bool SupprimerCalendrier(std::uint32_t rang, std::vector<std::uint32_t>* coursAE
   DonnerCalendrierAuxSansCalendrier(WinCalendrier::NumeroCalendrierDeRang(1));
   Actualiser();
   return true;
+}
+
+namespace {
+
+// The alternations the selected periods bring to a calendar go to the
+// survivor: where two or more bring one of their own, those are dropped;
+// then every other selected period leaves the calendar, its links moved to
+// the survivor.
+void FusionnerPreselectionsAlternances(const std::vector<std::uint32_t>& selection,
+                                       std::uint32_t survivante, std::uint32_t calendrier) {
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> propres;
+  for (const std::uint32_t p : selection)
+    LiensPeriodes::ParcourirLiens({LiensPeriodes::Tous, p, calendrier},
+                                  [&](const TRelationAlternancePeriodeCalendrier& l) {
+                                    if (l.Alternance != parDefaut)
+                                      propres.emplace_back(l.Alternance, p);
+                                    return false;
+                                  });
+  if (propres.size() >= 2)
+    for (const auto& [alternance, p] : propres)
+      LiensPeriodes::SupprimerLiens({alternance, p, calendrier});
+  for (const std::uint32_t p : selection)
+    if (p != survivante && WinPeriode::PeriodeDansCalendrier(p, calendrier))
+      WinPeriode::RemplacerPeriodeDansCalendrier(p, calendrier, survivante);
+}
+
+}  // namespace
+
+bool ReunirPeriodes(const std::vector<std::uint32_t>& selection) {
+  if (selection.size() < 2) return false;
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  for (const std::uint32_t p : selection)
+    if (p == annee || !WinPeriode::ExistePeriode(p)) return false;
+  const std::uint32_t k1 = WinCalendrier::NumeroCalendrierDeRang(1);
+  const std::uint32_t k2 = WinCalendrier::NumeroCalendrierDeRang(2);
+  const auto tousDans = [&](std::uint32_t k) {
+    return k != 0 && std::ranges::all_of(selection, [&](std::uint32_t p) {
+             return WinPeriode::PeriodeDansCalendrier(p, k);
+           });
+  };
+  const bool dans1 = tousDans(k1), dans2 = tousDans(k2);
+  // Both calendars when the selection lies in both (or there is but one).
+  const bool lesDeux = (dans1 && dans2) || (dans1 && k2 == 0);
+  if (!lesDeux && !dans1 && !dans2) return false;
+  const std::uint32_t seul = lesDeux ? 0 : dans1 ? k1 : k2;
+
+  std::uint32_t survivante = selection.front();
+  D reunion;
+  for (const std::uint32_t p : selection) {
+    const D s = WinPeriode::DomaineDeLaPeriode(p);
+    reunion += s;
+    if (TMethodesDomaine::PremiereSemaine(s) <
+        TMethodesDomaine::PremiereSemaine(WinPeriode::DomaineDeLaPeriode(survivante)))
+      survivante = p;
+  }
+  // No course may lie on part of the merged weeks only.
+  const std::vector<std::uint32_t> coupes = CoursAuxSemaines(seul, [&](const D& s) {
+    const D commun = s * reunion;
+    return !commun.Vide() && !(commun == reunion);
+  });
+  if (!coupes.empty()) {
+    Informer(Traduction::Traduire("FicParametreEtablissementCoursPasSurLesperiodesAReunir"),
+             "FicParametreEtablissementReunionPeriodesImpossible");
+    return false;
+  }
+  std::vector<std::uint32_t> calendriers;
+  if (lesDeux) {
+    for (const std::uint32_t k : {k1, k2})
+      if (k != 0) calendriers.push_back(k);
+  } else {
+    calendriers.push_back(seul);
+  }
+  bool fait = false;
+  {
+    WinPeriode::TEntretienPeriodes entretien;
+    const TCopie copie = seul != 0 ? Departager(survivante, seul) : TCopie{};
+    fait = WinPeriode::ModifierDomainePeriode(survivante, reunion);
+    TerminerCopie(copie, fait);
+    if (fait)
+      for (const std::uint32_t k : calendriers)
+        FusionnerPreselectionsAlternances(selection, survivante, k);
+  }
+  if (fait)
+    for (const std::uint32_t k : calendriers)
+      WinCours::AppliquerAlternancesAutomatiques(reunion, k, true);
+  if (!WinPeriode::ExistePeriode(WinDomaine::PeriodeSelectionnee)) {
+    WinDomaine::PeriodeSelectionnee = survivante;
+    WinDomaine::SemainesSelectionnees = WinPeriode::DomaineDeLaPeriode(survivante);
+  }
+  Actualiser();
+  return fait;
 }
 
 bool RenommerCalendrier(std::uint32_t rang, std::string_view nom) {

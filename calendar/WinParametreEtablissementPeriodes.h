@@ -44,6 +44,20 @@ bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std
 // The period closed or opened again; the closed weeks computed again.
 bool BasculerCloturePeriode(std::uint32_t periode);
 
+// A row of the list from which a period's alternation is pre-selected: the
+// alternation, its code and its numerator over the base's denominator (the
+// text for none in both for the default alternation).
+struct TLigneAlternance {
+  std::uint32_t Alternance = 0;
+  std::string Code, Fraction;
+  friend bool operator==(const TLigneAlternance&, const TLigneAlternance&) = default;
+};
+// Every alternation, in code order.
+std::vector<TLigneAlternance> LignesAlternances();
+// The alternation chosen becomes the period's pre-selection in every
+// calendar that holds it; not for a closed period.
+bool PreselectionnerAlternance(std::uint32_t periode, std::uint32_t alternance);
+
 // The period of the calendar holding the week split there: it keeps its
 // weeks before the week, a new period of the calendar takes the rest of the
 // run that holds the week, with a name derived from the period's (or the
@@ -56,10 +70,43 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine);
 
 // The boundary of the calendar at week b (the first week of the later
 // period) moved to week a: the weeks between pass from one period to the
-// other, both kept in step with their alternations, and the courses of the
-// calendar brought back to whole periods once both stand. Refused when a
+// other, both kept in step with their alternations, the courses of the
+// calendar brought back to whole periods once both stand, and the
+// unavailabilities of those weeks made those of the period that gains them
+// (of its week next to them, week A and week B apart). Refused when a
 // period around the boundary is closed or missing.
 bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle);
+
+// The boundary of the calendar at week a removed once confirmed: forward,
+// the period holding week a-1 takes the run of the next period that starts
+// at a; backward, the period holding week a takes the run of the previous
+// period that ends at a-1. The period that loses its only run leaves the
+// calendar, and when it leaves the gaining period alone there, that one
+// leaves too (the full-year period is left). A closed period on either side
+// stops the removal with a message. The courses are brought back to whole
+// periods, the unavailabilities of the run and of the gaining period's
+// weeks next to it made those of the gaining period, and, when a period
+// left, the courses of the gaining weeks that follow their automatic
+// alternation given it again. False when nothing was removed.
+bool SupprimerLimitePeriode(std::uint32_t calendrier, int semaine, bool enAvant);
+
+// The period of a list row deleted: its last run goes to the previous
+// period (to the next one when it starts at week 1) as the removal of that
+// run's boundary does. Refused with a message for several rows at once and
+// for a closed period.
+bool SupprimerPeriodeDeLaListe(std::uint32_t calendrier,
+                               const std::vector<std::uint32_t>& selection);
+
+// The selected periods (two at least) made one: the one that starts first
+// takes the weeks of all and their alternations in the calendars they share;
+// where two of them bring an alternation of their own in a calendar, neither
+// is kept. The selection lies in both calendars, or in one of them only
+// (the survivor then keeps its copy of the former weeks in the other);
+// refused with a message when a teaching course concerned (of the base, or
+// of that calendar) meets the merged weeks without covering them all, its
+// children and its resource links included. The courses that follow their
+// automatic alternation on the merged weeks are given it again.
+bool ReunirPeriodes(const std::vector<std::uint32_t>& selection);
 
 // ---- The calendars, addressed by their Rang (1 or 2)
 

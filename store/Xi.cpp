@@ -80,6 +80,8 @@ thread_local int JournauxOuverts = 0;
 // While changes are undone: not noted, never refused.
 thread_local bool AnnulationEnCours = false;
 thread_local TInjecteur Injecteur;
+// The changes refused for lack of memory (status -6) so far.
+thread_local std::uint64_t Refus = 0;
 
 // The change clock of the whole process: stores of any thread take their
 // counters from it.
@@ -1023,6 +1025,7 @@ namespace {
 bool Refusee(char operation, const void* handle) {
   if (AnnulationEnCours || !Injecteur || !Injecteur(operation, handle)) return false;
   Statut = StatutMemoireInsuffisante;
+  ++Refus;
   return true;
 }
 
@@ -1036,6 +1039,7 @@ bool Noter(TStockXi& s, char operation, std::uint32_t numero, const std::uint8_t
     Journal.push_back(std::move(c));
   } catch (const std::bad_alloc&) {
     Statut = StatutMemoireInsuffisante;
+    ++Refus;
     return false;
   }
   return true;
@@ -1519,7 +1523,9 @@ const std::uint64_t* Groupe(const void* handle) { return handle ? Stock(handle).
 
 // ---- Journal
 
-TJournal::TJournal() : debut_(Journal.size()) { ++JournauxOuverts; }
+TJournal::TJournal() : debut_(Journal.size()), refus_(Refus) { ++JournauxOuverts; }
+
+bool TJournal::ChangementRefuse() const { return Refus != refus_; }
 
 TJournal::~TJournal() {
   if (--JournauxOuverts == 0) Journal.clear();

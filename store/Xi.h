@@ -448,9 +448,13 @@ class TJournal {
   TJournal(const TJournal&) = delete;
   TJournal& operator=(const TJournal&) = delete;
   void Annuler();
+  // A change was refused for lack of memory since the journal opened: a
+  // change made of many that went on after it is not whole.
+  bool ChangementRefuse() const;
 
  private:
   std::size_t debut_;
+  std::uint64_t refus_;
 };
 
 // What the tests use to make a change of a store fail: asked before each

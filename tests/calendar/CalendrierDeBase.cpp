@@ -2,14 +2,23 @@
 
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 
@@ -30,6 +39,7 @@ void SurBaseCalendrier::SetUp() {
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
   Version::FournisseurVersion = &FournirVersion;
   WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  matiere_ = 0;
   generateur::NouvelleBase(0);
   WinDomaine::CalculerSemainesDeLAnnee();
 }
@@ -66,6 +76,57 @@ std::uint32_t SurBaseCalendrier::Classe(const std::string& nom, std::uint32_t ca
     EXPECT_TRUE(WinClasse::ModifierCalendrierClasseCourante(calendrier)) << nom;
   }
   return c;
+}
+
+using D = TypeDomaineHebdomadaire;
+
+std::uint32_t SurBaseCalendrier::Cours(std::uint32_t calendrier, const D& semaines,
+                                       std::uint32_t classe) {
+  if (matiere_ == 0) {
+    EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+    matiere_ = WinMatiere::Unite().NumeroCourant();
+  }
+  EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_,
+                                   WinPonderation::NumeroPonderationParDefaut()));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  WinCours::Unite().Tampon()->DomainePotentiel = semaines;
+  WinCours::Unite().Tampon()->Calendrier = calendrier;
+  WinCours::Unite().Tampon()->Duree = 2;
+  WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
+  WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
+  WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
+  EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  if (classe != 0) {
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, semaines));
+  }
+  return cours;
+}
+
+D SurBaseCalendrier::SemainesDuCours(std::uint32_t cours) {
+  EXPECT_TRUE(WinCours::AllerAuCours(cours));
+  return WinCours::Unite().Tampon()->DomainePotentiel;
+}
+
+std::uint32_t SurBaseCalendrier::Indisponible(const std::string& nom, const D& semaines) {
+  WinJourFerie::SemainesFrequencesParDefaut();
+  EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, "P"));
+  const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+  EXPECT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, p,
+                                                   WinDisponibilite::GD_IndisponibiliteDure, 0, 3,
+                                                   semaines));
+  return p;
+}
+
+D SurBaseCalendrier::SemainesIndisponibles(std::uint32_t professeur) {
+  D r;
+  WinDisponibilite::ParcourirDisponibilitesArticle(
+      WinDisponibilite::GA_Professeur, professeur,
+      [&](void*) {
+        r += WinDisponibilite::Unite().Tampon()->DomaineDisponibilite;
+        return false;
+      },
+      nullptr, true, D{});
+  return r;
 }
 
 }  // namespace zem::tests

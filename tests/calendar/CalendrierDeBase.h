@@ -31,8 +31,19 @@ class SurBaseCalendrier : public ::testing::Test {
                         const TypeDomaineHebdomadaire& semaines, bool cloturee = false);
   // A class of a calendar (0: none); its record number.
   std::uint32_t Classe(const std::string& nom, std::uint32_t calendrier);
+  // A teaching course of a calendar (0: none) over the weeks given, not
+  // placed, of a class over the same weeks when one is given.
+  std::uint32_t Cours(std::uint32_t calendrier, const TypeDomaineHebdomadaire& semaines,
+                      std::uint32_t classe = 0);
+  static TypeDomaineHebdomadaire SemainesDuCours(std::uint32_t cours);
+  // A teacher unavailable at the first places of the week during the weeks;
+  // the base's weeks A and B are the default ones (every other week).
+  std::uint32_t Indisponible(const std::string& nom, const TypeDomaineHebdomadaire& semaines);
+  // The weeks of a teacher's unavailabilities (empty: none left).
+  static TypeDomaineHebdomadaire SemainesIndisponibles(std::uint32_t professeur);
 
   ReponsesScriptees reponses_;
+  std::uint32_t matiere_ = 0;
 };
 
 }  // namespace zem::tests

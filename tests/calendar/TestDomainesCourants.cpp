@@ -18,6 +18,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
 #include "solver/modele/Semaines.h"
 #include "store/WinOuverture.h"
 #include "support/DossierTemporaire.h"
@@ -135,6 +136,14 @@ TEST_F(DomainesCourants, EachCalendarGetsThePeriodsTheDisplayMeetsOutOfItsClosed
   EXPECT_EQ(W::DomaineCourantDeRessource(0, 1), Suites({{25, 26}}));
   EXPECT_EQ(W::DomaineDeRessource(2, classe, Suites({{2, 3}}), true), D{});
   EXPECT_EQ(W::DomaineDeRessource(2, classe, Suites({{2, 3}}), false), Suites({{1, 20}}));
+  // The same for the current class: that one, then a class without calendar.
+  ASSERT_TRUE(WinClasse::AllerALaClasse(classe));
+  EXPECT_EQ(W::DomaineCourantDuGenre(2), Suites({{21, 52}}));
+  EXPECT_EQ(W::DomaineDuGenre(2, Suites({{2, 3}}), false), Suites({{1, 20}}));
+  Classe("3B", 0);
+  EXPECT_EQ(W::DomaineCourantDuGenre(2), Suites({{25, 26}}));
+  EXPECT_EQ(W::DomaineDuGenre(2, Suites({{2, 3}}), false),
+            W::DomaineDuCalendrier(0, Suites({{2, 3}}), false));
 }
 
 TEST_F(DomainesCourants, WithoutCalendarOrWithOnePeriodTheDisplayStands) {

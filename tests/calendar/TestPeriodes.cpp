@@ -1,7 +1,8 @@
 // The operations on the periods of the calendars: the colour and the
 // automatic number of a new period, splitting a period (named, numbered, in
-// a calendar without periods, shared with the other calendar, displayed) and
-// closing a shared period; every table's check passes after each.
+// a calendar without periods, shared with the other calendar, displayed),
+// closing a shared period, moving and removing a boundary, deleting and
+// merging periods; every table's check passes after each.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,19 @@
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 
 namespace zem::tests::periodes {
@@ -92,29 +97,6 @@ class Periodes_ : public SurBaseCalendrier {
     EXPECT_TRUE(WinPeriode::ModifierAbreviationPeriodeCourante(nom.substr(0, 2)));
     return p;
   }
-  // A teaching course of a calendar (0: none) over the weeks given, of a
-  // class over the same weeks when one is given.
-  std::uint32_t Cours(std::uint32_t calendrier, const D& semaines, std::uint32_t classe = 0) {
-    if (matiere_ == 0) {
-      EXPECT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
-      matiere_ = WinMatiere::Unite().NumeroCourant();
-    }
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_,
-                                     WinPonderation::NumeroPonderationParDefaut()));
-    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-    WinCours::Unite().Tampon()->DomainePotentiel = semaines;
-    WinCours::Unite().Tampon()->Calendrier = calendrier;
-    WinCours::Unite().Tampon()->Duree = 2;
-    WinCours::Unite().Tampon()->Place = WinCours::PlaceNonPlace();
-    WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
-    WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineAB;
-    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-    if (classe != 0) {
-      EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, semaines));
-    }
-    return cours;
-  }
-  std::uint32_t matiere_ = 0;
 };
 
 // The calendars of the base as the tests compare them: name, model and the
@@ -477,10 +459,17 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     int ancienne, nouvelle;
     D un, deux;    // the two periods after
     D coursApres;  // a course of the first period before: the whole periods it meets
+    D indispo1;    // a teacher unavailable in the first period before
+    D indispo2;    // a teacher unavailable in the second period before
   };
+  // The weeks that pass take the unavailabilities of the gaining period.
   const Cas cas[] = {
-      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}})},
-      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete},
+      {"later", 15, 18, Suites({{1, 17}}), Suites({{18, 44}}), Suites({{1, 17}}), Suites({{1, 17}}),
+       Suites({{18, 44}})},
+      {"earlier", 15, 12, Suites({{1, 11}}), Suites({{12, 44}}), WinPeriode::AnneeComplete,
+       Suites({{1, 11}}), Suites({{12, 44}})},
+      {"one week later", 15, 16, Suites({{1, 15}}), Suites({{16, 44}}), Suites({{1, 15}}),
+       Suites({{1, 15}}), Suites({{16, 44}})},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -493,12 +482,15 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     const std::uint32_t p2 = Nommee(k, "Deux", Suites({{15, 44}}), pal[7]);
     const std::uint32_t classe = Classe("3A", k);
     const std::uint32_t cours = Cours(k, Suites({{1, 14}}), classe);
+    const std::uint32_t i1 = Indisponible("UN", Suites({{1, 14}}));
+    const std::uint32_t i2 = Indisponible("DEUX", Suites({{15, 44}}));
     ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     ASSERT_TRUE(P::DeplacerLimite(k, c.ancienne, c.nouvelle));
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), c.un);
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p2), c.deux);
-    ASSERT_TRUE(WinCours::AllerAuCours(cours));
-    EXPECT_EQ(WinCours::Unite().Tampon()->DomainePotentiel, c.coursApres);
+    EXPECT_EQ(SemainesDuCours(cours), c.coursApres);
+    EXPECT_EQ(SemainesIndisponibles(i1), c.indispo1);
+    EXPECT_EQ(SemainesIndisponibles(i2), c.indispo2);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     // A period shared with the other calendar keeps its weeks there.
     const std::uint32_t k2 = Calendrier(2, "Autre");
@@ -514,6 +506,276 @@ TEST_F(Periodes_, AMovedBoundaryPassesItsWeeksToTheNeighbourAndTheCoursesFollowW
     EXPECT_FALSE(P::DeplacerLimite(k, 20, c.ancienne));
     EXPECT_EQ(WinPeriode::DomaineDeLaPeriode(p1), Suites({{1, 19}}));
   }
+}
+
+// The periods of a calendar by name and weeks, in week order.
+using Partage = std::vector<std::pair<std::string, D>>;
+Partage PartageDe(std::uint32_t calendrier) {
+  Partage r;
+  for (const Vue& v : Periodes(calendrier)) r.emplace_back(v.nom, v.semaines);
+  return r;
+}
+
+TEST_F(Periodes_, ARemovedBoundaryGivesARunToTheNeighbourWithItsCoursesAndUnavailabilities) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    int semaine;
+    bool enAvant;
+    Partage apres;
+    D cours;        // a course of Un (1-14) before
+    D indispoUn;    // a teacher unavailable in Un
+    D indispoDeux;  // a teacher unavailable in 15-26
+  };
+  const Cas cas[] = {
+      {"forward: the later period loses its first run",
+       15,
+       true,
+       {{"Un", Suites({{1, 22}})},
+        {"Quatre", Suites({{23, 26}})},
+        {"Deux", Suites({{27, 30}})},
+        {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 22}}),
+       Suites({{1, 22}}),
+       Suites({{23, 26}})},
+      {"backward: the earlier period leaves",
+       15,
+       false,
+       {{"Deux", Suites({{1, 22}, {27, 30}})},
+        {"Quatre", Suites({{23, 26}})},
+        {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 22}, {27, 30}}),
+       D{},
+       Suites({{1, 26}})},
+      {"forward: the gaining period goes on after the run",
+       23,
+       true,
+       {{"Un", Suites({{1, 14}})}, {"Deux", Suites({{15, 30}})}, {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 14}}),
+       Suites({{1, 14}}),
+       Suites({{15, 30}})},
+      {"backward: the gaining period stood before the run",
+       27,
+       false,
+       {{"Un", Suites({{1, 14}})}, {"Deux", Suites({{15, 30}})}, {"Trois", Suites({{31, 44}})}},
+       Suites({{1, 14}}),
+       Suites({{1, 14}}),
+       D{}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k = Calendrier(1, "Perso");
+    Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+    Nommee(k, "Deux", Suites({{15, 22}, {27, 30}}), pal[7]);
+    Nommee(k, "Quatre", Suites({{23, 26}}), pal[8]);
+    Nommee(k, "Trois", Suites({{31, 44}}), pal[9]);
+    const std::uint32_t cours = Cours(k, Suites({{1, 14}}), Classe("3A", k));
+    const std::uint32_t un = Indisponible("UN", Suites({{1, 14}}));
+    const std::uint32_t deux = Indisponible("DEUX", Suites({{15, 26}}));
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    reponses_.Repondre(mrYes);
+    ASSERT_TRUE(P::SupprimerLimitePeriode(k, c.semaine, c.enAvant));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Voulez-vous supprimer la période ?");
+    EXPECT_EQ(PartageDe(k), c.apres);
+    EXPECT_EQ(SemainesDuCours(cours), c.cours);
+    EXPECT_EQ(SemainesIndisponibles(un), c.indispoUn);
+    EXPECT_EQ(SemainesIndisponibles(deux), c.indispoDeux);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Periodes_, ABoundaryOfAClosedPeriodStaysAndTheLastOneLeavesTheFullYearAlone) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t k = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+  const std::uint32_t deux = Nommee(k, "Deux", Suites({{15, 30}}), pal[7]);
+  Nommee(k, "Trois", Suites({{31, 44}}), pal[8]);
+  const Partage avant = PartageDe(k);
+  // A closed period on either side: told, nothing removed.
+  for (const bool enAvant : {true, false}) {
+    ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+    EXPECT_FALSE(P::SupprimerLimitePeriode(k, 15, enAvant));
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Suppression impossible");
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Période clôturée Deux");
+    ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+  }
+  // No: nothing removed; no boundary at the week: nothing asked.
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k, 15, true));
+  const std::size_t messages = reponses_.MessagesAffiches().size();
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k, 10, true));
+  EXPECT_FALSE(P::SupprimerLimitePeriode(k2, 15, true));
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), messages);
+  EXPECT_EQ(PartageDe(k), avant);
+
+  // Deleting from the list: several rows are refused; a period from week 1
+  // goes to the next one, another to the previous one.
+  EXPECT_FALSE(P::SupprimerPeriodeDeLaListe(k, {un, deux}));
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, "Sélectionnez une seule période.");
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Suppression impossible");
+  // The gaining period is shared: the other calendar keeps it as it was.
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), deux, k2));
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerPeriodeDeLaListe(k, {un}));
+  EXPECT_EQ(PartageDe(k), (Partage{{"Deux", Suites({{1, 30}})}, {"Trois", Suites({{31, 44}})}}));
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Deux", Suites({{15, 30}})}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // The displayed period gone with the last boundary: the full year.
+  WinDomaine::PeriodeSelectionnee = LiensPeriodes::PeriodesDuCalendrier(k).back();
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(P::SupprimerPeriodeDeLaListe(k, {WinDomaine::PeriodeSelectionnee}));
+  EXPECT_EQ(PartageDe(k), Partage{});
+  EXPECT_EQ(LiensPeriodes::PeriodesDuCalendrier(k),
+            std::vector<std::uint32_t>{WinPeriode::NumeroPeriodeAnneeComplete()});
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Deux", Suites({{15, 30}})}}));
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinPeriode::AnneeComplete);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// An alternation of its own for a period in a calendar.
+std::uint32_t Alternance(const char* code, std::uint32_t periode, std::uint32_t calendrier) {
+  EXPECT_TRUE(WinAlternance::CreerAlternance(code, 1, WinAlternance::ToutesLesSemaines,
+                                             WinPeriode::DomaineDeLaPeriode(periode)));
+  const std::uint32_t a = WinAlternance::Unite().NumeroCourant();
+  EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(a, periode, calendrier));
+  return a;
+}
+
+TEST_F(Periodes_, MergedPeriodsBecomeTheFirstOfThemUnlessACourseWouldBeCut) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  struct Cas {
+    const char* nom;
+    bool deuxCalendriers;    // the selection lies in both calendars
+    bool coursCoupe;         // a course of the first calendar on Trois alone
+    int alternancesPropres;  // Un and Trois (2), Trois (1) or none (0) have one
+    Partage un, deux;        // the calendars after
+  };
+  const Partage avant{{"Un", Suites({{1, 10}})},
+                      {"Deux", Suites({{11, 20}})},
+                      {"Trois", Suites({{21, 30}})},
+                      {"Quatre", Suites({{31, 44}})}};
+  const Partage reunies{{"Un", Suites({{1, 10}, {21, 30}})},
+                        {"Deux", Suites({{11, 20}})},
+                        {"Quatre", Suites({{31, 44}})}};
+  const Cas cas[] = {
+      {"a course would be cut", false, true, 0, avant, {{"Un", Suites({{1, 10}})}}},
+      {"one calendar: the other keeps its copy",
+       false,
+       false,
+       1,
+       reunies,
+       {{"Un", Suites({{1, 10}})}}},
+      {"both calendars", true, false, 2, reunies, {{"Un", Suites({{1, 10}, {21, 30}})}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    matiere_ = 0;
+    const std::uint32_t k1 = Calendrier(1, "Perso");
+    const std::uint32_t k2 = Calendrier(2, "Autre");
+    const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+    Nommee(k1, "Deux", Suites({{11, 20}}), pal[7]);
+    const std::uint32_t trois = Nommee(k1, "Trois", Suites({{21, 30}}), pal[8]);
+    Nommee(k1, "Quatre", Suites({{31, 44}}), pal[9]);
+    const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
+    ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(defaut, un, k2));
+    if (c.deuxCalendriers) {
+      ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(defaut, trois, k2));
+    }
+    const std::uint32_t a1 = c.alternancesPropres == 2 ? Alternance("A1", un, k1) : 0;
+    const std::uint32_t a3 = c.alternancesPropres >= 1 ? Alternance("A3", trois, k1) : 0;
+    // Courses that do not stop the merge: the whole year, another period,
+    // and a course of the other calendar on part of the weeks when only the
+    // first calendar merges.
+    const std::uint32_t classe = Classe("3A", k1);
+    const std::uint32_t annuel = Cours(k1, WinPeriode::AnneeComplete, classe);
+    const std::uint32_t deux = Cours(k1, Suites({{11, 20}}), classe);
+    if (!c.deuxCalendriers) Cours(k2, Suites({{1, 10}}), Classe("3B", k2));
+    if (c.coursCoupe) Cours(k1, Suites({{21, 30}}), classe);
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+    EXPECT_FALSE(P::ReunirPeriodes({trois}));
+    EXPECT_EQ(P::ReunirPeriodes({trois, un}), !c.coursCoupe);
+    EXPECT_EQ(PartageDe(k1), c.un);
+    EXPECT_EQ(PartageDe(k2), c.deux);
+    if (c.coursCoupe) {
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+                "Des cours ne portent pas sur toutes les semaines des périodes à réunir.");
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Réunion des périodes impossible");
+    } else {
+      EXPECT_FALSE(WinPeriode::ExistePeriode(trois));
+      // Two alternations of their own: neither kept; one: the survivor's.
+      EXPECT_EQ(LiensPeriodes::ExisteLien(a3, un, k1), c.alternancesPropres == 1);
+      if (a1 != 0) {
+        EXPECT_FALSE(LiensPeriodes::ExisteLien(a1, un, k1));
+      }
+      if (c.alternancesPropres == 1) {
+        ASSERT_TRUE(WinAlternance::AllerALAlternance(a3));
+        EXPECT_EQ(WinAlternance::Unite().Tampon()->DomaineAlternance, Suites({{1, 10}, {21, 30}}));
+      }
+    }
+    EXPECT_EQ(SemainesDuCours(annuel), WinPeriode::AnneeComplete);
+    EXPECT_EQ(SemainesDuCours(deux), Suites({{11, 20}}));
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(Periodes_, TheOtherCalendarOfAChangedSharedPeriodKeepsItsCoursesAndAlternationsThere) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t k1 = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+  Nommee(k1, "Deux", Suites({{11, 44}}), pal[7]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), un, k2));
+  const std::uint32_t a = Alternance("A2", un, k2);
+  const std::uint32_t cours = Cours(k2, Suites({{1, 10}}), Classe("3B", k2));
+  ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  ASSERT_TRUE(P::DeplacerLimite(k1, 11, 13));
+  EXPECT_EQ(PartageDe(k1), (Partage{{"Un", Suites({{1, 12}})}, {"Deux", Suites({{13, 44}})}}));
+  EXPECT_EQ(PartageDe(k2), (Partage{{"Un", Suites({{1, 10}})}}));
+  // The course of the other calendar is not spread over the whole year,
+  // and the alternation of the period there goes with its copy.
+  EXPECT_EQ(SemainesDuCours(cours), Suites({{1, 10}}));
+  const std::uint32_t copie = LiensPeriodes::PeriodesDuCalendrier(k2).back();
+  EXPECT_NE(copie, un);
+  EXPECT_TRUE(LiensPeriodes::ExisteLien(a, copie, k2));
+  EXPECT_FALSE(LiensPeriodes::ExisteLien(a, un, k2));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+TEST_F(Periodes_, TheAlternationPreSelectedForAPeriodHoldsInBothItsCalendars) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("ZZ", 1, WinAlternance::ToutesLesSemaines, D{}));
+  const std::uint32_t zz = WinAlternance::Unite().NumeroCourant();
+  // Every alternation in code order, the default one first.
+  const std::vector<P::TLigneAlternance> lignes = P::LignesAlternances();
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.front(), (P::TLigneAlternance{1, "Aucune", "Aucune"}));
+  const std::string denominateur =
+      std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
+  EXPECT_EQ(lignes.back(), (P::TLigneAlternance{zz, "ZZ", "1/" + denominateur}));
+  EXPECT_EQ(lignes.size(), static_cast<std::size_t>(WinAlternance::NombreDAlternances()));
+
+  const std::uint32_t k1 = Calendrier(1, "Perso");
+  const std::uint32_t k2 = Calendrier(2, "Autre");
+  const std::uint32_t un = Nommee(k1, "Un", Suites({{1, 10}}), pal[6]);
+  ASSERT_TRUE(WinRelationAlternancePeriodeCalendrier::CreerRelation(
+      WinAlternance::NumeroAlternanceParDefaut(), un, k2));
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  EXPECT_FALSE(P::PreselectionnerAlternance(un, zz));
+  ASSERT_TRUE(P::BasculerCloturePeriode(un));
+  ASSERT_TRUE(P::PreselectionnerAlternance(un, zz));
+  EXPECT_EQ(WinPeriode::AlternanceDeLaPeriode(un, k1), zz);
+  EXPECT_EQ(WinPeriode::AlternanceDeLaPeriode(un, k2), zz);
+  EXPECT_FALSE(P::PreselectionnerAlternance(WinPeriode::NumeroPeriodeAnneeComplete(), zz));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace

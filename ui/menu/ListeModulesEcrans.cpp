@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
+#include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesExtractionEcrans(),
                               ModulesEchangeTexteEcrans(),
+                              ModulesCalendrierEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
