@@ -4,6 +4,7 @@
 
 #include "calendar/FicParametre.h"
 #include "calendar/WinDomaineCourant.h"
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
@@ -65,14 +66,14 @@ std::string TexteDate(TDateTime date) {
 }
 
 bool ChangerDatesParDefaut(TDateTime debut, TDateTime fin) {
-  TypeInfosBase& infos = Infos();
-  infos.DateDebutAnnee = debut;
-  infos.DateFinAnnee = fin;
-  WinPreference::AlignerAnneeSurSemaines(infos);
-  WinJourFerie::RestreindreJoursFeries(infos.DateFinAnnee, infos.DateDebutAnnee);
-  WinJourFerie::RecalculerSemainesFeriees();
-  WinDomaine::CalculerSemainesDeLAnnee();
-  return true;
+  // The dates typed are brought onto whole weeks first, as the year always
+  // is; the change then carries every weekly datum of the base along.
+  TypeInfosBase dates = Infos();
+  dates.DateDebutAnnee = debut;
+  dates.DateFinAnnee = fin;
+  WinPreference::AlignerAnneeSurSemaines(dates);
+  return WinParametreEtablissementAnneeScolaire::ChangerDates(dates.DateDebutAnnee,
+                                                              dates.DateFinAnnee);
 }
 
 void ChangerSemainesABParDefaut(const std::array<bool, 52>& semainesA) {
@@ -230,7 +231,7 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesFicAnneeScolaire);
   Services = ServicesParDefaut();
   Crochets::Declarer("FicAnneeScolaire::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesAnneeScolaire, ChangerDates),
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerDates),
                       ZEM_CROCHET_PROVISOIRE(TServicesAnneeScolaire, ChangerSemainesAB)},
                      &ServicesParDefaut);
   FicParametre::EnregistrerOnglet({"ETAB", "ANNEESCO", "WinEtatAnneeScolaire", 4,

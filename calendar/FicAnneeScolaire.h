@@ -46,12 +46,11 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
 
 namespace FicAnneeScolaire {
 
-// The operations of the year that the calendar's change of dates and of
-// weeks A and B will carry out in full (with the courses, periods and week
-// sets that follow them). Until they are installed: the dates aligned on
-// whole weeks and written, the holidays kept within them and the weeks of
-// the year computed again; the weeks A and B written as flagged, the
-// evaluated weeks computed again.
+// The operations of the year behind the page. ChangerDates brings the dates
+// typed onto whole weeks and moves every weekly datum of the base to them
+// (false when nothing changed). ChangerSemainesAB, until the calendar's
+// change of fortnight weeks is installed, writes the weeks A and B as
+// flagged and computes the evaluated weeks again.
 struct TServicesAnneeScolaire {
   std::function<bool(TDateTime debut, TDateTime fin)> ChangerDates;
   std::function<void(const std::array<bool, 52>& semainesA)> ChangerSemainesAB;

@@ -351,10 +351,22 @@ void TFichePeriodes::CelluleModifiee(std::uint32_t rang, int ligne, int colonne)
 
 namespace FicPeriodes {
 
+namespace {
+
+TServicesPeriodes ServicesParDefaut() {
+  return {[](std::uint32_t calendrier, int semaine) {
+    return WinParametreEtablissementPeriodes::SupprimerLimitePeriode(calendrier, semaine, true);
+  }};
+}
+
+}  // namespace
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicPeriodes);
+  Services = ServicesParDefaut();
   Crochets::Declarer("FicPeriodes::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesPeriodes, SupprimerLimite)});
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesPeriodes, SupprimerLimite)},
+                     &ServicesParDefaut);
   FicParametre::EnregistrerOnglet({"ETAB", "PERIODES", "WinEtatPeriodes", 5,
                                    [](QWidget* owner) { return new TFichePeriodes(owner); }, -1,
                                    {}});

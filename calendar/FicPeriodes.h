@@ -69,9 +69,8 @@ class TFichePeriodes : public TXeSkinFrame {
 
 namespace FicPeriodes {
 
-// The removal of a boundary between two periods, which the calendar's
-// merging of periods will carry out: none until then, so the button that
-// asks for it stays disabled.
+// The removal of a boundary between two periods: the period before the
+// boundary takes the run after it.
 struct TServicesPeriodes {
   std::function<bool(std::uint32_t calendrier, int semaine)> SupprimerLimite;
 };

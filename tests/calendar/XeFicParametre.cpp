@@ -154,6 +154,8 @@ TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
     page->BtnSemaines[2]->click();
     page->EditFinAnnee->setDate(
         XebsSkinDateEdit::VersQDate(Infos().DateDebutAnnee + 7 * 30 - 1));
+    // A shorter year cuts what lies beyond it: the change asks first.
+    reponses_.Repondre(mrYes);
     page->BtnModifierDates->click();
     ASSERT_GT(WinJourFerie::NombreDeJoursFeries(), 0u);
     ASSERT_NE(Infos().DateFinAnnee, avant.DateFinAnnee);
@@ -347,11 +349,18 @@ TEST_F(XeFicParametre, LesPeriodesSontDecoupeesRenommeesCloseesEtLeursLimitesDep
   EXPECT_EQ(reponses_.Messages().size(), messages + 1);
   EXPECT_TRUE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
 
+  // The boundary removed: the period before it takes the run after it.
+  ASSERT_TRUE(c.BtnSupprimerLimite->isEnabled());
+  c.EditLimite->setValue(semaine + 1);
+  reponses_.Repondre(mrYes);
+  c.BtnSupprimerLimite->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(WinPeriode::AllerALaPeriodeCommencantSemaine(calendrier, semaine + 1));
+  EXPECT_EQ(c.ListePeriodesCalendrier->rowCount(), 3);
+
   c.ListePeriodesCalendrier->item(0, P::ColCloture)->setCheckState(Qt::Checked);
   QCoreApplication::processEvents();
   EXPECT_TRUE(WinPeriode::EstPeriodeCloturee(premiere));
-  // The removal of a boundary waits for its operation.
-  EXPECT_FALSE(c.BtnSupprimerLimite->isEnabled());
 
   // Annuler: no calendar any more.
   fiche.BtnAnnuler->click();
