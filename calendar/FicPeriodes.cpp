@@ -309,7 +309,7 @@ void TFichePeriodes::BtnCreerCalendrierClick(std::uint32_t rang) {
 
 void TFichePeriodes::SemaineClick(std::uint32_t rang, int semaine) {
   const std::uint32_t calendrier = Calendrier(rang);
-  if (calendrier == 0) return;
+  if (calendrier == 0 || !P::PeutCreerLimite(calendrier, semaine)) return;
   if (P::ScinderPeriode(calendrier, semaine) == 0) {
     FicParametre::Refuser(Traduire("FicPeriodesScissionRefusee"));
   } else {
@@ -322,7 +322,7 @@ void TFichePeriodes::SemaineClick(std::uint32_t rang, int semaine) {
 void TFichePeriodes::BtnDeplacerLimiteClick(std::uint32_t rang) {
   const std::uint32_t calendrier = Calendrier(rang);
   const TPanneauCalendrier& c = Calendriers[rang - 1];
-  if (calendrier == 0) return;
+  if (calendrier == 0 || !P::PeutDeplacerLimite(calendrier, c.EditLimite->value())) return;
   if (!P::DeplacerLimite(calendrier, c.EditLimite->value(), c.EditNouvelleLimite->value())) {
     FicParametre::Refuser(Traduire("FicPeriodesLimiteRefusee"));
   } else {

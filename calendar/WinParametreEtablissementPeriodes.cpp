@@ -23,6 +23,7 @@
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "store/WinFichier.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementPeriodes {
@@ -51,6 +52,8 @@ const Traduction::TTexte Textes[] = {
     {"FicParametreEtablissementPeriodesPeriodeCloturee", "Période clôturée"},
     {"WinParametreEtablissementPeriodesAucune", "Aucune"},
     {"FicParametreEtablissementPeriodesSuppressionImpossible", "Suppression impossible"},
+    {"FicParametreEtablissementPeriodesCreationImpossible", "Création impossible"},
+    {"FicParametreEtablissementPeriodesModificationImpossible", "Modification impossible"},
     {"FicEtatRequeteSuppressionPeriode", "Voulez-vous supprimer la période ?"},
     {"FicParametreEtablissementPeriodesSelectionnezUnePeriode", "Sélectionnez une seule période."},
     {"FicParametreEtablissementReunionPeriodesImpossible", "Réunion des périodes impossible"},
@@ -166,9 +169,10 @@ std::uint32_t CreerPeriodeAutomatique(std::uint32_t calendrier, const D& semaine
 }
 
 // A closed period stops a change of its weeks: the message names it.
-void SignalerCloturee(std::uint32_t periode) {
+void SignalerCloturee(std::uint32_t periode,
+                      const char* cle = "FicParametreEtablissementPeriodesSuppressionImpossible") {
   VclDialogue::AfficherMessage(
-      true, Traduction::Traduire("FicParametreEtablissementPeriodesSuppressionImpossible"),
+      true, Traduction::Traduire(cle),
       Traduction::Traduire("FicParametreEtablissementPeriodesPeriodeCloturee") + " " +
           WinPeriode::LibellePeriode(periode),
       gmInformation, BoutonsDeValeur(1u << mdbOk));
@@ -388,6 +392,35 @@ std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine) {
   }
   Actualiser();
   return nouvelle;
+}
+
+bool PeutCreerLimite(std::uint32_t calendrier, int semaine) {
+  if (WinFichier::EnConsultation() || calendrier == 0 ||
+      !WinCalendrier::ExisteCalendrier(calendrier))
+    return false;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  if (propres.empty()) return true;
+  const std::uint32_t periode = PeriodeDeSemaine(propres, semaine);
+  if (periode == 0) return false;
+  if (!WinPeriode::EstPeriodeCloturee(periode)) return true;
+  SignalerCloturee(periode, "FicParametreEtablissementPeriodesCreationImpossible");
+  return false;
+}
+
+bool PeutDeplacerLimite(std::uint32_t calendrier, int semaine) {
+  if (WinFichier::EnConsultation() || calendrier == 0 ||
+      !WinCalendrier::ExisteCalendrier(calendrier))
+    return false;
+  const std::vector<std::uint32_t> propres = PeriodesPropres(calendrier);
+  const std::uint32_t apres = PeriodeDeSemaine(propres, semaine);
+  const std::uint32_t avant = PeriodeDeSemaine(propres, semaine - 1);
+  if (apres == 0 || avant == 0) return false;
+  for (const std::uint32_t p : {apres, avant})
+    if (WinPeriode::EstPeriodeCloturee(p)) {
+      SignalerCloturee(p, "FicParametreEtablissementPeriodesModificationImpossible");
+      return false;
+    }
+  return true;
 }
 
 bool DeplacerLimite(std::uint32_t calendrier, int ancienne, int nouvelle) {

@@ -68,6 +68,16 @@ bool PreselectionnerAlternance(std::uint32_t periode, std::uint32_t alternance);
 // was split.
 std::uint32_t ScinderPeriode(std::uint32_t calendrier, int semaine);
 
+// Whether a boundary may be created at the week of the calendar (never in
+// consultation, nor in a calendar that does not exist): yes while the
+// calendar has no period of its own, or when the period holding the week is
+// open; no when no period holds it; a closed one is named in a message.
+bool PeutCreerLimite(std::uint32_t calendrier, int semaine);
+// Whether the boundary at the week may move: the periods holding the week
+// and the week before both exist and are open; a closed one (that of the
+// week first) is named in a message, any other refusal is silent.
+bool PeutDeplacerLimite(std::uint32_t calendrier, int semaine);
+
 // The boundary of the calendar at week b (the first week of the later
 // period) moved to week a: the weeks between pass from one period to the
 // other, both kept in step with their alternations, the courses of the

@@ -33,6 +33,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 
 namespace zem::tests::periodes {
@@ -585,6 +586,53 @@ TEST_F(Periodes_, ARemovedBoundaryGivesARunToTheNeighbourWithItsCoursesAndUnavai
     EXPECT_EQ(SemainesIndisponibles(deux), c.indispoDeux);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
+}
+
+TEST_F(Periodes_, ABoundaryIsCreatedOrMovedOnlyBetweenOpenPeriodsAndNeverInConsultation) {
+  const auto& pal = P::PaletteCouleursPeriodes;
+  const std::uint32_t k = Calendrier(1, "Perso");
+  // A calendar without periods of its own may be cut anywhere.
+  EXPECT_TRUE(P::PeutCreerLimite(k, 20));
+  Nommee(k, "Un", Suites({{1, 14}}), pal[6]);
+  const std::uint32_t deux = Nommee(k, "Deux", Suites({{15, 30}}), pal[7]);
+  Nommee(k, "Trois", Suites({{31, 44}}), pal[8]);
+  ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+  struct Cas {
+    bool creation;
+    int semaine;
+    bool permis;
+    const char* texte;  // the message shown, none when nullptr
+  };
+  const Cas cas[] = {
+      {true, 10, true, nullptr},
+      {true, 20, false, "Création impossible"},
+      {true, 50, false, nullptr},                     // no period holds the week
+      {false, 31, false, "Modification impossible"},  // the week before is closed
+      {false, 15, false, "Modification impossible"},  // the week itself is closed
+      {false, 10, true, nullptr},  // within one open period: the move itself refuses it
+      {false, 45, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    const bool permis =
+        c.creation ? P::PeutCreerLimite(k, c.semaine) : P::PeutDeplacerLimite(k, c.semaine);
+    EXPECT_EQ(permis, c.permis) << c.creation << " " << c.semaine;
+    if (c.texte == nullptr) {
+      EXPECT_EQ(reponses_.MessagesAffiches().size(), avant) << c.semaine;
+    } else {
+      ASSERT_EQ(reponses_.MessagesAffiches().size(), avant + 1) << c.semaine;
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, c.texte);
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Période clôturée Deux");
+    }
+  }
+  ASSERT_TRUE(P::BasculerCloturePeriode(deux));
+  EXPECT_TRUE(P::PeutDeplacerLimite(k, 15));
+  EXPECT_FALSE(P::PeutCreerLimite(0, 10));
+  // Nothing changes the periods of a base opened for consultation.
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  EXPECT_FALSE(P::PeutCreerLimite(k, 10));
+  EXPECT_FALSE(P::PeutDeplacerLimite(k, 15));
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
 }
 
 TEST_F(Periodes_, ABoundaryOfAClosedPeriodStaysAndTheLastOneLeavesTheFullYearAlone) {
