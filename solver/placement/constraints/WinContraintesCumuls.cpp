@@ -206,7 +206,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
-        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]));
+        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]), w, jour);
     const int paire = SemaineAppariee(w);
     const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
                            c.Index().Rang(paire) >= 0;
@@ -429,7 +429,7 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCours(
 }
 
 TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
-    const TRepartitionDemiJournees& r) const {
+    const TRepartitionDemiJournees& r, int, int) {
   TRepartitionDemiJournees a = r;
   for (std::int32_t& x : a.Compteurs) x *= PoidsLie_;
   return a;
