@@ -435,12 +435,17 @@ TCumulParPlace::TCumulParPlace(const TGeometrie& geometrie, const TIndexSemaines
 
 void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
                                  std::span<const TSemaines> table) {
+  // Adding nothing changes no value: the rules add many empty parts.
+  const int k = Index_.Rang(semaine);
+  if (montant == 0 || k < 0) return;
   const int ppj = Geometrie_.PlacesParJour;
-  for (int i = 0; i < ppj; ++i) {
-    if (!table.empty() && static_cast<std::size_t>(i) < table.size() &&
-        Hebdo::Contient(table[static_cast<std::size_t>(i)], semaine))
-      continue;
-    Ajouter(semaine, jour * ppj + i, montant);
+  const std::size_t pas = static_cast<std::size_t>(Index_.Nombre());
+  std::int32_t* v = Ligne(jour * ppj) + k;
+  const TSemaines bit = Hebdo::Seule(semaine);
+  for (int i = 0; i < ppj; ++i, v += pas) {
+    const auto j = static_cast<std::size_t>(i);
+    if (j < table.size() && (table[j] & bit) != 0) continue;
+    *v = ValeurPlace::Ajouter(*v, montant);
   }
 }
 
