@@ -10,10 +10,11 @@
 // the places left possible; the same with the counting rules of the
 // resources switched on (half-board, hour maxima, free half-days, sites,
 // pedagogical weights, the class's subject pairs). Then the same
-// evaluation followed by the evaluation of the days of the course's teacher and class at every place
-// left possible: the time of each, the share of the resources' days in the
-// whole, their allocations (expected: none) and the days without the course
-// computed (one per resource, day and week, by the one-entry cache).
+// evaluation followed by the evaluation of the days of the course's teacher
+// and class at every place left possible: the time of each, the share of
+// the resources' days in the whole, their allocations (expected: none) and
+// the days without the course computed (one per resource, day and week, by
+// the one-entry cache).
 
 #include <benchmark/benchmark.h>
 

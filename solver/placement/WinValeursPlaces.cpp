@@ -45,13 +45,16 @@ void TValeursHebdoParPlace::AffecterSemaines(TSemaines semaines, int place, std:
   EcrireSemaines(semaines, place, valeur);
 }
 
-void TValeursHebdoParPlace::Affecter(int semaine, int place, std::int32_t valeur) {
-  const int k = Index_.Rang(semaine);
-  if (k >= 0) Ligne(place)[k] = valeur;
-}
-
 void TValeursHebdoParPlace::AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
-  for (int p = 0; p < NombrePlaces_; ++p) AffecterSemaines(semaines, p, valeur);
+  // Every evaluated week: the whole table in one pass.
+  const TSemaines index = Index_.Semaines();
+  if ((semaines & index) == index) {
+    std::fill(Valeurs_.begin(),
+              Valeurs_.begin() + static_cast<std::ptrdiff_t>(NombrePlaces_) * Index_.Nombre(),
+              valeur);
+    return;
+  }
+  for (int p = 0; p < NombrePlaces_; ++p) EcrireSemaines(semaines, p, valeur);
 }
 
 void TValeursHebdoParPlace::Vider() { std::fill(Valeurs_.begin(), Valeurs_.end(), 0); }

@@ -60,7 +60,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TRepartitionDemiJournees RepartirCoursLie(const TypeInfoDJ& info, std::int32_t decalage,
                                             std::int32_t duree) const;
   std::int32_t Cumul(int k, int semaine, int place) const;
-  bool PasseeSous(int jour, int decalage, int semaine) const;
+  bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
 
   std::uint8_t Variante_;
