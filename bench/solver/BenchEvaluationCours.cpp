@@ -9,17 +9,19 @@
 // enclosing room group), the heap allocations of each (expected: none) and
 // the places left possible; the same with the counting rules of the
 // resources switched on (half-board, hour maxima, free half-days, sites,
-// pedagogical weights). Then the same evaluation followed by the
-// evaluation of the days of the course's teacher and class at every place
-// left possible: the time of each, the share of the resources' days in the
-// whole, their allocations (expected: none) and the days without the course
-// computed (one per resource, day and week, by the one-entry cache).
+// pedagogical weights, the class's subject pairs). Then the same
+// evaluation followed by the evaluation of the days of the course's teacher
+// and class at every place left possible: the time of each, the share of
+// the resources' days in the whole, their allocations (expected: none) and
+// the days without the course computed (one per resource, day and week, by
+// the one-entry cache).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "bench/support/CompteAllocations.h"
 #include "solver/control/WinDiagnostic.h"
@@ -51,7 +53,9 @@ struct TEcole {
   // With the counting rules of the resources switched on besides: half-
   // board with two lunch services, the teacher's and the class's hour
   // maxima, the teacher's guaranteed free half-days and worked half-days,
-  // two sites, and the class's pedagogical weights.
+  // two sites, the class's pedagogical weights, and subject pairs of the
+  // class: the course's subject not in a half-day with one, not within an
+  // hour before another, and at most a day's places with a third.
   explicit TEcole(bool reglesDeComptage = false) {
     TModelePlacement& m = Modele;
     m.Geometrie = TGeometrie::De(5, 10, 10);
@@ -122,6 +126,21 @@ struct TEcole {
       for (std::uint32_t c = 2; c <= m.NombreCours(); ++c)
         m.SiteCours[c] = c % 3 == 0 ? 2u : 1u;
       m.SiteCours[Cours] = 1;
+      for (auto [m1, m2] : {std::pair{4u, 1u}, std::pair{1u, 4u}})
+        m.AjouterContrainteMatiere({.Classe = 1,
+                                    .Matiere1 = m1,
+                                    .Matiere2 = m2,
+                                    .Incompatibilite = MatieresMemeDemiJournee});
+      m.AjouterContrainteMatiere({.Classe = 1,
+                                  .Matiere1 = 4,
+                                  .Matiere2 = 2,
+                                  .Incompatibilite = MatieresSuccessionInterdite});
+      for (auto [m1, m2] : {std::pair{4u, 3u}, std::pair{3u, 4u}})
+        m.AjouterContrainteMatiere({.Classe = 1,
+                                    .Matiere1 = m1,
+                                    .Matiere2 = m2,
+                                    .Incompatibilite = MatieresMaxJournee,
+                                    .MaxHeures = 4});
     }
     m.Indexer();
     Valeurs = std::make_unique<TValeursPlaces>(m.Geometrie, Index, Reserve);

@@ -122,6 +122,29 @@ void TModelePlacement::AjouterLigneMatiere(std::uint32_t cours, std::uint8_t gen
   LignesMatieres.push_back({cours, genre, ressource, matiere});
 }
 
+std::uint32_t TModelePlacement::AjouterContrainteMatiere(
+    const TContrainteMatiereModele& contrainte) {
+  TContrainteMatiereModele c = contrainte;
+  if (c.Numero == 0) {
+    for (const TContrainteMatiereModele& x : ContraintesMatieres)
+      c.Numero = std::max(c.Numero, x.Numero);
+    ++c.Numero;
+  }
+  ContraintesMatieres.push_back(c);
+  return c.Numero;
+}
+
+std::span<const TContrainteMatiereModele> TModelePlacement::ContraintesMatieresDeClasse(
+    std::uint32_t classe) const {
+  const auto debut = std::partition_point(
+      ContraintesMatieres.begin(), ContraintesMatieres.end(),
+      [classe](const TContrainteMatiereModele& x) { return x.Classe < classe; });
+  const auto fin = std::partition_point(
+      debut, ContraintesMatieres.end(),
+      [classe](const TContrainteMatiereModele& x) { return x.Classe == classe; });
+  return {debut, fin};
+}
+
 void TModelePlacement::Indexer() {
   const std::uint32_t n = NombreCours();
   std::vector<std::uint32_t> peres(Duree.size(), 0);
@@ -135,6 +158,11 @@ void TModelePlacement::Indexer() {
   std::sort(ComposantesGroupes.begin(), ComposantesGroupes.end());
   std::sort(RelationsParties.begin(), RelationsParties.end());
   std::sort(LignesMatieres.begin(), LignesMatieres.end());
+  std::sort(ContraintesMatieres.begin(), ContraintesMatieres.end(),
+            [](const TContrainteMatiereModele& a, const TContrainteMatiereModele& b) {
+              return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <
+                     std::tie(b.Classe, b.Matiere1, b.Matiere2, b.Incompatibilite, b.Numero);
+            });
 
   // Owner numbers of every genre: the largest number met, per genre.
   for (std::uint8_t g = 0; g < 5; ++g) {
@@ -283,17 +311,28 @@ std::int32_t TModelePlacement::NombreMaxLiens(std::uint32_t cours, std::uint8_t 
 
 void TModelePlacement::MatieresPourRessource(std::uint32_t cours, std::uint8_t genre,
                                              std::uint32_t ressource,
-                                             std::vector<std::uint32_t>& matieres) const {
+                                             std::vector<std::uint32_t>& matieres,
+                                             TSemaines semaines) const {
   matieres.clear();
   if (!EstCours(cours)) return;
-  if (Matiere[cours] != 0) matieres.push_back(Matiere[cours]);
-  const auto debut = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
-                                      TLigneMatiere{cours, genre, ressource, 0});
-  for (auto it = debut; it != LignesMatieres.end() && it->Cours == cours && it->Genre == genre &&
-                        it->Ressource == ressource;
-       ++it)
-    if (std::find(matieres.begin(), matieres.end(), it->Matiere) == matieres.end())
-      matieres.push_back(it->Matiere);
+  auto ajouter = [&](std::uint32_t matiere) {
+    if (matiere != 0 && std::find(matieres.begin(), matieres.end(), matiere) == matieres.end())
+      matieres.push_back(matiere);
+  };
+  auto deCours = [&](std::uint32_t x) {
+    ajouter(Matiere[x]);
+    const auto debut = std::lower_bound(LignesMatieres.begin(), LignesMatieres.end(),
+                                        TLigneMatiere{x, genre, ressource, 0});
+    for (auto it = debut; it != LignesMatieres.end() && it->Cours == x && it->Genre == genre &&
+                          it->Ressource == ressource;
+         ++it)
+      ajouter(it->Matiere);
+  };
+  deCours(cours);
+  // A parent teaches through its children linked to the resource.
+  if (Parente[cours] == CoursParent)
+    for (std::uint32_t fils : Enfants(cours))
+      if (RessourceDansCours(fils, genre, ressource, semaines, false)) deCours(fils);
 }
 
 std::span<const std::uint32_t> TModelePlacement::Enfants(std::uint32_t cours) const {

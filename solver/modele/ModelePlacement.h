@@ -166,6 +166,38 @@ struct TParametresRegles {
   std::array<TPause, 3> Pauses{};
   std::int32_t MaxChangementsProfesseurs = 0;
   std::int32_t MaxChangementsClasses = 0;
+  // The week days the establishment works (Monday first): the grid's days
+  // are the worked ones, in order.
+  std::array<bool, 7> JoursOuvres{true, true, true, true, true, false, false};
+  // How much more a subject pair's day maximum weighs than its other
+  // preferences.
+  std::int32_t MultiplicateurMaxHeuresMatiere = 50;
+};
+
+// Kinds of a class's constraint between two subjects: not in the same
+// half-day, not on the same day, not on the same or two following worked
+// days, the second not within an hour after the first, together at most a
+// number of places per half-day or per day, none.
+enum : std::uint8_t {
+  MatieresMemeDemiJournee = 0,
+  MatieresMemeJournee = 1,
+  MatieresDeuxJours = 2,
+  MatieresSuccessionInterdite = 3,
+  MatieresMaxDemiJournee = 4,
+  MatieresMaxJournee = 5,
+  MatieresAucune = 6,
+  NombreTypesMatieres = 7
+};
+
+// A class's constraint between two subjects, with its record number;
+// MaxHeures counts places of the grid.
+struct TContrainteMatiereModele {
+  std::uint32_t Numero = 0;
+  std::uint32_t Classe = 0;
+  std::uint32_t Matiere1 = 0;
+  std::uint32_t Matiere2 = 0;
+  std::uint8_t Incompatibilite = MatieresAucune;
+  std::int32_t MaxHeures = 0;
 };
 
 // A journey from one site to another and its length in minutes.
@@ -280,6 +312,9 @@ struct TModelePlacement {
   std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
   // By genre (teacher and class) and record number.
   std::array<std::vector<TLimitesHoraires>, 3> LimitesHoraires;
+  // The classes' constraints between two subjects, sorted by Indexer on
+  // class, first subject, second subject and kind (then record number).
+  std::vector<TContrainteMatiereModele> ContraintesMatieres;
   // The classes eating at each lunch service, by week (1 to 52) and day
   // index (0 to 6), as the placement run keeps them; empty when none is.
   std::vector<std::int32_t> OccupationServices;
@@ -323,6 +358,9 @@ struct TModelePlacement {
   void DefinirSiteSalle(std::uint32_t salle, std::uint32_t site);
   void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
                               const TLimitesHoraires& limites);
+  // A new constraint between two subjects; its record number is the next
+  // one when not given.
+  std::uint32_t AjouterContrainteMatiere(const TContrainteMatiereModele& contrainte);
   // Nothing for a service, week or day out of range.
   void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
@@ -375,6 +413,8 @@ struct TModelePlacement {
   // A teacher's or a class's limits; none for the other genres.
   const TLimitesHoraires& LimitesHorairesRessource(std::uint8_t genre,
                                                    std::uint32_t ressource) const;
+  // A class's constraints between subjects, in index order.
+  std::span<const TContrainteMatiereModele> ContraintesMatieresDeClasse(std::uint32_t classe) const;
   // 0 for a service, week or day out of range.
   std::int32_t OccupationService(int service, int semaine, int jour) const;
   // The calendar of a class; 0 when it has none.
@@ -401,9 +441,11 @@ struct TModelePlacement {
   std::int32_t NombreMaxLiens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                               TSemaines semaines) const;
   // The subjects the course teaches to the resource: its own subject, then
-  // those of its resource lines for it, without repeats.
+  // those of its resource lines for it, and for a parent those of each of
+  // its children linked to the resource in the weeks, without repeats.
   void MatieresPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                             std::vector<std::uint32_t>& matieres) const;
+                             std::vector<std::uint32_t>& matieres,
+                             TSemaines semaines = Hebdo::Annee) const;
 
  private:
   bool GroupeContient(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero) const;

@@ -16,10 +16,6 @@ TContrainte::~TContrainte() {
   if (Jeu != nullptr) Jeu->Retirer(this);
 }
 
-TContexteContraintes* TContrainte::Contexte() const {
-  return Jeu != nullptr ? Jeu->Contexte() : nullptr;
-}
-
 bool TContrainte::EstActive(TSemaines) const {
   const TContexteContraintes* contexte = Contexte();
   if (contexte == nullptr) return false;

@@ -96,4 +96,8 @@ class TJeuDeContraintes {
   std::array<std::vector<TContrainte*>, NombreNiveaux> Niveaux_;
 };
 
+inline TContexteContraintes* TContrainte::Contexte() const {
+  return Jeu != nullptr ? Jeu->Contexte() : nullptr;
+}
+
 }  // namespace zem

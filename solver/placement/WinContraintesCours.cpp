@@ -609,7 +609,8 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines) {
   } else {
     considerer(c.Cours);
   }
-  if (!remplacement) m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, c.Matieres);
+  if (!remplacement)
+    m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, c.Matieres, semaines);
 }
 
 }  // namespace zem

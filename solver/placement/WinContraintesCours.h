@@ -106,6 +106,13 @@ class TViolable {
   void PorteeSemaine(const TGeometrie& geometrie);
   void Decrire(TDescripteurViolation& descripteur, std::array<std::int32_t, 2>& penalite,
                std::int32_t& reserve) const;
+  // The class's subject constraint record violated (0: none), and the
+  // courses of a forbidden succession (the first subject's, the second's).
+  void DefinirContrainteMatiere(std::uint32_t numero) { Descripteur_.ContrainteMatiere = numero; }
+  void DefinirSuccession(std::uint32_t maitre, std::uint32_t esclave) {
+    Descripteur_.Maitre = maitre;
+    Descripteur_.Esclave = esclave;
+  }
 
   std::uint8_t TypeViolation() const { return TypeViolation_; }
   TContrainte* Contrainte() const { return Contrainte_; }
@@ -152,6 +159,11 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
                                       std::uint8_t plage);
   TContexteContraintesCours& ContexteCours() const;
   TJeuDeContraintesCours& JeuCours() const;
+  // The linked course a rule that runs its own rules hands them.
+  void DefinirCoursLie(std::uint32_t cours, std::uint32_t lien) {
+    CoursLie = cours;
+    LienLie = lien;
+  }
 
   // The week tables of the days (one week set per place of each day).
   void ViderTablesJours();

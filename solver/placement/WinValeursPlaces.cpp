@@ -45,13 +45,16 @@ void TValeursHebdoParPlace::AffecterSemaines(TSemaines semaines, int place, std:
   EcrireSemaines(semaines, place, valeur);
 }
 
-void TValeursHebdoParPlace::Affecter(int semaine, int place, std::int32_t valeur) {
-  const int k = Index_.Rang(semaine);
-  if (k >= 0) Ligne(place)[k] = valeur;
-}
-
 void TValeursHebdoParPlace::AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
-  for (int p = 0; p < NombrePlaces_; ++p) AffecterSemaines(semaines, p, valeur);
+  // Every evaluated week: the whole table in one pass.
+  const TSemaines index = Index_.Semaines();
+  if ((semaines & index) == index) {
+    std::fill(Valeurs_.begin(),
+              Valeurs_.begin() + static_cast<std::ptrdiff_t>(NombrePlaces_) * Index_.Nombre(),
+              valeur);
+    return;
+  }
+  for (int p = 0; p < NombrePlaces_; ++p) EcrireSemaines(semaines, p, valeur);
 }
 
 void TValeursHebdoParPlace::Vider() { std::fill(Valeurs_.begin(), Valeurs_.end(), 0); }
@@ -435,12 +438,17 @@ TCumulParPlace::TCumulParPlace(const TGeometrie& geometrie, const TIndexSemaines
 
 void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
                                  std::span<const TSemaines> table) {
+  // Adding nothing changes no value: the rules add many empty parts.
+  const int k = Index_.Rang(semaine);
+  if (montant == 0 || k < 0) return;
   const int ppj = Geometrie_.PlacesParJour;
-  for (int i = 0; i < ppj; ++i) {
-    if (!table.empty() && static_cast<std::size_t>(i) < table.size() &&
-        Hebdo::Contient(table[static_cast<std::size_t>(i)], semaine))
-      continue;
-    Ajouter(semaine, jour * ppj + i, montant);
+  const std::size_t pas = static_cast<std::size_t>(Index_.Nombre());
+  std::int32_t* v = Ligne(jour * ppj) + k;
+  const TSemaines bit = Hebdo::Seule(semaine);
+  for (int i = 0; i < ppj; ++i, v += pas) {
+    const auto j = static_cast<std::size_t>(i);
+    if (j < table.size() && (table[j] & bit) != 0) continue;
+    *v = ValeurPlace::Ajouter(*v, montant);
   }
 }
 

@@ -70,10 +70,13 @@ class TValeursHebdoParPlace {
     const int k = Index_.Rang(semaine);
     return k >= 0 ? Ligne(place)[k] : 0;
   }
-  virtual void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur);
-  virtual void Affecter(int semaine, int place, std::int32_t valeur);
+  void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur);
+  void Affecter(int semaine, int place, std::int32_t valeur) {
+    const int k = Index_.Rang(semaine);
+    if (k >= 0) Ligne(place)[k] = valeur;
+  }
   // AffecterSemaines at every place.
-  virtual void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
+  void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines);
   void Vider();
   // The smallest value over the weeks of the set, in week order; an
   // impossible value is answered at once; 2147483647 for an empty set.

@@ -16,6 +16,7 @@
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
+#include "solver/placement/constraints/WinContraintesMatieres.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
 #include "solver/placement/constraints/WinContraintesSites.h"
@@ -60,9 +61,11 @@ TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
              typeid(TContrainteSite).name(),
              typeid(TContrainteMaxHeureRessource).name(),
              typeid(TContrainteMaxHeureRessource).name(),
+             typeid(TContraintesMatieres).name(),
              typeid(TContraintePoidsPedagogiques).name()},
             {occupation, occupation, R({3}), demiJournees, R({12}), R({13}), R({37, 38, 39}),
-             R({8, 9, 10, 11}), R({4, 5, 6, 7}), R({33, 34, 35, 36})}},
+             R({8, 9, 10, 11}), R({4, 5, 6, 7}),
+             R({14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28}), R({33, 34, 35, 36})}},
            {4, {typeid(TContrainteNonSimultaneiteGroupeDeSalles).name()}, {occupation}},
        }) {
     const auto& niveau = jeu->Niveau(n.niveau);

@@ -51,11 +51,11 @@ std::int32_t TContrainteCumulDemiJournee::Cumul(int k, int semaine, int place) c
   return Cumuls_[static_cast<std::size_t>(k)]->Valeur(semaine, place);
 }
 
-bool TContrainteCumulDemiJournee::PasseeSous(int jour, int decalage, int semaine) const {
+bool TContrainteCumulDemiJournee::PasseeSous(std::span<const TSemaines> table, int decalage,
+                                             int semaine) const {
   const TContexteContraintesCours& c = ContexteCours();
   if ((c.Drapeaux & EvaluationDiagnostic) != 0 && (c.Drapeaux & RecherchePermutation) == 0)
     return false;
-  const std::span<const TSemaines> table = TableJour(jour);
   return static_cast<std::size_t>(decalage) < table.size() &&
          Hebdo::Contient(table[static_cast<std::size_t>(decalage)], semaine);
 }
@@ -206,7 +206,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
-        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]));
+        ContributionCoursLie(RepartirCoursLie(c.InfoDJ(jour, w), o, m.Duree[lie]), w, jour);
     const int paire = SemaineAppariee(w);
     const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
                            c.Index().Rang(paire) >= 0;
@@ -268,7 +268,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           const auto k = static_cast<std::size_t>(o);
           if (k >= info.FenetresDemiPension.size() || k >= info.RepartitionsDemiJournees.size())
             break;
-          if (PasseeSous(jour, o, w)) continue;
+          if (PasseeSous(table, o, w)) continue;
           const std::int32_t s = s0 + o;
           const std::int32_t ls = info.FenetresDemiPension[k].Debut;
           const std::int32_t le = info.FenetresDemiPension[k].Fin;
@@ -429,7 +429,7 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCours(
 }
 
 TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
-    const TRepartitionDemiJournees& r) const {
+    const TRepartitionDemiJournees& r, int, int) {
   TRepartitionDemiJournees a = r;
   for (std::int32_t& x : a.Compteurs) x *= PoidsLie_;
   return a;

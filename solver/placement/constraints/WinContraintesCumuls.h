@@ -41,14 +41,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines, int raisonMatinOuSoir,
                            int raisonApresMidi, int raisonMatin, int raisonJour);
   // The amounts of a split of the evaluated course in a week, and of the
-  // linked course; the places themselves here.
+  // linked course on a day of a week; the places themselves here.
   virtual TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
                                                      int /*semaine*/) const {
     return r;
   }
-  virtual TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const {
+  virtual TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r,
+                                                        int /*semaine*/, int /*jour*/) {
     return r;
   }
+  std::int32_t LimiteMatin() const { return LimiteMatin_; }
+  std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
+  std::int32_t LimiteJour() const { return LimiteJour_; }
 
  private:
   enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
@@ -56,7 +60,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TRepartitionDemiJournees RepartirCoursLie(const TypeInfoDJ& info, std::int32_t decalage,
                                             std::int32_t duree) const;
   std::int32_t Cumul(int k, int semaine, int place) const;
-  bool PasseeSous(int jour, int decalage, int semaine) const;
+  bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
 
   std::uint8_t Variante_;
@@ -95,7 +99,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
  protected:
   TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
                                              int semaine) const override;
-  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r) const override;
+  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
+                                                int jour) override;
 
  private:
   // The weight of a course for the current resource (that of its link).

@@ -6,6 +6,7 @@
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
+#include "solver/placement/constraints/WinContraintesMatieres.h"
 #include "solver/placement/constraints/WinContraintesOccupation.h"
 #include "solver/placement/constraints/WinContraintesRecreation.h"
 #include "solver/placement/constraints/WinContraintesSites.h"
@@ -49,6 +50,9 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                    new TContrainteSite(Raisons({37, 38, 39}), nullptr, 37),
                    new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
                    new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1),
+                   new TContraintesMatieres(Raisons({14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
+                                                     26, 27, 28}),
+                                            nullptr, 0),
                    new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0)});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;

@@ -4,10 +4,6 @@
 // levels 2 and 3 the direct and indirect rules of each of its resources,
 // level 4 the capacity of each room group enclosing a room. Also here: the
 // legend keys of the reason codes with which the rules mark places.
-//
-// The rules of the half-day bounds and half-board, the guaranteed free
-// slots and worked half-days, the sites, the hour maxima, the subject pairs
-// and the pedagogical weights join their levels as they are built.
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,708 @@
+#include "solver/placement/constraints/WinContraintesMatieres.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinMasqueCours.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+namespace {
+
+// Counters of a split record (see the half-day cumuls).
+enum {
+  CompteMatin = 0,
+  PartieMatin = 1,
+  PartieMidiMatin = 2,
+  PartieEntre = 3,
+  PartieMidiApresMidi = 4,
+  CompteApresMidi = 5,
+  PartieApresMidi = 6,
+  PartieTout = 8
+};
+
+std::int32_t& Partie(TRepartitionDemiJournees& r, int k) {
+  return r.Compteurs[static_cast<std::size_t>(k)];
+}
+std::int32_t Partie(const TRepartitionDemiJournees& r, int k) {
+  return r.Compteurs[static_cast<std::size_t>(k)];
+}
+
+// The amounts of a split read as presences.
+void EnPresences(TRepartitionDemiJournees& r) {
+  for (int k : {PartieMatin, PartieApresMidi, PartieTout, PartieEntre, PartieMidiMatin,
+                PartieMidiApresMidi})
+    if (Partie(r, k) != 0) Partie(r, k) = 1;
+}
+
+bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t x) {
+  return std::find(liste.begin(), liste.end(), x) != liste.end();
+}
+
+// The index (Monday 0) of the week day of a grid day: the grid's days are
+// the worked ones in order; a grid longer than the worked days goes on day
+// after day.
+int IndiceDuJourOuvre(const TParametresRegles& p, int jour) {
+  int rang = 0;
+  for (int i = 0; i < 7; ++i)
+    if (p.JoursOuvres[static_cast<std::size_t>(i)] && rang++ == jour) return i;
+  return jour % 7;
+}
+// The grid day of a worked week day.
+int RangDuJourOuvre(const TParametresRegles& p, int indice) {
+  int rang = 0;
+  for (int i = 0; i < indice; ++i)
+    if (p.JoursOuvres[static_cast<std::size_t>(i)]) ++rang;
+  return rang;
+}
+
+// The reasons of the unavailabilities, which leave a day that carries them
+// at every start among the days the course cannot take.
+TRaisons RaisonsIndisponibilite() {
+  TRaisons r = 0;
+  for (int x : {29, 30, 31, 32, 42, 43, 44, 51, 52}) r |= RaisonSeule(x);
+  return r;
+}
+
+const TEntreeCouple EntreeVide{};
+
+TRaisons Plage(int premiere, int derniere) {
+  TRaisons r = 0;
+  for (int x = premiere; x <= derniere; ++x) r |= RaisonSeule(x);
+  return r;
+}
+
+}  // namespace
+
+// The pair
+
+TContrainteCoupleMatieres::TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent)
+    : TContrainteIndirecteCours(raisons, parent, 0),
+      Parent_(*parent),
+      MaxHeuresQuinzaine_(this, 1),
+      MaxHeures_(this, 0),
+      DeuxJours_(this),
+      Succession_(this),
+      Incompatibilite_(this) {}
+
+TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
+
+void TContrainteCoupleMatieres::Definir(const TContrainteMatiereModele& contrainte,
+                                        std::span<const TContrainteMatiereModele> deLaClasse) {
+  Matiere1_ = contrainte.Matiere1;
+  Matiere2_ = contrainte.Matiere2;
+  MaxHeuresParType_.fill(0);
+  NumerosParType_.fill(0);
+  for (const TContrainteMatiereModele& x : deLaClasse) {
+    if (x.Matiere1 != Matiere1_ || x.Matiere2 != Matiere2_ ||
+        x.Incompatibilite >= NombreTypesMatieres)
+      continue;
+    MaxHeuresParType_[x.Incompatibilite] = x.MaxHeures;
+    NumerosParType_[x.Incompatibilite] = x.Numero;
+  }
+}
+
+const TEntreeCouple& TContrainteCoupleMatieres::Entree(int semaine, int decalage) const {
+  const int k = ContexteCours().Index().Rang(semaine);
+  if (k < 0 || decalage < 0 || static_cast<std::size_t>(decalage) >= Largeur_) return EntreeVide;
+  const std::size_t i = static_cast<std::size_t>(k) * Largeur_ + static_cast<std::size_t>(decalage);
+  return i < Entrees_.size() ? Entrees_[i] : EntreeVide;
+}
+
+const TEntreeCouple& TContrainteCoupleMatieres::EntreeSemaine(int semaine) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  return Entree(semaine, c.Parente == CoursParent ? c.Duree : 0);
+}
+
+bool TContrainteCoupleMatieres::CoursLieEnseigne(std::uint32_t matiere) const {
+  return Contient(Parent_.MatieresCoursLie(), matiere);
+}
+
+TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
+    int semaine, const TRepartitionDemiJournees& s) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (c.Parente != CoursParent) return s;
+  TRepartitionDemiJournees r;
+  if (!Hebdo::Contient(SemainesCouple_, semaine) || c.Masque == nullptr) return r;
+  const std::int32_t f = c.Masque->PremierDecalage(semaine);
+  const std::int32_t l = c.Masque->DernierDecalage(semaine);
+  auto compter = [&](std::int32_t a, std::int32_t b) {
+    std::int32_t n = 0;
+    for (std::int32_t j = std::max(a, f); j <= b && j <= l; ++j) {
+      const TEntreeCouple& e = Entree(semaine, j);
+      if (e.Matiere1 || e.Matiere2) ++n;
+    }
+    return n;
+  };
+  if (Partie(s, PartieMatin) != 0)
+    Partie(r, PartieMatin) = compter(f, f + Partie(s, CompteMatin) - 1);
+  if (Partie(s, PartieApresMidi) != 0)
+    Partie(r, PartieApresMidi) = compter(l - Partie(s, CompteApresMidi) + 1, l);
+  if (Partie(s, PartieTout) != 0) Partie(r, PartieTout) = compter(f, l);
+  if (Partie(s, PartieEntre) != 0) Partie(r, PartieEntre) = compter(f, l);
+  return r;
+}
+
+void TContrainteCoupleMatieres::CreerSousContraintes() {
+  const TRaisons assouplies = ContexteCours().RaisonsAssouplies;
+  auto assoupli = [assouplies](std::initializer_list<int> raisons) {
+    for (int r : raisons)
+      if ((assouplies & RaisonSeule(r)) == 0) return false;
+    return true;
+  };
+  std::array<bool, NombreTypesMatieres> present{};
+  for (std::size_t t = 0; t < present.size(); ++t) present[t] = NumerosParType_[t] != 0;
+  if (assoupli({15})) present[MatieresMemeJournee] = false;
+  if (assoupli({19})) present[MatieresDeuxJours] = false;
+  if (assoupli({16, 17, 18})) present[MatieresMemeDemiJournee] = false;
+  if (assoupli({14})) present[MatieresSuccessionInterdite] = false;
+  if (assoupli({21, 25})) present[MatieresMaxJournee] = false;
+  if (assoupli({22, 23, 24, 26, 27, 28})) present[MatieresMaxDemiJournee] = false;
+  NombreSousContraintes_ = 0;
+  auto ajouter = [this](TContrainteIndirecteCours& sc) {
+    SousContraintes_[NombreSousContraintes_++] = &sc;
+  };
+  if (present[MatieresMaxDemiJournee] || present[MatieresMaxJournee]) {
+    ajouter(MaxHeuresQuinzaine_);
+    ajouter(MaxHeures_);
+  }
+  if (present[MatieresDeuxJours]) ajouter(DeuxJours_);
+  if (present[MatieresSuccessionInterdite]) ajouter(Succession_);
+  if (present[MatieresMemeDemiJournee] || present[MatieresMemeJournee]) ajouter(Incompatibilite_);
+}
+
+void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                             TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  Largeur_ = static_cast<std::size_t>(std::max(c.Duree, 0)) + 1;
+  // Kept between evaluations: its memory serves again.
+  Entrees_.assign(static_cast<std::size_t>(c.Index().Nombre()) * Largeur_, TEntreeCouple{});
+  if (c.Parente == CoursParent) {
+    SemainesCouple_ = 0;
+    const bool f1 = m.Matiere[c.Cours] == Matiere1_;
+    const bool f2 = m.Matiere[c.Cours] == Matiere2_;
+    c.Index().PourChaque(semaines, [&](int w, int k) {
+      TEntreeCouple* ligne = &Entrees_[static_cast<std::size_t>(k) * Largeur_];
+      TEntreeCouple& tout = ligne[Largeur_ - 1];
+      if (c.Masque == nullptr) return;
+      for (std::int32_t j = 0; j < c.Duree; ++j) {
+        if (!Hebdo::Contient(c.Masque->Semaines(j), w)) continue;
+        const std::uint32_t x = c.Masque->Cours(w, j);
+        if (x == 0) continue;
+        const std::uint32_t s =
+            x == TMasqueCours::PlusieursCours || !m.EstCours(x) ? m.Matiere[c.Cours] : m.Matiere[x];
+        const bool e1 = s == Matiere1_ || f1;
+        const bool e2 = s == Matiere2_ || f2;
+        if (!(e1 || e2)) continue;
+        SemainesCouple_ |= Hebdo::Seule(w);
+        ligne[j] = {e1, e2, x};
+        tout.Matiere1 = tout.Matiere1 || e1;
+        tout.Matiere2 = tout.Matiere2 || e2;
+      }
+    });
+  } else {
+    SemainesCouple_ = semaines;
+    const bool e1 = Contient(c.Matieres, Matiere1_);
+    const bool e2 = Contient(c.Matieres, Matiere2_);
+    c.Index().PourChaque(semaines, [&](int, int k) {
+      Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
+    });
+  }
+  CreerSousContraintes();
+  for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
+    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
+  }
+}
+
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
+    TContrainteIndirecteCours& sc = *SousContraintes_[i];
+    sc.Violable.Initialiser(valeurs, semaines);
+    sc.DefinirCoursLie(CoursLie, LienLie);
+    sc.Appliquer(valeurs, semaines);
+    sc.DefinirCoursLie(0, 0);
+  }
+}
+
+void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                            TSemaines semaines) {
+  for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
+    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
+  }
+  NombreSousContraintes_ = 0;
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// The subjects of a class
+
+TContraintesMatieres::TContraintesMatieres(TRaisons raisons, TContrainte* parent,
+                                           std::uint8_t typeViolation)
+    : TContrainteIndirecteCours(raisons, parent, typeViolation) {}
+
+TContraintesMatieres::~TContraintesMatieres() { Couples_.clear(); }
+
+bool TContraintesMatieres::EstActive(TSemaines semaines) const {
+  return TContrainteIndirecteCours::EstActive(semaines) && EstClasseOuPartie(ContexteCours().Genre);
+}
+
+void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                        TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t classe = c.Genre == GenreClasse ? c.Ressource : m.ClassePartie(c.Ressource);
+  const std::span<const TContrainteMatiereModele> liste = m.ContraintesMatieresDeClasse(classe);
+  Retenues_.clear();
+  auto retenir = [&](std::size_t i) {
+    const std::pair<std::uint32_t, std::size_t> r{liste[i].Numero, i};
+    const auto it =
+        std::lower_bound(Retenues_.begin(), Retenues_.end(), r,
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (it == Retenues_.end() || it->first != r.first) Retenues_.insert(it, r);
+  };
+  for (std::uint32_t matiere : c.Matieres) {
+    // One record per second subject: its pair gathers the other kinds.
+    bool pris = false;
+    std::uint32_t dernier = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      const TContrainteMatiereModele& x = liste[i];
+      if (x.Matiere1 != matiere || (pris && x.Matiere2 == dernier) ||
+          x.Incompatibilite >= MatieresAucune)
+        continue;
+      // A symmetric kind between two subjects the course teaches is taken
+      // once, from the record whose first subject is the smaller.
+      if (Contient(c.Matieres, x.Matiere2) && x.Matiere2 < x.Matiere1 &&
+          x.Incompatibilite != MatieresSuccessionInterdite)
+        continue;
+      pris = true;
+      dernier = x.Matiere2;
+      retenir(i);
+    }
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      const TContrainteMatiereModele& x = liste[i];
+      if (x.Incompatibilite == MatieresSuccessionInterdite && x.Matiere2 == matiere &&
+          !Contient(c.Matieres, x.Matiere1))
+        retenir(i);
+    }
+  }
+  NombreCouples_ = Retenues_.size();
+  while (Couples_.size() < NombreCouples_)
+    Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
+  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+    TContrainteCoupleMatieres& couple = *Couples_[k];
+    couple.Definir(liste[Retenues_[k].second], liste);
+    couple.Violable.Initialiser(valeurs, semaines);
+    couple.PrendreValeursIntermediaires(valeurs, semaines);
+  }
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  c.Modele().MatieresPourRessource(CoursLie, c.Genre, c.Ressource, MatieresCoursLie_, semaines);
+  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+    TContrainteCoupleMatieres& couple = *Couples_[k];
+    couple.Violable.Initialiser(valeurs, semaines);
+    couple.DefinirCoursLie(CoursLie, LienLie);
+    couple.Appliquer(valeurs, semaines);
+    couple.DefinirCoursLie(0, 0);
+  }
+  MatieresCoursLie_.clear();
+}
+
+void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                       TSemaines semaines) {
+  for (std::size_t k = 0; k < NombreCouples_; ++k) {
+    Couples_[k]->Violable.Initialiser(valeurs, semaines);
+    Couples_[k]->RendreValeursIntermediaires(valeurs, semaines);
+  }
+  NombreCouples_ = 0;
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// Incompatible subjects
+
+TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
+    TContrainteCoupleMatieres* couple)
+    : TContrainteCumulDemiJournee(Plage(15, 19), couple, 15, 0), Couple_(*couple) {}
+
+void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                     TSemaines semaines) {
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+  // The amounts are presences: a limit of one forbids the second subject.
+  const std::int32_t demiJournee = Couple_.Numero(MatieresMemeDemiJournee) != 0 ? 1 : 0;
+  const std::int32_t jour = Couple_.Numero(MatieresMemeJournee) != 0 ? 1 : 0;
+  Initialiser(demiJournee, demiJournee, false, semaines, jour);
+}
+
+TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCours(
+    const TRepartitionDemiJournees& r, int semaine) const {
+  TRepartitionDemiJournees a = Couple_.PartiesMatieres(semaine, r);
+  EnPresences(a);
+  return a;
+}
+
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  LieMatiere1_ = Couple_.CoursLieEnseigne(Couple_.Matiere1());
+  LieMatiere2_ = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  if (!LieMatiere1_ && !LieMatiere2_) return;
+  AjouterCoursLie(semaines & Couple_.SemainesCouple());
+}
+
+TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
+    const TRepartitionDemiJournees& b, int semaine, int jour) {
+  const TEntreeCouple& e = Couple_.EntreeSemaine(semaine);
+  // The linked course counts only when it teaches the other subject of one
+  // the evaluated course teaches.
+  if (!((LieMatiere1_ && e.Matiere2) || (LieMatiere2_ && e.Matiere1))) return {};
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  TValeursPlaces* valeurs = JeuCours().Valeurs();
+  if (valeurs != nullptr) {
+    const std::int32_t s0 = jour * g.PlacesParJour;
+    const std::int32_t s1 = s0 + g.PlacesParJour - 1;
+    auto ajouter = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
+      if (premiere <= derniere)
+        valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree,
+                                 derniere);
+    };
+    // The other half of the day is better than this one; the days around
+    // it a little worse than any other.
+    if (LimiteMatin() != 0 || LimiteApresMidi() != 0) {
+      const TypeInfoDJ& t = c.InfoDJ(jour, semaine);
+      if (Partie(b, PartieMatin) != 0) ajouter(s0 + t.FinMatin, s1, 4 * Partie(b, PartieMatin));
+      if (Partie(b, PartieApresMidi) != 0 && t.DebutApresMidi > 0)
+        ajouter(s0, s0 + t.DebutApresMidi - 1, 4 * Partie(b, PartieApresMidi));
+      if (Partie(b, PartieEntre) != 0) ajouter(s0, s1, 4 * Partie(b, PartieEntre));
+    }
+    const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
+    if (jour > 0) ajouter(s0 - g.PlacesParJour, s0 - 1, voisin);
+    if (jour < g.NombreJours - 1) ajouter(s1 + 1, s1 + g.PlacesParJour, voisin);
+  }
+  TRepartitionDemiJournees a = b;
+  EnPresences(a);
+  return a;
+}
+
+void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                                    TSemaines semaines) {
+  MarquerDepassements(valeurs, semaines, 18, 17, 16, 15);
+  TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteIncompatibiliteMatiere::DefinirPorteeViolation(std::int32_t premiere,
+                                                               std::int32_t derniere,
+                                                               std::int32_t finFenetre,
+                                                               std::int32_t debutFenetre,
+                                                               std::uint8_t plage) {
+  TContrainteCumulDemiJournee::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
+                                                      plage);
+  Violable.DefinirContrainteMatiere(
+      Couple_.Numero(plage == PlageJour ? MatieresMemeJournee : MatieresMemeDemiJournee));
+}
+
+// Subject maxima
+
+TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TContrainteCoupleMatieres* couple,
+                                                         std::uint8_t variante)
+    : TContrainteCumulDemiJournee(variante == 1 ? Plage(21, 24) : Plage(25, 28), couple, 21,
+                                  variante),
+      Couple_(*couple) {}
+
+void TContrainteMaxHeuresMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
+  const std::int32_t demiJournee = Couple_.MaxHeures(MatieresMaxDemiJournee);
+  // The preference of respecting the subject maxima on each week takes the
+  // tolerance away.
+  const bool tolerance = (ContexteCours().Modele().Parametres.OptionsPlacement & (1u << 1)) == 0;
+  Initialiser(demiJournee, demiJournee, tolerance, semaines, Couple_.MaxHeures(MatieresMaxJournee));
+}
+
+TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCours(
+    const TRepartitionDemiJournees& r, int semaine) const {
+  return Couple_.PartiesMatieres(semaine, r);
+}
+
+void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  if (!Couple_.CoursLieEnseigne(Couple_.Matiere1()) &&
+      !Couple_.CoursLieEnseigne(Couple_.Matiere2()))
+    return;
+  AjouterCoursLie(semaines & Couple_.SemainesCouple());
+}
+
+TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCoursLie(
+    const TRepartitionDemiJournees& b, int semaine, int jour) {
+  TValeursPlaces* valeurs = JeuCours().Valeurs();
+  if (Variante() != 0 || valeurs == nullptr) return b;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const TParametresRegles& p = c.Modele().Parametres;
+  const std::int32_t poids = p.Criteres[8];
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::int32_t s0 = jour * ppj;
+  const std::int32_t s1 = s0 + ppj - 1;
+  auto couvrant = [&](std::int32_t premiere, std::int32_t derniere, std::int32_t montant) {
+    if (premiere <= derniere)
+      valeurs->AjouterCouvrant(semaine, premiere, true, 0, {}, montant, nullptr, c.Duree, derniere);
+  };
+  // Every place of a day taken as a start, or those at which the course fits.
+  auto jourEntier = [&](int j, std::int32_t montant, bool seulementSiTient) {
+    if (j < 0 || j >= g.NombreJours) return;
+    const std::int32_t fin = seulementSiTient ? ppj - c.Duree : ppj - 1;
+    for (std::int32_t o = 0; o <= fin; ++o)
+      valeurs->AjouterValeur(semaine, j * ppj + o, true, 0, montant);
+  };
+  // The course is drawn away from a day, and a half-day, that already hold
+  // the pair's subjects, and a little from the days around them.
+  if (LimiteJour() != 0) {
+    jourEntier(jour, p.MultiplicateurMaxHeuresMatiere * poids, false);
+    jourEntier(jour - 1, poids, true);
+    jourEntier(jour + 1, poids, true);
+  }
+  if (LimiteMatin() != 0 || LimiteApresMidi() != 0) {
+    const TypeInfoDJ& t = c.InfoDJ(jour, semaine);
+    if (Partie(b, PartieMatin) != 0) {
+      if (t.FinMatin > 0) couvrant(s0, s0 + t.FinMatin - 1, 8 * Partie(b, PartieMatin) * poids);
+      couvrant(s0 + t.FinMatin, s1, 4 * Partie(b, PartieMatin) * poids);
+    }
+    if (Partie(b, PartieApresMidi) != 0) {
+      couvrant(s0 + t.DebutApresMidi, s1, 8 * poids);
+      if (t.DebutApresMidi > 0) couvrant(s0, s0 + t.DebutApresMidi - 1, 4 * poids);
+    }
+    if (Partie(b, PartieEntre) != 0) couvrant(s0, s1, 8 * poids);
+    jourEntier(jour - 1, Partie(b, PartieTout) * poids, false);
+    jourEntier(jour + 1, Partie(b, PartieTout) * poids, false);
+  }
+  return b;
+}
+
+void TContrainteMaxHeuresMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                              TSemaines semaines) {
+  if (Variante() == 1)
+    MarquerDepassements(valeurs, semaines, 24, 23, 22, 21);
+  else
+    MarquerDepassements(valeurs, semaines, 28, 27, 26, 25);
+  TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteMaxHeuresMatiere::DefinirPorteeViolation(std::int32_t premiere,
+                                                         std::int32_t derniere,
+                                                         std::int32_t finFenetre,
+                                                         std::int32_t debutFenetre,
+                                                         std::uint8_t plage) {
+  TContrainteCumulDemiJournee::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
+                                                      plage);
+  Violable.DefinirContrainteMatiere(
+      Couple_.Numero(plage == PlageJour ? MatieresMaxJournee : MatieresMaxDemiJournee));
+}
+
+// Two following days
+
+TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TContrainteCoupleMatieres* couple)
+    : TContrainteIndirecteCours(Plage(19, 19), couple, 15), Couple_(*couple) {}
+
+void TContrainteDeuxJoursMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                               TSemaines semaines) {
+  JoursMarques_ = {};
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
+  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  if (!t1 && !t2) return;
+  TSemaines v = 0;
+  Hebdo::PourChaque(semaines & Couple_.SemainesCouple(), [&](int w) {
+    const TEntreeCouple& e = Couple_.EntreeSemaine(w);
+    if ((t1 && e.Matiere2) || (t2 && e.Matiere1)) v |= Hebdo::Seule(w);
+  });
+  if (v == 0) return;
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const TParametresRegles& p = c.Modele().Parametres;
+  const std::int32_t place = c.PlaceCours(CoursLie);
+  if (place < 0 || place >= g.PlacesParSemaine) return;
+  const std::int32_t ppj = g.PlacesParJour;
+  const int jour = place / ppj;
+  const std::int32_t s0 = jour * ppj;
+  const std::int32_t s1 = s0 + ppj - 1;
+  Ensemble256::Inclure(JoursMarques_, jour);
+  const int i = IndiceDuJourOuvre(p, jour);
+  const int avant = (i + 6) % 7;
+  const int apres = (i + 1) % 7;
+  const bool avantOuvre = p.JoursOuvres[static_cast<std::size_t>(avant)];
+  const bool apresOuvre = p.JoursOuvres[static_cast<std::size_t>(apres)];
+  const int jourAvant = RangDuJourOuvre(p, avant);
+  const int jourApres = RangDuJourOuvre(p, apres);
+  std::int32_t p0 = s0;
+  std::int32_t p1 = s1;
+  if (avantOuvre) {
+    p0 = jourAvant * ppj;
+    if (jour > 0) Ensemble256::Inclure(JoursMarques_, jour - 1);
+  }
+  if (apresOuvre) {
+    p1 = jourApres * ppj + ppj - 1;
+    if (jour < g.NombreJours - 1) Ensemble256::Inclure(JoursMarques_, jour + 1);
+  }
+  const int raison = c.RaisonEffective(19);
+  const TIdentifiantsSource source = Couple_.Source();
+  DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
+  valeurs.InterdireCouvrantSemaines(v, s0, source, true, true, raison, c.SemainesLien(), nullptr,
+                                    c.Duree, s1);
+  auto interdireJour = [&](int j) {
+    if (j < 0 || j >= g.NombreJours) return;
+    for (std::int32_t s = j * ppj; s < (j + 1) * ppj; ++s)
+      valeurs.InterdireSemaines(v, s, source, true, true, raison);
+  };
+  DefinirPorteeViolation(std::min(p0, s0), s1, -1, -1, PlageJour);
+  if (avantOuvre) interdireJour(jourAvant);
+  DefinirPorteeViolation(s0, std::max(p1, s1), -1, -1, PlageJour);
+  if (apresOuvre) interdireJour(jourApres);
+}
+
+void TContrainteDeuxJoursMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                              TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const std::int32_t ppj = g.PlacesParJour;
+  const int jours = std::min(g.NombreJours, 7);
+  const TRaisons indisponible = RaisonsIndisponibilite();
+  // A day where the course can start nowhere but on an unavailability is
+  // no free day.
+  for (int j = 0; j < jours; ++j) {
+    bool libre = false;
+    for (std::int32_t o = 0; o + c.Duree <= ppj && !libre; ++o)
+      libre = (valeurs.Raisons(j * ppj + o, semaines) & indisponible) == 0;
+    if (!libre) Ensemble256::Inclure(JoursMarques_, j);
+  }
+  auto marque = [&](int j) { return Ensemble256::Contient(JoursMarques_, j); };
+  // The first run of free days from the start of the week, then the first
+  // from its end down to where the first one stopped.
+  std::array<int, 7> l1{};
+  std::array<int, 7> l2{};
+  int n1 = 0;
+  int n2 = 0;
+  int j = 0;
+  while (j < jours && marque(j)) ++j;
+  while (j < jours && !marque(j)) l1[static_cast<std::size_t>(n1++)] = j++;
+  const int arret = j;
+  int k = jours - 1;
+  while (k >= arret && marque(k)) --k;
+  while (k >= arret && !marque(k)) l2[static_cast<std::size_t>(n2++)] = k--;
+  const std::int32_t decalage = n1 < n2 ? 0 : n1 > n2 ? -400 : -200;
+  static constexpr std::array<std::int32_t, 4> T{0, -10000, -4000, -6000};
+  std::array<std::int32_t, 7> a{};
+  // The ends of a run of free days are worth more than its middle.
+  auto repartir = [&](const std::array<int, 7>& l, int n, std::int32_t o) {
+    for (int x = 0; n > 0 && x <= n / 2; ++x) {
+      const std::int32_t montant = T[static_cast<std::size_t>(x)] + o;
+      a[static_cast<std::size_t>(l[static_cast<std::size_t>(x)])] += montant;
+      if (n - 1 - x != x)
+        a[static_cast<std::size_t>(l[static_cast<std::size_t>(n - 1 - x)])] += montant;
+    }
+  };
+  repartir(l1, n1, decalage);
+  repartir(l2, n2, -decalage);
+  if (jours > 0 && !marque(0)) a[0] += 1000;
+  if (jours > 0 && !marque(jours - 1)) a[static_cast<std::size_t>(jours - 1)] += 1000;
+  for (int d = 0; d < jours; ++d) {
+    const std::int32_t montant = a[static_cast<std::size_t>(d)];
+    if (montant == 0) continue;
+    for (std::int32_t s = d * ppj; s < (d + 1) * ppj; ++s)
+      valeurs.AjouterValeurSemaines(semaines, s, true, 0, montant);
+  }
+  TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteDeuxJoursMatiere::DefinirPorteeViolation(std::int32_t premiere,
+                                                         std::int32_t derniere,
+                                                         std::int32_t finFenetre,
+                                                         std::int32_t debutFenetre,
+                                                         std::uint8_t plage) {
+  TContrainteIndirecteCours::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
+                                                    plage);
+  Violable.DefinirContrainteMatiere(Couple_.Numero(MatieresDeuxJours));
+}
+
+// Forbidden succession
+
+TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TContrainteCoupleMatieres* couple)
+    : TContrainteIndirecteCours(Plage(14, 14), couple, 14), Couple_(*couple) {}
+
+void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
+  const std::int32_t p = c.PlaceCours(CoursLie);
+  if (p < 0 || p >= g.PlacesParSemaine || !c.EstPlaceDuJourEvalue(p)) return;
+  const bool t1 = Couple_.CoursLieEnseigne(Couple_.Matiere1());
+  const bool t2 = Couple_.CoursLieEnseigne(Couple_.Matiere2());
+  if (!t1 && !t2) return;
+  const TSemaines v = semaines & Couple_.SemainesCouple();
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::int32_t h = g.PlacesParHeure;
+  const std::int32_t o = p % ppj;
+  const std::int32_t b = p - o;
+  const std::int32_t n = o + m.Duree[CoursLie];
+  const int raison = c.RaisonEffective(14);
+  const TIdentifiantsSource source = Couple_.Source();
+  const std::span<const TSemaines> lien = c.SemainesLien();
+  DefinirPorteeViolation(b, b + ppj - 1, -1, -1, PlageJour);
+  if (c.Parente == CoursParent) {
+    // Offset j of the course at offset x of the day, unless it would
+    // overlap the linked course there.
+    auto interdire = [&](int w, std::int32_t j, std::int32_t x, std::uint32_t maitre,
+                         std::uint32_t esclave) {
+      if (x < j || x >= ppj) return;
+      const auto d = static_cast<std::size_t>(x - j);
+      if (d < lien.size() && Hebdo::Contient(lien[d], w)) return;
+      Violable.DefinirSuccession(maitre, esclave);
+      valeurs.Interdire(w, b + x - j, source, true, true, raison);
+    };
+    c.Index().PourChaque(v, [&](int w, int) {
+      for (std::int32_t j = 0; j < c.Duree; ++j) {
+        const TEntreeCouple& e = Couple_.Entree(w, j);
+        for (std::int32_t i = 0; i < h; ++i) {
+          if (t1 && e.Matiere2) interdire(w, j, n + i, CoursLie, e.Cours);
+          if (t2 && e.Matiere1 && i < o) interdire(w, j, o - i - 1, e.Cours, CoursLie);
+        }
+      }
+    });
+    return;
+  }
+  TSemaines apres = 0;
+  TSemaines avant = 0;
+  Hebdo::PourChaque(v, [&](int w) {
+    const TEntreeCouple& e = Couple_.EntreeSemaine(w);
+    if (t1 && e.Matiere2) apres |= Hebdo::Seule(w);
+    if (t2 && e.Matiere1) avant |= Hebdo::Seule(w);
+  });
+  if (apres != 0 && n <= ppj - 1) {
+    const std::int32_t derniere = std::min(n + h - 1, ppj - 1);
+    Violable.DefinirSuccession(CoursLie, c.Cours);
+    valeurs.InterdireCouvrantSemaines(apres, b + n, source, true, true, raison, lien, nullptr,
+                                      c.Duree, b + derniere);
+  }
+  if (avant != 0 && o > 0) {
+    const std::int32_t premiere = h < o ? o - h : 0;
+    Violable.DefinirSuccession(c.Cours, CoursLie);
+    valeurs.InterdireCouvrantSemaines(avant, b + premiere, source, true, true, raison, lien,
+                                      nullptr, c.Duree, b + o - 1);
+  }
+}
+
+void TContrainteSuccessionMatieres::DefinirPorteeViolation(std::int32_t premiere,
+                                                           std::int32_t derniere,
+                                                           std::int32_t finFenetre,
+                                                           std::int32_t debutFenetre,
+                                                           std::uint8_t plage) {
+  TContrainteIndirecteCours::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
+                                                    plage);
+  Violable.DefinirContrainteMatiere(Couple_.Numero(MatieresSuccessionInterdite));
+}
+
+}  // namespace zem

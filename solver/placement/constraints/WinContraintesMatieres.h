@@ -1,0 +1,191 @@
+#pragma once
+// The subject pairs of a class: for each pair of subjects a class records a
+// constraint between, the two must not fall in the same half-day or on the
+// same day, not on the same or two following worked days, the second not
+// within an hour after the first, or together not past a number of places
+// per half-day or per day.
+//
+// TContraintesMatieres (level 3, for a class or a part of class) gathers the
+// records that concern the subjects the evaluated course teaches to the
+// resource, one TContrainteCoupleMatieres per pair; a pair runs the rules of
+// the kinds recorded for it, in a fixed order, around each linked course.
+// The pairs and their rules are kept from one evaluation to the next, so
+// that an evaluation allocates nothing once they are made.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/Ensemble256.h"
+#include "solver/placement/constraints/WinContraintesCumuls.h"
+
+namespace zem {
+
+class TContraintesMatieres;
+class TContrainteCoupleMatieres;
+
+// What the evaluated course teaches at an offset of a week: the first
+// subject, the second, and the course teaching it.
+struct TEntreeCouple {
+  bool Matiere1 = false;
+  bool Matiere2 = false;
+  std::uint32_t Cours = 0;
+};
+
+// The two subjects in the same half-day (kind 0) or on the same day (kind
+// 1): cumuls of presences whose limit is one.
+class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
+ public:
+  explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres* couple);
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                              std::int32_t debutFenetre, std::uint8_t plage) override;
+
+ protected:
+  TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                             int semaine) const override;
+  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
+                                                int jour) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple_;
+  bool LieMatiere1_ = false;
+  bool LieMatiere2_ = false;
+};
+
+// The two subjects together at most a number of places per half-day (kind
+// 4) or per day (kind 5); variant 0 each week alone, 1 the two weeks of a
+// fortnight together.
+class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
+ public:
+  TContrainteMaxHeuresMatiere(TContrainteCoupleMatieres* couple, std::uint8_t variante);
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                              std::int32_t debutFenetre, std::uint8_t plage) override;
+
+ protected:
+  TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
+                                             int semaine) const override;
+  TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
+                                                int jour) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple_;
+};
+
+// The two subjects not on the same worked day nor on the worked days around
+// it (kind 2); the course is drawn to the ends of the runs of free days.
+class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
+ public:
+  explicit TContrainteDeuxJoursMatiere(TContrainteCoupleMatieres* couple);
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                              std::int32_t debutFenetre, std::uint8_t plage) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple_;
+  TEnsemble256 JoursMarques_;
+};
+
+// The second subject not within an hour after the first (kind 3).
+class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
+ public:
+  explicit TContrainteSuccessionMatieres(TContrainteCoupleMatieres* couple);
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                              std::int32_t debutFenetre, std::uint8_t plage) override;
+
+ private:
+  TContrainteCoupleMatieres& Couple_;
+};
+
+class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
+ public:
+  TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent);
+  ~TContrainteCoupleMatieres() override;
+
+  // The pair of the record, and every kind the class records for it.
+  void Definir(const TContrainteMatiereModele& contrainte,
+               std::span<const TContrainteMatiereModele> deLaClasse);
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+  std::uint32_t Matiere1() const { return Matiere1_; }
+  std::uint32_t Matiere2() const { return Matiere2_; }
+  std::int32_t MaxHeures(int type) const {
+    return MaxHeuresParType_[static_cast<std::size_t>(type)];
+  }
+  std::uint32_t Numero(int type) const { return NumerosParType_[static_cast<std::size_t>(type)]; }
+  // The weeks in which the evaluated course teaches one of the two subjects.
+  TSemaines SemainesCouple() const { return SemainesCouple_; }
+  // What the evaluated course teaches at an offset of a week (a parent), and
+  // over the whole week (any course).
+  const TEntreeCouple& Entree(int semaine, int decalage) const;
+  const TEntreeCouple& EntreeSemaine(int semaine) const;
+  // The split of the evaluated course in a week reduced to its offsets that
+  // teach one of the two subjects (a parent); the split itself otherwise.
+  TRepartitionDemiJournees PartiesMatieres(int semaine, const TRepartitionDemiJournees& s) const;
+  // Whether the linked course teaches the subject to the current resource.
+  bool CoursLieEnseigne(std::uint32_t matiere) const;
+  // The subjects as the source of a mark.
+  TIdentifiantsSource Source() const {
+    return {static_cast<std::int32_t>(Matiere1_), static_cast<std::int32_t>(Matiere2_)};
+  }
+
+ private:
+  void CreerSousContraintes();
+
+  TContraintesMatieres& Parent_;
+  std::uint32_t Matiere1_ = 0;
+  std::uint32_t Matiere2_ = 0;
+  std::array<std::int32_t, NombreTypesMatieres> MaxHeuresParType_{};
+  std::array<std::uint32_t, NombreTypesMatieres> NumerosParType_{};
+  TSemaines SemainesCouple_ = 0;
+  // By evaluated week: one entry per offset of the course, then the
+  // entry of the whole week.
+  std::vector<TEntreeCouple> Entrees_;
+  std::size_t Largeur_ = 1;
+  TContrainteMaxHeuresMatiere MaxHeuresQuinzaine_;
+  TContrainteMaxHeuresMatiere MaxHeures_;
+  TContrainteDeuxJoursMatiere DeuxJours_;
+  TContrainteSuccessionMatieres Succession_;
+  TContrainteIncompatibiliteMatiere Incompatibilite_;
+  // The rules of the kinds recorded, in their order.
+  std::array<TContrainteIndirecteCours*, 5> SousContraintes_{};
+  std::size_t NombreSousContraintes_ = 0;
+};
+
+class TContraintesMatieres : public TContrainteIndirecteCours {
+ public:
+  TContraintesMatieres(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
+  ~TContraintesMatieres() override;
+  // A class or a part of class.
+  bool EstActive(TSemaines semaines) const override;
+  void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+  // The subjects the linked course teaches to the current resource.
+  const std::vector<std::uint32_t>& MatieresCoursLie() const { return MatieresCoursLie_; }
+
+ private:
+  // The pairs made so far; the first NombreCouples_ serve the evaluation.
+  std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
+  std::size_t NombreCouples_ = 0;
+  // The records taken (record number, rank in the class's records), by
+  // record number.
+  std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
+  std::vector<std::uint32_t> MatieresCoursLie_;
+};
+
+}  // namespace zem

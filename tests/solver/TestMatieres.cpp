@@ -1,0 +1,216 @@
+// The subject pairs of a class: small schools → the value and reasons at
+// each place and week. Subjects: French 1, Maths 2, Physics 3. Without
+// half-board the grid's mornings end at place 6 and its afternoons start at
+// place 4; the weeks run Monday to Friday.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BancRegles.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+enum : std::uint32_t { Francais = 1, Maths = 2, Physique = 3 };
+
+struct CoursPose {
+  std::uint32_t matiere;
+  std::int32_t place;
+  std::int32_t duree;
+};
+
+struct CasMatieres {
+  std::string nom;
+  std::vector<TContrainteMatiereModele> contraintes;
+  std::vector<CoursPose> poses;
+  // The evaluated course.
+  std::uint32_t matiere;
+  std::vector<Attendu> attendus;
+  std::int32_t placesParHeure = 1;
+  std::uint32_t options = 0;
+  TRaisons assouplies = 0;
+  std::uint8_t genre = GenreClasse;
+};
+
+TContrainteMatiereModele Paire(std::uint32_t m1, std::uint32_t m2, std::uint8_t type,
+                               std::int32_t maxHeures = 0) {
+  return {
+      .Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = type, .MaxHeures = maxHeures};
+}
+
+TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
+  const std::vector<CasMatieres> cas{
+      // A French course of two places on Monday morning: Maths not in that
+      // morning, better in the afternoon, a little worse the day after.
+      {"not in the same half-day",
+       {Paire(Francais, Maths, MatieresMemeDemiJournee)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 3, Imp, R({16})},
+        {2, 5, Imp, R({16})},
+        {1, 6, 8},
+        {2, 9, 8},
+        {1, 12, -10},
+        {1, 25, 0}}},
+      {"the other subject of the pair",
+       {Paire(Francais, Maths, MatieresMemeDemiJournee)},
+       {{Maths, 0, 2}},
+       Francais,
+       {{1, 3, Imp, R({16})}, {1, 6, 8}, {1, 12, -10}}},
+      {"a part of the class follows its class's records",
+       {Paire(Francais, Maths, MatieresMemeDemiJournee)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 3, Imp, R({16})}, {1, 6, 8}},
+       1,
+       0,
+       0,
+       GenrePartieDeClasse},
+      {"not on the same day",
+       {Paire(Francais, Maths, MatieresMemeJournee)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 7, Imp, R({15})}, {2, 3, Imp, R({15})}, {1, 12, -10}, {1, 22, 0}}},
+      {"the half-day rule relaxed is not made",
+       {Paire(Francais, Maths, MatieresMemeDemiJournee)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 3, 0}, {1, 6, 0}, {1, 12, 0}},
+       1,
+       0,
+       R({16, 17, 18})},
+      {"a subject the pair does not name",
+       {Paire(Francais, Maths, MatieresMemeJournee)},
+       {{Physique, 0, 2}},
+       Maths,
+       {{1, 3, 0}, {1, 12, 0}}},
+      // French on Wednesday: Tuesday to Thursday forbidden for Maths; the
+      // free days left are Monday and Friday, each the end of its run.
+      {"not on two following days",
+       {Paire(Francais, Maths, MatieresDeuxJours)},
+       {{Francais, 22, 1}},
+       Maths,
+       {{1, 5, 800},
+        {1, 15, Imp, R({19})},
+        {2, 25, Imp, R({19})},
+        {1, 35, Imp, R({19})},
+        {1, 45, 1200}}},
+      // Two places an hour: Maths ends at offset 5, Physics may not start
+      // within the hour after it, and may come before it.
+      {"Physics not within an hour after Maths",
+       {Paire(Maths, Physique, MatieresSuccessionInterdite)},
+       {{Maths, 4, 2}},
+       Physique,
+       {{1, 6, Imp, R({14})}, {2, 7, Imp, R({14})}, {1, 8, 0}, {1, 3, 0}},
+       2},
+      {"Maths not within the hour before Physics",
+       {Paire(Maths, Physique, MatieresSuccessionInterdite)},
+       {{Physique, 8, 1}},
+       Maths,
+       {{1, 6, Imp, R({14})}, {1, 7, Imp, R({14})}, {1, 9, 0}, {1, 5, 0}},
+       2},
+      {"Maths after Physics is free",
+       {Paire(Maths, Physique, MatieresSuccessionInterdite)},
+       {{Maths, 4, 2}},
+       Maths,
+       {{1, 6, 0}, {1, 7, 0}}},
+      // French and Maths together at most two places a half-day, each week
+      // alone: Monday morning holds two of French.
+      {"the two subjects at their maximum of a half-day",
+       {Paire(Francais, Maths, MatieresMaxDemiJournee, 2)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 3, Imp, R({26})}, {2, 2, Imp, R({26})}, {1, 7, -160}, {1, 15, -40}, {1, 25, 0}},
+       1,
+       1u << 1},
+      {"the two subjects at their maximum of a day",
+       {Paire(Francais, Maths, MatieresMaxJournee, 2)},
+       {{Francais, 0, 2}},
+       Maths,
+       {{1, 7, Imp, R({25})}, {1, 12, -20}, {1, 25, 0}},
+       1,
+       1u << 1},
+  };
+  for (const CasMatieres& c : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10 / c.placesParHeure, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.Parametres.OptionsPlacement = c.options;
+    b.m.DefinirPartie(1, 1);
+    // The base holds a record of a kind that binds both ways in both orders.
+    for (const TContrainteMatiereModele& x : c.contraintes) {
+      b.m.AjouterContrainteMatiere(x);
+      if (x.Incompatibilite != MatieresSuccessionInterdite)
+        b.m.AjouterContrainteMatiere(Paire(x.Matiere2, x.Matiere1, x.Incompatibilite, x.MaxHeures));
+    }
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = c.matiere});
+    b.m.AjouterLien(cours, c.genre, 1, Hebdo::Annee);
+    for (const CoursPose& p : c.poses) {
+      const std::uint32_t autre = b.m.AjouterCours({.Duree = p.duree,
+                                                    .Place = p.place,
+                                                    .Etat = Pose,
+                                                    .DomaineCours = Hebdo::Annee,
+                                                    .Matiere = p.matiere});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(cours, ModeNormal, c.assouplies);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
+TEST(TContraintesMatieres, APairIsTakenOnceAndCountsOnlyTheOffsetsOfItsSubjects) {
+  // The course teaches French and, by a resource line, Maths: the day's
+  // record stored both ways makes one pair, whose preference for the next
+  // day counts once.
+  {
+    BancRegles b;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Francais});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLigneMatiere(cours, GenreClasse, 1, Maths);
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier({{1, 3, Imp, R({15})}, {1, 12, -10}, {1, 22, 0}}, "both subjects taught");
+  }
+  // A parent of two places whose first child teaches Physics and whose
+  // second teaches French, against Maths on Monday at 0: no start puts the
+  // French offset in Monday morning; the Physics offset may lie there.
+  {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeDemiJournee));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeDemiJournee));
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    std::int32_t decalage = 0;
+    for (std::uint32_t matiere : {Physique, Francais}) {
+      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                   .Parente = CoursFils,
+                                                   .CoursPere = pere,
+                                                   .Place = decalage++,
+                                                   .Matiere = matiere});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Maths});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    b.Evaluer(pere);
+    b.Verifier({{1, 3, Imp, R({16})}, {1, 4, Imp, R({16})}, {1, 5, 4}, {1, 6, 4}, {1, 12, -10}},
+               "a parent");
+  }
+}
+
+}  // namespace
+}  // namespace zem
