@@ -9,8 +9,6 @@ namespace zem {
 
 namespace {
 
-bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
-
 // The resources of the course, each once: calls action(genre, ressource,
 // weeks of its links).
 template <class Action>
@@ -175,7 +173,13 @@ void TPlacement::RevenirA(std::size_t point) {
     m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
     Trace_.pop_back();
   }
-  for (const std::uint32_t c : touches) Occuper(c);
+  for (const std::uint32_t c : touches) {
+    Occuper(c);
+    if (InvaliderJoursRessource)
+      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
+        InvaliderJoursRessource(genre, r);
+      });
+  }
 }
 
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
