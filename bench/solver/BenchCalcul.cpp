@@ -22,7 +22,8 @@ using namespace zem;
 
 void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
   const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
-  double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, placement = 0;
+  double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, ressources = 0,
+         placement = 0;
   for (auto _ : state) {
     state.PauseTiming();
     generateur::TEcolePlacable ecole = modele;
@@ -46,6 +47,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     evaluations = static_cast<double>(calcul.Evaluation().NombreEvaluations);
     secondes = duree;
     evaluation = std::chrono::duration<double>(calcul.TempsEvaluation).count();
+    ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
     placement = std::chrono::duration<double>(calcul.TempsPlacement).count();
     state.ResumeTiming();
   }
@@ -53,8 +55,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["cours_places"] = places;
   state.counters["evaluations_par_seconde"] = evaluations / secondes;
   state.counters["part_evaluation"] = evaluation / secondes;
-  // The resources' evaluation is not there yet: its share is nothing.
-  state.counters["part_evaluation_ressources"] = 0;
+  state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }

@@ -12,10 +12,13 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/TrajetsDeLaBase.h"
 #include "solver/modele/Semaines.h"
+#include "solver/placement/WinParametresEvaluation.h"
 #include "store/Xi.h"
 
 namespace zem::ModeleDeLaBase {
@@ -41,18 +44,76 @@ void LireParametres(TModelePlacement& m) {
   r.FinDemiPension = p.DemiPension.FinDemiPension;
   for (std::size_t k = 0; k < r.Criteres.size(); ++k) r.Criteres[k] = p.PoidsCriteres[k];
   r.OptionsPlacement = p.OptionsQuinzaine;
+  // Half-board and its lunch services, with the classes each one already
+  // takes.
+  const TParametresDemiPension& dp = p.DemiPension;
+  r.DemiPension = dp.DemiPension != 0;
+  r.Repartition = dp.Repartition != 0;
+  r.EquilibrerServices = p.EquilibrerServicesDemiPension != 0;
+  for (std::size_t d = 0; d < 7; ++d) {
+    r.JoursConcernesParDemiPension[d] = p.JoursConcernesParDemiPension[d] != 0;
+    r.JourneesAIgnorer[d] = (p.JourneesAIgnorer & (1u << d)) != 0;
+  }
+  for (std::size_t s = 0; s < r.ServicesDemiPension.size(); ++s) {
+    const TServiceDemiPension& service = dp.ServiceDemiPension[s];
+    r.ServicesDemiPension[s] = {service.DebutService, service.FinService, service.MaximumClasses,
+                                service.ServiceActif != 0};
+    for (int w = 1; w <= 52; ++w)
+      for (int d = 0; d < 7; ++d)
+        if (const std::int32_t n = service.OccupationService[w - 1][d]; n != 0)
+          m.DefinirOccupationService(static_cast<int>(s), w, d, n);
+  }
+  r.RegrouperMiJournee = p.RegrouperMiJournee != 0;
+  r.HeuresPleines = p.HeuresPleinesApresPause != 0;
+  r.LimitePoidsMatin = p.LimitePoidsMatin;
+  r.LimitePoidsApresMidi = p.LimitePoidsApresMidi;
+  r.LimitePoidsJournee = p.LimitePoidsJournee;
+  // Sites.
+  const TParametresSites& sites = p.ParametresSites;
+  r.ModeChangementSite = sites.ModeChangementSite;
+  for (std::size_t k = 0; k < r.Pauses.size(); ++k)
+    r.Pauses[k] = {sites.Pauses[k].Active != 0, sites.Pauses[k].Place};
+  r.MaxChangementsProfesseurs = sites.MaxChangementsProfesseurs;
+  r.MaxChangementsClasses = sites.MaxChangementsClasses;
+  // The weeks facing each other in the fortnight, as a run pairs them.
+  TParametresEvaluation evaluation;
+  evaluation.CalculerSemainesEvaluees(m.SemainesFrequences, {});
+  r.SemainesAppariees = evaluation.SemainesAppariees;
 }
 
 void LireRessources(TModelePlacement& m) {
   WinProfesseur::ParcourirProfesseurs(0, [&] {
-    const std::int32_t n = WinProfesseur::Unite().Tampon()->NombreDOccurences;
-    if (n > 1) m.DefinirOccurrences(GenreProfesseur, WinProfesseur::Unite().NumeroCourant(), n);
+    const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+    const TProfesseur& k = *WinProfesseur::Unite().Tampon();
+    if (k.NombreDOccurences > 1)
+      m.DefinirOccurrences(GenreProfesseur, professeur, k.NombreDOccurences);
+    m.DefinirLimitesHoraires(GenreProfesseur, professeur,
+                             {k.MaxHeuresParJour, k.MaxHeuresMatin, k.MaxHeuresApresMidi});
+    m.DefinirLimitesProfesseur(professeur,
+                               {k.JoursLibresGarantis, k.DemiJoursLibresGarantis,
+                                k.MaxMatinsTravailles, k.MaxApresMidisTravailles,
+                                k.TravailEnDemiJournee});
     return false;
   });
   WinSalle::ParcourirSalles(0, [&] {
     const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
-    const std::int32_t n = WinSalle::Unite().Tampon()->NombreDOccurences;
-    if (n > 1) m.DefinirOccurrences(GenreSalle, salle, n);
+    const TSalle& k = *WinSalle::Unite().Tampon();
+    if (k.NombreDOccurences > 1) m.DefinirOccurrences(GenreSalle, salle, k.NombreDOccurences);
+    if (k.Site != 0) m.DefinirSiteSalle(salle, k.Site);
+    return false;
+  });
+  // A journey not listed cannot be made.
+  ParcourirTrajets([&](std::uint32_t a, std::uint32_t b, std::int32_t minutes) {
+    m.Trajets.push_back({a, b, minutes});
+  });
+  WinClasse::ParcourirClasses(0, [&] {
+    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+    const TClasse& k = *WinClasse::Unite().Tampon();
+    m.DefinirLimitesHoraires(GenreClasse, classe,
+                             {static_cast<std::int32_t>(k.MaxHeuresParJour),
+                              static_cast<std::int32_t>(k.MaxHeuresMatin),
+                              static_cast<std::int32_t>(k.MaxHeuresApresMidi)});
+    if (k.Calendrier != 0) m.DefinirCalendrierClasse(classe, k.Calendrier);
     return false;
   });
   // The room groups, read once every room is known (reading them moves the
@@ -102,6 +163,7 @@ void LireCours(TModelePlacement& m) {
     k.CoursDeposePar = c.CoursDeposePar;
     k.StatutCours = c.StatutCours;
     k.Matiere = c.Matiere;
+    k.Site = c.Site;
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });

@@ -60,6 +60,8 @@ enum : std::uint8_t { SemaineA = 0, SemaineB = 1, SemaineAB = 2, SemaineQ = 3 };
 enum : std::uint8_t { CoursSimple = 0, CoursParent = 1, CoursFils = 2 };
 // Etat of a course.
 enum : std::uint8_t { EnEchec = 0, Impose = 1, ToujoursPose = 2, Pose = 3, NonPlace = 4 };
+// The states of a course that hold a place.
+constexpr bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
 
 // The fields of a new course of the model (for those who fill it).
 struct TCoursModele {

@@ -1,6 +1,7 @@
 #include "solver/placement/WinCalcu.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
@@ -22,7 +23,45 @@ void Mesurer(bool mesurer, std::chrono::nanoseconds& total, F&& f) {
                                                                 debut);
 }
 
+// a × b / c rounded to the nearest, halves away from zero (c > 0).
+std::int64_t MulDivArrondi(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const std::int64_t p = a * b;
+  return p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
+}
+
 }  // namespace
+
+std::vector<std::int32_t> WinCalcu::OccupationsProfesseurs(const TModelePlacement& m,
+                                                          const TOccupationRessources& occupation,
+                                                          TSemaines semaines) {
+  std::size_t n = m.OccurrencesProfesseur.size();
+  for (std::size_t l = 1; l < m.LienRessource.size(); ++l)
+    if (m.LienGenre[l] == GenreProfesseur) n = std::max<std::size_t>(n, m.LienRessource[l] + 1);
+  std::vector<std::int64_t> secondes(n, 0);
+  // The school weeks: holiday weeks weigh nothing.
+  const TSemaines ouvrees = m.SemainesFrequences[0];
+  const std::int64_t d2 = Hebdo::Nombre(semaines & ouvrees);
+  const std::int32_t pph = m.Geometrie.PlacesParHeure;
+  for (std::size_t l = 1; l < m.LienRessource.size() && d2 > 0 && pph > 0; ++l) {
+    const std::uint32_t c = m.LienCours[l];
+    if (m.LienGenre[l] != GenreProfesseur || !m.EstCours(c) || m.Parente[c] == CoursParent ||
+        m.StatutCours[c] != 0)
+      continue;
+    const std::int64_t d1 = Hebdo::Nombre(m.DomainePotentiel[c] & ouvrees);
+    if (d1 == 0) continue;
+    const std::int64_t a = m.Periode[c] == SemaineAB ? d1 : (d1 + 1) / 2;
+    const std::int64_t k = Hebdo::Nombre(semaines & ouvrees & m.LienSemaines[l]);
+    const std::int64_t duree = std::int64_t{m.Duree[c]} * 3600 / pph;
+    secondes[m.LienRessource[l]] += MulDivArrondi(MulDivArrondi(duree, a, d1), k, d2);
+  }
+  std::vector<std::int32_t> minutes(n, 0);
+  for (std::uint32_t r = 1; r < n; ++r)
+    minutes[r] = m.NombreDOccurences(GenreProfesseur, r) > 1
+                     ? occupation.Occupation(m, GenreProfesseur, r, semaines)
+                     : static_cast<std::int32_t>(std::min<std::int64_t>(
+                           (secondes[r] + 30) / 60, std::numeric_limits<std::int32_t>::max()));
+  return minutes;
+}
 
 TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote)
     : Modele_(modele),
@@ -33,8 +72,21 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(modele.Geometrie, modele, Index_);
   Evaluation_ = std::make_unique<TEvaluation>(modele, *Jeu_, *Valeurs_, parametres);
   Placement_ = std::make_unique<TPlacement>(modele, Index_);
+  Ressources_ = std::make_unique<TEvaluationRessource>(modele, parametres, Index_.Semaines());
+  Ressources_->OccupationsProfesseurs =
+      WinCalcu::OccupationsProfesseurs(modele, Placement_->Occupation(), Index_.Semaines());
   Evaluation_->Ensemble = &Ensemble_;
   Placement_->Ensemble = &Ensemble_;
+  Evaluation_->EvaluerRessources = [this](std::uint32_t cours, TSemaines semaines,
+                                          TValeursPlaces& valeurs) {
+    EvaluerRessources(cours, semaines, valeurs);
+  };
+  // A day kept without the course no longer holds once a course of the
+  // resource moved, whether by a placement or by going back on the trail.
+  Placement_->InvaliderJoursRessource = [this](std::uint8_t genre, std::uint32_t ressource) {
+    for (int jour = 0; jour < Modele_.Geometrie.NombreJours; ++jour)
+      Ressources_->InvaliderJour(genre, ressource, jour);
+  };
   // A course left with no weeks to go in goes back to no place.
   Evaluation_->RetirerCoursSansSemaines = [this](std::uint32_t cours) {
     Placement_->PlacerCours(cours, Modele_.Etat[cours], Modele_.Geometrie.PlacesParSemaine,
@@ -105,6 +157,26 @@ void TCalcul::Evaluer(std::uint32_t cours, int mode) {
           [&] { Evaluation_->EvaluerCours(cours, mode, Hebdo::Annee); });
 }
 
+void TCalcul::EvaluerRessources(std::uint32_t cours, TSemaines semaines,
+                                TValeursPlaces& valeurs) {
+  const TModelePlacement& m = Modele_;
+  // The occupation of a teacher of several occurrences follows the courses
+  // it holds at once, which every placement may change.
+  std::vector<std::int32_t>& occupations = Ressources_->OccupationsProfesseurs;
+  auto actualiser = [&](std::uint32_t c) {
+    for (const std::uint32_t l : m.LiensDuCours(c)) {
+      const std::uint32_t r = m.LienRessource[l];
+      if (m.LienGenre[l] == GenreProfesseur && r < occupations.size() &&
+          m.NombreDOccurences(GenreProfesseur, r) > 1)
+        occupations[r] = Placement_->Occupation().Occupation(m, GenreProfesseur, r, Index_.Semaines());
+    }
+  };
+  actualiser(cours);
+  for (const std::uint32_t f : m.Enfants(cours)) actualiser(f);
+  Mesurer(Options.Mesurer, TempsEvaluationRessources,
+          [&] { Ressources_->EvaluerRessourcesDuCours(cours, semaines, valeurs); });
+}
+
 void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
                      std::uint8_t semaine, TSemaines semaines) {
   Mesurer(Options.Mesurer, TempsPlacement,
@@ -161,6 +233,10 @@ TFinCalcul TCalcul::BouclePlacement() {
     m.CoursDeposePar[c] = 0;
     if (!Options.ArretPremierEchec && m.Etat[c] == EnEchec) m.Etat[c] = NonPlace;
   }
+  // The courses may have changed since the run object was made.
+  Ressources_->OccupationsProfesseurs =
+      WinCalcu::OccupationsProfesseurs(m, Placement_->Occupation(), Index_.Semaines());
+  Ressources_->InvaliderCache();
   MarquerTousCoursAReclasser();
   Tours = 0;
   std::int32_t tour = 0;

@@ -28,6 +28,7 @@
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/WinPlacement.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -35,6 +36,19 @@
 namespace zem {
 
 class TJeuDeContraintesCours;
+
+namespace WinCalcu {
+// The occupation that weighs a teacher's free days, by teacher record
+// number (element 0 unused): the minutes of the teacher's courses that are
+// neither parents nor class councils, each link's duration prorated by the
+// counts of school weeks: of the course's potential weeks (half of them for
+// a course of one week in two), and of the weeks given that its link meets;
+// for a teacher of several occurrences, the most courses it holds at once
+// in those weeks.
+std::vector<std::int32_t> OccupationsProfesseurs(const TModelePlacement& modele,
+                                                 const TOccupationRessources& occupation,
+                                                 TSemaines semaines);
+}  // namespace WinCalcu
 
 // What the calculation windows decide for a run.
 struct TOptionsCalcul {
@@ -121,9 +135,12 @@ class TCalcul {
   // Measured when asked.
   std::chrono::nanoseconds TempsEvaluation{};
   std::chrono::nanoseconds TempsPlacement{};
+  // The part of TempsEvaluation spent weighing the resources' days.
+  std::chrono::nanoseconds TempsEvaluationRessources{};
 
   TEvaluation& Evaluation() { return *Evaluation_; }
   TPlacement& Placement() { return *Placement_; }
+  TEvaluationRessource& EvaluationRessource() { return *Ressources_; }
   TEnsembleCoursAReclasser& Ensemble() { return Ensemble_; }
   const TModelePlacement& Modele() const { return Modele_; }
 
@@ -136,6 +153,7 @@ class TCalcul {
   void Reclasser();
   bool Interrompu(const char* cle);
   void Progression();
+  void EvaluerRessources(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs);
   TFinCalcul Terminer(TFinCalcul fin);
 
   TModelePlacement& Modele_;
@@ -147,6 +165,7 @@ class TCalcul {
   std::unique_ptr<TJeuDeContraintesCours> Jeu_;
   std::unique_ptr<TEvaluation> Evaluation_;
   std::unique_ptr<TPlacement> Placement_;
+  std::unique_ptr<TEvaluationRessource> Ressources_;
   TEnsembleCoursAReclasser Ensemble_;
   bool ArretDemande_ = false;
   bool ArretApresTour_ = false;

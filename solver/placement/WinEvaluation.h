@@ -109,11 +109,11 @@ class TEvaluation {
   // How many evaluations of a course were made (work done, to compare runs).
   std::uint64_t NombreEvaluations = 0;
 
-  // THE POINT WHERE THE RESOURCES' EVALUATION CONTRIBUTES to the values of
-  // the places (their gaps, free half-days and days): called once the rules
-  // filled the values and before the places are chosen, with the course and
-  // the evaluated weeks. Nothing is installed until the resource evaluation
-  // exists, and the values are then those of the rules alone.
+  // What the course's teachers and classes make of each place (their gaps,
+  // free half-days and days), added to the values: called once the rules
+  // filled them and before the places are chosen, with the course and the
+  // evaluated weeks. The run installs the resource evaluation; without it
+  // the values are those of the rules alone.
   std::function<void(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs)>
       EvaluerRessources;
   // Puts a course with no week to be placed in back to no place (the

@@ -173,7 +173,13 @@ void TPlacement::RevenirA(std::size_t point) {
     m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
     Trace_.pop_back();
   }
-  for (const std::uint32_t c : touches) Occuper(c);
+  for (const std::uint32_t c : touches) {
+    Occuper(c);
+    if (InvaliderJoursRessource)
+      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
+        InvaliderJoursRessource(genre, r);
+      });
+  }
 }
 
 void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {

@@ -91,9 +91,9 @@ class TPlacement {
   TOptionsPlacement Options;
   // The courses to re-evaluate (none when not given).
   TEnsembleCoursAReclasser* Ensemble = nullptr;
-  // THE POINT WHERE A RESOURCE'S CACHED DAY PICTURES GO STALE: called for each
-  // resource of a course whose placement changed. Nothing is installed until
-  // the resource evaluation keeps such a cache.
+  // Called for each resource of a course whose placement changed, or went
+  // back to what the trail held: the resource evaluation forgets the days it
+  // kept of that resource.
   std::function<void(std::uint8_t genre, std::uint32_t ressource)> InvaliderJoursRessource;
 
   const TOccupationRessources& Occupation() const { return Occupation_; }

@@ -231,11 +231,12 @@ TEST(Calcul, ReplacementMovesACourseOnlyToAPlaceThatExists) {
 TEST(Calcul, OptimisationSweepsAgainAfterAnyMoveNotOnlyTheLast) {
   TModelePlacement m = ModeleDeTest();
   // A placed course away from its wish, then a course in failure with a
-  // free place: the sweep ends with the failed course's move.
+  // free place: the sweep ends with the failed course's move. The wish is
+  // the first place of a day, which the teacher's day likes best too.
   const std::uint32_t a =
       m.AjouterCours({.Place = 5, .Etat = Pose, .DomaineCours = Hebdo::Annee});
   m.AjouterLien(a, GenreProfesseur, 1, Hebdo::Annee);
-  m.AjouterDisponibilite({ArticleCours, a, Voeu, 33, 33, Hebdo::Annee});
+  m.AjouterDisponibilite({ArticleCours, a, Voeu, 30, 30, Hebdo::Annee});
   const std::uint32_t b = m.AjouterCours({.Place = 50, .Etat = EnEchec});
   m.AjouterLien(b, GenreProfesseur, 2, Hebdo::Annee);
   m.Indexer();
@@ -244,9 +245,83 @@ TEST(Calcul, OptimisationSweepsAgainAfterAnyMoveNotOnlyTheLast) {
   THoteMoteur hote;
   TCalcul calcul(m, parametres, hote);
   calcul.Optimiser();
-  EXPECT_EQ(m.Place[a], 33);
+  EXPECT_EQ(m.Place[a], 30);
   EXPECT_EQ(m.Etat[b], Pose);
   EXPECT_GE(calcul.NombreBalayages, 2);
+}
+
+TEST(Calcul, ATeachersOccupationIsItsProratedMinutesOrItsMostCoursesAtOnce) {
+  // Each case is one teacher of a model with one place an hour, every week
+  // of the year a school week, weighed over weeks 1 and 2.
+  struct Cas {
+    const char* nom;
+    std::int32_t duree;
+    std::uint8_t periode;
+    TSemaines lien;
+    std::uint8_t statut;
+    bool parent;
+    std::int32_t occurrences;
+    std::int32_t attendu;
+  };
+  const Cas cas[] = {
+      {"every week", 2, SemaineAB, Hebdo::Annee, 0, false, 1, 120},
+      {"one week in two", 2, SemaineA, Hebdo::Annee, 0, false, 1, 60},
+      {"a link of one of the weeks", 2, SemaineAB, S({1, 3}), 0, false, 1, 60},
+      {"a class council", 2, SemaineAB, Hebdo::Annee, 1, false, 1, 0},
+      {"a parent counts by its child", 3, SemaineAB, Hebdo::Annee, 0, true, 1, 180},
+      {"two occurrences, two courses at once", 1, SemaineAB, Hebdo::Annee, 0, false, 2, 2},
+  };
+  TModelePlacement m = ModeleDeTest();
+  std::uint32_t professeur = 0;
+  for (const Cas& c : cas) {
+    ++professeur;
+    if (c.occurrences > 1) m.DefinirOccurrences(GenreProfesseur, professeur, c.occurrences);
+    if (c.parent) {
+      const std::uint32_t p = m.AjouterCours(
+          {.Duree = c.duree, .Parente = CoursParent, .Place = 0, .Etat = Pose,
+           .DomaineCours = Hebdo::Annee});
+      const std::uint32_t f = m.AjouterCours({.Duree = c.duree, .Parente = CoursFils,
+                                              .CoursPere = p, .Place = 0, .Etat = Pose,
+                                              .DomaineCours = Hebdo::Annee});
+      m.AjouterLien(p, GenreProfesseur, professeur, c.lien);
+      m.AjouterLien(f, GenreProfesseur, professeur, c.lien);
+      continue;
+    }
+    for (int k = 0; k < c.occurrences; ++k) {
+      const std::uint32_t n = m.AjouterCours({.Duree = c.duree, .Periode = c.periode,
+                                              .Place = 40, .Etat = Pose,
+                                              .DomaineCours = Hebdo::Annee,
+                                              .StatutCours = c.statut});
+      m.AjouterLien(n, GenreProfesseur, professeur, c.lien);
+    }
+  }
+  m.Indexer();
+  const TIndexSemaines index(S({1, 2}));
+  TPlacement placement(m, index);
+  const std::vector<std::int32_t> occupations =
+      WinCalcu::OccupationsProfesseurs(m, placement.Occupation(), index.Semaines());
+  ASSERT_EQ(occupations.size(), std::size(cas) + 1);
+  for (std::size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(occupations[i + 1], cas[i].attendu) << cas[i].nom;
+}
+
+TEST(Calcul, TheTeachersDayWeighsThePlaceOfItsCourses) {
+  // The teacher already teaches at place 3 of the first day: a new course
+  // goes next to it, not on a day of its own nor with a hole before it.
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t fixe =
+      m.AjouterCours({.Place = 3, .Etat = Impose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(fixe, GenreProfesseur, 1, Hebdo::Annee);
+  const std::uint32_t c = m.AjouterCours({.Place = 50});
+  m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
+  EXPECT_EQ(m.Etat[c], Pose);
+  EXPECT_TRUE(m.Place[c] == 2 || m.Place[c] == 4) << m.Place[c];
 }
 
 TEST(Calcul, TheRunEndsOnItsBudgetOfTurns) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,13 +17,25 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
+#include "model/relations/WinSite.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/WinCalcu.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+
+// The journey table's routines that take no record: its header declares a
+// record named as the model's journey, which this source also sees.
+namespace zem::WinTrajetSite {
+bool AllerAuTrajetSite(std::uint32_t siteA, std::uint32_t siteB);
+bool ModifierDureeTrajetSiteCourant(std::uint32_t minutes);
+bool CreerTrajetSite(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t minutes);
+}  // namespace zem::WinTrajetSite
 
 namespace zem {
 namespace {
@@ -84,6 +97,158 @@ TEST_F(ModeleDeLaBaseTest, ThePreferencesAreThoseOfTheBase) {
     const WinOptio::TPreferences p = ModeleDeLaBase::LirePreferences();
     EXPECT_EQ(p.RegrouperMiJournee, midi);
     EXPECT_EQ(p.TrousMiJourneeClasses, !midi);
+  }
+}
+
+TEST_F(ModeleDeLaBaseTest, TheModelHoldsWhatTheRulesReadOfTheBase) {
+  ASSERT_FALSE(generee_.Professeurs.empty());
+  ASSERT_FALSE(generee_.Classes.empty());
+  ASSERT_FALSE(generee_.Salles.empty());
+  ASSERT_FALSE(generee_.Sites.empty());
+  ASSERT_TRUE(WinSite::CreerSite("Annexe du test", 0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  ASSERT_FALSE(generee_.Calendriers.empty());
+  const std::uint32_t professeur = generee_.Professeurs[0];
+  const std::uint32_t classe = generee_.Classes[0];
+  const std::uint32_t salle = generee_.Salles[0];
+  const std::uint32_t site = generee_.Sites[0];
+  const std::uint32_t calendrier = generee_.Calendriers[0];
+  const std::uint32_t cours = generee_.Cours[0];
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  struct Cas {
+    const char* nom;
+    std::function<void()> regler;
+    std::function<bool(const TModelePlacement&)> lu;
+  };
+  const Cas cas[] = {
+      {"half-board and its lunch services",
+       [&] {
+         p.DemiPension.DemiPension = 1;
+         p.DemiPension.Repartition = 1;
+         p.EquilibrerServicesDemiPension = 1;
+         TServiceDemiPension& s = p.DemiPension.ServiceDemiPension[1];
+         s.DebutService = 8;
+         s.FinService = 10;
+         s.MaximumClasses = 4;
+         s.ServiceActif = 1;
+         s.OccupationService[4][2] = 3;
+         s.OccupationService[4][3] = 0;
+         p.JoursConcernesParDemiPension[2] = 0;
+         p.JoursConcernesParDemiPension[3] = 1;
+       },
+       [](const TModelePlacement& m) {
+         const auto& r = m.Parametres;
+         const auto& s = r.ServicesDemiPension[1];
+         return r.DemiPension && r.Repartition && r.EquilibrerServices && s.DebutService == 8 &&
+                s.FinService == 10 && s.MaximumClasses == 4 && s.ServiceActif &&
+                m.OccupationService(1, 5, 2) == 3 && m.OccupationService(1, 5, 3) == 0 &&
+                r.JoursConcernesParDemiPension[3] && !r.JoursConcernesParDemiPension[2];
+       }},
+      {"the days ignored as free days",
+       [&] { p.JourneesAIgnorer = 0x12; },
+       [](const TModelePlacement& m) {
+         const auto& j = m.Parametres.JourneesAIgnorer;
+         return j[1] && j[4] && !j[0] && !j[2] && !j[3] && !j[5] && !j[6];
+       }},
+      {"the free time around lunch and full hours after it",
+       [&] {
+         p.RegrouperMiJournee = 1;
+         p.HeuresPleinesApresPause = 1;
+       },
+       [](const TModelePlacement& m) {
+         return m.Parametres.RegrouperMiJournee && m.Parametres.HeuresPleines;
+       }},
+      {"the pedagogical weight limits",
+       [&] {
+         p.LimitePoidsMatin = 7;
+         p.LimitePoidsApresMidi = 5;
+         p.LimitePoidsJournee = 11;
+       },
+       [](const TModelePlacement& m) {
+         const auto& r = m.Parametres;
+         return r.LimitePoidsMatin == 7 && r.LimitePoidsApresMidi == 5 &&
+                r.LimitePoidsJournee == 11;
+       }},
+      {"site changes, pauses and their maxima",
+       [&] {
+         p.ParametresSites.ModeChangementSite = 2;
+         p.ParametresSites.Pauses[0].Active = 0;
+         p.ParametresSites.Pauses[1].Active = 1;
+         p.ParametresSites.Pauses[1].Place = 6;
+         p.ParametresSites.MaxChangementsProfesseurs = 2;
+         p.ParametresSites.MaxChangementsClasses = 1;
+       },
+       [](const TModelePlacement& m) {
+         const auto& r = m.Parametres;
+         return r.ModeChangementSite == 2 && r.Pauses[1].Active && r.Pauses[1].Position == 6 &&
+                !r.Pauses[0].Active && r.MaxChangementsProfesseurs == 2 &&
+                r.MaxChangementsClasses == 1;
+       }},
+      {"the weeks facing each other",
+       [&] {
+         TSemaines a = 0;
+         for (int w = 1; w <= 52; w += 2) a |= Hebdo::Seule(w);
+         p.SemainesAnnee = Hebdo::EnDomaine(Hebdo::Annee);
+         p.SemainesQ1 = Hebdo::EnDomaine(a);
+         p.SemainesQ2 = Hebdo::EnDomaine(Hebdo::Annee & ~a);
+       },
+       [](const TModelePlacement& m) {
+         return m.Parametres.SemainesAppariees[1] == 2 && m.Parametres.SemainesAppariees[2] == 1;
+       }},
+      {"a teacher's free days, worked half-days and hour maxima",
+       [&] {
+         ASSERT_TRUE(WinProfesseur::ModifierJoursLibresGarantisProfesseur(professeur, 1));
+         ASSERT_TRUE(WinProfesseur::ModifierDemiJoursLibresGarantisProfesseur(professeur, 2));
+         ASSERT_TRUE(WinProfesseur::ModifierMaxMatinsTravaillesProfesseur(professeur, 4));
+         ASSERT_TRUE(WinProfesseur::ModifierMaxApresMidisTravaillesProfesseur(professeur, 3));
+         ASSERT_TRUE(WinProfesseur::ModifierTravailEnDemiJourneeProfesseur(professeur, true));
+         ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(professeur, 6));
+         ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresMatinProfesseur(professeur, 4));
+         ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresApresMidiProfesseur(professeur, 3));
+       },
+       [&](const TModelePlacement& m) {
+         const TLimitesProfesseur& l = m.LimitesProfesseur(professeur);
+         const TLimitesHoraires& h = m.LimitesHorairesRessource(GenreProfesseur, professeur);
+         return l.JoursLibresGarantis == 1 && l.DemiJoursLibresGarantis == 2 &&
+                l.MaxMatinsTravailles == 4 && l.MaxApresMidisTravailles == 3 &&
+                l.TravailEnDemiJournee && h.MaxHeuresParJour == 6 && h.MaxHeuresMatin == 4 &&
+                h.MaxHeuresApresMidi == 3;
+       }},
+      {"a class's hour maxima and calendar",
+       [&] {
+         ASSERT_TRUE(WinClasse::ModifierMaxHeuresParJourClasse(classe, 7));
+         ASSERT_TRUE(WinClasse::ModifierMaxHeuresMatinClasse(classe, 4));
+         ASSERT_TRUE(WinClasse::ModifierMaxHeuresApresMidiClasse(classe, 3));
+         ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(classe, calendrier));
+       },
+       [&](const TModelePlacement& m) {
+         const TLimitesHoraires& h = m.LimitesHorairesRessource(GenreClasse, classe);
+         return h.MaxHeuresParJour == 7 && h.MaxHeuresMatin == 4 && h.MaxHeuresApresMidi == 3 &&
+                m.CalendrierDeClasse(classe) == calendrier;
+       }},
+      {"a journey between two sites",
+       [&] {
+         const std::uint32_t a = generee_.Sites[0], b = annexe;
+         ASSERT_TRUE(WinTrajetSite::AllerAuTrajetSite(a, b)
+                         ? WinTrajetSite::ModifierDureeTrajetSiteCourant(25)
+                         : WinTrajetSite::CreerTrajetSite(a, b, 25));
+       },
+       [&](const TModelePlacement& m) {
+         const TTrajetSite* t = m.Trajet(generee_.Sites[0], annexe);
+         return t != nullptr && t->DureeTrajet == 25;
+       }},
+      {"the sites of a room and of a course",
+       [&] {
+         ASSERT_TRUE(WinSalle::ModifierSiteSalle(salle, site));
+         ASSERT_TRUE(WinCours::ModifierSiteCours(cours, site));
+       },
+       [&](const TModelePlacement& m) {
+         return m.SiteDeSalle(salle) == site && m.SiteCours[cours] == site;
+       }},
+  };
+  for (const Cas& c : cas) {
+    c.regler();
+    EXPECT_TRUE(c.lu(ModeleDeLaBase::LireModele())) << c.nom;
   }
 }
 

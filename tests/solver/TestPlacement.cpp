@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,7 +183,15 @@ TEST(Placement, GoingBackToACheckpointRestoresTheModelAndTheOccupancy) {
   p.PlacerCours(cours[2], NonPlace, Aucune, SemaineAB, Hebdo::Annee);
   ASSERT_EQ(m.Etat[cours[0]], NonPlace);
   ASSERT_EQ(m.CoursDeposePar[cours[0]], cours[4]);
+  // Going back changes the days of both teachers: whoever keeps days of
+  // them hears of it.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> invalides;
+  p.InvaliderJoursRessource = [&](std::uint8_t g, std::uint32_t r) { invalides.push_back({g, r}); };
   p.RevenirA(point);
+  std::sort(invalides.begin(), invalides.end());
+  invalides.erase(std::unique(invalides.begin(), invalides.end()), invalides.end());
+  EXPECT_EQ(invalides, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{
+                           {GenreProfesseur, 1}, {GenreProfesseur, 2}}));
   EXPECT_EQ(m.Etat, avant.Etat);
   EXPECT_EQ(m.Place, avant.Place);
   EXPECT_EQ(m.Periode, avant.Periode);
