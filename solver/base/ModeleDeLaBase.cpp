@@ -1,6 +1,7 @@
 #include "solver/base/ModeleDeLaBase.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -12,11 +13,11 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
-#include "solver/base/TrajetsDeLaBase.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
 #include "store/Xi.h"
@@ -103,9 +104,17 @@ void LireRessources(TModelePlacement& m) {
     return false;
   });
   // A journey not listed cannot be made.
-  ParcourirTrajets([&](std::uint32_t a, std::uint32_t b, std::int32_t minutes) {
-    m.Trajets.push_back({a, b, minutes});
-  });
+  {
+    TGardePosition garde(WinTrajetSite::Unite());
+    WinTrajetSite::ParcourirTrajetsSites(0, [&] {
+      const TTrajetSite& t = *WinTrajetSite::Unite().Tampon();
+      m.Trajets.push_back(
+          {t.SiteA, t.SiteB,
+           static_cast<std::int32_t>(std::min<std::uint32_t>(
+               t.DureeTrajet, static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())))});
+      return false;
+    });
+  }
   WinClasse::ParcourirClasses(0, [&] {
     const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
     const TClasse& k = *WinClasse::Unite().Tampon();

@@ -383,8 +383,8 @@ std::uint32_t TModelePlacement::SiteDeSalle(std::uint32_t salle) const {
   return salle < SiteSalle.size() ? SiteSalle[salle] : 0;
 }
 
-const TTrajetSite* TModelePlacement::Trajet(std::uint32_t siteA, std::uint32_t siteB) const {
-  for (const TTrajetSite& t : Trajets)
+const TTrajetSiteModele* TModelePlacement::Trajet(std::uint32_t siteA, std::uint32_t siteB) const {
+  for (const TTrajetSiteModele& t : Trajets)
     if (t.SiteA == siteA && t.SiteB == siteB) return &t;
   return nullptr;
 }

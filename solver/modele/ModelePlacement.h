@@ -203,7 +203,7 @@ struct TContrainteMatiereModele {
 };
 
 // A journey from one site to another and its length in minutes.
-struct TTrajetSite {
+struct TTrajetSiteModele {
   std::uint32_t SiteA = 0;
   std::uint32_t SiteB = 0;
   std::int32_t DureeTrajet = 0;
@@ -288,7 +288,7 @@ struct TModelePlacement {
   // The site of each room and room group (0: none), and the journeys
   // between sites (a journey not listed cannot be made).
   std::vector<std::uint32_t> SiteSalle{0};
-  std::vector<TTrajetSite> Trajets;
+  std::vector<TTrajetSiteModele> Trajets;
   // The occurrences of teachers and rooms (1 when not given).
   std::vector<std::int32_t> OccurrencesProfesseur{0};
   std::vector<std::int32_t> OccurrencesSalle{0};
@@ -411,7 +411,7 @@ struct TModelePlacement {
   // The site of a room or room group; 0 when none.
   std::uint32_t SiteDeSalle(std::uint32_t salle) const;
   // The journey from a site to another, or nullptr when it cannot be made.
-  const TTrajetSite* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
+  const TTrajetSiteModele* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
   // A teacher's or a class's limits; none for the other genres.
   const TLimitesHoraires& LimitesHorairesRessource(std::uint8_t genre,
                                                    std::uint32_t ressource) const;

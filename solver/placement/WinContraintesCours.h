@@ -42,7 +42,6 @@ inline bool EstClasseOuPartie(std::uint8_t genre) {
   return genre == GenreClasse || genre == GenrePartieDeClasse;
 }
 // Imposed, always placed or placed.
-inline bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
 inline bool EstCoursPlace(const TModelePlacement& modele, std::uint32_t cours) {
   return EstEtatPlace(modele.Etat[cours]);
 }

@@ -234,7 +234,7 @@ TEST_F(ModeleDeLaBaseTest, TheModelHoldsWhatTheRulesReadOfTheBase) {
                          : WinTrajetSite::CreerTrajetSite(a, b, 25));
        },
        [&](const TModelePlacement& m) {
-         const TTrajetSite* t = m.Trajet(generee_.Sites[0], annexe);
+         const TTrajetSiteModele* t = m.Trajet(generee_.Sites[0], annexe);
          return t != nullptr && t->DureeTrajet == 25;
        }},
       {"the sites of a room and of a course",

@@ -27,7 +27,7 @@ struct CasSite {
   std::uint8_t genre;
   std::uint32_t site;
   std::vector<CoursPlace> cours;
-  std::vector<TTrajetSite> trajets;
+  std::vector<TTrajetSiteModele> trajets;
   std::vector<Attendu> attendus;
   std::int32_t placesParHeure = 1;
   std::int32_t maxChangements = 8;
@@ -38,7 +38,7 @@ TEST(TContrainteSite, ATeacherOrAClassHasTheTimeToChangeSite) {
   const TRaisons r38 = R({38});
   const TRaisons r39 = R({39});
   // Journeys of no time between sites 1, 2 and 3.
-  std::vector<TTrajetSite> libres;
+  std::vector<TTrajetSiteModele> libres;
   for (std::uint32_t a : {1u, 2u, 3u})
     for (std::uint32_t b : {1u, 2u, 3u})
       if (a != b) libres.push_back({a, b, 0});

@@ -168,7 +168,7 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
     // it), in places; -1 when one cannot be made.
     auto trajet = [&](std::uint32_t de, std::uint32_t vers, std::int32_t& t) {
       if (t == -1) return;
-      const TTrajetSite* j = m.Trajet(de, vers);
+      const TTrajetSiteModele* j = m.Trajet(de, vers);
       if (j == nullptr) {
         t = -1;
         return;
