@@ -13,12 +13,19 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
 #include "app/FicAffGrilleZoom.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/GrilleZoom.h"
 
 namespace zem::tests {
@@ -91,6 +98,92 @@ TEST(AffGrilleZoom, FourGridsShowTheirResourcesAndTheCurrentGridIsTheSelectedOne
   }
   // Left, the display keeps its grids' resources for its return.
   EXPECT_EQ(Z::Sauvees.Ressources[3], g.Classes[1]);
+  Z::IndiceZoom = 0;
+}
+
+
+// The labelled grids: the course toggle of a class grid, the failed-course
+// choice, the footers of the weights under the worked days, and each grid's
+// own period chooser once the display lets the grids differ.
+TEST(AffGrilleZoom, LabelledGridsShowToggleFootersAndTheirOwnPeriods) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.LimitePoidsMatin = 1;
+  Z::Sauvees.Genres = {WinMulti::AffichageClasse, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {g.Classes[0], g.Professeurs[0], 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom f;
+    f.resize(1100, 760);
+    f.PanelGrilleZoom->resize(1100, 760);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+    TGrilleZoomAvecLabel& classe = *f.Grilles[0];
+    TGrilleZoomAvecLabel& prof = *f.Grilles[1];
+    // The toggle acts on the class grid only, and flips the parts shown.
+    ASSERT_TRUE(classe.BasculeCours()->isVisible());
+    EXPECT_FALSE(prof.BasculeCours()->isVisible());
+    const bool avant = WinGrill::AfficherPartiesDansClasses;
+    const QString image = classe.BasculeCours()->objectName();
+    classe.BasculeCours()->click();
+    EXPECT_NE(WinGrill::AfficherPartiesDansClasses, avant);
+    EXPECT_NE(classe.BasculeCours()->objectName(), image);
+    classe.BasculeCours()->click();
+    EXPECT_EQ(WinGrill::AfficherPartiesDansClasses, avant);
+    // Footers under each worked day of the class grid, none for a teacher.
+    ASSERT_TRUE(classe.PanelPieds()->isVisible());
+    EXPECT_FALSE(prof.PanelPieds()->isVisible());
+    const int jours = classe.Grille()->ColCount();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(classe.PiedDeColonne(i)->isVisible(), i < jours) << i;
+    EXPECT_EQ(classe.PiedDeColonne(0)->width(), classe.Grille()->ColWidth());
+    // A failed course: the title gives way to the two choices; the
+    // diagnostic hides the toggle.
+    classe.Grille()->SetModeAffichageCoursEnEchec(true);
+    classe.AfficherModeEchec(true);
+    EXPECT_EQ(classe.Titre(), "");
+    EXPECT_TRUE(classe.BoutonDiagnostic()->isVisible());
+    classe.BoutonDiagnostic()->click();
+    EXPECT_TRUE(classe.Grille()->ModeAffichageDiagnosticEchec());
+    EXPECT_FALSE(classe.BasculeCours()->isVisible());
+    classe.BoutonEmploiDuTemps()->click();
+    classe.Grille()->SetModeAffichageCoursEnEchec(false);
+    classe.AfficherModeEchec(false);
+    EXPECT_FALSE(classe.BoutonDiagnostic()->isVisible());
+    // Each grid its own weeks: the choosers appear; a term picked in the
+    // teacher's grid is that grid's alone.
+    EXPECT_FALSE(prof.ChoixPeriodes()->isVisible());
+    ASSERT_TRUE(f.BtnChoisirDomaineDansZEM->isVisible());
+    f.BtnChoisirDomaineDansZEM->click();
+    ASSERT_TRUE(f.ChoixDomaineDansGrille());
+    ASSERT_TRUE(prof.ChoixPeriodes()->isVisible());
+    ASSERT_GE(g.Periodes.size(), 2u);
+    const TypeDomaineHebdomadaire trimestre = WinPeriode::DomaineDeLaPeriode(g.Periodes[1]);
+    const TypeDomaineHebdomadaire programme = WinDomaine::SemainesSelectionnees;
+    TypeDomaineHebdomadaire choisies = trimestre;
+    prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies);
+    EXPECT_EQ(prof.Grille()->Semaines(), trimestre);
+    EXPECT_EQ(choisies, trimestre);
+    EXPECT_EQ(WinDomaine::SemainesSelectionnees, programme);
+    // The whole year picked: a teacher's grid takes the default calendar.
+    choisies = WinPeriode::AnneeComplete;
+    prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies);
+    EXPECT_EQ(prof.Grille()->Semaines(), WinPeriode::AnneeComplete);
+    EXPECT_EQ(prof.Grille()->Calendrier(), 0u);
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies = trimestre);
+      QDir().mkpath(QFile::decodeName(dossier));
+      EXPECT_TRUE(f.PanelGrilleZoom->grab().save(QFile::decodeName(dossier) +
+                                                 QStringLiteral("/grilles-avec-label.png")));
+    }
+    // One grid again: every grid on the program's period.
+    f.ChoixZoomChange(0, 1280);
+    EXPECT_FALSE(f.ChoixDomaineDansGrille());
+    EXPECT_FALSE(f.BtnChoisirDomaineDansZEM->isVisible());
+    f.Sortir();
+  }
   Z::IndiceZoom = 0;
 }
 
