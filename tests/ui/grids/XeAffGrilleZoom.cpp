@@ -20,6 +20,11 @@
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
+#include "calendar/BarrePeriodes.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinRubri.h"
+#include "support/DossierTemporaire.h"
+#include "ui/grids/FicBlocs.h"
 #include "app/FicAffGrilleZoom.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinPeriode.h"
@@ -185,6 +190,110 @@ TEST(AffGrilleZoom, LabelledGridsShowToggleFootersAndTheirOwnPeriods) {
     f.Sortir();
   }
   Z::IndiceZoom = 0;
+}
+
+
+// A user's afternoon on the generated collège: the base opened, a class and
+// one of its teachers shown side by side, a term chosen in the period bar,
+// a course of the teacher's dragged one place later and dropped there with
+// a double-click; saved, the base opens again with the course moved.
+TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("College.ZEM");
+  // The base is read back as the program's own version wrote it.
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
+    ~Garde() { Version::FournisseurVersion = Ancien; }
+  } garde;
+  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  // A placed course of a class with a teacher, with a free place after it
+  // in its day.
+  const int parJour = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+  std::uint32_t cours = 0, classe = 0, professeur = 0;
+  std::int32_t place = 0;
+  for (const std::uint32_t c : g.Cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(c, &k) || !C::EstPlace(k.Etat) ||
+        k.Parente != C::CoursSimple || k.Place % parJour + k.Duree + 1 > parJour)
+      continue;
+    std::uint32_t cl = 0, pr = 0;
+    for (const std::uint32_t c6 : g.Classes)
+      if (L::RessourceDansCours(L::Classe, c6, c, WinPeriode::AnneeComplete, false, false)) cl = c6;
+    for (const std::uint32_t p : g.Professeurs)
+      if (L::RessourceDansCours(L::Professeur, p, c, WinPeriode::AnneeComplete, false, false)) pr = p;
+    if (cl == 0 || pr == 0) continue;
+    cours = c, classe = cl, professeur = pr, place = k.Place;
+    break;
+  }
+  ASSERT_NE(cours, 0u);
+  // A term chosen in the period bar: the displays show its weeks.
+  ASSERT_GE(g.Periodes.size(), 2u);
+  const TypeDomaineHebdomadaire trimestre = WinPeriode::DomaineDeLaPeriode(g.Periodes[1]);
+  EXPECT_EQ(BarrePeriodes::ChoisirPeriode(1, trimestre), trimestre);
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(cours, false, selection, trimestre);
+  Z::Sauvees.Genres = {WinMulti::AffichageClasse, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {classe, professeur, 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom f;
+    f.Selection = &selection;
+    f.resize(1100, 760);
+    f.PanelGrilleZoom->resize(1100, 760);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+    TGrilleZoom& grille = *f.Grilles[1]->Grille();
+    EXPECT_EQ(grille.Semaines(), trimestre);
+    auto forme = [&](auto&& test) -> TBlocShape* {
+      for (TBlocShape* s : grille.PanneauCellules()->findChildren<TBlocShape*>())
+        if (s->isVisible() && s->Bloc() && test(*s->Bloc())) return s;
+      return nullptr;
+    };
+    auto souris = [](QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons tenus) {
+      QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tenus,
+                    Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    TBlocShape* duCours = forme([&](const TBloc& b) {
+      return &b != grille.BlocCourant() &&
+             std::find(b.ListeCours().begin(), b.ListeCours().end(), cours) != b.ListeCours().end();
+    });
+    ASSERT_NE(duCours, nullptr);
+    const QPoint centre = duCours->rect().center();
+    souris(duCours, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    souris(duCours, QEvent::MouseButtonRelease, centre, {});
+    TBlocShape* courant = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
+    ASSERT_NE(courant, nullptr);
+    const QPoint depart = courant->rect().center(), arrivee = depart + QPoint(0, grille.RowHeight());
+    souris(courant, QEvent::MouseButtonPress, depart, Qt::LeftButton);
+    souris(courant, QEvent::MouseMove, arrivee, Qt::LeftButton);
+    souris(courant, QEvent::MouseButtonRelease, arrivee, {});
+    TBlocShape* depose = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
+    ASSERT_NE(depose, nullptr);
+    souris(depose, QEvent::MouseButtonDblClick, depose->rect().center(), Qt::LeftButton);
+    souris(depose, QEvent::MouseButtonRelease, depose->rect().center(), {});
+    f.Sortir();
+  }
+  Z::IndiceZoom = 0;
+  Z::Sauvees = {};
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
+  EXPECT_EQ(k.Place, place + 1);
+  // Saved and opened again: the course stands where it was dropped.
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
+  EXPECT_EQ(k.Place, place + 1);
 }
 
 }  // namespace
