@@ -171,6 +171,7 @@ TEST(AffGrilleZoom, LabelledGridsShowToggleFootersAndTheirOwnPeriods) {
     prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies);
     EXPECT_EQ(prof.Grille()->Semaines(), trimestre);
     EXPECT_EQ(choisies, trimestre);
+    EXPECT_TRUE(prof.ChoixPeriodes()->Selectionne());
     EXPECT_EQ(WinDomaine::SemainesSelectionnees, programme);
     // The whole year picked: a teacher's grid takes the default calendar.
     choisies = WinPeriode::AnneeComplete;
