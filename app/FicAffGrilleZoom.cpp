@@ -3,6 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -11,9 +15,12 @@
 
 #include "app/WinAffichage.h"
 #include "app/WinArborescenceZEM.h"
+#include "calendar/BarrePeriodes.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -22,7 +29,9 @@
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/GrilleAvecLabel.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinMulti.h"
 
@@ -38,6 +47,17 @@ const Traduction::TTexte Textes[] = {
     {"FicGZoomGrilleVide", "Grille vide"},
     {"FicGZoomAffichageNEstAccessibleQuen", "Cet affichage n'est accessible qu'en"},
     {"FicGZoomEcran1024768", "1024 x 768 ou plus."},
+    {"FicGZoomHintPoids", "Poids pédagogiques : matin, journée, après-midi"},
+    {"WinGrLabEmploiDuTemps", "Emploi du temps"},
+    {"WinGrLabDiagnostic", "Diagnostic"},
+    {"WinGrLabAnnee", "Année"},
+    {"WinGrLabMasquerParties", "Masquer les cours des parties"},
+    {"WinGrLabAfficherParties", "Afficher les cours des parties"},
+    {"WinGrLabMasquerClasses", "Masquer les cours de la classe"},
+    {"WinGrLabAfficherClasses", "Afficher les cours de la classe"},
+    {"WinGrLabDifferencierDomaine", "Différencier les périodes"},
+    {"WinGrLabMemeDomaine", "Même période"},
+    {"WingrLabLaperiodeActive", "La période active :"},
 };
 
 constexpr int HauteurBoutons = 25;
@@ -65,6 +85,19 @@ std::string NomRessource(std::uint8_t affichage, std::uint32_t ressource) {
 
 QString Couleur(TColor c) { return VersQColor(c).name(); }
 
+// A footer of a day column, painted by its labelled grid's owner.
+class TPied : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(const QRect& r, QPainter& p)> Peindre;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (Peindre) Peindre(rect().adjusted(1, 1, -1, -1), p);
+  }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -75,8 +108,61 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent, int numero)
   titre_ = new QLabel(this);
   titre_->setAlignment(Qt::AlignCenter);
   titre_->setAutoFillBackground(true);
+  bascule_ = new QToolButton(titre_);
+  bascule_->setAutoRaise(true);
+  bascule_->hide();
+  connect(bascule_, &QToolButton::clicked, this, [this] { BasculerCours(); });
+  const char* cles[] = {"WinGrLabEmploiDuTemps", "WinGrLabDiagnostic"};
+  for (std::size_t i = 0; i < boutons_.size(); ++i) {
+    QRadioButton* b = new QRadioButton(VersQString(Traduction::Traduire(cles[i])), titre_);
+    b->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    b->hide();
+    const bool diagnostic = i == 1;
+    connect(b, &QRadioButton::clicked, this, [this, diagnostic] {
+      grille_->SetModeAffichageDiagnosticEchec(diagnostic);
+      ActualiserTitre();
+    });
+    boutons_[i] = b;
+  }
   grille_ = new TGrilleZoom(this);
+  grille_->DefinirFiltrageRessourcesLiees(true);
   WinGrill::AjouterGrilleOuverte(grille_);
+  // The grid sizes its columns once resized: the footers follow them.
+  grille_->installEventFilter(this);
+  if (grille_->PanneauCellules()) grille_->PanneauCellules()->installEventFilter(this);
+  panelPieds_ = new QWidget(this);
+  panelPieds_->setAutoFillBackground(true);
+  panelPieds_->setStyleSheet(QStringLiteral("background: %1;").arg(Couleur(clBtnFace)));
+  panelPieds_->hide();
+  for (std::size_t i = 0; i < pieds_.size(); ++i) {
+    auto* pied = new TPied(panelPieds_);
+    pied->Peindre = [this, i](const QRect& r, QPainter& peintre) {
+      if (SurAfficherPiedDeColonne)
+        SurAfficherPiedDeColonne(*this, static_cast<int>(i), r, peintre);
+    };
+    pied->hide();
+    pieds_[i] = pied;
+  }
+  choix_ = new TXeChoixPeriodes(this);
+  choix_->Libelle = Traduction::Traduire("WinGrLabAnnee");
+  choix_->hide();
+  using S = TypeDomaineHebdomadaire;
+  choix_->SurSelectionPeriode = [this](TXeChoixPeriodes&, int rang, S& semaines) {
+    ChoisirPeriode(rang, semaines);
+  };
+  choix_->SurAccederNomPeriode = [](TXeChoixPeriodes& c, int rang, const S& semaines,
+                                    std::string& texte) {
+    texte = BarrePeriodes::NomSegment(rang, semaines, [&](const std::string& t) {
+      return c.TexteTientDansSemaines(t, semaines);
+    });
+  };
+  choix_->SurAccederInfoFantome = [](TXeChoixPeriodes&, int rang, const S& semaines,
+                                     std::string& texte) {
+    texte = BarrePeriodes::InfoSegment(rang, semaines);
+  };
+  choix_->SurAccederCouleurPeriode = [](TXeChoixPeriodes&, int rang, const S& semaines) {
+    return static_cast<TColor>(BarrePeriodes::CouleurSegment(rang, semaines));
+  };
   DefinirSelection(false);
 }
 
@@ -84,7 +170,7 @@ TGrilleZoomAvecLabel::~TGrilleZoomAvecLabel() { WinGrill::RetirerGrilleOuverte(g
 
 void TGrilleZoomAvecLabel::DefinirSelection(bool valeur) {
   selectionnee_ = valeur;
-  titre_->setStyleSheet(QStringLiteral("background: %1; color: black; font-weight: bold;")
+  titre_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; font-weight: bold; }")
                             .arg(Couleur(valeur ? CouleurTitreSelectionne : CouleurTitre)));
 }
 
@@ -94,20 +180,177 @@ void TGrilleZoomAvecLabel::DefinirGenre(std::uint8_t genre) {
 }
 
 void TGrilleZoomAvecLabel::ChangerObjet(std::uint32_t ressource) {
+  if (ressource == 0) grille_->DefinirGenre(WinMulti::AffichageAucun);
   grille_->DefinirRessource(ressource);
   ActualiserTitre();
+  ActualiserBascule();
+  ActualiserPeriodes();
+  ActualiserPied();
+}
+
+void TGrilleZoomAvecLabel::Actualiser() {
+  ActualiserBascule();
+  ActualiserPeriodes();
+  grille_->ActualiserLignes();
 }
 
 std::string TGrilleZoomAvecLabel::Titre() const { return DepuisQString(titre_->text()); }
 
+QWidget* TGrilleZoomAvecLabel::PiedDeColonne(int colonne) const {
+  return colonne >= 0 && colonne < static_cast<int>(pieds_.size())
+             ? pieds_[static_cast<std::size_t>(colonne)]
+             : nullptr;
+}
+
 void TGrilleZoomAvecLabel::ActualiserTitre() {
   const std::string nom = NomRessource(grille_->Genre(), grille_->RessourceAffichee());
-  titre_->setText(VersQString(nom.empty() ? Traduction::Traduire("FicGZoomGrilleVide") : nom));
+  const std::string texte = nom.empty() ? Traduction::Traduire("FicGZoomGrilleVide") : nom;
+  if (grille_->ModeAffichageCoursEnEchec()) {
+    // The two choices take the title's place.
+    titre_->setText({});
+    boutons_[0]->setText(VersQString(texte + " - " + Traduction::Traduire("WinGrLabEmploiDuTemps")));
+  } else {
+    titre_->setText(VersQString(texte));
+  }
+  ActualiserBascule();
+  Disposer();
+}
+
+void TGrilleZoomAvecLabel::ActualiserBascule() {
+  const GrilleAvecLabel::TBascule b =
+      GrilleAvecLabel::Bascule(grille_->Genre(), grille_->ModeAffichageDiagnosticEchec());
+  const bool montrer = b.Active && grille_->RessourceAffichee() != 0;
+  bascule_->setVisible(montrer);
+  if (!montrer) return;
+  // Filled: every course shown; hollow: the grid's own courses alone.
+  bascule_->setText(QChar(std::string_view(b.Image) == "AfficherCoursTous" ? 0x25A0 : 0x25A1));
+  bascule_->setObjectName(VersQString(b.Image));
+  bascule_->setToolTip(VersQString(Traduction::Traduire(b.Bulle)));
+}
+
+void TGrilleZoomAvecLabel::BasculerCours() {
+  if (!GrilleAvecLabel::BasculerCours(grille_->Genre(), grille_->RessourceAffichee())) return;
+  ActualiserBascule();
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+  grille_->ActualiserLignes();
+}
+
+void TGrilleZoomAvecLabel::AfficherModeEchec(bool valeur) {
+  const bool diagnostic = grille_->ModeAffichageDiagnosticEchec();
+  boutons_[0]->setChecked(!diagnostic);
+  boutons_[1]->setChecked(diagnostic);
+  for (QRadioButton* b : boutons_) b->setVisible(valeur);
+  ActualiserTitre();
+}
+
+void TGrilleZoomAvecLabel::ActualiserPied() {
+  panelPieds_->setVisible(
+      GrilleAvecLabel::PiedsVisibles(grille_->Genre(), grille_->RessourceAffichee()));
+  Disposer();
+}
+
+void TGrilleZoomAvecLabel::RedessinerLibelles() {
+  if (!SurAfficherPiedDeColonne || !panelPieds_->isVisibleTo(this)) return;
+  for (QWidget* p : pieds_) p->update();
+}
+
+void TGrilleZoomAvecLabel::ActualiserPeriodes() {
+  const bool avant = choix_->isVisibleTo(this);
+  const std::uint32_t ressource = grille_->RessourceAffichee();
+  const bool montrer = ChoixDomaineDansGrille && ChoixDomaineDansGrille() &&
+                       grille_->Genre() != WinMulti::AffichageAucun && ressource != 0 &&
+                       !NomRessource(grille_->Genre(), ressource).empty();
+  if (montrer) {
+    const BarrePeriodes::TContenu contenu = BarrePeriodes::Remplir();
+    const int n = static_cast<int>(contenu.Rangees.size());
+    choix_->SetNombreCalendrier(n);
+    choix_->SetPremierJour(contenu.PremierJour);
+    choix_->SetDernierJour(contenu.DernierJour);
+    const TypeDomaineHebdomadaire& semaines = grille_->Semaines();
+    const bool unePeriode = grille_->Calendrier() != 0 && semaines != WinPeriode::AnneeComplete;
+    const auto rangGrille = unePeriode ? static_cast<int>(WinCalendrier::RangCalendrier(
+                                             grille_->Calendrier()))
+                                       : 0;
+    for (int rang = 1; rang <= n; ++rang) {
+      const BarrePeriodes::TRangee& r = contenu.Rangees[static_cast<std::size_t>(rang - 1)];
+      choix_->ViderCalendrier(rang);
+      for (const BarrePeriodes::TSegment& p : r.Periodes) choix_->AjouterPeriode(rang, p.Semaines);
+      choix_->SetSemainesCalendrier(
+          rang, !unePeriode ? WinPeriode::AnneeComplete
+                            : (rang == rangGrille ? semaines : TypeDomaineHebdomadaire{}));
+      choix_->SetSemainesCouvertes(rang, r.Couvertes);
+    }
+    choix_->SetSelectionne(unePeriode);
+  }
+  choix_->setVisible(montrer);
+  choix_->setEnabled(montrer);
+  if (avant != montrer) Disposer();
+  choix_->update();
+}
+
+void TGrilleZoomAvecLabel::ChoisirPeriode(int rang, TypeDomaineHebdomadaire& semaines) {
+  GrilleAvecLabel::TDomaineGrille d{grille_->Calendrier(), grille_->Semaines(), 0};
+  if (GrilleAvecLabel::ChoisirPeriode(rang, semaines, grille_->Genre(), d)) {
+    grille_->DefinirCalendrier(d.Calendrier);
+    grille_->DefinirSemaines(d.Semaines);
+    // The grid that follows the program's period makes its choice the
+    // program's (the bar and every display brought up to date with it).
+    if (SuitPeriodeCourante && d.Periode != 0 && d.Periode != WinDomaine::PeriodeSelectionnee)
+      d.Semaines = BarrePeriodes::ChoisirPeriode(rang, semaines);
+    semaines = d.Semaines;
+  }
+  Actualiser();
+}
+
+void TGrilleZoomAvecLabel::Disposer() {
+  const int w = width(), h = height();
+  titre_->setGeometry(0, 0, w, HauteurTitre);
+  boutons_[0]->setGeometry(5, 1, 150, HauteurTitre - 4);
+  boutons_[0]->adjustSize();
+  boutons_[1]->setGeometry(boutons_[0]->x() + boutons_[0]->width() + 5, 1, 200, HauteurTitre - 4);
+  bascule_->setGeometry(w - HauteurTitre - 2, 1, HauteurTitre - 2, HauteurTitre - 2);
+  const bool avecChoix = choix_->isVisibleTo(this);
+  const int hauteurChoix = avecChoix ? 20 * std::max(choix_->NombreCalendrier(), 1) : 0;
+  const bool avecPieds = panelPieds_->isVisibleTo(this);
+  const int hauteurPieds = avecPieds ? HauteurPieds : 0;
+  const int hauteurGrille =
+      std::max(h - HauteurTitre - (avecChoix ? hauteurChoix + 3 : 0) - hauteurPieds - 3, 0);
+  grille_->setGeometry(0, HauteurTitre + 3, w, hauteurGrille);
+  panelPieds_->setGeometry(0, grille_->geometry().bottom() + 1, w, hauteurPieds);
+  choix_->setGeometry(5, panelPieds_->geometry().bottom() + 1, w - 10, hauteurChoix);
+  DisposerPieds();
+}
+
+void TGrilleZoomAvecLabel::DisposerPieds() {
+  // The footers stand under the day columns of the worked days in order.
+  const bool avecPieds = panelPieds_->isVisibleTo(this);
+  const QWidget* cellules = grille_->PanneauCellules();
+  int x = cellules ? cellules->mapTo(this, QPoint(0, 0)).x() : 0;
+  const int jours = grille_->ColCount();
+  for (std::size_t i = 0; i < pieds_.size(); ++i) {
+    QWidget* pied = pieds_[i];
+    const bool visible = avecPieds && static_cast<int>(i) < jours;
+    pied->setGeometry(x, 0, visible ? grille_->ColWidth() : 0, HauteurPieds);
+    pied->setVisible(visible);
+    if (visible) x += grille_->ColWidth();
+  }
 }
 
 void TGrilleZoomAvecLabel::resizeEvent(QResizeEvent*) {
-  titre_->setGeometry(0, 0, width(), HauteurTitre);
-  grille_->setGeometry(0, HauteurTitre, width(), std::max(height() - HauteurTitre, 0));
+  Disposer();
+  RedessinerLibelles();
+}
+
+bool TGrilleZoomAvecLabel::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == grille_ && e->type() == QEvent::Resize) {
+    DisposerPieds();
+    RedessinerLibelles();
+  } else if (objet == grille_->PanneauCellules() && e->type() == QEvent::Paint &&
+             pieds_[0]->isVisibleTo(this) && pieds_[0]->width() != grille_->ColWidth()) {
+    // The columns are sized as the cells are painted.
+    DisposerPieds();
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TGrilleZoomAvecLabel::mousePressEvent(QMouseEvent* e) {
@@ -130,6 +373,11 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageZEM(pa
     const QScreen* ecran = window()->screen();
     ChoixZoomChange(i, ecran ? ecran->size().width() : 0);
   });
+  BtnChoisirDomaineDansZEM = new QPushButton(PanelGrilleZoom);
+  BtnChoisirDomaineDansZEM->setObjectName(QStringLiteral("BtnChoisirDomaineDansZEM"));
+  BtnChoisirDomaineDansZEM->hide();
+  connect(BtnChoisirDomaineDansZEM, &QPushButton::clicked, this,
+          [this] { SetChoixDomaineDansGrille(!choixDomaine_); });
   PanelGrilleZoom->installEventFilter(this);
   resize(800, 600);
 }
@@ -147,6 +395,9 @@ void TFicheAffGrilleZoom::Entrer() {
     g->Grille()->Selection = Selection;
     g->Grille()->DefinirSemaines(WinDomaine::SemainesSelectionnees);
     g->OnClick = [this](TGrilleZoomAvecLabel& s) { SelectionnerGrilleCourante(s); };
+    g->ChoixDomaineDansGrille = [this] { return choixDomaine_; };
+    g->SurAfficherPiedDeColonne = [this](TGrilleZoomAvecLabel& s, int colonne, const QRect& r,
+                                         QPainter& p) { PeindrePied(s, colonne, r, p); };
     g->DefinirGenre(Z::Sauvees.Genres[static_cast<std::size_t>(i)]);
     g->ChangerObjet(Z::Sauvees.Ressources[static_cast<std::size_t>(i)]);
     Grilles[static_cast<std::size_t>(i)] = g;
@@ -156,6 +407,7 @@ void TFicheAffGrilleZoom::Entrer() {
 
 void TFicheAffGrilleZoom::Sortir() {
   differee_ = false;
+  choixDomaine_ = false;
   for (int i = 0; i < Z::NombreGrilles; ++i) {
     TGrilleZoomAvecLabel*& g = Grilles[static_cast<std::size_t>(i)];
     if (!g) continue;
@@ -188,18 +440,105 @@ void TFicheAffGrilleZoom::Actualiser(std::int32_t mode) {
         static_cast<std::uint8_t>(WinAffichage::GenreRessourceCourante)));
     premiere.ChangerObjet(WinAffichage::NumeroRessourceCourante);
   }
+  AppliquerDomaines();
   for (TGrilleZoomAvecLabel* g : Grilles) {
-    g->Grille()->DefinirSemaines(WinDomaine::SemainesSelectionnees);
-    g->Grille()->ActualiserLignes();
+    g->Actualiser();
+    g->ActualiserPied();
   }
   ChoixZoom->setCurrentIndex(Z::IndiceZoom);
   Disposer();
+}
+
+void TFicheAffGrilleZoom::AppliquerDomaines() {
+  for (TGrilleZoomAvecLabel* g : Grilles) {
+    TGrilleZoom& grille = *g->Grille();
+    if (choixDomaine_) {
+      // Each grid keeps the weeks picked in its own chooser; a grid given
+      // none shows the whole year.
+      if (grille.RessourceAffichee() == 0) continue;
+      if (grille.Semaines().Vide()) grille.DefinirSemaines(WinPeriode::AnneeComplete);
+      if (grille.Calendrier() != 0 && grille.Semaines() == WinPeriode::AnneeComplete)
+        grille.DefinirCalendrier(0);
+    } else {
+      grille.DefinirSemaines(WinDomaine::SemainesSelectionnees);
+    }
+  }
+}
+
+void TFicheAffGrilleZoom::SetChoixDomaineDansGrille(bool valeur) {
+  if (valeur == choixDomaine_) return;
+  choixDomaine_ = valeur;
+  for (int i = 0; i <= Z::IndiceZoom && Grilles[0]; ++i) {
+    TGrilleZoomAvecLabel& g = *Grilles[static_cast<std::size_t>(i)];
+    g.Grille()->DefinirSemaines(WinDomaine::SemainesSelectionnees);
+    // The first grid's chooser chooses the program's period as well.
+    g.SuitPeriodeCourante = valeur && i == 0;
+  }
+  AppliquerDomaines();
+  for (int i = 0; i <= Z::IndiceZoom && Grilles[0]; ++i)
+    Grilles[static_cast<std::size_t>(i)]->Actualiser();
+  MettreAJourBoutonDomaine();
+  WinAffichage::TerminerSaisieEtBarrePeriodes();
+}
+
+void TFicheAffGrilleZoom::MettreAJourBoutonDomaine() {
+  const bool visible = WinCalendrier::Unite().Handle() && WinCalendrier::NombreDeCalendriers() > 0 &&
+                       Z::IndiceZoom != 0;
+  bool ressource = false;
+  for (TGrilleZoomAvecLabel* g : Grilles)
+    ressource = ressource || (g && g->Grille()->RessourceAffichee() != 0);
+  BtnChoisirDomaineDansZEM->setVisible(visible);
+  BtnChoisirDomaineDansZEM->setEnabled(visible && ressource);
+  if (!choixDomaine_) {
+    BtnChoisirDomaineDansZEM->setText(
+        VersQString(Traduction::Traduire("WinGrLabDifferencierDomaine")));
+    BtnChoisirDomaineDansZEM->setToolTip({});
+  } else {
+    BtnChoisirDomaineDansZEM->setText(VersQString(Traduction::Traduire("WinGrLabMemeDomaine")));
+    const std::uint32_t periode = WinDomaine::PeriodeSelectionnee != 0
+                                      ? WinDomaine::PeriodeSelectionnee
+                                      : WinPeriode::NumeroPeriodeAnneeComplete();
+    BtnChoisirDomaineDansZEM->setToolTip(
+        VersQString(Traduction::Traduire("WingrLabLaperiodeActive") + " " +
+                    WinPeriode::LibellePeriode(periode)));
+  }
+  BtnChoisirDomaineDansZEM->adjustSize();
+}
+
+void TFicheAffGrilleZoom::PeindrePied(TGrilleZoomAvecLabel& grille, int colonne, const QRect& r,
+                                      QPainter& peintre) {
+  TGrilleZoom& g = *grille.Grille();
+  grille.PanelPieds()->setToolTip(VersQString(Traduction::Traduire("FicGZoomHintPoids")));
+  // The block in hand weighs at the place it is dragged to.
+  std::vector<std::uint32_t> deplaces;
+  std::uint8_t semaine = 0;
+  std::int32_t place = 0;
+  if (const TBloc* bloc = g.BlocCourant(); bloc && bloc->EstVisible()) {
+    deplaces = bloc->ListeCours();
+    semaine = bloc->Forme.SemaineProvisoire;
+    place = static_cast<std::int32_t>(bloc->Forme.PlaceProvisoire);
+  }
+  const GrilleAvecLabel::TPoidsJour p = GrilleAvecLabel::PoidsDuPied(
+      g.Genre(), g.RessourceAffichee(), colonne, g.Semaines(), deplaces, semaine, place);
+  const int tiers = r.width() / 3;
+  const QRect zones[] = {QRect(r.left(), r.top(), tiers, r.height()),
+                         QRect(r.left() + tiers, r.top(), tiers, r.height()),
+                         QRect(r.left() + 2 * tiers, r.top(), r.width() - 2 * tiers, r.height())};
+  const Qt::Alignment alignements[] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+  for (std::size_t i = 0; i < 3; ++i) {
+    peintre.setPen(VersQColor(p.Depasses[i] ? clRed : clWindowText));
+    peintre.drawText(zones[i], static_cast<int>(alignements[i] | Qt::AlignVCenter),
+                     QString::number(p.Totaux[i]));
+  }
 }
 
 void TFicheAffGrilleZoom::Disposer() {
   const int w = PanelGrilleZoom->width(), h = PanelGrilleZoom->height();
   ChoixZoom->adjustSize();
   ChoixZoom->move(w - ChoixZoom->width() - 10, h - HauteurBoutons / 2 - ChoixZoom->height() / 2);
+  MettreAJourBoutonDomaine();
+  BtnChoisirDomaineDansZEM->move(ChoixZoom->x() - BtnChoisirDomaineDansZEM->width() - 10,
+                                 h - HauteurBoutons / 2 - BtnChoisirDomaineDansZEM->height() / 2);
   if (!Grilles[0]) return;
   const Z::TDisposition d = Z::Disposer(w, h, HauteurBoutons, Z::IndiceZoom, GrilleCourante);
   GrilleCourante = d.GrilleCourante;
@@ -253,7 +592,13 @@ void TFicheAffGrilleZoom::ChoixZoomChange(int indice, int largeurEcran) {
   }
   Z::IndiceZoom = std::clamp(indice, 0, Z::NombreGrilles - 1);
   ChoixZoom->setCurrentIndex(Z::IndiceZoom);
+  // One grid shows the program's period.
+  if (Z::IndiceZoom == 0) SetChoixDomaineDansGrille(false);
   Disposer();
+  for (int i = 0; i <= Z::IndiceZoom && Grilles[0]; ++i) {
+    Grilles[static_cast<std::size_t>(i)]->ActualiserPied();
+    Grilles[static_cast<std::size_t>(i)]->RedessinerLibelles();
+  }
   WinAffichage::TerminerSaisieEtBarrePeriodes();
 }
 

@@ -18,18 +18,29 @@
 #include <string>
 
 #include "app/FicAffichageZEM.h"
+#include "framework/Ensemble.h"
 #include "ui/grids/AffichageGrilleZoom.h"
 
 class QComboBox;
 class QLabel;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace zem {
 
 class TGrilleZoom;
+class TXeChoixPeriodes;
 struct TSelectionCours;
 
-// A zoom grid under a title naming its resource ("Grille vide" without
-// one); the title in the selection colour while it is the current grid; a
+// A zoom grid framed by what a timetable needs around it: a title naming
+// its resource ("Grille vide" without one), in the selection colour while
+// it is the current grid, with a course toggle for class and part grids and,
+// for a failed course, the choice between the timetable and the diagnostic;
+// under the grid a footer per worked day painted by the owner (the
+// pedagogical weights of a class's day); under the footers, while the
+// display lets each grid have its own weeks, the grid's period chooser. A
 // click on the title asks to make it current.
 class TGrilleZoomAvecLabel : public QWidget {
   Q_OBJECT
@@ -48,16 +59,53 @@ class TGrilleZoomAvecLabel : public QWidget {
   std::string Titre() const;
   std::function<void(TGrilleZoomAvecLabel& Sender)> OnClick;
 
+  // The course toggle of the title (null while the grid has no class or
+  // part to toggle), a click on it.
+  QToolButton* BasculeCours() const { return bascule_; }
+  void BasculerCours();
+  // The two choices shown for a failed course (timetable, diagnostic).
+  QRadioButton* BoutonEmploiDuTemps() const { return boutons_[0]; }
+  QRadioButton* BoutonDiagnostic() const { return boutons_[1]; }
+  void AfficherModeEchec(bool valeur);
+  // The footer strip (shown for class and part grids while the establishment
+  // limits the pedagogical weights) and its footers, one per day column.
+  QWidget* PanelPieds() const { return panelPieds_; }
+  QWidget* PiedDeColonne(int colonne) const;
+  std::function<void(TGrilleZoomAvecLabel& Sender, int colonne, const QRect& r, QPainter& p)>
+      SurAfficherPiedDeColonne;
+  void ActualiserPied();
+  void RedessinerLibelles();
+  // The grid's own period chooser; a period picked there also becomes the
+  // program's current period while the grid follows it.
+  TXeChoixPeriodes* ChoixPeriodes() const { return choix_; }
+  bool SuitPeriodeCourante = false;
+  // Whether the display lets each grid choose its weeks (the chooser shown).
+  std::function<bool()> ChoixDomaineDansGrille;
+  void ActualiserPeriodes();
+  // Toggle, chooser and rows brought up to date.
+  void Actualiser();
+  void Disposer();
+
   static constexpr int HauteurTitre = 22;
+  static constexpr int HauteurPieds = 20;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void DisposerPieds();
   void ActualiserTitre();
+  void ActualiserBascule();
+  void ChoisirPeriode(int rang, TypeDomaineHebdomadaire& semaines);
   TGrilleZoom* grille_;
   QLabel* titre_;
+  QToolButton* bascule_ = nullptr;
+  std::array<QRadioButton*, 2> boutons_{};
+  QWidget* panelPieds_;
+  std::array<QWidget*, 7> pieds_{};
+  TXeChoixPeriodes* choix_;
   bool selectionnee_ = false;
 };
 
@@ -76,6 +124,12 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
 
   QWidget* PanelGrilleZoom;
   QComboBox* ChoixZoom;
+  // Each grid with its own weeks (its period chooser shown), or every grid
+  // on the program's period; the button that switches it, shown with two
+  // grids or more.
+  QPushButton* BtnChoisirDomaineDansZEM;
+  bool ChoixDomaineDansGrille() const { return choixDomaine_; }
+  void SetChoixDomaineDansGrille(bool valeur);
   // The four grids while the display is shown (null otherwise).
   std::array<TGrilleZoomAvecLabel*, AffichageGrilleZoom::NombreGrilles> Grilles{};
   // The grid the user works in (1 to 4).
@@ -97,7 +151,11 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void AppliquerDomaines();
+  void MettreAJourBoutonDomaine();
+  void PeindrePied(TGrilleZoomAvecLabel& grille, int colonne, const QRect& r, QPainter& p);
   bool differee_ = false;
+  bool choixDomaine_ = false;
 };
 
 namespace FicAffGrilleZoom {

@@ -13,12 +13,24 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
+#include "calendar/BarrePeriodes.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinRubri.h"
+#include "support/DossierTemporaire.h"
+#include "ui/grids/FicBlocs.h"
 #include "app/FicAffGrilleZoom.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/GrilleZoom.h"
 
 namespace zem::tests {
@@ -92,6 +104,197 @@ TEST(AffGrilleZoom, FourGridsShowTheirResourcesAndTheCurrentGridIsTheSelectedOne
   // Left, the display keeps its grids' resources for its return.
   EXPECT_EQ(Z::Sauvees.Ressources[3], g.Classes[1]);
   Z::IndiceZoom = 0;
+}
+
+
+// The labelled grids: the course toggle of a class grid, the failed-course
+// choice, the footers of the weights under the worked days, and each grid's
+// own period chooser once the display lets the grids differ.
+TEST(AffGrilleZoom, LabelledGridsShowToggleFootersAndTheirOwnPeriods) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.LimitePoidsMatin = 1;
+  Z::Sauvees.Genres = {WinMulti::AffichageClasse, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {g.Classes[0], g.Professeurs[0], 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom f;
+    f.resize(1100, 760);
+    f.PanelGrilleZoom->resize(1100, 760);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+    TGrilleZoomAvecLabel& classe = *f.Grilles[0];
+    TGrilleZoomAvecLabel& prof = *f.Grilles[1];
+    // The toggle acts on the class grid only, and flips the parts shown.
+    ASSERT_TRUE(classe.BasculeCours()->isVisible());
+    EXPECT_FALSE(prof.BasculeCours()->isVisible());
+    const bool avant = WinGrill::AfficherPartiesDansClasses;
+    const QString image = classe.BasculeCours()->objectName();
+    classe.BasculeCours()->click();
+    EXPECT_NE(WinGrill::AfficherPartiesDansClasses, avant);
+    EXPECT_NE(classe.BasculeCours()->objectName(), image);
+    classe.BasculeCours()->click();
+    EXPECT_EQ(WinGrill::AfficherPartiesDansClasses, avant);
+    // Footers under each worked day of the class grid, none for a teacher.
+    ASSERT_TRUE(classe.PanelPieds()->isVisible());
+    EXPECT_FALSE(prof.PanelPieds()->isVisible());
+    const int jours = classe.Grille()->ColCount();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(classe.PiedDeColonne(i)->isVisible(), i < jours) << i;
+    EXPECT_EQ(classe.PiedDeColonne(0)->width(), classe.Grille()->ColWidth());
+    // A failed course: the title gives way to the two choices; the
+    // diagnostic hides the toggle.
+    classe.Grille()->SetModeAffichageCoursEnEchec(true);
+    classe.AfficherModeEchec(true);
+    EXPECT_EQ(classe.Titre(), "");
+    EXPECT_TRUE(classe.BoutonDiagnostic()->isVisible());
+    classe.BoutonDiagnostic()->click();
+    EXPECT_TRUE(classe.Grille()->ModeAffichageDiagnosticEchec());
+    EXPECT_FALSE(classe.BasculeCours()->isVisible());
+    classe.BoutonEmploiDuTemps()->click();
+    classe.Grille()->SetModeAffichageCoursEnEchec(false);
+    classe.AfficherModeEchec(false);
+    EXPECT_FALSE(classe.BoutonDiagnostic()->isVisible());
+    // Each grid its own weeks: the choosers appear; a term picked in the
+    // teacher's grid is that grid's alone.
+    EXPECT_FALSE(prof.ChoixPeriodes()->isVisible());
+    ASSERT_TRUE(f.BtnChoisirDomaineDansZEM->isVisible());
+    f.BtnChoisirDomaineDansZEM->click();
+    ASSERT_TRUE(f.ChoixDomaineDansGrille());
+    ASSERT_TRUE(prof.ChoixPeriodes()->isVisible());
+    ASSERT_GE(g.Periodes.size(), 2u);
+    const TypeDomaineHebdomadaire trimestre = WinPeriode::DomaineDeLaPeriode(g.Periodes[1]);
+    const TypeDomaineHebdomadaire programme = WinDomaine::SemainesSelectionnees;
+    TypeDomaineHebdomadaire choisies = trimestre;
+    prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies);
+    EXPECT_EQ(prof.Grille()->Semaines(), trimestre);
+    EXPECT_EQ(choisies, trimestre);
+    EXPECT_TRUE(prof.ChoixPeriodes()->Selectionne());
+    EXPECT_EQ(WinDomaine::SemainesSelectionnees, programme);
+    // The whole year picked: a teacher's grid takes the default calendar.
+    choisies = WinPeriode::AnneeComplete;
+    prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies);
+    EXPECT_EQ(prof.Grille()->Semaines(), WinPeriode::AnneeComplete);
+    EXPECT_EQ(prof.Grille()->Calendrier(), 0u);
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      prof.ChoixPeriodes()->SurSelectionPeriode(*prof.ChoixPeriodes(), 1, choisies = trimestre);
+      QDir().mkpath(QFile::decodeName(dossier));
+      EXPECT_TRUE(f.PanelGrilleZoom->grab().save(QFile::decodeName(dossier) +
+                                                 QStringLiteral("/grilles-avec-label.png")));
+    }
+    // One grid again: every grid on the program's period.
+    f.ChoixZoomChange(0, 1280);
+    EXPECT_FALSE(f.ChoixDomaineDansGrille());
+    EXPECT_FALSE(f.BtnChoisirDomaineDansZEM->isVisible());
+    f.Sortir();
+  }
+  Z::IndiceZoom = 0;
+}
+
+
+// A user's afternoon on the generated collège: the base opened, a class and
+// one of its teachers shown side by side, a term chosen in the period bar,
+// a course of the teacher's dragged one place later and dropped there with
+// a double-click; saved, the base opens again with the course moved.
+TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("College.ZEM");
+  // The base is read back as the program's own version wrote it.
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
+    ~Garde() { Version::FournisseurVersion = Ancien; }
+  } garde;
+  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  // A placed course of a class with a teacher, with a free place after it
+  // in its day.
+  const int parJour = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+  std::uint32_t cours = 0, classe = 0, professeur = 0;
+  std::int32_t place = 0;
+  for (const std::uint32_t c : g.Cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(c, &k) || !C::EstPlace(k.Etat) ||
+        k.Parente != C::CoursSimple || k.Place % parJour + k.Duree + 1 > parJour)
+      continue;
+    std::uint32_t cl = 0, pr = 0;
+    for (const std::uint32_t c6 : g.Classes)
+      if (L::RessourceDansCours(L::Classe, c6, c, WinPeriode::AnneeComplete, false, false)) cl = c6;
+    for (const std::uint32_t p : g.Professeurs)
+      if (L::RessourceDansCours(L::Professeur, p, c, WinPeriode::AnneeComplete, false, false)) pr = p;
+    if (cl == 0 || pr == 0) continue;
+    cours = c, classe = cl, professeur = pr, place = k.Place;
+    break;
+  }
+  ASSERT_NE(cours, 0u);
+  // A term chosen in the period bar: the displays show its weeks.
+  ASSERT_GE(g.Periodes.size(), 2u);
+  const TypeDomaineHebdomadaire trimestre = WinPeriode::DomaineDeLaPeriode(g.Periodes[1]);
+  EXPECT_EQ(BarrePeriodes::ChoisirPeriode(1, trimestre), trimestre);
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(cours, false, selection, trimestre);
+  Z::Sauvees.Genres = {WinMulti::AffichageClasse, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {classe, professeur, 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom f;
+    f.Selection = &selection;
+    f.resize(1100, 760);
+    f.PanelGrilleZoom->resize(1100, 760);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+    TGrilleZoom& grille = *f.Grilles[1]->Grille();
+    EXPECT_EQ(grille.Semaines(), trimestre);
+    auto forme = [&](auto&& test) -> TBlocShape* {
+      for (TBlocShape* s : grille.PanneauCellules()->findChildren<TBlocShape*>())
+        if (s->isVisible() && s->Bloc() && test(*s->Bloc())) return s;
+      return nullptr;
+    };
+    auto souris = [](QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons tenus) {
+      QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tenus,
+                    Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    TBlocShape* duCours = forme([&](const TBloc& b) {
+      return &b != grille.BlocCourant() &&
+             std::find(b.ListeCours().begin(), b.ListeCours().end(), cours) != b.ListeCours().end();
+    });
+    ASSERT_NE(duCours, nullptr);
+    const QPoint centre = duCours->rect().center();
+    souris(duCours, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    souris(duCours, QEvent::MouseButtonRelease, centre, {});
+    TBlocShape* courant = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
+    ASSERT_NE(courant, nullptr);
+    const QPoint depart = courant->rect().center(), arrivee = depart + QPoint(0, grille.RowHeight());
+    souris(courant, QEvent::MouseButtonPress, depart, Qt::LeftButton);
+    souris(courant, QEvent::MouseMove, arrivee, Qt::LeftButton);
+    souris(courant, QEvent::MouseButtonRelease, arrivee, {});
+    TBlocShape* depose = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
+    ASSERT_NE(depose, nullptr);
+    souris(depose, QEvent::MouseButtonDblClick, depose->rect().center(), Qt::LeftButton);
+    souris(depose, QEvent::MouseButtonRelease, depose->rect().center(), {});
+    f.Sortir();
+  }
+  Z::IndiceZoom = 0;
+  Z::Sauvees = {};
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
+  EXPECT_EQ(k.Place, place + 1);
+  // Saved and opened again: the course stands where it was dropped.
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
+  EXPECT_EQ(k.Place, place + 1);
 }
 
 }  // namespace
