@@ -1,6 +1,13 @@
 #include "calendar/FicParametre.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -295,6 +302,7 @@ void TFicheParametresPrincipale::AfficherPage(const TOngletParametre* onglet) {
     TXeSkinFrame* page = onglet->CreerPage(this);
     page->hide();
     page->setParent(SkinPanelArrondi);
+    if (WinFichier::EnConsultation()) FicParametre::FigerPage(page);
     page_ = page;
     PanelContainerResize();
     page->show();
@@ -400,6 +408,36 @@ void Refuser(const std::string& texte) {
 }
 
 void SignalerModification() { WinFichier::SignalerBaseModifiee(); }
+
+namespace {
+
+// Eats the double-clicks of a list that may not be changed: some lists
+// change a value on a double-click rather than through an editor.
+class TFiltreDoubleClic : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* cible, QEvent* e) override {
+    return e->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(cible, e);
+  }
+};
+
+}  // namespace
+
+void FigerPage(QWidget* page) {
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
+      // Still scrolled and read.
+      liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      liste->viewport()->installEventFilter(new TFiltreDoubleClic(liste));
+    } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+               qobject_cast<QAbstractSlider*>(w)) {
+      if (!qobject_cast<QScrollBar*>(w)) w->setEnabled(false);
+    }
+  }
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);

@@ -163,6 +163,9 @@ std::string CodeGroupeDeLOnglet(std::string_view onglet);
 // its arguments), and a change marked on the base.
 void Refuser(const std::string& texte);
 void SignalerModification();
+// A page made read-only, as a base opened for consultation asks: its entry
+// controls disabled, its lists shown but not edited (nor double-clicked).
+void FigerPage(QWidget* page);
 
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above

@@ -2,7 +2,12 @@
 // found in the base, a value out of range refused and not stored, Annuler
 // giving the base back as it was.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 #include "model/relations/WinReseau.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
@@ -61,6 +67,7 @@ class XeFicParametre : public ::testing::Test {
   }
   void TearDown() override {
     generateur::LibererBase(0);
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
     NetBase::BaseCourante = 0;
     WinBase::DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
@@ -624,6 +631,48 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   EXPECT_EQ(DepuisQString(page->EditNombreSemaine->text()), "20");
   fiche.BtnAnnuler->click();
   EXPECT_EQ(Infos().DenominateurAlternance, avant);
+}
+
+// The controls of a page a user could change a value with, enabled.
+std::vector<QWidget*> ControlesActifs(QWidget* page) {
+  std::vector<QWidget*> actifs;
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
+      if (liste->editTriggers() != QAbstractItemView::NoEditTriggers) actifs.push_back(w);
+    } else if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) &&
+               w->isEnabled()) {
+      actifs.push_back(w);
+    }
+  }
+  return actifs;
+}
+
+TEST_F(XeFicParametre, EnConsultationAucunePageNeLaisseModifier) {
+  Infos().GererEleves = 1;
+  struct Cas {
+    std::uint8_t Mode;
+    bool Modifiable;
+  };
+  for (const Cas& c : {Cas{WinFichier::ModeModification, true},
+                       Cas{WinFichier::ModeConsultation, false}}) {
+    WinFichier::ModeAccesBase = c.Mode;
+    TFicheParametresPrincipale fiche;
+    fiche.Initialiser(FicParametre::Groupes());
+    int pages = 0;
+    for (const TGroupeParametres* g : FicParametre::Groupes().GroupesVisibles())
+      for (const TOngletParametre* o : FicParametre::Groupes().OngletsVisibles(g->Code)) {
+        ASSERT_TRUE(fiche.ActiverOnglet(g->Code, o->Code)) << o->Code;
+        if (!fiche.Page()) continue;
+        ++pages;
+        EXPECT_EQ(ControlesActifs(fiche.Page()).empty(), !c.Modifiable) << o->Code;
+      }
+    EXPECT_GT(pages, 10);
+    // The window itself still closes either way.
+    EXPECT_TRUE(fiche.BtnFermer->isEnabled());
+    EXPECT_TRUE(fiche.BtnAnnuler->isEnabled());
+    fiche.BtnAnnuler->click();
+  }
 }
 
 }  // namespace
