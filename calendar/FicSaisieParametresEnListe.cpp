@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <charconv>
 
 #include "calendar/FicParametre.h"
@@ -12,6 +13,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinNiveau.h"
@@ -34,6 +36,7 @@ const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
     {"FicParamGenerauxActualisationDesNumerateurs",
      "Les numérateurs des alternances ont été mis à jour pour ce nombre de semaines."},
     {"FicSaisieParametresEnListeNumerateur", "Numérateur"},
+    {"FicSaisieParametresEnListePeriodes", "Périodes liées"},
     {"FicSaisieParametresEnListeNumerateurRefuse",
      "Le numérateur d'une alternance est un nombre de semaines de 1 au nombre de semaines du "
      "cycle."},
@@ -106,6 +109,12 @@ TColonneListe Texte(const char* cle, int largeur, L lire, E ecrire) {
           [ecrire](std::uint32_t n, const std::string& t) { return !t.empty() && ecrire(n, t); }};
 }
 
+// A creation from the one text of its first column.
+template <class F>
+std::function<bool(const std::vector<std::string>&)> DuPremier(F creer) {
+  return [creer](const std::vector<std::string>& textes) { return creer(textes.front()); };
+}
+
 TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
   return {genreListe,
           cle,
@@ -123,7 +132,7 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
           },
           {Texte("FicSaisieParametresEnListeNom", 200, &WinFamille::NomFamille,
                  &WinFamille::ModifierNomFamille)},
-          [genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); }};
+          DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
 }
 
 // The weeks of the cycle, as the readers take a 0 stored.
@@ -135,6 +144,16 @@ std::uint32_t Cycle() {
 bool LireEntier(const std::string& texte, std::uint32_t& valeur) {
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
   return !texte.empty() && erreur == std::errc{} && fin == texte.data() + texte.size();
+}
+
+// The names of the periods an alternation is linked to.
+std::string PeriodesDeLAlternance(std::uint32_t numero) {
+  std::string texte;
+  WinAlternance::Unite().AppliquerA(numero, [&] {
+    texte = WinRelationAlternancePeriodeCalendrier::TexteDesPeriodesDeLAlternanceCourante();
+    return true;
+  });
+  return texte;
 }
 
 // The kinds of list; the families' kind is told by the family kind of the
@@ -159,8 +178,18 @@ const std::vector<TGenreListe>& Genres() {
                      std::uint32_t v = 0;
                      return LireEntier(t, v) && v >= 1 && v <= Cycle();
                    },
-                   "FicSaisieParametresEnListeNumerateurRefuse"}},
-                 {}});
+                   "FicSaisieParametresEnListeNumerateurRefuse"},
+                  {"FicSaisieParametresEnListePeriodes", 260, &PeriodesDeLAlternance, {}}},
+                 // The weight first, then the code: a new alternation is
+                 // given every week and no week of its own, its weeks being
+                 // those of the periods it will be linked to.
+                 [](const std::vector<std::string>& t) {
+                   std::uint32_t v = 0;
+                   return LireEntier(t[0], v) && !t[1].empty() &&
+                          WinAlternance::CreerAlternance(t[1], v, WinAlternance::ToutesLesSemaines,
+                                                         TypeDomaineHebdomadaire{});
+                 },
+                 {1, 0}});
     const auto ponderationValide = [](const std::string& t) {
       std::int32_t v = 0;
       return LirePonderation(t, v);
@@ -178,10 +207,10 @@ const std::vector<TGenreListe>& Genres() {
                      return LirePonderation(t, v) && WinPonderation::ModifierValeurPonderation(n, v);
                    },
                    ponderationValide, "FicSaisieParametresEnListePonderationRefusee"}},
-                 [](const std::string& t) {
+                 DuPremier([](const std::string& t) {
                    std::int32_t v = 0;
                    return LirePonderation(t, v) && WinPonderation::CreerPonderation(v, false);
-                 }});
+                 })});
     g.push_back({2, "FicParamGenerauxDisciplines",
                  [] () -> TUniteTable& { return WinDiscipline::Unite(); },
                  LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true),
@@ -190,13 +219,13 @@ const std::vector<TGenreListe>& Genres() {
                   Texte("FicSaisieParametresEnListeLibelle", 250,
                         &WinDiscipline::LibelleDiscipline,
                         &WinDiscipline::ModifierLibelleDiscipline)},
-                 [](const std::string& t) { return WinDiscipline::CreerDiscipline(t); }});
+                 DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); })});
     g.push_back({3, "FicParamGenerauxNiveaux",
                  [] () -> TUniteTable& { return WinNiveau::Unite(); },
                  LignesDe(&WinNiveau::Unite, WinNiveau::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 140, &WinNiveau::LibelleNiveau,
                         &WinNiveau::ModifierLibelleNiveau)},
-                 [](const std::string& t) { return WinNiveau::CreerNiveau(t); }});
+                 DuPremier([](const std::string& t) { return WinNiveau::CreerNiveau(t); })});
     g.push_back({4, "FicParamGenerauxTitreModalite",
                  [] () -> TUniteTable& { return WinModalite::Unite(); },
                  LignesDe(&WinModalite::Unite, WinModalite::IndexCode, true),
@@ -204,24 +233,24 @@ const std::vector<TGenreListe>& Genres() {
                         &WinModalite::ModifierCodeModalite),
                   Texte("FicSaisieParametresEnListeLibelle", 160, &WinModalite::LibelleModalite,
                         &WinModalite::ModifierLibelleModalite)},
-                 [](const std::string& t) { return WinModalite::CreerModalite(0, t, t); }});
+                 DuPremier([](const std::string& t) { return WinModalite::CreerModalite(0, t, t); })});
     g.push_back({5, "FicParamGenerauxMotifsDesAbsences",
                  [] () -> TUniteTable& { return WinMotifAbsence::Unite(); },
                  LignesDe(&WinMotifAbsence::Unite, WinMotifAbsence::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 250,
                         &WinMotifAbsence::LibelleMotifAbsence,
                         &WinMotifAbsence::ModifierLibelleMotifAbsence)},
-                 [](const std::string& t) {
+                 DuPremier([](const std::string& t) {
                    return WinMotifAbsence::CreerMotifAbsence(0xFFFFFF, WinMotifAbsence::Personnel,
                                                              t);
-                 }});
+                 })});
     g.push_back({7, "FicParamGenerauxLibellesCours",
                  [] () -> TUniteTable& { return WinLibelleCours::Unite(); },
                  LignesDe(&WinLibelleCours::Unite, WinLibelleCours::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 280,
                         &WinLibelleCours::LibelleLibelleCours,
                         &WinLibelleCours::ModifierLibelleLibelleCours)},
-                 [](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); }});
+                 DuPremier([](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); })});
     g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
     g.push_back(ListeFamilles(16, WinFamille::FamProfesseur, "FicParamGenerauxFamillesProf"));
     g.push_back(ListeFamilles(17, WinFamille::FamEleve, "FicParamGenerauxFamillesEleve"));
@@ -323,10 +352,25 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
-  EditNouveau = ControlesFiches::Saisie(this, "EditNouveau", 30, false, QRect(10, 400, 200, 24));
+  // One entry under each column of a new row, in the order of entry.
+  const std::vector<int> ordre = g && g->Creer ? g->OrdreCreation : std::vector<int>{0};
+  int xCreer = 10;
+  for (std::size_t i = 0; i < ordre.size(); ++i) {
+    int x = 10, largeur = 200;
+    if (g && g->Creer) {
+      for (int c = 0; c < ordre[i]; ++c) x += g->Colonnes[static_cast<std::size_t>(c)].Largeur;
+      largeur = std::max(60, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
+    }
+    const std::string nom = i == 0 ? "EditNouveau" : "EditNouveau" + std::to_string(i + 1);
+    EditsNouveau.push_back(
+        ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, 400, largeur, 24)));
+    xCreer = std::max(xCreer, x + largeur + 6);
+    if (i > 0) setTabOrder(EditsNouveau[i - 1], EditsNouveau[i]);
+  }
+  EditNouveau = EditsNouveau.front();
   BtnCreer = new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeCreer")), this);
   BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
-  BtnCreer->setGeometry(216, 399, 90, 26);
+  BtnCreer->setGeometry(xCreer, 399, 90, 26);
   BtnSupprimer =
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
@@ -344,7 +388,7 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   connect(EditNombreSemaine, &QLineEdit::editingFinished, this, [this] { Actualiser(); });
   if (g) {
     BtnCreer->setVisible(static_cast<bool>(g->Creer));
-    EditNouveau->setVisible(static_cast<bool>(g->Creer));
+    for (QLineEdit* e : EditsNouveau) e->setVisible(static_cast<bool>(g->Creer));
     ListePreferences->setColumnCount(static_cast<int>(g->Colonnes.size()));
     QStringList titres;
     for (const L::TColonneListe& c : g->Colonnes) titres << VersQString(Traduire(c.CleTitre));
@@ -360,7 +404,10 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
                               Qt::QueuedConnection);
   });
   connect(BtnCreer, &QPushButton::clicked, this, [this] {
-    if (Creer(DepuisQString(EditNouveau->text()))) EditNouveau->clear();
+    std::vector<std::string> textes;
+    for (const QLineEdit* e : EditsNouveau) textes.push_back(DepuisQString(e->text()));
+    if (Creer(textes))
+      for (QLineEdit* e : EditsNouveau) e->clear();
   });
   connect(BtnSupprimer, &QPushButton::clicked, this,
           &TFicheSaisieParametresEnListe::BtnSupprimerClick);
@@ -383,8 +430,10 @@ void TFicheSaisieParametresEnListe::Actualiser() {
   for (int r = 0; r < static_cast<int>(lignes.size()); ++r)
     for (int c = 0; c < static_cast<int>(g->Colonnes.size()); ++c) {
       const std::uint32_t n = lignes[static_cast<std::size_t>(r)];
-      auto* item = new QTableWidgetItem(VersQString(g->Colonnes[static_cast<std::size_t>(c)].Lire(n)));
+      const L::TColonneListe& colonne = g->Colonnes[static_cast<std::size_t>(c)];
+      auto* item = new QTableWidgetItem(VersQString(colonne.Lire(n)));
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
+      if (!colonne.Ecrire) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       ListePreferences->setItem(r, c, item);
     }
   FicParametre::InitialisationEnCours = false;
@@ -396,6 +445,7 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
   if (!g || n == 0 || colonne < 0 || colonne >= static_cast<int>(g->Colonnes.size())) return false;
   const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(colonne)];
   if (c.Lire(n) == texte) return true;
+  if (!c.Ecrire) return false;
   if (c.Valide && !c.Valide(texte)) {
     FicParametre::Refuser(Traduire(c.CleRefus));
     return false;
@@ -407,14 +457,21 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
 }
 
 bool TFicheSaisieParametresEnListe::Creer(const std::string& texte) {
+  return Creer(std::vector<std::string>{texte});
+}
+
+bool TFicheSaisieParametresEnListe::Creer(const std::vector<std::string>& textes) {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
-  if (!g || !g->Creer || texte.empty()) return false;
-  const L::TColonneListe& premiere = g->Colonnes.front();
-  if (premiere.Valide && !premiere.Valide(texte)) {
-    FicParametre::Refuser(Traduire(premiere.CleRefus));
-    return false;
+  if (!g || !g->Creer || textes.size() != g->OrdreCreation.size()) return false;
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    if (textes[i].empty()) return false;
+    const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(g->OrdreCreation[i])];
+    if (c.Valide && !c.Valide(textes[i])) {
+      FicParametre::Refuser(Traduire(c.CleRefus));
+      return false;
+    }
   }
-  const bool cree = g->Creer(texte);
+  const bool cree = g->Creer(textes);
   if (!cree) FicParametre::Refuser(Traduire("FicSaisieParametresEnListeRefus"));
   else FicParametre::SignalerModification();
   Actualiser();

@@ -4,7 +4,8 @@
 // subjects, teachers and students. The kind of list is the one of the tab
 // the page is made for; each kind says its table, its columns (how a cell
 // reads and how a typed value is written, refused with a message when the
-// base does not take it) and how a new row is made from its first column.
+// base does not take it) and how a new row is made from the texts typed in
+// the columns it asks, in their order of entry.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
 
   QLabel* TitreListePreferences;
   QTableWidget* ListePreferences;
+  // The entries of a new row, one per column asked, in their order of
+  // entry, each under its column; EditNouveau is the first.
+  std::vector<QLineEdit*> EditsNouveau;
   QLineEdit* EditNouveau;
   QPushButton* BtnCreer;
   QPushButton* BtnSupprimer;
@@ -45,6 +49,8 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   // A value typed in a cell, a new row, the selected row deleted.
   bool SaisirCellule(int ligne, int colonne, const std::string& texte);
   bool Creer(const std::string& texte);
+  // A new row from the texts of its entries, in their order of entry.
+  bool Creer(const std::vector<std::string>& textes);
   void BtnSupprimerClick();
   // The weeks of the alternation cycle typed: 1 to 52, else refused with a
   // message; a change brings the alternations' numerators along.
@@ -58,7 +64,8 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
 namespace FicSaisieParametresEnListe {
 
 // A column of a kind of list: its title, the text of a record's cell, and
-// the write of a typed text into a record (false: refused).
+// the write of a typed text into a record (false: refused; none: the column
+// is only shown).
 struct TColonneListe {
   const char* CleTitre;
   int Largeur;
@@ -78,9 +85,11 @@ struct TGenreListe {
   // The records shown, in order.
   std::function<std::vector<std::uint32_t>()> Lignes;
   std::vector<TColonneListe> Colonnes;
-  // A new record from the text of the first column, which must be valid
-  // as that column says (false: refused); none: no creation in this list.
-  std::function<bool(const std::string& texte)> Creer;
+  // A new record from the texts typed in the columns of OrdreCreation, in
+  // that order, each valid as its column says (false: refused); none: no
+  // creation in this list.
+  std::function<bool(const std::vector<std::string>& textes)> Creer;
+  std::vector<int> OrdreCreation = {0};
 };
 
 // The numerators of the alternations brought to a cycle of n weeks: the

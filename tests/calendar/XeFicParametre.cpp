@@ -608,7 +608,6 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->EditNombreSemaine->isHidden());
-  EXPECT_TRUE(page->BtnCreer->isHidden());
   const std::int32_t avant = Infos().DenominateurAlternance;
   for (const char* refuse : {"0", "53", "99", "x"}) {
     const std::size_t messages = reponses_.Messages().size();
@@ -631,6 +630,65 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   EXPECT_EQ(DepuisQString(page->EditNombreSemaine->text()), "20");
   fiche.BtnAnnuler->click();
   EXPECT_EQ(Infos().DenominateurAlternance, avant);
+}
+
+TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPeriodes) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
+  ASSERT_NE(page, nullptr);
+  // The weight is typed first, then the code.
+  ASSERT_EQ(page->EditsNouveau.size(), 2u);
+  EXPECT_FALSE(page->BtnCreer->isHidden());
+  const std::uint32_t avant = WinAlternance::NombreDAlternances();
+  page->EditsNouveau[0]->setText(QStringLiteral("12"));
+  page->EditsNouveau[1]->setText(QStringLiteral("X"));
+  page->BtnCreer->click();
+  ASSERT_EQ(WinAlternance::NombreDAlternances(), avant + 1);
+  EXPECT_TRUE(page->EditsNouveau[1]->text().isEmpty());
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode("X"));
+  const std::uint32_t x = WinAlternance::Unite().NumeroCourant();
+  // Every week, and no week until a period takes it: the base's checks
+  // find nothing to mend.
+  EXPECT_EQ(WinAlternance::NumerateurAlternanceCourante(), 12u);
+  EXPECT_EQ(WinAlternance::ChoixFrequenceAlternanceCourante(), WinAlternance::ToutesLesSemaines);
+  EXPECT_TRUE(WinAlternance::VerifierDomaineAlternanceCourante(false, false));
+  EXPECT_TRUE(WinAlternance::VerifierChoixFrequenceAlternanceCourante(false, false));
+
+  // Refused with a message, nothing stored: a weight of 0 or above the
+  // cycle, not a number, a code taken.
+  struct Cas {
+    const char* Poids;
+    const char* Code;
+  };
+  for (const Cas& c : {Cas{"0", "Y"}, Cas{"37", "Y"}, Cas{"a", "Y"}, Cas{"6", "H"}, Cas{"6", "X"}}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(std::vector<std::string>{c.Poids, c.Code})) << c.Poids << c.Code;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Poids << c.Code;
+    EXPECT_EQ(WinAlternance::NombreDAlternances(), avant + 1) << c.Poids << c.Code;
+  }
+
+  // The periods it goes with are shown in its row, and cannot be typed.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Stages", WinCalendrier::ModelePersonnalise, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  TypeDomaineHebdomadaire semaines{};
+  for (int s = 10; s <= 14; ++s) semaines.Inclure(s);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Stage", semaines, calendrier));
+  ASSERT_TRUE(WinPeriode::ModifierAlternancePeriode(WinPeriode::Unite().NumeroCourant(), x));
+  page->Actualiser();
+  int ligne = -1;
+  for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+    if (page->Numero(r) == x) ligne = r;
+  ASSERT_GE(ligne, 0);
+  const QTableWidgetItem* periodes = page->ListePreferences->item(ligne, 2);
+  ASSERT_NE(periodes, nullptr);
+  EXPECT_EQ(DepuisQString(periodes->text()), "Stage");
+  EXPECT_FALSE(periodes->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(page->SaisirCellule(ligne, 2, "Autre"));
+
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinAlternance::NombreDAlternances(), avant);
+  EXPECT_FALSE(WinAlternance::AllerALAlternanceDeCode("X"));
 }
 
 // The controls of a page a user could change a value with, enabled.
