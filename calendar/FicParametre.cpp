@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -424,6 +426,28 @@ class TFiltreDoubleClic : public QObject {
 };
 
 }  // namespace
+
+QWidget* SaisieEnPlace(QWidget* page) {
+  if (!page) return nullptr;
+  QList<QAbstractItemView*> listes = page->findChildren<QAbstractItemView*>();
+  if (auto* liste = qobject_cast<QAbstractItemView*>(page)) listes.push_back(liste);
+  // A list's editor is a child of its viewport while it is open.
+  for (QAbstractItemView* liste : listes)
+    for (QWidget* w : liste->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isHidden()) return w;
+  return nullptr;
+}
+
+bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {
+  QWidget* editeur = SaisieEnPlace(page);
+  if (!editeur) return false;
+  // The keys the list's editor answers: Escape gives the value up, Enter
+  // keeps it; either closes the editor.
+  QKeyEvent touche(QEvent::KeyPress, abandonner ? Qt::Key_Escape : Qt::Key_Return,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(editeur, &touche);
+  return true;
+}
 
 void FigerPage(QWidget* page) {
   for (QWidget* w : page->findChildren<QWidget*>()) {

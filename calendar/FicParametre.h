@@ -166,6 +166,10 @@ void SignalerModification();
 // A page made read-only, as a base opened for consultation asks: its entry
 // controls disabled, its lists shown but not edited (nor double-clicked).
 void FigerPage(QWidget* page);
+// The in-place entry open in a list of a page (null when none), and that
+// entry ended, its value kept or given up (false when none was open).
+QWidget* SaisieEnPlace(QWidget* page);
+bool TerminerSaisieEnPlace(QWidget* page, bool abandonner);
 
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above

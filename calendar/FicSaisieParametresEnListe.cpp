@@ -19,6 +19,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
 #include "store/ControlesFiches.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -82,6 +83,22 @@ const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
      "Un coefficient est un nombre plus grand que 0, avec au plus 3 décimales (par exemple "
      "1,5)."},
     {"FicSaisieParametresEnListeSuppressionRefusee", "Cet élément ne peut pas être supprimé."},
+    {"FicSaisieParametresEnListeConfirmerSuppression", "Voulez-vous supprimer cet élément ?"},
+    {"WinAbsenceSuppressionImpossibleParDefaut",
+     "Ce motif d'absence est un motif par défaut : il ne peut pas être supprimé."},
+    {"WinAbsenceSuppressionImpossible",
+     "Ce motif d'absence est donné à des absences : il ne peut pas être supprimé."},
+    {"WinAbsenceConfirmerSuppression", "Voulez-vous supprimer ce motif d'absence ?"},
+    {"WinLibelleCoursSuppressionImpossibleParDefaut",
+     "Ce libellé est un libellé par défaut : il ne peut pas être supprimé."},
+    {"WinlibelleCoursSupprImpModUtilise",
+     "Ce libellé est porté par des cours : il ne peut pas être supprimé."},
+    {"WinLibelleCoursConfirmerSuppression", "Voulez-vous supprimer ce libellé de cours ?"},
+    {"FicParamGenerauxSupprimerDisciplines",
+     "Voulez-vous supprimer les disciplines qui ne sont utilisées par aucun cours ni aucune "
+     "ressource ?"},
+    {"FicPrAppSupprimerLesDisciplinesInutilisees", "Supprimer les disciplines inutilisées ("},
+    {"FicPrAppenrouge", " en rouge)"},
 };
 
 using Traduction::Traduire;
@@ -219,7 +236,11 @@ const std::vector<TGenreListe>& Genres() {
                   Texte("FicSaisieParametresEnListeLibelle", 250,
                         &WinDiscipline::LibelleDiscipline,
                         &WinDiscipline::ModifierLibelleDiscipline)},
-                 DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); })});
+                 DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); }),
+                 {0},
+                 {},
+                 "FicSaisieParametresEnListeConfirmerSuppression",
+                 [](std::uint32_t n) { return !WinDiscipline::DisciplineUtilisee(n); }});
     g.push_back({3, "FicParamGenerauxNiveaux",
                  [] () -> TUniteTable& { return WinNiveau::Unite(); },
                  LignesDe(&WinNiveau::Unite, WinNiveau::IndexLibelle, false),
@@ -243,14 +264,32 @@ const std::vector<TGenreListe>& Genres() {
                  DuPremier([](const std::string& t) {
                    return WinMotifAbsence::CreerMotifAbsence(0xFFFFFF, WinMotifAbsence::Personnel,
                                                              t);
-                 })});
+                 }),
+                 {0},
+                 [] () -> const char* {
+                   if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1))
+                     return "WinAbsenceSuppressionImpossibleParDefaut";
+                   if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(2))
+                     return "WinAbsenceSuppressionImpossible";
+                   return nullptr;
+                 },
+                 "WinAbsenceConfirmerSuppression"});
     g.push_back({7, "FicParamGenerauxLibellesCours",
                  [] () -> TUniteTable& { return WinLibelleCours::Unite(); },
                  LignesDe(&WinLibelleCours::Unite, WinLibelleCours::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 280,
                         &WinLibelleCours::LibelleLibelleCours,
                         &WinLibelleCours::ModifierLibelleLibelleCours)},
-                 DuPremier([](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); })});
+                 DuPremier([](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); }),
+                 {0},
+                 [] () -> const char* {
+                   if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(1))
+                     return "WinLibelleCoursSuppressionImpossibleParDefaut";
+                   if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(2))
+                     return "WinlibelleCoursSupprImpModUtilise";
+                   return nullptr;
+                 },
+                 "WinLibelleCoursConfirmerSuppression"});
     g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
     g.push_back(ListeFamilles(16, WinFamille::FamProfesseur, "FicParamGenerauxFamillesProf"));
     g.push_back(ListeFamilles(17, WinFamille::FamEleve, "FicParamGenerauxFamillesEleve"));
@@ -293,6 +332,37 @@ void RecalculerNumerateurs() {
         NumerateurPourCycle(WinAlternance::CodeAlternance(numero), ancien, n);
     if (nouveau != ancien) WinAlternance::ModifierNumerateurAlternance(numero, nouveau);
   }
+}
+
+bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
+  TUniteTable& unite = genre.Unite();
+  const char* obstacle = nullptr;
+  if (genre.Obstacle)
+    unite.AppliquerA(numero, [&] {
+      obstacle = genre.Obstacle();
+      return true;
+    });
+  if (obstacle) {
+    FicParametre::Refuser(Traduire(obstacle));
+    return false;
+  }
+  if (VclDialogue::AfficherMessage(true, Traduire(genre.CleConfirmation), "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  if (!unite.Supprimer(numero, false)) {
+    FicParametre::Refuser(Traduire("FicSaisieParametresEnListeSuppressionRefusee"));
+    return false;
+  }
+  FicParametre::SignalerModification();
+  return true;
+}
+
+std::uint32_t NombreDisciplinesInutilisees() {
+  std::uint32_t n = 0;
+  for (std::uint32_t d :
+       LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true)())
+    if (!WinDiscipline::DisciplineUtilisee(d)) ++n;
+  return n;
 }
 
 const TGenreListe* GenreDeListe(std::int32_t genre) {
@@ -375,6 +445,12 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
   BtnSupprimer->setGeometry(400, 399, 90, 26);
+  BtnSupprimerInutilisees = new QPushButton(this);
+  BtnSupprimerInutilisees->setObjectName(QStringLiteral("BtnSupprimerInutilisees"));
+  BtnSupprimerInutilisees->setGeometry(10, 432, 480, 26);
+  BtnSupprimerInutilisees->setVisible(genre_ == 2);
+  connect(BtnSupprimerInutilisees, &QPushButton::clicked, this,
+          &TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick);
   LabelNbSemaines = ControlesFiches::Label(this, "LabelNbSemaines",
                                            Traduire("FicParamGenerauxStrNbSemaines"),
                                            QRect(500, 32, 230, 40));
@@ -424,6 +500,13 @@ void TFicheSaisieParametresEnListe::Actualiser() {
   if (!g) return;
   FicParametre::InitialisationEnCours = true;
   if (genre_ == 0) EditNombreSemaine->setText(QString::number(L::Cycle()));
+  if (genre_ == 2) {
+    const std::uint32_t inutilisees = L::NombreDisciplinesInutilisees();
+    BtnSupprimerInutilisees->setText(
+        VersQString(Traduire("FicPrAppSupprimerLesDisciplinesInutilisees") +
+                    std::to_string(inutilisees) + Traduire("FicPrAppenrouge")));
+    BtnSupprimerInutilisees->setEnabled(inutilisees != 0 && !WinFichier::EnConsultation());
+  }
   const QSignalBlocker bloqueur(ListePreferences);
   const std::vector<std::uint32_t> lignes = g->Lignes();
   ListePreferences->setRowCount(static_cast<int>(lignes.size()));
@@ -434,6 +517,7 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       auto* item = new QTableWidgetItem(VersQString(colonne.Lire(n)));
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
       if (!colonne.Ecrire) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (g->EnRouge && g->EnRouge(n)) item->setForeground(Qt::red);
       ListePreferences->setItem(r, c, item);
     }
   FicParametre::InitialisationEnCours = false;
@@ -505,10 +589,20 @@ void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
   const std::uint32_t n = Numero(ListePreferences->currentRow());
   if (!g || n == 0) return;
-  if (!g->Unite().Supprimer(n, false))
-    FicParametre::Refuser(Traduire("FicSaisieParametresEnListeSuppressionRefusee"));
-  else
-    FicParametre::SignalerModification();
+  if (L::SupprimerLigne(*g, n)) ListePreferences->clearSelection();
+  Actualiser();
+}
+
+void TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick() {
+  // A value being typed is ended first, and that is all the click does.
+  if (FicParametre::TerminerSaisieEnPlace(ListePreferences, false)) return;
+  if (VclDialogue::AfficherMessage(true, Traduire("FicParamGenerauxSupprimerDisciplines"), "",
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return;
+  ListePreferences->clearSelection();
+  WinDiscipline::SupprimerDisciplinesInutilisees();
+  FicParametre::SignalerModification();
   Actualiser();
 }
 

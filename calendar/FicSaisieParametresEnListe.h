@@ -39,6 +39,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   QLineEdit* EditNouveau;
   QPushButton* BtnCreer;
   QPushButton* BtnSupprimer;
+  // The disciplines nothing uses deleted at once (the disciplines' list
+  // only; enabled while there are some, which the list shows in red).
+  QPushButton* BtnSupprimerInutilisees;
   // The weeks of the alternation cycle (the alternations' list only).
   QLabel* LabelNbSemaines;
   QLineEdit* EditNombreSemaine;
@@ -51,7 +54,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   bool Creer(const std::string& texte);
   // A new row from the texts of its entries, in their order of entry.
   bool Creer(const std::vector<std::string>& textes);
+  // The selected row deleted, after the kind's refusals and its question.
   void BtnSupprimerClick();
+  void BtnSupprimerInutiliseesClick();
   // The weeks of the alternation cycle typed: 1 to 52, else refused with a
   // message; a change brings the alternations' numerators along.
   bool SaisirNombreSemaines(const std::string& texte);
@@ -90,7 +95,19 @@ struct TGenreListe {
   // creation in this list.
   std::function<bool(const std::vector<std::string>& textes)> Creer;
   std::vector<int> OrdreCreation = {0};
+  // Why the current record cannot be deleted (the key of the message; null
+  // or none: it can), and the key of the question asked before a deletion.
+  std::function<const char*()> Obstacle = {};
+  const char* CleConfirmation = "FicSaisieParametresEnListeConfirmerSuppression";
+  // A record shown in red (none: none is).
+  std::function<bool(std::uint32_t numero)> EnRouge = {};
 };
+
+// A record of a kind deleted: refused with its message when the kind says
+// it cannot be, asked first (Yes and No), then deleted; true when deleted.
+bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero);
+// The disciplines nothing uses (the default one aside).
+std::uint32_t NombreDisciplinesInutilisees();
 
 // The numerators of the alternations brought to a cycle of n weeks: the
 // standard codes take their share of the cycle (H all of it, Q, Q1, Q2 and

@@ -35,6 +35,10 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/resources/WinNiveau.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "framework/Traduction.h"
 #include "model/resources/WinPonderation.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinCalendrier.h"
@@ -550,9 +554,16 @@ TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment)
     EXPECT_FALSE(page->SaisirCellule(ligne, 0, "")) << c.Onglet;
     EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
     EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
-    // Deleted, then Annuler gives it back.
+    // Deleted once the question is answered Yes, then Annuler gives it back.
     for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
       if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    reponses_.Repondre(mrNo);
+    page->BtnSupprimerClick();
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation) << c.Onglet;
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    reponses_.Repondre(mrYes);
     page->BtnSupprimerClick();
     EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
     fiche.BtnAnnuler->click();
@@ -731,6 +742,102 @@ TEST_F(XeFicParametre, EnConsultationAucunePageNeLaisseModifier) {
     EXPECT_TRUE(fiche.BtnAnnuler->isEnabled());
     fiche.BtnAnnuler->click();
   }
+}
+
+// The row of a record in a page's list (-1: none).
+int LigneDe(const TFicheSaisieParametresEnListe& page, std::uint32_t numero) {
+  for (int r = 0; r < page.ListePreferences->rowCount(); ++r)
+    if (page.Numero(r) == numero) return r;
+  return -1;
+}
+
+TEST_F(XeFicParametre, UnMotifOuUnLibelleParDefautEstRefuseALaSuppression) {
+  using P = TFicheSaisieParametresEnListe;
+  struct Cas {
+    const char* Onglet;
+    std::function<std::uint32_t()> ParDefaut;
+    const char* CleRefus;
+  };
+  const Cas cas[] = {
+      {"MOTABS",
+       [] {
+         std::uint32_t n = 0;
+         WinMotifAbsence::ParcourirMotifsAbsence(0, [&] {
+           if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1)) n = WinMotifAbsence::Unite().NumeroCourant();
+           return n != 0;
+         });
+         return n;
+       },
+       "WinAbsenceSuppressionImpossibleParDefaut"},
+      {"LIBCOURS",
+       [] {
+         std::uint32_t n = 0;
+         WinLibelleCours::ParcourirLibellesCours(0, [&] {
+           if (WinLibelleCours::EstLibelleCoursParDefautCourant())
+             n = WinLibelleCours::Unite().NumeroCourant();
+           return n != 0;
+         });
+         return n;
+       },
+       "WinLibelleCoursSuppressionImpossibleParDefaut"},
+  };
+  for (const Cas& c : cas) {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<P>(fiche, "GEN", c.Onglet);
+    ASSERT_NE(page, nullptr) << c.Onglet;
+    const std::uint32_t numero = c.ParDefaut();
+    ASSERT_NE(numero, 0u) << c.Onglet;
+    const int ligne = LigneDe(*page, numero);
+    ASSERT_GE(ligne, 0) << c.Onglet;
+    page->ListePreferences->setCurrentCell(ligne, 0);
+    const std::size_t messages = reponses_.Messages().size();
+    page->BtnSupprimerClick();
+    ASSERT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire(c.CleRefus)) << c.Onglet;
+    EXPECT_TRUE(page->Genre() == 5 ? WinMotifAbsence::ExisteMotifAbsence(numero)
+                                   : WinLibelleCours::ExisteLibelleCours(numero))
+        << c.Onglet;
+  }
+}
+
+TEST_F(XeFicParametre, LesDisciplinesInutiliseesSontMontreesEnRougeEtSupprimeesEnsemble) {
+  using P = TFicheSaisieParametresEnListe;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("HIST"));
+  const std::uint32_t histoire = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("MATHS"));
+  const std::uint32_t maths = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT", "Jean"));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(maths));
+  const std::uint32_t inutilisees = FicSaisieParametresEnListe::NombreDisciplinesInutilisees();
+  ASSERT_GE(inutilisees, 1u);
+
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "DISC");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->BtnSupprimerInutilisees->isHidden());
+  EXPECT_TRUE(page->BtnSupprimerInutilisees->isEnabled());
+  EXPECT_TRUE(page->BtnSupprimerInutilisees->text().contains(QString::number(inutilisees)));
+  const auto rouge = [&](std::uint32_t n) {
+    return page->ListePreferences->item(LigneDe(*page, n), 0)->foreground().color() == Qt::red;
+  };
+  EXPECT_TRUE(rouge(histoire));
+  EXPECT_FALSE(rouge(maths));
+
+  // Answered No: nothing goes.
+  reponses_.Repondre(mrNo);
+  page->BtnSupprimerInutilisees->click();
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
+  // Answered Yes: the unused ones go, the teacher's stays.
+  reponses_.Repondre(mrYes);
+  page->BtnSupprimerInutilisees->click();
+  EXPECT_FALSE(WinDiscipline::ExisteDiscipline(histoire));
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(maths));
+  EXPECT_EQ(FicSaisieParametresEnListe::NombreDisciplinesInutilisees(), 0u);
+  EXPECT_FALSE(page->BtnSupprimerInutilisees->isEnabled());
+  EXPECT_GE(LigneDe(*page, maths), 0);
+  EXPECT_LT(LigneDe(*page, histoire), 0);
+  fiche.BtnAnnuler->click();
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
 }
 
 }  // namespace
