@@ -1,13 +1,12 @@
 #include "calendar/FicParametre.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -277,14 +276,30 @@ void TFicheParametresPrincipale::RemplirOnglets() {
   AfficherPage(courant);
 }
 
+bool TFicheParametresPrincipale::GarderPageEnSaisie() {
+  // A value being typed in the page is given up, and the tab stays.
+  if (!FicParametre::TerminerSaisieEnPlace(page_, true)) return false;
+  remplissage_ = true;
+  const auto revenir = [](QTabBar* barre, const std::string& code) {
+    for (int i = 0; i < barre->count(); ++i)
+      if (DepuisQString(barre->tabData(i).toString()) == code) barre->setCurrentIndex(i);
+  };
+  revenir(ControleCategoriePreference, groupes_->GroupeCourant());
+  if (onglet_) revenir(ControleOnglets, onglet_->Code);
+  remplissage_ = false;
+  return true;
+}
+
 void TFicheParametresPrincipale::GroupeChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
+  if (GarderPageEnSaisie()) return;
   groupes_->Activer(DepuisQString(ControleCategoriePreference->tabData(indice).toString()), "");
   RemplirOnglets();
 }
 
 void TFicheParametresPrincipale::OngletChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
+  if (GarderPageEnSaisie()) return;
   groupes_->Activer(groupes_->GroupeCourant(),
                     DepuisQString(ControleOnglets->tabData(indice).toString()));
   AfficherPage(groupes_->OngletCourant());
@@ -346,7 +361,16 @@ void TFicheParametresPrincipale::FormClose() {
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
+void TFicheParametresPrincipale::reject() {
+  if (!FicParametre::SaisieEnPlace(page_)) TXeSkinFormArrondie::reject();
+}
+
 void TFicheParametresPrincipale::BtnFermerClick() {
+  // The window stays while a value is being typed in its page.
+  if (FicParametre::SaisieEnPlace(page_)) {
+    SetModalResult(0);
+    return;
+  }
   delete page_.data();
   if (instantane_) {
     instantane_ = false;
@@ -357,6 +381,10 @@ void TFicheParametresPrincipale::BtnFermerClick() {
 }
 
 void TFicheParametresPrincipale::BtnAnnulerClick() {
+  if (FicParametre::SaisieEnPlace(page_)) {
+    SetModalResult(0);
+    return;
+  }
   // The page goes first: nothing it holds may write after the base is back.
   delete page_.data();
   if (instantane_) {
@@ -441,11 +469,15 @@ QWidget* SaisieEnPlace(QWidget* page) {
 bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {
   QWidget* editeur = SaisieEnPlace(page);
   if (!editeur) return false;
-  // The keys the list's editor answers: Escape gives the value up, Enter
-  // keeps it; either closes the editor.
-  QKeyEvent touche(QEvent::KeyPress, abandonner ? Qt::Key_Escape : Qt::Key_Return,
-                   Qt::NoModifier);
-  QCoreApplication::sendEvent(editeur, &touche);
+  // What the list does on Enter or Escape in its editor, at once.
+  QObject* liste = editeur->parentWidget()->parentWidget();
+  if (!abandonner)
+    QMetaObject::invokeMethod(liste, "commitData", Qt::DirectConnection,
+                              Q_ARG(QWidget*, editeur));
+  QMetaObject::invokeMethod(liste, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editeur),
+                            Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                  abandonner ? QAbstractItemDelegate::RevertModelCache
+                                             : QAbstractItemDelegate::NoHint));
   return true;
 }
 

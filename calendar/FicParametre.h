@@ -115,12 +115,14 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   const TOngletParametre* OngletCourant() const { return onglet_; }
 
   // The two ways out: the changes kept and the program brought up to date,
-  // or the base given back as it was at the opening.
+  // or the base given back as it was at the opening. Neither, nor the
+  // close box, while a value is being typed in a list of the page.
   void BtnFermerClick();
   void BtnAnnulerClick();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void reject() override;
 
  private:
   void RemplirGroupes();
@@ -129,6 +131,9 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   void PanelContainerResize();
   void GroupeChoisi(int indice);
   void OngletChoisi(int indice);
+  // Another tab refused while a value is being typed in the page: the
+  // entry is given up and the tab rows show the page's tab again.
+  bool GarderPageEnSaisie();
   void FormClose();
 
   TGroupesParametres* groupes_ = nullptr;

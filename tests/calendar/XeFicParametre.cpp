@@ -840,5 +840,51 @@ TEST_F(XeFicParametre, LesDisciplinesInutiliseesSontMontreesEnRougeEtSupprimeesE
   EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
 }
 
+TEST_F(XeFicParametre, UneSaisieEnCoursRetientLaPageEtLaFenetre) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "NIV");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  ASSERT_TRUE(page->Creer("6EME"));
+  ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle("6EME"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  const auto saisir = [&](const char* texte) {
+    const int ligne = LigneDe(*page, niveau);
+    ASSERT_GE(ligne, 0);
+    page->ListePreferences->editItem(page->ListePreferences->item(ligne, 0));
+    auto* editeur = qobject_cast<QLineEdit*>(FicParametre::SaisieEnPlace(page));
+    ASSERT_NE(editeur, nullptr);
+    editeur->setText(VersQString(texte));
+  };
+
+  // Another tab or group: the entry is given up and the page stays.
+  for (QTabBar* barre : {fiche.ControleOnglets, fiche.ControleCategoriePreference}) {
+    saisir("5EME");
+    barre->setCurrentIndex(barre->currentIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(fiche.Page(), page);
+    EXPECT_EQ(fiche.OngletCourant()->Code, "NIV");
+    EXPECT_EQ(DepuisQString(fiche.ControleOnglets->tabData(fiche.ControleOnglets->currentIndex())
+                                .toString()),
+              "NIV");
+    EXPECT_EQ(FicParametre::SaisieEnPlace(page), nullptr);
+    EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "6EME");
+  }
+
+  // Neither button closes the window meanwhile.
+  saisir("5EME");
+  for (TXebsSkinButton* bouton : {fiche.BtnFermer, fiche.BtnAnnuler}) {
+    bouton->click();
+    EXPECT_EQ(fiche.ModalResult(), 0);
+    EXPECT_EQ(fiche.Page(), page);
+  }
+  // The entry ended with its value kept, the window closes.
+  EXPECT_TRUE(FicParametre::TerminerSaisieEnPlace(page, false));
+  EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "5EME");
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(fiche.ModalResult(), mrCancel);
+  EXPECT_FALSE(WinNiveau::ExisteNiveau(niveau));
+}
+
 }  // namespace
 }  // namespace zem::tests
