@@ -180,7 +180,16 @@ const std::vector<TGenreListe>& Genres() {
     std::vector<TGenreListe> g;
     g.push_back({0, "FicParamGenerauxAlternances",
                  [] () -> TUniteTable& { return WinAlternance::Unite(); },
-                 LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, true),
+                 // Every alternation but the default one (no code): the
+                 // standard ones are shown, their weights to be seen.
+                 [] {
+                   std::vector<std::uint32_t> lignes =
+                       LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)();
+                   std::erase_if(lignes, [](std::uint32_t n) {
+                     return WinAlternance::CodeAlternance(n).empty();
+                   });
+                   return lignes;
+                 },
                  {Texte("FicSaisieParametresEnListeCode", 54, &WinAlternance::CodeAlternance,
                         &WinAlternance::ModifierCodeAlternance),
                   {"FicSaisieParametresEnListeNumerateur", 110,
@@ -422,6 +431,10 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The disciplines' list leaves room under it for its second button.
+  const int hauteurListe = genre_ == 2 ? 328 : 360;
+  const int yCreation = 32 + hauteurListe + 8;
+  ListePreferences->resize(480, hauteurListe);
   // One entry under each column of a new row, in the order of entry.
   const std::vector<int> ordre = g && g->Creer ? g->OrdreCreation : std::vector<int>{0};
   int xCreer = 10;
@@ -429,25 +442,29 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
     int x = 10, largeur = 200;
     if (g && g->Creer) {
       for (int c = 0; c < ordre[i]; ++c) x += g->Colonnes[static_cast<std::size_t>(c)].Largeur;
-      largeur = std::max(60, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
+      largeur = std::max(40, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
     }
     const std::string nom = i == 0 ? "EditNouveau" : "EditNouveau" + std::to_string(i + 1);
     EditsNouveau.push_back(
-        ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, 400, largeur, 24)));
+        ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, yCreation, largeur, 24)));
+    // Which value goes where, when a row needs more than one.
+    if (g && g->Creer && ordre.size() > 1)
+      EditsNouveau.back()->setPlaceholderText(VersQString(
+          Traduire(g->Colonnes[static_cast<std::size_t>(ordre[i])].CleTitre)));
     xCreer = std::max(xCreer, x + largeur + 6);
     if (i > 0) setTabOrder(EditsNouveau[i - 1], EditsNouveau[i]);
   }
   EditNouveau = EditsNouveau.front();
   BtnCreer = new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeCreer")), this);
   BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
-  BtnCreer->setGeometry(xCreer, 399, 90, 26);
+  BtnCreer->setGeometry(xCreer, yCreation - 1, 90, 26);
   BtnSupprimer =
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
-  BtnSupprimer->setGeometry(400, 399, 90, 26);
+  BtnSupprimer->setGeometry(400, yCreation - 1, 90, 26);
   BtnSupprimerInutilisees = new QPushButton(this);
   BtnSupprimerInutilisees->setObjectName(QStringLiteral("BtnSupprimerInutilisees"));
-  BtnSupprimerInutilisees->setGeometry(10, 432, 480, 26);
+  BtnSupprimerInutilisees->setGeometry(10, yCreation + 31, 480, 26);
   BtnSupprimerInutilisees->setVisible(genre_ == 2);
   connect(BtnSupprimerInutilisees, &QPushButton::clicked, this,
           &TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick);

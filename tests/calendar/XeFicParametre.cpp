@@ -643,11 +643,23 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   EXPECT_EQ(Infos().DenominateurAlternance, avant);
 }
 
+// The row of a record in a page's list (-1: none).
+int LigneDe(const TFicheSaisieParametresEnListe& page, std::uint32_t numero) {
+  for (int r = 0; r < page.ListePreferences->rowCount(); ++r)
+    if (page.Numero(r) == numero) return r;
+  return -1;
+}
+
 TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPeriodes) {
   using P = TFicheSaisieParametresEnListe;
   TFicheParametresPrincipale fiche;
   auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
   ASSERT_NE(page, nullptr);
+  // The standard alternations are listed, the default one (no code) is not.
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode("H"));
+  EXPECT_GE(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode(""));
+  EXPECT_LT(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
   // The weight is typed first, then the code.
   ASSERT_EQ(page->EditsNouveau.size(), 2u);
   EXPECT_FALSE(page->BtnCreer->isHidden());
@@ -742,13 +754,6 @@ TEST_F(XeFicParametre, EnConsultationAucunePageNeLaisseModifier) {
     EXPECT_TRUE(fiche.BtnAnnuler->isEnabled());
     fiche.BtnAnnuler->click();
   }
-}
-
-// The row of a record in a page's list (-1: none).
-int LigneDe(const TFicheSaisieParametresEnListe& page, std::uint32_t numero) {
-  for (int r = 0; r < page.ListePreferences->rowCount(); ++r)
-    if (page.Numero(r) == numero) return r;
-  return -1;
 }
 
 TEST_F(XeFicParametre, UnMotifOuUnLibelleParDefautEstRefuseALaSuppression) {
