@@ -13,6 +13,7 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinModalite.h"
@@ -99,6 +100,10 @@ const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
      "ressource ?"},
     {"FicPrAppSupprimerLesDisciplinesInutilisees", "Supprimer les disciplines inutilisées ("},
     {"FicPrAppenrouge", " en rouge)"},
+    {"FicSaisieParametresEnListeSousFamilles", "Sous-familles"},
+    {"FicParametreGenerauxSuppressionSousFamille", "Voulez-vous supprimer cette sous-famille ?"},
+    {"FicParametreGenerauxRefSousFamParRelation",
+     "Cette sous-famille est attribuée : ses attributions seront supprimées avec elle."},
 };
 
 using Traduction::Traduire;
@@ -302,6 +307,32 @@ const std::vector<TGenreListe>& Genres() {
     g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
     g.push_back(ListeFamilles(16, WinFamille::FamProfesseur, "FicParamGenerauxFamillesProf"));
     g.push_back(ListeFamilles(17, WinFamille::FamEleve, "FicParamGenerauxFamillesEleve"));
+    g.push_back({GenreSousFamilles, "FicSaisieParametresEnListeSousFamilles",
+                 [] () -> TUniteTable& { return WinSousFamille::Unite(); },
+                 [] {
+                   std::vector<std::uint32_t> lignes;
+                   if (FamilleDesSousFamilles)
+                     WinSousFamille::ParcourirSousFamillesDeFamille(FamilleDesSousFamilles, [&] {
+                       lignes.push_back(WinSousFamille::Unite().NumeroCourant());
+                       return false;
+                     });
+                   return lignes;
+                 },
+                 {Texte("FicSaisieParametresEnListeSousFamilles", 200,
+                        &WinSousFamille::NomSousFamille, &WinSousFamille::ModifierNomSousFamille)},
+                 DuPremier([](const std::string& t) {
+                   return FamilleDesSousFamilles != 0 &&
+                          WinSousFamille::CreerSousFamille(t, FamilleDesSousFamilles);
+                 }),
+                 {0},
+                 {},
+                 "FicParametreGenerauxSuppressionSousFamille",
+                 {},
+                 [] () -> const char* {
+                   return WinSousFamille::EstSousFamilleUtilisee()
+                              ? "FicParametreGenerauxRefSousFamParRelation"
+                              : nullptr;
+                 }});
     return g;
   }();
   return genres;
@@ -346,16 +377,20 @@ void RecalculerNumerateurs() {
 bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
   TUniteTable& unite = genre.Unite();
   const char* obstacle = nullptr;
-  if (genre.Obstacle)
-    unite.AppliquerA(numero, [&] {
-      obstacle = genre.Obstacle();
-      return true;
-    });
+  const char* avertissement = nullptr;
+  unite.AppliquerA(numero, [&] {
+    if (genre.Obstacle) obstacle = genre.Obstacle();
+    if (genre.CleAvertissement) avertissement = genre.CleAvertissement();
+    return true;
+  });
   if (obstacle) {
     FicParametre::Refuser(Traduire(obstacle));
     return false;
   }
-  if (VclDialogue::AfficherMessage(true, Traduire(genre.CleConfirmation), "", gmConfirmation,
+  const std::string question = avertissement ? Traduire(avertissement) + "\n" +
+                                                   Traduire(genre.CleConfirmation)
+                                             : Traduire(genre.CleConfirmation);
+  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
                                    BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
     return false;
   if (!unite.Supprimer(numero, false)) {
@@ -427,14 +462,17 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   TitreListePreferences->setFont(gras);
   ListePreferences = new QTableWidget(this);
   ListePreferences->setObjectName(QStringLiteral("ListePreferences"));
-  ListePreferences->setGeometry(10, 32, 480, 360);
+  // The families' lists leave room at their right for their sub-families.
+  const bool famille = genre_ == 6 || genre_ == 16 || genre_ == 17;
+  const int largeurListe = famille || genre_ == L::GenreSousFamilles ? 300 : 480;
+  ListePreferences->setGeometry(10, 32, largeurListe, 360);
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
   // The disciplines' list leaves room under it for its second button.
   const int hauteurListe = genre_ == 2 ? 328 : 360;
   const int yCreation = 32 + hauteurListe + 8;
-  ListePreferences->resize(480, hauteurListe);
+  ListePreferences->resize(largeurListe, hauteurListe);
   // One entry under each column of a new row, in the order of entry.
   const std::vector<int> ordre = g && g->Creer ? g->OrdreCreation : std::vector<int>{0};
   int xCreer = 10;
@@ -444,6 +482,8 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
       for (int c = 0; c < ordre[i]; ++c) x += g->Colonnes[static_cast<std::size_t>(c)].Largeur;
       largeur = std::max(40, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
     }
+    // The two buttons keep their room on the row.
+    largeur = std::max(40, std::min(largeur, largeurListe - 192 - x));
     const std::string nom = i == 0 ? "EditNouveau" : "EditNouveau" + std::to_string(i + 1);
     EditsNouveau.push_back(
         ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, yCreation, largeur, 24)));
@@ -461,10 +501,10 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   BtnSupprimer =
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
-  BtnSupprimer->setGeometry(400, yCreation - 1, 90, 26);
+  BtnSupprimer->setGeometry(largeurListe - 80, yCreation - 1, 90, 26);
   BtnSupprimerInutilisees = new QPushButton(this);
   BtnSupprimerInutilisees->setObjectName(QStringLiteral("BtnSupprimerInutilisees"));
-  BtnSupprimerInutilisees->setGeometry(10, yCreation + 31, 480, 26);
+  BtnSupprimerInutilisees->setGeometry(10, yCreation + 31, largeurListe, 26);
   BtnSupprimerInutilisees->setVisible(genre_ == 2);
   connect(BtnSupprimerInutilisees, &QPushButton::clicked, this,
           &TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick);
@@ -504,7 +544,20 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   });
   connect(BtnSupprimer, &QPushButton::clicked, this,
           &TFicheSaisieParametresEnListe::BtnSupprimerClick);
+  if (famille) {
+    SousFamilles = new TFicheSaisieParametresEnListe(this, L::GenreSousFamilles);
+    SousFamilles->setObjectName(QStringLiteral("ListeComplementaire"));
+    SousFamilles->setGeometry(largeurListe + 10, 0, 330, 440);
+    connect(ListePreferences, &QTableWidget::currentCellChanged, this,
+            [this] { ActualiserSousFamilles(); });
+  }
   Actualiser();
+}
+
+void TFicheSaisieParametresEnListe::ActualiserSousFamilles() {
+  if (!SousFamilles) return;
+  L::FamilleDesSousFamilles = Numero(ListePreferences->currentRow());
+  SousFamilles->Actualiser();
 }
 
 std::uint32_t TFicheSaisieParametresEnListe::Numero(int ligne) const {
@@ -538,6 +591,7 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       ListePreferences->setItem(r, c, item);
     }
   FicParametre::InitialisationEnCours = false;
+  ActualiserSousFamilles();
 }
 
 bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const std::string& texte) {

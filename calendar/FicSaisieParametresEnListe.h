@@ -42,6 +42,8 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   // The disciplines nothing uses deleted at once (the disciplines' list
   // only; enabled while there are some, which the list shows in red).
   QPushButton* BtnSupprimerInutilisees;
+  // The sub-families of the family selected (the families' lists only).
+  TFicheSaisieParametresEnListe* SousFamilles = nullptr;
   // The weeks of the alternation cycle (the alternations' list only).
   QLabel* LabelNbSemaines;
   QLineEdit* EditNombreSemaine;
@@ -61,6 +63,8 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   // message; a change brings the alternations' numerators along.
   bool SaisirNombreSemaines(const std::string& texte);
   void Actualiser();
+  // The sub-families' list shows those of the family of the current row.
+  void ActualiserSousFamilles();
 
  private:
   std::int32_t genre_;
@@ -101,6 +105,9 @@ struct TGenreListe {
   const char* CleConfirmation = "FicSaisieParametresEnListeConfirmerSuppression";
   // A record shown in red (none: none is).
   std::function<bool(std::uint32_t numero)> EnRouge = {};
+  // What the question says first about the current record, when anything
+  // (the key; null or none: nothing).
+  std::function<const char*()> CleAvertissement = {};
 };
 
 // A record of a kind deleted: refused with its message when the kind says
@@ -108,6 +115,11 @@ struct TGenreListe {
 bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero);
 // The disciplines nothing uses (the default one aside).
 std::uint32_t NombreDisciplinesInutilisees();
+
+// The kind of the list of the sub-families of a family, and the family it
+// shows (0: none).
+inline constexpr std::int32_t GenreSousFamilles = 18;
+inline std::uint32_t FamilleDesSousFamilles = 0;
 
 // The numerators of the alternations brought to a cycle of n weeks: the
 // standard codes take their share of the cycle (H all of it, Q, Q1, Q2 and

@@ -33,6 +33,7 @@
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinDiscipline.h"
@@ -889,6 +890,51 @@ TEST_F(XeFicParametre, UneSaisieEnCoursRetientLaPageEtLaFenetre) {
   fiche.BtnAnnuler->click();
   EXPECT_EQ(fiche.ModalResult(), mrCancel);
   EXPECT_FALSE(WinNiveau::ExisteNiveau(niveau));
+}
+
+TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSupprimees) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "FAM", "FAMPROF");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->SousFamilles, nullptr);
+  const std::uint32_t familles = WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur);
+  ASSERT_TRUE(page->Creer("Sciences"));
+  ASSERT_TRUE(page->Creer("Lettres"));
+  ASSERT_TRUE(WinFamille::AllerALaFamilleDeNom(WinFamille::FamProfesseur, "Sciences"));
+  const std::uint32_t sciences = WinFamille::Unite().NumeroCourant();
+  P& sous = *page->SousFamilles;
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  ASSERT_TRUE(sous.Creer("Physique"));
+  ASSERT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(sciences), 1u);
+  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  const std::uint32_t physique = sous.Numero(0);
+  // A name its family has already: refused with a message.
+  std::size_t messages = reponses_.Messages().size();
+  EXPECT_FALSE(sous.Creer("PHYSIQUE"));
+  EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+  EXPECT_TRUE(sous.SaisirCellule(0, 0, "Chimie"));
+  EXPECT_EQ(WinSousFamille::NomSousFamille(physique), "Chimie");
+  // Another family shows its own (none).
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences) == 0 ? 1 : 0, 0);
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
+  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  // Deleted at the user's word, the question its own.
+  sous.ListePreferences->setCurrentCell(0, 0);
+  reponses_.Repondre(mrNo);
+  sous.BtnSupprimerClick();
+  EXPECT_TRUE(WinSousFamille::ExisteSousFamille(physique));
+  EXPECT_EQ(reponses_.Messages().back().Texte,
+            Traduction::Traduire("FicParametreGenerauxSuppressionSousFamille"));
+  sous.ListePreferences->setCurrentCell(0, 0);
+  reponses_.Repondre(mrYes);
+  sous.BtnSupprimerClick();
+  EXPECT_FALSE(WinSousFamille::ExisteSousFamille(physique));
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur), familles);
 }
 
 }  // namespace
