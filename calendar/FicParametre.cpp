@@ -1,6 +1,14 @@
 #include "calendar/FicParametre.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -268,14 +276,30 @@ void TFicheParametresPrincipale::RemplirOnglets() {
   AfficherPage(courant);
 }
 
+bool TFicheParametresPrincipale::GarderPageEnSaisie() {
+  // A value being typed in the page is given up, and the tab stays.
+  if (!FicParametre::TerminerSaisieEnPlace(page_, true)) return false;
+  remplissage_ = true;
+  const auto revenir = [](QTabBar* barre, const std::string& code) {
+    for (int i = 0; i < barre->count(); ++i)
+      if (DepuisQString(barre->tabData(i).toString()) == code) barre->setCurrentIndex(i);
+  };
+  revenir(ControleCategoriePreference, groupes_->GroupeCourant());
+  if (onglet_) revenir(ControleOnglets, onglet_->Code);
+  remplissage_ = false;
+  return true;
+}
+
 void TFicheParametresPrincipale::GroupeChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
+  if (GarderPageEnSaisie()) return;
   groupes_->Activer(DepuisQString(ControleCategoriePreference->tabData(indice).toString()), "");
   RemplirOnglets();
 }
 
 void TFicheParametresPrincipale::OngletChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
+  if (GarderPageEnSaisie()) return;
   groupes_->Activer(groupes_->GroupeCourant(),
                     DepuisQString(ControleOnglets->tabData(indice).toString()));
   AfficherPage(groupes_->OngletCourant());
@@ -295,6 +319,7 @@ void TFicheParametresPrincipale::AfficherPage(const TOngletParametre* onglet) {
     TXeSkinFrame* page = onglet->CreerPage(this);
     page->hide();
     page->setParent(SkinPanelArrondi);
+    if (WinFichier::EnConsultation()) FicParametre::FigerPage(page);
     page_ = page;
     PanelContainerResize();
     page->show();
@@ -336,7 +361,16 @@ void TFicheParametresPrincipale::FormClose() {
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
+void TFicheParametresPrincipale::reject() {
+  if (!FicParametre::SaisieEnPlace(page_)) TXeSkinFormArrondie::reject();
+}
+
 void TFicheParametresPrincipale::BtnFermerClick() {
+  // The window stays while a value is being typed in its page.
+  if (FicParametre::SaisieEnPlace(page_)) {
+    SetModalResult(0);
+    return;
+  }
   delete page_.data();
   if (instantane_) {
     instantane_ = false;
@@ -347,6 +381,10 @@ void TFicheParametresPrincipale::BtnFermerClick() {
 }
 
 void TFicheParametresPrincipale::BtnAnnulerClick() {
+  if (FicParametre::SaisieEnPlace(page_)) {
+    SetModalResult(0);
+    return;
+  }
   // The page goes first: nothing it holds may write after the base is back.
   delete page_.data();
   if (instantane_) {
@@ -400,6 +438,62 @@ void Refuser(const std::string& texte) {
 }
 
 void SignalerModification() { WinFichier::SignalerBaseModifiee(); }
+
+namespace {
+
+// Eats the double-clicks of a list that may not be changed: some lists
+// change a value on a double-click rather than through an editor.
+class TFiltreDoubleClic : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* cible, QEvent* e) override {
+    return e->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(cible, e);
+  }
+};
+
+}  // namespace
+
+QWidget* SaisieEnPlace(QWidget* page) {
+  if (!page) return nullptr;
+  QList<QAbstractItemView*> listes = page->findChildren<QAbstractItemView*>();
+  if (auto* liste = qobject_cast<QAbstractItemView*>(page)) listes.push_back(liste);
+  // A list's editor is a child of its viewport while it is open.
+  for (QAbstractItemView* liste : listes)
+    for (QWidget* w : liste->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isHidden()) return w;
+  return nullptr;
+}
+
+bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {
+  QWidget* editeur = SaisieEnPlace(page);
+  if (!editeur) return false;
+  // What the list does on Enter or Escape in its editor, at once.
+  QObject* liste = editeur->parentWidget()->parentWidget();
+  if (!abandonner)
+    QMetaObject::invokeMethod(liste, "commitData", Qt::DirectConnection,
+                              Q_ARG(QWidget*, editeur));
+  QMetaObject::invokeMethod(liste, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editeur),
+                            Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                  abandonner ? QAbstractItemDelegate::RevertModelCache
+                                             : QAbstractItemDelegate::NoHint));
+  return true;
+}
+
+void FigerPage(QWidget* page) {
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
+      // Still scrolled and read.
+      liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      liste->viewport()->installEventFilter(new TFiltreDoubleClic(liste));
+    } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+               qobject_cast<QAbstractSlider*>(w)) {
+      if (!qobject_cast<QScrollBar*>(w)) w->setEnabled(false);
+    }
+  }
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);

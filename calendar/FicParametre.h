@@ -115,12 +115,14 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   const TOngletParametre* OngletCourant() const { return onglet_; }
 
   // The two ways out: the changes kept and the program brought up to date,
-  // or the base given back as it was at the opening.
+  // or the base given back as it was at the opening. Neither, nor the
+  // close box, while a value is being typed in a list of the page.
   void BtnFermerClick();
   void BtnAnnulerClick();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void reject() override;
 
  private:
   void RemplirGroupes();
@@ -129,6 +131,9 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   void PanelContainerResize();
   void GroupeChoisi(int indice);
   void OngletChoisi(int indice);
+  // Another tab refused while a value is being typed in the page: the
+  // entry is given up and the tab rows show the page's tab again.
+  bool GarderPageEnSaisie();
   void FormClose();
 
   TGroupesParametres* groupes_ = nullptr;
@@ -163,6 +168,13 @@ std::string CodeGroupeDeLOnglet(std::string_view onglet);
 // its arguments), and a change marked on the base.
 void Refuser(const std::string& texte);
 void SignalerModification();
+// A page made read-only, as a base opened for consultation asks: its entry
+// controls disabled, its lists shown but not edited (nor double-clicked).
+void FigerPage(QWidget* page);
+// The in-place entry open in a list of a page (null when none), and that
+// entry ended, its value kept or given up (false when none was open).
+QWidget* SaisieEnPlace(QWidget* page);
+bool TerminerSaisieEnPlace(QWidget* page, bool abandonner);
 
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above

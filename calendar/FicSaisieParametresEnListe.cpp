@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <charconv>
 
 #include "calendar/FicParametre.h"
@@ -12,11 +13,14 @@
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
 #include "store/ControlesFiches.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -34,6 +38,7 @@ const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
     {"FicParamGenerauxActualisationDesNumerateurs",
      "Les numérateurs des alternances ont été mis à jour pour ce nombre de semaines."},
     {"FicSaisieParametresEnListeNumerateur", "Numérateur"},
+    {"FicSaisieParametresEnListePeriodes", "Périodes liées"},
     {"FicSaisieParametresEnListeNumerateurRefuse",
      "Le numérateur d'une alternance est un nombre de semaines de 1 au nombre de semaines du "
      "cycle."},
@@ -79,6 +84,26 @@ const Traduction::TTexte TextesFicSaisieParametresEnListe[] = {
      "Un coefficient est un nombre plus grand que 0, avec au plus 3 décimales (par exemple "
      "1,5)."},
     {"FicSaisieParametresEnListeSuppressionRefusee", "Cet élément ne peut pas être supprimé."},
+    {"FicSaisieParametresEnListeConfirmerSuppression", "Voulez-vous supprimer cet élément ?"},
+    {"WinAbsenceSuppressionImpossibleParDefaut",
+     "Ce motif d'absence est un motif par défaut : il ne peut pas être supprimé."},
+    {"WinAbsenceSuppressionImpossible",
+     "Ce motif d'absence est donné à des absences : il ne peut pas être supprimé."},
+    {"WinAbsenceConfirmerSuppression", "Voulez-vous supprimer ce motif d'absence ?"},
+    {"WinLibelleCoursSuppressionImpossibleParDefaut",
+     "Ce libellé est un libellé par défaut : il ne peut pas être supprimé."},
+    {"WinlibelleCoursSupprImpModUtilise",
+     "Ce libellé est porté par des cours : il ne peut pas être supprimé."},
+    {"WinLibelleCoursConfirmerSuppression", "Voulez-vous supprimer ce libellé de cours ?"},
+    {"FicParamGenerauxSupprimerDisciplines",
+     "Voulez-vous supprimer les disciplines qui ne sont utilisées par aucun cours ni aucune "
+     "ressource ?"},
+    {"FicPrAppSupprimerLesDisciplinesInutilisees", "Supprimer les disciplines inutilisées ("},
+    {"FicPrAppenrouge", " en rouge)"},
+    {"FicSaisieParametresEnListeSousFamilles", "Sous-familles"},
+    {"FicParametreGenerauxSuppressionSousFamille", "Voulez-vous supprimer cette sous-famille ?"},
+    {"FicParametreGenerauxRefSousFamParRelation",
+     "Cette sous-famille est attribuée : ses attributions seront supprimées avec elle."},
 };
 
 using Traduction::Traduire;
@@ -106,6 +131,12 @@ TColonneListe Texte(const char* cle, int largeur, L lire, E ecrire) {
           [ecrire](std::uint32_t n, const std::string& t) { return !t.empty() && ecrire(n, t); }};
 }
 
+// A creation from the one text of its first column.
+template <class F>
+std::function<bool(const std::vector<std::string>&)> DuPremier(F creer) {
+  return [creer](const std::vector<std::string>& textes) { return creer(textes.front()); };
+}
+
 TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
   return {genreListe,
           cle,
@@ -123,7 +154,7 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
           },
           {Texte("FicSaisieParametresEnListeNom", 200, &WinFamille::NomFamille,
                  &WinFamille::ModifierNomFamille)},
-          [genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); }};
+          DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
 }
 
 // The weeks of the cycle, as the readers take a 0 stored.
@@ -137,6 +168,16 @@ bool LireEntier(const std::string& texte, std::uint32_t& valeur) {
   return !texte.empty() && erreur == std::errc{} && fin == texte.data() + texte.size();
 }
 
+// The names of the periods an alternation is linked to.
+std::string PeriodesDeLAlternance(std::uint32_t numero) {
+  std::string texte;
+  WinAlternance::Unite().AppliquerA(numero, [&] {
+    texte = WinRelationAlternancePeriodeCalendrier::TexteDesPeriodesDeLAlternanceCourante();
+    return true;
+  });
+  return texte;
+}
+
 // The kinds of list; the families' kind is told by the family kind of the
 // tab (6 for subjects, 16 for teachers, 17 for students, each showing 6).
 const std::vector<TGenreListe>& Genres() {
@@ -144,7 +185,16 @@ const std::vector<TGenreListe>& Genres() {
     std::vector<TGenreListe> g;
     g.push_back({0, "FicParamGenerauxAlternances",
                  [] () -> TUniteTable& { return WinAlternance::Unite(); },
-                 LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, true),
+                 // Every alternation but the default one (no code): the
+                 // standard ones are shown, their weights to be seen.
+                 [] {
+                   std::vector<std::uint32_t> lignes =
+                       LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)();
+                   std::erase_if(lignes, [](std::uint32_t n) {
+                     return WinAlternance::CodeAlternance(n).empty();
+                   });
+                   return lignes;
+                 },
                  {Texte("FicSaisieParametresEnListeCode", 54, &WinAlternance::CodeAlternance,
                         &WinAlternance::ModifierCodeAlternance),
                   {"FicSaisieParametresEnListeNumerateur", 110,
@@ -159,8 +209,18 @@ const std::vector<TGenreListe>& Genres() {
                      std::uint32_t v = 0;
                      return LireEntier(t, v) && v >= 1 && v <= Cycle();
                    },
-                   "FicSaisieParametresEnListeNumerateurRefuse"}},
-                 {}});
+                   "FicSaisieParametresEnListeNumerateurRefuse"},
+                  {"FicSaisieParametresEnListePeriodes", 260, &PeriodesDeLAlternance, {}}},
+                 // The weight first, then the code: a new alternation is
+                 // given every week and no week of its own, its weeks being
+                 // those of the periods it will be linked to.
+                 [](const std::vector<std::string>& t) {
+                   std::uint32_t v = 0;
+                   return LireEntier(t[0], v) && !t[1].empty() &&
+                          WinAlternance::CreerAlternance(t[1], v, WinAlternance::ToutesLesSemaines,
+                                                         TypeDomaineHebdomadaire{});
+                 },
+                 {1, 0}});
     const auto ponderationValide = [](const std::string& t) {
       std::int32_t v = 0;
       return LirePonderation(t, v);
@@ -178,10 +238,10 @@ const std::vector<TGenreListe>& Genres() {
                      return LirePonderation(t, v) && WinPonderation::ModifierValeurPonderation(n, v);
                    },
                    ponderationValide, "FicSaisieParametresEnListePonderationRefusee"}},
-                 [](const std::string& t) {
+                 DuPremier([](const std::string& t) {
                    std::int32_t v = 0;
                    return LirePonderation(t, v) && WinPonderation::CreerPonderation(v, false);
-                 }});
+                 })});
     g.push_back({2, "FicParamGenerauxDisciplines",
                  [] () -> TUniteTable& { return WinDiscipline::Unite(); },
                  LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true),
@@ -190,13 +250,17 @@ const std::vector<TGenreListe>& Genres() {
                   Texte("FicSaisieParametresEnListeLibelle", 250,
                         &WinDiscipline::LibelleDiscipline,
                         &WinDiscipline::ModifierLibelleDiscipline)},
-                 [](const std::string& t) { return WinDiscipline::CreerDiscipline(t); }});
+                 DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); }),
+                 {0},
+                 {},
+                 "FicSaisieParametresEnListeConfirmerSuppression",
+                 [](std::uint32_t n) { return !WinDiscipline::DisciplineUtilisee(n); }});
     g.push_back({3, "FicParamGenerauxNiveaux",
                  [] () -> TUniteTable& { return WinNiveau::Unite(); },
                  LignesDe(&WinNiveau::Unite, WinNiveau::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 140, &WinNiveau::LibelleNiveau,
                         &WinNiveau::ModifierLibelleNiveau)},
-                 [](const std::string& t) { return WinNiveau::CreerNiveau(t); }});
+                 DuPremier([](const std::string& t) { return WinNiveau::CreerNiveau(t); })});
     g.push_back({4, "FicParamGenerauxTitreModalite",
                  [] () -> TUniteTable& { return WinModalite::Unite(); },
                  LignesDe(&WinModalite::Unite, WinModalite::IndexCode, true),
@@ -204,27 +268,71 @@ const std::vector<TGenreListe>& Genres() {
                         &WinModalite::ModifierCodeModalite),
                   Texte("FicSaisieParametresEnListeLibelle", 160, &WinModalite::LibelleModalite,
                         &WinModalite::ModifierLibelleModalite)},
-                 [](const std::string& t) { return WinModalite::CreerModalite(0, t, t); }});
+                 DuPremier([](const std::string& t) { return WinModalite::CreerModalite(0, t, t); })});
     g.push_back({5, "FicParamGenerauxMotifsDesAbsences",
                  [] () -> TUniteTable& { return WinMotifAbsence::Unite(); },
                  LignesDe(&WinMotifAbsence::Unite, WinMotifAbsence::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 250,
                         &WinMotifAbsence::LibelleMotifAbsence,
                         &WinMotifAbsence::ModifierLibelleMotifAbsence)},
-                 [](const std::string& t) {
+                 DuPremier([](const std::string& t) {
                    return WinMotifAbsence::CreerMotifAbsence(0xFFFFFF, WinMotifAbsence::Personnel,
                                                              t);
-                 }});
+                 }),
+                 {0},
+                 [] () -> const char* {
+                   if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1))
+                     return "WinAbsenceSuppressionImpossibleParDefaut";
+                   if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(2))
+                     return "WinAbsenceSuppressionImpossible";
+                   return nullptr;
+                 },
+                 "WinAbsenceConfirmerSuppression"});
     g.push_back({7, "FicParamGenerauxLibellesCours",
                  [] () -> TUniteTable& { return WinLibelleCours::Unite(); },
                  LignesDe(&WinLibelleCours::Unite, WinLibelleCours::IndexLibelle, false),
                  {Texte("FicSaisieParametresEnListeLibelle", 280,
                         &WinLibelleCours::LibelleLibelleCours,
                         &WinLibelleCours::ModifierLibelleLibelleCours)},
-                 [](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); }});
+                 DuPremier([](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); }),
+                 {0},
+                 [] () -> const char* {
+                   if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(1))
+                     return "WinLibelleCoursSuppressionImpossibleParDefaut";
+                   if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(2))
+                     return "WinlibelleCoursSupprImpModUtilise";
+                   return nullptr;
+                 },
+                 "WinLibelleCoursConfirmerSuppression"});
     g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
     g.push_back(ListeFamilles(16, WinFamille::FamProfesseur, "FicParamGenerauxFamillesProf"));
     g.push_back(ListeFamilles(17, WinFamille::FamEleve, "FicParamGenerauxFamillesEleve"));
+    g.push_back({GenreSousFamilles, "FicSaisieParametresEnListeSousFamilles",
+                 [] () -> TUniteTable& { return WinSousFamille::Unite(); },
+                 [] {
+                   std::vector<std::uint32_t> lignes;
+                   if (FamilleDesSousFamilles)
+                     WinSousFamille::ParcourirSousFamillesDeFamille(FamilleDesSousFamilles, [&] {
+                       lignes.push_back(WinSousFamille::Unite().NumeroCourant());
+                       return false;
+                     });
+                   return lignes;
+                 },
+                 {Texte("FicSaisieParametresEnListeSousFamilles", 200,
+                        &WinSousFamille::NomSousFamille, &WinSousFamille::ModifierNomSousFamille)},
+                 DuPremier([](const std::string& t) {
+                   return FamilleDesSousFamilles != 0 &&
+                          WinSousFamille::CreerSousFamille(t, FamilleDesSousFamilles);
+                 }),
+                 {0},
+                 {},
+                 "FicParametreGenerauxSuppressionSousFamille",
+                 {},
+                 [] () -> const char* {
+                   return WinSousFamille::EstSousFamilleUtilisee()
+                              ? "FicParametreGenerauxRefSousFamParRelation"
+                              : nullptr;
+                 }});
     return g;
   }();
   return genres;
@@ -264,6 +372,41 @@ void RecalculerNumerateurs() {
         NumerateurPourCycle(WinAlternance::CodeAlternance(numero), ancien, n);
     if (nouveau != ancien) WinAlternance::ModifierNumerateurAlternance(numero, nouveau);
   }
+}
+
+bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
+  TUniteTable& unite = genre.Unite();
+  const char* obstacle = nullptr;
+  const char* avertissement = nullptr;
+  unite.AppliquerA(numero, [&] {
+    if (genre.Obstacle) obstacle = genre.Obstacle();
+    if (genre.CleAvertissement) avertissement = genre.CleAvertissement();
+    return true;
+  });
+  if (obstacle) {
+    FicParametre::Refuser(Traduire(obstacle));
+    return false;
+  }
+  const std::string question = avertissement ? Traduire(avertissement) + "\n" +
+                                                   Traduire(genre.CleConfirmation)
+                                             : Traduire(genre.CleConfirmation);
+  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  if (!unite.Supprimer(numero, false)) {
+    FicParametre::Refuser(Traduire("FicSaisieParametresEnListeSuppressionRefusee"));
+    return false;
+  }
+  FicParametre::SignalerModification();
+  return true;
+}
+
+std::uint32_t NombreDisciplinesInutilisees() {
+  std::uint32_t n = 0;
+  for (std::uint32_t d :
+       LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true)())
+    if (!WinDiscipline::DisciplineUtilisee(d)) ++n;
+  return n;
 }
 
 const TGenreListe* GenreDeListe(std::int32_t genre) {
@@ -319,18 +462,52 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   TitreListePreferences->setFont(gras);
   ListePreferences = new QTableWidget(this);
   ListePreferences->setObjectName(QStringLiteral("ListePreferences"));
-  ListePreferences->setGeometry(10, 32, 480, 360);
+  // The families' lists leave room at their right for their sub-families.
+  const bool famille = genre_ == 6 || genre_ == 16 || genre_ == 17;
+  const int largeurListe = famille || genre_ == L::GenreSousFamilles ? 300 : 480;
+  ListePreferences->setGeometry(10, 32, largeurListe, 360);
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
-  EditNouveau = ControlesFiches::Saisie(this, "EditNouveau", 30, false, QRect(10, 400, 200, 24));
+  // The disciplines' list leaves room under it for its second button.
+  const int hauteurListe = genre_ == 2 ? 328 : 360;
+  const int yCreation = 32 + hauteurListe + 8;
+  ListePreferences->resize(largeurListe, hauteurListe);
+  // One entry under each column of a new row, in the order of entry.
+  const std::vector<int> ordre = g && g->Creer ? g->OrdreCreation : std::vector<int>{0};
+  int xCreer = 10;
+  for (std::size_t i = 0; i < ordre.size(); ++i) {
+    int x = 10, largeur = 200;
+    if (g && g->Creer) {
+      for (int c = 0; c < ordre[i]; ++c) x += g->Colonnes[static_cast<std::size_t>(c)].Largeur;
+      largeur = std::max(40, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
+    }
+    // The two buttons keep their room on the row.
+    largeur = std::max(40, std::min(largeur, largeurListe - 192 - x));
+    const std::string nom = i == 0 ? "EditNouveau" : "EditNouveau" + std::to_string(i + 1);
+    EditsNouveau.push_back(
+        ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, yCreation, largeur, 24)));
+    // Which value goes where, when a row needs more than one.
+    if (g && g->Creer && ordre.size() > 1)
+      EditsNouveau.back()->setPlaceholderText(VersQString(
+          Traduire(g->Colonnes[static_cast<std::size_t>(ordre[i])].CleTitre)));
+    xCreer = std::max(xCreer, x + largeur + 6);
+    if (i > 0) setTabOrder(EditsNouveau[i - 1], EditsNouveau[i]);
+  }
+  EditNouveau = EditsNouveau.front();
   BtnCreer = new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeCreer")), this);
   BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
-  BtnCreer->setGeometry(216, 399, 90, 26);
+  BtnCreer->setGeometry(xCreer, yCreation - 1, 90, 26);
   BtnSupprimer =
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
-  BtnSupprimer->setGeometry(400, 399, 90, 26);
+  BtnSupprimer->setGeometry(largeurListe - 80, yCreation - 1, 90, 26);
+  BtnSupprimerInutilisees = new QPushButton(this);
+  BtnSupprimerInutilisees->setObjectName(QStringLiteral("BtnSupprimerInutilisees"));
+  BtnSupprimerInutilisees->setGeometry(10, yCreation + 31, largeurListe, 26);
+  BtnSupprimerInutilisees->setVisible(genre_ == 2);
+  connect(BtnSupprimerInutilisees, &QPushButton::clicked, this,
+          &TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick);
   LabelNbSemaines = ControlesFiches::Label(this, "LabelNbSemaines",
                                            Traduire("FicParamGenerauxStrNbSemaines"),
                                            QRect(500, 32, 230, 40));
@@ -344,7 +521,7 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   connect(EditNombreSemaine, &QLineEdit::editingFinished, this, [this] { Actualiser(); });
   if (g) {
     BtnCreer->setVisible(static_cast<bool>(g->Creer));
-    EditNouveau->setVisible(static_cast<bool>(g->Creer));
+    for (QLineEdit* e : EditsNouveau) e->setVisible(static_cast<bool>(g->Creer));
     ListePreferences->setColumnCount(static_cast<int>(g->Colonnes.size()));
     QStringList titres;
     for (const L::TColonneListe& c : g->Colonnes) titres << VersQString(Traduire(c.CleTitre));
@@ -360,11 +537,27 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
                               Qt::QueuedConnection);
   });
   connect(BtnCreer, &QPushButton::clicked, this, [this] {
-    if (Creer(DepuisQString(EditNouveau->text()))) EditNouveau->clear();
+    std::vector<std::string> textes;
+    for (const QLineEdit* e : EditsNouveau) textes.push_back(DepuisQString(e->text()));
+    if (Creer(textes))
+      for (QLineEdit* e : EditsNouveau) e->clear();
   });
   connect(BtnSupprimer, &QPushButton::clicked, this,
           &TFicheSaisieParametresEnListe::BtnSupprimerClick);
+  if (famille) {
+    SousFamilles = new TFicheSaisieParametresEnListe(this, L::GenreSousFamilles);
+    SousFamilles->setObjectName(QStringLiteral("ListeComplementaire"));
+    SousFamilles->setGeometry(largeurListe + 10, 0, 330, 440);
+    connect(ListePreferences, &QTableWidget::currentCellChanged, this,
+            [this] { ActualiserSousFamilles(); });
+  }
   Actualiser();
+}
+
+void TFicheSaisieParametresEnListe::ActualiserSousFamilles() {
+  if (!SousFamilles) return;
+  L::FamilleDesSousFamilles = Numero(ListePreferences->currentRow());
+  SousFamilles->Actualiser();
 }
 
 std::uint32_t TFicheSaisieParametresEnListe::Numero(int ligne) const {
@@ -377,17 +570,28 @@ void TFicheSaisieParametresEnListe::Actualiser() {
   if (!g) return;
   FicParametre::InitialisationEnCours = true;
   if (genre_ == 0) EditNombreSemaine->setText(QString::number(L::Cycle()));
+  if (genre_ == 2) {
+    const std::uint32_t inutilisees = L::NombreDisciplinesInutilisees();
+    BtnSupprimerInutilisees->setText(
+        VersQString(Traduire("FicPrAppSupprimerLesDisciplinesInutilisees") +
+                    std::to_string(inutilisees) + Traduire("FicPrAppenrouge")));
+    BtnSupprimerInutilisees->setEnabled(inutilisees != 0 && !WinFichier::EnConsultation());
+  }
   const QSignalBlocker bloqueur(ListePreferences);
   const std::vector<std::uint32_t> lignes = g->Lignes();
   ListePreferences->setRowCount(static_cast<int>(lignes.size()));
   for (int r = 0; r < static_cast<int>(lignes.size()); ++r)
     for (int c = 0; c < static_cast<int>(g->Colonnes.size()); ++c) {
       const std::uint32_t n = lignes[static_cast<std::size_t>(r)];
-      auto* item = new QTableWidgetItem(VersQString(g->Colonnes[static_cast<std::size_t>(c)].Lire(n)));
+      const L::TColonneListe& colonne = g->Colonnes[static_cast<std::size_t>(c)];
+      auto* item = new QTableWidgetItem(VersQString(colonne.Lire(n)));
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
+      if (!colonne.Ecrire) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (g->EnRouge && g->EnRouge(n)) item->setForeground(Qt::red);
       ListePreferences->setItem(r, c, item);
     }
   FicParametre::InitialisationEnCours = false;
+  ActualiserSousFamilles();
 }
 
 bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const std::string& texte) {
@@ -396,6 +600,7 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
   if (!g || n == 0 || colonne < 0 || colonne >= static_cast<int>(g->Colonnes.size())) return false;
   const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(colonne)];
   if (c.Lire(n) == texte) return true;
+  if (!c.Ecrire) return false;
   if (c.Valide && !c.Valide(texte)) {
     FicParametre::Refuser(Traduire(c.CleRefus));
     return false;
@@ -407,14 +612,21 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
 }
 
 bool TFicheSaisieParametresEnListe::Creer(const std::string& texte) {
+  return Creer(std::vector<std::string>{texte});
+}
+
+bool TFicheSaisieParametresEnListe::Creer(const std::vector<std::string>& textes) {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
-  if (!g || !g->Creer || texte.empty()) return false;
-  const L::TColonneListe& premiere = g->Colonnes.front();
-  if (premiere.Valide && !premiere.Valide(texte)) {
-    FicParametre::Refuser(Traduire(premiere.CleRefus));
-    return false;
+  if (!g || !g->Creer || textes.size() != g->OrdreCreation.size()) return false;
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    if (textes[i].empty()) return false;
+    const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(g->OrdreCreation[i])];
+    if (c.Valide && !c.Valide(textes[i])) {
+      FicParametre::Refuser(Traduire(c.CleRefus));
+      return false;
+    }
   }
-  const bool cree = g->Creer(texte);
+  const bool cree = g->Creer(textes);
   if (!cree) FicParametre::Refuser(Traduire("FicSaisieParametresEnListeRefus"));
   else FicParametre::SignalerModification();
   Actualiser();
@@ -448,10 +660,20 @@ void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
   const std::uint32_t n = Numero(ListePreferences->currentRow());
   if (!g || n == 0) return;
-  if (!g->Unite().Supprimer(n, false))
-    FicParametre::Refuser(Traduire("FicSaisieParametresEnListeSuppressionRefusee"));
-  else
-    FicParametre::SignalerModification();
+  if (L::SupprimerLigne(*g, n)) ListePreferences->clearSelection();
+  Actualiser();
+}
+
+void TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick() {
+  // A value being typed is ended first, and that is all the click does.
+  if (FicParametre::TerminerSaisieEnPlace(ListePreferences, false)) return;
+  if (VclDialogue::AfficherMessage(true, Traduire("FicParamGenerauxSupprimerDisciplines"), "",
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return;
+  ListePreferences->clearSelection();
+  WinDiscipline::SupprimerDisciplinesInutilisees();
+  FicParametre::SignalerModification();
   Actualiser();
 }
 

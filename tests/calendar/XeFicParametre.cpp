@@ -2,7 +2,12 @@
 // found in the base, a value out of range refused and not stored, Annuler
 // giving the base back as it was.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 #include "model/relations/WinReseau.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
@@ -27,8 +33,13 @@
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/resources/WinNiveau.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "framework/Traduction.h"
 #include "model/resources/WinPonderation.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinCalendrier.h"
@@ -61,6 +72,7 @@ class XeFicParametre : public ::testing::Test {
   }
   void TearDown() override {
     generateur::LibererBase(0);
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
     NetBase::BaseCourante = 0;
     WinBase::DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
@@ -552,9 +564,16 @@ TEST_F(XeFicParametre, LesListesDeParametresCreentRenommentRefusentEtSuppriment)
     EXPECT_FALSE(page->SaisirCellule(ligne, 0, "")) << c.Onglet;
     EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
     EXPECT_EQ(texte(), c.Renomme) << c.Onglet;
-    // Deleted, then Annuler gives it back.
+    // Deleted once the question is answered Yes, then Annuler gives it back.
     for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
       if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    reponses_.Repondre(mrNo);
+    page->BtnSupprimerClick();
+    EXPECT_EQ(c.Nombre(), avant + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation) << c.Onglet;
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == numero) page->ListePreferences->setCurrentCell(r, 0);
+    reponses_.Repondre(mrYes);
     page->BtnSupprimerClick();
     EXPECT_EQ(c.Nombre(), avant) << c.Onglet;
     fiche.BtnAnnuler->click();
@@ -610,7 +629,6 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->EditNombreSemaine->isHidden());
-  EXPECT_TRUE(page->BtnCreer->isHidden());
   const std::int32_t avant = Infos().DenominateurAlternance;
   for (const char* refuse : {"0", "53", "99", "x"}) {
     const std::size_t messages = reponses_.Messages().size();
@@ -633,6 +651,299 @@ TEST_F(XeFicParametre, LeCycleDesAlternancesRefuseLesValeursHorsDeUnACinquanteDe
   EXPECT_EQ(DepuisQString(page->EditNombreSemaine->text()), "20");
   fiche.BtnAnnuler->click();
   EXPECT_EQ(Infos().DenominateurAlternance, avant);
+}
+
+// The row of a record in a page's list (-1: none).
+int LigneDe(const TFicheSaisieParametresEnListe& page, std::uint32_t numero) {
+  for (int r = 0; r < page.ListePreferences->rowCount(); ++r)
+    if (page.Numero(r) == numero) return r;
+  return -1;
+}
+
+TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPeriodes) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "ALT");
+  ASSERT_NE(page, nullptr);
+  // The standard alternations are listed, the default one (no code) is not.
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode("H"));
+  EXPECT_GE(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode(""));
+  EXPECT_LT(LigneDe(*page, WinAlternance::Unite().NumeroCourant()), 0);
+  // The weight is typed first, then the code.
+  ASSERT_EQ(page->EditsNouveau.size(), 2u);
+  EXPECT_FALSE(page->BtnCreer->isHidden());
+  const std::uint32_t avant = WinAlternance::NombreDAlternances();
+  page->EditsNouveau[0]->setText(QStringLiteral("12"));
+  page->EditsNouveau[1]->setText(QStringLiteral("X"));
+  page->BtnCreer->click();
+  ASSERT_EQ(WinAlternance::NombreDAlternances(), avant + 1);
+  EXPECT_TRUE(page->EditsNouveau[1]->text().isEmpty());
+  ASSERT_TRUE(WinAlternance::AllerALAlternanceDeCode("X"));
+  const std::uint32_t x = WinAlternance::Unite().NumeroCourant();
+  // Every week, and no week until a period takes it: the base's checks
+  // find nothing to mend.
+  EXPECT_EQ(WinAlternance::NumerateurAlternanceCourante(), 12u);
+  EXPECT_EQ(WinAlternance::ChoixFrequenceAlternanceCourante(), WinAlternance::ToutesLesSemaines);
+  EXPECT_TRUE(WinAlternance::VerifierDomaineAlternanceCourante(false, false));
+  EXPECT_TRUE(WinAlternance::VerifierChoixFrequenceAlternanceCourante(false, false));
+
+  // Refused with a message, nothing stored: a weight of 0 or above the
+  // cycle, not a number, a code taken.
+  struct Cas {
+    const char* Poids;
+    const char* Code;
+  };
+  for (const Cas& c : {Cas{"0", "Y"}, Cas{"37", "Y"}, Cas{"a", "Y"}, Cas{"6", "H"}, Cas{"6", "X"}}) {
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(page->Creer(std::vector<std::string>{c.Poids, c.Code})) << c.Poids << c.Code;
+    EXPECT_EQ(reponses_.Messages().size(), messages + 1) << c.Poids << c.Code;
+    EXPECT_EQ(WinAlternance::NombreDAlternances(), avant + 1) << c.Poids << c.Code;
+  }
+
+  // The periods it goes with are shown in its row, and cannot be typed.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Stages", WinCalendrier::ModelePersonnalise, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  TypeDomaineHebdomadaire semaines{};
+  for (int s = 10; s <= 14; ++s) semaines.Inclure(s);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Stage", semaines, calendrier));
+  ASSERT_TRUE(WinPeriode::ModifierAlternancePeriode(WinPeriode::Unite().NumeroCourant(), x));
+  page->Actualiser();
+  int ligne = -1;
+  for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+    if (page->Numero(r) == x) ligne = r;
+  ASSERT_GE(ligne, 0);
+  const QTableWidgetItem* periodes = page->ListePreferences->item(ligne, 2);
+  ASSERT_NE(periodes, nullptr);
+  EXPECT_EQ(DepuisQString(periodes->text()), "Stage");
+  EXPECT_FALSE(periodes->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(page->SaisirCellule(ligne, 2, "Autre"));
+
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinAlternance::NombreDAlternances(), avant);
+  EXPECT_FALSE(WinAlternance::AllerALAlternanceDeCode("X"));
+}
+
+// The controls of a page a user could change a value with, enabled.
+std::vector<QWidget*> ControlesActifs(QWidget* page) {
+  std::vector<QWidget*> actifs;
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
+      if (liste->editTriggers() != QAbstractItemView::NoEditTriggers) actifs.push_back(w);
+    } else if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) &&
+               w->isEnabled()) {
+      actifs.push_back(w);
+    }
+  }
+  return actifs;
+}
+
+TEST_F(XeFicParametre, EnConsultationAucunePageNeLaisseModifier) {
+  Infos().GererEleves = 1;
+  struct Cas {
+    std::uint8_t Mode;
+    bool Modifiable;
+  };
+  for (const Cas& c : {Cas{WinFichier::ModeModification, true},
+                       Cas{WinFichier::ModeConsultation, false}}) {
+    WinFichier::ModeAccesBase = c.Mode;
+    TFicheParametresPrincipale fiche;
+    fiche.Initialiser(FicParametre::Groupes());
+    int pages = 0;
+    for (const TGroupeParametres* g : FicParametre::Groupes().GroupesVisibles())
+      for (const TOngletParametre* o : FicParametre::Groupes().OngletsVisibles(g->Code)) {
+        ASSERT_TRUE(fiche.ActiverOnglet(g->Code, o->Code)) << o->Code;
+        if (!fiche.Page()) continue;
+        ++pages;
+        EXPECT_EQ(ControlesActifs(fiche.Page()).empty(), !c.Modifiable) << o->Code;
+      }
+    EXPECT_GT(pages, 10);
+    // The window itself still closes either way.
+    EXPECT_TRUE(fiche.BtnFermer->isEnabled());
+    EXPECT_TRUE(fiche.BtnAnnuler->isEnabled());
+    fiche.BtnAnnuler->click();
+  }
+}
+
+TEST_F(XeFicParametre, UnMotifOuUnLibelleParDefautEstRefuseALaSuppression) {
+  using P = TFicheSaisieParametresEnListe;
+  struct Cas {
+    const char* Onglet;
+    std::function<std::uint32_t()> ParDefaut;
+    const char* CleRefus;
+  };
+  const Cas cas[] = {
+      {"MOTABS",
+       [] {
+         std::uint32_t n = 0;
+         WinMotifAbsence::ParcourirMotifsAbsence(0, [&] {
+           if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1)) n = WinMotifAbsence::Unite().NumeroCourant();
+           return n != 0;
+         });
+         return n;
+       },
+       "WinAbsenceSuppressionImpossibleParDefaut"},
+      {"LIBCOURS",
+       [] {
+         std::uint32_t n = 0;
+         WinLibelleCours::ParcourirLibellesCours(0, [&] {
+           if (WinLibelleCours::EstLibelleCoursParDefautCourant())
+             n = WinLibelleCours::Unite().NumeroCourant();
+           return n != 0;
+         });
+         return n;
+       },
+       "WinLibelleCoursSuppressionImpossibleParDefaut"},
+  };
+  for (const Cas& c : cas) {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<P>(fiche, "GEN", c.Onglet);
+    ASSERT_NE(page, nullptr) << c.Onglet;
+    const std::uint32_t numero = c.ParDefaut();
+    ASSERT_NE(numero, 0u) << c.Onglet;
+    const int ligne = LigneDe(*page, numero);
+    ASSERT_GE(ligne, 0) << c.Onglet;
+    page->ListePreferences->setCurrentCell(ligne, 0);
+    const std::size_t messages = reponses_.Messages().size();
+    page->BtnSupprimerClick();
+    ASSERT_EQ(reponses_.Messages().size(), messages + 1) << c.Onglet;
+    EXPECT_EQ(reponses_.Messages().back().Texte, Traduction::Traduire(c.CleRefus)) << c.Onglet;
+    EXPECT_TRUE(page->Genre() == 5 ? WinMotifAbsence::ExisteMotifAbsence(numero)
+                                   : WinLibelleCours::ExisteLibelleCours(numero))
+        << c.Onglet;
+  }
+}
+
+TEST_F(XeFicParametre, LesDisciplinesInutiliseesSontMontreesEnRougeEtSupprimeesEnsemble) {
+  using P = TFicheSaisieParametresEnListe;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("HIST"));
+  const std::uint32_t histoire = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("MATHS"));
+  const std::uint32_t maths = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT", "Jean"));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(maths));
+  const std::uint32_t inutilisees = FicSaisieParametresEnListe::NombreDisciplinesInutilisees();
+  ASSERT_GE(inutilisees, 1u);
+
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "DISC");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->BtnSupprimerInutilisees->isHidden());
+  EXPECT_TRUE(page->BtnSupprimerInutilisees->isEnabled());
+  EXPECT_TRUE(page->BtnSupprimerInutilisees->text().contains(QString::number(inutilisees)));
+  const auto rouge = [&](std::uint32_t n) {
+    return page->ListePreferences->item(LigneDe(*page, n), 0)->foreground().color() == Qt::red;
+  };
+  EXPECT_TRUE(rouge(histoire));
+  EXPECT_FALSE(rouge(maths));
+
+  // Answered No: nothing goes.
+  reponses_.Repondre(mrNo);
+  page->BtnSupprimerInutilisees->click();
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
+  // Answered Yes: the unused ones go, the teacher's stays.
+  reponses_.Repondre(mrYes);
+  page->BtnSupprimerInutilisees->click();
+  EXPECT_FALSE(WinDiscipline::ExisteDiscipline(histoire));
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(maths));
+  EXPECT_EQ(FicSaisieParametresEnListe::NombreDisciplinesInutilisees(), 0u);
+  EXPECT_FALSE(page->BtnSupprimerInutilisees->isEnabled());
+  EXPECT_GE(LigneDe(*page, maths), 0);
+  EXPECT_LT(LigneDe(*page, histoire), 0);
+  fiche.BtnAnnuler->click();
+  EXPECT_TRUE(WinDiscipline::ExisteDiscipline(histoire));
+}
+
+TEST_F(XeFicParametre, UneSaisieEnCoursRetientLaPageEtLaFenetre) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "GEN", "NIV");
+  ASSERT_NE(page, nullptr);
+  fiche.show();
+  ASSERT_TRUE(page->Creer("6EME"));
+  ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle("6EME"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  const auto saisir = [&](const char* texte) {
+    const int ligne = LigneDe(*page, niveau);
+    ASSERT_GE(ligne, 0);
+    page->ListePreferences->editItem(page->ListePreferences->item(ligne, 0));
+    auto* editeur = qobject_cast<QLineEdit*>(FicParametre::SaisieEnPlace(page));
+    ASSERT_NE(editeur, nullptr);
+    editeur->setText(VersQString(texte));
+  };
+
+  // Another tab or group: the entry is given up and the page stays.
+  for (QTabBar* barre : {fiche.ControleOnglets, fiche.ControleCategoriePreference}) {
+    saisir("5EME");
+    barre->setCurrentIndex(barre->currentIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(fiche.Page(), page);
+    EXPECT_EQ(fiche.OngletCourant()->Code, "NIV");
+    EXPECT_EQ(DepuisQString(fiche.ControleOnglets->tabData(fiche.ControleOnglets->currentIndex())
+                                .toString()),
+              "NIV");
+    EXPECT_EQ(FicParametre::SaisieEnPlace(page), nullptr);
+    EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "6EME");
+  }
+
+  // Neither button closes the window meanwhile.
+  saisir("5EME");
+  for (TXebsSkinButton* bouton : {fiche.BtnFermer, fiche.BtnAnnuler}) {
+    bouton->click();
+    EXPECT_EQ(fiche.ModalResult(), 0);
+    EXPECT_EQ(fiche.Page(), page);
+  }
+  // The entry ended with its value kept, the window closes.
+  EXPECT_TRUE(FicParametre::TerminerSaisieEnPlace(page, false));
+  EXPECT_EQ(WinNiveau::LibelleNiveau(niveau), "5EME");
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(fiche.ModalResult(), mrCancel);
+  EXPECT_FALSE(WinNiveau::ExisteNiveau(niveau));
+}
+
+TEST_F(XeFicParametre, LesSousFamillesDeLaFamilleChoisieSontCreeesRenommeesEtSupprimees) {
+  using P = TFicheSaisieParametresEnListe;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "FAM", "FAMPROF");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->SousFamilles, nullptr);
+  const std::uint32_t familles = WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur);
+  ASSERT_TRUE(page->Creer("Sciences"));
+  ASSERT_TRUE(page->Creer("Lettres"));
+  ASSERT_TRUE(WinFamille::AllerALaFamilleDeNom(WinFamille::FamProfesseur, "Sciences"));
+  const std::uint32_t sciences = WinFamille::Unite().NumeroCourant();
+  P& sous = *page->SousFamilles;
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  ASSERT_TRUE(sous.Creer("Physique"));
+  ASSERT_EQ(WinSousFamille::NombreDeSousFamillesDeFamille(sciences), 1u);
+  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  const std::uint32_t physique = sous.Numero(0);
+  // A name its family has already: refused with a message.
+  std::size_t messages = reponses_.Messages().size();
+  EXPECT_FALSE(sous.Creer("PHYSIQUE"));
+  EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+  EXPECT_TRUE(sous.SaisirCellule(0, 0, "Chimie"));
+  EXPECT_EQ(WinSousFamille::NomSousFamille(physique), "Chimie");
+  // Another family shows its own (none).
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences) == 0 ? 1 : 0, 0);
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  page->ListePreferences->setCurrentCell(LigneDe(*page, sciences), 0);
+  ASSERT_EQ(sous.ListePreferences->rowCount(), 1);
+  // Deleted at the user's word, the question its own.
+  sous.ListePreferences->setCurrentCell(0, 0);
+  reponses_.Repondre(mrNo);
+  sous.BtnSupprimerClick();
+  EXPECT_TRUE(WinSousFamille::ExisteSousFamille(physique));
+  EXPECT_EQ(reponses_.Messages().back().Texte,
+            Traduction::Traduire("FicParametreGenerauxSuppressionSousFamille"));
+  sous.ListePreferences->setCurrentCell(0, 0);
+  reponses_.Repondre(mrYes);
+  sous.BtnSupprimerClick();
+  EXPECT_FALSE(WinSousFamille::ExisteSousFamille(physique));
+  EXPECT_EQ(sous.ListePreferences->rowCount(), 0);
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur), familles);
 }
 
 }  // namespace
