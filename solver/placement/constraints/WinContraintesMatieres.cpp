@@ -325,9 +325,30 @@ void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
 
 // Incompatible subjects
 
+TContrainteCumulMatieres::TContrainteCumulMatieres(TRaisons raisons,
+                                                   TContrainteCoupleMatieres* couple,
+                                                   std::uint8_t typeViolation,
+                                                   std::uint8_t variante, std::uint8_t genreJournee,
+                                                   std::uint8_t genreDemiJournee)
+    : TContrainteCumulDemiJournee(raisons, couple, typeViolation, variante),
+      Couple_(*couple),
+      GenreJournee_(genreJournee),
+      GenreDemiJournee_(genreDemiJournee) {}
+
+void TContrainteCumulMatieres::DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere,
+                                                      std::int32_t finFenetre,
+                                                      std::int32_t debutFenetre,
+                                                      std::uint8_t plage) {
+  TContrainteCumulDemiJournee::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
+                                                      plage);
+  Violable.DefinirContrainteMatiere(
+      Couple_.Numero(plage == PlageJour ? GenreJournee_ : GenreDemiJournee_));
+}
+
 TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
     TContrainteCoupleMatieres* couple)
-    : TContrainteCumulDemiJournee(Plage(15, 19), couple, 15, 0), Couple_(*couple) {}
+    : TContrainteCumulMatieres(Plage(15, 19), couple, 15, 0, MatieresMemeJournee,
+                               MatieresMemeDemiJournee) {}
 
 void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                      TSemaines semaines) {
@@ -393,24 +414,12 @@ void TContrainteIncompatibiliteMatiere::RendreValeursIntermediaires(TValeursPlac
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
 }
 
-void TContrainteIncompatibiliteMatiere::DefinirPorteeViolation(std::int32_t premiere,
-                                                               std::int32_t derniere,
-                                                               std::int32_t finFenetre,
-                                                               std::int32_t debutFenetre,
-                                                               std::uint8_t plage) {
-  TContrainteCumulDemiJournee::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
-                                                      plage);
-  Violable.DefinirContrainteMatiere(
-      Couple_.Numero(plage == PlageJour ? MatieresMemeJournee : MatieresMemeDemiJournee));
-}
-
 // Subject maxima
 
 TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TContrainteCoupleMatieres* couple,
                                                          std::uint8_t variante)
-    : TContrainteCumulDemiJournee(variante == 1 ? Plage(21, 24) : Plage(25, 28), couple, 21,
-                                  variante),
-      Couple_(*couple) {}
+    : TContrainteCumulMatieres(variante == 1 ? Plage(21, 24) : Plage(25, 28), couple, 21, variante,
+                               MatieresMaxJournee, MatieresMaxDemiJournee) {}
 
 void TContrainteMaxHeuresMatiere::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                TSemaines semaines) {
@@ -487,17 +496,6 @@ void TContrainteMaxHeuresMatiere::RendreValeursIntermediaires(TValeursPlaces& va
   else
     MarquerDepassements(valeurs, semaines, 28, 27, 26, 25);
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
-}
-
-void TContrainteMaxHeuresMatiere::DefinirPorteeViolation(std::int32_t premiere,
-                                                         std::int32_t derniere,
-                                                         std::int32_t finFenetre,
-                                                         std::int32_t debutFenetre,
-                                                         std::uint8_t plage) {
-  TContrainteCumulDemiJournee::DefinirPorteeViolation(premiere, derniere, finFenetre, debutFenetre,
-                                                      plage);
-  Violable.DefinirContrainteMatiere(
-      Couple_.Numero(plage == PlageJour ? MatieresMaxJournee : MatieresMaxDemiJournee));
 }
 
 // Two following days

@@ -35,16 +35,32 @@ struct TEntreeCouple {
   std::uint32_t Cours = 0;
 };
 
+// A half-day cumul of a subject pair: a violation names the pair's record
+// of the kind for a day or for a half-day.
+class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
+ public:
+  TContrainteCumulMatieres(TRaisons raisons, TContrainteCoupleMatieres* couple,
+                           std::uint8_t typeViolation, std::uint8_t variante,
+                           std::uint8_t genreJournee, std::uint8_t genreDemiJournee);
+  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
+                              std::int32_t debutFenetre, std::uint8_t plage) override;
+
+ protected:
+  TContrainteCoupleMatieres& Couple_;
+
+ private:
+  std::uint8_t GenreJournee_;
+  std::uint8_t GenreDemiJournee_;
+};
+
 // The two subjects in the same half-day (kind 0) or on the same day (kind
 // 1): cumuls of presences whose limit is one.
-class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
+class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
  public:
   explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres* couple);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
-  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
-                              std::int32_t debutFenetre, std::uint8_t plage) override;
 
  protected:
   TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
@@ -53,7 +69,6 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
                                                 int jour) override;
 
  private:
-  TContrainteCoupleMatieres& Couple_;
   bool LieMatiere1_ = false;
   bool LieMatiere2_ = false;
 };
@@ -61,23 +76,18 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
 // The two subjects together at most a number of places per half-day (kind
 // 4) or per day (kind 5); variant 0 each week alone, 1 the two weeks of a
 // fortnight together.
-class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
+class TContrainteMaxHeuresMatiere : public TContrainteCumulMatieres {
  public:
   TContrainteMaxHeuresMatiere(TContrainteCoupleMatieres* couple, std::uint8_t variante);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
-  void DefinirPorteeViolation(std::int32_t premiere, std::int32_t derniere, std::int32_t finFenetre,
-                              std::int32_t debutFenetre, std::uint8_t plage) override;
 
  protected:
   TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,
                                              int semaine) const override;
   TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
                                                 int jour) override;
-
- private:
-  TContrainteCoupleMatieres& Couple_;
 };
 
 // The two subjects not on the same worked day nor on the worked days around
