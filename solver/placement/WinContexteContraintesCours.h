@@ -29,9 +29,24 @@ struct TFenetreDemiPension {
   std::int32_t Debut = 0;
   std::int32_t Fin = 0;
 };
-// The split of a course into half-day parts at one start offset.
+// The split of a course into half-day parts at one start offset: the counts
+// of the morning and of the afternoon, and the places of the course in the
+// morning, on each side of the lunch range, between, in the afternoon and
+// in all.
 struct TRepartitionDemiJournees {
+  enum : int {
+    CompteMatin = 0,
+    PartieMatin = 1,
+    PartieMidiMatin = 2,
+    PartieEntre = 3,
+    PartieMidiApresMidi = 4,
+    CompteApresMidi = 5,
+    PartieApresMidi = 6,
+    PartieTout = 8
+  };
   std::array<std::int32_t, 9> Compteurs{};
+  std::int32_t& operator[](int k) { return Compteurs[static_cast<std::size_t>(k)]; }
+  std::int32_t operator[](int k) const { return Compteurs[static_cast<std::size_t>(k)]; }
 };
 // The half-day data of one day of one week.
 struct TypeInfoDJ {

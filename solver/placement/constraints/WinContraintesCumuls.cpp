@@ -13,22 +13,7 @@ namespace {
 // The tables of counters: morning, afternoon, morning or afternoon, day.
 enum { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
 
-// Counters of a split record read as amounts.
-enum {
-  PartMatin = 1,
-  PartMidiMatin = 2,
-  PartEntre = 3,
-  PartMidiApresMidi = 4,
-  PartApresMidi = 6,
-  PartTout = 8
-};
-
-std::int32_t& Part(TRepartitionDemiJournees& r, int k) {
-  return r.Compteurs[static_cast<std::size_t>(k)];
-}
-std::int32_t Part(const TRepartitionDemiJournees& r, int k) {
-  return r.Compteurs[static_cast<std::size_t>(k)];
-}
+using RDJ = TRepartitionDemiJournees;
 
 }  // namespace
 
@@ -110,19 +95,19 @@ TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const Typ
   const bool matin = LimiteMatin_ != 0;
   const bool apresMidi = LimiteApresMidi_ != 0;
   TRepartitionDemiJournees r;
-  if (matin && o < fm) Part(r, PartMatin) = std::min(fm - o, d);
-  if (apresMidi && o + d > da) Part(r, PartApresMidi) = std::min(o + d - da, d);
-  if ((matin || apresMidi) && o >= fm && o + d <= da) Part(r, PartEntre) = d;
-  Part(r, PartTout) = d;
+  if (matin && o < fm) r[RDJ::PartieMatin] = std::min(fm - o, d);
+  if (apresMidi && o + d > da) r[RDJ::PartieApresMidi] = std::min(o + d - da, d);
+  if ((matin || apresMidi) && o >= fm && o + d <= da) r[RDJ::PartieEntre] = d;
+  r[RDJ::PartieTout] = d;
   if (fm < da) {
     if (apresMidi && o < fm && p.DebutDemiPension < o + d)
-      Part(r, PartMidiMatin) = std::min(o + d - p.DebutDemiPension, d);
+      r[RDJ::PartieMidiMatin] = std::min(o + d - p.DebutDemiPension, d);
     if (matin && o + d > da && o < p.FinDemiPension)
-      Part(r, PartMidiApresMidi) = std::min(p.FinDemiPension - o, d);
+      r[RDJ::PartieMidiApresMidi] = std::min(p.FinDemiPension - o, d);
   }
-  r.Compteurs[0] = Part(r, PartMatin);
-  r.Compteurs[5] = Part(r, PartApresMidi);
-  r.Compteurs[7] = Part(r, PartTout);
+  r.Compteurs[0] = r[RDJ::PartieMatin];
+  r.Compteurs[5] = r[RDJ::PartieApresMidi];
+  r.Compteurs[7] = r[RDJ::PartieTout];
   return r;
 }
 
@@ -157,20 +142,21 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
         TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
         if (hebdomadaire)
-          for (int k : {PartMatin, PartApresMidi, PartEntre, PartTout}) Part(a, k) *= 2;
+          for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
+            a[k] *= 2;
         const std::int32_t s = jour * g.PlacesParJour + o;
         if (enUsage[TableMatin])
-          ValeurIntermediaire(TableMatin)->Affecter(w, s, limiteMatin - Part(a, PartMatin) + 1);
+          ValeurIntermediaire(TableMatin)->Affecter(w, s, limiteMatin - a[RDJ::PartieMatin] + 1);
         if (enUsage[TableApresMidi])
           ValeurIntermediaire(TableApresMidi)
-              ->Affecter(w, s, limiteApresMidi - Part(a, PartApresMidi) + 1);
+              ->Affecter(w, s, limiteApresMidi - a[RDJ::PartieApresMidi] + 1);
         if (enUsage[TableMatinOuSoir])
           ValeurIntermediaire(TableMatinOuSoir)
-              ->Affecter(w, s, (limiteMatin - Part(a, PartMatin)) +
-                                   (limiteApresMidi - Part(a, PartApresMidi)) -
-                                   Part(a, PartEntre) + 1);
+              ->Affecter(w, s,
+                         (limiteMatin - a[RDJ::PartieMatin]) +
+                             (limiteApresMidi - a[RDJ::PartieApresMidi]) - a[RDJ::PartieEntre] + 1);
         if (enUsage[TableJournee])
-          ValeurIntermediaire(TableJournee)->Affecter(w, s, limiteJour - Part(a, PartTout) + 1);
+          ValeurIntermediaire(TableJournee)->Affecter(w, s, limiteJour - a[RDJ::PartieTout] + 1);
       }
     }
   });
@@ -211,17 +197,17 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
     const bool avecPaire = Variante_ == 1 && paire != w && Hebdo::Contient(semaines, paire) &&
                            c.Index().Rang(paire) >= 0;
     if (Variante_ == 1 && hebdomadaire && avecPaire)
-      for (int k : {PartMatin, PartApresMidi, PartEntre, PartTout, PartMidiMatin,
-                    PartMidiApresMidi})
-        Part(b, k) *= 2;
+      for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout,
+                    RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
+        b[k] *= 2;
     auto ajouter = [&](int semaine) {
-      Cumuls_[CumulMatin]->AjouterJour(semaine, jour, Part(b, PartMatin), table);
-      Cumuls_[CumulApresMidi]->AjouterJour(semaine, jour, Part(b, PartApresMidi), table);
-      Cumuls_[CumulEntre]->AjouterJour(semaine, jour, Part(b, PartEntre), table);
-      Cumuls_[CumulMidiMatin]->AjouterJour(semaine, jour, Part(b, PartMidiMatin), table);
-      Cumuls_[CumulMidiApresMidi]->AjouterJour(semaine, jour, Part(b, PartMidiApresMidi), table);
+      Cumuls_[CumulMatin]->AjouterJour(semaine, jour, b[RDJ::PartieMatin], table);
+      Cumuls_[CumulApresMidi]->AjouterJour(semaine, jour, b[RDJ::PartieApresMidi], table);
+      Cumuls_[CumulEntre]->AjouterJour(semaine, jour, b[RDJ::PartieEntre], table);
+      Cumuls_[CumulMidiMatin]->AjouterJour(semaine, jour, b[RDJ::PartieMidiMatin], table);
+      Cumuls_[CumulMidiApresMidi]->AjouterJour(semaine, jour, b[RDJ::PartieMidiApresMidi], table);
       if (LimiteJour_ != 0)
-        Cumuls_[CumulJournee]->AjouterJour(semaine, jour, Part(b, PartTout), table);
+        Cumuls_[CumulJournee]->AjouterJour(semaine, jour, b[RDJ::PartieTout], table);
     };
     ajouter(w);
     if (avecPaire) ajouter(paire);
@@ -274,21 +260,21 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
           const std::int32_t le = info.FenetresDemiPension[k].Fin;
           const TRepartitionDemiJournees& r = info.RepartitionsDemiJournees[k];
           const bool coupure = fm < da;
-          if (LimiteMatin_ != 0 && Part(r, PartMatin) != 0 && ls != 0) {
+          if (LimiteMatin_ != 0 && r[RDJ::PartieMatin] != 0 && ls != 0) {
             DefinirPorteeViolation(s0, s0 + ls - 1, le, ls, PlageMatin);
             const std::int32_t montant =
                 Cumul(CumulMatin, w, s) + (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
                 (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
             matin->AppliquerDecompte(w, s, {}, true, true, rMatin, montant);
           }
-          if (LimiteApresMidi_ != 0 && Part(r, PartApresMidi) != 0 && s0 + le <= s1) {
+          if (LimiteApresMidi_ != 0 && r[RDJ::PartieApresMidi] != 0 && s0 + le <= s1) {
             DefinirPorteeViolation(s0 + le, s1, le, ls, PlageApresMidi);
             const std::int32_t montant =
                 Cumul(CumulApresMidi, w, s) + (le < da ? Cumul(CumulEntre, w, s) : 0) +
                 (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
             apresMidi->AppliquerDecompte(w, s, {}, true, true, rApresMidi, montant);
           }
-          if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && Part(r, PartEntre) != 0) {
+          if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && r[RDJ::PartieEntre] != 0) {
             DefinirPorteeViolation(s0, s1, le, ls, PlageDemiJournee);
             std::int32_t entre = 2 * Cumul(CumulEntre, w, s);
             if (entre > 1) --entre;
@@ -416,15 +402,15 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCours(
   std::int32_t tout = 0;
   for (std::int32_t j = premier; j <= dernier; ++j) tout += Poids(semaine, j);
   std::int32_t matin = 0;
-  for (std::int32_t j = premier; j < premier + Part(r, PartMatin) && j <= dernier; ++j)
+  for (std::int32_t j = premier; j < premier + r[RDJ::PartieMatin] && j <= dernier; ++j)
     matin += Poids(semaine, j);
   std::int32_t apresMidi = 0;
-  for (std::int32_t j = dernier; j > dernier - Part(r, PartApresMidi) && j >= premier; --j)
+  for (std::int32_t j = dernier; j > dernier - r[RDJ::PartieApresMidi] && j >= premier; --j)
     apresMidi += Poids(semaine, j);
-  Part(a, PartMatin) = matin;
-  Part(a, PartApresMidi) = apresMidi;
-  Part(a, PartTout) = tout;
-  Part(a, PartEntre) = Part(r, PartEntre) != 0 ? tout : 0;
+  a[RDJ::PartieMatin] = matin;
+  a[RDJ::PartieApresMidi] = apresMidi;
+  a[RDJ::PartieTout] = tout;
+  a[RDJ::PartieEntre] = r[RDJ::PartieEntre] != 0 ? tout : 0;
   return a;
 }
 

@@ -10,29 +10,13 @@ namespace zem {
 namespace {
 
 // Counters of a split record (see the half-day cumuls).
-enum {
-  CompteMatin = 0,
-  PartieMatin = 1,
-  PartieMidiMatin = 2,
-  PartieEntre = 3,
-  PartieMidiApresMidi = 4,
-  CompteApresMidi = 5,
-  PartieApresMidi = 6,
-  PartieTout = 8
-};
-
-std::int32_t& Partie(TRepartitionDemiJournees& r, int k) {
-  return r.Compteurs[static_cast<std::size_t>(k)];
-}
-std::int32_t Partie(const TRepartitionDemiJournees& r, int k) {
-  return r.Compteurs[static_cast<std::size_t>(k)];
-}
+using RDJ = TRepartitionDemiJournees;
 
 // The amounts of a split read as presences.
 void EnPresences(TRepartitionDemiJournees& r) {
-  for (int k : {PartieMatin, PartieApresMidi, PartieTout, PartieEntre, PartieMidiMatin,
-                PartieMidiApresMidi})
-    if (Partie(r, k) != 0) Partie(r, k) = 1;
+  for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieTout, RDJ::PartieEntre,
+                RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
+    if (r[k] != 0) r[k] = 1;
 }
 
 bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t x) {
@@ -134,12 +118,11 @@ TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
     }
     return n;
   };
-  if (Partie(s, PartieMatin) != 0)
-    Partie(r, PartieMatin) = compter(f, f + Partie(s, CompteMatin) - 1);
-  if (Partie(s, PartieApresMidi) != 0)
-    Partie(r, PartieApresMidi) = compter(l - Partie(s, CompteApresMidi) + 1, l);
-  if (Partie(s, PartieTout) != 0) Partie(r, PartieTout) = compter(f, l);
-  if (Partie(s, PartieEntre) != 0) Partie(r, PartieEntre) = compter(f, l);
+  if (s[RDJ::PartieMatin] != 0) r[RDJ::PartieMatin] = compter(f, f + s[RDJ::CompteMatin] - 1);
+  if (s[RDJ::PartieApresMidi] != 0)
+    r[RDJ::PartieApresMidi] = compter(l - s[RDJ::CompteApresMidi] + 1, l);
+  if (s[RDJ::PartieTout] != 0) r[RDJ::PartieTout] = compter(f, l);
+  if (s[RDJ::PartieEntre] != 0) r[RDJ::PartieEntre] = compter(f, l);
   return r;
 }
 
@@ -394,10 +377,10 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
     // it a little worse than any other.
     if (LimiteMatin() != 0 || LimiteApresMidi() != 0) {
       const TypeInfoDJ& t = c.InfoDJ(jour, semaine);
-      if (Partie(b, PartieMatin) != 0) ajouter(s0 + t.FinMatin, s1, 4 * Partie(b, PartieMatin));
-      if (Partie(b, PartieApresMidi) != 0 && t.DebutApresMidi > 0)
-        ajouter(s0, s0 + t.DebutApresMidi - 1, 4 * Partie(b, PartieApresMidi));
-      if (Partie(b, PartieEntre) != 0) ajouter(s0, s1, 4 * Partie(b, PartieEntre));
+      if (b[RDJ::PartieMatin] != 0) ajouter(s0 + t.FinMatin, s1, 4 * b[RDJ::PartieMatin]);
+      if (b[RDJ::PartieApresMidi] != 0 && t.DebutApresMidi > 0)
+        ajouter(s0, s0 + t.DebutApresMidi - 1, 4 * b[RDJ::PartieApresMidi]);
+      if (b[RDJ::PartieEntre] != 0) ajouter(s0, s1, 4 * b[RDJ::PartieEntre]);
     }
     const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
     if (jour > 0) ajouter(s0 - g.PlacesParJour, s0 - 1, voisin);
@@ -474,17 +457,17 @@ TRepartitionDemiJournees TContrainteMaxHeuresMatiere::ContributionCoursLie(
   }
   if (LimiteMatin() != 0 || LimiteApresMidi() != 0) {
     const TypeInfoDJ& t = c.InfoDJ(jour, semaine);
-    if (Partie(b, PartieMatin) != 0) {
-      if (t.FinMatin > 0) couvrant(s0, s0 + t.FinMatin - 1, 8 * Partie(b, PartieMatin) * poids);
-      couvrant(s0 + t.FinMatin, s1, 4 * Partie(b, PartieMatin) * poids);
+    if (b[RDJ::PartieMatin] != 0) {
+      if (t.FinMatin > 0) couvrant(s0, s0 + t.FinMatin - 1, 8 * b[RDJ::PartieMatin] * poids);
+      couvrant(s0 + t.FinMatin, s1, 4 * b[RDJ::PartieMatin] * poids);
     }
-    if (Partie(b, PartieApresMidi) != 0) {
+    if (b[RDJ::PartieApresMidi] != 0) {
       couvrant(s0 + t.DebutApresMidi, s1, 8 * poids);
       if (t.DebutApresMidi > 0) couvrant(s0, s0 + t.DebutApresMidi - 1, 4 * poids);
     }
-    if (Partie(b, PartieEntre) != 0) couvrant(s0, s1, 8 * poids);
-    jourEntier(jour - 1, Partie(b, PartieTout) * poids, false);
-    jourEntier(jour + 1, Partie(b, PartieTout) * poids, false);
+    if (b[RDJ::PartieEntre] != 0) couvrant(s0, s1, 8 * poids);
+    jourEntier(jour - 1, b[RDJ::PartieTout] * poids, false);
+    jourEntier(jour + 1, b[RDJ::PartieTout] * poids, false);
   }
   return b;
 }
