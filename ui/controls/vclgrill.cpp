@@ -186,7 +186,6 @@ void TCustomGrille::MettreEnPage() {
     bool& b;
     ~TFin() { b = false; }
   } fin{miseEnPage_};
-  PreResize();
   const int vc = ColonnesVues(), vr = LignesVues();
   const bool horizontale = colCount_ > vc, verticale = rowCount_ > vr;
   const int x0 = epaisseurTitreLignes_, y0 = epaisseurTitreColonnes_;
@@ -206,6 +205,9 @@ void TCustomGrille::MettreEnPage() {
                        panneau_->height());
   MettreAJourBarres();
   SetCoinHautGauche(coin_);  // within the new limits
+  // Only now do the cells have their new sizes: what is placed on them
+  // follows.
+  PostResize();
   update();
   panneau_->update();
 }

@@ -160,10 +160,10 @@ class TCustomGrille : public QFrame {
       SurRequeteSeparateurGrille;
 
  protected:
-  // Before each painting; before each layout; after the counts and the top
-  // left cell change.
+  // Before each painting; after each layout, the cells sized; after the
+  // counts and the top left cell change.
   virtual void PrePaint() {}
-  virtual void PreResize() {}
+  virtual void PostResize() {}
   virtual void ColCountChanged() {}
   virtual void RowCountChanged() {}
   virtual void TopLeftChanged() {}

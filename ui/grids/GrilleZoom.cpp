@@ -106,8 +106,8 @@ void TCustomGrilleZoom::PrePaint() {
   ActiverLignesEnVue();
 }
 
-void TCustomGrilleZoom::PreResize() {
-  TXeCustomGrille::PreResize();
+void TCustomGrilleZoom::PostResize() {
+  TXeCustomGrille::PostResize();
   PositionnerTousLesBlocs();
 }
 
@@ -167,8 +167,8 @@ void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*t
 
 void TGrilleZoom::ChangerDureeCours() { Glissement::ChangerDureeCours(*this); }
 
-void TGrilleZoom::PreResize() {
-  TCustomGrilleZoom::PreResize();
+void TGrilleZoom::PostResize() {
+  TCustomGrilleZoom::PostResize();
   if (!blocFantome_) return;
   const bool visible = blocFantome_->EstVisible();
   if (visible) blocFantome_->Vue()->DefinirVisible(false);

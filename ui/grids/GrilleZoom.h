@@ -55,7 +55,7 @@ class TCustomGrilleZoom : public TXeCustomGrille, public TModeleGrilleZoom {
 
  protected:
   void PrePaint() override;
-  void PreResize() override;
+  void PostResize() override;
   void ColCountChanged() override;
   void RowCountChanged() override;
 
@@ -83,7 +83,7 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void ChangerDureeCours() override;
 
  protected:
-  void PreResize() override;
+  void PostResize() override;
 
  private:
   std::unique_ptr<TBloc> blocFantome_;

@@ -1,10 +1,10 @@
 // The zoom-grid display on a generated collège: four labelled grids laid
-// out in its panel, each titled with its resource, the grid clicked made
-// current and the only one shown selected, a refresh asked under a block's
-// handler left for the event loop, three or four grids refused on a screen
-// 800 pixels wide, and the grids' resources kept when the display is left.
-// A picture of the four grids is written to ZEM_CAPTURES when it names a
-// folder.
+// out in its panel, each titled with its resource and its course blocks
+// drawn over their own days and places, the grid clicked made current and
+// the only one shown selected, a refresh asked under a block's handler left
+// for the event loop, three or four grids refused on a screen 800 pixels
+// wide, and the grids' resources kept when the display is left. A picture
+// of the four grids is written to ZEM_CAPTURES when it names a folder.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,28 @@ TEST(AffGrilleZoom, FourGridsShowTheirResourcesAndTheCurrentGridIsTheSelectedOne
           << i;
       EXPECT_NE(grille.Titre(), "Grille vide") << i;
       EXPECT_EQ(grille.Grille()->RessourceAffichee(), Z::Sauvees.Ressources[i]) << i;
+    }
+    // Each course block shown lies in its own day's column, over its own
+    // places, and is not squeezed into a sliver of it: the blocks follow the
+    // cell sizes the grids were laid out with.
+    for (std::size_t i = 0; i < 4; ++i) {
+      TGrilleZoom& grille = *f.Grilles[i]->Grille();
+      ASSERT_EQ(grille.OrientationGrille(), 2) << i;
+      int montres = 0;
+      for (TBlocShape* s : grille.PanneauCellules()->findChildren<TBlocShape*>()) {
+        if (!s->isVisible() || !s->Bloc() || !s->Bloc()->Ligne) continue;
+        const TBloc& b = *s->Bloc();
+        const int jour = grille.IndiceLigne(b.Ligne);
+        const int premiere = static_cast<int>(b.Place - b.Ligne->PremierePlace());
+        const QRect cellules = grille.RectZone(
+            {jour, premiere, jour, premiere + static_cast<int>(b.Duree) - 1});
+        EXPECT_TRUE(cellules.contains(s->geometry())) << i << " " << b.Place;
+        EXPECT_GE(s->width(), grille.ColWidth() / 3) << i << " " << b.Place;
+        EXPECT_GE(s->height(), static_cast<int>(b.Duree) * grille.RowHeight() / 2)
+            << i << " " << b.Place;
+        ++montres;
+      }
+      EXPECT_GT(montres, 0) << i;
     }
     if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
       QDir().mkpath(QFile::decodeName(dossier));
