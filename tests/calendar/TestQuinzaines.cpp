@@ -88,12 +88,18 @@ TEST(TableauQuinzaines, CyclicFillingAndHolidayChanges) {
                                        Semaines({10, 11}), {}, false);
        },
        {1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2, 1, 2}},
-      {"weeks 10 and 11 leave the holidays, carried on: the weeks after each flip",
+      {"week 10 leaves the holidays, carried on: the later weeks flip",
        [] {
-         return Q::TableauApresFeriees(Tableau({1, 3, 5, 7, 9, 10, 11, 13}, 14),
-                                       Semaines({10, 11}), {}, true);
+         return Q::TableauApresFeriees(Tableau({1, 3, 5, 7, 9, 12, 14}, 14), Semaines({10}), {},
+                                       true);
        },
-       {1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2, 1, 2}},
+       {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}},
+      {"week 10 leaves the holidays, not carried on: nothing moves",
+       [] {
+         return Q::TableauApresFeriees(Tableau({1, 3, 5, 7, 9, 12, 14}, 14), Semaines({10}), {},
+                                       false);
+       },
+       {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 2, 1, 2, 1}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
