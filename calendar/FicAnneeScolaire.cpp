@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/FicParametre.h"
+#include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/Crochets.h"
@@ -77,7 +78,14 @@ bool ChangerDatesParDefaut(TDateTime debut, TDateTime fin) {
 }
 
 void ChangerSemainesABParDefaut(const std::array<bool, 52>& semainesA) {
-  WinDomaine::AffecterSemainesFrequences(WinDomaine::SemainesFrequencesDeTableau(semainesA));
+  // A holiday week keeps the kind it had, for the day it is a school week
+  // again; the placed courses follow the new weeks of their kind.
+  WinAffFrequence::TTableauQuinzaines tableau = WinAffFrequence::LireTableauQuinzaines();
+  const TypeDomaineHebdomadaire& feriees = Infos().SemainesFeriees;
+  for (int s = 1; s <= 52; ++s)
+    if (!feriees.Contient(s))
+      tableau[static_cast<std::size_t>(s - 1)] = semainesA[static_cast<std::size_t>(s - 1)] ? 1 : 2;
+  WinAffFrequence::AppliquerTableauQuinzaines(tableau, true);
 }
 
 FicAnneeScolaire::TServicesAnneeScolaire ServicesParDefaut() {
@@ -232,7 +240,7 @@ void Initialiser() {
   Services = ServicesParDefaut();
   Crochets::Declarer("FicAnneeScolaire::Services", "zem_calendar_ecrans", Services,
                      {ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerDates),
-                      ZEM_CROCHET_PROVISOIRE(TServicesAnneeScolaire, ChangerSemainesAB)},
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerSemainesAB)},
                      &ServicesParDefaut);
   FicParametre::EnregistrerOnglet({"ETAB", "ANNEESCO", "WinEtatAnneeScolaire", 4,
                                    [](QWidget* owner) { return new TFicheAnneeScolaire(owner); },

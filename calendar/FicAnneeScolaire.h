@@ -48,9 +48,9 @@ namespace FicAnneeScolaire {
 
 // The operations of the year behind the page. ChangerDates brings the dates
 // typed onto whole weeks and moves every weekly datum of the base to them
-// (false when nothing changed). ChangerSemainesAB, until the calendar's
-// change of fortnight weeks is installed, writes the weeks A and B as
-// flagged and computes the evaluated weeks again.
+// (false when nothing changed). ChangerSemainesAB makes the school weeks
+// flagged weeks A and the others weeks B, the placed fortnight courses
+// brought onto the new weeks of their kind.
 struct TServicesAnneeScolaire {
   std::function<bool(TDateTime debut, TDateTime fin)> ChangerDates;
   std::function<void(const std::array<bool, 52>& semainesA)> ChangerSemainesAB;

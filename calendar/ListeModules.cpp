@@ -2,6 +2,7 @@
 
 #include "calendar/BarrePeriodes.h"
 #include "calendar/WinAcademie.h"
+#include "calendar/WinAffFrequence.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
@@ -12,6 +13,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesCalendrier() {
   return {
       {"WinAcademie", &WinAcademie::Initialiser, &WinAcademie::Finaliser},
+      {"WinAffFrequence", &WinAffFrequence::Initialiser, &WinAffFrequence::Finaliser},
       {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
       {"BarrePeriodes", &BarrePeriodes::Initialiser, &BarrePeriodes::Finaliser},

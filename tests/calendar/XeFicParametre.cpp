@@ -18,9 +18,11 @@
 #include "store/NetBase.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicParametre.h"
+#include "calendar/WinAffFrequence.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "model/relations/WinEtablissement.h"
 #include "calendar/WinDemiP.h"
@@ -32,6 +34,11 @@
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinLibelleCours.h"
@@ -154,6 +161,40 @@ TEST_F(XeFicParametre, LAnneeScolaireEstSaisieSurLaPageEtRefuseLesDatesHorsLimit
   EXPECT_NE(Infos().SemainesQ1.Contient(5), aAvant);
   EXPECT_NE(Infos().SemainesQ2.Contient(5), !aAvant);
   EXPECT_TRUE(page->BtnSemaines[4]->text().endsWith(VersQString(aAvant ? "B" : "A")));
+}
+
+TEST_F(XeFicParametre, UneSemaineChangeeEmporteLesCoursPlacesDeSaQuinzaine) {
+  // The default weeks Q1 and Q2, and a class's course placed in the weeks
+  // Q1 over the whole year.
+  ASSERT_TRUE(WinAffFrequence::ReinitialiserQuinzaines(false));
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere,
+                                   WinPonderation::NumeroPonderationParDefaut()));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, classe, 2, WinPeriode::AnneeComplete));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  WinCours::Unite().Tampon()->DomainePotentiel = WinPeriode::AnneeComplete;
+  WinCours::Unite().Tampon()->Duree = 2;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  WinCours::PlacerCoursCourant(WinCours::Pose, false, WinPeriode::AnneeComplete,
+                               WinFrequence::SemaineA, 28);
+  int q1 = 1;
+  while (q1 < 52 && !Infos().SemainesQ1.Contient(q1)) ++q1;
+  ASSERT_TRUE(Infos().SemainesQ1.Contient(q1));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinCours::Unite().Tampon()->DomaineCours.Contient(q1));
+
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+  ASSERT_NE(page, nullptr);
+  page->BtnSemaines[static_cast<std::size_t>(q1 - 1)]->click();
+  EXPECT_FALSE(Infos().SemainesQ1.Contient(q1));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  EXPECT_TRUE(WinCours::EstPlace(WinCours::Unite().Tampon()->Etat));
+  EXPECT_TRUE(WinCours::Unite().Tampon()->DomaineCours == Infos().SemainesQ1);
 }
 
 TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {
