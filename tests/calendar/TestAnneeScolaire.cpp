@@ -14,6 +14,7 @@
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinPeriode.h"
@@ -27,12 +28,7 @@ namespace {
 namespace A = WinParametreEtablissementAnneeScolaire;
 using D = TypeDomaineHebdomadaire;
 
-std::vector<std::string> TablesIncorrectes() {
-  std::vector<std::string> r;
-  for (TUniteTable* u : UniteTable::Unites())
-    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) r.push_back(u->Nom());
-  return r;
-}
+using generateur::TablesIncorrectes;
 
 TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 

@@ -13,6 +13,7 @@
 #include "CalendrierDeBase.h"
 #include "calendar/WinAffFrequence.h"
 #include "framework/Ensemble.h"
+#include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -28,12 +29,7 @@ namespace {
 namespace Q = WinAffFrequence;
 using D = TypeDomaineHebdomadaire;
 
-std::vector<std::string> TablesIncorrectes() {
-  std::vector<std::string> r;
-  for (TUniteTable* u : UniteTable::Unites())
-    if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) r.push_back(u->Nom());
-  return r;
-}
+using generateur::TablesIncorrectes;
 
 TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
