@@ -365,22 +365,12 @@ void TFicheParametresPrincipale::reject() {
   if (!FicParametre::SaisieEnPlace(page_)) TXeSkinFormArrondie::reject();
 }
 
-void TFicheParametresPrincipale::BtnFermerClick() {
-  // The window stays while a value is being typed in its page.
-  if (FicParametre::SaisieEnPlace(page_)) {
-    SetModalResult(0);
-    return;
-  }
-  delete page_.data();
-  if (instantane_) {
-    instantane_ = false;
-    if (TNetBase* base = BaseOuverte()) base->AbandonnerInstantane();
-  }
-  FormClose();
-  SetModalResult(mrOk);
-}
+void TFicheParametresPrincipale::BtnFermerClick() { Quitter(false); }
 
-void TFicheParametresPrincipale::BtnAnnulerClick() {
+void TFicheParametresPrincipale::BtnAnnulerClick() { Quitter(true); }
+
+void TFicheParametresPrincipale::Quitter(bool restaurer) {
+  // The window stays while a value is being typed in its page.
   if (FicParametre::SaisieEnPlace(page_)) {
     SetModalResult(0);
     return;
@@ -390,13 +380,17 @@ void TFicheParametresPrincipale::BtnAnnulerClick() {
   if (instantane_) {
     instantane_ = false;
     if (TNetBase* base = BaseOuverte()) {
-      base->RestaurerInstantane(false);
-      WinPreference::CalculerDimensionsGrille(NetBase::BaseCourante);
-      WinDomaine::CalculerSemainesDeLAnnee();
+      if (!restaurer) {
+        base->AbandonnerInstantane();
+      } else {
+        base->RestaurerInstantane(false);
+        WinPreference::CalculerDimensionsGrille(NetBase::BaseCourante);
+        WinDomaine::CalculerSemainesDeLAnnee();
+      }
     }
   }
   FormClose();
-  SetModalResult(mrCancel);
+  SetModalResult(restaurer ? mrCancel : mrOk);
 }
 
 // ---- The unit's routines

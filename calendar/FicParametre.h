@@ -119,6 +119,7 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   // close box, while a value is being typed in a list of the page.
   void BtnFermerClick();
   void BtnAnnulerClick();
+  void Quitter(bool restaurer);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
