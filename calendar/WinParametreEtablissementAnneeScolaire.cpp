@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -13,6 +14,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
@@ -20,6 +22,7 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/Xi.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementAnneeScolaire {
@@ -60,6 +63,12 @@ const Traduction::TTexte Textes[] = {
     {"WinParametreEtablissementAnneeScolaireVoulezVousContinuer", "Voulez-vous continuer ?"},
     {"WinParametreEtablissementAnneeScolaireEchec",
      "Les dates n'ont pas pu être modifiées : la base est restée telle qu'elle était."},
+    {"WinParametreEtablissementAnneeScolairePatientez",
+     "Changement d'année scolaire en cours, veuillez patienter..."},
+    {"WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
+     "L'année scolaire n'a pas pu être changée : la base est restée telle qu'elle était."},
+    {"WinParametreEtablissementAnneeScolaireChangementAnneeImpossible",
+     "Changement d'année scolaire impossible"},
 };
 
 std::string T(const char* cle) { return Traduction::Traduire(cle); }
@@ -280,6 +289,147 @@ bool ChangerDates(TDateTime f1, TDateTime l1) {
   return true;
 }
 
+TParametresChangementAnnee InitialiserChangementAnnee() {
+  TParametresChangementAnnee p;
+  p.PremierJour = WinPreference::DebutDeSemaine(Infos().DateDebutAnnee);
+  p.DernierJour = WinPreference::FinDeSemaine(Infos().DateFinAnnee - 2);
+  p.NombreDeCalendriers = static_cast<std::int32_t>(WinCalendrier::NombreDeCalendriers());
+  return p;
+}
+
+void DatesChangementDepuisPremierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier) {
+  premier = WinPreference::DebutDeSemaine(saisie);
+  if (dernier >= premier && dernier < premier + 364)
+    dernier = std::max(dernier, premier + 20);
+  else
+    dernier = premier + 363;
+}
+
+void DatesChangementDepuisDernierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier) {
+  dernier = WinPreference::FinDeSemaine(saisie);
+  if (premier > dernier - 364 && premier <= dernier)
+    premier = std::min(premier, dernier - 20);
+  else
+    premier = dernier - 363;
+}
+
+namespace {
+
+// The compaction of the courses waits for the end of the change, whatever
+// way the change ends.
+struct TCompactageSuspendu {
+  TCompactageSuspendu() { WinCompactageCours::SuspendreCompactage(); }
+  ~TCompactageSuspendu() { WinCompactageCours::ReprendreCompactage(false); }
+  TCompactageSuspendu(const TCompactageSuspendu&) = delete;
+  TCompactageSuspendu& operator=(const TCompactageSuspendu&) = delete;
+};
+
+void ChangerAnneeDansJournal(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  const TDateTime f1 = Infos().DateDebutAnnee, l1 = Infos().DateFinAnnee;
+  const int nouvelle = SemaineDepuis(l1, f1), ancienne = SemaineDepuis(l0, f0);
+  // Without a calendar there is no period to choose: the periods stay.
+  const bool conserverPeriodes = p.ConserverPeriodes || WinCalendrier::NombreDeCalendriers() == 0;
+  WinDomaine::CalculerSemainesDeLAnnee();
+  {
+    TCompactageSuspendu compactage;
+    // What belonged to the old year only.
+    WinJourFerie::SupprimerTousLesJoursFeries();
+    WinAbsence::SupprimerToutesLesAbsences();
+    WinDerniereModifAbsenceCours::SupprimerToutesLesDernieresModifsAbsenceCours();
+    // The new year's fortnight weeks: no holiday week but those after its
+    // last day, and the default alternation. The old sets stay the base's
+    // while the courses and unavailabilities are brought onto the new ones.
+    WinJourFerie::RecalculerSemainesFeriees();
+    const TypeDomaineHebdomadaire& feriees = Infos().SemainesFeriees;
+    const WinDomaine::TSemainesFrequences f =
+        WinAffFrequence::SemainesDeTableau(WinAffFrequence::TableauCyclique(feriees), feriees);
+    Services.ReporterSessionsConseils(p.ConserverConseils, p.DepositionnerConseils,
+                                      static_cast<std::int32_t>(std::lround(f1 - f0)), l1);
+    WinCours::AdapterCoursAnneeScolaire(p.ConserverCours, p.DepositionnerCours,
+                                        p.EnleverSallesCours, conserverPeriodes,
+                                        p.SemainesCalendrier1, p.SemainesCalendrier2, nouvelle,
+                                        ancienne, WinCours::TSemainesParType{f[0], f[1], f[2]},
+                                        true);
+    WinDisponibilite::RepartirSemainesABDisponibilites(f[1], f[2]);
+    WinDomaine::AffecterSemainesFrequences(f);
+    WinDisponibilite::AdapterDisponibilitesFinAnnee(conserverPeriodes, p.SemainesCalendrier1,
+                                                    p.SemainesCalendrier2, nouvelle, ancienne);
+    Services.SupprimerSessionsRencontresHorsDates(f1, l1);
+    const auto periodesAvant = PeriodesParCalendrier();
+    WinPeriode::AdapterPeriodesALaDureeDeLAnnee(conserverPeriodes, nouvelle, ancienne);
+    if (!conserverPeriodes) {
+      WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, 0, false);
+    } else {
+      for (const auto& [c, nombre] : periodesAvant)
+        if (WinCalendrier::ExisteCalendrier(c) &&
+            LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
+          WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
+    }
+  }
+  WinCours::CompacterCoursDIdentifiantPartage();
+}
+
+void MessageChangementAnneeRefuse() {
+  VclDialogue::AfficherMessage(
+      true, T("WinParametreEtablissementAnneeScolaireEchecChangementAnnee"),
+      T("WinParametreEtablissementAnneeScolaireChangementAnneeImpossible"), gmInformation,
+      BoutonsDeValeur(1u << mdbOk));
+}
+
+}  // namespace
+
+bool ChangerAnneeScolaire(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  const TypeInfosBase avant = Infos();
+  bool fait = false;
+  {
+    Xi::TJournal journal;
+    ChangerAnneeDansJournal(p, f0, l0);
+    fait = !journal.ChangementRefuse();
+    if (!fait) journal.Annuler();
+  }
+  if (fait) return true;
+  Infos() = avant;
+  WinDomaine::CalculerSemainesDeLAnnee();
+  WinDomaine::ActualiserDomainesCourants();
+  MessageChangementAnneeRefuse();
+  return false;
+}
+
+bool ChangerAnneeAvecPatience(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  bool fait = false;
+  Patience::ExecuterEnPatientant(T("WinParametreEtablissementAnneeScolairePatientez"),
+                                 [&] { fait = ChangerAnneeScolaire(p, f0, l0); });
+  return fait;
+}
+
+void ApresChangementAnnee() {
+  Services.ReinitialiserVuesAbsences();
+  ApresModificationDates();
+}
+
+bool ChangerAnnee(const TParametresChangementAnnee& p) {
+  const TypeInfosBase avant = Infos();
+  const TDateTime f0 = avant.DateDebutAnnee, l0 = avant.DateFinAnnee;
+  // The dialog gives whole weeks of at most a year; anything else is refused
+  // before the base is touched.
+  if (p.DernierJour <= p.PremierJour || p.DernierJour - p.PremierJour >= 364) {
+    MessageChangementAnneeRefuse();
+    return false;
+  }
+  Infos().DateDebutAnnee = p.PremierJour;
+  Infos().DateFinAnnee = p.DernierJour;
+  if (!ChangerAnneeAvecPatience(p, f0, l0)) {
+    Infos() = avant;
+    WinDomaine::CalculerSemainesDeLAnnee();
+    WinDomaine::ActualiserDomainesCourants();
+    return false;
+  }
+  WinDomaine::CalculerSemainesDeLAnnee();
+  ApresChangementAnnee();
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
 void ReduireIntervalle(std::int32_t& premier, std::int32_t& dernier, std::int32_t origine,
                        bool& hors, std::int32_t limite) {
   hors = origine > dernier || limite < premier;
@@ -295,12 +445,18 @@ void Initialiser() {
   Services.RestreindreSessions = [](TDateTime, TDateTime) {};
   Services.ConseilsHorsDates = [](TDateTime, TDateTime) { return false; };
   Services.SessionsPartiellesHorsDates = [](TDateTime, TDateTime) { return false; };
+  Services.ReporterSessionsConseils = [](bool, bool, std::int32_t, TDateTime) {};
+  Services.SupprimerSessionsRencontresHorsDates = [](TDateTime, TDateTime) {};
+  Services.ReinitialiserVuesAbsences = [] {};
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, DecalerAbsences),
                          ZEM_CROCHET_PROVISOIRE(TServices, RestreindreSessions),
                          ZEM_CROCHET_PROVISOIRE(TServices, ConseilsHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, SessionsPartiellesHorsDates),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ReporterSessionsConseils),
+                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerSessionsRencontresHorsDates),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ReinitialiserVuesAbsences),
                      });
 }
 
