@@ -67,6 +67,9 @@ const Traduction::TTexte Textes[] = {
      "Changement d'année scolaire en cours, veuillez patienter..."},
     {"WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
      "L'année scolaire n'a pas pu être changée : la base est restée telle qu'elle était."},
+    {"WinParametreEtablissementAnneeScolaireDatesChangementAnnee",
+     "La nouvelle année scolaire doit finir après son premier jour et durer au plus 52 "
+     "semaines."},
     {"WinParametreEtablissementAnneeScolaireChangementAnneeImpossible",
      "Changement d'année scolaire impossible"},
 };
@@ -101,6 +104,38 @@ TDateTime DecalerMois(TDateTime date, int mois) {
   a = total / 12;
   m = total % 12 + 1;
   return EncodeDate(a, m, std::min(j, JoursDansMois(a, m)));
+}
+
+// The calendars whose number of periods changed since it was noted give
+// their courses their automatic alternations again.
+void ReappliquerAlternancesDesCalendriersChanges(
+    const std::vector<std::pair<std::uint32_t, std::size_t>>& periodesAvant) {
+  for (const auto& [c, nombre] : periodesAvant)
+    if (WinCalendrier::ExisteCalendrier(c) &&
+        LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
+      WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
+}
+
+// A change of the year made as a whole or not at all: under one journal of
+// store changes; when a write was refused, every table and the base's
+// parameters given back, the message of the key shown, false.
+bool ChangerEnEntier(const std::function<void()>& changement, const char* cleEchec,
+                     const char* cleTitre) {
+  const TypeInfosBase avant = Infos();
+  bool fait = false;
+  {
+    Xi::TJournal journal;
+    changement();
+    fait = !journal.ChangementRefuse();
+    if (!fait) journal.Annuler();
+  }
+  if (fait) return true;
+  Infos() = avant;
+  WinDomaine::CalculerSemainesDeLAnnee();
+  WinDomaine::ActualiserDomainesCourants();
+  VclDialogue::AfficherMessage(true, T(cleEchec), T(cleTitre), gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+  return false;
 }
 
 }  // namespace
@@ -229,42 +264,30 @@ bool ConfirmerModificationDates(TDateTime f0, TDateTime f1, TDateTime l0, TDateT
 
 bool ModifierDatesAnneeScolaire(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1) {
   const int k = SemaineDepuis(f1, f0), l = SemaineDepuis(l1, f0), n = SemaineDepuis(l0, f0);
-  const TypeInfosBase avant = Infos();
-  bool fait = false;
-  {
-    Xi::TJournal journal;
-    WinJourFerie::RestreindreJoursFeries(l1, f1);
-    Infos().SemainesFeriees = WinJourFerie::CalculerSemainesFeriees(l1, f1);
-    const WinDomaine::TSemainesFrequences f = WinDomaine::DecalerSemainesFrequences(k, l, n);
-    Services.DecalerAbsences(k, l);
-    WinDerniereModifAbsenceCours::SupprimerDernieresModifsAbsenceHorsPeriode(f1, l1);
-    Services.RestreindreSessions(f1, l1);
-    const auto periodesAvant = PeriodesParCalendrier();
-    // Weeks that cover the new school year are the whole year for the
-    // courses and periods brought back to whole periods on the way.
-    const int semaines = l - k + 1;
-    WinDomaine::SemainesDeLAnnee = semaines <= 51 ? TypeDomaineHebdomadaire::Intervalle(1, semaines)
-                                                  : WinDomaine::AnneeComplete;
-    WinCours::DecalerCours(k, l, n, WinCours::TSemainesParType{f[0], f[1], f[2]});
-    // The unavailabilities read the former weeks A and B.
-    WinDisponibilite::DecalerDomainesDisponibilites(k, l, n);
-    WinPeriode::DecalerPeriodes(k, l, n);
-    for (const auto& [c, nombre] : periodesAvant)
-      if (WinCalendrier::ExisteCalendrier(c) &&
-          LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
-        WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
-    WinDomaine::AffecterSemainesFrequences(f);
-    fait = !journal.ChangementRefuse();
-    if (!fait) journal.Annuler();
-  }
-  if (fait) return true;
-  Infos() = avant;
-  WinDomaine::CalculerSemainesDeLAnnee();
-  WinDomaine::ActualiserDomainesCourants();
-  VclDialogue::AfficherMessage(true, T("WinParametreEtablissementAnneeScolaireEchec"),
-                               T("WinParametreEtablissementAnneeScolaireModificationImpossible"),
-                               gmInformation, BoutonsDeValeur(1u << mdbOk));
-  return false;
+  return ChangerEnEntier(
+      [&] {
+        WinJourFerie::RestreindreJoursFeries(l1, f1);
+        Infos().SemainesFeriees = WinJourFerie::CalculerSemainesFeriees(l1, f1);
+        const WinDomaine::TSemainesFrequences f = WinDomaine::DecalerSemainesFrequences(k, l, n);
+        Services.DecalerAbsences(k, l);
+        WinDerniereModifAbsenceCours::SupprimerDernieresModifsAbsenceHorsPeriode(f1, l1);
+        Services.RestreindreSessions(f1, l1);
+        const auto periodesAvant = PeriodesParCalendrier();
+        // Weeks that cover the new school year are the whole year for the
+        // courses and periods brought back to whole periods on the way.
+        const int semaines = l - k + 1;
+        WinDomaine::SemainesDeLAnnee = semaines <= 51
+                                           ? TypeDomaineHebdomadaire::Intervalle(1, semaines)
+                                           : WinDomaine::AnneeComplete;
+        WinCours::DecalerCours(k, l, n, WinCours::TSemainesParType{f[0], f[1], f[2]});
+        // The unavailabilities read the former weeks A and B.
+        WinDisponibilite::DecalerDomainesDisponibilites(k, l, n);
+        WinPeriode::DecalerPeriodes(k, l, n);
+        ReappliquerAlternancesDesCalendriersChanges(periodesAvant);
+        WinDomaine::AffecterSemainesFrequences(f);
+      },
+      "WinParametreEtablissementAnneeScolaireEchec",
+      "WinParametreEtablissementAnneeScolaireModificationImpossible");
 }
 
 void ApresModificationDates() {
@@ -345,11 +368,10 @@ void ChangerAnneeDansJournal(const TParametresChangementAnnee& p, TDateTime f0, 
         WinAffFrequence::SemainesDeTableau(WinAffFrequence::TableauCyclique(feriees), feriees);
     Services.ReporterSessionsConseils(p.ConserverConseils, p.DepositionnerConseils,
                                       static_cast<std::int32_t>(std::lround(f1 - f0)), l1);
-    WinCours::AdapterCoursAnneeScolaire(p.ConserverCours, p.DepositionnerCours,
-                                        p.EnleverSallesCours, conserverPeriodes,
-                                        p.SemainesCalendrier1, p.SemainesCalendrier2, nouvelle,
-                                        ancienne, WinCours::TSemainesParType{f[0], f[1], f[2]},
-                                        true);
+    WinCours::AdapterCoursAnneeScolaire(
+        p.ConserverCours, p.DepositionnerCours, p.EnleverSallesCours, conserverPeriodes,
+        p.SemainesCalendrier1, p.SemainesCalendrier2, nouvelle, ancienne,
+        WinCours::TSemainesParType{f[0], f[1], f[2]}, true);
     WinDisponibilite::RepartirSemainesABDisponibilites(f[1], f[2]);
     WinDomaine::AffecterSemainesFrequences(f);
     WinDisponibilite::AdapterDisponibilitesFinAnnee(conserverPeriodes, p.SemainesCalendrier1,
@@ -357,42 +379,20 @@ void ChangerAnneeDansJournal(const TParametresChangementAnnee& p, TDateTime f0, 
     Services.SupprimerSessionsRencontresHorsDates(f1, l1);
     const auto periodesAvant = PeriodesParCalendrier();
     WinPeriode::AdapterPeriodesALaDureeDeLAnnee(conserverPeriodes, nouvelle, ancienne);
-    if (!conserverPeriodes) {
+    if (!conserverPeriodes)
       WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, 0, false);
-    } else {
-      for (const auto& [c, nombre] : periodesAvant)
-        if (WinCalendrier::ExisteCalendrier(c) &&
-            LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
-          WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
-    }
+    else
+      ReappliquerAlternancesDesCalendriersChanges(periodesAvant);
   }
   WinCours::CompacterCoursDIdentifiantPartage();
-}
-
-void MessageChangementAnneeRefuse() {
-  VclDialogue::AfficherMessage(
-      true, T("WinParametreEtablissementAnneeScolaireEchecChangementAnnee"),
-      T("WinParametreEtablissementAnneeScolaireChangementAnneeImpossible"), gmInformation,
-      BoutonsDeValeur(1u << mdbOk));
 }
 
 }  // namespace
 
 bool ChangerAnneeScolaire(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
-  const TypeInfosBase avant = Infos();
-  bool fait = false;
-  {
-    Xi::TJournal journal;
-    ChangerAnneeDansJournal(p, f0, l0);
-    fait = !journal.ChangementRefuse();
-    if (!fait) journal.Annuler();
-  }
-  if (fait) return true;
-  Infos() = avant;
-  WinDomaine::CalculerSemainesDeLAnnee();
-  WinDomaine::ActualiserDomainesCourants();
-  MessageChangementAnneeRefuse();
-  return false;
+  return ChangerEnEntier([&] { ChangerAnneeDansJournal(p, f0, l0); },
+                         "WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
+                         "WinParametreEtablissementAnneeScolaireChangementAnneeImpossible");
 }
 
 bool ChangerAnneeAvecPatience(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
@@ -413,7 +413,10 @@ bool ChangerAnnee(const TParametresChangementAnnee& p) {
   // The dialog gives whole weeks of at most a year; anything else is refused
   // before the base is touched.
   if (p.DernierJour <= p.PremierJour || p.DernierJour - p.PremierJour >= 364) {
-    MessageChangementAnneeRefuse();
+    VclDialogue::AfficherMessage(
+        true, T("WinParametreEtablissementAnneeScolaireDatesChangementAnnee"),
+        T("WinParametreEtablissementAnneeScolaireChangementAnneeImpossible"), gmInformation,
+        BoutonsDeValeur(1u << mdbOk));
     return false;
   }
   Infos().DateDebutAnnee = p.PremierJour;

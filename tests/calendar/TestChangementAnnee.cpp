@@ -36,13 +36,6 @@ using generateur::TablesIncorrectes;
 
 TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
-// The weeks a to b of one kind: every other week from a.
-D UneSurDeux(int a, int b) {
-  D d;
-  for (int w = a; w <= b; w += 2) d.Inclure(w);
-  return d;
-}
-
 // What a course has become: gone, or its potential weeks, its weeks in the
 // grid (empty: not placed) and its calendar.
 struct EtatCours {
@@ -109,8 +102,8 @@ class ChangementAnnee : public SurBaseCalendrier {
     return p;
   }
 
-  std::uint32_t k_ = 0, un_ = 0, deux_ = 0, fin_ = 0, classe_ = 0, coursUn_ = 0,
-                coursAnnee_ = 0, coursFin_ = 0, prof_ = 0;
+  std::uint32_t k_ = 0, un_ = 0, deux_ = 0, fin_ = 0, classe_ = 0, coursUn_ = 0, coursAnnee_ = 0,
+                coursFin_ = 0, prof_ = 0;
 };
 
 TEST_F(ChangementAnnee, TheDialogStartsFromTheCurrentYearKeepingEverythingButTheCouncilsPlaces) {
@@ -296,7 +289,8 @@ TEST_F(ChangementAnnee, ADateTypedInTheDialogKeepsAYearOfWholeWeeks) {
       {"a first day within the year keeps the last", true, dimanche - 100, lundi, dimanche,
        WinPreference::DebutDeSemaine(dimanche - 100), dimanche},
       {"a first day close to the last: three weeks kept", true, dimanche - 3, lundi, dimanche,
-       WinPreference::DebutDeSemaine(dimanche - 3), WinPreference::DebutDeSemaine(dimanche - 3) + 20},
+       WinPreference::DebutDeSemaine(dimanche - 3),
+       WinPreference::DebutDeSemaine(dimanche - 3) + 20},
       {"a last day before the first: the first a year earlier", false, lundi - 10, lundi, dimanche,
        WinPreference::FinDeSemaine(lundi - 10) - 363, WinPreference::FinDeSemaine(lundi - 10)},
       {"a last day within the year keeps the first", false, lundi + 200, lundi, dimanche, lundi,
