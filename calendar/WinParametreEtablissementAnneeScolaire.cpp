@@ -64,7 +64,7 @@ const Traduction::TTexte Textes[] = {
     {"WinParametreEtablissementAnneeScolaireEchec",
      "Les dates n'ont pas pu être modifiées : la base est restée telle qu'elle était."},
     {"WinParametreEtablissementAnneeScolairePatientez",
-     "Changement d'année scolaire en cours, veuillez patienter..."},
+     "Modification de l'année scolaire en cours, veuillez patienter..."},
     {"WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
      "L'année scolaire n'a pas pu être changée : la base est restée telle qu'elle était."},
     {"WinParametreEtablissementAnneeScolaireDatesChangementAnnee",
@@ -290,6 +290,13 @@ bool ModifierDatesAnneeScolaire(TDateTime f0, TDateTime f1, TDateTime l0, TDateT
       "WinParametreEtablissementAnneeScolaireModificationImpossible");
 }
 
+bool ModifierDatesAvecPatience(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1) {
+  bool fait = false;
+  Patience::ExecuterEnPatientant(T("WinParametreEtablissementAnneeScolairePatientez"),
+                                 [&] { fait = ModifierDatesAnneeScolaire(f0, f1, l0, l1); });
+  return fait;
+}
+
 void ApresModificationDates() {
   if (WinPeriode::NombreDePeriodes() == 1) {
     WinPeriode::AllerALaPeriodeAnneeComplete();
@@ -303,7 +310,7 @@ bool ChangerDates(TDateTime f1, TDateTime l1) {
   const TDateTime f0 = Infos().DateDebutAnnee, l0 = Infos().DateFinAnnee;
   if ((f1 == f0 && l1 == l0) || l1 <= f1) return false;
   if (!ConfirmerModificationDates(f0, f1, l0, l1)) return false;
-  if (!ModifierDatesAnneeScolaire(f0, f1, l0, l1)) return false;
+  if (!ModifierDatesAvecPatience(f0, f1, l0, l1)) return false;
   Infos().DateDebutAnnee = f1;
   Infos().DateFinAnnee = l1;
   WinDomaine::CalculerSemainesDeLAnnee();

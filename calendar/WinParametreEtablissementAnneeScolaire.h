@@ -69,6 +69,9 @@ bool ConfirmerModificationDates(TDateTime ancienPremier, TDateTime nouveauPremie
 // shown, when a change of it was refused.
 bool ModifierDatesAnneeScolaire(TDateTime ancienPremier, TDateTime nouveauPremier,
                                 TDateTime ancienDernier, TDateTime nouveauDernier);
+// The same under a wait window.
+bool ModifierDatesAvecPatience(TDateTime ancienPremier, TDateTime nouveauPremier,
+                               TDateTime ancienDernier, TDateTime nouveauDernier);
 // After the dates changed: a base of one period displays the full year; the
 // current week sets computed again.
 void ApresModificationDates();
@@ -86,9 +89,9 @@ void ReduireIntervalle(std::int32_t& premier, std::int32_t& dernier, std::int32_
 
 // What the dialog of the change is given and gives back.
 struct TParametresChangementAnnee {
-  TDateTime PremierJour = 0;  // a first day of the week
-  TDateTime DernierJour = 0;  // a last day of the week
-  bool ConserverCours = true;      // else every course deleted
+  TDateTime PremierJour = 0;        // a first day of the week
+  TDateTime DernierJour = 0;        // a last day of the week
+  bool ConserverCours = true;       // else every course deleted
   bool DepositionnerCours = false;  // the courses kept are unplaced
   bool EnleverSallesCours = false;  // the courses kept lose their rooms
   bool ConserverConseils = true;    // else every council session deleted

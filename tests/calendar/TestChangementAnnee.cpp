@@ -25,6 +25,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/Xi.h"
+#include "ui/controls/Patience.h"
 
 namespace zem::tests::changementannee {
 namespace {
@@ -216,7 +217,17 @@ TEST_F(ChangementAnnee, EachChoiceCarriesTheSchoolIntoTheNewYear) {
     p.ConserverPeriodes = c.conserverPeriodes;
     p.SemainesCalendrier1 = c.semainesCalendrier1;
     const std::size_t messages = reponses_.MessagesAffiches().size();
+    // The change runs under a wait window.
+    std::vector<std::string> attentes;
+    const Patience::TProcPatience avant = Patience::DefinirProcPatience(
+        [&](const std::string& message, const Patience::TProcedure& travail) {
+          attentes.push_back(message);
+          travail();
+        });
     ASSERT_TRUE(A::ChangerAnnee(p));
+    Patience::DefinirProcPatience(avant);
+    ASSERT_FALSE(attentes.empty());
+    EXPECT_EQ(attentes.front(), "Modification de l'année scolaire en cours, veuillez patienter...");
     // Nothing asked once the dialog is validated.
     EXPECT_EQ(reponses_.MessagesAffiches().size(), messages);
     EXPECT_EQ(Infos().DateDebutAnnee, p.PremierJour);
