@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calendar/FicChangementAnneeScolaire.h"
 #include "calendar/FicParametre.h"
 #include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
@@ -13,6 +14,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 
 namespace zem {
@@ -24,6 +26,7 @@ const Traduction::TTexte TextesFicAnneeScolaire[] = {
     {"FicAnneeScolaireDebut", "Premier jour de l'année :"},
     {"FicAnneeScolaireFin", "Dernier jour de l'année :"},
     {"FicAnneeScolaireModifierDates", "Modifier les dates"},
+    {"FicAnneeScolaireChangerAnnee", "Changer d'année scolaire"},
     {"FicAnneeScolaireFeries", "Jours fériés et vacances"},
     {"FicAnneeScolaireDu", "Du"},
     {"FicAnneeScolaireAu", "au"},
@@ -33,8 +36,7 @@ const Traduction::TTexte TextesFicAnneeScolaire[] = {
     {"FicAnneeScolaireSemaines", "Semaines A et B (cliquez une semaine pour changer son type)"},
     {"FicAnneeScolaireSemaineA", "A"},
     {"FicAnneeScolaireSemaineB", "B"},
-    {"FicAnneeScolaireDatesInversees",
-     "Le dernier jour de l'année doit suivre le premier."},
+    {"FicAnneeScolaireDatesInversees", "Le dernier jour de l'année doit suivre le premier."},
     {"FicAnneeScolaireAnneeTropLongue", "Une année scolaire ne peut dépasser 52 semaines."},
     {"FicAnneeScolaireFerieHorsAnnee",
      "Les jours fériés doivent tomber dans l'année scolaire, le premier avant le dernier."},
@@ -102,7 +104,9 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
   Label(this, "LabelFin", Traduire("FicAnneeScolaireFin"), QRect(10, 38, 170, 22));
   EditFinAnnee = Date(this, "EditFinAnnee", QRect(185, 38, 110, 22));
   BtnModifierDates =
-      Bouton(this, "BtnModifierDates", "FicAnneeScolaireModifierDates", QRect(310, 24, 150, 26));
+      Bouton(this, "BtnModifierDates", "FicAnneeScolaireModifierDates", QRect(310, 10, 170, 26));
+  BtnChangerAnnee =
+      Bouton(this, "BtnChangerAnnee", "FicAnneeScolaireChangerAnnee", QRect(310, 38, 170, 26));
 
   Label(this, "LabelFeries", Traduire("FicAnneeScolaireFeries"), QRect(10, 72, 300, 20));
   ListeFeries = new QListWidget(this);
@@ -133,8 +137,8 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
 
   connect(BtnModifierDates, &QPushButton::clicked, this,
           &TFicheAnneeScolaire::BtnModifierDatesClick);
-  connect(BtnAjouterFerie, &QPushButton::clicked, this,
-          &TFicheAnneeScolaire::BtnAjouterFerieClick);
+  connect(BtnChangerAnnee, &QPushButton::clicked, this, &TFicheAnneeScolaire::BtnChangerAnneeClick);
+  connect(BtnAjouterFerie, &QPushButton::clicked, this, &TFicheAnneeScolaire::BtnAjouterFerieClick);
   connect(BtnSupprimerFerie, &QPushButton::clicked, this,
           &TFicheAnneeScolaire::BtnSupprimerFerieClick);
   connect(BtnCalculerFeries, &QPushButton::clicked, this,
@@ -150,9 +154,9 @@ void TFicheAnneeScolaire::Actualiser() {
   ListeFeries->clear();
   WinJourFerie::Unite().Parcourir(WinJourFerie::IndexDateDebut, [this] {
     const TJourFerie& f = *WinJourFerie::Unite().Tampon();
-    auto* item = new QListWidgetItem(VersQString(
-        Traduire("FicAnneeScolaireDu") + " " + TexteDate(f.DateDebut) + " " +
-        Traduire("FicAnneeScolaireAu") + " " + TexteDate(f.DateFin)));
+    auto* item = new QListWidgetItem(
+        VersQString(Traduire("FicAnneeScolaireDu") + " " + TexteDate(f.DateDebut) + " " +
+                    Traduire("FicAnneeScolaireAu") + " " + TexteDate(f.DateFin)));
     item->setData(Qt::UserRole, static_cast<qulonglong>(WinJourFerie::Unite().NumeroCourant()));
     ListeFeries->addItem(item);
     return false;
@@ -170,10 +174,10 @@ void TFicheAnneeScolaire::Actualiser() {
     b->setEnabled(annee.Contient(s));
     // Weeks A and B told apart by their colour, the holiday weeks greyed.
     const QString fond = a ? QStringLiteral("#cfe2ff") : QStringLiteral("#ffe0c0");
-    b->setStyleSheet(QStringLiteral("font-size: 8px; background-color: %1; %2")
-                         .arg(annee.Contient(s) ? fond : QStringLiteral("#e0e0e0"),
-                              infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray")
-                                                                : QString()));
+    b->setStyleSheet(
+        QStringLiteral("font-size: 8px; background-color: %1; %2")
+            .arg(annee.Contient(s) ? fond : QStringLiteral("#e0e0e0"),
+                 infos.SemainesFeriees.Contient(s) ? QStringLiteral("color: gray") : QString()));
   }
   FicParametre::InitialisationEnCours = false;
 }
@@ -187,6 +191,15 @@ void TFicheAnneeScolaire::BtnModifierDatesClick() {
   } else if (FicAnneeScolaire::Services.ChangerDates(debut, fin)) {
     FicParametre::SignalerModification();
   }
+  Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnChangerAnneeClick() {
+  WinParametreEtablissementAnneeScolaire::TParametresChangementAnnee p =
+      WinParametreEtablissementAnneeScolaire::InitialiserChangementAnnee();
+  const QRect bouton(BtnChangerAnnee->mapToGlobal(QPoint(0, 0)), BtnChangerAnnee->size());
+  if (FicChangementAnneeScolaire::ChoisirChangementAnnee(bouton, p) != mrOk) return;
+  if (WinParametreEtablissementAnneeScolaire::ChangerAnnee(p)) FicParametre::SignalerModification();
   Actualiser();
 }
 
@@ -226,8 +239,10 @@ void TFicheAnneeScolaire::BtnSemaineClick(int semaine) {
   if (FicParametre::InitialisationEnCours || semaine < 1 || semaine > 52) return;
   const TypeInfosBase& infos = Infos();
   std::array<bool, 52> semainesA{};
-  for (int s = 1; s <= 52; ++s) semainesA[static_cast<std::size_t>(s - 1)] = infos.SemainesQ1.Contient(s);
-  semainesA[static_cast<std::size_t>(semaine - 1)] = !semainesA[static_cast<std::size_t>(semaine - 1)];
+  for (int s = 1; s <= 52; ++s)
+    semainesA[static_cast<std::size_t>(s - 1)] = infos.SemainesQ1.Contient(s);
+  semainesA[static_cast<std::size_t>(semaine - 1)] =
+      !semainesA[static_cast<std::size_t>(semaine - 1)];
   FicAnneeScolaire::Services.ChangerSemainesAB(semainesA);
   FicParametre::SignalerModification();
   Actualiser();
@@ -242,9 +257,13 @@ void Initialiser() {
                      {ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerDates),
                       ZEM_CROCHET_PAR_DEFAUT(TServicesAnneeScolaire, ChangerSemainesAB)},
                      &ServicesParDefaut);
-  FicParametre::EnregistrerOnglet({"ETAB", "ANNEESCO", "WinEtatAnneeScolaire", 4,
+  FicParametre::EnregistrerOnglet({"ETAB",
+                                   "ANNEESCO",
+                                   "WinEtatAnneeScolaire",
+                                   4,
                                    [](QWidget* owner) { return new TFicheAnneeScolaire(owner); },
-                                   -1, {}});
+                                   -1,
+                                   {}});
 }
 
 void Finaliser() { Services = {}; }

@@ -1,8 +1,8 @@
 #pragma once
 // The school-year page of the settings: the first and last days of the
-// year, the holidays (entered as ranges of days or computed for the year),
-// and the strip of the 52 weeks on which each school week is made a week A
-// or a week B.
+// year (changed in place, or the base carried into the next year), the holidays (entered as ranges
+// of days or computed for the year), and the strip of the 52 weeks on which each school week is
+// made a week A or a week B.
 
 #include <QDateEdit>
 #include <QLabel>
@@ -25,6 +25,7 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
   QDateEdit* EditDebutAnnee;
   QDateEdit* EditFinAnnee;
   QPushButton* BtnModifierDates;
+  QPushButton* BtnChangerAnnee;
   QListWidget* ListeFeries;
   QDateEdit* EditDebutFerie;
   QDateEdit* EditFinFerie;
@@ -35,6 +36,8 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
   std::array<QPushButton*, 52> BtnSemaines{};
 
   void BtnModifierDatesClick();
+  // The base carried into the next school year, as the dialog chooses.
+  void BtnChangerAnneeClick();
   void BtnAjouterFerieClick();
   void BtnSupprimerFerieClick();
   void BtnCalculerFeriesClick();

@@ -4,8 +4,8 @@
 #include "calendar/FicChangementDate.h"
 #include "calendar/FicChoixDatesAcademie.h"
 #include "calendar/FicParametre.h"
-#include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
 #include "calendar/FicPeriodes.h"
@@ -27,6 +27,7 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
       {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
+      {"FicChangementAnneeScolaire", FicChangementAnneeScolaire::Initialiser, nullptr},
       {"FicChoixDatesAcademie", FicChoixDatesAcademie::Initialiser, nullptr},
   };
 }

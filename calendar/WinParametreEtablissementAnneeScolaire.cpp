@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -13,6 +14,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
@@ -20,6 +22,7 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/Xi.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementAnneeScolaire {
@@ -60,6 +63,15 @@ const Traduction::TTexte Textes[] = {
     {"WinParametreEtablissementAnneeScolaireVoulezVousContinuer", "Voulez-vous continuer ?"},
     {"WinParametreEtablissementAnneeScolaireEchec",
      "Les dates n'ont pas pu être modifiées : la base est restée telle qu'elle était."},
+    {"WinParametreEtablissementAnneeScolairePatientez",
+     "Modification de l'année scolaire en cours, veuillez patienter..."},
+    {"WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
+     "L'année scolaire n'a pas pu être changée : la base est restée telle qu'elle était."},
+    {"WinParametreEtablissementAnneeScolaireDatesChangementAnnee",
+     "La nouvelle année scolaire doit finir après son premier jour et durer au plus 52 "
+     "semaines."},
+    {"WinParametreEtablissementAnneeScolaireChangementAnneeImpossible",
+     "Changement d'année scolaire impossible"},
 };
 
 std::string T(const char* cle) { return Traduction::Traduire(cle); }
@@ -92,6 +104,38 @@ TDateTime DecalerMois(TDateTime date, int mois) {
   a = total / 12;
   m = total % 12 + 1;
   return EncodeDate(a, m, std::min(j, JoursDansMois(a, m)));
+}
+
+// The calendars whose number of periods changed since it was noted give
+// their courses their automatic alternations again.
+void ReappliquerAlternancesDesCalendriersChanges(
+    const std::vector<std::pair<std::uint32_t, std::size_t>>& periodesAvant) {
+  for (const auto& [c, nombre] : periodesAvant)
+    if (WinCalendrier::ExisteCalendrier(c) &&
+        LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
+      WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
+}
+
+// A change of the year made as a whole or not at all: under one journal of
+// store changes; when a write was refused, every table and the base's
+// parameters given back, the message of the key shown, false.
+bool ChangerEnEntier(const std::function<void()>& changement, const char* cleEchec,
+                     const char* cleTitre) {
+  const TypeInfosBase avant = Infos();
+  bool fait = false;
+  {
+    Xi::TJournal journal;
+    changement();
+    fait = !journal.ChangementRefuse();
+    if (!fait) journal.Annuler();
+  }
+  if (fait) return true;
+  Infos() = avant;
+  WinDomaine::CalculerSemainesDeLAnnee();
+  WinDomaine::ActualiserDomainesCourants();
+  VclDialogue::AfficherMessage(true, T(cleEchec), T(cleTitre), gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+  return false;
 }
 
 }  // namespace
@@ -220,42 +264,37 @@ bool ConfirmerModificationDates(TDateTime f0, TDateTime f1, TDateTime l0, TDateT
 
 bool ModifierDatesAnneeScolaire(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1) {
   const int k = SemaineDepuis(f1, f0), l = SemaineDepuis(l1, f0), n = SemaineDepuis(l0, f0);
-  const TypeInfosBase avant = Infos();
+  return ChangerEnEntier(
+      [&] {
+        WinJourFerie::RestreindreJoursFeries(l1, f1);
+        Infos().SemainesFeriees = WinJourFerie::CalculerSemainesFeriees(l1, f1);
+        const WinDomaine::TSemainesFrequences f = WinDomaine::DecalerSemainesFrequences(k, l, n);
+        Services.DecalerAbsences(k, l);
+        WinDerniereModifAbsenceCours::SupprimerDernieresModifsAbsenceHorsPeriode(f1, l1);
+        Services.RestreindreSessions(f1, l1);
+        const auto periodesAvant = PeriodesParCalendrier();
+        // Weeks that cover the new school year are the whole year for the
+        // courses and periods brought back to whole periods on the way.
+        const int semaines = l - k + 1;
+        WinDomaine::SemainesDeLAnnee = semaines <= 51
+                                           ? TypeDomaineHebdomadaire::Intervalle(1, semaines)
+                                           : WinDomaine::AnneeComplete;
+        WinCours::DecalerCours(k, l, n, WinCours::TSemainesParType{f[0], f[1], f[2]});
+        // The unavailabilities read the former weeks A and B.
+        WinDisponibilite::DecalerDomainesDisponibilites(k, l, n);
+        WinPeriode::DecalerPeriodes(k, l, n);
+        ReappliquerAlternancesDesCalendriersChanges(periodesAvant);
+        WinDomaine::AffecterSemainesFrequences(f);
+      },
+      "WinParametreEtablissementAnneeScolaireEchec",
+      "WinParametreEtablissementAnneeScolaireModificationImpossible");
+}
+
+bool ModifierDatesAvecPatience(TDateTime f0, TDateTime f1, TDateTime l0, TDateTime l1) {
   bool fait = false;
-  {
-    Xi::TJournal journal;
-    WinJourFerie::RestreindreJoursFeries(l1, f1);
-    Infos().SemainesFeriees = WinJourFerie::CalculerSemainesFeriees(l1, f1);
-    const WinDomaine::TSemainesFrequences f = WinDomaine::DecalerSemainesFrequences(k, l, n);
-    Services.DecalerAbsences(k, l);
-    WinDerniereModifAbsenceCours::SupprimerDernieresModifsAbsenceHorsPeriode(f1, l1);
-    Services.RestreindreSessions(f1, l1);
-    const auto periodesAvant = PeriodesParCalendrier();
-    // Weeks that cover the new school year are the whole year for the
-    // courses and periods brought back to whole periods on the way.
-    const int semaines = l - k + 1;
-    WinDomaine::SemainesDeLAnnee = semaines <= 51 ? TypeDomaineHebdomadaire::Intervalle(1, semaines)
-                                                  : WinDomaine::AnneeComplete;
-    WinCours::DecalerCours(k, l, n, WinCours::TSemainesParType{f[0], f[1], f[2]});
-    // The unavailabilities read the former weeks A and B.
-    WinDisponibilite::DecalerDomainesDisponibilites(k, l, n);
-    WinPeriode::DecalerPeriodes(k, l, n);
-    for (const auto& [c, nombre] : periodesAvant)
-      if (WinCalendrier::ExisteCalendrier(c) &&
-          LiensPeriodes::PeriodesDuCalendrier(c).size() != nombre)
-        WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, c, true);
-    WinDomaine::AffecterSemainesFrequences(f);
-    fait = !journal.ChangementRefuse();
-    if (!fait) journal.Annuler();
-  }
-  if (fait) return true;
-  Infos() = avant;
-  WinDomaine::CalculerSemainesDeLAnnee();
-  WinDomaine::ActualiserDomainesCourants();
-  VclDialogue::AfficherMessage(true, T("WinParametreEtablissementAnneeScolaireEchec"),
-                               T("WinParametreEtablissementAnneeScolaireModificationImpossible"),
-                               gmInformation, BoutonsDeValeur(1u << mdbOk));
-  return false;
+  Patience::ExecuterEnPatientant(T("WinParametreEtablissementAnneeScolairePatientez"),
+                                 [&] { fait = ModifierDatesAnneeScolaire(f0, f1, l0, l1); });
+  return fait;
 }
 
 void ApresModificationDates() {
@@ -271,11 +310,132 @@ bool ChangerDates(TDateTime f1, TDateTime l1) {
   const TDateTime f0 = Infos().DateDebutAnnee, l0 = Infos().DateFinAnnee;
   if ((f1 == f0 && l1 == l0) || l1 <= f1) return false;
   if (!ConfirmerModificationDates(f0, f1, l0, l1)) return false;
-  if (!ModifierDatesAnneeScolaire(f0, f1, l0, l1)) return false;
+  if (!ModifierDatesAvecPatience(f0, f1, l0, l1)) return false;
   Infos().DateDebutAnnee = f1;
   Infos().DateFinAnnee = l1;
   WinDomaine::CalculerSemainesDeLAnnee();
   ApresModificationDates();
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+TParametresChangementAnnee InitialiserChangementAnnee() {
+  TParametresChangementAnnee p;
+  p.PremierJour = WinPreference::DebutDeSemaine(Infos().DateDebutAnnee);
+  p.DernierJour = WinPreference::FinDeSemaine(Infos().DateFinAnnee - 2);
+  p.NombreDeCalendriers = static_cast<std::int32_t>(WinCalendrier::NombreDeCalendriers());
+  return p;
+}
+
+void DatesChangementDepuisPremierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier) {
+  premier = WinPreference::DebutDeSemaine(saisie);
+  if (dernier >= premier && dernier < premier + 364)
+    dernier = std::max(dernier, premier + 20);
+  else
+    dernier = premier + 363;
+}
+
+void DatesChangementDepuisDernierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier) {
+  dernier = WinPreference::FinDeSemaine(saisie);
+  if (premier > dernier - 364 && premier <= dernier)
+    premier = std::min(premier, dernier - 20);
+  else
+    premier = dernier - 363;
+}
+
+namespace {
+
+// The compaction of the courses waits for the end of the change, whatever
+// way the change ends.
+struct TCompactageSuspendu {
+  TCompactageSuspendu() { WinCompactageCours::SuspendreCompactage(); }
+  ~TCompactageSuspendu() { WinCompactageCours::ReprendreCompactage(false); }
+  TCompactageSuspendu(const TCompactageSuspendu&) = delete;
+  TCompactageSuspendu& operator=(const TCompactageSuspendu&) = delete;
+};
+
+void ChangerAnneeDansJournal(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  const TDateTime f1 = Infos().DateDebutAnnee, l1 = Infos().DateFinAnnee;
+  const int nouvelle = SemaineDepuis(l1, f1), ancienne = SemaineDepuis(l0, f0);
+  // Without a calendar there is no period to choose: the periods stay.
+  const bool conserverPeriodes = p.ConserverPeriodes || WinCalendrier::NombreDeCalendriers() == 0;
+  WinDomaine::CalculerSemainesDeLAnnee();
+  {
+    TCompactageSuspendu compactage;
+    // What belonged to the old year only.
+    WinJourFerie::SupprimerTousLesJoursFeries();
+    WinAbsence::SupprimerToutesLesAbsences();
+    WinDerniereModifAbsenceCours::SupprimerToutesLesDernieresModifsAbsenceCours();
+    // The new year's fortnight weeks: no holiday week but those after its
+    // last day, and the default alternation. The old sets stay the base's
+    // while the courses and unavailabilities are brought onto the new ones.
+    WinJourFerie::RecalculerSemainesFeriees();
+    const TypeDomaineHebdomadaire& feriees = Infos().SemainesFeriees;
+    const WinDomaine::TSemainesFrequences f =
+        WinAffFrequence::SemainesDeTableau(WinAffFrequence::TableauCyclique(feriees), feriees);
+    Services.ReporterSessionsConseils(p.ConserverConseils, p.DepositionnerConseils,
+                                      static_cast<std::int32_t>(std::lround(f1 - f0)), l1);
+    WinCours::AdapterCoursAnneeScolaire(
+        p.ConserverCours, p.DepositionnerCours, p.EnleverSallesCours, conserverPeriodes,
+        p.SemainesCalendrier1, p.SemainesCalendrier2, nouvelle, ancienne,
+        WinCours::TSemainesParType{f[0], f[1], f[2]}, true);
+    WinDisponibilite::RepartirSemainesABDisponibilites(f[1], f[2]);
+    WinDomaine::AffecterSemainesFrequences(f);
+    WinDisponibilite::AdapterDisponibilitesFinAnnee(conserverPeriodes, p.SemainesCalendrier1,
+                                                    p.SemainesCalendrier2, nouvelle, ancienne);
+    Services.SupprimerSessionsRencontresHorsDates(f1, l1);
+    const auto periodesAvant = PeriodesParCalendrier();
+    WinPeriode::AdapterPeriodesALaDureeDeLAnnee(conserverPeriodes, nouvelle, ancienne);
+    if (!conserverPeriodes)
+      WinCours::AppliquerAlternancesAutomatiques(WinDomaine::AnneeComplete, 0, false);
+    else
+      ReappliquerAlternancesDesCalendriersChanges(periodesAvant);
+  }
+  WinCours::CompacterCoursDIdentifiantPartage();
+}
+
+}  // namespace
+
+bool ChangerAnneeScolaire(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  return ChangerEnEntier([&] { ChangerAnneeDansJournal(p, f0, l0); },
+                         "WinParametreEtablissementAnneeScolaireEchecChangementAnnee",
+                         "WinParametreEtablissementAnneeScolaireChangementAnneeImpossible");
+}
+
+bool ChangerAnneeAvecPatience(const TParametresChangementAnnee& p, TDateTime f0, TDateTime l0) {
+  bool fait = false;
+  Patience::ExecuterEnPatientant(T("WinParametreEtablissementAnneeScolairePatientez"),
+                                 [&] { fait = ChangerAnneeScolaire(p, f0, l0); });
+  return fait;
+}
+
+void ApresChangementAnnee() {
+  Services.ReinitialiserVuesAbsences();
+  ApresModificationDates();
+}
+
+bool ChangerAnnee(const TParametresChangementAnnee& p) {
+  const TypeInfosBase avant = Infos();
+  const TDateTime f0 = avant.DateDebutAnnee, l0 = avant.DateFinAnnee;
+  // The dialog gives whole weeks of at most a year; anything else is refused
+  // before the base is touched.
+  if (p.DernierJour <= p.PremierJour || p.DernierJour - p.PremierJour >= 364) {
+    VclDialogue::AfficherMessage(
+        true, T("WinParametreEtablissementAnneeScolaireDatesChangementAnnee"),
+        T("WinParametreEtablissementAnneeScolaireChangementAnneeImpossible"), gmInformation,
+        BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+  Infos().DateDebutAnnee = p.PremierJour;
+  Infos().DateFinAnnee = p.DernierJour;
+  if (!ChangerAnneeAvecPatience(p, f0, l0)) {
+    Infos() = avant;
+    WinDomaine::CalculerSemainesDeLAnnee();
+    WinDomaine::ActualiserDomainesCourants();
+    return false;
+  }
+  WinDomaine::CalculerSemainesDeLAnnee();
+  ApresChangementAnnee();
   if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
   return true;
 }
@@ -295,12 +455,18 @@ void Initialiser() {
   Services.RestreindreSessions = [](TDateTime, TDateTime) {};
   Services.ConseilsHorsDates = [](TDateTime, TDateTime) { return false; };
   Services.SessionsPartiellesHorsDates = [](TDateTime, TDateTime) { return false; };
+  Services.ReporterSessionsConseils = [](bool, bool, std::int32_t, TDateTime) {};
+  Services.SupprimerSessionsRencontresHorsDates = [](TDateTime, TDateTime) {};
+  Services.ReinitialiserVuesAbsences = [] {};
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, DecalerAbsences),
                          ZEM_CROCHET_PROVISOIRE(TServices, RestreindreSessions),
                          ZEM_CROCHET_PROVISOIRE(TServices, ConseilsHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, SessionsPartiellesHorsDates),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ReporterSessionsConseils),
+                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerSessionsRencontresHorsDates),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ReinitialiserVuesAbsences),
                      });
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
 
 namespace zem::WinParametreEtablissementAnneeScolaire {
 
@@ -68,6 +69,9 @@ bool ConfirmerModificationDates(TDateTime ancienPremier, TDateTime nouveauPremie
 // shown, when a change of it was refused.
 bool ModifierDatesAnneeScolaire(TDateTime ancienPremier, TDateTime nouveauPremier,
                                 TDateTime ancienDernier, TDateTime nouveauDernier);
+// The same under a wait window.
+bool ModifierDatesAvecPatience(TDateTime ancienPremier, TDateTime nouveauPremier,
+                               TDateTime ancienDernier, TDateTime nouveauDernier);
 // After the dates changed: a base of one period displays the full year; the
 // current week sets computed again.
 void ApresModificationDates();
@@ -80,6 +84,51 @@ bool ChangerDates(TDateTime nouveauPremier, TDateTime nouveauDernier);
 void ReduireIntervalle(std::int32_t& premier, std::int32_t& dernier, std::int32_t origine,
                        bool& hors, std::int32_t limite);
 
+// ---- The change of school year: the base carried into the next year, the
+// user choosing what it keeps.
+
+// What the dialog of the change is given and gives back.
+struct TParametresChangementAnnee {
+  TDateTime PremierJour = 0;        // a first day of the week
+  TDateTime DernierJour = 0;        // a last day of the week
+  bool ConserverCours = true;       // else every course deleted
+  bool DepositionnerCours = false;  // the courses kept are unplaced
+  bool EnleverSallesCours = false;  // the courses kept lose their rooms
+  bool ConserverConseils = true;    // else every council session deleted
+  bool DepositionnerConseils = true;
+  bool ConserverPeriodes = true;  // both calendars and their periods
+  std::int32_t NombreDeCalendriers = 0;
+  // Periods not kept: the weeks of the period chosen in the calendar of
+  // Rang 1, of Rang 2; they decide which courses stay.
+  TypeDomaineHebdomadaire SemainesCalendrier1, SemainesCalendrier2;
+};
+
+// The current year's dates, on whole weeks; courses kept, placed, with their
+// rooms; councils kept and unplaced; periods kept.
+TParametresChangementAnnee InitialiserChangementAnnee();
+// The dates after a new first day was typed: the last day a year later
+// unless it already lies within the year that starts there (then at least
+// 20 days after it). The same the other way after a new last day.
+void DatesChangementDepuisPremierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier);
+void DatesChangementDepuisDernierJour(TDateTime saisie, TDateTime& premier, TDateTime& dernier);
+// The change itself, the new dates already those of the base: holidays and
+// absences deleted, fortnight weeks made again for the new dates, councils,
+// courses, unavailabilities, meeting sessions and periods carried over as
+// chosen. False, the base as it was and a message shown, when a change of
+// it was refused.
+bool ChangerAnneeScolaire(const TParametresChangementAnnee& p, TDateTime ancienPremier,
+                          TDateTime ancienDernier);
+// The same under a wait window.
+bool ChangerAnneeAvecPatience(const TParametresChangementAnnee& p, TDateTime ancienPremier,
+                              TDateTime ancienDernier);
+// After the change: a base of one period displays the full year; the absence
+// views brought to the current week; the current week sets computed again.
+void ApresChangementAnnee();
+// The whole change as the school-year page makes it: the new dates written,
+// the change made, the weeks of the year computed again, the base marked
+// modified. False, the dates and the base as they were, when refused.
+bool ChangerAnnee(const TParametresChangementAnnee& p);
+
 // What the change asks of parts not built yet.
 struct TServices {
   // The teachers' absences moved to the weeks premiere..derniere of the old
@@ -90,6 +139,16 @@ struct TServices {
   // Council sessions, and partial sessions, outside the dates.
   std::function<bool(TDateTime premier, TDateTime dernier)> ConseilsHorsDates;
   std::function<bool(TDateTime premier, TDateTime dernier)> SessionsPartiellesHorsDates;
+  // A change of school year: the council sessions deleted (not kept), or
+  // moved by `jours` days and cut at the new last day (a session left
+  // without a day deleted), their councils unplaced when asked.
+  std::function<void(bool conserver, bool depositionner, std::int32_t jours, TDateTime dernier)>
+      ReporterSessionsConseils;
+  // A change of school year: the meeting sessions whose day lies outside
+  // the dates deleted.
+  std::function<void(TDateTime premier, TDateTime dernier)> SupprimerSessionsRencontresHorsDates;
+  // The absence views brought back to the current week.
+  std::function<void()> ReinitialiserVuesAbsences;
 };
 inline TServices Services;
 

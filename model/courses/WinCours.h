@@ -626,12 +626,14 @@ void DecalerCours(int debut, int nouvelleDerniere, int ancienneDerniere,
                   const TSemainesParType& nouvelles);
 // A change of school year: courses dropped, kept on the weeks kept for each
 // calendar's Rang, or kept on their calendars' periods; unplaced when asked
-// or when they no longer fit; rooms removed when asked.
+// or when they no longer fit; rooms removed when asked. A course dropped
+// leaves the grid, and is deleted with its children when asked.
 void AdapterCoursAnneeScolaire(bool conserverCours, bool depositionner, bool sansSalles,
                                bool conserverCalendriers,
                                const TypeDomaineHebdomadaire& semainesRang1,
                                const TypeDomaineHebdomadaire& semainesRang2, int nouvelleDerniere,
-                               int ancienneDerniere, const TSemainesParType& nouvelles);
+                               int ancienneDerniere, const TSemainesParType& nouvelles,
+                               bool supprimerRetires = false);
 // The potential weeks of the current teaching course (and its children)
 // become n; its links that meet y gain or lose the weeks of y added or
 // removed (a link left without a week removed).

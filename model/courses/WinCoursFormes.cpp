@@ -609,7 +609,8 @@ void AdapterCoursAnneeScolaire(bool conserverCours, bool depositionner, bool san
                                bool conserverCalendriers,
                                const TypeDomaineHebdomadaire& semainesRang1,
                                const TypeDomaineHebdomadaire& semainesRang2, int nouvelleDerniere,
-                               int ancienneDerniere, const TSemainesParType& nouvelles) {
+                               int ancienneDerniere, const TSemainesParType& nouvelles,
+                               bool supprimerRetires) {
   TGardePosition garde(Unite());
   const F::TChangementAnnee a{depositionner, sansSalles,       conserverCalendriers, semainesRang1,
                               semainesRang2, nouvelleDerniere, ancienneDerniere,     nouvelles};
@@ -627,6 +628,7 @@ void AdapterCoursAnneeScolaire(bool conserverCours, bool depositionner, bool san
                          (conserverCalendriers && (dp * a.NouvelleAnnee()).Vide());
     if (retirer) {
       F::RetirerFamilleDeLaGrille();
+      if (supprimerRetires) SupprimerCours(n, false);
       continue;
     }
     if (F::ParcourirFils([&] { return F::CoursFilsADepositionner(a); })) F::Deplacer();

@@ -24,7 +24,7 @@ namespace zem::tests {
 
 namespace {
 
-void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
+void FournirVersionCalendrier(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 }  // namespace
 
@@ -34,10 +34,17 @@ TypeDomaineHebdomadaire Suites(std::initializer_list<std::pair<int, int>> suites
   return d;
 }
 
+TypeDomaineHebdomadaire UneSurDeux(int a, int b, std::initializer_list<int> sauf) {
+  TypeDomaineHebdomadaire d;
+  for (int w = a; w <= b; w += 2) d.Inclure(w);
+  for (const int w : sauf) d.Exclure(w);
+  return d;
+}
+
 void SurBaseCalendrier::SetUp() {
   reponses_.ReponseParDefaut(mrOk);
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  Version::FournisseurVersion = &FournirVersion;
+  Version::FournisseurVersion = &FournirVersionCalendrier;
   WinBase::DeclarerTables = &WinReseau::DeclarerTables;
   matiere_ = 0;
   generateur::NouvelleBase(0);

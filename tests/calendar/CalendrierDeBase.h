@@ -17,6 +17,8 @@ namespace zem::tests {
 
 // The weeks of runs a to b.
 TypeDomaineHebdomadaire Suites(std::initializer_list<std::pair<int, int>> suites);
+// The weeks a to b of one kind: every other week from a, less some.
+TypeDomaineHebdomadaire UneSurDeux(int a, int b, std::initializer_list<int> sauf = {});
 
 class SurBaseCalendrier : public ::testing::Test {
  protected:

@@ -89,13 +89,6 @@ class AnneeScolaire : public SurBaseCalendrier {
                 prof_ = 0;
 };
 
-// The weeks a to b of one kind: every other week from a.
-D UneSurDeux(int a, int b) {
-  D d;
-  for (int w = a; w <= b; w += 2) d.Inclure(w);
-  return d;
-}
-
 TEST_F(AnneeScolaire, EveryWeeklyDatumFollowsANewFirstOrLastDay) {
   struct Cas {
     const char* nom;

@@ -33,13 +33,6 @@ using generateur::TablesIncorrectes;
 
 TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
-// The weeks a to b of one kind: every other week from a, less some.
-D UneSurDeux(int a, int b, std::initializer_list<int> sauf = {}) {
-  D d;
-  for (int w = a; w <= b; w += 2) d.Inclure(w);
-  for (const int w : sauf) d.Exclure(w);
-  return d;
-}
 
 D Semaines(std::initializer_list<int> w) {
   D d;
