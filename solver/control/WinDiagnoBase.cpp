@@ -577,6 +577,8 @@ void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
   if (joursLibres && demiJournees) TesterDemiJournees(genre, numero, 7, 0, d, true, true);
   if (maxima) TesterMaximaHoraires(genre, numero, 8, 1, d);
   if (joursLibres || demiJournees) TesterDemiJournees(genre, numero, 10, 1, d, true, true);
+  if (professeur && Limites_.Maximum() && (joursLibres || demiJournees))
+    TesterMaxima(genre, numero, 11, d, false);
   const TParametresRegles& pr = Modele_.Parametres;
   if (genre == GenreClasse &&
       (pr.LimitePoidsMatin != 0 || pr.LimitePoidsJournee != 0 || pr.LimitePoidsApresMidi != 0)) {
@@ -586,6 +588,7 @@ void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
     CalculerOccupation(true);
     TesterPoids(genre, numero, 6, 0, Demande_);
     TesterPoids(genre, numero, 9, 1, Demande_);
+    if (Limites_.Maximum()) TesterMaxima(genre, numero, 12, Demande_, true);
   }
 }
 

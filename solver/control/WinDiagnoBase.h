@@ -304,6 +304,10 @@ class TAssistantCalcul {
                    std::uint32_t demande);
   bool DansDemiJourneeNonTravaillee(int jour, std::int32_t place) const;
   void AnalyserCours(std::uint32_t cours, TSemaines semaines);
+  // Tests 11 and 12: half-days under their maxima, then whole days under
+  // the day's, greedily; pondere: the weighted amounts and limits of test 12.
+  void TesterMaxima(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle,
+                    std::uint32_t demande, bool pondere);
   bool DemiJourneeRefusee(const TDemiJournees& etat, int jour, int portion, bool joursLibres) const;
 
   const TModelePlacement& Modele_;

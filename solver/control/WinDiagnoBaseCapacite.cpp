@@ -171,3 +171,205 @@ void TAssistantCalcul::TesterPoids(std::uint8_t genre, std::uint32_t numero, std
 }
 
 }  // namespace zem
+
+namespace zem {
+
+void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle,
+                                    std::uint32_t demande, bool pondere) {
+  const TParametresRegles& pr = Modele_.Parametres;
+  const TLimitesHoraires& h = Limites_.Horaires;
+  const TLimitesProfesseur& l = Limites_.Professeur;
+  const bool classe = Limites_.Genre != GenreProfesseur;
+  const bool joursLibres = !classe;
+  const bool demiJournee = Limites_.RegleDemiJournee();
+  const std::uint32_t k = Coefficient();
+  const auto pph = static_cast<std::uint32_t>(std::max(0, Modele_.Geometrie.PlacesParHeure));
+  const auto poids = static_cast<std::uint32_t>(std::max(0, PoidsMax_));
+  const int jours = static_cast<int>(Plages(1).size()) / PlagesDiagnoParJour;
+
+  // The amount a span gives under a half-day's (portion 0, 1) or the day's
+  // (portion 2) limits.
+  auto quantite = [&](const TPlageDiagno& p, int portion) {
+    const std::int32_t maxHeures = portion == 0   ? h.MaxHeuresMatin
+                                   : portion == 1 ? h.MaxHeuresApresMidi
+                                                  : h.MaxHeuresParJour;
+    std::uint32_t q = std::min(p.Capacite, Plafond(maxHeures, k));
+    if (pondere) {
+      const std::int32_t limite = portion == 0   ? pr.LimitePoidsMatin
+                                  : portion == 1 ? pr.LimitePoidsApresMidi
+                                                 : pr.LimitePoidsJournee;
+      q = std::min(q * poids, Plafond(limite, pph * k));
+    }
+    return std::max(q, p.Occupe);
+  };
+  auto nouvelEtat = [&] {
+    TDemiJournees e;
+    e.Matins = demiJournee && l.MaxMatinsTravailles != 8 ? l.MaxMatinsTravailles : jours;
+    e.ApresMidis = demiJournee && l.MaxApresMidisTravailles != 8 ? l.MaxApresMidisTravailles : jours;
+    e.R = JoursComplets_;
+    e.W = Limites_.RegleJoursLibres() && l.JoursLibresGarantis != 0
+              ? DemiJourneesRestantes(l.JoursLibresGarantis)
+              : DemiJourneesTravaillees_;
+    return e;
+  };
+  auto travaillee = [&](int j, int portion) {
+    return Plage(1, j, portion == 0 ? DiagnoMatin : DiagnoApresMidi).Travaillee;
+  };
+  auto complet = [&](int j) { return Plage(1, j, DiagnoJournee).Travaillee; };
+  // The spans of a kind in decreasing capacity, the days in order on ties.
+  auto parCapacite = [&](std::initializer_list<int> rangs) {
+    std::vector<int> v;
+    for (int j = 0; j < jours; ++j)
+      for (int r : rangs) v.push_back(j * PlagesDiagnoParJour + r);
+    std::stable_sort(v.begin(), v.end(), [&](int a, int b) {
+      return Plages(1)[static_cast<std::size_t>(a)].Capacite >
+             Plages(1)[static_cast<std::size_t>(b)].Capacite;
+    });
+    return v;
+  };
+  // Takes the greatest acceptable span again and again.
+  auto glouton = [&](const std::vector<int>& spans, auto&& accepte, auto&& prendre) {
+    for (;;) {
+      int choisi = -1;
+      for (int i : spans)
+        if (accepte(Plages(1)[static_cast<std::size_t>(i)])) {
+          choisi = i;
+          break;
+        }
+      if (choisi < 0) return;
+      prendre(Plages(1)[static_cast<std::size_t>(choisi)]);
+    }
+  };
+  auto restants = [](const TDemiJournees& e, int portion) {
+    return portion == 0 ? e.Matins : e.ApresMidis;
+  };
+  auto utiliser = [](TDemiJournees& e, int portion) { --(portion == 0 ? e.Matins : e.ApresMidis); };
+
+  // Phase 1: the half-days under their maxima.
+  const bool phase1 = pondere ? pr.LimitePoidsMatin != 0 || pr.LimitePoidsApresMidi != 0
+                              : h.MaxHeuresMatin != 0 || h.MaxHeuresApresMidi != 0;
+  std::uint32_t matin = 0, apresMidi = 0;
+  if (phase1) {
+    // Which half-day's limit is the smaller.
+    std::uint32_t lm = 0, la = 0;
+    if (pondere) {
+      lm = static_cast<std::uint32_t>(pr.LimitePoidsMatin) * pph;
+      la = static_cast<std::uint32_t>(pr.LimitePoidsApresMidi) * pph;
+      if (h.MaxHeuresMatin != 0) lm = std::min(lm, static_cast<std::uint32_t>(h.MaxHeuresMatin) * poids);
+      if (h.MaxHeuresApresMidi != 0)
+        la = std::min(la, static_cast<std::uint32_t>(h.MaxHeuresApresMidi) * poids);
+    } else {
+      lm = static_cast<std::uint32_t>(h.MaxHeuresMatin);
+      la = static_cast<std::uint32_t>(h.MaxHeuresApresMidi);
+    }
+    const bool matinPetit = lm != 0 && (la == 0 || la > lm);
+    const bool apresMidiPetit = la != 0 && (lm == 0 || lm > la);
+    TDemiJournees e = nouvelEtat();
+    glouton(
+        parCapacite({DiagnoMatinEtendu, DiagnoApresMidiEtendu}),
+        [&](const TPlageDiagno& p) {
+          const auto j = static_cast<std::size_t>(p.Jour);
+          if (e.Prises[j][p.Portion] || restants(e, p.Portion) <= 0) return false;
+          const bool petit = p.Portion == 0 ? matinPetit : apresMidiPetit;
+          if (l.JoursLibresGarantis < restants(e, 1 - p.Portion) && petit) return false;
+          if (e.Heures[j] != 0 && l.TravailEnDemiJournee) return false;
+          return !DemiJourneeRefusee(e, p.Jour, p.Portion, joursLibres);
+        },
+        [&](const TPlageDiagno& p) {
+          const auto j = static_cast<std::size_t>(p.Jour);
+          const std::uint32_t q = quantite(p, p.Portion);
+          (p.Portion == 0 ? matin : apresMidi) += q;
+          e.Prises[j][p.Portion] = true;
+          utiliser(e, p.Portion);
+          if (q != 0) {
+            if (e.Heures[j] == 0 && complet(p.Jour)) --e.R;
+            if (p.Travaillee) --e.W;
+            e.Heures[j] += q;
+          }
+        });
+  }
+
+  // Phase 2: whole days under the day's maximum, then half-days.
+  const bool phase2 = pondere ? pr.LimitePoidsJournee != 0 : h.MaxHeuresParJour != 0;
+  std::uint32_t jour = 0;
+  if (phase2) {
+    TDemiJournees e = nouvelEtat();
+    int joursPleins = std::min(e.Matins, e.ApresMidis);
+    if (joursPleins > jours - l.JoursLibresGarantis) joursPleins = jours - l.JoursLibresGarantis;
+    if (pondere || !l.TravailEnDemiJournee) {
+      glouton(
+          parCapacite({DiagnoJourneeSansPause}),
+          [&](const TPlageDiagno& p) {
+            const int j = p.Jour;
+            if (joursPleins <= 0 || e.Heures[static_cast<std::size_t>(j)] != 0 ||
+                e.Prises[static_cast<std::size_t>(j)][0] || e.Prises[static_cast<std::size_t>(j)][1])
+              return false;
+            const int demis = (travaillee(j, 0) ? 1 : 0) + (travaillee(j, 1) ? 1 : 0);
+            if (!classe && complet(j) && l.JoursLibresGarantis != 0 && l.JoursLibresGarantis >= e.R)
+              return false;
+            if (!classe && l.DemiJoursLibresGarantis != 0 && e.W - demis < l.DemiJoursLibresGarantis)
+              return false;
+            if (demis != 0) {
+              const TPlageDiagno& premiere =
+                  Plage(1, j, travaillee(j, 0) ? DiagnoMatinEtendu : DiagnoApresMidiEtendu);
+              if (premiere.Capacite == 0 || premiere.Capacite == p.Capacite) return false;
+            }
+            if (pondere) return true;
+            const std::uint32_t a = quantite(p, 2);
+            const TPlageDiagno& pm = Plage(1, j, DiagnoMatinEtendu);
+            const TPlageDiagno& pa = Plage(1, j, DiagnoApresMidiEtendu);
+            return a > std::max(pm.Capacite, pm.Occupe) && a > std::max(pa.Capacite, pa.Occupe);
+          },
+          [&](const TPlageDiagno& p) {
+            const auto j = static_cast<std::size_t>(p.Jour);
+            const std::uint32_t a = quantite(p, 2);
+            jour += a;
+            e.Heures[j] = std::max<std::uint32_t>(a, 1);
+            e.Prises[j] = {true, true};
+            utiliser(e, 0);
+            utiliser(e, 1);
+            --joursPleins;
+            if (complet(p.Jour)) --e.R;
+            e.W -= (travaillee(p.Jour, 0) ? 1 : 0) + (travaillee(p.Jour, 1) ? 1 : 0);
+          });
+    }
+    // The amount counted for each day so far.
+    std::array<std::uint32_t, 7> compte{};
+    glouton(
+        parCapacite({DiagnoMatinEtendu, DiagnoApresMidiEtendu}),
+        [&](const TPlageDiagno& p) {
+          const auto j = static_cast<std::size_t>(p.Jour);
+          if (e.Prises[j][p.Portion] || restants(e, p.Portion) <= 0) return false;
+          return !DemiJourneeRefusee(e, p.Jour, p.Portion, joursLibres);
+        },
+        [&](const TPlageDiagno& p) {
+          const auto j = static_cast<std::size_t>(p.Jour);
+          const bool autre = e.Prises[j][1 - p.Portion];
+          const TPlageDiagno& source = autre ? Plage(1, p.Jour, DiagnoJourneeSansPause) : p;
+          if (autre) jour -= compte[j];
+          const std::uint32_t q = quantite(source, 2);
+          jour += q;
+          compte[j] = autre ? q : compte[j] + q;
+          e.Prises[j][p.Portion] = true;
+          utiliser(e, p.Portion);
+          if (e.Heures[j] == 0 && complet(p.Jour)) --e.R;
+          if (p.Travaillee) --e.W;
+          e.Heures[j] += std::max<std::uint32_t>(q, 1);
+        });
+  }
+
+  const bool demiLimite = pondere ? pr.LimitePoidsMatin != 0 || pr.LimitePoidsApresMidi != 0
+                                  : h.MaxHeuresMatin != 0 || h.MaxHeuresApresMidi != 0;
+  const std::uint32_t c = !phase2 || (demiLimite && jour >= matin + apresMidi) ? matin + apresMidi : jour;
+  if (c >= demande) return;
+  RaisonsCourantes_ = RaisonSeule(RaisonsDiagno::Indisponibilites) |
+                      (Limites_.Maximum() ? RaisonsDiagno::Maxima : 0) |
+                      (demiJournee ? RaisonSeule(RaisonsDiagno::DemiJournees) : 0);
+  if (!pondere && Limites_.RegleJoursLibres()) RaisonsCourantes_ |= RaisonSeule(RaisonsDiagno::JoursLibres);
+  if (pondere && classe &&
+      (pr.LimitePoidsMatin != 0 || pr.LimitePoidsJournee != 0 || pr.LimitePoidsApresMidi != 0))
+    RaisonsCourantes_ |= RaisonsDiagno::Poids;
+  Signaler(genre, numero, cle);
+}
+
+}  // namespace zem

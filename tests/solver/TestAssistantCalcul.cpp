@@ -131,6 +131,24 @@ TEST(TAssistantCalcul, ProblemsOfATeachersOccupation) {
          m.DefinirLimitesProfesseur(1, {0, 0, 8, 8, true});
        },
        {{5, 1, R({13}), 2, "WinDiagnoBaseProbleme05", {"WinDiagnoBaseSolution05"}}}},
+      {"a short morning maximum and days by halves",
+       [](TModelePlacement& m) {
+         Service(m, {10, 10, 8});
+         m.DefinirLimitesHoraires(GenreProfesseur, 1, {0, 2, 0});
+         m.DefinirLimitesProfesseur(1, {0, 0, 8, 8, true});
+       },
+       {{11, 1, RaisonsDiagno::Maxima | R({13, 44}), 2, "WinDiagnoBaseProbleme03",
+         {"WinDiagnoBaseSolution02", "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution05", "",
+          "WinDiagnoBaseSolution09"}}}},
+      {"six hours a day and two free days",
+       [](TModelePlacement& m) {
+         Service(m, {10, 10});
+         m.DefinirLimitesHoraires(GenreProfesseur, 1, {6, 0, 0});
+         m.DefinirLimitesProfesseur(1, {2, 0, 8, 8, false});
+       },
+       {{11, 1, RaisonsDiagno::Maxima | R({12, 44}), 2, "WinDiagnoBaseProbleme03",
+         {"WinDiagnoBaseSolution02", "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution04", "",
+          "WinDiagnoBaseSolution09"}}}},
       {"three mornings and an unavailable afternoon",
        [](TModelePlacement& m) {
          Service(m, {10, 10, 10, 10});
