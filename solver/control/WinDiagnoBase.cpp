@@ -286,8 +286,33 @@ void TAssistantCalcul::CoursDeLaRessource(std::uint8_t genre, std::uint32_t nume
     for (std::uint32_t partie : Modele_.PartiesDeClasse(numero)) ajouter(GenrePartieDeClasse, partie);
 }
 
-bool TAssistantCalcul::CoursQualifie(std::uint32_t cours, TSemaines semaines) const {
+bool TAssistantCalcul::MatiereDeLaContrainte(std::uint32_t cours, std::uint8_t genre,
+                                             std::uint32_t ressource) const {
+  Modele_.MatieresPourRessource(cours, genre, ressource, Matieres_);
+  return std::any_of(Matieres_.begin(), Matieres_.end(), [&](std::uint32_t m) {
+    return m != 0 && (m == Contrainte_->Matiere1 || m == Contrainte_->Matiere2);
+  });
+}
+
+bool TAssistantCalcul::CoursDeLaContrainte(const TCoursVu& vu) const {
+  if (Contrainte_ == nullptr) return false;
+  if (RessourceAssociee_ == 0 && ProfesseursAssocies_.empty())
+    return MatiereDeLaContrainte(vu.Cours, vu.Genre, vu.Ressource);
+  for (std::uint32_t lien : Modele_.LiensDuCours(vu.Cours)) {
+    if (Modele_.LienGenre[lien] != GenreProfesseur) continue;
+    const std::uint32_t prof = Modele_.LienRessource[lien];
+    const bool analyse =
+        (GenreAssocie_ == GenreProfesseur && prof == RessourceAssociee_) ||
+        std::binary_search(ProfesseursAssocies_.begin(), ProfesseursAssocies_.end(), prof);
+    if (analyse && MatiereDeLaContrainte(vu.Cours, GenreProfesseur, prof)) return true;
+  }
+  return false;
+}
+
+bool TAssistantCalcul::CoursQualifie(const TCoursVu& vu, TSemaines semaines) const {
+  const std::uint32_t cours = vu.Cours;
   if (Modele_.Parente[cours] == CoursParent) return false;
+  if (Mode_ == AnalyseContrainte) return CoursDeLaContrainte(vu);
   if (Mode_ == AnalyseProfesseurClasse && RessourceAssociee_ != 0) {
     for (std::uint32_t lien : Modele_.LiensDuCours(cours))
       if (Modele_.RessourcesSeChevauchent(Modele_.LienGenre[lien], Modele_.LienRessource[lien],
@@ -345,13 +370,16 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
     std::uint32_t na = 0;
     if (Modele_.ProprietaireDisponibilites(g, r, ga, na)) MarquerIndisponibilites(ga, na, tranche, grille);
   };
-  if (Mode_ == AnalyseEquipe) {
-    // The places where the whole teaching team is unavailable.
-    std::vector<std::uint32_t> equipe;
-    for (const TCoursVu& v : Cours_)
-      for (std::uint32_t lien : Modele_.LiensDuCours(v.Cours))
-        if (Modele_.LienGenre[lien] == GenreProfesseur && (Modele_.LienSemaines[lien] & tranche) != 0)
-          equipe.push_back(Modele_.LienRessource[lien]);
+  if (Mode_ == AnalyseEquipe || (Mode_ == AnalyseContrainte && !ProfesseursAssocies_.empty())) {
+    // The places where the whole teaching team (or every teacher listed) is
+    // unavailable.
+    std::vector<std::uint32_t> equipe = ProfesseursAssocies_;
+    if (Mode_ == AnalyseEquipe) {
+      for (const TCoursVu& v : Cours_)
+        for (std::uint32_t lien : Modele_.LiensDuCours(v.Cours))
+          if (Modele_.LienGenre[lien] == GenreProfesseur && (Modele_.LienSemaines[lien] & tranche) != 0)
+            equipe.push_back(Modele_.LienRessource[lien]);
+    }
     std::sort(equipe.begin(), equipe.end());
     equipe.erase(std::unique(equipe.begin(), equipe.end()), equipe.end());
     if (!equipe.empty()) {
@@ -366,16 +394,20 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
     }
   }
   propres(genre, numero, Grille_);
-  if (Mode_ == AnalyseProfesseurClasse && RessourceAssociee_ != 0)
+  if ((Mode_ == AnalyseProfesseurClasse || Mode_ == AnalyseContrainte) && RessourceAssociee_ != 0)
     propres(GenreAssocie_, RessourceAssociee_, Grille_);
   // A place barred for every course of the resource is as good as unavailable.
   std::fill(GrilleCours_.begin(), GrilleCours_.end(), std::uint8_t{1});
   std::vector<std::uint8_t> barrees(Grille_.size());
   bool aucun = true;
   for (const TCoursVu& v : Cours_) {
-    if (!CoursQualifie(v.Cours, tranche)) continue;
+    if (!CoursQualifie(v, tranche)) continue;
     std::fill(barrees.begin(), barrees.end(), std::uint8_t{0});
     MarquerIndisponibilites(ArticleCours, v.Cours, tranche, barrees);
+    if (Mode_ == AnalyseContrainte && !ProfesseursAssocies_.empty())
+      for (std::uint32_t lien : Modele_.LiensDuCours(v.Cours))
+        if (Modele_.LienGenre[lien] != GenreGroupe && (Modele_.LienSemaines[lien] & tranche) != 0)
+          propres(Modele_.LienGenre[lien], Modele_.LienRessource[lien], barrees);
     if (std::find(barrees.begin(), barrees.end(), std::uint8_t{1}) == barrees.end()) return;
     for (std::size_t i = 0; i < barrees.size(); ++i) GrilleCours_[i] &= barrees[i];
     aucun = false;
@@ -393,10 +425,17 @@ void TAssistantCalcul::CalculerDemande(bool pondere, TSemaines tranche) {
   std::uint32_t somme = 0;
   for (const TCoursVu& v : Cours_) {
     const std::uint32_t c = v.Cours;
-    if (!CoursQualifie(c, tranche) || !CompteDansLaSemaine(c)) continue;
+    if (!CoursQualifie(v, tranche) || !CompteDansLaSemaine(c)) continue;
     if (Modele_.Etat[c] == EnEchec || Modele_.Etat[c] == NonPlace) CoursNonPlace_ = true;
     const bool ab = Modele_.Periode[c] == SemaineAB;
     auto unites = static_cast<std::uint32_t>(std::max(0, Modele_.Duree[c]));
+    // Under a subject constraint, a course is one occurrence of the subjects
+    // for the kinds that count occurrences, its places up to the maximum for
+    // the others.
+    const int k = TypeContrainte();
+    if (k >= 0 && k < 3) unites = 1;
+    if (k == MatieresMaxDemiJournee || k == MatieresMaxJournee)
+      unites = std::min(unites, static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)));
     if (pondere) {
       const std::int32_t poids = PoidsPourClasse(c, v.Genre, v.Ressource);
       if (unites != 0) PoidsMax_ = std::max(PoidsMax_, poids);
@@ -458,7 +497,7 @@ void TAssistantCalcul::CalculerOccupation(bool pondere) {
         std::find(Parties_.begin(), Parties_.end(), v.Ressource) == Parties_.end())
       continue;
     if (VuLe_[c] == Generation_) continue;
-    if (!EstEtatPlace(Modele_.Etat[c]) || !CoursQualifie(c, Semaines_)) continue;
+    if (!EstEtatPlace(Modele_.Etat[c]) || !CoursQualifie(v, Semaines_)) continue;
     const bool ab = Modele_.Periode[c] == SemaineAB;
     if (Semaine_ != 2 && !ab && Modele_.Periode[c] != Semaine_) continue;
     VuLe_[c] = Generation_;
@@ -478,6 +517,7 @@ void TAssistantCalcul::CalculerOccupation(bool pondere) {
       if (p.Portion == 2) quantite = l;
       else if (p.Portion == 0 && o < s) quantite = std::min(l, s - o);
       else if (p.Portion == 1 && P_ - s < o + l) quantite = std::min(l, o + l - (P_ - s));
+      if (TypeContrainte() >= 0 && TypeContrainte() < 3 && quantite > 0) quantite = 1;
       if (quantite > 0) p.Occupe += static_cast<std::uint32_t>(quantite) * facteur;
     }
   }
@@ -489,7 +529,7 @@ void TAssistantCalcul::AnalyserRessource(std::uint8_t genre, std::uint32_t numer
   Semaine_ = semaine;
   Semaines_ = tranche;
   Limites_ = LireLimites(genre, numero);
-  if (Mode_ == AnalyseProfesseurClasse && RessourceAssociee_ != 0) {
+  if ((Mode_ == AnalyseProfesseurClasse || Mode_ == AnalyseContrainte) && RessourceAssociee_ != 0) {
     const TLimitesDiagno autre = LireLimites(GenreAssocie_, RessourceAssociee_);
     auto plusPetit = [](std::int32_t& a, std::int32_t b) {
       if (b != 0 && (a == 0 || b < a)) a = b;
@@ -565,7 +605,12 @@ void TAssistantCalcul::AnalyserRessource(std::uint8_t genre, std::uint32_t numer
 void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
   if (RespecterCoursPlaces && !CoursNonPlace_) return;
   const bool professeur = Limites_.Genre == GenreProfesseur;
-  const bool maxima = (genre == GenreProfesseur || genre == GenreClasse) && Limites_.Maximum();
+  // Under a subject constraint, only the kinds that bound places take the
+  // tests of maxima and weights.
+  const int k = TypeContrainte();
+  const bool eligible = k < 0 || k == MatieresMaxDemiJournee || k == MatieresMaxJournee;
+  const bool maxima =
+      (genre == GenreProfesseur || genre == GenreClasse) && eligible && Limites_.Maximum();
   const bool joursLibres = professeur && Limites_.RegleJoursLibres();
   const bool demiJournees = professeur && Limites_.RegleDemiJournee();
   const std::uint32_t d = Demande_;
@@ -577,10 +622,10 @@ void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
   if (joursLibres && demiJournees) TesterDemiJournees(genre, numero, 7, 0, d, true, true);
   if (maxima) TesterMaximaHoraires(genre, numero, 8, 1, d);
   if (joursLibres || demiJournees) TesterDemiJournees(genre, numero, 10, 1, d, true, true);
-  if (professeur && Limites_.Maximum() && (joursLibres || demiJournees))
+  if (professeur && eligible && Limites_.Maximum() && (joursLibres || demiJournees))
     TesterMaxima(genre, numero, 11, d, false);
   const TParametresRegles& pr = Modele_.Parametres;
-  if (genre == GenreClasse &&
+  if ((genre == GenreClasse || Mode_ == AnalyseContrainte) && eligible &&
       (pr.LimitePoidsMatin != 0 || pr.LimitePoidsJournee != 0 || pr.LimitePoidsApresMidi != 0)) {
     ReinitialiserPlages();
     for (std::size_t i = 0; i < Plages_[0].size(); ++i) Plages_[1][i].Occupe = 0;
@@ -595,39 +640,54 @@ void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
 bool TAssistantCalcul::ProblemeDejaSignale(std::uint8_t genre, std::uint32_t numero,
                                            std::uint32_t cle) const {
   return Problemes_.DejaSignale(genre, numero, cle,
-                                {Type_, Semaine_, Semaines_, RaisonsCourantes_, 0});
+                                {Type_, Semaine_, Semaines_, RaisonsCourantes_, NumeroContrainte()});
 }
 
 void TAssistantCalcul::Signaler(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle) {
   if (ProblemeDejaSignale(genre, numero, cle)) return;
-  const bool associee = Mode_ == AnalyseProfesseurClasse && RessourceAssociee_ != 0;
-  if (associee && ProblemeDejaSignale(GenreAssocie_, RessourceAssociee_, cle)) return;
-  const TTableProblemes::TCourant courant{Type_, Semaine_, Semaines_, RaisonsCourantes_, 0};
+  const bool associee = (Mode_ == AnalyseProfesseurClasse || Mode_ == AnalyseContrainte) &&
+                        RessourceAssociee_ != 0;
+  if (associee && ProfesseursAssocies_.empty() &&
+      ProblemeDejaSignale(GenreAssocie_, RessourceAssociee_, cle))
+    return;
+  const TTableProblemes::TCourant courant{Type_, Semaine_, Semaines_, RaisonsCourantes_,
+                                          NumeroContrainte()};
   Problemes_.Ajouter(genre, numero, cle, courant);
   if (associee) Problemes_.Ajouter(GenreAssocie_, RessourceAssociee_, cle, courant);
+  if (Mode_ == AnalyseContrainte)
+    for (std::uint32_t prof : ProfesseursAssocies_) Problemes_.Ajouter(GenreProfesseur, prof, cle, courant);
 }
 
 // ---------------------------------------------------------------------------
 // The checks.
 
+std::vector<TSemaines> TAssistantCalcul::TranchesDeClasse(std::uint32_t classe) const {
+  std::vector<TSemaines> tranches;
+  const std::uint32_t calendrier = Modele_.CalendrierDeClasse(classe);
+  if (calendrier == 0) {
+    if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
+    return tranches;
+  }
+  for (const TPeriodeModele& p : Modele_.Periodes)
+    if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) {
+      const TSemaines t = p.Semaines & SemainesCourantes_;
+      if (t != 0) tranches.push_back(t);
+    }
+  return tranches;
+}
+
+void TAssistantCalcul::AnalyserTrois(std::uint8_t genre, std::uint32_t numero, TSemaines tranche) {
+  for (std::uint8_t semaine : {std::uint8_t{2}, std::uint8_t{0}, std::uint8_t{1}})
+    AnalyserRessource(genre, numero, tranche, semaine);
+}
+
 void TAssistantCalcul::AnalyserToutesSemaines(std::uint8_t genre, std::uint32_t numero) {
   // A class outside its teaching team is analysed period by period of its
   // calendar; the others over the weeks displayed.
   std::vector<TSemaines> tranches;
-  const std::uint32_t calendrier =
-      genre == GenreClasse && Mode_ != AnalyseEquipe ? Modele_.CalendrierDeClasse(numero) : 0;
-  if (calendrier != 0) {
-    for (const TPeriodeModele& p : Modele_.Periodes)
-      if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) {
-        const TSemaines t = p.Semaines & SemainesCourantes_;
-        if (t != 0) tranches.push_back(t);
-      }
-  } else if (SemainesCourantes_ != 0) {
-    tranches.push_back(SemainesCourantes_);
-  }
-  for (TSemaines t : tranches)
-    for (std::uint8_t semaine : {std::uint8_t{2}, std::uint8_t{0}, std::uint8_t{1}})
-      AnalyserRessource(genre, numero, t, semaine);
+  if (genre == GenreClasse && Mode_ != AnalyseEquipe) tranches = TranchesDeClasse(numero);
+  else if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
+  for (TSemaines t : tranches) AnalyserTrois(genre, numero, t);
 }
 
 bool TAssistantCalcul::ControlerOccupation(std::uint8_t genre,

@@ -15,9 +15,11 @@
 // stretched to the middle of the day), built once per analysis and reset
 // (never rebuilt) for every resource, slice of weeks and week kind.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -182,7 +184,14 @@ class THoteAssistant {
 
 // Modes of analysis: a resource alone, a teacher with one of its classes, a
 // class with its teaching team.
-enum : std::uint8_t { AnalyseSeule = 0, AnalyseProfesseurClasse = 1, AnalyseEquipe = 2 };
+// Modes of analysis: a resource alone, a teacher with one of its classes, a
+// class with its teaching team, a class under one of its subject constraints.
+enum : std::uint8_t {
+  AnalyseSeule = 0,
+  AnalyseProfesseurClasse = 1,
+  AnalyseEquipe = 2,
+  AnalyseContrainte = 3
+};
 
 // The largest sets of days of the grid of which no two follow one another
 // (the last day of the calendar week followed by the first), each with a
@@ -237,6 +246,10 @@ class TAssistantCalcul {
   // placed anywhere in the week grid, or only against the lunch services,
   // the recreations or the establishment's weight limits.
   bool ControlerCoursSansPlace();
+  // Check 7: each class given (in the order of the walk) under each of its
+  // subject constraints, alone, with each teacher of the two subjects and
+  // with all of them together.
+  bool ControlerContraintesMatieres(std::span<const std::uint32_t> classes);
 
   // The analysis of one resource over a slice of weeks for one week kind
   // (0 A, 1 B, 2 both), in the current mode.
@@ -272,7 +285,26 @@ class TAssistantCalcul {
   // it (for a class, its parts) over the weeks: (resource genre, resource,
   // course).
   void CoursDeLaRessource(std::uint8_t genre, std::uint32_t numero, TSemaines semaines);
-  bool CoursQualifie(std::uint32_t cours, TSemaines semaines) const;
+  struct TCoursVu;
+  bool CoursQualifie(const TCoursVu& vu, TSemaines semaines) const;
+  // Under a subject constraint: the course teaches one of its two subjects
+  // (to the resource it is reached through, or through a teacher link of
+  // the second resource or of the teachers listed).
+  bool CoursDeLaContrainte(const TCoursVu& vu) const;
+  bool MatiereDeLaContrainte(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) const;
+  // The kind of the subject constraint analysed; none outside it.
+  int TypeContrainte() const {
+    return Mode_ == AnalyseContrainte && Contrainte_ != nullptr ? Contrainte_->Incompatibilite : -1;
+  }
+  // The constraint's places for the week kind analysed.
+  std::uint32_t MaxHeuresContrainte() const {
+    return Contrainte_ != nullptr ? static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * Coefficient() : 0;
+  }
+  std::uint32_t NumeroContrainte() const {
+    return Mode_ == AnalyseContrainte && Contrainte_ != nullptr ? Contrainte_->Numero : 0;
+  }
+  std::vector<TSemaines> TranchesDeClasse(std::uint32_t classe) const;
+  void AnalyserContrainte(std::uint32_t classe, TSemaines tranche);
   bool CompteDansLaSemaine(std::uint32_t cours) const;
   std::int32_t PoidsPourClasse(std::uint32_t cours, std::uint8_t genre,
                                std::uint32_t ressource) const;
@@ -286,6 +318,7 @@ class TAssistantCalcul {
   void Signaler(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle);
   bool ProblemeDejaSignale(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle) const;
   void AnalyserToutesSemaines(std::uint8_t genre, std::uint32_t numero);
+  void AnalyserTrois(std::uint8_t genre, std::uint32_t numero, TSemaines tranche);
 
   // The capacity tests; each records its key when its capacity is below the demand.
   std::uint32_t Coefficient() const { return Semaine_ == 2 ? 2u : 1u; }
@@ -345,6 +378,12 @@ class TAssistantCalcul {
     std::uint32_t Ressource;
     std::uint32_t Cours;
   };
+  // Under a subject constraint: the constraint, the teachers analysed
+  // together, the sets of days of the check.
+  const TContrainteMatiereModele* Contrainte_ = nullptr;
+  std::vector<std::uint32_t> ProfesseursAssocies_;
+  std::unique_ptr<TCombi2Jours> Combi_;
+  mutable std::vector<std::uint32_t> Matieres_;
   std::vector<TCoursVu> Cours_;
   std::vector<std::uint32_t> VuLe_;
   std::uint32_t Generation_ = 0;

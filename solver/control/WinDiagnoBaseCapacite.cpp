@@ -23,6 +23,13 @@ std::uint32_t Compter(std::uint32_t capacite, std::uint32_t plafond, std::uint32
   return std::max(std::min(capacite, plafond), occupe);
 }
 
+// The smaller of two maxima, 0 meaning none.
+std::int32_t PlusPetitMaximum(std::int32_t a, std::int32_t b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  return std::min(a, b);
+}
+
 }  // namespace
 
 // The state of a greedy choice of half-days.
@@ -53,9 +60,28 @@ bool TAssistantCalcul::DemiJourneeRefusee(const TDemiJournees& etat, int jour, i
 void TAssistantCalcul::TesterCapaciteSemaine(std::uint8_t genre, std::uint32_t numero,
                                              std::uint32_t cle, int variante,
                                              std::uint32_t demande) {
+  const int k = TypeContrainte();
   std::uint32_t c = 0;
-  for (const TPlageDiagno& p : Plages(variante))
-    if (p.Portion == 2 && p.AvecPause) c += std::max(p.Capacite, p.Occupe);
+  if (k < 0) {
+    for (const TPlageDiagno& p : Plages(variante))
+      if (p.Portion == 2 && p.AvecPause) c += std::max(p.Capacite, p.Occupe);
+  } else {
+    // Under a subject constraint: the half-days or the days that can take
+    // one occurrence of the subjects, or each its maximum of places.
+    const bool demi = k == MatieresMemeDemiJournee || k == MatieresMaxDemiJournee;
+    if (k == MatieresDeuxJours) Combi_->Vider();
+    for (const TPlageDiagno& p : Plages(variante)) {
+      if (demi ? !(p.Etendue && p.Portion != 2) : !(p.Portion == 2 && p.AvecPause)) continue;
+      std::uint32_t q = k < 3 ? (p.Capacite >= static_cast<std::uint32_t>(std::max(0, DureeMin_))
+                                     ? Coefficient()
+                                     : 0u)
+                              : std::min(p.Capacite, MaxHeuresContrainte());
+      q = std::max(q, p.Occupe);
+      if (k == MatieresDeuxJours) Combi_->Ajouter(p.Jour, q);
+      else c += q;
+    }
+    if (k == MatieresDeuxJours) c = Combi_->Maximum();
+  }
   if (Limites_.NombreDOccurences >= 2) c *= static_cast<std::uint32_t>(Limites_.NombreDOccurences);
   if (c >= demande) return;
   RaisonsCourantes_ = RaisonSeule(variante == 0 ? RaisonsDiagno::CapaciteSemaine
@@ -66,7 +92,13 @@ void TAssistantCalcul::TesterCapaciteSemaine(std::uint8_t genre, std::uint32_t n
 void TAssistantCalcul::TesterMaximaHoraires(std::uint8_t genre, std::uint32_t numero,
                                             std::uint32_t cle, int variante,
                                             std::uint32_t demande) {
-  const TLimitesHoraires& h = Limites_.Horaires;
+  TLimitesHoraires h = Limites_.Horaires;
+  if (TypeContrainte() == MatieresMaxJournee) {
+    h.MaxHeuresParJour = PlusPetitMaximum(h.MaxHeuresParJour, Contrainte_->MaxHeures);
+  } else if (TypeContrainte() >= 0) {
+    h.MaxHeuresMatin = PlusPetitMaximum(h.MaxHeuresMatin, Contrainte_->MaxHeures);
+    h.MaxHeuresApresMidi = PlusPetitMaximum(h.MaxHeuresApresMidi, Contrainte_->MaxHeures);
+  }
   const std::uint32_t k = Coefficient();
   const std::uint32_t mj = Plafond(h.MaxHeuresParJour, k);
   const std::uint32_t mm = Plafond(h.MaxHeuresMatin, k);
@@ -114,6 +146,9 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
   etat.R = JoursComplets_;
   etat.W = joursLibres && l.JoursLibresGarantis != 0 ? DemiJourneesRestantes(l.JoursLibresGarantis)
                                                      : DemiJourneesTravaillees_;
+  const int kc = TypeContrainte();
+  const std::uint32_t mh = MaxHeuresContrainte();
+  if (kc == MatieresDeuxJours) Combi_->Vider();
   std::uint32_t c = 0;
   for (;;) {
     int choisi = -1;
@@ -123,22 +158,32 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
       if (etat.Prises[j][p.Portion]) continue;
       if ((p.Portion == 0 ? etat.Matins : etat.ApresMidis) <= 0) continue;
       if (etat.Heures[j] != 0 && (p.AvecPause || (demiJournee && l.TravailEnDemiJournee))) continue;
+      if ((kc == MatieresMemeJournee || kc == MatieresDeuxJours) && etat.Prises[j][1 - p.Portion])
+        continue;
       if (DemiJourneeRefusee(etat, p.Jour, p.Portion, joursLibres)) continue;
       choisi = candidats[static_cast<std::size_t>(i)];
     }
     if (choisi < 0) break;
     const TPlageDiagno& p = plages[static_cast<std::size_t>(choisi)];
     const auto j = static_cast<std::size_t>(p.Jour);
-    const std::uint32_t quantite = std::max(p.Capacite, p.Occupe);
-    c += quantite;
+    std::uint32_t quantite = p.Capacite;
+    if (kc >= 0 && kc < 3 && p.Capacite >= static_cast<std::uint32_t>(std::max(0, DureeMin_)))
+      quantite = Coefficient();
+    if (kc == MatieresMaxDemiJournee) quantite = std::min(quantite, mh);
+    if (kc == MatieresMaxJournee) quantite = std::min(quantite, mh > etat.Heures[j] ? mh - etat.Heures[j] : 0u);
+    quantite = std::max(quantite, p.Occupe);
+    bool compte = true;
+    if (kc == MatieresDeuxJours) compte = Combi_->Ajouter(p.Jour, quantite);
+    else c += quantite;
     etat.Prises[j][p.Portion] = true;
     --(p.Portion == 0 ? etat.Matins : etat.ApresMidis);
-    if (quantite != 0) {
+    if (quantite != 0 && compte) {
       if (etat.Heures[j] == 0 && Plage(0, p.Jour, DiagnoJournee).Travaillee) --etat.R;
       if (p.Travaillee) --etat.W;
       etat.Heures[j] += quantite;
     }
   }
+  if (kc == MatieresDeuxJours) c = Combi_->Maximum();
   if (c >= demande) return;
   RaisonsCourantes_ = (joursLibres ? RaisonSeule(RaisonsDiagno::JoursLibres) : 0) |
                       (demiJournee ? RaisonSeule(RaisonsDiagno::DemiJournees) : 0) |
@@ -152,18 +197,27 @@ void TAssistantCalcul::TesterPoids(std::uint8_t genre, std::uint32_t numero, std
   const std::uint32_t k = Coefficient() * static_cast<std::uint32_t>(
                                               std::max(0, Modele_.Geometrie.PlacesParHeure));
   const auto poids = static_cast<std::uint32_t>(std::max(0, PoidsMax_));
+  const int kc = TypeContrainte();
+  const std::uint32_t mh = MaxHeuresContrainte();
+  // Under a subject constraint, a span holds at most the constraint's places.
+  auto capacite = [&](const TPlageDiagno& p, bool journee) {
+    const bool borne = journee ? kc == MatieresMaxJournee : kc == MatieresMaxDemiJournee;
+    return borne ? std::min(p.Capacite, mh) : p.Capacite;
+  };
   std::uint32_t jour = 0, matin = 0, apresMidi = 0;
   for (int j = 0; j < static_cast<int>(Plages(variante).size()) / PlagesDiagnoParJour; ++j) {
     const TPlageDiagno& pj = Plage(variante, j, DiagnoJourneeSansPause);
     const TPlageDiagno& pm = Plage(variante, j, DiagnoMatinEtendu);
     const TPlageDiagno& pa = Plage(variante, j, DiagnoApresMidiEtendu);
-    jour += Compter(pj.Capacite * poids, Plafond(pr.LimitePoidsJournee, k), pj.Occupe);
-    matin += Compter(pm.Capacite * poids, Plafond(pr.LimitePoidsMatin, k), pm.Occupe);
-    apresMidi += Compter(pa.Capacite * poids, Plafond(pr.LimitePoidsApresMidi, k), pa.Occupe);
+    jour += Compter(capacite(pj, true) * poids, Plafond(pr.LimitePoidsJournee, k), pj.Occupe);
+    matin += Compter(capacite(pm, false) * poids, Plafond(pr.LimitePoidsMatin, k), pm.Occupe);
+    apresMidi += Compter(capacite(pa, false) * poids, Plafond(pr.LimitePoidsApresMidi, k), pa.Occupe);
   }
   std::uint32_t c = matin + apresMidi;
-  if (pr.LimitePoidsMatin == 0 && pr.LimitePoidsApresMidi == 0) c = jour;
-  else if (pr.LimitePoidsJournee != 0) c = std::min(jour, matin + apresMidi);
+  if (kc < 0 ? pr.LimitePoidsMatin == 0 && pr.LimitePoidsApresMidi == 0 : kc == MatieresMaxJournee)
+    c = jour;
+  else if (kc < 0 ? pr.LimitePoidsJournee != 0 : kc != MatieresMaxDemiJournee)
+    c = std::min(jour, matin + apresMidi);
   if (c >= demande) return;
   RaisonsCourantes_ = RaisonsDiagno::Poids |
                       (variante == 1 ? RaisonSeule(RaisonsDiagno::Indisponibilites) : 0);
@@ -186,6 +240,8 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
   const auto pph = static_cast<std::uint32_t>(std::max(0, Modele_.Geometrie.PlacesParHeure));
   const auto poids = static_cast<std::uint32_t>(std::max(0, PoidsMax_));
   const int jours = static_cast<int>(Plages(1).size()) / PlagesDiagnoParJour;
+  const int kc = TypeContrainte();
+  const std::uint32_t mh = MaxHeuresContrainte();
 
   // The amount a span gives under a half-day's (portion 0, 1) or the day's
   // (portion 2) limits.
@@ -258,12 +314,23 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
       if (h.MaxHeuresMatin != 0) lm = std::min(lm, static_cast<std::uint32_t>(h.MaxHeuresMatin) * poids);
       if (h.MaxHeuresApresMidi != 0)
         la = std::min(la, static_cast<std::uint32_t>(h.MaxHeuresApresMidi) * poids);
+      if (kc >= 0) {
+        const std::uint32_t plafond = static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * poids;
+        lm = std::min(lm, plafond);
+        la = std::min(la, plafond);
+      }
     } else {
       lm = static_cast<std::uint32_t>(h.MaxHeuresMatin);
       la = static_cast<std::uint32_t>(h.MaxHeuresApresMidi);
+      if (kc >= 0) {
+        // Each half-day maximum replaced by the constraint's when none or larger.
+        const auto mhp = static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures));
+        if (lm == 0 || lm >= mhp) lm = mhp;
+        if (la == 0 || la >= mhp) la = mhp;
+      }
     }
-    const bool matinPetit = lm != 0 && (la == 0 || la > lm);
-    const bool apresMidiPetit = la != 0 && (lm == 0 || lm > la);
+    const bool matinPetit = kc >= 0 ? lm < la : lm != 0 && (la == 0 || la > lm);
+    const bool apresMidiPetit = kc >= 0 ? la < lm : la != 0 && (lm == 0 || lm > la);
     TDemiJournees e = nouvelEtat();
     glouton(
         parCapacite({DiagnoMatinEtendu, DiagnoApresMidiEtendu}),
@@ -277,7 +344,10 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
         },
         [&](const TPlageDiagno& p) {
           const auto j = static_cast<std::size_t>(p.Jour);
-          const std::uint32_t q = quantite(p, p.Portion);
+          std::uint32_t q = quantite(p, p.Portion);
+          if (kc == MatieresMaxDemiJournee) q = std::max(std::min(q, mh), p.Occupe);
+          if (kc == MatieresMaxJournee)
+            q = std::max(std::min(q, mh > e.Heures[j] ? mh - e.Heures[j] : 0u), p.Occupe);
           (p.Portion == 0 ? matin : apresMidi) += q;
           e.Prises[j][p.Portion] = true;
           utiliser(e, p.Portion);
@@ -289,7 +359,14 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
         });
   }
 
-  // Phase 2: whole days under the day's maximum, then half-days.
+  // Phase 2: whole days under the day's maximum, then half-days. Under a
+  // subject constraint a whole day holds at most the constraint's places
+  // (twice them for a half-day maximum).
+  auto journee = [&](const TPlageDiagno& p) {
+    std::uint32_t a = quantite(p, 2);
+    if (kc >= 0) a = std::max(std::min(a, kc == MatieresMaxDemiJournee ? 2 * mh : mh), p.Occupe);
+    return a;
+  };
   const bool phase2 = pondere ? pr.LimitePoidsJournee != 0 : h.MaxHeuresParJour != 0;
   std::uint32_t jour = 0;
   if (phase2) {
@@ -315,14 +392,14 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
               if (premiere.Capacite == 0 || premiere.Capacite == p.Capacite) return false;
             }
             if (pondere) return true;
-            const std::uint32_t a = quantite(p, 2);
+            const std::uint32_t a = journee(p);
             const TPlageDiagno& pm = Plage(1, j, DiagnoMatinEtendu);
             const TPlageDiagno& pa = Plage(1, j, DiagnoApresMidiEtendu);
             return a > std::max(pm.Capacite, pm.Occupe) && a > std::max(pa.Capacite, pa.Occupe);
           },
           [&](const TPlageDiagno& p) {
             const auto j = static_cast<std::size_t>(p.Jour);
-            const std::uint32_t a = quantite(p, 2);
+            const std::uint32_t a = journee(p);
             jour += a;
             e.Heures[j] = std::max<std::uint32_t>(a, 1);
             e.Prises[j] = {true, true};
@@ -347,7 +424,11 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
           const bool autre = e.Prises[j][1 - p.Portion];
           const TPlageDiagno& source = autre ? Plage(1, p.Jour, DiagnoJourneeSansPause) : p;
           if (autre) jour -= compte[j];
-          const std::uint32_t q = quantite(source, 2);
+          std::uint32_t q = quantite(source, 2);
+          if (kc >= 0) {
+            const std::uint32_t borne = autre && kc == MatieresMaxDemiJournee ? 2 * mh : mh;
+            q = std::max(std::min(q, borne), source.Occupe);
+          }
           jour += q;
           compte[j] = autre ? q : compte[j] + q;
           e.Prises[j][p.Portion] = true;

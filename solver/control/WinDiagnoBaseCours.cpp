@@ -283,3 +283,110 @@ bool TAssistantCalcul::ControlerCoursSansPlace() {
 }
 
 }  // namespace zem
+
+// ---------------------------------------------------------------------------
+// Subject constraints.
+
+namespace zem {
+
+void TAssistantCalcul::AnalyserContrainte(std::uint32_t classe, TSemaines tranche) {
+  // The teachers of the class and of its parts who teach one of the two
+  // subjects in the period.
+  std::vector<std::uint32_t> professeurs;
+  CoursDeLaRessource(GenreClasse, classe, tranche);
+  for (const TCoursVu& v : Cours_) {
+    if (Modele_.Parente[v.Cours] == CoursParent) continue;
+    for (std::uint32_t lien : Modele_.LiensDuCours(v.Cours)) {
+      if (Modele_.LienGenre[lien] != GenreProfesseur || (Modele_.LienSemaines[lien] & tranche) == 0)
+        continue;
+      const std::uint32_t prof = Modele_.LienRessource[lien];
+      if (MatiereDeLaContrainte(v.Cours, GenreProfesseur, prof)) professeurs.push_back(prof);
+    }
+  }
+  std::sort(professeurs.begin(), professeurs.end());
+  professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+
+  ProfesseursAssocies_.clear();
+  DefinirMode(AnalyseContrainte);
+  AnalyserTrois(GenreClasse, classe, tranche);
+  for (std::uint32_t prof : professeurs) {
+    DefinirMode(AnalyseContrainte, GenreProfesseur, prof);
+    AnalyserTrois(GenreClasse, classe, tranche);
+  }
+  if (professeurs.size() > 1) {
+    DefinirMode(AnalyseContrainte);
+    ProfesseursAssocies_ = professeurs;
+    AnalyserTrois(GenreClasse, classe, tranche);
+    ProfesseursAssocies_.clear();
+  }
+}
+
+bool TAssistantCalcul::ControlerContraintesMatieres(std::span<const std::uint32_t> classes) {
+  Type_ = ProblemeContrainteMatiere;
+  Combi_ = std::make_unique<TCombi2Jours>(Modele_.Parametres.JoursOuvres, Modele_.Geometrie.NombreJours);
+  const std::size_t avant = Problemes_.Nombre();
+  const std::size_t n = classes.size();
+  bool interrompu = false;
+  std::vector<std::uint32_t> s;
+  for (std::size_t i = 0; i < n && !interrompu; ++i) {
+    if (Hote_->InterruptionDemandee()) {
+      interrompu = true;
+      break;
+    }
+    const std::uint32_t classe = classes[i];
+    const auto contraintes = Modele_.ContraintesMatieresDeClasse(classe);
+    for (TSemaines tranche : TranchesDeClasse(classe)) {
+      // The subjects taught to the class in the period.
+      s.clear();
+      DefinirMode(AnalyseSeule);
+      CoursDeLaRessource(GenreClasse, classe, tranche);
+      for (const TCoursVu& v : Cours_) {
+        if (Modele_.Parente[v.Cours] == CoursParent) continue;
+        Modele_.MatieresPourRessource(v.Cours, v.Genre, v.Ressource, Matieres_, tranche);
+        for (std::uint32_t m : Matieres_)
+          if (m != 0) s.push_back(m);
+      }
+      std::sort(s.begin(), s.end());
+      s.erase(std::unique(s.begin(), s.end()), s.end());
+      // The first constraint of a subject on itself, the lowest kind first.
+      auto typePropre = [&](std::uint32_t matiere) {
+        int t = -1;
+        for (const TContrainteMatiereModele& c : contraintes)
+          if (c.Matiere1 == matiere && c.Matiere2 == matiere && (t < 0 || c.Incompatibilite < t))
+            t = c.Incompatibilite;
+        return t;
+      };
+      for (std::size_t rang = 0; rang < s.size(); ++rang) {
+        for (const TContrainteMatiereModele& c : contraintes) {
+          if (c.Matiere1 != s[rang]) continue;
+          const int k = c.Incompatibilite;
+          if (k == MatieresSuccessionInterdite || k == MatieresAucune) continue;
+          const auto autre = std::lower_bound(s.begin(), s.end(), c.Matiere2);
+          if (autre != s.end() && *autre == c.Matiere2 &&
+              static_cast<std::size_t>(autre - s.begin()) < rang)
+            continue;
+          if (c.Matiere1 != c.Matiere2) {
+            // A pair is analysed only when each subject has a constraint on
+            // itself at least as strict, of the same family.
+            bool compatible = true;
+            for (std::uint32_t m : {c.Matiere1, c.Matiere2}) {
+              const int t = typePropre(m);
+              if (t < 0 || k > t || !(t < 3 || k > 3)) compatible = false;
+            }
+            if (!compatible) continue;
+          }
+          Contrainte_ = &c;
+          AnalyserContrainte(classe, tranche);
+          Contrainte_ = nullptr;
+        }
+      }
+    }
+    Hote_->AfficherJauge(static_cast<int>((i + 1) * 100 / n));
+  }
+  DefinirMode(AnalyseSeule);
+  ProfesseursAssocies_.clear();
+  Combi_.reset();
+  return !interrompu && Problemes_.Nombre() > avant;
+}
+
+}  // namespace zem

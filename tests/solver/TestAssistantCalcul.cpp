@@ -474,6 +474,132 @@ TEST(TAssistantCalcul, RecreationsOfAnEightPlaceDay) {
   }
 }
 
+struct TCasMatieres {
+  const char* Nom;
+  std::function<void(TModelePlacement&)> Base;
+  // (genre, number, key, reasons, rank of the constraint added) of each problem.
+  std::vector<std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, TRaisons, int>> Attendus;
+  std::string Texte;
+  std::vector<std::string> Solutions;
+};
+
+// Courses of class 1 in a subject, with teacher 1.
+void CoursDeMatiere(TModelePlacement& m, std::uint32_t matiere, int nombre, std::int32_t duree = 1,
+                    std::uint32_t professeur = 1) {
+  for (int k = 0; k < nombre; ++k) {
+    TCoursModele c;
+    c.Duree = duree;
+    c.Matiere = matiere;
+    const std::uint32_t n = m.AjouterCours(c);
+    m.AjouterLien(n, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterLien(n, GenreProfesseur, professeur, Hebdo::Annee);
+  }
+}
+
+void Contrainte(TModelePlacement& m, std::uint32_t m1, std::uint32_t m2, std::uint8_t type,
+                std::int32_t maxHeures = 0) {
+  m.AjouterContrainteMatiere({0, 1, m1, m2, type, maxHeures});
+}
+
+TEST(TAssistantCalcul, SubjectConstraintsOfAClass) {
+  const std::vector<std::string> solutions47{"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution08", "",
+                                             "WinDiagnoBaseSolution09"};
+  const std::vector<TCasMatieres> cas = {
+      {"once a day, five times a week",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 5);
+         Contrainte(m, 7, 7, MatieresMemeJournee);
+       },
+       {}, "", {}},
+      {"once a day, six times a week",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 6);
+         Contrainte(m, 7, 7, MatieresMemeJournee);
+       },
+       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+      {"never two days in a row, three times a week",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 3);
+         Contrainte(m, 7, 7, MatieresDeuxJours);
+       },
+       {}, "", {}},
+      {"never two days in a row, four times a week",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 4);
+         Contrainte(m, 7, 7, MatieresDeuxJours);
+       },
+       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+      {"once a half-day, eleven times a week",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 11);
+         Contrainte(m, 7, 7, MatieresMemeDemiJournee);
+       },
+       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+      {"two places a day at most, eleven places",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 11);
+         Contrainte(m, 7, 7, MatieresMaxJournee, 2);
+       },
+       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+      {"once a day with a teacher away on Monday",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 5);
+         Contrainte(m, 7, 7, MatieresMemeJournee);
+         Indisponible(m, ArticleProfesseur, 1, 0, 9);
+       },
+       {{GenreProfesseur, 1, 2, R({44}), 1}, {GenreClasse, 1, 2, R({44}), 1}},
+       "WinDiagnoBaseProbleme24",
+       {"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution02", "", "WinDiagnoBaseSolution09"}},
+      {"two subjects once a day each: the pair is analysed",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 3);
+         CoursDeMatiere(m, 8, 3, 1, 2);
+         Contrainte(m, 7, 7, MatieresMemeJournee);
+         Contrainte(m, 8, 8, MatieresDeuxJours);
+         Contrainte(m, 7, 8, MatieresMemeJournee);
+       },
+       {{GenreClasse, 1, 1, R({47}), 3}}, "WinDiagnoBaseProbleme25", solutions47},
+      {"two subjects, one allowed twice a day: the pair is not analysed",
+       [](TModelePlacement& m) {
+         CoursDeMatiere(m, 7, 3);
+         CoursDeMatiere(m, 8, 3, 1, 2);
+         Contrainte(m, 7, 7, MatieresMemeJournee);
+         Contrainte(m, 8, 8, MatieresMemeDemiJournee);
+         Contrainte(m, 7, 8, MatieresMemeJournee);
+       },
+       {}, "", {}},
+  };
+  for (const TCasMatieres& c : cas) {
+    TModelePlacement m = ModeleAssistant();
+    c.Base(m);
+    m.Indexer();
+    TAssistantCalcul a(m, Hebdo::Annee);
+    const std::uint32_t classes[] = {1};
+    EXPECT_EQ(a.ControlerContraintesMatieres(classes), !c.Attendus.empty()) << c.Nom;
+    const auto trouves = a.Problemes().DansLOrdre();
+    ASSERT_EQ(trouves.size(), c.Attendus.size()) << c.Nom;
+    for (std::size_t i = 0; i < trouves.size(); ++i) {
+      const auto& [genre, numero, cle, raisons, rang] = c.Attendus[i];
+      EXPECT_EQ(trouves[i].TypeProbleme, ProblemeContrainteMatiere) << c.Nom;
+      EXPECT_EQ(trouves[i].Genre, genre) << c.Nom;
+      EXPECT_EQ(trouves[i].Numero, numero) << c.Nom;
+      EXPECT_EQ(trouves[i].Cle, cle) << c.Nom;
+      EXPECT_EQ(trouves[i].Raisons, raisons) << c.Nom;
+      EXPECT_EQ(trouves[i].Contrainte, static_cast<std::uint32_t>(rang)) << c.Nom;
+    }
+    if (trouves.empty()) continue;
+    std::uint32_t cle = trouves.back().Cle;
+    TRaisons raisons = 0;
+    const int n = a.Problemes().CompterRessourcesDuProbleme(ProblemeContrainteMatiere, GenreClasse,
+                                                            cle, raisons, false);
+    const bool autre = a.Problemes().ProblemeAvecAutreGenre(ProblemeContrainteMatiere, GenreClasse, cle);
+    EXPECT_EQ(WinDiagnoBaseTextes::Probleme(ProblemeContrainteMatiere, raisons, autre).Cle, c.Texte)
+        << c.Nom;
+    EXPECT_EQ(WinDiagnoBaseTextes::Solutions(ProblemeContrainteMatiere, raisons, n), c.Solutions)
+        << c.Nom;
+  }
+}
+
 TEST(TCombi2Jours, LargestSetsOfDaysNotInARow) {
   struct TCas {
     std::array<bool, 7> Ouvres;
