@@ -668,11 +668,16 @@ std::vector<TSemaines> TAssistantCalcul::TranchesDeClasse(std::uint32_t classe) 
     if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
     return tranches;
   }
+  bool periode = false;
   for (const TPeriodeModele& p : Modele_.Periodes)
     if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) {
+      periode = true;
       const TSemaines t = p.Semaines & SemainesCourantes_;
       if (t != 0) tranches.push_back(t);
     }
+  // A calendar whose periods the model does not hold leaves the class one
+  // slice of the weeks displayed rather than none.
+  if (!periode && SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
   return tranches;
 }
 

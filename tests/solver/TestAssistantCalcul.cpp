@@ -346,6 +346,40 @@ TEST(TAssistantCalcul, TeachingTeamsSeenFromTheTeachersAndTheClasses) {
   }
 }
 
+TEST(TAssistantCalcul, AClassIsAnalysedPeriodByPeriodOfItsCalendar) {
+  struct TCas {
+    const char* Nom;
+    std::vector<TPeriodeModele> Periodes;
+    // The weeks of the problem found; 0: none.
+    TSemaines Semaines;
+  };
+  // The class's courses: 51 places in weeks 1 to 20, 10 in weeks 21 to 52.
+  const TSemaines premiere = Hebdo::Intervalle(1, 20), seconde = Hebdo::Intervalle(21, 52);
+  const std::vector<TCas> cas = {
+      {"two periods", {{premiere, {4, 0}}, {seconde, {4, 0}}}, premiere},
+      {"one period over the year", {{Hebdo::Annee, {0, 4}}}, Hebdo::Annee},
+      {"a calendar without periods", {{Hebdo::Annee, {5, 0}}}, Hebdo::Annee},
+  };
+  for (const TCas& c : cas) {
+    TModelePlacement m = ModeleAssistant();
+    for (int k = 0; k < 5; ++k) {
+      const std::uint32_t n = m.AjouterCours({.Duree = 10});
+      m.AjouterLien(n, GenreClasse, 1, k == 0 ? Hebdo::Annee : premiere);
+    }
+    m.AjouterLien(m.AjouterCours({.Duree = 1}), GenreClasse, 1, premiere);
+    m.DefinirCalendrierClasse(1, 4);
+    m.Periodes = c.Periodes;
+    m.Indexer();
+    TAssistantCalcul a(m, Hebdo::Annee);
+    const std::uint32_t classes[] = {1};
+    ASSERT_TRUE(a.ControlerOccupation(GenreClasse, classes)) << c.Nom;
+    const auto p = a.Problemes().DansLOrdre();
+    ASSERT_EQ(p.size(), 1u) << c.Nom;
+    EXPECT_EQ(p[0].Cle, 1u) << c.Nom;
+    EXPECT_EQ(p[0].Semaines, c.Semaines) << c.Nom;
+  }
+}
+
 TEST(TAssistantCalcul, InterruptedCheckAnswersFalse) {
   struct THoteInterrompu : THoteAssistant {
     int Appels = 0;
