@@ -186,7 +186,8 @@ void TAssistantCalcul::ConstruirePlages() {
     }
   }
   const int jours = std::clamp(g.NombreJours, 0, 7);
-  for (auto& v : Plages_) v.assign(static_cast<std::size_t>(jours * PlagesDiagnoParJour), TPlageDiagno{});
+  for (auto& v : Plages_)
+    v.assign(static_cast<std::size_t>(jours * PlagesDiagnoParJour), TPlageDiagno{});
   JoursComplets_ = 0;
   DemiJourneesTravaillees_ = 0;
   auto& plages = Plages_[0];
@@ -195,8 +196,8 @@ void TAssistantCalcul::ConstruirePlages() {
     const bool matin = !pr.MatinsNonTravailles[d];
     const bool apresMidi = !pr.ApresMidisNonTravailles[d];
     const bool jourDP = demiPension && pr.JoursConcernesParDemiPension[d];
-    auto plage = [&](int rang, std::uint8_t portion, std::int32_t longueur,
-                     std::int32_t disponible, bool pause, bool etendue, bool travaillee) {
+    auto plage = [&](int rang, std::uint8_t portion, std::int32_t longueur, std::int32_t disponible,
+                     bool pause, bool etendue, bool travaillee) {
       TPlageDiagno& p = plages[static_cast<std::size_t>(j * PlagesDiagnoParJour + rang)];
       p.Portion = portion;
       p.Jour = j;
@@ -215,11 +216,17 @@ void TAssistantCalcul::ConstruirePlages() {
     const std::int32_t lm = jourDP ? hmax : m;
     plage(DiagnoMatinEtendu, 0, lm, matin ? lm : apresMidi ? lm - FM_ : 0, false, true, matin);
     plage(DiagnoApresMidi, 1, P_ - DA_, apresMidi ? P_ - DA_ : 0, false, false, apresMidi);
-    plage(DiagnoApresMidiPause, 1, P_ - FM_, apresMidi ? P_ - FM_ : matin ? DA_ - FM_ : 0, true,
-          false, apresMidi);
+    plage(DiagnoApresMidiPause, 1, P_ - FM_,
+          apresMidi ? P_ - FM_
+          : matin   ? DA_ - FM_
+                    : 0,
+          true, false, apresMidi);
     const std::int32_t la = jourDP ? amax : P_ - m;
-    plage(DiagnoApresMidiEtendu, 1, la, apresMidi ? la : matin ? DA_ + la - P_ : 0, false, true,
-          apresMidi);
+    plage(DiagnoApresMidiEtendu, 1, la,
+          apresMidi ? la
+          : matin   ? DA_ + la - P_
+                    : 0,
+          false, true, apresMidi);
     if (matin && apresMidi) ++JoursComplets_;
     DemiJourneesTravaillees_ += (matin ? 1 : 0) + (apresMidi ? 1 : 0);
   }
@@ -283,7 +290,8 @@ void TAssistantCalcul::CoursDeLaRessource(std::uint8_t genre, std::uint32_t nume
   };
   ajouter(genre, numero);
   if (genre == GenreClasse)
-    for (std::uint32_t partie : Modele_.PartiesDeClasse(numero)) ajouter(GenrePartieDeClasse, partie);
+    for (std::uint32_t partie : Modele_.PartiesDeClasse(numero))
+      ajouter(GenrePartieDeClasse, partie);
 }
 
 bool TAssistantCalcul::MatiereDeLaContrainte(std::uint32_t cours, std::uint8_t genre,
@@ -322,7 +330,8 @@ bool TAssistantCalcul::CoursQualifie(const TCoursVu& vu, TSemaines semaines) con
   }
   if (Mode_ == AnalyseEquipe) {
     for (std::uint32_t lien : Modele_.LiensDuCours(cours))
-      if (Modele_.LienGenre[lien] == GenreProfesseur && (Modele_.LienSemaines[lien] & semaines) != 0)
+      if (Modele_.LienGenre[lien] == GenreProfesseur &&
+          (Modele_.LienSemaines[lien] & semaines) != 0)
         return true;
     return false;
   }
@@ -368,7 +377,8 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
   auto propres = [&](std::uint8_t g, std::uint32_t r, std::vector<std::uint8_t>& grille) {
     std::uint8_t ga = 0;
     std::uint32_t na = 0;
-    if (Modele_.ProprietaireDisponibilites(g, r, ga, na)) MarquerIndisponibilites(ga, na, tranche, grille);
+    if (Modele_.ProprietaireDisponibilites(g, r, ga, na))
+      MarquerIndisponibilites(ga, na, tranche, grille);
   };
   if (Mode_ == AnalyseEquipe || (Mode_ == AnalyseContrainte && !ProfesseursAssocies_.empty())) {
     // The places where the whole teaching team (or every teacher listed) is
@@ -377,7 +387,8 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
     if (Mode_ == AnalyseEquipe) {
       for (const TCoursVu& v : Cours_)
         for (std::uint32_t lien : Modele_.LiensDuCours(v.Cours))
-          if (Modele_.LienGenre[lien] == GenreProfesseur && (Modele_.LienSemaines[lien] & tranche) != 0)
+          if (Modele_.LienGenre[lien] == GenreProfesseur &&
+              (Modele_.LienSemaines[lien] & tranche) != 0)
             equipe.push_back(Modele_.LienRessource[lien]);
     }
     std::sort(equipe.begin(), equipe.end());
@@ -441,14 +452,17 @@ void TAssistantCalcul::CalculerDemande(bool pondere, TSemaines tranche) {
       if (unites != 0) PoidsMax_ = std::max(PoidsMax_, poids);
       unites *= static_cast<std::uint32_t>(std::max(0, poids));
     }
-    const std::int32_t duree = Modele_.Duree[c] * (ab ? static_cast<std::int32_t>(Coefficient()) : 1);
+    const std::int32_t duree =
+        Modele_.Duree[c] * (ab ? static_cast<std::int32_t>(Coefficient()) : 1);
     if (DureeMin_ == 0 || duree < DureeMin_) DureeMin_ = duree;
     if (ab) unites *= Coefficient();
     if (v.Genre == GenrePartieDeClasse) {
       auto it = std::find_if(parties.begin(), parties.end(),
                              [&](const auto& e) { return e.first == v.Ressource; });
-      if (it == parties.end()) parties.emplace_back(v.Ressource, unites);
-      else it->second += unites;
+      if (it == parties.end())
+        parties.emplace_back(v.Ressource, unites);
+      else
+        it->second += unites;
     } else {
       somme += unites;
     }
@@ -508,15 +522,19 @@ void TAssistantCalcul::CalculerOccupation(bool pondere) {
     const std::int32_t o = place % P_;
     const std::int32_t l = Modele_.Duree[c];
     std::uint32_t facteur = 1;
-    if (pondere) facteur = static_cast<std::uint32_t>(std::max(0, PoidsPourClasse(c, v.Genre, v.Ressource)));
+    if (pondere)
+      facteur = static_cast<std::uint32_t>(std::max(0, PoidsPourClasse(c, v.Genre, v.Ressource)));
     if (ab) facteur *= Coefficient();
     for (int r = 0; r < PlagesDiagnoParJour; ++r) {
       TPlageDiagno& p = Plages_[0][static_cast<std::size_t>(jour * PlagesDiagnoParJour + r)];
       const std::int32_t s = p.Longueur;
       std::int32_t quantite = 0;
-      if (p.Portion == 2) quantite = l;
-      else if (p.Portion == 0 && o < s) quantite = std::min(l, s - o);
-      else if (p.Portion == 1 && P_ - s < o + l) quantite = std::min(l, o + l - (P_ - s));
+      if (p.Portion == 2)
+        quantite = l;
+      else if (p.Portion == 0 && o < s)
+        quantite = std::min(l, s - o);
+      else if (p.Portion == 1 && P_ - s < o + l)
+        quantite = std::min(l, o + l - (P_ - s));
       if (TypeContrainte() >= 0 && TypeContrainte() < 3 && quantite > 0) quantite = 1;
       if (quantite > 0) p.Occupe += static_cast<std::uint32_t>(quantite) * facteur;
     }
@@ -561,10 +579,12 @@ void TAssistantCalcul::AnalyserRessource(std::uint8_t genre, std::uint32_t numer
   };
   for (int j = 0; j < jours; ++j) {
     std::array<std::uint32_t, PlagesDiagnoParJour> capacite{};
-    for (int r = 0; r < PlagesDiagnoParJour; ++r) capacite[static_cast<std::size_t>(r)] = Plage(0, j, r).Capacite;
+    for (int r = 0; r < PlagesDiagnoParJour; ++r)
+      capacite[static_cast<std::size_t>(r)] = Plage(0, j, r).Capacite;
     for (int s = s0; s <= s1; ++s)
       for (std::int32_t q = 0; q < P_; ++q) {
-        if (nonTravaillee(j, q) || Grille_[static_cast<std::size_t>(s * n + j * P_ + q)] == 0) continue;
+        if (nonTravaillee(j, q) || Grille_[static_cast<std::size_t>(s * n + j * P_ + q)] == 0)
+          continue;
         for (int r = 0; r < PlagesDiagnoParJour; ++r) {
           const TPlageDiagno& p = Plage(0, j, r);
           const bool contient = p.Portion == 2 || (p.Portion == 0 && q < p.Longueur) ||
@@ -574,14 +594,16 @@ void TAssistantCalcul::AnalyserRessource(std::uint8_t genre, std::uint32_t numer
         }
       }
     capacite[DiagnoJourneeSansPause] = capacite[DiagnoJournee];
-    if (genre != GenreSalle && pr.DemiPension && pr.JoursConcernesParDemiPension[static_cast<std::size_t>(j)]) {
+    if (genre != GenreSalle && pr.DemiPension &&
+        pr.JoursConcernesParDemiPension[static_cast<std::size_t>(j)]) {
       for (int s = s0; s <= s1; ++s) {
         bool un = false;
         std::uint32_t moins = 0;
         for (const auto& service : pr.ServicesDemiPension) {
           if (!service.ServiceActif) continue;
           std::uint32_t libres = 0;
-          for (std::int32_t q = std::max(0, service.DebutService); q < std::min(P_, service.FinService); ++q)
+          for (std::int32_t q = std::max(0, service.DebutService);
+               q < std::min(P_, service.FinService); ++q)
             if (Grille_[static_cast<std::size_t>(s * n + j * P_ + q)] == 0) ++libres;
           if (!un || libres < moins) moins = libres;
           un = true;
@@ -639,14 +661,14 @@ void TAssistantCalcul::LancerTests(std::uint8_t genre, std::uint32_t numero) {
 
 bool TAssistantCalcul::ProblemeDejaSignale(std::uint8_t genre, std::uint32_t numero,
                                            std::uint32_t cle) const {
-  return Problemes_.DejaSignale(genre, numero, cle,
-                                {Type_, Semaine_, Semaines_, RaisonsCourantes_, NumeroContrainte()});
+  return Problemes_.DejaSignale(
+      genre, numero, cle, {Type_, Semaine_, Semaines_, RaisonsCourantes_, NumeroContrainte()});
 }
 
 void TAssistantCalcul::Signaler(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle) {
   if (ProblemeDejaSignale(genre, numero, cle)) return;
-  const bool associee = (Mode_ == AnalyseProfesseurClasse || Mode_ == AnalyseContrainte) &&
-                        RessourceAssociee_ != 0;
+  const bool associee =
+      (Mode_ == AnalyseProfesseurClasse || Mode_ == AnalyseContrainte) && RessourceAssociee_ != 0;
   if (associee && ProfesseursAssocies_.empty() &&
       ProblemeDejaSignale(GenreAssocie_, RessourceAssociee_, cle))
     return;
@@ -655,7 +677,8 @@ void TAssistantCalcul::Signaler(std::uint8_t genre, std::uint32_t numero, std::u
   Problemes_.Ajouter(genre, numero, cle, courant);
   if (associee) Problemes_.Ajouter(GenreAssocie_, RessourceAssociee_, cle, courant);
   if (Mode_ == AnalyseContrainte)
-    for (std::uint32_t prof : ProfesseursAssocies_) Problemes_.Ajouter(GenreProfesseur, prof, cle, courant);
+    for (std::uint32_t prof : ProfesseursAssocies_)
+      Problemes_.Ajouter(GenreProfesseur, prof, cle, courant);
 }
 
 // ---------------------------------------------------------------------------
@@ -690,8 +713,10 @@ void TAssistantCalcul::AnalyserToutesSemaines(std::uint8_t genre, std::uint32_t 
   // A class outside its teaching team is analysed period by period of its
   // calendar; the others over the weeks displayed.
   std::vector<TSemaines> tranches;
-  if (genre == GenreClasse && Mode_ != AnalyseEquipe) tranches = TranchesDeClasse(numero);
-  else if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
+  if (genre == GenreClasse && Mode_ != AnalyseEquipe)
+    tranches = TranchesDeClasse(numero);
+  else if (SemainesCourantes_ != 0)
+    tranches.push_back(SemainesCourantes_);
   for (TSemaines t : tranches) AnalyserTrois(genre, numero, t);
 }
 

@@ -291,14 +291,17 @@ class TAssistantCalcul {
   // (to the resource it is reached through, or through a teacher link of
   // the second resource or of the teachers listed).
   bool CoursDeLaContrainte(const TCoursVu& vu) const;
-  bool MatiereDeLaContrainte(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) const;
+  bool MatiereDeLaContrainte(std::uint32_t cours, std::uint8_t genre,
+                             std::uint32_t ressource) const;
   // The kind of the subject constraint analysed; none outside it.
   int TypeContrainte() const {
     return Mode_ == AnalyseContrainte && Contrainte_ != nullptr ? Contrainte_->Incompatibilite : -1;
   }
   // The constraint's places for the week kind analysed.
   std::uint32_t MaxHeuresContrainte() const {
-    return Contrainte_ != nullptr ? static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * Coefficient() : 0;
+    return Contrainte_ != nullptr
+               ? static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * Coefficient()
+               : 0;
   }
   std::uint32_t NumeroContrainte() const {
     return Mode_ == AnalyseContrainte && Contrainte_ != nullptr ? Contrainte_->Numero : 0;
@@ -308,8 +311,8 @@ class TAssistantCalcul {
   bool CompteDansLaSemaine(std::uint32_t cours) const;
   std::int32_t PoidsPourClasse(std::uint32_t cours, std::uint8_t genre,
                                std::uint32_t ressource) const;
-  void MarquerIndisponibilites(std::uint8_t genreArticle, std::uint32_t numero,
-                               TSemaines semaines, std::vector<std::uint8_t>& grille) const;
+  void MarquerIndisponibilites(std::uint8_t genreArticle, std::uint32_t numero, TSemaines semaines,
+                               std::vector<std::uint8_t>& grille) const;
   void CalculerIndisponibilites(std::uint8_t genre, std::uint32_t numero, TSemaines tranche);
   void CalculerDemande(bool pondere, TSemaines tranche);
   std::uint32_t MeilleuresParties();
@@ -330,9 +333,8 @@ class TAssistantCalcul {
                              int variante, std::uint32_t demande);
   void TesterMaximaHoraires(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle,
                             int variante, std::uint32_t demande);
-  void TesterDemiJournees(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle,
-                          int variante, std::uint32_t demande, bool regleJoursLibres,
-                          bool regleDemiJournee);
+  void TesterDemiJournees(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle, int variante,
+                          std::uint32_t demande, bool regleJoursLibres, bool regleDemiJournee);
   void TesterPoids(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle, int variante,
                    std::uint32_t demande);
   bool DansDemiJourneeNonTravaillee(int jour, std::int32_t place) const;

@@ -72,20 +72,22 @@ void TAssistantCalcul::TesterCapaciteSemaine(std::uint8_t genre, std::uint32_t n
     if (k == MatieresDeuxJours) Combi_->Vider();
     for (const TPlageDiagno& p : Plages(variante)) {
       if (demi ? !(p.Etendue && p.Portion != 2) : !(p.Portion == 2 && p.AvecPause)) continue;
-      std::uint32_t q = k < 3 ? (p.Capacite >= static_cast<std::uint32_t>(std::max(0, DureeMin_))
-                                     ? Coefficient()
-                                     : 0u)
-                              : std::min(p.Capacite, MaxHeuresContrainte());
+      std::uint32_t q =
+          k < 3 ? (p.Capacite >= static_cast<std::uint32_t>(std::max(0, DureeMin_)) ? Coefficient()
+                                                                                    : 0u)
+                : std::min(p.Capacite, MaxHeuresContrainte());
       q = std::max(q, p.Occupe);
-      if (k == MatieresDeuxJours) Combi_->Ajouter(p.Jour, q);
-      else c += q;
+      if (k == MatieresDeuxJours)
+        Combi_->Ajouter(p.Jour, q);
+      else
+        c += q;
     }
     if (k == MatieresDeuxJours) c = Combi_->Maximum();
   }
   if (Limites_.NombreDOccurences >= 2) c *= static_cast<std::uint32_t>(Limites_.NombreDOccurences);
   if (c >= demande) return;
-  RaisonsCourantes_ = RaisonSeule(variante == 0 ? RaisonsDiagno::CapaciteSemaine
-                                                : RaisonsDiagno::Indisponibilites);
+  RaisonsCourantes_ =
+      RaisonSeule(variante == 0 ? RaisonsDiagno::CapaciteSemaine : RaisonsDiagno::Indisponibilites);
   Signaler(genre, numero, cle);
 }
 
@@ -116,8 +118,8 @@ void TAssistantCalcul::TesterMaximaHoraires(std::uint8_t genre, std::uint32_t nu
   const std::uint32_t c =
       h.MaxHeuresParJour == 0 || (demiMax && jour >= matin + apresMidi) ? matin + apresMidi : jour;
   if (c >= demande) return;
-  RaisonsCourantes_ = RaisonsDiagno::Maxima |
-                      (variante == 1 ? RaisonSeule(RaisonsDiagno::Indisponibilites) : 0);
+  RaisonsCourantes_ =
+      RaisonsDiagno::Maxima | (variante == 1 ? RaisonSeule(RaisonsDiagno::Indisponibilites) : 0);
   Signaler(genre, numero, cle);
 }
 
@@ -137,12 +139,14 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
       candidats[static_cast<std::size_t>(n++)] = j * PlagesDiagnoParJour + r;
   const auto plages = Plages(variante);
   std::stable_sort(candidats.begin(), candidats.begin() + n, [&](int a, int b) {
-    return plages[static_cast<std::size_t>(a)].Capacite > plages[static_cast<std::size_t>(b)].Capacite;
+    return plages[static_cast<std::size_t>(a)].Capacite >
+           plages[static_cast<std::size_t>(b)].Capacite;
   });
 
   TDemiJournees etat;
   etat.Matins = demiJournee && l.MaxMatinsTravailles != 8 ? l.MaxMatinsTravailles : jours;
-  etat.ApresMidis = demiJournee && l.MaxApresMidisTravailles != 8 ? l.MaxApresMidisTravailles : jours;
+  etat.ApresMidis =
+      demiJournee && l.MaxApresMidisTravailles != 8 ? l.MaxApresMidisTravailles : jours;
   etat.R = JoursComplets_;
   etat.W = joursLibres && l.JoursLibresGarantis != 0 ? DemiJourneesRestantes(l.JoursLibresGarantis)
                                                      : DemiJourneesTravaillees_;
@@ -153,7 +157,8 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
   for (;;) {
     int choisi = -1;
     for (int i = 0; i < n && choisi < 0; ++i) {
-      const TPlageDiagno& p = plages[static_cast<std::size_t>(candidats[static_cast<std::size_t>(i)])];
+      const TPlageDiagno& p =
+          plages[static_cast<std::size_t>(candidats[static_cast<std::size_t>(i)])];
       const auto j = static_cast<std::size_t>(p.Jour);
       if (etat.Prises[j][p.Portion]) continue;
       if ((p.Portion == 0 ? etat.Matins : etat.ApresMidis) <= 0) continue;
@@ -170,11 +175,14 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
     if (kc >= 0 && kc < 3 && p.Capacite >= static_cast<std::uint32_t>(std::max(0, DureeMin_)))
       quantite = Coefficient();
     if (kc == MatieresMaxDemiJournee) quantite = std::min(quantite, mh);
-    if (kc == MatieresMaxJournee) quantite = std::min(quantite, mh > etat.Heures[j] ? mh - etat.Heures[j] : 0u);
+    if (kc == MatieresMaxJournee)
+      quantite = std::min(quantite, mh > etat.Heures[j] ? mh - etat.Heures[j] : 0u);
     quantite = std::max(quantite, p.Occupe);
     bool compte = true;
-    if (kc == MatieresDeuxJours) compte = Combi_->Ajouter(p.Jour, quantite);
-    else c += quantite;
+    if (kc == MatieresDeuxJours)
+      compte = Combi_->Ajouter(p.Jour, quantite);
+    else
+      c += quantite;
     etat.Prises[j][p.Portion] = true;
     --(p.Portion == 0 ? etat.Matins : etat.ApresMidis);
     if (quantite != 0 && compte) {
@@ -194,8 +202,8 @@ void TAssistantCalcul::TesterDemiJournees(std::uint8_t genre, std::uint32_t nume
 void TAssistantCalcul::TesterPoids(std::uint8_t genre, std::uint32_t numero, std::uint32_t cle,
                                    int variante, std::uint32_t demande) {
   const TParametresRegles& pr = Modele_.Parametres;
-  const std::uint32_t k = Coefficient() * static_cast<std::uint32_t>(
-                                              std::max(0, Modele_.Geometrie.PlacesParHeure));
+  const std::uint32_t k =
+      Coefficient() * static_cast<std::uint32_t>(std::max(0, Modele_.Geometrie.PlacesParHeure));
   const auto poids = static_cast<std::uint32_t>(std::max(0, PoidsMax_));
   const int kc = TypeContrainte();
   const std::uint32_t mh = MaxHeuresContrainte();
@@ -211,7 +219,8 @@ void TAssistantCalcul::TesterPoids(std::uint8_t genre, std::uint32_t numero, std
     const TPlageDiagno& pa = Plage(variante, j, DiagnoApresMidiEtendu);
     jour += Compter(capacite(pj, true) * poids, Plafond(pr.LimitePoidsJournee, k), pj.Occupe);
     matin += Compter(capacite(pm, false) * poids, Plafond(pr.LimitePoidsMatin, k), pm.Occupe);
-    apresMidi += Compter(capacite(pa, false) * poids, Plafond(pr.LimitePoidsApresMidi, k), pa.Occupe);
+    apresMidi +=
+        Compter(capacite(pa, false) * poids, Plafond(pr.LimitePoidsApresMidi, k), pa.Occupe);
   }
   std::uint32_t c = matin + apresMidi;
   if (kc < 0 ? pr.LimitePoidsMatin == 0 && pr.LimitePoidsApresMidi == 0 : kc == MatieresMaxJournee)
@@ -219,8 +228,8 @@ void TAssistantCalcul::TesterPoids(std::uint8_t genre, std::uint32_t numero, std
   else if (kc < 0 ? pr.LimitePoidsJournee != 0 : kc != MatieresMaxDemiJournee)
     c = std::min(jour, matin + apresMidi);
   if (c >= demande) return;
-  RaisonsCourantes_ = RaisonsDiagno::Poids |
-                      (variante == 1 ? RaisonSeule(RaisonsDiagno::Indisponibilites) : 0);
+  RaisonsCourantes_ =
+      RaisonsDiagno::Poids | (variante == 1 ? RaisonSeule(RaisonsDiagno::Indisponibilites) : 0);
   Signaler(genre, numero, cle);
 }
 
@@ -261,7 +270,8 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
   auto nouvelEtat = [&] {
     TDemiJournees e;
     e.Matins = demiJournee && l.MaxMatinsTravailles != 8 ? l.MaxMatinsTravailles : jours;
-    e.ApresMidis = demiJournee && l.MaxApresMidisTravailles != 8 ? l.MaxApresMidisTravailles : jours;
+    e.ApresMidis =
+        demiJournee && l.MaxApresMidisTravailles != 8 ? l.MaxApresMidisTravailles : jours;
     e.R = JoursComplets_;
     e.W = Limites_.RegleJoursLibres() && l.JoursLibresGarantis != 0
               ? DemiJourneesRestantes(l.JoursLibresGarantis)
@@ -311,11 +321,13 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
     if (pondere) {
       lm = static_cast<std::uint32_t>(pr.LimitePoidsMatin) * pph;
       la = static_cast<std::uint32_t>(pr.LimitePoidsApresMidi) * pph;
-      if (h.MaxHeuresMatin != 0) lm = std::min(lm, static_cast<std::uint32_t>(h.MaxHeuresMatin) * poids);
+      if (h.MaxHeuresMatin != 0)
+        lm = std::min(lm, static_cast<std::uint32_t>(h.MaxHeuresMatin) * poids);
       if (h.MaxHeuresApresMidi != 0)
         la = std::min(la, static_cast<std::uint32_t>(h.MaxHeuresApresMidi) * poids);
       if (kc >= 0) {
-        const std::uint32_t plafond = static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * poids;
+        const std::uint32_t plafond =
+            static_cast<std::uint32_t>(std::max(0, Contrainte_->MaxHeures)) * poids;
         lm = std::min(lm, plafond);
         la = std::min(la, plafond);
       }
@@ -379,12 +391,14 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
           [&](const TPlageDiagno& p) {
             const int j = p.Jour;
             if (joursPleins <= 0 || e.Heures[static_cast<std::size_t>(j)] != 0 ||
-                e.Prises[static_cast<std::size_t>(j)][0] || e.Prises[static_cast<std::size_t>(j)][1])
+                e.Prises[static_cast<std::size_t>(j)][0] ||
+                e.Prises[static_cast<std::size_t>(j)][1])
               return false;
             const int demis = (travaillee(j, 0) ? 1 : 0) + (travaillee(j, 1) ? 1 : 0);
             if (!classe && complet(j) && l.JoursLibresGarantis != 0 && l.JoursLibresGarantis >= e.R)
               return false;
-            if (!classe && l.DemiJoursLibresGarantis != 0 && e.W - demis < l.DemiJoursLibresGarantis)
+            if (!classe && l.DemiJoursLibresGarantis != 0 &&
+                e.W - demis < l.DemiJoursLibresGarantis)
               return false;
             if (demis != 0) {
               const TPlageDiagno& premiere =
@@ -441,12 +455,14 @@ void TAssistantCalcul::TesterMaxima(std::uint8_t genre, std::uint32_t numero, st
 
   const bool demiLimite = pondere ? pr.LimitePoidsMatin != 0 || pr.LimitePoidsApresMidi != 0
                                   : h.MaxHeuresMatin != 0 || h.MaxHeuresApresMidi != 0;
-  const std::uint32_t c = !phase2 || (demiLimite && jour >= matin + apresMidi) ? matin + apresMidi : jour;
+  const std::uint32_t c =
+      !phase2 || (demiLimite && jour >= matin + apresMidi) ? matin + apresMidi : jour;
   if (c >= demande) return;
   RaisonsCourantes_ = RaisonSeule(RaisonsDiagno::Indisponibilites) |
                       (Limites_.Maximum() ? RaisonsDiagno::Maxima : 0) |
                       (demiJournee ? RaisonSeule(RaisonsDiagno::DemiJournees) : 0);
-  if (!pondere && Limites_.RegleJoursLibres()) RaisonsCourantes_ |= RaisonSeule(RaisonsDiagno::JoursLibres);
+  if (!pondere && Limites_.RegleJoursLibres())
+    RaisonsCourantes_ |= RaisonSeule(RaisonsDiagno::JoursLibres);
   if (pondere && classe &&
       (pr.LimitePoidsMatin != 0 || pr.LimitePoidsJournee != 0 || pr.LimitePoidsApresMidi != 0))
     RaisonsCourantes_ |= RaisonsDiagno::Poids;

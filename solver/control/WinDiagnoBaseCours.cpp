@@ -82,7 +82,8 @@ bool TAssistantCalcul::DansDemiJourneeNonTravaillee(int jour, std::int32_t place
   const TParametresRegles& pr = Modele_.Parametres;
   if (jour < 0 || jour >= 7) return false;
   const auto d = static_cast<std::size_t>(jour);
-  return (place < FM_ && pr.MatinsNonTravailles[d]) || (place >= DA_ && pr.ApresMidisNonTravailles[d]);
+  return (place < FM_ && pr.MatinsNonTravailles[d]) ||
+         (place >= DA_ && pr.ApresMidisNonTravailles[d]);
 }
 
 namespace {
@@ -158,7 +159,9 @@ void TAssistantCalcul::AnalyserCours(std::uint32_t cours, TSemaines semaines) {
       RaisonSeule(RaisonsDiagno::DemiPension1) | RaisonSeule(RaisonsDiagno::DemiPension2);
   const TRaisons raisonsRecre = RaisonSeule(RaisonsDiagno::Recreations);
   const int jours = std::clamp(g.NombreJours, 0, 7);
-  auto jourDP = [&](int j) { return pr.DemiPension && pr.JoursConcernesParDemiPension[static_cast<std::size_t>(j)]; };
+  auto jourDP = [&](int j) {
+    return pr.DemiPension && pr.JoursConcernesParDemiPension[static_cast<std::size_t>(j)];
+  };
   bool tousDP = jours > 0, aucunDP = true;
   for (int j = 0; j < jours; ++j) {
     tousDP = tousDP && jourDP(j);
@@ -166,13 +169,14 @@ void TAssistantCalcul::AnalyserCours(std::uint32_t cours, TSemaines semaines) {
   }
   const bool recre0 = pr.RecreationActive[0], recre1 = pr.RecreationActive[1];
   const std::int32_t r1 = pr.PositionRecreation[0], r2 = pr.PositionRecreation[1];
-  const std::int32_t lm = pr.LimitePoidsMatin, lj = pr.LimitePoidsJournee, la = pr.LimitePoidsApresMidi;
+  const std::int32_t lm = pr.LimitePoidsMatin, lj = pr.LimitePoidsJournee,
+                     la = pr.LimitePoidsApresMidi;
   const std::int32_t h = g.PlacesParHeure;
   const std::int32_t milieu = (FM_ + DA_) / 2;
 
   const bool testDP = pr.DemiPension && demiPension;
-  const bool testRecre = Modele_.AvecInterClasse[cours] != 0 && !classes.empty() && l > 1 &&
-                         (recre0 || recre1);
+  const bool testRecre =
+      Modele_.AvecInterClasse[cours] != 0 && !classes.empty() && l > 1 && (recre0 || recre1);
   const bool testPoids = (lm != 0 || lj != 0 || la != 0) && a > 0;
 
   // On the whole week.
@@ -323,7 +327,8 @@ void TAssistantCalcul::AnalyserContrainte(std::uint32_t classe, TSemaines tranch
 
 bool TAssistantCalcul::ControlerContraintesMatieres(std::span<const std::uint32_t> classes) {
   Type_ = ProblemeContrainteMatiere;
-  Combi_ = std::make_unique<TCombi2Jours>(Modele_.Parametres.JoursOuvres, Modele_.Geometrie.NombreJours);
+  Combi_ =
+      std::make_unique<TCombi2Jours>(Modele_.Parametres.JoursOuvres, Modele_.Geometrie.NombreJours);
   const std::size_t avant = Problemes_.Nombre();
   const std::size_t n = classes.size();
   bool interrompu = false;

@@ -13,8 +13,10 @@ TTexteProbleme Phrases(const char* cle, const std::vector<const char*>& trouvees
   TTexteProbleme t;
   t.Cle = cle;
   for (const char* p : trouvees) {
-    if (t.PremierePhrase.empty()) t.PremierePhrase = p;
-    else t.PhrasesSuivantes.insert(t.PhrasesSuivantes.begin(), p);
+    if (t.PremierePhrase.empty())
+      t.PremierePhrase = p;
+    else
+      t.PhrasesSuivantes.insert(t.PhrasesSuivantes.begin(), p);
   }
   return t;
 }

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
-#include <algorithm>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -24,16 +24,16 @@ using Textes = WinDiagnoBaseTextes::TTexteProbleme;
 
 // The test grid (5 days of 10 places) with mornings ending at place 4 and
 // afternoons starting at place 6.
-TModelePlacement ModeleAssistant() {
+TModelePlacement ModeleAssistantDeTest() {
   TModelePlacement m = ModeleDeTest();
   m.Parametres.DebutDemiPension = 4;
   m.Parametres.FinDemiPension = 6;
   return m;
 }
 
-std::uint32_t Cours(TModelePlacement& m, std::int32_t duree, std::uint8_t genre,
-                    std::uint32_t ressource, std::uint8_t etat = NonPlace,
-                    std::int32_t place = 50) {
+std::uint32_t CoursDeRessource(TModelePlacement& m, std::int32_t duree, std::uint8_t genre,
+                               std::uint32_t ressource, std::uint8_t etat = NonPlace,
+                               std::int32_t place = 50) {
   TCoursModele c;
   c.Duree = duree;
   c.Etat = etat;
@@ -43,17 +43,17 @@ std::uint32_t Cours(TModelePlacement& m, std::int32_t duree, std::uint8_t genre,
   return n;
 }
 
-void Indisponible(TModelePlacement& m, std::uint8_t article, std::uint32_t numero,
-                  std::int32_t debut, std::int32_t fin) {
+void IndisponibiliteDeTest(TModelePlacement& m, std::uint8_t article, std::uint32_t numero,
+                           std::int32_t debut, std::int32_t fin) {
   m.AjouterDisponibilite({article, numero, IndisponibiliteDure, debut, fin, Hebdo::Annee});
 }
 
 // Courses of the given lengths for teacher 1.
-void Service(TModelePlacement& m, std::initializer_list<std::int32_t> durees) {
-  for (std::int32_t d : durees) Cours(m, d, GenreProfesseur, 1);
+void ServiceDuProfesseur1(TModelePlacement& m, std::initializer_list<std::int32_t> durees) {
+  for (std::int32_t d : durees) CoursDeRessource(m, d, GenreProfesseur, 1);
 }
 
-struct TProblemeAttendu {
+struct TProblemeAssistantAttendu {
   std::uint32_t Cle;
   std::uint32_t Numero;
   TRaisons Raisons;
@@ -62,19 +62,19 @@ struct TProblemeAttendu {
   std::vector<std::string> Solutions;
 };
 
-struct TCasOccupation {
+struct TCasAssistantOccupation {
   const char* Nom;
   std::function<void(TModelePlacement&)> Base;
-  std::vector<TProblemeAttendu> Attendus;
+  std::vector<TProblemeAssistantAttendu> Attendus;
 };
 
-void Verifier(const TAssistantCalcul& a, std::uint8_t type, const std::vector<TProblemeAttendu>& attendus,
-              const char* nom) {
+void VerifierProblemes(const TAssistantCalcul& a, std::uint8_t type,
+                       const std::vector<TProblemeAssistantAttendu>& attendus, const char* nom) {
   const std::vector<TProblemeDiagno> trouves = a.Problemes().DansLOrdre();
   ASSERT_EQ(trouves.size(), attendus.size()) << nom;
   for (std::size_t i = 0; i < trouves.size(); ++i) {
     const TProblemeDiagno& p = trouves[i];
-    const TProblemeAttendu& e = attendus[i];
+    const TProblemeAssistantAttendu& e = attendus[i];
     EXPECT_EQ(p.TypeProbleme, type) << nom;
     EXPECT_EQ(p.Cle, e.Cle) << nom;
     EXPECT_EQ(p.Numero, e.Numero) << nom;
@@ -90,89 +90,107 @@ void Verifier(const TAssistantCalcul& a, std::uint8_t type, const std::vector<TP
 
 TEST(TAssistantCalcul, ProblemsOfATeachersOccupation) {
   const TRaisons capacite = R({47});
-  const std::vector<TCasOccupation> cas = {
-      {"exactly the worked places of the week", [](TModelePlacement& m) { Service(m, {10, 10, 10, 10, 10}); }, {}},
+  const std::vector<TCasAssistantOccupation> cas = {
+      {"exactly the worked places of the week",
+       [](TModelePlacement& m) {
+         ServiceDuProfesseur1(m, {10, 10, 10, 10, 10});
+       },
+       {}},
       {"one place more than the week",
-       [](TModelePlacement& m) { Service(m, {10, 10, 10, 10, 10, 1}); },
+       [](TModelePlacement& m) {
+         ServiceDuProfesseur1(m, {10, 10, 10, 10, 10, 1});
+       },
        {{1, 1, capacite, 2, "WinDiagnoBaseProbleme01", {"WinDiagnoBaseSolution08"}}}},
       {"every course placed: nothing is tested",
        [](TModelePlacement& m) {
-         for (int j = 0; j < 5; ++j) Cours(m, 10, GenreProfesseur, 1, Pose, j * 10);
-         Cours(m, 1, GenreProfesseur, 1, Pose, 0);
+         for (int j = 0; j < 5; ++j) CoursDeRessource(m, 10, GenreProfesseur, 1, Pose, j * 10);
+         CoursDeRessource(m, 1, GenreProfesseur, 1, Pose, 0);
        },
        {}},
       {"a day unavailable",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 10, 1});
-         Indisponible(m, ArticleProfesseur, 1, 0, 9);
+         ServiceDuProfesseur1(m, {10, 10, 10, 10, 1});
+         IndisponibiliteDeTest(m, ArticleProfesseur, 1, 0, 9);
        },
        {{2, 1, R({44}), 2, "WinDiagnoBaseProbleme02", {"WinDiagnoBaseSolution02"}}}},
       {"a day every course is barred from",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 10, 1});
-         for (std::uint32_t c = 1; c <= 5; ++c) Indisponible(m, ArticleCours, c, 40, 49);
+         ServiceDuProfesseur1(m, {10, 10, 10, 10, 1});
+         for (std::uint32_t c = 1; c <= 5; ++c) IndisponibiliteDeTest(m, ArticleCours, c, 40, 49);
        },
        {{2, 1, R({44}), 2, "WinDiagnoBaseProbleme02", {"WinDiagnoBaseSolution02"}}}},
       {"six hours a day at most",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 1});
+         ServiceDuProfesseur1(m, {10, 10, 10, 1});
          m.DefinirLimitesHoraires(GenreProfesseur, 1, {6, 0, 0});
        },
        {{3, 1, RaisonsDiagno::Maxima, 2, "WinDiagnoBaseProbleme03", {"WinDiagnoBaseSolution03"}}}},
       {"two free days guaranteed",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 1});
+         ServiceDuProfesseur1(m, {10, 10, 10, 1});
          m.DefinirLimitesProfesseur(1, {2, 0, 8, 8, false});
        },
        {{4, 1, R({12}), 2, "WinDiagnoBaseProbleme04", {"WinDiagnoBaseSolution04"}}}},
       {"days worked by halves",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 1});
+         ServiceDuProfesseur1(m, {10, 10, 10, 1});
          m.DefinirLimitesProfesseur(1, {0, 0, 8, 8, true});
        },
        {{5, 1, R({13}), 2, "WinDiagnoBaseProbleme05", {"WinDiagnoBaseSolution05"}}}},
       {"a short morning maximum and days by halves",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 8});
+         ServiceDuProfesseur1(m, {10, 10, 8});
          m.DefinirLimitesHoraires(GenreProfesseur, 1, {0, 2, 0});
          m.DefinirLimitesProfesseur(1, {0, 0, 8, 8, true});
        },
-       {{11, 1, RaisonsDiagno::Maxima | R({13, 44}), 2, "WinDiagnoBaseProbleme03",
+       {{11,
+         1,
+         RaisonsDiagno::Maxima | R({13, 44}),
+         2,
+         "WinDiagnoBaseProbleme03",
          {"WinDiagnoBaseSolution02", "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution05", "",
           "WinDiagnoBaseSolution09"}}}},
       {"six hours a day and two free days",
        [](TModelePlacement& m) {
-         Service(m, {10, 10});
+         ServiceDuProfesseur1(m, {10, 10});
          m.DefinirLimitesHoraires(GenreProfesseur, 1, {6, 0, 0});
          m.DefinirLimitesProfesseur(1, {2, 0, 8, 8, false});
        },
-       {{11, 1, RaisonsDiagno::Maxima | R({12, 44}), 2, "WinDiagnoBaseProbleme03",
+       {{11,
+         1,
+         RaisonsDiagno::Maxima | R({12, 44}),
+         2,
+         "WinDiagnoBaseProbleme03",
          {"WinDiagnoBaseSolution02", "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution04", "",
           "WinDiagnoBaseSolution09"}}}},
       {"three mornings and an unavailable afternoon",
        [](TModelePlacement& m) {
-         Service(m, {10, 10, 10, 10});
+         ServiceDuProfesseur1(m, {10, 10, 10, 10});
          m.DefinirLimitesProfesseur(1, {0, 0, 3, 8, false});
-         Indisponible(m, ArticleProfesseur, 1, 6, 9);
+         IndisponibiliteDeTest(m, ArticleProfesseur, 1, 6, 9);
        },
-       {{10, 1, R({13, 44}), 2, "WinDiagnoBaseProbleme12",
+       {{10,
+         1,
+         R({13, 44}),
+         2,
+         "WinDiagnoBaseProbleme12",
          {"WinDiagnoBaseSolution02", "WinDiagnoBaseSolution05", "", "WinDiagnoBaseSolution09"}}}},
   };
-  for (const TCasOccupation& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+  for (const TCasAssistantOccupation& c : cas) {
+    TModelePlacement m = ModeleAssistantDeTest();
     c.Base(m);
     m.Indexer();
     TAssistantCalcul a(m, Hebdo::Annee);
     const std::uint32_t profs[] = {1};
     EXPECT_EQ(a.ControlerOccupation(GenreProfesseur, profs), !c.Attendus.empty()) << c.Nom;
-    Verifier(a, ProblemeOccupation, c.Attendus, c.Nom);
+    VerifierProblemes(a, ProblemeOccupation, c.Attendus, c.Nom);
   }
 }
 
 TEST(TAssistantCalcul, WeeklyCapacityOfAMultiOccurrenceRoom) {
   for (std::int32_t occurrences : {1, 3}) {
-    TModelePlacement m = ModeleAssistant();
-    for (int k = 0; k < 11; ++k) Cours(m, 10, GenreSalle, 1);
+    TModelePlacement m = ModeleAssistantDeTest();
+    for (int k = 0; k < 11; ++k) CoursDeRessource(m, 10, GenreSalle, 1);
     m.DefinirOccurrences(GenreSalle, 1, occurrences);
     m.Indexer();
     TAssistantCalcul a(m, Hebdo::Annee);
@@ -189,9 +207,11 @@ TEST(TAssistantCalcul, SpansOfADay) {
     std::array<std::pair<std::int32_t, std::int32_t>, 8> Plages;
   };
   const std::vector<TCas> cas = {
-      {"a worked day", [](TParametresRegles&) {},
+      {"a worked day",
+       [](TParametresRegles&) {},
        {{{10, 10}, {10, 10}, {4, 4}, {6, 6}, {5, 5}, {4, 4}, {6, 6}, {5, 5}}}},
-      {"its morning not worked", [](TParametresRegles& p) { p.MatinsNonTravailles[1] = true; },
+      {"its morning not worked",
+       [](TParametresRegles& p) { p.MatinsNonTravailles[1] = true; },
        {{{10, 6}, {10, 6}, {4, 0}, {6, 2}, {5, 1}, {4, 4}, {6, 6}, {5, 5}}}},
       {"a half-board day with two services",
        [](TParametresRegles& p) {
@@ -203,21 +223,22 @@ TEST(TAssistantCalcul, SpansOfADay) {
        {{{10, 10}, {9, 9}, {4, 4}, {6, 6}, {5, 5}, {4, 4}, {6, 6}, {5, 5}}}},
   };
   for (const TCas& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+    TModelePlacement m = ModeleAssistantDeTest();
     c.Parametres(m.Parametres);
     m.Indexer();
     const TAssistantCalcul a(m, Hebdo::Annee);
     for (int r = 0; r < PlagesDiagnoParJour; ++r) {
       const TPlageDiagno& p = a.Plages(0)[static_cast<std::size_t>(PlagesDiagnoParJour + r)];
       EXPECT_EQ(p.Longueur, c.Plages[static_cast<std::size_t>(r)].first) << c.Nom << " span " << r;
-      EXPECT_EQ(p.Disponible, c.Plages[static_cast<std::size_t>(r)].second) << c.Nom << " span " << r;
+      EXPECT_EQ(p.Disponible, c.Plages[static_cast<std::size_t>(r)].second)
+          << c.Nom << " span " << r;
     }
   }
 }
 
 TEST(TAssistantCalcul, PlacedCourseOccupiesTheSpansOfItsDay) {
-  TModelePlacement m = ModeleAssistant();
-  Cours(m, 3, GenreProfesseur, 1, Pose, 13);  // day 1, places 3 to 5
+  TModelePlacement m = ModeleAssistantDeTest();
+  CoursDeRessource(m, 3, GenreProfesseur, 1, Pose, 13);  // day 1, places 3 to 5
   m.Indexer();
   TAssistantCalcul a(m, Hebdo::Annee);
   for (std::uint8_t semaine : {std::uint8_t{2}, std::uint8_t{0}}) {
@@ -250,7 +271,7 @@ TEST(TAssistantCalcul, DemandOfEachWeekKind) {
       {SemaineA, 1, {2, 2, 0}},
   };
   for (const TCas& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+    TModelePlacement m = ModeleAssistantDeTest();
     TCoursModele cours;
     cours.Duree = 2;
     cours.Periode = c.Periode;
@@ -261,7 +282,8 @@ TEST(TAssistantCalcul, DemandOfEachWeekKind) {
     const std::uint8_t semaines[] = {2, 0, 1};
     for (std::size_t k = 0; k < 3; ++k) {
       a.AnalyserRessource(GenreProfesseur, 1, Hebdo::Annee, semaines[k]);
-      EXPECT_EQ(a.DemandeCourante(), c.Demande[k]) << int(c.Periode) << " " << int(c.Choix) << " " << k;
+      EXPECT_EQ(a.DemandeCourante(), c.Demande[k])
+          << int(c.Periode) << " " << int(c.Choix) << " " << k;
     }
   }
 }
@@ -280,13 +302,13 @@ TEST(TAssistantCalcul, PartsThatCannotRunTogetherAddTheirHours) {
       {{{1, 2}, {1, 3}, {2, 3}}, 30},
   };
   for (const TCas& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+    TModelePlacement m = ModeleAssistantDeTest();
     for (std::uint32_t p = 1; p <= 3; ++p) m.DefinirPartie(p, 1);
     for (auto [p, q] : c.Relations) m.AjouterRelationParties(p, q);
-    Cours(m, 5, GenreClasse, 1);
-    Cours(m, 10, GenrePartieDeClasse, 1);
-    Cours(m, 8, GenrePartieDeClasse, 2);
-    Cours(m, 7, GenrePartieDeClasse, 3);
+    CoursDeRessource(m, 5, GenreClasse, 1);
+    CoursDeRessource(m, 10, GenrePartieDeClasse, 1);
+    CoursDeRessource(m, 8, GenrePartieDeClasse, 2);
+    CoursDeRessource(m, 7, GenrePartieDeClasse, 3);
     m.Indexer();
     TAssistantCalcul a(m, Hebdo::Annee);
     a.AnalyserRessource(GenreClasse, 1, Hebdo::Annee, 0);
@@ -297,22 +319,23 @@ TEST(TAssistantCalcul, PartsThatCannotRunTogetherAddTheirHours) {
 TEST(TAssistantCalcul, TeachingTeamsSeenFromTheTeachersAndTheClasses) {
   // Teacher 1 teaches 31 places to class 1, which may have 6 places a day
   // at most; teacher 2 teaches 45 places to class 2 and is away on Monday.
-  TModelePlacement m = ModeleAssistant();
+  TModelePlacement m = ModeleAssistantDeTest();
   for (int k = 0; k < 31; ++k) {
-    const std::uint32_t c = Cours(m, 1, GenreProfesseur, 1);
+    const std::uint32_t c = CoursDeRessource(m, 1, GenreProfesseur, 1);
     m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
   }
   for (int k = 0; k < 5; ++k) {
-    const std::uint32_t c = Cours(m, 9, GenreProfesseur, 2);
+    const std::uint32_t c = CoursDeRessource(m, 9, GenreProfesseur, 2);
     m.AjouterLien(c, GenreClasse, 2, Hebdo::Annee);
   }
-  Indisponible(m, ArticleProfesseur, 2, 0, 9);
+  IndisponibiliteDeTest(m, ArticleProfesseur, 2, 0, 9);
   m.DefinirLimitesHoraires(GenreClasse, 1, {6, 0, 0});
   m.Indexer();
   using TTrouve = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t>;  // genre, number, key
   auto trouves = [](const TAssistantCalcul& a) {
     std::vector<TTrouve> v;
-    for (const TProblemeDiagno& p : a.Problemes().DansLOrdre()) v.emplace_back(p.Genre, p.Numero, p.Cle);
+    for (const TProblemeDiagno& p : a.Problemes().DansLOrdre())
+      v.emplace_back(p.Genre, p.Numero, p.Cle);
     return v;
   };
   {
@@ -361,7 +384,7 @@ TEST(TAssistantCalcul, AClassIsAnalysedPeriodByPeriodOfItsCalendar) {
       {"a calendar without periods", {{Hebdo::Annee, {5, 0}}}, Hebdo::Annee},
   };
   for (const TCas& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+    TModelePlacement m = ModeleAssistantDeTest();
     for (int k = 0; k < 5; ++k) {
       const std::uint32_t n = m.AjouterCours({.Duree = 10});
       m.AjouterLien(n, GenreClasse, 1, k == 0 ? Hebdo::Annee : premiere);
@@ -385,8 +408,8 @@ TEST(TAssistantCalcul, InterruptedCheckAnswersFalse) {
     int Appels = 0;
     bool InterruptionDemandee() override { return ++Appels > 1; }
   };
-  TModelePlacement m = ModeleAssistant();
-  Service(m, {10, 10, 10, 10, 10, 1});
+  TModelePlacement m = ModeleAssistantDeTest();
+  ServiceDuProfesseur1(m, {10, 10, 10, 10, 10, 1});
   m.Indexer();
   THoteInterrompu hote;
   TAssistantCalcul a(m, Hebdo::Annee, &hote);
@@ -395,10 +418,10 @@ TEST(TAssistantCalcul, InterruptedCheckAnswersFalse) {
   EXPECT_EQ(a.Problemes().Nombre(), 1u);  // the first teacher was analysed
 }
 
-struct TCasCours {
+struct TCasAssistantCours {
   const char* Nom;
   std::function<void(TModelePlacement&)> Base;
-  std::vector<TProblemeAttendu> Attendus;
+  std::vector<TProblemeAssistantAttendu> Attendus;
 };
 
 TEST(TAssistantCalcul, CoursesWithoutAPlace) {
@@ -415,18 +438,29 @@ TEST(TAssistantCalcul, CoursesWithoutAPlace) {
     return n;
   };
   const std::vector<std::string> fin1{"", "WinDiagnoBaseSolution19"};
-  const std::vector<TCasCours> cas = {
-      {"longer than a day", [](TModelePlacement& m) { Cours(m, 11, GenreProfesseur, 1); },
-       {{1, 1, R({42}), 2, "WinDiagnoBaseProbleme15",
+  const std::vector<TCasAssistantCours> cas = {
+      {"longer than a day",
+       [](TModelePlacement& m) { CoursDeRessource(m, 11, GenreProfesseur, 1); },
+       {{1,
+         1,
+         R({42}),
+         2,
+         "WinDiagnoBaseProbleme15",
          {"WinDiagnoBaseSolution12", "WinDiagnoBaseSolution18", "", "WinDiagnoBaseSolution19"}}}},
       {"placed while placed courses are kept",
-       [](TModelePlacement& m) { Cours(m, 11, GenreProfesseur, 1, Pose, 0); }, {}},
+       [](TModelePlacement& m) { CoursDeRessource(m, 11, GenreProfesseur, 1, Pose, 0); },
+       {}},
       {"its teacher free two places a day",
        [](TModelePlacement& m) {
-         Cours(m, 3, GenreProfesseur, 1);
-         for (int j = 0; j < 5; ++j) Indisponible(m, ArticleProfesseur, 1, j * 10 + 2, j * 10 + 9);
+         CoursDeRessource(m, 3, GenreProfesseur, 1);
+         for (int j = 0; j < 5; ++j)
+           IndisponibiliteDeTest(m, ArticleProfesseur, 1, j * 10 + 2, j * 10 + 9);
        },
-       {{1, 1, R({42}), 2, "WinDiagnoBaseProbleme15",
+       {{1,
+         1,
+         R({42}),
+         2,
+         "WinDiagnoBaseProbleme15",
          {"WinDiagnoBaseSolution12", "WinDiagnoBaseSolution18", "", "WinDiagnoBaseSolution19"}}}},
       {"fits between the recreations",
        [&](TModelePlacement& m) {
@@ -439,16 +473,25 @@ TEST(TAssistantCalcul, CoursesWithoutAPlace) {
          recreations(m.Parametres, 3, 7);
          coursDeClasse(m, 6, true);
        },
-       {{3, 1, R({20}), 2, "WinDiagnoBaseProbleme17",
+       {{3,
+         1,
+         R({20}),
+         2,
+         "WinDiagnoBaseProbleme17",
          {"WinDiagnoBaseSolution14", "WinDiagnoBaseSolution15", "WinDiagnoBaseSolution18", "",
           "WinDiagnoBaseSolution19"}}}},
       {"its free places all cut by a recreation",
        [&](TModelePlacement& m) {
          recreations(m.Parametres, 2, 6);
          coursDeClasse(m, 3, true);
-         for (int j = 0; j < 5; ++j) Indisponible(m, ArticleClasse, 1, j * 10 + 4, j * 10 + 9);
+         for (int j = 0; j < 5; ++j)
+           IndisponibiliteDeTest(m, ArticleClasse, 1, j * 10 + 4, j * 10 + 9);
        },
-       {{6, 1, R({20, 42}), 2, "WinDiagnoBaseProbleme23",
+       {{6,
+         1,
+         R({20, 42}),
+         2,
+         "WinDiagnoBaseProbleme23",
          {"WinDiagnoBaseSolution12", "WinDiagnoBaseSolution14", "WinDiagnoBaseSolution15",
           "WinDiagnoBaseSolution18", "", "WinDiagnoBaseSolution19"}}}},
       {"longer than the lunch leaves",
@@ -458,24 +501,32 @@ TEST(TAssistantCalcul, CoursesWithoutAPlace) {
          m.Parametres.ServicesDemiPension[0] = {4, 6, 0, true};
          coursDeClasse(m, 7, false);
        },
-       {{2, 1, R({40, 41}), 2, "WinDiagnoBaseProbleme16",
+       {{2,
+         1,
+         R({40, 41}),
+         2,
+         "WinDiagnoBaseProbleme16",
          {"WinDiagnoBaseSolution13", "WinDiagnoBaseSolution18", "", "WinDiagnoBaseSolution19"}}}},
       {"weighs more than a day may",
        [&](TModelePlacement& m) {
          m.Parametres.LimitePoidsJournee = 2;
          coursDeClasse(m, 1, false);
        },
-       {{4, 1, RaisonsDiagno::Poids, 2, "WinDiagnoBaseProbleme18",
+       {{4,
+         1,
+         RaisonsDiagno::Poids,
+         2,
+         "WinDiagnoBaseProbleme18",
          {"WinDiagnoBaseSolution16", "WinDiagnoBaseSolution17", "WinDiagnoBaseSolution18", "",
           "WinDiagnoBaseSolution19"}}}},
   };
-  for (const TCasCours& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+  for (const TCasAssistantCours& c : cas) {
+    TModelePlacement m = ModeleAssistantDeTest();
     c.Base(m);
     m.Indexer();
     TAssistantCalcul a(m, Hebdo::Annee);
     EXPECT_EQ(a.ControlerCoursSansPlace(), !c.Attendus.empty()) << c.Nom;
-    Verifier(a, ProblemeCoursSansPlace, c.Attendus, c.Nom);
+    VerifierProblemes(a, ProblemeCoursSansPlace, c.Attendus, c.Nom);
   }
 }
 
@@ -489,7 +540,7 @@ TEST(TAssistantCalcul, RecreationsOfAnEightPlaceDay) {
   // after a recreation at 4 (places 4 to 6); 5 places fit nowhere.
   const std::vector<TCas> cas = {{6, 3, false}, {4, 3, false}, {6, 5, true}};
   for (const TCas& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+    TModelePlacement m = ModeleAssistantDeTest();
     m.Geometrie = TGeometrie::De(5, 8, 8);
     m.Parametres.RecreationActive = {true, true};
     m.Parametres.PositionRecreation = {2, c.R2};
@@ -508,7 +559,7 @@ TEST(TAssistantCalcul, RecreationsOfAnEightPlaceDay) {
   }
 }
 
-struct TCasMatieres {
+struct TCasAssistantMatieres {
   const char* Nom;
   std::function<void(TModelePlacement&)> Base;
   // (genre, number, key, reasons, rank of the constraint added) of each problem.
@@ -518,8 +569,8 @@ struct TCasMatieres {
 };
 
 // Courses of class 1 in a subject, with teacher 1.
-void CoursDeMatiere(TModelePlacement& m, std::uint32_t matiere, int nombre, std::int32_t duree = 1,
-                    std::uint32_t professeur = 1) {
+void CoursDeMatiereClasse1(TModelePlacement& m, std::uint32_t matiere, int nombre,
+                           std::int32_t duree = 1, std::uint32_t professeur = 1) {
   for (int k = 0; k < nombre; ++k) {
     TCoursModele c;
     c.Duree = duree;
@@ -530,81 +581,97 @@ void CoursDeMatiere(TModelePlacement& m, std::uint32_t matiere, int nombre, std:
   }
 }
 
-void Contrainte(TModelePlacement& m, std::uint32_t m1, std::uint32_t m2, std::uint8_t type,
-                std::int32_t maxHeures = 0) {
+void ContrainteClasse1(TModelePlacement& m, std::uint32_t m1, std::uint32_t m2, std::uint8_t type,
+                       std::int32_t maxHeures = 0) {
   m.AjouterContrainteMatiere({0, 1, m1, m2, type, maxHeures});
 }
 
 TEST(TAssistantCalcul, SubjectConstraintsOfAClass) {
-  const std::vector<std::string> solutions47{"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution08", "",
-                                             "WinDiagnoBaseSolution09"};
-  const std::vector<TCasMatieres> cas = {
+  const std::vector<std::string> solutions47{"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution08",
+                                             "", "WinDiagnoBaseSolution09"};
+  const std::vector<TCasAssistantMatieres> cas = {
       {"once a day, five times a week",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 5);
-         Contrainte(m, 7, 7, MatieresMemeJournee);
+         CoursDeMatiereClasse1(m, 7, 5);
+         ContrainteClasse1(m, 7, 7, MatieresMemeJournee);
        },
-       {}, "", {}},
+       {},
+       "",
+       {}},
       {"once a day, six times a week",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 6);
-         Contrainte(m, 7, 7, MatieresMemeJournee);
+         CoursDeMatiereClasse1(m, 7, 6);
+         ContrainteClasse1(m, 7, 7, MatieresMemeJournee);
        },
-       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+       {{GenreClasse, 1, 1, R({47}), 1}},
+       "WinDiagnoBaseProbleme25",
+       solutions47},
       {"never two days in a row, three times a week",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 3);
-         Contrainte(m, 7, 7, MatieresDeuxJours);
+         CoursDeMatiereClasse1(m, 7, 3);
+         ContrainteClasse1(m, 7, 7, MatieresDeuxJours);
        },
-       {}, "", {}},
+       {},
+       "",
+       {}},
       {"never two days in a row, four times a week",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 4);
-         Contrainte(m, 7, 7, MatieresDeuxJours);
+         CoursDeMatiereClasse1(m, 7, 4);
+         ContrainteClasse1(m, 7, 7, MatieresDeuxJours);
        },
-       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+       {{GenreClasse, 1, 1, R({47}), 1}},
+       "WinDiagnoBaseProbleme25",
+       solutions47},
       {"once a half-day, eleven times a week",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 11);
-         Contrainte(m, 7, 7, MatieresMemeDemiJournee);
+         CoursDeMatiereClasse1(m, 7, 11);
+         ContrainteClasse1(m, 7, 7, MatieresMemeDemiJournee);
        },
-       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+       {{GenreClasse, 1, 1, R({47}), 1}},
+       "WinDiagnoBaseProbleme25",
+       solutions47},
       {"two places a day at most, eleven places",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 11);
-         Contrainte(m, 7, 7, MatieresMaxJournee, 2);
+         CoursDeMatiereClasse1(m, 7, 11);
+         ContrainteClasse1(m, 7, 7, MatieresMaxJournee, 2);
        },
-       {{GenreClasse, 1, 1, R({47}), 1}}, "WinDiagnoBaseProbleme25", solutions47},
+       {{GenreClasse, 1, 1, R({47}), 1}},
+       "WinDiagnoBaseProbleme25",
+       solutions47},
       {"once a day with a teacher away on Monday",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 5);
-         Contrainte(m, 7, 7, MatieresMemeJournee);
-         Indisponible(m, ArticleProfesseur, 1, 0, 9);
+         CoursDeMatiereClasse1(m, 7, 5);
+         ContrainteClasse1(m, 7, 7, MatieresMemeJournee);
+         IndisponibiliteDeTest(m, ArticleProfesseur, 1, 0, 9);
        },
        {{GenreProfesseur, 1, 2, R({44}), 1}, {GenreClasse, 1, 2, R({44}), 1}},
        "WinDiagnoBaseProbleme24",
        {"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution02", "", "WinDiagnoBaseSolution09"}},
       {"two subjects once a day each: the pair is analysed",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 3);
-         CoursDeMatiere(m, 8, 3, 1, 2);
-         Contrainte(m, 7, 7, MatieresMemeJournee);
-         Contrainte(m, 8, 8, MatieresDeuxJours);
-         Contrainte(m, 7, 8, MatieresMemeJournee);
+         CoursDeMatiereClasse1(m, 7, 3);
+         CoursDeMatiereClasse1(m, 8, 3, 1, 2);
+         ContrainteClasse1(m, 7, 7, MatieresMemeJournee);
+         ContrainteClasse1(m, 8, 8, MatieresDeuxJours);
+         ContrainteClasse1(m, 7, 8, MatieresMemeJournee);
        },
-       {{GenreClasse, 1, 1, R({47}), 3}}, "WinDiagnoBaseProbleme25", solutions47},
+       {{GenreClasse, 1, 1, R({47}), 3}},
+       "WinDiagnoBaseProbleme25",
+       solutions47},
       {"two subjects, one allowed twice a day: the pair is not analysed",
        [](TModelePlacement& m) {
-         CoursDeMatiere(m, 7, 3);
-         CoursDeMatiere(m, 8, 3, 1, 2);
-         Contrainte(m, 7, 7, MatieresMemeJournee);
-         Contrainte(m, 8, 8, MatieresMemeDemiJournee);
-         Contrainte(m, 7, 8, MatieresMemeJournee);
+         CoursDeMatiereClasse1(m, 7, 3);
+         CoursDeMatiereClasse1(m, 8, 3, 1, 2);
+         ContrainteClasse1(m, 7, 7, MatieresMemeJournee);
+         ContrainteClasse1(m, 8, 8, MatieresMemeDemiJournee);
+         ContrainteClasse1(m, 7, 8, MatieresMemeJournee);
        },
-       {}, "", {}},
+       {},
+       "",
+       {}},
   };
-  for (const TCasMatieres& c : cas) {
-    TModelePlacement m = ModeleAssistant();
+  for (const TCasAssistantMatieres& c : cas) {
+    TModelePlacement m = ModeleAssistantDeTest();
     c.Base(m);
     m.Indexer();
     TAssistantCalcul a(m, Hebdo::Annee);
@@ -626,7 +693,8 @@ TEST(TAssistantCalcul, SubjectConstraintsOfAClass) {
     TRaisons raisons = 0;
     const int n = a.Problemes().CompterRessourcesDuProbleme(ProblemeContrainteMatiere, GenreClasse,
                                                             cle, raisons, false);
-    const bool autre = a.Problemes().ProblemeAvecAutreGenre(ProblemeContrainteMatiere, GenreClasse, cle);
+    const bool autre =
+        a.Problemes().ProblemeAvecAutreGenre(ProblemeContrainteMatiere, GenreClasse, cle);
     EXPECT_EQ(WinDiagnoBaseTextes::Probleme(ProblemeContrainteMatiere, raisons, autre).Cle, c.Texte)
         << c.Nom;
     EXPECT_EQ(WinDiagnoBaseTextes::Solutions(ProblemeContrainteMatiere, raisons, n), c.Solutions)
@@ -693,20 +761,44 @@ TEST(TTableProblemes, AProblemKeepsOthersOffTheSameWeeks) {
   };
   const TSemaines s1 = S({1, 2, 3}), s2 = S({3, 4}), s3 = S({5, 6});
   const std::vector<TCas> cas = {
-      {"another key on weeks that meet a weekly capacity problem", {0, 2, s1, R({47}), 0}, 2,
-       {0, 2, s2, R({44}), 0}, true, 1},
+      {"another key on weeks that meet a weekly capacity problem",
+       {0, 2, s1, R({47}), 0},
+       2,
+       {0, 2, s2, R({44}), 0},
+       true,
+       1},
       {"another key on other weeks", {0, 2, s1, R({47}), 0}, 2, {0, 2, s3, R({44}), 0}, false, 2},
-      {"another key sharing a reason", {0, 2, s1, R({12, 44}), 0}, 10, {0, 2, s2, R({12}), 0},
-       true, 1},
-      {"another key with other reasons", {0, 2, s1, R({12}), 0}, 5, {0, 2, s2, R({13}), 0}, false,
+      {"another key sharing a reason",
+       {0, 2, s1, R({12, 44}), 0},
+       10,
+       {0, 2, s2, R({12}), 0},
+       true,
+       1},
+      {"another key with other reasons",
+       {0, 2, s1, R({12}), 0},
+       5,
+       {0, 2, s2, R({13}), 0},
+       false,
        2},
-      {"another key of another week kind", {0, 0, s1, R({12}), 0}, 5, {0, 1, s1, R({12}), 0},
-       false, 2},
+      {"another key of another week kind",
+       {0, 0, s1, R({12}), 0},
+       5,
+       {0, 1, s1, R({12}), 0},
+       false,
+       2},
       {"the same key on more weeks", {0, 0, s1, R({47}), 0}, 1, {0, 1, s2, R({47}), 0}, false, 1},
-      {"the same key within its weeks", {0, 2, s1, R({47}), 0}, 1, {0, 0, S({2}), R({47}), 0},
-       true, 1},
-      {"a course problem beside an occupation problem", {0, 2, s1, R({47}), 0}, 1,
-       {3, 2, s1, R({42}), 0}, false, 2},
+      {"the same key within its weeks",
+       {0, 2, s1, R({47}), 0},
+       1,
+       {0, 0, S({2}), R({47}), 0},
+       true,
+       1},
+      {"a course problem beside an occupation problem",
+       {0, 2, s1, R({47}), 0},
+       1,
+       {3, 2, s1, R({42}), 0},
+       false,
+       2},
   };
   for (const TCas& c : cas) {
     TTableProblemes t;
@@ -730,13 +822,17 @@ TEST(WinDiagnoBaseTextes, StatementsMadeOfPhrases) {
     Textes Attendu;
   };
   const std::vector<TCas> cas = {
-      {ProblemeOccupation, R({12, 13}),
+      {ProblemeOccupation,
+       R({12, 13}),
        {"WinDiagnoBaseProbleme12", "WinDiagnoBaseProbleme08", {"WinDiagnoBaseProbleme09"}}},
-      {ProblemeOccupation, R({12, 13, 44}),
-       {"WinDiagnoBaseProbleme12", "WinDiagnoBaseProbleme08",
+      {ProblemeOccupation,
+       R({12, 13, 44}),
+       {"WinDiagnoBaseProbleme12",
+        "WinDiagnoBaseProbleme08",
         {"WinDiagnoBaseProbleme11", "WinDiagnoBaseProbleme09"}}},
       {ProblemeOccupation, R({4, 12}), {"WinDiagnoBaseProbleme03", "", {}}},
-      {ProblemeCoursSansPlace, R({20, 42}),
+      {ProblemeCoursSansPlace,
+       R({20, 42}),
        {"WinDiagnoBaseProbleme23", "WinDiagnoBaseProbleme20", {"WinDiagnoBaseProbleme22"}}},
       {ProblemeContrainteMatiere, R({47}), {"WinDiagnoBaseProbleme25", "", {}}},
   };
@@ -748,13 +844,12 @@ TEST(WinDiagnoBaseTextes, StatementsMadeOfPhrases) {
 
 TEST(WinDiagnoBaseTextes, SolutionsAndTheirEmptyLine) {
   // Seven lines before the last: no empty line.
-  const auto tout = WinDiagnoBaseTextes::Solutions(
-      ProblemeContrainteMatiere, R({4, 12, 13, 33, 44}), 1);
-  EXPECT_EQ(tout, (std::vector<std::string>{
-                      "WinDiagnoBaseSolution01", "WinDiagnoBaseSolution02",
-                      "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution04",
-                      "WinDiagnoBaseSolution05", "WinDiagnoBaseSolution06",
-                      "WinDiagnoBaseSolution07", "WinDiagnoBaseSolution09"}));
+  const auto tout =
+      WinDiagnoBaseTextes::Solutions(ProblemeContrainteMatiere, R({4, 12, 13, 33, 44}), 1);
+  EXPECT_EQ(tout, (std::vector<std::string>{"WinDiagnoBaseSolution01", "WinDiagnoBaseSolution02",
+                                            "WinDiagnoBaseSolution03", "WinDiagnoBaseSolution04",
+                                            "WinDiagnoBaseSolution05", "WinDiagnoBaseSolution06",
+                                            "WinDiagnoBaseSolution07", "WinDiagnoBaseSolution09"}));
   EXPECT_EQ(WinDiagnoBaseTextes::Solutions(ProblemeCoursSansPlace, R({42}), 2).back(),
             "WinDiagnoBaseSolution20");
 }
