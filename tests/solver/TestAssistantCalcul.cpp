@@ -15,6 +15,7 @@
 #include "ModeleDeTest.h"
 #include "solver/control/WinDiagnoBase.h"
 #include "solver/control/WinDiagnoBaseTextes.h"
+#include "tests/generateur/EcolesPlacables.h"
 
 namespace zem {
 namespace {
@@ -401,6 +402,30 @@ TEST(TAssistantCalcul, AClassIsAnalysedPeriodByPeriodOfItsCalendar) {
     EXPECT_EQ(p[0].Cle, 1u) << c.Nom;
     EXPECT_EQ(p[0].Semaines, c.Semaines) << c.Nom;
   }
+}
+
+TEST(TAssistantCalcul, NothingToSayOfASchoolKnownToBePlaceable) {
+  // Every course counted as not placed, every check of the assistant on a
+  // collège for which a timetable placing every course exists.
+  const generateur::TTailleEcolePlacable taille = generateur::CollegePlacable();
+  const generateur::TEcolePlacable ecole = generateur::EcolePlacable(taille, 3);
+  auto numeros = [](std::uint32_t n) {
+    std::vector<std::uint32_t> v(n);
+    for (std::uint32_t k = 0; k < n; ++k) v[k] = k + 1;
+    return v;
+  };
+  const auto classes = numeros(taille.Classes), professeurs = numeros(taille.Professeurs),
+             salles = numeros(taille.Salles);
+  TAssistantCalcul a(ecole.Modele, Hebdo::Annee);
+  a.RespecterCoursPlaces = false;
+  EXPECT_FALSE(a.ControlerOccupation(GenreClasse, classes));
+  EXPECT_FALSE(a.ControlerOccupation(GenreProfesseur, professeurs));
+  EXPECT_FALSE(a.ControlerOccupation(GenreSalle, salles));
+  EXPECT_FALSE(a.ControlerEquipesProfesseurs(professeurs));
+  EXPECT_FALSE(a.ControlerEquipesClasses(classes));
+  EXPECT_FALSE(a.ControlerCoursSansPlace());
+  EXPECT_FALSE(a.ControlerContraintesMatieres(classes));
+  EXPECT_EQ(a.Problemes().Nombre(), 0u);
 }
 
 TEST(TAssistantCalcul, InterruptedCheckAnswersFalse) {
