@@ -395,7 +395,8 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
     equipe.erase(std::unique(equipe.begin(), equipe.end()), equipe.end());
     if (!equipe.empty()) {
       std::fill(GrilleCours_.begin(), GrilleCours_.end(), std::uint8_t{1});
-      std::vector<std::uint8_t> une(Grille_.size());
+      std::vector<std::uint8_t>& une = GrilleTravail_;
+      une.resize(Grille_.size());
       for (std::uint32_t prof : equipe) {
         std::fill(une.begin(), une.end(), std::uint8_t{0});
         propres(GenreProfesseur, prof, une);
@@ -409,7 +410,8 @@ void TAssistantCalcul::CalculerIndisponibilites(std::uint8_t genre, std::uint32_
     propres(GenreAssocie_, RessourceAssociee_, Grille_);
   // A place barred for every course of the resource is as good as unavailable.
   std::fill(GrilleCours_.begin(), GrilleCours_.end(), std::uint8_t{1});
-  std::vector<std::uint8_t> barrees(Grille_.size());
+  std::vector<std::uint8_t>& barrees = GrilleTravail_;
+  barrees.resize(Grille_.size());
   bool aucun = true;
   for (const TCoursVu& v : Cours_) {
     if (!CoursQualifie(v, tranche)) continue;

@@ -394,6 +394,7 @@ class TAssistantCalcul {
   // Unavailable places of weeks A then B.
   std::vector<std::uint8_t> Grille_;
   std::vector<std::uint8_t> GrilleCours_;
+  std::vector<std::uint8_t> GrilleTravail_;
 };
 
 }  // namespace zem

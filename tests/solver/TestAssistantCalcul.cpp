@@ -114,6 +114,13 @@ TEST(TAssistantCalcul, ProblemsOfATeachersOccupation) {
          IndisponibiliteDeTest(m, ArticleProfesseur, 1, 0, 9);
        },
        {{2, 1, R({44}), 2, "WinDiagnoBaseProbleme02", {"WinDiagnoBaseSolution02"}}}},
+      {"a course placed on a day since made unavailable",
+       [](TModelePlacement& m) {
+         CoursDeRessource(m, 10, GenreProfesseur, 1, Pose, 0);
+         ServiceDuProfesseur1(m, {10, 10, 10, 10});
+         IndisponibiliteDeTest(m, ArticleProfesseur, 1, 0, 9);
+       },
+       {}},
       {"a day every course is barred from",
        [](TModelePlacement& m) {
          ServiceDuProfesseur1(m, {10, 10, 10, 10, 1});
