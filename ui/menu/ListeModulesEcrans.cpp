@@ -2,6 +2,7 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
@@ -14,6 +15,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesExtractionEcrans(),
+                              ModulesGrillesContraintesEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
                               {

@@ -148,6 +148,10 @@ TypeDomaineHebdomadaire SemainesDePeriode(std::uint8_t periode) {
   }
 }
 
+int PlacesParJour() {
+  return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour, 1);
+}
+
 bool SansQuinzaines() {
   const TypeDomaineHebdomadaire toutes = SemainesDePeriode(PeriodeAB);
   return SemainesDePeriode(PeriodeA) == toutes || SemainesDePeriode(PeriodeB) == toutes;
@@ -201,7 +205,7 @@ bool RessourceEditable(const TRessourceChoisie& r) {
 
 bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, const TZoneTrace& zone,
                            std::uint32_t pinceau, bool ajoute, std::uint8_t periode) {
-  const int ppj = WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour;
+  const int ppj = PlacesParJour();
   const TypeDomaineHebdomadaire semaines = SemainesDePeriode(periode);
   bool ok = true;
   // A part of a class, or a group, carries no availabilities of its own: the
@@ -239,6 +243,51 @@ void RemplirOccupation(const std::vector<TRessourceChoisie>& ressources, TOccupa
       WinDispo::AjouterOccupation(comptage, t, occupation);
     premier = false;
   }
+}
+
+void RemplirOccupationStandard(std::uint8_t genreArticle, std::uint32_t numero,
+                               const TypeDomaineHebdomadaire& w, TOccupation& occupation) {
+  WinDispo::CreerOccupation(occupation);
+  D::ParcourirDisponibilitesArticle(
+      genreArticle, numero,
+      [&](void*) {
+        const TDisponibilite& r = *D::Unite().Tampon();
+        const std::uint32_t drapeau =
+            PinceauDuGenre(std::min<std::uint8_t>(r.GenreDisponibilite, D::GD_IndisponibiliteDure));
+        const bool entier = w.Inclus(r.DomaineDisponibilite);
+        for (std::uint32_t p = r.PlaceDebut; p <= r.PlaceFin && p < occupation.A.size(); ++p) {
+          std::uint32_t& c = occupation.A[p];
+          c |= drapeau;
+          c = entier ? (c | Cellule::Bit27) : (c & ~Cellule::Bit27);
+        }
+        return false;
+      },
+      nullptr, false, w);
+}
+
+TCouleursDispo CouleursDispo(std::uint32_t drapeaux, std::uint32_t sansTrait) {
+  const WinDispo::TCouleursCellules& c = WinDispo::Couleurs;
+  TCouleursDispo r;
+  r.Fond = r.Souple = r.Voeu = r.Dure = sansTrait;
+  if (drapeaux & Cellule::Bit27) {
+    if (drapeaux & Cellule::Bit30)
+      r.Fond = c.DureEntiere;
+    else if (drapeaux & Cellule::Bit29)
+      r.Fond = c.SoupleEntiere;
+    else if (drapeaux & Cellule::Bit28)
+      r.Fond = c.VoeuEntier;
+    return r;
+  }
+  r.Hachuree = true;
+  if (drapeaux & Cellule::Bit29) r.Souple = c.Souple;
+  if (drapeaux & Cellule::Bit28) r.Voeu = c.Voeu;
+  if (drapeaux & Cellule::Bit30) r.Dure = c.Dure;
+  return r;
+}
+
+int PhaseHachures(int taille) {
+  if (taille <= 0) return 0;
+  return taille < 13 ? 12 % taille : 12 - taille % 12;
 }
 
 }  // namespace WinTraceDispo

@@ -93,6 +93,8 @@ bool EcrireTrace(std::uint8_t genreArticle, std::uint32_t numero, std::uint8_t g
 // The weeks of a period of the grid in the current base (within 1..52): the
 // A weeks, the B weeks or every week of the timetable.
 TypeDomaineHebdomadaire SemainesDePeriode(std::uint8_t periode);
+// The places of a day of the current base's grid (at least 1).
+int PlacesParJour();
 // The base has no fortnights: its A or its B weeks are all its weeks.
 bool SansQuinzaines();
 
@@ -117,6 +119,26 @@ bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, con
 // count mode of the last one.
 void RemplirOccupation(const std::vector<TRessourceChoisie>& ressources, TOccupation& occupation,
                        bool& comptage);
+
+// The standard grid of a default record: in the A half, each place marked
+// with the flag of every record of the owner whose weeks meet W, with the
+// whole-weeks mark when its weeks cover W.
+void RemplirOccupationStandard(std::uint8_t genreArticle, std::uint32_t numero,
+                               const TypeDomaineHebdomadaire& w, TOccupation& occupation);
+
+// How a cell (or a half of one) is painted from its flags: when they hold in
+// every week (bit 27) it is filled with the colour of the strongest of them;
+// otherwise it keeps the grid's colour and each flag draws its set of hatch
+// lines. A colour equal to `sansTrait` draws nothing.
+struct TCouleursDispo {
+  std::uint32_t Fond = 0;
+  bool Hachuree = false;
+  std::uint32_t Souple = 0, Voeu = 0, Dure = 0;
+};
+TCouleursDispo CouleursDispo(std::uint32_t drapeaux, std::uint32_t sansTrait);
+// The phase of the hatch lines along a side of `taille` pixels, so that the
+// lines of neighbouring cells meet (0 for no size).
+int PhaseHachures(int taille);
 
 }  // namespace WinTraceDispo
 }  // namespace zem
