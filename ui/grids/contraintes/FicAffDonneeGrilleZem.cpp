@@ -11,6 +11,7 @@
 #include <functional>
 #include <tuple>
 
+#include "app/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
@@ -481,7 +482,14 @@ void AppliquerCurseur(TCustomGrille& grille, bool edition) {
   grille.SetGrilleCursor(edition ? QCursor(Qt::CrossCursor) : CurseurInterdit());
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
+  // The constraint displays of the resources' tabs (the courses' waits for
+  // the course sheet).
+  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE"})
+    WinArborescenceZEM::EnregistrerFiche(
+        "ZEM", onglet, "INDISPO", {"TFormAffGrilleZem", [] { return new TFormAffGrilleZem; }});
+}
 
 void Finaliser() {
   delete FicheAffGrilleZem;
