@@ -4,6 +4,7 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
+#include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSelec.h"
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesExtractionEcrans(),
                               ModulesGrillesContraintesEcrans(),
+                              ModulesPlanningEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
                               {

@@ -16,12 +16,7 @@
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
-#include "model/resources/WinClasse.h"
-#include "model/resources/WinGroupe.h"
-#include "model/resources/WinPartieDeClasse.h"
-#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
-#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -30,6 +25,7 @@
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -69,24 +65,6 @@ const Traduction::TTexte TextesFicAffDonneeGrilleZem[] = {
 const QCursor& CurseurInterdit() {
   static const QCursor c(Qt::ForbiddenCursor);
   return c;
-}
-
-std::string NomRessource(const T::TRessourceChoisie& r) {
-  switch (static_cast<TGenreRessource>(r.first)) {
-    case TGenreRessource::Professeur:
-      return WinProfesseur::NomProfesseur(r.second);
-    case TGenreRessource::Groupe:
-      return WinGroupe::NomGroupe(r.second);
-    case TGenreRessource::Classe:
-      return WinClasse::NomClasse(r.second);
-    case TGenreRessource::PartieDeClasse:
-      return WinPartieDeClasse::NomPartieDeClasse(r.second);
-    case TGenreRessource::Salle:
-      return WinSalle::NomSalle(r.second);
-    default:
-      break;
-  }
-  return {};
 }
 
 const char* CleMessage(std::uint8_t genreListe) {
@@ -298,8 +276,10 @@ void TFormAffGrilleZem::Actualiser(std::int32_t) {
   } else {
     T::RemplirOccupation(ressources_, occupation_, comptage_);
     edition = std::any_of(ressources_.begin(), ressources_.end(), T::RessourceEditable);
-    const std::string nom = ressources_.size() == 1 ? NomRessource(ressources_.front())
-                                                    : Traduire("FicAffDonneeGrilleZemRessources");
+    const std::string nom =
+        ressources_.size() == 1
+            ? WinMulti::NomRessource(ressources_.front().first, ressources_.front().second)
+            : Traduire("FicAffDonneeGrilleZemRessources");
     TitreGrilleZem->SetCaption(TitreAvecRessource(nom,
                                                   static_cast<std::int32_t>(ressources_.size()),
                                                   Traduire("FicAffDonneeGrilleZemRessources")));
