@@ -259,7 +259,9 @@ void TFicheAffPlanning::ConstruirePlanningRessources() {
   ListeJoursPlanning->show();
   PanelBoutons->hide();
   const std::uint8_t genre = GenreDeListe(WinAffichage::GenreListeCourante());
-  TitrePlanning->SetCaption(" " + Traduire(CleTitre(genre)));
+  std::string titre(1, ' ');
+  titre += Traduire(CleTitre(genre));
+  TitrePlanning->SetCaption(titre);
   Disposer();
 }
 
