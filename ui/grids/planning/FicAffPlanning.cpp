@@ -240,16 +240,8 @@ void TFicheAffPlanning::ConstruirePlanningRessources() {
   g.SetVertCadreAdjust(WinGrill::TitresCentres() ? caCenter : caBarre);
   g.PrioriteAffichage = paColonnes;
   g.CreerLignes(d.ColCount);
-  std::vector<std::string> titres;
   const int jour = ListeJoursPlanning->currentIndex() < 0 ? 0 : ListeJoursPlanning->currentIndex();
-  for (std::size_t i = 0; i < ressources_.size(); ++i) {
-    const int k = static_cast<int>(i);
-    titres.push_back(WinMulti::NomRessource(ressources_[i].first, ressources_[i].second));
-    g.DefinirGenreLigne(k, WinMulti::AffichageDuGenre(ressources_[i].first));
-    g.DefinirRessourceLigne(k, ressources_[i].second);
-    g.DefinirPremierePlaceLigne(k, static_cast<std::int64_t>(jour) * ppj);
-  }
-  g.SetTitreColonnes(titres);
+  g.SetTitreColonnes(DefinirLignes(static_cast<std::int64_t>(jour) * ppj));
   std::vector<std::string> heures;
   WinGrill::RemplirTitresLignes(heures, d.RowCount, 0);
   g.SetTitreLignes(heures);
@@ -291,15 +283,7 @@ void TFicheAffPlanning::ConstruirePlanningCours() {
   g.PrioriteAffichage = paLignes;
   g.SetEpaisseurTitreLignes(100);
   g.CreerLignes(d.RowCount);
-  std::vector<std::string> titres;
-  for (std::size_t i = 0; i < ressources_.size(); ++i) {
-    const int k = static_cast<int>(i);
-    titres.push_back(WinMulti::NomRessource(ressources_[i].first, ressources_[i].second));
-    g.DefinirGenreLigne(k, WinMulti::AffichageDuGenre(ressources_[i].first));
-    g.DefinirRessourceLigne(k, ressources_[i].second);
-    g.DefinirPremierePlaceLigne(k, static_cast<std::int64_t>(jours.PremierJour) * ppj);
-  }
-  g.SetTitreLignes(titres);
+  g.SetTitreLignes(DefinirLignes(static_cast<std::int64_t>(jours.PremierJour) * ppj));
   g.SetTitreColonnes(P::TitresColonnesCours(jours, ppj));
   g.SetTitreLignesTransparent(false);
   g.SetTitreColonnesTransparent(true);
@@ -307,6 +291,19 @@ void TFicheAffPlanning::ConstruirePlanningCours() {
   ListeJoursPlanning->hide();
   TitrePlanning->SetCaption(TitreAvecRessource({}, 1, {}));
   BtnEnleverSelection->setEnabled(false);
+}
+
+std::vector<std::string> TFicheAffPlanning::DefinirLignes(std::int64_t premiere) {
+  std::vector<std::string> noms;
+  for (std::size_t i = 0; i < ressources_.size(); ++i) {
+    const int k = static_cast<int>(i);
+    const auto& [genre, numero] = ressources_[i];
+    noms.push_back(WinMulti::NomRessource(genre, numero));
+    GrillePlanning->DefinirGenreLigne(k, WinMulti::AffichageDuGenre(genre));
+    GrillePlanning->DefinirRessourceLigne(k, numero);
+    GrillePlanning->DefinirPremierePlaceLigne(k, premiere);
+  }
+  return noms;
 }
 
 void TFicheAffPlanning::ChoisirJour(int jour) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
@@ -85,6 +86,9 @@ class TFicheAffPlanning : public TFormAffichageZEM {
   void ConstruirePlanningCours();
   void ConstruirePlanningRessources();
   void AppliquerColonne(int colonne);
+  // Each resource shown given to its row of the grid, from that first
+  // place; their names.
+  std::vector<std::string> DefinirLignes(std::int64_t premiere);
   bool modeCours_ = false;
   bool differee_ = false;
   std::vector<WinPlanning::TRessource> ressources_;

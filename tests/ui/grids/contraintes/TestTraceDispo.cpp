@@ -17,6 +17,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/EnregistrementsDispo.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
 
 namespace zem::tests {
@@ -27,21 +28,6 @@ namespace T = WinTraceDispo;
 using Textes = std::vector<std::string>;
 
 // The records of an owner as "kind first-last weeks", sorted.
-Textes Enregistrements(std::uint8_t ga, std::uint32_t n) {
-  Textes t;
-  D::ParcourirDisponibilitesArticle(
-      ga, n,
-      [&](void*) {
-        const TDisponibilite& r = *D::Unite().Tampon();
-        std::string s;
-        TMethodesDomaine::DomaineEnChaine(r.DomaineDisponibilite, 52, s);
-        t.push_back(Format("%d %d-%d ", r.GenreDisponibilite, r.PlaceDebut, r.PlaceFin) + s);
-        return false;
-      },
-      nullptr, true, TypeDomaineHebdomadaire());
-  std::sort(t.begin(), t.end());
-  return t;
-}
 
 struct Case {
   int Jour, Place;

@@ -35,6 +35,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/EnregistrementsDispo.h"
 #include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
 #include "ui/grids/contraintes/FicStand.h"
 #include "ui/skin/XeCBRB.h"
@@ -44,26 +45,6 @@
 namespace zem::tests {
 namespace {
 
-namespace D = WinDisponibilite;
-namespace T = WinTraceDispo;
-using Textes = std::vector<std::string>;
-
-Textes Enregistrements(std::uint8_t ga, std::uint32_t n) {
-  Textes t;
-  D::ParcourirDisponibilitesArticle(
-      ga, n,
-      [&](void*) {
-        const TDisponibilite& r = *D::Unite().Tampon();
-        std::string s;
-        TMethodesDomaine::DomaineEnChaine(r.DomaineDisponibilite, 52, s);
-        t.push_back(Format("%d %d-%d ", r.GenreDisponibilite, r.PlaceDebut, r.PlaceFin) + s);
-        return false;
-      },
-      nullptr, true, TypeDomaineHebdomadaire());
-  std::sort(t.begin(), t.end());
-  return t;
-}
-
 void Capturer(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("ZEM_CAPTURES");
   if (!dossier || !*dossier) return;
@@ -71,6 +52,10 @@ void Capturer(QWidget& w, const char* nom) {
   EXPECT_TRUE(
       w.grab().save(QFile::decodeName(dossier) + QStringLiteral("/") + QFile::decodeName(nom)));
 }
+
+namespace D = WinDisponibilite;
+namespace T = WinTraceDispo;
+using Textes = std::vector<std::string>;
 
 // The mouse as the user works it: a press, a move with the button held, a
 // release, or a click.

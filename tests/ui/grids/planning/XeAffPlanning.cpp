@@ -27,8 +27,6 @@
 namespace zem::tests {
 namespace {
 
-namespace AP = WinAffPlanning;
-
 void Capturer(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("ZEM_CAPTURES");
   if (!dossier || !*dossier) return;
@@ -36,6 +34,8 @@ void Capturer(QWidget& w, const char* nom) {
   EXPECT_TRUE(
       w.grab().save(QFile::decodeName(dossier) + QStringLiteral("/") + QFile::decodeName(nom)));
 }
+
+namespace AP = WinAffPlanning;
 
 // A row of the teachers' list as its display keeps it.
 struct TLigneDeTest {
