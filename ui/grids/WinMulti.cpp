@@ -14,8 +14,13 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "ui/grids/InfosBlocs.h"
 
@@ -618,6 +623,24 @@ std::uint8_t GenreDeLAffichage(std::uint8_t affichage) {
 std::uint8_t AffichageDuGenre(std::uint8_t genre) {
   const std::uint8_t g = genre & 0x7F;
   return g <= 4 ? WinRubri::CategorieDeGenre(g) : 0;
+}
+
+std::string NomRessource(std::uint8_t genre, std::uint32_t numero) {
+  switch (static_cast<TGenreRessource>(genre)) {
+    case TGenreRessource::Professeur:
+      return WinProfesseur::NomProfesseur(numero);
+    case TGenreRessource::Groupe:
+      return WinGroupe::NomGroupe(numero);
+    case TGenreRessource::Classe:
+      return WinClasse::NomClasse(numero);
+    case TGenreRessource::PartieDeClasse:
+      return WinPartieDeClasse::NomPartieDeClasse(numero);
+    case TGenreRessource::Salle:
+      return WinSalle::NomSalle(numero);
+    default:
+      break;
+  }
+  return {};
 }
 
 std::size_t AjouterBloc(std::unique_ptr<TBloc> bloc, TListeBlocs& liste) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -180,6 +181,9 @@ std::uint8_t AffichageDuGenre(std::uint8_t genre);
 inline constexpr std::uint8_t AffichageAucun = 0, AffichageProfesseur = 1, AffichageGroupe = 2,
                               AffichageClasse = 3, AffichagePartie = 4, AffichageSalle = 5,
                               AffichageEleve = 6;
+// The name of a resource by its genre (0 teacher, 1 group, 2 class, 3 part,
+// 4 room); empty for another genre.
+std::string NomRessource(std::uint8_t genre, std::uint32_t numero);
 
 // Block lists: indexes count from 1.
 std::size_t AjouterBloc(std::unique_ptr<TBloc> bloc, TListeBlocs& liste);

@@ -45,6 +45,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/contraintes/FicStand.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
@@ -140,6 +141,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
       {"CmdFusionnerAvecClick", &TFicheMenus::CmdFusionnerAvecClick},
       {"CmdDefinirExtractionClick", &TFicheMenus::CmdDefinirExtractionClick},
+      {"CmdGrilleStandardClick", &TFicheMenus::CmdGrilleStandardClick},
       {"CmdExtraireClick", &TFicheMenus::CmdExtraireClick},
       {"CmdExtraireCoursDeSelectionClick", &TFicheMenus::CmdExtraireCoursDeSelectionClick},
       {"CmdAjouterCoursDeSelectionClick", &TFicheMenus::CmdAjouterCoursDeSelectionClick},
@@ -837,6 +839,13 @@ void TFicheMenus::CmdDefinirExtractionClick(QObject* Sender) {
                          Sender, true))
     return;
   FicMenus::DefinirExtraction();
+}
+
+void TFicheMenus::CmdGrilleStandardClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdGrilleStandardClick), Sender,
+                         true))
+    return;
+  FicStand::OuvrirGrilleStandard();
 }
 
 void TFicheMenus::CmdExtraireClick(QObject* Sender) {

@@ -140,6 +140,7 @@ class TFicheMenus : public QObject {
   void CmdAProposDeLaBaseClick(QObject* Sender);
   // The extraction commands: each item's Tag is its mode or its family.
   void CmdDefinirExtractionClick(QObject* Sender);
+  void CmdGrilleStandardClick(QObject* Sender);
   void CmdExtraireClick(QObject* Sender);
   void CmdExtraireCoursDeSelectionClick(QObject* Sender);
   void CmdAjouterCoursDeSelectionClick(QObject* Sender);

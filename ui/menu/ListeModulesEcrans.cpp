@@ -2,7 +2,9 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
+#include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSelec.h"
@@ -14,6 +16,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesExtractionEcrans(),
+                              ModulesGrillesContraintesEcrans(),
+                              ModulesPlanningEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
                               {

@@ -1,0 +1,292 @@
+// The constraint grid display and the standard grids, driven by the mouse on
+// their cell panels: a stroke becomes the teacher's records in the weeks of
+// the chosen period; a brush's label chooses it; consultation mode, a group
+// or an empty selection leave the grid without strokes; the standard grid
+// gives the base back byte for byte on Annuler, keeps its strokes and marks
+// the base modified on Valider, and refuses to open without a default
+// record. Pictures go to ZEM_CAPTURES when it names a folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/WinAffichage.h"
+#include "framework/Domaine.h"
+#include "framework/Format.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinDispo.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/EnregistrementsDispo.h"
+#include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/FicStand.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeCustomGrille.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+
+namespace zem::tests {
+namespace {
+
+void Capturer(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("ZEM_CAPTURES");
+  if (!dossier || !*dossier) return;
+  QDir().mkpath(QFile::decodeName(dossier));
+  EXPECT_TRUE(
+      w.grab().save(QFile::decodeName(dossier) + QStringLiteral("/") + QFile::decodeName(nom)));
+}
+
+namespace D = WinDisponibilite;
+namespace T = WinTraceDispo;
+using Textes = std::vector<std::string>;
+
+// The mouse as the user works it: a press, a move with the button held, a
+// release, or a click.
+void Souris(QWidget* w, QEvent::Type type, QPoint point, Qt::MouseButtons tenus) {
+  QMouseEvent e(type, QPointF(point), QPointF(w->mapToGlobal(point)),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void Presser(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonPress, p, Qt::LeftButton); }
+void Deplacer(QWidget* w, QPoint p) { Souris(w, QEvent::MouseMove, p, Qt::LeftButton); }
+void Relacher(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonRelease, p, Qt::NoButton); }
+void Cliquer(QWidget* w, QPoint p) {
+  Presser(w, p);
+  Relacher(w, p);
+}
+
+// A stroke with the left button from one cell to another.
+void Tracer(TCustomGrille& g, TListCoord de, TListCoord a) {
+  QWidget* p = g.PanneauCellules();
+  Presser(p, g.RectCellule(de).center());
+  Deplacer(p, g.RectCellule(a).center());
+  Relacher(p, g.RectCellule(a).center());
+  QApplication::processEvents();
+}
+
+// The display on the teachers' list with the given selection.
+class GrilleContraintes : public ::testing::Test {
+ protected:
+  GrilleContraintes() {
+    composition_.GenreListe = genreListe_;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    WinGrill::Affichages.GenreListeAffichee = 1;
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  }
+  ~GrilleContraintes() override {
+    for (std::uint32_t g : {2u, 5u}) Traces::ViderListe(WinAffichage::InfosListe(g).Selection);
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinGrill::Affichages.GenreListeAffichee = 0;
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  }
+  void Choisir(std::uint8_t genreListe, std::vector<std::uint32_t> elements) {
+    composition_.GenreListe = genreListe;
+    TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+    Traces::ViderListe(infos.Selection);
+    for (std::uint32_t e : elements) Traces::AjouterEnFin(e, infos.Selection);
+  }
+  void Montrer(TFormAffGrilleZem& f) {
+    f.resize(520, 560);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+  }
+
+  EcoleGrilles ecole_;
+  std::uint8_t genreListe_ = 2;
+  TCompositionAffichage composition_;
+};
+
+TEST_F(GrilleContraintes, StrokesOfEachBrushAndPeriodBecomeTheTeachersRecords) {
+  const std::string tout = "[1..52]";
+  const std::string a =
+      "[1,3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33,35,37,39,41,43,45,47,49,51]";
+  const std::string b =
+      "[2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32,34,36,38,40,42,44,46,48,50,52]";
+  ecole_.Cours(ecole_.Francais, 2, AB, {{L::Classe, ecole_.c6A}, {L::Professeur, ecole_.Dupont}},
+               8);
+  ecole_.Cours(ecole_.Maths, 1, A, {{L::Professeur, ecole_.Dupont}}, 63);
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  ASSERT_TRUE(f.EditionAutorisee());
+  ASSERT_TRUE(f.PanelGrille->isVisible());
+  EXPECT_FALSE(f.PanelMessageGrilleZem->isVisible());
+  TCustomGrille& g = *f.GrilleZemRessource;
+  EXPECT_EQ(g.ColCount(), 5);
+  EXPECT_EQ(g.RowCount(), 20);
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Choix;
+    TListCoord De, A;
+    Textes Apres;
+  };
+  const Cas cas[] = {
+      {"unavailability every week (the label chooses the brush)",
+       [&] {
+         Cliquer(f.LabelDisponibilites, {2, 2});
+       },
+       {0, 2},
+       {1, 4},
+       {"2 2-4 " + tout, "2 22-24 " + tout}},
+      {"optional in the first fortnight",
+       [&] {
+         Cliquer(f.BtnOptionnelles, {5, 5});
+         Cliquer(f.BoutonSA, {5, 5});
+       },
+       {3, 10},
+       {3, 11},
+       {"1 70-71 " + a, "2 2-4 " + tout, "2 22-24 " + tout}},
+      {"wish in the second fortnight",
+       [&] {
+         Cliquer(f.BtnVoeux, {5, 5});
+         Cliquer(f.BoutonSB, {5, 5});
+       },
+       {4, 0},
+       {4, 0},
+       {"0 80-80 " + b, "1 70-71 " + a, "2 2-4 " + tout, "2 22-24 " + tout}},
+      {"the unavailability taken back over its first day, every week",
+       [&] {
+         Cliquer(f.BtnIndisponibilites, {5, 5});
+         Cliquer(f.BoutonSAB, {5, 5});
+       },
+       {0, 2},
+       {0, 4},
+       {"0 80-80 " + b, "1 70-71 " + a, "2 22-24 " + tout}},
+  };
+  for (const Cas& c : cas) {
+    c.Choix();
+    Tracer(g, c.De, c.A);
+    EXPECT_FALSE(f.EnCoursDeTrace()) << c.Nom;
+    EXPECT_EQ(Enregistrements(D::GA_Professeur, ecole_.Dupont), c.Apres) << c.Nom;
+  }
+  // The grid shows what the table holds: the wish in the B half only.
+  EXPECT_EQ(f.OccupationAffichee().B[80] & Cellule::Bit28, Cellule::Bit28);
+  EXPECT_EQ(f.OccupationAffichee().A[80] & Cellule::Bit28, 0u);
+  EXPECT_EQ(f.OccupationAffichee().A[22] & Cellule::Bit30, Cellule::Bit30);
+  EXPECT_EQ(f.OccupationAffichee().A[70] & (Cellule::Bit29 | Cellule::Bit27),
+            Cellule::Bit29 | Cellule::Bit27);
+  EXPECT_EQ(f.OccupationAffichee().B[70] & Cellule::Bit29, 0u);
+  // The teacher's courses lie over the marks.
+  EXPECT_NE(Cellule::Valeur(f.OccupationAffichee().A[8]), 0u);
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  Capturer(f, "grille-contraintes-professeur.png");
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, NoStrokeInConsultationModeNorOnAGroupNorWithoutSelection) {
+  struct Cas {
+    const char* Nom;
+    std::uint8_t GenreListe;
+    bool Consultation;
+    bool Vide;
+  };
+  for (const Cas& c : {Cas{"consultation mode", 2, true, false},
+                       Cas{"a group has no availabilities of its own", 5, false, false},
+                       Cas{"nothing selected", 2, false, true}}) {
+    Choisir(c.GenreListe,
+            c.Vide ? std::vector<std::uint32_t>{}
+                   : std::vector<std::uint32_t>{c.GenreListe == 5 ? ecole_.groupe : ecole_.Dupont});
+    WinFichier::ModeAccesBase =
+        c.Consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
+    TFormAffGrilleZem f;
+    Montrer(f);
+    EXPECT_FALSE(f.EditionAutorisee()) << c.Nom;
+    EXPECT_EQ(f.PanelGrille->isVisible(), !c.Vide) << c.Nom;
+    EXPECT_EQ(f.PanelMessageGrilleZem->isVisible(), c.Vide) << c.Nom;
+    if (c.Consultation) {
+      EXPECT_FALSE(f.PanelDisposEtPeriode->isEnabled()) << c.Nom;
+      EXPECT_EQ(f.GrilleZemRessource->PanneauCellules()->cursor().shape(), Qt::ForbiddenCursor);
+    }
+    if (!c.Vide) Tracer(*f.GrilleZemRessource, {0, 0}, {2, 3});
+    EXPECT_EQ(D::Unite().Nombre(), 0u) << c.Nom;
+    f.Sortir();
+  }
+}
+
+std::string Contenu(const std::string& fichier) {
+  std::ifstream f(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(GrilleStandard, AnnulerGivesTheBaseBackByteForByteAndValiderKeepsTheStrokes) {
+  EcoleGrilles ecole;
+  DossierTemporaire dossier;
+  const std::uint32_t defaut = WinRessource::NumeroRessourceParDefaut(TGenreRessource::Professeur);
+  ASSERT_NE(defaut, 0u);
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, defaut, D::GD_Voeu, 0, 5,
+                                      T::SemainesDePeriode(T::PeriodeAB)));
+  ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("avant.zem")));
+  WinFichier::MarquerBaseEnregistree();
+  {
+    TFicheStandard f(nullptr, 0);
+    ASSERT_TRUE(f.Ouvrir());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Occupation().A[3] & (Cellule::Bit28 | Cellule::Bit27),
+              Cellule::Bit28 | Cellule::Bit27);
+    // An unavailability over the wishes, then a wish started on one: a removal.
+    Tracer(*f.GrilleStandard, {0, 2}, {1, 3});
+    f.ChoisirPinceau(Cellule::Bit28);
+    Tracer(*f.GrilleStandard, {0, 0}, {0, 0});
+    EXPECT_EQ(Enregistrements(D::GA_Professeur, defaut),
+              (Textes{"0 1-1 [1..52]", "0 4-5 [1..52]", "2 2-3 [1..52]", "2 22-23 [1..52]"}));
+    EXPECT_EQ(f.Occupation().A[22] & Cellule::Bit30, Cellule::Bit30);
+    Capturer(f, "grille-standard-professeurs.png");
+    f.Annuler();
+    EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+  }
+  ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("apres.zem")));
+  const std::string avant = Contenu(dossier.fichier("avant.zem"));
+  const std::string apres = Contenu(dossier.fichier("apres.zem"));
+  ASSERT_EQ(apres.size(), avant.size());
+  const auto difference = std::mismatch(avant.begin(), avant.end(), apres.begin());
+  EXPECT_TRUE(difference.first == avant.end())
+      << "first byte that differs: " << (difference.first - avant.begin());
+  EXPECT_EQ(Enregistrements(D::GA_Professeur, defaut), Textes{"0 0-5 [1..52]"});
+
+  {
+    TFicheStandard f(nullptr, 0);
+    ASSERT_TRUE(f.Ouvrir());
+    f.show();
+    Tracer(*f.GrilleStandard, {4, 19}, {4, 18});
+    f.Valider();
+  }
+  EXPECT_EQ(Enregistrements(D::GA_Professeur, defaut),
+            (Textes{"0 0-5 [1..52]", "2 98-99 [1..52]"}));
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+}
+
+TEST(GrilleStandard, WithoutADefaultRecordTheGridIsRefusedWithAMessage) {
+  EcoleGrilles ecole;
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  // A genre whose table holds no default record stands for the case.
+  TFicheStandard sansDefaut(nullptr, OctetDe(TGenreRessource::Aucun));
+  EXPECT_EQ(sansDefaut.NumeroStandard(), 0u);
+  EXPECT_FALSE(sansDefaut.Ouvrir());
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("fiche par défaut"), std::string::npos);
+  Tracer(*sansDefaut.GrilleStandard, {0, 0}, {1, 1});
+  EXPECT_EQ(D::Unite().Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace zem::tests

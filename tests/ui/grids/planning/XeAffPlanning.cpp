@@ -1,0 +1,199 @@
+// The planning display: by resource a column per teacher of the list on
+// display over the places of the chosen day, by course a row per resource of
+// the planning's list over the configured days; a column clicked while a
+// block handles the mouse waits for the event loop before the display is
+// refreshed; the removal button follows the row selected. Pictures go to
+// ZEM_CAPTURES when it names a folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/WinAffichage.h"
+#include "model/resources/WinAffPlanning.h"
+#include "store/Comparai.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+void Capturer(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("ZEM_CAPTURES");
+  if (!dossier || !*dossier) return;
+  QDir().mkpath(QFile::decodeName(dossier));
+  EXPECT_TRUE(
+      w.grab().save(QFile::decodeName(dossier) + QStringLiteral("/") + QFile::decodeName(nom)));
+}
+
+namespace AP = WinAffPlanning;
+
+// A row of the teachers' list as its display keeps it.
+struct TLigneDeTest {
+  std::uint32_t Element;
+  std::uint32_t Ressource;
+};
+
+// The school with a few courses, the teachers' list on display holding the
+// three teachers, the planning's own list empty.
+class AffPlanning : public ::testing::Test {
+ protected:
+  AffPlanning() {
+    ecole_.Cours(ecole_.Francais, 2, AB, {{L::Classe, ecole_.c6A}, {L::Professeur, ecole_.Dupont}},
+                 8);
+    ecole_.Cours(ecole_.Maths, 3, A, {{L::Classe, ecole_.c5B}, {L::Professeur, ecole_.Martin}}, 2);
+    ecole_.Cours(ecole_.Maths, 2, AB, {{L::Groupe, ecole_.groupe}, {L::Professeur, ecole_.Bernard}},
+                 24);
+    Xi::Creer(lignes_, 0, sizeof(TLigneDeTest), 1);
+    Xi::DefinirIndex(lignes_, 1, 1, false);
+    Xi::DefinirSegment(lignes_, 1, 1, &lignes_->Element, 4, Comparai::ComparaisonCardinaux);
+    std::uint32_t element = 0;
+    for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin, ecole_.Bernard}) {
+      *lignes_ = {++element, p};
+      EXPECT_TRUE(Xi::Inserer(lignes_));
+    }
+    AP::Services.GenreListeCourante = [this] { return static_cast<int>(composition_.GenreListe); };
+    AP::Services.ListeCourante = [this] {
+      AP::TListeAffichee liste;
+      liste.Lignes = lignes_;
+      liste.IndexTri = 1;
+      liste.Lire = [](const void* l) {
+        const auto& ligne = *static_cast<const TLigneDeTest*>(l);
+        return AP::TLigneListe{ligne.Element, ligne.Ressource, TGenreRessource::Professeur};
+      };
+      return liste;
+    };
+    composition_.GenreListe = 2;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    AP::CreerRessourcesPlanning();
+    AP::InitialiserJoursPlanning();
+  }
+  ~AffPlanning() override {
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+    Traces::ViderListe(WinAffichage::InfosListe(2).Extraction);
+    AP::LibererCopieListe();
+    AP::Services = {};
+    Xi::Detruire(lignes_);
+    WinGrill::SourisSurBloc = 0;
+  }
+  void Montrer(TFicheAffPlanning& f) {
+    f.resize(900, 560);
+    f.show();
+    f.Entrer();
+    QApplication::processEvents();
+  }
+
+  EcoleGrilles ecole_;
+  TLigneDeTest* lignes_ = nullptr;
+  TCompositionAffichage composition_;
+};
+
+TEST_F(AffPlanning, ByResourceEachTeacherIsAColumnOverThePlacesOfTheChosenDay) {
+  TFicheAffPlanning f;
+  Montrer(f);
+  TGrillePlanning& g = *f.GrillePlanning;
+  ASSERT_FALSE(f.ModeCours());
+  EXPECT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(g.VisibleCol(), 6);
+  EXPECT_EQ(g.RowCount(), 20);
+  EXPECT_EQ(g.Orientation(), 2);
+  EXPECT_TRUE(f.ListeJoursPlanning->isVisible());
+  EXPECT_FALSE(f.PanelBoutons->isVisible());
+  ASSERT_EQ(g.NombreLignes(), 3);
+  const std::uint32_t profs[] = {ecole_.Dupont, ecole_.Martin, ecole_.Bernard};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(g.RessourceLigne(i), profs[i]) << i;
+    EXPECT_EQ(g.PremierePlaceLigne(i), 0) << i;
+  }
+  // Monday: Dupont's course at 8 and Martin's at 2; Bernard's is on Tuesday.
+  EXPECT_EQ(BlocsEcrits(g.Ligne(0)).size(), 1u);
+  EXPECT_EQ(BlocsEcrits(g.Ligne(1)).size(), 1u);
+  EXPECT_TRUE(BlocsEcrits(g.Ligne(2)).empty());
+  Capturer(f, "planning-par-ressource.png");
+  // Tuesday: only the first place of each row moves.
+  f.ChoisirJour(1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g.PremierePlaceLigne(i), 20) << i;
+  EXPECT_TRUE(BlocsEcrits(g.Ligne(0)).empty());
+  EXPECT_EQ(BlocsEcrits(g.Ligne(2)).size(), 1u);
+  EXPECT_EQ(FicAffPlanning::JourPlanning, 1);
+  f.ChoisirJour(0);
+  f.Sortir();
+}
+
+TEST_F(AffPlanning, AColumnChosenUnderABlocksHandlerWaitsForTheEventLoop) {
+  TFicheAffPlanning f;
+  Montrer(f);
+  TypeInfosListe& profs = WinAffichage::InfosListe(2);
+  Traces::AjouterEnFin(ecole_.Dupont, profs.Selection);
+  // Martin's column while a block handles the mouse: nothing is rebuilt yet.
+  WinGrill::SourisSurBloc = 1;
+  f.ChangerColonne(1);
+  EXPECT_TRUE(f.ActualisationDifferee());
+  EXPECT_EQ(profs.Extraction.Nombre, 0u);
+  WinGrill::SourisSurBloc = 0;
+  QApplication::processEvents();
+  EXPECT_FALSE(f.ActualisationDifferee());
+  ASSERT_EQ(profs.Extraction.Nombre, 1u);
+  EXPECT_EQ(profs.Extraction.Valeur(1), ecole_.Martin);
+  // A column of a teacher already selected changes nothing.
+  Traces::ViderListe(profs.Extraction);
+  f.ChangerColonne(0);
+  EXPECT_EQ(profs.Extraction.Nombre, 0u);
+  f.Sortir();
+}
+
+TEST_F(AffPlanning, ByCourseEachResourceOfThePlanningIsARowOverTheConfiguredDays) {
+  for (auto [genre, numero] : {std::pair{TGenreRessource::Professeur, ecole_.Dupont},
+                               std::pair{TGenreRessource::Classe, ecole_.c6A},
+                               std::pair{TGenreRessource::Classe, ecole_.c5B},
+                               std::pair{TGenreRessource::Salle, ecole_.s101}})
+    ASSERT_TRUE(AP::AjouterRessourcePlanning(genre, numero));
+  EXPECT_FALSE(AP::AjouterRessourcePlanning(TGenreRessource::Classe, ecole_.c6A));
+  composition_.GenreListe = 7;
+  TFicheAffPlanning f;
+  Montrer(f);
+  TGrillePlanning& g = *f.GrillePlanning;
+  ASSERT_TRUE(f.ModeCours());
+  EXPECT_EQ(g.RowCount(), 4);
+  EXPECT_EQ(g.VisibleRow(), 12);
+  EXPECT_EQ(g.ColCount(), 100);
+  EXPECT_EQ(g.Orientation(), 1);
+  EXPECT_FALSE(f.ListeJoursPlanning->isVisible());
+  EXPECT_TRUE(f.PanelBoutons->isVisible());
+  EXPECT_FALSE(f.BtnEnleverSelection->isEnabled());
+  ASSERT_EQ(g.NombreLignes(), 4);
+  // Dupont's row holds his course; the classes' rows theirs.
+  EXPECT_EQ(f.Ressources().front(), (WinPlanning::TRessource{0, ecole_.Dupont}));
+  EXPECT_EQ(BlocsEcrits(g.Ligne(0)).size(), 1u);
+  Capturer(f, "planning-par-cours.png");
+  // A row selected enables the removal, which takes its resource away.
+  f.ChangerLigne(0);
+  g.SelectionnerLigne(1);
+  EXPECT_TRUE(f.BtnEnleverSelection->isEnabled());
+  f.BtnEnleverSelectionClick();
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(WinPlanning::RessourcesCours().size(), 3u);
+  // Days 2 to 4, two on screen.
+  AP::JoursPlanning = {2, 4, 2};
+  f.Actualiser(0);
+  EXPECT_EQ(g.ColCount(), 60);
+  EXPECT_EQ(g.VisibleCol(), 40);
+  EXPECT_EQ(g.PremierePlaceLigne(0), 40);
+  f.BtnViderClick();
+  EXPECT_TRUE(WinPlanning::RessourcesCours().empty());
+  EXPECT_FALSE(g.isVisible());
+  f.Sortir();
+}
+
+}  // namespace
+}  // namespace zem::tests

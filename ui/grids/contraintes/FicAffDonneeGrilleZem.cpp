@@ -1,0 +1,482 @@
+#include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include "app/WinArborescenceZEM.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinDispo.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
+#include "store/NetBase.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/Patience.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeCustomGrille.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace T = WinTraceDispo;
+
+const Traduction::TTexte TextesFicAffDonneeGrilleZem[] = {
+    {"FicAffDonneeGrilleZemTitre", "Contraintes"},
+    {"FicAffDonneeGrilleZemMessage", "Sélectionnez une ressource pour afficher"},
+    {"FicAffDonneeGrilleZemMessaSelecProf",
+     "Sélectionnez un ou plusieurs professeurs pour afficher leurs contraintes"},
+    {"FicAffDonneeGrilleZemMessaSelecClasse",
+     "Sélectionnez une ou plusieurs classes pour afficher leurs contraintes"},
+    {"FicAffDonneeGrilleZemMessaSelecGroupe",
+     "Sélectionnez un ou plusieurs groupes pour afficher leurs contraintes"},
+    {"FicAffDonneeGrilleZemMessaSelecSalle",
+     "Sélectionnez une ou plusieurs salles pour afficher leurs contraintes"},
+    {"FicAffDonneeGrilleZemMessaSelecCours",
+     "Sélectionnez un ou plusieurs cours pour afficher leurs contraintes"},
+    {"FicAffDonneeGrilleZemIndisponibilites", "Indisponibilités"},
+    {"FicgrzemIndisponibilitesOptionnelles", "Indisponibilités optionnelles"},
+    {"FicAffDonneeGrilleZemVoeux", "Voeux"},
+    {"FicAffDonneeGrilleZemHebdomadaire", "Hebdomadaire"},
+    {"FicAffDonneeGrilleZemQuinzaine1", "Quinzaine 1"},
+    {"FicAffDonneeGrilleZemQuinzaine2", "Quinzaine 2"},
+    {"FicgrzemTraitementEnCours", "Traitement en cours..."},
+    {"FicAffDonneeGrilleZemRessources", "ressources"},
+};
+
+// The cursor of a grid that takes no stroke, and of one that does.
+const QCursor& CurseurInterdit() {
+  static const QCursor c(Qt::ForbiddenCursor);
+  return c;
+}
+
+const char* CleMessage(std::uint8_t genreListe) {
+  switch (genreListe) {
+    case 2:
+      return "FicAffDonneeGrilleZemMessaSelecProf";
+    case 3:
+      return "FicAffDonneeGrilleZemMessaSelecClasse";
+    case 5:
+      return "FicAffDonneeGrilleZemMessaSelecGroupe";
+    case 6:
+      return "FicAffDonneeGrilleZemMessaSelecSalle";
+    case 7:
+      return "FicAffDonneeGrilleZemMessaSelecCours";
+    default:
+      return "FicAffDonneeGrilleZemMessage";
+  }
+}
+
+bool Consultation() { return WinFichier::ModeAccesBase == WinFichier::ModeConsultation; }
+
+// A click on a brush's label acts as a click on its button.
+class TFiltreLibelles : public QObject {
+ public:
+  TFiltreLibelles(QObject* parent, std::function<void(QObject*)> clic)
+      : QObject(parent), clic_(std::move(clic)) {}
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) clic_(objet);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> clic_;
+};
+
+}  // namespace
+
+TFormAffGrilleZem::TFormAffGrilleZem(QWidget* parent) : TFormAffichageZEM(parent) {
+  setObjectName(QStringLiteral("FormAffGrilleZem"));
+  setWindowTitle(VersQString(Traduire("FicAffDonneeGrilleZemTitre")));
+  RemplacerInstance(FicAffDonneeGrilleZem::FicheAffGrilleZem);
+  Construire();
+  DefinirPanneauPrincipal(PanelGrilleZem);
+}
+
+TFormAffGrilleZem::~TFormAffGrilleZem() {
+  WinGrill::LibererCurseurs(*GrilleZemRessource);
+  if (FicAffDonneeGrilleZem::FicheAffGrilleZem == this)
+    FicAffDonneeGrilleZem::FicheAffGrilleZem = nullptr;
+}
+
+void TFormAffGrilleZem::Construire() {
+  PanelGrilleZem = new QWidget(this);
+  PanelGrilleZem->setObjectName(QStringLiteral("PanelGrilleZem"));
+  PanelMessageGrilleZem = new QLabel(PanelGrilleZem);
+  PanelMessageGrilleZem->setObjectName(QStringLiteral("PanelMessageGrilleZem"));
+  PanelMessageGrilleZem->setAlignment(Qt::AlignCenter);
+  PanelMessageGrilleZem->setWordWrap(true);
+  PanelMessageGrilleZem->setText(VersQString(Traduire("FicAffDonneeGrilleZemMessage")));
+  PanelGrille = new QWidget(PanelGrilleZem);
+  PanelGrille->setObjectName(QStringLiteral("PanelGrille"));
+  TitreGrilleZem = new TXeSkinPanelTitre(PanelGrille);
+  TitreGrilleZem->setObjectName(QStringLiteral("TitreGrilleZem"));
+
+  auto* g = new TXeCustomGrille(PanelGrille);
+  GrilleZemRessource = g;
+  g->setObjectName(QStringLiteral("GrilleZemRessource"));
+  g->SetColCount(6);
+  g->SetRowCount(20);
+  g->SetVisibleCol(6);
+  g->SetVisibleRow(20);
+  g->SetEpaisseurTitreColonnes(20);
+  g->SetEpaisseurTitreLignes(46);
+  g->SetMargeDroite(4);
+  g->SetMargeBasse(6);
+  g->LinesColor = clBlack;
+  g->SetHorzCadreAdjust(caCenter);
+  g->SetGrilleColor(WinGrill::CouleurSansTrait);
+  g->OnDrawCell = [this](TCustomGrille& grille, int c, int r, const QRect& rect) {
+    DessinerCellule(grille, c, r, rect);
+  };
+  g->SurRequeteSeparateurGrille = [](TCustomGrille& grille, int i, TListCoord cellule) {
+    return WinGrill::TypeSeparation(grille, i, cellule);
+  };
+  WinGrill::DimensionnerGrille(*g, 0);
+
+  PanelDisposEtPeriode = new QWidget(PanelGrille);
+  PanelDisposEtPeriode->setObjectName(QStringLiteral("PanelDisposEtPeriode"));
+  auto* filtre = new TFiltreLibelles(this, [this](QObject* libelle) {
+    if (libelle == LabelDisponibilites) ChoisirPinceau(WinDisponibilite::GD_IndisponibiliteDure);
+    if (libelle == LabelOptionnelles) ChoisirPinceau(WinDisponibilite::GD_IndisponibiliteSouple);
+    if (libelle == LabelVoeux) ChoisirPinceau(WinDisponibilite::GD_Voeu);
+  });
+  const auto pinceau = [&](const char* nom, const char* image, const char* nomLibelle,
+                           const char* cle, QLabel*& libelle, std::uint8_t genre) {
+    auto* b = new TXeFlatBoutonImage(PanelDisposEtPeriode);
+    b->setObjectName(VersQString(nom));
+    b->SetGroupIndex(1);
+    b->ChargerGlyphe(image);
+    libelle = new QLabel(VersQString(Traduire(cle)), PanelDisposEtPeriode);
+    libelle->setObjectName(VersQString(nomLibelle));
+    libelle->adjustSize();
+    libelle->installEventFilter(filtre);
+    connect(b, &QAbstractButton::clicked, this, [this, genre] { ChoisirPinceau(genre); });
+    return b;
+  };
+  BtnIndisponibilites = pinceau("BtnIndisponibilites", "PinceauRouge", "LabelDisponibilites",
+                                "FicAffDonneeGrilleZemIndisponibilites", LabelDisponibilites,
+                                WinDisponibilite::GD_IndisponibiliteDure);
+  BtnOptionnelles = pinceau("BtnOptionnelles", "PinceauOrange", "LabelOptionnelles",
+                            "FicgrzemIndisponibilitesOptionnelles", LabelOptionnelles,
+                            WinDisponibilite::GD_IndisponibiliteSouple);
+  BtnVoeux = pinceau("BtnVoeux", "PinceauVert", "LabelVoeux", "FicAffDonneeGrilleZemVoeux",
+                     LabelVoeux, WinDisponibilite::GD_Voeu);
+  int x = 8;
+  for (auto [b, l] :
+       {std::pair{BtnIndisponibilites, LabelDisponibilites},
+        std::pair{BtnOptionnelles, LabelOptionnelles}, std::pair{BtnVoeux, LabelVoeux}}) {
+    b->setGeometry(x, 4, 24, 24);
+    l->move(b->geometry().right() + 5, 8);
+    x = l->geometry().right() + 16;
+  }
+
+  PanelPeriode = new QWidget(PanelDisposEtPeriode);
+  PanelPeriode->setObjectName(QStringLiteral("PanelPeriode"));
+  const auto periode = [&](const char* nom, const char* cle, std::uint8_t tag, int gauche) {
+    auto* r = new TXeSkinRadioButton(PanelPeriode);
+    r->setObjectName(VersQString(nom));
+    r->SetCaption(Traduire(cle));
+    r->Tag = tag;
+    r->setGeometry(gauche, 2, 115, 18);
+    connect(r, &QAbstractButton::released, this, [this, tag] { ChoisirPeriode(tag); });
+    return r;
+  };
+  BoutonSAB = periode("BoutonSAB", "FicAffDonneeGrilleZemHebdomadaire", T::PeriodeAB, 8);
+  BoutonSA = periode("BoutonSA", "FicAffDonneeGrilleZemQuinzaine1", T::PeriodeA, 128);
+  BoutonSB = periode("BoutonSB", "FicAffDonneeGrilleZemQuinzaine2", T::PeriodeB, 248);
+  PanelPeriode->setGeometry(0, 32, 370, 22);
+
+  // A base without fortnights edits every week.
+  if (T::SansQuinzaines()) {
+    FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
+    PanelPeriode->hide();
+  }
+  switch (FicAffDonneeGrilleZem::PeriodeGrille) {
+    case T::PeriodeA:
+      BoutonSA->SetCheckedSansNotification(true);
+      break;
+    case T::PeriodeB:
+      BoutonSB->SetCheckedSansNotification(true);
+      break;
+    default:
+      BoutonSAB->SetCheckedSansNotification(true);
+      break;
+  }
+  AutoriserModification(false);
+  resize(500, 420);
+}
+
+void TFormAffGrilleZem::resizeEvent(QResizeEvent* e) {
+  TFormAffichageZEM::resizeEvent(e);
+  if (!EstAttache()) PanelGrilleZem->setGeometry(rect());
+  Disposer();
+}
+
+void TFormAffGrilleZem::Disposer() {
+  const QRect r(QPoint(0, 0), PanelGrilleZem->size());
+  PanelMessageGrilleZem->setGeometry(r);
+  PanelGrille->setGeometry(r);
+  const int bas = PanelDisposEtPeriode->isVisibleTo(PanelGrille)
+                      ? (PanelPeriode->isVisibleTo(PanelDisposEtPeriode) ? 58 : 34)
+                      : 0;
+  TitreGrilleZem->setGeometry(0, 0, r.width(), 24);
+  GrilleZemRessource->setGeometry(0, 24, r.width(), std::max(r.height() - 24 - bas, 0));
+  PanelDisposEtPeriode->setGeometry(0, r.height() - bas, r.width(), bas);
+}
+
+std::uint8_t TFormAffGrilleZem::GenreListe() const { return WinAffichage::GenreListeCourante(); }
+
+void TFormAffGrilleZem::Entrer() {
+  FicAffDonneeGrilleZem::GrilleContraintesAffichee = true;
+  PanelMessageGrilleZem->hide();
+  TitreGrilleZem->SetAide(GenreListe() != 5);
+  WinDispo::CreerOccupation(occupation_);
+  ChoisirPinceau(WinDisponibilite::GenreDisponibiliteEnEdition);
+  Actualiser(0);
+}
+
+void TFormAffGrilleZem::Sortir() {
+  if (trace_.EnCours()) trace_.Terminer();
+  occupation_ = {};
+  AutoriserModification(false);
+  FicAffDonneeGrilleZem::GrilleContraintesAffichee = false;
+}
+
+std::int32_t TFormAffGrilleZem::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  return taille.IndiceLargeur <= 1 ? 400 : 500;
+}
+
+void TFormAffGrilleZem::Actualiser(std::int32_t) {
+  const std::uint8_t genreListe = GenreListe();
+  ressources_ = T::RessourcesSelectionnees(genreListe);
+  bool edition = false;
+  if (ressources_.empty()) {
+    WinDispo::CreerOccupation(occupation_);
+    TitreGrilleZem->SetCaption({});
+  } else {
+    T::RemplirOccupation(ressources_, occupation_, comptage_);
+    edition = std::any_of(ressources_.begin(), ressources_.end(), T::RessourceEditable);
+    const std::string nom =
+        ressources_.size() == 1
+            ? WinMulti::NomRessource(ressources_.front().first, ressources_.front().second)
+            : Traduire("FicAffDonneeGrilleZemRessources");
+    TitreGrilleZem->SetCaption(TitreAvecRessource(nom,
+                                                  static_cast<std::int32_t>(ressources_.size()),
+                                                  Traduire("FicAffDonneeGrilleZemRessources")));
+  }
+  PanelMessageGrilleZem->setText(VersQString(Traduire(CleMessage(genreListe))));
+  AutoriserModification(edition && !Consultation());
+  WinGrill::DimensionnerGrille(*GrilleZemRessource, 0);
+  GrilleZemRessource->setMinimumHeight(0);
+  GrilleZemRessource->SetMinRowHeight(QGuiApplication::primaryScreen() &&
+                                              QGuiApplication::primaryScreen()->size().width() < 800
+                                          ? 11
+                                          : 15);
+  Disposer();
+  GrilleZemRessource->MettreEnPage();
+  GrilleZemRessource->Rafraichir();
+}
+
+void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
+  edition_ = autorisee;
+  if (autorisee) {
+    GrilleZemRessource->SurGrilleMouseDown =
+        [this](TCustomGrille&, Qt::MouseButton b, Qt::KeyboardModifiers m, int, int,
+               TListCoord cellule) { SourisBas(b, m, cellule); };
+    GrilleZemRessource->SurGrilleMouseMove =
+        [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, int, int,
+               TListCoord cellule) { SourisDeplacee(cellule); };
+    GrilleZemRessource->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton,
+                                                  Qt::KeyboardModifiers, int, int,
+                                                  TListCoord) { SourisHaut(); };
+  } else {
+    GrilleZemRessource->SurGrilleMouseDown = nullptr;
+    GrilleZemRessource->SurGrilleMouseMove = nullptr;
+    GrilleZemRessource->SurGrilleMouseUp = nullptr;
+  }
+  FicAffDonneeGrilleZem::AppliquerCurseur(*GrilleZemRessource, autorisee);
+  const bool consultation = Consultation();
+  PanelDisposEtPeriode->setEnabled(!consultation);
+  PanelPeriode->setEnabled(!consultation);
+  if (T::SansQuinzaines()) FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
+  PanelPeriode->setVisible(!T::SansQuinzaines());
+  PanelDisposEtPeriode->setVisible(WinGrill::Affichages.GenreListeAffichee != 4);
+  const bool vide = ressources_.empty();
+  PanelGrille->setVisible(!vide);
+  PanelMessageGrilleZem->setVisible(vide);
+  Disposer();
+}
+
+void TFormAffGrilleZem::ChoisirPinceau(std::uint8_t genre) {
+  WinDisponibilite::GenreDisponibiliteEnEdition = genre;
+  TXeFlatBoutonImage* bouton = genre == WinDisponibilite::GD_Voeu ? BtnVoeux
+                               : genre == WinDisponibilite::GD_IndisponibiliteSouple
+                                   ? BtnOptionnelles
+                                   : BtnIndisponibilites;
+  if (!bouton->EstEnfonce()) bouton->SetEnfonce(true);
+  AppliquerPinceau();
+}
+
+void TFormAffGrilleZem::AppliquerPinceau() {
+  WinDispo::PinceauRessource = T::PinceauDuGenre(WinDisponibilite::GenreDisponibiliteEnEdition);
+  WinDispo::PinceauCours =
+      WinDisponibilite::GenreDisponibiliteEnEdition == WinDisponibilite::GD_Voeu ? Cellule::Bit29
+      : WinDisponibilite::GenreDisponibiliteEnEdition == WinDisponibilite::GD_IndisponibiliteSouple
+          ? Cellule::Bit25
+          : Cellule::Bit30;
+  FicAffDonneeGrilleZem::AppliquerCurseur(*GrilleZemRessource, edition_);
+}
+
+void TFormAffGrilleZem::ChoisirPeriode(std::uint8_t periode) {
+  FicAffDonneeGrilleZem::PeriodeGrille = periode;
+}
+
+void TFormAffGrilleZem::SourisBas(Qt::MouseButton bouton, Qt::KeyboardModifiers touches,
+                                  TListCoord cellule) {
+  if (!edition_ || trace_.EnCours() || bouton != Qt::LeftButton || touches != Qt::NoModifier)
+    return;
+  if (cellule.X < 0 || cellule.Y < 0) return;
+  const int ppj = T::PlacesParJour();
+  const std::uint32_t pinceau = WinDispo::PinceauRessource;
+  const std::uint8_t periode = FicAffDonneeGrilleZem::PeriodeGrille;
+  const auto indice = static_cast<std::size_t>(cellule.X * ppj + cellule.Y);
+  trace_.Commencer(occupation_, ppj, cellule.X, cellule.Y, pinceau, periode,
+                   T::TraceRetire(occupation_, indice, pinceau, periode), true);
+  GrilleZemRessource->InvaliderZone({cellule.X, cellule.Y, cellule.X, cellule.Y});
+}
+
+void TFormAffGrilleZem::SourisDeplacee(TListCoord cellule) {
+  if (!trace_.EnCours() || cellule.X < 0 || cellule.Y < 0) return;
+  const TZoneTrace z = trace_.Etendre(occupation_, cellule.X, cellule.Y);
+  if (!z.EstVide()) GrilleZemRessource->InvaliderZone({z.Left, z.Top, z.Right, z.Bottom});
+}
+
+void TFormAffGrilleZem::SourisHaut() {
+  if (!trace_.EnCours()) return;
+  if (trace_.Terminer()) {
+    // Several resources are written under a wait window.
+    if (ressources_.size() > 1)
+      Patience::ExecuterEnPatientant(Traduire("FicgrzemTraitementEnCours"),
+                                     [this] { EnregistrerDisposRessources(); });
+    else
+      EnregistrerDisposRessources();
+    WinFichier::SignalerBaseModifiee();
+  }
+  // Filled again from the table, which has the last word.
+  Actualiser(0);
+}
+
+void TFormAffGrilleZem::EnregistrerDisposRessources() {
+  T::EcrireTraceRessources(ressources_, trace_.Zone(), trace_.Pinceau(), !trace_.Retire(),
+                           trace_.Periode());
+}
+
+void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int place,
+                                        const QRect& rect) {
+  TCanevas& c = grille.Canvas();
+  const int ppj = T::PlacesParJour();
+  const auto indice = static_cast<std::size_t>(jour * ppj + place);
+  const int milieu = rect.width() / 2;
+  const QRect gauche(rect.left(), rect.top(), milieu, rect.height());
+  const QRect droite(rect.left() + milieu, rect.top(), rect.width() - milieu, rect.height());
+  if (WinGrill::DemiJourneeNonOuvree(static_cast<std::int64_t>(indice), NetBase::BaseCourante) ||
+      indice >= occupation_.A.size()) {
+    c.CouleurPinceau = WinGrill::CouleurSansTrait;
+    c.RemplirRect(rect);
+    return;
+  }
+  // Each half reads its own weeks, or the other half's when the base has none of them.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
+  const std::uint32_t celluleA = avecA || !avecB ? occupation_.A[indice] : occupation_.B[indice];
+  const std::uint32_t celluleB = avecB || !avecA ? occupation_.B[indice] : occupation_.A[indice];
+  const int phaseColonne = T::PhaseHachures(grille.ColWidth() / 2);
+  const int phaseLigne = T::PhaseHachures(grille.RowHeight());
+  FicAffDonneeGrilleZem::PeindreDrapeaux(c, gauche, Cellule::Drapeaux(celluleA), 2 * jour, place,
+                                         phaseColonne, phaseLigne);
+  FicAffDonneeGrilleZem::PeindreDrapeaux(c, droite, Cellule::Drapeaux(celluleB), 2 * jour + 1,
+                                         place, phaseColonne, phaseLigne);
+  // What occupies the place: a count, or the course picture.
+  const std::uint32_t va = Cellule::Valeur(celluleA), vb = Cellule::Valeur(celluleB);
+  if (comptage_) {
+    const TEtatCanevas etat(c);
+    for (auto [v, r, drapeaux] : {std::tuple{va, gauche, Cellule::Drapeaux(celluleA)},
+                                  std::tuple{vb, droite, Cellule::Drapeaux(celluleB)}}) {
+      if (v == 0) continue;
+      const T::TCouleursDispo couleurs = T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait);
+      c.CouleurPolice = couleurs.Fond == WinDispo::Couleurs.SoupleEntiere ? clBlack : clWhite;
+      c.EcrireTexte(r.adjusted(0, 2, 0, -2), std::to_string(v),
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    return;
+  }
+  static const QPixmap image = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "FicheCours"));
+  const auto centrer = [&](const QRect& r) {
+    c.DessinerImage(
+        {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
+        image);
+  };
+  if (va != 0 && va == vb) {
+    centrer(rect);
+  } else {
+    if (va != 0) centrer(gauche);
+    if (vb != 0) centrer(droite);
+  }
+}
+
+namespace FicAffDonneeGrilleZem {
+
+void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
+                     int ligne, int phaseColonne, int phaseLigne) {
+  const T::TCouleursDispo couleurs = T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait);
+  canevas.CouleurPinceau = couleurs.Fond;
+  canevas.RemplirRect(rect);
+  if (couleurs.Hachuree)
+    WinGrill::HachurerCellule(canevas, rect, 12, couleurs.Souple, couleurs.Voeu, couleurs.Dure,
+                              colonne, ligne, 0, phaseColonne, phaseLigne);
+}
+
+void AppliquerCurseur(TCustomGrille& grille, bool edition) {
+  grille.SetGrilleCursor(edition ? QCursor(Qt::CrossCursor) : CurseurInterdit());
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
+  // The constraint displays of the resources' tabs (the courses' waits for
+  // the course sheet).
+  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE"})
+    WinArborescenceZEM::EnregistrerFiche(
+        "ZEM", onglet, "INDISPO", {"TFormAffGrilleZem", [] { return new TFormAffGrilleZem; }});
+}
+
+void Finaliser() {
+  delete FicheAffGrilleZem;
+  FicheAffGrilleZem = nullptr;
+  GrilleContraintesAffichee = false;
+  PeriodeGrille = WinTraceDispo::PeriodeAB;
+}
+
+}  // namespace FicAffDonneeGrilleZem
+}  // namespace zem

@@ -1,0 +1,119 @@
+#pragma once
+// The constraint grid of the main window: the week of the resources selected
+// in the current list on one grid (one column per day, one row per place of
+// the day, each cell halved into its A weeks on the left and its B weeks on
+// the right), their courses over their unavailabilities, optional
+// unavailabilities and wishes. The user paints those with one of three
+// brushes, one rectangle of cells per stroke, in the A weeks, the B weeks or
+// every week; each stroke is written into the availability table at the
+// release and the grid filled again from it.
+//
+// Groups and parts of classes are shown but never written, nor rooms that
+// take their availabilities from a room group; with nothing editable
+// selected, or while the base is open in consultation mode, the grid takes
+// no stroke at all.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/FicAffichageZEM.h"
+#include "model/courses/Occupation.h"
+#include "ui/controls/ListeGeometrie.h"
+#include "ui/grids/contraintes/WinTraceDispo.h"
+
+class QLabel;
+class QRect;
+
+namespace zem {
+
+class TCanevas;
+class TCustomGrille;
+class TXeCustomGrille;
+class TXeFlatBoutonImage;
+class TXeSkinPanelTitre;
+class TXeSkinRadioButton;
+
+class TFormAffGrilleZem : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  explicit TFormAffGrilleZem(QWidget* parent = nullptr);
+  ~TFormAffGrilleZem() override;
+
+  const char* ClasseFiche() const override { return "TFormAffGrilleZem"; }
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+
+  QWidget* PanelGrilleZem;
+  QLabel* PanelMessageGrilleZem;
+  QWidget* PanelGrille;
+  TXeSkinPanelTitre* TitreGrilleZem;
+  TXeCustomGrille* GrilleZemRessource;
+  QWidget* PanelDisposEtPeriode;
+  TXeFlatBoutonImage *BtnIndisponibilites, *BtnOptionnelles, *BtnVoeux;
+  QLabel *LabelDisponibilites, *LabelOptionnelles, *LabelVoeux;
+  QWidget* PanelPeriode;
+  TXeSkinRadioButton *BoutonSAB, *BoutonSA, *BoutonSB;
+
+  // The brush of a kind (0 wish, 1 optional, 2 unavailability) chosen, its
+  // button pressed.
+  void ChoisirPinceau(std::uint8_t genre);
+  // The weeks the strokes edit (a period button released).
+  void ChoisirPeriode(std::uint8_t periode);
+  // What the grid's mouse does, on a cell.
+  void SourisBas(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, TListCoord cellule);
+  void SourisDeplacee(TListCoord cellule);
+  void SourisHaut();
+
+  // The grid takes strokes (its mouse handlers are attached).
+  bool EditionAutorisee() const { return edition_; }
+  bool EnCoursDeTrace() const { return trace_.EnCours(); }
+  const TOccupation& OccupationAffichee() const { return occupation_; }
+  const std::vector<WinTraceDispo::TRessourceChoisie>& Ressources() const { return ressources_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Construire();
+  void Disposer();
+  void AutoriserModification(bool autorisee);
+  void AppliquerPinceau();
+  void DessinerCellule(TCustomGrille& grille, int jour, int place, const QRect& rect);
+  void EnregistrerDisposRessources();
+  std::uint8_t GenreListe() const;
+
+  TOccupation occupation_;
+  bool comptage_ = false;
+  bool edition_ = false;
+  std::vector<WinTraceDispo::TRessourceChoisie> ressources_;
+  WinTraceDispo::TTraceDispo trace_;
+};
+
+namespace FicAffDonneeGrilleZem {
+
+// The display's form, and whether it is shown (from its entry to its exit).
+inline TFormAffGrilleZem* FicheAffGrilleZem = nullptr;
+inline bool GrilleContraintesAffichee = false;
+// The weeks the strokes edit (WinTraceDispo's periods), kept across entries.
+inline std::uint8_t PeriodeGrille = WinTraceDispo::PeriodeAB;
+
+// A cell (or a half) of a painted availability grid: filled and hatched from
+// its flags, the hatching running on from its neighbours (column index along
+// the halves, row).
+void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
+                     int ligne, int phaseColonne, int phaseLigne);
+// The brush button's state and the grid's cursor for the shared brush, or the
+// cursor of a grid that takes no stroke.
+void AppliquerCurseur(TCustomGrille& grille, bool edition);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicAffDonneeGrilleZem
+}  // namespace zem
