@@ -13,6 +13,10 @@ TLigneTrajet* ListeDesPaires = nullptr;
 
 }  // namespace
 
+bool SitesEnService() {
+  return WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite != 0;
+}
+
 void ConstruireListeTrajets() {
   DetruireListeTrajets();
   Xi::Creer(ListeDesPaires, 0, sizeof(TLigneTrajet), 1);

@@ -27,6 +27,9 @@ inline constexpr std::uint32_t IndexNoms = 1;
 
 using WinPreference::InitialiserParametresSites;
 
+// The establishment works on several sites: the changes of site are managed.
+bool SitesEnService();
+
 // The list built again from the sites and journeys of the current base: for
 // each site in the order of the names, each other site in that order.
 void ConstruireListeTrajets();

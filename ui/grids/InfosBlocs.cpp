@@ -9,6 +9,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinMatiere.h"
@@ -125,9 +126,7 @@ std::vector<std::uint32_t> ProfesseursAssocies(std::uint32_t cours, std::uint8_t
   return RessourcesAssociees(0, cours, genre, ressource, semaines).Ressources[RCR::Professeur];
 }
 
-bool AvecSites() {
-  return WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite != 0;
-}
+bool AvecSites() { return WinParametreEtablissementSites::SitesEnService(); }
 
 bool InformationPermise(std::uint8_t information, std::uint8_t genreAffichage) {
   if (information >= CAP::NombreInformations) return false;

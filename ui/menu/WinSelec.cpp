@@ -8,6 +8,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
@@ -162,9 +163,7 @@ bool AvecLimitePoids() {
   return i.LimitePoidsMatin != 0 || i.LimitePoidsJournee != 0 || i.LimitePoidsApresMidi != 0;
 }
 bool AvecDemiPension() { return WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0; }
-bool AvecSitesDistants() {
-  return WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite != 0;
-}
+bool AvecSitesDistants() { return WinParametreEtablissementSites::SitesEnService(); }
 
 // The codes the base does not offer.
 TContraintes CodesNonOfferts(bool poids) {

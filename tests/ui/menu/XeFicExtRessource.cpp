@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -24,15 +25,25 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
 namespace {
@@ -205,6 +216,100 @@ TEST_F(ExtractionRessources, TheButtonsExtractAddAndRemove) {
     (annuler ? f.BtnAnnuler : f.BtnExtraire)->click();
     EXPECT_EQ(Extraits(), (std::set<std::uint32_t>{autre_}));
   }
+}
+
+// Teachers chosen by sub-families of a family and by disciplines, rooms by
+// sites, through the option panels; a list kind without options has none.
+TEST_F(ExtractionRessources, TheOptionPanelsChooseSubFamiliesDisciplinesAndSites) {
+  ASSERT_GE(base_.Professeurs.size(), 3u);
+  const std::uint32_t a = base_.Professeurs[0], b = base_.Professeurs[1];
+  // A family of teachers with two sub-families, a teacher in each.
+  ASSERT_TRUE(WinFamille::CreerFamille("LANGUES", WinFamille::FamProfesseur));
+  const std::uint32_t famille = WinFamille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("ANGLAIS", famille));
+  const std::uint32_t anglais = WinSousFamille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("ESPAGNOL", famille));
+  const std::uint32_t espagnol = WinSousFamille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(anglais, a));
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(espagnol, b));
+  // Two disciplines; teacher b of the second.
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("SCIENCES"));
+  const std::uint32_t sciences = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(b));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(sciences));
+
+  const auto ligne = [](QListWidget* l, const char* texte) -> QListWidgetItem* {
+    const auto trouvees = l->findItems(VersQString(texte), Qt::MatchExactly);
+    return trouvees.isEmpty() ? nullptr : trouvees.front();
+  };
+  {
+    TFicheExtractionRessource f(nullptr, 2);
+    ASSERT_NE(f.PanelFamilles, nullptr);
+    ASSERT_NE(f.PanelParametres, nullptr);
+    // Both panels stand to the left of the occupation.
+    EXPECT_LT(f.PanelParametres->geometry().right(), f.PanelOccupation->geometry().left());
+    EXPECT_EQ(f.ListeRubriques->count(), 0);  // no family chosen yet
+    f.ComboBoxFamilles->setCurrentIndex(f.ComboBoxFamilles->IndiceDe("LANGUES"));
+    f.ComboBoxFamillesChange();
+    ASSERT_EQ(f.ListeRubriques->count(), 2);
+    // The default discipline, of no name, is "Aucune".
+    EXPECT_NE(ligne(f.ListeParametres, "Aucune"), nullptr);
+    QListWidgetItem* l = ligne(f.ListeRubriques, "ANGLAIS");
+    ASSERT_NE(l, nullptr);
+    f.ListeRubriquesSurSelection(l);
+    f.ListeRubriquesSurSelection(ligne(f.ListeRubriques, "ESPAGNOL"));
+    f.ListeRubriquesSurSelection(ligne(f.ListeRubriques, "ESPAGNOL"));  // chosen, then not
+    EXPECT_EQ(WinExtra::RubriquesChoisies(), std::vector<std::uint32_t>{anglais});
+    // Each row shows whether it is chosen.
+    EXPECT_NE(l->icon().cacheKey(), ligne(f.ListeRubriques, "ESPAGNOL")->icon().cacheKey());
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      QDir().mkpath(QFile::decodeName(dossier));
+      f.show();
+      EXPECT_TRUE(f.grab().save(QFile::decodeName(dossier) +
+                                QStringLiteral("/extraction-professeurs-options.png")));
+    }
+    f.BtnExtraire->click();
+  }
+  EXPECT_EQ(Extraits(), std::set<std::uint32_t>{a});
+  {
+    TFicheExtractionRessource f(nullptr, 2);
+    // A new dialog starts with nothing chosen.
+    EXPECT_TRUE(WinExtra::RubriquesChoisies().empty());
+    f.ListeParametresSurSelection(ligne(f.ListeParametres, "SCIENCES"));
+    f.BtnExtraire->click();
+  }
+  EXPECT_EQ(Extraits(), std::set<std::uint32_t>{b});
+
+  // Rooms by site, when the establishment works on several sites.
+  {
+    TFicheExtractionRessource f(nullptr, 6);
+    EXPECT_EQ(f.PanelParametres, nullptr);
+  }
+  WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite = 1;
+  ASSERT_TRUE(WinSite::CreerSite("ANNEXE", 0xC0C0C0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  ASSERT_FALSE(base_.Salles.empty());
+  const std::uint32_t salle = base_.Salles.front();
+  ASSERT_TRUE(WinSalle::Unite().AllerA(salle));
+  ASSERT_TRUE(WinSalle::ModifierSiteSalleCourante(annexe));
+  {
+    TFicheExtractionRessource f(nullptr, 6);
+    EXPECT_EQ(f.PanelFamilles, nullptr);
+    ASSERT_NE(f.PanelParametres, nullptr);
+    f.ListeParametresSurSelection(ligne(f.ListeParametres, "ANNEXE"));
+    f.BtnExtraire->click();
+  }
+  std::set<std::uint32_t> salles;
+  for (const std::uint32_t n : base_.Salles) {
+    ASSERT_TRUE(WinSalle::Unite().AllerA(n));
+    if (WinExtra::EstRessourceCouranteExtraite(TGenreRessource::Salle)) salles.insert(n);
+  }
+  EXPECT_EQ(salles, std::set<std::uint32_t>{salle});
+  // Classes have no option panel.
+  TFicheExtractionRessource classes(nullptr, 3);
+  EXPECT_EQ(classes.PanelFamilles, nullptr);
+  EXPECT_EQ(classes.PanelParametres, nullptr);
 }
 
 // The menu command opens the dialog of the current list's resources only;

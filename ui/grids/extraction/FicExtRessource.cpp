@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,11 +11,17 @@
 
 #include "app/WinAffichage.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinDiscipline.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -25,6 +32,7 @@
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
 
@@ -54,7 +62,74 @@ const Traduction::TTexte TextesFicExtRessource[] = {
     {"FicExtRessourceEnlever", "Enlever"},
     {"FicExtRessourceExtraire", "Extraire"},
     {"FicExtRessourceExtractionEnCours", "Extraction en cours..."},
+    {"FicExtRessourceFamilles", "Familles"},
+    {"FicExtRessourceChoixFamille", "Famille :"},
+    {"FicExtRessourceChoixRubriques", "Rubriques :"},
+    {"FicExtRessourceDisciplines", "Disciplines"},
+    {"FicExtRessourceSites", "Sites"},
+    {"FicExtRessourceActiverRecherche", "Pour activer la recherche"},
+    {"FicExtRessourceParDisciplines", "par disciplines,"},
+    {"FicExtRessourceParSites", "par sites,"},
+    {"FicExtRessourceEnLesCochant", "choisissez-les en les cochant."},
+    {"FicExtRessourceAucune", "Aucune"},
 };
+
+// The width of an option panel, to the left of the occupation.
+constexpr int LargeurPanneau = 165;
+
+// The check mark of a chosen row, and a blank of its size for the others
+// so that every name starts at the same place.
+const QIcon& IconeCoche(bool choisie) {
+  static const QPixmap coche = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte"));
+  static const QIcon avec(coche);
+  static const QIcon sans = [] {
+    QPixmap vide(coche.isNull() ? QSize(12, 12) : coche.size());
+    vide.fill(Qt::transparent);
+    return QIcon(vide);
+  }();
+  return choisie ? avec : sans;
+}
+
+bool EstChoisi(const std::vector<std::uint32_t>& choisis, std::uint32_t numero) {
+  return std::find(choisis.begin(), choisis.end(), numero) != choisis.end();
+}
+
+// A row of a list of choices: its text, its record, its mark.
+void AjouterLigne(QListWidget* liste, const std::string& texte, std::uint32_t numero,
+                  const std::vector<std::uint32_t>& choisis) {
+  auto* ligne = new QListWidgetItem(IconeCoche(EstChoisi(choisis, numero)), VersQString(texte));
+  ligne->setData(Qt::UserRole, static_cast<qulonglong>(numero));
+  liste->addItem(ligne);
+}
+
+// A row clicked: its record chosen, or no longer.
+void BasculerLigne(QListWidgetItem* ligne, std::vector<std::uint32_t>& choisis) {
+  if (!ligne) return;
+  const auto numero = static_cast<std::uint32_t>(ligne->data(Qt::UserRole).toULongLong());
+  const auto i = std::find(choisis.begin(), choisis.end(), numero);
+  const bool choisie = i == choisis.end();
+  if (choisie)
+    choisis.push_back(numero);
+  else
+    choisis.erase(i);
+  ligne->setIcon(IconeCoche(choisie));
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, const QRect& place) {
+  auto* l = new QLabel(VersQString(texte), parent);
+  l->setObjectName(QLatin1String(nom));
+  l->setWordWrap(true);
+  l->setGeometry(place);
+  return l;
+}
+
+QListWidget* ListeDeChoix(QWidget* parent, const char* nom, const QRect& place) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName(QLatin1String(nom));
+  l->setGeometry(place);
+  return l;
+}
 
 // The colour of a painted state (the grid's colour when not painted).
 QColor CouleurEtat(std::uint32_t cellule) {
@@ -183,6 +258,10 @@ TFicheExtractionRessource::TFicheExtractionRessource(QWidget* owner, std::uint8_
 }
 
 TFicheExtractionRessource::~TFicheExtractionRessource() {
+  WinExtra::RubriquesChoisies().clear();
+  WinExtra::DisciplinesChoisies().clear();
+  WinExtra::SitesChoisis().clear();
+  WinExtra::AvecRubriques = WinExtra::AvecDisciplines = WinExtra::AvecSites = false;
   WinExtra::EtatPinceau = pinceauSauve_;
   WinExtra::ChoixSemainesPinceau = semainesSauvees_;
   WinExtra::OccupationPeinte = {};
@@ -258,9 +337,11 @@ void TFicheExtractionRessource::Construire() {
 
   GrilleExtractionRessource = new TGrilleExtractionRessource(po, g.NombreJours, g.PlacesParJour);
   GrilleExtractionRessource->move(8, 104);
-  const int largeur = std::max(410, GrilleExtractionRessource->width() + 16);
   const int hauteur = GrilleExtractionRessource->geometry().bottom() + 9;
-  PanelOccupation->setGeometry(5, 5, largeur, hauteur);
+  // The option panels, when offered, stand to the left of the occupation.
+  const int gauche = ConstruirePanneaux(hauteur);
+  const int largeur = gauche + std::max(410, GrilleExtractionRessource->width() + 16);
+  PanelOccupation->setGeometry(5 + gauche, 5, largeur - gauche, hauteur);
 
   CheckBoxDepuisListeCours =
       Creer<TXeSkinCheckBox>(c, "CheckBoxDepuisListeCours", Traduire(limite));
@@ -291,6 +372,115 @@ void TFicheExtractionRessource::Construire() {
   SetClientSize(largeurClient, y + 25 + 8);
 }
 
+int TFicheExtractionRessource::ConstruirePanneaux(int hauteur) {
+  QWidget* c = Client();
+  WinExtra::RubriquesChoisies().clear();
+  WinExtra::DisciplinesChoisies().clear();
+  WinExtra::SitesChoisis().clear();
+  const bool professeurs = genre_ == TGenreRessource::Professeur;
+  const bool familles =
+      professeurs && WinFamille::NombreDeFamillesDuGenre(WinFamille::FamProfesseur) > 0;
+  const bool disciplines = professeurs && WinDiscipline::NombreDeDisciplines() > 1;
+  const bool sites =
+      genre_ == TGenreRessource::Salle && WinParametreEtablissementSites::SitesEnService();
+  const int interieur = LargeurPanneau - 16;
+  int x = 5;
+  if (familles) {
+    PanelFamilles = Creer<TXeSkinGroupBox>(c, "PanelFamilles", Traduire("FicExtRessourceFamilles"));
+    PanelFamilles->setGeometry(x, 5, LargeurPanneau, hauteur);
+    LChoixFamille = Libelle(PanelFamilles, "LChoixFamille", Traduire("FicExtRessourceChoixFamille"),
+                            QRect(8, 20, interieur, 18));
+    ComboBoxFamilles = new TXebsSkinComboBox(PanelFamilles);
+    ComboBoxFamilles->setObjectName(QStringLiteral("ComboBoxFamilles"));
+    ComboBoxFamilles->setGeometry(8, 40, interieur, 22);
+    ComboBoxFamilles->SetDropDownCount(16);
+    WinFamille::ParcourirFamillesDuGenre(
+        WinFamille::FamProfesseur,
+        [this] {
+          ComboBoxFamilles->AjouterElement(WinFamille::Unite().Tampon()->Nom.str());
+          return false;
+        },
+        true);
+    ComboBoxFamilles->SetItemIndex(-1);
+    ComboBoxFamilles->OnChange = [this](TXebsSkinComboBox&) { ComboBoxFamillesChange(); };
+    LChoixRubriques =
+        Libelle(PanelFamilles, "LChoixRubriques", Traduire("FicExtRessourceChoixRubriques"),
+                QRect(8, 68, interieur, 18));
+    ListeRubriques = ListeDeChoix(PanelFamilles, "ListeRubriques",
+                                  QRect(8, 88, interieur, std::max(60, hauteur - 96)));
+    connect(ListeRubriques, &QListWidget::itemClicked, this,
+            &TFicheExtractionRessource::ListeRubriquesSurSelection);
+    x += LargeurPanneau + 5;
+  }
+  if (disciplines || sites) {
+    PanelParametres = Creer<TXeSkinGroupBox>(
+        c, "PanelParametres",
+        Traduire(disciplines ? "FicExtRessourceDisciplines" : "FicExtRessourceSites"));
+    PanelParametres->setGeometry(x, 5, LargeurPanneau, hauteur);
+    LabelAvecParametres = Libelle(
+        PanelParametres, "LabelAvecParametres",
+        Traduire("FicExtRessourceActiverRecherche") + " " +
+            Traduire(disciplines ? "FicExtRessourceParDisciplines" : "FicExtRessourceParSites") +
+            " " + Traduire("FicExtRessourceEnLesCochant"),
+        QRect(8, 20, interieur, 48));
+    ListeParametres = ListeDeChoix(PanelParametres, "ListeParametres",
+                                   QRect(8, 72, interieur, std::max(60, hauteur - 80)));
+    connect(ListeParametres, &QListWidget::itemClicked, this,
+            &TFicheExtractionRessource::ListeParametresSurSelection);
+    RelisterParametres();
+    x += LargeurPanneau + 5;
+  }
+  return x - 5;
+}
+
+void TFicheExtractionRessource::RelisterParametres() {
+  ListeParametres->clear();
+  if (genre_ == TGenreRessource::Professeur) {
+    WinDiscipline::Unite().Parcourir(WinDiscipline::IndexNom, [this] {
+      const std::string nom = WinDiscipline::Unite().Tampon()->Nom.str();
+      // The default discipline has no name.
+      AjouterLigne(ListeParametres, nom.empty() ? Traduire("FicExtRessourceAucune") : nom,
+                   WinDiscipline::Unite().NumeroCourant(), WinExtra::DisciplinesChoisies());
+      return false;
+    });
+  } else {
+    WinSite::ParcourirSites(WinSite::IndexNom, [this] {
+      AjouterLigne(ListeParametres, WinSite::Unite().Tampon()->Nom.str(),
+                   WinSite::Unite().NumeroCourant(), WinExtra::SitesChoisis());
+      return false;
+    });
+  }
+}
+
+void TFicheExtractionRessource::RelisterRubriques() {
+  ListeRubriques->clear();
+  if (famille_ == 0) return;
+  WinSousFamille::ParcourirSousFamillesDeFamille(famille_, [this] {
+    AjouterLigne(ListeRubriques, WinSousFamille::Unite().Tampon()->Nom.str(),
+                 WinSousFamille::Unite().NumeroCourant(), WinExtra::RubriquesChoisies());
+    return false;
+  });
+}
+
+void TFicheExtractionRessource::ComboBoxFamillesChange() {
+  const int i = ComboBoxFamilles->ItemIndex();
+  famille_ = i >= 0 && WinFamille::AllerALaFamilleDuGenre(static_cast<std::uint32_t>(i) + 1,
+                                                          WinFamille::FamProfesseur)
+                 ? WinFamille::Unite().NumeroCourant()
+                 : 0;
+  WinExtra::RubriquesChoisies().clear();
+  RelisterRubriques();
+}
+
+void TFicheExtractionRessource::ListeRubriquesSurSelection(QListWidgetItem* ligne) {
+  BasculerLigne(ligne, WinExtra::RubriquesChoisies());
+}
+
+void TFicheExtractionRessource::ListeParametresSurSelection(QListWidgetItem* ligne) {
+  BasculerLigne(ligne, genre_ == TGenreRessource::Professeur ? WinExtra::DisciplinesChoisies()
+                                                             : WinExtra::SitesChoisis());
+}
+
 void TFicheExtractionRessource::BtnPinceauClick(TXeFlatBoutonImage* bouton) {
   if (!bouton->EstEnfonce()) {
     ChoisirPinceauNul();
@@ -319,8 +509,13 @@ void TFicheExtractionRessource::CheckBoxDepuisListeCoursClick() {
 void TFicheExtractionRessource::BtnExtraireClick(TXebsSkinButton* bouton) {
   for (auto* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->setEnabled(false);
   WinExtra::ModeExtraction = static_cast<std::uint8_t>(bouton->property("Tag").toInt());
-  // The dialog offers no sub-family, discipline or site yet.
-  WinExtra::AvecRubriques = WinExtra::AvecDisciplines = WinExtra::AvecSites = false;
+  const bool professeurs = genre_ == TGenreRessource::Professeur;
+  WinExtra::AvecRubriques = professeurs && !WinExtra::RubriquesChoisies().empty();
+  WinExtra::AvecDisciplines = professeurs && !WinExtra::DisciplinesChoisies().empty();
+  WinExtra::AvecSites = genre_ == TGenreRessource::Salle && !WinExtra::SitesChoisis().empty();
+  // The sub-families are read in the current family: the one chosen, even
+  // if something moved the position since.
+  if (WinExtra::AvecRubriques) WinFamille::Unite().AllerA(famille_);
   Patience::ExecuterEnPatientant(Traduire("FicExtRessourceExtractionEnCours"),
                                  [this] { WinExtra::ExtraireRessourcesSelonOccupation(genre_); });
   SetModalResult(mrOk);

@@ -4,6 +4,8 @@
 // Libre, Indisponible) for the Q1 weeks, the Q2 weeks or both, then
 // Extraire, Ajouter or Enlever apply the painted criteria to the resources
 // of the current list in that mode (WinExtra::ExtraireRessourcesSelonOccupation).
+// Teachers may also be asked for chosen sub-families of a family and chosen
+// disciplines, rooms for chosen sites.
 // The brush and the weeks of the program are kept while the dialog lives.
 
 #include <QWidget>
@@ -15,10 +17,13 @@
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 
 namespace zem {
 
 class TXebsSkinButton;
+class TXebsSkinComboBox;
 class TXeFlatBoutonImage;
 class TXeSkinCheckBox;
 class TXeSkinGroupBox;
@@ -76,6 +81,22 @@ class TFicheExtractionRessource : public TXeSkinFormArrondie {
   void BtnAnnulerClick();
   // Releasing every brush erases the whole drawing.
   void ChoisirPinceauNul();
+  // Another teacher family chosen: its sub-families listed, none chosen.
+  void ComboBoxFamillesChange();
+  // A row clicked: its sub-family, discipline or site chosen or no longer.
+  void ListeRubriquesSurSelection(QListWidgetItem* ligne);
+  void ListeParametresSurSelection(QListWidgetItem* ligne);
+
+  // Teachers: their families and sub-families (when the base has teacher
+  // families), their disciplines (when it has more than one); rooms: their
+  // sites (when the base works on several sites). Null when not offered.
+  TXeSkinGroupBox* PanelFamilles = nullptr;
+  QLabel *LChoixFamille = nullptr, *LChoixRubriques = nullptr;
+  TXebsSkinComboBox* ComboBoxFamilles = nullptr;
+  QListWidget* ListeRubriques = nullptr;
+  TXeSkinGroupBox* PanelParametres = nullptr;
+  QLabel* LabelAvecParametres = nullptr;
+  QListWidget* ListeParametres = nullptr;
 
   TXeSkinGroupBox *PanelOccupation, *GroupeBoxPeriode;
   TXeFlatBoutonImage *BtnOccupe, *BtnLibre, *BtnIndisponible;
@@ -90,9 +111,14 @@ class TFicheExtractionRessource : public TXeSkinFormArrondie {
 
  private:
   void Construire();
+  // The panels offered to the left of the occupation; their total width.
+  int ConstruirePanneaux(int hauteur);
+  void RelisterRubriques();
+  void RelisterParametres();
   TGenreRessource genre_;
   std::uint32_t pinceauSauve_;
   std::uint8_t semainesSauvees_;
+  std::uint32_t famille_ = 0;  // the teacher family chosen
 };
 
 namespace FicExtRessource {
