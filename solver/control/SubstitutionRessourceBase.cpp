@@ -10,9 +10,10 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinPrecision.h"
-#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/resources/WinSalle.h"
+#include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 
 namespace zem::SubstitutionRessourceBase {
@@ -20,9 +21,6 @@ namespace zem::SubstitutionRessourceBase {
 namespace {
 
 namespace R = WinRelationCoursRessource;
-
-constexpr std::uint8_t EtatNonPlace = 4;
-constexpr std::uint8_t CoursFils = 2;
 
 // Where a course stood before its links were rewritten.
 struct TEmplacementCours {
@@ -50,8 +48,8 @@ TCours Cours(std::uint32_t cours) {
 // The weeks of the periods of the course's calendar that the weeks meet.
 TSemaines Periodes(std::uint32_t cours, TSemaines semaines) {
   TGardePosition garde(WinCours::Unite());
-  return Hebdo::DepuisDomaine(WinPeriode::SemainesDesPeriodesRencontrees(
-      Hebdo::EnDomaine(semaines), Cours(cours).Calendrier));
+  return Hebdo::DepuisDomaine(WinPeriode::SemainesDesPeriodesRencontrees(Hebdo::EnDomaine(semaines),
+                                                                         Cours(cours).Calendrier));
 }
 
 // The weeks on which the link has a replacement.
@@ -137,8 +135,7 @@ void CreerRelationSubstituee(TSubstitutionRessources& s, const TCours& c, std::u
       },
       nullptr);
   for (const TPrecision& p : deplacees) {
-    WinPrecision::CreerPrecision(p.RelationCoursRessource, p.Cours, p.Professeur, ressource,
-                                 genre);
+    WinPrecision::CreerPrecision(p.RelationCoursRessource, p.Cours, p.Professeur, ressource, genre);
     if (WinPrecision::ExistePrecision(p.RelationCoursRessource, genre, ancienne))
       WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant());
   }
@@ -251,7 +248,7 @@ void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
       TEmplacementCours e = EmplacementDuCours(*WinCours::Unite().Tampon());
       e.Semaines = semaines;
       emplacements.emplace(cours, e);
-      WinCours::PlacerCoursCourant(EtatNonPlace, e.Extrait, Hebdo::EnDomaine(semaines), e.Periode,
+      WinCours::PlacerCoursCourant(NonPlace, e.Extrait, Hebdo::EnDomaine(semaines), e.Periode,
                                    WinCours::PlaceNonPlace());
     }
     for (const auto& [cours, semaines] : enfants)

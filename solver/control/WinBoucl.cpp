@@ -100,8 +100,8 @@ TCriteresMultiCalcul CriteresInitiaux(std::span<const std::int32_t, 11> poids) {
 }
 
 void InitialiserCriteres() {
-  Criteres = CriteresInitiaux(std::span<const std::int32_t, 11>(
-      WinPreference::InfosBaseCourante().PoidsCriteres, 11));
+  Criteres = CriteresInitiaux(
+      std::span<const std::int32_t, 11>(WinPreference::InfosBaseCourante().PoidsCriteres, 11));
 }
 
 bool CriteresStandard(const TCriteresMultiCalcul& criteres) {
@@ -197,8 +197,7 @@ TFinMultiCalcul TMultiCalcul::Lancer(std::string_view fichier) {
 
   auto echec = [&] {
     Message = WinResul::MessageEcritureImpossible(Fichier_);
-    VclDialogue::AfficherMessage(true, Message, "", gmInformation,
-                                 BoutonsDeValeur(1u << mdbOk));
+    VclDialogue::AfficherMessage(true, Message, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
     return TFinMultiCalcul::ErreurFichier;
   };
   // Nothing is touched before the results file can be written.
@@ -345,8 +344,8 @@ bool TMultiCalcul::Calculer() {
   Flux_->Synchroniser();
   NombreFinal = NombreCalcules;
 
-  const std::string reste = WinBoucl::TexteTempsRestant(CentiemesDepuis(Debut_), NombrePrevu,
-                                                        NombreCalcules);
+  const std::string reste =
+      WinBoucl::TexteTempsRestant(CentiemesDepuis(Debut_), NombrePrevu, NombreCalcules);
   if (!reste.empty()) Hote_.AfficherTempsRestant(reste);
   remettre();
   return true;

@@ -71,8 +71,8 @@ namespace WinBoucl {
 inline constexpr int NombreCriteres = 9;
 inline constexpr std::int64_t MaximumCalculs = 500;
 // The standard placement weights, index 0 to 10.
-inline constexpr std::array<std::int32_t, 11> PoidsStandard{10,  30, -10, -10, -200, 50,
-                                                            15,  30, -20, -70, -30};
+inline constexpr std::array<std::int32_t, 11> PoidsStandard{10, 30, -10, -10, -200, 50,
+                                                            15, 30, -20, -70, -30};
 
 // The standard criteria over the given weights of a base (criterion 4
 // keeps the base's own setting of half-hour gaps).
@@ -108,8 +108,8 @@ inline TServices Services;
 // the given weeks (a course whose teachers, classes or parts of classes of
 // one genre are more than one in some week is complex, unless it is a
 // co-taught simple course).
-void CompterEchecs(const TModelePlacement& modele, std::uint64_t semaines,
-                   std::int32_t& simples, std::int32_t& complexes);
+void CompterEchecs(const TModelePlacement& modele, std::uint64_t semaines, std::int32_t& simples,
+                   std::int32_t& complexes);
 
 void Initialiser();
 

@@ -67,14 +67,14 @@ void TSolutionRepartition::AjouterLienSolidaire(std::size_t i, bool creer) {
   const std::int32_t q = l.Place % d;
   // One record per half-day of the grid's week, however many days it has.
   const std::size_t h = static_cast<std::size_t>(
-      2 * (l.Place / d) + (q >= Donnees_.FinMatin && q + l.Duree >= Donnees_.DebutApresMidi ? 1 : 0));
+      2 * (l.Place / d) +
+      (q >= Donnees_.FinMatin && q + l.Duree >= Donnees_.DebutApresMidi ? 1 : 0));
   auto r = Solidaires_.find(l.Prioritaire);
   if (r == Solidaires_.end()) {
     if (!creer) return;
     r = Solidaires_
-            .emplace(l.Prioritaire,
-                     std::vector<TDemiJournee>(static_cast<std::size_t>(
-                         2 * std::max(Donnees_.JoursParSemaine, (l.Place / d) + 1))))
+            .emplace(l.Prioritaire, std::vector<TDemiJournee>(static_cast<std::size_t>(
+                                        2 * std::max(Donnees_.JoursParSemaine, (l.Place / d) + 1))))
             .first;
   }
   if (h >= r->second.size()) {
@@ -163,8 +163,7 @@ void TSolutionRepartition::InitialiserOccupation(TSemaines semaines) {
       static_cast<std::size_t>(std::max(0, Donnees_.PlacesParJour * Donnees_.JoursParSemaine));
   Occupation_.assign(places, {});
   OccupationFixe_.assign(places, {});
-  for (std::size_t i = 0; i < Liens_.size(); ++i)
-    CompterOccupation(i, semaines, +1, EstFixe(i));
+  for (std::size_t i = 0; i < Liens_.size(); ++i) CompterOccupation(i, semaines, +1, EstFixe(i));
 }
 
 void TSolutionRepartition::CalculerConflits() {
@@ -303,7 +302,8 @@ TSolutionRepartition::TChoix TSolutionRepartition::EvaluerSallesLien(std::size_t
           g = q3 - q0 - d0;
         }
         for (std::size_t k = 0; k < Donnees_.Candidates.size(); ++k)
-          if (Donnees_.Candidates[k] == static_cast<std::uint32_t>(s3)) valeurs[k].Proximite += d - g;
+          if (Donnees_.Candidates[k] == static_cast<std::uint32_t>(s3))
+            valeurs[k].Proximite += d - g;
       }
       break;
     }
@@ -355,8 +355,7 @@ bool TSolutionRepartition::Liberer(std::size_t i, TSemaines w, TChoix& choix) {
       const auto c = o.find(r);
       if (c == o.end()) continue;
       Hebdo::PourChaque(x & Hebdo::Annee, [&](int s) {
-        if (c->second[static_cast<std::size_t>(s)] >= Occurrences(r))
-          pleines[j] |= Hebdo::Seule(s);
+        if (c->second[static_cast<std::size_t>(s)] >= Occurrences(r)) pleines[j] |= Hebdo::Seule(s);
       });
     }
   }
@@ -489,8 +488,7 @@ TSemaines TSolutionRepartition::Chercher(TSemaines semaines, bool independantes)
   TSemaines w = semaines;
   // A failed pass empties the weeks or forbids a room to a link on some
   // weeks for good: the passes come to an end. The bound only makes sure.
-  const std::size_t passes =
-      (Liens_.size() + 1) * (Donnees_.Candidates.size() + 1) * 53 + 2;
+  const std::size_t passes = (Liens_.size() + 1) * (Donnees_.Candidates.size() + 1) * 53 + 2;
   for (std::size_t passe = 0; passe < passes; ++passe) {
     bool reussie = true;
     for (const std::uint32_t r : Donnees_.RessourcesPrioritaires) {

@@ -154,8 +154,8 @@ TEST_F(FichierResultats, AWrittenFileReadsBackWithEveryValueAndKeepsThePreviousO
   EXPECT_EQ(lu.Entete, e);
   EXPECT_EQ(lu.Resultats, r);
 
-  ASSERT_EQ(WinResul::EcrireFichierResultats(nom, e, std::vector<TResultatCalcul>(r.begin(),
-                                                                                  r.begin() + 1)),
+  ASSERT_EQ(WinResul::EcrireFichierResultats(
+                nom, e, std::vector<TResultatCalcul>(r.begin(), r.begin() + 1)),
             "");
   EXPECT_EQ(LireOctets(Nom("essai.OLD")), premier);
   EXPECT_EQ(WinResul::LireFichierResultats(nom).Resultats.size(), 1u);
@@ -217,8 +217,7 @@ TEST_F(FichierResultats, ADamagedFileGivesAMessageNeverACrash) {
        avec([](Octets& o) { OctetsFichier::Ecrire32(o.data() + 16, 0xFFFFFFFF); }), false, 0},
       {"a count below the records (a run not yet counted)",
        avec([](Octets& o) { OctetsFichier::Ecrire32(o.data() + 16, 2); }), true, 2},
-      {"bytes after the last record", avec([](Octets& o) { o.resize(o.size() + 40, 7); }), true,
-       3},
+      {"bytes after the last record", avec([](Octets& o) { o.resize(o.size() + 40, 7); }), true, 3},
       {"random bytes", hasard, false, 0},
       {"random bytes behind the magic and version", hasardMagique, false, 0},
   };

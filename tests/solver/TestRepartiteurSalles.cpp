@@ -90,57 +90,83 @@ TEST(RepartiteurSalles, TheCoursesOfARoomGroupAreGivenItsRooms) {
   };
   const Cas cas[] = {
       {"two courses at one place take the rooms in group order",
-       [](TDonneesRepartition& d) { d.ALier = {Lien(1, 0), Lien(2, 0)}; }, false, Semaines,
+       [](TDonneesRepartition& d) {
+         d.ALier = {Lien(1, 0), Lien(2, 0)};
+       },
+       false,
+       Semaines,
        {{1, 101}, {2, 102}}},
       {"courses at different places share the first room",
-       [](TDonneesRepartition& d) { d.ALier = {Lien(1, 0), Lien(2, 1), Lien(3, 9)}; }, false,
-       Semaines, {{1, 101}, {2, 101}, {3, 101}}},
+       [](TDonneesRepartition& d) {
+         d.ALier = {Lien(1, 0), Lien(2, 1), Lien(3, 9)};
+       },
+       false,
+       Semaines,
+       {{1, 101}, {2, 101}, {3, 101}}},
       {"a teacher's courses of one half-day stay in one room",
        [](TDonneesRepartition& d) {
          d.RessourcesPrioritaires = {7, 8};
          d.ALier = {Lien(1, 0, 1, 7), Lien(2, 1, 1, 8), Lien(3, 1, 1, 7)};
        },
-       false, Semaines, {{1, 101}, {3, 101}, {2, 102}}},
+       false,
+       Semaines,
+       {{1, 101}, {3, 101}, {2, 102}}},
       {"a course of week A and one of week B share a room",
        [](TDonneesRepartition& d) {
          d.ALier = {Lien(1, 0, 1, SansPriorite, SemainesA, 0),
                     Lien(2, 0, 1, SansPriorite, SemainesB, 1)};
        },
-       false, Semaines, {{1, 101}, {2, 101}}},
+       false,
+       Semaines,
+       {{1, 101}, {2, 101}}},
       {"a room of two occurrences takes two courses at once",
        [](TDonneesRepartition& d) {
          d.Candidates = {103, 101};
          d.ALier = {Lien(1, 0), Lien(2, 0), Lien(3, 0)};
        },
-       false, Semaines, {{1, 103}, {2, 103}, {3, 101}}},
+       false,
+       Semaines,
+       {{1, 103}, {2, 103}, {3, 101}}},
       {"a room a fixed link holds is not given",
        [](TDonneesRepartition& d) {
          d.ALier = {Lien(1, 0, 2)};
          d.Fixes = {Lien(9, 1, 1, SansPriorite, Semaines, 2, 101)};
        },
-       false, Semaines, {{1, 102}}},
+       false,
+       Semaines,
+       {{1, 102}}},
       {"a course already in a member room is given a room again",
        [](TDonneesRepartition& d) {
          d.ALier = {Lien(1, 0, 1, SansPriorite, Semaines, 2, 102), Lien(2, 0)};
        },
-       false, Semaines, {{1, 101}, {2, 102}}},
+       false,
+       Semaines,
+       {{1, 101}, {2, 102}}},
       {"more courses at one place than rooms: no week solved",
-       [](TDonneesRepartition& d) { d.ALier = {Lien(1, 0), Lien(2, 0), Lien(3, 0)}; }, false,
-       0, {}},
+       [](TDonneesRepartition& d) {
+         d.ALier = {Lien(1, 0), Lien(2, 0), Lien(3, 0)};
+       },
+       false,
+       0,
+       {}},
       {"a week is not given without its twin",
        [](TDonneesRepartition& d) {
          d.Candidates = {101};
          d.ALier = {Lien(1, 0, 1, SansPriorite, 0b110)};
          d.Fixes = {Lien(9, 0, 1, SansPriorite, 0b100, 1, 101)};
        },
-       false, 0, {}},
+       false,
+       0,
+       {}},
       {"weeks allocated on their own",
        [](TDonneesRepartition& d) {
          d.Candidates = {101};
          d.ALier = {Lien(1, 0, 1, SansPriorite, 0b110)};
          d.Fixes = {Lien(9, 0, 1, SansPriorite, 0b100, 1, 101)};
        },
-       true, Semaines & ~TSemaines{0b100}, {{1, 101}}},
+       true,
+       Semaines & ~TSemaines{0b100},
+       {{1, 101}}},
   };
   for (const Cas& c : cas) {
     TDonneesRepartition d = Donnees();

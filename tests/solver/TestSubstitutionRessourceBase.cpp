@@ -18,8 +18,8 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
-#include "model/relations/WinReseau.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinReseau.h"
 #include "model/resources/WinSalle.h"
 #include "solver/control/SubstitutionRessourceBase.h"
 #include "solver/modele/Semaines.h"
@@ -97,9 +97,8 @@ TEST_F(SubstitutionBaseTest, TheLinksEndOnTheirNewRoomsAndTheCourseStandsWhereIt
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
   const TCours avant = *WinCours::Unite().Tampon();
   // The weeks of the school year the link holds.
-  const TSemaines semaines =
-      Salles(cours)[salle] & Hebdo::DepuisDomaine(avant.DomainePotentiel) &
-      Hebdo::DepuisDomaine(WinPreference::InfosBaseCourante().SemainesAnnee);
+  const TSemaines semaines = Salles(cours)[salle] & Hebdo::DepuisDomaine(avant.DomainePotentiel) &
+                             Hebdo::DepuisDomaine(WinPreference::InfosBaseCourante().SemainesAnnee);
   ASSERT_NE(semaines, 0);
   const int premiere = Hebdo::Premiere(semaines);
   auto periodes = [&](TSemaines w) {
@@ -139,7 +138,8 @@ TEST_F(SubstitutionBaseTest, TheLinksEndOnTheirNewRoomsAndTheCourseStandsWhereIt
        }},
       {"a room the course already uses is widened",
        [&](TSubstitutionRessources& s) {
-         ASSERT_TRUE(R::CreerRelation(cours, x, R::Salle, Hebdo::EnDomaine(Hebdo::Seule(premiere))));
+         ASSERT_TRUE(
+             R::CreerRelation(cours, x, R::Salle, Hebdo::EnDomaine(Hebdo::Seule(premiere))));
          s.DefinirSubstitut(lien, Hebdo::Annee, x);
        },
        [&](const std::map<std::uint32_t, TSemaines>& apres) {

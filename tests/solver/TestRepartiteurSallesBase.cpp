@@ -1,0 +1,161 @@
+// A room group of a generated school and its courses: the allocator gives
+// each course linked to the group one of its two rooms, never two courses
+// in one room at a place and week, and applied to the base the links end on
+// those rooms with every table's check holding.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinReseau.h"
+#include "model/resources/WinSalle.h"
+#include "solver/control/RepartiteurSallesBase.h"
+#include "solver/control/SubstitutionRessourceBase.h"
+#include "solver/modele/Semaines.h"
+#include "store/WinBase.h"
+#include "store/Xi.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+namespace L = WinRelationCoursRessource;
+
+class RepartiteurBaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    declarer_ = WinBase::DeclarerTables;
+    fournisseur_ = Version::FournisseurVersion;
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+    generateur::NouvelleBase(0);
+    ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee_));
+  }
+  void TearDown() override {
+    generateur::LibererBase(0);
+    WinBase::DeclarerTables = declarer_;
+    Version::FournisseurVersion = fournisseur_;
+  }
+  static std::uint32_t NouvelleSalle(const char* nom) {
+    EXPECT_TRUE(WinSalle::CreerSalle(nom));
+    return WinSalle::Unite().NumeroCourant();
+  }
+
+  generateur::TBaseGeneree generee_;
+  decltype(WinBase::DeclarerTables) declarer_{};
+  decltype(Version::FournisseurVersion) fournisseur_{};
+};
+
+TEST_F(RepartiteurBaseTest, TheCoursesOfAGroupAreGivenItsRoomsAndTheLinksEndOnThem) {
+  const std::uint32_t groupe = NouvelleSalle("Groupe d'essai");
+  const std::uint32_t a = NouvelleSalle("Salle A d'essai");
+  const std::uint32_t b = NouvelleSalle("Salle B d'essai");
+  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
+  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, b, 2));
+  ASSERT_TRUE(WinSalle::Unite().AllerA(groupe));
+  ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, std::int32_t{2}));
+
+  // Placed simple courses with one room link, moved onto the group while at
+  // most two of them meet at a place and week; one place holds two.
+  const TSemaines annee = Hebdo::DepuisDomaine(WinPreference::InfosBaseCourante().SemainesAnnee);
+  std::map<std::pair<std::int32_t, int>, int> occupation;
+  std::vector<std::uint32_t> cours, liens;
+  bool double_ = false;
+  for (const std::uint32_t c : generee_.Cours) {
+    if (liens.size() >= 14) break;
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    const TCours k = *WinCours::Unite().Tampon();
+    const auto salles = L::RelationsDuCours(c, L::Salle);
+    if (k.Parente != 0 || k.Etat < 1 || k.Etat > 3 || salles.size() != 1) continue;
+    const TSemaines w = Hebdo::DepuisDomaine(k.DomaineCours) & annee;
+    bool possible = w != 0;
+    int plus = 0;
+    for (std::int32_t p = k.Place; p < k.Place + k.Duree; ++p)
+      Hebdo::PourChaque(w, [&](int s) {
+        const int n = occupation[{p, s}];
+        if (n >= 2) possible = false;
+        plus = std::max(plus, n + 1);
+      });
+    if (!possible) continue;
+    for (std::int32_t p = k.Place; p < k.Place + k.Duree; ++p)
+      Hebdo::PourChaque(w, [&](int s) { ++occupation[{p, s}]; });
+    if (plus == 2) double_ = true;
+    ASSERT_TRUE(L::Unite().AllerA(salles[0]));
+    ASSERT_TRUE(L::ModifierRessourceRelationCourante(groupe, L::Salle));
+    cours.push_back(c);
+    liens.push_back(salles[0]);
+  }
+  ASSERT_GE(liens.size(), 4u);
+  ASSERT_TRUE(double_) << "two courses meet in the group";
+
+  // Without priorities, and with the courses' teachers as priorities.
+  std::vector<std::uint32_t> professeurs;
+  for (const std::uint32_t c : cours)
+    for (const std::uint32_t l : L::RelationsDuCours(c, L::Professeur)) {
+      L::Unite().AllerA(l);
+      if (std::ranges::find(professeurs, L::Unite().Tampon()->Ressource) == professeurs.end())
+        professeurs.push_back(L::Unite().Tampon()->Ressource);
+    }
+  for (const auto& priorites : {std::vector<std::uint32_t>{}, professeurs}) {
+    TRepartiteurSalles repartiteur;
+    repartiteur.DefinirPriorites(0, priorites);
+    TSemaines resolues = 0;
+    const auto solution = repartiteur.Repartir(groupe, annee, resolues, 0);
+    ASSERT_NE(solution, nullptr);
+    int verifies = 0;
+    ASSERT_NE(resolues, 0);
+    // Every link has one of the rooms over the weeks solved, and two links
+    // meeting at a place and week never share one.
+    std::map<std::tuple<std::uint32_t, std::int32_t, int>, std::uint32_t> tenue;
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      ASSERT_TRUE(WinCours::AllerAuCours(cours[i]));
+      const TCours k = *WinCours::Unite().Tampon();
+      const TSemaines w = Hebdo::DepuisDomaine(k.DomaineCours) & resolues;
+      if (w == 0) continue;
+      ++verifies;
+      const std::int32_t salle = solution->Substitut(liens[i], w);
+      EXPECT_TRUE(salle == static_cast<std::int32_t>(a) || salle == static_cast<std::int32_t>(b))
+          << "link " << liens[i] << ": " << salle;
+      for (std::int32_t p = k.Place; p < k.Place + k.Duree; ++p)
+        Hebdo::PourChaque(w, [&](int s) {
+          const auto [x, nouveau] =
+              tenue.emplace(std::tuple{static_cast<std::uint32_t>(salle), p, s}, liens[i]);
+          EXPECT_TRUE(nouveau) << "links " << x->second << " and " << liens[i] << " share a room";
+        });
+    }
+
+    EXPECT_EQ(verifies, static_cast<int>(liens.size()));
+    // Applied, the links are on the rooms and the courses where they were.
+    Xi::TJournal journal;
+    SubstitutionRessourceBase::Appliquer(*solution);
+    for (std::size_t i = 0; i < cours.size(); ++i) {
+      ASSERT_TRUE(WinCours::AllerAuCours(cours[i]));
+      const TCours k = *WinCours::Unite().Tampon();
+      EXPECT_GE(k.Etat, 1);
+      EXPECT_LE(k.Etat, 3);
+      std::set<std::uint32_t> salles;
+      for (const std::uint32_t l : L::RelationsDuCours(cours[i], L::Salle)) {
+        L::Unite().AllerA(l);
+        if ((Hebdo::DepuisDomaine(L::Unite().Tampon()->DomaineRelation) & resolues) != 0)
+          salles.insert(L::Unite().Tampon()->Ressource);
+      }
+      EXPECT_FALSE(salles.contains(groupe)) << "course " << cours[i];
+    }
+    EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+    journal.Annuler();
+  }
+}
+
+}  // namespace
+}  // namespace zem
