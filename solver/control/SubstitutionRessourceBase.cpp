@@ -1,13 +1,16 @@
 #include "solver/control/SubstitutionRessourceBase.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
@@ -15,6 +18,7 @@
 #include "model/resources/WinSalle.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
+#include "store/Xi.h"
 
 namespace zem::SubstitutionRessourceBase {
 
@@ -194,6 +198,165 @@ void DeplacerLien(TSubstitutionRessources& s, std::uint32_t lien, std::uint32_t 
   }
 }
 
+// The courses sharing the current course's group identifier, itself first.
+std::vector<std::uint32_t> CoursDeMemeIdentifiant(std::uint32_t cours) {
+  std::vector<std::uint32_t> liste{cours};
+  if (!WinCours::AllerAuCours(cours)) return liste;
+  WinCours::ParcourirCoursDeMemeIdentifiant(
+      [&] {
+        liste.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      false);
+  return liste;
+}
+
+// The link of a course that matches a link of another: same genre and
+// resource, same rank among the links to that resource; 0 when none.
+std::uint32_t LienHomologue(std::uint32_t lien, std::uint32_t copie) {
+  const TRelationCoursRessource l = Lien(lien);
+  std::size_t rang = 0;
+  for (const std::uint32_t x : R::RelationsDuCours(l.Cours, l.GenreRessource)) {
+    if (x == lien) break;
+    if (Lien(x).Ressource == l.Ressource) ++rang;
+  }
+  for (const std::uint32_t x : R::RelationsDuCours(copie, l.GenreRessource))
+    if (Lien(x).Ressource == l.Ressource && rang-- == 0) return x;
+  return 0;
+}
+
+// The replacements of a course's links given to the matching links of a
+// copy, on the copy's weeks within E: the one common to F when F is not
+// empty, else week by week.
+void CopierSubstitutions(TSubstitutionRessources& s, std::uint32_t cours, std::uint32_t copie,
+                         TSemaines f, TSemaines e) {
+  for (const std::uint32_t lien : R::RelationsDuCours(cours)) {
+    if (!s.AUneEntree(lien)) continue;
+    const std::uint32_t homologue = LienHomologue(lien, copie);
+    if (homologue == 0) continue;
+    const TSemaines w = Hebdo::DepuisDomaine(Cours(copie).DomainePotentiel) & e &
+                        Hebdo::DepuisDomaine(Lien(homologue).DomaineRelation);
+    s.DefinirSubstitut(homologue, Hebdo::Annee, 0);
+    if (f != 0) {
+      const std::int32_t commun = s.Substitut(lien, f);
+      s.DefinirSubstitut(homologue, w, commun > 0 ? static_cast<std::uint32_t>(commun) : 0);
+    } else {
+      Hebdo::PourChaque(w & Hebdo::Annee, [&](int semaine) {
+        const std::int32_t v = s.Substitut(lien, Hebdo::Seule(semaine));
+        s.DefinirSubstitut(homologue, Hebdo::Seule(semaine),
+                           v > 0 ? static_cast<std::uint32_t>(v) : 0);
+      });
+    }
+    s.AssocierRessource(homologue, s.RessourceAssociee(lien));
+  }
+}
+
+using TEmplacements = std::map<std::uint32_t, TEmplacementCours>;
+
+// The copies a split made (the courses now sharing the identifier that did
+// not before) take the replacements of the course outside its weeks and its
+// saved placement.
+void ReprendreCopies(TSubstitutionRessources& s, std::uint32_t cours,
+                     const std::vector<std::uint32_t>& avant, TSemaines gardees,
+                     TEmplacements& emplacements, TEmplacements& enfants,
+                     std::uint32_t exclue = 0) {
+  const TCours c = Cours(cours);
+  for (const std::uint32_t k : CoursDeMemeIdentifiant(cours)) {
+    if (k == exclue || std::ranges::find(avant, k) != avant.end()) continue;
+    CopierSubstitutions(s, cours, k, 0, Hebdo::Annee & ~gardees);
+    const TCours copie = Cours(k);
+    TEmplacements& cible = copie.Parente == CoursFils ? enfants : emplacements;
+    const TEmplacements& source = c.Parente == CoursFils ? enfants : emplacements;
+    if (const auto e = source.find(cours); e != source.end()) {
+      TEmplacementCours x = e->second;
+      if (copie.Periode == WinFrequence::SemaineAB) x.Periode = WinFrequence::SemaineAB;
+      cible[k] = x;
+    }
+    if (copie.Parente == CoursFils && c.Parente == CoursFils &&
+        !emplacements.contains(copie.CoursPere))
+      if (const auto e = emplacements.find(c.CoursPere); e != emplacements.end())
+        emplacements[copie.CoursPere] = e->second;
+  }
+}
+
+// One split at most, true when a course was split: a course that must stay
+// whole per period (a parent, a child, a course with precisions) whose link
+// changes room between periods is split by periods; an every-week course
+// whose link takes one room on the weeks A and another on the weeks B
+// becomes a course of the weeks A and a copy of the weeks B.
+bool Decouper(TSubstitutionRessources& s, std::uint32_t filtre, TEmplacements& emplacements,
+              TEmplacements& enfants) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const TSemaines annee = Hebdo::DepuisDomaine(p.SemainesAnnee);
+  const TSemaines semainesA = Hebdo::DepuisDomaine(p.SemainesQ1);
+  const TSemaines semainesB = Hebdo::DepuisDomaine(p.SemainesQ2);
+  for (const std::uint32_t lien : s.Liens()) {
+    if (!R::Unite().Existe(lien)) continue;
+    const std::uint32_t cours = Lien(lien).Cours;
+    if ((filtre != 0 && cours != filtre) || !WinCours::Unite().Existe(cours)) continue;
+    const TSemaines w = s.SemainesSubstitution & SemainesRemplacees(s, lien);
+    if (w == 0 || s.Substitut(lien, w) > 0) continue;
+    const TCours c = Cours(cours);
+    WinCours::AllerAuCours(cours);
+    const bool precisions = WinPrecision::NombreDePrecisionsDuCoursCourant() > 0;
+    TSemaines reste = w;
+    while (reste != 0) {
+      const int i = Hebdo::Premiere(reste);
+      const TSemaines d = s.SemainesSubstitution & annee & Periodes(cours, Hebdo::Seule(i));
+      reste &= ~(d | Hebdo::Seule(i));
+      const TSemaines a = d & semainesA, b = d & semainesB;
+      if (reste != 0 && (c.Parente != CoursSimple || precisions)) {
+        const std::vector<std::uint32_t> avant = CoursDeMemeIdentifiant(cours);
+        WinCours::AllerAuCours(cours);
+        WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(d));
+        ReprendreCopies(s, cours, avant, d, emplacements, enfants);
+        s.DefinirSubstitut(lien, reste, 0);
+        return true;
+      }
+      const std::int32_t surA = s.Substitut(lien, a & w);
+      const std::int32_t surB = s.Substitut(lien, b & w);
+      if (surA <= 0 || surB <= 0) return false;
+      if (c.Periode != WinFrequence::SemaineAB || surA == surB || c.Parente == CoursFils) continue;
+      // Weeks A to the course, weeks B to a copy at the same place.
+      const std::vector<std::uint32_t> avant = CoursDeMemeIdentifiant(cours);
+      WinCours::AllerAuCours(cours);
+      WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(d));
+      WinCours::AllerAuCours(cours);
+      WinCours::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ);
+      TEmplacementCours e =
+          emplacements.contains(cours) ? emplacements[cours] : EmplacementDuCours(c);
+      e.Periode = WinFrequence::SemaineA;
+      emplacements[cours] = e;
+      bool fait = false;
+      WinCours::AllerAuCours(cours);
+      const std::uint32_t copie = WinCours::DupliquerCoursSurSemaines(
+          std::nullopt, Hebdo::EnDomaine(d), false, false, fait);
+      if (copie == 0) return false;
+      CopierSubstitutions(s, cours, copie, b & w, d);
+      TEmplacementCours eb = e;
+      eb.Periode = WinFrequence::SemaineB;
+      emplacements[copie] = eb;
+      ReprendreCopies(s, cours, avant, d, emplacements, enfants, copie);
+      const TSemaines potentiel = Hebdo::DepuisDomaine(Cours(cours).DomainePotentiel);
+      for (const std::uint32_t x : R::RelationsDuCours(cours)) {
+        if (!s.AUneEntree(x)) continue;
+        const std::int32_t commun = s.Substitut(x, a & w);
+        s.DefinirSubstitut(x, Hebdo::Annee, 0);
+        s.DefinirSubstitut(x, potentiel & d & Hebdo::DepuisDomaine(Lien(x).DomaineRelation),
+                           commun > 0 ? static_cast<std::uint32_t>(commun) : 0);
+      }
+      // The copy shares the course's group identifier, as the course unit
+      // gives one.
+      if (WinCours::AllerAuCours(copie)) {
+        WinCours::Unite().Tampon()->IdentifiantCours = c.IdentifiantCours;
+        Xi::Modifier(WinCours::Unite().Handle());
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
@@ -254,7 +417,12 @@ void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
     for (const auto& [cours, semaines] : enfants)
       if (WinCours::AllerAuCours(cours))
         emplacementsEnfants.emplace(cours, EmplacementDuCours(*WinCours::Unite().Tampon()));
-    for (const std::uint32_t lien : liens)
+    // Courses whose links change room between periods (when they must stay
+    // whole) or between weeks A and B are split first, one at a time.
+    for (int garde = 0; garde < 10000 && Decouper(s, filtre, emplacements, emplacementsEnfants);
+         ++garde) {
+    }
+    for (const std::uint32_t lien : s.Liens())
       if (R::Unite().Existe(lien)) DeplacerLien(s, lien, filtre, salles);
   } catch (...) {
     replacer();

@@ -16,6 +16,7 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
@@ -170,6 +171,74 @@ TEST_F(SubstitutionBaseTest, TheLinksEndOnTheirNewRoomsAndTheCourseStandsWhereIt
   s.DefinirSubstitut(lien, Hebdo::Annee, salle);
   SubstitutionRessourceBase::Appliquer(s);
   EXPECT_EQ(Octets("apres.zem"), octets);
+}
+
+TEST_F(SubstitutionBaseTest, AnEveryWeekCourseGivenOneRoomOnWeeksAAndAnotherOnWeeksBIsSplitInTwo) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  const TSemaines semainesA = Hebdo::DepuisDomaine(p.SemainesQ1);
+  const TSemaines semainesB = Hebdo::DepuisDomaine(p.SemainesQ2);
+  ASSERT_NE(semainesA, 0);
+  ASSERT_NE(semainesB, 0);
+  std::uint32_t cours = 0, lien = 0, salle = 0;
+  for (const std::uint32_t c : generee_.Cours) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    const TCours& k = *WinCours::Unite().Tampon();
+    const auto liens = R::RelationsDuCours(c, R::Salle);
+    if (k.Parente != 0 || k.Etat < 1 || k.Etat > 3 || liens.size() != 1 ||
+        k.Periode != WinFrequence::SemaineAB)
+      continue;
+    cours = c;
+    lien = liens[0];
+    R::Unite().AllerA(lien);
+    salle = R::Unite().Tampon()->Ressource;
+    break;
+  }
+  ASSERT_NE(cours, 0u);
+  std::vector<std::uint32_t> libres;
+  for (const std::uint32_t x : generee_.Salles) {
+    WinSalle::Unite().AllerA(x);
+    if (x != salle && WinSalle::Unite().Tampon()->NombreDOccurences == 1) libres.push_back(x);
+  }
+  ASSERT_GE(libres.size(), 2u);
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  const TCours avant = *WinCours::Unite().Tampon();
+
+  Xi::TJournal journal;
+  TSubstitutionRessources s(Hebdo::Annee);
+  s.DefinirSubstitut(lien, semainesA, libres[0]);
+  s.DefinirSubstitut(lien, semainesB, libres[1]);
+  SubstitutionRessourceBase::Appliquer(s);
+
+  // The course and its copy of the same group, one of each kind of week,
+  // at the same place, each in its room.
+  std::map<std::uint8_t, std::uint32_t> parPeriode;
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  std::vector<std::uint32_t> groupe{cours};
+  WinCours::ParcourirCoursDeMemeIdentifiant(
+      [&] {
+        groupe.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      false);
+  for (const std::uint32_t c : groupe) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    const TCours k = *WinCours::Unite().Tampon();
+    EXPECT_EQ(k.Place, avant.Place) << c;
+    EXPECT_EQ(k.Etat, avant.Etat) << c;
+    parPeriode[k.Periode] = c;
+  }
+  ASSERT_TRUE(parPeriode.contains(WinFrequence::SemaineA));
+  ASSERT_TRUE(parPeriode.contains(WinFrequence::SemaineB));
+  const auto sallesA = Salles(parPeriode[WinFrequence::SemaineA]);
+  const auto sallesB = Salles(parPeriode[WinFrequence::SemaineB]);
+  EXPECT_TRUE(sallesA.contains(libres[0]));
+  EXPECT_FALSE(sallesA.contains(libres[1]));
+  EXPECT_FALSE(sallesA.contains(salle));
+  EXPECT_TRUE(sallesB.contains(libres[1]));
+  EXPECT_FALSE(sallesB.contains(libres[0]));
+  EXPECT_FALSE(sallesB.contains(salle));
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  journal.Annuler();
 }
 
 }  // namespace
