@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseGenereeDeTest.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -259,15 +261,10 @@ class HoteArret : public THoteMultiCalcul {
   int courant_ = 0;
 };
 
-class MultiCalculTest : public ::testing::Test {
+class MultiCalculTest : public BaseGeneree {
  protected:
   void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-    generateur::NouvelleBase(0);
-    ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee_));
+    BaseGeneree::SetUp();
     // Every course taken off its place, so that each run has work to do.
     TModelePlacement m = ModeleDeLaBase::LireModele();
     TParametresEvaluation parametres;
@@ -287,27 +284,17 @@ class MultiCalculTest : public ::testing::Test {
   }
   void TearDown() override {
     FluxFichier::DefinirInjecteur(nullptr);
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
+    BaseGeneree::TearDown();
   }
-  Octets Base(const char* nom) {
-    const std::string fichier = dossier_.fichier(nom);
-    EXPECT_TRUE(generateur::EnregistrerBase(fichier));
-    return LireOctets(fichier);
-  }
+  Octets Base(const char* nom) { return OctetsBase(nom); }
   Octets Parametres() {
     const TypeInfosBase& p = WinPreference::InfosBaseCourante();
     const auto* o = reinterpret_cast<const std::uint8_t*>(&p);
     return {o, o + sizeof p};
   }
 
-  generateur::TBaseGeneree generee_;
-  DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
   TCriteresMultiCalcul criteres_;
-  decltype(WinBase::DeclarerTables) declarer_{};
-  decltype(Version::FournisseurVersion) fournisseur_{};
 };
 
 TEST_F(MultiCalculTest, ASeriesRecordsEveryRunAndLeavesTheBaseAsItFoundIt) {

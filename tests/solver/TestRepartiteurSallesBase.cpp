@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseGenereeDeTest.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -32,29 +34,12 @@ namespace {
 using namespace tests;
 namespace L = WinRelationCoursRessource;
 
-class RepartiteurBaseTest : public ::testing::Test {
+class RepartiteurBaseTest : public BaseGeneree {
  protected:
-  void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-    generateur::NouvelleBase(0);
-    ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee_));
-  }
-  void TearDown() override {
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
-  }
   static std::uint32_t NouvelleSalle(const char* nom) {
     EXPECT_TRUE(WinSalle::CreerSalle(nom));
     return WinSalle::Unite().NumeroCourant();
   }
-
-  generateur::TBaseGeneree generee_;
-  decltype(WinBase::DeclarerTables) declarer_{};
-  decltype(Version::FournisseurVersion) fournisseur_{};
 };
 
 TEST_F(RepartiteurBaseTest, TheCoursesOfAGroupAreGivenItsRoomsAndTheLinksEndOnThem) {

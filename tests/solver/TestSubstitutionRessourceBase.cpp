@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseGenereeDeTest.h"
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -34,27 +36,9 @@ namespace {
 using namespace tests;
 namespace R = WinRelationCoursRessource;
 
-class SubstitutionBaseTest : public ::testing::Test {
+class SubstitutionBaseTest : public BaseGeneree {
  protected:
-  void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-    generateur::NouvelleBase(0);
-    ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee_));
-  }
-  void TearDown() override {
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
-  }
-  std::vector<std::uint8_t> Octets(const char* nom) {
-    const std::string fichier = dossier_.fichier(nom);
-    EXPECT_TRUE(generateur::EnregistrerBase(fichier));
-    std::ifstream f(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
+  std::vector<std::uint8_t> Octets(const char* nom) { return OctetsBase(nom); }
   // The room links of a course: room -> weeks.
   static std::map<std::uint32_t, TSemaines> Salles(std::uint32_t cours) {
     std::map<std::uint32_t, TSemaines> salles;
@@ -66,33 +50,43 @@ class SubstitutionBaseTest : public ::testing::Test {
     return salles;
   }
 
-  generateur::TBaseGeneree generee_;
-  DossierTemporaire dossier_;
-  decltype(WinBase::DeclarerTables) declarer_{};
-  decltype(Version::FournisseurVersion) fournisseur_{};
+  // A placed simple course with one room link (of every week when asked),
+  // that link and its room.
+  void ChoisirCours(bool chaqueSemaine, std::uint32_t& cours, std::uint32_t& lien,
+                    std::uint32_t& salle) {
+    cours = lien = salle = 0;
+    for (const std::uint32_t c : generee_.Cours) {
+      ASSERT_TRUE(WinCours::AllerAuCours(c));
+      const TCours& k = *WinCours::Unite().Tampon();
+      const auto liens = R::RelationsDuCours(c, R::Salle);
+      if (k.Parente != 0 || k.Etat < 1 || k.Etat > 3 || liens.size() != 1 ||
+          (chaqueSemaine && k.Periode != WinFrequence::SemaineAB))
+        continue;
+      cours = c;
+      lien = liens[0];
+      R::Unite().AllerA(lien);
+      salle = R::Unite().Tampon()->Ressource;
+      return;
+    }
+  }
+  // Two single rooms other than the one given.
+  std::vector<std::uint32_t> AutresSalles(std::uint32_t salle) {
+    std::vector<std::uint32_t> libres;
+    for (const std::uint32_t x : generee_.Salles) {
+      WinSalle::Unite().AllerA(x);
+      if (x != salle && WinSalle::Unite().Tampon()->NombreDOccurences == 1) libres.push_back(x);
+    }
+    return libres;
+  }
 };
 
 TEST_F(SubstitutionBaseTest, TheLinksEndOnTheirNewRoomsAndTheCourseStandsWhereItStood) {
   // A placed simple course with one room link, and two single rooms it
   // does not use.
   std::uint32_t cours = 0, lien = 0, salle = 0;
-  for (const std::uint32_t c : generee_.Cours) {
-    ASSERT_TRUE(WinCours::AllerAuCours(c));
-    const TCours& k = *WinCours::Unite().Tampon();
-    const auto liens = R::RelationsDuCours(c, R::Salle);
-    if (k.Parente != 0 || k.Etat < 1 || k.Etat > 3 || liens.size() != 1) continue;
-    cours = c;
-    lien = liens[0];
-    R::Unite().AllerA(lien);
-    salle = R::Unite().Tampon()->Ressource;
-    break;
-  }
+  ChoisirCours(false, cours, lien, salle);
   ASSERT_NE(cours, 0u);
-  std::vector<std::uint32_t> libres;
-  for (const std::uint32_t s : generee_.Salles) {
-    WinSalle::Unite().AllerA(s);
-    if (s != salle && WinSalle::Unite().Tampon()->NombreDOccurences == 1) libres.push_back(s);
-  }
+  const std::vector<std::uint32_t> libres = AutresSalles(salle);
   ASSERT_GE(libres.size(), 2u);
   const std::uint32_t x = libres[0], y = libres[1];
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
@@ -180,25 +174,9 @@ TEST_F(SubstitutionBaseTest, AnEveryWeekCourseGivenOneRoomOnWeeksAAndAnotherOnWe
   ASSERT_NE(semainesA, 0);
   ASSERT_NE(semainesB, 0);
   std::uint32_t cours = 0, lien = 0, salle = 0;
-  for (const std::uint32_t c : generee_.Cours) {
-    ASSERT_TRUE(WinCours::AllerAuCours(c));
-    const TCours& k = *WinCours::Unite().Tampon();
-    const auto liens = R::RelationsDuCours(c, R::Salle);
-    if (k.Parente != 0 || k.Etat < 1 || k.Etat > 3 || liens.size() != 1 ||
-        k.Periode != WinFrequence::SemaineAB)
-      continue;
-    cours = c;
-    lien = liens[0];
-    R::Unite().AllerA(lien);
-    salle = R::Unite().Tampon()->Ressource;
-    break;
-  }
+  ChoisirCours(true, cours, lien, salle);
   ASSERT_NE(cours, 0u);
-  std::vector<std::uint32_t> libres;
-  for (const std::uint32_t x : generee_.Salles) {
-    WinSalle::Unite().AllerA(x);
-    if (x != salle && WinSalle::Unite().Tampon()->NombreDOccurences == 1) libres.push_back(x);
-  }
+  const std::vector<std::uint32_t> libres = AutresSalles(salle);
   ASSERT_GE(libres.size(), 2u);
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
   const TCours avant = *WinCours::Unite().Tampon();
