@@ -92,8 +92,29 @@ bool TRepartiteurSalles::CoursExtraitSiDemande(std::uint32_t cours) const {
   return c.Parente == CoursFils && LireCours(c.CoursPere).EstExtrait;
 }
 
-void TRepartiteurSalles::ListerLiens(std::uint32_t groupe, std::vector<std::uint32_t>& fixes,
-                                     std::vector<std::uint32_t>& aAffecter) const {
+void TRepartiteurSalles::ListerLiens(std::uint32_t groupe, TSemaines semaines, std::uint8_t options,
+                                     std::vector<std::uint32_t>& fixes,
+                                     std::vector<std::uint32_t>& aAffecter) {
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeLiens(R::Unite());
+  Semaines_ = semaines;
+  Options_ = options;
+  Lister(groupe, fixes, aAffecter);
+}
+
+std::vector<std::uint32_t> TRepartiteurSalles::ListerSallesCandidates(std::uint32_t groupe,
+                                                                      TSemaines semaines) {
+  Semaines_ = semaines;
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeLiens(R::Unite());
+  TGardePosition gardeSalles(WinSalle::Unite());
+  std::vector<std::uint32_t> candidates;
+  for (const std::uint32_t m : Membres(groupe)) AjouterMembre(m, candidates);
+  return candidates;
+}
+
+void TRepartiteurSalles::Lister(std::uint32_t groupe, std::vector<std::uint32_t>& fixes,
+                                std::vector<std::uint32_t>& aAffecter) const {
   // The room links in the order of (genre, room, course).
   const std::vector<std::uint32_t> liens = R::Unite().NumerosDeLaCle(
       R::IndexRessource,
@@ -169,14 +190,14 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t
   Semaines_ = semaines;
   resolues = 0;
   std::vector<std::uint32_t> fixes, aAffecter;
-  ListerLiens(groupe, fixes, aAffecter);
+  Lister(groupe, fixes, aAffecter);
   if (aAffecter.empty()) {
     resolues = semaines;
     return nullptr;
   }
   TDonneesRepartition d;
   d.Groupe = groupe;
-  for (const std::uint32_t m : Membres(groupe)) AjouterMembre(m, d.Candidates);
+  d.Candidates = ListerSallesCandidates(groupe, semaines);
   const TParametresEvaluation representatives = SemainesRepresentatives();
   const TSemaines w = semaines & representatives.SemainesEvaluees;
   for (int s = 1; s <= 52; ++s)

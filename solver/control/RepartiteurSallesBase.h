@@ -50,11 +50,21 @@ class TRepartiteurSalles {
   // Asked each time a room is given to a link: true stops the search.
   std::function<bool()> Interrompre;
 
+  // The links of the group's courses over the weeks with the options: those
+  // that keep their room (by number) and those to give a room (in the
+  // order of the link table's rooms and courses).
+  void ListerLiens(std::uint32_t groupe, TSemaines semaines, std::uint8_t options,
+                   std::vector<std::uint32_t>& fixes, std::vector<std::uint32_t>& aAffecter);
+  // The candidate rooms of the group in its own order, a sub-group replaced
+  // by its members when they hold as many occurrences and no course of the
+  // weeks is linked to it itself (the decision kept for the later calls).
+  std::vector<std::uint32_t> ListerSallesCandidates(std::uint32_t groupe, TSemaines semaines);
+
  private:
   bool CoursARepartir(std::uint32_t cours) const;
   bool CoursExtraitSiDemande(std::uint32_t cours) const;
-  void ListerLiens(std::uint32_t groupe, std::vector<std::uint32_t>& fixes,
-                   std::vector<std::uint32_t>& aAffecter) const;
+  void Lister(std::uint32_t groupe, std::vector<std::uint32_t>& fixes,
+              std::vector<std::uint32_t>& aAffecter) const;
   void AjouterMembre(std::uint32_t membre, std::vector<std::uint32_t>& candidates);
 
   TSemaines Semaines_ = 0;

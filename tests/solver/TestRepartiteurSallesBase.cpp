@@ -142,5 +142,110 @@ TEST_F(RepartiteurBaseTest, TheCoursesOfAGroupAreGivenItsRoomsAndTheLinksEndOnTh
   }
 }
 
+TEST_F(RepartiteurBaseTest, ASubGroupIsOpenedIntoItsRoomsOnlyWhenTheyHoldItsOccurrences) {
+  struct Cas {
+    const char* nom;
+    std::int32_t occurrences;
+    bool coursPropre;
+    bool ouvert;
+  };
+  const Cas cas[] = {
+      {"three rooms for three occurrences", 3, false, true},
+      {"three rooms for four occurrences", 4, false, false},
+      {"a course linked to the sub-group itself", 3, true, false},
+  };
+  for (const Cas& c : cas) {
+    Xi::TJournal journal;
+    const std::uint32_t groupe = NouvelleSalle("Groupe d'essai");
+    const std::uint32_t a = NouvelleSalle("Salle A d'essai");
+    const std::uint32_t sousGroupe = NouvelleSalle("Sous-groupe d'essai");
+    std::vector<std::uint32_t> membres;
+    for (const char* nom : {"Salle S1", "Salle S2", "Salle S3"})
+      membres.push_back(NouvelleSalle(nom));
+    ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
+    ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, sousGroupe, 2));
+    for (std::uint32_t k = 0; k < membres.size(); ++k)
+      ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(sousGroupe, membres[k], k + 1));
+    ASSERT_TRUE(WinSalle::Unite().AllerA(sousGroupe));
+    ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, c.occurrences));
+    if (c.coursPropre) {
+      // A placed course of the base moved onto the sub-group.
+      for (const std::uint32_t k : generee_.Cours) {
+        ASSERT_TRUE(WinCours::AllerAuCours(k));
+        const TCours& x = *WinCours::Unite().Tampon();
+        const auto salles = L::RelationsDuCours(k, L::Salle);
+        if (x.Parente != 0 || x.Etat < 1 || x.Etat > 3 || salles.size() != 1) continue;
+        ASSERT_TRUE(L::Unite().AllerA(salles[0]));
+        ASSERT_TRUE(L::ModifierRessourceRelationCourante(sousGroupe, L::Salle));
+        break;
+      }
+    }
+    TRepartiteurSalles repartiteur;
+    std::vector<std::uint32_t> attendues{a};
+    if (c.ouvert) {
+      attendues.insert(attendues.end(), membres.begin(), membres.end());
+    } else {
+      attendues.push_back(sousGroupe);
+    }
+    EXPECT_EQ(repartiteur.ListerSallesCandidates(groupe, Hebdo::Annee), attendues) << c.nom;
+    // The decision stands for the later calls.
+    EXPECT_EQ(repartiteur.ListerSallesCandidates(groupe, Hebdo::Annee), attendues) << c.nom;
+    journal.Annuler();
+  }
+}
+
+TEST_F(RepartiteurBaseTest, TheLinksTakingPartFollowTheOptions) {
+  const std::uint32_t groupe = NouvelleSalle("Groupe d'essai");
+  const std::uint32_t a = NouvelleSalle("Salle A d'essai");
+  const std::uint32_t b = NouvelleSalle("Salle B d'essai");
+  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
+  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, b, 2));
+  ASSERT_TRUE(WinSalle::Unite().AllerA(groupe));
+  ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, std::int32_t{2}));
+  // Two placed courses: one linked to the group and not extracted, one to
+  // room A.
+  std::vector<std::uint32_t> liens;
+  for (const std::uint32_t k : generee_.Cours) {
+    if (liens.size() == 2) break;
+    ASSERT_TRUE(WinCours::AllerAuCours(k));
+    const TCours& x = *WinCours::Unite().Tampon();
+    const auto salles = L::RelationsDuCours(k, L::Salle);
+    if (x.Parente != 0 || x.Etat < 1 || x.Etat > 3 || salles.size() != 1) continue;
+    if (liens.empty()) {
+      // The extraction is a working mark of the course, kept in its record.
+      WinCours::Unite().Tampon()->EstExtrait = false;
+      Xi::Modifier(WinCours::Unite().Handle());
+    }
+    ASSERT_TRUE(L::Unite().AllerA(salles[0]));
+    ASSERT_TRUE(L::ModifierRessourceRelationCourante(liens.empty() ? groupe : a, L::Salle));
+    liens.push_back(salles[0]);
+  }
+  ASSERT_EQ(liens.size(), 2u);
+  const TSemaines annee = Hebdo::Annee;
+  struct Cas {
+    const char* nom;
+    std::uint8_t options;
+    std::vector<std::uint32_t> fixes, aAffecter;
+  };
+  const Cas cas[] = {
+      {"the group's links", 0, {liens[1]}, {liens[0]}},
+      {"and those of its single rooms", TRepartiteurSalles::OptionSallesMembres, {}, liens},
+      {"the extracted courses only", TRepartiteurSalles::OptionExtraits, {liens[0], liens[1]}, {}},
+      {"the rooms of sub-groups do not count a single room",
+       TRepartiteurSalles::OptionSousGroupes,
+       {liens[1]},
+       {liens[0]}},
+  };
+  for (const Cas& c : cas) {
+    TRepartiteurSalles repartiteur;
+    std::vector<std::uint32_t> fixes, aAffecter;
+    repartiteur.ListerLiens(groupe, annee, c.options, fixes, aAffecter);
+    std::vector<std::uint32_t> attendues = c.fixes;
+    std::ranges::sort(attendues);
+    EXPECT_EQ(fixes, attendues) << c.nom;
+    EXPECT_EQ(aAffecter, c.aAffecter) << c.nom;
+  }
+}
+
 }  // namespace
 }  // namespace zem
