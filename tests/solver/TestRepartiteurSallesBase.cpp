@@ -40,16 +40,21 @@ class RepartiteurBaseTest : public BaseGeneree {
     EXPECT_TRUE(WinSalle::CreerSalle(nom));
     return WinSalle::Unite().NumeroCourant();
   }
+  // A group of two occurrences holding two single rooms.
+  static void GroupeDeDeuxSalles(std::uint32_t& groupe, std::uint32_t& a, std::uint32_t& b) {
+    groupe = NouvelleSalle("Groupe d'essai");
+    a = NouvelleSalle("Salle A d'essai");
+    b = NouvelleSalle("Salle B d'essai");
+    ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
+    ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, b, 2));
+    ASSERT_TRUE(WinSalle::Unite().AllerA(groupe));
+    ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, std::int32_t{2}));
+  }
 };
 
 TEST_F(RepartiteurBaseTest, TheCoursesOfAGroupAreGivenItsRoomsAndTheLinksEndOnThem) {
-  const std::uint32_t groupe = NouvelleSalle("Groupe d'essai");
-  const std::uint32_t a = NouvelleSalle("Salle A d'essai");
-  const std::uint32_t b = NouvelleSalle("Salle B d'essai");
-  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
-  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, b, 2));
-  ASSERT_TRUE(WinSalle::Unite().AllerA(groupe));
-  ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, std::int32_t{2}));
+  std::uint32_t groupe = 0, a = 0, b = 0;
+  ASSERT_NO_FATAL_FAILURE(GroupeDeDeuxSalles(groupe, a, b));
 
   // Placed simple courses with one room link, moved onto the group while at
   // most two of them meet at a place and week; one place holds two.
@@ -195,13 +200,8 @@ TEST_F(RepartiteurBaseTest, ASubGroupIsOpenedIntoItsRoomsOnlyWhenTheyHoldItsOccu
 }
 
 TEST_F(RepartiteurBaseTest, TheLinksTakingPartFollowTheOptions) {
-  const std::uint32_t groupe = NouvelleSalle("Groupe d'essai");
-  const std::uint32_t a = NouvelleSalle("Salle A d'essai");
-  const std::uint32_t b = NouvelleSalle("Salle B d'essai");
-  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, a, 1));
-  ASSERT_TRUE(WinRelationSalles::CreerRelationSalles(groupe, b, 2));
-  ASSERT_TRUE(WinSalle::Unite().AllerA(groupe));
-  ASSERT_TRUE(WinSalle::Unite().Modifier(WinSalle::ChampNombreDOccurences, std::int32_t{2}));
+  std::uint32_t groupe = 0, a = 0, b = 0;
+  ASSERT_NO_FATAL_FAILURE(GroupeDeDeuxSalles(groupe, a, b));
   // Two placed courses: one linked to the group and not extracted, one to
   // room A.
   std::vector<std::uint32_t> liens;
