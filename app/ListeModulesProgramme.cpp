@@ -20,6 +20,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
+#include "solver/control/ListeModulesCalcul.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
 #include "ui/controls/ListeModules.h"
@@ -48,6 +49,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesCalendrier(), ModulesCoherence(),
+                              ModulesControleCalcul(),
                               ModulesEchangeTexte(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
                               ModulesStoreEcrans(), ModulesCalendrierEcrans(),

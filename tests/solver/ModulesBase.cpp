@@ -5,6 +5,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
+#include "solver/control/ListeModulesCalcul.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesNoyau.h"
@@ -14,7 +15,7 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesCoherence()});
+                              ModulesRelations(), ModulesCoherence(), ModulesControleCalcul()});
 }
 
 }  // namespace zem::tests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseGenereeDeTest.h"
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,12 +19,12 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
-#include "model/resources/WinClasse.h"
-#include "model/resources/WinProfesseur.h"
-#include "model/resources/WinSalle.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinSite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/WinCalcu.h"
 #include "store/WinBase.h"
@@ -42,32 +44,9 @@ namespace {
 
 using namespace tests;
 
-class ModeleDeLaBaseTest : public ::testing::Test {
+class ModeleDeLaBaseTest : public BaseGeneree {
  protected:
-  void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-    generateur::NouvelleBase(0);
-    ASSERT_TRUE(generateur::Generer(72, generateur::Petite(), generee_));
-  }
-  void TearDown() override {
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
-  }
-  std::vector<std::uint8_t> Octets(const char* nom) {
-    const std::string fichier = dossier_.fichier(nom);
-    EXPECT_TRUE(generateur::EnregistrerBase(fichier));
-    std::ifstream f(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
-
-  generateur::TBaseGeneree generee_;
-  DossierTemporaire dossier_;
-  decltype(WinBase::DeclarerTables) declarer_{};
-  decltype(Version::FournisseurVersion) fournisseur_{};
+  std::vector<std::uint8_t> Octets(const char* nom) { return OctetsBase(nom); }
 };
 
 TEST_F(ModeleDeLaBaseTest, TheModelHoldsTheCoursesAndTheirLinksUnderTheirNumbers) {
@@ -144,8 +123,7 @@ TEST_F(ModeleDeLaBaseTest, TheModelHoldsWhatTheRulesReadOfTheBase) {
                 m.OccupationService(1, 5, 2) == 3 && m.OccupationService(1, 5, 3) == 0 &&
                 r.JoursConcernesParDemiPension[3] && !r.JoursConcernesParDemiPension[2];
        }},
-      {"the days ignored as free days",
-       [&] { p.JourneesAIgnorer = 0x12; },
+      {"the days ignored as free days", [&] { p.JourneesAIgnorer = 0x12; },
        [](const TModelePlacement& m) {
          const auto& j = m.Parametres.JourneesAIgnorer;
          return j[1] && j[4] && !j[0] && !j[2] && !j[3] && !j[5] && !j[6];

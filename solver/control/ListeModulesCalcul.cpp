@@ -1,0 +1,15 @@
+#include "solver/control/ListeModulesCalcul.h"
+
+#include "solver/control/WinBoucl.h"
+#include "solver/control/WinResul.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesControleCalcul() {
+  return {
+      {"WinResul", &WinResul::Initialiser, nullptr},
+      {"WinBoucl", &WinBoucl::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

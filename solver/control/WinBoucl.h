@@ -1,0 +1,151 @@
+#pragma once
+// The multi-calculation: the automatic placement run once for every
+// combination of values of nine placement criteria, each stepping through a
+// range, the quality of each timetable obtained written to a results file
+// (WinResul). Every run starts from the same base: the base is snapshotted
+// in memory before the first run and put back after every run, its
+// parameters (the weights the runs set) too, so that a series leaves the
+// base exactly as it found it, its modified state included.
+//
+// The results file is complete after every run (its count rewritten and the
+// file put on disk), so that a series stopped or broken keeps every finished
+// result. A write that fails ends the series with a message, the base put
+// back first.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "solver/control/WinResul.h"
+#include "solver/placement/HoteMoteur.h"
+
+namespace zem {
+
+struct TModelePlacement;
+struct TypeInfosBase;
+class TFluxFichier;
+
+// One criterion: the weight of the base it sets (its index among the
+// placement weights), the range stepped through and the value of the run in
+// progress. The table holds the magnitude of a penalty: Opposee gives the
+// weight its sign back.
+struct TCritereMultiCalcul {
+  std::string Libelle;
+  int Parametre = 0;
+  std::int32_t Debut = 0;
+  std::int32_t Fin = 0;
+  std::int32_t Pas = 0;
+  std::int32_t ValeurCourante = 0;
+  bool Opposee = false;
+  // The weight a value gives.
+  std::int32_t Poids(std::int32_t valeur) const;
+};
+// Criterion c (1 to 9) at index c - 1, in the order of every loop, file
+// record, grid and print.
+using TCriteresMultiCalcul = std::array<TCritereMultiCalcul, 9>;
+
+// What the multi-calculation window follows of a series, besides the run's
+// own progress and its confirmations (THoteMoteur).
+class THoteMultiCalcul : public THoteMoteur {
+ public:
+  // A run starts: its number from 1 and the criteria with their values.
+  virtual void AfficherAvancement(std::int32_t /*nombreCalcules*/,
+                                  const TCriteresMultiCalcul& /*criteres*/) {}
+  // The estimated time left, after each run recorded.
+  virtual void AfficherTempsRestant(const std::string& /*texte*/) {}
+};
+
+enum class TFinMultiCalcul : std::uint8_t {
+  Termine,        // every combination ran and was recorded
+  Interrompu,     // the user stopped a run: the runs before it are recorded
+  TropDeCalculs,  // the ranges give no valid count, or more than the maximum
+  ErreurFichier,  // the results file could not be written (Message says so)
+};
+
+namespace WinBoucl {
+
+inline constexpr int NombreCriteres = 9;
+inline constexpr std::int64_t MaximumCalculs = 500;
+// The standard placement weights, index 0 to 10.
+inline constexpr std::array<std::int32_t, 11> PoidsStandard{10, 30, -10, -10, -200, 50,
+                                                            15, 30, -20, -70, -30};
+
+// The standard criteria over the given weights of a base (criterion 4
+// keeps the base's own setting of half-hour gaps).
+TCriteresMultiCalcul CriteresInitiaux(std::span<const std::int32_t, 11> poids);
+// The process-wide table the multi-calculation window edits.
+inline TCriteresMultiCalcul Criteres;
+// The table set to the standard criteria over the current base's weights.
+void InitialiserCriteres();
+// Whether every criterion holds its standard range.
+bool CriteresStandard(const TCriteresMultiCalcul& criteres);
+// The runs the ranges give; -1 when a non-empty range has no positive step.
+std::int64_t NombreCalculs(const TCriteresMultiCalcul& criteres);
+
+// The estimated time left, from the centiseconds elapsed since the launch
+// and the runs planned and done; empty when it rounds to no minute.
+std::string TexteTempsRestant(std::int64_t ecouleCentiemes, std::int32_t prevu,
+                              std::int32_t calcules);
+
+// True while a series runs (the placement adapts itself to an unattended
+// series).
+inline bool MultiCalculEnCours = false;
+
+// What the series asks of parts of the program not built yet (see
+// docs/placeholders.md).
+struct TServices {
+  // Values 3 to 12 of a run: the teachers' and classes' statistics of the
+  // timetable the run left in the base. Until installed they stay 0.
+  std::function<void(TResultatCalcul& resultat)> CalculerStatistiques;
+};
+inline TServices Services;
+
+// The failed teaching courses of a model, counted simple and complex over
+// the given weeks (a course whose teachers, classes or parts of classes of
+// one genre are more than one in some week is complex, unless it is a
+// co-taught simple course).
+void CompterEchecs(const TModelePlacement& modele, std::uint64_t semaines, std::int32_t& simples,
+                   std::int32_t& complexes);
+
+void Initialiser();
+
+}  // namespace WinBoucl
+
+// One series over the current base. The base is the current one of the
+// store; the placement runs ask the host for progress and for the user's
+// stop.
+class TMultiCalcul {
+ public:
+  TMultiCalcul(const TCriteresMultiCalcul& criteres, THoteMultiCalcul& hote);
+  ~TMultiCalcul();
+
+  // The whole series, its results written to the named file (an existing
+  // file of that name is kept under the extension ".OLD").
+  TFinMultiCalcul Lancer(std::string_view fichier);
+
+  const TCriteresMultiCalcul& Criteres() const { return Criteres_; }
+  std::int32_t NombrePrevu = 0;
+  std::int32_t NombreCalcules = 0;
+  std::int32_t NombreFinal = 0;
+  // Why the series failed (ErreurFichier).
+  std::string Message;
+
+ private:
+  bool BoucleCriteres(int profondeur);
+  bool Calculer();
+
+  TCriteresMultiCalcul Criteres_;
+  THoteMultiCalcul& Hote_;
+  std::string Fichier_;
+  std::unique_ptr<TFluxFichier> Flux_;
+  // The base's parameters before the first run.
+  std::unique_ptr<TypeInfosBase> Infos_;
+  std::int64_t Debut_ = 0;
+  bool Interrompu_ = false;
+};
+
+}  // namespace zem

@@ -1,0 +1,105 @@
+#pragma once
+// The results file of a multi-calculation: a header (grid geometry, the
+// number of records, the path of the base, the nine ranges of the criteria)
+// followed by one record of 22 signed 32-bit values per run, all
+// little-endian. The loop writes it run by run (WinBoucl); the results
+// window reads it whole and writes it back, all of it or a selection.
+//
+// Reading trusts nothing: the magic, the version, the record count (a
+// 32-bit value, as the loop writes it) and the file's size are checked
+// before anything is kept, so that a truncated or random file gives a
+// message, never a crash nor a huge allocation. Writing reports the
+// system's refusal in the user's words; the previous file of the same name
+// is kept under the extension ".OLD" before a new one is written.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zem {
+
+class TFluxFichier;
+
+// The values of one run: failed courses (all, simple, complex), the
+// teachers' and classes' statistics, then the value of each criterion.
+inline constexpr int NombreValeursResultat = 22;
+struct TResultatCalcul {
+  std::array<std::int32_t, NombreValeursResultat> Valeurs{};
+  friend bool operator==(const TResultatCalcul&, const TResultatCalcul&) = default;
+};
+enum : int {
+  ResultatEchecs = 0,
+  ResultatEchecsSimples = 1,
+  ResultatEchecsComplexes = 2,
+  ResultatPremiereStatistique = 3,
+  ResultatDerniereStatistique = 12,
+  ResultatPremierCritere = 13,
+};
+
+// The range a criterion steps through.
+struct TBornesCritere {
+  std::int32_t Debut = 0;
+  std::int32_t Fin = 0;
+  std::int32_t Pas = 0;
+  friend bool operator==(const TBornesCritere&, const TBornesCritere&) = default;
+};
+
+// What the header holds besides the record count.
+struct TEnteteResultats {
+  std::uint16_t Version = 12;
+  std::uint16_t PlacesParJour = 0;
+  std::uint16_t JoursParSemaine = 0;
+  std::uint16_t HeuresParJour = 0;
+  std::string CheminBase;
+  std::array<TBornesCritere, 9> Bornes{};
+  friend bool operator==(const TEnteteResultats&, const TEnteteResultats&) = default;
+};
+
+namespace WinResul {
+
+inline constexpr std::int32_t Magique = 0x0000FFFD;
+inline constexpr std::uint16_t VersionEcrite = 12;
+inline constexpr std::uint16_t VersionMinimale = 6;
+inline constexpr std::size_t TailleEntete = 432;
+inline constexpr std::size_t TailleResultat = 4 * NombreValeursResultat;
+// Where the record count lies in the header.
+inline constexpr std::size_t PositionNombre = 16;
+
+// The bytes of a header: by the loop (its mark set) or by the results
+// window. The path is cut to 255 characters.
+std::array<std::uint8_t, TailleEntete> CoderEntete(const TEnteteResultats& entete,
+                                                   std::uint32_t nombre, bool parLaBoucle);
+std::array<std::uint8_t, TailleResultat> CoderResultat(const TResultatCalcul& resultat);
+
+// A file read: its header and records when Lu, else the message that says
+// why it could not be read.
+struct TLecture {
+  bool Lu = false;
+  std::string Message;
+  TEnteteResultats Entete;
+  std::vector<TResultatCalcul> Resultats;
+};
+TLecture LireFichierResultats(std::string_view nom);
+
+// The name of the kept previous version of a file (its extension replaced
+// by ".OLD").
+std::string NomAncienneVersion(std::string_view nom);
+// An existing file of that name becomes the previous version, an older one
+// being deleted first: 0 or the system's error code.
+int GarderAncienneVersion(std::string_view nom);
+
+// Writes a whole file as the results window does (the previous file kept
+// first): an empty text, or the message of the failure.
+std::string EcrireFichierResultats(std::string_view nom, const TEnteteResultats& entete,
+                                   std::span<const TResultatCalcul> resultats);
+
+// The message of a file that could not be written.
+std::string MessageEcritureImpossible(std::string_view nom);
+
+void Initialiser();
+
+}  // namespace WinResul
+}  // namespace zem
