@@ -150,6 +150,11 @@ std::int32_t NombreDeCombinaisons(const TModelePlacement& m, std::uint32_t paren
   return resultat;
 }
 
+bool EstParentVolatil(const TModelePlacement& m, std::uint32_t cours) {
+  return m.EstCours(cours) && m.Parente[cours] == CoursParent && cours < m.CoursFilsVolatiles.size() &&
+         m.CoursFilsVolatiles[cours] != 0 && !m.Enfants(cours).empty();
+}
+
 bool TropDeCombinaisons(const TModelePlacement& m, std::uint32_t cours) {
   if (!m.EstCours(cours)) return false;
   return NombreDeCombinaisons(m, m.CoursPere[cours]) > LimiteCombinaisons;
@@ -164,7 +169,7 @@ std::string CodeArrangementCourant(const TModelePlacement& m, std::uint32_t pare
 
 bool ParcourirArrangements(TModelePlacement& m, std::uint32_t parent,
                            const std::function<bool(std::string_view, bool)>& action,
-                           TPlacement* placement, TSemaines semaines) {
+                           TPlacement* placement) {
   if (!m.EstCours(parent) || m.Parente[parent] != CoursParent) return false;
   const auto enfants = m.Enfants(parent);
   if (enfants.empty()) return false;
@@ -172,6 +177,7 @@ bool ParcourirArrangements(TModelePlacement& m, std::uint32_t parent,
   const std::uint8_t genre = m.Periode[parent];
   const std::int32_t place = m.Place[parent];
   const std::uint8_t etat = m.Etat[parent];
+  const TSemaines semaines = m.DomaineCours[parent];
   bool marquer = true;
   const bool deplacer = placement != nullptr && EstEtatPlace(etat);
   if (placement != nullptr) {

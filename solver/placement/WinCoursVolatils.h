@@ -37,6 +37,8 @@ std::int32_t NombreDeCombinaisons(const TModelePlacement& modele, std::uint32_t 
 // For the parent of the course (the course itself when it is not a child):
 // more arrangements than the limit.
 bool TropDeCombinaisons(const TModelePlacement& modele, std::uint32_t cours);
+// A parent whose children are arranged anew for each place.
+bool EstParentVolatil(const TModelePlacement& modele, std::uint32_t cours);
 // The arrangement of the parent's children as they are now; empty for a
 // course that is not a parent.
 std::string CodeArrangementCourant(const TModelePlacement& modele, std::uint32_t parent);
@@ -45,12 +47,12 @@ std::string CodeArrangementCourant(const TModelePlacement& modele, std::uint32_t
 // the parent's children, each child's offset and week kind set in the model
 // while it is called; stops at the first true answer, which it returns. The
 // children get back their offsets and week kinds. With a placement, a
-// placed parent is taken off its place for the walk and put back after
-// (without marking the courses of its resources); a course that is not a
-// parent is left alone (false).
+// placed parent is taken off its place for the walk and put back after in
+// the weeks it held (without marking the courses of its resources); a
+// course that is not a parent is left alone (false).
 bool ParcourirArrangements(TModelePlacement& modele, std::uint32_t parent,
                            const std::function<bool(std::string_view code, bool courant)>& action,
-                           TPlacement* placement = nullptr, TSemaines semaines = Hebdo::Annee);
+                           TPlacement* placement = nullptr);
 // Gives each child the offset and week kind of its letter, not placed (the
 // parent's placement then places them there): the week kind of the letter
 // for a non-weekly child of a weekly parent, else the child's own.

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ModeleDeTest.h"
+#include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinCoursVolatils.h"
 #include "solver/placement/WinPlacement.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -36,6 +38,13 @@ std::uint32_t Parent(TModelePlacement& m, std::int32_t duree, std::uint8_t perio
         {.Duree = f.Duree, .Periode = f.Periode, .Parente = CoursFils, .CoursPere = p, .Place = f.Decalage});
     m.AjouterLien(c, GenreProfesseur, f.Professeur, Hebdo::Annee);
   }
+  // A parent is linked to the resources of its children.
+  std::vector<std::uint32_t> professeurs;
+  for (const TFils& f : fils)
+    if (std::find(professeurs.begin(), professeurs.end(), f.Professeur) == professeurs.end()) {
+      professeurs.push_back(f.Professeur);
+      m.AjouterLien(p, GenreProfesseur, f.Professeur, Hebdo::Annee);
+    }
   return p;
 }
 
@@ -193,6 +202,37 @@ TEST(CoursVolatils, TheBestArrangementOfEachPlaceIsKept) {
   EXPECT_EQ(valeurs.Valeur(2, 4), 30);
   EXPECT_EQ(valeurs.Valeur(1, 5), 10);
   EXPECT_EQ(arrangements.Code(0, 500), "");
+}
+
+TEST(CoursVolatils, ARunArrangesVolatileChildrenWhereFixedOnesFail) {
+  // Teacher 1 is free only at the first place of a day, teacher 2 only at
+  // the second; the children stand the other way round.
+  for (const bool volatils : {false, true}) {
+    SCOPED_TRACE(volatils);
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t p = Parent(m, 2, SemaineAB, {{1, SemaineAB, 1, 1}, {1, SemaineAB, 2, 0}});
+    m.CoursFilsVolatiles[p] = volatils ? 1 : 0;
+    for (int jour = 0; jour < 5; ++jour) {
+      m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 10 * jour + 1, 10 * jour + 9, Hebdo::Annee});
+      m.AjouterDisponibilite({ArticleProfesseur, 2, IndisponibiliteDure, 10 * jour, 10 * jour, Hebdo::Annee});
+      m.AjouterDisponibilite({ArticleProfesseur, 2, IndisponibiliteDure, 10 * jour + 2, 10 * jour + 9, Hebdo::Annee});
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.BouclePlacement();
+    if (!volatils) {
+      EXPECT_EQ(m.Etat[p], EnEchec);
+      EXPECT_EQ(CodeArrangementCourant(m, p), "CA");
+      continue;
+    }
+    EXPECT_EQ(m.Etat[p], Pose);
+    EXPECT_EQ(m.Place[p] % 10, 0);
+    EXPECT_EQ(CodeArrangementCourant(m, p), "AC");
+    EXPECT_EQ(calcul.Evaluation().ArrangementsVolatils.CoursEvalue(), p);
+  }
 }
 
 }  // namespace
