@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "ModeleDeTest.h"
+#include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinPlacement.h"
 #include "solver/placement/WinStati.h"
+#include "tests/generateur/EcolesPlacables.h"
 
 namespace zem {
 namespace {
@@ -331,6 +333,24 @@ TEST(Statistiques, IncrementalCountersMatchAFullCountAfterRandomMovesAndReturns)
   // Each move recounts the few resources it touched, never the whole school.
   EXPECT_LT(statistiques.RessourcesComptees() - avant,
             static_cast<std::uint64_t>(mouvements) * parUnCompteComplet / 2);
+}
+
+TEST(Statistiques, FollowingARunChangesNeitherTheRunNorTheCount) {
+  std::vector<std::int32_t> places[2];
+  for (const bool suivre : {false, true}) {
+    SCOPED_TRACE(suivre);
+    generateur::TEcolePlacable ecole = generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 3);
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+    THoteMoteur hote;
+    TCalcul calcul(ecole.Modele, parametres, hote);
+    TStatistiques statistiques(ecole.Modele, {.Semaines = ecole.SemainesEvaluees});
+    if (suivre) statistiques.Suivre(calcul.Placement());
+    calcul.BouclePlacement();
+    places[suivre ? 1 : 0] = ecole.Modele.Place;
+    if (suivre) ComparerAuCompteComplet(statistiques, ecole.Modele);
+  }
+  EXPECT_EQ(places[0], places[1]);
 }
 
 }  // namespace
