@@ -173,6 +173,7 @@ void LireCours(TModelePlacement& m) {
     k.StatutCours = c.StatutCours;
     k.Matiere = c.Matiere;
     k.Site = c.Site;
+    k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });

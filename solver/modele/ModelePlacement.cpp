@@ -67,6 +67,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   StatutCours.push_back(c.StatutCours);
   Matiere.push_back(c.Matiere);
   SiteCours.push_back(c.Site);
+  CoursFilsVolatiles.push_back(c.CoursFilsVolatiles ? 1 : 0);
   return n;
 }
 

@@ -90,6 +90,8 @@ struct TCoursModele {
   std::uint32_t Matiere = 0;
   // The site where the course is taught (0: none).
   std::uint32_t Site = 0;
+  // A parent whose children are arranged anew for each of its places.
+  bool CoursFilsVolatiles = false;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -285,6 +287,7 @@ struct TModelePlacement {
   std::vector<std::uint8_t> StatutCours{0};
   std::vector<std::uint32_t> Matiere{0};
   std::vector<std::uint32_t> SiteCours{0};
+  std::vector<std::uint8_t> CoursFilsVolatiles{0};
   // The site of each room and room group (0: none), and the journeys
   // between sites (a journey not listed cannot be made).
   std::vector<std::uint32_t> SiteSalle{0};

@@ -76,6 +76,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Ressources_->OccupationsProfesseurs =
       WinCalcu::OccupationsProfesseurs(modele, Placement_->Occupation(), Index_.Semaines());
   Evaluation_->Ensemble = &Ensemble_;
+  Evaluation_->Placement = Placement_.get();
   Placement_->Ensemble = &Ensemble_;
   Evaluation_->EvaluerRessources = [this](std::uint32_t cours, TSemaines semaines,
                                           TValeursPlaces& valeurs) {
@@ -179,6 +180,18 @@ void TCalcul::EvaluerRessources(std::uint32_t cours, TSemaines semaines,
 
 void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
                      std::uint8_t semaine, TSemaines semaines) {
+  // A parent with volatile children takes the arrangement its evaluation
+  // kept for the place; one evaluated before it, or marked since, is
+  // evaluated again first.
+  if (EstEtatPlace(etat) && Placement_->PlaceValide(place) &&
+      WinCoursVolatils::EstParentVolatil(Modele_, cours)) {
+    TArrangementsVolatils& a = Evaluation_->ArrangementsVolatils;
+    if (a.CoursEvalue() != cours ||
+        std::binary_search(Ensemble_.Liste.begin(), Ensemble_.Liste.end(), cours))
+      Evaluation_->EvaluerCoursCourant(cours, semaines);
+    WinCoursVolatils::AppliquerArrangement(*Placement_, cours,
+                                           a.Code(semaine == SemaineB ? 1 : 0, place));
+  }
   Mesurer(Options.Mesurer, TempsPlacement,
           [&] { Placement_->PlacerCours(cours, etat, place, semaine, semaines); });
 }

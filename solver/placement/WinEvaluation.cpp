@@ -121,6 +121,31 @@ std::int32_t TEvaluation::CompterRessources(std::uint32_t cours, TSemaines semai
   return n;
 }
 
+void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode) {
+  TModelePlacement& m = Modele_;
+  ArrangementsVolatils.Commencer(m, cours);
+  Jeu_.EvaluerCours(cours, semaines, mode, Valeurs_, 0, nullptr);
+  Valeurs_.InvaliderCle(cours);
+  if (!ValeursArrangement_) ValeursArrangement_ = TValeursPlaces::CreerDepuis(Valeurs_);
+  TValeursPlaces& essai = *ValeursArrangement_;
+  const bool hebdo = m.Periode[cours] == SemaineAB;
+  WinCoursVolatils::ParcourirArrangements(
+      m, cours,
+      [&](std::string_view code, bool courant) {
+        // The arrangement the children have was evaluated first.
+        if (courant) return false;
+        Jeu_.EvaluerCours(cours, semaines, mode, essai, 0, nullptr);
+        if (hebdo) {
+          ArrangementsVolatils.Retenir(m, SemaineAB, semaines, essai, code, Valeurs_);
+        } else {
+          ArrangementsVolatils.Retenir(m, SemaineA, semaines, essai, code, Valeurs_);
+          ArrangementsVolatils.Retenir(m, SemaineB, semaines, essai, code, Valeurs_);
+        }
+        return false;
+      },
+      Placement);
+}
+
 TEvaluation::TCandidat TEvaluation::CandidatVide() const {
   return {ValeurPlace::Impossible, Modele_.Geometrie.PlacesParSemaine, 2147483647u, 0, true};
 }
@@ -158,7 +183,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
   p.JoursAExclure = 0;
 
-  Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
+  if (WinCoursVolatils::EstParentVolatil(m, cours))
+    EvaluerCoursFilsVolatils(cours, we, mode);
+  else
+    Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
   if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
 

@@ -14,16 +14,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
+#include "solver/placement/WinCoursVolatils.h"
 
 namespace zem {
 
 class TJeuDeContraintesCours;
 class TParametresEvaluation;
+class TPlacement;
 class TValeursPlaces;
 struct TEnsembleCoursAReclasser;
 
@@ -119,6 +122,12 @@ class TEvaluation {
   // Puts a course with no week to be placed in back to no place (the
   // placement operation installs it); nothing when not given.
   std::function<void(std::uint32_t cours)> RetirerCoursSansSemaines;
+  // A parent with volatile children is evaluated in each arrangement of its
+  // children, each place keeping the values of its best arrangement, kept
+  // here until the next such parent. A placed parent is taken off its place
+  // meanwhile through the placement, when given.
+  TArrangementsVolatils ArrangementsVolatils;
+  TPlacement* Placement = nullptr;
 
   TModelePlacement& Modele() const { return Modele_; }
   TValeursPlaces& Valeurs() const { return Valeurs_; }
@@ -135,12 +144,15 @@ class TEvaluation {
   };
   TCandidat CandidatVide() const;
   bool Meilleur(const TCandidat& c, const TCandidat& b) const;
+  void EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode);
 
   TModelePlacement& Modele_;
   TJeuDeContraintesCours& Jeu_;
   TValeursPlaces& Valeurs_;
   TParametresEvaluation& Parametres_;
   std::vector<TResultatEvaluation> Resultats_;
+  // The values of one arrangement, made at the first parent with volatile children.
+  std::shared_ptr<TValeursPlaces> ValeursArrangement_;
 };
 
 }  // namespace zem

@@ -15,6 +15,7 @@
 #include "ModeleDeTest.h"
 #include "VerificateurEmploiDuTemps.h"
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinStati.h"
 #include "tests/generateur/EcolesPlacables.h"
 
 namespace zem {
@@ -68,6 +69,10 @@ std::string Empreinte(const TModelePlacement& m) {
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     s += std::to_string(m.Place[c]) + "/" + std::to_string(m.Periode[c]) + "/" +
          std::to_string(m.DomaineCours[c]) + "/" + std::to_string(m.Etat[c]) + " ";
+  // The timetables' statistics too.
+  TStatistiques statistiques(m, {});
+  for (const auto& compteur : statistiques.Compteurs())
+    for (const std::int32_t n : compteur) s += std::to_string(n) + " ";
   return s;
 }
 

@@ -1,0 +1,278 @@
+// The exclusion map of a course's starting places and the blocking sets of
+// a place, on small placed schools.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "framework/Mathematique.h"
+#include "solver/control/WinCoursComplices.h"
+#include "solver/control/WinPermutationCours.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+constexpr std::int32_t Hors = 50;
+
+// The excluded positions of a day in one week.
+std::vector<std::int32_t> Exclues(const TRecherchePlace& carte, int semaine, int jour) {
+  std::vector<std::int32_t> v;
+  for (std::int32_t p = 0; p < carte.PlacesParJour(); ++p)
+    if (carte.Exclue(Hebdo::Seule(semaine), jour, p)) v.push_back(p);
+  return v;
+}
+
+struct TCasCarte {
+  std::string Nom;
+  // Fills the model and gives the course whose map is drawn.
+  std::function<std::uint32_t(TModelePlacement&)> Ecole;
+  TRaisons RaisonsIgnorees = 0;
+  // The positions excluded on day 1 in week 1 and in week 2.
+  std::vector<std::int32_t> Semaine1;
+  std::vector<std::int32_t> Semaine2;
+};
+
+std::uint32_t CoursDuProfesseur(TModelePlacement& m, std::int32_t duree, std::uint32_t professeur = 1) {
+  const std::uint32_t c = m.AjouterCours({.Duree = duree, .Place = Hors});
+  m.AjouterLien(c, GenreProfesseur, professeur, Hebdo::Annee);
+  return c;
+}
+
+void Indisponible(TModelePlacement& m, std::uint8_t article, std::uint32_t numero,
+                  std::uint8_t genre, std::int32_t debut, std::int32_t fin,
+                  TSemaines semaines = Hebdo::Annee) {
+  m.AjouterDisponibilite({.GenreArticle = article,
+                          .NumeroArticle = numero,
+                          .GenreDisponibilite = genre,
+                          .PlaceDebut = debut,
+                          .PlaceFin = fin,
+                          .Semaines = semaines});
+}
+
+TEST(RecherchePlace, ExcludedStartsOfACourse) {
+  const std::vector<TCasCarte> cas{
+      {.Nom = "a course of three places may not start at the last two of a day",
+       .Ecole = [](TModelePlacement& m) { return CoursDuProfesseur(m, 3); },
+       .Semaine1 = {8, 9},
+       .Semaine2 = {8, 9}},
+      {.Nom = "a teacher's unavailable place excludes the starts that cover it",
+       .Ecole =
+           [](TModelePlacement& m) {
+             Indisponible(m, ArticleProfesseur, 1, IndisponibiliteDure, 14, 14, S({1}));
+             return CoursDuProfesseur(m, 2);
+           },
+       .Semaine1 = {3, 4, 9},
+       .Semaine2 = {9}},
+      {.Nom = "an optional unavailability counts",
+       .Ecole =
+           [](TModelePlacement& m) {
+             Indisponible(m, ArticleProfesseur, 1, IndisponibiliteSouple, 12, 12);
+             return CoursDuProfesseur(m, 1);
+           },
+       .Semaine1 = {2},
+       .Semaine2 = {2}},
+      {.Nom = "unless the base ignores it for teachers",
+       .Ecole =
+           [](TModelePlacement& m) {
+             Indisponible(m, ArticleProfesseur, 1, IndisponibiliteSouple, 12, 12);
+             return CoursDuProfesseur(m, 1);
+           },
+       .RaisonsIgnorees = R({RaisonIndispoOptionnelleProfesseurs}),
+       .Semaine1 = {},
+       .Semaine2 = {}},
+      {.Nom = "a part of a class obeys its class; a wish excludes nothing",
+       .Ecole =
+           [](TModelePlacement& m) {
+             m.DefinirPartie(4, 2);
+             Indisponible(m, ArticleClasse, 2, IndisponibiliteDure, 10, 10);
+             Indisponible(m, ArticleClasse, 2, Voeu, 15, 16);
+             const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = Hors});
+             m.AjouterLien(c, GenrePartieDeClasse, 4, Hebdo::Annee);
+             return c;
+           },
+       .Semaine1 = {0},
+       .Semaine2 = {0}},
+      {.Nom = "the course's own unavailability, in its weeks",
+       .Ecole =
+           [](TModelePlacement& m) {
+             const std::uint32_t c = CoursDuProfesseur(m, 1);
+             Indisponible(m, ArticleCours, c, IndisponibiliteDure, 17, 18, S({2}));
+             return c;
+           },
+       .Semaine1 = {},
+       .Semaine2 = {7, 8}},
+      {.Nom = "a parent's child at an offset moves its unavailable places back",
+       .Ecole =
+           [](TModelePlacement& m) {
+             const std::uint32_t pere = m.AjouterCours({.Duree = 4, .Parente = CoursParent, .Place = Hors});
+             const std::uint32_t f = m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = pere, .Place = 2});
+             m.AjouterLien(f, GenreProfesseur, 3, Hebdo::Annee);
+             Indisponible(m, ArticleProfesseur, 3, IndisponibiliteDure, 15, 15);
+             // Position 1 is before the child's offset: it never meets the child.
+             Indisponible(m, ArticleProfesseur, 3, IndisponibiliteDure, 11, 11);
+             return pere;
+           },
+       .Semaine1 = {2, 3, 7, 8, 9},
+       .Semaine2 = {2, 3, 7, 8, 9}},
+  };
+  for (const TCasCarte& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t cours = c.Ecole(m);
+    m.Indexer();
+    const TRecherchePlace carte(m, cours, S({1, 2}), c.RaisonsIgnorees);
+    EXPECT_EQ(carte.Cours(), cours);
+    EXPECT_EQ(Exclues(carte, 1, 1), c.Semaine1);
+    EXPECT_EQ(Exclues(carte, 2, 1), c.Semaine2);
+    // Weeks outside the map's are never written.
+    EXPECT_EQ(Exclues(carte, 3, 1), std::vector<std::int32_t>{});
+  }
+}
+
+TEST(RecherchePlace, MarkingAndTestingPlaces) {
+  TRecherchePlace carte(10, S({1, 2, 3}), 5);
+  EXPECT_EQ(carte.Cours(), 0u);
+  EXPECT_FALSE(carte.Exclue(S({1, 2, 3}), 2, 4));
+  carte.Marquer(S({2, 9}), 2, true, 4);
+  EXPECT_TRUE(carte.Exclue(S({2}), 2, 4));
+  EXPECT_TRUE(carte.Exclue(S({1, 2}), 2, 4));
+  // The weeks asked are not cut to the map's: week 9 was never written.
+  EXPECT_FALSE(carte.Exclue(S({1, 3, 9}), 2, 4));
+  EXPECT_FALSE(carte.Exclue(0, 2, 4));
+  EXPECT_FALSE(carte.Exclue(S({2}), 1, 4));
+  // A position past the day changes nothing.
+  const TRecherchePlace avant = carte;
+  carte.Marquer(S({1}), 0, true, 10);
+  carte.Marquer(S({1}), 7, true, 3);
+  EXPECT_EQ(carte, avant);
+  // A day all excluded is marked full; freeing a place clears the mark;
+  // adding positions never clears it.
+  for (std::int32_t p = 0; p < 10; ++p) carte.Marquer(S({1}), 3, true, p);
+  EXPECT_EQ(carte.Semaine(1).JoursPleins, 1u << 3);
+  carte.Marquer(S({1}), 3, false, 5);
+  EXPECT_EQ(carte.Semaine(1).JoursPleins, 0u);
+  TEnsemble256 positions;
+  for (int p : {5, 12, 200}) Ensemble256::Inclure(positions, p);
+  carte.MarquerPositions(S({1, 3}), 3, positions);
+  EXPECT_EQ(carte.Semaine(1).JoursPleins, 1u << 3);
+  EXPECT_EQ(Exclues(carte, 3, 3), std::vector<std::int32_t>{5});
+  EXPECT_FALSE(Ensemble256::Contient(carte.Semaine(3).Positions[3], 12));
+  // A copy is a checkpoint of the search.
+  const TRecherchePlace copie = carte;
+  carte.Marquer(S({3}), 0, true, 0);
+  EXPECT_FALSE(copie.Exclue(S({3}), 0, 0));
+  EXPECT_TRUE(carte.Exclue(S({3}), 0, 0));
+}
+
+TEST(RecherchePlace, EffectiveWeekOfASwap) {
+  struct {
+    std::uint8_t A, B, Attendu;
+  } const cas[] = {{SemaineA, SemaineB, SemaineB},
+                   {SemaineAB, SemaineA, SemaineAB},
+                   {SemaineA, SemaineAB, SemaineA},
+                   {SemaineB, SemaineB, SemaineB}};
+  for (const auto& c : cas) EXPECT_EQ(SemaineEffective(c.A, c.B), c.Attendu);
+}
+
+// Blocking sets.
+
+TLienViolationCours Lien(std::uint32_t cours, TSemaines contribution = Hebdo::Annee,
+                         TSemaines siAbsent = 0, std::uint32_t esclave = 0) {
+  return {.Cours = cours,
+          .PereCours = cours,
+          .Esclave = esclave,
+          .PereEsclave = esclave,
+          .DomaineContribution = contribution,
+          .DomaineSiAbsent = siAbsent};
+}
+
+struct TCasComplices {
+  std::string Nom;
+  std::vector<TViolationPlace> Violations;
+  std::int32_t Taille;
+  std::vector<TObstacle> Obstacles;
+  std::vector<std::vector<std::uint32_t>> Ensembles;
+};
+
+TEST(CoursComplices, ObstaclesAndBlockingSetsOfAPlace) {
+  // Course 1 is the one to place; the others are placed, course 2 the most
+  // urgent (non-urgency 1), course 5 the least (40).
+  TModelePlacement m = ModeleDeTest();
+  const std::int32_t nonUrgences[] = {0, 1, 10, 20, 40, 30};
+  for (std::int32_t u : nonUrgences) m.AjouterCours({.Place = Hors, .NonUrgence = u});
+  m.Indexer();
+  const TSemaines w12 = S({1, 2});
+  const std::vector<TCasComplices> cas{
+      {.Nom = "no violation", .Violations = {}, .Taille = 3, .Obstacles = {}, .Ensembles = {}},
+      {.Nom = "any one of the others cures it: one set each, least urgent first",
+       .Violations = {{.Genre = 12, .Liens = {Lien(1), Lien(2), Lien(5), Lien(3)}}},
+       .Taille = 1,
+       .Obstacles = {{.Genre = 12, .Alternatives = {2, 3, 5}}},
+       .Ensembles = {{5}, {3}, {2}}},
+      {.Nom = "all must go: one set, or none past the size",
+       .Violations = {{.Genre = 7, .Liens = {Lien(1), Lien(3, Hebdo::Annee, w12), Lien(4, Hebdo::Annee, w12)}}},
+       .Taille = 2,
+       .Obstacles = {{.Genre = 7, .Ensemble = {3, 4}}},
+       .Ensembles = {{3, 4}}},
+      {.Nom = "all must go, too many",
+       .Violations = {{.Genre = 7, .Liens = {Lien(1), Lien(3, Hebdo::Annee, w12), Lien(4, Hebdo::Annee, w12)}}},
+       .Taille = 1,
+       .Obstacles = {{.Genre = 7, .Ensemble = {3, 4}}},
+       .Ensembles = {}},
+      {.Nom = "some alone, some together: the lone ones join the set",
+       .Violations = {{.Genre = 7, .Liens = {Lien(1), Lien(2), Lien(4, Hebdo::Annee, w12)}}},
+       .Taille = 2,
+       .Obstacles = {{.Genre = 7, .Alternatives = {2}, .Ensemble = {2, 4}}},
+       .Ensembles = {{2}, {2, 4}}},
+      {.Nom = "a course shared by two obstacles cures both alone",
+       .Violations = {{.Genre = 3, .Liens = {Lien(1), Lien(2), Lien(4)}},
+                      {.Genre = 9, .Liens = {Lien(1), Lien(3), Lien(4)}}},
+       .Taille = 2,
+       .Obstacles = {{.Genre = 3, .Alternatives = {2, 4}}, {.Genre = 9, .Alternatives = {3, 4}}},
+       .Ensembles = {{4}, {3, 4}, {2, 4}, {2, 3}}},
+      {.Nom = "the courses of other weeks take no part",
+       .Violations = {{.Genre = 5, .Liens = {Lien(1, w12), Lien(2, S({3})), Lien(3, S({2}))}}},
+       .Taille = 3,
+       .Obstacles = {{.Genre = 5, .Alternatives = {3}}},
+       .Ensembles = {{3}}},
+      {.Nom = "the course tied to a second course: that course",
+       .Violations = {{.Genre = 20, .Liens = {Lien(1, Hebdo::Annee, 0, 4), Lien(2)}}},
+       .Taille = 3,
+       .Obstacles = {{.Genre = 20, .Alternatives = {4}}},
+       .Ensembles = {{4}}},
+      {.Nom = "the course tied to by another: the other",
+       .Violations = {{.Genre = 20, .Liens = {Lien(3, Hebdo::Annee, 0, 1), Lien(2)}}},
+       .Taille = 3,
+       .Obstacles = {{.Genre = 20, .Alternatives = {3}}},
+       .Ensembles = {{3}}},
+  };
+  for (const TCasComplices& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TCoursComplices complices(m);
+    EXPECT_EQ(complices.Analyser(1, w12, c.Violations), !c.Obstacles.empty());
+    EXPECT_EQ(complices.Obstacles, c.Obstacles);
+    ASSERT_EQ(complices.CalculerEnsembles(c.Taille), static_cast<std::int32_t>(c.Ensembles.size()));
+    std::vector<std::vector<std::uint32_t>> ensembles;
+    for (std::int32_t i = 0; i < complices.NombreEnsembles(); ++i) ensembles.push_back(complices.Ensemble(i));
+    EXPECT_EQ(ensembles, c.Ensembles);
+  }
+}
+
+TEST(CoursComplices, UrgencyKeysOfASet) {
+  TModelePlacement m = ModeleDeTest();
+  for (std::int32_t u : {5, 9, TMethodesMathematique::PlusInfini})
+    m.AjouterCours({.Place = Hors, .NonUrgence = u});
+  m.Indexer();
+  TEnsembleGenant e{.Cours = {1, 2, 3}};
+  e.Evaluer(m);
+  EXPECT_EQ(e.MinUrgence, -5);
+  EXPECT_EQ(e.SommeUrgence, TMethodesMathematique::PlusInfini);
+}
+
+}  // namespace
+}  // namespace zem
