@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calendar/SemainesEvaluees.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -22,16 +23,19 @@ class CalculDeLaBaseTest : public ::testing::Test {
   void SetUp() override {
     std::string erreur;
     ASSERT_TRUE(generateur::College(base_, 40, true, &erreur)) << erreur;
-    // Every course meets the displayed period.
+    // Every course meets the displayed period and may go on both weeks of
+    // the fortnight, as a course made on screen.
     for (const std::uint32_t c : base_.Cours) {
       ASSERT_TRUE(WinCours::AllerAuCours(c));
       WinCours::Unite().Tampon()->DansDomaine = true;
+      WinCours::Unite().Tampon()->ChoixSemaine = 3;
       Xi::Modifier(WinCours::Unite().Handle());
     }
+    ASSERT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
     signaler_ = UniteTable::SignalerBaseModifiee;
     UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
-    const TModelePlacement m = ModeleDeLaBase::LireModele();
-    parametres_.CalculerSemainesEvaluees(m.SemainesFrequences, {});
+    SemainesEvaluees::Calculer();
+    parametres_ = SemainesEvaluees::DeLaBase();
   }
   void TearDown() override {
     UniteTable::SignalerBaseModifiee = signaler_;
@@ -67,6 +71,7 @@ TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {
   // Each extracted course went through the run: placed or in failure.
   EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[Pose] + calcul.Calcul().NbExtraitsParEtat[EnEchec],
             aPlacer);
+  EXPECT_GT(calcul.Calcul().NbExtraitsParEtat[Pose], aPlacer / 2);
   EXPECT_EQ(calcul.Modele().Etat[horsExtraction], NonPlace);
   const TModelePlacement relu = ModeleDeLaBase::LireModele();
   for (std::uint32_t c = 1; c <= relu.NombreCours(); ++c) {
@@ -74,7 +79,6 @@ TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {
     EXPECT_EQ(relu.Etat[c], calcul.Modele().Etat[c]) << c;
     EXPECT_EQ(relu.Place[c], calcul.Modele().Place[c]) << c;
   }
-  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(CalculDeLaBaseTest, TheCoursesInFailureArePutBackAmongThoseToPlace) {
