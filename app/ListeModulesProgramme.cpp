@@ -20,6 +20,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
+#include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
 #include "ui/controls/ListeModules.h"
@@ -50,7 +51,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesRelations(), ModulesCalendrier(), ModulesCoherence(),
                               ModulesEchangeTexte(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesStoreEcrans(), ModulesCalendrierEcrans(),
+                              ModulesStoreEcrans(), ModulesCalendrierEcrans(), ModulesPlacementEcrans(),
                               ModulesAppEcrans()});
 }
 

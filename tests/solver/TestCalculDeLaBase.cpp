@@ -8,12 +8,12 @@
 #include <string>
 
 #include "calendar/SemainesEvaluees.h"
+#include "CollegeAPlacer.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "store/Xi.h"
 
 namespace zem {
 namespace {
@@ -21,16 +21,7 @@ namespace {
 class CalculDeLaBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(base_, 40, true, &erreur)) << erreur;
-    // Every course meets the displayed period and may go on both weeks of
-    // the fortnight, as a course made on screen.
-    for (const std::uint32_t c : base_.Cours) {
-      ASSERT_TRUE(WinCours::AllerAuCours(c));
-      WinCours::Unite().Tampon()->DansDomaine = true;
-      WinCours::Unite().Tampon()->ChoixSemaine = 3;
-      Xi::Modifier(WinCours::Unite().Handle());
-    }
+    tests::PreparerCollegeAPlacer(base_, 40);
     ASSERT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
     signaler_ = UniteTable::SignalerBaseModifiee;
     UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
