@@ -28,6 +28,7 @@
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
@@ -98,7 +99,10 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   EXPECT_EQ(Nombre(f.LabPosesExt), 0);
   EXPECT_EQ(Nombre(f.LabEchecsExt), 0);
   EXPECT_EQ(f.GaugeCalculateur->Value(), 0);
+  // Nothing else changes the base while the window is shown: the other
+  // windows are disabled and the save and archive timers wait.
   EXPECT_FALSE(autre_->isEnabled());
+  EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 1);
   Capturer(&f, "calcul-avant.png");
 
   bool vu = false;
@@ -151,6 +155,7 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   f.BoutonAnnulerClick();
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(autre_->isEnabled());
+  EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
 }
 
 TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
