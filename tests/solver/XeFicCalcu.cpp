@@ -177,6 +177,27 @@ TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
   EXPECT_EQ(Nombre(f.LabResteExt), 0);
 }
 
+TEST_F(FicheCalcul, PlacementsTheTablesRefuseLeaveTheBaseAsItWasAndSaySo) {
+  TFicheCalcul& f = *fiche_;
+  // A course gone from the tables since the window read them.
+  const std::uint32_t parti = base_.Cours.back();
+  ASSERT_TRUE(WinCours::Unite().Supprimer(parti, true));
+  const TModelePlacement avant = ModeleDeLaBase::LireModele();
+  reponses_.Repondre(mrOk);
+  f.BoutonLancerCalculClick();
+  EXPECT_FALSE(f.Calcul()->Ecrit());
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Les placements du calcul n'ont pas pu être enregistrés dans la base : elle est "
+            "restée telle qu'elle était avant le calcul.");
+  EXPECT_EQ(ModeleDeLaBase::LireModele().Etat, avant.Etat);
+  EXPECT_EQ(ModeleDeLaBase::LireModele().Place, avant.Place);
+  // The window reads the base again: its counters are the base's.
+  EXPECT_EQ(Nombre(f.LabPosesExt), 0);
+  EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
+  EXPECT_TRUE(f.BoutonLancerCalcul->isEnabled());
+}
+
 TEST_F(FicheCalcul, TheResolutionPassAsksWhatToStopAndBoundsItsTime) {
   TFicheCalcul& f = *fiche_;
   struct Cas {

@@ -69,6 +69,9 @@ const Traduction::TTexte TextesFicCalcu[] = {
     {"FicCalcuLancerCalcul", "Lancer le calcul"},
     {"FicCalcuPersonnaliserCriteres", "Personnaliser les critères"},
     {"FicCalcuInterrompre", "Interrompre"},
+    {"FicCalcuPlacementsNonEcrits",
+     "Les placements du calcul n'ont pas pu être enregistrés dans la base : elle est restée "
+     "telle qu'elle était avant le calcul."},
     {"FicCalcuLabelTitre", "Placement automatique des cours extraits sur toute l'année"},
     {"FicCalcuLabelTitrePeriode", "Placement automatique des cours extraits sur la période"},
     {"FicCalcuPasseResoluteur", "Recherche de solution pour un cours en échec"},
@@ -435,21 +438,33 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   Interrompre = false;
   ArretDemande = false;
   arretConfirme_ = false;
-  TOptionsCalcul& options = calcul_->Calcul().Options;
-  options.ArretPremierEchec = FicCalcu::ArretPremierEchec;
-  options.ProfondeurResolution = FicCalcu::ProfondeurResolution;
-  if (FicCalcu::ArretPremierEchec && !PreparationFaite) {
-    calcul_->PreparerCalcul();
-    PreparationFaite = true;
+  // The window comes back to rest whatever ends the run.
+  auto terminer = [this] {
+    if (EtatFiche == EtatResolution) PasseResoluteur(false);
+    if (EtatFiche == EtatOptimisation) PasseOptimisation(false);
+    AfficherCompteurs();
+    ActiverControles(false);
+    BoutonAnnuler->SetCaption(Traduire("FicCalcuBtnFermer"));
+    BoutonLancerCalcul->setEnabled(true);
+  };
+  try {
+    TOptionsCalcul& options = calcul_->Calcul().Options;
+    options.ArretPremierEchec = FicCalcu::ArretPremierEchec;
+    options.ProfondeurResolution = FicCalcu::ProfondeurResolution;
+    if (FicCalcu::ArretPremierEchec && !PreparationFaite) {
+      calcul_->PreparerCalcul();
+      PreparationFaite = true;
+    }
+    fin_ = calcul_->Lancer();
+  } catch (...) {
+    terminer();
+    throw;
   }
-  fin_ = calcul_->Lancer();
-  if (EtatFiche == EtatResolution) PasseResoluteur(false);
-  if (EtatFiche == EtatOptimisation) PasseOptimisation(false);
-  AfficherCompteurs();
-  ActiverControles(false);
+  terminer();
+  if (!calcul_->Ecrit())
+    VclDialogue::AfficherMessage(true, Traduire("FicCalcuPlacementsNonEcrits"), "", gmMessage,
+                                 BoutonsDeValeur(1u << mdbOk));
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
-  BoutonAnnuler->SetCaption(Traduire("FicCalcuBtnFermer"));
-  BoutonLancerCalcul->setEnabled(true);
 }
 
 void TFicheCalcul::BoutonAnnulerClick() {
