@@ -284,6 +284,23 @@ TEST_F(FicheCalcul, StoppingAtTheFirstFailureKeepsTheFailuresOfTheLastLaunch) {
   EXPECT_EQ(Nombre(f.LabEchecsExt), 1);
 }
 
+TEST_F(FicheCalcul, TheLaunchCommandOpensOneWindowAtATime) {
+  fiche_.reset();
+  int fenetres = 0;
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheCalcul*>(w);
+    ASSERT_NE(f, nullptr);
+    ++fenetres;
+    // The command again while the window is open: nothing more opens.
+    FicCalcu::AfficherCalcul();
+    EXPECT_FALSE(autre_->isEnabled());
+    f->BoutonAnnulerClick();
+  });
+  FicCalcu::AfficherCalcul();
+  EXPECT_EQ(fenetres, 1);
+  EXPECT_TRUE(autre_->isEnabled());
+}
+
 TEST_F(FicheCalcul, TheCriteriaTabShowsWhenAWeightDiffersOrWhenAsked) {
   TFicheCalcul& f = *fiche_;
   const int criteres = f.TabSheetCriteres->PageIndex();

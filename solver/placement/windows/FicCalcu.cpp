@@ -271,7 +271,10 @@ TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
   SetClientSize(926, BoutonAnnuler->geometry().bottom() + 8);
 }
 
-TFicheCalcul::~TFicheCalcul() = default;
+TFicheCalcul::~TFicheCalcul() {
+  // A window freed while shown gives the other windows and the timers back.
+  if (montree_) FormHide();
+}
 
 void TFicheCalcul::showEvent(QShowEvent* e) {
   TXeSkinFormArrondie::showEvent(e);
@@ -578,10 +581,10 @@ namespace FicCalcu {
 
 void AfficherCalcul() {
   if (FicheOuverte()) return;
-  auto* fiche = new TFicheCalcul(QApplication::activeWindow());
-  FicheOuverte() = fiche;
-  fiche->setAttribute(Qt::WA_DeleteOnClose);
-  fiche->ShowModal();
+  // Each opening starts from the window as designed; it is freed once closed.
+  TFicheCalcul fiche(QApplication::activeWindow());
+  FicheOuverte() = &fiche;
+  fiche.ShowModal();
 }
 
 void Initialiser() {
