@@ -177,6 +177,27 @@ TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
   EXPECT_EQ(Nombre(f.LabResteExt), 0);
 }
 
+TEST_F(FicheCalcul, TheOptimisationPassIsShownAndAsksItsOwnQuestionBeforeStopping) {
+  TFicheCalcul& f = *fiche_;
+  bool vu = false;
+  PendantLeCalcul([&](int) {
+    if (vu || f.EtatFiche != TFicheCalcul::EtatOptimisation) return;
+    vu = true;
+    EXPECT_EQ(DepuisQString(f.LabelPlacement->text()), "Optimisation du placement");
+    EXPECT_EQ(f.GaugeCalculateur->MaxValue(), f.Calcul()->Calcul().NbExtraits / 10);
+    f.BoutonAnnulerClick();
+  });
+  reponses_.Repondre(mrNo);
+  f.BoutonLancerCalculClick();
+  EXPECT_TRUE(vu);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Voulez-vous interrompre l'optimisation du placement ?");
+  EXPECT_EQ(f.DerniereFin(), TFinCalcul::ToutPlace);
+  EXPECT_EQ(DepuisQString(f.LabelPlacement->text()), "Placement des cours");
+  EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
+}
+
 TEST_F(FicheCalcul, PlacementsTheTablesRefuseLeaveTheBaseAsItWasAndSaySo) {
   TFicheCalcul& f = *fiche_;
   // A course gone from the tables since the window read them.
