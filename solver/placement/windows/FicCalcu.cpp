@@ -90,6 +90,14 @@ const Traduction::TTexte TextesFicCalcu[] = {
 
 using Traduction::Traduire;
 
+// A text between blanks (a group box's caption).
+std::string Encadre(const std::string& texte, const char* avant, const char* apres = " ") {
+  std::string s(avant);
+  s += texte;
+  s += apres;
+  return s;
+}
+
 QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, const QRect& place) {
   return ControlesFiches::Label(parent, nom, texte, place);
 }
@@ -154,7 +162,7 @@ TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
 
   GroupBoxOptions = new TXeSkinGroupBox(c);
   GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
-  GroupBoxOptions->SetCaption(" " + Traduire("FicCalcuOptions") + " ");
+  GroupBoxOptions->SetCaption(Encadre(Traduire("FicCalcuOptions"), " "));
   GroupBoxOptions->setGeometry(486, 34, 430, 74);
   auto coche = [this](QWidget* parent, const char* nom, const std::string& texte,
                       const QRect& place, void (TFicheCalcul::*gestionnaire)()) {
@@ -174,7 +182,7 @@ TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
 
   GroupBoxParametres = new TXeSkinGroupBox(c);
   GroupBoxParametres->setObjectName(QStringLiteral("GroupBoxParametres"));
-  GroupBoxParametres->SetCaption(" " + Traduire("FicCalcuRappelParametre") + " ");
+  GroupBoxParametres->SetCaption(Encadre(Traduire("FicCalcuRappelParametre"), " "));
   GroupBoxParametres->setGeometry(486, 114, 430, 70);
   LabelParamDemiPension = Libelle(GroupBoxParametres, "LabelParamDemiPension",
                                   Traduire("FicCalcuDemiPension"), QRect(12, 22, 200, 18));
@@ -188,7 +196,7 @@ TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
 
   PanelResultats = new TXeSkinGroupBox(c);
   PanelResultats->setObjectName(QStringLiteral("PanelResultats"));
-  PanelResultats->SetCaption(" " + Traduire("FicCalcuEtatAvancement") + " ");
+  PanelResultats->SetCaption(Encadre(Traduire("FicCalcuEtatAvancement"), " "));
   PanelResultats->setGeometry(486, 190, 430, 274);
   QWidget* r = PanelResultats;
   LabelCours = Libelle(r, "LabelCours", Traduire("FicCalcuPanelCours"), QRect(12, 24, 150, 18));
@@ -247,7 +255,8 @@ TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
   JaugeResolution->setGeometry(12, 238, 406, 14);
 
   CheckBoxFamilleCoursDeplaces =
-      coche(c, "CheckBoxFamilleCoursDeplaces", "  " + Traduire("FicCalcuReinitFamilleCoursDeplaces"),
+      coche(c, "CheckBoxFamilleCoursDeplaces",
+            Encadre(Traduire("FicCalcuReinitFamilleCoursDeplaces"), "  ", ""),
             QRect(10, 474, 460, 22), &TFicheCalcul::CheckBoxFamilleCoursDeplacesClick);
   BoutonLancerCalcul = ControlesFiches::Bouton(c, "BoutonLancerCalcul",
                                                Traduire("FicCalcuLancerCalcul"), 0,
