@@ -21,6 +21,7 @@
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/control/ListeModulesCalcul.h"
+#include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
 #include "ui/controls/ListeModules.h"
@@ -46,13 +47,26 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
 }
 
 std::vector<Modules::TModule> ModulesProgramme() {
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesCalendrier(), ModulesCoherence(),
+  return Modules::Concatener({ModulesFramework(),
+                              ModulesNoyau(),
+                              ModulesStore(),
+                              ModulesModel(),
+                              ModulesParametres(),
+                              ModulesRessources(),
+                              ModulesCours(),
+                              ModulesRelations(),
+                              ModulesCalendrier(),
+                              ModulesCoherence(),
                               ModulesControleCalcul(),
-                              ModulesEchangeTexte(), ModulesGrilles(), ModulesControles(),
-                              ModulesApp(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-                              ModulesStoreEcrans(), ModulesCalendrierEcrans(),
+                              ModulesEchangeTexte(),
+                              ModulesGrilles(),
+                              ModulesControles(),
+                              ModulesApp(),
+                              ModulesControlesEcrans(),
+                              ModulesHabillageEcrans(),
+                              ModulesStoreEcrans(),
+                              ModulesCalendrierEcrans(),
+                              ModulesPlacementEcrans(),
                               ModulesAppEcrans()});
 }
 

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "solver/modele/ModelePlacement.h"
 
@@ -46,5 +48,38 @@ bool CriteresParDefaut(const TCriteres& criteres, const TModelePlacement& modele
 // -30), half-hour gaps allowed (weight 4 at 0), no option, courses grouped
 // around midday, free places around midday counted as gaps for both.
 bool PreferencesParDefaut(const TCriteres& criteres, const TPreferences& preferences);
+
+// The weight of odd-duration courses was typed by the user: it is no longer
+// adjusted to the courses until the program ends.
+inline bool CritereImpairFixe = false;
+
+// A weight as the panel shows it: its label key (none for the hidden ones),
+// the range of the values it accepts, its default as stored, and whether it
+// is shown negated (a penalty stored negative shown positive).
+struct TCritereAffiche {
+  bool Affiche = false;
+  const char* Libelle = "";
+  std::int32_t Minimum = 0;
+  std::int32_t Maximum = 0;
+  std::int32_t ValeurParDefaut = 0;
+  bool Negatif = false;
+};
+using TTableCriteres = std::array<TCritereAffiche, 11>;
+
+// The eleven weights as the panel shows them for the base of the model: the
+// weight of odd-duration courses only when an hour holds more than one
+// place, its default adjusted to the courses.
+TTableCriteres InitialiserCriteres(const TModelePlacement& modele);
+// The value shown of a stored weight, and the reverse.
+std::int32_t ValeurAffichee(const TCritereAffiche& critere, std::int32_t poids);
+// The weight stored for a text typed in the panel: the text trimmed must be
+// an integer (nothing otherwise, and the weight is kept), brought within the
+// range the panel shows, stored negated for the weights shown negated.
+std::optional<std::int32_t> PoidsSaisi(const TCritereAffiche& critere, std::string_view texte);
+// The index of the weight shown on the row (1 for the first shown), or 10
+// when fewer are shown.
+std::size_t IndiceCritereDeLigne(const TTableCriteres& criteres, int ligne);
+// The number of weights shown.
+int NombreCriteresAffiches(const TTableCriteres& criteres);
 
 }  // namespace zem::WinOptio

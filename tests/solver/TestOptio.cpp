@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -83,6 +84,58 @@ TEST(WinOptio, DefaultWeightsAndPreferences) {
   EXPECT_TRUE(WinOptio::PreferencesParDefaut(criteres, p));
   p.TrousMiJourneeClasses = false;
   EXPECT_FALSE(WinOptio::PreferencesParDefaut(criteres, p));
+}
+
+TEST(WinOptio, ThePanelShowsSixOrSevenWeightsTheOddOneWhenAnHourHoldsTwoPlaces) {
+  TModelePlacement unParHeure = ModeleDeTest();
+  unParHeure.Indexer();
+  const WinOptio::TTableCriteres un = WinOptio::InitialiserCriteres(unParHeure);
+  const WinOptio::TTableCriteres deux = WinOptio::InitialiserCriteres(EcoleImpaire(0));
+  EXPECT_EQ(WinOptio::NombreCriteresAffiches(un), 6);
+  EXPECT_EQ(WinOptio::NombreCriteresAffiches(deux), 7);
+  const std::vector<std::size_t> lignes{1, 2, 3, 5, 6, 7, 10};
+  for (int ligne = 1; ligne <= 7; ++ligne)
+    EXPECT_EQ(WinOptio::IndiceCritereDeLigne(un, ligne), lignes[static_cast<std::size_t>(ligne - 1)])
+        << ligne;
+  EXPECT_EQ(WinOptio::IndiceCritereDeLigne(deux, 7), 9u);
+  // Few odd courses: the odd weight's default penalises them.
+  EXPECT_EQ(deux[9].ValeurParDefaut, -70);
+  EXPECT_EQ(WinOptio::InitialiserCriteres(EcoleImpaire(50))[9].ValeurParDefaut, 0);
+  for (std::size_t k = 1; k < 8; ++k)
+    if (deux[k].Affiche) {
+      EXPECT_EQ(deux[k].ValeurParDefaut, WinOptio::CriteresDefaut[k]) << k;
+    }
+}
+
+TEST(WinOptio, ATypedWeightIsKeptWithinTheRangeShown) {
+  const WinOptio::TTableCriteres t = WinOptio::InitialiserCriteres(EcoleImpaire(0));
+  struct Cas {
+    std::size_t indice;
+    std::string texte;
+    std::optional<std::int32_t> poids;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {1, "40", 40},            // within 0..1000
+           {1, " 250 ", 250},        // trimmed
+           {1, "5000", 1000},        // above the range: its top
+           {1, "-8", 0},             // below: its bottom
+           {2, "12", -12},           // a penalty shown positive, stored negative
+           {2, "99999", -1000},      // 0..1000
+           {3, "600", -500},         // 0..500
+           {5, "101", 100},          // 0..100
+           {9, "40", -40},           // the odd weight
+           {9, "-3", 0},
+           {1, "99999999999999", 1000},
+           {1, "-99999999999999", 0},
+           {1, "abc", std::nullopt},  // not a number: the weight is kept
+           {1, "12a", std::nullopt},
+           {1, "  ", std::nullopt},
+       }) {
+    EXPECT_EQ(WinOptio::PoidsSaisi(t[c.indice], c.texte), c.poids) << c.indice << " " << c.texte;
+  }
+  EXPECT_EQ(WinOptio::ValeurAffichee(t[2], -12), 12);
+  EXPECT_EQ(WinOptio::ValeurAffichee(t[1], 30), 30);
+  EXPECT_EQ(WinOptio::ValeurAffichee(t[2], INT32_MIN), INT32_MAX);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
+#include "solver/placement/windows/FicCalcu.h"
 #include "store/FicParametresGrille.h"
 #include "store/FicRech.h"
 #include "store/Ficzip.h"
@@ -165,6 +166,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdEnleverFamilleClick", &TFicheMenus::CmdEnleverFamilleClick},
       {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
       {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
+      {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
   };
   return g;
 }
@@ -727,6 +729,13 @@ void TFicheMenus::CmdImporterASCIIClick(QObject* Sender) {
   TMinuteriesSuspendues minuteries;
   FicImpor::OuvrirImport(TagDe(Sender) == 2 ? 1 : 0);
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdLancerCalculClick), Sender,
+                         true))
+    return;
+  FicCalcu::AfficherCalcul();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

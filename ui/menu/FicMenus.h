@@ -158,6 +158,8 @@ class TFicheMenus : public QObject {
   void CmdChoisirFamilleClick(QObject* Sender);
   void CmdAjouterFamilleClick(QObject* Sender);
   void CmdEnleverFamilleClick(QObject* Sender);
+  // The calculation window shown.
+  void CmdLancerCalculClick(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 

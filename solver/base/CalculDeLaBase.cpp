@@ -1,0 +1,63 @@
+#include "solver/base/CalculDeLaBase.h"
+
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "solver/base/ModeleDeLaBase.h"
+
+namespace zem {
+
+namespace CalculDeLaBase {
+
+std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& m) {
+  std::vector<std::uint8_t> extraits(m.Duree.size(), 0);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && WinCours::Unite().Valeur(c, &TCours::EstExtrait) &&
+        WinCours::Unite().Valeur(c, &TCours::DansDomaine))
+      extraits[c] = 1;
+  return extraits;
+}
+
+}  // namespace CalculDeLaBase
+
+TCalculDeLaBase::TCalculDeLaBase(const TParametresEvaluation& parametres, THoteMoteur& hote)
+    : Parametres_(parametres), Hote_(hote) {
+  Lire();
+}
+
+TCalculDeLaBase::~TCalculDeLaBase() = default;
+
+void TCalculDeLaBase::Lire() {
+  // The run object holds the model by reference: it goes first.
+  if (Calcul_) Options_ = Calcul_->Options;
+  Calcul_.reset();
+  Modele_ = ModeleDeLaBase::LireModele();
+  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
+  Calcul_->Options = Options_;
+  Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
+  // The failure resolution is not there yet: a course in failure goes
+  // through its pass and stays in failure.
+  Calcul_->ResoudreEchec = [](TSemaines, std::uint32_t, std::int32_t) { return false; };
+  Calcul_->CompterPlacements(false);
+}
+
+void TCalculDeLaBase::PreparerCalcul() {
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if (Modele_.EstCours(c) && Calcul_->Extrait[c] != 0 && Modele_.Etat[c] == EnEchec)
+      Modele_.Etat[c] = NonPlace;
+  Calcul_->CompterPlacements(false);
+}
+
+TFinCalcul TCalculDeLaBase::Lancer() {
+  const TFinCalcul fin = Calcul_->LancerCalcul();
+  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+  if (Ecrit_) {
+    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    Calcul_->CompterPlacements(false);
+  } else {
+    // The model no longer matches the tables, which were left as they were.
+    Lire();
+  }
+  return fin;
+}
+
+}  // namespace zem

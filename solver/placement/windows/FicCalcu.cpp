@@ -1,0 +1,607 @@
+#include "solver/placement/windows/FicCalcu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <chrono>
+#include <limits>
+#include <string>
+
+#include "app/WinAffichage.h"
+#include "calendar/SemainesEvaluees.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/windows/FicPreferencesPlacement.h"
+#include "store/ControlesFiches.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Noyau.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinGauge.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem {
+
+namespace {
+
+const Traduction::TTexte TextesFicCalcu[] = {
+    {"FicCalcuTitre", "Placement automatique"},
+    {"FicCalcuInformations", "Informations"},
+    {"FicCalcuPreferences", "Préférences"},
+    {"FicCalcuCriteres", "Critères"},
+    {"FicCalcuMemoInfo",
+     "Le calcul place les cours extraits qui ne sont pas encore placés, les plus difficiles "
+     "d'abord, à la meilleure place que leur laissent les contraintes et les préférences."},
+    {"FicCalcuMemoInfoSuite",
+     "Vous pouvez l'interrompre à tout moment : les cours déjà placés le restent, et un nouveau "
+     "calcul reprend les cours qui restent à placer."},
+    {"FicCalcuOptions", "Options"},
+    {"FicCalcuArretPremierEchec", "S'arrêter au premier cours en échec"},
+    {"FicCalcuResoudreEchec", "Rechercher une solution pour les cours en échec"},
+    {"FicCalcuRappelParametre", "Rappel des paramètres"},
+    {"FicCalcuDemiPension", "Demi-pension"},
+    {"FicCalcuMaximaDemiPension", "Maxima de la demi-pension respectés"},
+    {"FicCalcuRecreations", "Récréations"},
+    {"FicCalcuSites", "Sites distants"},
+    {"FicCalcuEtatAvancement", "État d'avancement"},
+    {"FicCalcuPanelCours", "Cours"},
+    {"FicCalcuExtraits", "Extraits"},
+    {"FicCalcuTous", "Tous"},
+    {"FicCalcuDeLaPeriode", "De la période"},
+    {"FicCalcuEnEchec", "En échec"},
+    {"FicCalcuVerrouilles", "Verrouillés"},
+    {"FicCalcuPlaces", "Placés"},
+    {"FicCalcuNonPlaces", "Non placés"},
+    {"FicCalcuReclassementCours", "Réévaluation des cours"},
+    {"FicCalcuPlacementCours", "Placement des cours"},
+    {"FicCalcuResolution", "Recherche de solution"},
+    {"FicCalcuReinitFamilleCoursDeplaces",
+     "Vider la famille des cours déplacés au prochain placement"},
+    {"FicCalcuBtnFermer", "Fermer"},
+    {"FicCalcuLancerCalcul", "Lancer le calcul"},
+    {"FicCalcuPersonnaliserCriteres", "Personnaliser les critères"},
+    {"FicCalcuInterrompre", "Interrompre"},
+    {"FicCalcuPlacementsNonEcrits",
+     "Les placements du calcul n'ont pas pu être enregistrés dans la base : elle est restée "
+     "telle qu'elle était avant le calcul."},
+    {"FicCalcuLabelTitre", "Placement automatique des cours extraits sur toute l'année"},
+    {"FicCalcuLabelTitrePeriode", "Placement automatique des cours extraits sur la période"},
+    {"FicCalcuPasseResoluteur", "Recherche de solution pour un cours en échec"},
+    {"FicCalcuOptimisation", "Optimisation du placement"},
+    {"FicCalcuConfirmArretResoluteur",
+     "Voulez-vous interrompre le calcul ?\n"
+     "Oui : le calcul s'arrête.\n"
+     "Non : seule la recherche de solution en cours s'arrête, le calcul continue."},
+    // The confirmations the run asks by their keys.
+    {"WinCalcuVVInterromprePlacementAutomatique",
+     "Voulez-vous vraiment interrompre le placement automatique ?"},
+    {"WinCalcuInterromprePhaseOptim", "Voulez-vous interrompre l'optimisation du placement ?"},
+    {"WinCousinInterromprePlacementAutomatique",
+     "Voulez-vous vraiment interrompre le placement automatique ?"},
+};
+
+using Traduction::Traduire;
+
+// A text between blanks (a group box's caption).
+std::string Encadre(const std::string& texte, const char* avant, const char* apres = " ") {
+  std::string s(avant);
+  s += texte;
+  s += apres;
+  return s;
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, const QRect& place) {
+  return ControlesFiches::Label(parent, nom, texte, place);
+}
+
+// A counter, right-aligned in its column.
+QLabel* Compteur(QWidget* parent, const char* nom, const QRect& place) {
+  QLabel* l = Libelle(parent, nom, "0", place);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+void Couleur(QLabel* l, const QColor& c) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, c);
+  l->setPalette(p);
+}
+
+std::int32_t TicsParDefaut() {
+  using namespace std::chrono;
+  static const steady_clock::time_point debut = steady_clock::now();
+  const auto ms = duration_cast<milliseconds>(steady_clock::now() - debut).count();
+  return static_cast<std::int32_t>(ms % (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1));
+}
+
+QPointer<TFicheCalcul>& FicheOuverte() {
+  static QPointer<TFicheCalcul> fiche;
+  return fiche;
+}
+
+}  // namespace
+
+TFicheCalcul::TFicheCalcul(QWidget* owner) : TXeSkinFormArrondie(owner) {
+  setObjectName(QStringLiteral("FicheCalcul"));
+  SetCaption(Traduire("FicCalcuTitre"));
+  QWidget* c = Client();
+  LabelTitre = Libelle(c, "LabelTitre", "", QRect(10, 6, 900, 22));
+  QFont titre = LabelTitre->font();
+  titre.setBold(true);
+  LabelTitre->setFont(titre);
+
+  PageControlReglages = new TXebsSkinPageControl(c);
+  PageControlReglages->setObjectName(QStringLiteral("PageControlReglages"));
+  PageControlReglages->setGeometry(10, 34, 466, 430);
+  TabSheetInfo = new TXebsSkinTabSheet(PageControlReglages, Traduire("FicCalcuInformations"));
+  TabSheetInfo->setObjectName(QStringLiteral("TabSheetInfo"));
+  TabSheetPreferences =
+      new TXebsSkinTabSheet(PageControlReglages, Traduire("FicCalcuPreferences"));
+  TabSheetPreferences->setObjectName(QStringLiteral("TabSheetPreferences"));
+  TabSheetCriteres = new TXebsSkinTabSheet(PageControlReglages, Traduire("FicCalcuCriteres"));
+  TabSheetCriteres->setObjectName(QStringLiteral("TabSheetCriteres"));
+  MemoInfo = new QPlainTextEdit(TabSheetInfo);
+  MemoInfo->setObjectName(QStringLiteral("MemoInfo"));
+  MemoInfo->setReadOnly(true);
+  MemoInfo->setGeometry(8, 8, 444, 320);
+  MemoInfo->setPlainText(VersQString(Traduire("FicCalcuMemoInfo") + "\n\n" +
+                                     Traduire("FicCalcuMemoInfoSuite")));
+  BtnPersonnaliserCriteres =
+      ControlesFiches::Bouton(TabSheetInfo, "BtnPersonnaliserCriteres",
+                              Traduire("FicCalcuPersonnaliserCriteres"), 0, QRect(8, 340, 200, 26));
+  connect(BtnPersonnaliserCriteres, &QPushButton::clicked, this,
+          [this] { BtnPersonnaliserCriteresClick(); });
+
+  GroupBoxOptions = new TXeSkinGroupBox(c);
+  GroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
+  GroupBoxOptions->SetCaption(Encadre(Traduire("FicCalcuOptions"), " "));
+  GroupBoxOptions->setGeometry(486, 34, 430, 74);
+  auto coche = [this](QWidget* parent, const char* nom, const std::string& texte,
+                      const QRect& place, void (TFicheCalcul::*gestionnaire)()) {
+    auto* b = new TXeSkinCheckBox(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->SetCaption(texte);
+    b->setGeometry(place);
+    b->OnClick = [this, gestionnaire](TXeCustomCBRB&) { (this->*gestionnaire)(); };
+    return b;
+  };
+  CheckBoxArretSur1Echec = coche(GroupBoxOptions, "CheckBoxArretSur1Echec",
+                                 Traduire("FicCalcuArretPremierEchec"), QRect(12, 22, 410, 20),
+                                 &TFicheCalcul::CheckBoxArretSur1EchecClick);
+  CheckBoxResoluteurIntegre = coche(GroupBoxOptions, "CheckBoxResoluteurIntegre",
+                                    Traduire("FicCalcuResoudreEchec"), QRect(12, 46, 410, 20),
+                                    &TFicheCalcul::CheckBoxResoluteurIntegreClick);
+
+  GroupBoxParametres = new TXeSkinGroupBox(c);
+  GroupBoxParametres->setObjectName(QStringLiteral("GroupBoxParametres"));
+  GroupBoxParametres->SetCaption(Encadre(Traduire("FicCalcuRappelParametre"), " "));
+  GroupBoxParametres->setGeometry(486, 114, 430, 70);
+  LabelParamDemiPension = Libelle(GroupBoxParametres, "LabelParamDemiPension",
+                                  Traduire("FicCalcuDemiPension"), QRect(12, 22, 200, 18));
+  LabelParamMaximaDemiPension =
+      Libelle(GroupBoxParametres, "LabelParamMaximaDemiPension",
+              Traduire("FicCalcuMaximaDemiPension"), QRect(12, 44, 200, 18));
+  LabelParamRecreations = Libelle(GroupBoxParametres, "LabelParamRecreations",
+                                  Traduire("FicCalcuRecreations"), QRect(220, 22, 200, 18));
+  LabelParamSites = Libelle(GroupBoxParametres, "LabelParamSites", Traduire("FicCalcuSites"),
+                            QRect(220, 44, 200, 18));
+
+  PanelResultats = new TXeSkinGroupBox(c);
+  PanelResultats->setObjectName(QStringLiteral("PanelResultats"));
+  PanelResultats->SetCaption(Encadre(Traduire("FicCalcuEtatAvancement"), " "));
+  PanelResultats->setGeometry(486, 190, 430, 274);
+  QWidget* r = PanelResultats;
+  LabelCours = Libelle(r, "LabelCours", Traduire("FicCalcuPanelCours"), QRect(12, 24, 150, 18));
+  LabelCoursExtraits =
+      Libelle(r, "LabelCoursExtraits", Traduire("FicCalcuExtraits"), QRect(190, 24, 100, 18));
+  LabelCoursTous = Libelle(r, "LabelCoursTous", Traduire("FicCalcuTous"), QRect(300, 24, 110, 18));
+  for (QLabel* l : {LabelCours, LabelCoursExtraits, LabelCoursTous}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  LabelCoursExtraits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelCoursTous->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  struct TLigne {
+    QLabel*& Legende;
+    const char* Nom;
+    const char* Cle;
+    QLabel*& Extraits;
+    const char* NomExtraits;
+    QLabel*& Tous;
+    const char* NomTous;
+  };
+  const TLigne lignes[] = {
+      {LabelCoursEchecs, "LabelCoursEchecs", "FicCalcuEnEchec", LabEchecsExt, "LabEchecsExt",
+       LabEchecsTot, "LabEchecsTot"},
+      {LabelCoursVerrous, "LabelCoursVerrous", "FicCalcuVerrouilles", LabVerrousExt,
+       "LabVerrousExt", LabVerrousTot, "LabVerrousTot"},
+      {LabelCoursPlaces, "LabelCoursPlaces", "FicCalcuPlaces", LabPosesExt, "LabPosesExt",
+       LabPosesTot, "LabPosesTot"},
+      {LabelCoursNonPlaces, "LabelCoursNonPlaces", "FicCalcuNonPlaces", LabResteExt,
+       "LabResteExt", LabResteTot, "LabResteTot"},
+  };
+  int y = 46;
+  for (const TLigne& l : lignes) {
+    l.Legende = Libelle(r, l.Nom, Traduire(l.Cle), QRect(24, y, 160, 18));
+    l.Extraits = Compteur(r, l.NomExtraits, QRect(190, y, 100, 18));
+    l.Tous = Compteur(r, l.NomTous, QRect(300, y, 110, 18));
+    y += 22;
+  }
+  Couleur(LabEchecsExt, Qt::red);
+  Couleur(LabEchecsTot, Qt::red);
+  LabelPlacement = Libelle(r, "LabelPlacement", Traduire("FicCalcuPlacementCours"),
+                           QRect(12, 142, 400, 18));
+  GaugeCalculateur = new TXebsSkinGauge(r);
+  GaugeCalculateur->setObjectName(QStringLiteral("GaugeCalculateur"));
+  GaugeCalculateur->ShowProgressText = true;
+  GaugeCalculateur->setGeometry(12, 162, 406, 18);
+  LabelReclassement = Libelle(r, "LabelReclassement", Traduire("FicCalcuReclassementCours"),
+                              QRect(12, 190, 300, 18));
+  LabelAReclasser = Libelle(r, "LabelAReclasser", "", QRect(318, 190, 100, 18));
+  LabelAReclasser->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelResolution = Libelle(r, "LabelResolution", Traduire("FicCalcuResolution"),
+                            QRect(12, 218, 400, 18));
+  JaugeResolution = new TXebsSkinGauge(r);
+  JaugeResolution->setObjectName(QStringLiteral("JaugeResolution"));
+  JaugeResolution->setGeometry(12, 238, 406, 14);
+
+  CheckBoxFamilleCoursDeplaces =
+      coche(c, "CheckBoxFamilleCoursDeplaces",
+            Encadre(Traduire("FicCalcuReinitFamilleCoursDeplaces"), "  ", ""),
+            QRect(10, 474, 460, 22), &TFicheCalcul::CheckBoxFamilleCoursDeplacesClick);
+  BoutonLancerCalcul = ControlesFiches::Bouton(c, "BoutonLancerCalcul",
+                                               Traduire("FicCalcuLancerCalcul"), 0,
+                                               QRect(676, 472, 120, 26));
+  BoutonAnnuler = ControlesFiches::Bouton(c, "BoutonAnnuler", Traduire("FicCalcuBtnFermer"), 0,
+                                          QRect(806, 472, 110, 26));
+  connect(BoutonLancerCalcul, &QPushButton::clicked, this, [this] { BoutonLancerCalculClick(); });
+  connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnulerClick(); });
+
+  // The preferences and the weights: the panels of the preferences form,
+  // which this window owns.
+  Preferences = new TFichePreferencesPlacement(this);
+  Preferences->PanelPreferences->setParent(TabSheetPreferences);
+  Preferences->PanelPreferences->move(0, 0);
+  Preferences->PanelPreferences->show();
+  Preferences->PanelCriteres->setParent(TabSheetCriteres);
+  Preferences->PanelCriteres->move(8, 8);
+  Preferences->PanelCriteres->show();
+  PageControlReglages->setTabVisible(TabSheetCriteres->PageIndex(),
+                                     !Preferences->CriteresParDefaut());
+  SetClientSize(926, BoutonAnnuler->geometry().bottom() + 8);
+}
+
+TFicheCalcul::~TFicheCalcul() {
+  // A window freed while shown gives the other windows and the timers back.
+  if (montree_) FormHide();
+}
+
+void TFicheCalcul::showEvent(QShowEvent* e) {
+  TXeSkinFormArrondie::showEvent(e);
+  if (!montree_) FormShow();
+}
+
+void TFicheCalcul::hideEvent(QHideEvent* e) {
+  TXeSkinFormArrondie::hideEvent(e);
+  if (montree_) FormHide();
+}
+
+void TFicheCalcul::closeEvent(QCloseEvent* e) {
+  if (FormCloseQuery()) {
+    TXeSkinFormArrondie::closeEvent(e);
+    return;
+  }
+  // Closing during a run asks the run to stop first.
+  e->ignore();
+  BoutonAnnulerClick();
+}
+
+void TFicheCalcul::FormShow() {
+  montree_ = true;
+  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  // Nothing but this window changes the base while it is shown.
+  desactivees_.clear();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && w->isEnabled() && !isAncestorOf(w)) {
+      w->setEnabled(false);
+      desactivees_.emplace_back(w);
+    }
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete()) {
+    LabelTitre->setText(VersQString(Traduire("FicCalcuLabelTitre")));
+    LabelCoursTous->setText(VersQString(Traduire("FicCalcuTous")));
+  } else {
+    LabelTitre->setText(VersQString(Traduire("FicCalcuLabelTitrePeriode") + " " +
+                                    WinPeriode::LibellePeriode(periode)));
+    LabelCoursTous->setText(VersQString(Traduire("FicCalcuDeLaPeriode")));
+  }
+  CheckBoxResoluteurIntegre->SetCheckedSansNotification(FicCalcu::ProfondeurResolution != 0);
+  CheckBoxArretSur1Echec->SetCheckedSansNotification(FicCalcu::ArretPremierEchec);
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const bool demiPension = infos.DemiPension.DemiPension != 0;
+  LabelParamDemiPension->setEnabled(demiPension);
+  LabelParamMaximaDemiPension->setVisible(demiPension && infos.DemiPension.Repartition != 0);
+  LabelParamRecreations->setEnabled(infos.RecreationActive[0] != 0 ||
+                                    infos.RecreationActive[1] != 0);
+  LabelParamSites->setEnabled(infos.ParametresSites.ModeChangementSite != 0);
+  Preferences->Afficher(true);
+  PageControlReglages->SetTabIndex(0);
+  SemainesEvaluees::Calculer();
+  calcul_ = std::make_unique<TCalculDeLaBase>(SemainesEvaluees::DeLaBase(), *this);
+  AfficherCompteurs();
+  EtatFiche = EtatInactif;
+  PreparationFaite = false;
+  Interrompre = false;
+  ArretDemande = false;
+  JaugeResolution->hide();
+  LabelResolution->hide();
+  DonnerFocusLancement();
+}
+
+void TFicheCalcul::FormHide() {
+  montree_ = false;
+  calcul_.reset();
+  for (const QPointer<QWidget>& w : desactivees_)
+    if (w) w->setEnabled(true);
+  desactivees_.clear();
+  WinArchivageEtSauvegarde::RetablirMinuteries();
+}
+
+bool TFicheCalcul::FormCloseQuery() { return !EstActive(); }
+
+void TFicheCalcul::DonnerFocusLancement() {
+  if (BoutonLancerCalcul->isEnabled()) BoutonLancerCalcul->setFocus();
+}
+
+void TFicheCalcul::AfficherCompteurs() {
+  if (!calcul_) return;
+  const TCalcul& k = calcul_->Calcul();
+  GaugeCalculateur->SetMinValue(0);
+  GaugeCalculateur->SetMaxValue(k.NbExtraits);
+  GaugeCalculateur->SetValue(k.NbExtraits - k.NbResteAPlacer);
+  auto texte = [](QLabel* l, std::int32_t n) { l->setText(QString::number(n)); };
+  texte(LabEchecsExt, k.NbExtraitsParEtat[EnEchec]);
+  texte(LabEchecsTot, k.NbCoursParEtat[EnEchec]);
+  texte(LabVerrousExt, k.NbExtraitsParEtat[Impose] + k.NbExtraitsParEtat[ToujoursPose]);
+  texte(LabVerrousTot, k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose]);
+  texte(LabPosesExt, k.NbExtraitsParEtat[Pose]);
+  texte(LabPosesTot, k.NbCoursParEtat[Pose]);
+  texte(LabResteExt, k.NbExtraitsParEtat[NonPlace]);
+  texte(LabResteTot, k.NbCoursParEtat[NonPlace]);
+  repaint();
+}
+
+void TFicheCalcul::ActiverControles(bool enCalcul) {
+  if (EstActive() == enCalcul) return;
+  EtatFiche = enCalcul ? EtatPlacement : EtatInactif;
+  for (QWidget* w : {static_cast<QWidget*>(BoutonLancerCalcul),
+                     static_cast<QWidget*>(TabSheetCriteres),
+                     static_cast<QWidget*>(TabSheetPreferences),
+                     static_cast<QWidget*>(GroupBoxOptions),
+                     static_cast<QWidget*>(CheckBoxFamilleCoursDeplaces)})
+    w->setEnabled(!enCalcul);
+}
+
+void TFicheCalcul::PasseResoluteur(bool debut) {
+  if (debut) {
+    EtatFiche = EtatResolution;
+    Couleur(LabelReclassement, Qt::red);
+    Couleur(LabelAReclasser, Qt::red);
+    LabelReclassement->setText(VersQString(Traduire("FicCalcuPasseResoluteur")));
+    LabelAReclasser->setText(QStringLiteral("0"));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    debutResolution_ = FicCalcu::Tics();
+    const std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
+    JaugeResolution->SetMinValue(debutResolution_);
+    // Near the end of the count, the gauge never ends the pass.
+    JaugeResolution->SetMaxValue(debutResolution_ > maximum - FicCalcu::DureeResolution
+                                     ? maximum
+                                     : debutResolution_ + FicCalcu::DureeResolution);
+    JaugeResolution->SetValue(debutResolution_);
+    return;
+  }
+  if (EtatFiche == EtatResolution) QApplication::restoreOverrideCursor();
+  EtatFiche = EtatPlacement;
+  Couleur(LabelReclassement, Qt::black);
+  Couleur(LabelAReclasser, Qt::black);
+  LabelReclassement->setText(VersQString(Traduire("FicCalcuReclassementCours")));
+  LabelAReclasser->clear();
+  JaugeResolution->hide();
+  LabelResolution->hide();
+}
+
+bool TFicheCalcul::TempsResolutionEcoule() {
+  const std::int32_t maintenant = FicCalcu::Tics();
+  JaugeResolution->SetValue(maintenant);
+  if (static_cast<std::int64_t>(maintenant) - debutResolution_ >= 2000) {
+    JaugeResolution->show();
+    LabelResolution->show();
+  }
+  return JaugeResolution->MaxValue() != std::numeric_limits<std::int32_t>::max() &&
+         maintenant >= JaugeResolution->MaxValue();
+}
+
+void TFicheCalcul::PasseOptimisation(bool debut) {
+  if (!calcul_) return;
+  EtatFiche = debut ? EtatOptimisation : EtatPlacement;
+  LabelPlacement->setText(
+      VersQString(Traduire(debut ? "FicCalcuOptimisation" : "FicCalcuPlacementCours")));
+  GaugeCalculateur->SetMinValue(0);
+  if (debut) GaugeCalculateur->SetMaxValue(calcul_->Calcul().NbExtraits / 10);
+}
+
+void TFicheCalcul::BoutonLancerCalculClick() {
+  // A launch while a run goes on (the button is then disabled) is refused.
+  if (EstActive() || !calcul_) return;
+  BoutonLancerCalcul->setEnabled(false);
+  BoutonAnnuler->SetCaption(Traduire("FicCalcuInterrompre"));
+  FicCalcu::ReinitialiserFamilleDeplaces = CheckBoxFamilleCoursDeplaces->Checked();
+  CheckBoxFamilleCoursDeplaces->SetCheckedSansNotification(false);
+  ActiverControles(true);
+  Interrompre = false;
+  ArretDemande = false;
+  arretConfirme_ = false;
+  // The window comes back to rest whatever ends the run.
+  auto terminer = [this] {
+    if (EtatFiche == EtatResolution) PasseResoluteur(false);
+    if (EtatFiche == EtatOptimisation) PasseOptimisation(false);
+    AfficherCompteurs();
+    ActiverControles(false);
+    BoutonAnnuler->SetCaption(Traduire("FicCalcuBtnFermer"));
+    BoutonLancerCalcul->setEnabled(true);
+  };
+  try {
+    TOptionsCalcul& options = calcul_->Calcul().Options;
+    options.ArretPremierEchec = FicCalcu::ArretPremierEchec;
+    options.ProfondeurResolution = FicCalcu::ProfondeurResolution;
+    if (FicCalcu::ArretPremierEchec && !PreparationFaite) {
+      calcul_->PreparerCalcul();
+      PreparationFaite = true;
+    }
+    fin_ = calcul_->Lancer();
+  } catch (...) {
+    terminer();
+    throw;
+  }
+  terminer();
+  if (!calcul_->Ecrit())
+    VclDialogue::AfficherMessage(true, Traduire("FicCalcuPlacementsNonEcrits"), "", gmMessage,
+                                 BoutonsDeValeur(1u << mdbOk));
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+void TFicheCalcul::BoutonAnnulerClick() {
+  switch (EtatFiche) {
+    case EtatPlacement:
+    case EtatOptimisation:
+      Interrompre = true;
+      break;
+    case EtatResolution: {
+      const std::int32_t r = VclDialogue::AfficherMessage(
+          true, Traduire("FicCalcuConfirmArretResoluteur"), "", gmConfirmation,
+          BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo) | (1u << mdbCancel)));
+      if (r == mrYes) {
+        ArretDemande = true;
+        Interrompre = true;
+        // The stop is confirmed already: the run does not ask again.
+        arretConfirme_ = true;
+      } else if (r == mrNo) {
+        ArretDemande = true;
+      }
+      break;
+    }
+    default:
+      hide();
+      close();
+      break;
+  }
+}
+
+void TFicheCalcul::CheckBoxArretSur1EchecClick() {
+  FicCalcu::ArretPremierEchec = CheckBoxArretSur1Echec->Checked();
+  PreparationFaite = false;
+  DonnerFocusLancement();
+}
+
+void TFicheCalcul::CheckBoxResoluteurIntegreClick() {
+  FicCalcu::ProfondeurResolution = CheckBoxResoluteurIntegre->Checked() ? 2 : 0;
+  DonnerFocusLancement();
+}
+
+void TFicheCalcul::CheckBoxFamilleCoursDeplacesClick() { DonnerFocusLancement(); }
+
+void TFicheCalcul::BtnPersonnaliserCriteresClick() {
+  PageControlReglages->setTabVisible(TabSheetCriteres->PageIndex(), true);
+  PageControlReglages->SetTabIndex(TabSheetCriteres->PageIndex());
+}
+
+// The engine's host: the pending messages go through at its calls only.
+
+void TFicheCalcul::CommencerReclassement() {
+  Couleur(LabelReclassement, Qt::red);
+  Noyau::TraiterMessages();
+}
+
+void TFicheCalcul::AfficherAReclasser(int restants) {
+  LabelAReclasser->setText(QString::number(restants));
+  Noyau::TraiterMessages();
+}
+
+void TFicheCalcul::TerminerReclassement(int restants) {
+  Couleur(LabelReclassement, Qt::black);
+  LabelAReclasser->setText(restants > 0 ? QString::number(restants) : QString());
+}
+
+bool TFicheCalcul::InterruptionDemandee() {
+  Noyau::TraiterMessages();
+  const bool demande = Interrompre;
+  Interrompre = false;
+  return demande;
+}
+
+int TFicheCalcul::Confirmer(const char* cle) {
+  if (arretConfirme_) {
+    arretConfirme_ = false;
+    return ReponseOui;
+  }
+  return VclDialogue::AfficherMessage(true, Traduire(cle), "", gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes
+             ? ReponseOui
+             : ReponseNon;
+}
+
+void TFicheCalcul::AfficherProgression(const TProgressionCalcul&) {
+  if (EtatFiche == EtatOptimisation) {
+    GaugeCalculateur->AddProgress(1);
+    repaint();
+  } else {
+    AfficherCompteurs();
+  }
+  Noyau::TraiterMessages();
+}
+
+void TFicheCalcul::CommencerPasse(TPasseCalcul passe) {
+  switch (passe) {
+    case TPasseCalcul::Resolution:
+      PasseResoluteur(true);
+      break;
+    case TPasseCalcul::Optimisation:
+      PasseOptimisation(true);
+      break;
+    case TPasseCalcul::Placement:
+    case TPasseCalcul::Replacement:
+      if (EtatFiche == EtatResolution) PasseResoluteur(false);
+      if (EtatFiche == EtatOptimisation) PasseOptimisation(false);
+      break;
+  }
+  Noyau::TraiterMessages();
+}
+
+namespace FicCalcu {
+
+void AfficherCalcul() {
+  if (FicheOuverte()) return;
+  // Each opening starts from the window as designed; it is freed once closed.
+  TFicheCalcul fiche(QApplication::activeWindow());
+  FicheOuverte() = &fiche;
+  fiche.ShowModal();
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicCalcu);
+  if (!Tics) Tics = &TicsParDefaut;
+}
+
+void Finaliser() {}
+
+}  // namespace FicCalcu
+}  // namespace zem

@@ -1,0 +1,41 @@
+#pragma once
+// A generated collège whose courses, off the grid, are ready for a run: each
+// meets the displayed period and may go on both weeks of the fortnight, as a
+// course made on screen, except the first `impossibles`, allowed on neither
+// week, which any run leaves in failure. Its weights are validated as after
+// the base is read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "generateur/Generateur.h"
+#include "model/relations/WinPreference.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/placement/WinOptio.h"
+#include "model/courses/WinCours.h"
+#include "store/Xi.h"
+
+namespace zem::tests {
+
+inline void PreparerCollegeAPlacer(generateur::TBaseGeneree& base, std::uint32_t cours,
+                                   std::size_t impossibles = 0) {
+  std::string erreur;
+  ASSERT_TRUE(generateur::College(base, cours, true, &erreur)) << erreur;
+  for (std::size_t i = 0; i < base.Cours.size(); ++i) {
+    ASSERT_TRUE(WinCours::AllerAuCours(base.Cours[i]));
+    WinCours::Unite().Tampon()->DansDomaine = true;
+    WinCours::Unite().Tampon()->ChoixSemaine = i < impossibles ? 0 : 3;
+    Xi::Modifier(WinCours::Unite().Handle());
+  }
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  WinOptio::TCriteres criteres{};
+  std::copy(std::begin(infos.PoidsCriteres), std::end(infos.PoidsCriteres), criteres.begin());
+  WinOptio::ValiderCriteres(criteres, ModeleDeLaBase::LireModele());
+  std::copy(criteres.begin(), criteres.end(), std::begin(infos.PoidsCriteres));
+}
+
+}  // namespace zem::tests

@@ -1,0 +1,88 @@
+// A run on the current base as the calculation window drives it: only the
+// extracted courses are placed, the courses in failure are put back among
+// those to place when asked, and the placements reach the tables, the base
+// being marked modified.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/SemainesEvaluees.h"
+#include "CollegeAPlacer.h"
+#include "generateur/Generateur.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/base/ModeleDeLaBase.h"
+
+namespace zem {
+namespace {
+
+class CalculDeLaBaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::PreparerCollegeAPlacer(base_, 40);
+    ASSERT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+    signaler_ = UniteTable::SignalerBaseModifiee;
+    UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
+    SemainesEvaluees::Calculer();
+    parametres_ = SemainesEvaluees::DeLaBase();
+  }
+  void TearDown() override {
+    UniteTable::SignalerBaseModifiee = signaler_;
+    generateur::LibererCollege();
+  }
+  // The course of that number given a state and an extraction in the tables.
+  static void Changer(std::uint32_t cours, std::uint8_t etat, bool extrait) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    const TCours k = *WinCours::Unite().Tampon();
+    WinCours::PlacerCoursCourant(etat, extrait, k.DomaineCours, k.Periode, k.Place);
+  }
+
+  generateur::TBaseGeneree base_;
+  TParametresEvaluation parametres_;
+  THoteMoteur hote_;
+  int modifications_ = 0;
+  decltype(UniteTable::SignalerBaseModifiee) signaler_;
+};
+
+TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {
+  const std::uint32_t horsExtraction = base_.Cours.front();
+  Changer(horsExtraction, NonPlace, false);
+  TCalculDeLaBase calcul(parametres_, hote_);
+  EXPECT_EQ(calcul.Calcul().Extrait[horsExtraction], 0);
+  const std::int32_t aPlacer = calcul.Calcul().NbResteAPlacer;
+  EXPECT_GT(aPlacer, 20);
+  EXPECT_LT(calcul.Calcul().NbResteAPlacer, calcul.Calcul().NbCoursParEtat[NonPlace]);
+
+  calcul.Lancer();
+  EXPECT_TRUE(calcul.Ecrit());
+  EXPECT_EQ(modifications_, 1);
+  EXPECT_EQ(calcul.Calcul().NbResteAPlacer, 0);
+  // Each extracted course went through the run: placed or in failure.
+  EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[Pose] + calcul.Calcul().NbExtraitsParEtat[EnEchec],
+            aPlacer);
+  EXPECT_GT(calcul.Calcul().NbExtraitsParEtat[Pose], aPlacer / 2);
+  EXPECT_EQ(calcul.Modele().Etat[horsExtraction], NonPlace);
+  const TModelePlacement relu = ModeleDeLaBase::LireModele();
+  for (std::uint32_t c = 1; c <= relu.NombreCours(); ++c) {
+    if (!relu.EstCours(c)) continue;
+    EXPECT_EQ(relu.Etat[c], calcul.Modele().Etat[c]) << c;
+    EXPECT_EQ(relu.Place[c], calcul.Modele().Place[c]) << c;
+  }
+}
+
+TEST_F(CalculDeLaBaseTest, TheCoursesInFailureArePutBackAmongThoseToPlace) {
+  const std::uint32_t enEchec = base_.Cours.back();
+  Changer(enEchec, EnEchec, true);
+  TCalculDeLaBase calcul(parametres_, hote_);
+  EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[EnEchec], 1);
+  const std::int32_t aPlacer = calcul.Calcul().NbResteAPlacer;
+  calcul.PreparerCalcul();
+  EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[EnEchec], 0);
+  EXPECT_EQ(calcul.Calcul().NbResteAPlacer, aPlacer + 1);
+  EXPECT_EQ(calcul.Modele().Etat[enEchec], NonPlace);
+}
+
+}  // namespace
+}  // namespace zem
