@@ -48,7 +48,7 @@ const Traduction::TTexte TextesFicPreferencesPlacement[] = {
     {"WinBouclFavoriserLesJourneesLibres", "Favoriser les journées libres"},
     {"WinBouclFavoriserVoeuxRessource", "Favoriser les voeux des ressources"},
     {"WinBouclFavoriserVoeuxCours", "Favoriser les voeux des cours"},
-    {"WinBouclCoursImpair", "Pénaliser les cours de durée impaire"},
+    {"WinBouclCoursImpair", "Pénaliser les cours d'une durée impaire"},
 };
 
 using Traduction::Traduire;
