@@ -43,6 +43,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -126,6 +127,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinViolation", &WinViolation::Initialiser, &WinViolation::Finaliser},
       {"WinRelationViolationCours", &WinRelationViolationCours::Initialiser,
        &WinRelationViolationCours::Finaliser},
+      {"WinRelationAssouplissementMatiereRessource",
+       &WinRelationAssouplissementMatiereRessource::Initialiser,
+       &WinRelationAssouplissementMatiereRessource::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

@@ -59,6 +59,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
@@ -273,7 +274,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONVIOLATIONCOURS", 52,
      &WinRelationViolationCours::DeclarerTableRelationViolationCours},
     {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 16,
-     nullptr},  // WinRelationAssouplissementMatiereRessource
+     &WinRelationAssouplissementMatiereRessource::DeclarerTableRelationAssouplissement},
     {"PRIORITERESSOURCEGROUPEDESALLES", 20,
      &WinPrioriteRessourceGroupeDeSalles::DeclarerTablePriorites},
     {"POLEDISCIPLINAIRE", 40, &WinPoleDisciplinaire::DeclarerTablePoleDisciplinaire},
