@@ -73,6 +73,16 @@ bool EstCleParDefaut(const V& v) {
   return std::memcmp(&v.GenreRessource, &defaut.GenreRessource, TailleCle) == 0;
 }
 
+void DonnerCle(V& v, const TCleViolationTable& cle) {
+  v.GenreRessource = cle.GenreRessource;
+  v.Ressource = cle.Ressource;
+  v.PremierJour = cle.PremierJour;
+  v.DernierJour = cle.DernierJour;
+  v.Plage = cle.Plage;
+  v.TypeContrainte = cle.TypeContrainte;
+  v.ContrainteMatiere = cle.ContrainteMatiere;
+}
+
 // The table of a genre of resource; nil for a genre that names none.
 TUniteTable* UniteDuGenre(std::uint8_t genre) {
   return genre == GenreDefaut ? nullptr : WinRelationCoursRessource::UniteDuGenre(genre);
@@ -216,13 +226,7 @@ bool CreerViolation(const TCleViolationTable& cle, const TypeDomaineHebdomadaire
   }
   return Unite().Creer([&](void* a) {
     V& v = *static_cast<V*>(a);
-    v.GenreRessource = cle.GenreRessource;
-    v.Ressource = cle.Ressource;
-    v.PremierJour = cle.PremierJour;
-    v.DernierJour = cle.DernierJour;
-    v.Plage = cle.Plage;
-    v.TypeContrainte = cle.TypeContrainte;
-    v.ContrainteMatiere = cle.ContrainteMatiere;
+    DonnerCle(v, cle);
     v.DomaineViole = domaineViole;
     v.DebutDP = debutDP;
     v.LongueurDP = longueurDP;
@@ -230,15 +234,7 @@ bool CreerViolation(const TCleViolationTable& cle, const TypeDomaineHebdomadaire
 }
 
 bool AllerALaViolationDeCle(const TCleViolationTable& cle) {
-  return Unite().AllerALaCle(IndexCle, [&](V& v) {
-    v.GenreRessource = cle.GenreRessource;
-    v.Ressource = cle.Ressource;
-    v.PremierJour = cle.PremierJour;
-    v.DernierJour = cle.DernierJour;
-    v.Plage = cle.Plage;
-    v.TypeContrainte = cle.TypeContrainte;
-    v.ContrainteMatiere = cle.ContrainteMatiere;
-  });
+  return Unite().AllerALaCle(IndexCle, [&](V& v) { DonnerCle(v, cle); });
 }
 
 TCleViolationTable CleViolationCourante() {
