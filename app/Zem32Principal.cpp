@@ -35,6 +35,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/UniteTable.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/FusionMoteur.h"
 #include "store/FicDialoguesFichier.h"
 #include "store/WinBase.h"
@@ -305,6 +306,8 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   FicDialoguesFichier::Installer();
   // The merge of bases places its courses again through the engine.
   FusionMoteur::Installer();
+  // The relaxations stored with the base's parameters go to the engine's set.
+  AssouplissementsDeLaBase::Installer();
   TraduireBoiteAOutils();
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.

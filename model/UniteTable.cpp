@@ -321,6 +321,7 @@ void TUniteTable::Valider() {
   if (d_.Dispositions.empty()) erreur("aucune disposition");
   if (d_.Dispositions[0].Borne.Definie()) erreur("la disposition courante a une borne");
   if (d_.Dispositions[0].Illisible) erreur("la disposition courante est illisible");
+  if (d_.Dispositions[0].Abandonnee) erreur("la disposition courante est abandonnée");
   if (d_.CompteursSupplementaires >= NetBase::NombreCompteurs) erreur("trop de compteurs");
   const auto verifierDispositions = [&](const std::vector<TDisposition>& dispositions,
                                         std::size_t premiere, bool ancienFormat) {
@@ -652,7 +653,8 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
     }
     Ecrire32(t, c.Memoire, numero);
   }
-  return !disposition.ApresDecodage || disposition.ApresDecodage(f, t);
+  const bool garde = !disposition.ApresDecodage || disposition.ApresDecodage(f, t);
+  return garde && !disposition.Abandonnee;
 }
 
 bool TUniteTable::Lire(const TDisposition& disposition, const void* fichier, void* article,

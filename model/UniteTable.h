@@ -143,6 +143,9 @@ struct TDisposition {
   // read, naming the table (a table kept as bytes, in a layout older than
   // its last change).
   bool Illisible = false;
+  // The records of this layout are read and left out, their meaning lost
+  // (ApresDecodage may tell who is to make them again).
+  bool Abandonnee = false;
   // After the fields are decoded: values whose unit or meaning changed, fields
   // the layout lacks; false refuses the record.
   std::function<bool(const std::uint8_t* fichier, void* article)> ApresDecodage;

@@ -639,7 +639,8 @@ TDescriptionTable Description() {
     c->PresidentConseil = UniteTable::NumeroParDefautDe("PRESIDENTCONSEIL");
   };
   // A course takes its availabilities, its links and their precisions, the
-  // absences' records of it, then its place among the parent-child links: a
+  // violations it contributes to (every violation goes, to be found again),
+  // the absences' records of it, then its place among the parent-child links: a
   // child its link (its parent becomes simple when it was the last child), a
   // parent each child. The room groups of its rooms are counted again once
   // it is gone. Nothing may be left pointing at a deleted course: a cascade
@@ -648,6 +649,8 @@ TDescriptionTable Description() {
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("PRECISION.NumeroCours")
+      .Cascade("RELATIONVIOLATIONCOURS.NumeroCours")
+      .Cascade("RELATIONVIOLATIONCOURS.NumeroCompliceEsclave")
       .Cascade("DerniereModifAbsenceCours.NumeroCours")
       .Cascade("RELATIONCOURS.NumeroCoursFils")
       .Cascade("RELATIONCOURS.NumeroCoursPere");

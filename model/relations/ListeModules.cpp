@@ -43,6 +43,9 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinRelationViolationCours.h"
+#include "model/relations/WinViolation.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -121,6 +124,12 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationRelationsMatiereMEF::Finaliser},
       {"WinRelationMatiereEleve", &WinRelationMatiereEleve::Initialiser,
        &WinRelationMatiereEleve::Finaliser},
+      {"WinViolation", &WinViolation::Initialiser, &WinViolation::Finaliser},
+      {"WinRelationViolationCours", &WinRelationViolationCours::Initialiser,
+       &WinRelationViolationCours::Finaliser},
+      {"WinRelationAssouplissementMatiereRessource",
+       &WinRelationAssouplissementMatiereRessource::Initialiser,
+       &WinRelationAssouplissementMatiereRessource::Finaliser},
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},

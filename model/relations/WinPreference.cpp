@@ -378,8 +378,9 @@ TServicesParametres ServicesParDefaut() {
   s.CalculerSemainesDeLAnnee = [] {};
   s.CalculerSemaineCourante = [] {};
   s.CalculerPoidsRegroupement = [] {};
-  // Until the placement engine keeps it, the stored relaxation set of the
-  // current layout is kept as it is, so that saving gives it back.
+  // Without the placement engine (the program installs it at its start), the
+  // stored relaxation set of the current layout is kept as it is, so that
+  // saving gives it back.
   auto assouplissements = std::make_shared<std::array<std::uint8_t, TailleAssouplissements>>();
   s.ChargerAssouplissements = [assouplissements](std::span<const std::uint8_t> octets,
                                                  const TypeVersion&) {
@@ -889,8 +890,10 @@ void Initialiser() {
           ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerSemaineCourante),
           ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerPoidsRegroupement),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametres, ChargerAssouplissements),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametres, EcrireAssouplissements),
+          ZEM_CROCHET_TARDIF(TServicesParametres, ChargerAssouplissements,
+                             "AssouplissementsDeLaBase"),
+          ZEM_CROCHET_TARDIF(TServicesParametres, EcrireAssouplissements,
+                             "AssouplissementsDeLaBase"),
           ZEM_CROCHET(TServicesParametres, LireEtablissementAncien, "WinEtablissement"),
           ZEM_CROCHET(TServicesParametres, LireDateEtablissementAncienne, "WinEtablissement"),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ViderLogo),

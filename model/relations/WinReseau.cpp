@@ -59,6 +59,9 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinRelationViolationCours.h"
+#include "model/relations/WinViolation.h"
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
@@ -267,13 +270,11 @@ constexpr TDeclarationTable Declarations[] = {
      32,
      nullptr,
      {{{AvantVersion(12), 24}}}},                                // WinRelationServiceRepartCours
-    {"VIOLATION", 1340, nullptr, {{{AvantVersion(12), 1340}}}},  // WinViolation
-    {"RELATIONVIOLATIONCOURS",
-     52,
-     nullptr,
-     {{{AvantVersion(12), 52}}}},  // WinRelationViolationCours
+    {"VIOLATION", 1340, &WinViolation::DeclarerTableViolation},
+    {"RELATIONVIOLATIONCOURS", 52,
+     &WinRelationViolationCours::DeclarerTableRelationViolationCours},
     {"RELATIONASSOUPLISSEMENTMATIERERESSOURCE", 16,
-     nullptr},  // WinRelationAssouplissementMatiereRessource
+     &WinRelationAssouplissementMatiereRessource::DeclarerTableRelationAssouplissement},
     {"PRIORITERESSOURCEGROUPEDESALLES", 20,
      &WinPrioriteRessourceGroupeDeSalles::DeclarerTablePriorites},
     {"POLEDISCIPLINAIRE", 40, &WinPoleDisciplinaire::DeclarerTablePoleDisciplinaire},

@@ -335,15 +335,17 @@ TDescriptionTable Description() {
   };
   t.D.FusionPhase0 = &VerifierCalendriersAvantFusion;
   // The deletion of a class, in its order: its subject-pair rules, its
-  // partitions (with their parts), its remaining parts, its memberships of
-  // groups, its links to courses. (Its links to forecast structures,
-  // availabilities, students' council records, relaxations, subjects,
-  // formations, students, precisions, the removal from its courses by the
-  // course screens, councils, services, meetings, violations and priorities
-  // take their steps at their places as their tables are built.)
+  // partitions (with their parts), its remaining parts, its relaxed
+  // subjects, its memberships of
+  // groups, its links to courses, the violations that name it. (Its links
+  // to forecast structures, availabilities, students' council records,
+  // subjects, formations, students, precisions, the removal from
+  // its courses by the course screens, councils, services, meetings and
+  // priorities take their steps at their places as their tables are built.)
   t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
+      .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroRessource")
       .Cascade("RELATIONCLASSEMATIERE.NumeroClasse")
       .Cascade("RELATIONCLASSEMEF.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
@@ -351,7 +353,8 @@ TDescriptionTable Description() {
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("DISPONIBILITE.NumeroArticle")
-      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource");
+      .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
+      .Cascade("VIOLATION.NumeroRessource");
   return std::move(t).Description();
 }
 

@@ -152,13 +152,13 @@ TDescriptionTable Description() {
                                  Unite().Description().ChampsIdentification, &SymetrieCorrecte, {},
                                  corriger, signaler);
   };
-  // The twin goes first (the violations recorded against the rule are not
-  // built).
+  // The twin goes first, then the violations recorded against the rule.
   t.Cascade([](std::uint32_t) {
     if (!AllerALaContrainteSymetrique()) return;
     if (TNetXi* x = Unite().TableXi()) x->EcrireModification(2, Unite().Tampon()->Position);
     Xi::Supprimer(Unite().Handle());
   });
+  t.Cascade("VIOLATION.NumeroContrainteMatiere");
   t.D.ConvertirPourFusion = [](void* a, const TContexteFusion& contexte) {
     R& r = *static_cast<R*>(a);
     r.MaxHeures = static_cast<std::int32_t>(WinMultiBases::ConvertirNombreDePlaces(

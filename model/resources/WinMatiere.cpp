@@ -158,6 +158,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("RELATIONMATIEREMEF.NumeroMatiere")
+      .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere");
   return std::move(t).Description();
 }

@@ -169,6 +169,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie1")
       .Cascade("RELATIONPARTIESDECLASSE.NumeroPartie2")
+      .Cascade("VIOLATION.NumeroRessource")
       .Cascade([](std::uint32_t) {
         const P& p = *Unite().Tampon();
         Supprimee = {p.Classe, p.Partition};

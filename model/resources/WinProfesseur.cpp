@@ -349,8 +349,8 @@ TDescriptionTable Description() {
   // replacements it makes, the classes it is the second then the first
   // principal teacher of, its availabilities, the details, the precisions,
   // the course links, the family assignments, the AHE hours, the
-  // distribution services, its rooms in meeting sessions, the letters sent
-  // to it, its places in the room groups' lists, the memberships of poles,
+  // distribution services, its rooms in meeting sessions, the violations
+  // that name it, the letters sent to it, its places in the room groups' lists, the memberships of poles,
   // the poles coordinated, the dated changes of its course occurrences;
   // then the post hours of the disciplines. (The forecast services and the
   // other tables that refer to a teacher take their steps at their places
@@ -368,6 +368,7 @@ TDescriptionTable Description() {
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroProfesseur")
+      .Cascade("VIOLATION.NumeroRessource")
       .Cascade("CourrierEnvoye.NumeroDestinataire")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("RELATIONPROFPOLE.NumeroProf")

@@ -128,10 +128,10 @@ TDescriptionTable Description() {
   t.EnregistrementParDefaut("la Salle par défaut");
   // The deletion of a room, in its order: the memberships of the group it is
   // (its members move to the enclosing group, or become free rooms), then its
-  // own membership; then its links to courses. (The priorities, the removal
-  // from the courses by the course screens, the precisions, meeting links,
-  // availabilities and violations that name a room take their steps at
-  // their places as their tables are built.)
+  // own membership; then its links to courses; last, the violations that
+  // name it. (The priorities, the removal from the courses by the course
+  // screens, the precisions, meeting links and availabilities that name a
+  // room take their steps at their places as their tables are built.)
   t.Cascade("RELATIONSALLES.NumeroGroupe")
       .Cascade("RELATIONSALLES.NumeroSalle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
@@ -139,7 +139,8 @@ TDescriptionTable Description() {
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroGroupeDeSalles")
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSalle")
-      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSalleRestante");
+      .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSalleRestante")
+      .Cascade("VIOLATION.NumeroRessource");
   return std::move(t).Description();
 }
 

@@ -162,7 +162,16 @@ class Conformite : public ::testing::TestWithParam<std::string> {
           if (g.Memoire == static_cast<std::uint32_t>(r.Genre))
             OctetsFichier::EcrireEntier(f.data() + g.Fichier, g.TailleFichier,
                                         r.ValeursGenre.empty() ? rang : r.ValeursGenre[rang]);
-      if (!rangs.empty() && !(r.PeutEtreVide && octet(alea_) % 4 == 0)) {
+      // A reference whose function names no table for the record, and
+      // that is then empty, holds 0 as the program writes it (the function
+      // reads plain fields only).
+      bool sansTable = false;
+      if (r.Selon && r.GenreInconnu == TGenreInconnu::Vider) {
+        Octets plain(unite.Description().TailleArticle, 0);
+        OctetsFichier::DecoderChamps(d.Champs, f.data(), plain.data());
+        sansTable = r.Selon(plain.data()) < 0;
+      }
+      if (!rangs.empty() && !sansTable && !(r.PeutEtreVide && octet(alea_) % 4 == 0)) {
         TUniteTable* cible = r.Cibles[rang].Unite();
         std::vector<std::uint32_t> idents;
         cible->Parcourir(0, [&] {
@@ -215,7 +224,7 @@ class Conformite : public ::testing::TestWithParam<std::string> {
 TEST_P(Conformite, RandomRecordsOfEachLayoutGoToTheRecordAndBack) {
   for (std::size_t k = 0; k < D().Dispositions.size(); ++k) {
     const TDisposition& d = D().Dispositions[k];
-    if (d.Illisible) continue;
+    if (d.Illisible || d.Abandonnee) continue;
     for (int essai = 0; essai < 50; ++essai) {
       SCOPED_TRACE("disposition " + std::to_string(k) + ", essai " + std::to_string(essai));
       const Octets f = Aleatoire(d);

@@ -202,15 +202,15 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
   const auto p1 = ArticleBrut(352, 7, 1), p2 = ArticleBrut(352, 3, 0x40),
-             v1 = ArticleBrut(1340, 12, 9);
+             v1 = ArticleBrut(28, 12, 9);
   InsererBrut("SMS", p1);
   InsererBrut("SMS", p2);
-  InsererBrut("VIOLATION", v1);
+  InsererBrut("CLASSEPREV", v1);
   ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
   EXPECT_EQ(ArticlesBruts("SMS"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
-  EXPECT_EQ(ArticlesBruts("VIOLATION"), (std::vector<std::vector<std::uint8_t>>{v1}));
+  EXPECT_EQ(ArticlesBruts("CLASSEPREV"), (std::vector<std::vector<std::uint8_t>>{v1}));
   EXPECT_EQ(WinReseau::UniteBrute("SMS")->DernierIdent(), 7u);
   EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
