@@ -4,10 +4,13 @@
 #include "calendar/FicChangementDate.h"
 #include "calendar/FicChoixDatesAcademie.h"
 #include "calendar/FicParametre.h"
+#include "calendar/FicParamPrefGenerales.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
+#include "calendar/FicParametrePreferencesRessources.h"
+#include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
 
@@ -25,6 +28,11 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
+      {"FicParamPrefGenerales", &FicParamPrefGenerales::Initialiser,
+       &FicParamPrefGenerales::Finaliser},
+      {"FicParametrePreferencesRessources", &FicParametrePreferencesRessources::Initialiser,
+       nullptr},
+      {"FicParametreSauvegarde", &FicParametreSauvegarde::Initialiser, nullptr},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
       {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
       {"FicChoixDatesAcademie", FicChoixDatesAcademie::Initialiser, nullptr},

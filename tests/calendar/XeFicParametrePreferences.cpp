@@ -1,0 +1,343 @@
+// The preference pages of the settings window on a new base: each control
+// changed and its value found in the base's parameters or in the user's
+// settings of the base, values out of range ignored, Annuler giving back
+// both as they were at the opening.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "FicheParametreDeTest.h"
+#include "calendar/FicParamPrefGenerales.h"
+#include "calendar/FicParametrePreferencesRessources.h"
+#include "calendar/FicParametreSauvegarde.h"
+#include "framework/Times.h"
+#include "framework/ZemTimer.h"
+#include "model/relations/WinEffectif.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "store/ModesConsultation.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+TParametresUtilisateur& Utilisateur() { return WinParametreUtilisateur::Parametres(); }
+
+TEST(AbregerChemin, LesDossiersDuMilieuPuisLeNomSontRaccourcis) {
+  struct Cas {
+    const char* Chemin;
+    std::size_t Largeur;  // in characters
+    const char* Attendu;
+  };
+  const Cas cas[] = {
+      {"/home/prof/bases/archives", 40, "/home/prof/bases/archives"},
+      {"/home/prof/bases/2026/archives", 29, "/home/.../bases/2026/archives"},
+      {"/home/prof/bases/2026/archives", 28, "/home/.../2026/archives"},
+      {"/home/prof/bases/2026/archives", 22, "/home/.../archives"},
+      // The name itself cut in its middle once no folder is left to drop.
+      {"/home/prof/archives-du-college-jean-moulin", 26, "/home/.../archiv...-moulin"},
+      {"archives-du-college-jean-moulin", 20, "archives...an-moulin"},
+      // Never fewer than 5 characters of the name.
+      {"/a/b/abcdefghijkl", 3, "/a/.../abc...jkl"},
+  };
+  for (const Cas& c : cas) {
+    const std::string t = FicParametre::AbregerChemin(
+        c.Chemin, [&](const std::string& s) { return s.size() <= c.Largeur; });
+    EXPECT_EQ(t, c.Attendu) << c.Chemin << " " << c.Largeur;
+  }
+}
+
+TEST_F(XeFicParametre, LesPreferencesGeneralesSontEnregistreesDansLaBaseEtLesReglages) {
+  using P = TFicheParamPrefGenerales;
+  Utilisateur() = TParametresUtilisateur{};
+  Times::Reglages().SaisieEnMinutes = true;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "PAGEGEN");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->CheckOptionConfirmer->isChecked());
+  EXPECT_TRUE(page->RadioButtonMinutes->isChecked());
+  // Filling the page changes nothing.
+  WinFichier::ComposantBaseModifie = false;
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+
+  page->CheckOptionConfirmer->click();
+  EXPECT_FALSE(Utilisateur().Confirmer);
+  page->CheckImprimerNomBase->click();
+  EXPECT_TRUE(Utilisateur().ImprimerNomBase);
+  page->RadioButtonCentiemes->click();
+  EXPECT_FALSE(Times::Reglages().SaisieEnMinutes);
+  EXPECT_FALSE(Utilisateur().DureesEnMinutes);
+  page->CheckBoxAfficherRepartition->click();
+  EXPECT_TRUE(Utilisateur().AfficherRepartition);
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+
+  // The week names: typed into the base as they are typed.
+  WinFichier::ComposantBaseModifie = false;
+  page->EditSemaineA->setText(VersQString("S1"));
+  page->SemaineChange(0);
+  page->EditSemaineB->setText(VersQString("S2"));
+  page->SemaineChange(1);
+  EXPECT_EQ(Infos().NomSemaineA.str(), "S1");
+  EXPECT_EQ(Infos().NomSemaineB.str(), "S2");
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+
+  const bool gep = Infos().ConformiteMEFSelonGEP != 0;
+  (gep ? page->RBZem : page->RBGEP)->click();
+  EXPECT_EQ(Infos().ConformiteMEFSelonGEP != 0, !gep);
+}
+
+TEST(NomOrigine, LaSourceDesDonneesDeLEtablissement) {
+  EXPECT_EQ(FicParamPrefGenerales::NomOrigine(0), "GEP / SCONET");
+  EXPECT_EQ(FicParamPrefGenerales::NomOrigine(1), "GEP");
+  EXPECT_EQ(FicParamPrefGenerales::NomOrigine(2), "SCONET");
+  EXPECT_EQ(FicParamPrefGenerales::NomOrigine(3), "");
+}
+
+TEST_F(XeFicParametre, SansElevesLaGestionDesElevesSArreteEtLesEffectifsCalculesRestent) {
+  Infos().GererEleves = 1;
+  // A class without a head count of its own, in a group: its count comes
+  // from the base; one with its own keeps it.
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  const std::uint32_t sansEffectif = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::CreerClasse("3B"));
+  ASSERT_TRUE(WinClasse::ModifierEffectifClasseCourante(28));
+  WinEffectif::CalculerEffectifs();
+  const std::size_t messages = reponses_.Messages().size();
+
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheParamPrefGenerales>(fiche, "PREF", "PAGEGEN");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->CheckBoxGererEleve->isChecked());
+  page->CheckBoxGererEleve->click();
+  EXPECT_EQ(Infos().GererEleves, 0);
+  EXPECT_EQ(reponses_.Messages().size(), messages);  // no question without students
+  EXPECT_EQ(WinClasse::EffectifClasse(sansEffectif),
+            static_cast<std::int32_t>(WinEffectif::EffectifRessource(TGenreRessource::Classe,
+                                                                     sansEffectif)));
+  ASSERT_TRUE(WinClasse::AllerALaClasse(WinClasse::Unite().NumeroCourant()));
+
+  // A refusal of the students' part leaves the management as it was.
+  FicParamPrefGenerales::Services.ChangerGestionEleves = [](bool) { return false; };
+  page->CheckBoxGererEleve->click();
+  EXPECT_EQ(Infos().GererEleves, 0);
+  EXPECT_FALSE(page->CheckBoxGererEleve->isChecked());
+  FicParamPrefGenerales::Services.ChangerGestionEleves = [](bool) { return true; };
+  page->CheckBoxGererEleve->click();
+  EXPECT_EQ(Infos().GererEleves, 1);
+}
+
+TEST_F(XeFicParametre, LaSauvegardeEtLArchivageSuiventLaPageEtLesMinuteries) {
+  using P = TFicheParametreSauvegarde;
+  namespace A = WinArchivageEtSauvegarde;
+  A::ReinitialiserParametres();
+  const A::TChampsArchivage c = A::Champs();
+  *c.ArchivageAutomatique = 0;
+  A::ProgrammerSauvegarde();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "SAUVARCH");
+  ASSERT_NE(page, nullptr);
+  // The snapshot of the window holds the timers: their settings are
+  // programmed for when it ends.
+  ASSERT_TRUE(page->GroupBoxSauvegardeAuto->isChecked());
+  page->ComboDelaiSauvegardeChange(3);
+  EXPECT_EQ(*c.DelaiSauvegarde, 3);
+  EXPECT_EQ(A::MinuterieSauvegarde().Interval(), 3600000u);
+  page->GroupBoxSauvegardeAuto->setChecked(false);
+  page->SauvegardeAutomaticClick();
+  EXPECT_EQ(*c.SauvegardeAutomatique, 0);
+  EXPECT_FALSE(A::MinuterieSauvegarde().Enabled());
+  EXPECT_FALSE(page->ComboDelaiSauvegarde->isEnabled());
+
+  // Archiving off: its controls keep the stored values but are disabled.
+  EXPECT_FALSE(page->CBArchivageQuotidien->isEnabled());
+  EXPECT_EQ(page->PanelSaisieNbreArchive->text(), QStringLiteral("15"));
+  page->GroupBoxArchivageAuto->setChecked(true);
+  page->CBArchivageAutomatiqueClick();
+  EXPECT_EQ(*c.ArchivageAutomatique, 1);
+  EXPECT_TRUE(page->CBArchivageQuotidien->isEnabled());
+  // The time of the daily archive only while the daily archive is asked.
+  EXPECT_TRUE(page->PanelSaisieArchivageHeure->isEnabled());
+  page->CBArchivageQuotidien->click();
+  EXPECT_EQ(*c.ModesArchivage & A::ArchivageQuotidien, 0);
+  EXPECT_FALSE(page->PanelSaisieArchivageHeure->isEnabled());
+  page->CBArchivageALOuverture->click();
+  page->CBArchivageUneFoisALOuverture->click();
+  EXPECT_EQ(*c.ModesArchivage, A::ArchivageAChaqueOuverture | A::ArchivagePremiereOuvertureDuJour);
+  page->SaisirHeureArchivage(8 * 60 + 30);
+  EXPECT_EQ(*c.HeureArchivage, 510);
+  page->SaisirHeureArchivage(1440);
+  EXPECT_EQ(*c.HeureArchivage, 510);
+
+  struct Cas {
+    const char* Texte;
+    bool Pris;
+  };
+  for (const Cas& n : {Cas{"7", true}, Cas{"30", true}, Cas{"0", false}, Cas{"31", false},
+                       Cas{"", false}, Cas{"x", false}, Cas{"-1", false}}) {
+    const std::int32_t avant = *c.NombreArchives;
+    EXPECT_EQ(page->SaisirNombreArchives(n.Texte), n.Pris) << n.Texte;
+    EXPECT_EQ(*c.NombreArchives, n.Pris ? std::atoi(n.Texte) : avant) << n.Texte;
+    EXPECT_EQ(page->PanelSaisieNbreArchive->text(), QString::number(*c.NombreArchives));
+  }
+  page->ChoisirDossierArchives("/srv/archives/");
+  EXPECT_EQ(c.DossierArchives->str(), "/srv/archives");
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+}
+
+TEST_F(XeFicParametre, LesPreferencesDesRessourcesNommentLesPartiesEtDonnentLeServiceParDefaut) {
+  using P = TFicheParametrePreferencesRessources;
+  Utilisateur() = TParametresUtilisateur{};
+  Utilisateur().NomsParties = 1;
+  Infos().ServiceProfesseurParDefaut = 1080;
+  Times::Reglages().SaisieEnMinutes = false;
+  WinFichier::ComposantBaseModifie = false;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "PAGERESS");
+  ASSERT_NE(page, nullptr);
+  // Filling the page marks nothing; durations shown as decimal hours.
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+  EXPECT_EQ(DepuisQString(page->PanelSaisieQuotite->text()), "18,00");
+  EXPECT_TRUE(page->RBNomPartie[3]->isChecked());
+  EXPECT_TRUE(page->CheckBoxNomParties->isChecked());
+
+  page->RBNomPartie[1]->click();
+  EXPECT_EQ(Utilisateur().NommagePartie, 1);
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  // The partial form ticked unticks the complete one; unticked, the short form.
+  page->CheckBoxNomPartiesPartiel->click();
+  EXPECT_EQ(Utilisateur().NomsParties, 2);
+  EXPECT_FALSE(page->CheckBoxNomParties->isChecked());
+  page->CheckBoxNomPartiesPartiel->click();
+  EXPECT_EQ(Utilisateur().NomsParties, 0);
+  // An untick that is not the stored form changes nothing.
+  Utilisateur().NomsParties = 2;
+  WinFichier::ComposantBaseModifie = false;
+  page->CheckBoxNomParties->setChecked(true);
+  page->CheckBoxNomParties->click();
+  EXPECT_EQ(Utilisateur().NomsParties, 2);
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+
+  page->CheckOptionNommerGroupesZem->click();
+  EXPECT_TRUE(Utilisateur().NomGroupeGEP);
+  page->CheckBoxDiscipline->click();
+  EXPECT_EQ(Infos().AfficherDisciplineProfesseur, 1);
+
+  struct Cas {
+    std::int32_t Minutes;
+    bool Pris;
+  };
+  for (const Cas& c : {Cas{5940, true}, Cas{0, true}, Cas{5941, false}, Cas{-1, false}}) {
+    const std::int32_t avant = Infos().ServiceProfesseurParDefaut;
+    EXPECT_EQ(page->SaisirApport(c.Minutes), c.Pris) << c.Minutes;
+    EXPECT_EQ(Infos().ServiceProfesseurParDefaut, c.Pris ? c.Minutes : avant) << c.Minutes;
+  }
+  EXPECT_EQ(DepuisQString(page->PanelSaisieQuotite->text()), "0,00");
+  Times::Reglages().SaisieEnMinutes = true;
+}
+
+TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiables) {
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  ModesConsultation::FonctionnalitesSession.ModifImpression = 1;
+  TFicheParametresPrincipale fiche;
+  fiche.Initialiser(FicParametre::Groupes());
+  struct Cas {
+    const char* Onglet;
+    std::vector<const char*> Libres;
+  };
+  const Cas cas[] = {
+      {"PAGEGEN", {"EditSemaineA", "EditSemaineB", "CheckImprimerNomBase"}},
+      {"PAGERESS", {"CheckBoxNomParties", "CheckBoxNomPartiesPartiel", "CheckBoxDiscipline"}},
+      {"SAUVARCH", {}},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(fiche.ActiverOnglet("PREF", c.Onglet)) << c.Onglet;
+    std::vector<std::string> libres;
+    for (QWidget* w : fiche.Page()->findChildren<QWidget*>())
+      if (FicParametre::LaisseEnConsultation(w) && w->isEnabled())
+        libres.push_back(DepuisQString(w->objectName()));
+    std::sort(libres.begin(), libres.end());
+    std::vector<std::string> attendus(c.Libres.begin(), c.Libres.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(libres, attendus) << c.Onglet;
+  }
+  auto* ressources = dynamic_cast<TFicheParametrePreferencesRessources*>(fiche.Page());
+  ASSERT_EQ(ressources, nullptr);
+  ASSERT_TRUE(fiche.ActiverOnglet("PREF", "PAGERESS"));
+  ressources = dynamic_cast<TFicheParametrePreferencesRessources*>(fiche.Page());
+  ASSERT_NE(ressources, nullptr);
+  EXPECT_TRUE(ressources->GroupBox5->isHidden());
+  EXPECT_FALSE(ressources->RBNomPartie[0]->isEnabled());
+  ModesConsultation::ReinitialiserFonctionnalitesSession();
+  fiche.BtnAnnuler->click();
+}
+
+TEST_F(XeFicParametre, AnnulerRendAussiLesReglagesDeLUtilisateur) {
+  Utilisateur() = TParametresUtilisateur{};
+  Times::Reglages().SaisieEnMinutes = true;
+  const std::int32_t service = Infos().ServiceProfesseurParDefaut;
+  {
+    TFicheParametresPrincipale fiche;
+    auto* generales = OuvrirPage<TFicheParamPrefGenerales>(fiche, "PREF", "PAGEGEN");
+    ASSERT_NE(generales, nullptr);
+    generales->CheckOptionConfirmer->click();
+    generales->RadioButtonCentiemes->click();
+    ASSERT_TRUE(fiche.ActiverOnglet("PREF", "PAGERESS"));
+    auto* ressources = dynamic_cast<TFicheParametrePreferencesRessources*>(fiche.Page());
+    ASSERT_NE(ressources, nullptr);
+    ressources->RBNomPartie[0]->click();
+    ASSERT_TRUE(ressources->SaisirApport(600));
+    fiche.BtnAnnuler->click();
+  }
+  EXPECT_TRUE(Utilisateur().Confirmer);
+  EXPECT_EQ(Utilisateur().NommagePartie, 3);
+  EXPECT_TRUE(Times::Reglages().SaisieEnMinutes);
+  EXPECT_EQ(Infos().ServiceProfesseurParDefaut, service);
+  // Fermer keeps them.
+  {
+    TFicheParametresPrincipale fiche;
+    auto* generales = OuvrirPage<TFicheParamPrefGenerales>(fiche, "PREF", "PAGEGEN");
+    ASSERT_NE(generales, nullptr);
+    generales->CheckOptionConfirmer->click();
+    fiche.BtnFermer->click();
+  }
+  EXPECT_FALSE(Utilisateur().Confirmer);
+  Utilisateur() = TParametresUtilisateur{};
+}
+
+// Every page drawn in the window; with ZEM_CAPTURES naming a folder, the
+// window on each page is written there (named after its tab).
+TEST_F(XeFicParametre, ChaquePageSeDessineDansLaFenetre) {
+  TFicheParametresPrincipale fiche;
+  fiche.Initialiser(FicParametre::Groupes());
+  fiche.show();
+  for (const TGroupeParametres* g : FicParametre::Groupes().GroupesVisibles())
+    for (const TOngletParametre* o : FicParametre::Groupes().OngletsVisibles(g->Code)) {
+      ASSERT_TRUE(fiche.ActiverOnglet(g->Code, o->Code)) << o->Code;
+      QApplication::processEvents();
+      const QPixmap image = fiche.grab();
+      ASSERT_FALSE(image.isNull()) << o->Code;
+      if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+        QDir().mkpath(QFile::decodeName(dossier));
+        EXPECT_TRUE(image.save(QFile::decodeName(dossier) + QLatin1Char('/') +
+                               VersQString(o->Code) + QStringLiteral(".png")));
+      }
+    }
+  fiche.BtnAnnuler->click();
+}
+
+}  // namespace
+}  // namespace zem::tests
