@@ -39,7 +39,7 @@ const Traduction::TTexte TextesFicParametreSauvegarde[] = {
 };
 
 using Traduction::Traduire;
-namespace A = WinArchivageEtSauvegarde;
+namespace Archivage = WinArchivageEtSauvegarde;
 
 // The path shown in the label, shortened to its width; the whole path as
 // its hint when it was.
@@ -60,7 +60,7 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(QWidget* owner) : TXeSkinFr
   using ControlesFiches::Label;
   setObjectName(QStringLiteral("FicheParametreSauvegarde"));
   initialisation_ = true;
-  const A::TChampsArchivage c = A::Champs();
+  const Archivage::TChampsArchivage c = Archivage::Champs();
   FicParametre::TitrePage(this, Traduire("FicParametrePreferencesSauvegardeTitre"));
 
   GroupBoxSauvegardeAuto =
@@ -144,9 +144,9 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(QWidget* owner) : TXeSkinFr
   const auto mode = [this](QCheckBox* cb, std::uint8_t bit) {
     connect(cb, &QCheckBox::clicked, this, [this, bit](bool coche) { CBArchivageModeClick(bit, coche); });
   };
-  mode(CBArchivageALOuverture, A::ArchivageAChaqueOuverture);
-  mode(CBArchivageQuotidien, A::ArchivageQuotidien);
-  mode(CBArchivageUneFoisALOuverture, A::ArchivagePremiereOuvertureDuJour);
+  mode(CBArchivageALOuverture, Archivage::ArchivageAChaqueOuverture);
+  mode(CBArchivageQuotidien, Archivage::ArchivageQuotidien);
+  mode(CBArchivageUneFoisALOuverture, Archivage::ArchivagePremiereOuvertureDuJour);
   connect(PanelSaisieArchivageHeure, &QTimeEdit::editingFinished, this, [this] {
     const QTime t = PanelSaisieArchivageHeure->time();
     SaisirHeureArchivage(t.hour() * 60 + t.minute());
@@ -161,21 +161,21 @@ void TFicheParametreSauvegarde::resizeEvent(QResizeEvent* e) {
   // The paths are shortened to the labels' widths.
   if (!initialisation_) {
     MontrerChemin(LabelEnregistrement, WinOldFichier::CheminSecours());
-    MontrerChemin(LabelRepertoireArchivage, A::Champs().DossierArchives->str());
+    MontrerChemin(LabelRepertoireArchivage, Archivage::Champs().DossierArchives->str());
   }
 }
 
 void TFicheParametreSauvegarde::ActualiserPanelArchivage() {
-  const A::TChampsArchivage c = A::Champs();
+  const Archivage::TChampsArchivage c = Archivage::Champs();
   const bool actif = *c.ArchivageAutomatique != 0 && !WinFichier::EnConsultation();
-  const bool quotidien = (*c.ModesArchivage & A::ArchivageQuotidien) != 0;
+  const bool quotidien = (*c.ModesArchivage & Archivage::ArchivageQuotidien) != 0;
   const QSignalBlocker b0(GroupBoxArchivageAuto);
   GroupBoxArchivageAuto->setChecked(*c.ArchivageAutomatique != 0);
   // A checkable group disables its children when unticked: they are set
   // again below, as the setting says.
-  CBArchivageALOuverture->setChecked((*c.ModesArchivage & A::ArchivageAChaqueOuverture) != 0);
+  CBArchivageALOuverture->setChecked((*c.ModesArchivage & Archivage::ArchivageAChaqueOuverture) != 0);
   CBArchivageUneFoisALOuverture->setChecked(
-      (*c.ModesArchivage & A::ArchivagePremiereOuvertureDuJour) != 0);
+      (*c.ModesArchivage & Archivage::ArchivagePremiereOuvertureDuJour) != 0);
   CBArchivageQuotidien->setChecked(quotidien);
   {
     const QSignalBlocker b1(PanelSaisieArchivageHeure);
@@ -197,52 +197,52 @@ void TFicheParametreSauvegarde::ActualiserPanelArchivage() {
 
 void TFicheParametreSauvegarde::SauvegardeAutomaticClick() {
   if (initialisation_) return;
-  const A::TChampsArchivage c = A::Champs();
+  const Archivage::TChampsArchivage c = Archivage::Champs();
   const bool coche = GroupBoxSauvegardeAuto->isChecked();
   if (coche == (*c.SauvegardeAutomatique != 0)) return;
   *c.SauvegardeAutomatique = coche ? 1 : 0;
-  A::ProgrammerSauvegarde();
+  Archivage::ProgrammerSauvegarde();
   PanelSauveAuto->setEnabled(coche);
   ComboDelaiSauvegarde->setEnabled(coche);
   FicParametre::SignalerModification();
 }
 
 void TFicheParametreSauvegarde::ComboDelaiSauvegardeChange(int indice) {
-  const A::TChampsArchivage c = A::Champs();
+  const Archivage::TChampsArchivage c = Archivage::Champs();
   if (indice < 0 || indice == *c.DelaiSauvegarde) return;
   *c.DelaiSauvegarde = static_cast<std::uint16_t>(indice);
-  A::ProgrammerSauvegarde();
+  Archivage::ProgrammerSauvegarde();
   FicParametre::SignalerModification();
 }
 
 void TFicheParametreSauvegarde::ArchivageModifie() {
   ActualiserPanelArchivage();
-  A::ProgrammerSauvegarde();
-  A::ModifierArchivage();
+  Archivage::ProgrammerSauvegarde();
+  Archivage::ModifierArchivage();
 }
 
 void TFicheParametreSauvegarde::CBArchivageAutomatiqueClick() {
   if (initialisation_) return;
-  *A::Champs().ArchivageAutomatique = GroupBoxArchivageAuto->isChecked() ? 1 : 0;
+  *Archivage::Champs().ArchivageAutomatique = GroupBoxArchivageAuto->isChecked() ? 1 : 0;
   ArchivageModifie();
 }
 
 void TFicheParametreSauvegarde::CBArchivageModeClick(std::uint8_t bit, bool coche) {
   if (initialisation_) return;
-  std::uint8_t& modes = *A::Champs().ModesArchivage;
+  std::uint8_t& modes = *Archivage::Champs().ModesArchivage;
   modes = static_cast<std::uint8_t>(coche ? modes | bit : modes & ~bit);
   ArchivageModifie();
 }
 
 void TFicheParametreSauvegarde::SaisirHeureArchivage(int minutes) {
-  std::int32_t& heure = *A::Champs().HeureArchivage;
+  std::int32_t& heure = *Archivage::Champs().HeureArchivage;
   if (minutes < 0 || minutes > 1439 || minutes == heure) return;
   heure = minutes;
   ArchivageModifie();
 }
 
 bool TFicheParametreSauvegarde::SaisirNombreArchives(std::string_view texte) {
-  std::int32_t& nombre = *A::Champs().NombreArchives;
+  std::int32_t& nombre = *Archivage::Champs().NombreArchives;
   int valeur = 0;
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
   const bool valide = erreur == std::errc() && fin == texte.data() + texte.size() &&
@@ -259,7 +259,7 @@ bool TFicheParametreSauvegarde::SaisirNombreArchives(std::string_view texte) {
 void TFicheParametreSauvegarde::ChoisirDossierArchives(const std::string& dossier) {
   std::string d = dossier;
   while (d.size() > 1 && d.back() == '/') d.pop_back();
-  ShortString<255>& stocke = *A::Champs().DossierArchives;
+  ShortString<255>& stocke = *Archivage::Champs().DossierArchives;
   if (d.empty() || d.size() > 255 || d == stocke.str()) return;
   stocke = ShortString<255>(d);
   ArchivageModifie();
@@ -268,7 +268,7 @@ void TFicheParametreSauvegarde::ChoisirDossierArchives(const std::string& dossie
 void TFicheParametreSauvegarde::BtnParcourirClick() {
   const QString dossier = QFileDialog::getExistingDirectory(
       this, VersQString(Traduire("FicParametrePreferencesSauvegardeTitreParcourir")),
-      VersQString(A::DossierArchives()));
+      VersQString(Archivage::DossierArchives()));
   if (!dossier.isEmpty()) ChoisirDossierArchives(DepuisQString(dossier));
 }
 

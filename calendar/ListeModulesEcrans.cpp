@@ -9,6 +9,8 @@
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
+#include "calendar/FicParametrePlacementRencontre.h"
+#include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FicParametrePreferencesRessources.h"
 #include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FicPeriodes.h"
@@ -30,6 +32,9 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
       {"FicParamPrefGenerales", &FicParamPrefGenerales::Initialiser,
        &FicParamPrefGenerales::Finaliser},
+      {"FicParametrePreferencesPlacement", &FicParametrePreferencesPlacement::Initialiser,
+       &FicParametrePreferencesPlacement::Finaliser},
+      {"FicParametrePlacementRencontre", &FicParametrePlacementRencontre::Initialiser, nullptr},
       {"FicParametrePreferencesRessources", &FicParametrePreferencesRessources::Initialiser,
        nullptr},
       {"FicParametreSauvegarde", &FicParametreSauvegarde::Initialiser, nullptr},

@@ -19,6 +19,8 @@
 
 #include "FicheParametreDeTest.h"
 #include "calendar/FicParamPrefGenerales.h"
+#include "calendar/FicParametrePlacementRencontre.h"
+#include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FicParametrePreferencesRessources.h"
 #include "calendar/FicParametreSauvegarde.h"
 #include "framework/Times.h"
@@ -262,6 +264,8 @@ TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiable
       {"PAGEGEN", {"EditSemaineA", "EditSemaineB", "CheckImprimerNomBase"}},
       {"PAGERESS", {"CheckBoxNomParties", "CheckBoxNomPartiesPartiel", "CheckBoxDiscipline"}},
       {"SAUVARCH", {}},
+      {"PLACCOURS", {}},
+      {"PLACRENC", {}},
   };
   for (const Cas& c : cas) {
     ASSERT_TRUE(fiche.ActiverOnglet("PREF", c.Onglet)) << c.Onglet;
@@ -316,6 +320,84 @@ TEST_F(XeFicParametre, AnnulerRendAussiLesReglagesDeLUtilisateur) {
   }
   EXPECT_FALSE(Utilisateur().Confirmer);
   Utilisateur() = TParametresUtilisateur{};
+}
+
+TEST_F(XeFicParametre, LePlacementManuelDesCoursGardeDeplacementEtEtatCoherents) {
+  using P = TFicheParametrePreferencesPlacement;
+  Utilisateur() = TParametresUtilisateur{};
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "PLACCOURS");
+  ASSERT_NE(page, nullptr);
+  // The state 3 shows neither state box; moving is allowed while the
+  // locked courses may be unplaced.
+  EXPECT_FALSE(page->CheckEtatPositionImpose->isChecked());
+  EXPECT_FALSE(page->CheckEtatPositionTjsPose->isChecked());
+  EXPECT_FALSE(page->CheckDeplacement->isEnabled());
+  EXPECT_TRUE(page->CheckDeplacement->isChecked());
+
+  page->CheckVerrouillage->click();
+  EXPECT_TRUE(Utilisateur().NePasDeplacerVerrouilles);
+  EXPECT_TRUE(page->CheckDeplacement->isEnabled());
+  page->CheckDeplacement->click();
+  EXPECT_FALSE(Utilisateur().DeplacementVerrouilles);
+  // Unticked again: moving the locked courses is allowed again.
+  page->CheckVerrouillage->click();
+  EXPECT_FALSE(Utilisateur().NePasDeplacerVerrouilles);
+  EXPECT_TRUE(Utilisateur().DeplacementVerrouilles);
+  EXPECT_TRUE(page->CheckDeplacement->isChecked());
+  EXPECT_FALSE(page->CheckDeplacement->isEnabled());
+  page->CheckVerrouillage->click();
+  EXPECT_TRUE(page->CheckDeplacement->isEnabled());
+  EXPECT_TRUE(page->CheckDeplacement->isChecked());
+
+  struct Cas {
+    QCheckBox* Boite;
+    std::uint8_t Etat;
+    bool Impose, TjsPose;
+  };
+  const Cas cas[] = {
+      {page->CheckEtatPositionImpose, 1, true, false},
+      {page->CheckEtatPositionTjsPose, 2, false, true},  // unticks the other
+      {page->CheckEtatPositionTjsPose, 3, false, false},
+  };
+  for (const Cas& c : cas) {
+    c.Boite->click();
+    EXPECT_EQ(Utilisateur().EtatPoseManuelle, c.Etat);
+    EXPECT_EQ(page->CheckEtatPositionImpose->isChecked(), c.Impose);
+    EXPECT_EQ(page->CheckEtatPositionTjsPose->isChecked(), c.TjsPose);
+  }
+  EXPECT_EQ(page->PanelPreferences, nullptr);
+}
+
+TEST_F(XeFicParametre, LesRencontresSeCompactentPourLesProfesseursOuLesParents) {
+  using P = TFicheParametreRencontre;
+  Utilisateur() = TParametresUtilisateur{};
+  Infos().CalculRencontres = 2 | 8;  // the parents, and another option of the calculation
+  WinFichier::ComposantBaseModifie = false;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "PLACRENC");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->CheckBoxCompacterPourProfs->isChecked());
+  EXPECT_TRUE(page->CheckBoxCompacterPourParents->isChecked());
+  page->CheckBoxCompacterPourProfs->click();
+  EXPECT_EQ(Infos().CalculRencontres, 1 | 2 | 8);
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  page->CheckBoxCompacterPourParents->click();
+  EXPECT_EQ(Infos().CalculRencontres, 1 | 8);
+
+  // The user's settings of the meetings: no change marked on the base.
+  WinFichier::ComposantBaseModifie = false;
+  page->CheckEtatPositionImpose->click();
+  EXPECT_EQ(Utilisateur().RencontresEtatPoseManuelle, 1);
+  page->CheckEtatPositionImpose->click();
+  EXPECT_EQ(Utilisateur().RencontresEtatPoseManuelle, 3);
+  page->CheckVerrouillage->click();
+  page->CheckDeplacement->click();
+  EXPECT_TRUE(Utilisateur().RencontresNePasDeplacerVerrouillees);
+  EXPECT_FALSE(Utilisateur().RencontresDeplacementVerrouillees);
+  page->CheckVerrouillage->click();
+  EXPECT_TRUE(Utilisateur().RencontresDeplacementVerrouillees);
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
 }
 
 // Every page drawn in the window; with ZEM_CAPTURES naming a folder, the
