@@ -15,6 +15,7 @@
 #include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/FrameParametrePreferencesHTML.h"
 
 namespace zem {
 
@@ -38,6 +39,7 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicParametrePreferencesRessources", &FicParametrePreferencesRessources::Initialiser,
        nullptr},
       {"FicParametreSauvegarde", &FicParametreSauvegarde::Initialiser, nullptr},
+      {"FrameParametrePreferencesHTML", &FrameParametrePreferencesHTML::Initialiser, nullptr},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
       {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
       {"FicChoixDatesAcademie", FicChoixDatesAcademie::Initialiser, nullptr},

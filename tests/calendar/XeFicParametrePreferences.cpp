@@ -23,6 +23,7 @@
 #include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FicParametrePreferencesRessources.h"
 #include "calendar/FicParametreSauvegarde.h"
+#include "calendar/FrameParametrePreferencesHTML.h"
 #include "framework/Times.h"
 #include "framework/ZemTimer.h"
 #include "model/relations/WinEffectif.h"
@@ -30,6 +31,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "store/ModesConsultation.h"
+#include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -266,6 +268,7 @@ TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiable
       {"SAUVARCH", {}},
       {"PLACCOURS", {}},
       {"PLACRENC", {}},
+      {"HTML", {}},
   };
   for (const Cas& c : cas) {
     ASSERT_TRUE(fiche.ActiverOnglet("PREF", c.Onglet)) << c.Onglet;
@@ -398,6 +401,42 @@ TEST_F(XeFicParametre, LesRencontresSeCompactentPourLesProfesseursOuLesParents) 
   page->CheckVerrouillage->click();
   EXPECT_TRUE(Utilisateur().RencontresDeplacementVerrouillees);
   EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+}
+
+TEST_F(XeFicParametre, LaPublicationWebSeFaitPresDeLaBaseOuAutourDuFichierRacineChoisi) {
+  using P = TFrameParametrePreferencesHTML;
+  const std::string avant = NetBases::FichierCourant;
+  NetBases::FichierCourant = "/srv/bases/Cours.ZEM";
+  WinPreference::FichierHTML(0).clear();
+  struct Cas {
+    const char* Stocke;
+    const char* Dossier;
+    const char* Racine;
+  };
+  for (const Cas& c : {Cas{"", "/srv/bases/Cours_Html", "/srv/bases/Cours_Html/indexzems.html"},
+                       Cas{"/srv/web/edt/index.htm", "/srv/web/edt", "/srv/web/edt/index.htm"}}) {
+    WinPreference::FichierHTML(0) = c.Stocke;
+    const auto chemins = FrameParametrePreferencesHTML::CheminsPublication();
+    EXPECT_EQ(chemins.Dossier, c.Dossier) << c.Stocke;
+    EXPECT_EQ(chemins.FichierRacine, c.Racine) << c.Stocke;
+  }
+  WinPreference::FichierHTML(0).clear();
+
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "PREF", "HTML");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(DepuisQString(page->LabelFichierRacine->text()), "indexzems.html");
+  EXPECT_EQ(DepuisQString(page->LabelRepertoire->text()), "/srv/bases/Cours_Html");
+  EXPECT_FALSE(page->ChoisirFichierRacine("/srv/web/notes.txt"));
+  EXPECT_TRUE(WinPreference::FichierHTML(0).empty());
+  EXPECT_TRUE(page->ChoisirFichierRacine("/srv/web/edt/accueil.html"));
+  EXPECT_EQ(WinPreference::FichierHTML(0), "/srv/web/edt/accueil.html");
+  EXPECT_EQ(DepuisQString(page->LabelFichierRacine->text()), "accueil.html");
+  EXPECT_EQ(DepuisQString(page->LabelRepertoire->text()), "/srv/web/edt");
+  // Annuler gives the former root file back.
+  fiche.BtnAnnuler->click();
+  EXPECT_TRUE(WinPreference::FichierHTML(0).empty());
+  NetBases::FichierCourant = avant;
 }
 
 // Every page drawn in the window; with ZEM_CAPTURES naming a folder, the
