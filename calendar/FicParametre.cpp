@@ -578,7 +578,9 @@ QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);
   Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages)});
+                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages),
+                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
+                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ReconstruireViolations)});
   TGroupesParametres& g = Groupes();
   g.AjouterGroupe("ETAB", "WinEtatPageEtablissement", 0);
   g.AjouterGroupe("GEN", "WinEtatPageGeneraux", 1);

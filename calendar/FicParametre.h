@@ -210,9 +210,16 @@ std::string AbregerChemin(const std::string& chemin,
 
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above
-// this layer): none installed, nothing more is refreshed.
+// this layer): none installed, nothing more is refreshed. And those the
+// pages of the day's shape call: the timetable statistics counted again
+// after a change of the worked half days or of the midday break, and the
+// violations of the soft constraints rebuilt, when their manager runs and
+// needs it, once a page that changed them closes; none installed, neither
+// is done.
 struct TServicesFicheParametres {
   std::function<void()> ActualiserAffichages;
+  std::function<void()> CalculerStatistiques;
+  std::function<void()> ReconstruireViolations;
 };
 inline TServicesFicheParametres Services;
 

@@ -7,6 +7,7 @@
 #include "calendar/FicParamPrefGenerales.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementMiJournee.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
 #include "calendar/FicParametrePlacementRencontre.h"
@@ -26,6 +27,8 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicAnneeScolaire", &FicAnneeScolaire::Initialiser, &FicAnneeScolaire::Finaliser},
       {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementMiJournee", &FicParametreEtablissementMiJournee::Initialiser,
        nullptr},
       {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
        nullptr},

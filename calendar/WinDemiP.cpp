@@ -113,6 +113,13 @@ std::int32_t PlaceDeLHeure(bool heuresPleinesSeulement, TDateTime heure) {
   return i;
 }
 
+std::int32_t PremierePlaceAffichee(bool heuresPleinesSeulement) {
+  const TypeInfosBase& p = Infos();
+  if (p.HeuresParJour < 6) return 0;
+  return std::min(PlaceDeLHeure(heuresPleinesSeulement, 10.0 / 24.0),
+                  (p.HeuresParJour - 6) * PlacesParHeure(p));
+}
+
 void InitialiserDemiPension(TypeInfosBase& infos) {
   if (Debuts().empty()) return;
   infos.DemiPension.DebutDemiPension = PlaceDeLHeure(false, 0.5);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimeEdit>
 
@@ -19,6 +20,8 @@
 
 #include "FicheParametreDeTest.h"
 #include "calendar/FicParamPrefGenerales.h"
+#include "calendar/FicParametreEtablissementMiJournee.h"
+#include "calendar/WinDemiP.h"
 #include "calendar/FicParametrePlacementRencontre.h"
 #include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FicParametrePreferencesRessources.h"
@@ -32,6 +35,7 @@
 #include "model/resources/WinGroupe.h"
 #include "store/ModesConsultation.h"
 #include "store/NetBases.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -269,9 +273,11 @@ TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiable
       {"PLACCOURS", {}},
       {"PLACRENC", {}},
       {"HTML", {}},
+      {"MIJOURNEE", {}},
   };
   for (const Cas& c : cas) {
-    ASSERT_TRUE(fiche.ActiverOnglet("PREF", c.Onglet)) << c.Onglet;
+    ASSERT_TRUE(fiche.ActiverOnglet(FicParametre::CodeGroupeDeLOnglet(c.Onglet), c.Onglet))
+        << c.Onglet;
     std::vector<std::string> libres;
     for (QWidget* w : fiche.Page()->findChildren<QWidget*>())
       if (FicParametre::LaisseEnConsultation(w) && w->isEnabled())
@@ -439,9 +445,120 @@ TEST_F(XeFicParametre, LaPublicationWebSeFaitPresDeLaBaseOuAutourDuFichierRacine
   NetBases::FichierCourant = avant;
 }
 
+TEST_F(XeFicParametre, LaPauseDeMiJourneeSeDeplaceDansSesBornes) {
+  using P = TFicheParametreEtablissementMiJournee;
+  // The break from noon for an hour, as a new base with its times has it.
+  WinDemiP::InitialiserDemiPension(Infos());
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "MIJOURNEE");
+  ASSERT_NE(page, nullptr);
+  TParametresDemiPension& dp = Infos().DemiPension;
+  const int pph = Infos().PlacesParJour / Infos().HeuresParJour;
+  const int m0 = page->PremierePlace();
+  ASSERT_EQ(m0, WinDemiP::PremierePlaceAffichee(false));
+  ASSERT_GT(m0, 1);
+  ASSERT_LT(dp.DebutDemiPension, dp.FinDemiPension);
+  // The first list starts at the earliest end of the morning.
+  EXPECT_EQ(page->ComboBoxDemiJournee->itemText(0), page->GrilleFermeture->verticalHeaderItem(m0)->text());
+  EXPECT_EQ(page->ComboBoxDemiJournee->currentIndex(), dp.DebutDemiPension - m0);
+
+  struct Cas {
+    bool ApresMidi;
+    int Rang;
+    bool Admis;
+  };
+  const int debut = dp.DebutDemiPension, fin = dp.FinDemiPension;
+  const Cas cas[] = {
+      {false, m0 - 1, false}, {false, m0, true},       {false, fin, true},
+      {false, fin + 1, false}, {true, debut - 1, false}, {true, debut, true},
+      {true, m0 + 6 * pph, m0 + 6 * pph < Infos().PlacesParJour},
+      {true, m0 + 6 * pph + 1, false}, {true, Infos().PlacesParJour, false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(page->RangAdmis(c.ApresMidi, c.Rang), c.Admis) << c.Rang;
+
+  // A bar let go on an admitted row moves the limit; the lists follow.
+  WinFichier::ComposantBaseModifie = false;
+  EXPECT_FALSE(page->DeplacerBarre(false, m0 - 1));
+  EXPECT_EQ(dp.DebutDemiPension, debut);
+  EXPECT_TRUE(page->DeplacerBarre(false, debut - 1));
+  EXPECT_EQ(dp.DebutDemiPension, debut - 1);
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  EXPECT_EQ(page->ComboBoxDemiJournee->currentIndex(), debut - 1 - m0);
+  page->ComboBoxDemiJourneeApresMidiChange(fin + 1 - dp.DebutDemiPension);
+  EXPECT_EQ(dp.FinDemiPension, fin + 1);
+
+  // The afternoon's bar dragged with the mouse, one row down.
+  const auto souris = [&](QEvent::Type type, int rang) {
+    const QPoint cellule = page->GrilleFermeture->viewport()->mapTo(page, QPoint(0, rang * 18));
+    const QPointF ici(5, cellule.y() - page->PanelFinDP->y());
+    QMouseEvent e(type, ici, page->PanelFinDP->mapToGlobal(ici), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(page->PanelFinDP, &e);
+  };
+  souris(QEvent::MouseButtonPress, fin + 1);
+  souris(QEvent::MouseMove, fin + 2);
+  souris(QEvent::MouseButtonRelease, fin + 2);
+  EXPECT_EQ(dp.FinDemiPension, fin + 2);
+
+  // With half-board on, the break is set on the lunch page only.
+  dp.DemiPension = 1;
+  page->Actualiser();
+  EXPECT_FALSE(page->DeplacerBarre(false, debut));
+  EXPECT_FALSE(page->ComboBoxDemiJournee->isEnabled());
+  EXPECT_FALSE(page->LabelMessageDemiPension->isHidden());
+  dp.DemiPension = 0;
+}
+
+TEST_F(XeFicParametre, LesDemiJourneesNonTravailleesSeCliquentHorsDeLaPause) {
+  using P = TFicheParametreEtablissementMiJournee;
+  // The break from noon for an hour, as a new base with its times has it.
+  WinDemiP::InitialiserDemiPension(Infos());
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "MIJOURNEE");
+  ASSERT_NE(page, nullptr);
+  const TParametresDemiPension& dp = Infos().DemiPension;
+  ASSERT_GT(dp.FinDemiPension - dp.DebutDemiPension, 0);
+  const int pause = dp.DebutDemiPension;
+  page->GrilleFermetureSurGrilleMouseDown(1, pause);
+  EXPECT_EQ(Infos().MatinsNonTravailles[1], 0);
+  EXPECT_EQ(Infos().ApresMidisNonTravailles[1], 0);
+  page->GrilleFermetureSurGrilleMouseDown(1, 0);
+  EXPECT_EQ(Infos().MatinsNonTravailles[1], 1);
+  EXPECT_TRUE(page->CelluleFermee(1, 0));
+  EXPECT_TRUE(page->CelluleFermee(1, pause));  // the break goes with the morning
+  EXPECT_FALSE(page->CelluleFermee(1, dp.FinDemiPension));
+  EXPECT_FALSE(page->CelluleFermee(0, 0));
+  // Only the afternoon closed: the break goes with it.
+  page->GrilleFermetureSurGrilleMouseDown(1, 0);
+  page->GrilleFermetureSurGrilleMouseDown(1, dp.FinDemiPension);
+  EXPECT_EQ(Infos().MatinsNonTravailles[1], 0);
+  EXPECT_EQ(Infos().ApresMidisNonTravailles[1], 1);
+  EXPECT_TRUE(page->CelluleFermee(1, pause));
+  EXPECT_FALSE(page->CelluleFermee(1, 0));
+
+  // The days ignored, by their day index.
+  ASSERT_GE(page->JoursIgnores.size(), 3u);
+  Infos().JourneesAIgnorer = 0;
+  page->JoursIgnores[2]->click();
+  const int indice = WinJoursOuvres::IndiceDuJourOuvre(0, 2);
+  EXPECT_EQ(Infos().JourneesAIgnorer, 1 << indice);
+  page->JoursIgnores[2]->click();
+  EXPECT_EQ(Infos().JourneesAIgnorer, 0);
+
+  const std::uint8_t pleines = Infos().HeuresPleinesApresPause;
+  page->CBHeuresPleines->click();
+  EXPECT_NE(Infos().HeuresPleinesApresPause, pleines);
+  // Annuler gives all of it back.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(Infos().ApresMidisNonTravailles[1], 0);
+  EXPECT_EQ(Infos().HeuresPleinesApresPause, pleines);
+}
+
 // Every page drawn in the window; with ZEM_CAPTURES naming a folder, the
 // window on each page is written there (named after its tab).
 TEST_F(XeFicParametre, ChaquePageSeDessineDansLaFenetre) {
+  WinDemiP::InitialiserDemiPension(Infos());
   TFicheParametresPrincipale fiche;
   fiche.Initialiser(FicParametre::Groupes());
   fiche.show();
