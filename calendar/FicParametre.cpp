@@ -22,11 +22,13 @@
 #include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/WinOuverture.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
@@ -512,6 +514,15 @@ void FigerPage(QWidget* page) {
       if (!qobject_cast<QScrollBar*>(w)) w->setEnabled(false);
     }
   }
+}
+
+std::string HeureDeLaPlace(int place) {
+  const WinOuverture::TDonneesBase& d =
+      WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  const int n = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::vector<THorairePlace>& t = place < n ? d.Horaires1 : d.Horaires2;
+  const std::size_t i = static_cast<std::size_t>(std::clamp(place, 0, std::max(0, n - 1)));
+  return i < t.size() ? Horaires::CorrigerSeparateurHeure(t[i].Heure.str()) : std::to_string(place);
 }
 
 std::string AbregerChemin(const std::string& chemin,

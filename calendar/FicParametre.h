@@ -201,6 +201,10 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, const std::string& titre, co
 QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, int tag,
                     const QRect& place);
 
+// The time at the boundary before a place of the day: its start time, or
+// for the place after the last, the end of the day.
+std::string HeureDeLaPlace(int place);
+
 // A path shortened until the test says it fits: the folders between its
 // first and its last replaced by "...", fewer and fewer of the last kept;
 // then the name itself cut in its middle ("left...right"), 4 characters

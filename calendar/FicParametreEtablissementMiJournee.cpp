@@ -55,16 +55,6 @@ int PlacesParHeureMiJournee() {
   return std::max(1, p.PlacesParJour / std::max(1, p.HeuresParJour));
 }
 
-// The time at the top of a place's row: its start, or for the row after the
-// last place, the end of the day.
-std::string HeureDeLaPlace(int place) {
-  const WinOuverture::TDonneesBase& d =
-      WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
-  const int n = InfosMiJournee().PlacesParJour;
-  const std::vector<THorairePlace>& t = place < n ? d.Horaires1 : d.Horaires2;
-  const std::size_t i = static_cast<std::size_t>(std::clamp(place, 0, std::max(0, n - 1)));
-  return i < t.size() ? Horaires::CorrigerSeparateurHeure(t[i].Heure.str()) : std::to_string(place);
-}
 
 }  // namespace
 
@@ -185,7 +175,7 @@ void TFicheParametreEtablissementMiJournee::RemplirGrille() {
   }
   GrilleFermeture->setHorizontalHeaderLabels(titres);
   QStringList lignes;
-  for (int p = 0; p < places; ++p) lignes << VersQString(HeureDeLaPlace(p));
+  for (int p = 0; p < places; ++p) lignes << VersQString(FicParametre::HeureDeLaPlace(p));
   GrilleFermeture->setVerticalHeaderLabels(lignes);
   const TParametresDemiPension& dp = infos.DemiPension;
   for (int c = 0; c < jours; ++c)
@@ -229,12 +219,12 @@ void TFicheParametreEtablissementMiJournee::RemplirCombosMiJournee() {
   const QSignalBlocker b2(ComboBoxDemiJourneeApresMidi);
   ComboBoxDemiJournee->clear();
   for (int p = premierePlace_; p <= dp.FinDemiPension; ++p)
-    ComboBoxDemiJournee->addItem(VersQString(HeureDeLaPlace(p)));
+    ComboBoxDemiJournee->addItem(VersQString(FicParametre::HeureDeLaPlace(p)));
   ComboBoxDemiJournee->setCurrentIndex(dp.DebutDemiPension - premierePlace_);
   ComboBoxDemiJourneeApresMidi->clear();
   const int dernier = std::min(premierePlace_ + 6 * PlacesParHeureMiJournee(), places);
   for (int p = dp.DebutDemiPension; p <= dernier; ++p)
-    ComboBoxDemiJourneeApresMidi->addItem(VersQString(HeureDeLaPlace(p)));
+    ComboBoxDemiJourneeApresMidi->addItem(VersQString(FicParametre::HeureDeLaPlace(p)));
   ComboBoxDemiJourneeApresMidi->setCurrentIndex(dp.FinDemiPension - dp.DebutDemiPension);
 }
 
