@@ -6,6 +6,7 @@
 #include "calendar/FicParametre.h"
 #include "calendar/FicParamPrefGenerales.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
+#include "calendar/FicParametreEtablissementDemiPension.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementMiJournee.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
@@ -29,6 +30,8 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
        nullptr},
       {"FicParametreEtablissementMiJournee", &FicParametreEtablissementMiJournee::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementDemiPension", &FicParametreEtablissementDemiPension::Initialiser,
        nullptr},
       {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
        nullptr},

@@ -140,8 +140,11 @@ void ReinitialiserServices(TypeInfosBase& infos) {
 }
 
 void BornerServices() {
+  if (Bloc().DemiPension != 0) RecalerServices();
+}
+
+void RecalerServices() {
   TParametresDemiPension& b = Bloc();
-  if (b.DemiPension == 0) return;
   const std::int32_t d = b.DebutDemiPension, f = b.FinDemiPension;
   for (TServiceDemiPension& s : b.ServiceDemiPension) {
     if (s.FinService == s.DebutService) {

@@ -51,6 +51,9 @@ void InitialiserDemiPension(TypeInfosBase& infos);
 void ReinitialiserServices(TypeInfosBase& infos);
 // Every service brought within the lunch range (half-board on only).
 void BornerServices();
+// The same whether half-board is on or not (the lunch page moves the range
+// of services kept while half-board is off).
+void RecalerServices();
 // The lunch range is missing on a long day, upside down, or a service lies
 // outside it.
 bool DemiPensionIncorrecte();

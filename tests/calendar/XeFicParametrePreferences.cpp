@@ -20,6 +20,7 @@
 
 #include "FicheParametreDeTest.h"
 #include "calendar/FicParamPrefGenerales.h"
+#include "calendar/FicParametreEtablissementDemiPension.h"
 #include "calendar/FicParametreEtablissementMiJournee.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametrePlacementRencontre.h"
@@ -35,6 +36,7 @@
 #include "model/resources/WinGroupe.h"
 #include "store/ModesConsultation.h"
 #include "store/NetBases.h"
+#include "store/WinOuverture.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
@@ -274,6 +276,7 @@ TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiable
       {"PLACRENC", {}},
       {"HTML", {}},
       {"MIJOURNEE", {}},
+      {"DEMIPENSION", {}},
   };
   for (const Cas& c : cas) {
     ASSERT_TRUE(fiche.ActiverOnglet(FicParametre::CodeGroupeDeLOnglet(c.Onglet), c.Onglet))
@@ -553,6 +556,132 @@ TEST_F(XeFicParametre, LesDemiJourneesNonTravailleesSeCliquentHorsDeLaPause) {
   fiche.BtnAnnuler->click();
   EXPECT_EQ(Infos().ApresMidisNonTravailles[1], 0);
   EXPECT_EQ(Infos().HeuresPleinesApresPause, pleines);
+}
+
+TEST_F(XeFicParametre, LesServicesDeDemiPensionSAllumentDansLOrdre) {
+  using P = TFicheParametreEtablissementDemiPension;
+  WinDemiP::InitialiserDemiPension(Infos());
+  TParametresDemiPension& b = Infos().DemiPension;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "DEMIPENSION");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(b.DemiPension, 0);
+  const auto actifs = [&] {
+    std::string t;
+    for (const TServiceDemiPension& s : b.ServiceDemiPension) t += s.ServiceActif ? '1' : '0';
+    return t;
+  };
+  // The first service's button turns half-board on; a service comes on
+  // only after the one before it; switching one off switches the later ones off.
+  struct Cas {
+    int Service;
+    const char* Actifs;
+    std::uint8_t DemiPension;
+  };
+  const Cas cas[] = {
+      {0, "1000", 1}, {2, "1000", 1}, {1, "1100", 1}, {2, "1110", 1},
+      {3, "1111", 1}, {1, "1000", 1}, {0, "0000", 0},
+  };
+  for (const Cas& c : cas) {
+    page->BoutonDemip[static_cast<std::size_t>(c.Service)]->click();
+    EXPECT_EQ(actifs(), c.Actifs) << c.Service;
+    EXPECT_EQ(b.DemiPension, c.DemiPension) << c.Service;
+  }
+  // Half-board off keeps the services' flags; on again, they show as they were.
+  page->BoutonDemip[0]->click();
+  page->BoutonDemip[1]->click();
+  page->DemiPension->click();
+  EXPECT_EQ(b.DemiPension, 0);
+  EXPECT_EQ(actifs(), "1100");
+  EXPECT_FALSE(page->BoutonDemip[1]->isChecked());
+  page->DemiPension->click();
+  EXPECT_TRUE(page->BoutonDemip[1]->isChecked());
+  EXPECT_NE(page->ZemPanel7->text().indexOf(QLatin1Char('2')), -1);
+
+  // The maxima: their edits open while they apply, the balancing otherwise.
+  page->Repartition->click();
+  EXPECT_EQ(b.Repartition, 1);
+  EXPECT_TRUE(page->CBEquilibrerServices->isHidden());
+  EXPECT_TRUE(page->Effectif[1]->isEnabled());
+  EXPECT_FALSE(page->Effectif[2]->isEnabled());
+  page->Effectif[1]->setValue(7);
+  page->SaisieEffectifExit(1);
+  EXPECT_EQ(b.ServiceDemiPension[1].MaximumClasses, 7);
+  page->Repartition->click();
+  EXPECT_EQ(b.Repartition, 0);
+  EXPECT_FALSE(page->CBEquilibrerServices->isHidden());
+  EXPECT_FALSE(page->Effectif[1]->isEnabled());
+  page->CBEquilibrerServices->click();
+  EXPECT_EQ(Infos().EquilibrerServicesDemiPension, 1);
+
+  page->JoursDemiPension[0]->click();
+  EXPECT_EQ(Infos().JoursConcernesParDemiPension[0] != 0, page->JoursDemiPension[0]->isChecked());
+}
+
+TEST_F(XeFicParametre, LaPlageDeDemiPensionEtSesServicesRestentDansLeursBornes) {
+  using P = TFicheParametreEtablissementDemiPension;
+  WinDemiP::InitialiserDemiPension(Infos());
+  TParametresDemiPension& b = Infos().DemiPension;
+  b.DemiPension = 1;
+  b.ServiceDemiPension[0].ServiceActif = 1;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<P>(fiche, "ETAB", "DEMIPENSION");
+  ASSERT_NE(page, nullptr);
+  const int d = b.DebutDemiPension, f = b.FinDemiPension;
+  ASSERT_GE(f - d, 2);
+  // A service one place wide at least, within the range.
+  EXPECT_TRUE(page->DeplacerService(0, d, d + 2));
+  EXPECT_FALSE(page->DeplacerService(0, d - 1, d + 1));
+  EXPECT_FALSE(page->DeplacerService(0, d + 1, d + 1));
+  EXPECT_FALSE(page->DeplacerService(0, d, f + 1));
+  EXPECT_EQ(b.ServiceDemiPension[0].DebutService, d);
+  EXPECT_EQ(b.ServiceDemiPension[0].FinService, d + 2);
+  // The cursors within the scale and one place apart; the services follow.
+  EXPECT_FALSE(page->DeplacerCurseur(1, page->PremierePlace() - 1));
+  EXPECT_FALSE(page->DeplacerCurseur(1, f));
+  EXPECT_FALSE(page->DeplacerCurseur(2, page->DernierePlace() + 1));
+  EXPECT_TRUE(page->DeplacerCurseur(1, d + 1));
+  EXPECT_EQ(b.DebutDemiPension, d + 1);
+  EXPECT_EQ(b.ServiceDemiPension[0].DebutService, d + 1);
+  EXPECT_TRUE(page->DeplacerCurseur(2, f + 1));
+  EXPECT_TRUE(page->DeplacerService(0, d + 1, f + 1));
+  EXPECT_TRUE(page->DeplacerCurseur(2, d + 2));
+  EXPECT_EQ(b.ServiceDemiPension[0].FinService, d + 2);
+
+  // A range that no longer holds its services is widened to them when shown.
+  b.ServiceDemiPension[0].DebutService = d - 1;
+  b.ServiceDemiPension[0].FinService = d + 4;
+  page->AfficherParametres();
+  EXPECT_EQ(b.DebutDemiPension, d - 1);
+  EXPECT_EQ(b.FinDemiPension, d + 4);
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(b.DebutDemiPension, d);
+  EXPECT_EQ(b.FinDemiPension, f);
+}
+
+TEST_F(XeFicParametre, LaPremierePlaceDeLEchelleEstDixHeuresAuPlusSixHeuresAvantLaFin) {
+  // The day starts at 08:00 with places of half an hour.
+  struct Cas {
+    int Heures;
+    int Attendu;
+  };
+  for (const Cas& c : {Cas{10, 4}, Cas{7, 2}, Cas{5, 0}}) {
+    TypeInfosBase& p = WinPreference::InfosBaseCourante();
+    const TypeInfosBase avant = p;
+    p.HeuresParJour = c.Heures;
+    p.PlacesParJour = 2 * c.Heures;
+    auto& debuts = WinOuverture::DonneesBases[0].Horaires1;
+    const auto anciens = debuts;
+    debuts.assign(static_cast<std::size_t>(p.PlacesParJour), THorairePlace{});
+    for (int i = 0; i < p.PlacesParJour; ++i) {
+      const int heure = 8 + i / 2;
+      const std::string t = (heure < 10 ? "0" : "") + std::to_string(heure) + (i % 2 ? "h30" : "h00");
+      debuts[static_cast<std::size_t>(i)].Heure = ShortString<5>(t);
+    }
+    EXPECT_EQ(WinDemiP::PremierePlaceAffichee(false), c.Attendu) << c.Heures;
+    debuts = anciens;
+    p = avant;
+  }
 }
 
 // Every page drawn in the window; with ZEM_CAPTURES naming a folder, the
