@@ -29,6 +29,7 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinOuverture.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
@@ -396,6 +397,9 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
         base->RestaurerInstantane(false);
         WinPreference::CalculerDimensionsGrille(NetBase::BaseCourante);
         WinDomaine::CalculerSemainesDeLAnnee();
+        // The save and archive timers follow the settings given back.
+        WinArchivageEtSauvegarde::ProgrammerSauvegarde();
+        WinArchivageEtSauvegarde::ProgrammerArchivage();
       }
     }
   }

@@ -206,6 +206,12 @@ TEST_F(XeFicParametre, LaSauvegardeEtLArchivageSuiventLaPageEtLesMinuteries) {
   page->ChoisirDossierArchives("/srv/archives/");
   EXPECT_EQ(c.DossierArchives->str(), "/srv/archives");
   EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  // Annuler: the settings back, and the save timer with them.
+  fiche.BtnAnnuler->click();
+  EXPECT_EQ(*c.SauvegardeAutomatique, 1);
+  EXPECT_EQ(*c.DelaiSauvegarde, A::DelaiSauvegardeParDefaut);
+  EXPECT_EQ(A::MinuterieSauvegarde().Interval(), 1800000u);
+  EXPECT_TRUE(A::MinuterieSauvegarde().Enabled() || A::NiveauSuspension() > 0);
 }
 
 TEST_F(XeFicParametre, LesPreferencesDesRessourcesNommentLesPartiesEtDonnentLeServiceParDefaut) {
