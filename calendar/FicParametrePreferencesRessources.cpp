@@ -60,10 +60,12 @@ TFicheParametrePreferencesRessources::TFicheParametrePreferencesRessources(QWidg
         QRect(12, 22, 690, 20));
   static constexpr const char* NomsRadios[] = {"RBNomPartie1", "RBNomPartie2", "RBNomPartie3",
                                                "RBNomPartie4"};
+  const std::string textes[] = {Traduire("FicEtatNomPartie1"), Traduire("FicEtatNomPartie2"),
+                                Traduire("FicEtatNomPartie3"), Traduire("FicEtatNomPartie4")};
   for (int i = 0; i < 4; ++i) {
-    RBNomPartie[static_cast<std::size_t>(i)] = FicParametre::Radio(
-        classes, NomsRadios[i], Traduire("FicEtatNomPartie" + std::to_string(i + 1)), i,
-        QRect(24 + (i % 2) * 340, 46 + (i / 2) * 24, 320, 22));
+    RBNomPartie[static_cast<std::size_t>(i)] =
+        FicParametre::Radio(classes, NomsRadios[i], textes[i], i,
+                            QRect(24 + (i % 2) * 340, 46 + (i / 2) * 24, 320, 22));
   }
   Label(classes, "LabelRessourcesAfficherNom", Traduire("FicEtatTitreAfficherNom"),
         QRect(12, 102, 690, 20));
