@@ -113,7 +113,8 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* owner) : TXeSkinFram
 
   GroupBoxPreferencesImpression =
       Groupe(this, "GroupBoxPreferencesImpression",
-             " " + Traduire("FicParamPrefGenPrefImpression") + " ", QRect(10, 100, 720, 84));
+             FicParametre::EntreBlancs(Traduire("FicParamPrefGenPrefImpression")),
+             QRect(10, 100, 720, 84));
   ControlesFiches::Label(GroupBoxPreferencesImpression, "LabelOption",
                          Traduire("FicParamPrefGenLabelOptionImpr"), QRect(12, 24, 220, 22));
   ControlesFiches::Label(GroupBoxPreferencesImpression, "LabelSemaineA",

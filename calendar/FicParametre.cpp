@@ -581,6 +581,13 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, const std::string& titre, co
   return groupe;
 }
 
+std::string EntreBlancs(const std::string& titre) {
+  std::string t(1, ' ');
+  t += titre;
+  t += ' ';
+  return t;
+}
+
 QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, int tag,
                     const QRect& place) {
   auto* radio = new QRadioButton(VersQString(texte), parent);

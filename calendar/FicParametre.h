@@ -198,6 +198,8 @@ bool TerminerSaisieEnPlace(QWidget* page, bool abandonner);
 // button carrying its tag (ControlesFiches::Tag).
 TXeSkinPanelTitre* TitrePage(QWidget* page, const std::string& texte);
 QGroupBox* Groupe(QWidget* parent, const char* nom, const std::string& titre, const QRect& place);
+// A group's title between two blanks, as some groups show theirs.
+std::string EntreBlancs(const std::string& titre);
 QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, int tag,
                     const QRect& place);
 

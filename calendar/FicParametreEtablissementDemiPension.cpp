@@ -316,8 +316,10 @@ void Page::AfficherNombreServices() {
   if (b.DemiPension != 0) {
     int n = 0;
     while (n < NombreServices && Service(n).ServiceActif != 0) ++n;
-    texte += " : " + std::to_string(n) + " " +
-             Traduire(n > 1 ? "FicEtatNBDemisPensionActives" : "FicEtatNBDemiPensionActivee");
+    texte += " : ";
+    texte += std::to_string(n);
+    texte += ' ';
+    texte += Traduire(n > 1 ? "FicEtatNBDemisPensionActives" : "FicEtatNBDemiPensionActivee");
   }
   ZemPanel7->setText(VersQString(texte));
 }

@@ -70,7 +70,8 @@ TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget
   const bool consultation = WinFichier::EnConsultation();
   FicParametre::TitrePage(this, Traduire("FicParametrePreferencesPlacementTitre"));
 
-  GroupBox7 = FicParametre::Groupe(this, "GroupBox7", " " + Traduire("FicEtatPlacementManuel") + " ",
+  GroupBox7 = FicParametre::Groupe(this, "GroupBox7",
+                                   FicParametre::EntreBlancs(Traduire("FicEtatPlacementManuel")),
                                    QRect(10, 40, 720, 140));
   CheckVerrouillage = Case(GroupBox7, "CheckVerrouillage",
                            Traduire("WinEtatPasDeposerCrsVerrouilles"), 0, QRect(40, 22, 660, 22));
@@ -88,7 +89,7 @@ TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget
 
   GroupBoxChoixMeilleurePlace = FicParametre::Groupe(
       this, "GroupBoxChoixMeilleurePlace",
-      " " + Traduire("FicParametrePreferencesPlacementChoixMeilleurePlace") + " ",
+      FicParametre::EntreBlancs(Traduire("FicParametrePreferencesPlacementChoixMeilleurePlace")),
       QRect(10, 190, 720, 60));
   if (PrefPlacement::Services.CreerPanneauPreferences) {
     PanelPreferences = PrefPlacement::Services.CreerPanneauPreferences(GroupBoxChoixMeilleurePlace, consultation);
