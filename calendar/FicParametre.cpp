@@ -6,25 +6,34 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "calendar/SemainesEvaluees.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
+#include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/WinOuverture.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -204,6 +213,8 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
           &TFicheParametresPrincipale::BtnAnnulerClick);
 
   // Everything the pages write until the window closes can be given back.
+  parametresUtilisateur_ = WinParametreUtilisateur::Parametres();
+  saisieEnMinutes_ = Times::Reglages().SaisieEnMinutes;
   if (TNetBase* base = BaseOuverte(); base && !base->AInstantane()) {
     base->PrendreInstantane();
     instantane_ = true;
@@ -386,8 +397,15 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
         base->RestaurerInstantane(false);
         WinPreference::CalculerDimensionsGrille(NetBase::BaseCourante);
         WinDomaine::CalculerSemainesDeLAnnee();
+        // The save and archive timers follow the settings given back.
+        WinArchivageEtSauvegarde::ProgrammerSauvegarde();
+        WinArchivageEtSauvegarde::ProgrammerArchivage();
       }
     }
+  }
+  if (restaurer) {
+    WinParametreUtilisateur::Parametres() = parametresUtilisateur_;
+    Times::Reglages().SaisieEnMinutes = saisieEnMinutes_;
   }
   FormClose();
   SetModalResult(restaurer ? mrCancel : mrOk);
@@ -475,8 +493,21 @@ bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {
   return true;
 }
 
+namespace {
+constexpr const char* ProprieteLibreEnConsultation = "LibreEnConsultation";
+}  // namespace
+
+void LaisserEnConsultation(QWidget* controle) {
+  controle->setProperty(ProprieteLibreEnConsultation, true);
+}
+
+bool LaisseEnConsultation(const QWidget* controle) {
+  return controle->property(ProprieteLibreEnConsultation).toBool();
+}
+
 void FigerPage(QWidget* page) {
   for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (LaisseEnConsultation(w)) continue;
     if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
       // Still scrolled and read.
       liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -489,10 +520,89 @@ void FigerPage(QWidget* page) {
   }
 }
 
+std::string HeureDeLaPlace(int place) {
+  const WinOuverture::TDonneesBase& d =
+      WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  const int n = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::vector<THorairePlace>& t = place < n ? d.Horaires1 : d.Horaires2;
+  const std::size_t i = static_cast<std::size_t>(std::clamp(place, 0, std::max(0, n - 1)));
+  return i < t.size() ? Horaires::CorrigerSeparateurHeure(t[i].Heure.str()) : std::to_string(place);
+}
+
+std::string AbregerChemin(const std::string& chemin,
+                          const std::function<bool(const std::string&)>& tient) {
+  if (tient(chemin)) return chemin;
+  std::vector<std::string> parties;
+  std::size_t debut = chemin.empty() || chemin[0] != '/' ? 0 : 1;
+  while (debut <= chemin.size()) {
+    const std::size_t fin = std::min(chemin.find('/', debut), chemin.size());
+    parties.push_back(chemin.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  const std::string racine = chemin.starts_with('/') ? "/" : "";
+  std::string tete = racine;
+  if (parties.size() > 2) {
+    tete += parties.front() + "/.../";
+    // The last folders kept while they fit, from the most.
+    for (std::size_t garder = parties.size() - 2; garder >= 1; --garder) {
+      std::string t = tete;
+      for (std::size_t i = parties.size() - garder; i < parties.size(); ++i)
+        t += parties[i] + (i + 1 < parties.size() ? "/" : "");
+      if (tient(t)) return t;
+    }
+  } else if (parties.size() == 2) {
+    tete += parties.front() + "/";
+  }
+  const std::string& nom = parties.back();
+  std::string t = tete + nom;
+  for (std::size_t retire = 4; retire < nom.size() && nom.size() - retire >= 5; retire += 2) {
+    const std::size_t reste = nom.size() - retire;
+    const std::size_t gauche = reste / 2;
+    t = tete + nom.substr(0, gauche) + "..." + nom.substr(nom.size() - (reste - gauche));
+    if (tient(t)) break;
+  }
+  return t;
+}
+
+TXeSkinPanelTitre* TitrePage(QWidget* page, const std::string& texte) {
+  auto* titre = new TXeSkinPanelTitre(page);
+  titre->SetTypeTitre(TT_Secondaire);
+  titre->SetAide(false);
+  titre->SetBoutonFermer(false);
+  titre->SetCaption(texte);
+  titre->setGeometry(10, 6, 720, 26);
+  return titre;
+}
+
+QGroupBox* Groupe(QWidget* parent, const char* nom, const std::string& titre, const QRect& place) {
+  auto* groupe = new QGroupBox(VersQString(titre), parent);
+  groupe->setObjectName(QLatin1String(nom));
+  groupe->setGeometry(place);
+  return groupe;
+}
+
+std::string EntreBlancs(const std::string& titre) {
+  std::string t(1, ' ');
+  t += titre;
+  t += ' ';
+  return t;
+}
+
+QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, int tag,
+                    const QRect& place) {
+  auto* radio = new QRadioButton(VersQString(texte), parent);
+  radio->setObjectName(QLatin1String(nom));
+  radio->setProperty(ControlesFiches::ProprieteTag, tag);
+  radio->setGeometry(place);
+  return radio;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);
   Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages)});
+                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages),
+                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
+                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ReconstruireViolations)});
   TGroupesParametres& g = Groupes();
   g.AjouterGroupe("ETAB", "WinEtatPageEtablissement", 0);
   g.AjouterGroupe("GEN", "WinEtatPageGeneraux", 1);

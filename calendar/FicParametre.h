@@ -12,6 +12,7 @@
 // module's start, so that a page is added without touching the window.
 
 #include <QFrame>
+#include <QRect>
 #include <QPointer>
 #include <QTabBar>
 #include <cstdint>
@@ -21,12 +22,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/relations/WinParametreUtilisateur.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XeSkinFrame.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
 
 namespace zem {
 
 class TXebsSkinButton;
+class TXeSkinPanelTitre;
 
 // A tab of a settings group.
 struct TOngletParametre {
@@ -141,6 +148,10 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   bool modeEtablissement_ = false;
   bool remplissage_ = false;
   bool instantane_ = false;
+  // The user's settings of the base (its ".CFG" file) and the duration
+  // entry as they were at the opening: Annuler gives them back with the base.
+  TParametresUtilisateur parametresUtilisateur_;
+  bool saisieEnMinutes_ = true;
   QPointer<TXeSkinFrame> page_;
   const TOngletParametre* onglet_ = nullptr;
 };
@@ -170,18 +181,51 @@ std::string CodeGroupeDeLOnglet(std::string_view onglet);
 void Refuser(const std::string& texte);
 void SignalerModification();
 // A page made read-only, as a base opened for consultation asks: its entry
-// controls disabled, its lists shown but not edited (nor double-clicked).
+// controls disabled, its lists shown but not edited (nor double-clicked),
+// except the controls a page marks as still open in consultation.
 void FigerPage(QWidget* page);
+// Marks a control that a base opened for consultation still lets change
+// (a setting of the user's own display, not of the base).
+void LaisserEnConsultation(QWidget* controle);
+bool LaisseEnConsultation(const QWidget* controle);
 // The in-place entry open in a list of a page (null when none), and that
 // entry ended, its value kept or given up (false when none was open).
 QWidget* SaisieEnPlace(QWidget* page);
 bool TerminerSaisieEnPlace(QWidget* page, bool abandonner);
 
+// The controls the preference pages are built of, named as their handlers
+// know them: the page's title, a titled group of controls, and a radio
+// button carrying its tag (ControlesFiches::Tag).
+TXeSkinPanelTitre* TitrePage(QWidget* page, const std::string& texte);
+QGroupBox* Groupe(QWidget* parent, const char* nom, const std::string& titre, const QRect& place);
+// A group's title between two blanks, as some groups show theirs.
+std::string EntreBlancs(const std::string& titre);
+QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, int tag,
+                    const QRect& place);
+
+// The time at the boundary before a place of the day: its start time, or
+// for the place after the last, the end of the day.
+std::string HeureDeLaPlace(int place);
+
+// A path shortened until the test says it fits: the folders between its
+// first and its last replaced by "...", fewer and fewer of the last kept;
+// then the name itself cut in its middle ("left...right"), 4 characters
+// taken out first and 2 more at each try, while 5 at least remain.
+std::string AbregerChemin(const std::string& chemin,
+                          const std::function<bool(const std::string&)>& tient);
+
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above
-// this layer): none installed, nothing more is refreshed.
+// this layer): none installed, nothing more is refreshed. And those the
+// pages of the day's shape call: the timetable statistics counted again
+// after a change of the worked half days or of the midday break, and the
+// violations of the soft constraints rebuilt, when their manager runs and
+// needs it, once a page that changed them closes; none installed, neither
+// is done.
 struct TServicesFicheParametres {
   std::function<void()> ActualiserAffichages;
+  std::function<void()> CalculerStatistiques;
+  std::function<void()> ReconstruireViolations;
 };
 inline TServicesFicheParametres Services;
 

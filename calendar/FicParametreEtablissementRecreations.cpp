@@ -30,15 +30,6 @@ constexpr std::size_t Indice(int recreation) { return static_cast<std::size_t>(r
 
 TypeInfosBase& InfosRecreations() { return WinPreference::InfosBaseCourante(); }
 
-// The time at the boundary before place p (the end of the day for p = n).
-std::string LibellePosition(int p) {
-  const WinOuverture::TDonneesBase& d =
-      WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
-  const int n = InfosRecreations().PlacesParJour;
-  const std::vector<THorairePlace>& t = p < n ? d.Horaires1 : d.Horaires2;
-  const std::size_t i = static_cast<std::size_t>(p < n ? p : n - 1);
-  return i < t.size() ? Horaires::CorrigerSeparateurHeure(t[i].Heure.str()) : std::to_string(p);
-}
 
 }  // namespace
 
@@ -144,7 +135,7 @@ void TFicheParametreEtablissementRecreations::Actualiser() {
     if (!active) continue;
     const auto [premiere, derniere] = R::PositionsPossibles(infos, r);
     for (int p = premiere; p <= derniere; ++p) {
-      liste->addItem(VersQString(LibellePosition(p)), p);
+      liste->addItem(VersQString(FicParametre::HeureDeLaPlace(p)), p);
       if (p == infos.PositionRecreation[Indice(r)]) liste->setCurrentIndex(liste->count() - 1);
     }
   }
@@ -169,7 +160,7 @@ void TFicheParametreEtablissementRecreations::Actualiser() {
         ligne->setForeground(QColor(0, 0, 160));
         GrilleInterclasse->addItem(ligne);
       }
-    if (p < n) GrilleInterclasse->addItem(VersQString(LibellePosition(p)));
+    if (p < n) GrilleInterclasse->addItem(VersQString(FicParametre::HeureDeLaPlace(p)));
   }
   FicParametre::InitialisationEnCours = false;
 }

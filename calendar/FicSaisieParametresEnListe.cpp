@@ -446,6 +446,7 @@ std::string TextePonderation(std::int32_t milliemes) {
 }  // namespace FicSaisieParametresEnListe
 
 namespace L = FicSaisieParametresEnListe;
+using Traduction::Traduire;
 
 TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std::int32_t genre)
     : TXeSkinFrame(owner), genre_(genre) {

@@ -4,12 +4,20 @@
 #include "calendar/FicChangementDate.h"
 #include "calendar/FicChoixDatesAcademie.h"
 #include "calendar/FicParametre.h"
-#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParamPrefGenerales.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
+#include "calendar/FicParametreEtablissementDemiPension.h"
+#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicParametreEtablissementMiJournee.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
 #include "calendar/FicParametreEtablissementSites.h"
+#include "calendar/FicParametrePlacementRencontre.h"
+#include "calendar/FicParametrePreferencesPlacement.h"
+#include "calendar/FicParametrePreferencesRessources.h"
+#include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/FrameParametrePreferencesHTML.h"
 
 namespace zem {
 
@@ -21,10 +29,23 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
       {"FicAnneeScolaire", &FicAnneeScolaire::Initialiser, &FicAnneeScolaire::Finaliser},
       {"FicParametreEtablissementHoraires", &FicParametreEtablissementHoraires::Initialiser,
        nullptr},
+      {"FicParametreEtablissementMiJournee", &FicParametreEtablissementMiJournee::Initialiser,
+       nullptr},
+      {"FicParametreEtablissementDemiPension", &FicParametreEtablissementDemiPension::Initialiser,
+       nullptr},
       {"FicParametreEtablissementRecreations", &FicParametreEtablissementRecreations::Initialiser,
        nullptr},
       {"FicParametreEtablissementSites", &FicParametreEtablissementSites::Initialiser, nullptr},
       {"FicPeriodes", &FicPeriodes::Initialiser, &FicPeriodes::Finaliser},
+      {"FicParamPrefGenerales", &FicParamPrefGenerales::Initialiser,
+       &FicParamPrefGenerales::Finaliser},
+      {"FicParametrePreferencesPlacement", &FicParametrePreferencesPlacement::Initialiser,
+       &FicParametrePreferencesPlacement::Finaliser},
+      {"FicParametrePlacementRencontre", &FicParametrePlacementRencontre::Initialiser, nullptr},
+      {"FicParametrePreferencesRessources", &FicParametrePreferencesRessources::Initialiser,
+       nullptr},
+      {"FicParametreSauvegarde", &FicParametreSauvegarde::Initialiser, nullptr},
+      {"FrameParametrePreferencesHTML", &FrameParametrePreferencesHTML::Initialiser, nullptr},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
       {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
       {"FicChangementAnneeScolaire", FicChangementAnneeScolaire::Initialiser, nullptr},

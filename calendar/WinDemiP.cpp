@@ -113,6 +113,13 @@ std::int32_t PlaceDeLHeure(bool heuresPleinesSeulement, TDateTime heure) {
   return i;
 }
 
+std::int32_t PremierePlaceAffichee(bool heuresPleinesSeulement) {
+  const TypeInfosBase& p = Infos();
+  if (p.HeuresParJour < 6) return 0;
+  return std::min(PlaceDeLHeure(heuresPleinesSeulement, 10.0 / 24.0),
+                  (p.HeuresParJour - 6) * PlacesParHeure(p));
+}
+
 void InitialiserDemiPension(TypeInfosBase& infos) {
   if (Debuts().empty()) return;
   infos.DemiPension.DebutDemiPension = PlaceDeLHeure(false, 0.5);
@@ -133,8 +140,11 @@ void ReinitialiserServices(TypeInfosBase& infos) {
 }
 
 void BornerServices() {
+  if (Bloc().DemiPension != 0) RecalerServices();
+}
+
+void RecalerServices() {
   TParametresDemiPension& b = Bloc();
-  if (b.DemiPension == 0) return;
   const std::int32_t d = b.DebutDemiPension, f = b.FinDemiPension;
   for (TServiceDemiPension& s : b.ServiceDemiPension) {
     if (s.FinService == s.DebutService) {

@@ -38,6 +38,11 @@ void InitialiserJoursDemiPension(std::uint8_t (&jours)[7]);
 // a whole hour's first place when asked); half the day less one when no
 // place of the day starts so late.
 std::int32_t PlaceDeLHeure(bool heuresPleinesSeulement, TDateTime heure);
+// The earliest place the midday break may start at, the left end of the
+// lunch scale: 0 on a day of fewer than 6 hours, else the place of 10:00
+// (on a whole hour's first place when asked), at most 6 hours before the
+// end of the day.
+std::int32_t PremierePlaceAffichee(bool heuresPleinesSeulement);
 // The lunch range from noon for an hour, then the services reset; nothing
 // without the times of the places.
 void InitialiserDemiPension(TypeInfosBase& infos);
@@ -46,6 +51,9 @@ void InitialiserDemiPension(TypeInfosBase& infos);
 void ReinitialiserServices(TypeInfosBase& infos);
 // Every service brought within the lunch range (half-board on only).
 void BornerServices();
+// The same whether half-board is on or not (the lunch page moves the range
+// of services kept while half-board is off).
+void RecalerServices();
 // The lunch range is missing on a long day, upside down, or a service lies
 // outside it.
 bool DemiPensionIncorrecte();

@@ -21,6 +21,7 @@
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "calendar/FicAnneeScolaire.h"
+#include "FicheParametreDeTest.h"
 #include "calendar/FicParametre.h"
 #include "calendar/WinAffFrequence.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
@@ -63,38 +64,6 @@
 namespace zem::tests {
 namespace {
 
-void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
-
-// A new base of the current version, its messages answered by script.
-class XeFicParametre : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reponses_.ReponseParDefaut(mrOk);
-    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    Version::FournisseurVersion = &FournirVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    generateur::NouvelleBase(0);
-    WinDomaine::CalculerSemainesDeLAnnee();
-    Horaires::HorairesParDefaut();
-  }
-  void TearDown() override {
-    generateur::LibererBase(0);
-    WinFichier::ModeAccesBase = WinFichier::ModeModification;
-    NetBase::BaseCourante = 0;
-    WinBase::DeclarerTables = nullptr;
-    Version::VersionBase = TypeVersion{};
-    Version::FournisseurVersion = nullptr;
-  }
-  TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
-  template <class P>
-  P* OuvrirPage(TFicheParametresPrincipale& fiche, const char* groupe, const char* onglet) {
-    fiche.Initialiser(FicParametre::Groupes());
-    EXPECT_TRUE(fiche.ActiverOnglet(groupe, onglet));
-    return dynamic_cast<P*>(fiche.Page());
-  }
-
-  ReponsesScriptees reponses_;
-};
 
 TEST_F(XeFicParametre, LaFenetreSOuvreSurLeGroupeEtLOngletDemandes) {
   TFicheParametresPrincipale fiche;
@@ -766,19 +735,6 @@ TEST_F(XeFicParametre, UneAlternanceEstCreeeParSonPoidsPuisSonCodeEtMontreSesPer
 }
 
 // The controls of a page a user could change a value with, enabled.
-std::vector<QWidget*> ControlesActifs(QWidget* page) {
-  std::vector<QWidget*> actifs;
-  for (QWidget* w : page->findChildren<QWidget*>()) {
-    if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
-      if (liste->editTriggers() != QAbstractItemView::NoEditTriggers) actifs.push_back(w);
-    } else if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) &&
-               w->isEnabled()) {
-      actifs.push_back(w);
-    }
-  }
-  return actifs;
-}
 
 TEST_F(XeFicParametre, EnConsultationAucunePageNeLaisseModifier) {
   Infos().GererEleves = 1;
