@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "model/courses/WinCours.h"
+#include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -26,12 +29,34 @@ namespace zem::ModeleDeLaBase {
 
 namespace {
 
+// The periods and the calendars holding each, in the period table's order.
+void LirePeriodes(TModelePlacement& m) {
+  const std::uint32_t anneeComplete = WinPeriode::NumeroPeriodeAnneeComplete();
+  std::vector<std::uint32_t> periodes;
+  WinPeriode::ParcourirPeriodes(0, [&] {
+    periodes.push_back(WinPeriode::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : periodes) {
+    TPeriodeModele p;
+    p.Semaines = Hebdo::DepuisDomaine(WinPeriode::DomaineDeLaPeriode(n));
+    p.AnneeComplete = n == anneeComplete;
+    std::size_t k = 0;
+    for (const std::uint32_t c : LiensPeriodes::CalendriersDeLaPeriode(n))
+      if (c != 0 && k < p.Calendriers.size()) p.Calendriers[k++] = c;
+    m.Periodes.push_back(p);
+  }
+  const TSemaines annee = Hebdo::DepuisDomaine(WinDomaine::SemainesDeLAnnee);
+  m.SemainesDeLAnnee = annee != 0 ? annee : Hebdo::Annee;
+}
+
 void LireParametres(TModelePlacement& m) {
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   m.Geometrie = TGeometrie::De(p.JoursParSemaine, p.HeuresParJour, p.PlacesParJour);
   const TSemaines annee = Hebdo::DepuisDomaine(p.SemainesAnnee);
   m.SemainesFrequences = {annee != 0 ? annee : Hebdo::Annee, Hebdo::DepuisDomaine(p.SemainesQ1),
                           Hebdo::DepuisDomaine(p.SemainesQ2)};
+  LirePeriodes(m);
   TParametresRegles& r = m.Parametres;
   for (std::size_t i = 0; i < 2; ++i) {
     r.RecreationActive[i] = p.RecreationActive[i] != 0;
@@ -78,7 +103,7 @@ void LireParametres(TModelePlacement& m) {
   r.MaxChangementsClasses = sites.MaxChangementsClasses;
   // The weeks facing each other in the fortnight, as a run pairs them.
   TParametresEvaluation evaluation;
-  evaluation.CalculerSemainesEvaluees(m.SemainesFrequences, {});
+  evaluation.CalculerSemainesEvaluees(m.SemainesFrequences, PeriodesEvaluees(m));
   r.SemainesAppariees = evaluation.SemainesAppariees;
 }
 
@@ -174,6 +199,7 @@ void LireCours(TModelePlacement& m) {
     k.Matiere = c.Matiere;
     k.Site = c.Site;
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
+    k.Calendrier = c.Calendrier;
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });
@@ -239,6 +265,14 @@ bool Ecrire(const TModelePlacement& m) {
 }
 
 }  // namespace
+
+std::vector<TPeriodeEvaluee> PeriodesEvaluees(const TModelePlacement& m) {
+  // The full-year period cuts nothing when there are others.
+  std::vector<TPeriodeEvaluee> r;
+  for (const TPeriodeModele& p : m.Periodes)
+    if (!(p.AnneeComplete && m.Periodes.size() > 1)) r.push_back({p.Semaines, p.Calendriers});
+  return r;
+}
 
 TModelePlacement LireModele() {
   TGardePosition gardeCours(WinCours::Unite());

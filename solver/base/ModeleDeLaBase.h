@@ -12,13 +12,21 @@
 // inside one journal of store changes: either every course is written, or
 // the base is left as it was.
 
+#include <vector>
+
 #include "solver/modele/ModelePlacement.h"
 #include "solver/placement/WinOptio.h"
+#include "solver/placement/WinParametresEvaluation.h"
 
 namespace zem::ModeleDeLaBase {
 
 // The model of the current base, indexed.
 TModelePlacement LireModele();
+
+// The periods that cut the year into the slices a run evaluates a week of
+// each kind in: every period, the full-year one left out when there are
+// others.
+std::vector<TPeriodeEvaluee> PeriodesEvaluees(const TModelePlacement& modele);
 
 // The placement preferences of the current base (its weights are in the
 // model's parameters).

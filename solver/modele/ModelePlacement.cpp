@@ -68,6 +68,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   Matiere.push_back(c.Matiere);
   SiteCours.push_back(c.Site);
   CoursFilsVolatiles.push_back(c.CoursFilsVolatiles ? 1 : 0);
+  CalendrierCours.push_back(c.Calendrier);
   return n;
 }
 
@@ -440,13 +441,49 @@ std::uint32_t TModelePlacement::CalendrierDeClasse(std::uint32_t classe) const {
   return classe < CalendrierClasse.size() ? CalendrierClasse[classe] : 0;
 }
 
+namespace {
+
+bool PeriodeDuCalendrier(const TPeriodeModele& p, std::uint32_t calendrier) {
+  return p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier;
+}
+
+// The full-year period counts only when the base has no other.
+bool SauterAnneeComplete(const std::vector<TPeriodeModele>& periodes) {
+  return periodes.size() > 1;
+}
+
+}  // namespace
+
 TSemaines TModelePlacement::PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const {
   if (calendrier == 0) return 0;
+  const bool sauter = SauterAnneeComplete(Periodes);
   for (const TPeriodeModele& p : Periodes)
-    if ((p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier) &&
+    if (PeriodeDuCalendrier(p, calendrier) && !(sauter && p.AnneeComplete) &&
         Hebdo::Contient(p.Semaines, semaine))
       return p.Semaines;
   return 0;
+}
+
+TSemaines TModelePlacement::SemainesDesPeriodesRencontrees(TSemaines semaines,
+                                                           std::uint32_t calendrier) const {
+  // A model made without periods (a base always has the full-year one)
+  // takes the weeks as they are.
+  if (Periodes.empty()) return semaines;
+  TSemaines resultat = 0;
+  if (calendrier != 0 &&
+      std::count_if(Periodes.begin(), Periodes.end(), [calendrier](const TPeriodeModele& p) {
+        return PeriodeDuCalendrier(p, calendrier);
+      }) == 1) {
+    resultat = Hebdo::Annee;
+  } else {
+    const bool sauter = SauterAnneeComplete(Periodes);
+    for (const TPeriodeModele& p : Periodes)
+      if ((calendrier == 0 || PeriodeDuCalendrier(p, calendrier)) && !(sauter && p.AnneeComplete) &&
+          (p.Semaines & semaines) != 0)
+        resultat |= p.Semaines;
+  }
+  if ((SemainesDeLAnnee & ~resultat) == 0) resultat = Hebdo::Annee;
+  return resultat;
 }
 
 bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,

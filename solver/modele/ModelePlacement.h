@@ -92,6 +92,8 @@ struct TCoursModele {
   std::uint32_t Site = 0;
   // A parent whose children are arranged anew for each of its places.
   bool CoursFilsVolatiles = false;
+  // The calendar whose periods the course's weeks follow (0: none).
+  std::uint32_t Calendrier = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -234,6 +236,8 @@ struct TLimitesProfesseur {
 struct TPeriodeModele {
   TSemaines Semaines = 0;
   std::array<std::uint32_t, 2> Calendriers{0, 0};
+  // The full-year period, which the others cut when there are others.
+  bool AnneeComplete = false;
 };
 
 struct TModelePlacement {
@@ -288,6 +292,10 @@ struct TModelePlacement {
   std::vector<std::uint32_t> Matiere{0};
   std::vector<std::uint32_t> SiteCours{0};
   std::vector<std::uint8_t> CoursFilsVolatiles{0};
+  std::vector<std::uint32_t> CalendrierCours{0};
+  // The weeks of the school year (a placement over all of them is over the
+  // whole year).
+  TSemaines SemainesDeLAnnee = Hebdo::Annee;
   // The site of each room and room group (0: none), and the journeys
   // between sites (a journey not listed cannot be made).
   std::vector<std::uint32_t> SiteSalle{0};
@@ -424,9 +432,14 @@ struct TModelePlacement {
   std::int32_t OccupationService(int service, int semaine, int jour) const;
   // The calendar of a class; 0 when it has none.
   std::uint32_t CalendrierDeClasse(std::uint32_t classe) const;
-  // The weeks of the first period of the calendar that holds the week; empty
-  // when none does.
+  // The weeks of the first period of the calendar that holds the week, the
+  // full-year period left out when the base has others; empty when none does.
   TSemaines PeriodeDeSemaine(std::uint32_t calendrier, int semaine) const;
+  // All the weeks of the periods of a calendar (0: of every calendar) that
+  // the weeks meet, the full-year period left out when the base has others;
+  // the whole year when the calendar has a single period, or when they cover
+  // the school year. Without any period, the weeks themselves.
+  TSemaines SemainesDesPeriodesRencontrees(TSemaines semaines, std::uint32_t calendrier) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;

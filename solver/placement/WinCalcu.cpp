@@ -72,6 +72,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(modele.Geometrie, modele, Index_);
   Evaluation_ = std::make_unique<TEvaluation>(modele, *Jeu_, *Valeurs_, parametres);
   Placement_ = std::make_unique<TPlacement>(modele, Index_);
+  Placement_->Options.Evaluation = &Parametres_;
   Ressources_ = std::make_unique<TEvaluationRessource>(modele, parametres, Index_.Semaines());
   Ressources_->OccupationsProfesseurs =
       WinCalcu::OccupationsProfesseurs(modele, Placement_->Occupation(), Index_.Semaines());

@@ -4,6 +4,7 @@
 
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinCousi.h"
+#include "solver/placement/WinParametresEvaluation.h"
 
 namespace zem {
 
@@ -198,7 +199,13 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
   if (!m.EstCours(cours)) return;
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
   const std::uint8_t parente = m.Parente[cours];
+  // The weeks given are those a run evaluated, one of each kind per period:
+  // the course takes every week of the periods they meet.
   TSemaines w = semaines;
+  if ((semaine == SemaineA || semaine == SemaineB) && Options.Evaluation)
+    w |= m.SemainesFrequences[semaine == SemaineA ? 2 : 1] &
+         Options.Evaluation->SemainesDuCalendrier(m.CalendrierCours[cours]) & ~m.DomaineCours[cours];
+  w = m.SemainesDesPeriodesRencontrees(w, m.CalendrierCours[cours]);
   const bool placer = EstEtatPlace(nouvelEtat);
   const bool etaitPlace = EstEtatPlace(m.Etat[cours]);
   int cas = (placer ? 1 : 0) + (etaitPlace ? 2 : 0);

@@ -56,6 +56,8 @@ class TOccupationRessources {
 };
 
 // What the placement reads of the run.
+class TParametresEvaluation;
+
 struct TOptionsPlacement {
   // A run is under way: the place is freed without forcing, after the
   // course was taken off (the courses in the way keep their extraction and
@@ -65,6 +67,10 @@ struct TOptionsPlacement {
   bool NePasDepositionnerCoursVerrouilles = false;
   // Placing a course marks the courses of its resources for re-evaluation.
   bool MarquerCousins = true;
+  // The run's evaluated weeks of each calendar: the weeks of the other half
+  // of the fortnight a placement on one half reaches (none: only the weeks
+  // given).
+  const TParametresEvaluation* Evaluation = nullptr;
 };
 
 class TPlacement {

@@ -754,6 +754,10 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
   // A course not given a fortnight is of every week.
   TCours& c = *C::Unite().Tampon();
   if (c.Periode != WinFrequence::SemaineQ) c.Periode = WinFrequence::SemaineAB;
+  // As the course window makes a course: either half of the fortnight
+  // allowed, and within the weeks shown.
+  c.ChoixSemaine = 3;
+  c.DansDomaine = true;
   c.Etat = C::NonPlace;
   c.Place = C::PlaceNonPlace();
   c.DomaineCours = TypeDomaineHebdomadaire{};

@@ -250,10 +250,18 @@ TEST_F(ModeleDeLaBaseTest, ARunWrittenBackIsReadBackAndItsJournalUndoesIt) {
       calcul.Placement().PlacerCours(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c],
                                      Hebdo::Annee);
   calcul.BouclePlacement();
-  int changes = 0;
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+  int changes = 0, places = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (m.EstCours(c) && (m.Place[c] != lu.Place[c] || m.Etat[c] != lu.Etat[c])) ++changes;
+    // A course placed holds every week of its kind it may take, not only
+    // the two weeks the run evaluated.
+    if (m.EstCours(c) && m.Parente[c] == CoursSimple && EstEtatPlace(m.Etat[c])) {
+      ++places;
+      EXPECT_NE(m.DomaineCours[c] & ~parametres.SemainesEvaluees, 0u) << c;
+    }
+  }
   ASSERT_GT(changes, 0);
+  ASSERT_GT(places, 0);
 
   const auto avant = Octets("avant.zem");
   {

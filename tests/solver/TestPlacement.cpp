@@ -51,6 +51,43 @@ TEST(Placement, OccupancyFollowsPlacementsAndNeverFallsBelowZero) {
   EXPECT_EQ(m.DomaineCours[c], 0u);
 }
 
+// A run places a course on the weeks it evaluated, one of each kind per
+// period: the course takes every week of the periods they meet.
+TEST(Placement, TheWeeksEvaluatedStandForTheirWholePeriods) {
+  TModelePlacement m = ModeleDeTest();
+  m.SemainesDeLAnnee = Hebdo::Intervalle(1, 40);
+  // The full year, two terms of calendar 1 and one term of calendar 2.
+  m.Periodes = {{Hebdo::Annee, {1, 2}, true},
+                {Hebdo::Intervalle(1, 20), {1, 0}, false},
+                {Hebdo::Intervalle(21, 40), {1, 0}, false},
+                {Hebdo::Intervalle(1, 10), {2, 0}, false}};
+  struct Cas {
+    const char* nom;
+    TSemaines semaines;
+    std::uint32_t calendrier;
+    TSemaines attendues;
+  };
+  const Cas cas[] = {
+      {"one term met", S({1, 2}), 1, Hebdo::Intervalle(1, 20)},
+      {"both terms met: the school year, so the whole year", S({1, 21}), 1, Hebdo::Annee},
+      {"a calendar of one period: the whole year", S({5}), 2, Hebdo::Annee},
+      {"no calendar: the periods of any calendar", S({25}), 0, Hebdo::Intervalle(21, 40)},
+      {"weeks met by no period", S({45}), 1, 0},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(m.SemainesDesPeriodesRencontrees(c.semaines, c.calendrier), c.attendues) << c.nom;
+
+  // A course of the first calendar placed on the evaluated weeks of the
+  // first term takes the whole term.
+  TCoursModele k{.Duree = 1, .Place = Aucune, .DomainePotentiel = Hebdo::Annee};
+  k.Calendrier = 1;
+  const std::uint32_t c = Cours(m, k);
+  m.Indexer();
+  TPlacement p(m, Index12());
+  p.PlacerCours(c, Pose, 3, SemaineAB, S({1, 2}));
+  EXPECT_EQ(m.DomaineCours[c], Hebdo::Intervalle(1, 20) & m.DomaineDeSemaine(SemaineAB));
+}
+
 TEST(Placement, AMultiOccurrenceTeacherIsCountedOnItself) {
   TModelePlacement m = ModeleDeTest();
   m.DefinirOccurrences(GenreProfesseur, 1, 2);
