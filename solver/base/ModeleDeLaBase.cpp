@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "model/courses/WinCours.h"
 #include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"

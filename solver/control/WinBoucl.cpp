@@ -303,7 +303,8 @@ bool TMultiCalcul::Calculer() {
 
   TModelePlacement modele = ModeleDeLaBase::LireModele();
   TParametresEvaluation parametres;
-  parametres.CalculerSemainesEvaluees(modele.SemainesFrequences, {});
+  parametres.CalculerSemainesEvaluees(modele.SemainesFrequences,
+                                      ModeleDeLaBase::PeriodesEvaluees(modele));
   TFinCalcul fin;
   {
     TCalcul calcul(modele, parametres, Hote_);

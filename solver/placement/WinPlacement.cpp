@@ -204,7 +204,8 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
   TSemaines w = semaines;
   if ((semaine == SemaineA || semaine == SemaineB) && Options.Evaluation)
     w |= m.SemainesFrequences[semaine == SemaineA ? 2 : 1] &
-         Options.Evaluation->SemainesDuCalendrier(m.CalendrierCours[cours]) & ~m.DomaineCours[cours];
+         Options.Evaluation->SemainesDuCalendrier(m.CalendrierCours[cours]) &
+         ~m.DomaineCours[cours];
   w = m.SemainesDesPeriodesRencontrees(w, m.CalendrierCours[cours]);
   const bool placer = EstEtatPlace(nouvelEtat);
   const bool etaitPlace = EstEtatPlace(m.Etat[cours]);

@@ -239,9 +239,9 @@ TEST_F(ModeleDeLaBaseTest, AnUnchangedModelWritesNothing) {
 TEST_F(ModeleDeLaBaseTest, ARunWrittenBackIsReadBackAndItsJournalUndoesIt) {
   TModelePlacement m = ModeleDeLaBase::LireModele();
   const TModelePlacement lu = m;
+  // A week of each kind in each period, as a run from the window evaluates.
   TParametresEvaluation parametres;
-  parametres.SemainesEvaluees = Hebdo::Seule(Hebdo::Premiere(m.SemainesFrequences[1])) |
-                                Hebdo::Seule(Hebdo::Premiere(m.SemainesFrequences[2]));
+  parametres.CalculerSemainesEvaluees(m.SemainesFrequences, ModeleDeLaBase::PeriodesEvaluees(m));
   THoteMoteur hote;
   TCalcul calcul(m, parametres, hote);
   // Every course taken off first, so that the run has work to do.
@@ -254,7 +254,7 @@ TEST_F(ModeleDeLaBaseTest, ARunWrittenBackIsReadBackAndItsJournalUndoesIt) {
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (m.EstCours(c) && (m.Place[c] != lu.Place[c] || m.Etat[c] != lu.Etat[c])) ++changes;
     // A course placed holds every week of its kind it may take, not only
-    // the two weeks the run evaluated.
+    // the weeks the run evaluated.
     if (m.EstCours(c) && m.Parente[c] == CoursSimple && EstEtatPlace(m.Etat[c])) {
       ++places;
       EXPECT_NE(m.DomaineCours[c] & ~parametres.SemainesEvaluees, 0u) << c;

@@ -56,8 +56,9 @@ TEST(Placement, OccupancyFollowsPlacementsAndNeverFallsBelowZero) {
 TEST(Placement, TheWeeksEvaluatedStandForTheirWholePeriods) {
   TModelePlacement m = ModeleDeTest();
   m.SemainesDeLAnnee = Hebdo::Intervalle(1, 40);
-  // The full year, two terms of calendar 1 and one term of calendar 2.
-  m.Periodes = {{Hebdo::Annee, {1, 2}, true},
+  // The full year and two terms of calendar 1; calendar 2 holds one
+  // period alone.
+  m.Periodes = {{Hebdo::Annee, {1, 0}, true},
                 {Hebdo::Intervalle(1, 20), {1, 0}, false},
                 {Hebdo::Intervalle(21, 40), {1, 0}, false},
                 {Hebdo::Intervalle(1, 10), {2, 0}, false}};
