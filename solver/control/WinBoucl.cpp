@@ -15,6 +15,7 @@
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinStati.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -169,11 +170,34 @@ void CompterEchecs(const TModelePlacement& m, std::uint64_t semaines, std::int32
   }
 }
 
+void StatistiquesDuResultat(const TModelePlacement& modele, TSemaines semaines,
+                            TResultatCalcul& resultat) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TStatistiques statistiques(modele,
+                             {.Semaines = semaines,
+                              .TrousMiJourneeProfesseurs = infos.TrousMiJourneeProfesseurs != 0,
+                              .TrousMiJourneeClasses = infos.TrousMiJourneeClasses != 0});
+  const TCompteursStatistiques& c = statistiques.Compteurs();
+  const auto prof = [&c](int k) { return c[static_cast<std::size_t>(k)][GenreProfesseur]; };
+  const auto classe = [&c](int k) { return c[static_cast<std::size_t>(k)][GenreClasse]; };
+  auto& v = resultat.Valeurs;
+  v[3] = prof(StatTrous);
+  v[4] = classe(StatTrous);
+  v[5] = prof(StatCoursIsoles);
+  v[6] = classe(StatCoursIsoles);
+  v[7] = prof(StatDemiJourneesLibres);
+  v[8] = prof(StatTrousCourts);
+  v[9] = prof(StatTrousMoyens);
+  v[10] = prof(StatTrousLongs);
+  // Free half-days counted in whole days: one day, then two or more.
+  v[11] = prof(StatUnJourLibre);
+  v[12] = Borner(static_cast<std::int64_t>(prof(StatDeuxJoursLibres)) + prof(StatTroisJoursLibres) +
+                 prof(StatQuatreJoursLibres));
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   InitialiserCriteres();
-  Crochets::Declarer("WinBoucl::Services", "zem_solver_control_base", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, CalculerStatistiques)});
 }
 
 }  // namespace WinBoucl
@@ -327,7 +351,7 @@ bool TMultiCalcul::Calculer() {
   resultat.Valeurs[ResultatEchecs] = Borner(static_cast<std::int64_t>(simples) + complexes);
   resultat.Valeurs[ResultatEchecsSimples] = simples;
   resultat.Valeurs[ResultatEchecsComplexes] = complexes;
-  if (WinBoucl::Services.CalculerStatistiques) WinBoucl::Services.CalculerStatistiques(resultat);
+  WinBoucl::StatistiquesDuResultat(modele, parametres.SemainesEvaluees, resultat);
   for (std::size_t c = 0; c < Criteres_.size(); ++c)
     resultat.Valeurs[ResultatPremierCritere + c] = Criteres_[c].ValeurCourante;
 

@@ -21,6 +21,8 @@
 #include <string_view>
 
 #include "solver/control/WinResul.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
 #include "solver/placement/HoteMoteur.h"
 
 namespace zem {
@@ -95,14 +97,11 @@ std::string TexteTempsRestant(std::int64_t ecouleCentiemes, std::int32_t prevu,
 // series).
 inline bool MultiCalculEnCours = false;
 
-// What the series asks of parts of the program not built yet (see
-// docs/placeholders.md).
-struct TServices {
-  // Values 3 to 12 of a run: the teachers' and classes' statistics of the
-  // timetable the run left in the base. Until installed they stay 0.
-  std::function<void(TResultatCalcul& resultat)> CalculerStatistiques;
-};
-inline TServices Services;
+// Values 3 to 12 of a run's record: the teachers' and classes' holes,
+// isolated courses and free half-days of the timetable of the model, over
+// the weeks given.
+void StatistiquesDuResultat(const TModelePlacement& modele, TSemaines semaines,
+                            TResultatCalcul& resultat);
 
 // The failed teaching courses of a model, counted simple and complex over
 // the given weeks (a course whose teachers, classes or parts of classes of

@@ -330,6 +330,11 @@ TEST_F(MultiCalculTest, ASeriesRecordsEveryRunAndLeavesTheBaseAsItFoundIt) {
     EXPECT_EQ(v[ResultatEchecs], v[ResultatEchecsSimples] + v[ResultatEchecsComplexes]) << i;
     EXPECT_GE(v[ResultatEchecsSimples], 0);
     EXPECT_GE(v[ResultatEchecsComplexes], 0);
+    // The timetable's statistics: the teachers' holes are the short, middle
+    // and long ones, and a school's teachers have free half-days.
+    EXPECT_EQ(v[3], v[8] + v[9] + v[10]) << i;
+    EXPECT_GT(v[7], 0) << i;
+    EXPECT_GE(v[7], 2 * v[11] + 4 * v[12]) << i;
   }
 }
 
