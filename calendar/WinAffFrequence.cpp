@@ -9,6 +9,7 @@
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -133,6 +134,9 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
   bool fait = true;
   if (traiterCours) {
     Xi::TJournal journal;
+    // The unavailabilities and wishes follow their kind of week, read from
+    // the sets still stored.
+    WinDisponibilite::RepartirSemainesABDisponibilites(f[1], f[2]);
     // The courses read their new weeks from the base while they are fitted.
     WinDomaine::AffecterSemainesFrequences(f);
     for (std::size_t i = 0; i < f.size(); ++i)

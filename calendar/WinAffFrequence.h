@@ -38,7 +38,8 @@ TTableauQuinzaines TableauApresFeriees(TTableauQuinzaines tableau,
                                        const TypeDomaineHebdomadaire& anciennes,
                                        const TypeDomaineHebdomadaire& nouvelles, bool reporter);
 
-// A table stored as the base's definition. With `traiterCours`, each placed
+// A table stored as the base's definition. With `traiterCours`, the
+// unavailabilities and wishes follow their kind of week, and each placed
 // course of a kind whose set changes keeps the weeks of its potential weeks
 // that remain of its kind, or is unplaced when none remain. False, the base
 // as it was and a message shown, when a change of the store was refused.

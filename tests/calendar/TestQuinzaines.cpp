@@ -222,6 +222,8 @@ TEST_F(Quinzaines, PlacedCoursesFollowEveryChangeOfTheWeeks) {
     TearDown();
     SetUp();
     reponses_.ReponseParDefaut(c.reponse);
+    // A teacher unavailable on the Q1 weeks.
+    const std::uint32_t prof = Indisponible("UN", UneSurDeux(1, 43));
     ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
     const Ecole avant = Etat();
     ASSERT_EQ(avant.q1, UneSurDeux(1, 43));
@@ -241,8 +243,10 @@ TEST_F(Quinzaines, PlacedCoursesFollowEveryChangeOfTheWeeks) {
     EXPECT_EQ(apres.coursB, c.q2 * Suites({{1, 44}}));
     EXPECT_EQ(apres.a3Place, c.a3Place);
     EXPECT_EQ(apres.coursA3.Vide(), !c.a3Place);
-    // An unplaced course is left alone.
+    // An unplaced course is left alone; the unavailability stays on the
+    // Q1 weeks.
     EXPECT_EQ(apres.coursNonPlace, avant.coursNonPlace);
+    EXPECT_EQ(SemainesIndisponibles(prof), c.q1);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
 }
