@@ -326,7 +326,9 @@ TEST_F(DemarrageTest, SecondInstanceIsRefused) {
   EXPECT_EQ(EcranPri::EcranPrincipal(), nullptr);
 }
 
-// Runs the event loop until `fin` is true (at most two seconds).
+// Runs the event loop until `fin` is true. The bound only keeps a broken
+// program from hanging the test: a loaded machine running the sanitised
+// build may take seconds to close a window.
 void Boucler(const std::function<bool()>& fin) {
   QEventLoop boucle;
   QTimer garde;
@@ -334,7 +336,7 @@ void Boucler(const std::function<bool()>& fin) {
     if (fin()) boucle.quit();
   });
   garde.start(5);
-  QTimer::singleShot(2000, &boucle, &QEventLoop::quit);
+  QTimer::singleShot(30000, &boucle, &QEventLoop::quit);
   boucle.exec();
 }
 
