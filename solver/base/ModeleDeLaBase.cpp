@@ -5,10 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "model/courses/LiensPeriodes.h"
+#include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
-#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
@@ -29,23 +28,11 @@ namespace zem::ModeleDeLaBase {
 
 namespace {
 
-// The periods and the calendars holding each, in the period table's order.
+// The periods and the calendars holding each, as the calendar reads them;
+// the full-year period is the one of every week.
 void LirePeriodes(TModelePlacement& m) {
-  const std::uint32_t anneeComplete = WinPeriode::NumeroPeriodeAnneeComplete();
-  std::vector<std::uint32_t> periodes;
-  WinPeriode::ParcourirPeriodes(0, [&] {
-    periodes.push_back(WinPeriode::Unite().NumeroCourant());
-    return false;
-  });
-  for (const std::uint32_t n : periodes) {
-    TPeriodeModele p;
-    p.Semaines = Hebdo::DepuisDomaine(WinPeriode::DomaineDeLaPeriode(n));
-    p.AnneeComplete = n == anneeComplete;
-    std::size_t k = 0;
-    for (const std::uint32_t c : LiensPeriodes::CalendriersDeLaPeriode(n))
-      if (c != 0 && k < p.Calendriers.size()) p.Calendriers[k++] = c;
-    m.Periodes.push_back(p);
-  }
+  for (const TPeriodeEvaluee& p : SemainesEvaluees::PeriodesDeLaBase())
+    m.Periodes.push_back({p.Semaines, p.Calendriers, p.Semaines == Hebdo::Annee});
   const TSemaines annee = Hebdo::DepuisDomaine(WinDomaine::SemainesDeLAnnee);
   m.SemainesDeLAnnee = annee != 0 ? annee : Hebdo::Annee;
 }
