@@ -8,6 +8,7 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/ListeModulesApp.h"
+#include "app/PagesParametresZEM.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
@@ -42,6 +43,7 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
       {"Apropos", Apropos::Initialiser, nullptr},
       {"EcranPri", EcranPri::Initialiser, nullptr},
       {"Ficlogo", Ficlogo::Initialiser, nullptr},
+      {"PagesParametresZEM", PagesParametresZEM::Initialiser, PagesParametresZEM::Finaliser},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };
 }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "calendar/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -92,10 +94,21 @@ TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget
       FicParametre::EntreBlancs(Traduire("FicParametrePreferencesPlacementChoixMeilleurePlace")),
       QRect(10, 190, 720, 60));
   if (PrefPlacement::Services.CreerPanneauPreferences) {
-    PanelPreferences = PrefPlacement::Services.CreerPanneauPreferences(GroupBoxChoixMeilleurePlace, consultation);
+    auto* contenu = new QWidget;
+    contenu->setObjectName(QStringLiteral("ContenuPreferences"));
+    PanelPreferences = PrefPlacement::Services.CreerPanneauPreferences(contenu, consultation);
     if (PanelPreferences) {
-      PanelPreferences->move(0, 20);
-      GroupBoxChoixMeilleurePlace->resize(720, PanelPreferences->height() + 25);
+      contenu->setFixedSize(PanelPreferences->size());
+      DefilementPreferences = new QScrollArea(GroupBoxChoixMeilleurePlace);
+      DefilementPreferences->setObjectName(QStringLiteral("DefilementPreferences"));
+      DefilementPreferences->setFrameShape(QFrame::NoFrame);
+      DefilementPreferences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      DefilementPreferences->viewport()->setAutoFillBackground(false);
+      DefilementPreferences->setWidget(contenu);
+      contenu->setAutoFillBackground(false);
+      DisposerPreferences();
+    } else {
+      delete contenu;
     }
   }
 
@@ -111,6 +124,21 @@ TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget
           &TFicheParametrePreferencesPlacement::CheckDeplacementClick);
   for (QCheckBox* cb : {CheckEtatPositionImpose, CheckEtatPositionTjsPose})
     connect(cb, &QCheckBox::clicked, this, [this, cb] { CheckEtatPositionImposeClick(cb); });
+}
+
+void TFicheParametrePreferencesPlacement::resizeEvent(QResizeEvent* e) {
+  TXeSkinFrame::resizeEvent(e);
+  DisposerPreferences();
+}
+
+void TFicheParametrePreferencesPlacement::DisposerPreferences() {
+  if (!PanelPreferences || !DefilementPreferences) return;
+  QGroupBox* groupe = GroupBoxChoixMeilleurePlace;
+  const int voulue = PanelPreferences->height() + 25;
+  const int place = height() - groupe->y() - 4;
+  const int hauteur = place > 60 ? std::min(voulue, place) : voulue;
+  groupe->resize(groupe->width(), hauteur);
+  DefilementPreferences->setGeometry(2, 20, groupe->width() - 4, hauteur - 22);
 }
 
 void TFicheParametrePreferencesPlacement::CheckVerrouillageClick() {
@@ -141,8 +169,8 @@ namespace FicParametrePreferencesPlacement {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametrePreferencesPlacement);
   Crochets::Declarer("FicParametrePreferencesPlacement::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesPreferencesPlacement,
-                                             CreerPanneauPreferences)});
+                     {ZEM_CROCHET(TServicesPreferencesPlacement, CreerPanneauPreferences,
+                                  "PagesParametresZEM")});
   FicParametre::EnregistrerOnglet(
       {"PREF", "PLACCOURS", "FicEtatPagePlacementCours", 4,
        [](QWidget* owner) { return new TFicheParametrePreferencesPlacement(owner); }, -1, {}});

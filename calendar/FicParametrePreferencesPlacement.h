@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <functional>
 
 #include "ui/skin/XeSkinFrame.h"
@@ -26,12 +27,21 @@ class TFicheParametrePreferencesPlacement : public TXeSkinFrame {
   QCheckBox* CheckEtatPositionTjsPose;  // tag 2
   QGroupBox* GroupBoxChoixMeilleurePlace;
   // The hosted panel of the automatic placement's preferences (null when
-  // none is given).
+  // none is given), in an area that scrolls when the page is too short to
+  // show it whole.
   QWidget* PanelPreferences = nullptr;
+  QScrollArea* DefilementPreferences = nullptr;
 
   void CheckVerrouillageClick();
   void CheckDeplacementClick();
   void CheckEtatPositionImposeClick(QCheckBox* boite);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // The group as high as the panel needs, within the page.
+  void DisposerPreferences();
 };
 
 namespace FicParametrePreferencesPlacement {
