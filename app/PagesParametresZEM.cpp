@@ -1,15 +1,91 @@
 #include "app/PagesParametresZEM.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+#include "app/WinApplicationZem.h"
+#include "app/WinArborescenceZEM.h"
+#include "calendar/FicParametre.h"
 #include "calendar/FicParametrePreferencesPlacement.h"
+#include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "solver/placement/windows/PanneauPreferencesPlacement.h"
+#include "ui/skin/XeSkinData.h"
 
 namespace zem::PagesParametresZEM {
+
+namespace {
+
+namespace Couleurs = FrameParametrePreferencesCouleurs;
+
+TGroupeDeTravailZEM* GroupeDeCode(TGroupesDeTravailZEM* groupes, const std::string& code) {
+  return groupes ? dynamic_cast<TGroupeDeTravailZEM*>(groupes->GroupeDeTravailParNom(code))
+                 : nullptr;
+}
+
+}  // namespace
+
+void InstallerCouleurs(std::function<TGroupesDeTravailZEM*()> groupes) {
+  Couleurs::Services.GroupesDeTravail = [groupes] {
+    std::vector<Couleurs::TGroupeCouleurs> liste;
+    TGroupesDeTravailZEM* g = groupes();
+    if (!g) return liste;
+    for (int i = 0; i < g->Nombre(); ++i) {
+      const auto* groupe = dynamic_cast<const TGroupeDeTravailZEM*>(g->Element(i));
+      if (!groupe) continue;
+      Couleurs::TGroupeCouleurs c;
+      c.Code = groupe->Code();
+      c.Titre = groupe->Titre;
+      c.Visible = groupe->Visible;
+      c.Courant = groupe == g->GroupeCourant();
+      groupe->JeuxCouleursPropres(c.Jeu);
+      c.JeuParDefaut = groupe->JeuxCouleursParDefaut;
+      liste.push_back(std::move(c));
+    }
+    return liste;
+  };
+  Couleurs::Services.NiveauxDeGris = [groupes] {
+    const TGroupesDeTravailZEM* g = groupes();
+    return g && g->NiveauxDeGris();
+  };
+  Couleurs::Services.DefinirNiveauxDeGris = [groupes](bool gris) {
+    if (TGroupesDeTravailZEM* g = groupes()) g->SetNiveauxDeGris(gris);
+  };
+  Couleurs::Services.DonnerJeuxCouleurs = [groupes](const std::string& code,
+                                                    const TJeuxCouleurs& jeu, bool imposer) {
+    if (TGroupeDeTravailZEM* groupe = GroupeDeCode(groupes(), code)) {
+      if (imposer)
+        groupe->ImposerJeuxCouleurs(jeu);
+      else
+        groupe->AppliquerJeuxCouleurs(jeu);
+    }
+  };
+  FicParametre::Services.ActualiserCouleursGroupes = [groupes] {
+    if (TGroupesDeTravailZEM* g = groupes())
+      if (TGroupeDeTravailZEM* courant = g->GroupeCourant()) g->JeuxCouleursChanges(*courant);
+  };
+  FicParametre::Services.AppliquerJeuxCouleursFenetres = [](const TJeuxCouleurs& jeu) {
+    if (TXebsSkinData* h = Habillage(1)) h->SetSkinJeuxCouleurs(jeu);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->update();
+  };
+}
 
 void Initialiser() {
   FicParametrePreferencesPlacement::Services.CreerPanneauPreferences =
       &PanneauPreferencesPlacement::Creer;
+  InstallerCouleurs([]() -> TGroupesDeTravailZEM* {
+    TApplicationZem* a = TApplicationZem::Instance();
+    return a ? a->GroupesDeTravail() : nullptr;
+  });
 }
 
-void Finaliser() { FicParametrePreferencesPlacement::Services.CreerPanneauPreferences = nullptr; }
+void Finaliser() {
+  FicParametrePreferencesPlacement::Services.CreerPanneauPreferences = nullptr;
+  Couleurs::Services = {};
+  FicParametre::Services.ActualiserCouleursGroupes = nullptr;
+  FicParametre::Services.AppliquerJeuxCouleursFenetres = nullptr;
+}
 
 }  // namespace zem::PagesParametresZEM

@@ -1,11 +1,25 @@
 #pragma once
-// What the settings pages show of the parts of the program above them: the
-// panel of the automatic placement's preferences on the course placement
-// page, installed when the program's screens start.
+// What the settings pages show and change of the parts of the program above
+// them, installed when the program's screens start: the panel of the
+// automatic placement's preferences on the course placement page; the main
+// window's work groups, their colours and the grey mode on the colours
+// page, and the windows' colour set given to the program's windows when the
+// settings window closes.
 
-namespace zem::PagesParametresZEM {
+#include <functional>
 
+namespace zem {
+
+class TGroupesDeTravailZEM;
+
+namespace PagesParametresZEM {
+
+// The colours page's services over the work groups given (null: none yet).
+void InstallerCouleurs(std::function<TGroupesDeTravailZEM*()> groupes);
+
+// Installs them over the application's work groups.
 void Initialiser();
 void Finaliser();
 
-}  // namespace zem::PagesParametresZEM
+}  // namespace PagesParametresZEM
+}  // namespace zem

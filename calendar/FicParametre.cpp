@@ -68,6 +68,12 @@ bool MemeCode(std::string_view a, std::string_view b) {
 
 bool EstVisible(const TOngletParametre& o) { return !o.Visible || o.Visible(); }
 
+// The settings outside the base that Annuler gives back, as registered.
+std::vector<std::function<std::function<void()>()>>& Restaurations() {
+  static std::vector<std::function<std::function<void()>()>> restaurations;
+  return restaurations;
+}
+
 TNetBase* BaseOuverte() { return NetBase::Courante(); }
 
 }  // namespace
@@ -215,6 +221,10 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
   // Everything the pages write until the window closes can be given back.
   parametresUtilisateur_ = WinParametreUtilisateur::Parametres();
   saisieEnMinutes_ = Times::Reglages().SaisieEnMinutes;
+  for (const auto& noter : Restaurations()) restaurations_.push_back(noter());
+  const TXebsSkinData* habillage = Habillage(1);
+  JeuxCouleursFenetres =
+      habillage ? habillage->SkinJeuxCouleurs() : XeConstantes::JeuCouleurs(0);
   if (TNetBase* base = BaseOuverte(); base && !base->AInstantane()) {
     base->PrendreInstantane();
     instantane_ = true;
@@ -406,7 +416,16 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
   if (restaurer) {
     WinParametreUtilisateur::Parametres() = parametresUtilisateur_;
     Times::Reglages().SaisieEnMinutes = saisieEnMinutes_;
+    for (const auto& restaurer_ : restaurations_) restaurer_();
+  } else {
+    // The work groups' colours first: they may give the windows' skin
+    // the current group's set, which the windows' own set then replaces.
+    if ((Changements & 1) && FicParametre::Services.ActualiserCouleursGroupes)
+      FicParametre::Services.ActualiserCouleursGroupes();
+    if ((Changements & 2) && FicParametre::Services.AppliquerJeuxCouleursFenetres)
+      FicParametre::Services.AppliquerJeuxCouleursFenetres(JeuxCouleursFenetres);
   }
+  Changements = 0;
   FormClose();
   SetModalResult(restaurer ? mrCancel : mrOk);
 }
@@ -414,6 +433,10 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
 // ---- The unit's routines
 
 namespace FicParametre {
+
+void EnregistrerRestauration(std::function<std::function<void()>()> noter) {
+  Restaurations().push_back(std::move(noter));
+}
 
 TGroupesParametres& Groupes() {
   static TGroupesParametres groupes;
@@ -602,7 +625,11 @@ void Initialiser() {
   Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages),
                       ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
-                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ReconstruireViolations)});
+                      ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ReconstruireViolations),
+                      ZEM_CROCHET(TServicesFicheParametres, AppliquerJeuxCouleursFenetres,
+                                  "PagesParametresZEM"),
+                      ZEM_CROCHET(TServicesFicheParametres, ActualiserCouleursGroupes,
+                                  "PagesParametresZEM")});
   TGroupesParametres& g = Groupes();
   g.AjouterGroupe("ETAB", "WinEtatPageEtablissement", 0);
   g.AjouterGroupe("GEN", "WinEtatPageGeneraux", 1);
@@ -613,6 +640,7 @@ void Initialiser() {
 
 void Finaliser() {
   Groupes().Vider();
+  Restaurations().clear();
   Services = {};
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/XeConstantes.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XeSkinFrame.h"
@@ -121,6 +122,13 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   TXeSkinFrame* Page() const { return page_; }
   const TOngletParametre* OngletCourant() const { return onglet_; }
 
+  // The colour set chosen for the program's windows (at the opening, that of
+  // the window's own skin), and what the colours page changed: bit 0 the
+  // colours of the main window's work groups or the grey mode, bit 1 the
+  // windows' set. Fermer brings both to the rest of the program.
+  TJeuxCouleurs JeuxCouleursFenetres;
+  std::uint8_t Changements = 0;
+
   // The two ways out: the changes kept and the program brought up to date,
   // or the base given back as it was at the opening. Neither, nor the
   // close box, while a value is being typed in a list of the page.
@@ -152,6 +160,8 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   // entry as they were at the opening: Annuler gives them back with the base.
   TParametresUtilisateur parametresUtilisateur_;
   bool saisieEnMinutes_ = true;
+  // What the registered settings outside the base give back on Annuler.
+  std::vector<std::function<void()>> restaurations_;
   QPointer<TXeSkinFrame> page_;
   const TOngletParametre* onglet_ = nullptr;
 };
@@ -168,6 +178,10 @@ inline bool InitialisationEnCours = false;
 TGroupesParametres& Groupes();
 // Registers a tab in the program's groups.
 void EnregistrerOnglet(TOngletParametre onglet);
+// Registers settings kept outside the base that a page changes at once:
+// when the window opens, the routine notes them and answers what gives them
+// back, which Annuler runs.
+void EnregistrerRestauration(std::function<std::function<void()>()> noter);
 
 // Opens the window modally on a group and tab (a group or tab that does not
 // exist leaves the current ones); in establishment mode only the
@@ -216,7 +230,9 @@ std::string AbregerChemin(const std::string& chemin,
 
 // Services the window calls after a close that kept the changes (the
 // grids, the lists and the displays of the main window, which sit above
-// this layer): none installed, nothing more is refreshed. And those the
+// this layer): none installed, nothing more is refreshed; when the colours
+// page changed them, the windows' colour set given to the program's windows
+// and the work groups' colours painted again. And those the
 // pages of the day's shape call: the timetable statistics counted again
 // after a change of the worked half days or of the midday break, and the
 // violations of the soft constraints rebuilt, when their manager runs and
@@ -226,6 +242,8 @@ struct TServicesFicheParametres {
   std::function<void()> ActualiserAffichages;
   std::function<void()> CalculerStatistiques;
   std::function<void()> ReconstruireViolations;
+  std::function<void(const TJeuxCouleurs& jeu)> AppliquerJeuxCouleursFenetres;
+  std::function<void()> ActualiserCouleursGroupes;
 };
 inline TServicesFicheParametres Services;
 

@@ -18,6 +18,8 @@
 #include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/FrameDemoCouleur.h"
+#include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "calendar/FrameParametrePreferencesHTML.h"
 
 namespace zem {
@@ -47,6 +49,9 @@ std::vector<Modules::TModule> ModulesCalendrierEcrans() {
        nullptr},
       {"FicParametreSauvegarde", &FicParametreSauvegarde::Initialiser, nullptr},
       {"FrameParametrePreferencesHTML", &FrameParametrePreferencesHTML::Initialiser, nullptr},
+      {"FrameDemoCouleur", &FrameDemoCouleur::Initialiser, nullptr},
+      {"FrameParametrePreferencesCouleurs", &FrameParametrePreferencesCouleurs::Initialiser,
+       &FrameParametrePreferencesCouleurs::Finaliser},
       {"FicSaisieParametresEnListe", &FicSaisieParametresEnListe::Initialiser, nullptr},
       {"FicChangementDate", FicChangementDate::Initialiser, nullptr},
       {"FicChangementAnneeScolaire", FicChangementAnneeScolaire::Initialiser, nullptr},
