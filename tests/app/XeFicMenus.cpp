@@ -299,6 +299,7 @@ TEST_F(Menus, TheSettingsItemsOpenTheWindowOnTheirTab) {
     const char* Onglet;
   };
   for (const Cas& c : {Cas{"CmdPeriodes", "PERIODES"}, Cas{"CmdCalendrier", "ANNEESCO"},
+                       Cas{"CmdPlacement", "PLACCOURS"}, Cas{"CmdPreferenceCouleurs", "COULEURS"},
                        Cas{"CmdHorairesImpression", "HORAIRES"}}) {
     ASSERT_TRUE(Item(c.Element)->isEnabled()) << c.Element;
     std::string onglet;

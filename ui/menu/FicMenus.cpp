@@ -780,6 +780,10 @@ void TFicheMenus::CmdParametreClick(QObject* Sender) {
       {"CmdDisciplines", "GEN", "DISC"},         {"CmdNiveaux", "GEN", "NIV"},
       {"CmdModalites", "GEN", "MODALITE"},       {"CmdAbsence", "GEN", "MOTABS"},
       {"CmdLibellesCours", "GEN", "LIBCOURS"},   {"CmdPreferences", "PREF", ""},
+      {"CmdGenerales", "PREF", "PAGEGEN"},       {"CmdSauvegardeEtArchivage", "PREF", "SAUVARCH"},
+      {"CmdPublicationHTML", "PREF", "HTML"},    {"CmdRessources", "PREF", "PAGERESS"},
+      {"CmdPlacement", "PREF", "PLACCOURS"},     {"CmdPlacementRencontre", "PREF", "PLACRENC"},
+      {"CmdPreferenceCouleurs", "PREF", "COULEURS"},
   };
   const std::string nom = Sender ? DepuisQString(Sender->objectName()) : std::string();
   for (const TOngletMenu& o : Onglets) {
