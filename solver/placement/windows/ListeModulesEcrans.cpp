@@ -1,7 +1,9 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 
 #include "solver/placement/windows/FicCalcu.h"
+#include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
+#include "solver/placement/windows/FicResCa.h"
 
 namespace zem {
 
@@ -9,6 +11,8 @@ std::vector<Modules::TModule> ModulesPlacementEcrans() {
   return {
       {"FicPreferencesPlacement", &FicPreferencesPlacement::Initialiser, nullptr},
       {"FicCalcu", &FicCalcu::Initialiser, &FicCalcu::Finaliser},
+      {"FicMCalc", &FicMCalc::Initialiser, &FicMCalc::Finaliser},
+      {"FicResCa", &FicResCa::Initialiser, nullptr},
   };
 }
 
