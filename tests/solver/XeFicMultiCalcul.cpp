@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +34,8 @@
 #include "solver/control/WinResul.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicResCa.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
@@ -164,6 +168,31 @@ TEST_F(FicheMultiCalcul, TheCountOfRunsFollowsTheRangesTypedAndRefusesWhatCannot
   f.BtnDefaultClick();
   EXPECT_EQ(Texte(f.LabValTotal), "72");
   EXPECT_TRUE(WinBoucl::CriteresStandard(WinBoucl::Criteres));
+}
+
+TEST_F(FicheMultiCalcul, TheMenuCommandAsksForABaseSavedFirstAndOpensOneWindowAtMost) {
+  TMultiFichier& fichiers = MultiFichier::FichiersZEM();
+  // The generated base, as the program lists an open base.
+  while (fichiers.NombreFichiers() <= NetBase::BaseCourante) fichiers.AjouterFichier();
+  fichiers.SetCharge(NetBase::BaseCourante, true);
+  fichiers.SetModifie(NetBase::BaseCourante, true);
+  FicMCalc::LancerMultiCalcul();
+  EXPECT_EQ(FicMCalc::Fiche(), nullptr);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Enregistrez la base avant de lancer le multi-calcul.");
+  fichiers.SetModifie(NetBase::BaseCourante, false);
+  FicMCalc::LancerMultiCalcul();
+  TFicheMultiCalcul* fiche = FicMCalc::Fiche();
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_TRUE(fiche->isVisible());
+  FicMCalc::LancerMultiCalcul();
+  EXPECT_EQ(FicMCalc::Fiche(), fiche);
+  // Closed, it is freed at the next idle step.
+  fiche->BoutonAnnulerClick();
+  EXPECT_FALSE(fiche->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FicMCalc::Fiche(), nullptr);
 }
 
 TEST_F(FicheMultiCalcul, TheOptionsSetTheirWeightsAndTheFileNameIsCheckedBeforeAnyRun) {

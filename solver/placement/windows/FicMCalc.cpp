@@ -15,6 +15,8 @@
 #include "model/relations/WinPreference.h"
 #include "store/ControlesFiches.h"
 #include "store/FluxFichier.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
@@ -89,6 +91,8 @@ const Traduction::TTexte TextesFicMCalc[] = {
      "gardé avec l'extension .OLD)"},
     {"FicMCalcIntituléFichier", "Fichier résultat"},
     {"FicMCalcChoixChemin", "Choisir le dossier du fichier de résultats"},
+    {"FicMenusEnregistrezAvantMulticalculateur",
+     "Enregistrez la base avant de lancer le multi-calcul."},
 };
 
 using Traduction::Traduire;
@@ -680,6 +684,14 @@ void AfficherMultiCalcul() {
   fiche = new TFicheMultiCalcul(QApplication::activeWindow());
   fiche->setAttribute(Qt::WA_DeleteOnClose);
   fiche->show();
+}
+
+void LancerMultiCalcul() {
+  if (MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante)) {
+    M::Information(Traduire("FicMenusEnregistrezAvantMulticalculateur"));
+    return;
+  }
+  AfficherMultiCalcul();
 }
 
 void Initialiser() { Traduction::AjouterTextes(M::TextesFicMCalc); }

@@ -131,6 +131,10 @@ namespace FicMCalc {
 
 // The window (one at most), created and shown when none is.
 void AfficherMultiCalcul();
+// The main menu's command: a base with changes not saved is to be saved
+// first (the series puts the base back as it found it after every run),
+// else the window.
+void LancerMultiCalcul();
 // The window shown, or null.
 TFicheMultiCalcul* Fiche();
 
