@@ -1,6 +1,7 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 
 #include "solver/placement/windows/FicCalcu.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
 #include "solver/placement/windows/FicResCa.h"
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesPlacementEcrans() {
       {"FicPreferencesPlacement", &FicPreferencesPlacement::Initialiser, nullptr},
       {"FicCalcu", &FicCalcu::Initialiser, &FicCalcu::Finaliser},
       {"FicMCalc", &FicMCalc::Initialiser, &FicMCalc::Finaliser},
+      {"FicCrsNP", &FicCrsNP::Initialiser, &FicCrsNP::Finaliser},
       {"FicResCa", &FicResCa::Initialiser, nullptr},
   };
 }
