@@ -1,5 +1,6 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 
+#include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "solver/placement/windows/FicMCalc.h"
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesPlacementEcrans() {
       {"FicCalcu", &FicCalcu::Initialiser, &FicCalcu::Finaliser},
       {"FicMCalc", &FicMCalc::Initialiser, &FicMCalc::Finaliser},
       {"FicCrsNP", &FicCrsNP::Initialiser, &FicCrsNP::Finaliser},
+      {"FicAssouplissementParMatiere", &FicAssouplissementParMatiere::Initialiser, nullptr},
       {"FicResCa", &FicResCa::Initialiser, nullptr},
   };
 }
