@@ -158,7 +158,7 @@ TFicheMultiCalcul::TFicheMultiCalcul(QWidget* owner) : TXeSkinFormArrondie(owner
     int Largeur;
     const char* Cle;
   };
-  const TColonne colonnes[] = {{"1", 280, "FicmcalcCriteresDeCalcul"},
+  const TColonne colonnes[] = {{"1", 350, "FicmcalcCriteresDeCalcul"},
                                {"2", 43, "FicmcalcDebut"},
                                {"3", 43, "FicmcalcFin"},
                                {"4", 43, "FicmcalcPasResultat"},
@@ -178,11 +178,17 @@ TFicheMultiCalcul::TFicheMultiCalcul(QWidget* owner) : TXeSkinFormArrondie(owner
           const QFont avant = canevas.Police;
           canevas.Police.setBold(true);
           if (colonne == 1) {
-            canevas.EcrireTexteCellule(r, 2, 1, TexteCellule(ligne, 1), DT_LEFT | DT_VCENTER);
+            // The hint keeps its place: a long label stops short of it.
+            const std::string indication = M::IndicationsBornes[CritereDeLigne(ligne)];
+            canevas.RemplirRect(r);
             canevas.Police = QFont(QStringLiteral("Courier New"), avant.pointSize());
-            canevas.EcrireTexteCelluleSansFond(
-                r, 2, 1,
-                M::IndicationsBornes[CritereDeLigne(ligne)], DT_RIGHT | DT_VCENTER);
+            const int largeurIndication = canevas.LargeurTexte(indication);
+            canevas.EcrireTexteCelluleSansFond(r, 2, 1, indication, DT_RIGHT | DT_VCENTER);
+            canevas.Police = avant;
+            canevas.Police.setBold(true);
+            canevas.EcrireTexteCelluleSansFond(r.adjusted(0, 0, -largeurIndication - 4, 0), 2, 1,
+                                               TexteCellule(ligne, 1),
+                                               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
           } else {
             canevas.EcrireTexteCellule(r, 3, 1, TexteCellule(ligne, colonne),
                                        DT_RIGHT | DT_VCENTER);
