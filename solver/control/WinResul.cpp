@@ -1,7 +1,10 @@
 #include "solver/control/WinResul.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
+#include "framework/Assertion.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
@@ -160,6 +163,115 @@ std::string EcrireFichierResultats(std::string_view nom, const TEnteteResultats&
   return {};
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+const std::array<TColonneResultat, NombreColonnes> Colonnes{{
+    {"IndiceEchecs", "FicResCATotal", "FicrescaNombreCoursEchec", ResultatEchecs, false},
+    {"IndiceEchecSimple", "FicResCaSimple", "FicrescaNombreCoursSimples", ResultatEchecsSimples,
+     false},
+    {"IndiceEchecComplexe", "FicResCAComplexe", "FicrescaNombreCoursComplexes",
+     ResultatEchecsComplexes, false},
+    {"IndiceTrousP", "FicrescaTrous", "FicrescaNombreTrous", 3, false},
+    {"IndiceTrousDemih", "FicrescaDemiHeure", "FicrescaNombreTrousHeure", 8, false},
+    {"IndiceTrous1h", "Ficresca1h", "FicrescaNombreTrous1Heure", 9, false},
+    {"IndiceTrousPlus1h", "FicrescaSup1h", "FicrescaNombreTrousUneHeure", 10, false},
+    {"IndiceIsolesP", "FicrescaCIsole", "FicrescaNombreCoursIsoles", 5, false},
+    {"IndiceDemiJournee", "FicrescaDemiJLibre", "FicrescaNombreJourneesLibres", 7, true},
+    {"IndiceTrousC", "FicrescaTrous", "FicrescaNombreTrous", 4, false},
+    {"IndiceIsolesC", "FicrescaCIsole", "FicResCaNombreCoursIsoles", 6, false},
+}};
+
+int IndiceColonne(std::string_view nom) {
+  for (int c = 0; c < NombreColonnes; ++c)
+    if (nom == Colonnes[static_cast<std::size_t>(c)].Nom) return c;
+  return -1;
+}
+
+std::int32_t ValeurAffichee(const TResultatCalcul& resultat, int colonne) {
+  const TColonneResultat& c = Colonnes[static_cast<std::size_t>(colonne)];
+  const std::int32_t v = resultat.Valeurs[static_cast<std::size_t>(c.Valeur)];
+  return c.Decroissante ? v / 2 : v;
+}
+
+std::int32_t ValeurColonne(const TResultatCalcul& resultat, int colonne) {
+  const std::int32_t v = ValeurAffichee(resultat, colonne);
+  // The most first: the complement sorts ascending, in 64 bits so that no
+  // value read from a file overflows it.
+  if (Colonnes[static_cast<std::size_t>(colonne)].Decroissante)
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{2147483647} - v, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+  return v;
+}
+
+const TResultatCalcul& TTableResultats::Ligne(int ligne) const {
+  return resultats_[Enregistrement(ligne)];
+}
+
+std::size_t TTableResultats::Enregistrement(int ligne) const {
+  ZEM_ASSERT(ligne >= 1 && static_cast<std::size_t>(ligne) <= ordre_.size());
+  return ordre_[static_cast<std::size_t>(ligne - 1)];
+}
+
+int TTableResultats::LigneDe(std::size_t enregistrement) const {
+  const auto i = std::find(ordre_.begin(), ordre_.end(), enregistrement);
+  return i == ordre_.end() ? 0 : static_cast<int>(i - ordre_.begin()) + 1;
+}
+
+void TTableResultats::Trier() {
+  ordre_.resize(resultats_.size());
+  for (std::size_t i = 0; i < ordre_.size(); ++i) ordre_[i] = i;
+  const auto cle = [this](std::size_t r) {
+    return std::pair{ValeurColonne(resultats_[r], ColonneTri1),
+                     ValeurColonne(resultats_[r], ColonneTri2)};
+  };
+  std::stable_sort(ordre_.begin(), ordre_.end(),
+                   [&cle](std::size_t a, std::size_t b) { return cle(a) < cle(b); });
+}
+
+std::string TTableResultats::Charger(std::string_view nom) {
+  TLecture lecture = LireFichierResultats(nom);
+  if (!lecture.Lu) {
+    Vider();
+    return lecture.Message.empty() ? MessageOuverture(nom) : lecture.Message;
+  }
+  Entete = std::move(lecture.Entete);
+  resultats_ = std::move(lecture.Resultats);
+  Trier();
+  return {};
+}
+
+std::string TTableResultats::Sauver(std::string_view nom) const {
+  return EcrireFichierResultats(nom, Entete, resultats_);
+}
+
+std::string TTableResultats::SauverLignes(std::string_view nom,
+                                          std::span<const int> lignes) const {
+  std::vector<TResultatCalcul> choisis;
+  choisis.reserve(lignes.size());
+  for (const int l : lignes) choisis.push_back(Ligne(l));
+  return EcrireFichierResultats(nom, Entete, choisis);
+}
+
+void TTableResultats::SupprimerLignes(std::span<const int> lignes) {
+  std::vector<bool> supprime(resultats_.size(), false);
+  for (const int l : lignes) supprime[Enregistrement(l)] = true;
+  std::vector<TResultatCalcul> restants;
+  for (std::size_t r = 0; r < resultats_.size(); ++r)
+    if (!supprime[r]) restants.push_back(resultats_[r]);
+  resultats_ = std::move(restants);
+  Trier();
+}
+
+void TTableResultats::Vider() {
+  Entete = {};
+  resultats_.clear();
+  ordre_.clear();
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Table.Vider();
+  Table.ColonneTri1 = 0;
+  Table.ColonneTri2 = 3;
+}
 
 }  // namespace zem::WinResul

@@ -99,6 +99,66 @@ std::string EcrireFichierResultats(std::string_view nom, const TEnteteResultats&
 // The message of a file that could not be written.
 std::string MessageEcritureImpossible(std::string_view nom);
 
+// The measures the results window compares, one column each: its name, the
+// key of its title, the value of the record it shows, and whether it is
+// shown halved (the free half-days, counted in half-days by the loop).
+// Every measure sorts with the fewest first, except the free half-days,
+// which sort with the most first.
+struct TColonneResultat {
+  const char* Nom;
+  const char* CleTitre;
+  const char* CleBulle;
+  int Valeur;
+  bool Decroissante;
+};
+inline constexpr int NombreColonnes = 11;
+extern const std::array<TColonneResultat, NombreColonnes> Colonnes;
+// The index of a column by its name, -1 when none has it.
+int IndiceColonne(std::string_view nom);
+// What a column shows of a record, and the value it sorts by.
+std::int32_t ValeurAffichee(const TResultatCalcul& resultat, int colonne);
+std::int32_t ValeurColonne(const TResultatCalcul& resultat, int colonne);
+
+// The results of a file opened in the results window, ordered on two
+// sort columns: the rows are the records sorted on the first column's value,
+// then on the second's, records of equal values keeping the order of the
+// file. It lives as long as the program; the window that shows it is made
+// for each use.
+class TTableResultats {
+ public:
+  TEnteteResultats Entete;
+  // The records in the order of the file.
+  const std::vector<TResultatCalcul>& Resultats() const { return resultats_; }
+  std::size_t Nombre() const { return resultats_.size(); }
+  // The record of a row (rows from 1).
+  const TResultatCalcul& Ligne(int ligne) const;
+  // The record number (from 0) of a row.
+  std::size_t Enregistrement(int ligne) const;
+  // The row of a record number.
+  int LigneDe(std::size_t enregistrement) const;
+
+  int ColonneTri1 = 0;
+  int ColonneTri2 = 3;
+  // The rows sorted again on the sort columns.
+  void Trier();
+
+  // The file read whole: an empty text, or the message that says why it
+  // could not be read (the table is then emptied).
+  std::string Charger(std::string_view nom);
+  // The whole table, or the records of some rows in the order given, written
+  // to a file: an empty text, or the message of the failure.
+  std::string Sauver(std::string_view nom) const;
+  std::string SauverLignes(std::string_view nom, std::span<const int> lignes) const;
+  // The records of the rows given removed (rows from 1, any order).
+  void SupprimerLignes(std::span<const int> lignes);
+  void Vider();
+
+ private:
+  std::vector<TResultatCalcul> resultats_;
+  std::vector<std::size_t> ordre_;
+};
+inline TTableResultats Table;
+
 void Initialiser();
 
 }  // namespace WinResul

@@ -33,6 +33,8 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
 #include "solver/placement/windows/FicCalcu.h"
+#include "solver/placement/windows/FicMCalc.h"
+#include "solver/placement/windows/FicResCa.h"
 #include "store/FicParametresGrille.h"
 #include "store/FicRech.h"
 #include "store/Ficzip.h"
@@ -167,6 +169,8 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
       {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
       {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
+      {"CmdLancerMulticalculClick", &TFicheMenus::CmdLancerMulticalculClick},
+      {"Rsultats1Click", &TFicheMenus::Rsultats1Click},
   };
   return g;
 }
@@ -736,6 +740,19 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
                          true))
     return;
   FicCalcu::AfficherCalcul();
+}
+
+void TFicheMenus::CmdLancerMulticalculClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdLancerMulticalculClick),
+                         Sender, true))
+    return;
+  FicMCalc::LancerMultiCalcul();
+}
+
+void TFicheMenus::Rsultats1Click(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::Rsultats1Click), Sender, true))
+    return;
+  FicResCa::AfficherResultats();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

@@ -160,6 +160,9 @@ class TFicheMenus : public QObject {
   void CmdEnleverFamilleClick(QObject* Sender);
   // The calculation window shown.
   void CmdLancerCalculClick(QObject* Sender);
+  // The multi-calculation window, and the window of its results.
+  void CmdLancerMulticalculClick(QObject* Sender);
+  void Rsultats1Click(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 

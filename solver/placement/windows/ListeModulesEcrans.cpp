@@ -1,7 +1,11 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 
+#include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "solver/placement/windows/FicCalcu.h"
+#include "solver/placement/windows/FicCrsNP.h"
+#include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
+#include "solver/placement/windows/FicResCa.h"
 
 namespace zem {
 
@@ -9,6 +13,10 @@ std::vector<Modules::TModule> ModulesPlacementEcrans() {
   return {
       {"FicPreferencesPlacement", &FicPreferencesPlacement::Initialiser, nullptr},
       {"FicCalcu", &FicCalcu::Initialiser, &FicCalcu::Finaliser},
+      {"FicMCalc", &FicMCalc::Initialiser, &FicMCalc::Finaliser},
+      {"FicCrsNP", &FicCrsNP::Initialiser, &FicCrsNP::Finaliser},
+      {"FicAssouplissementParMatiere", &FicAssouplissementParMatiere::Initialiser, nullptr},
+      {"FicResCa", &FicResCa::Initialiser, nullptr},
   };
 }
 

@@ -1,0 +1,105 @@
+#pragma once
+// The window of the courses not placed of one resource: the courses of the
+// resource (and of the resources it shares its courses with: a class's
+// parts and groups, a room's room groups) that are in failure or not placed
+// in the displayed period, why the last calculation left each in failure
+// (the bubble over its column "4"), and the automatic placement of exactly
+// those courses, which can be stopped. It is shown for a resource as a
+// dialog, or set into a tab sheet of a resource list, which makes it follow
+// its current resource.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/placement/HoteMoteur.h"
+#include "ui/skin/XeSkinFormArrondie.h"
+
+class QLabel;
+
+namespace zem {
+
+struct TModelePlacement;
+class TXeSkinListe;
+class TXebsSkinButton;
+class TXebsSkinGauge;
+
+class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteMoteur {
+  Q_OBJECT
+
+ public:
+  explicit TFicheCrsNonPlaces(QWidget* owner = nullptr);
+  ~TFicheCrsNonPlaces() override;
+
+  QWidget* PanelPere;
+  QWidget* PanelTitreMultiSelection;
+  QLabel* PanelTitre;
+  TXeSkinListe* ListeCrsNP;
+  TXebsSkinGauge* JaugeCalcul;
+  TXebsSkinButton* BtnFermer;
+  TXebsSkinButton* BtnArreter;
+  TXebsSkinButton* BtnCalculer;
+  TXebsSkinButton* BtnManuel;
+
+  bool ModeModal = false;
+  // The resource listed: its genre (TGenreRessource) and record number.
+  std::uint8_t GenreRessource = 0x7F;
+  std::uint32_t Ressource = 0;
+  // The courses shown, in record order (row i shows the i-th).
+  std::vector<std::uint32_t> CoursListes;
+  // The courses that were extracted before a run.
+  std::vector<std::uint32_t> CoursExtraitsAvant;
+
+  void AfficherTitreMultiSelection(bool afficher);
+  // The resource listed, and the list filled for it.
+  void Definir(std::uint8_t genre, std::uint32_t numero);
+  void Remplir();
+
+  // The handlers.
+  void BtnCalculerClick();
+  void BtnArreterClick();
+  void BtnManuelClick();
+  // The bubble over a cell: the reason of a failure over column "4".
+  std::string InfoFantome(int colonne, int ligne) const;
+
+  // The courses of a resource that are in failure or not placed: not
+  // children, in the displayed period (extracted or not as the caller
+  // gives, by record number), one of their links or their children's on a
+  // resource that shares its courses with it.
+  static std::vector<std::uint32_t> CoursNonPlaces(const TModelePlacement& modele,
+                                                   const std::vector<std::uint8_t>& dansPeriode,
+                                                   std::uint8_t genre, std::uint32_t numero);
+
+  // The engine's host while the courses are placed.
+  bool InterruptionDemandee() override;
+  int Confirmer(const char* cle) override;
+  void AfficherProgression(const TProgressionCalcul& progression) override;
+
+ private:
+  void ActiverBoutons();
+  void AjusterHauteur();
+  // The texts of the rows, column by column.
+  std::vector<std::vector<std::string>> textes_;
+  bool arret_ = false;
+  bool enCalcul_ = false;
+};
+
+namespace FicCrsNP {
+
+// The text of a course's failure reason (empty for a reason it does not
+// know).
+std::string TexteRaisonEchec(std::uint8_t raison);
+
+// The window for a resource, shown as a dialog and freed once closed.
+void AfficherModal(std::uint8_t genre, std::uint32_t numero);
+// The window set into a tab sheet, and taken back from it.
+TFicheCrsNonPlaces* Incorporer(QWidget* feuille);
+void Retirer();
+// The window there is, or null.
+TFicheCrsNonPlaces* Fiche();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicCrsNP
+}  // namespace zem

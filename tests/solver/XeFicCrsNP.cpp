@@ -1,0 +1,207 @@
+// The window of a resource's courses not placed, over a generated collège
+// whose first courses can go nowhere: the courses a teacher and a class list
+// before and after a run, the run of exactly those courses and the
+// extraction given back after it, the dialog closing once every course is
+// placed, the buttons in consultation, and the failure reasons. With
+// ZEM_CAPTURES naming a folder, a picture of the window is written there.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CollegeAPlacer.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/placement/windows/FicCrsNP.h"
+#include "store/WinFichier.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+namespace {
+
+constexpr std::size_t ImpossiblesCrsNP = 2;
+
+class FicheCrsNonPlaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    tests::PreparerCollegeAPlacer(base_, 40, ImpossiblesCrsNP);
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    fiche_ = std::make_unique<TFicheCrsNonPlaces>();
+    fiche_->ModeModal = true;
+  }
+  void TearDown() override {
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    fiche_.reset();
+    generateur::LibererCollege();
+  }
+  // The first resource of a genre that a course is linked to.
+  static std::uint32_t RessourceDuCours(std::uint32_t cours, std::uint8_t genre) {
+    const TModelePlacement m = ModeleDeLaBase::LireModele();
+    for (std::uint32_t k = 1; k <= m.NombreCours(); ++k)
+      if (m.EstCours(k) && m.CoursPere[k] == cours)
+        for (const std::uint32_t l : m.LiensDuCours(k))
+          if (m.LienGenre[l] == genre) return m.LienRessource[l];
+    return 0;
+  }
+  static bool Extrait(std::uint32_t cours) {
+    return WinCours::Unite().Valeur(cours, &TCours::EstExtrait);
+  }
+  static void Extraire(std::uint32_t cours, bool extrait) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    WinCours::Unite().Tampon()->EstExtrait = extrait;
+    Xi::Modifier(WinCours::Unite().Handle());
+  }
+
+  generateur::TBaseGeneree base_;
+  std::unique_ptr<TFicheCrsNonPlaces> fiche_;
+  tests::ReponsesScriptees reponses_;
+};
+
+TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed) {
+  TFicheCrsNonPlaces& f = *fiche_;
+  const std::uint32_t impossible = base_.Cours[0];
+  const std::uint32_t prof = RessourceDuCours(impossible, GenreProfesseur);
+  ASSERT_NE(prof, 0u);
+  // A course of another teacher, extracted before; every other course not.
+  std::uint32_t autre = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    Extraire(c, false);
+    if (autre == 0 && RessourceDuCours(c, GenreProfesseur) != prof) autre = c;
+  }
+  Extraire(autre, true);
+
+  f.Definir(GenreProfesseur, prof);
+  EXPECT_EQ(f.Caption().rfind("Cours non placés ", 0), 0u);
+  EXPECT_NE(f.Caption(), "Cours non placés ??");
+  // Every course of the teacher waits to be placed.
+  const std::vector<std::uint32_t> avant = f.CoursListes;
+  ASSERT_FALSE(avant.empty());
+  EXPECT_TRUE(std::is_sorted(avant.begin(), avant.end()));
+  EXPECT_TRUE(std::binary_search(avant.begin(), avant.end(), impossible));
+  EXPECT_FALSE(std::binary_search(avant.begin(), avant.end(), autre));
+  EXPECT_EQ(f.ListeCrsNP->GetRowCount(), 1 + static_cast<int>(avant.size()));
+  EXPECT_TRUE(f.BtnCalculer->isEnabled());
+  EXPECT_FALSE(f.BtnArreter->isEnabled());
+  EXPECT_FALSE(f.BtnManuel->isEnabled());
+  f.show();
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    f.grab().save(QFile::decodeName(dossier) + "/cours-non-places.png");
+  }
+
+  f.BtnCalculerClick();
+  // What could be placed was, the others stay listed in failure, and the
+  // dialog stays open.
+  ASSERT_EQ(f.CoursListes, (std::vector<std::uint32_t>{impossible}));
+  EXPECT_EQ(WinCours::Unite().Valeur(impossible, &TCours::Etat), EnEchec);
+  for (const std::uint32_t c : avant) {
+    if (c == impossible) continue;
+    EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Etat), Pose) << c;
+  }
+  EXPECT_EQ(f.ModalResult(), 0);
+  // The course of the other teacher stayed where it was, and extracted; the
+  // listed courses are extracted now.
+  EXPECT_EQ(WinCours::Unite().Valeur(autre, &TCours::Etat), NonPlace);
+  EXPECT_TRUE(Extrait(autre));
+  for (const std::uint32_t c : avant) EXPECT_TRUE(Extrait(c)) << c;
+  EXPECT_TRUE(f.BtnCalculer->isEnabled());
+  if (const char* dossier = std::getenv("ZEM_CAPTURES"))
+    f.grab().save(QFile::decodeName(dossier) + "/cours-non-places-apres.png");
+
+  // In consultation nothing is placed nor placed by hand.
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f.Remplir();
+  f.ListeCrsNP->SelectionnerLigne(1);
+  f.ListeCrsNP->ListeInterne()->NotifierSelection();
+  EXPECT_FALSE(f.BtnCalculer->isEnabled());
+  EXPECT_FALSE(f.BtnManuel->isEnabled());
+}
+
+TEST_F(FicheCrsNonPlaces, TheDialogClosesOnceEveryListedCourseIsPlaced) {
+  TFicheCrsNonPlaces& f = *fiche_;
+  // A class none of whose courses is impossible.
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  std::vector<std::uint32_t> interdites;
+  for (std::size_t i = 0; i < ImpossiblesCrsNP; ++i)
+    interdites.push_back(RessourceDuCours(base_.Cours[i], GenreClasse));
+  std::uint32_t classe = 0;
+  for (const std::uint32_t c : base_.Classes)
+    if (std::find(interdites.begin(), interdites.end(), c) == interdites.end()) {
+      classe = c;
+      break;
+    }
+  ASSERT_NE(classe, 0u);
+  f.Definir(GenreClasse, classe);
+  ASSERT_FALSE(f.CoursListes.empty());
+  f.BtnCalculerClick();
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  for (const std::uint32_t c : f.CoursListes)
+    EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Etat), Pose) << c;
+  // No resource: nothing listed.
+  f.Definir(GenreClasse, 0);
+  EXPECT_EQ(f.Caption(), "Cours non placés ??");
+  EXPECT_TRUE(f.CoursListes.empty());
+  EXPECT_FALSE(f.BtnCalculer->isEnabled());
+}
+
+TEST_F(FicheCrsNonPlaces, AFailureTellsItsReasonOverItsColumnFour) {
+  struct Cas {
+    std::uint8_t raison;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {0, ""},
+      {1, "Le cours n'a aucune semaine où il puisse avoir lieu."},
+      {7, "Les plages libres de ses ressources sont moins nombreuses que le nombre de séances "
+          "du cours."},
+      {9, "Aucune place de l'emploi du temps ne convient au cours parmi les places explorées."},
+      {10, ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(FicCrsNP::TexteRaisonEchec(c.raison), c.texte) << +c.raison;
+
+  TFicheCrsNonPlaces& f = *fiche_;
+  const std::uint32_t cours = base_.Cours[0];
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  WinCours::Unite().Tampon()->Etat = EnEchec;
+  WinCours::Unite().Tampon()->RaisonEchec = 7;
+  Xi::Modifier(WinCours::Unite().Handle());
+  f.Definir(GenreProfesseur, RessourceDuCours(cours, GenreProfesseur));
+  const auto ligne = std::find(f.CoursListes.begin(), f.CoursListes.end(), cours);
+  ASSERT_NE(ligne, f.CoursListes.end());
+  const int rang = static_cast<int>(ligne - f.CoursListes.begin()) + 1;
+  const int colonne4 = f.ListeCrsNP->PositionDansOrdreParNom("4") - 1;
+  EXPECT_EQ(f.InfoFantome(colonne4, rang), FicCrsNP::TexteRaisonEchec(7));
+  EXPECT_EQ(f.InfoFantome(colonne4 - 1, rang), "");
+}
+
+TEST_F(FicheCrsNonPlaces, SetIntoATabSheetItFollowsItsResourceWithoutItsDialogButtons) {
+  QWidget feuille;
+  TFicheCrsNonPlaces* f = FicCrsNP::Incorporer(&feuille);
+  ASSERT_EQ(FicCrsNP::Fiche(), f);
+  EXPECT_EQ(f->PanelPere->parentWidget(), &feuille);
+  EXPECT_TRUE(f->BtnFermer->isHidden());
+  EXPECT_TRUE(f->BtnManuel->isHidden());
+  f->Definir(GenreProfesseur, RessourceDuCours(base_.Cours[0], GenreProfesseur));
+  EXPECT_FALSE(f->CoursListes.empty());
+  FicCrsNP::Retirer();
+  EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
+  EXPECT_TRUE(feuille.findChildren<QWidget*>(QStringLiteral("PanelPere")).isEmpty());
+}
+
+}  // namespace
+}  // namespace zem
