@@ -1,0 +1,648 @@
+#include "solver/control/WinOptim.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+std::string_view NomGenreEchec(std::uint8_t genre) {
+  static constexpr std::array<std::string_view, 10> noms{
+      "Indéterminé",  "DomaineCloturé",       "PasDePlace", "PlageTropPetite",
+      "TropCoursMM",  "TropDuréeCoursMM",     "PlageAvecInterclasse",
+      "PasDePlaceAvecPlagesLibres", "PlageAvecDP", "AucuneSolution"};
+  const std::uint8_t g = genre % 128;
+  return g < noms.size() ? noms[g] : std::string_view{"?"};
+}
+
+// Levels.
+
+std::int32_t TNiveauDeResolutionOptimisation::Choisir(std::uint8_t niveau, bool decrementer,
+                                                      THorloge::time_point maintenant) {
+  if (niveau >= NombreNiveaux) niveau = 0;
+  NiveauCourant = niveau;
+  if (AugmentationRecente(niveau, maintenant))
+    DatesAugmentation[niveau] = maintenant;
+  else
+    Reinitialiser(niveau);
+  const std::int32_t surplus = Surplus(niveau);
+  if (decrementer && Compteurs[niveau] != 0) --Compteurs[niveau];
+  return surplus;
+}
+
+std::int32_t TNiveauDeResolutionOptimisation::Surplus(std::uint8_t niveau) const {
+  if (niveau >= NombreNiveaux) return 0;
+  const std::uint32_t c = Compteurs[niveau];
+  const std::uint32_t i = ValeursInitiales[niveau];
+  return c > i ? static_cast<std::int32_t>(c - i) : 0;
+}
+
+void TNiveauDeResolutionOptimisation::Reinitialiser(std::uint8_t niveau) {
+  if (niveau >= NombreNiveaux) return;
+  Compteurs[niveau] = ValeursInitiales[niveau];
+  DatesAugmentation[niveau].reset();
+}
+
+bool TNiveauDeResolutionOptimisation::AugmentationRecente(std::uint8_t niveau,
+                                                          THorloge::time_point maintenant) const {
+  if (niveau < 1 || niveau > 3 || Compteurs[niveau] <= ValeursInitiales[niveau] ||
+      !DatesAugmentation[niveau])
+    return false;
+  return maintenant - *DatesAugmentation[niveau] < std::chrono::hours(24 * 7);
+}
+
+void TNiveauDeResolutionOptimisation::Augmenter(THorloge::time_point maintenant) {
+  ++Compteurs[NiveauCourant];
+  DatesAugmentation[NiveauCourant] = maintenant;
+}
+
+void TNiveauDeResolutionOptimisation::ReinitialiserTout() {
+  for (std::uint8_t n = 0; n < NombreNiveaux; ++n) Reinitialiser(n);
+}
+
+// Backup store.
+
+void TSauvegardePlacements::Vider() { Enregistrements_.clear(); }
+
+bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cours) {
+  if (Trouver(cours) != nullptr) return false;
+  TPlacementSauve s;
+  s.Cours = cours;
+  s.Place = m.Place[cours];
+  s.Etat = m.Etat[cours];
+  s.Periode = m.Periode[cours];
+  s.Semaines = EstEtatPlace(s.Etat) ? m.DomaineCours[cours] : m.DomainePotentiel[cours];
+  Enregistrements_.push_back(s);
+  return true;
+}
+
+TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) {
+  for (TPlacementSauve& s : Enregistrements_)
+    if (s.Cours == cours) return &s;
+  return nullptr;
+}
+
+const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const {
+  return const_cast<TSauvegardePlacements*>(this)->Trouver(cours);
+}
+
+void TSauvegardePlacements::Retirer(std::uint32_t cours) {
+  std::erase_if(Enregistrements_, [&](const TPlacementSauve& s) { return s.Cours == cours; });
+}
+
+// Quality.
+
+bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
+                  const TReglesAmelioration& regles) {
+  const std::int64_t t = regles.PerteQualiteToleree;
+  auto perte = [&](std::int32_t maintenant, std::int32_t avant) {
+    return std::int64_t{maintenant} * 100 > std::int64_t{avant} * (t + 100);
+  };
+  if (perte(a.Isoles, a0.Isoles) || perte(a.Trous, a0.Trous)) return false;
+  if (!regles.EtalerCours &&
+      std::int64_t{a.DemiJourneesLibres} * 100 + std::int64_t{a0.DemiJourneesLibres} * t <
+          std::int64_t{a0.DemiJourneesLibres} * 100)
+    return false;
+  std::array<std::int64_t, 3> critere{};
+  critere[CritereDemiJournees] = std::int64_t{q.DemiJourneesLibres} - q0.DemiJourneesLibres;
+  if (regles.EtalerCours) critere[CritereDemiJournees] = -critere[CritereDemiJournees];
+  if (regles.PeuDEchecs)
+    critere[CritereTrous] = std::int64_t{q0.Trous} - q.Trous;
+  else if (q.TrousReste > q0.TrousReste || q.TrousHeures > q0.TrousHeures)
+    critere[CritereTrous] = -1;
+  else
+    critere[CritereTrous] = q.TrousReste == q0.TrousReste && q.TrousHeures == q0.TrousHeures ? 0 : 1;
+  critere[CritereIsoles] = std::int64_t{q0.Isoles} - q.Isoles;
+  auto de = [&](int rang) { return critere[regles.Priorites[static_cast<std::size_t>(rang)] % 3]; };
+  if (de(0) < 0 || de(1) < 0) return false;
+  return de(0) > 0 || de(1) > 0 || de(2) > 0;
+}
+
+// The search.
+
+// The working values of one call of the search, kept from call to call at
+// the same nesting (a call and the one it makes for the rest of its list run
+// at the same depth, so the nesting, not the depth, tells them apart).
+struct TResolution::TEtage {
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::optional<TRecherchePlace> Carte;
+  std::vector<std::uint32_t> Genants;
+  std::vector<std::uint32_t> Deplaces;
+  std::vector<std::uint32_t> EchecsDuJour;
+  std::vector<std::uint32_t> EchecsPlus;
+  std::vector<std::uint32_t> NouveauxSauves;
+};
+
+TResolution::TResolution(TCalcul& calcul, THoteMoteur& hote)
+    : Calcul_(calcul), Modele_(calcul.Modele()), Hote_(hote), Analyseur_(calcul.Modele()) {
+  RaisonEchec.assign(Modele_.Duree.size(), 0);
+}
+
+TResolution::~TResolution() = default;
+
+TResolution::TEtage& TResolution::Etage(std::int32_t) {
+  while (Etages_.size() <= Appels_) Etages_.push_back(std::make_unique<TEtage>());
+  return *Etages_[Appels_];
+}
+
+bool TResolution::EstAResoudre(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+         (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)) &&
+         m.Etat[c] == EnEchec;
+}
+
+void TResolution::InitialiserResolution() {
+  RaisonEchec.assign(Modele_.Duree.size(), 0);
+  NombreEchecsAResoudre = 0;
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+  Niveaux.ReinitialiserTout();
+  EchecsDeLaPasse.clear();
+  CoursEnDeplacement.clear();
+}
+
+void TResolution::OublierAucuneSolution(std::uint32_t cours) {
+  RaisonEchec.resize(Modele_.Duree.size(), 0);
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if ((cours == 0 || c == cours) && EstAResoudre(c)) RaisonEchec[c] = 0;
+}
+
+bool TResolution::Interrompre() {
+  if (Interrompu) return true;
+  if (Echeance_ != std::chrono::steady_clock::time_point{} &&
+      std::chrono::steady_clock::now() >= Echeance_)
+    Interrompu = true;
+  else if (Hote_.InterruptionDemandee())
+    Interrompu = true;
+  return Interrompu;
+}
+
+bool TResolution::Refuse(std::uint32_t b) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
+    return true;
+  auto dans = [&](const std::vector<std::uint32_t>& l) {
+    return std::find(l.begin(), l.end(), b) != l.end();
+  };
+  return dans(EchecsDeLaPasse) || dans(CoursEnDeplacement);
+}
+
+TSemaines TResolution::SemainesDeGenre(std::uint8_t genre) const {
+  return Modele_.DomaineDeSemaine(genre);
+}
+
+std::uint8_t TResolution::EtatDePlacement(std::uint32_t cours) const {
+  const TPlacementSauve* s = Sauvegarde.Trouver(cours);
+  return s != nullptr && EstEtatPlace(s->Etat) ? s->Etat : std::uint8_t{Pose};
+}
+
+void TResolution::Evaluer(std::uint32_t cours, int mode, TSemaines semaines) {
+  Calcul_.Evaluation().EvaluerCours(cours, mode, semaines);
+}
+
+void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de,
+                                std::int32_t a) {
+  const std::int32_t ppj = Modele_.Geometrie.PlacesParJour;
+  for (std::int32_t q = de; q <= a && q < Modele_.Geometrie.PlacesParSemaine; ++q)
+    carte.Marquer(semaines, q / ppj, true, q % ppj);
+}
+
+bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                                  TSemaines semaines, std::size_t allocation,
+                                  std::size_t dejaDansTentative, TRecherchePlace& carte,
+                                  std::vector<std::uint32_t>& genants) {
+  const TModelePlacement& m = Modele_;
+  genants.clear();
+  const std::uint8_t genres =
+      Analyseur_.Analyser(cours, {place, m.Duree[cours], semaine, semaines}, 0);
+  // A room of several occurrences that stays over-booked whoever leaves.
+  if ((genres & SuperpositionSurcharge) != 0) return false;
+  for (std::uint32_t b : Analyseur_.CoursGenants()) {
+    if (m.Parente[b] == CoursFils) b = m.CoursPere[b];
+    if (std::find(genants.begin(), genants.end(), b) != genants.end()) continue;
+    if (Refuse(b)) {
+      if (EstEtatPlace(m.Etat[b])) {
+        const std::int32_t pb = m.PlaceCours(b);
+        ExclurePlaces(carte, m.DomaineCours[b], pb, pb + m.Duree[b] - 1);
+      }
+      return false;
+    }
+    genants.push_back(b);
+    const bool tropNombreux =
+        ModeResolution == ModeListePlaces
+            ? static_cast<std::size_t>(std::max(NombreCoupsVises_, 0)) <
+                  genants.size() + dejaDansTentative
+            : allocation < genants.size();
+    if (tropNombreux) return false;
+  }
+  return true;
+}
+
+std::int32_t TResolution::LimiteDeSaut(std::uint32_t b, std::int32_t place,
+                                       std::int32_t profondeur) {
+  const TModelePlacement& m = Modele_;
+  const TPlacementSauve* s = Sauvegarde.Trouver(b);
+  if (s == nullptr) return place;
+  const std::int32_t pb = s->Place;
+  const std::int32_t duree = m.Duree[b];
+  if (Options.MethodeAvancee && place < pb) {
+    const std::int32_t ppj = m.Geometrie.PlacesParJour;
+    const std::int32_t debut = DebutLimite_, fin = FinLimite_, trouvee = FinLimiteTrouvee_;
+    DebutLimite_ = place % ppj < duree - 1 ? m.Geometrie.DebutJour(place) : place - duree + 1;
+    FinLimite_ = pb - 1;
+    FinLimiteTrouvee_ = place;
+    std::vector<std::uint32_t> liste{b};
+    std::vector<std::uint32_t> echecs;
+    std::uint32_t bloquant = 0, cout = 0;
+    bool drapeau = false;
+    const std::int32_t resultat =
+        ResoudreListe(profondeur + 1, liste, true, s->Semaines, bloquant, cout, echecs, drapeau)
+            ? FinLimiteTrouvee_
+            : place;
+    DebutLimite_ = debut;
+    FinLimite_ = fin;
+    FinLimiteTrouvee_ = trouvee;
+    return resultat;
+  }
+  return pb + duree - 1;
+}
+
+bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32_t>& liste,
+                                bool limitee, TSemaines semaines, std::uint32_t& bloquant,
+                                std::uint32_t& cout, std::vector<std::uint32_t>& echecs,
+                                bool& drapeau) {
+  bloquant = 0;
+  cout = 0;
+  drapeau = false;
+  if (Interrompre()) return false;
+  if (liste.empty()) return true;
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  TEvaluation& evaluation = Calcul_.Evaluation();
+  const TGeometrie& g = m.Geometrie;
+  const std::int32_t aucune = g.PlacesParSemaine;
+  const std::int32_t ppj = g.PlacesParJour;
+
+  const std::uint32_t c = liste.back();
+  liste.pop_back();
+  TEtage& etage = Etage(profondeur);
+  ++Appels_;
+  ++Travail.Appels;
+  Travail.ProfondeurAtteinte = std::max(Travail.ProfondeurAtteinte, profondeur);
+  // C goes back at the end of the list whatever the result; on success the
+  // courses moved for it follow.
+  auto terminer = [&](bool resultat, const std::vector<std::uint32_t>* deplaces) {
+    --Appels_;
+    liste.push_back(c);
+    if (deplaces != nullptr) liste.insert(liste.end(), deplaces->begin(), deplaces->end());
+    return resultat;
+  };
+  if (Niveaux.Valeur() == static_cast<std::uint32_t>(profondeur)) LimiteAtteinte = true;
+  const TPlacementSauve* sauve = Sauvegarde.Trouver(c);
+  const std::int32_t placeSauvee = sauve != nullptr ? sauve->Place : aucune;
+  const std::uint8_t periodeSauvee = sauve != nullptr ? sauve->Periode : std::uint8_t{SemaineAB};
+  auto estPlaceSauvee = [&](std::int32_t j, std::uint8_t k) {
+    return j == placeSauvee && (k == SemaineAB || k == periodeSauvee);
+  };
+
+  const TSemaines w = semaines & evaluation.Parametres().SemainesEvaluees & Hebdo::Annee;
+  if (w == 0) return terminer(false, nullptr);
+  const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
+                                    w & SemainesDeGenre(SemaineAB)};
+  const bool hebdo = m.Periode[c] == SemaineAB;
+  const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
+  const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;
+  const std::int32_t debut = limitee ? std::max(DebutLimite_, 0) : 0;
+  const std::int32_t fin = limitee ? std::min(FinLimite_, aucune - 1) : aucune - 1;
+  const bool liste3 = ModeResolution == ModeListePlaces;
+  const bool modeListe = liste3 && profondeur == 1;
+  const std::int32_t duree = m.Duree[c];
+  auto debutValide = [&](std::int32_t j) { return j % ppj + duree <= ppj; };
+  auto place = [&](std::uint32_t x, std::int32_t j) {
+    return EstEtatPlace(m.Etat[x]) && m.Place[x] == j;
+  };
+  const std::uint8_t etatPlace = EtatDePlacement(c);
+
+  // Direct phase: the places where C fits as things are.
+  Evaluer(c, EvaluationChoix, w);
+  const TResultatEvaluation r = evaluation.Resultat(c);
+  const bool avecValeurs = evaluation.PlaceValide(r.MeilleurePlace);
+  if (avecValeurs) {
+    if (!etage.Valeurs)
+      etage.Valeurs = TValeursPlaces::CreerDepuis(evaluation.Valeurs());
+    etage.Valeurs->Copier(evaluation.Valeurs());
+    const TValeursPlaces& v = *etage.Valeurs;
+    if (!liste3 && !limitee) {
+      const std::size_t point = placement.PointDeReprise();
+      Calcul_.Placer(c, etatPlace, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+      if (place(c, r.MeilleurePlace) &&
+          (ModeResolution != ModeOptimisation || !Accepter || Accepter())) {
+        std::uint32_t b = 0, cst = 0;
+        bool d = false;
+        if (ResoudreListe(profondeur, liste, false, w, b, cst, echecs, d)) {
+          cout = cst;
+          return terminer(true, nullptr);
+        }
+        bloquant = b;
+      }
+      placement.RevenirA(point);
+    }
+    bool trouve = false;
+    std::int32_t placeTrouvee = 0;
+    for (std::uint8_t k = premierGenre; k <= dernierGenre && !trouve; ++k)
+      for (std::int32_t j = debut; j <= fin; ++j) {
+        if (!debutValide(j) || !v.EstPossible(sk[k], j)) continue;
+        if (!limitee && !liste3 && j == r.MeilleurePlace &&
+            (k == SemaineAB || k == r.MeilleureSemaine))
+          continue;
+        if (estPlaceSauvee(j, k)) continue;
+        if (Interrompre()) return terminer(false, nullptr);
+        ++Travail.PlacesEssayees;
+        const TSemaines wj = WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB,
+                                                                   {}, false);
+        if (wj == 0) continue;
+        const std::size_t point = placement.PointDeReprise();
+        Calcul_.Placer(c, etatPlace, j, k, wj);
+        std::uint32_t b = 0, cst = 0;
+        bool d = false;
+        if (place(c, j) && (ModeResolution != ModeOptimisation || !Accepter || Accepter()) &&
+            ResoudreListe(profondeur, liste, false, w, b, cst, echecs, d)) {
+          cout = cst;
+          drapeau = d;
+          std::erase(echecs, c);
+          trouve = true;
+          placeTrouvee = j;
+          if (limitee || liste3) placement.RevenirA(point);
+          if (!liste3 || !(profondeur < 2 || cst != 0)) break;
+          trouve = false;
+          continue;
+        }
+        bloquant = b;
+        placement.RevenirA(point);
+      }
+    if (trouve) {
+      if (limitee) FinLimiteTrouvee_ = duree + placeTrouvee - 1;
+      return terminer(true, nullptr);
+    }
+  }
+
+  // At the deepest depth allowed only direct placements are tried.
+  if (!liste3 && Niveaux.Valeur() == static_cast<std::uint32_t>(profondeur)) {
+    if (std::find(echecs.begin(), echecs.end(), c) == echecs.end()) echecs.push_back(c);
+    return terminer(false, nullptr);
+  }
+
+  // Displacement phase: the courses in the way of a place are lifted, C put
+  // there and the lifted courses placed again one level deeper.
+  const std::size_t allocation =
+      Options.MethodeAvancee ? (profondeur == 1 ? 3 : 2) : (profondeur == 1 ? 2 : 1);
+  etage.Carte.emplace(m, c, w, Options.RaisonsIgnorees);
+  TRecherchePlace& carte = *etage.Carte;
+  if (modeListe)
+    for (auto& t : Solutions) t.assign(static_cast<std::size_t>(aucune), {});
+  cout = std::numeric_limits<std::uint32_t>::max();
+  drapeau = true;
+  bool trouve = false;
+  bool resultat = false;
+  std::int32_t placeTrouvee = 0;
+  std::vector<std::uint32_t>& genants = etage.Genants;
+  std::vector<std::uint32_t>& echecsDuJour = etage.EchecsDuJour;
+  echecsDuJour.clear();
+  const std::size_t dejaDansTentative = liste.size() + CoursEnDeplacement.size() - 1;
+  for (std::uint8_t k = premierGenre; k <= dernierGenre && !(trouve && !liste3); ++k)
+    for (std::int32_t j = debut; j <= fin; ++j) {
+      const int jour = j / ppj;
+      const std::int32_t position = j % ppj;
+      if (position == 0) echecsDuJour.clear();
+      if (carte.Exclue(sk[k], jour, position)) continue;
+      if (avecValeurs && etage.Valeurs->EstPossible(sk[k], j) && debutValide(j)) {
+        carte.Marquer(sk[k], jour, true, position);
+        continue;
+      }
+      if (estPlaceSauvee(j, k)) continue;
+      if (Interrompre()) {
+        resultat = false;
+        trouve = false;
+        goto fini;
+      }
+      ++Travail.PlacesEssayees;
+      if (!ChercherGenants(c, j, k, sk[k], allocation, dejaDansTentative, carte, genants)) {
+        carte.Marquer(sk[k], jour, true, position);
+        continue;
+      }
+      {
+        const std::size_t point = placement.PointDeReprise();
+        std::vector<std::uint32_t>& nouveaux = etage.NouveauxSauves;
+        nouveaux.clear();
+        for (const std::uint32_t x : genants) {
+          if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
+          Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+          CoursEnDeplacement.push_back(x);
+        }
+        const std::size_t pointSansGenants = placement.PointDeReprise();
+        bool trouveIci = false;
+        bool arreter = false;
+        std::uint32_t echecReplacement = 0;
+        Evaluer(c, EvaluationSeule, sk[k]);
+        const TValeursPlaces& vj = evaluation.Valeurs();
+        if (debutValide(j) && vj.EstPossible(sk[k], j)) {
+          const TSemaines wj =
+              WinEvaluation::SemainesPossiblesPlace(vj, m, j, sk[k], k != SemaineAB, {}, false);
+          if (wj != 0) Calcul_.Placer(c, etatPlace, j, k, wj);
+          if (wj != 0 && place(c, j)) {
+            std::vector<std::uint32_t>& deplaces = etage.Deplaces;
+            deplaces = genants;
+            std::vector<std::uint32_t>& t = etage.EchecsPlus;
+            t.clear();
+            std::uint32_t b1 = 0, c1 = 0, b2 = 0, c2 = 0;
+            bool d1 = false, d2 = false;
+            if (ResoudreListe(profondeur + 1, deplaces, false, wj, b1, c1, t, d1)) {
+              if (ResoudreListe(profondeur, liste, false, w, b2, c2, echecs, d2)) {
+                trouveIci = true;
+                const std::uint32_t total = c1 + c2 + static_cast<std::uint32_t>(genants.size());
+                cout = std::min(cout, total);
+                if (!modeListe) {
+                  resultat = true;
+                } else if (static_cast<std::int32_t>(genants.size()) == NombreCoupsVises_) {
+                  resultat = true;
+                  for (std::size_t s = 0; s < 2; ++s)
+                    if (k == SemaineAB || k == s)
+                      Solutions[s][static_cast<std::size_t>(j)].assign(
+                          genants.begin(), genants.begin() + std::min<std::size_t>(genants.size(), 20));
+                }
+                if (!liste3 && !limitee) {
+                  arreter = true;
+                  placeTrouvee = j;
+                  trouve = true;
+                  // The list is back with the rest; what was moved follows C.
+                  for (const std::uint32_t x : genants) std::erase(CoursEnDeplacement, x);
+                  std::erase(echecs, c);
+                  --Appels_;
+                  liste.push_back(c);
+                  liste.insert(liste.end(), deplaces.begin(), deplaces.end());
+                  return true;
+                }
+              } else {
+                bloquant = b2;
+              }
+            } else {
+              echecsDuJour.insert(echecsDuJour.end(), t.begin(), t.end());
+              echecReplacement = b1;
+            }
+          }
+          if (!arreter && std::find(echecs.begin(), echecs.end(), c) == echecs.end())
+            echecs.push_back(c);
+        }
+        // Back to the lifted courses off their places, C not placed.
+        placement.RevenirA(pointSansGenants);
+        std::int32_t finSaut = j;
+        TSemaines semainesSaut = sk[k];
+        if (!modeListe && !limitee && echecReplacement != 0 && !Interrompu) {
+          finSaut = std::max(j, LimiteDeSaut(echecReplacement, j, profondeur));
+          if (const TPlacementSauve* sb = Sauvegarde.Trouver(echecReplacement))
+            semainesSaut = w & SemainesDeGenre(sb->Periode == SemaineAB || sb->Periode > SemaineB
+                                                   ? std::uint8_t{SemaineAB}
+                                                   : sb->Periode);
+        }
+        placement.RevenirA(point);
+        for (const std::uint32_t x : genants) std::erase(CoursEnDeplacement, x);
+        for (const std::uint32_t x : nouveaux) Sauvegarde.Retirer(x);
+        if (!trouveIci) ExclurePlaces(carte, semainesSaut, j, finSaut);
+        if (trouveIci) {
+          trouve = true;
+          placeTrouvee = j;
+          if (!liste3 || (profondeur >= 2 && cout == 0)) break;
+        }
+      }
+    }
+fini:
+  if (trouve && !modeListe) {
+    if (limitee) FinLimiteTrouvee_ = duree + placeTrouvee - 1;
+  } else if (bloquant == 0) {
+    bloquant = c;
+  }
+  if (modeListe) RecherchePlaceSolutions = carte;
+  if (!modeListe) resultat = trouve;
+  return terminer(resultat, nullptr);
+}
+
+bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  ++Travail.Tentatives;
+  CoursEnDeplacement.assign(1, c);
+  Sauvegarde.Vider();
+  Sauvegarde.Sauver(m, c);
+  Sauvegarde.Trouver(c)->Etat = Pose;
+  const std::size_t point = placement.PointDeReprise();
+  Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], semaines);
+  std::vector<std::uint32_t> liste{c};
+  std::vector<std::uint32_t> echecs;
+  std::uint32_t bloquant = 0, cout = 0;
+  bool drapeau = false;
+  const bool reussi = ResoudreListe(1, liste, false, semaines, bloquant, cout, echecs, drapeau);
+  if (!reussi) {
+    placement.RevenirA(point);
+    if (!LimiteAtteinte && !Interrompu) RaisonEchec[c] = GenreEchecAucuneSolution;
+  }
+  Sauvegarde.Vider();
+  CoursEnDeplacement.clear();
+  return reussi;
+}
+
+bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses) {
+  const TModelePlacement& m = Modele_;
+  RaisonEchec.resize(m.Duree.size(), 0);
+  OublierAucuneSolution(cours);
+  ModeResolution = ModeResolutionEchecs;
+  Interrompu = false;
+  const auto delai = Calcul_.Options.DelaiResolution;
+  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
+                                : std::chrono::steady_clock::time_point{};
+  std::int32_t restants = cours != 0 ? 1 : NombreEchecsAResoudre;
+  std::int32_t passe = Niveaux.Choisir(cours != 0 ? TNiveauDeResolutionOptimisation::ResolutionCalcul
+                                                  : TNiveauDeResolutionOptimisation::ResolutionFenetre,
+                                       true);
+  bool resultat = true;
+  while (restants > 0 && !Interrompu) {
+    if (maxPasses > 0 && maxPasses <= passe) break;
+    Niveaux.Augmenter();
+    ++passe;
+    LimiteAtteinte = false;
+    resultat = true;
+    bool tente = false;
+    for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
+      if ((cours != 0 && c != cours) || !EstAResoudre(c) || RaisonEchec[c] != 0) continue;
+      tente = true;
+      const bool reussi = Tenter(c, m.DomainePotentiel[c] & semaines);
+      if (!reussi) resultat = false;
+      if (cours != 0) restants = reussi ? 0 : 1;
+    }
+    if (cours == 0) {
+      restants = 0;
+      for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+        if (EstAResoudre(c) && RaisonEchec[c] == 0) ++restants;
+    }
+    // Nothing left that a deeper pass could try.
+    if (!tente) break;
+  }
+  NombreEchecsAResoudre = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+  Niveaux.RevenirAuNiveauZero();
+  // One course counts as resolved only when it holds a place.
+  if (cours != 0) return m.EstCours(cours) && EstEtatPlace(m.Etat[cours]);
+  return resultat;
+}
+
+bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(c)) return false;
+  TPlacement& placement = Calcul_.Placement();
+  ModeResolution = ModeListePlaces;
+  Interrompu = false;
+  Echeance_ = std::chrono::steady_clock::time_point{};
+  NombreCoupsVises_ = Options.NombreCoupsCherches;
+  const bool methode = Options.MethodeAvancee;
+  Options.MethodeAvancee = true;
+  Niveaux.Choisir(TNiveauDeResolutionOptimisation::ListePlaces, false);
+  CoursEnDeplacement.assign(1, c);
+  Sauvegarde.Vider();
+  Sauvegarde.Sauver(m, c);
+  const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  TPlacementSauve& s = *Sauvegarde.Trouver(c);
+  s.Etat = Pose;
+  s.Semaines = w;
+  const std::size_t point = placement.PointDeReprise();
+  Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
+  std::vector<std::uint32_t> liste{c};
+  std::vector<std::uint32_t> echecs;
+  std::uint32_t bloquant = 0, cout = 0;
+  bool drapeau = false;
+  const bool trouve = ResoudreListe(1, liste, false, w, bloquant, cout, echecs, drapeau);
+  placement.RevenirA(point);
+  Sauvegarde.Vider();
+  CoursEnDeplacement.clear();
+  Options.MethodeAvancee = methode;
+  Niveaux.RevenirAuNiveauZero();
+  ModeResolution = ModeResolutionEchecs;
+  return trouve;
+}
+
+void WinOptim::InstallerResolution(TCalcul& calcul) {
+  auto resolution = std::make_shared<TResolution>(calcul, calcul.Hote());
+  resolution->Extrait = &calcul.Extrait;
+  calcul.InitialiserResolution = [resolution] { resolution->InitialiserResolution(); };
+  calcul.ResoudreEchec = [resolution](TSemaines semaines, std::uint32_t cours,
+                                      std::int32_t passes) {
+    return resolution->ResoudreEchecs(semaines, cours, passes);
+  };
+}
+
+}  // namespace zem
