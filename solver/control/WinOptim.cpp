@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinEvaluation.h"
@@ -10,15 +11,6 @@
 #include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
-
-std::string_view NomGenreEchec(std::uint8_t genre) {
-  static constexpr std::array<std::string_view, 10> noms{
-      "Indéterminé",  "DomaineCloturé",       "PasDePlace", "PlageTropPetite",
-      "TropCoursMM",  "TropDuréeCoursMM",     "PlageAvecInterclasse",
-      "PasDePlaceAvecPlagesLibres", "PlageAvecDP", "AucuneSolution"};
-  const std::uint8_t g = genre % 128;
-  return g < noms.size() ? noms[g] : std::string_view{"?"};
-}
 
 // Levels.
 
@@ -532,6 +524,20 @@ fini:
   return terminer(resultat, nullptr);
 }
 
+bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
+  if (semaines == 0) return false;
+  const WinGenreEchec::TContexteGenre contexte{
+      .Modele = Modele_,
+      .Occupation = &Calcul_.Placement().Occupation(),
+      .SemainesEvaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees,
+      .RaisonsIgnorees = Options.RaisonsIgnorees,
+      .TesterInterclasses = true};
+  std::uint8_t genre = GenreEchecIndetermine;
+  const bool sansGenre = WinGenreEchec::AnalyserSemaines(contexte, c, semaines, genre);
+  RaisonEchec[c] = genre;
+  return sansGenre;
+}
+
 bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   TPlacement& placement = Calcul_.Placement();
@@ -580,7 +586,9 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
     for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
       if ((cours != 0 && c != cours) || !EstAResoudre(c) || RaisonEchec[c] != 0) continue;
       tente = true;
-      const bool reussi = Tenter(c, m.DomainePotentiel[c] & semaines);
+      TSemaines w = m.DomainePotentiel[c] & semaines;
+      // A course whose failure no move can cure is not searched.
+      const bool reussi = DeterminerGenreEchec(c, w) && Tenter(c, w);
       if (!reussi) resultat = false;
       if (cours != 0) restants = reussi ? 0 : 1;
     }

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/control/WinGenreEchec.h"
 #include "solver/control/WinPermutationCours.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
@@ -33,22 +34,6 @@ namespace zem {
 class TCalcul;
 class THoteMoteur;
 class TValeursPlaces;
-
-// Why a course stays in failure (its failure genre).
-enum : std::uint8_t {
-  GenreEchecIndetermine = 0,
-  GenreEchecDomaineCloture = 1,
-  GenreEchecPasDePlace = 2,
-  GenreEchecPlageTropPetite = 3,
-  GenreEchecTropCoursMM = 4,
-  GenreEchecTropDureeCoursMM = 5,
-  GenreEchecPlageAvecInterclasse = 6,
-  GenreEchecPasDePlaceAvecPlagesLibres = 7,
-  GenreEchecPlageAvecDP = 8,
-  GenreEchecAucuneSolution = 9
-};
-// The name of a genre (taken modulo 128); "?" for any other value.
-std::string_view NomGenreEchec(std::uint8_t genre);
 
 // The resolution levels: for each of eleven uses of the search, the depth
 // it may reach, raised pass after pass while courses stay unresolved.
@@ -205,6 +190,10 @@ class TResolution {
   bool ResoudreListe(std::int32_t profondeur, std::vector<std::uint32_t>& liste, bool limitee,
                      TSemaines semaines, std::uint32_t& bloquant, std::uint32_t& cout,
                      std::vector<std::uint32_t>& echecs, bool& drapeau);
+
+  // The failure genre of the course over the weeks (written into
+  // RaisonEchec); true, with the weeks kept, when no genre was found.
+  bool DeterminerGenreEchec(std::uint32_t cours, TSemaines& semaines);
 
   // A course the run may resolve: a teaching course in failure, not a child,
   // extracted.

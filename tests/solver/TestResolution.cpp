@@ -169,6 +169,28 @@ TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
   }
 }
 
+TEST(Resolution, ACourseWithAFailureGenreIsNotSearched) {
+  // Ranges of four places for a course of five: no move can help.
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c = m.AjouterCours({.Duree = 5, .Place = 50, .Etat = EnEchec});
+  m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  for (int j = 0; j < 5; ++j)
+    m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 10 * j + 4, 10 * j + 5, Hebdo::Annee});
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  TResolution resolution(calcul, hote);
+  resolution.InitialiserResolution();
+  EXPECT_FALSE(resolution.ResoudreEchecs(Hebdo::Annee, c, 2));
+  EXPECT_EQ(resolution.RaisonEchec[c], GenreEchecPlageTropPetite);
+  EXPECT_EQ(resolution.Travail.Tentatives, 0u);
+  // A new calculation makes it eligible again.
+  resolution.InitialiserResolution();
+  EXPECT_EQ(resolution.RaisonEchec[c], GenreEchecIndetermine);
+}
+
 TEST(Resolution, TheTimeBudgetStopsTheSearchAndKeepsTheCourseEligible) {
   Chaine ch(3, Pose);
   ch.calcul->Options.DelaiResolution = std::chrono::nanoseconds(1);
