@@ -8,6 +8,7 @@
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinStati.h"
 #include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
@@ -641,6 +642,160 @@ bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
   Niveaux.RevenirAuNiveauZero();
   ModeResolution = ModeResolutionEchecs;
   return trouve;
+}
+
+// Optimisation.
+
+void TResolution::MesurerQualite(TQualite& optimise, TQualite& autre) {
+  std::optional<TStatistiques> propres;
+  TStatistiques* statistiques = Statistiques_;
+  if (statistiques == nullptr) {
+    TParametresStatistiques p;
+    p.Semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+    propres.emplace(Modele_, p);
+    propres->CalculerStatistiques();
+    statistiques = &*propres;
+  }
+  const TCompteursStatistiques& c = statistiques->Compteurs();
+  auto lire = [&](auto colonne) {
+    TQualite q;
+    q.DemiJourneesLibres = colonne(StatDemiJourneesLibres);
+    q.Isoles = colonne(StatCoursIsoles);
+    q.TrousHeures = colonne(StatDureeTrousHeures);
+    q.TrousReste = colonne(StatDureeTrousReste);
+    q.Trous = q.TrousHeures + q.TrousReste;
+    q.NombreTrous = colonne(StatTrous);
+    q.GrandsTrous = colonne(StatTrousPlusDemiHeure);
+    return q;
+  };
+  const TQualite professeurs = lire([&](int k) { return c[static_cast<std::size_t>(k)][GenreProfesseur]; });
+  const TQualite classes = lire([&](int k) {
+    return c[static_cast<std::size_t>(k)][GenreClasse] + c[static_cast<std::size_t>(k)][GenrePartieDeClasse];
+  });
+  optimise = OptimiserProfesseurs ? professeurs : classes;
+  autre = OptimiserProfesseurs ? classes : professeurs;
+}
+
+bool TResolution::EstAOptimiser(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+         (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)) &&
+         (m.Etat[c] == ToujoursPose || m.Etat[c] == Pose);
+}
+
+void TResolution::InitialiserOptimisation() {
+  MesurerQualite(QualiteInitiale, QualiteAutreInitiale);
+  const TModelePlacement& m = Modele_;
+  std::int64_t echecs = 0, enseignement = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursFils) continue;
+    ++enseignement;
+    if (m.Etat[c] == EnEchec || m.Etat[c] == NonPlace) ++echecs;
+  }
+  ReglesAmelioration.PeuDEchecs = enseignement > 0 && echecs * 100 / enseignement < 3;
+}
+
+void TResolution::Optimiser(TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  std::int32_t n = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+        (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)))
+      ++n;
+  PassesOptimisation = 0;
+  CoursAmeliores = 0;
+  Interrompu = false;
+  const auto delai = Calcul_.Options.DelaiResolution;
+  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
+                                : std::chrono::steady_clock::time_point{};
+  if (n == 0) {
+    OptimisationGeneraleEnCours = false;
+    return;
+  }
+  // The statistics follow every move of the placement for the length of
+  // the run, then the placement goes back to whom it told before.
+  TParametresStatistiques ps;
+  ps.Semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  TStatistiques statistiques(m, ps);
+  statistiques.CalculerStatistiques();
+  const auto ecouteAvant = placement.InvaliderJoursRessource;
+  statistiques.Suivre(placement);
+  Statistiques_ = &statistiques;
+  const TRaisons raisons = Options.RaisonsIgnorees;
+  Options.RaisonsIgnorees = 0;
+  const auto accepterAvant = Accepter;
+  Accepter = [this] {
+    TQualite q, a;
+    MesurerQualite(q, a);
+    return Amelioration(q, a, QualiteAvantCours, QualiteAutreInitiale, ReglesAmelioration);
+  };
+  ModeResolution = ModeOptimisation;
+  using N = TNiveauDeResolutionOptimisation;
+  const std::uint8_t niveau =
+      OptimisationGeneraleEnCours
+          ? (OptimiserProfesseurs ? N::OptimisationGeneraleProfesseurs : N::OptimisationGeneraleClasses)
+          : (OptimiserProfesseurs ? N::OptimisationRessourceProfesseurs : N::OptimisationRessourceClasses);
+  PassesOptimisation = Niveaux.Choisir(niveau, false);
+  LimiteAtteinte = true;
+  // The courses in the order of the course table's index: placed courses
+  // by state, then by failure genre, then by number.
+  std::vector<std::uint32_t> ordre;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (EstAOptimiser(c)) ordre.push_back(c);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return m.Etat[a] < m.Etat[b] ||
+           (m.Etat[a] == m.Etat[b] && RaisonEchec[a] < RaisonEchec[b]);
+  });
+  bool essaye = true;
+  while (!Interrompu && LimiteAtteinte && essaye) {
+    ++PassesOptimisation;
+    std::int32_t reussites = 0;
+    std::int32_t essais = 0;
+    LimiteAtteinte = false;
+    EchecsDeLaPasse.clear();
+    for (const std::uint32_t c : ordre) {
+      if (Interrompre()) break;
+      if (!EstAOptimiser(c)) continue;
+      CoursEnDeplacement.assign(1, c);
+      TQualite autre;
+      MesurerQualite(QualiteAvantCours, autre);
+      Sauvegarde.Vider();
+      Sauvegarde.Sauver(m, c);
+      const TSemaines w = m.DomaineCours[c] & semaines;
+      const std::size_t point = placement.PointDeReprise();
+      Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
+      std::vector<std::uint32_t> liste{c};
+      std::vector<std::uint32_t> echecs;
+      std::uint32_t bloquant = 0, cout = 0;
+      bool drapeau = false;
+      if (w != 0 && ResoudreListe(1, liste, false, w, bloquant, cout, echecs, drapeau)) {
+        ++reussites;
+        ++CoursAmeliores;
+        LimiteAtteinte = true;
+      } else {
+        placement.RevenirA(point);
+        EchecsDeLaPasse.push_back(c);
+      }
+      Sauvegarde.Vider();
+      ++essais;
+    }
+    essaye = essais > 0;
+    // A pass that gained too little goes one level deeper.
+    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20))
+      Niveaux.Augmenter();
+  }
+  CoursEnDeplacement.clear();
+  EchecsDeLaPasse.clear();
+  Options.RaisonsIgnorees = raisons;
+  Accepter = accepterAvant;
+  Statistiques_ = nullptr;
+  placement.InvaliderJoursRessource = ecouteAvant;
+  ModeResolution = ModeResolutionEchecs;
+  Niveaux.RevenirAuNiveauZero();
+  // The run is over: a later optimisation of one resource chooses its own
+  // levels.
+  OptimisationGeneraleEnCours = false;
 }
 
 void WinOptim::InstallerResolution(TCalcul& calcul) {

@@ -33,6 +33,7 @@ namespace zem {
 
 class TCalcul;
 class THoteMoteur;
+class TStatistiques;
 class TValeursPlaces;
 
 // The resolution levels: for each of eleven uses of the search, the depth
@@ -191,6 +192,18 @@ class TResolution {
                      TSemaines semaines, std::uint32_t& bloquant, std::uint32_t& cout,
                      std::vector<std::uint32_t>& echecs, bool& drapeau);
 
+  // The optimisation: takes the quality references of the run to come
+  // (the optimised kind and the other) and whether few courses are in
+  // failure.
+  void InitialiserOptimisation();
+  // Passes over the placed courses, each lifted and placed again by the
+  // search when the timetables of the kind optimised get better, deeper
+  // while a pass gains too little; placed courses stay placed.
+  void Optimiser(TSemaines semaines);
+  // The quality of the teachers' and the classes' timetables now, the kind
+  // optimised first.
+  void MesurerQualite(TQualite& optimise, TQualite& autre);
+
   // The failure genre of the course over the weeks (written into
   // RaisonEchec); true, with the weeks kept, when no genre was found.
   bool DeterminerGenreEchec(std::uint32_t cours, TSemaines& semaines);
@@ -211,6 +224,15 @@ class TResolution {
   bool LimiteAtteinte = false;
   bool PlacerEtAmenagerEnCours = false;
   std::int32_t NombreEchecsAResoudre = 0;
+  // The optimisation: the kind optimised, whether the general window runs
+  // it, the rules of acceptance and the references.
+  bool OptimiserProfesseurs = true;
+  bool OptimisationGeneraleEnCours = false;
+  TReglesAmelioration ReglesAmelioration;
+  TQualite QualiteInitiale, QualiteAutreInitiale, QualiteAvantCours;
+  // Passes and courses improved by the last optimisation.
+  std::int32_t PassesOptimisation = 0;
+  std::int32_t CoursAmeliores = 0;
   // The courses extracted (as the run's).
   const std::vector<std::uint8_t>* Extrait = nullptr;
   // Whether an arrangement is kept, in the optimisation mode.
@@ -238,7 +260,11 @@ class TResolution {
   void Evaluer(std::uint32_t cours, int mode, TSemaines semaines);
   bool Tenter(std::uint32_t cours, TSemaines semaines);
 
+  bool EstAOptimiser(std::uint32_t cours) const;
+
   TCalcul& Calcul_;
+  // The timetables' statistics while an optimisation runs.
+  TStatistiques* Statistiques_ = nullptr;
   const TModelePlacement& Modele_;
   THoteMoteur& Hote_;
   std::vector<std::unique_ptr<TEtage>> Etages_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "VerificateurEmploiDuTemps.h"
 #include "solver/control/WinOptim.h"
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinStati.h"
 #include "tests/generateur/EcolesPlacables.h"
 
 namespace zem {
@@ -270,6 +272,40 @@ TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
     for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
       EXPECT_TRUE(EstEtatPlace(m.Etat[c])) << graine << " " << c;
     EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{});
+  }
+}
+
+TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePlaced) {
+  for (const bool general : {false, true}) {
+    TModelePlacement m = ModeleDeTest();
+    // A teacher's two courses with a free hour between them.
+    for (const std::int32_t place : {0, 2}) {
+      const std::uint32_t c = m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    TCalcul calcul(m, parametres, hote);
+    TResolution resolution(calcul, hote);
+    resolution.OptimisationGeneraleEnCours = general;
+    resolution.InitialiserOptimisation();
+    EXPECT_EQ(resolution.QualiteInitiale.NombreTrous, 1);
+    resolution.Optimiser(Hebdo::Annee);
+    TQualite apres, autre;
+    resolution.MesurerQualite(apres, autre);
+    EXPECT_EQ(apres.NombreTrous, 0) << general;
+    EXPECT_GE(resolution.CoursAmeliores, 1) << general;
+    EXPECT_EQ(m.Etat[1], Pose);
+    EXPECT_EQ(m.Etat[2], Pose);
+    EXPECT_EQ(std::abs(m.Place[1] - m.Place[2]), 1) << general;
+    // The run is over: the general window's flag is down, the level too.
+    EXPECT_FALSE(resolution.OptimisationGeneraleEnCours);
+    EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
+    // The placement no longer tells the statistics of the run, which are gone.
+    calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
+    EXPECT_EQ(m.Etat[1], NonPlace);
   }
 }
 
