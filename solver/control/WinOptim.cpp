@@ -798,7 +798,7 @@ void TResolution::Optimiser(TSemaines semaines) {
   OptimisationGeneraleEnCours = false;
 }
 
-void WinOptim::InstallerResolution(TCalcul& calcul) {
+std::shared_ptr<TResolution> WinOptim::InstallerResolution(TCalcul& calcul) {
   auto resolution = std::make_shared<TResolution>(calcul, calcul.Hote());
   resolution->Extrait = &calcul.Extrait;
   calcul.InitialiserResolution = [resolution] { resolution->InitialiserResolution(); };
@@ -806,6 +806,7 @@ void WinOptim::InstallerResolution(TCalcul& calcul) {
                                       std::int32_t passes) {
     return resolution->ResoudreEchecs(semaines, cours, passes);
   };
+  return resolution;
 }
 
 }  // namespace zem

@@ -280,7 +280,9 @@ class TResolution {
 namespace WinOptim {
 // Gives the run its failure resolution: a course that finds no place is
 // resolved when the run's resolution depth is above 0, in that many passes.
-void InstallerResolution(TCalcul& calcul);
+// The resolution lives as long as the run keeps it; it is handed back for
+// those who read its work.
+std::shared_ptr<TResolution> InstallerResolution(TCalcul& calcul);
 }  // namespace WinOptim
 
 }  // namespace zem

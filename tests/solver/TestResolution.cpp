@@ -258,20 +258,41 @@ TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
 }
 
 TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
-  for (const std::uint64_t graine : {3u, 5u}) {
-    generateur::TEcolePlacable ecole =
-        generateur::EcolePlacable(generateur::PetiteEcolePlacable(), graine);
-    TParametresEvaluation parametres;
-    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
-    THoteMoteur hote;
-    TCalcul calcul(ecole.Modele, parametres, hote);
-    calcul.Options.ProfondeurResolution = 2;
-    WinOptim::InstallerResolution(calcul);
-    EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
-    const TModelePlacement& m = ecole.Modele;
-    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-      EXPECT_TRUE(EstEtatPlace(m.Etat[c])) << graine << " " << c;
-    EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{});
+  // A small school, and the same made tight: its classes busy every place of
+  // the week, five teachers with sixteen unavailabilities each. Placeable
+  // by construction, the tight one defeats the run alone.
+  generateur::TTailleEcolePlacable serree = generateur::PetiteEcolePlacable();
+  serree.HeuresParClasse = 40;
+  serree.Professeurs = 5;
+  serree.IndisponibilitesParProfesseur = 16;
+  struct Cas {
+    generateur::TTailleEcolePlacable taille;
+    std::uint64_t graine;
+    bool echecsSansResolution;
+  };
+  for (const Cas& c : std::vector<Cas>{{generateur::PetiteEcolePlacable(), 3, false},
+                                       {serree, 3, true},
+                                       {serree, 5, true}}) {
+    for (const bool avecResolution : {false, true}) {
+      generateur::TEcolePlacable ecole = generateur::EcolePlacable(c.taille, c.graine);
+      TParametresEvaluation parametres;
+      parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+      THoteMoteur hote;
+      TCalcul calcul(ecole.Modele, parametres, hote);
+      if (avecResolution) {
+        calcul.Options.ProfondeurResolution = 2;
+        WinOptim::InstallerResolution(calcul);
+      }
+      EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
+      const TModelePlacement& m = ecole.Modele;
+      int echecs = 0;
+      for (std::uint32_t x = 1; x <= m.NombreCours(); ++x)
+        if (!EstEtatPlace(m.Etat[x])) ++echecs;
+      EXPECT_EQ(echecs > 0, !avecResolution && c.echecsSansResolution)
+          << c.graine << " " << avecResolution;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{})
+          << c.graine << " " << avecResolution;
+    }
   }
 }
 
