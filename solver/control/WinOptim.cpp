@@ -539,23 +539,32 @@ bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
   return sansGenre;
 }
 
-bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
+bool TResolution::EssayerCours(std::uint32_t c, TSemaines semaines,
+                               std::optional<std::uint8_t> etatSauve, bool semainesSauvees,
+                               std::size_t& point) {
   const TModelePlacement& m = Modele_;
-  TPlacement& placement = Calcul_.Placement();
-  ++Travail.Tentatives;
   CoursEnDeplacement.assign(1, c);
   Sauvegarde.Vider();
   Sauvegarde.Sauver(m, c);
-  Sauvegarde.Trouver(c)->Etat = Pose;
-  const std::size_t point = placement.PointDeReprise();
+  TPlacementSauve& s = *Sauvegarde.Trouver(c);
+  if (etatSauve) s.Etat = *etatSauve;
+  if (semainesSauvees) s.Semaines = semaines;
+  point = Calcul_.Placement().PointDeReprise();
   Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], semaines);
   std::vector<std::uint32_t> liste{c};
   std::vector<std::uint32_t> echecs;
   std::uint32_t bloquant = 0, cout = 0;
   bool drapeau = false;
-  const bool reussi = ResoudreListe(1, liste, false, semaines, bloquant, cout, echecs, drapeau);
+  return semaines != 0 &&
+         ResoudreListe(1, liste, false, semaines, bloquant, cout, echecs, drapeau);
+}
+
+bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
+  ++Travail.Tentatives;
+  std::size_t point = 0;
+  const bool reussi = EssayerCours(c, semaines, Pose, false, point);
   if (!reussi) {
-    placement.RevenirA(point);
+    Calcul_.Placement().RevenirA(point);
     if (!LimiteAtteinte && !Interrompu) RaisonEchec[c] = GenreEchecAucuneSolution;
   }
   Sauvegarde.Vider();
@@ -621,20 +630,9 @@ bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
   const bool methode = Options.MethodeAvancee;
   Options.MethodeAvancee = true;
   Niveaux.Choisir(TNiveauDeResolutionOptimisation::ListePlaces, false);
-  CoursEnDeplacement.assign(1, c);
-  Sauvegarde.Vider();
-  Sauvegarde.Sauver(m, c);
   const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
-  TPlacementSauve& s = *Sauvegarde.Trouver(c);
-  s.Etat = Pose;
-  s.Semaines = w;
-  const std::size_t point = placement.PointDeReprise();
-  Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
-  std::vector<std::uint32_t> liste{c};
-  std::vector<std::uint32_t> echecs;
-  std::uint32_t bloquant = 0, cout = 0;
-  bool drapeau = false;
-  const bool trouve = ResoudreListe(1, liste, false, w, bloquant, cout, echecs, drapeau);
+  std::size_t point = 0;
+  const bool trouve = EssayerCours(c, w, Pose, true, point);
   placement.RevenirA(point);
   Sauvegarde.Vider();
   CoursEnDeplacement.clear();
@@ -757,19 +755,10 @@ void TResolution::Optimiser(TSemaines semaines) {
     for (const std::uint32_t c : ordre) {
       if (Interrompre()) break;
       if (!EstAOptimiser(c)) continue;
-      CoursEnDeplacement.assign(1, c);
       TQualite autre;
       MesurerQualite(QualiteAvantCours, autre);
-      Sauvegarde.Vider();
-      Sauvegarde.Sauver(m, c);
-      const TSemaines w = m.DomaineCours[c] & semaines;
-      const std::size_t point = placement.PointDeReprise();
-      Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
-      std::vector<std::uint32_t> liste{c};
-      std::vector<std::uint32_t> echecs;
-      std::uint32_t bloquant = 0, cout = 0;
-      bool drapeau = false;
-      if (w != 0 && ResoudreListe(1, liste, false, w, bloquant, cout, echecs, drapeau)) {
+      std::size_t point = 0;
+      if (EssayerCours(c, m.DomaineCours[c] & semaines, std::nullopt, false, point)) {
         ++reussites;
         ++CoursAmeliores;
         LimiteAtteinte = true;

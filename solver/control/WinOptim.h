@@ -259,6 +259,12 @@ class TResolution {
   TSemaines SemainesDeGenre(std::uint8_t genre) const;
   void Evaluer(std::uint32_t cours, int mode, TSemaines semaines);
   bool Tenter(std::uint32_t cours, TSemaines semaines);
+  // One attempt on one course: a fresh backup store holding the course (its
+  // saved state and weeks replaced when given), the course lifted over the
+  // weeks and the search; point receives the checkpoint taken before the
+  // course was lifted, for the caller to go back to.
+  bool EssayerCours(std::uint32_t cours, TSemaines semaines, std::optional<std::uint8_t> etatSauve,
+                    bool semainesSauvees, std::size_t& point);
 
   bool EstAOptimiser(std::uint32_t cours) const;
 

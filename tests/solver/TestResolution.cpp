@@ -34,6 +34,21 @@ std::string PlacementsDuModele(const TModelePlacement& m) {
   return s;
 }
 
+// A run over an indexed model and its resolution, over the weeks evaluated.
+struct Resolveur {
+  TParametresEvaluation parametres;
+  THoteMoteur hote;
+  int pret;
+  TCalcul calcul;
+  TResolution resolution;
+  explicit Resolveur(TModelePlacement& m, TSemaines evaluees = S({1, 2}))
+      : pret((parametres.SemainesEvaluees = evaluees, 0)),
+        calcul(m, parametres, hote),
+        resolution(calcul, hote) {
+    resolution.Extrait = &calcul.Extrait;
+  }
+};
+
 TEST(Resolution, LevelsStartAgainUnlessAWindowLevelWasRaisedThisWeek) {
   const auto t0 = Niveaux::THorloge::time_point{} + std::chrono::hours(24 * 1000);
   struct Cas {
@@ -104,10 +119,8 @@ TEST(Resolution, FailureGenresHaveTheirNames) {
 // level deeper than the one before.
 struct Chaine {
   TModelePlacement m = ModeleDeTest();
-  TParametresEvaluation parametres;
-  THoteMoteur hote;
-  std::unique_ptr<TCalcul> calcul;
-  std::unique_ptr<TResolution> resolution;
+  std::unique_ptr<Resolveur> r;
+  TResolution* resolution = nullptr;
 
   Chaine(int longueur, std::uint8_t etatDeLaChaine) {
     const std::uint32_t c = m.AjouterCours({.Place = 50, .Etat = EnEchec});
@@ -121,9 +134,8 @@ struct Chaine {
       m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, i + 2, 49, Hebdo::Annee});
     }
     m.Indexer();
-    parametres.SemainesEvaluees = S({1, 2});
-    calcul = std::make_unique<TCalcul>(m, parametres, hote);
-    resolution = std::make_unique<TResolution>(*calcul, hote);
+    r = std::make_unique<Resolveur>(m);
+    resolution = &r->resolution;
     resolution->InitialiserResolution();
   }
 };
@@ -179,11 +191,8 @@ TEST(Resolution, ACourseWithAFailureGenreIsNotSearched) {
   for (int j = 0; j < 5; ++j)
     m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 10 * j + 4, 10 * j + 5, Hebdo::Annee});
   m.Indexer();
-  TParametresEvaluation parametres;
-  parametres.SemainesEvaluees = S({1, 2});
-  THoteMoteur hote;
-  TCalcul calcul(m, parametres, hote);
-  TResolution resolution(calcul, hote);
+  Resolveur r(m);
+  TResolution& resolution = r.resolution;
   resolution.InitialiserResolution();
   EXPECT_FALSE(resolution.ResoudreEchecs(Hebdo::Annee, c, 2));
   EXPECT_EQ(resolution.RaisonEchec[c], GenreEchecPlageTropPetite);
@@ -195,7 +204,7 @@ TEST(Resolution, ACourseWithAFailureGenreIsNotSearched) {
 
 TEST(Resolution, TheTimeBudgetStopsTheSearchAndKeepsTheCourseEligible) {
   Chaine ch(3, Pose);
-  ch.calcul->Options.DelaiResolution = std::chrono::nanoseconds(1);
+  ch.r->calcul.Options.DelaiResolution = std::chrono::nanoseconds(1);
   const std::string avant = PlacementsDuModele(ch.m);
   EXPECT_FALSE(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2));
   EXPECT_TRUE(ch.resolution->Interrompu);
@@ -213,11 +222,8 @@ TEST(Resolution, TheListingFindsThePlacesReachableInOneMoveAndUndoesEveryMove) {
       m.AjouterCours({.Place = 2, .Etat = Impose, .DomaineCours = S({1, 2})});
   for (const std::uint32_t x : {a, b, verrou}) m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
   m.Indexer();
-  TParametresEvaluation parametres;
-  parametres.SemainesEvaluees = S({1, 2});
-  THoteMoteur hote;
-  TCalcul calcul(m, parametres, hote);
-  TResolution resolution(calcul, hote);
+  Resolveur r(m);
+  TResolution& resolution = r.resolution;
   resolution.Options.NombreCoupsCherches = 1;
   const std::string avant = PlacementsDuModele(m);
   EXPECT_TRUE(resolution.ChercherSolutionsCours(a, Hebdo::Annee));
@@ -241,14 +247,10 @@ TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
     if (m.EstCours(c) && m.Parente[c] == CoursSimple) impossible = c;
   ASSERT_NE(impossible, 0u);
   m.ChoixSemaine[impossible] = 0;
-  TParametresEvaluation parametres;
-  parametres.SemainesEvaluees = ecole.SemainesEvaluees;
-  THoteMoteur hote;
-  TCalcul calcul(m, parametres, hote);
-  calcul.BouclePlacement();
+  Resolveur r(m, ecole.SemainesEvaluees);
+  r.calcul.BouclePlacement();
   ASSERT_EQ(m.Etat[impossible], EnEchec);
-  TResolution resolution(calcul, hote);
-  resolution.Extrait = &calcul.Extrait;
+  TResolution& resolution = r.resolution;
   resolution.InitialiserResolution();
   const std::string avant = PlacementsDuModele(m);
   EXPECT_FALSE(resolution.ResoudreEchecs(Hebdo::Annee, impossible, 2));
@@ -275,10 +277,8 @@ TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
                                        {serree, 5, true}}) {
     for (const bool avecResolution : {false, true}) {
       generateur::TEcolePlacable ecole = generateur::EcolePlacable(c.taille, c.graine);
-      TParametresEvaluation parametres;
-      parametres.SemainesEvaluees = ecole.SemainesEvaluees;
-      THoteMoteur hote;
-      TCalcul calcul(ecole.Modele, parametres, hote);
+      Resolveur r(ecole.Modele, ecole.SemainesEvaluees);
+      TCalcul& calcul = r.calcul;
       if (avecResolution) {
         calcul.Options.ProfondeurResolution = 2;
         WinOptim::InstallerResolution(calcul);
@@ -305,11 +305,8 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
       m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
     }
     m.Indexer();
-    TParametresEvaluation parametres;
-    parametres.SemainesEvaluees = S({1, 2});
-    THoteMoteur hote;
-    TCalcul calcul(m, parametres, hote);
-    TResolution resolution(calcul, hote);
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
     resolution.OptimisationGeneraleEnCours = general;
     resolution.InitialiserOptimisation();
     EXPECT_EQ(resolution.QualiteInitiale.NombreTrous, 1);
@@ -325,7 +322,7 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
     EXPECT_FALSE(resolution.OptimisationGeneraleEnCours);
     EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
     // The placement no longer tells the statistics of the run, which are gone.
-    calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
+    r.calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
     EXPECT_EQ(m.Etat[1], NonPlace);
   }
 }
