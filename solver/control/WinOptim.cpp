@@ -150,14 +150,26 @@ bool TResolution::EstAResoudre(std::uint32_t c) const {
          m.Etat[c] == EnEchec;
 }
 
-void TResolution::InitialiserResolution() {
+void TResolution::InitialiserResolution(bool optimisation) {
+  OptimisationEnCours = optimisation;
+  if (optimisation) {
+    InitialiserOptimisation();
+    return;
+  }
   RaisonEchec.assign(Modele_.Duree.size(), 0);
   NombreEchecsAResoudre = 0;
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
     if (EstAResoudre(c)) ++NombreEchecsAResoudre;
-  Niveaux.ReinitialiserTout();
   EchecsDeLaPasse.clear();
   CoursEnDeplacement.clear();
+}
+
+bool TResolution::ResoudreEchec(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses) {
+  if (OptimisationEnCours) {
+    Optimiser(semaines);
+    return true;
+  }
+  return ResoudreEchecs(semaines, cours, maxPasses);
 }
 
 void TResolution::OublierAucuneSolution(std::uint32_t cours) {
@@ -790,10 +802,15 @@ void TResolution::Optimiser(TSemaines semaines) {
 std::shared_ptr<TResolution> WinOptim::InstallerResolution(TCalcul& calcul) {
   auto resolution = std::make_shared<TResolution>(calcul, calcul.Hote());
   resolution->Extrait = &calcul.Extrait;
-  calcul.InitialiserResolution = [resolution] { resolution->InitialiserResolution(); };
+  // A calculation starts: every course is eligible again and every level
+  // back at its initial depth.
+  calcul.InitialiserResolution = [resolution] {
+    resolution->InitialiserResolution(false);
+    resolution->Niveaux.ReinitialiserTout();
+  };
   calcul.ResoudreEchec = [resolution](TSemaines semaines, std::uint32_t cours,
                                       std::int32_t passes) {
-    return resolution->ResoudreEchecs(semaines, cours, passes);
+    return resolution->ResoudreEchec(semaines, cours, passes);
   };
   return resolution;
 }

@@ -169,9 +169,12 @@ class TResolution {
   TResolution(TCalcul& calcul, THoteMoteur& hote);
   ~TResolution();
 
-  // A calculation starts: every course is eligible again and every level
-  // back at its initial depth.
-  void InitialiserResolution();
+  // Prepares a run: of the optimisation (its quality references), or of the
+  // resolution (every course in failure eligible again and counted).
+  void InitialiserResolution(bool optimisation = false);
+  // The run prepared: the optimisation over the weeks (true), or the
+  // resolution of the course (0: of every course in failure).
+  bool ResoudreEchec(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses);
   // The failure resolution of one course (level 7, at most maxPasses passes,
   // 0: no limit) or, for course 0, of every extracted course in failure
   // (level 3) over the weeks; true when every course attempted in the last
@@ -222,6 +225,7 @@ class TResolution {
   std::vector<std::uint32_t> CoursEnDeplacement;
   std::vector<std::uint32_t> EchecsDeLaPasse;
   bool LimiteAtteinte = false;
+  bool OptimisationEnCours = false;
   bool PlacerEtAmenagerEnCours = false;
   std::int32_t NombreEchecsAResoudre = 0;
   // The optimisation: the kind optimised, whether the general window runs

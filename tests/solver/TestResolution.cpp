@@ -308,9 +308,10 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
     Resolveur r(m);
     TResolution& resolution = r.resolution;
     resolution.OptimisationGeneraleEnCours = general;
-    resolution.InitialiserOptimisation();
+    // Through the entry points of the runs, as the optimisation windows do.
+    resolution.InitialiserResolution(true);
     EXPECT_EQ(resolution.QualiteInitiale.NombreTrous, 1);
-    resolution.Optimiser(Hebdo::Annee);
+    EXPECT_TRUE(resolution.ResoudreEchec(Hebdo::Annee, 0, 0));
     TQualite apres, autre;
     resolution.MesurerQualite(apres, autre);
     EXPECT_EQ(apres.NombreTrous, 0) << general;
