@@ -654,6 +654,127 @@ bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
   return trouve;
 }
 
+// Place and arrange.
+
+bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uint8_t periode,
+                                   TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(c)) return false;
+  TPlacement& placement = Calcul_.Placement();
+  Interrompu = false;
+  const auto delai = Calcul_.Options.DelaiResolution;
+  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
+                                : std::chrono::steady_clock::time_point{};
+  PlacerEtAmenagerEnCours = true;
+  Niveaux.Choisir(TNiveauDeResolutionOptimisation::PlacerEtAmenager, true);
+  LimiteAtteinte = true;
+  const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  bool resultat = false;
+  while (!Interrompu && Niveaux.Valeur() < 10 && LimiteAtteinte && !resultat) {
+    Niveaux.Augmenter();
+    LimiteAtteinte = false;
+    ++Travail.Tentatives;
+    CoursEnDeplacement.assign(1, c);
+    Sauvegarde.Vider();
+    Sauvegarde.Sauver(m, c);
+    const std::size_t point = placement.PointDeReprise();
+    Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
+    resultat = w != 0 && PlacerEnAmenageant(c, {}, 1, place, w, periode);
+    if (!resultat) placement.RevenirA(point);
+    Sauvegarde.Vider();
+  }
+  CoursEnDeplacement.clear();
+  PlacerEtAmenagerEnCours = false;
+  Niveaux.RevenirAuNiveauZero();
+  return resultat;
+}
+
+bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t> h,
+                                     std::int32_t profondeur, std::int32_t placeDemandee,
+                                     TSemaines w, std::uint8_t periode) {
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  TEvaluation& evaluation = Calcul_.Evaluation();
+  if (Interrompre() || w == 0) return false;
+  const auto valeur = static_cast<std::int32_t>(Niveaux.Valeur());
+  if (valeur == profondeur) LimiteAtteinte = true;
+  if (valeur < profondeur) return false;
+  ++Travail.Appels;
+  Travail.ProfondeurAtteinte = std::max(Travail.ProfondeurAtteinte, profondeur);
+  const TGeometrie& g = m.Geometrie;
+  const std::int32_t aucune = g.PlacesParSemaine;
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::size_t allocation = profondeur == 1 ? 4 : 3;
+  const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
+                                    w & SemainesDeGenre(SemaineAB)};
+  const bool hebdo = m.Periode[c] == SemaineAB;
+  const bool partout = placeDemandee < 0 || placeDemandee >= aucune;
+  const std::uint8_t premier = partout ? (hebdo ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineA})
+                                       : std::min<std::uint8_t>(periode, SemaineAB);
+  const std::uint8_t dernier = partout ? (hebdo ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineB})
+                                       : premier;
+  const std::int32_t debut = partout ? 0 : placeDemandee;
+  const std::int32_t fin = partout ? aucune - 1 : placeDemandee;
+  TRecherchePlace carte(m, c, w, Options.RaisonsIgnorees);
+  if (!partout) carte.Marquer(sk[SemaineAB], placeDemandee / ppj, false, placeDemandee % ppj);
+  const std::uint8_t etat = EtatDePlacement(c);
+  std::vector<std::uint32_t> genants;
+  for (std::uint8_t k = premier; k <= dernier; ++k)
+    for (std::int32_t j = debut; j <= fin; ++j) {
+      if (Interrompre()) return false;
+      if (carte.Exclue(sk[k], j / ppj, j % ppj)) continue;
+      ++Travail.PlacesEssayees;
+      if (!ChercherGenants(c, j, hebdo ? std::uint8_t{SemaineAB} : k, sk[k], allocation, 0, carte,
+                           genants))
+        continue;
+      // Courses already moved by the attempt, and locked courses below the
+      // first depth, stay where they are.
+      const bool refuse = std::any_of(genants.begin(), genants.end(), [&](std::uint32_t x) {
+        return Sauvegarde.Trouver(x) != nullptr || (m.Etat[x] == Impose && profondeur > 1);
+      });
+      if (refuse) continue;
+      const std::size_t point = placement.PointDeReprise();
+      for (const std::uint32_t x : genants) {
+        Sauvegarde.Sauver(m, x);
+        Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+      }
+      Evaluer(c, EvaluationSeule, sk[k]);
+      const TValeursPlaces& v = evaluation.Valeurs();
+      const bool possible = j % ppj + m.Duree[c] <= ppj && v.EstPossible(sk[k], j);
+      if (possible || !partout) {
+        const TSemaines wj =
+            possible ? WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB, {}, false)
+                     : sk[k];
+        if (wj != 0) Calcul_.Placer(c, etat, j, k, wj);
+        if (wj != 0 && EstEtatPlace(m.Etat[c]) && m.Place[c] == j) {
+          std::vector<std::uint32_t> suite = h;
+          suite.insert(suite.end(), genants.begin(), genants.end());
+          std::sort(suite.begin(), suite.end());
+          suite.erase(std::unique(suite.begin(), suite.end()), suite.end());
+          if (suite.empty()) return true;
+          const std::uint32_t d = suite.front();
+          suite.erase(suite.begin());
+          if (PlacerEnAmenageant(d, suite, genants.empty() ? profondeur : profondeur + 1, aucune,
+                                 m.DomaineCours[c], m.Periode[d])) {
+            // Below the first depth, the course goes to its best place once
+            // the others are placed.
+            if (profondeur > 1) {
+              Evaluer(c, EvaluationChoix, w);
+              const TResultatEvaluation& r = evaluation.Resultat(c);
+              if (evaluation.PlaceValide(r.MeilleurePlace) && r.MeilleurePlace != m.Place[c])
+                Calcul_.Placer(c, etat, r.MeilleurePlace, r.MeilleureSemaine,
+                               r.DomaineMeilleurePlace);
+            }
+            return true;
+          }
+        }
+      }
+      placement.RevenirA(point);
+      for (const std::uint32_t x : genants) Sauvegarde.Retirer(x);
+    }
+  return false;
+}
+
 // Optimisation.
 
 void TResolution::MesurerQualite(TQualite& optimise, TQualite& autre) {

@@ -184,6 +184,13 @@ class TResolution {
   // Options.NombreCoupsCherches courses; nothing stays moved. True when one
   // was found; the solutions are kept in Solutions.
   bool ChercherSolutionsCours(std::uint32_t cours, TSemaines semaines);
+  // Place and arrange: puts the course at the place and week kind asked
+  // (any place when the place is the places of the week) by moving the
+  // courses in the way, which are placed again anywhere, searching one
+  // level deeper attempt after attempt (depths 1 to 9). True when placed;
+  // else nothing moved.
+  bool PlacerEtAmenager(std::uint32_t cours, std::int32_t place, std::uint8_t periode,
+                        TSemaines semaines);
   // Empties the failure genre 9 of the courses to resolve (of one course
   // when given), so that the next pass tries them again.
   void OublierAucuneSolution(std::uint32_t cours);
@@ -263,6 +270,9 @@ class TResolution {
   TSemaines SemainesDeGenre(std::uint8_t genre) const;
   void Evaluer(std::uint32_t cours, int mode, TSemaines semaines);
   bool Tenter(std::uint32_t cours, TSemaines semaines);
+  bool PlacerEnAmenageant(std::uint32_t cours, std::vector<std::uint32_t> h,
+                          std::int32_t profondeur, std::int32_t place, TSemaines semaines,
+                          std::uint8_t periode);
   // One attempt on one course: a fresh backup store holding the course (its
   // saved state and weeks replaced when given), the course lifted over the
   // weeks and the search; point receives the checkpoint taken before the

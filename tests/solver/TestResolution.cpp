@@ -183,6 +183,38 @@ TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
   }
 }
 
+TEST(Resolution, PlaceAndArrangeGoesDeeperAttemptAfterAttempt) {
+  struct Cas {
+    int longueur;
+    std::uint8_t etat;  // of the course at place 0
+    bool nePasDepositionner;
+    bool place;
+    std::uint32_t profondeur;  // the depth of the last attempt
+  };
+  for (const Cas& c : std::vector<Cas>{{1, Pose, true, true, 2},
+                                       {3, Pose, true, true, 4},
+                                       // A locked course stays unless the
+                                       // preference lets it move.
+                                       {1, Impose, true, false, 2},
+                                       {1, Impose, false, true, 2}}) {
+    Chaine ch(c.longueur, c.etat);
+    ch.resolution->Options.NePasDepositionnerCoursVerrouilles = c.nePasDepositionner;
+    const std::string avant = PlacementsDuModele(ch.m);
+    EXPECT_EQ(ch.resolution->PlacerEtAmenager(1, 0, SemaineAB, Hebdo::Annee), c.place)
+        << c.longueur << " " << int{c.etat};
+    EXPECT_EQ(ch.resolution->Niveaux.Compteurs[Niveaux::PlacerEtAmenager], c.profondeur)
+        << c.longueur << " " << int{c.etat};
+    EXPECT_FALSE(ch.resolution->PlacerEtAmenagerEnCours);
+    if (c.place) {
+      EXPECT_EQ(ch.m.Place[1], 0);
+      EXPECT_TRUE(EstEtatPlace(ch.m.Etat[1]));
+      EXPECT_EQ(VerifierEmploiDuTemps(ch.m, S({1, 2})), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(PlacementsDuModele(ch.m), avant);
+    }
+  }
+}
+
 TEST(Resolution, ACourseWithAFailureGenreIsNotSearched) {
   // Ranges of four places for a course of five: no move can help.
   TModelePlacement m = ModeleDeTest();
