@@ -188,6 +188,12 @@ bool TResolution::Interrompre() {
   return Interrompu;
 }
 
+void TResolution::OuvrirDelai() {
+  const auto delai = Calcul_.Options.DelaiResolution;
+  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
+                                : std::chrono::steady_clock::time_point{};
+}
+
 bool TResolution::Refuse(std::uint32_t b) const {
   const TModelePlacement& m = Modele_;
   if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
@@ -590,9 +596,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
   OublierAucuneSolution(cours);
   ModeResolution = ModeResolutionEchecs;
   Interrompu = false;
-  const auto delai = Calcul_.Options.DelaiResolution;
-  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
-                                : std::chrono::steady_clock::time_point{};
+  OuvrirDelai();
   std::int32_t restants = cours != 0 ? 1 : NombreEchecsAResoudre;
   std::int32_t passe = Niveaux.Choisir(cours != 0 ? TNiveauDeResolutionOptimisation::ResolutionCalcul
                                                   : TNiveauDeResolutionOptimisation::ResolutionFenetre,
@@ -662,9 +666,7 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
   if (!m.EstCours(c)) return false;
   TPlacement& placement = Calcul_.Placement();
   Interrompu = false;
-  const auto delai = Calcul_.Options.DelaiResolution;
-  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
-                                : std::chrono::steady_clock::time_point{};
+  OuvrirDelai();
   PlacerEtAmenagerEnCours = true;
   Niveaux.Choisir(TNiveauDeResolutionOptimisation::PlacerEtAmenager, true);
   LimiteAtteinte = true;
@@ -837,9 +839,7 @@ void TResolution::Optimiser(TSemaines semaines) {
   PassesOptimisation = 0;
   CoursAmeliores = 0;
   Interrompu = false;
-  const auto delai = Calcul_.Options.DelaiResolution;
-  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
-                                : std::chrono::steady_clock::time_point{};
+  OuvrirDelai();
   if (n == 0) {
     OptimisationGeneraleEnCours = false;
     return;

@@ -260,6 +260,8 @@ class TResolution {
   struct TEtage;
   TEtage& Etage(std::int32_t profondeur);
   bool Interrompre();
+  // The run's time budget starts now.
+  void OuvrirDelai();
   bool Refuse(std::uint32_t cours) const;
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
