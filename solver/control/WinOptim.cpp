@@ -451,6 +451,11 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
         const std::size_t point = placement.PointDeReprise();
         std::vector<std::uint32_t>& nouveaux = etage.NouveauxSauves;
         nouveaux.clear();
+        // The courses moved for this place: the lifted ones, then those
+        // their own placement moved, all part of the attempt until the
+        // place is given up.
+        std::vector<std::uint32_t>& deplaces = etage.Deplaces;
+        deplaces = genants;
         for (const std::uint32_t x : genants) {
           if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
           Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
@@ -467,8 +472,6 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
               WinEvaluation::SemainesPossiblesPlace(vj, m, j, sk[k], k != SemaineAB, {}, false);
           if (wj != 0) Calcul_.Placer(c, etatPlace, j, k, wj);
           if (wj != 0 && place(c, j)) {
-            std::vector<std::uint32_t>& deplaces = etage.Deplaces;
-            deplaces = genants;
             std::vector<std::uint32_t>& t = etage.EchecsPlus;
             t.clear();
             std::uint32_t b1 = 0, c1 = 0, b2 = 0, c2 = 0;
@@ -492,7 +495,6 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
                   placeTrouvee = j;
                   trouve = true;
                   // The list is back with the rest; what was moved follows C.
-                  for (const std::uint32_t x : genants) std::erase(CoursEnDeplacement, x);
                   std::erase(echecs, c);
                   --Appels_;
                   liste.push_back(c);
@@ -522,7 +524,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
                                                    : sb->Periode);
         }
         placement.RevenirA(point);
-        for (const std::uint32_t x : genants) std::erase(CoursEnDeplacement, x);
+        for (const std::uint32_t x : deplaces) std::erase(CoursEnDeplacement, x);
         for (const std::uint32_t x : nouveaux) Sauvegarde.Retirer(x);
         if (!trouveIci) ExclurePlaces(carte, semainesSaut, j, finSaut);
         if (trouveIci) {
