@@ -3,6 +3,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/control/WinOptim.h"
 
 namespace zem {
 
@@ -34,9 +35,7 @@ void TCalculDeLaBase::Lire() {
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
-  // The failure resolution is not there yet: a course in failure goes
-  // through its pass and stays in failure.
-  Calcul_->ResoudreEchec = [](TSemaines, std::uint32_t, std::int32_t) { return false; };
+  WinOptim::InstallerResolution(*Calcul_);
   Calcul_->CompterPlacements(false);
 }
 

@@ -254,6 +254,7 @@ TFinCalcul TCalcul::BouclePlacement() {
   MarquerTousCoursAReclasser();
   Tours = 0;
   std::int32_t tour = 0;
+  if (InitialiserResolution) InitialiserResolution();
   CompterPlacements(true);
   const std::int64_t borne =
       std::int64_t{Options.ToursParCours} * std::int64_t{NbResteAPlacer} + 100;

@@ -66,6 +66,9 @@ struct TOptionsCalcul {
   std::int32_t ToursParCours = 10;
   // A time budget (none when zero), checked at the safe points.
   std::chrono::steady_clock::duration Delai{};
+  // The time budget of one failure resolution, checked at each place it
+  // tries.
+  std::chrono::steady_clock::duration DelaiResolution = std::chrono::minutes(5);
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;
@@ -118,6 +121,16 @@ class TCalcul {
   // failure, whatever the depth asked.
   std::function<bool(TSemaines semaines, std::uint32_t cours, std::int32_t profondeur)>
       ResoudreEchec;
+  // Called when a calculation starts, before any course is placed: the
+  // failure resolution forgets what the previous calculation left.
+  std::function<void()> InitialiserResolution;
+
+  // Gives the course a state, a place, a week kind and weeks, a parent with
+  // volatile children taking the arrangement kept for the place; the one
+  // way the run and the failure resolution move a course.
+  void Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
+              TSemaines semaines);
+  THoteMoteur& Hote() { return Hote_; }
 
   // Counters.
   std::array<std::int32_t, 5> NbCoursParEtat{};
@@ -147,8 +160,6 @@ class TCalcul {
  private:
   bool EstCandidat(std::uint32_t cours) const;
   void Evaluer(std::uint32_t cours, int mode);
-  void Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
-              TSemaines semaines);
   void MarquerTousCoursAReclasser();
   void Reclasser();
   bool Interrompu(const char* cle);

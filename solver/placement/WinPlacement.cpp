@@ -226,9 +226,12 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
   }
   std::int32_t p = place;
   if (parente == CoursFils && !PlaceValide(place)) p = m.Place[cours];
+  // A course has one place: moving it takes it off every week it held, not
+  // only the new ones (a fortnight course going from one half to the other
+  // would otherwise hold the new place in both).
   if (etaitPlace && placer)
     AppliquerPlacement(cours, NonPlace, parente == CoursFils ? m.Place[cours] : aucune, semaine,
-                       w & m.DomaineCours[cours]);
+                       m.DomaineCours[cours]);
   if (Options.EnCalcul && (cas == 1 || cas == 3) && placer && !PlacementDesFils_ &&
       !LibererPlace(false, cours, place, m.Duree[cours], semaine, w))
     return;

@@ -165,6 +165,25 @@ TEST(Placement, UnplacingAFortnightCourseMakesItAFortnightCourseOfNoHalf) {
   EXPECT_EQ(m.DomaineCours[c], 0u);
 }
 
+TEST(Placement, AFortnightCourseMovedToTheOtherHalfLeavesTheWeeksItHeld) {
+  for (const bool enCalcul : {false, true}) {
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t c = Cours(m);
+    m.Indexer();
+    TPlacement p(m, Index12());
+    p.Options.EnCalcul = enCalcul;
+    p.PlacerCours(c, Pose, 3, SemaineB, m.SemainesFrequences[2]);
+    ASSERT_EQ(m.DomaineCours[c], m.SemainesFrequences[2]);
+    // Moved to another place in the weeks A only.
+    p.PlacerCours(c, Pose, 7, SemaineA, m.SemainesFrequences[1]);
+    EXPECT_EQ(m.Place[c], 7);
+    EXPECT_EQ(m.Periode[c], SemaineA);
+    EXPECT_EQ(m.DomaineCours[c], m.SemainesFrequences[1]) << enCalcul;
+    EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 1, 1), 1);
+    EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 1, 2), 0) << enCalcul;
+  }
+}
+
 TEST(Placement, AParentTakesItsChildrenAlong) {
   TModelePlacement m = ModeleDeTest();
   const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent, .Place = Aucune});

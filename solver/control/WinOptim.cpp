@@ -1,0 +1,941 @@
+#include "solver/control/WinOptim.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "solver/control/WinGenreEchec.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinStati.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+
+// Levels.
+
+std::int32_t TNiveauDeResolutionOptimisation::Choisir(std::uint8_t niveau, bool decrementer,
+                                                      THorloge::time_point maintenant) {
+  if (niveau >= NombreNiveaux) niveau = 0;
+  NiveauCourant = niveau;
+  if (AugmentationRecente(niveau, maintenant))
+    DatesAugmentation[niveau] = maintenant;
+  else
+    Reinitialiser(niveau);
+  const std::int32_t surplus = Surplus(niveau);
+  if (decrementer && Compteurs[niveau] != 0) --Compteurs[niveau];
+  return surplus;
+}
+
+std::int32_t TNiveauDeResolutionOptimisation::Surplus(std::uint8_t niveau) const {
+  if (niveau >= NombreNiveaux) return 0;
+  const std::uint32_t c = Compteurs[niveau];
+  const std::uint32_t i = ValeursInitiales[niveau];
+  return c > i ? static_cast<std::int32_t>(c - i) : 0;
+}
+
+void TNiveauDeResolutionOptimisation::Reinitialiser(std::uint8_t niveau) {
+  if (niveau >= NombreNiveaux) return;
+  Compteurs[niveau] = ValeursInitiales[niveau];
+  DatesAugmentation[niveau].reset();
+}
+
+bool TNiveauDeResolutionOptimisation::AugmentationRecente(std::uint8_t niveau,
+                                                          THorloge::time_point maintenant) const {
+  if (niveau < 1 || niveau > 3 || Compteurs[niveau] <= ValeursInitiales[niveau] ||
+      !DatesAugmentation[niveau])
+    return false;
+  return maintenant - *DatesAugmentation[niveau] < std::chrono::hours(24 * 7);
+}
+
+void TNiveauDeResolutionOptimisation::Augmenter(THorloge::time_point maintenant) {
+  ++Compteurs[NiveauCourant];
+  DatesAugmentation[NiveauCourant] = maintenant;
+}
+
+void TNiveauDeResolutionOptimisation::ReinitialiserTout() {
+  for (std::uint8_t n = 0; n < NombreNiveaux; ++n) Reinitialiser(n);
+}
+
+// Backup store.
+
+void TSauvegardePlacements::Vider() { Enregistrements_.clear(); }
+
+bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cours) {
+  if (Trouver(cours) != nullptr) return false;
+  TPlacementSauve s;
+  s.Cours = cours;
+  s.Place = m.Place[cours];
+  s.Etat = m.Etat[cours];
+  s.Periode = m.Periode[cours];
+  s.Semaines = EstEtatPlace(s.Etat) ? m.DomaineCours[cours] : m.DomainePotentiel[cours];
+  Enregistrements_.push_back(s);
+  return true;
+}
+
+TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) {
+  for (TPlacementSauve& s : Enregistrements_)
+    if (s.Cours == cours) return &s;
+  return nullptr;
+}
+
+const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const {
+  return const_cast<TSauvegardePlacements*>(this)->Trouver(cours);
+}
+
+void TSauvegardePlacements::Retirer(std::uint32_t cours) {
+  std::erase_if(Enregistrements_, [&](const TPlacementSauve& s) { return s.Cours == cours; });
+}
+
+// Quality.
+
+bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
+                  const TReglesAmelioration& regles) {
+  const std::int64_t t = regles.PerteQualiteToleree;
+  auto perte = [&](std::int32_t maintenant, std::int32_t avant) {
+    return std::int64_t{maintenant} * 100 > std::int64_t{avant} * (t + 100);
+  };
+  if (perte(a.Isoles, a0.Isoles) || perte(a.Trous, a0.Trous)) return false;
+  if (!regles.EtalerCours &&
+      std::int64_t{a.DemiJourneesLibres} * 100 + std::int64_t{a0.DemiJourneesLibres} * t <
+          std::int64_t{a0.DemiJourneesLibres} * 100)
+    return false;
+  std::array<std::int64_t, 3> critere{};
+  critere[CritereDemiJournees] = std::int64_t{q.DemiJourneesLibres} - q0.DemiJourneesLibres;
+  if (regles.EtalerCours) critere[CritereDemiJournees] = -critere[CritereDemiJournees];
+  if (regles.PeuDEchecs)
+    critere[CritereTrous] = std::int64_t{q0.Trous} - q.Trous;
+  else if (q.TrousReste > q0.TrousReste || q.TrousHeures > q0.TrousHeures)
+    critere[CritereTrous] = -1;
+  else
+    critere[CritereTrous] = q.TrousReste == q0.TrousReste && q.TrousHeures == q0.TrousHeures ? 0 : 1;
+  critere[CritereIsoles] = std::int64_t{q0.Isoles} - q.Isoles;
+  auto de = [&](int rang) { return critere[regles.Priorites[static_cast<std::size_t>(rang)] % 3]; };
+  if (de(0) < 0 || de(1) < 0) return false;
+  return de(0) > 0 || de(1) > 0 || de(2) > 0;
+}
+
+// The search.
+
+// The working values of one call of the search, kept from call to call at
+// the same nesting (a call and the one it makes for the rest of its list run
+// at the same depth, so the nesting, not the depth, tells them apart).
+struct TResolution::TEtage {
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::optional<TRecherchePlace> Carte;
+  std::vector<std::uint32_t> Genants;
+  std::vector<std::uint32_t> Deplaces;
+  std::vector<std::uint32_t> EchecsDuJour;
+  std::vector<std::uint32_t> EchecsPlus;
+  std::vector<std::uint32_t> NouveauxSauves;
+};
+
+TResolution::TResolution(TCalcul& calcul, THoteMoteur& hote)
+    : Calcul_(calcul), Modele_(calcul.Modele()), Hote_(hote), Analyseur_(calcul.Modele()) {
+  RaisonEchec.assign(Modele_.Duree.size(), 0);
+}
+
+TResolution::~TResolution() = default;
+
+TResolution::TEtage& TResolution::Etage(std::int32_t) {
+  while (Etages_.size() <= Appels_) Etages_.push_back(std::make_unique<TEtage>());
+  return *Etages_[Appels_];
+}
+
+bool TResolution::EstAResoudre(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+         (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)) &&
+         m.Etat[c] == EnEchec;
+}
+
+void TResolution::InitialiserResolution(bool optimisation) {
+  OptimisationEnCours = optimisation;
+  if (optimisation) {
+    InitialiserOptimisation();
+    return;
+  }
+  RaisonEchec.assign(Modele_.Duree.size(), 0);
+  NombreEchecsAResoudre = 0;
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+  EchecsDeLaPasse.clear();
+  CoursEnDeplacement.clear();
+}
+
+bool TResolution::ResoudreEchec(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses) {
+  if (OptimisationEnCours) {
+    Optimiser(semaines);
+    return true;
+  }
+  return ResoudreEchecs(semaines, cours, maxPasses);
+}
+
+void TResolution::OublierAucuneSolution(std::uint32_t cours) {
+  RaisonEchec.resize(Modele_.Duree.size(), 0);
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if ((cours == 0 || c == cours) && EstAResoudre(c)) RaisonEchec[c] = 0;
+}
+
+bool TResolution::Interrompre() {
+  if (Interrompu) return true;
+  if (Echeance_ != std::chrono::steady_clock::time_point{} &&
+      std::chrono::steady_clock::now() >= Echeance_)
+    Interrompu = true;
+  else if (Hote_.InterruptionDemandee())
+    Interrompu = true;
+  return Interrompu;
+}
+
+void TResolution::OuvrirDelai() {
+  const auto delai = Calcul_.Options.DelaiResolution;
+  Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
+                                : std::chrono::steady_clock::time_point{};
+}
+
+bool TResolution::Refuse(std::uint32_t b) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
+    return true;
+  auto dans = [&](const std::vector<std::uint32_t>& l) {
+    return std::find(l.begin(), l.end(), b) != l.end();
+  };
+  return dans(EchecsDeLaPasse) || dans(CoursEnDeplacement);
+}
+
+TSemaines TResolution::SemainesDeGenre(std::uint8_t genre) const {
+  return Modele_.DomaineDeSemaine(genre);
+}
+
+std::uint8_t TResolution::EtatDePlacement(std::uint32_t cours) const {
+  const TPlacementSauve* s = Sauvegarde.Trouver(cours);
+  return s != nullptr && EstEtatPlace(s->Etat) ? s->Etat : std::uint8_t{Pose};
+}
+
+void TResolution::Evaluer(std::uint32_t cours, int mode, TSemaines semaines) {
+  Calcul_.Evaluation().EvaluerCours(cours, mode, semaines);
+}
+
+void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de,
+                                std::int32_t a) {
+  const std::int32_t ppj = Modele_.Geometrie.PlacesParJour;
+  for (std::int32_t q = de; q <= a && q < Modele_.Geometrie.PlacesParSemaine; ++q)
+    carte.Marquer(semaines, q / ppj, true, q % ppj);
+}
+
+bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                                  TSemaines semaines, std::size_t allocation,
+                                  std::size_t dejaDansTentative, TRecherchePlace& carte,
+                                  std::vector<std::uint32_t>& genants) {
+  const TModelePlacement& m = Modele_;
+  genants.clear();
+  const std::uint8_t genres =
+      Analyseur_.Analyser(cours, {place, m.Duree[cours], semaine, semaines}, 0);
+  // A room of several occurrences that stays over-booked whoever leaves.
+  if ((genres & SuperpositionSurcharge) != 0) return false;
+  for (std::uint32_t b : Analyseur_.CoursGenants()) {
+    if (m.Parente[b] == CoursFils) b = m.CoursPere[b];
+    if (std::find(genants.begin(), genants.end(), b) != genants.end()) continue;
+    if (Refuse(b)) {
+      if (EstEtatPlace(m.Etat[b])) {
+        const std::int32_t pb = m.PlaceCours(b);
+        ExclurePlaces(carte, m.DomaineCours[b], pb, pb + m.Duree[b] - 1);
+      }
+      return false;
+    }
+    genants.push_back(b);
+    const bool tropNombreux =
+        ModeResolution == ModeListePlaces
+            ? static_cast<std::size_t>(std::max(NombreCoupsVises_, 0)) <
+                  genants.size() + dejaDansTentative
+            : allocation < genants.size();
+    if (tropNombreux) return false;
+  }
+  return true;
+}
+
+std::int32_t TResolution::LimiteDeSaut(std::uint32_t b, std::int32_t place,
+                                       std::int32_t profondeur) {
+  const TModelePlacement& m = Modele_;
+  const TPlacementSauve* s = Sauvegarde.Trouver(b);
+  if (s == nullptr) return place;
+  const std::int32_t pb = s->Place;
+  const std::int32_t duree = m.Duree[b];
+  if (Options.MethodeAvancee && place < pb) {
+    const std::int32_t ppj = m.Geometrie.PlacesParJour;
+    const std::int32_t debut = DebutLimite_, fin = FinLimite_, trouvee = FinLimiteTrouvee_;
+    DebutLimite_ = place % ppj < duree - 1 ? m.Geometrie.DebutJour(place) : place - duree + 1;
+    FinLimite_ = pb - 1;
+    FinLimiteTrouvee_ = place;
+    std::vector<std::uint32_t> liste{b};
+    std::vector<std::uint32_t> echecs;
+    std::uint32_t bloquant = 0, cout = 0;
+    bool drapeau = false;
+    const std::int32_t resultat =
+        ResoudreListe(profondeur + 1, liste, true, s->Semaines, bloquant, cout, echecs, drapeau)
+            ? FinLimiteTrouvee_
+            : place;
+    DebutLimite_ = debut;
+    FinLimite_ = fin;
+    FinLimiteTrouvee_ = trouvee;
+    return resultat;
+  }
+  return pb + duree - 1;
+}
+
+bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32_t>& liste,
+                                bool limitee, TSemaines semaines, std::uint32_t& bloquant,
+                                std::uint32_t& cout, std::vector<std::uint32_t>& echecs,
+                                bool& drapeau) {
+  bloquant = 0;
+  cout = 0;
+  drapeau = false;
+  if (Interrompre()) return false;
+  if (liste.empty()) return true;
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  TEvaluation& evaluation = Calcul_.Evaluation();
+  const TGeometrie& g = m.Geometrie;
+  const std::int32_t aucune = g.PlacesParSemaine;
+  const std::int32_t ppj = g.PlacesParJour;
+
+  const std::uint32_t c = liste.back();
+  liste.pop_back();
+  TEtage& etage = Etage(profondeur);
+  ++Appels_;
+  ++Travail.Appels;
+  Travail.ProfondeurAtteinte = std::max(Travail.ProfondeurAtteinte, profondeur);
+  // C goes back at the end of the list whatever the result; on success the
+  // courses moved for it follow.
+  auto terminer = [&](bool resultat, const std::vector<std::uint32_t>* deplaces) {
+    --Appels_;
+    liste.push_back(c);
+    if (deplaces != nullptr) liste.insert(liste.end(), deplaces->begin(), deplaces->end());
+    return resultat;
+  };
+  if (Niveaux.Valeur() == static_cast<std::uint32_t>(profondeur)) LimiteAtteinte = true;
+  const TPlacementSauve* sauve = Sauvegarde.Trouver(c);
+  const std::int32_t placeSauvee = sauve != nullptr ? sauve->Place : aucune;
+  const std::uint8_t periodeSauvee = sauve != nullptr ? sauve->Periode : std::uint8_t{SemaineAB};
+  auto estPlaceSauvee = [&](std::int32_t j, std::uint8_t k) {
+    return j == placeSauvee && (k == SemaineAB || k == periodeSauvee);
+  };
+
+  const TSemaines w = semaines & evaluation.Parametres().SemainesEvaluees & Hebdo::Annee;
+  if (w == 0) return terminer(false, nullptr);
+  const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
+                                    w & SemainesDeGenre(SemaineAB)};
+  const bool hebdo = m.Periode[c] == SemaineAB;
+  const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
+  const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;
+  const std::int32_t debut = limitee ? std::max(DebutLimite_, 0) : 0;
+  const std::int32_t fin = limitee ? std::min(FinLimite_, aucune - 1) : aucune - 1;
+  const bool liste3 = ModeResolution == ModeListePlaces;
+  const bool modeListe = liste3 && profondeur == 1;
+  const std::int32_t duree = m.Duree[c];
+  auto debutValide = [&](std::int32_t j) { return j % ppj + duree <= ppj; };
+  auto place = [&](std::uint32_t x, std::int32_t j) {
+    return EstEtatPlace(m.Etat[x]) && m.Place[x] == j;
+  };
+  const std::uint8_t etatPlace = EtatDePlacement(c);
+
+  // Direct phase: the places where C fits as things are.
+  Evaluer(c, EvaluationChoix, w);
+  const TResultatEvaluation r = evaluation.Resultat(c);
+  const bool avecValeurs = evaluation.PlaceValide(r.MeilleurePlace);
+  if (avecValeurs) {
+    if (!etage.Valeurs)
+      etage.Valeurs = TValeursPlaces::CreerDepuis(evaluation.Valeurs());
+    etage.Valeurs->Copier(evaluation.Valeurs());
+    const TValeursPlaces& v = *etage.Valeurs;
+    if (!liste3 && !limitee) {
+      const std::size_t point = placement.PointDeReprise();
+      Calcul_.Placer(c, etatPlace, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+      if (place(c, r.MeilleurePlace) &&
+          (ModeResolution != ModeOptimisation || !Accepter || Accepter())) {
+        std::uint32_t b = 0, cst = 0;
+        bool d = false;
+        if (ResoudreListe(profondeur, liste, false, w, b, cst, echecs, d)) {
+          cout = cst;
+          return terminer(true, nullptr);
+        }
+        bloquant = b;
+      }
+      placement.RevenirA(point);
+    }
+    bool trouve = false;
+    std::int32_t placeTrouvee = 0;
+    for (std::uint8_t k = premierGenre; k <= dernierGenre && !trouve; ++k)
+      for (std::int32_t j = debut; j <= fin; ++j) {
+        if (!debutValide(j) || !v.EstPossible(sk[k], j)) continue;
+        if (!limitee && !liste3 && j == r.MeilleurePlace &&
+            (k == SemaineAB || k == r.MeilleureSemaine))
+          continue;
+        if (estPlaceSauvee(j, k)) continue;
+        if (Interrompre()) return terminer(false, nullptr);
+        ++Travail.PlacesEssayees;
+        const TSemaines wj = WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB,
+                                                                   {}, false);
+        if (wj == 0) continue;
+        const std::size_t point = placement.PointDeReprise();
+        Calcul_.Placer(c, etatPlace, j, k, wj);
+        std::uint32_t b = 0, cst = 0;
+        bool d = false;
+        if (place(c, j) && (ModeResolution != ModeOptimisation || !Accepter || Accepter()) &&
+            ResoudreListe(profondeur, liste, false, w, b, cst, echecs, d)) {
+          cout = cst;
+          drapeau = d;
+          std::erase(echecs, c);
+          trouve = true;
+          placeTrouvee = j;
+          if (limitee || liste3) placement.RevenirA(point);
+          if (!liste3 || !(profondeur < 2 || cst != 0)) break;
+          trouve = false;
+          continue;
+        }
+        bloquant = b;
+        placement.RevenirA(point);
+      }
+    if (trouve) {
+      if (limitee) FinLimiteTrouvee_ = duree + placeTrouvee - 1;
+      return terminer(true, nullptr);
+    }
+  }
+
+  // At the deepest depth allowed only direct placements are tried.
+  if (!liste3 && Niveaux.Valeur() == static_cast<std::uint32_t>(profondeur)) {
+    if (std::find(echecs.begin(), echecs.end(), c) == echecs.end()) echecs.push_back(c);
+    return terminer(false, nullptr);
+  }
+
+  // Displacement phase: the courses in the way of a place are lifted, C put
+  // there and the lifted courses placed again one level deeper.
+  const std::size_t allocation =
+      Options.MethodeAvancee ? (profondeur == 1 ? 3 : 2) : (profondeur == 1 ? 2 : 1);
+  etage.Carte.emplace(m, c, w, Options.RaisonsIgnorees);
+  TRecherchePlace& carte = *etage.Carte;
+  if (modeListe)
+    for (auto& t : Solutions) t.assign(static_cast<std::size_t>(aucune), {});
+  cout = std::numeric_limits<std::uint32_t>::max();
+  drapeau = true;
+  bool trouve = false;
+  bool resultat = false;
+  std::int32_t placeTrouvee = 0;
+  std::vector<std::uint32_t>& genants = etage.Genants;
+  std::vector<std::uint32_t>& echecsDuJour = etage.EchecsDuJour;
+  echecsDuJour.clear();
+  const std::size_t dejaDansTentative = liste.size() + CoursEnDeplacement.size() - 1;
+  for (std::uint8_t k = premierGenre; k <= dernierGenre && !(trouve && !liste3); ++k)
+    for (std::int32_t j = debut; j <= fin; ++j) {
+      const int jour = j / ppj;
+      const std::int32_t position = j % ppj;
+      if (position == 0) echecsDuJour.clear();
+      if (carte.Exclue(sk[k], jour, position)) continue;
+      if (avecValeurs && etage.Valeurs->EstPossible(sk[k], j) && debutValide(j)) {
+        carte.Marquer(sk[k], jour, true, position);
+        continue;
+      }
+      if (estPlaceSauvee(j, k)) continue;
+      if (Interrompre()) {
+        resultat = false;
+        trouve = false;
+        goto fini;
+      }
+      ++Travail.PlacesEssayees;
+      if (!ChercherGenants(c, j, k, sk[k], allocation, dejaDansTentative, carte, genants)) {
+        carte.Marquer(sk[k], jour, true, position);
+        continue;
+      }
+      {
+        const std::size_t point = placement.PointDeReprise();
+        std::vector<std::uint32_t>& nouveaux = etage.NouveauxSauves;
+        nouveaux.clear();
+        // The courses moved for this place: the lifted ones, then those
+        // their own placement moved, all part of the attempt until the
+        // place is given up.
+        std::vector<std::uint32_t>& deplaces = etage.Deplaces;
+        deplaces = genants;
+        for (const std::uint32_t x : genants) {
+          if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
+          Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+          CoursEnDeplacement.push_back(x);
+        }
+        const std::size_t pointSansGenants = placement.PointDeReprise();
+        bool trouveIci = false;
+        bool arreter = false;
+        std::uint32_t echecReplacement = 0;
+        Evaluer(c, EvaluationSeule, sk[k]);
+        const TValeursPlaces& vj = evaluation.Valeurs();
+        if (debutValide(j) && vj.EstPossible(sk[k], j)) {
+          const TSemaines wj =
+              WinEvaluation::SemainesPossiblesPlace(vj, m, j, sk[k], k != SemaineAB, {}, false);
+          if (wj != 0) Calcul_.Placer(c, etatPlace, j, k, wj);
+          if (wj != 0 && place(c, j)) {
+            std::vector<std::uint32_t>& t = etage.EchecsPlus;
+            t.clear();
+            std::uint32_t b1 = 0, c1 = 0, b2 = 0, c2 = 0;
+            bool d1 = false, d2 = false;
+            if (ResoudreListe(profondeur + 1, deplaces, false, wj, b1, c1, t, d1)) {
+              if (ResoudreListe(profondeur, liste, false, w, b2, c2, echecs, d2)) {
+                trouveIci = true;
+                const std::uint32_t total = c1 + c2 + static_cast<std::uint32_t>(genants.size());
+                cout = std::min(cout, total);
+                if (!modeListe) {
+                  resultat = true;
+                } else if (static_cast<std::int32_t>(genants.size()) == NombreCoupsVises_) {
+                  resultat = true;
+                  for (std::size_t s = 0; s < 2; ++s)
+                    if (k == SemaineAB || k == s)
+                      Solutions[s][static_cast<std::size_t>(j)].assign(
+                          genants.begin(), genants.begin() + std::min<std::size_t>(genants.size(), 20));
+                }
+                if (!liste3 && !limitee) {
+                  arreter = true;
+                  placeTrouvee = j;
+                  trouve = true;
+                  // The list is back with the rest; what was moved follows C.
+                  std::erase(echecs, c);
+                  --Appels_;
+                  liste.push_back(c);
+                  liste.insert(liste.end(), deplaces.begin(), deplaces.end());
+                  return true;
+                }
+              } else {
+                bloquant = b2;
+              }
+            } else {
+              echecsDuJour.insert(echecsDuJour.end(), t.begin(), t.end());
+              echecReplacement = b1;
+            }
+          }
+          if (!arreter && std::find(echecs.begin(), echecs.end(), c) == echecs.end())
+            echecs.push_back(c);
+        }
+        // Back to the lifted courses off their places, C not placed.
+        placement.RevenirA(pointSansGenants);
+        std::int32_t finSaut = j;
+        TSemaines semainesSaut = sk[k];
+        if (!modeListe && !limitee && echecReplacement != 0 && !Interrompu) {
+          finSaut = std::max(j, LimiteDeSaut(echecReplacement, j, profondeur));
+          if (const TPlacementSauve* sb = Sauvegarde.Trouver(echecReplacement))
+            semainesSaut = w & SemainesDeGenre(sb->Periode == SemaineAB || sb->Periode > SemaineB
+                                                   ? std::uint8_t{SemaineAB}
+                                                   : sb->Periode);
+        }
+        placement.RevenirA(point);
+        for (const std::uint32_t x : deplaces) std::erase(CoursEnDeplacement, x);
+        for (const std::uint32_t x : nouveaux) Sauvegarde.Retirer(x);
+        if (!trouveIci) ExclurePlaces(carte, semainesSaut, j, finSaut);
+        if (trouveIci) {
+          trouve = true;
+          placeTrouvee = j;
+          if (!liste3 || (profondeur >= 2 && cout == 0)) break;
+        }
+      }
+    }
+fini:
+  if (trouve && !modeListe) {
+    if (limitee) FinLimiteTrouvee_ = duree + placeTrouvee - 1;
+  } else if (bloquant == 0) {
+    bloquant = c;
+  }
+  if (modeListe) RecherchePlaceSolutions = carte;
+  if (!modeListe) resultat = trouve;
+  return terminer(resultat, nullptr);
+}
+
+bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
+  if (semaines == 0) return false;
+  const WinGenreEchec::TContexteGenre contexte{
+      .Modele = Modele_,
+      .Occupation = &Calcul_.Placement().Occupation(),
+      .SemainesEvaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees,
+      .RaisonsIgnorees = Options.RaisonsIgnorees,
+      .TesterInterclasses = true};
+  std::uint8_t genre = GenreEchecIndetermine;
+  const bool sansGenre = WinGenreEchec::AnalyserSemaines(contexte, c, semaines, genre);
+  RaisonEchec[c] = genre;
+  return sansGenre;
+}
+
+bool TResolution::EssayerCours(std::uint32_t c, TSemaines semaines,
+                               std::optional<std::uint8_t> etatSauve, bool semainesSauvees,
+                               std::size_t& point) {
+  const TModelePlacement& m = Modele_;
+  CoursEnDeplacement.assign(1, c);
+  Sauvegarde.Vider();
+  Sauvegarde.Sauver(m, c);
+  TPlacementSauve& s = *Sauvegarde.Trouver(c);
+  if (etatSauve) s.Etat = *etatSauve;
+  if (semainesSauvees) s.Semaines = semaines;
+  point = Calcul_.Placement().PointDeReprise();
+  Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], semaines);
+  std::vector<std::uint32_t> liste{c};
+  std::vector<std::uint32_t> echecs;
+  std::uint32_t bloquant = 0, cout = 0;
+  bool drapeau = false;
+  return semaines != 0 &&
+         ResoudreListe(1, liste, false, semaines, bloquant, cout, echecs, drapeau);
+}
+
+bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
+  ++Travail.Tentatives;
+  std::size_t point = 0;
+  const bool reussi = EssayerCours(c, semaines, Pose, false, point);
+  if (!reussi) {
+    Calcul_.Placement().RevenirA(point);
+    if (!LimiteAtteinte && !Interrompu) RaisonEchec[c] = GenreEchecAucuneSolution;
+  }
+  Sauvegarde.Vider();
+  CoursEnDeplacement.clear();
+  return reussi;
+}
+
+bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses) {
+  const TModelePlacement& m = Modele_;
+  RaisonEchec.resize(m.Duree.size(), 0);
+  OublierAucuneSolution(cours);
+  ModeResolution = ModeResolutionEchecs;
+  Interrompu = false;
+  OuvrirDelai();
+  std::int32_t restants = cours != 0 ? 1 : NombreEchecsAResoudre;
+  std::int32_t passe = Niveaux.Choisir(cours != 0 ? TNiveauDeResolutionOptimisation::ResolutionCalcul
+                                                  : TNiveauDeResolutionOptimisation::ResolutionFenetre,
+                                       true);
+  bool resultat = true;
+  while (restants > 0 && !Interrompu) {
+    if (maxPasses > 0 && maxPasses <= passe) break;
+    Niveaux.Augmenter();
+    ++passe;
+    LimiteAtteinte = false;
+    resultat = true;
+    bool tente = false;
+    for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
+      if ((cours != 0 && c != cours) || !EstAResoudre(c) || RaisonEchec[c] != 0) continue;
+      tente = true;
+      TSemaines w = m.DomainePotentiel[c] & semaines;
+      // A course whose failure no move can cure is not searched.
+      const bool reussi = DeterminerGenreEchec(c, w) && Tenter(c, w);
+      if (!reussi) resultat = false;
+      if (cours != 0) restants = reussi ? 0 : 1;
+    }
+    if (cours == 0) {
+      restants = 0;
+      for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+        if (EstAResoudre(c) && RaisonEchec[c] == 0) ++restants;
+    }
+    // Nothing left that a deeper pass could try.
+    if (!tente) break;
+  }
+  NombreEchecsAResoudre = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+  Niveaux.RevenirAuNiveauZero();
+  // One course counts as resolved only when it holds a place.
+  if (cours != 0) return m.EstCours(cours) && EstEtatPlace(m.Etat[cours]);
+  return resultat;
+}
+
+bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(c)) return false;
+  TPlacement& placement = Calcul_.Placement();
+  ModeResolution = ModeListePlaces;
+  Interrompu = false;
+  Echeance_ = std::chrono::steady_clock::time_point{};
+  NombreCoupsVises_ = Options.NombreCoupsCherches;
+  const bool methode = Options.MethodeAvancee;
+  Options.MethodeAvancee = true;
+  Niveaux.Choisir(TNiveauDeResolutionOptimisation::ListePlaces, false);
+  const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  std::size_t point = 0;
+  const bool trouve = EssayerCours(c, w, Pose, true, point);
+  placement.RevenirA(point);
+  Sauvegarde.Vider();
+  CoursEnDeplacement.clear();
+  Options.MethodeAvancee = methode;
+  Niveaux.RevenirAuNiveauZero();
+  ModeResolution = ModeResolutionEchecs;
+  return trouve;
+}
+
+// Place and arrange.
+
+bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uint8_t periode,
+                                   TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(c)) return false;
+  TPlacement& placement = Calcul_.Placement();
+  Interrompu = false;
+  OuvrirDelai();
+  PlacerEtAmenagerEnCours = true;
+  Niveaux.Choisir(TNiveauDeResolutionOptimisation::PlacerEtAmenager, true);
+  LimiteAtteinte = true;
+  const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  bool resultat = false;
+  while (!Interrompu && Niveaux.Valeur() < 10 && LimiteAtteinte && !resultat) {
+    Niveaux.Augmenter();
+    LimiteAtteinte = false;
+    ++Travail.Tentatives;
+    CoursEnDeplacement.assign(1, c);
+    Sauvegarde.Vider();
+    Sauvegarde.Sauver(m, c);
+    const std::size_t point = placement.PointDeReprise();
+    Calcul_.Placer(c, NonPlace, m.Geometrie.PlacesParSemaine, m.Periode[c], w);
+    resultat = w != 0 && PlacerEnAmenageant(c, {}, 1, place, w, periode);
+    if (!resultat) placement.RevenirA(point);
+    Sauvegarde.Vider();
+  }
+  CoursEnDeplacement.clear();
+  PlacerEtAmenagerEnCours = false;
+  Niveaux.RevenirAuNiveauZero();
+  return resultat;
+}
+
+bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t> h,
+                                     std::int32_t profondeur, std::int32_t placeDemandee,
+                                     TSemaines w, std::uint8_t periode) {
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  TEvaluation& evaluation = Calcul_.Evaluation();
+  if (Interrompre() || w == 0) return false;
+  const auto valeur = static_cast<std::int32_t>(Niveaux.Valeur());
+  if (valeur == profondeur) LimiteAtteinte = true;
+  if (valeur < profondeur) return false;
+  ++Travail.Appels;
+  Travail.ProfondeurAtteinte = std::max(Travail.ProfondeurAtteinte, profondeur);
+  const TGeometrie& g = m.Geometrie;
+  const std::int32_t aucune = g.PlacesParSemaine;
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::size_t allocation = profondeur == 1 ? 4 : 3;
+  const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
+                                    w & SemainesDeGenre(SemaineAB)};
+  const bool hebdo = m.Periode[c] == SemaineAB;
+  const bool partout = placeDemandee < 0 || placeDemandee >= aucune;
+  const std::uint8_t premier = partout ? (hebdo ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineA})
+                                       : std::min<std::uint8_t>(periode, SemaineAB);
+  const std::uint8_t dernier = partout ? (hebdo ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineB})
+                                       : premier;
+  const std::int32_t debut = partout ? 0 : placeDemandee;
+  const std::int32_t fin = partout ? aucune - 1 : placeDemandee;
+  TRecherchePlace carte(m, c, w, Options.RaisonsIgnorees);
+  if (!partout) carte.Marquer(sk[SemaineAB], placeDemandee / ppj, false, placeDemandee % ppj);
+  const std::uint8_t etat = EtatDePlacement(c);
+  std::vector<std::uint32_t> genants;
+  for (std::uint8_t k = premier; k <= dernier; ++k)
+    for (std::int32_t j = debut; j <= fin; ++j) {
+      if (Interrompre()) return false;
+      if (carte.Exclue(sk[k], j / ppj, j % ppj)) continue;
+      ++Travail.PlacesEssayees;
+      if (!ChercherGenants(c, j, hebdo ? std::uint8_t{SemaineAB} : k, sk[k], allocation, 0, carte,
+                           genants))
+        continue;
+      // Courses already moved by the attempt, and locked courses below the
+      // first depth, stay where they are.
+      const bool refuse = std::any_of(genants.begin(), genants.end(), [&](std::uint32_t x) {
+        return Sauvegarde.Trouver(x) != nullptr || (m.Etat[x] == Impose && profondeur > 1);
+      });
+      if (refuse) continue;
+      const std::size_t point = placement.PointDeReprise();
+      for (const std::uint32_t x : genants) {
+        Sauvegarde.Sauver(m, x);
+        Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+      }
+      Evaluer(c, EvaluationSeule, sk[k]);
+      const TValeursPlaces& v = evaluation.Valeurs();
+      const bool possible = j % ppj + m.Duree[c] <= ppj && v.EstPossible(sk[k], j);
+      if (possible || !partout) {
+        const TSemaines wj =
+            possible ? WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB, {}, false)
+                     : sk[k];
+        if (wj != 0) Calcul_.Placer(c, etat, j, k, wj);
+        if (wj != 0 && EstEtatPlace(m.Etat[c]) && m.Place[c] == j) {
+          std::vector<std::uint32_t> suite = h;
+          suite.insert(suite.end(), genants.begin(), genants.end());
+          std::sort(suite.begin(), suite.end());
+          suite.erase(std::unique(suite.begin(), suite.end()), suite.end());
+          if (suite.empty()) return true;
+          const std::uint32_t d = suite.front();
+          suite.erase(suite.begin());
+          if (PlacerEnAmenageant(d, suite, genants.empty() ? profondeur : profondeur + 1, aucune,
+                                 m.DomaineCours[c], m.Periode[d])) {
+            // Below the first depth, the course goes to its best place once
+            // the others are placed.
+            if (profondeur > 1) {
+              Evaluer(c, EvaluationChoix, w);
+              const TResultatEvaluation& r = evaluation.Resultat(c);
+              if (evaluation.PlaceValide(r.MeilleurePlace) && r.MeilleurePlace != m.Place[c])
+                Calcul_.Placer(c, etat, r.MeilleurePlace, r.MeilleureSemaine,
+                               r.DomaineMeilleurePlace);
+            }
+            return true;
+          }
+        }
+      }
+      placement.RevenirA(point);
+      for (const std::uint32_t x : genants) Sauvegarde.Retirer(x);
+    }
+  return false;
+}
+
+// Optimisation.
+
+void TResolution::MesurerQualite(TQualite& optimise, TQualite& autre) {
+  std::optional<TStatistiques> propres;
+  TStatistiques* statistiques = Statistiques_;
+  if (statistiques == nullptr) {
+    TParametresStatistiques p;
+    p.Semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+    propres.emplace(Modele_, p);
+    propres->CalculerStatistiques();
+    statistiques = &*propres;
+  }
+  const TCompteursStatistiques& c = statistiques->Compteurs();
+  auto lire = [&](auto colonne) {
+    TQualite q;
+    q.DemiJourneesLibres = colonne(StatDemiJourneesLibres);
+    q.Isoles = colonne(StatCoursIsoles);
+    q.TrousHeures = colonne(StatDureeTrousHeures);
+    q.TrousReste = colonne(StatDureeTrousReste);
+    q.Trous = q.TrousHeures + q.TrousReste;
+    q.NombreTrous = colonne(StatTrous);
+    q.GrandsTrous = colonne(StatTrousPlusDemiHeure);
+    return q;
+  };
+  const TQualite professeurs = lire([&](int k) { return c[static_cast<std::size_t>(k)][GenreProfesseur]; });
+  const TQualite classes = lire([&](int k) {
+    return c[static_cast<std::size_t>(k)][GenreClasse] + c[static_cast<std::size_t>(k)][GenrePartieDeClasse];
+  });
+  optimise = OptimiserProfesseurs ? professeurs : classes;
+  autre = OptimiserProfesseurs ? classes : professeurs;
+}
+
+bool TResolution::EstAOptimiser(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+         (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)) &&
+         (m.Etat[c] == ToujoursPose || m.Etat[c] == Pose);
+}
+
+void TResolution::InitialiserOptimisation() {
+  MesurerQualite(QualiteInitiale, QualiteAutreInitiale);
+  const TModelePlacement& m = Modele_;
+  std::int64_t echecs = 0, enseignement = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursFils) continue;
+    ++enseignement;
+    if (m.Etat[c] == EnEchec || m.Etat[c] == NonPlace) ++echecs;
+  }
+  ReglesAmelioration.PeuDEchecs = enseignement > 0 && echecs * 100 / enseignement < 3;
+}
+
+void TResolution::Optimiser(TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  TPlacement& placement = Calcul_.Placement();
+  std::int32_t n = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+        (Extrait == nullptr || (c < Extrait->size() && (*Extrait)[c] != 0)))
+      ++n;
+  PassesOptimisation = 0;
+  CoursAmeliores = 0;
+  Interrompu = false;
+  OuvrirDelai();
+  if (n == 0) {
+    OptimisationGeneraleEnCours = false;
+    return;
+  }
+  // The statistics follow every move of the placement for the length of
+  // the run, then the placement goes back to whom it told before.
+  TParametresStatistiques ps;
+  ps.Semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  TStatistiques statistiques(m, ps);
+  statistiques.CalculerStatistiques();
+  const auto ecouteAvant = placement.InvaliderJoursRessource;
+  statistiques.Suivre(placement);
+  Statistiques_ = &statistiques;
+  const TRaisons raisons = Options.RaisonsIgnorees;
+  Options.RaisonsIgnorees = 0;
+  const auto accepterAvant = Accepter;
+  Accepter = [this] {
+    TQualite q, a;
+    MesurerQualite(q, a);
+    return Amelioration(q, a, QualiteAvantCours, QualiteAutreInitiale, ReglesAmelioration);
+  };
+  ModeResolution = ModeOptimisation;
+  using N = TNiveauDeResolutionOptimisation;
+  const std::uint8_t niveau =
+      OptimisationGeneraleEnCours
+          ? (OptimiserProfesseurs ? N::OptimisationGeneraleProfesseurs : N::OptimisationGeneraleClasses)
+          : (OptimiserProfesseurs ? N::OptimisationRessourceProfesseurs : N::OptimisationRessourceClasses);
+  PassesOptimisation = Niveaux.Choisir(niveau, false);
+  LimiteAtteinte = true;
+  // The courses in the order of the course table's index: placed courses
+  // by state, then by failure genre, then by number.
+  std::vector<std::uint32_t> ordre;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (EstAOptimiser(c)) ordre.push_back(c);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return m.Etat[a] < m.Etat[b] ||
+           (m.Etat[a] == m.Etat[b] && RaisonEchec[a] < RaisonEchec[b]);
+  });
+  bool essaye = true;
+  while (!Interrompu && LimiteAtteinte && essaye) {
+    ++PassesOptimisation;
+    std::int32_t reussites = 0;
+    std::int32_t essais = 0;
+    LimiteAtteinte = false;
+    EchecsDeLaPasse.clear();
+    for (const std::uint32_t c : ordre) {
+      if (Interrompre()) break;
+      if (!EstAOptimiser(c)) continue;
+      TQualite autre;
+      MesurerQualite(QualiteAvantCours, autre);
+      std::size_t point = 0;
+      if (EssayerCours(c, m.DomaineCours[c] & semaines, std::nullopt, false, point)) {
+        ++reussites;
+        ++CoursAmeliores;
+        LimiteAtteinte = true;
+      } else {
+        placement.RevenirA(point);
+        EchecsDeLaPasse.push_back(c);
+      }
+      Sauvegarde.Vider();
+      ++essais;
+    }
+    essaye = essais > 0;
+    // A pass that gained too little goes one level deeper.
+    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20))
+      Niveaux.Augmenter();
+  }
+  CoursEnDeplacement.clear();
+  EchecsDeLaPasse.clear();
+  Options.RaisonsIgnorees = raisons;
+  Accepter = accepterAvant;
+  Statistiques_ = nullptr;
+  placement.InvaliderJoursRessource = ecouteAvant;
+  ModeResolution = ModeResolutionEchecs;
+  Niveaux.RevenirAuNiveauZero();
+  // The run is over: a later optimisation of one resource chooses its own
+  // levels.
+  OptimisationGeneraleEnCours = false;
+}
+
+std::shared_ptr<TResolution> WinOptim::InstallerResolution(TCalcul& calcul) {
+  auto resolution = std::make_shared<TResolution>(calcul, calcul.Hote());
+  resolution->Extrait = &calcul.Extrait;
+  // A calculation starts: every course is eligible again and every level
+  // back at its initial depth.
+  calcul.InitialiserResolution = [resolution] {
+    resolution->InitialiserResolution(false);
+    resolution->Niveaux.ReinitialiserTout();
+  };
+  calcul.ResoudreEchec = [resolution](TSemaines semaines, std::uint32_t cours,
+                                      std::int32_t passes) {
+    return resolution->ResoudreEchec(semaines, cours, passes);
+  };
+  return resolution;
+}
+
+}  // namespace zem

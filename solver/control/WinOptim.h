@@ -1,0 +1,310 @@
+#pragma once
+// The failure resolution: a course that found no place is put at one of its
+// places by moving the courses in the way, which are placed again one level
+// deeper, and so on down to the depth limit of the resolution level in force.
+// Every attempt that fails puts back every course it moved, exactly: the
+// backup store records the placements an attempt started from, and going
+// back is a return to a checkpoint of the placement's trail.
+//
+// The same search lists the places of one course reachable by moving a given
+// number of courses (every move undone, only the solutions kept), and, with
+// a quality test between moves, serves the optimisation of placed courses.
+//
+// The whole state of a resolution lives in one object beside the run; the
+// search decides nothing by the clock but when to give up: its time budget
+// is a steady-clock deadline checked at each place it tries.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "solver/control/WinGenreEchec.h"
+#include "solver/control/WinPermutationCours.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinAnalyseSuperposition.h"
+
+namespace zem {
+
+class TCalcul;
+class THoteMoteur;
+class TStatistiques;
+class TValeursPlaces;
+
+// The resolution levels: for each of eleven uses of the search, the depth
+// it may reach, raised pass after pass while courses stay unresolved.
+class TNiveauDeResolutionOptimisation {
+ public:
+  using THorloge = std::chrono::system_clock;
+  static constexpr int NombreNiveaux = 11;
+  static constexpr std::array<std::uint32_t, NombreNiveaux> ValeursInitiales{0, 1, 1, 3, 1, 1,
+                                                                             1, 3, 3, 4, 1};
+  // The levels of each use.
+  enum : std::uint8_t {
+    AucunNiveau = 0,
+    OptimisationGeneraleProfesseurs = 1,
+    OptimisationGeneraleClasses = 2,
+    ResolutionFenetre = 3,
+    OptimisationRessourceProfesseurs = 4,
+    OptimisationRessourceClasses = 5,
+    PlacerEtAmenager = 6,
+    ResolutionCalcul = 7,
+    ConseilPremier = 8,
+    ConseilSecond = 9,
+    ListePlaces = 10
+  };
+
+  std::array<std::uint32_t, NombreNiveaux> Compteurs{};
+  std::array<std::optional<THorloge::time_point>, NombreNiveaux> DatesAugmentation{};
+  std::uint8_t NiveauCourant = 0;
+
+  // The depth limit of the current level.
+  std::uint32_t Valeur() const { return Compteurs[NiveauCourant]; }
+  // Makes the level current, keeping a recent raise (else starting again
+  // from its initial depth); answers the surplus, then takes one off the
+  // counter when asked (the first pass adds it back).
+  std::int32_t Choisir(std::uint8_t niveau, bool decrementer,
+                       THorloge::time_point maintenant = THorloge::now());
+  std::int32_t Surplus(std::uint8_t niveau) const;
+  void Reinitialiser(std::uint8_t niveau);
+  // Only the levels of the windows keep a raise, for seven days.
+  bool AugmentationRecente(std::uint8_t niveau, THorloge::time_point maintenant) const;
+  void Augmenter(THorloge::time_point maintenant = THorloge::now());
+  void RevenirAuNiveauZero() { NiveauCourant = 0; }
+  void ReinitialiserTout();
+};
+
+// A course's placement as an attempt found it.
+struct TPlacementSauve {
+  std::uint32_t Cours = 0;
+  std::int32_t Place = 0;
+  std::uint8_t Etat = 0;
+  std::uint8_t Periode = 0;
+  // Its weeks when it was placed, else its potential weeks.
+  TSemaines Semaines = 0;
+};
+
+// The backup store of one attempt: at most one record per course, the first
+// save kept.
+class TSauvegardePlacements {
+ public:
+  void Vider();
+  // Records the course's placement; false, keeping the first record, when
+  // the course is already saved.
+  bool Sauver(const TModelePlacement& modele, std::uint32_t cours);
+  TPlacementSauve* Trouver(std::uint32_t cours);
+  const TPlacementSauve* Trouver(std::uint32_t cours) const;
+  void Retirer(std::uint32_t cours);
+  std::size_t Nombre() const { return Enregistrements_.size(); }
+
+ private:
+  std::vector<TPlacementSauve> Enregistrements_;
+};
+
+// One kind of resource's timetable quality.
+struct TQualite {
+  std::int32_t DemiJourneesLibres = 0;
+  std::int32_t Isoles = 0;
+  std::int32_t Trous = 0;
+  std::int32_t TrousHeures = 0;
+  std::int32_t TrousReste = 0;
+  std::int32_t NombreTrous = 0;
+  std::int32_t GrandsTrous = 0;
+};
+
+// Criteria of the optimisation: 0 free half-days, 1 holes, 2 isolated
+// courses.
+enum : std::uint8_t { CritereDemiJournees = 0, CritereTrous = 1, CritereIsoles = 2 };
+
+struct TReglesAmelioration {
+  // The loss tolerated on the other kind, in percent.
+  std::int32_t PerteQualiteToleree = 0;
+  // The criteria by priority, the first the most important.
+  std::array<std::uint8_t, 3> Priorites{CritereTrous, CritereIsoles, CritereDemiJournees};
+  // Fewer free half-days is better.
+  bool EtalerCours = false;
+  // Few courses are in failure: holes are counted, not only compared.
+  bool PeuDEchecs = false;
+};
+
+// Whether an arrangement is kept: the other kind (quality a, a0 before the
+// run) loses no more than the tolerance, the first two criteria of the
+// optimised kind (q, q0 before the course) get no worse, and one of the
+// three gets better.
+bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
+                  const TReglesAmelioration& regles);
+
+// Modes of the search.
+enum : std::uint8_t { ModeResolutionEchecs = 1, ModeOptimisation = 2, ModeListePlaces = 3 };
+
+struct TOptionsResolution {
+  // More courses moved per place and a look-ahead when skipping places.
+  bool MethodeAvancee = true;
+  // Locked courses stay even for place and arrange.
+  bool NePasDepositionnerCoursVerrouilles = true;
+  // The reasons of impossibility the evaluation ignores (optional
+  // unavailabilities).
+  TRaisons RaisonsIgnorees = 0;
+  // The number of moves wanted by the listing of a course's places.
+  std::int32_t NombreCoupsCherches = 1;
+};
+
+// What a resolution did (work done, comparable across machines).
+struct TTravailResolution {
+  std::uint64_t Tentatives = 0;
+  std::uint64_t PlacesEssayees = 0;
+  std::uint64_t Appels = 0;
+  std::int32_t ProfondeurAtteinte = 0;
+};
+
+class TResolution {
+ public:
+  // The run's model, evaluation and placement are used; the run must outlive
+  // the resolution.
+  TResolution(TCalcul& calcul, THoteMoteur& hote);
+  ~TResolution();
+
+  // Prepares a run: of the optimisation (its quality references), or of the
+  // resolution (every course in failure eligible again and counted).
+  void InitialiserResolution(bool optimisation = false);
+  // The run prepared: the optimisation over the weeks (true), or the
+  // resolution of the course (0: of every course in failure).
+  bool ResoudreEchec(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses);
+  // The failure resolution of one course (level 7, at most maxPasses passes,
+  // 0: no limit) or, for course 0, of every extracted course in failure
+  // (level 3) over the weeks; true when every course attempted in the last
+  // pass was resolved.
+  bool ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses);
+  // The places where the course could go by moving exactly
+  // Options.NombreCoupsCherches courses; nothing stays moved. True when one
+  // was found; the solutions are kept in Solutions.
+  bool ChercherSolutionsCours(std::uint32_t cours, TSemaines semaines);
+  // Place and arrange: puts the course at the place and week kind asked
+  // (any place when the place is the places of the week) by moving the
+  // courses in the way, which are placed again anywhere, searching one
+  // level deeper attempt after attempt (depths 1 to 9). True when placed;
+  // else nothing moved.
+  bool PlacerEtAmenager(std::uint32_t cours, std::int32_t place, std::uint8_t periode,
+                        TSemaines semaines);
+  // Empties the failure genre 9 of the courses to resolve (of one course
+  // when given), so that the next pass tries them again.
+  void OublierAucuneSolution(std::uint32_t cours);
+
+  // The search: places the last course of the list and, recursively, the
+  // rest; on success the courses it moved are appended to the list; on
+  // failure every course is back where it was.
+  bool ResoudreListe(std::int32_t profondeur, std::vector<std::uint32_t>& liste, bool limitee,
+                     TSemaines semaines, std::uint32_t& bloquant, std::uint32_t& cout,
+                     std::vector<std::uint32_t>& echecs, bool& drapeau);
+
+  // The optimisation: takes the quality references of the run to come
+  // (the optimised kind and the other) and whether few courses are in
+  // failure.
+  void InitialiserOptimisation();
+  // Passes over the placed courses, each lifted and placed again by the
+  // search when the timetables of the kind optimised get better, deeper
+  // while a pass gains too little; placed courses stay placed.
+  void Optimiser(TSemaines semaines);
+  // The quality of the teachers' and the classes' timetables now, the kind
+  // optimised first.
+  void MesurerQualite(TQualite& optimise, TQualite& autre);
+
+  // The failure genre of the course over the weeks (written into
+  // RaisonEchec); true, with the weeks kept, when no genre was found.
+  bool DeterminerGenreEchec(std::uint32_t cours, TSemaines& semaines);
+
+  // A course the run may resolve: a teaching course in failure, not a child,
+  // extracted.
+  bool EstAResoudre(std::uint32_t cours) const;
+
+  TOptionsResolution Options;
+  std::uint8_t ModeResolution = ModeResolutionEchecs;
+  TNiveauDeResolutionOptimisation Niveaux;
+  TSauvegardePlacements Sauvegarde;
+  // The failure genre of each course, by record number.
+  std::vector<std::uint8_t> RaisonEchec;
+  // The courses of the attempt, never moved twice; the failures of the pass.
+  std::vector<std::uint32_t> CoursEnDeplacement;
+  std::vector<std::uint32_t> EchecsDeLaPasse;
+  bool LimiteAtteinte = false;
+  bool OptimisationEnCours = false;
+  bool PlacerEtAmenagerEnCours = false;
+  std::int32_t NombreEchecsAResoudre = 0;
+  // The optimisation: the kind optimised, whether the general window runs
+  // it, the rules of acceptance and the references.
+  bool OptimiserProfesseurs = true;
+  bool OptimisationGeneraleEnCours = false;
+  TReglesAmelioration ReglesAmelioration;
+  TQualite QualiteInitiale, QualiteAutreInitiale, QualiteAvantCours;
+  // Passes and courses improved by the last optimisation.
+  std::int32_t PassesOptimisation = 0;
+  std::int32_t CoursAmeliores = 0;
+  // The courses extracted (as the run's).
+  const std::vector<std::uint8_t>* Extrait = nullptr;
+  // Whether an arrangement is kept, in the optimisation mode.
+  std::function<bool()> Accepter;
+  // The listing's solutions, by week kind (0: weeks A or every week, 1:
+  // weeks B or every week) and start place: the courses moved (none when
+  // empty).
+  std::array<std::vector<std::vector<std::uint32_t>>, 2> Solutions;
+  std::optional<TRecherchePlace> RecherchePlaceSolutions;
+  TTravailResolution Travail;
+  bool Interrompu = false;
+
+ private:
+  struct TEtage;
+  TEtage& Etage(std::int32_t profondeur);
+  bool Interrompre();
+  // The run's time budget starts now.
+  void OuvrirDelai();
+  bool Refuse(std::uint32_t cours) const;
+  bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                       TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
+                       TRecherchePlace& carte, std::vector<std::uint32_t>& genants);
+  std::int32_t LimiteDeSaut(std::uint32_t bloquant, std::int32_t place, std::int32_t profondeur);
+  void ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de, std::int32_t a);
+  std::uint8_t EtatDePlacement(std::uint32_t cours) const;
+  TSemaines SemainesDeGenre(std::uint8_t genre) const;
+  void Evaluer(std::uint32_t cours, int mode, TSemaines semaines);
+  bool Tenter(std::uint32_t cours, TSemaines semaines);
+  bool PlacerEnAmenageant(std::uint32_t cours, std::vector<std::uint32_t> h,
+                          std::int32_t profondeur, std::int32_t place, TSemaines semaines,
+                          std::uint8_t periode);
+  // One attempt on one course: a fresh backup store holding the course (its
+  // saved state and weeks replaced when given), the course lifted over the
+  // weeks and the search; point receives the checkpoint taken before the
+  // course was lifted, for the caller to go back to.
+  bool EssayerCours(std::uint32_t cours, TSemaines semaines, std::optional<std::uint8_t> etatSauve,
+                    bool semainesSauvees, std::size_t& point);
+
+  bool EstAOptimiser(std::uint32_t cours) const;
+
+  TCalcul& Calcul_;
+  // The timetables' statistics while an optimisation runs.
+  TStatistiques* Statistiques_ = nullptr;
+  const TModelePlacement& Modele_;
+  THoteMoteur& Hote_;
+  std::vector<std::unique_ptr<TEtage>> Etages_;
+  std::size_t Appels_ = 0;
+  TAnalyseurSuperposition Analyseur_;
+  std::chrono::steady_clock::time_point Echeance_{};
+  std::int32_t DebutLimite_ = 0;
+  std::int32_t FinLimite_ = 0;
+  std::int32_t FinLimiteTrouvee_ = 0;
+  std::int32_t NombreCoupsVises_ = 0;
+};
+
+namespace WinOptim {
+// Gives the run its failure resolution: a course that finds no place is
+// resolved when the run's resolution depth is above 0, in that many passes.
+// The resolution lives as long as the run keeps it; it is handed back for
+// those who read its work.
+std::shared_ptr<TResolution> InstallerResolution(TCalcul& calcul);
+}  // namespace WinOptim
+
+}  // namespace zem

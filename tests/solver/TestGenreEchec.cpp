@@ -1,0 +1,136 @@
+// The failure genres: a full resource (at 100 percent, or with no place
+// available, but not at 99), no free range long enough, every range cut by
+// a break, every range over the lunch service.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/control/WinGenreEchec.h"
+#include "solver/placement/WinPlacement.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+TEST(GenreEchec, AResourceIsFullFromOneHundredPercentOfItsAvailablePlaces) {
+  struct Cours {
+    std::int32_t duree, place;
+    TSemaines semaines;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Cours> cours;
+    bool indisponibleToutLeTemps;
+    std::int32_t taux;
+  };
+  const TSemaines deux = S({1, 2});
+  std::vector<Cours> quatreJours;
+  for (int j = 0; j < 4; ++j) quatreJours.push_back({10, 10 * j, deux});
+  std::vector<Cours> pleine = quatreJours, presque = quatreJours;
+  pleine.push_back({10, 40, deux});
+  presque.push_back({10, 40, S({1})});
+  presque.push_back({9, 40, S({2})});
+  for (const Cas& c : std::vector<Cas>{{"empty", {}, false, 0},
+                                       {"ninety-nine places of a hundred", presque, false, 99},
+                                       {"every place", pleine, false, 100},
+                                       {"no place available", {}, true, 0x7FFFFFFF}}) {
+    TModelePlacement m = ModeleDeTest();
+    for (const Cours& x : c.cours) {
+      const std::uint32_t n =
+          m.AjouterCours({.Duree = x.duree, .Place = x.place, .Etat = Pose, .DomaineCours = x.semaines});
+      m.AjouterLien(n, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    const std::uint32_t echec = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+    m.AjouterLien(echec, GenreProfesseur, 1, Hebdo::Annee);
+    if (c.indisponibleToutLeTemps)
+      m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 0, 49, Hebdo::Annee});
+    m.Indexer();
+    TPlacement placement(m, TIndexSemaines(deux));
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m,
+                                                 .Occupation = &placement.Occupation(),
+                                                 .SemainesEvaluees = deux};
+    EXPECT_EQ(WinGenreEchec::TauxOccupation(contexte, GenreProfesseur, 1, deux), c.taux) << c.nom;
+    TSemaines w = deux;
+    std::uint8_t genre = 0;
+    const bool libre = WinGenreEchec::AnalyserSemaines(contexte, echec, w, genre);
+    EXPECT_EQ(libre, c.taux <= 99) << c.nom;
+    EXPECT_EQ(genre, c.taux > 99 ? GenreEchecPasDePlace : GenreEchecIndetermine) << c.nom;
+  }
+}
+
+TEST(GenreEchec, TheRangesOfTheDayDecideTheGenre) {
+  struct Cas {
+    const char* nom;
+    std::int32_t duree;
+    std::function<void(TModelePlacement&, std::uint32_t)> preparer;
+    std::uint8_t genre;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"a free day", 5, [](TModelePlacement&, std::uint32_t) {}, GenreEchecIndetermine},
+           {"ranges of four for a course of five", 5,
+            [](TModelePlacement& m, std::uint32_t x) {
+              for (int j = 0; j < 5; ++j)
+                m.AjouterDisponibilite(
+                    {ArticleCours, x, IndisponibiliteDure, 10 * j + 4, 10 * j + 5, Hebdo::Annee});
+            },
+            GenreEchecPlageTropPetite},
+           {"breaks at 3 and 7 cut every range of five", 5,
+            [](TModelePlacement& m, std::uint32_t x) {
+              m.AvecInterClasse[x] = 1;
+              m.Parametres.RecreationActive = {true, true};
+              m.Parametres.PositionRecreation = {3, 7};
+            },
+            GenreEchecPlageAvecInterclasse},
+           {"the same breaks, the course does not keep them", 5,
+            [](TModelePlacement& m, std::uint32_t) {
+              m.Parametres.RecreationActive = {true, true};
+              m.Parametres.PositionRecreation = {3, 7};
+            },
+            GenreEchecIndetermine},
+           {"a whole day over the lunch service", 10,
+            [](TModelePlacement& m, std::uint32_t) {
+              m.Parametres.DemiPension = true;
+              m.Parametres.JoursConcernesParDemiPension.fill(true);
+              m.Parametres.DebutDemiPension = 4;
+              m.Parametres.FinDemiPension = 6;
+            },
+            GenreEchecPlageAvecDP},
+           {"a morning course before the lunch service", 3,
+            [](TModelePlacement& m, std::uint32_t) {
+              m.Parametres.DemiPension = true;
+              m.Parametres.JoursConcernesParDemiPension.fill(true);
+              m.Parametres.DebutDemiPension = 4;
+              m.Parametres.FinDemiPension = 6;
+            },
+            GenreEchecIndetermine}}) {
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t x = m.AjouterCours({.Duree = c.duree, .Place = 50, .Etat = EnEchec});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    c.preparer(m, x);
+    m.Indexer();
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = S({1, 2})};
+    TSemaines w = S({1, 2, 3});
+    std::uint8_t genre = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre),
+              c.genre == GenreEchecIndetermine)
+        << c.nom;
+    EXPECT_EQ(genre, c.genre) << c.nom;
+    if (c.genre == GenreEchecIndetermine) {
+      EXPECT_EQ(w, S({1, 2})) << c.nom;
+    }
+  }
+  // No weeks: no analysis, no genre.
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+  m.Indexer();
+  TSemaines w = 0;
+  std::uint8_t genre = 0;
+  EXPECT_FALSE(WinGenreEchec::AnalyserSemaines({.Modele = m}, x, w, genre));
+}
+
+}  // namespace
+}  // namespace zem

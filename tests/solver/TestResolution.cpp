@@ -1,0 +1,422 @@
+// The failure resolution: the levels and their depths, the backup store, the
+// rules of the search on small chains of courses (locked courses stay, the
+// depth rises pass after pass, a course whose search never reached the
+// limit has no solution), the listing that leaves nothing moved, the exact
+// undo of a failed attempt on a placed school, the quality test of the
+// optimisation, and the run that resolves its failures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "VerificateurEmploiDuTemps.h"
+#include "solver/control/WinOptim.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinStati.h"
+#include "tests/generateur/EcolesPlacables.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+using Niveaux = TNiveauDeResolutionOptimisation;
+
+// Every course's place, week kind, weeks and state, and who moved it.
+std::string PlacementsDuModele(const TModelePlacement& m) {
+  std::string s;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    s += std::to_string(m.Place[c]) + "/" + std::to_string(m.Periode[c]) + "/" +
+         std::to_string(m.DomaineCours[c]) + "/" + std::to_string(m.Etat[c]) + "/" +
+         std::to_string(m.CoursDeposePar[c]) + " ";
+  return s;
+}
+
+// A run over an indexed model and its resolution, over the weeks evaluated.
+struct Resolveur {
+  TParametresEvaluation parametres;
+  THoteMoteur hote;
+  int pret;
+  TCalcul calcul;
+  TResolution resolution;
+  explicit Resolveur(TModelePlacement& m, TSemaines evaluees = S({1, 2}))
+      : pret((parametres.SemainesEvaluees = evaluees, 0)),
+        calcul(m, parametres, hote),
+        resolution(calcul, hote) {
+    resolution.Extrait = &calcul.Extrait;
+  }
+};
+
+TEST(Resolution, LevelsStartAgainUnlessAWindowLevelWasRaisedThisWeek) {
+  const auto t0 = Niveaux::THorloge::time_point{} + std::chrono::hours(24 * 1000);
+  struct Cas {
+    std::uint8_t niveau;
+    double joursApres;  // since the last raise
+    bool recente;
+  };
+  for (const Cas& c : std::vector<Cas>{{3, 6.9, true},
+                                       {3, 7.0, false},
+                                       {1, 1.0, true},
+                                       {0, 1.0, false},
+                                       {4, 1.0, false},
+                                       {7, 1.0, false},
+                                       {10, 1.0, false}}) {
+    Niveaux n;
+    n.Choisir(c.niveau, false, t0);
+    n.Augmenter(t0);
+    const auto plus = std::chrono::duration_cast<Niveaux::THorloge::duration>(
+        std::chrono::duration<double, std::ratio<86400>>(c.joursApres));
+    EXPECT_EQ(n.AugmentationRecente(c.niveau, t0 + plus), c.recente) << int{c.niveau};
+    // Choosing the level again keeps the raise only when it is recent.
+    const std::int32_t surplus = n.Choisir(c.niveau, false, t0 + plus);
+    EXPECT_EQ(surplus, c.recente ? 1 : 0) << int{c.niveau};
+    EXPECT_EQ(n.Valeur(), Niveaux::ValeursInitiales[c.niveau] + (c.recente ? 1u : 0u));
+  }
+  // The calculation's level: lowered to 2, then raised by each pass to 3, 4.
+  Niveaux n;
+  EXPECT_EQ(n.Choisir(Niveaux::ResolutionCalcul, true), 0);
+  EXPECT_EQ(n.Valeur(), 2u);
+  n.Augmenter();
+  EXPECT_EQ(n.Valeur(), 3u);
+  n.Augmenter();
+  EXPECT_EQ(n.Valeur(), 4u);
+  EXPECT_EQ(n.Surplus(Niveaux::ResolutionCalcul), 1);
+  // A counter below its initial value has no surplus.
+  n.Compteurs[Niveaux::ResolutionCalcul] = 1;
+  EXPECT_EQ(n.Surplus(Niveaux::ResolutionCalcul), 0);
+  n.RevenirAuNiveauZero();
+  EXPECT_EQ(n.Valeur(), 0u);
+}
+
+TEST(Resolution, TheBackupStoreKeepsTheFirstSaveOfACourse) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c = m.AjouterCours({.Place = 3, .Etat = Pose, .DomaineCours = S({1, 2})});
+  m.Indexer();
+  TSauvegardePlacements s;
+  EXPECT_TRUE(s.Sauver(m, c));
+  m.Place[c] = 7;
+  EXPECT_FALSE(s.Sauver(m, c));
+  ASSERT_NE(s.Trouver(c), nullptr);
+  EXPECT_EQ(s.Trouver(c)->Place, 3);
+  EXPECT_EQ(s.Trouver(c)->Semaines, S({1, 2}));
+  EXPECT_EQ(s.Nombre(), 1u);
+  s.Retirer(c);
+  EXPECT_EQ(s.Trouver(c), nullptr);
+}
+
+TEST(Resolution, FailureGenresHaveTheirNames) {
+  EXPECT_EQ(NomGenreEchec(GenreEchecPlageTropPetite), "PlageTropPetite");
+  EXPECT_EQ(NomGenreEchec(128 + GenreEchecAucuneSolution), "AucuneSolution");
+  EXPECT_EQ(NomGenreEchec(10), "?");
+}
+
+// A chain on one teacher, on the test grid: course 1 in failure may only
+// start at place 0; course i (from 2) is placed at place i - 2 and may only
+// start there or at place i - 1; the last place of the chain is free. Course
+// 1 is resolved by moving each course of the chain one place on, each one
+// level deeper than the one before.
+struct Chaine {
+  TModelePlacement m = ModeleDeTest();
+  std::unique_ptr<Resolveur> r;
+  TResolution* resolution = nullptr;
+
+  Chaine(int longueur, std::uint8_t etatDeLaChaine) {
+    const std::uint32_t c = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+    m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 1, 49, Hebdo::Annee});
+    for (int i = 0; i < longueur; ++i) {
+      const std::uint32_t x = m.AjouterCours(
+          {.Place = i, .Etat = i == 0 ? etatDeLaChaine : std::uint8_t{Pose}, .DomaineCours = S({1, 2})});
+      m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+      if (i > 0) m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, i - 1, Hebdo::Annee});
+      m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, i + 2, 49, Hebdo::Annee});
+    }
+    m.Indexer();
+    r = std::make_unique<Resolveur>(m);
+    resolution = &r->resolution;
+    resolution->InitialiserResolution();
+  }
+};
+
+TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
+  struct Cas {
+    int longueur;
+    std::uint8_t etat;  // of the course at place 0
+    bool resolu;
+    std::uint32_t profondeurFinale;  // the calculation level's counter after
+    std::uint8_t genre;
+    std::uint64_t tentatives;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           // Three moves deep: found in the first pass, at depth 3.
+           {2, Pose, true, 3, GenreEchecIndetermine, 1},
+           // Four: the first pass reaches its limit, the second goes deeper.
+           {3, Pose, true, 4, GenreEchecIndetermine, 2},
+           // Five: both passes reach their limit; a deeper search could
+           // still succeed, so the course keeps no genre.
+           {4, Pose, false, 4, GenreEchecIndetermine, 2},
+           // A locked course is never moved: the search fails without ever
+           // reaching the limit, the course has no solution and is not
+           // tried again by the second pass.
+           {2, Impose, false, 4, GenreEchecAucuneSolution, 1}}) {
+    Chaine ch(c.longueur, c.etat);
+    const std::string avant = PlacementsDuModele(ch.m);
+    EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.longueur;
+    EXPECT_EQ(ch.resolution->Niveaux.Compteurs[Niveaux::ResolutionCalcul], c.profondeurFinale)
+        << c.longueur;
+    EXPECT_EQ(ch.resolution->RaisonEchec[1], c.genre) << c.longueur;
+    EXPECT_EQ(ch.resolution->Travail.Tentatives, c.tentatives) << c.longueur;
+    EXPECT_EQ(ch.resolution->Niveaux.NiveauCourant, 0);
+    if (c.resolu) {
+      EXPECT_EQ(ch.m.Place[1], 0);
+      for (int i = 0; i < c.longueur; ++i)
+        EXPECT_EQ(ch.m.Place[2 + static_cast<std::uint32_t>(i)], i + 1) << c.longueur;
+      EXPECT_EQ(VerifierEmploiDuTemps(ch.m, S({1, 2})), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(PlacementsDuModele(ch.m), avant) << c.longueur;
+      EXPECT_EQ(ch.m.Etat[2], c.etat);
+    }
+    EXPECT_EQ(ch.resolution->Sauvegarde.Nombre(), 0u);
+    EXPECT_TRUE(ch.resolution->CoursEnDeplacement.empty());
+  }
+}
+
+TEST(Resolution, PlaceAndArrangeGoesDeeperAttemptAfterAttempt) {
+  struct Cas {
+    int longueur;
+    std::uint8_t etat;  // of the course at place 0
+    bool nePasDepositionner;
+    bool place;
+    std::uint32_t profondeur;  // the depth of the last attempt
+  };
+  for (const Cas& c : std::vector<Cas>{{1, Pose, true, true, 2},
+                                       {3, Pose, true, true, 4},
+                                       // A locked course stays unless the
+                                       // preference lets it move.
+                                       {1, Impose, true, false, 2},
+                                       {1, Impose, false, true, 2}}) {
+    Chaine ch(c.longueur, c.etat);
+    ch.resolution->Options.NePasDepositionnerCoursVerrouilles = c.nePasDepositionner;
+    const std::string avant = PlacementsDuModele(ch.m);
+    EXPECT_EQ(ch.resolution->PlacerEtAmenager(1, 0, SemaineAB, Hebdo::Annee), c.place)
+        << c.longueur << " " << int{c.etat};
+    EXPECT_EQ(ch.resolution->Niveaux.Compteurs[Niveaux::PlacerEtAmenager], c.profondeur)
+        << c.longueur << " " << int{c.etat};
+    EXPECT_FALSE(ch.resolution->PlacerEtAmenagerEnCours);
+    if (c.place) {
+      EXPECT_EQ(ch.m.Place[1], 0);
+      EXPECT_TRUE(EstEtatPlace(ch.m.Etat[1]));
+      EXPECT_EQ(VerifierEmploiDuTemps(ch.m, S({1, 2})), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(PlacementsDuModele(ch.m), avant);
+    }
+  }
+}
+
+TEST(Resolution, ACourseWithAFailureGenreIsNotSearched) {
+  // Ranges of four places for a course of five: no move can help.
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t c = m.AjouterCours({.Duree = 5, .Place = 50, .Etat = EnEchec});
+  m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+  for (int j = 0; j < 5; ++j)
+    m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 10 * j + 4, 10 * j + 5, Hebdo::Annee});
+  m.Indexer();
+  Resolveur r(m);
+  TResolution& resolution = r.resolution;
+  resolution.InitialiserResolution();
+  EXPECT_FALSE(resolution.ResoudreEchecs(Hebdo::Annee, c, 2));
+  EXPECT_EQ(resolution.RaisonEchec[c], GenreEchecPlageTropPetite);
+  EXPECT_EQ(resolution.Travail.Tentatives, 0u);
+  // A new calculation makes it eligible again.
+  resolution.InitialiserResolution();
+  EXPECT_EQ(resolution.RaisonEchec[c], GenreEchecIndetermine);
+}
+
+TEST(Resolution, TheTimeBudgetStopsTheSearchAndKeepsTheCourseEligible) {
+  Chaine ch(3, Pose);
+  ch.r->calcul.Options.DelaiResolution = std::chrono::nanoseconds(1);
+  const std::string avant = PlacementsDuModele(ch.m);
+  EXPECT_FALSE(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2));
+  EXPECT_TRUE(ch.resolution->Interrompu);
+  EXPECT_EQ(PlacementsDuModele(ch.m), avant);
+  EXPECT_EQ(ch.resolution->RaisonEchec[1], GenreEchecIndetermine);
+}
+
+TEST(Resolution, TheListingFindsThePlacesReachableInOneMoveAndUndoesEveryMove) {
+  // Course 1 placed at place 0 and its teacher's other course at place 1:
+  // course 1 can reach place 1 by moving that one course.
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t a = m.AjouterCours({.Place = 0, .Etat = Pose, .DomaineCours = S({1, 2})});
+  const std::uint32_t b = m.AjouterCours({.Place = 1, .Etat = Pose, .DomaineCours = S({1, 2})});
+  const std::uint32_t verrou =
+      m.AjouterCours({.Place = 2, .Etat = Impose, .DomaineCours = S({1, 2})});
+  for (const std::uint32_t x : {a, b, verrou}) m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+  m.Indexer();
+  Resolveur r(m);
+  TResolution& resolution = r.resolution;
+  resolution.Options.NombreCoupsCherches = 1;
+  const std::string avant = PlacementsDuModele(m);
+  EXPECT_TRUE(resolution.ChercherSolutionsCours(a, Hebdo::Annee));
+  EXPECT_EQ(PlacementsDuModele(m), avant);
+  EXPECT_EQ(resolution.Solutions[0][1], std::vector<std::uint32_t>{b});
+  // The locked course's place is no solution; free places need no move.
+  EXPECT_TRUE(resolution.Solutions[0][2].empty());
+  EXPECT_TRUE(resolution.Solutions[0][5].empty());
+  EXPECT_TRUE(resolution.RecherchePlaceSolutions.has_value());
+  EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
+}
+
+TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
+  generateur::TEcolePlacable ecole =
+      generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 11);
+  TModelePlacement& m = ecole.Modele;
+  // The first course may go on neither half of the fortnight: any place is
+  // refused, after its teachers' and classes' courses were lifted.
+  std::uint32_t impossible = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours() && impossible == 0; ++c)
+    if (m.EstCours(c) && m.Parente[c] == CoursSimple) impossible = c;
+  ASSERT_NE(impossible, 0u);
+  m.ChoixSemaine[impossible] = 0;
+  Resolveur r(m, ecole.SemainesEvaluees);
+  r.calcul.BouclePlacement();
+  ASSERT_EQ(m.Etat[impossible], EnEchec);
+  TResolution& resolution = r.resolution;
+  resolution.InitialiserResolution();
+  const std::string avant = PlacementsDuModele(m);
+  EXPECT_FALSE(resolution.ResoudreEchecs(Hebdo::Annee, impossible, 2));
+  EXPECT_GT(resolution.Travail.PlacesEssayees, 0u);
+  EXPECT_EQ(PlacementsDuModele(m), avant);
+  EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{});
+}
+
+TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
+  // A small school, and the same made tight: its classes busy every place of
+  // the week, five teachers with sixteen unavailabilities each. Placeable
+  // by construction, the tight one defeats the run alone.
+  generateur::TTailleEcolePlacable serree = generateur::PetiteEcolePlacable();
+  serree.HeuresParClasse = 40;
+  serree.Professeurs = 5;
+  serree.IndisponibilitesParProfesseur = 16;
+  struct Cas {
+    generateur::TTailleEcolePlacable taille;
+    std::uint64_t graine;
+    bool echecsSansResolution;
+  };
+  for (const Cas& c : std::vector<Cas>{{generateur::PetiteEcolePlacable(), 3, false},
+                                       {serree, 3, true},
+                                       {serree, 5, true}}) {
+    for (const bool avecResolution : {false, true}) {
+      generateur::TEcolePlacable ecole = generateur::EcolePlacable(c.taille, c.graine);
+      Resolveur r(ecole.Modele, ecole.SemainesEvaluees);
+      TCalcul& calcul = r.calcul;
+      if (avecResolution) {
+        calcul.Options.ProfondeurResolution = 2;
+        WinOptim::InstallerResolution(calcul);
+      }
+      EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
+      const TModelePlacement& m = ecole.Modele;
+      int echecs = 0;
+      for (std::uint32_t x = 1; x <= m.NombreCours(); ++x)
+        if (!EstEtatPlace(m.Etat[x])) ++echecs;
+      EXPECT_EQ(echecs > 0, !avecResolution && c.echecsSansResolution)
+          << c.graine << " " << avecResolution;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{})
+          << c.graine << " " << avecResolution;
+    }
+  }
+}
+
+TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePlaced) {
+  for (const bool general : {false, true}) {
+    TModelePlacement m = ModeleDeTest();
+    // A teacher's two courses with a free hour between them.
+    for (const std::int32_t place : {0, 2}) {
+      const std::uint32_t c = m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.OptimisationGeneraleEnCours = general;
+    // Through the entry points of the runs, as the optimisation windows do.
+    resolution.InitialiserResolution(true);
+    EXPECT_EQ(resolution.QualiteInitiale.NombreTrous, 1);
+    EXPECT_TRUE(resolution.ResoudreEchec(Hebdo::Annee, 0, 0));
+    TQualite apres, autre;
+    resolution.MesurerQualite(apres, autre);
+    EXPECT_EQ(apres.NombreTrous, 0) << general;
+    EXPECT_GE(resolution.CoursAmeliores, 1) << general;
+    EXPECT_EQ(m.Etat[1], Pose);
+    EXPECT_EQ(m.Etat[2], Pose);
+    EXPECT_EQ(std::abs(m.Place[1] - m.Place[2]), 1) << general;
+    // The run is over: the general window's flag is down, the level too.
+    EXPECT_FALSE(resolution.OptimisationGeneraleEnCours);
+    EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
+    // The placement no longer tells the statistics of the run, which are gone.
+    r.calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
+    EXPECT_EQ(m.Etat[1], NonPlace);
+  }
+}
+
+TEST(Resolution, TheQualityTestKeepsTheFirstTwoPrioritiesAndTheOtherKind) {
+  const TQualite base{.DemiJourneesLibres = 10, .Isoles = 10, .Trous = 10, .TrousHeures = 6,
+                      .TrousReste = 4, .NombreTrous = 5, .GrandsTrous = 1};
+  struct Cas {
+    const char* nom;
+    TQualite q, a;
+    std::int32_t tolerance;
+    bool etaler;
+    bool accepte;
+  };
+  auto avec = [&](auto champ, std::int32_t v) {
+    TQualite x = base;
+    x.*champ = v;
+    return x;
+  };
+  TQualite moinsDeTrous = base;
+  moinsDeTrous.TrousHeures = 5;
+  moinsDeTrous.Trous = 9;
+  TQualite moinsDeTrousPlusIsoles = moinsDeTrous;
+  moinsDeTrousPlusIsoles.Isoles = 11;
+  TQualite plusDeTrous = base;
+  plusDeTrous.TrousReste = 5;
+  plusDeTrous.Trous = 11;
+  // Priorities: holes, isolated courses, free half-days.
+  for (const Cas& c : std::vector<Cas>{
+           {"nothing better", base, base, 0, false, false},
+           {"fewer holes", moinsDeTrous, base, 0, false, true},
+           {"fewer isolated courses (priority 2)", avec(&TQualite::Isoles, 5), base, 0, false,
+            true},
+           {"more holes (priority 1 worse)", plusDeTrous, base, 0, false, false},
+           {"fewer holes, more isolated (priority 2 worse)", moinsDeTrousPlusIsoles, base, 0,
+            false, false},
+           {"more free half-days alone (priority 3)", avec(&TQualite::DemiJourneesLibres, 11),
+            base, 0, false, true},
+           {"priority 3 better but spreading asked", avec(&TQualite::DemiJourneesLibres, 11),
+            base, 0, true, false},
+           {"other kind one more isolated, no tolerance", moinsDeTrous,
+            avec(&TQualite::Isoles, 11), 0, false, false},
+           {"other kind tripled, tolerance 200", moinsDeTrous, avec(&TQualite::Isoles, 30), 200,
+            false, true},
+           {"other kind loses free half-days", moinsDeTrous,
+            avec(&TQualite::DemiJourneesLibres, 9), 0, false, false},
+           {"other kind loses free half-days while spreading", moinsDeTrous,
+            avec(&TQualite::DemiJourneesLibres, 9), 0, true, true},
+       }) {
+    TReglesAmelioration regles;
+    regles.PerteQualiteToleree = c.tolerance;
+    regles.EtalerCours = c.etaler;
+    EXPECT_EQ(Amelioration(c.q, c.a, base, base, regles), c.accepte) << c.nom;
+  }
+  // Priority 1 getting worse is refused whatever the others gain.
+  TReglesAmelioration regles;
+  TQualite mieuxAilleurs = plusDeTrous;
+  mieuxAilleurs.Isoles = 0;
+  mieuxAilleurs.DemiJourneesLibres = 20;
+  EXPECT_FALSE(Amelioration(mieuxAilleurs, base, base, base, regles));
+}
+
+}  // namespace
+}  // namespace zem
