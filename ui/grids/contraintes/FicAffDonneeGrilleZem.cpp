@@ -393,7 +393,11 @@ void TFormAffGrilleZem::EnregistrerDisposRessources() {
 
 void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int place,
                                         const QRect& rect) {
-  TCanevas& c = grille.Canvas();
+  PeindreCellule(grille.Canvas(), grille.ColWidth(), grille.RowHeight(), jour, place, rect);
+}
+
+void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int hauteurLigne, int jour,
+                                       int place, const QRect& rect) {
   const int ppj = T::PlacesParJour();
   const auto indice = static_cast<std::size_t>(jour * ppj + place);
   const int milieu = rect.width() / 2;
@@ -411,16 +415,34 @@ void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int pla
   const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
   const std::uint32_t celluleA = avecA || !avecB ? occupation_.A[indice] : occupation_.B[indice];
   const std::uint32_t celluleB = avecB || !avecA ? occupation_.B[indice] : occupation_.A[indice];
-  const int phaseColonne = T::PhaseHachures(grille.ColWidth() / 2);
-  const int phaseLigne = T::PhaseHachures(grille.RowHeight());
+  const int phaseColonne = T::PhaseHachures(largeurColonne / 2);
+  const int phaseLigne = T::PhaseHachures(hauteurLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, gauche, Cellule::Drapeaux(celluleA), 2 * jour, place,
                                          phaseColonne, phaseLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, droite, Cellule::Drapeaux(celluleB), 2 * jour + 1,
                                          place, phaseColonne, phaseLigne);
+  // The mid-day break: a line under its start, another over its end.
+  const std::int32_t debutPause = infos.DemiPension.DebutDemiPension;
+  const std::int32_t finPause = infos.DemiPension.FinDemiPension;
+  if (place == debutPause || place + 1 == finPause) {
+    const TEtatCanevas etat(c);
+    c.CouleurCrayon = WinGrill::CouleurDemiPension();
+    c.EpaisseurCrayon = 1;
+    if (place == debutPause)
+      c.Ligne({rect.left(), rect.top() + 1}, {rect.right() + 1, rect.top() + 1});
+    if (place + 1 == finPause)
+      c.Ligne({rect.left(), rect.bottom() - 2}, {rect.right() + 1, rect.bottom() - 2});
+  }
   // What occupies the place: a count, or the course picture.
   const std::uint32_t va = Cellule::Valeur(celluleA), vb = Cellule::Valeur(celluleB);
   if (comptage_) {
     const TEtatCanevas etat(c);
+    if (const int taille = FicAffDonneeGrilleZem::TaillePoliceComptage(
+            WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParHeure)) {
+      QFont police(QStringLiteral("Arial"));
+      police.setPointSize(taille);
+      c.Police = police;
+    }
     for (auto [v, r, drapeaux] : {std::tuple{va, gauche, Cellule::Drapeaux(celluleA)},
                                   std::tuple{vb, droite, Cellule::Drapeaux(celluleB)}}) {
       if (v == 0) continue;
@@ -460,6 +482,17 @@ void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeau
 
 void AppliquerCurseur(TCustomGrille& grille, bool edition) {
   grille.SetGrilleCursor(edition ? QCursor(Qt::CrossCursor) : CurseurInterdit());
+}
+
+int TaillePoliceComptage(int placesParHeure) {
+  switch (placesParHeure) {
+    case 6:
+      return 6;
+    case 4:
+      return 8;
+    default:
+      return 0;
+  }
 }
 
 void Initialiser() {

@@ -75,6 +75,10 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   bool EnCoursDeTrace() const { return trace_.EnCours(); }
   const TOccupation& OccupationAffichee() const { return occupation_; }
   const std::vector<WinTraceDispo::TRessourceChoisie>& Ressources() const { return ressources_; }
+  // A cell of the grid (column the day, row the place of the day) painted on
+  // a canvas, for cells of that size.
+  void PeindreCellule(TCanevas& c, int largeurColonne, int hauteurLigne, int jour, int place,
+                      const QRect& rect);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -111,6 +115,9 @@ void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeau
 // The brush button's state and the grid's cursor for the shared brush, or the
 // cursor of a grid that takes no stroke.
 void AppliquerCurseur(TCustomGrille& grille, bool edition);
+// The point size of the counts written in the cells, small enough for rows
+// of a short place (0: the canvas's own font).
+int TaillePoliceComptage(int placesParHeure);
 
 void Initialiser();
 void Finaliser();

@@ -33,7 +33,12 @@
 #include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinSalle.h"
+#include "store/Xi.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/CanevasEnregistreur.h"
+#include "ui/grids/GrilleZoom.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/EnregistrementsDispo.h"
 #include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
@@ -219,6 +224,83 @@ TEST_F(GrilleContraintes, NoStrokeInConsultationModeNorOnAGroupNorWithoutSelecti
     EXPECT_EQ(D::Unite().Nombre(), 0u) << c.Nom;
     f.Sortir();
   }
+}
+
+// The recording canvas, its lines too.
+class CanevasAvecLignes : public CanevasEnregistreur {
+ public:
+  struct TLigne {
+    QPoint De, A;
+    TColor Couleur;
+  };
+  std::vector<TLigne> Lignes;
+  void Ligne(QPoint de, QPoint a) override { Lignes.push_back({de, a, CouleurCrayon}); }
+};
+
+TEST_F(GrilleContraintes, TheMiddayBreakIsLinedUnderItsStartAndOverItsEnd) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  const QRect rect(0, 100, 40, 12);
+  struct Cas {
+    int Place;
+    std::vector<int> Hauteurs;  // the rows of the lines drawn
+  };
+  for (const Cas& c : {Cas{7, {}}, Cas{8, {101}}, Cas{9, {109}}, Cas{10, {}}}) {
+    CanevasAvecLignes canevas;
+    f.PeindreCellule(canevas, 40, 12, 1, c.Place, rect);
+    std::vector<int> hauteurs;
+    for (const auto& l : canevas.Lignes) {
+      EXPECT_EQ(l.De.y(), l.A.y()) << c.Place;
+      EXPECT_EQ(l.De.x(), rect.left()) << c.Place;
+      EXPECT_EQ(l.A.x(), rect.right() + 1) << c.Place;
+      EXPECT_EQ(l.Couleur, WinGrill::CouleurDemiPension()) << c.Place;
+      hauteurs.push_back(l.De.y());
+    }
+    EXPECT_EQ(hauteurs, c.Hauteurs) << c.Place;
+  }
+  // A break of one place has both lines.
+  infos.DemiPension.FinDemiPension = 9;
+  CanevasAvecLignes canevas;
+  f.PeindreCellule(canevas, 40, 12, 1, 8, rect);
+  EXPECT_EQ(canevas.Lignes.size(), 2u);
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, ARoomOfSeveralOccurrencesShowsItsCountsInTheFontOfItsPlaces) {
+  ASSERT_TRUE(WinSalle::AllerALaSalle(ecole_.s101));
+  WinSalle::Unite().Tampon()->NombreDOccurences = 3;
+  Xi::Modifier(WinSalle::Unite().Handle());
+  ecole_.Cours(ecole_.Francais, 1, AB, {{L::Salle, ecole_.s101}}, 3);
+  ecole_.Cours(ecole_.Maths, 1, AB, {{L::Salle, ecole_.s101}}, 3);
+  ecole_.Cours(ecole_.Maths, 1, A, {{L::Salle, ecole_.s101}}, 5);
+  Choisir(6, {ecole_.s101});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  const QRect rect(0, 0, 40, 12);
+  struct Cas {
+    int Place;
+    std::vector<std::string> Textes;
+  };
+  for (const Cas& c : {Cas{3, {"2", "2"}}, Cas{5, {"1"}}, Cas{6, {}}}) {
+    CanevasAvecLignes canevas;
+    f.PeindreCellule(canevas, 40, 12, 0, c.Place, rect);
+    EXPECT_EQ(canevas.TextesEcrits(), c.Textes) << c.Place;
+    EXPECT_TRUE(canevas.Images.empty()) << c.Place;
+    for (const auto& t : canevas.Textes) EXPECT_EQ(t.Couleur, clWhite) << c.Place;
+  }
+  // Shorter places, smaller counts; the others in the canvas's own font.
+  struct Police {
+    int PlacesParHeure, Taille;
+  };
+  for (const Police& p : {Police{1, 0}, Police{2, 0}, Police{4, 8}, Police{6, 6}})
+    EXPECT_EQ(FicAffDonneeGrilleZem::TaillePoliceComptage(p.PlacesParHeure), p.Taille)
+        << p.PlacesParHeure;
+  Capturer(f, "grille-contraintes-salle-comptage.png");
+  f.Sortir();
 }
 
 std::string Contenu(const std::string& fichier) {
