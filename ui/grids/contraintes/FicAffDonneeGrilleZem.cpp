@@ -26,6 +26,7 @@
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -206,6 +207,14 @@ void TFormAffGrilleZem::Construire() {
   BoutonSB = periode("BoutonSB", "FicAffDonneeGrilleZemQuinzaine2", T::PeriodeB, 248);
   PanelPeriode->setGeometry(0, 32, 370, 22);
 
+  PanelContraintes = new QWidget(PanelGrille);
+  PanelContraintes->setObjectName(QStringLiteral("PanelContraintes"));
+  PanelMaximumHoraire = new TPanelMaximumHoraire(PanelContraintes);
+  PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(PanelContraintes);
+  // A change saved: the display shows what the resources now hold.
+  PanelMaximumHoraire->ApresEnregistrement = [this](const auto&) { Actualiser(0); };
+  PanelPlagesLibresGaranties->ApresEnregistrement = [this](const auto&) { Actualiser(0); };
+
   // A base without fortnights edits every week.
   if (T::SansQuinzaines()) {
     FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
@@ -239,8 +248,23 @@ void TFormAffGrilleZem::Disposer() {
   const int bas = PanelDisposEtPeriode->isVisibleTo(PanelGrille)
                       ? (PanelPeriode->isVisibleTo(PanelDisposEtPeriode) ? 58 : 34)
                       : 0;
+  // The constraints: the maximum hours over the free periods, both as wide
+  // as their panel.
+  int contraintes = 0;
+  if (PanelContraintes->isVisibleTo(PanelGrille)) {
+    const int maximum =
+        PanelMaximumHoraire->isVisibleTo(PanelContraintes) ? PanelMaximumHoraire->minimumHeight() : 0;
+    const int plages = PanelPlagesLibresGaranties->isVisibleTo(PanelContraintes)
+                           ? PanelPlagesLibresGaranties->minimumHeight()
+                           : 0;
+    contraintes = maximum + plages + 4;
+    PanelMaximumHoraire->setGeometry(0, 0, r.width(), maximum);
+    PanelPlagesLibresGaranties->setGeometry(0, maximum, r.width(), plages);
+  }
   TitreGrilleZem->setGeometry(0, 0, r.width(), 24);
-  GrilleZemRessource->setGeometry(0, 24, r.width(), std::max(r.height() - 24 - bas, 0));
+  GrilleZemRessource->setGeometry(0, 24, r.width(),
+                                  std::max(r.height() - 24 - bas - contraintes, 0));
+  PanelContraintes->setGeometry(0, r.height() - bas - contraintes, r.width(), contraintes);
   PanelDisposEtPeriode->setGeometry(0, r.height() - bas, r.width(), bas);
 }
 
@@ -267,6 +291,7 @@ std::int32_t TFormAffGrilleZem::GetTailleNecessaire(const TypeTailleAffichage& t
 }
 
 void TFormAffGrilleZem::Actualiser(std::int32_t) {
+  PanelContraintes->setEnabled(!Consultation());
   const std::uint8_t genreListe = GenreListe();
   ressources_ = T::RessourcesSelectionnees(genreListe);
   bool edition = false;
@@ -295,6 +320,13 @@ void TFormAffGrilleZem::Actualiser(std::int32_t) {
   Disposer();
   GrilleZemRessource->MettreEnPage();
   GrilleZemRessource->Rafraichir();
+  RemplirContraintes();
+}
+
+void TFormAffGrilleZem::RemplirContraintes() {
+  if (PanelMaximumHoraire->isVisibleTo(PanelContraintes)) PanelMaximumHoraire->Remplir(ressources_);
+  if (PanelPlagesLibresGaranties->isVisibleTo(PanelContraintes))
+    PanelPlagesLibresGaranties->Remplir(ressources_);
 }
 
 void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
@@ -320,7 +352,12 @@ void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
   PanelPeriode->setEnabled(!consultation);
   if (T::SansQuinzaines()) FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
   PanelPeriode->setVisible(!T::SansQuinzaines());
-  PanelDisposEtPeriode->setVisible(WinGrill::Affichages.GenreListeAffichee != 4);
+  const int affichee = WinGrill::Affichages.GenreListeAffichee;
+  PanelDisposEtPeriode->setVisible(affichee != 4);
+  // The maximum hours of teachers and classes; the free periods of teachers.
+  PanelContraintes->setVisible(affichee == 1 || affichee == 2);
+  PanelMaximumHoraire->setVisible(affichee == 1 || affichee == 2);
+  PanelPlagesLibresGaranties->setVisible(affichee == 1);
   const bool vide = ressources_.empty();
   PanelGrille->setVisible(!vide);
   PanelMessageGrilleZem->setVisible(vide);

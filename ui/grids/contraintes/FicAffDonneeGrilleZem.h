@@ -35,6 +35,8 @@ class TXeCustomGrille;
 class TXeFlatBoutonImage;
 class TXeSkinPanelTitre;
 class TXeSkinRadioButton;
+class TPanelMaximumHoraire;
+class TPanelPlagesLibresGaranties;
 
 class TFormAffGrilleZem : public TFormAffichageZEM {
   Q_OBJECT
@@ -59,6 +61,11 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   QLabel *LabelDisponibilites, *LabelOptionnelles, *LabelVoeux;
   QWidget* PanelPeriode;
   TXeSkinRadioButton *BoutonSAB, *BoutonSA, *BoutonSB;
+  // Under the grid, for teachers and classes: their maximum hours, and for
+  // teachers their guaranteed free periods.
+  QWidget* PanelContraintes;
+  TPanelMaximumHoraire* PanelMaximumHoraire;
+  TPanelPlagesLibresGaranties* PanelPlagesLibresGaranties;
 
   // The brush of a kind (0 wish, 1 optional, 2 unavailability) chosen, its
   // button pressed.
@@ -90,6 +97,7 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   void AppliquerPinceau();
   void DessinerCellule(TCustomGrille& grille, int jour, int place, const QRect& rect);
   void EnregistrerDisposRessources();
+  void RemplirContraintes();
   std::uint8_t GenreListe() const;
 
   TOccupation occupation_;

@@ -27,6 +27,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -37,12 +38,14 @@
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "ui/grids/AffichagesGrilles.h"
-#include "ui/grids/CanevasEnregistreur.h"
+#include "ui/controls/Canevas.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/EnregistrementsDispo.h"
 #include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/grids/contraintes/FicStand.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -226,15 +229,38 @@ TEST_F(GrilleContraintes, NoStrokeInConsultationModeNorOnAGroupNorWithoutSelecti
   }
 }
 
-// The recording canvas, its lines too.
-class CanevasAvecLignes : public CanevasEnregistreur {
+// A canvas that draws nothing and keeps the lines, texts and pictures of a
+// cell.
+class CanevasAvecLignes : public TCanevas {
  public:
   struct TLigne {
     QPoint De, A;
     TColor Couleur;
   };
+  struct TTexte {
+    std::string Texte;
+    TColor Couleur;
+  };
   std::vector<TLigne> Lignes;
+  std::vector<TTexte> Textes;
+  std::vector<QPoint> Images;
+  void RemplirRect(const QRect&) override {}
+  void Rectangle(const QRect&) override {}
   void Ligne(QPoint de, QPoint a) override { Lignes.push_back({de, a, CouleurCrayon}); }
+  void Polygone(const QPolygon&) override {}
+  void EcrireTexte(const QRect&, const std::string& texte, std::uint32_t) override {
+    Textes.push_back({texte, CouleurPolice});
+  }
+  void DessinerImage(QPoint position, const QPixmap&) override { Images.push_back(position); }
+  void Hachurer(const QRect&, int, TColor, TColor) override {}
+  QSize TailleTexte(const std::string& texte) const override {
+    return QSize(6 * static_cast<int>(texte.size()), 12);
+  }
+  std::vector<std::string> TextesEcrits() const {
+    std::vector<std::string> t;
+    for (const TTexte& x : Textes) t.push_back(x.Texte);
+    return t;
+  }
 };
 
 TEST_F(GrilleContraintes, TheMiddayBreakIsLinedUnderItsStartAndOverItsEnd) {
@@ -301,6 +327,145 @@ TEST_F(GrilleContraintes, ARoomOfSeveralOccurrencesShowsItsCountsInTheFontOfItsP
         << p.PlacesParHeure;
   Capturer(f, "grille-contraintes-salle-comptage.png");
   f.Sortir();
+}
+
+// An item of a list picked by the user.
+void Prendre(TXebsSkinComboBox* c, int item) {
+  c->setCurrentIndex(item);
+  emit c->activated(item);
+  QApplication::processEvents();
+}
+
+std::int32_t ValeurProf(std::uint32_t prof, std::int32_t TProfesseur::*champ) {
+  return WinProfesseur::Unite().Valeur(prof, champ);
+}
+
+TEST_F(GrilleContraintes, TheMaximumHoursOfSeveralTeachersKeepEachOneAsIsOrGiveThemAll) {
+  namespace P = WinProfesseur;
+  // Mornings of 9 places: the break runs over places 8 and 9.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseur(ecole_.Dupont, 12));
+  ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseur(ecole_.Martin, 10));
+  ASSERT_TRUE(P::ModifierMaxHeuresMatinProfesseur(ecole_.Martin, 6));
+  Choisir(2, {ecole_.Dupont, ecole_.Martin, ecole_.Bernard});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  TPanelMaximumHoraire& m = *f.PanelMaximumHoraire;
+  ASSERT_TRUE(m.isVisible());
+  // 20 places a day: "as is", none, then 0h30 to 10h00.
+  EXPECT_EQ(m.ComboBoxMaxJournee->count(), 22);
+  EXPECT_EQ(m.ComboBoxMaxJournee->ItemIndex(), 0);
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(0), "Tel quel");
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(1), "Sans");
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(21), "10h00");
+  EXPECT_EQ(m.ComboBoxMaxMatin->count(), 11);
+  // "As is" on the day, a morning of 2h00 for all three: each keeps its day.
+  Prendre(m.ComboBoxMaxMatin, 5);
+  EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxHeuresParJour), 12);
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresParJour), 10);
+  for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin, ecole_.Bernard})
+    EXPECT_EQ(ValeurProf(p, &TProfesseur::MaxHeuresMatin), 4) << p;
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  // The item after "as is": no maximum for all three.
+  Prendre(m.ComboBoxMaxJournee, 1);
+  for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin, ecole_.Bernard})
+    EXPECT_EQ(ValeurProf(p, &TProfesseur::MaxHeuresParJour), 0) << p;
+  // A day of 1h30 bounds the half-days to it: their lists stop at 1h30.
+  Prendre(m.ComboBoxMaxJournee, 4);
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresParJour), 3);
+  EXPECT_EQ(m.ComboBoxMaxMatin->count(), 5);
+  EXPECT_EQ(m.ComboBoxMaxMatin->Element(4), "1h30");
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresMatin), 3);
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, TheWorkedHalfDaysOfATeacherAreLimitedOnlyWhileTheirBoxIsChecked) {
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  TPanelPlagesLibresGaranties& p = *f.PanelPlagesLibresGaranties;
+  ASSERT_TRUE(p.isVisible());
+  EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxMatinsTravailles), 8);
+  EXPECT_FALSE(p.CheckBoxMatin->Checked());
+  EXPECT_FALSE(p.ComboBoxMatin->isEnabled());
+  EXPECT_EQ(p.ComboBoxJourneesLibres->count(), 6);
+  EXPECT_EQ(p.ComboBoxDemiJourneesLibres->count(), 11);
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Action;
+    std::int32_t Matins, JoursLibres;
+    bool Demi;
+  };
+  const Cas cas[] = {
+      {"the box checked: no more than 0 mornings until a count is chosen",
+       [&] { Cliquer(p.CheckBoxMatin, {4, 4}); }, 0, 0, false},
+      {"2 mornings", [&] { Prendre(p.ComboBoxMatin, 2); }, 2, 0, false},
+      {"a free day guaranteed", [&] { Prendre(p.ComboBoxJourneesLibres, 1); }, 2, 1, false},
+      {"one half-day a day", [&] { Cliquer(p.CheckBoxUneDemiJourneeParJour, {4, 4}); }, 2, 1,
+       true},
+      {"the box unchecked: no limit", [&] { Cliquer(p.CheckBoxMatin, {4, 4}); }, 8, 1, true},
+  };
+  for (const Cas& c : cas) {
+    c.Action();
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxMatinsTravailles), c.Matins) << c.Nom;
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::JoursLibresGarantis), c.JoursLibres)
+        << c.Nom;
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(ecole_.Dupont, &TProfesseur::TravailEnDemiJournee),
+              c.Demi)
+        << c.Nom;
+    EXPECT_EQ(p.ComboBoxMatin->isEnabled(), c.Matins != 8) << c.Nom;
+  }
+  Capturer(f, "grille-contraintes-maxima.png");
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, AClassShowsItsMaximumHoursOnlyAndAGroupNeitherNorItsBrushes) {
+  struct Cas {
+    const char* Nom;
+    int Affichee;
+    std::uint8_t GenreListe;
+    bool Maximum, Plages, Pinceaux;
+  };
+  for (const Cas& c : {Cas{"a class", 2, 3, true, false, true},
+                       Cas{"a group", 4, 5, false, false, false},
+                       Cas{"a room", 5, 6, false, false, true}}) {
+    WinGrill::Affichages.GenreListeAffichee = c.Affichee;
+    Choisir(c.GenreListe, {c.GenreListe == 3   ? ecole_.c6A
+                           : c.GenreListe == 5 ? ecole_.groupe
+                                               : ecole_.s101});
+    TFormAffGrilleZem f;
+    Montrer(f);
+    EXPECT_EQ(f.PanelMaximumHoraire->isVisible(), c.Maximum) << c.Nom;
+    EXPECT_EQ(f.PanelPlagesLibresGaranties->isVisible(), c.Plages) << c.Nom;
+    EXPECT_EQ(f.PanelDisposEtPeriode->isVisible(), c.Pinceaux) << c.Nom;
+    if (c.Maximum) {
+      Prendre(f.PanelMaximumHoraire->ComboBoxMaxJournee, 8);
+      EXPECT_EQ(WinClasse::Unite().Valeur(ecole_.c6A, &TClasse::MaxHeuresParJour), 8u) << c.Nom;
+    }
+    f.Sortir();
+    Traces::ViderListe(WinAffichage::InfosListe(c.GenreListe).Selection);
+  }
+}
+
+TEST_F(GrilleContraintes, TheWindowOfFreePeriodsAsksBeforeChangingSeveralTeachers) {
+  ReponsesScriptees reponses;
+  const std::vector<T::TRessourceChoisie> profs{{0, ecole_.Dupont}, {0, ecole_.Martin}};
+  for (const std::int32_t reponse : {mrNo, mrYes}) {
+    reponses.Repondre(reponse);
+    TFicheJoursGarantis f(profs);
+    EXPECT_EQ(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres->Element(0), "Tel quel");
+    Prendre(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres, 3);
+    // Nothing is written before Valider.
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::DemiJoursLibresGarantis), 0);
+    f.BtnValiderClick();
+    for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin})
+      EXPECT_EQ(ValeurProf(p, &TProfesseur::DemiJoursLibresGarantis), reponse == mrYes ? 2 : 0)
+          << reponse;
+    EXPECT_EQ(f.result(), reponse == mrYes ? mrOk : 0) << reponse;
+  }
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 2u);
 }
 
 std::string Contenu(const std::string& fichier) {
