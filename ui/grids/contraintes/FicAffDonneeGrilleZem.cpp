@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
@@ -60,6 +61,8 @@ const Traduction::TTexte TextesFicAffDonneeGrilleZem[] = {
     {"FicAffDonneeGrilleZemQuinzaine2", "Quinzaine 2"},
     {"FicgrzemTraitementEnCours", "Traitement en cours..."},
     {"FicAffDonneeGrilleZemRessources", "ressources"},
+    {"FicAffDonneeGrilleZemCours", "cours"},
+    {"FicAffDonneeGrilleZEMTraitementEnCours", "Traitement en cours..."},
 };
 
 // The cursor of a grid that takes no stroke, and of one that does.
@@ -102,6 +105,40 @@ class TFiltreLibelles : public QObject {
  private:
   std::function<void(QObject*)> clic_;
 };
+
+
+// The cells of a place read by the two halves: each its own weeks, or the
+// other half's when the base has none of them.
+std::pair<std::uint32_t, std::uint32_t> CellulesDesMoities(const TOccupation& o,
+                                                           std::size_t indice) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
+  return {avecA || !avecB ? o.A[indice] : o.B[indice], avecB || !avecA ? o.B[indice] : o.A[indice]};
+}
+
+// The mid-day break: a line under its first place, another over its last.
+void LignesPause(TCanevas& c, const QRect& rect, int place) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t debutPause = infos.DemiPension.DebutDemiPension;
+  const std::int32_t finPause = infos.DemiPension.FinDemiPension;
+  if (place != debutPause && place + 1 != finPause) return;
+  const TEtatCanevas etat(c);
+  c.CouleurCrayon = WinGrill::CouleurDemiPension();
+  c.EpaisseurCrayon = 1;
+  if (place == debutPause) c.Ligne({rect.left(), rect.top() + 1}, {rect.right() + 1, rect.top() + 1});
+  if (place + 1 == finPause)
+    c.Ligne({rect.left(), rect.bottom() - 2}, {rect.right() + 1, rect.bottom() - 2});
+}
+
+// The course picture, centred in the rectangle.
+void DessinerImageCours(TCanevas& c, const QRect& r) {
+  static const QPixmap image = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "FicheCours"));
+  c.DessinerImage(
+      {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
+      image);
+}
 
 }  // namespace
 
@@ -293,9 +330,18 @@ std::int32_t TFormAffGrilleZem::GetTailleNecessaire(const TypeTailleAffichage& t
 void TFormAffGrilleZem::Actualiser(std::int32_t) {
   PanelContraintes->setEnabled(!Consultation());
   const std::uint8_t genreListe = GenreListe();
+  modeCours_ = genreListe == 7;
   ressources_ = T::RessourcesSelectionnees(genreListe);
   bool edition = false;
-  if (ressources_.empty()) {
+  if (modeCours_) {
+    // The course list: the availabilities of the courses selected.
+    selectionCours_ = &T::RemplirSelectionCours();
+    WinDispo::CreerOccupation(occupation_);
+    const auto n = static_cast<std::int32_t>(selectionCours_->Cours.Nombre);
+    TitreGrilleZem->SetCaption(
+        n == 0 ? std::string{} : TitreAvecRessource({}, n, Traduire("FicAffDonneeGrilleZemCours")));
+    edition = T::SelectionCoursEditable(*selectionCours_);
+  } else if (ressources_.empty()) {
     WinDispo::CreerOccupation(occupation_);
     TitreGrilleZem->SetCaption({});
   } else {
@@ -351,14 +397,16 @@ void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
   PanelDisposEtPeriode->setEnabled(!consultation);
   PanelPeriode->setEnabled(!consultation);
   if (T::SansQuinzaines()) FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
-  PanelPeriode->setVisible(!T::SansQuinzaines());
+  // The courses' availabilities hold over the year.
+  PanelPeriode->setVisible(!T::SansQuinzaines() && !modeCours_);
   const int affichee = WinGrill::Affichages.GenreListeAffichee;
   PanelDisposEtPeriode->setVisible(affichee != 4);
   // The maximum hours of teachers and classes; the free periods of teachers.
   PanelContraintes->setVisible(affichee == 1 || affichee == 2);
   PanelMaximumHoraire->setVisible(affichee == 1 || affichee == 2);
   PanelPlagesLibresGaranties->setVisible(affichee == 1);
-  const bool vide = ressources_.empty();
+  const bool vide = modeCours_ ? !selectionCours_ || selectionCours_->Cours.Nombre == 0
+                               : ressources_.empty();
   PanelGrille->setVisible(!vide);
   PanelMessageGrilleZem->setVisible(vide);
   Disposer();
@@ -394,23 +442,46 @@ void TFormAffGrilleZem::SourisBas(Qt::MouseButton bouton, Qt::KeyboardModifiers 
     return;
   if (cellule.X < 0 || cellule.Y < 0) return;
   const int ppj = T::PlacesParJour();
-  const std::uint32_t pinceau = WinDispo::PinceauRessource;
-  const std::uint8_t periode = FicAffDonneeGrilleZem::PeriodeGrille;
   const auto indice = static_cast<std::size_t>(cellule.X * ppj + cellule.Y);
-  trace_.Commencer(occupation_, ppj, cellule.X, cellule.Y, pinceau, periode,
-                   T::TraceRetire(occupation_, indice, pinceau, periode), true);
+  if (modeCours_) {
+    // A course stroke holds over the year; it is written even when it came
+    // back to its start cell.
+    const std::uint32_t pinceau = WinDispo::PinceauCours;
+    trace_.Commencer(OccupationTrace(), ppj, cellule.X, cellule.Y, pinceau, T::PeriodeAB,
+                     T::TraceCoursRetire(OccupationTrace(), indice, pinceau), false, true);
+  } else {
+    const std::uint32_t pinceau = WinDispo::PinceauRessource;
+    const std::uint8_t periode = FicAffDonneeGrilleZem::PeriodeGrille;
+    trace_.Commencer(occupation_, ppj, cellule.X, cellule.Y, pinceau, periode,
+                     T::TraceRetire(occupation_, indice, pinceau, periode), true);
+  }
   GrilleZemRessource->InvaliderZone({cellule.X, cellule.Y, cellule.X, cellule.Y});
 }
 
 void TFormAffGrilleZem::SourisDeplacee(TListCoord cellule) {
   if (!trace_.EnCours() || cellule.X < 0 || cellule.Y < 0) return;
-  const TZoneTrace z = trace_.Etendre(occupation_, cellule.X, cellule.Y);
+  const TZoneTrace z = trace_.Etendre(OccupationTrace(), cellule.X, cellule.Y);
   if (!z.EstVide()) GrilleZemRessource->InvaliderZone({z.Left, z.Top, z.Right, z.Bottom});
 }
 
 void TFormAffGrilleZem::SourisHaut() {
   if (!trace_.EnCours()) return;
-  if (trace_.Terminer()) {
+  if (modeCours_) {
+    trace_.Terminer();
+    if (selectionCours_ && selectionCours_->Cours.Nombre > 0) {
+      // Three courses or more are written under a wait window.
+      const auto ecrire = [this] {
+        T::EcrireTraceCours(*selectionCours_, trace_.Zone(),
+                            WinDisponibilite::GenreDisponibiliteEnEdition, !trace_.Retire(),
+                            coursReussis_, coursPartiels_);
+      };
+      if (selectionCours_->Cours.Nombre >= 3)
+        Patience::ExecuterEnPatientant(Traduire("FicAffDonneeGrilleZEMTraitementEnCours"), ecrire);
+      else
+        ecrire();
+      WinFichier::SignalerBaseModifiee();
+    }
+  } else if (trace_.Terminer()) {
     // Several resources are written under a wait window.
     if (ressources_.size() > 1)
       Patience::ExecuterEnPatientant(Traduire("FicgrzemTraitementEnCours"),
@@ -421,6 +492,10 @@ void TFormAffGrilleZem::SourisHaut() {
   }
   // Filled again from the table, which has the last word.
   Actualiser(0);
+}
+
+TOccupation& TFormAffGrilleZem::OccupationTrace() {
+  return modeCours_ && selectionCours_ ? selectionCours_->Diagnostic : occupation_;
 }
 
 void TFormAffGrilleZem::EnregistrerDisposRessources() {
@@ -435,6 +510,10 @@ void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int pla
 
 void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int hauteurLigne, int jour,
                                        int place, const QRect& rect) {
+  if (modeCours_) {
+    PeindreCelluleCours(c, largeurColonne, hauteurLigne, jour, place, rect);
+    return;
+  }
   const int ppj = T::PlacesParJour();
   const auto indice = static_cast<std::size_t>(jour * ppj + place);
   const int milieu = rect.width() / 2;
@@ -446,30 +525,14 @@ void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int haut
     c.RemplirRect(rect);
     return;
   }
-  // Each half reads its own weeks, or the other half's when the base has none of them.
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
-  const std::uint32_t celluleA = avecA || !avecB ? occupation_.A[indice] : occupation_.B[indice];
-  const std::uint32_t celluleB = avecB || !avecA ? occupation_.B[indice] : occupation_.A[indice];
+  const auto [celluleA, celluleB] = CellulesDesMoities(occupation_, indice);
   const int phaseColonne = T::PhaseHachures(largeurColonne / 2);
   const int phaseLigne = T::PhaseHachures(hauteurLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, gauche, Cellule::Drapeaux(celluleA), 2 * jour, place,
                                          phaseColonne, phaseLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, droite, Cellule::Drapeaux(celluleB), 2 * jour + 1,
                                          place, phaseColonne, phaseLigne);
-  // The mid-day break: a line under its start, another over its end.
-  const std::int32_t debutPause = infos.DemiPension.DebutDemiPension;
-  const std::int32_t finPause = infos.DemiPension.FinDemiPension;
-  if (place == debutPause || place + 1 == finPause) {
-    const TEtatCanevas etat(c);
-    c.CouleurCrayon = WinGrill::CouleurDemiPension();
-    c.EpaisseurCrayon = 1;
-    if (place == debutPause)
-      c.Ligne({rect.left(), rect.top() + 1}, {rect.right() + 1, rect.top() + 1});
-    if (place + 1 == finPause)
-      c.Ligne({rect.left(), rect.bottom() - 2}, {rect.right() + 1, rect.bottom() - 2});
-  }
+  LignesPause(c, rect, place);
   // What occupies the place: a count, or the course picture.
   const std::uint32_t va = Cellule::Valeur(celluleA), vb = Cellule::Valeur(celluleB);
   if (comptage_) {
@@ -490,26 +553,59 @@ void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int haut
     }
     return;
   }
-  static const QPixmap image = QPixmap::fromImage(
-      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "FicheCours"));
-  const auto centrer = [&](const QRect& r) {
-    c.DessinerImage(
-        {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
-        image);
-  };
   if (va != 0 && va == vb) {
-    centrer(rect);
+    DessinerImageCours(c, rect);
   } else {
-    if (va != 0) centrer(gauche);
-    if (vb != 0) centrer(droite);
+    if (va != 0) DessinerImageCours(c, gauche);
+    if (vb != 0) DessinerImageCours(c, droite);
   }
+}
+
+void TFormAffGrilleZem::PeindreCelluleCours(TCanevas& c, int largeurColonne, int hauteurLigne,
+                                            int jour, int place, const QRect& rect) {
+  const int ppj = T::PlacesParJour();
+  const auto indice = static_cast<std::size_t>(jour * ppj + place);
+  const int milieu = rect.width() / 2;
+  const QRect gauche(rect.left(), rect.top(), milieu, rect.height());
+  const QRect droite(rect.left() + milieu, rect.top(), rect.width() - milieu, rect.height());
+  const TOccupation& o = selectionCours_->Diagnostic;
+  if (WinGrill::DemiJourneeNonOuvree(static_cast<std::int64_t>(indice), NetBase::BaseCourante) ||
+      indice >= o.A.size() || indice >= o.B.size()) {
+    c.CouleurPinceau = WinGrill::CouleurSansTrait;
+    c.RemplirRect(rect);
+    return;
+  }
+  const auto [celluleA, celluleB] = CellulesDesMoities(o, indice);
+  const int phaseColonne = T::PhaseHachures(largeurColonne / 2);
+  const int phaseLigne = T::PhaseHachures(hauteurLigne);
+  for (auto [cellule, r, colonne] :
+       {std::tuple{celluleA, gauche, 2 * jour}, std::tuple{celluleB, droite, 2 * jour + 1}})
+    FicAffDonneeGrilleZem::PeindreCouleurs(
+        c, r, T::CouleursDispoCours(cellule & 0x7F000000u, WinGrill::CouleurSansTrait), colonne,
+        place, phaseColonne, phaseLigne);
+  LignesPause(c, rect, place);
+  // A single course shows where it lies, in the halves of its weeks.
+  std::int64_t premiere = 0;
+  std::int32_t duree = 0;
+  std::uint8_t semaine = 0;
+  if (selectionCours_->Cours.Nombre != 1 ||
+      !T::PlacesDuCours(selectionCours_->Cours.Valeur(1), premiere, duree, semaine))
+    return;
+  const auto i = static_cast<std::int64_t>(indice);
+  if (i < premiere || i >= premiere + duree) return;
+  DessinerImageCours(c, semaine == SemaineAB ? rect : semaine == SemaineB ? droite : gauche);
 }
 
 namespace FicAffDonneeGrilleZem {
 
 void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
                      int ligne, int phaseColonne, int phaseLigne) {
-  const T::TCouleursDispo couleurs = T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait);
+  PeindreCouleurs(canevas, rect, T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait), colonne,
+                  ligne, phaseColonne, phaseLigne);
+}
+
+void PeindreCouleurs(TCanevas& canevas, const QRect& rect, const T::TCouleursDispo& couleurs,
+                     int colonne, int ligne, int phaseColonne, int phaseLigne) {
   canevas.CouleurPinceau = couleurs.Fond;
   canevas.RemplirRect(rect);
   if (couleurs.Hachuree)
@@ -534,9 +630,8 @@ int TaillePoliceComptage(int placesParHeure) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
-  // The constraint displays of the resources' tabs (the courses' waits for
-  // the course sheet).
-  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE"})
+  // The constraint displays of the resources' and courses' tabs.
+  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
         "ZEM", onglet, "INDISPO", {"TFormAffGrilleZem", [] { return new TFormAffGrilleZem; }});
 }

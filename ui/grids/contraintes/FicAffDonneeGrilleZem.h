@@ -29,6 +29,7 @@ class QRect;
 
 namespace zem {
 
+struct TSelectionCours;
 class TCanevas;
 class TCustomGrille;
 class TXeCustomGrille;
@@ -81,6 +82,8 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   bool EditionAutorisee() const { return edition_; }
   bool EnCoursDeTrace() const { return trace_.EnCours(); }
   const TOccupation& OccupationAffichee() const { return occupation_; }
+  // The courses of the course list are shown (their own availabilities).
+  bool ModeCours() const { return modeCours_; }
   const std::vector<WinTraceDispo::TRessourceChoisie>& Ressources() const { return ressources_; }
   // A cell of the grid (column the day, row the place of the day) painted on
   // a canvas, for cells of that size.
@@ -100,8 +103,18 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   void RemplirContraintes();
   std::uint8_t GenreListe() const;
 
+  // The cells the strokes paint: the resources' occupation, or the course
+  // selection's marks.
+  TOccupation& OccupationTrace();
+  void PeindreCelluleCours(TCanevas& c, int largeurColonne, int hauteurLigne, int jour, int place,
+                           const QRect& rect);
+
   TOccupation occupation_;
   bool comptage_ = false;
+  bool modeCours_ = false;
+  TSelectionCours* selectionCours_ = nullptr;
+  // What the last course stroke did: the courses fully and partly written.
+  int coursReussis_ = 0, coursPartiels_ = 0;
   bool edition_ = false;
   std::vector<WinTraceDispo::TRessourceChoisie> ressources_;
   WinTraceDispo::TTraceDispo trace_;
@@ -120,6 +133,9 @@ inline std::uint8_t PeriodeGrille = WinTraceDispo::PeriodeAB;
 // the halves, row).
 void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
                      int ligne, int phaseColonne, int phaseLigne);
+void PeindreCouleurs(TCanevas& canevas, const QRect& rect,
+                     const WinTraceDispo::TCouleursDispo& couleurs, int colonne, int ligne,
+                     int phaseColonne, int phaseLigne);
 // The brush button's state and the grid's cursor for the shared brush, or the
 // cursor of a grid that takes no stroke.
 void AppliquerCurseur(TCustomGrille& grille, bool edition);

@@ -329,6 +329,83 @@ TEST_F(GrilleContraintes, ARoomOfSeveralOccurrencesShowsItsCountsInTheFontOfItsP
   f.Sortir();
 }
 
+TEST_F(GrilleContraintes, TheCourseListPaintsTheAvailabilitiesOfItsSelectedCoursesOverTheYear) {
+  const std::string tout = "[1..52]";
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  const std::uint32_t k1 =
+      ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}}, 8);
+  const std::uint32_t k2 = ecole_.Cours(ecole_.Maths, 1, B, {{L::Professeur, ecole_.Martin}}, 23);
+  Choisir(7, {k1, k2});
+  {
+  TFormAffGrilleZem f;
+  Montrer(f);
+  ASSERT_TRUE(f.ModeCours());
+  ASSERT_TRUE(f.EditionAutorisee());
+  EXPECT_FALSE(f.PanelPeriode->isVisibleTo(f.PanelDisposEtPeriode));
+  EXPECT_FALSE(f.PanelContraintes->isVisibleTo(f.PanelGrille));
+  EXPECT_FALSE(f.TitreGrilleZem->GetCaption().empty());
+  TCustomGrille& g = *f.GrilleZemRessource;
+  // Whatever fortnight was chosen for the resources, courses take the year.
+  FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeA;
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Pinceau;
+    TListCoord De, A;
+    Textes Apres;
+  };
+  const Cas cas[] = {
+      {"an unavailability", D::GD_IndisponibiliteDure, {0, 2}, {1, 3}, {"2 2-3 " + tout, "2 22-23 " + tout}},
+      {"a wish beside it", D::GD_Voeu, {2, 0}, {2, 1}, {"0 40-41 " + tout, "2 2-3 " + tout, "2 22-23 " + tout}},
+      {"the unavailability taken back on Monday", D::GD_IndisponibiliteDure, {0, 2}, {0, 3},
+       {"0 40-41 " + tout, "2 22-23 " + tout}},
+  };
+  for (const Cas& c : cas) {
+    f.ChoisirPinceau(c.Pinceau);
+    Tracer(g, c.De, c.A);
+    for (std::uint32_t k : {k1, k2})
+      EXPECT_EQ(Enregistrements(D::GA_Cours, k), c.Apres) << c.Nom << " " << k;
+  }
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  Capturer(f, "grille-contraintes-cours.png");
+  f.Sortir();
+  }
+
+  // One course: its picture over its places, in the half of its weeks.
+  Choisir(7, {k2});
+  TFormAffGrilleZem un;
+  Montrer(un);
+  const QRect rect(0, 0, 40, 12);
+  struct Image {
+    int Jour, Place;
+    bool Montree;
+  };
+  for (const Image& i : {Image{1, 3, true}, Image{1, 4, false}, Image{0, 3, false}}) {
+    CanevasAvecLignes canevas;
+    un.PeindreCellule(canevas, 40, 12, i.Jour, i.Place, rect);
+    ASSERT_EQ(canevas.Images.size(), i.Montree ? 1u : 0u) << i.Jour << " " << i.Place;
+    // A course of the B weeks lies in the right half.
+    if (i.Montree) {
+      EXPECT_GE(canevas.Images[0].x(), rect.center().x()) << i.Place;
+    }
+  }
+  un.Sortir();
+}
+
+TEST_F(GrilleContraintes, ASelectionOfChildCoursesOnlyTakesNoStroke) {
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  const std::uint32_t pere = ecole_.Cours(ecole_.Francais, 2, AB, {}, 8);
+  const std::uint32_t fils = ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}});
+  ecole_.Filiation(pere, {{fils, 0}});
+  Choisir(7, {fils});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  EXPECT_TRUE(f.ModeCours());
+  EXPECT_FALSE(f.EditionAutorisee());
+  Tracer(*f.GrilleZemRessource, {0, 0}, {1, 1});
+  EXPECT_EQ(D::Unite().Nombre(), 0u);
+  f.Sortir();
+}
+
 // An item of a list picked by the user.
 void Prendre(TXebsSkinComboBox* c, int item) {
   c->setCurrentIndex(item);
