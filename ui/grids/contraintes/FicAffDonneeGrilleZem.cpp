@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "app/WinArborescenceZEM.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
@@ -190,6 +191,9 @@ void TFormAffGrilleZem::Construire() {
     return WinGrill::TypeSeparation(grille, i, cellule);
   };
   WinGrill::DimensionnerGrille(*g, 0);
+  // The preview of a course follows the pointer over the cells.
+  g->PanneauCellules()->setMouseTracking(true);
+  g->PanneauCellules()->installEventFilter(this);
 
   PanelDisposEtPeriode = new QWidget(PanelGrille);
   PanelDisposEtPeriode->setObjectName(QStringLiteral("PanelDisposEtPeriode"));
@@ -318,6 +322,7 @@ void TFormAffGrilleZem::Entrer() {
 
 void TFormAffGrilleZem::Sortir() {
   if (trace_.EnCours()) trace_.Terminer();
+  QuitterGrille();
   occupation_ = {};
   AutoriserModification(false);
   FicAffDonneeGrilleZem::GrilleContraintesAffichee = false;
@@ -494,6 +499,63 @@ void TFormAffGrilleZem::SourisHaut() {
   Actualiser(0);
 }
 
+bool TFormAffGrilleZem::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == GrilleZemRessource->PanneauCellules()) {
+    switch (e->type()) {
+      case QEvent::Enter:
+        EntrerGrille(static_cast<QEnterEvent*>(e)->position().toPoint());
+        break;
+      case QEvent::Leave:
+        QuitterGrille();
+        break;
+      case QEvent::MouseMove:
+        DeplacerApercu(static_cast<QMouseEvent*>(e)->position().toPoint());
+        break;
+      default:
+        break;
+    }
+  }
+  return TFormAffichageZEM::eventFilter(objet, e);
+}
+
+bool TFormAffGrilleZem::PlacerApercu(QPoint point) {
+  const TListCoord cellule = GrilleZemRessource->CelluleDuPoint(point);
+  if (cellule.X < 0 || cellule.Y < 0) return false;
+  const QRect r = GrilleZemRessource->RectCellule(cellule);
+  const bool droite = r.width() > 0 && (point.x() - r.left()) * 2 / r.width() % 2 == 1;
+  apercu_.Semaine = selectionCours_->Semaine == SemaineAB ? SemaineAB
+                    : droite                               ? SemaineB
+                                                           : SemaineA;
+  apercu_.Place = static_cast<std::int64_t>(cellule.X) * T::PlacesParJour() + cellule.Y;
+  return true;
+}
+
+void TFormAffGrilleZem::EntrerGrille(QPoint point) {
+  // One course of the course list, in failure, and no stroke under way.
+  if (!modeCours_ || !edition_ || trace_.EnCours() || !selectionCours_ ||
+      selectionCours_->Cours.Nombre != 1 || !selectionCours_->CoursEnEchec)
+    return;
+  if (!PlacerApercu(point)) return;
+  apercu_.Actif = true;
+  apercu_.Cours = selectionCours_->Cours.Valeur(1);
+  if (FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
+void TFormAffGrilleZem::DeplacerApercu(QPoint point) {
+  if (!apercu_.Actif) return;
+  const TApercu avant = apercu_;
+  if (PlacerApercu(point) && !(apercu_ == avant) && FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
+void TFormAffGrilleZem::QuitterGrille() {
+  if (!apercu_.Actif) return;
+  apercu_ = {};
+  if (FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
 TOccupation& TFormAffGrilleZem::OccupationTrace() {
   return modeCours_ && selectionCours_ ? selectionCours_->Diagnostic : occupation_;
 }
@@ -629,6 +691,9 @@ int TaillePoliceComptage(int placesParHeure) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicAffDonneeGrilleZem::Services", "zem_ui_grids_contraintes_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, MontrerApercuCours)});
+  Services = {};
   Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
   // The constraint displays of the resources' and courses' tabs.
   for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE", "COURS"})
@@ -637,6 +702,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  Services = {};
   delete FicheAffGrilleZem;
   FicheAffGrilleZem = nullptr;
   GrilleContraintesAffichee = false;

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,21 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   const TOccupation& OccupationAffichee() const { return occupation_; }
   // The courses of the course list are shown (their own availabilities).
   bool ModeCours() const { return modeCours_; }
+  // A single failed course of the course list, tried at the place under the
+  // pointer while it is over the cells: the place, the weeks (both when the
+  // course takes both, else the half under the pointer), one place long.
+  struct TApercu {
+    bool Actif = false;
+    std::uint32_t Cours = 0;
+    std::int64_t Place = 0;
+    std::uint8_t Semaine = 0;
+    friend bool operator==(const TApercu&, const TApercu&) = default;
+  };
+  const TApercu& Apercu() const { return apercu_; }
+  // The pointer over the cells, moving, and gone.
+  void EntrerGrille(QPoint point);
+  void DeplacerApercu(QPoint point);
+  void QuitterGrille();
   const std::vector<WinTraceDispo::TRessourceChoisie>& Ressources() const { return ressources_; }
   // A cell of the grid (column the day, row the place of the day) painted on
   // a canvas, for cells of that size.
@@ -113,6 +129,9 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   bool comptage_ = false;
   bool modeCours_ = false;
   TSelectionCours* selectionCours_ = nullptr;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  bool PlacerApercu(QPoint point);
+  TApercu apercu_;
   // What the last course stroke did: the courses fully and partly written.
   int coursReussis_ = 0, coursPartiels_ = 0;
   bool edition_ = false;
@@ -121,6 +140,13 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
 };
 
 namespace FicAffDonneeGrilleZem {
+
+// What the display asks of the course sheet: the preview of the course
+// under the pointer shown and evaluated there, or taken away.
+struct TServices {
+  std::function<void(const TFormAffGrilleZem::TApercu& apercu)> MontrerApercuCours;
+};
+inline TServices Services;
 
 // The display's form, and whether it is shown (from its entry to its exit).
 inline TFormAffGrilleZem* FicheAffGrilleZem = nullptr;

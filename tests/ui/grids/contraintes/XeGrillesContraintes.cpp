@@ -406,6 +406,56 @@ TEST_F(GrilleContraintes, ASelectionOfChildCoursesOnlyTakesNoStroke) {
   f.Sortir();
 }
 
+TEST_F(GrilleContraintes, AFailedCourseIsPreviewedAtThePlaceAndHalfUnderThePointer) {
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  using TApercu = TFormAffGrilleZem::TApercu;
+  std::vector<TApercu> montres;
+  FicAffDonneeGrilleZem::Services.MontrerApercuCours = [&](const TApercu& a) {
+    montres.push_back(a);
+  };
+  // Courses off the grid, in failure.
+  const auto echec = [](std::uint32_t cours) {
+    EXPECT_TRUE(C::AllerAuCours(cours));
+    C::Unite().Tampon()->Etat = C::EnEchec;
+    EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    return cours;
+  };
+  const std::uint32_t echecA =
+      echec(ecole_.Cours(ecole_.Francais, 2, A, {{L::Professeur, ecole_.Dupont}}));
+  const std::uint32_t echecAB =
+      echec(ecole_.Cours(ecole_.Maths, 1, AB, {{L::Professeur, ecole_.Martin}}));
+  const std::uint32_t place = ecole_.Cours(ecole_.Maths, 1, A, {{L::Professeur, ecole_.Bernard}}, 3);
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Cours;
+    std::vector<TApercu> Montres;
+  };
+  const Cas cas[] = {
+      {"a course of the A weeks takes the half under the pointer", echecA,
+       {{true, echecA, 23, SemaineA}, {true, echecA, 45, SemaineB}, {}}},
+      {"a course of both weeks takes both", echecAB,
+       {{true, echecAB, 23, SemaineAB}, {true, echecAB, 45, SemaineAB}, {}}},
+      {"a placed course has no preview", place, {}},
+  };
+  for (const Cas& c : cas) {
+    montres.clear();
+    Choisir(7, {c.Cours});
+    TFormAffGrilleZem f;
+    Montrer(f);
+    TCustomGrille& g = *f.GrilleZemRessource;
+    const QRect depart = g.RectCellule({1, 3}), arrivee = g.RectCellule({2, 5});
+    f.EntrerGrille({depart.left() + 2, depart.center().y()});
+    f.DeplacerApercu({arrivee.right() - 2, arrivee.center().y()});
+    // The same place again tells nothing.
+    f.DeplacerApercu({arrivee.right() - 3, arrivee.center().y()});
+    QEvent depart2(QEvent::Leave);
+    QApplication::sendEvent(g.PanneauCellules(), &depart2);
+    EXPECT_EQ(montres, c.Montres) << c.Nom;
+    EXPECT_FALSE(f.Apercu().Actif) << c.Nom;
+    f.Sortir();
+  }
+}
+
 // An item of a list picked by the user.
 void Prendre(TXebsSkinComboBox* c, int item) {
   c->setCurrentIndex(item);
