@@ -21,6 +21,7 @@
 #include "store/Comparai.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "model/courses/WinRubri.h"
 #include "ui/grids/planning/FicAffPlanning.h"
@@ -323,11 +324,10 @@ TEST_F(AffPlanning, TheBestPlaceLabelFollowsTheGhostBlock) {
   fantome->Duree = 1;
   fantome->Semaine = SemaineAB;
   fantome->DefinirVisible(true);
+  ASSERT_TRUE(fantome->EstVisible());
   f.ActualiserMeilleurePlace();
-  EXPECT_EQ(f.LblMeilleurePlace->isVisible(), fantome->EstVisible());
-  if (fantome->EstVisible()) {
-    EXPECT_EQ(f.LblMeilleurePlace->text().toStdString().rfind("Meilleure place le ", 0), 0u);
-  }
+  EXPECT_TRUE(f.LblMeilleurePlace->isVisible());
+  EXPECT_EQ(DepuisQString(f.LblMeilleurePlace->text()), "Meilleure place le Mercredi");
   fantome->DefinirVisible(false);
   f.ActualiserMeilleurePlace();
   EXPECT_FALSE(f.LblMeilleurePlace->isVisible());
