@@ -24,10 +24,12 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patience.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/planning/FicCfgPl.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XePanelTitre.h"
@@ -191,7 +193,10 @@ void TFicheAffPlanning::Construire() {
   GrillePlanning->SurSelectionCours = [this] { ActualiserMeilleurePlace(); };
   TitrePlanning->SetBulleConfiguration(Traduire("FicAffPlanningConfigurer"));
   TitrePlanning->OnConfigurationClick = [this] {
-    if (modeCours_) BtnConfigurerClick();
+    if (modeCours_)
+      BtnConfigurerClick();
+    else
+      BtnPrioritePlanningClick();
   };
 
   LblMeilleurePlace = new QLabel(PanelPlanning);
@@ -292,7 +297,7 @@ void TFicheAffPlanning::Actualiser(std::int32_t) {
     else
       ConstruirePlanningRessources();
   });
-  TitrePlanning->SetBoutonConfiguration(modeCours_);
+  TitrePlanning->SetBoutonConfiguration(true);
   GrillePlanning->DefinirSemaines(TypeDomaineHebdomadaire::Intervalle(1, 52));
   GrillePlanning->ActualiserLignes();
   GrillePlanning->MettreEnPage();
@@ -501,7 +506,20 @@ void TFicheAffPlanning::BtnAjouterRessource(std::uint8_t genre) {
 }
 
 void TFicheAffPlanning::BtnConfigurerClick() {
-  if (modeCours_ && FicCfgPl::ConfigurerJoursPlanning()) Actualiser(0);
+  if (!modeCours_) return;
+  if (FicCfgPl::ConfigurerJoursPlanning()) Actualiser(0);
+  ApresChoixAffichage();
+}
+
+void TFicheAffPlanning::BtnPrioritePlanningClick() {
+  TFicheChoixAffichagePlanning f;
+  f.exec();
+  ApresChoixAffichage();
+}
+
+void TFicheAffPlanning::ApresChoixAffichage() {
+  GrillePlanning->RedessinerBlocs();
+  WinFichier::SignalerBaseModifiee();
 }
 
 void TFicheAffPlanning::ActualiserMeilleurePlace() {

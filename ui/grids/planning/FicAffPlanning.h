@@ -91,8 +91,11 @@ class TFicheAffPlanning : public TFormAffichageZEM {
   // Teachers (0), classes (2) or rooms (4) chosen and added.
   void BtnAjouterRessource(std::uint8_t genre);
   void BtnCoursNonPlacesClick();
-  // The days of the course planning configured.
+  // The days of the course planning configured; what the blocks show chosen.
   void BtnConfigurerClick();
+  void BtnPrioritePlanningClick();
+  // After the choices: the blocks repainted, the base marked modified.
+  void ApresChoixAffichage();
   // The unplaced-courses button enabled for the resource chosen.
   void ActualiserBoutonCoursNonPlaces();
   // The best-place label from the grid's ghost block.

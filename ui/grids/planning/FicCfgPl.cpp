@@ -11,6 +11,7 @@
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/grids/planning/WinPlanning.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -80,8 +81,24 @@ TFicheConfigurerPlanning::TFicheConfigurerPlanning(QWidget* parent) : QDialog(pa
   DernierJour->setGeometry(140, 24, 84, 22);
   GroupBox1->setGeometry(8, 70, 229, 56);
   NombreJours->setGeometry(8, 24, 60, 22);
-  BoutonFermer->setGeometry(137, 134, 100, 25);
-  setFixedSize(245, 167);
+  // The choices below the days.
+  PanelGenrePriorite = new QWidget(this);
+  PanelGenrePriorite->setObjectName(QStringLiteral("PanelGenrePriorite"));
+  choix_ = std::make_unique<TFicheChoixAffichagePlanning>();
+  QWidget* genres = choix_->PanelGenres;
+  genres->setParent(PanelGenrePriorite);
+  genres->move(0, 0);
+  genres->show();
+  const int largeur = std::max(245, genres->width());
+  const int hauteur = genres->height();
+  PanelGenrePriorite->setGeometry(0, 130, largeur, hauteur);
+  BoutonFermer->setGeometry(largeur - 108, 134 + hauteur, 100, 25);
+  setFixedSize(largeur, 167 + hauteur);
+}
+
+TFicheConfigurerPlanning::~TFicheConfigurerPlanning() {
+  // The panel goes back to its own dialog.
+  if (choix_) choix_->PanelGenres->setParent(choix_.get());
 }
 
 void TFicheConfigurerPlanning::PremierJourChange() {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "model/courses/WinRubri.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/planning/FicCfgPl.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -332,6 +335,52 @@ TEST_F(AffPlanning, TheBestPlaceLabelFollowsTheGhostBlock) {
   f.ActualiserMeilleurePlace();
   EXPECT_FALSE(f.LblMeilleurePlace->isVisible());
   f.Sortir();
+}
+
+TEST_F(AffPlanning, TheDisplayChoicesPassOverTheSiteLineOfABaseWithoutSites) {
+  namespace CAP = WinChoixAffichagePlanning;
+  namespace F = FicChoixAffichagePlanning;
+  CAP::ChoixParDefaut();
+  using Codes = std::vector<std::uint8_t>;
+  const auto codes = [](std::uint8_t genre) {
+    Codes c;
+    for (const TChoixAffichage& l : F::LignesChoix(genre)) c.push_back(l.Information);
+    return c;
+  };
+  EXPECT_EQ(codes(0), (Codes{0, 2, 4, 6, 7, 8}));
+  // The fourth line is the weighting, after the hidden site.
+  ASSERT_TRUE(F::BasculerChoix(0, 3));
+  EXPECT_FALSE(CAP::InformationAffichee(0, CAP::InfoPonderation));
+  EXPECT_TRUE(CAP::InformationAffichee(0, CAP::InfoSite));
+  // The room line moved down changes places with the weighting beyond the site.
+  ASSERT_TRUE(F::DeplacerChoix(0, 2, false));
+  EXPECT_EQ(codes(0), (Codes{0, 2, 6, 4, 7, 8}));
+  EXPECT_EQ(CAP::InformationsAffichees(0), (Codes{0, 2, 5, 4, 7, 8}));
+  struct Bout {
+    int Rang;
+    bool Monter;
+  };
+  for (const Bout& b : {Bout{0, true}, Bout{5, false}, Bout{6, false}})
+    EXPECT_FALSE(F::DeplacerChoix(0, b.Rang, b.Monter)) << b.Rang;
+  EXPECT_EQ(codes(0), (Codes{0, 2, 6, 4, 7, 8}));
+
+  // The dialog over the rooms: no colour choice; the list follows the kind.
+  WinGrill::Affichages.PlanningAffiche = true;
+  TFicheChoixAffichagePlanning d;
+  EXPECT_FALSE(d.PanelTitre->isVisibleTo(&d));
+  d.ComboChoixRessource->SetItemIndex(3);
+  d.ComboChoixRessourceChange();
+  EXPECT_FALSE(d.PanelChoixCouleurs->isEnabled());
+  EXPECT_EQ(d.ListGenres->count(), 6);
+  // The first line moved down from the dialog.
+  d.ListGenres->setCurrentRow(0);
+  EXPECT_FALSE(d.BtnUp->isEnabled());
+  d.BtnDownClick();
+  EXPECT_EQ(d.ListGenres->currentRow(), 1);
+  EXPECT_EQ(codes(4).front(), CAP::InfoProfesseur);
+  Capturer(d, "planning-choix-affichage.png");
+  WinGrill::Affichages.PlanningAffiche = false;
+  CAP::ChoixParDefaut();
 }
 
 }  // namespace
