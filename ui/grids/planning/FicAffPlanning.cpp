@@ -429,7 +429,10 @@ void TFicheAffPlanning::AppliquerColonne(int colonne) {
   const std::uint32_t element =
       infos.RessourceVersElement ? infos.RessourceVersElement(numero, genre) : numero;
   std::uint32_t position = 0;
-  if (Traces::ChercherNonTrie(element, infos.Selection, position)) return;
+  if (Traces::ChercherNonTrie(element, infos.Selection, position)) {
+    ActualiserBoutonCoursNonPlaces();
+    return;
+  }
   Traces::ViderListe(infos.Extraction);
   Traces::AjouterEnFin(element, infos.Extraction);
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
