@@ -12,9 +12,11 @@
 #include <tuple>
 
 #include "app/WinArborescenceZEM.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
@@ -26,6 +28,7 @@
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -59,6 +62,8 @@ const Traduction::TTexte TextesFicAffDonneeGrilleZem[] = {
     {"FicAffDonneeGrilleZemQuinzaine2", "Quinzaine 2"},
     {"FicgrzemTraitementEnCours", "Traitement en cours..."},
     {"FicAffDonneeGrilleZemRessources", "ressources"},
+    {"FicAffDonneeGrilleZemCours", "cours"},
+    {"FicAffDonneeGrilleZEMTraitementEnCours", "Traitement en cours..."},
 };
 
 // The cursor of a grid that takes no stroke, and of one that does.
@@ -101,6 +106,40 @@ class TFiltreLibelles : public QObject {
  private:
   std::function<void(QObject*)> clic_;
 };
+
+
+// The cells of a place read by the two halves: each its own weeks, or the
+// other half's when the base has none of them.
+std::pair<std::uint32_t, std::uint32_t> CellulesDesMoities(const TOccupation& o,
+                                                           std::size_t indice) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
+  return {avecA || !avecB ? o.A[indice] : o.B[indice], avecB || !avecA ? o.B[indice] : o.A[indice]};
+}
+
+// The mid-day break: a line under its first place, another over its last.
+void LignesPause(TCanevas& c, const QRect& rect, int place) {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t debutPause = infos.DemiPension.DebutDemiPension;
+  const std::int32_t finPause = infos.DemiPension.FinDemiPension;
+  if (place != debutPause && place + 1 != finPause) return;
+  const TEtatCanevas etat(c);
+  c.CouleurCrayon = WinGrill::CouleurDemiPension();
+  c.EpaisseurCrayon = 1;
+  if (place == debutPause) c.Ligne({rect.left(), rect.top() + 1}, {rect.right() + 1, rect.top() + 1});
+  if (place + 1 == finPause)
+    c.Ligne({rect.left(), rect.bottom() - 2}, {rect.right() + 1, rect.bottom() - 2});
+}
+
+// The course picture, centred in the rectangle.
+void DessinerImageCours(TCanevas& c, const QRect& r) {
+  static const QPixmap image = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "FicheCours"));
+  c.DessinerImage(
+      {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
+      image);
+}
 
 }  // namespace
 
@@ -152,6 +191,9 @@ void TFormAffGrilleZem::Construire() {
     return WinGrill::TypeSeparation(grille, i, cellule);
   };
   WinGrill::DimensionnerGrille(*g, 0);
+  // The preview of a course follows the pointer over the cells.
+  g->PanneauCellules()->setMouseTracking(true);
+  g->PanneauCellules()->installEventFilter(this);
 
   PanelDisposEtPeriode = new QWidget(PanelGrille);
   PanelDisposEtPeriode->setObjectName(QStringLiteral("PanelDisposEtPeriode"));
@@ -206,6 +248,14 @@ void TFormAffGrilleZem::Construire() {
   BoutonSB = periode("BoutonSB", "FicAffDonneeGrilleZemQuinzaine2", T::PeriodeB, 248);
   PanelPeriode->setGeometry(0, 32, 370, 22);
 
+  PanelContraintes = new QWidget(PanelGrille);
+  PanelContraintes->setObjectName(QStringLiteral("PanelContraintes"));
+  PanelMaximumHoraire = new TPanelMaximumHoraire(PanelContraintes);
+  PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(PanelContraintes);
+  // A change saved: the display shows what the resources now hold.
+  PanelMaximumHoraire->ApresEnregistrement = [this](const auto&) { Actualiser(0); };
+  PanelPlagesLibresGaranties->ApresEnregistrement = [this](const auto&) { Actualiser(0); };
+
   // A base without fortnights edits every week.
   if (T::SansQuinzaines()) {
     FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
@@ -239,8 +289,23 @@ void TFormAffGrilleZem::Disposer() {
   const int bas = PanelDisposEtPeriode->isVisibleTo(PanelGrille)
                       ? (PanelPeriode->isVisibleTo(PanelDisposEtPeriode) ? 58 : 34)
                       : 0;
+  // The constraints: the maximum hours over the free periods, both as wide
+  // as their panel.
+  int contraintes = 0;
+  if (PanelContraintes->isVisibleTo(PanelGrille)) {
+    const int maximum =
+        PanelMaximumHoraire->isVisibleTo(PanelContraintes) ? PanelMaximumHoraire->minimumHeight() : 0;
+    const int plages = PanelPlagesLibresGaranties->isVisibleTo(PanelContraintes)
+                           ? PanelPlagesLibresGaranties->minimumHeight()
+                           : 0;
+    contraintes = maximum + plages + 4;
+    PanelMaximumHoraire->setGeometry(0, 0, r.width(), maximum);
+    PanelPlagesLibresGaranties->setGeometry(0, maximum, r.width(), plages);
+  }
   TitreGrilleZem->setGeometry(0, 0, r.width(), 24);
-  GrilleZemRessource->setGeometry(0, 24, r.width(), std::max(r.height() - 24 - bas, 0));
+  GrilleZemRessource->setGeometry(0, 24, r.width(),
+                                  std::max(r.height() - 24 - bas - contraintes, 0));
+  PanelContraintes->setGeometry(0, r.height() - bas - contraintes, r.width(), contraintes);
   PanelDisposEtPeriode->setGeometry(0, r.height() - bas, r.width(), bas);
 }
 
@@ -257,6 +322,7 @@ void TFormAffGrilleZem::Entrer() {
 
 void TFormAffGrilleZem::Sortir() {
   if (trace_.EnCours()) trace_.Terminer();
+  QuitterGrille();
   occupation_ = {};
   AutoriserModification(false);
   FicAffDonneeGrilleZem::GrilleContraintesAffichee = false;
@@ -267,10 +333,20 @@ std::int32_t TFormAffGrilleZem::GetTailleNecessaire(const TypeTailleAffichage& t
 }
 
 void TFormAffGrilleZem::Actualiser(std::int32_t) {
+  PanelContraintes->setEnabled(!Consultation());
   const std::uint8_t genreListe = GenreListe();
+  modeCours_ = genreListe == 7;
   ressources_ = T::RessourcesSelectionnees(genreListe);
   bool edition = false;
-  if (ressources_.empty()) {
+  if (modeCours_) {
+    // The course list: the availabilities of the courses selected.
+    selectionCours_ = &T::RemplirSelectionCours();
+    WinDispo::CreerOccupation(occupation_);
+    const auto n = static_cast<std::int32_t>(selectionCours_->Cours.Nombre);
+    TitreGrilleZem->SetCaption(
+        n == 0 ? std::string{} : TitreAvecRessource({}, n, Traduire("FicAffDonneeGrilleZemCours")));
+    edition = T::SelectionCoursEditable(*selectionCours_);
+  } else if (ressources_.empty()) {
     WinDispo::CreerOccupation(occupation_);
     TitreGrilleZem->SetCaption({});
   } else {
@@ -295,6 +371,13 @@ void TFormAffGrilleZem::Actualiser(std::int32_t) {
   Disposer();
   GrilleZemRessource->MettreEnPage();
   GrilleZemRessource->Rafraichir();
+  RemplirContraintes();
+}
+
+void TFormAffGrilleZem::RemplirContraintes() {
+  if (PanelMaximumHoraire->isVisibleTo(PanelContraintes)) PanelMaximumHoraire->Remplir(ressources_);
+  if (PanelPlagesLibresGaranties->isVisibleTo(PanelContraintes))
+    PanelPlagesLibresGaranties->Remplir(ressources_);
 }
 
 void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
@@ -319,9 +402,16 @@ void TFormAffGrilleZem::AutoriserModification(bool autorisee) {
   PanelDisposEtPeriode->setEnabled(!consultation);
   PanelPeriode->setEnabled(!consultation);
   if (T::SansQuinzaines()) FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeAB;
-  PanelPeriode->setVisible(!T::SansQuinzaines());
-  PanelDisposEtPeriode->setVisible(WinGrill::Affichages.GenreListeAffichee != 4);
-  const bool vide = ressources_.empty();
+  // The courses' availabilities hold over the year.
+  PanelPeriode->setVisible(!T::SansQuinzaines() && !modeCours_);
+  const int affichee = WinGrill::Affichages.GenreListeAffichee;
+  PanelDisposEtPeriode->setVisible(affichee != 4);
+  // The maximum hours of teachers and classes; the free periods of teachers.
+  PanelContraintes->setVisible(affichee == 1 || affichee == 2);
+  PanelMaximumHoraire->setVisible(affichee == 1 || affichee == 2);
+  PanelPlagesLibresGaranties->setVisible(affichee == 1);
+  const bool vide = modeCours_ ? !selectionCours_ || selectionCours_->Cours.Nombre == 0
+                               : ressources_.empty();
   PanelGrille->setVisible(!vide);
   PanelMessageGrilleZem->setVisible(vide);
   Disposer();
@@ -357,23 +447,46 @@ void TFormAffGrilleZem::SourisBas(Qt::MouseButton bouton, Qt::KeyboardModifiers 
     return;
   if (cellule.X < 0 || cellule.Y < 0) return;
   const int ppj = T::PlacesParJour();
-  const std::uint32_t pinceau = WinDispo::PinceauRessource;
-  const std::uint8_t periode = FicAffDonneeGrilleZem::PeriodeGrille;
   const auto indice = static_cast<std::size_t>(cellule.X * ppj + cellule.Y);
-  trace_.Commencer(occupation_, ppj, cellule.X, cellule.Y, pinceau, periode,
-                   T::TraceRetire(occupation_, indice, pinceau, periode), true);
+  if (modeCours_) {
+    // A course stroke holds over the year; it is written even when it came
+    // back to its start cell.
+    const std::uint32_t pinceau = WinDispo::PinceauCours;
+    trace_.Commencer(OccupationTrace(), ppj, cellule.X, cellule.Y, pinceau, T::PeriodeAB,
+                     T::TraceCoursRetire(OccupationTrace(), indice, pinceau), false, true);
+  } else {
+    const std::uint32_t pinceau = WinDispo::PinceauRessource;
+    const std::uint8_t periode = FicAffDonneeGrilleZem::PeriodeGrille;
+    trace_.Commencer(occupation_, ppj, cellule.X, cellule.Y, pinceau, periode,
+                     T::TraceRetire(occupation_, indice, pinceau, periode), true);
+  }
   GrilleZemRessource->InvaliderZone({cellule.X, cellule.Y, cellule.X, cellule.Y});
 }
 
 void TFormAffGrilleZem::SourisDeplacee(TListCoord cellule) {
   if (!trace_.EnCours() || cellule.X < 0 || cellule.Y < 0) return;
-  const TZoneTrace z = trace_.Etendre(occupation_, cellule.X, cellule.Y);
+  const TZoneTrace z = trace_.Etendre(OccupationTrace(), cellule.X, cellule.Y);
   if (!z.EstVide()) GrilleZemRessource->InvaliderZone({z.Left, z.Top, z.Right, z.Bottom});
 }
 
 void TFormAffGrilleZem::SourisHaut() {
   if (!trace_.EnCours()) return;
-  if (trace_.Terminer()) {
+  if (modeCours_) {
+    trace_.Terminer();
+    if (selectionCours_ && selectionCours_->Cours.Nombre > 0) {
+      // Three courses or more are written under a wait window.
+      const auto ecrire = [this] {
+        T::EcrireTraceCours(*selectionCours_, trace_.Zone(),
+                            WinDisponibilite::GenreDisponibiliteEnEdition, !trace_.Retire(),
+                            coursReussis_, coursPartiels_);
+      };
+      if (selectionCours_->Cours.Nombre >= 3)
+        Patience::ExecuterEnPatientant(Traduire("FicAffDonneeGrilleZEMTraitementEnCours"), ecrire);
+      else
+        ecrire();
+      WinFichier::SignalerBaseModifiee();
+    }
+  } else if (trace_.Terminer()) {
     // Several resources are written under a wait window.
     if (ressources_.size() > 1)
       Patience::ExecuterEnPatientant(Traduire("FicgrzemTraitementEnCours"),
@@ -386,6 +499,67 @@ void TFormAffGrilleZem::SourisHaut() {
   Actualiser(0);
 }
 
+bool TFormAffGrilleZem::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == GrilleZemRessource->PanneauCellules()) {
+    switch (e->type()) {
+      case QEvent::Enter:
+        EntrerGrille(static_cast<QEnterEvent*>(e)->position().toPoint());
+        break;
+      case QEvent::Leave:
+        QuitterGrille();
+        break;
+      case QEvent::MouseMove:
+        DeplacerApercu(static_cast<QMouseEvent*>(e)->position().toPoint());
+        break;
+      default:
+        break;
+    }
+  }
+  return TFormAffichageZEM::eventFilter(objet, e);
+}
+
+bool TFormAffGrilleZem::PlacerApercu(QPoint point) {
+  const TListCoord cellule = GrilleZemRessource->CelluleDuPoint(point);
+  if (cellule.X < 0 || cellule.Y < 0) return false;
+  const QRect r = GrilleZemRessource->RectCellule(cellule);
+  const bool droite = r.width() > 0 && (point.x() - r.left()) * 2 / r.width() % 2 == 1;
+  apercu_.Semaine = selectionCours_->Semaine == SemaineAB ? SemaineAB
+                    : droite                               ? SemaineB
+                                                           : SemaineA;
+  apercu_.Place = static_cast<std::int64_t>(cellule.X) * T::PlacesParJour() + cellule.Y;
+  return true;
+}
+
+void TFormAffGrilleZem::EntrerGrille(QPoint point) {
+  // One course of the course list, in failure, and no stroke under way.
+  if (!modeCours_ || !edition_ || trace_.EnCours() || !selectionCours_ ||
+      selectionCours_->Cours.Nombre != 1 || !selectionCours_->CoursEnEchec)
+    return;
+  if (!PlacerApercu(point)) return;
+  apercu_.Actif = true;
+  apercu_.Cours = selectionCours_->Cours.Valeur(1);
+  if (FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
+void TFormAffGrilleZem::DeplacerApercu(QPoint point) {
+  if (!apercu_.Actif) return;
+  const TApercu avant = apercu_;
+  if (PlacerApercu(point) && !(apercu_ == avant) && FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
+void TFormAffGrilleZem::QuitterGrille() {
+  if (!apercu_.Actif) return;
+  apercu_ = {};
+  if (FicAffDonneeGrilleZem::Services.MontrerApercuCours)
+    FicAffDonneeGrilleZem::Services.MontrerApercuCours(apercu_);
+}
+
+TOccupation& TFormAffGrilleZem::OccupationTrace() {
+  return modeCours_ && selectionCours_ ? selectionCours_->Diagnostic : occupation_;
+}
+
 void TFormAffGrilleZem::EnregistrerDisposRessources() {
   T::EcrireTraceRessources(ressources_, trace_.Zone(), trace_.Pinceau(), !trace_.Retire(),
                            trace_.Periode());
@@ -393,7 +567,15 @@ void TFormAffGrilleZem::EnregistrerDisposRessources() {
 
 void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int place,
                                         const QRect& rect) {
-  TCanevas& c = grille.Canvas();
+  PeindreCellule(grille.Canvas(), grille.ColWidth(), grille.RowHeight(), jour, place, rect);
+}
+
+void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int hauteurLigne, int jour,
+                                       int place, const QRect& rect) {
+  if (modeCours_) {
+    PeindreCelluleCours(c, largeurColonne, hauteurLigne, jour, place, rect);
+    return;
+  }
   const int ppj = T::PlacesParJour();
   const auto indice = static_cast<std::size_t>(jour * ppj + place);
   const int milieu = rect.width() / 2;
@@ -405,22 +587,24 @@ void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int pla
     c.RemplirRect(rect);
     return;
   }
-  // Each half reads its own weeks, or the other half's when the base has none of them.
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
-  const std::uint32_t celluleA = avecA || !avecB ? occupation_.A[indice] : occupation_.B[indice];
-  const std::uint32_t celluleB = avecB || !avecA ? occupation_.B[indice] : occupation_.A[indice];
-  const int phaseColonne = T::PhaseHachures(grille.ColWidth() / 2);
-  const int phaseLigne = T::PhaseHachures(grille.RowHeight());
+  const auto [celluleA, celluleB] = CellulesDesMoities(occupation_, indice);
+  const int phaseColonne = T::PhaseHachures(largeurColonne / 2);
+  const int phaseLigne = T::PhaseHachures(hauteurLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, gauche, Cellule::Drapeaux(celluleA), 2 * jour, place,
                                          phaseColonne, phaseLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, droite, Cellule::Drapeaux(celluleB), 2 * jour + 1,
                                          place, phaseColonne, phaseLigne);
+  LignesPause(c, rect, place);
   // What occupies the place: a count, or the course picture.
   const std::uint32_t va = Cellule::Valeur(celluleA), vb = Cellule::Valeur(celluleB);
   if (comptage_) {
     const TEtatCanevas etat(c);
+    if (const int taille = FicAffDonneeGrilleZem::TaillePoliceComptage(
+            WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParHeure)) {
+      QFont police(QStringLiteral("Arial"));
+      police.setPointSize(taille);
+      c.Police = police;
+    }
     for (auto [v, r, drapeaux] : {std::tuple{va, gauche, Cellule::Drapeaux(celluleA)},
                                   std::tuple{vb, droite, Cellule::Drapeaux(celluleB)}}) {
       if (v == 0) continue;
@@ -431,26 +615,59 @@ void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int pla
     }
     return;
   }
-  static const QPixmap image = QPixmap::fromImage(
-      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "FicheCours"));
-  const auto centrer = [&](const QRect& r) {
-    c.DessinerImage(
-        {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
-        image);
-  };
   if (va != 0 && va == vb) {
-    centrer(rect);
+    DessinerImageCours(c, rect);
   } else {
-    if (va != 0) centrer(gauche);
-    if (vb != 0) centrer(droite);
+    if (va != 0) DessinerImageCours(c, gauche);
+    if (vb != 0) DessinerImageCours(c, droite);
   }
+}
+
+void TFormAffGrilleZem::PeindreCelluleCours(TCanevas& c, int largeurColonne, int hauteurLigne,
+                                            int jour, int place, const QRect& rect) {
+  const int ppj = T::PlacesParJour();
+  const auto indice = static_cast<std::size_t>(jour * ppj + place);
+  const int milieu = rect.width() / 2;
+  const QRect gauche(rect.left(), rect.top(), milieu, rect.height());
+  const QRect droite(rect.left() + milieu, rect.top(), rect.width() - milieu, rect.height());
+  const TOccupation& o = selectionCours_->Diagnostic;
+  if (WinGrill::DemiJourneeNonOuvree(static_cast<std::int64_t>(indice), NetBase::BaseCourante) ||
+      indice >= o.A.size() || indice >= o.B.size()) {
+    c.CouleurPinceau = WinGrill::CouleurSansTrait;
+    c.RemplirRect(rect);
+    return;
+  }
+  const auto [celluleA, celluleB] = CellulesDesMoities(o, indice);
+  const int phaseColonne = T::PhaseHachures(largeurColonne / 2);
+  const int phaseLigne = T::PhaseHachures(hauteurLigne);
+  for (auto [cellule, r, colonne] :
+       {std::tuple{celluleA, gauche, 2 * jour}, std::tuple{celluleB, droite, 2 * jour + 1}})
+    FicAffDonneeGrilleZem::PeindreCouleurs(
+        c, r, T::CouleursDispoCours(cellule & 0x7F000000u, WinGrill::CouleurSansTrait), colonne,
+        place, phaseColonne, phaseLigne);
+  LignesPause(c, rect, place);
+  // A single course shows where it lies, in the halves of its weeks.
+  std::int64_t premiere = 0;
+  std::int32_t duree = 0;
+  std::uint8_t semaine = 0;
+  if (selectionCours_->Cours.Nombre != 1 ||
+      !T::PlacesDuCours(selectionCours_->Cours.Valeur(1), premiere, duree, semaine))
+    return;
+  const auto i = static_cast<std::int64_t>(indice);
+  if (i < premiere || i >= premiere + duree) return;
+  DessinerImageCours(c, semaine == SemaineAB ? rect : semaine == SemaineB ? droite : gauche);
 }
 
 namespace FicAffDonneeGrilleZem {
 
 void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
                      int ligne, int phaseColonne, int phaseLigne) {
-  const T::TCouleursDispo couleurs = T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait);
+  PeindreCouleurs(canevas, rect, T::CouleursDispo(drapeaux, WinGrill::CouleurSansTrait), colonne,
+                  ligne, phaseColonne, phaseLigne);
+}
+
+void PeindreCouleurs(TCanevas& canevas, const QRect& rect, const T::TCouleursDispo& couleurs,
+                     int colonne, int ligne, int phaseColonne, int phaseLigne) {
   canevas.CouleurPinceau = couleurs.Fond;
   canevas.RemplirRect(rect);
   if (couleurs.Hachuree)
@@ -462,16 +679,30 @@ void AppliquerCurseur(TCustomGrille& grille, bool edition) {
   grille.SetGrilleCursor(edition ? QCursor(Qt::CrossCursor) : CurseurInterdit());
 }
 
+int TaillePoliceComptage(int placesParHeure) {
+  switch (placesParHeure) {
+    case 6:
+      return 6;
+    case 4:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
 void Initialiser() {
+  Crochets::Declarer("FicAffDonneeGrilleZem::Services", "zem_ui_grids_contraintes_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, MontrerApercuCours)});
+  Services = {};
   Traduction::AjouterTextes(TextesFicAffDonneeGrilleZem);
-  // The constraint displays of the resources' tabs (the courses' waits for
-  // the course sheet).
-  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE"})
+  // The constraint displays of the resources' and courses' tabs.
+  for (const char* onglet : {"PROF", "CLA", "GROUPE", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
         "ZEM", onglet, "INDISPO", {"TFormAffGrilleZem", [] { return new TFormAffGrilleZem; }});
 }
 
 void Finaliser() {
+  Services = {};
   delete FicheAffGrilleZem;
   FicheAffGrilleZem = nullptr;
   GrilleContraintesAffichee = false;

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,15 @@ class QRect;
 
 namespace zem {
 
+struct TSelectionCours;
 class TCanevas;
 class TCustomGrille;
 class TXeCustomGrille;
 class TXeFlatBoutonImage;
 class TXeSkinPanelTitre;
 class TXeSkinRadioButton;
+class TPanelMaximumHoraire;
+class TPanelPlagesLibresGaranties;
 
 class TFormAffGrilleZem : public TFormAffichageZEM {
   Q_OBJECT
@@ -59,6 +63,11 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   QLabel *LabelDisponibilites, *LabelOptionnelles, *LabelVoeux;
   QWidget* PanelPeriode;
   TXeSkinRadioButton *BoutonSAB, *BoutonSA, *BoutonSB;
+  // Under the grid, for teachers and classes: their maximum hours, and for
+  // teachers their guaranteed free periods.
+  QWidget* PanelContraintes;
+  TPanelMaximumHoraire* PanelMaximumHoraire;
+  TPanelPlagesLibresGaranties* PanelPlagesLibresGaranties;
 
   // The brush of a kind (0 wish, 1 optional, 2 unavailability) chosen, its
   // button pressed.
@@ -74,7 +83,28 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   bool EditionAutorisee() const { return edition_; }
   bool EnCoursDeTrace() const { return trace_.EnCours(); }
   const TOccupation& OccupationAffichee() const { return occupation_; }
+  // The courses of the course list are shown (their own availabilities).
+  bool ModeCours() const { return modeCours_; }
+  // A single failed course of the course list, tried at the place under the
+  // pointer while it is over the cells: the place, the weeks (both when the
+  // course takes both, else the half under the pointer), one place long.
+  struct TApercu {
+    bool Actif = false;
+    std::uint32_t Cours = 0;
+    std::int64_t Place = 0;
+    std::uint8_t Semaine = 0;
+    friend bool operator==(const TApercu&, const TApercu&) = default;
+  };
+  const TApercu& Apercu() const { return apercu_; }
+  // The pointer over the cells, moving, and gone.
+  void EntrerGrille(QPoint point);
+  void DeplacerApercu(QPoint point);
+  void QuitterGrille();
   const std::vector<WinTraceDispo::TRessourceChoisie>& Ressources() const { return ressources_; }
+  // A cell of the grid (column the day, row the place of the day) painted on
+  // a canvas, for cells of that size.
+  void PeindreCellule(TCanevas& c, int largeurColonne, int hauteurLigne, int jour, int place,
+                      const QRect& rect);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -86,16 +116,37 @@ class TFormAffGrilleZem : public TFormAffichageZEM {
   void AppliquerPinceau();
   void DessinerCellule(TCustomGrille& grille, int jour, int place, const QRect& rect);
   void EnregistrerDisposRessources();
+  void RemplirContraintes();
   std::uint8_t GenreListe() const;
+
+  // The cells the strokes paint: the resources' occupation, or the course
+  // selection's marks.
+  TOccupation& OccupationTrace();
+  void PeindreCelluleCours(TCanevas& c, int largeurColonne, int hauteurLigne, int jour, int place,
+                           const QRect& rect);
 
   TOccupation occupation_;
   bool comptage_ = false;
+  bool modeCours_ = false;
+  TSelectionCours* selectionCours_ = nullptr;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  bool PlacerApercu(QPoint point);
+  TApercu apercu_;
+  // What the last course stroke did: the courses fully and partly written.
+  int coursReussis_ = 0, coursPartiels_ = 0;
   bool edition_ = false;
   std::vector<WinTraceDispo::TRessourceChoisie> ressources_;
   WinTraceDispo::TTraceDispo trace_;
 };
 
 namespace FicAffDonneeGrilleZem {
+
+// What the display asks of the course sheet: the preview of the course
+// under the pointer shown and evaluated there, or taken away.
+struct TServices {
+  std::function<void(const TFormAffGrilleZem::TApercu& apercu)> MontrerApercuCours;
+};
+inline TServices Services;
 
 // The display's form, and whether it is shown (from its entry to its exit).
 inline TFormAffGrilleZem* FicheAffGrilleZem = nullptr;
@@ -108,9 +159,15 @@ inline std::uint8_t PeriodeGrille = WinTraceDispo::PeriodeAB;
 // the halves, row).
 void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeaux, int colonne,
                      int ligne, int phaseColonne, int phaseLigne);
+void PeindreCouleurs(TCanevas& canevas, const QRect& rect,
+                     const WinTraceDispo::TCouleursDispo& couleurs, int colonne, int ligne,
+                     int phaseColonne, int phaseLigne);
 // The brush button's state and the grid's cursor for the shared brush, or the
 // cursor of a grid that takes no stroke.
 void AppliquerCurseur(TCustomGrille& grille, bool edition);
+// The point size of the counts written in the cells, small enough for rows
+// of a short place (0: the canvas's own font).
+int TaillePoliceComptage(int placesParHeure);
 
 void Initialiser();
 void Finaliser();

@@ -1,8 +1,11 @@
 #include "ui/grids/contraintes/ListeModules.h"
 
+#include "ui/grids/contraintes/WinJoursGarantis.h"
+
 namespace zem {
 
-// The stroke keeps no state of the program's: nothing to start.
-std::vector<Modules::TModule> ModulesGrillesContraintes() { return {}; }
+std::vector<Modules::TModule> ModulesGrillesContraintes() {
+  return {{"WinJoursGarantis", WinJoursGarantis::Initialiser, WinJoursGarantis::Finaliser}};
+}
 
 }  // namespace zem

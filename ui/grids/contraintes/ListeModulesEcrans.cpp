@@ -1,6 +1,7 @@
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 
 #include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/grids/contraintes/FicStand.h"
 #include "ui/grids/contraintes/ListeModules.h"
 
@@ -11,6 +12,8 @@ std::vector<Modules::TModule> ModulesGrillesContraintesEcrans() {
                               {
                                   {"FicAffDonneeGrilleZem", FicAffDonneeGrilleZem::Initialiser,
                                    FicAffDonneeGrilleZem::Finaliser},
+                                  {"FicJoursGarantis", FicJoursGarantis::Initialiser,
+                                   FicJoursGarantis::Finaliser},
                                   {"FicStand", FicStand::Initialiser, FicStand::Finaliser},
                               }});
 }

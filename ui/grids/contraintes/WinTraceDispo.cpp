@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/WinAffichage.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
@@ -60,7 +62,8 @@ bool TraceStandardRetire(std::uint32_t cellule, std::uint32_t pinceau) {
 
 void TTraceDispo::Commencer(TOccupation& occupation, int placesParJour, int jour, int place,
                             std::uint32_t pinceau, std::uint8_t periode, bool retire,
-                            bool annulerAuRetour) {
+                            bool annulerAuRetour, bool cours) {
+  cours_ = cours;
   placesParJour_ = std::max(placesParJour, 1);
   jour0_ = jour_ = jour;
   place0_ = place_ = place;
@@ -81,8 +84,12 @@ TZoneTrace TTraceDispo::Zone() const {
 
 void TTraceDispo::Peindre(TOccupation& occupation, const TZoneTrace& zone) const {
   const auto appliquer = [this](std::uint32_t& cellule) {
-    cellule = retire_ ? WinDispo::EffacerDrapeauxRessource(pinceau_, cellule, true)
-                      : WinDispo::PeindreDrapeauxRessource(pinceau_, cellule, true);
+    if (cours_)
+      cellule = retire_ ? WinDispo::EffacerDrapeauxCours(pinceau_, cellule, true)
+                        : WinDispo::PeindreDrapeauxCours(pinceau_, cellule, true);
+    else
+      cellule = retire_ ? WinDispo::EffacerDrapeauxRessource(pinceau_, cellule, true)
+                        : WinDispo::PeindreDrapeauxRessource(pinceau_, cellule, true);
   };
   for (int j = zone.Left; j <= zone.Right; ++j)
     for (int p = zone.Top; p <= zone.Bottom; ++p) {
@@ -288,6 +295,93 @@ TCouleursDispo CouleursDispo(std::uint32_t drapeaux, std::uint32_t sansTrait) {
 int PhaseHachures(int taille) {
   if (taille <= 0) return 0;
   return taille < 13 ? 12 % taille : 12 - taille % 12;
+}
+
+TCouleursDispo CouleursDispoCours(std::uint32_t drapeaux, std::uint32_t sansTrait) {
+  const WinDispo::TCouleursCellules& c = WinDispo::Couleurs;
+  TCouleursDispo r;
+  r.Fond = r.Souple = r.Voeu = r.Dure = sansTrait;
+  if (drapeaux & Cellule::Bit26) {
+    // The last mark set wins.
+    if (drapeaux & Cellule::Bit30) r.Fond = c.DureEntiere;
+    if (drapeaux & Cellule::Bit25) r.Fond = c.SoupleEntiere;
+    if (drapeaux & Cellule::Bit29) r.Fond = c.VoeuEntier;
+    if (drapeaux & Cellule::Bit24) r.Fond = CouleurMarqueCours;
+    if (drapeaux & (Cellule::Bit27 | Cellule::Bit28)) {
+      r.Hachuree = true;
+      r.Souple = 0xFFFFFF;
+      r.Voeu = r.Dure = r.Fond;
+    }
+    return r;
+  }
+  r.Hachuree = true;
+  if (drapeaux & Cellule::Bit25) r.Souple = c.Souple;
+  if (drapeaux & Cellule::Bit29) r.Voeu = c.Voeu;
+  if (drapeaux & Cellule::Bit24)
+    r.Dure = CouleurMarqueCours;
+  else if (drapeaux & Cellule::Bit30)
+    r.Dure = c.Dure;
+  return r;
+}
+
+TSelectionCours& RemplirSelectionCours() {
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(s);
+  const TypeInfosListe& infos = WinAffichage::InfosListe(7);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (!WinCours::Unite().Handle()) return s;
+  TGardePosition garde(WinCours::Unite());
+  for (std::uint32_t p = 1; p <= infos.Selection.Nombre; ++p) {
+    const std::uint32_t element = infos.Selection.Valeur(p);
+    std::uint32_t cours = element, genre = 0;
+    if (infos.ElementVersRessource && !infos.ElementVersRessource(element, cours, genre)) continue;
+    if (cours != 0 && WinCours::Unite().AllerA(cours))
+      WinRubri::AjouterCoursASelection(cours, false, s, annee);
+  }
+  WinRubri::CalculerOccupationsSelection(s);
+  return s;
+}
+
+bool SelectionCoursEditable(const TSelectionCours& s) {
+  if (!WinCours::Unite().Handle() || WinCours::Unite().Nombre() == 0) return false;
+  for (std::uint32_t i = 1; i <= s.Cours.Nombre; ++i)
+    if (!WinCours::EstCoursFils(s.Cours.Valeur(i))) return true;
+  return false;
+}
+
+bool TraceCoursRetire(const TOccupation& occupation, std::size_t indice,
+                      std::uint32_t pinceauCours) {
+  if (indice >= occupation.A.size()) return false;
+  const std::uint32_t cellule = occupation.A[indice] & 0x7F000000u & ~Cellule::Bit24;
+  return (cellule & pinceauCours) != 0;
+}
+
+void EcrireTraceCours(const TSelectionCours& s, const TZoneTrace& zone, std::uint8_t genre,
+                      bool ajoute, int& reussis, int& partiels) {
+  reussis = partiels = 0;
+  if (zone.EstVide() || s.Cours.Nombre == 0) return;
+  TGardePosition garde(WinCours::Unite());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (ajoute)
+    D::AjouterDisponibiliteCoursJours(s.Cours, genre, annee, zone.Left, zone.Right, zone.Top,
+                                      zone.Bottom, reussis, partiels);
+  else
+    D::RetirerDisponibiliteCoursJours(s.Cours, genre, annee, zone.Left, zone.Right, zone.Top,
+                                      zone.Bottom, reussis, partiels);
+}
+
+bool PlacesDuCours(std::uint32_t cours, std::int64_t& premiere, std::int32_t& duree,
+                   std::uint8_t& semaine) {
+  TCours c{};
+  if (!WinCours::Unite().Handle() || !WinCours::Unite().CopierArticle(cours, &c)) return false;
+  premiere = c.Place;
+  if (c.Parente == WinCours::CoursFils) {
+    TCours pere{};
+    if (WinCours::Unite().CopierArticle(c.CoursPere, &pere)) premiere += pere.Place;
+  }
+  duree = c.Duree;
+  semaine = c.Periode;
+  return true;
 }
 
 }  // namespace WinTraceDispo

@@ -25,6 +25,8 @@
 
 namespace zem {
 
+struct TSelectionCours;
+
 // A rectangle of cells, ends included: Left..Right days, Top..Bottom places of
 // the day.
 struct TZoneTrace {
@@ -58,8 +60,11 @@ class TTraceDispo {
   // Starts on a cell: the occupation copied, the mode fixed (see above), the
   // start cell painted. `annulerAuRetour`: a stroke that left its start cell
   // and came back to it writes nothing.
+  // `cours`: the cells are those of a course selection, painted with the
+  // course brushes in both halves.
   void Commencer(TOccupation& occupation, int placesParJour, int jour, int place,
-                 std::uint32_t pinceau, std::uint8_t periode, bool retire, bool annulerAuRetour);
+                 std::uint32_t pinceau, std::uint8_t periode, bool retire, bool annulerAuRetour,
+                 bool cours = false);
   // The cell reached: the rectangle repainted from the copy; the cells to
   // repaint (the old and the new rectangles), empty when the cell is the one
   // last reached.
@@ -78,6 +83,7 @@ class TTraceDispo {
   int placesParJour_ = 1;
   int jour0_ = 0, place0_ = 0, jour_ = 0, place_ = 0;
   bool enCours_ = false, retire_ = false, quittee_ = false, annulerAuRetour_ = false;
+  bool cours_ = false;
   std::uint32_t pinceau_ = 0;
   std::uint8_t periode_ = PeriodeAB;
   TOccupation copie_;
@@ -136,6 +142,30 @@ struct TCouleursDispo {
   std::uint32_t Souple = 0, Voeu = 0, Dure = 0;
 };
 TCouleursDispo CouleursDispo(std::uint32_t drapeaux, std::uint32_t sansTrait);
+// The same for a cell of a course selection, whose flags are the courses'
+// own (bit 26 for marks that hold for every course; bit 24 the mark no brush
+// changes, drawn dark red).
+TCouleursDispo CouleursDispoCours(std::uint32_t drapeaux, std::uint32_t sansTrait);
+inline constexpr std::uint32_t CouleurMarqueCours = 0x2E31A7;
+
+// ---- The courses selected in the course list
+// The program's course selection made of them, in the list's order, with
+// the marks of their availabilities over the year.
+TSelectionCours& RemplirSelectionCours();
+// Strokes are taken when a course of the selection is not a child course.
+bool SelectionCoursEditable(const TSelectionCours& selection);
+// A stroke of the course brush started on the cell removes: its A half
+// carries the brush (the dark mark aside).
+bool TraceCoursRetire(const TOccupation& occupation, std::size_t indice,
+                      std::uint32_t pinceauCours);
+// The stroke written into the availabilities of every course of the
+// selection over the year; the counts of the courses fully and partly done.
+void EcrireTraceCours(const TSelectionCours& selection, const TZoneTrace& zone,
+                      std::uint8_t genre, bool ajoute, int& reussis, int& partiels);
+// The places a single course's picture covers: its first place (a child's
+// counted from its parent), duration and week kind; false for none.
+bool PlacesDuCours(std::uint32_t cours, std::int64_t& premiere, std::int32_t& duree,
+                   std::uint8_t& semaine);
 // The phase of the hatch lines along a side of `taille` pixels, so that the
 // lines of neighbouring cells meet (0 for no size).
 int PhaseHachures(int taille);

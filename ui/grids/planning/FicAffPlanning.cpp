@@ -1,21 +1,35 @@
 #include "ui/grids/planning/FicAffPlanning.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
+#include "app/EcranPri.h"
 #include "app/WinAffichage.h"
 #include "app/WinArborescenceZEM.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
+#include "store/NetBases.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
+#include "ui/grids/Blocs.h"
+#include "ui/grids/planning/FicCfgPl.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XePanelTitre.h"
@@ -39,7 +53,27 @@ const Traduction::TTexte TextesFicAffPlanning[] = {
     {"FicOccupEnlever", "Enlever"},
     {"FicOccupViderPlannG", "Enlever toutes les ressources du planning"},
     {"FicOccupEnleverRessourceSelectionnees", "Enlever la ressource sélectionnée du planning"},
+    {"FicOccupFicheCours", "Fiche cours"},
+    {"FicOccupSalles", "Salles"},
+    {"FicOccupClasses", "Classes"},
+    {"FicOccupProfesseurs", "Professeurs"},
+    {"FicOccupFiche", "Ajouter au planning les ressources des cours sélectionnés"},
+    {"FicOccupAjouterProfs", "Ajouter des professeurs au planning"},
+    {"FicOccupAjouterClasses", "Ajouter des classes au planning"},
+    {"FicOccupAjouterSalles", "Ajouter des salles au planning"},
+    {"FicOccupCoursNonPlaces", "Cours non placés"},
+    {"FicOccupPreparationEnCours", "Préparation du planning en cours..."},
+    {"FicAffPlanningConfigurer", "Configurer le planning"},
+    {"FicAffPlanningMeilleurePlaceLe", "Meilleure place le"},
 };
+
+TXebsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const char* bulle) {
+  auto* b = new TXebsSkinButton(parent);
+  b->setObjectName(VersQString(nom));
+  b->SetCaption(Traduire(cle));
+  b->setToolTip(VersQString(Traduire(bulle)));
+  return b;
+}
 
 int PlacesParJour() {
   return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).PlacesParJour, 1);
@@ -93,6 +127,11 @@ void TGrillePlanning::GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifi
     SelectionnerLigne(Cellule.Y + 1);
     if (SurChangementLigne) SurChangementLigne(Cellule.Y);
   }
+}
+
+void TGrillePlanning::SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) {
+  TGrilleZoom::SelectionnerCours(bloc, cours, majuscule);
+  if (SurSelectionCours) SurSelectionCours();
 }
 
 void TGrillePlanning::paintEvent(QPaintEvent* e) {
@@ -151,6 +190,23 @@ void TFicheAffPlanning::Construire() {
   GrillePlanning->SetMinRowHeight(15);
   GrillePlanning->SurChangementColonne = [this](int c) { ChangerColonne(c); };
   GrillePlanning->SurChangementLigne = [this](int l) { ChangerLigne(l); };
+  GrillePlanning->SurSelectionCours = [this] { ActualiserMeilleurePlace(); };
+  TitrePlanning->SetBulleConfiguration(Traduire("FicAffPlanningConfigurer"));
+  TitrePlanning->OnConfigurationClick = [this] {
+    if (modeCours_)
+      BtnConfigurerClick();
+    else
+      BtnPrioritePlanningClick();
+  };
+
+  LblMeilleurePlace = new QLabel(PanelPlanning);
+  LblMeilleurePlace->setObjectName(QStringLiteral("LblMeilleurePlace"));
+  LblMeilleurePlace->setAlignment(Qt::AlignCenter);
+  LblMeilleurePlace->hide();
+  BtnCoursNonPlaces = Bouton(PanelPlanning, "BtnCoursNonPlaces", "FicOccupCoursNonPlaces",
+                             "FicOccupCoursNonPlaces");
+  BtnCoursNonPlaces->setEnabled(false);
+  connect(BtnCoursNonPlaces, &QAbstractButton::clicked, this, [this] { BtnCoursNonPlacesClick(); });
 
   PanelBoutons = new QWidget(PanelPlanning);
   PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -163,6 +219,15 @@ void TFicheAffPlanning::Construire() {
   BtnEnleverSelection->SetCaption(Traduire("FicOccupEnlever"));
   BtnEnleverSelection->setToolTip(VersQString(Traduire("FicOccupEnleverRessourceSelectionnees")));
   BtnEnleverSelection->setEnabled(false);
+  BtnCours = Bouton(PanelBoutons, "BtnCours", "FicOccupFicheCours", "FicOccupFiche");
+  BtnSalles = Bouton(PanelBoutons, "BtnSalles", "FicOccupSalles", "FicOccupAjouterSalles");
+  BtnClasses = Bouton(PanelBoutons, "BtnClasses", "FicOccupClasses", "FicOccupAjouterClasses");
+  BtnProfs = Bouton(PanelBoutons, "BtnProfs", "FicOccupProfesseurs", "FicOccupAjouterProfs");
+  connect(BtnCours, &QAbstractButton::clicked, this, [this] { BtnAjouterRessourceDeCoursClick(); });
+  // The genre each button adds.
+  for (auto [b, genre] : {std::pair{BtnProfs, std::uint8_t{0}}, std::pair{BtnClasses, std::uint8_t{2}},
+                          std::pair{BtnSalles, std::uint8_t{4}}})
+    connect(b, &QAbstractButton::released, this, [this, genre] { BtnAjouterRessource(genre); });
   connect(BtnVider, &QAbstractButton::clicked, this, [this] { BtnViderClick(); });
   connect(BtnEnleverSelection, &QAbstractButton::clicked, this,
           [this] { BtnEnleverSelectionClick(); });
@@ -183,9 +248,26 @@ void TFicheAffPlanning::Disposer() {
                                   18);
   const int bas = PanelBoutons->isVisibleTo(PanelPlanning) ? 30 : 0;
   PanelBoutons->setGeometry(0, hauteur - bas, largeur, bas);
-  BtnVider->setGeometry(std::max(largeur - 215, 0), 2, 100, 25);
-  BtnEnleverSelection->setGeometry(std::max(largeur - 110, 0), 2, 100, 25);
-  GrillePlanning->setGeometry(1, 23, std::max(largeur - 3, 0), std::max(hauteur - 23 - bas - 9, 0));
+  // Right-aligned: the course sheet's button at the edge, the three genres
+  // 15 pixels left of it, the two removals 15 pixels further.
+  int x = largeur - 4;
+  for (auto [b, ecart] : {std::pair{BtnCours, 15}, std::pair{BtnSalles, 0},
+                          std::pair{BtnClasses, 0}, std::pair{BtnProfs, 15},
+                          std::pair{BtnEnleverSelection, 0}, std::pair{BtnVider, 0}}) {
+    const int l = std::max(b->sizeHint().width(), 80);
+    x -= l;
+    b->setGeometry(x, 2, l, 25);
+    x -= ecart;
+  }
+  const int hauteurBouton = 25;
+  const int basBouton = hauteur - bas - 2;
+  const int lb = std::max(BtnCoursNonPlaces->sizeHint().width(), 120);
+  BtnCoursNonPlaces->setGeometry(std::max(largeur - lb - 4, 0), basBouton - hauteurBouton, lb,
+                                 hauteurBouton);
+  LblMeilleurePlace->setGeometry(4, basBouton - hauteurBouton, std::max(largeur - lb - 12, 0),
+                                 hauteurBouton);
+  GrillePlanning->setGeometry(1, 23, std::max(largeur - 3, 0),
+                              std::max(hauteur - 23 - bas - hauteurBouton - 9, 0));
 }
 
 void TFicheAffPlanning::Entrer() {
@@ -208,16 +290,20 @@ void TFicheAffPlanning::Actualiser(std::int32_t) {
   differee_ = false;
   modeCours_ = WinAffichage::GenreListeCourante() == 7;
   FicAffPlanning::PlanningModeCours = modeCours_;
-  if (modeCours_) {
-    ConstruirePlanningCours();
-  } else {
-    WinAffPlanning::CopierListeCourante();
-    ConstruirePlanningRessources();
-  }
+  if (!modeCours_) WinAffPlanning::CopierListeCourante();
+  FicAffPlanning::Preparer([this] {
+    if (modeCours_)
+      ConstruirePlanningCours();
+    else
+      ConstruirePlanningRessources();
+  });
+  TitrePlanning->SetBoutonConfiguration(true);
   GrillePlanning->DefinirSemaines(TypeDomaineHebdomadaire::Intervalle(1, 52));
   GrillePlanning->ActualiserLignes();
   GrillePlanning->MettreEnPage();
   GrillePlanning->PositionnerTousLesBlocs();
+  ActualiserBoutonCoursNonPlaces();
+  ActualiserMeilleurePlace();
 }
 
 void TFicheAffPlanning::ConstruirePlanningRessources() {
@@ -311,9 +397,12 @@ void TFicheAffPlanning::ChoisirJour(int jour) {
   FicAffPlanning::JourPlanning = jour;
   // Only the first place of each row moves: the rows stay.
   const std::int64_t premiere = static_cast<std::int64_t>(jour) * PlacesParJour();
-  for (int i = 0; i < GrillePlanning->NombreLignes(); ++i)
-    GrillePlanning->DefinirPremierePlaceLigne(i, premiere);
+  FicAffPlanning::Preparer([&] {
+    for (int i = 0; i < GrillePlanning->NombreLignes(); ++i)
+      GrillePlanning->DefinirPremierePlaceLigne(i, premiere);
+  });
   GrillePlanning->Rafraichir();
+  ActualiserMeilleurePlace();
 }
 
 void TFicheAffPlanning::ChangerColonne(int colonne) {
@@ -340,7 +429,10 @@ void TFicheAffPlanning::AppliquerColonne(int colonne) {
   const std::uint32_t element =
       infos.RessourceVersElement ? infos.RessourceVersElement(numero, genre) : numero;
   std::uint32_t position = 0;
-  if (Traces::ChercherNonTrie(element, infos.Selection, position)) return;
+  if (Traces::ChercherNonTrie(element, infos.Selection, position)) {
+    ActualiserBoutonCoursNonPlaces();
+    return;
+  }
   Traces::ViderListe(infos.Extraction);
   Traces::AjouterEnFin(element, infos.Extraction);
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
@@ -349,6 +441,101 @@ void TFicheAffPlanning::AppliquerColonne(int colonne) {
 void TFicheAffPlanning::ChangerLigne(int ligne) {
   BtnEnleverSelection->setEnabled(modeCours_ && ligne >= 0 &&
                                   ligne < static_cast<int>(ressources_.size()));
+  ActualiserBoutonCoursNonPlaces();
+}
+
+bool TFicheAffPlanning::RessourceChoisie(std::uint8_t& genre, std::uint32_t& numero) const {
+  if (modeCours_) {
+    const int ligne = GrillePlanning->LigneSelectionnee() - 1;
+    if (ligne < 0 || ligne >= static_cast<int>(ressources_.size())) return false;
+    std::tie(genre, numero) = ressources_[static_cast<std::size_t>(ligne)];
+    return true;
+  }
+  const TypeInfosListe& infos = WinAffichage::InfosListe(WinAffichage::GenreListeCourante());
+  if (infos.Selection.Nombre == 0) return false;
+  const std::uint32_t element = infos.Selection.Valeur(1);
+  std::uint32_t n = element, g = GenreDeListe(WinAffichage::GenreListeCourante());
+  if (infos.ElementVersRessource && !infos.ElementVersRessource(element, n, g)) return false;
+  if (n == 0 || g >= NombreGenresRessource) return false;
+  genre = static_cast<std::uint8_t>(g);
+  numero = n;
+  return true;
+}
+
+void TFicheAffPlanning::ActualiserBoutonCoursNonPlaces() {
+  std::uint8_t genre = 0;
+  std::uint32_t numero = 0;
+  // The period of the period bar, the whole year when none is chosen.
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee != 0
+                                    ? WinDomaine::PeriodeSelectionnee
+                                    : WinPeriode::NumeroPeriodeAnneeComplete();
+  BtnCoursNonPlaces->setEnabled(
+      RessourceChoisie(genre, numero) &&
+      WinRessourceLibre::RessourceACoursNonPlaceDansPeriode(genre, numero, periode));
+}
+
+void TFicheAffPlanning::BtnCoursNonPlacesClick() {
+  std::uint8_t genre = 0;
+  std::uint32_t numero = 0;
+  if (RessourceChoisie(genre, numero) && FicAffPlanning::Services.AfficherCoursNonPlaces)
+    FicAffPlanning::Services.AfficherCoursNonPlaces(genre, numero);
+}
+
+void TFicheAffPlanning::AjouterRessources(const std::vector<P::TRessource>& ressources) {
+  bool ajoutee = false;
+  for (const auto& [genre, numero] : ressources)
+    ajoutee = WinAffPlanning::AjouterRessourcePlanning(GenreDe(genre), numero) || ajoutee;
+  if (ajoutee) Actualiser(0);
+}
+
+void TFicheAffPlanning::BtnAjouterRessourceDeCoursClick() {
+  if (!modeCours_) return;
+  // The resources of the course selection, each under its own genre.
+  std::vector<P::TRessource> ressources;
+  const TSelectionCours& s = WinRubri::SelectionCourante();
+  for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get())
+    if (n->Categorie > WinRubri::CategorieMatiere && n->Numero > 0)
+      ressources.emplace_back(WinRubri::GenreDeCategorie(n->Categorie),
+                              static_cast<std::uint32_t>(n->Numero));
+  AjouterRessources(ressources);
+}
+
+void TFicheAffPlanning::BtnAjouterRessource(std::uint8_t genre) {
+  std::vector<P::TRessource> choisies;
+  if (!modeCours_ || !FicAffPlanning::Services.ChoisirRessources ||
+      !FicAffPlanning::Services.ChoisirRessources(genre, choisies))
+    return;
+  AjouterRessources(choisies);
+}
+
+void TFicheAffPlanning::BtnConfigurerClick() {
+  if (!modeCours_) return;
+  if (FicCfgPl::ConfigurerJoursPlanning()) Actualiser(0);
+  ApresChoixAffichage();
+}
+
+void TFicheAffPlanning::BtnPrioritePlanningClick() {
+  TFicheChoixAffichagePlanning f;
+  f.exec();
+  ApresChoixAffichage();
+}
+
+void TFicheAffPlanning::ApresChoixAffichage() {
+  GrillePlanning->RedessinerBlocs();
+  WinFichier::SignalerBaseModifiee();
+}
+
+void TFicheAffPlanning::ActualiserMeilleurePlace() {
+  // The ghost block stands at the best place of the selected course.
+  const TBloc* fantome = GrillePlanning->BlocFantome();
+  const bool montre = !modeCours_ && fantome && fantome->EstVisible();
+  if (montre) {
+    std::string jour;
+    WinJoursOuvres::NomDuJourOuvre(static_cast<int>(fantome->Place / PlacesParJour()), jour);
+    LblMeilleurePlace->setText(
+        VersQString(Traduire("FicAffPlanningMeilleurePlaceLe") + " " + jour));
+  }
+  LblMeilleurePlace->setVisible(montre);
 }
 
 void TFicheAffPlanning::BtnEnleverSelectionClick() {
@@ -357,6 +544,7 @@ void TFicheAffPlanning::BtnEnleverSelectionClick() {
   const auto& [genre, numero] = ressources_[static_cast<std::size_t>(ligne)];
   WinAffPlanning::RetirerRessourcePlanning(GenreDe(genre), numero);
   Actualiser(0);
+  BtnCoursNonPlaces->setEnabled(false);
 }
 
 void TFicheAffPlanning::BtnViderClick() {
@@ -367,7 +555,19 @@ void TFicheAffPlanning::BtnViderClick() {
 
 namespace FicAffPlanning {
 
+void Preparer(const std::function<void()>& construction) {
+  const TEcranPrincipal* ecran = EcranPri::EcranPrincipal();
+  if (ecran && ecran->EstFicheActive() && !NetBases::FermetureEnCours)
+    Patience::ExecuterEnPatientant(Traduire("FicOccupPreparationEnCours"), construction);
+  else
+    construction();
+}
+
 void Initialiser() {
+  Crochets::Declarer("FicAffPlanning::Services", "zem_ui_grids_planning_ecrans", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirRessources),
+                      ZEM_CROCHET_PROVISOIRE(TServices, AfficherCoursNonPlaces)});
+  Services = {};
   Traduction::AjouterTextes(TextesFicAffPlanning);
   for (const char* onglet : {"PROF", "CLA", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
@@ -375,6 +575,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  Services = {};
   delete FicheAffPlanning;
   FicheAffPlanning = nullptr;
   PlanningModeCours = false;

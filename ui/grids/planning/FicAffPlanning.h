@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/grids/planning/WinPlanning.h"
 
 class QComboBox;
+class QLabel;
 
 namespace zem {
 
@@ -35,8 +37,11 @@ class TGrillePlanning : public TGrilleZoom {
   using TGrilleZoom::TGrilleZoom;
   void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
                        TListCoord Cellule) override;
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) override;
   std::function<void(int colonne)> SurChangementColonne;
   std::function<void(int ligne)> SurChangementLigne;
+  // A course was selected (its ghost block shown or hidden).
+  std::function<void()> SurSelectionCours;
 
  protected:
   // By course a day's name stands over its middle column and runs over its
@@ -63,6 +68,14 @@ class TFicheAffPlanning : public TFormAffichageZEM {
   TGrillePlanning* GrillePlanning;
   QWidget* PanelBoutons;
   TXebsSkinButton *BtnEnleverSelection, *BtnVider;
+  // By course: the resources of the course selection, or teachers, classes
+  // and rooms chosen, added to the planning.
+  TXebsSkinButton *BtnCours, *BtnSalles, *BtnClasses, *BtnProfs;
+  // The courses not placed of the resource chosen.
+  TXebsSkinButton* BtnCoursNonPlaces;
+  // The day of the best place of the selected course, when it is not the
+  // day shown.
+  QLabel* LblMeilleurePlace;
 
   bool ModeCours() const { return modeCours_; }
   // The resources shown, column by column or row by row.
@@ -74,6 +87,19 @@ class TFicheAffPlanning : public TFormAffichageZEM {
   void ChangerLigne(int ligne);
   void BtnEnleverSelectionClick();
   void BtnViderClick();
+  void BtnAjouterRessourceDeCoursClick();
+  // Teachers (0), classes (2) or rooms (4) chosen and added.
+  void BtnAjouterRessource(std::uint8_t genre);
+  void BtnCoursNonPlacesClick();
+  // The days of the course planning configured; what the blocks show chosen.
+  void BtnConfigurerClick();
+  void BtnPrioritePlanningClick();
+  // After the choices: the blocks repainted, the base marked modified.
+  void ApresChoixAffichage();
+  // The unplaced-courses button enabled for the resource chosen.
+  void ActualiserBoutonCoursNonPlaces();
+  // The best-place label from the grid's ghost block.
+  void ActualiserMeilleurePlace();
   // A refresh asked for is waiting for the event loop.
   bool ActualisationDifferee() const { return differee_; }
 
@@ -86,6 +112,11 @@ class TFicheAffPlanning : public TFormAffichageZEM {
   void ConstruirePlanningCours();
   void ConstruirePlanningRessources();
   void AppliquerColonne(int colonne);
+  // The resource the unplaced-courses button stands for: the selected row's
+  // by course, else the first selected in the list on display.
+  bool RessourceChoisie(std::uint8_t& genre, std::uint32_t& numero) const;
+  // The resources added to the planning: the grid built again when one was.
+  void AjouterRessources(const std::vector<WinPlanning::TRessource>& ressources);
   // Each resource shown given to its row of the grid, from that first
   // place; their names.
   std::vector<std::string> DefinirLignes(std::int64_t premiere);
@@ -101,6 +132,21 @@ inline TFicheAffPlanning* FicheAffPlanning = nullptr;
 inline bool PlanningModeCours = false;
 // The worked day shown by resource, kept across entries.
 inline int JourPlanning = 0;
+
+// What the planning asks of the screens not built here.
+struct TServices {
+  // The selection pop-up run over a genre with multiple choice: the
+  // resources chosen when the user validated.
+  std::function<bool(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies)>
+      ChoisirRessources;
+  // The window of the courses not placed of a resource.
+  std::function<void(std::uint8_t genre, std::uint32_t numero)> AfficherCoursNonPlaces;
+};
+inline TServices Services;
+
+// The builds of the grid run under a wait window when the main window is the
+// active one and no base is being closed.
+void Preparer(const std::function<void()>& construction);
 
 void Initialiser();
 void Finaliser();

@@ -27,17 +27,25 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinSalle.h"
+#include "store/Xi.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/controls/Canevas.h"
+#include "ui/grids/GrilleZoom.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/EnregistrementsDispo.h"
 #include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/grids/contraintes/FicStand.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -219,6 +227,372 @@ TEST_F(GrilleContraintes, NoStrokeInConsultationModeNorOnAGroupNorWithoutSelecti
     EXPECT_EQ(D::Unite().Nombre(), 0u) << c.Nom;
     f.Sortir();
   }
+}
+
+// A canvas that draws nothing and keeps the lines, texts and pictures of a
+// cell.
+class CanevasAvecLignes : public TCanevas {
+ public:
+  struct TLigne {
+    QPoint De, A;
+    TColor Couleur;
+  };
+  struct TTexte {
+    std::string Texte;
+    TColor Couleur;
+  };
+  std::vector<TLigne> Lignes;
+  std::vector<TTexte> Textes;
+  std::vector<QPoint> Images;
+  void RemplirRect(const QRect&) override {}
+  void Rectangle(const QRect&) override {}
+  void Ligne(QPoint de, QPoint a) override { Lignes.push_back({de, a, CouleurCrayon}); }
+  void Polygone(const QPolygon&) override {}
+  void EcrireTexte(const QRect&, const std::string& texte, std::uint32_t) override {
+    Textes.push_back({texte, CouleurPolice});
+  }
+  void DessinerImage(QPoint position, const QPixmap&) override { Images.push_back(position); }
+  void Hachurer(const QRect&, int, TColor, TColor) override {}
+  QSize TailleTexte(const std::string& texte) const override {
+    return QSize(6 * static_cast<int>(texte.size()), 12);
+  }
+  std::vector<std::string> TextesEcrits() const {
+    std::vector<std::string> t;
+    for (const TTexte& x : Textes) t.push_back(x.Texte);
+    return t;
+  }
+};
+
+TEST_F(GrilleContraintes, TheMiddayBreakIsLinedUnderItsStartAndOverItsEnd) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  const QRect rect(0, 100, 40, 12);
+  struct Cas {
+    int Place;
+    std::vector<int> Hauteurs;  // the rows of the lines drawn
+  };
+  for (const Cas& c : {Cas{7, {}}, Cas{8, {101}}, Cas{9, {109}}, Cas{10, {}}}) {
+    CanevasAvecLignes canevas;
+    f.PeindreCellule(canevas, 40, 12, 1, c.Place, rect);
+    std::vector<int> hauteurs;
+    for (const auto& l : canevas.Lignes) {
+      EXPECT_EQ(l.De.y(), l.A.y()) << c.Place;
+      EXPECT_EQ(l.De.x(), rect.left()) << c.Place;
+      EXPECT_EQ(l.A.x(), rect.right() + 1) << c.Place;
+      EXPECT_EQ(l.Couleur, WinGrill::CouleurDemiPension()) << c.Place;
+      hauteurs.push_back(l.De.y());
+    }
+    EXPECT_EQ(hauteurs, c.Hauteurs) << c.Place;
+  }
+  // A break of one place has both lines.
+  infos.DemiPension.FinDemiPension = 9;
+  CanevasAvecLignes canevas;
+  f.PeindreCellule(canevas, 40, 12, 1, 8, rect);
+  EXPECT_EQ(canevas.Lignes.size(), 2u);
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, ARoomOfSeveralOccurrencesShowsItsCountsInTheFontOfItsPlaces) {
+  ASSERT_TRUE(WinSalle::AllerALaSalle(ecole_.s101));
+  WinSalle::Unite().Tampon()->NombreDOccurences = 3;
+  Xi::Modifier(WinSalle::Unite().Handle());
+  ecole_.Cours(ecole_.Francais, 1, AB, {{L::Salle, ecole_.s101}}, 3);
+  ecole_.Cours(ecole_.Maths, 1, AB, {{L::Salle, ecole_.s101}}, 3);
+  ecole_.Cours(ecole_.Maths, 1, A, {{L::Salle, ecole_.s101}}, 5);
+  Choisir(6, {ecole_.s101});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  const QRect rect(0, 0, 40, 12);
+  struct Cas {
+    int Place;
+    std::vector<std::string> Textes;
+  };
+  for (const Cas& c : {Cas{3, {"2", "2"}}, Cas{5, {"1"}}, Cas{6, {}}}) {
+    CanevasAvecLignes canevas;
+    f.PeindreCellule(canevas, 40, 12, 0, c.Place, rect);
+    EXPECT_EQ(canevas.TextesEcrits(), c.Textes) << c.Place;
+    EXPECT_TRUE(canevas.Images.empty()) << c.Place;
+    for (const auto& t : canevas.Textes) EXPECT_EQ(t.Couleur, clWhite) << c.Place;
+  }
+  // Shorter places, smaller counts; the others in the canvas's own font.
+  struct Police {
+    int PlacesParHeure, Taille;
+  };
+  for (const Police& p : {Police{1, 0}, Police{2, 0}, Police{4, 8}, Police{6, 6}})
+    EXPECT_EQ(FicAffDonneeGrilleZem::TaillePoliceComptage(p.PlacesParHeure), p.Taille)
+        << p.PlacesParHeure;
+  Capturer(f, "grille-contraintes-salle-comptage.png");
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, TheCourseListPaintsTheAvailabilitiesOfItsSelectedCoursesOverTheYear) {
+  const std::string tout = "[1..52]";
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  const std::uint32_t k1 =
+      ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}}, 8);
+  const std::uint32_t k2 = ecole_.Cours(ecole_.Maths, 1, B, {{L::Professeur, ecole_.Martin}}, 23);
+  Choisir(7, {k1, k2});
+  {
+  TFormAffGrilleZem f;
+  Montrer(f);
+  ASSERT_TRUE(f.ModeCours());
+  ASSERT_TRUE(f.EditionAutorisee());
+  EXPECT_FALSE(f.PanelPeriode->isVisibleTo(f.PanelDisposEtPeriode));
+  EXPECT_FALSE(f.PanelContraintes->isVisibleTo(f.PanelGrille));
+  EXPECT_FALSE(f.TitreGrilleZem->GetCaption().empty());
+  TCustomGrille& g = *f.GrilleZemRessource;
+  // Whatever fortnight was chosen for the resources, courses take the year.
+  FicAffDonneeGrilleZem::PeriodeGrille = T::PeriodeA;
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Pinceau;
+    TListCoord De, A;
+    Textes Apres;
+  };
+  const Cas cas[] = {
+      {"an unavailability", D::GD_IndisponibiliteDure, {0, 2}, {1, 3}, {"2 2-3 " + tout, "2 22-23 " + tout}},
+      {"a wish beside it", D::GD_Voeu, {2, 0}, {2, 1}, {"0 40-41 " + tout, "2 2-3 " + tout, "2 22-23 " + tout}},
+      {"the unavailability taken back on Monday", D::GD_IndisponibiliteDure, {0, 2}, {0, 3},
+       {"0 40-41 " + tout, "2 22-23 " + tout}},
+  };
+  for (const Cas& c : cas) {
+    f.ChoisirPinceau(c.Pinceau);
+    Tracer(g, c.De, c.A);
+    for (std::uint32_t k : {k1, k2})
+      EXPECT_EQ(Enregistrements(D::GA_Cours, k), c.Apres) << c.Nom << " " << k;
+  }
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  Capturer(f, "grille-contraintes-cours.png");
+  f.Sortir();
+  }
+
+  // One course: its picture over its places, in the half of its weeks.
+  Choisir(7, {k2});
+  TFormAffGrilleZem un;
+  Montrer(un);
+  const QRect rect(0, 0, 40, 12);
+  struct Image {
+    int Jour, Place;
+    bool Montree;
+  };
+  for (const Image& i : {Image{1, 3, true}, Image{1, 4, false}, Image{0, 3, false}}) {
+    CanevasAvecLignes canevas;
+    un.PeindreCellule(canevas, 40, 12, i.Jour, i.Place, rect);
+    ASSERT_EQ(canevas.Images.size(), i.Montree ? 1u : 0u) << i.Jour << " " << i.Place;
+    // A course of the B weeks lies in the right half.
+    if (i.Montree) {
+      EXPECT_GE(canevas.Images[0].x(), rect.center().x()) << i.Place;
+    }
+  }
+  un.Sortir();
+}
+
+TEST_F(GrilleContraintes, ASelectionOfChildCoursesOnlyTakesNoStroke) {
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  const std::uint32_t pere = ecole_.Cours(ecole_.Francais, 2, AB, {}, 8);
+  const std::uint32_t fils = ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}});
+  ecole_.Filiation(pere, {{fils, 0}});
+  Choisir(7, {fils});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  EXPECT_TRUE(f.ModeCours());
+  EXPECT_FALSE(f.EditionAutorisee());
+  Tracer(*f.GrilleZemRessource, {0, 0}, {1, 1});
+  EXPECT_EQ(D::Unite().Nombre(), 0u);
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, AFailedCourseIsPreviewedAtThePlaceAndHalfUnderThePointer) {
+  WinGrill::Affichages.GenreListeAffichee = 6;
+  using TApercu = TFormAffGrilleZem::TApercu;
+  std::vector<TApercu> montres;
+  FicAffDonneeGrilleZem::Services.MontrerApercuCours = [&](const TApercu& a) {
+    montres.push_back(a);
+  };
+  // Courses off the grid, in failure.
+  const auto echec = [](std::uint32_t cours) {
+    EXPECT_TRUE(C::AllerAuCours(cours));
+    C::Unite().Tampon()->Etat = C::EnEchec;
+    EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    return cours;
+  };
+  const std::uint32_t echecA =
+      echec(ecole_.Cours(ecole_.Francais, 2, A, {{L::Professeur, ecole_.Dupont}}));
+  const std::uint32_t echecAB =
+      echec(ecole_.Cours(ecole_.Maths, 1, AB, {{L::Professeur, ecole_.Martin}}));
+  const std::uint32_t place = ecole_.Cours(ecole_.Maths, 1, A, {{L::Professeur, ecole_.Bernard}}, 3);
+  struct Cas {
+    const char* Nom;
+    std::uint32_t Cours;
+    std::vector<TApercu> Montres;
+  };
+  const Cas cas[] = {
+      {"a course of the A weeks takes the half under the pointer", echecA,
+       {{true, echecA, 23, SemaineA}, {true, echecA, 45, SemaineB}, {}}},
+      {"a course of both weeks takes both", echecAB,
+       {{true, echecAB, 23, SemaineAB}, {true, echecAB, 45, SemaineAB}, {}}},
+      {"a placed course has no preview", place, {}},
+  };
+  for (const Cas& c : cas) {
+    montres.clear();
+    Choisir(7, {c.Cours});
+    TFormAffGrilleZem f;
+    Montrer(f);
+    TCustomGrille& g = *f.GrilleZemRessource;
+    const QRect depart = g.RectCellule({1, 3}), arrivee = g.RectCellule({2, 5});
+    f.EntrerGrille({depart.left() + 2, depart.center().y()});
+    f.DeplacerApercu({arrivee.right() - 2, arrivee.center().y()});
+    // The same place again tells nothing.
+    f.DeplacerApercu({arrivee.right() - 3, arrivee.center().y()});
+    QEvent depart2(QEvent::Leave);
+    QApplication::sendEvent(g.PanneauCellules(), &depart2);
+    EXPECT_EQ(montres, c.Montres) << c.Nom;
+    EXPECT_FALSE(f.Apercu().Actif) << c.Nom;
+    f.Sortir();
+  }
+}
+
+// An item of a list picked by the user.
+void Prendre(TXebsSkinComboBox* c, int item) {
+  c->setCurrentIndex(item);
+  emit c->activated(item);
+  QApplication::processEvents();
+}
+
+std::int32_t ValeurProf(std::uint32_t prof, std::int32_t TProfesseur::*champ) {
+  return WinProfesseur::Unite().Valeur(prof, champ);
+}
+
+TEST_F(GrilleContraintes, TheMaximumHoursOfSeveralTeachersKeepEachOneAsIsOrGiveThemAll) {
+  namespace P = WinProfesseur;
+  // Mornings of 9 places: the break runs over places 8 and 9.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseur(ecole_.Dupont, 12));
+  ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseur(ecole_.Martin, 10));
+  ASSERT_TRUE(P::ModifierMaxHeuresMatinProfesseur(ecole_.Martin, 6));
+  Choisir(2, {ecole_.Dupont, ecole_.Martin, ecole_.Bernard});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  TPanelMaximumHoraire& m = *f.PanelMaximumHoraire;
+  ASSERT_TRUE(m.isVisible());
+  // 20 places a day: "as is", none, then 0h30 to 10h00.
+  EXPECT_EQ(m.ComboBoxMaxJournee->count(), 22);
+  EXPECT_EQ(m.ComboBoxMaxJournee->ItemIndex(), 0);
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(0), "Tel quel");
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(1), "Sans");
+  EXPECT_EQ(m.ComboBoxMaxJournee->Element(21), "10h00");
+  EXPECT_EQ(m.ComboBoxMaxMatin->count(), 11);
+  // "As is" on the day, a morning of 2h00 for all three: each keeps its day.
+  Prendre(m.ComboBoxMaxMatin, 5);
+  EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxHeuresParJour), 12);
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresParJour), 10);
+  for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin, ecole_.Bernard})
+    EXPECT_EQ(ValeurProf(p, &TProfesseur::MaxHeuresMatin), 4) << p;
+  EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+  // The item after "as is": no maximum for all three.
+  Prendre(m.ComboBoxMaxJournee, 1);
+  for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin, ecole_.Bernard})
+    EXPECT_EQ(ValeurProf(p, &TProfesseur::MaxHeuresParJour), 0) << p;
+  // A day of 1h30 bounds the half-days to it: their lists stop at 1h30.
+  Prendre(m.ComboBoxMaxJournee, 4);
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresParJour), 3);
+  EXPECT_EQ(m.ComboBoxMaxMatin->count(), 5);
+  EXPECT_EQ(m.ComboBoxMaxMatin->Element(4), "1h30");
+  EXPECT_EQ(ValeurProf(ecole_.Martin, &TProfesseur::MaxHeuresMatin), 3);
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, TheWorkedHalfDaysOfATeacherAreLimitedOnlyWhileTheirBoxIsChecked) {
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  TPanelPlagesLibresGaranties& p = *f.PanelPlagesLibresGaranties;
+  ASSERT_TRUE(p.isVisible());
+  EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxMatinsTravailles), 8);
+  EXPECT_FALSE(p.CheckBoxMatin->Checked());
+  EXPECT_FALSE(p.ComboBoxMatin->isEnabled());
+  EXPECT_EQ(p.ComboBoxJourneesLibres->count(), 6);
+  EXPECT_EQ(p.ComboBoxDemiJourneesLibres->count(), 11);
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Action;
+    std::int32_t Matins, JoursLibres;
+    bool Demi;
+  };
+  const Cas cas[] = {
+      {"the box checked: no more than 0 mornings until a count is chosen",
+       [&] { Cliquer(p.CheckBoxMatin, {4, 4}); }, 0, 0, false},
+      {"2 mornings", [&] { Prendre(p.ComboBoxMatin, 2); }, 2, 0, false},
+      {"a free day guaranteed", [&] { Prendre(p.ComboBoxJourneesLibres, 1); }, 2, 1, false},
+      {"one half-day a day", [&] { Cliquer(p.CheckBoxUneDemiJourneeParJour, {4, 4}); }, 2, 1,
+       true},
+      {"the box unchecked: no limit", [&] { Cliquer(p.CheckBoxMatin, {4, 4}); }, 8, 1, true},
+  };
+  for (const Cas& c : cas) {
+    c.Action();
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::MaxMatinsTravailles), c.Matins) << c.Nom;
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::JoursLibresGarantis), c.JoursLibres)
+        << c.Nom;
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(ecole_.Dupont, &TProfesseur::TravailEnDemiJournee),
+              c.Demi)
+        << c.Nom;
+    EXPECT_EQ(p.ComboBoxMatin->isEnabled(), c.Matins != 8) << c.Nom;
+  }
+  Capturer(f, "grille-contraintes-maxima.png");
+  f.Sortir();
+}
+
+TEST_F(GrilleContraintes, AClassShowsItsMaximumHoursOnlyAndAGroupNeitherNorItsBrushes) {
+  struct Cas {
+    const char* Nom;
+    int Affichee;
+    std::uint8_t GenreListe;
+    bool Maximum, Plages, Pinceaux;
+  };
+  for (const Cas& c : {Cas{"a class", 2, 3, true, false, true},
+                       Cas{"a group", 4, 5, false, false, false},
+                       Cas{"a room", 5, 6, false, false, true}}) {
+    WinGrill::Affichages.GenreListeAffichee = c.Affichee;
+    Choisir(c.GenreListe, {c.GenreListe == 3   ? ecole_.c6A
+                           : c.GenreListe == 5 ? ecole_.groupe
+                                               : ecole_.s101});
+    TFormAffGrilleZem f;
+    Montrer(f);
+    EXPECT_EQ(f.PanelMaximumHoraire->isVisible(), c.Maximum) << c.Nom;
+    EXPECT_EQ(f.PanelPlagesLibresGaranties->isVisible(), c.Plages) << c.Nom;
+    EXPECT_EQ(f.PanelDisposEtPeriode->isVisible(), c.Pinceaux) << c.Nom;
+    if (c.Maximum) {
+      Prendre(f.PanelMaximumHoraire->ComboBoxMaxJournee, 8);
+      EXPECT_EQ(WinClasse::Unite().Valeur(ecole_.c6A, &TClasse::MaxHeuresParJour), 8u) << c.Nom;
+    }
+    f.Sortir();
+    Traces::ViderListe(WinAffichage::InfosListe(c.GenreListe).Selection);
+  }
+}
+
+TEST_F(GrilleContraintes, TheWindowOfFreePeriodsAsksBeforeChangingSeveralTeachers) {
+  ReponsesScriptees reponses;
+  const std::vector<T::TRessourceChoisie> profs{{0, ecole_.Dupont}, {0, ecole_.Martin}};
+  for (const std::int32_t reponse : {mrNo, mrYes}) {
+    reponses.Repondre(reponse);
+    TFicheJoursGarantis f(profs);
+    EXPECT_EQ(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres->Element(0), "Tel quel");
+    Prendre(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres, 3);
+    // Nothing is written before Valider.
+    EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::DemiJoursLibresGarantis), 0);
+    f.BtnValiderClick();
+    for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin})
+      EXPECT_EQ(ValeurProf(p, &TProfesseur::DemiJoursLibresGarantis), reponse == mrYes ? 2 : 0)
+          << reponse;
+    EXPECT_EQ(f.result(), reponse == mrYes ? mrOk : 0) << reponse;
+  }
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 2u);
 }
 
 std::string Contenu(const std::string& fichier) {

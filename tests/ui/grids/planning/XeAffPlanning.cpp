@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <vector>
@@ -20,8 +23,13 @@
 #include "store/Comparai.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "model/courses/WinRubri.h"
 #include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/grids/planning/FicCfgPl.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -83,6 +91,8 @@ class AffPlanning : public ::testing::Test {
     Traces::ViderListe(WinAffichage::InfosListe(2).Extraction);
     AP::LibererCopieListe();
     AP::Services = {};
+    FicAffPlanning::Services = {};
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     Xi::Detruire(lignes_);
     WinGrill::SourisSurBloc = 0;
   }
@@ -193,6 +203,184 @@ TEST_F(AffPlanning, ByCourseEachResourceOfThePlanningIsARowOverTheConfiguredDays
   EXPECT_TRUE(WinPlanning::RessourcesCours().empty());
   EXPECT_FALSE(g.isVisible());
   f.Sortir();
+}
+
+TEST_F(AffPlanning, ByCourseTheButtonsAddTheCoursesResourcesOrThoseChosenEachOnce) {
+  using R = WinPlanning::TRessource;
+  composition_.GenreListe = 7;
+  TFicheAffPlanning f;
+  Montrer(f);
+  ASSERT_TRUE(f.ModeCours());
+  EXPECT_FALSE(f.GrillePlanning->isVisible());
+  // The course sheet holds a course of Dupont, 6A and room 101.
+  const std::uint32_t k = ecole_.Cours(
+      ecole_.Francais, 1, AB,
+      {{L::Professeur, ecole_.Dupont}, {L::Classe, ecole_.c6A}, {L::Salle, ecole_.s101}}, 30);
+  WinRubri::AjouterCoursASelection(k, false, WinRubri::SelectionCourante(), AnneeEntiere);
+  f.BtnCours->click();
+  EXPECT_EQ(f.Ressources(), (std::vector<R>{{0, ecole_.Dupont}, {2, ecole_.c6A}, {4, ecole_.s101}}));
+  EXPECT_TRUE(f.GrillePlanning->isVisible());
+  // The classes chosen: 6A is there already; a part of 6A comes after it.
+  std::vector<std::vector<R>> choix{{{2, ecole_.c6A}, {2, ecole_.c5B}, {3, ecole_.g1}}};
+  std::vector<std::uint8_t> genres;
+  FicAffPlanning::Services.ChoisirRessources = [&](std::uint8_t genre, std::vector<R>& choisies) {
+    genres.push_back(genre);
+    if (choix.empty()) return false;
+    choisies = choix.back();
+    choix.pop_back();
+    return true;
+  };
+  f.BtnAjouterRessource(2);
+  EXPECT_EQ(f.Ressources(), (std::vector<R>{{0, ecole_.Dupont},
+                                            {2, ecole_.c5B},
+                                            {2, ecole_.c6A},
+                                            {3, ecole_.g1},
+                                            {4, ecole_.s101}}));
+  // A choice cancelled adds nothing.
+  f.BtnAjouterRessource(0);
+  EXPECT_EQ(f.Ressources().size(), 5u);
+  EXPECT_EQ(genres, (std::vector<std::uint8_t>{2, 0}));
+  Capturer(f, "planning-par-cours-boutons.png");
+  f.Sortir();
+}
+
+TEST_F(AffPlanning, TheUnplacedCoursesButtonFollowsTheResourceChosen) {
+  // Martin has a failed course off the grid.
+  const std::uint32_t echec = ecole_.Cours(ecole_.Maths, 1, AB, {{L::Professeur, ecole_.Martin}});
+  ASSERT_TRUE(C::AllerAuCours(echec));
+  C::Unite().Tampon()->Etat = C::EnEchec;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ouverts;
+  FicAffPlanning::Services.AfficherCoursNonPlaces = [&](std::uint8_t g, std::uint32_t n) {
+    ouverts.emplace_back(g, n);
+  };
+  TypeInfosListe& profs = WinAffichage::InfosListe(2);
+  struct Cas {
+    const char* Nom;
+    std::vector<std::uint32_t> Selection;
+    bool Actif;
+  };
+  for (const Cas& c : {Cas{"nothing chosen", {}, false}, Cas{"Dupont", {ecole_.Dupont}, false},
+                       Cas{"Martin", {ecole_.Martin}, true}}) {
+    Traces::ViderListe(profs.Selection);
+    for (std::uint32_t p : c.Selection) Traces::AjouterEnFin(p, profs.Selection);
+    TFicheAffPlanning f;
+    Montrer(f);
+    EXPECT_EQ(f.BtnCoursNonPlaces->isEnabled(), c.Actif) << c.Nom;
+    f.BtnCoursNonPlacesClick();
+    f.Sortir();
+  }
+  EXPECT_EQ(ouverts, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{
+                         {0, ecole_.Dupont}, {0, ecole_.Martin}}));
+  // By course, the row selected.
+  ASSERT_TRUE(AP::AjouterRessourcePlanning(TGenreRessource::Professeur, ecole_.Martin));
+  composition_.GenreListe = 7;
+  TFicheAffPlanning f;
+  Montrer(f);
+  EXPECT_FALSE(f.BtnCoursNonPlaces->isEnabled());
+  f.GrillePlanning->SelectionnerLigne(1);
+  f.ChangerLigne(0);
+  EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
+  f.Sortir();
+}
+
+TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnAChange) {
+  TFicheConfigurerPlanning d;
+  d.DefinirJours(AP::JoursPlanning);
+  EXPECT_EQ(d.PremierJour->count(), 5);
+  EXPECT_EQ(d.NombreJours->Element(4), "5");
+  struct Cas {
+    const char* Nom;
+    TXebsSkinComboBox* Combo;
+    int Item;
+    int Premier, Dernier;
+  };
+  const Cas cas[] = {
+      {"a first day after the last moves the last to it", d.PremierJour, 3, 3, 4},
+      {"a last day before the first moves the first back to it", d.DernierJour, 1, 1, 1},
+      {"a last day after the first stays", d.DernierJour, 2, 1, 2},
+  };
+  for (const Cas& c : cas) {
+    c.Combo->setCurrentIndex(c.Item);
+    emit c.Combo->activated(c.Item);
+    EXPECT_EQ(d.PremierJour->ItemIndex(), c.Premier) << c.Nom;
+    EXPECT_EQ(d.DernierJour->ItemIndex(), c.Dernier) << c.Nom;
+  }
+  d.NombreJours->SetItemIndex(1);
+  EXPECT_TRUE(FicCfgPl::Appliquer(d));
+  EXPECT_EQ(AP::JoursPlanning.PremierJour, 1);
+  EXPECT_EQ(AP::JoursPlanning.DernierJour, 2);
+  EXPECT_EQ(AP::JoursPlanning.NombreJours, 2);
+  // The same days again: nothing to apply.
+  EXPECT_FALSE(FicCfgPl::Appliquer(d));
+  Capturer(d, "planning-jours.png");
+}
+
+TEST_F(AffPlanning, TheBestPlaceLabelFollowsTheGhostBlock) {
+  TFicheAffPlanning f;
+  Montrer(f);
+  EXPECT_FALSE(f.LblMeilleurePlace->isVisible());
+  TBloc* fantome = f.GrillePlanning->BlocFantome();
+  ASSERT_NE(fantome, nullptr);
+  // The ghost shown on Wednesday's third place.
+  fantome->Place = 43;
+  fantome->Duree = 1;
+  fantome->Semaine = SemaineAB;
+  fantome->DefinirVisible(true);
+  ASSERT_TRUE(fantome->EstVisible());
+  f.ActualiserMeilleurePlace();
+  EXPECT_TRUE(f.LblMeilleurePlace->isVisible());
+  EXPECT_EQ(DepuisQString(f.LblMeilleurePlace->text()), "Meilleure place le Mercredi");
+  fantome->DefinirVisible(false);
+  f.ActualiserMeilleurePlace();
+  EXPECT_FALSE(f.LblMeilleurePlace->isVisible());
+  f.Sortir();
+}
+
+TEST_F(AffPlanning, TheDisplayChoicesPassOverTheSiteLineOfABaseWithoutSites) {
+  namespace CAP = WinChoixAffichagePlanning;
+  namespace F = FicChoixAffichagePlanning;
+  CAP::ChoixParDefaut();
+  using Codes = std::vector<std::uint8_t>;
+  const auto codes = [](std::uint8_t genre) {
+    Codes c;
+    for (const TChoixAffichage& l : F::LignesChoix(genre)) c.push_back(l.Information);
+    return c;
+  };
+  EXPECT_EQ(codes(0), (Codes{0, 2, 4, 6, 7, 8}));
+  // The fourth line is the weighting, after the hidden site.
+  ASSERT_TRUE(F::BasculerChoix(0, 3));
+  EXPECT_FALSE(CAP::InformationAffichee(0, CAP::InfoPonderation));
+  EXPECT_TRUE(CAP::InformationAffichee(0, CAP::InfoSite));
+  // The room line moved down changes places with the weighting beyond the site.
+  ASSERT_TRUE(F::DeplacerChoix(0, 2, false));
+  EXPECT_EQ(codes(0), (Codes{0, 2, 6, 4, 7, 8}));
+  EXPECT_EQ(CAP::InformationsAffichees(0), (Codes{0, 2, 5, 4, 7, 8}));
+  struct Bout {
+    int Rang;
+    bool Monter;
+  };
+  for (const Bout& b : {Bout{0, true}, Bout{5, false}, Bout{6, false}})
+    EXPECT_FALSE(F::DeplacerChoix(0, b.Rang, b.Monter)) << b.Rang;
+  EXPECT_EQ(codes(0), (Codes{0, 2, 6, 4, 7, 8}));
+
+  // The dialog over the rooms: no colour choice; the list follows the kind.
+  WinGrill::Affichages.PlanningAffiche = true;
+  TFicheChoixAffichagePlanning d;
+  EXPECT_FALSE(d.PanelTitre->isVisibleTo(&d));
+  d.ComboChoixRessource->SetItemIndex(3);
+  d.ComboChoixRessourceChange();
+  EXPECT_FALSE(d.PanelChoixCouleurs->isEnabled());
+  EXPECT_EQ(d.ListGenres->count(), 6);
+  // The first line moved down from the dialog.
+  d.ListGenres->setCurrentRow(0);
+  EXPECT_FALSE(d.BtnUp->isEnabled());
+  d.BtnDownClick();
+  EXPECT_EQ(d.ListGenres->currentRow(), 1);
+  EXPECT_EQ(codes(4).front(), CAP::InfoProfesseur);
+  Capturer(d, "planning-choix-affichage.png");
+  WinGrill::Affichages.PlanningAffiche = false;
+  CAP::ChoixParDefaut();
 }
 
 }  // namespace

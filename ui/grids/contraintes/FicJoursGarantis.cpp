@@ -1,0 +1,366 @@
+#include "ui/grids/contraintes/FicJoursGarantis.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace J = WinJoursGarantis;
+
+const Traduction::TTexte TextesFicJoursGarantis[] = {
+    {"FicAffDonneeGrilleZemMaximumHoraire", "Max Horaire :"},
+    {"FicAffDonneeGrilleZemJ", "Journée :"},
+    {"FicAffDonneeGrilleZemM", "Matin :"},
+    {"FicAffDonneeGrilleZemAM", "Après-midi :"},
+    {"FicAffDonneeGrilleZemPlagesLibresGaranties", "Plages libres garanties"},
+    {"FicAffDonneeGrilleZemLiberer", "Libérer"},
+    {"FicAffDonneeGrilleZemJourneesLibres", "Journées"},
+    {"FicAffDonneeGrilleZemDemiJourneesLibres", "Demi-journées"},
+    {"FicAffDonneeGrilleZemMaxDemiJournees", "Maximum de demi-journées de travail"},
+    {"FicAffDonneeGrilleZemAutoriser", "Autoriser"},
+    {"FicAffDonneeGrilleZemMatin", "matin(s)"},
+    {"FicAffDonneeGrilleZemApresMidi", "après-midi"},
+    {"FicAffDonneeGrilleZemUneDemiJourneeParJour", "Ne travailler qu'une demi-journée par jour"},
+    {"FicJoursGarantisTitre", "Plages libres garanties"},
+    {"FicJoursGarantisValider", "Valider"},
+    {"FicJoursGarantisAnnuler", "Annuler"},
+    {"FicJoursGarantisConfirmerModif",
+     "Les valeurs choisies vont remplacer celles de toutes les ressources sélectionnées. "
+     "Voulez-vous continuer ?"},
+};
+
+const TypeGeometrieGrille& Dimensions() { return WinPreference::DimensionsGrille(NetBase::BaseCourante, 0); }
+
+QLabel* Libelle(QWidget* parent, const char* nom, const char* cle) {
+  auto* l = new QLabel(VersQString(Traduire(cle)), parent);
+  l->setObjectName(VersQString(nom));
+  l->adjustSize();
+  return l;
+}
+
+TXebsSkinComboBox* Combo(QWidget* parent, const char* nom, int largeur) {
+  auto* c = new TXebsSkinComboBox(parent);
+  c->setObjectName(VersQString(nom));
+  c->resize(largeur, 22);
+  return c;
+}
+
+TXeSkinCheckBox* Case(QWidget* parent, const char* nom, const std::string& texte) {
+  auto* c = new TXeSkinCheckBox(parent);
+  c->setObjectName(VersQString(nom));
+  c->SetCaption(texte);
+  c->resize(c->sizeHint());
+  return c;
+}
+
+// Laid out from x along a row: each widget after the previous one, with a gap.
+int Rangee(int x, int y, std::initializer_list<std::pair<QWidget*, int>> elements) {
+  for (auto [w, ecart] : elements) {
+    w->move(x, y + (22 - w->height()) / 2);
+    x += w->width() + ecart;
+  }
+  return x;
+}
+
+TCheckBoxState Etat(J::TCoche c) {
+  switch (c) {
+    case J::TCoche::Oui:
+      return TCheckBoxState::cbChecked;
+    case J::TCoche::Grisee:
+      return TCheckBoxState::cbGrayed;
+    default:
+      return TCheckBoxState::cbUnchecked;
+  }
+}
+
+J::TCoche Coche(const TXeSkinCheckBox& c) {
+  switch (c.State()) {
+    case TCheckBoxState::cbChecked:
+      return J::TCoche::Oui;
+    case TCheckBoxState::cbGrayed:
+      return J::TCoche::Grisee;
+    default:
+      return J::TCoche::Non;
+  }
+}
+
+// A list of the "as is" item (with several resources) and 0 to n.
+void RemplirEntiers(TXebsSkinComboBox& c, int n, bool plusieurs) {
+  c.Vider();
+  if (plusieurs) c.AjouterElement(Traduire("FicJoursGarantisTelQuel"));
+  for (int i = 0; i <= n; ++i) c.AjouterElement(std::to_string(i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Maximum hours
+
+TPanelMaximumHoraire::TPanelMaximumHoraire(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PanelMaximumHoraire"));
+  LabelMaximumHoraire =
+      Libelle(this, "LabelMaximumHoraire", "FicAffDonneeGrilleZemMaximumHoraire");
+  LabelMaxJournee = Libelle(this, "LabelMaxJournee", "FicAffDonneeGrilleZemJ");
+  LabelMaxMatin = Libelle(this, "LabelMaxMatin", "FicAffDonneeGrilleZemM");
+  LabelMaxApresMidi = Libelle(this, "LabelMaxApresMidi", "FicAffDonneeGrilleZemAM");
+  // As wide as the wider of the two words, and the arrow.
+  const QFontMetrics m(font());
+  const int largeur = std::max(m.horizontalAdvance(VersQString(Traduire("FicMaxHrTelQuel"))),
+                               m.horizontalAdvance(VersQString(Traduire("FicMaxHrSans")))) +
+                      25;
+  ComboBoxMaxJournee = Combo(this, "ComboBoxMaxJournee", std::max(largeur, 70));
+  ComboBoxMaxMatin = Combo(this, "ComboBoxMaxMatin", std::max(largeur, 70));
+  ComboBoxMaxApresMidi = Combo(this, "ComboBoxMaxApresMidi", std::max(largeur, 70));
+  ComboBoxMaxJournee->OnChange = [this](TXebsSkinComboBox&) {
+    if (miseAJour_) return;
+    BornerCombosMaxDemiJournee();
+    EnregistrerMaxHoraires();
+  };
+  for (TXebsSkinComboBox* c : {ComboBoxMaxMatin, ComboBoxMaxApresMidi})
+    c->OnChange = [this](TXebsSkinComboBox&) {
+      if (!miseAJour_) EnregistrerMaxHoraires();
+    };
+  LabelMaximumHoraire->move(10, 2);
+  Rangee(10, 7 + LabelMaximumHoraire->height(),
+         {{LabelMaxJournee, 5}, {ComboBoxMaxJournee, 15}, {LabelMaxMatin, 5},
+          {ComboBoxMaxMatin, 15}, {LabelMaxApresMidi, 5}, {ComboBoxMaxApresMidi, 0}});
+  setMinimumHeight(7 + LabelMaximumHoraire->height() + 22 + 6);
+}
+
+void TPanelMaximumHoraire::RemplirCombo(TXebsSkinComboBox& combo, int valeurs) {
+  const int pph = Dimensions().PlacesParHeure;
+  const int item = combo.ItemIndex();
+  combo.Vider();
+  for (int v = Plusieurs() ? -1 : 0; v <= valeurs; ++v)
+    combo.AjouterElement(J::TexteMaxHoraire(v, pph));
+  combo.SetItemIndex(std::min(std::max(item, 0), combo.count() - 1));
+}
+
+void TPanelMaximumHoraire::Remplir(const std::vector<J::TRessource>& ressources) {
+  miseAJour_ = true;
+  ressources_ = J::RessourcesAvecMaxima(ressources);
+  std::vector<std::int32_t> jour, matin, apresMidi;
+  for (const J::TRessource& r : ressources_) {
+    const J::TValeurs v = J::LireValeurs(r);
+    jour.push_back(v.MaxJour);
+    matin.push_back(v.MaxMatin);
+    apresMidi.push_back(v.MaxApresMidi);
+  }
+  ComboBoxMaxJournee->SetItemIndex(-1);
+  RemplirCombo(*ComboBoxMaxJournee, Dimensions().PlacesParJour);
+  // No maximum shows the "as is" item of several resources.
+  const int itemJour = J::ItemCommun(jour, Plusieurs(), ComboBoxMaxJournee->count());
+  ComboBoxMaxJournee->SetItemIndex(!jour.empty() && jour[0] == 0 ? 0 : itemJour);
+  BornerCombosMaxDemiJournee();
+  ComboBoxMaxMatin->SetItemIndex(J::ItemCommun(matin, Plusieurs(), ComboBoxMaxMatin->count()));
+  ComboBoxMaxApresMidi->SetItemIndex(
+      J::ItemCommun(apresMidi, Plusieurs(), ComboBoxMaxApresMidi->count()));
+  miseAJour_ = false;
+}
+
+void TPanelMaximumHoraire::BornerCombosMaxDemiJournee() {
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const int maxJour = ComboBoxMaxJournee->ItemIndex() - (Plusieurs() ? 1 : 0);
+  const J::TLongueurs l =
+      J::LongueursDemiJournees(Dimensions().PlacesParJour, infos.DemiPension.DebutDemiPension,
+                               infos.DemiPension.FinDemiPension, maxJour);
+  RemplirCombo(*ComboBoxMaxMatin, l.Matin);
+  RemplirCombo(*ComboBoxMaxApresMidi, l.ApresMidi);
+}
+
+void TPanelMaximumHoraire::EnregistrerMaxHoraires() {
+  const std::vector<J::TRessource> changees =
+      J::EnregistrerMaxHoraires(ressources_, ComboBoxMaxJournee->ItemIndex(),
+                                ComboBoxMaxMatin->ItemIndex(), ComboBoxMaxApresMidi->ItemIndex());
+  if (changees.empty()) return;
+  WinFichier::SignalerBaseModifiee();
+  if (ApresEnregistrement) ApresEnregistrement(changees);
+}
+
+// ---------------------------------------------------------------------------
+// Guaranteed free periods
+
+TPanelPlagesLibresGaranties::TPanelPlagesLibresGaranties(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PanelPlagesLibresGaranties"));
+  LabelPlagesLibresGaranties =
+      Libelle(this, "LabelPlagesLibresGaranties", "FicAffDonneeGrilleZemPlagesLibresGaranties");
+  LabelLiberer = Libelle(this, "LabelLiberer", "FicAffDonneeGrilleZemLiberer");
+  ComboBoxJourneesLibres = Combo(this, "ComboBoxJourneesLibres", 70);
+  LabelJourneesLibres = Libelle(this, "LabelJourneesLibres", "FicAffDonneeGrilleZemJourneesLibres");
+  ComboBoxDemiJourneesLibres = Combo(this, "ComboBoxDemiJourneesLibres", 70);
+  LabelDemiJourneesLibres =
+      Libelle(this, "LabelDemiJourneesLibres", "FicAffDonneeGrilleZemDemiJourneesLibres");
+  LabelMaxDemiJournees =
+      Libelle(this, "LabelMaxDemiJournees", "FicAffDonneeGrilleZemMaxDemiJournees");
+  LabelAutoriser = Libelle(this, "LabelAutoriser", "FicAffDonneeGrilleZemAutoriser");
+  CheckBoxMatin = Case(this, "CheckBoxMatin", {});
+  ComboBoxMatin = Combo(this, "ComboBoxMatin", 70);
+  LabelMatin = Libelle(this, "LabelMatin", "FicAffDonneeGrilleZemMatin");
+  CheckBoxApresMidi = Case(this, "CheckBoxApresMidi", {});
+  ComboBoxApresMidi = Combo(this, "ComboBoxApresMidi", 70);
+  LabelApresMidi = Libelle(this, "LabelApresMidi", "FicAffDonneeGrilleZemApresMidi");
+  CheckBoxUneDemiJourneeParJour =
+      Case(this, "CheckBoxUneDemiJourneeParJour",
+           Traduire("FicAffDonneeGrilleZemUneDemiJourneeParJour"));
+  for (TXebsSkinComboBox* c :
+       {ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin, ComboBoxApresMidi})
+    c->OnChange = [this](TXebsSkinComboBox&) { Changement(); };
+  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi})
+    c->OnClick = [this](TXeCustomCBRB&) {
+      if (miseAJour_) return;
+      ActiverComboDemiJournees();
+      Changement();
+    };
+  CheckBoxUneDemiJourneeParJour->OnClick = [this](TXeCustomCBRB&) {
+    if (!miseAJour_ && CheckBoxUneDemiJourneeParJour->State() != TCheckBoxState::cbGrayed)
+      Changement();
+  };
+  int y = 2;
+  LabelPlagesLibresGaranties->move(10, y);
+  y += LabelPlagesLibresGaranties->height() + 4;
+  Rangee(20, y,
+         {{LabelLiberer, 10}, {ComboBoxJourneesLibres, 5}, {LabelJourneesLibres, 20},
+          {ComboBoxDemiJourneesLibres, 5}, {LabelDemiJourneesLibres, 0}});
+  y += 28;
+  LabelMaxDemiJournees->move(10, y);
+  y += LabelMaxDemiJournees->height() + 4;
+  Rangee(20, y,
+         {{LabelAutoriser, 10}, {CheckBoxMatin, 2}, {ComboBoxMatin, 5}, {LabelMatin, 20},
+          {CheckBoxApresMidi, 2}, {ComboBoxApresMidi, 5}, {LabelApresMidi, 0}});
+  y += 28;
+  CheckBoxUneDemiJourneeParJour->move(20, y);
+  setMinimumHeight(y + CheckBoxUneDemiJourneeParJour->height() + 4);
+}
+
+void TPanelPlagesLibresGaranties::Remplir(const std::vector<J::TRessource>& ressources) {
+  miseAJour_ = true;
+  ressources_ = J::RessourcesAvecMaxima(ressources);
+  const bool plusieurs = ressources_.size() > 1;
+  const int jours = std::max<int>(Dimensions().NombreJours, 0);
+  RemplirEntiers(*ComboBoxJourneesLibres, jours, plusieurs);
+  RemplirEntiers(*ComboBoxDemiJourneesLibres, 2 * jours, plusieurs);
+  RemplirEntiers(*ComboBoxMatin, jours, plusieurs);
+  RemplirEntiers(*ComboBoxApresMidi, jours, plusieurs);
+  const J::TPlagesLibres p = J::LirePlagesLibres(ressources_, jours);
+  ComboBoxJourneesLibres->SetItemIndex(p.JoursLibres);
+  ComboBoxDemiJourneesLibres->SetItemIndex(p.DemiJoursLibres);
+  ComboBoxMatin->SetItemIndex(p.Matins);
+  ComboBoxApresMidi->SetItemIndex(p.ApresMidis);
+  // Values that differ among the resources gray their box.
+  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour}) {
+    c->AllowGrayed = plusieurs;
+    c->Chargement = true;
+  }
+  CheckBoxMatin->SetState(Etat(p.Matin));
+  CheckBoxApresMidi->SetState(Etat(p.ApresMidi));
+  CheckBoxUneDemiJourneeParJour->SetState(Etat(p.UneDemiJournee));
+  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour})
+    c->Chargement = false;
+  ActiverComboDemiJournees();
+  miseAJour_ = false;
+}
+
+void TPanelPlagesLibresGaranties::ActiverComboDemiJournees() {
+  for (auto [c, combo] : {std::pair{CheckBoxMatin, ComboBoxMatin},
+                          std::pair{CheckBoxApresMidi, ComboBoxApresMidi}}) {
+    combo->setEnabled(c->Checked());
+    if (!c->Checked() && ressources_.size() > 1) combo->SetItemIndex(0);
+  }
+}
+
+J::TPlagesLibres TPanelPlagesLibresGaranties::Plages() const {
+  J::TPlagesLibres p;
+  p.JoursLibres = ComboBoxJourneesLibres->ItemIndex();
+  p.DemiJoursLibres = ComboBoxDemiJourneesLibres->ItemIndex();
+  p.Matins = ComboBoxMatin->ItemIndex();
+  p.ApresMidis = ComboBoxApresMidi->ItemIndex();
+  p.Matin = Coche(*CheckBoxMatin);
+  p.ApresMidi = Coche(*CheckBoxApresMidi);
+  p.UneDemiJournee = Coche(*CheckBoxUneDemiJourneeParJour);
+  return p;
+}
+
+void TPanelPlagesLibresGaranties::Changement() {
+  if (!miseAJour_ && EnregistrementImmediat) EnregistrerPlagesLibres(false);
+}
+
+bool TPanelPlagesLibresGaranties::ConfirmerModification() const {
+  return ressources_.size() <= 1 ||
+         VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                      Traduire("FicJoursGarantisConfirmerModif"), "",
+                                      gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+bool TPanelPlagesLibresGaranties::EnregistrerPlagesLibres(bool demander) {
+  if (demander && !ConfirmerModification()) return false;
+  const std::vector<J::TRessource> changees = J::EnregistrerPlagesLibres(ressources_, Plages());
+  if (changees.empty()) return false;
+  WinFichier::SignalerBaseModifiee();
+  if (ApresEnregistrement) ApresEnregistrement(changees);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& ressources,
+                                         QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("FicheJoursGarantis"));
+  setWindowTitle(VersQString(Traduire("FicJoursGarantisTitre")));
+  PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(this);
+  PanelPlagesLibresGaranties->EnregistrementImmediat = false;
+  PanelPlagesLibresGaranties->Remplir(ressources);
+  BtnValider = new TXebsSkinButton(this);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduire("FicJoursGarantisValider"));
+  BtnAnnuler = new TXebsSkinButton(this);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(Traduire("FicJoursGarantisAnnuler"));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
+  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { done(mrCancel); });
+  const int largeur = std::max(PanelPlagesLibresGaranties->childrenRect().right() + 20, 300);
+  const int hauteur = PanelPlagesLibresGaranties->minimumHeight();
+  PanelPlagesLibresGaranties->setGeometry(0, 4, largeur, hauteur);
+  BtnAnnuler->setGeometry(largeur - 110, hauteur + 12, 100, 25);
+  BtnValider->setGeometry(largeur - 220, hauteur + 12, 100, 25);
+  setFixedSize(largeur, hauteur + 47);
+}
+
+void TFicheJoursGarantis::BtnValiderClick() {
+  // A refusal of the confirmation leaves the window open.
+  if (!PanelPlagesLibresGaranties->ConfirmerModification()) return;
+  PanelPlagesLibresGaranties->EnregistrerPlagesLibres(false);
+  done(mrOk);
+}
+
+namespace FicJoursGarantis {
+
+int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
+  if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
+  TFicheJoursGarantis f(ressources);
+  return f.exec();
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesFicJoursGarantis); }
+
+void Finaliser() {}
+
+}  // namespace FicJoursGarantis
+}  // namespace zem

@@ -1,0 +1,111 @@
+#pragma once
+// The controls that edit the maxima of working time of the teachers and
+// classes selected (WinJoursGarantis): the panel of the maximum hours a
+// day, a morning and an afternoon, and the panel of the guaranteed free
+// days and half-days and of the half-days worked. The constraint grid shows
+// both under its grid and saves each change at once; the window of
+// guaranteed free periods shows the second and asks before it changes
+// several resources.
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "ui/grids/contraintes/WinJoursGarantis.h"
+
+class QLabel;
+
+namespace zem {
+
+class TXebsSkinComboBox;
+class TXeSkinCheckBox;
+class TXebsSkinButton;
+
+class TPanelMaximumHoraire : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPanelMaximumHoraire(QWidget* parent = nullptr);
+
+  QLabel *LabelMaximumHoraire, *LabelMaxJournee, *LabelMaxMatin, *LabelMaxApresMidi;
+  TXebsSkinComboBox *ComboBoxMaxJournee, *ComboBoxMaxMatin, *ComboBoxMaxApresMidi;
+
+  // The lists filled for those resources, showing the values they share.
+  void Remplir(const std::vector<WinJoursGarantis::TRessource>& ressources);
+  // The morning and afternoon lists up to the lengths of the half-days,
+  // within the day's maximum chosen; their items kept, lowered to the last.
+  void BornerCombosMaxDemiJournee();
+  // The three items written into the resources.
+  void EnregistrerMaxHoraires();
+  // After a change saved (the resources changed).
+  std::function<void(const std::vector<WinJoursGarantis::TRessource>& changees)> ApresEnregistrement;
+
+ private:
+  bool Plusieurs() const { return ressources_.size() > 1; }
+  void RemplirCombo(TXebsSkinComboBox& combo, int valeurs);
+  std::vector<WinJoursGarantis::TRessource> ressources_;
+  bool miseAJour_ = false;
+};
+
+class TPanelPlagesLibresGaranties : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPanelPlagesLibresGaranties(QWidget* parent = nullptr);
+
+  QLabel *LabelPlagesLibresGaranties, *LabelLiberer, *LabelJourneesLibres, *LabelDemiJourneesLibres;
+  QLabel *LabelMaxDemiJournees, *LabelAutoriser, *LabelMatin, *LabelApresMidi;
+  TXebsSkinComboBox *ComboBoxJourneesLibres, *ComboBoxDemiJourneesLibres, *ComboBoxMatin,
+      *ComboBoxApresMidi;
+  TXeSkinCheckBox *CheckBoxMatin, *CheckBoxApresMidi, *CheckBoxUneDemiJourneeParJour;
+
+  void Remplir(const std::vector<WinJoursGarantis::TRessource>& ressources);
+  // A worked-half-day list enabled exactly when its box is checked; with
+  // several resources a disabled list goes back to its "as is" item.
+  void ActiverComboDemiJournees();
+  // What the controls show.
+  WinJoursGarantis::TPlagesLibres Plages() const;
+  // With several resources, the user's confirmation that their values are
+  // to be replaced.
+  bool ConfirmerModification() const;
+  // Written into the resources; with `demander` and several resources the
+  // user confirms first. False when nothing was written.
+  bool EnregistrerPlagesLibres(bool demander);
+  // Each change saved at once (the grid), or only when asked (the window).
+  bool EnregistrementImmediat = true;
+  std::function<void(const std::vector<WinJoursGarantis::TRessource>& changees)> ApresEnregistrement;
+
+ private:
+  void Changement();
+  std::vector<WinJoursGarantis::TRessource> ressources_;
+  bool miseAJour_ = false;
+};
+
+// The window of the guaranteed free periods of the teachers (or classes)
+// selected, run modally: Valider writes them after a confirmation when there
+// are several.
+class TFicheJoursGarantis : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFicheJoursGarantis(const std::vector<WinJoursGarantis::TRessource>& ressources,
+                      QWidget* parent = nullptr);
+
+  TPanelPlagesLibresGaranties* PanelPlagesLibresGaranties;
+  TXebsSkinButton *BtnValider, *BtnAnnuler;
+
+  void BtnValiderClick();
+};
+
+namespace FicJoursGarantis {
+
+// The window opened for the resources; its modal result.
+int AfficherJoursGarantis(const std::vector<WinJoursGarantis::TRessource>& ressources);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicJoursGarantis
+}  // namespace zem
