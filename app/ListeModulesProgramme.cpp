@@ -21,6 +21,7 @@
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/control/ListeModulesCalcul.h"
+#include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
@@ -67,6 +68,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesStoreEcrans(),
                               ModulesCalendrierEcrans(),
                               ModulesPlacementEcrans(),
+                              ModulesControleEcrans(),
                               ModulesAppEcrans()});
 }
 

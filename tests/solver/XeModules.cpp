@@ -6,6 +6,7 @@
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
+#include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
@@ -24,7 +25,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(), ModulesApp(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-       ModulesStoreEcrans(), ModulesPlacementEcrans()});
+       ModulesStoreEcrans(), ModulesPlacementEcrans(),
+       ModulesControleEcrans()});
 }
 
 }  // namespace zem::tests

@@ -32,6 +32,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
+#include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/FicParametresGrille.h"
 #include "store/FicRech.h"
@@ -167,6 +168,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdImporterASCIIClick", &TFicheMenus::CmdImporterASCIIClick},
       {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
       {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
+      {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
   };
   return g;
 }
@@ -736,6 +738,13 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
                          true))
     return;
   FicCalcu::AfficherCalcul();
+}
+
+void TFicheMenus::CmdDiagnosticBaseClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdDiagnosticBaseClick), Sender,
+                         true))
+    return;
+  FicDiagnoBase::AfficherAssistant();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

@@ -160,6 +160,8 @@ class TFicheMenus : public QObject {
   void CmdEnleverFamilleClick(QObject* Sender);
   // The calculation window shown.
   void CmdLancerCalculClick(QObject* Sender);
+  // The calculation assistant shown.
+  void CmdDiagnosticBaseClick(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 
