@@ -21,6 +21,7 @@
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/control/ListeModulesCalcul.h"
+#include "solver/coherence/windows/ListeModulesEcrans.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
@@ -69,6 +70,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesCalendrierEcrans(),
                               ModulesPlacementEcrans(),
                               ModulesControleEcrans(),
+                              ModulesCoherenceEcrans(),
                               ModulesAppEcrans()});
 }
 

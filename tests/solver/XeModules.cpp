@@ -6,6 +6,8 @@
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
+#include "solver/coherence/ListeModules.h"
+#include "solver/coherence/windows/ListeModulesEcrans.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
@@ -26,7 +28,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(), ModulesApp(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
        ModulesStoreEcrans(), ModulesPlacementEcrans(),
-       ModulesControleEcrans()});
+       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans()});
 }
 
 }  // namespace zem::tests

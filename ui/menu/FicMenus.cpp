@@ -32,6 +32,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
+#include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/FicParametresGrille.h"
@@ -169,6 +170,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdParametreClick", &TFicheMenus::CmdParametreClick},
       {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
       {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
+      {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
   };
   return g;
 }
@@ -745,6 +747,15 @@ void TFicheMenus::CmdDiagnosticBaseClick(QObject* Sender) {
                          true))
     return;
   FicDiagnoBase::AfficherAssistant();
+}
+
+void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdNouveauDiagnosticBaseClick),
+                         Sender, true))
+    return;
+  // The course sheet would stand in front of the wizard.
+  FicMenus::MasquerFichesCoursEtConseils();
+  FicCoherenceBase::OuvrirFicheModale();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

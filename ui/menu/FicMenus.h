@@ -162,6 +162,8 @@ class TFicheMenus : public QObject {
   void CmdLancerCalculClick(QObject* Sender);
   // The calculation assistant shown.
   void CmdDiagnosticBaseClick(QObject* Sender);
+  // The coherence wizard shown.
+  void CmdNouveauDiagnosticBaseClick(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 

@@ -1,0 +1,209 @@
+// The coherence wizard on screen over a generated collège with one teacher
+// ("Dupont <É> & Cie") whose day maximum leaves too few places for its
+// courses: the walk of the steps, the failure shown with the names of the
+// base escaped, a correction made in the variables area through the
+// teacher's setters that makes the next check pass, a failure skipped, and
+// the summaries. With ZEM_CAPTURES naming a folder, pictures of the wizard
+// are written there.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "CollegeAPlacer.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "solver/coherence/windows/FicCoherenceBase.h"
+#include "solver/coherence/windows/FicCoherenceVariable.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Noyau.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+namespace {
+
+void CapturerAnalyseur(QWidget* w, const char* nom) {
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(w->grab().save(QFile::decodeName(dossier) + "/" + VersQString(nom)));
+  }
+}
+
+std::string Lu(const QLabel* l) {
+  if (l->textFormat() == Qt::PlainText) return DepuisQString(l->text());
+  QTextDocument d;
+  d.setHtml(l->text());
+  return DepuisQString(d.toPlainText());
+}
+std::string Lu(const QAbstractButton* b) { return DepuisQString(b->text()); }
+
+class AnalyseurContraintes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    tests::PreparerCollegeAPlacer(base_, 40);
+    FicCoherenceBase::EtapesDecochees = 0;
+    FicCoherenceBase::HauteurFiche = 0;
+    FicCoherenceBase::LargeurFiche = 0;
+    // A teacher of one place a day at most, with a course more than the
+    // week then holds.
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont <É> & Cie", ""));
+    professeur_ = WinProfesseur::Unite().NumeroCourant();
+    ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(professeur_, 1));
+    const std::int32_t jours = WinPreference::InfosBaseCourante().JoursParSemaine;
+    for (std::int32_t i = 0; i <= jours; ++i) Cours(1);
+  }
+  void TearDown() override {
+    fiche_.reset();
+    generateur::LibererCollege();
+  }
+  void Cours(std::int32_t duree) {
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    ASSERT_TRUE(generateur::CompleterNouveauCours(duree));
+    TCours& r = *WinCours::Unite().Tampon();
+    r.Periode = WinFrequence::SemaineAB;
+    r.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+        c, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  }
+  TFormCoherenceBase& Ouvrir() {
+    fiche_ = std::make_unique<TFormCoherenceBase>();
+    fiche_->show();
+    return *fiche_;
+  }
+  std::int64_t MaxJour() const {
+    return WinProfesseur::Unite().ValeurDuModificateur(professeur_,
+                                                       WinProfesseur::ChampMaxHeuresParJour);
+  }
+
+  generateur::TBaseGeneree base_;
+  std::uint32_t professeur_ = 0;
+  std::unique_ptr<TFormCoherenceBase> fiche_;
+};
+
+TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
+  TFormCoherenceBase& f = Ouvrir();
+  EXPECT_EQ(f.Caption(), "Analyseur de contraintes");
+  EXPECT_EQ(f.Etape, 0);
+  EXPECT_FALSE(f.PanelWizard->isVisible());
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Lancer la vérification");
+  EXPECT_FALSE(f.SkinButtonExtraire->isVisible());
+  CapturerAnalyseur(&f, "analyseur-debut.png");
+
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  EXPECT_EQ(f.Etape, 2);
+  EXPECT_EQ(f.Genre, GenreProfesseur);
+  EXPECT_EQ(f.Interpretation()->Ressource(), professeur_);
+  EXPECT_TRUE(f.PanelWizard->isVisible());
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Ignorer et continuer la vérification");
+  EXPECT_EQ(Lu(f.SkinButtonExtraire), "Extraire le professeur et les cours");
+  // The name from the base reads as it was typed, never as markup.
+  const std::string detail = DepuisQString(f.HtmlLiteDetail->toPlainText());
+  EXPECT_NE(detail.find("Professeur : Dupont <É> & Cie"), std::string::npos) << detail;
+  EXPECT_FALSE(f.LabelProbleme->text().isEmpty());
+  EXPECT_EQ(f.LabelProbleme->textFormat(), Qt::PlainText);
+
+  // The hour maxima lent to the variables area, for the teacher.
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->SkinGroupBoxMaxHRess->parentWidget(), f.SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(v->SkinGroupBoxMaxHRess->isVisible());
+  EXPECT_EQ(DepuisQString(v->SkinPuceMaxH[0]->text()), "Dupont <É> & Cie");
+  EXPECT_EQ(v->SkinComboBoxMaxHj[0]->ItemIndex(), 1);
+  EXPECT_FALSE(v->SkinComboBoxMaxHj[1]->isVisible());
+  CapturerAnalyseur(&f, "analyseur-echec.png");
+
+  // "-": no day maximum, written through the teacher's setter.
+  v->SkinComboBoxMaxHj[0]->setCurrentIndex(0);
+  emit v->SkinComboBoxMaxHj[0]->activated(0);
+  EXPECT_EQ(MaxJour(), 0);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Poursuivre la vérification");
+  EXPECT_EQ(Lu(f.LabelProbleme), "Le problème a été résolu");
+  CapturerAnalyseur(&f, "analyseur-resolu.png");
+
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(f.Interpretation(), nullptr);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification terminée\nToutes les incohérences détectées ont été corrigées. Vous "
+            "devez relancer la vérification pour être sûr que vos corrections sont cohérentes "
+            "entre elles");
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Relancer la vérification");
+  CapturerAnalyseur(&f, "analyseur-fin.png");
+
+  // A new walk finds nothing any more.
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape), "Vérification terminée\nAucune incohérence n'a été détectée.");
+}
+
+TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape), "Vérification terminée\nDes incohérences subsistent.");
+  // Closing keeps the steps left unchecked for the next opening.
+  f.SkinEtapes[0]->SetChecked(false);
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(FicCoherenceBase::EtapesDecochees, 1);
+  EXPECT_FALSE(Ouvrir().SkinEtapes[0]->Checked());
+}
+
+TEST_F(AnalyseurContraintes, WithEveryStepUncheckedTheWalkEndsAtOnce) {
+  TFormCoherenceBase& f = Ouvrir();
+  for (TXeSkinCheckBox* b : f.SkinEtapes) b->SetChecked(false);
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification terminée\nParmi les vérifications cochées, aucune incohérence n'a été "
+            "détectée.");
+}
+
+TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {
+  struct TCas {
+    std::uint8_t Etape, Genre, EtapeSuivante, GenreSuivant;
+  };
+  const TCas cas[] = {
+      {0, 1, 1, 1}, {1, 1, 2, 0}, {2, 0, 2, 2}, {2, 2, 2, 4}, {2, 4, 3, 0},
+      {2, 1, 3, 1}, {3, 0, 3, 2}, {3, 2, 4, 2}, {4, 2, 5, 1},
+  };
+  TFormCoherenceBase& f = Ouvrir();
+  for (const TCas& c : cas) {
+    f.Etape = c.Etape;
+    f.Genre = c.Genre;
+    f.EtapeSuivante();
+    EXPECT_EQ(f.Etape, c.EtapeSuivante) << int(c.Etape) << "/" << int(c.Genre);
+    EXPECT_EQ(f.Genre, c.GenreSuivant) << int(c.Etape) << "/" << int(c.Genre);
+  }
+}
+
+}  // namespace
+}  // namespace zem
