@@ -25,6 +25,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
@@ -185,6 +186,56 @@ TEST_F(AnalyseurContraintes, WithEveryStepUncheckedTheWalkEndsAtOnce) {
   EXPECT_EQ(Lu(f.HtmlLiteEtape),
             "Vérification terminée\nParmi les vérifications cochées, aucune incohérence n'a été "
             "détectée.");
+}
+
+TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters) {
+  TFormCoherenceVariable v;
+  const auto lire = [&](std::uint8_t champ) {
+    return WinProfesseur::Unite().ValeurDuModificateur(professeur_, champ);
+  };
+  using L = TFormCoherenceVariable::TLimite;
+  struct TCas {
+    L Limite;
+    int Indice;
+    std::uint8_t Champ;
+    std::int64_t Valeur;
+  };
+  // "-" for the worked mornings is no limit (8), "0" none worked; the
+  // free slots take the item index; a day maximum lowers the morning's.
+  const TCas cas[] = {
+      {L::Matins, 0, WinProfesseur::ChampMaxMatinsTravailles, 8},
+      {L::Matins, 1, WinProfesseur::ChampMaxMatinsTravailles, 0},
+      {L::ApresMidis, 3, WinProfesseur::ChampMaxApresMidisTravailles, 2},
+      {L::JoursLibres, 2, WinProfesseur::ChampJoursLibresGarantis, 2},
+      {L::DemiJoursLibres, 1, WinProfesseur::ChampDemiJoursLibresGarantis, 1},
+      {L::UneDemiJournee, 1, WinProfesseur::ChampTravailEnDemiJournee, 1},
+      {L::Jour, 0, WinProfesseur::ChampMaxHeuresParJour, 0},
+      {L::Matin, 4, WinProfesseur::ChampMaxHeuresMatin, 4},
+      {L::Jour, 2, WinProfesseur::ChampMaxHeuresMatin, 2},
+  };
+  v.Initialiser(GenreProfesseur, professeur_, 1, 0);
+  for (const TCas& c : cas) {
+    v.SkinComboBoxContrainteChange(0, c.Limite, c.Indice);
+    EXPECT_EQ(lire(c.Champ), c.Valeur) << int(c.Limite) << " " << c.Indice;
+  }
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  // What the boxes show again after the last change.
+  EXPECT_EQ(v.SkinComboBoxMaxHj[0]->ItemIndex(), 2);
+  EXPECT_EQ(v.SkinComboBoxMaxHm[0]->count(), 3);
+  EXPECT_EQ(v.SkinComboBoxDJTm[0]->ItemIndex(), 1);
+  EXPECT_EQ(v.SkinComboBoxPLGj->ItemIndex(), 2);
+  EXPECT_TRUE(v.SkinCheckBoxUneDJParJour[0]->Checked());
+
+  // A class without a worked half-day limit, with its one teacher: the
+  // teacher's values in the first column, and edits go to the teacher.
+  const std::uint32_t classe = base_.Classes.at(0);
+  v.Initialiser(GenreClasse, classe, GenreProfesseur, professeur_);
+  EXPECT_EQ(DepuisQString(v.SkinPuceDJT[0]->text()), "Dupont <É> & Cie");
+  EXPECT_FALSE(v.SkinComboBoxDJTm[1]->isVisibleTo(v.SkinGroupBoxDJT));
+  EXPECT_EQ(DepuisQString(v.SkinPucePLG->text()), "Dupont <É> & Cie");
+  v.SkinComboBoxContrainteChange(0, L::Matins, 4);
+  EXPECT_EQ(lire(WinProfesseur::ChampMaxMatinsTravailles), 3);
+  EXPECT_EQ(WinClasse::Unite().ValeurDuModificateur(classe, WinClasse::ChampMaxMatinsTravailles), 8);
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {

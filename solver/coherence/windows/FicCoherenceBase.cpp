@@ -542,8 +542,15 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   zone->resize(SkinScrollBoxVariable->viewport()->size());
   const TRegles n = echec->ReglesNormalisees();
   QWidget* precedent = nullptr;
+  const auto suivante = [&](QWidget* g) {
+    if (g != nullptr) precedent = g;
+  };
   if (Regles::Rencontre(n, Regles::FamilleMaxima))
-    if (QWidget* g = variables_->AfficherMaxima(zone, precedent)) precedent = g;
+    suivante(variables_->AfficherMaxima(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Une(13)))
+    suivante(variables_->AfficherDemiJournees(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Une(12)))
+    suivante(variables_->AfficherPlagesLibres(zone, precedent));
 }
 
 void TFormCoherenceBase::Statut(const std::string& texte, const QColor& couleur) {
