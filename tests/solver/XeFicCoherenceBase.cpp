@@ -178,6 +178,41 @@ TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
   EXPECT_FALSE(Ouvrir().SkinEtapes[0]->Checked());
 }
 
+TEST_F(AnalyseurContraintes, AnInterruptionEndsTheWalkIncompleteAndTheExtractionShowsTheFailure) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  // Skipped, then interrupted during the next step by a second click.
+  int tours = 0;
+  Noyau::DefinirAvantTraiterMessages([&] {
+    if (++tours != 3) return;
+    EXPECT_EQ(f.EnCours, 1);
+    EXPECT_EQ(Lu(f.SkinButtonSuite), "Interrompre");
+    EXPECT_FALSE(f.close());
+    f.SkinButtonSuiteClick();
+  });
+  f.SkinButtonSuiteClick();
+  Noyau::DefinirAvantTraiterMessages(nullptr);
+  EXPECT_GE(tours, 3);
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification incomplète\nInterruption par l'utilisateur.\nDes incohérences "
+            "subsistent.");
+  // The next click starts over and shows the failure again; its extraction
+  // marks the teacher alone among the teachers.
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(base_.Professeurs.at(0)));
+  WinProfesseur::Unite().Tampon()->EstExtrait = true;
+  f.SkinButtonExtraireClick();
+  EXPECT_FALSE(f.isVisible());
+  const auto extrait = [](std::uint32_t p) {
+    return WinProfesseur::Unite().AllerA(p) && WinProfesseur::Unite().Tampon()->EstExtrait;
+  };
+  EXPECT_TRUE(extrait(professeur_));
+  EXPECT_FALSE(extrait(base_.Professeurs.at(0)));
+}
+
 TEST_F(AnalyseurContraintes, WithEveryStepUncheckedTheWalkEndsAtOnce) {
   TFormCoherenceBase& f = Ouvrir();
   for (TXeSkinCheckBox* b : f.SkinEtapes) b->SetChecked(false);
@@ -225,6 +260,14 @@ TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters)
   EXPECT_EQ(v.SkinComboBoxDJTm[0]->ItemIndex(), 1);
   EXPECT_EQ(v.SkinComboBoxPLGj->ItemIndex(), 2);
   EXPECT_TRUE(v.SkinCheckBoxUneDJParJour[0]->Checked());
+  // A correction is a change of the base like any other: a journal undoes it.
+  {
+    Xi::TJournal journal;
+    v.SkinComboBoxContrainteChange(0, L::JoursLibres, 4);
+    EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 4);
+    journal.Annuler();
+  }
+  EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 2);
 
   // A class without a worked half-day limit, with its one teacher: the
   // teacher's values in the first column, and edits go to the teacher.
