@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -41,13 +42,6 @@
 
 namespace zem {
 namespace {
-
-void CapturerAnalyseur(QWidget* w, const char* nom) {
-  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
-    QDir().mkpath(QFile::decodeName(dossier));
-    EXPECT_TRUE(w->grab().save(QFile::decodeName(dossier) + "/" + VersQString(nom)));
-  }
-}
 
 std::string Lu(const QLabel* l) {
   if (l->textFormat() == Qt::PlainText) return DepuisQString(l->text());
@@ -111,7 +105,7 @@ TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
   EXPECT_FALSE(f.PanelWizard->isVisible());
   EXPECT_EQ(Lu(f.SkinButtonSuite), "Lancer la vérification");
   EXPECT_FALSE(f.SkinButtonExtraire->isVisible());
-  CapturerAnalyseur(&f, "analyseur-debut.png");
+  tests::CapturerFenetre(&f, "analyseur-debut.png");
 
   f.SkinButtonSuiteClick();
   ASSERT_NE(f.Interpretation(), nullptr);
@@ -135,7 +129,7 @@ TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
   EXPECT_EQ(DepuisQString(v->SkinPuceMaxH[0]->text()), "Dupont <É> & Cie");
   EXPECT_EQ(v->SkinComboBoxMaxHj[0]->ItemIndex(), 1);
   EXPECT_FALSE(v->SkinComboBoxMaxHj[1]->isVisible());
-  CapturerAnalyseur(&f, "analyseur-echec.png");
+  tests::CapturerFenetre(&f, "analyseur-echec.png");
 
   // "-": no day maximum, written through the teacher's setter.
   v->SkinComboBoxMaxHj[0]->setCurrentIndex(0);
@@ -146,7 +140,7 @@ TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
   EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
   EXPECT_EQ(Lu(f.SkinButtonSuite), "Poursuivre la vérification");
   EXPECT_EQ(Lu(f.LabelProbleme), "Le problème a été résolu");
-  CapturerAnalyseur(&f, "analyseur-resolu.png");
+  tests::CapturerFenetre(&f, "analyseur-resolu.png");
 
   f.SkinButtonSuiteClick();
   EXPECT_EQ(f.Etape, 5);
@@ -156,7 +150,7 @@ TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
             "devez relancer la vérification pour être sûr que vos corrections sont cohérentes "
             "entre elles");
   EXPECT_EQ(Lu(f.SkinButtonSuite), "Relancer la vérification");
-  CapturerAnalyseur(&f, "analyseur-fin.png");
+  tests::CapturerFenetre(&f, "analyseur-fin.png");
 
   // A new walk finds nothing any more.
   f.SkinButtonSuiteClick();

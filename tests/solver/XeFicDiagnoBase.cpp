@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinDomaine.h"
@@ -38,13 +39,6 @@
 
 namespace zem {
 namespace {
-
-void CapturerAssistant(QWidget* w, const char* nom) {
-  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
-    QDir().mkpath(QFile::decodeName(dossier));
-    EXPECT_TRUE(w->grab().save(QFile::decodeName(dossier) + "/" + VersQString(nom)));
-  }
-}
 
 std::string Texte(const QLabel* l) { return DepuisQString(l->text()); }
 std::string Texte(const QAbstractButton* b) { return DepuisQString(b->text()); }
@@ -111,7 +105,7 @@ TEST_F(AssistantCalcul, ABaseWithoutProblemsRunsEveryCheckToTheEnd) {
   EXPECT_TRUE(f.CheckBoxNonPriseEnCompteCoursPlaces->isVisible());
   EXPECT_FALSE(f.BtnTerciaire->isVisible());
   EXPECT_EQ(Lignes(f.Memo0A3).size(), 5u);
-  CapturerAssistant(&f, "assistant-debut.png");
+  tests::CapturerFenetre(&f, "assistant-debut.png");
 
   // The checks seen on the way, from the window's own steps.
   std::vector<int> controles;
@@ -131,7 +125,7 @@ TEST_F(AssistantCalcul, ABaseWithoutProblemsRunsEveryCheckToTheEnd) {
   EXPECT_EQ(Texte(f.BtnPrincipal), "Terminer");
   EXPECT_FALSE(f.BtnSecondaire->isVisible());
   EXPECT_FALSE(f.CheckBoxNonPriseEnCompteCoursPlaces->isVisible());
-  CapturerAssistant(&f, "assistant-fin.png");
+  tests::CapturerFenetre(&f, "assistant-fin.png");
   f.BtnPrincipalClick();
   EXPECT_EQ(f.ModalResult(), mrOk);
 }
@@ -164,7 +158,7 @@ TEST_F(AssistantCalcul, TeachersLeftNoPlaceAreShownWithTheirTextsAndExtracted) {
   EXPECT_EQ(Texte(f.BtnPrincipal), "Extraire les professeurs concernés");
   EXPECT_EQ(Texte(f.BtnSecondaire), "Poursuivre");
   EXPECT_TRUE(f.BtnTerciaire->isVisible());
-  CapturerAssistant(&f, "assistant-probleme.png");
+  tests::CapturerFenetre(&f, "assistant-probleme.png");
 
   f.BtnPrincipalClick();
   EXPECT_EQ(f.ModalResult(), mrOk);
@@ -208,7 +202,7 @@ TEST_F(AssistantCalcul, AnInterruptionConfirmedClosesTheWindowAndExtractsNothing
     EXPECT_EQ(f.ControleCourant, 1);
     EXPECT_EQ(Texte(f.BtnPrincipal), "Interrompre");
     EXPECT_EQ(Texte(f.LabelTitreProbleme), "Contrôle en cours...");
-    if (tours == 2) CapturerAssistant(&f, "assistant-en-cours.png");
+    if (tours == 2) tests::CapturerFenetre(&f, "assistant-en-cours.png");
     f.BtnPrincipalClick();
     EXPECT_EQ(f.Interruption, tours == 3);
   });
