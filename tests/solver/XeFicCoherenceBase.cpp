@@ -71,17 +71,18 @@ class AnalyseurContraintes : public ::testing::Test {
     fiche_.reset();
     generateur::LibererCollege();
   }
-  void Cours(std::int32_t duree) {
-    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
+  std::uint32_t Cours(std::int32_t duree) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
                                      WinPonderation::NumeroPonderationParDefaut()));
     const std::uint32_t c = WinCours::Unite().NumeroCourant();
-    ASSERT_TRUE(generateur::CompleterNouveauCours(duree));
+    EXPECT_TRUE(generateur::CompleterNouveauCours(duree));
     TCours& r = *WinCours::Unite().Tampon();
     r.Periode = WinFrequence::SemaineAB;
     r.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
-    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(
         c, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    return c;
   }
   TFormCoherenceBase& Ouvrir() {
     fiche_ = std::make_unique<TFormCoherenceBase>();
@@ -169,7 +170,32 @@ TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
   f.SkinEtapes[0]->SetChecked(false);
   EXPECT_TRUE(f.close());
   EXPECT_EQ(FicCoherenceBase::EtapesDecochees, 1);
-  EXPECT_FALSE(Ouvrir().SkinEtapes[0]->Checked());
+  const QSize taille = f.size();
+  TFormCoherenceBase& g = Ouvrir();
+  EXPECT_FALSE(g.SkinEtapes[0]->Checked());
+  // Collapsed at first, then back to the size it last had expanded.
+  EXPECT_LT(g.height(), taille.height());
+  g.SkinButtonSuiteClick();
+  EXPECT_EQ(g.size(), taille);
+}
+
+TEST_F(AnalyseurContraintes, TheCoursesStepNeverShowsAnImposedCourse) {
+  // Two courses longer than a day: the first imposed, the second not.
+  const std::int32_t jour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::uint32_t impose = Cours(jour + 1);
+  const std::uint32_t autre = Cours(jour + 1);
+  ASSERT_TRUE(WinCours::AllerAuCours(impose));
+  WinCours::Unite().Tampon()->Etat = Impose;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  EXPECT_EQ(f.Etape, 1);
+  EXPECT_EQ(f.Interpretation()->Ressource(), autre);
+  EXPECT_EQ(Lu(f.SkinButtonExtraire), "Extraire les cours");
+  // Skipped: the step has nothing more to show.
+  f.SkinButtonSuiteClick();
+  EXPECT_NE(f.Etape, 1);
 }
 
 TEST_F(AnalyseurContraintes, AnInterruptionEndsTheWalkIncompleteAndTheExtractionShowsTheFailure) {
