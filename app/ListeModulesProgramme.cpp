@@ -22,6 +22,8 @@
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/control/ListeModulesCalcul.h"
+#include "solver/coherence/windows/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
@@ -69,6 +71,8 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesStoreEcrans(),
                               ModulesCalendrierEcrans(),
                               ModulesPlacementEcrans(),
+                              ModulesControleEcrans(),
+                              ModulesCoherenceEcrans(),
                               ModulesAppEcrans()});
 }
 

@@ -23,9 +23,9 @@ std::string_view TableDuGenre(std::uint8_t genre) {
   }
 }
 
-// Every record of the table taken out of the extraction, then those given
-// put in; the table's position kept.
-void Extraire(std::string_view table, const TIndices& numeros) {
+}  // namespace
+
+void ExtraireSeulement(std::string_view table, const TIndices& numeros) {
   TUniteTable* u = UniteTable::Trouver(table);
   const auto& definir = WinParametreUtilisateur::Services.DefinirExtraction;
   if (u == nullptr || !definir) return;
@@ -42,22 +42,20 @@ void Extraire(std::string_view table, const TIndices& numeros) {
       [&] { return std::binary_search(numeros.begin(), numeros.end(), u->NumeroCourant()); });
 }
 
-}  // namespace
-
 void Extraire(const TInterpretationEchec& interpretation) {
   const TVerificateurEchecAcces& e = interpretation.Echec();
   if (dynamic_cast<const TInterpretationEchecCoursNonPlacable*>(&interpretation) != nullptr) {
-    Extraire(WinCours::NomTable, TIndices{e.Ressource});
+    ExtraireSeulement(WinCours::NomTable, TIndices{e.Ressource});
     return;
   }
   if (const std::string_view table = TableDuGenre(e.GenreRessource); !table.empty())
-    Extraire(table, TIndices{e.Ressource});
+    ExtraireSeulement(table, TIndices{e.Ressource});
   if (!e.RessourcesAssociees.empty())
     if (const std::string_view table = TableDuGenre(e.GenreAssocie); !table.empty())
-      Extraire(table, e.RessourcesAssociees);
-  Extraire(WinCours::NomTable, e.Cours);
+      ExtraireSeulement(table, e.RessourcesAssociees);
+  ExtraireSeulement(WinCours::NomTable, e.Cours);
   if (dynamic_cast<const TInterpretationEchecMatiere*>(&interpretation) != nullptr)
-    Extraire("MATIERE", e.Matieres);
+    ExtraireSeulement("MATIERE", e.Matieres);
 }
 
 }  // namespace zem::ExtractionCoherence

@@ -5,10 +5,17 @@
 // concerned; the failing course alone for a course without a place; the
 // subjects too for a class's subject constraints).
 
+#include <string_view>
+
 #include "solver/coherence/WinCoherenceInterpretation.h"
 
 namespace zem::ExtractionCoherence {
 
 void Extraire(const TInterpretationEchec& interpretation);
+
+// The table's extraction made of the records given (sorted record numbers)
+// and of them only; the table's position kept. Nothing for a table the base
+// does not hold.
+void ExtraireSeulement(std::string_view table, const TIndices& numeros);
 
 }  // namespace zem::ExtractionCoherence

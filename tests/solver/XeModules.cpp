@@ -7,6 +7,9 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "solver/control/ListeModulesCalcul.h"
+#include "solver/coherence/ListeModules.h"
+#include "solver/coherence/windows/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
@@ -25,7 +28,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(), ModulesApp(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-       ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans()});
+       ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans(),
+       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans()});
 }
 
 }  // namespace zem::tests

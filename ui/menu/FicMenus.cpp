@@ -32,6 +32,8 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFusionBases.h"
+#include "solver/coherence/windows/FicCoherenceBase.h"
+#include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicResCa.h"
@@ -171,6 +173,8 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdLancerCalculClick", &TFicheMenus::CmdLancerCalculClick},
       {"CmdLancerMulticalculClick", &TFicheMenus::CmdLancerMulticalculClick},
       {"Rsultats1Click", &TFicheMenus::Rsultats1Click},
+      {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
+      {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
   };
   return g;
 }
@@ -753,6 +757,22 @@ void TFicheMenus::Rsultats1Click(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::Rsultats1Click), Sender, true))
     return;
   FicResCa::AfficherResultats();
+}
+
+void TFicheMenus::CmdDiagnosticBaseClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdDiagnosticBaseClick), Sender,
+                         true))
+    return;
+  FicDiagnoBase::AfficherAssistant();
+}
+
+void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdNouveauDiagnosticBaseClick),
+                         Sender, true))
+    return;
+  // The course sheet would stand in front of the wizard.
+  FicMenus::MasquerFichesCoursEtConseils();
+  FicCoherenceBase::OuvrirFicheModale();
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

@@ -163,6 +163,10 @@ class TFicheMenus : public QObject {
   // The multi-calculation window, and the window of its results.
   void CmdLancerMulticalculClick(QObject* Sender);
   void Rsultats1Click(QObject* Sender);
+  // The calculation assistant shown.
+  void CmdDiagnosticBaseClick(QObject* Sender);
+  // The coherence wizard shown.
+  void CmdNouveauDiagnosticBaseClick(QObject* Sender);
   // The recent base of that number opened.
   void RechargerBaseNumeroClick(int numero);
 

@@ -1,0 +1,96 @@
+#pragma once
+// The variables of a coherence failure: the group boxes the coherence
+// wizard lends to its variables area so that the user corrects, without
+// leaving it, the data the failure involves. Every change is written at
+// once through the tables' setters (with their command codes and their own
+// rules), so that the wizard's next check sees it.
+//
+// The form is never shown as a window: it only owns the group boxes.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+
+namespace zem {
+
+class TXeSkinCheckBox;
+class TXeSkinGroupBox;
+class TXebsSkinComboBox;
+
+class TFormCoherenceVariable : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormCoherenceVariable(QWidget* owner = nullptr);
+
+  // The limits the boxes change.
+  enum class TLimite {
+    Jour,
+    Matin,
+    ApresMidi,
+    Matins,
+    ApresMidis,
+    UneDemiJournee,
+    JoursLibres,
+    DemiJoursLibres
+  };
+
+  // The hour maxima: the bullet (resource name), the day, morning and
+  // afternoon combos of each of the two columns.
+  TXeSkinGroupBox* SkinGroupBoxMaxHRess;
+  std::array<QLabel*, 2> SkinPuceMaxH{};
+  std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHj{};
+  std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHm{};
+  std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHs{};
+  // The worked half-days: mornings and afternoons worked ("-": no limit),
+  // one half-day a day.
+  TXeSkinGroupBox* SkinGroupBoxDJT;
+  std::array<QLabel*, 2> SkinPuceDJT{};
+  std::array<TXebsSkinComboBox*, 2> SkinComboBoxDJTm{};
+  std::array<TXebsSkinComboBox*, 2> SkinComboBoxDJTs{};
+  std::array<TXeSkinCheckBox*, 2> SkinCheckBoxUneDJParJour{};
+  // A teacher's guaranteed free days and half-days.
+  TXeSkinGroupBox* SkinGroupBoxPLG;
+  QLabel* SkinPucePLG;
+  TXebsSkinComboBox* SkinComboBoxPLGj;
+  TXebsSkinComboBox* SkinComboBoxPLGdj;
+
+  // Prepares the form for one failure: the failing resource and, for a
+  // crossed failure with one associated resource, that one (number 0: none).
+  void Initialiser(std::uint8_t genre, std::uint32_t ressource, std::uint8_t genreSecondaire,
+                   std::uint32_t ressourceSecondaire);
+
+  // Places a group box in the area after the previous one (null: first);
+  // the box placed.
+  static QWidget* PlacerGroupe(QWidget* zone, QWidget* precedent, QWidget* groupe);
+  // Each box placed after the previous one; null when it has nothing to
+  // show for the failure.
+  QWidget* AfficherMaxima(QWidget* zone, QWidget* precedent);
+  QWidget* AfficherDemiJournees(QWidget* zone, QWidget* precedent);
+  QWidget* AfficherPlagesLibres(QWidget* zone, QWidget* precedent);
+  // Every box given back to the form.
+  void Reprendre();
+
+  // A limit chosen in a column (0 or 1): the item index written through the
+  // setter of the resource's table, then every box shown again.
+  void SkinComboBoxContrainteChange(int colonne, TLimite limite, int indice);
+
+ private:
+  void AfficherLimites();
+  // The resource (0 or 1; 2: none) a column of a limit shows and changes.
+  std::size_t ColonneDe(int colonne, TLimite limite) const;
+  std::int32_t Valeur(int colonne, TLimite limite) const;
+  std::array<std::uint8_t, 2> genres_{};
+  std::array<std::uint32_t, 2> ressources_{};
+  std::array<std::size_t, 2> demiJourneesDe_{0, 1};
+  std::size_t plagesDe_ = 2;
+};
+
+namespace FicCoherenceVariable {
+void Initialiser();
+}  // namespace FicCoherenceVariable
+
+}  // namespace zem

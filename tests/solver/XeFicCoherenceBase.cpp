@@ -1,0 +1,323 @@
+// The coherence wizard on screen over a generated collège with one teacher
+// ("Dupont <É> & Cie") whose day maximum leaves too few places for its
+// courses: the walk of the steps, the failure shown with the names of the
+// base escaped, a correction made in the variables area through the
+// teacher's setters that makes the next check pass, a failure skipped, and
+// the summaries. With ZEM_CAPTURES naming a folder, pictures of the wizard
+// are written there.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "CapturesFenetres.h"
+#include "CollegeAPlacer.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "solver/coherence/windows/FicCoherenceBase.h"
+#include "solver/coherence/windows/FicCoherenceVariable.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Noyau.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+namespace {
+
+std::string Lu(const QLabel* l) {
+  if (l->textFormat() == Qt::PlainText) return DepuisQString(l->text());
+  QTextDocument d;
+  d.setHtml(l->text());
+  return DepuisQString(d.toPlainText());
+}
+std::string Lu(const QAbstractButton* b) { return DepuisQString(b->text()); }
+
+class AnalyseurContraintes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    tests::PreparerCollegeAPlacer(base_, 40);
+    FicCoherenceBase::EtapesDecochees = 0;
+    FicCoherenceBase::HauteurFiche = 0;
+    FicCoherenceBase::LargeurFiche = 0;
+    // A teacher of one place a day at most, with a course more than the
+    // week then holds.
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont <É> & Cie", ""));
+    professeur_ = WinProfesseur::Unite().NumeroCourant();
+    ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(professeur_, 1));
+    const std::int32_t jours = WinPreference::InfosBaseCourante().JoursParSemaine;
+    for (std::int32_t i = 0; i <= jours; ++i) Cours(1);
+  }
+  void TearDown() override {
+    fiche_.reset();
+    generateur::LibererCollege();
+  }
+  std::uint32_t Cours(std::int32_t duree) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    EXPECT_TRUE(generateur::CompleterNouveauCours(duree));
+    TCours& r = *WinCours::Unite().Tampon();
+    r.Periode = WinFrequence::SemaineAB;
+    r.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(
+        c, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    return c;
+  }
+  TFormCoherenceBase& Ouvrir() {
+    fiche_ = std::make_unique<TFormCoherenceBase>();
+    fiche_->show();
+    return *fiche_;
+  }
+  std::int64_t MaxJour() const {
+    return WinProfesseur::Unite().ValeurDuModificateur(professeur_,
+                                                       WinProfesseur::ChampMaxHeuresParJour);
+  }
+
+  generateur::TBaseGeneree base_;
+  std::uint32_t professeur_ = 0;
+  std::unique_ptr<TFormCoherenceBase> fiche_;
+};
+
+TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
+  TFormCoherenceBase& f = Ouvrir();
+  EXPECT_EQ(f.Caption(), "Analyseur de contraintes");
+  EXPECT_EQ(f.Etape, 0);
+  EXPECT_FALSE(f.PanelWizard->isVisible());
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Lancer la vérification");
+  EXPECT_FALSE(f.SkinButtonExtraire->isVisible());
+  tests::CapturerFenetre(&f, "analyseur-debut.png");
+
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  EXPECT_EQ(f.Etape, 2);
+  EXPECT_EQ(f.Genre, GenreProfesseur);
+  EXPECT_EQ(f.Interpretation()->Ressource(), professeur_);
+  EXPECT_TRUE(f.PanelWizard->isVisible());
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Ignorer et continuer la vérification");
+  EXPECT_EQ(Lu(f.SkinButtonExtraire), "Extraire le professeur et les cours");
+  // The name from the base reads as it was typed, never as markup.
+  const std::string detail = DepuisQString(f.HtmlLiteDetail->toPlainText());
+  EXPECT_NE(detail.find("Professeur : Dupont <É> & Cie"), std::string::npos) << detail;
+  EXPECT_FALSE(f.LabelProbleme->text().isEmpty());
+  EXPECT_EQ(f.LabelProbleme->textFormat(), Qt::PlainText);
+
+  // The hour maxima lent to the variables area, for the teacher.
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->SkinGroupBoxMaxHRess->parentWidget(), f.SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(v->SkinGroupBoxMaxHRess->isVisible());
+  EXPECT_EQ(DepuisQString(v->SkinPuceMaxH[0]->text()), "Dupont <É> & Cie");
+  EXPECT_EQ(v->SkinComboBoxMaxHj[0]->ItemIndex(), 1);
+  EXPECT_FALSE(v->SkinComboBoxMaxHj[1]->isVisible());
+  tests::CapturerFenetre(&f, "analyseur-echec.png");
+
+  // "-": no day maximum, written through the teacher's setter.
+  v->SkinComboBoxMaxHj[0]->setCurrentIndex(0);
+  emit v->SkinComboBoxMaxHj[0]->activated(0);
+  EXPECT_EQ(MaxJour(), 0);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Poursuivre la vérification");
+  EXPECT_EQ(Lu(f.LabelProbleme), "Le problème a été résolu");
+  tests::CapturerFenetre(&f, "analyseur-resolu.png");
+
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(f.Interpretation(), nullptr);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification terminée\nToutes les incohérences détectées ont été corrigées. Vous "
+            "devez relancer la vérification pour être sûr que vos corrections sont cohérentes "
+            "entre elles");
+  EXPECT_EQ(Lu(f.SkinButtonSuite), "Relancer la vérification");
+  tests::CapturerFenetre(&f, "analyseur-fin.png");
+
+  // A new walk finds nothing any more.
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape), "Vérification terminée\nAucune incohérence n'a été détectée.");
+}
+
+TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape), "Vérification terminée\nDes incohérences subsistent.");
+  // Closing keeps the steps left unchecked for the next opening.
+  f.SkinEtapes[0]->SetChecked(false);
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(FicCoherenceBase::EtapesDecochees, 1);
+  const QSize taille = f.size();
+  TFormCoherenceBase& g = Ouvrir();
+  EXPECT_FALSE(g.SkinEtapes[0]->Checked());
+  // Collapsed at first, then back to the size it last had expanded.
+  EXPECT_LT(g.height(), taille.height());
+  g.SkinButtonSuiteClick();
+  EXPECT_EQ(g.size(), taille);
+}
+
+TEST_F(AnalyseurContraintes, TheCoursesStepNeverShowsAnImposedCourse) {
+  // Two courses longer than a day: the first imposed, the second not.
+  const std::int32_t jour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::uint32_t impose = Cours(jour + 1);
+  const std::uint32_t autre = Cours(jour + 1);
+  ASSERT_TRUE(WinCours::AllerAuCours(impose));
+  WinCours::Unite().Tampon()->Etat = Impose;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  EXPECT_EQ(f.Etape, 1);
+  EXPECT_EQ(f.Interpretation()->Ressource(), autre);
+  EXPECT_EQ(Lu(f.SkinButtonExtraire), "Extraire les cours");
+  // Skipped: the step has nothing more to show.
+  f.SkinButtonSuiteClick();
+  EXPECT_NE(f.Etape, 1);
+}
+
+TEST_F(AnalyseurContraintes, AnInterruptionEndsTheWalkIncompleteAndTheExtractionShowsTheFailure) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  // Skipped, then interrupted during the next step by a second click.
+  int tours = 0;
+  Noyau::DefinirAvantTraiterMessages([&] {
+    if (++tours != 3) return;
+    EXPECT_EQ(f.EnCours, 1);
+    EXPECT_EQ(Lu(f.SkinButtonSuite), "Interrompre");
+    EXPECT_FALSE(f.close());
+    f.SkinButtonSuiteClick();
+  });
+  f.SkinButtonSuiteClick();
+  Noyau::DefinirAvantTraiterMessages(nullptr);
+  EXPECT_GE(tours, 3);
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification incomplète\nInterruption par l'utilisateur.\nDes incohérences "
+            "subsistent.");
+  // The next click starts over and shows the failure again; its extraction
+  // marks the teacher alone among the teachers.
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(base_.Professeurs.at(0)));
+  WinProfesseur::Unite().Tampon()->EstExtrait = true;
+  f.SkinButtonExtraireClick();
+  EXPECT_FALSE(f.isVisible());
+  const auto extrait = [](std::uint32_t p) {
+    return WinProfesseur::Unite().AllerA(p) && WinProfesseur::Unite().Tampon()->EstExtrait;
+  };
+  EXPECT_TRUE(extrait(professeur_));
+  EXPECT_FALSE(extrait(base_.Professeurs.at(0)));
+}
+
+TEST_F(AnalyseurContraintes, WithEveryStepUncheckedTheWalkEndsAtOnce) {
+  TFormCoherenceBase& f = Ouvrir();
+  for (TXeSkinCheckBox* b : f.SkinEtapes) b->SetChecked(false);
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Etape, 5);
+  EXPECT_EQ(Lu(f.HtmlLiteEtape),
+            "Vérification terminée\nParmi les vérifications cochées, aucune incohérence n'a été "
+            "détectée.");
+}
+
+TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters) {
+  TFormCoherenceVariable v;
+  const auto lire = [&](std::uint8_t champ) {
+    return WinProfesseur::Unite().ValeurDuModificateur(professeur_, champ);
+  };
+  using L = TFormCoherenceVariable::TLimite;
+  struct TCas {
+    L Limite;
+    int Indice;
+    std::uint8_t Champ;
+    std::int64_t Valeur;
+  };
+  // "-" for the worked mornings is no limit (8), "0" none worked; the
+  // free slots take the item index; a day maximum lowers the morning's.
+  const TCas cas[] = {
+      {L::Matins, 0, WinProfesseur::ChampMaxMatinsTravailles, 8},
+      {L::Matins, 1, WinProfesseur::ChampMaxMatinsTravailles, 0},
+      {L::ApresMidis, 3, WinProfesseur::ChampMaxApresMidisTravailles, 2},
+      {L::JoursLibres, 2, WinProfesseur::ChampJoursLibresGarantis, 2},
+      {L::DemiJoursLibres, 1, WinProfesseur::ChampDemiJoursLibresGarantis, 1},
+      {L::UneDemiJournee, 1, WinProfesseur::ChampTravailEnDemiJournee, 1},
+      {L::Jour, 0, WinProfesseur::ChampMaxHeuresParJour, 0},
+      {L::Matin, 4, WinProfesseur::ChampMaxHeuresMatin, 4},
+      {L::Jour, 2, WinProfesseur::ChampMaxHeuresMatin, 2},
+  };
+  v.Initialiser(GenreProfesseur, professeur_, 1, 0);
+  for (const TCas& c : cas) {
+    v.SkinComboBoxContrainteChange(0, c.Limite, c.Indice);
+    EXPECT_EQ(lire(c.Champ), c.Valeur) << int(c.Limite) << " " << c.Indice;
+  }
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  // What the boxes show again after the last change.
+  EXPECT_EQ(v.SkinComboBoxMaxHj[0]->ItemIndex(), 2);
+  EXPECT_EQ(v.SkinComboBoxMaxHm[0]->count(), 3);
+  EXPECT_EQ(v.SkinComboBoxDJTm[0]->ItemIndex(), 1);
+  EXPECT_EQ(v.SkinComboBoxPLGj->ItemIndex(), 2);
+  EXPECT_TRUE(v.SkinCheckBoxUneDJParJour[0]->Checked());
+  // A correction is a change of the base like any other: a journal undoes it.
+  {
+    Xi::TJournal journal;
+    v.SkinComboBoxContrainteChange(0, L::JoursLibres, 4);
+    EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 4);
+    journal.Annuler();
+  }
+  EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 2);
+
+  // A class without a worked half-day limit, with its one teacher: the
+  // teacher's values in the first column, and edits go to the teacher.
+  const std::uint32_t classe = base_.Classes.at(0);
+  v.Initialiser(GenreClasse, classe, GenreProfesseur, professeur_);
+  EXPECT_EQ(DepuisQString(v.SkinPuceDJT[0]->text()), "Dupont <É> & Cie");
+  EXPECT_FALSE(v.SkinComboBoxDJTm[1]->isVisibleTo(v.SkinGroupBoxDJT));
+  EXPECT_EQ(DepuisQString(v.SkinPucePLG->text()), "Dupont <É> & Cie");
+  v.SkinComboBoxContrainteChange(0, L::Matins, 4);
+  EXPECT_EQ(lire(WinProfesseur::ChampMaxMatinsTravailles), 3);
+  EXPECT_EQ(WinClasse::Unite().ValeurDuModificateur(classe, WinClasse::ChampMaxMatinsTravailles), 8);
+}
+
+TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {
+  struct TCas {
+    std::uint8_t Etape, Genre, EtapeSuivante, GenreSuivant;
+  };
+  const TCas cas[] = {
+      {0, 1, 1, 1}, {1, 1, 2, 0}, {2, 0, 2, 2}, {2, 2, 2, 4}, {2, 4, 3, 0},
+      {2, 1, 3, 1}, {3, 0, 3, 2}, {3, 2, 4, 2}, {4, 2, 5, 1},
+  };
+  TFormCoherenceBase& f = Ouvrir();
+  for (const TCas& c : cas) {
+    f.Etape = c.Etape;
+    f.Genre = c.Genre;
+    f.EtapeSuivante();
+    EXPECT_EQ(f.Etape, c.EtapeSuivante) << int(c.Etape) << "/" << int(c.Genre);
+    EXPECT_EQ(f.Genre, c.GenreSuivant) << int(c.Etape) << "/" << int(c.Genre);
+  }
+}
+
+}  // namespace
+}  // namespace zem
