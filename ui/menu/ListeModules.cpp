@@ -2,6 +2,7 @@
 
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/menu/WinMenus.h"
+#include "ui/menu/WinSaisieRessources.h"
 #include "ui/menu/WinSelec.h"
 
 namespace zem {
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesMenu() {
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
+                                  {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},
                               }});
 }
 
