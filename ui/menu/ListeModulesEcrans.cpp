@@ -7,7 +7,10 @@
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/FicSaisieRenseignement.h"
+#include "ui/menu/FicSalle.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/menu/FicStatutRemplacant.h"
 #include "ui/menu/ListeModules.h"
 #include "ui/menu/XeSelec.h"
 
@@ -23,7 +26,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
+                                  {"FicSaisieRenseignement", FicSaisieRenseignement::Initialiser, nullptr},
+                                  {"FicSalle", FicSalle::Initialiser, nullptr},
                                   {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
+                                  {"FicStatutRemplacant", FicStatutRemplacant::Initialiser, nullptr},
                                   {"XeSelec", XeSelec::Initialiser, nullptr},
                               }});
 }

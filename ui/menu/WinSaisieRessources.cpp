@@ -11,6 +11,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/extraction/WinExtra.h"
 
 namespace zem::WinSaisieRessources {
 
@@ -37,23 +38,6 @@ const Traduction::TTexte TextesWinSaisieRessources[] = {
 };
 
 using Traduction::Traduire;
-
-// The genre of the resources a list kind shows, for an item that has no
-// conversion of its own.
-TGenreRessource GenreDeLaListe(std::uint8_t genreListe) {
-  switch (genreListe) {
-    case 2:
-      return TGenreRessource::Professeur;
-    case 3:
-      return TGenreRessource::Classe;
-    case 5:
-      return TGenreRessource::Groupe;
-    case 6:
-      return TGenreRessource::Salle;
-    default:
-      return TGenreRessource::Aucun;
-  }
-}
 
 bool Confirmer(const std::string& texte) {
   return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer, texte, "",
@@ -94,7 +78,7 @@ std::vector<TRessourceSelectionnee> RessourcesSelectionnees() {
   std::vector<TRessourceSelectionnee> r;
   for (std::uint32_t p = 1; p <= infos.Selection.Nombre; ++p) {
     const std::uint32_t element = infos.Selection.Valeur(p);
-    TRessourceSelectionnee x{element, GenreDeLaListe(genreListe)};
+    TRessourceSelectionnee x{element, WinExtra::GenreDeListe(genreListe)};
     if (infos.ElementVersRessource) {
       std::uint32_t numero = 0, genre = 0;
       if (!infos.ElementVersRessource(element, numero, genre)) continue;
