@@ -202,7 +202,7 @@ void Informer(const std::string& texte) {
 }
 
 // The two timers of the form suspended for the time of a long command.
-using TMinuteriesSuspendues = WinCommandesMenus::TSuspensionMinuteries;
+using TMinuteriesSuspendues = WinArchivageEtSauvegarde::TSuspensionMinuteries;
 
 // A handler of the forwarding table, with the deferral's head: the command
 // is told apart from the others by its row.

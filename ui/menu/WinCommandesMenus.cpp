@@ -261,7 +261,7 @@ bool Executer(std::string_view gestionnaire, std::int32_t tag) {
   // A copy: the operation may install or remove operations while it runs.
   const TOperation operation = it->second;
   if (c->SuspendMinuteries) {
-    const TSuspensionMinuteries suspension;
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
     operation(Argument(*c, tag));
   } else {
     operation(Argument(*c, tag));
@@ -269,8 +269,6 @@ bool Executer(std::string_view gestionnaire, std::int32_t tag) {
   return true;
 }
 
-TSuspensionMinuteries::TSuspensionMinuteries() { WinArchivageEtSauvegarde::SuspendreMinuteries(); }
-TSuspensionMinuteries::~TSuspensionMinuteries() { WinArchivageEtSauvegarde::RetablirMinuteries(); }
 
 // --- The confirmation by periods
 

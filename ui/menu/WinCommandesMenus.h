@@ -66,16 +66,6 @@ std::int32_t Argument(const TCommande& commande, std::int32_t tag);
 // is not in the table or its operation not installed.
 bool Executer(std::string_view gestionnaire, std::int32_t tag);
 
-// The save and archiving timers suspended for a scope, given back when it
-// ends, whether the command succeeded or failed.
-class TSuspensionMinuteries {
- public:
-  TSuspensionMinuteries();
-  ~TSuspensionMinuteries();
-  TSuspensionMinuteries(const TSuspensionMinuteries&) = delete;
-  TSuspensionMinuteries& operator=(const TSuspensionMinuteries&) = delete;
-};
-
 // --- The confirmation of a change of courses by periods ------------------------------
 
 enum class TCommandePeriodes : std::uint8_t {
