@@ -381,12 +381,12 @@ void TopArchivage() {
     MinuterieArchivage().SetInterval(DelaiNouvelEssai);
     return;
   }
-  // A base closed since the timer was programmed has nothing to archive: the
-  // tables left are empty, and the thinning would delete a real archive.
   // The next day's archive is programmed even when this one fails.
   struct TProgrammation {
     ~TProgrammation() { ProgrammerArchivage(); }
   } programmation;
+  // A base closed since the timer was programmed has nothing to archive: the
+  // tables left are empty, and the thinning would delete a real archive.
   if (MultiFichier::FichiersZEM().BaseChargee(0)) {
     const TSuspensionMinuteries suspension;
     Archiver();

@@ -6,6 +6,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/FicMenusOperations.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/FicSaisieRenseignement.h"
 #include "ui/menu/FicSalle.h"
@@ -25,6 +26,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesCalendrierEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
+                                  {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
                                   {"FicSaisieRenseignement", FicSaisieRenseignement::Initialiser, nullptr},
                                   {"FicSalle", FicSalle::Initialiser, nullptr},

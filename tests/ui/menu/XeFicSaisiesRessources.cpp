@@ -213,8 +213,9 @@ TEST_F(SaisiesRessources, TheReplacerDialogProposesCyclesAndApplies) {
     EXPECT_TRUE(WinProfesseur::Unite().Valeur(n, &TProfesseur::RemplacantPotentiel));
 }
 
-// The items of the three dialogs are built, so that the menus' rules enable
-// them; the commands whose window is not built are not.
+// The items of the three dialogs and of the consultation modes are built, so
+// that the menus' rules enable them; the commands whose window is not built
+// are not.
 TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
   tests::ApplicationEcrans();
   struct Cas {
@@ -225,7 +226,7 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdAffecterRenseignementClick", true}, {"CmdAffecterAbreviationClick", true},
       {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
       {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
-      {"CmdAffecterFamilleClick", false},
+      {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;
