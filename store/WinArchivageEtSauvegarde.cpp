@@ -381,14 +381,16 @@ void TopArchivage() {
     MinuterieArchivage().SetInterval(DelaiNouvelEssai);
     return;
   }
+  // The next day's archive is programmed even when this one fails.
+  struct TProgrammation {
+    ~TProgrammation() { ProgrammerArchivage(); }
+  } programmation;
   // A base closed since the timer was programmed has nothing to archive: the
   // tables left are empty, and the thinning would delete a real archive.
   if (MultiFichier::FichiersZEM().BaseChargee(0)) {
-    SuspendreMinuteries();
+    const TSuspensionMinuteries suspension;
     Archiver();
-    RetablirMinuteries();
   }
-  ProgrammerArchivage();
 }
 
 void Initialiser() {

@@ -131,6 +131,15 @@ bool ConfirmerEnregistrementDansArchives(const std::string& cible);
 // are suspended takes its new state at the restore.
 void SuspendreMinuteries();
 void RetablirMinuteries();
+// Both timers suspended for a scope, given back when it ends, whether the
+// work done meanwhile succeeded or failed.
+class TSuspensionMinuteries {
+ public:
+  TSuspensionMinuteries() { SuspendreMinuteries(); }
+  ~TSuspensionMinuteries() { RetablirMinuteries(); }
+  TSuspensionMinuteries(const TSuspensionMinuteries&) = delete;
+  TSuspensionMinuteries& operator=(const TSuspensionMinuteries&) = delete;
+};
 // The depth of the suspension.
 std::int32_t NiveauSuspension();
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "store/WinOldFichier.h"
 #include "support/HorlogeFixe.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace zem::tests {
 namespace {
@@ -545,6 +547,29 @@ TEST_F(Archivage, TicksWaitWhileASnapshotIsHeldOrABaseOperationRuns) {
   WinFichier::FermerBaseCourante();
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Cours.Tmp")));
   EXPECT_EQ(ContenuClasses(), avant);
+}
+
+TEST_F(Archivage, ADailyArchiveThatFailsGivesTheTimersBackAndProgramsTheNextDay) {
+  HorlogeFixe horloge(Le(5, 3, 2007, 13, 0));
+  Ouvrir();
+  *Champs().ModesArchivage = WA::ArchivageQuotidien;
+  *Champs().HeureArchivage = 13 * 60;
+  WA::ProgrammerArchivage();
+  // The question on a missing archive folder fails (a message that cannot be
+  // shown): the archive is not written.
+  *Champs().DossierArchives = Fichier("absent/Archives");
+  const auto precedente = VclDialogue::DefinirProcAfficherMessage(
+      [](bool, const std::string&, const std::string&, std::uint8_t, TBoutonsMessage, QWidget*,
+         std::int32_t, std::int32_t, std::int32_t, bool) -> std::int32_t {
+        throw std::runtime_error("message impossible");
+      });
+  EXPECT_THROW(WA::TopArchivage(), std::runtime_error);
+  VclDialogue::DefinirProcAfficherMessage(precedente);
+  EXPECT_EQ(WA::NiveauSuspension(), 0);
+  EXPECT_TRUE(WA::MinuterieSauvegarde().Enabled());
+  EXPECT_TRUE(WA::MinuterieArchivage().Enabled());
+  EXPECT_EQ(WA::MinuterieArchivage().Interval(), 86400000u);
+  EXPECT_FALSE(std::filesystem::exists(Fichier("absent")));
 }
 
 TEST_F(Archivage, TheOperationsATickWaitFor) {

@@ -54,6 +54,7 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -209,12 +210,19 @@ void Informer(const std::string& texte) {
 }
 
 // The two timers of the form suspended for the time of a long command.
-struct TMinuteriesSuspendues {
-  TMinuteriesSuspendues() { WinArchivageEtSauvegarde::SuspendreMinuteries(); }
-  ~TMinuteriesSuspendues() { WinArchivageEtSauvegarde::RetablirMinuteries(); }
-  TMinuteriesSuspendues(const TMinuteriesSuspendues&) = delete;
-  TMinuteriesSuspendues& operator=(const TMinuteriesSuspendues&) = delete;
-};
+using TMinuteriesSuspendues = WinArchivageEtSauvegarde::TSuspensionMinuteries;
+
+// A handler of the forwarding table, with the deferral's head: the command
+// is told apart from the others by its row.
+void ExecuterCommandeTable(TFicheMenus* menus, const WinCommandesMenus::TCommande* commande,
+                           QObject* Sender) {
+  TEvenementNotify e;
+  e.Objet = menus;
+  std::memcpy(e.Code.data(), &commande, sizeof(commande));
+  e.Appel = [menus, commande](QObject* s) { ExecuterCommandeTable(menus, commande, s); };
+  if (FicMenus::Differer(e, Sender, true)) return;
+  WinCommandesMenus::Executer(commande->Gestionnaire, TagDe(Sender));
+}
 
 void ViderSelectionCours() { FicMenus::SelectionCoursMemorisee.clear(); }
 
@@ -386,7 +394,13 @@ void TFicheMenus::ConstruireBarres() {
     element.Gestionnaire = e.Gestionnaire;
     element.Modification = CommandesDeModification.count(e.Gestionnaire) != 0;
     const auto it = Gestionnaires().find(e.Gestionnaire);
-    if (it == Gestionnaires().end()) continue;
+    if (it == Gestionnaires().end()) {
+      const WinCommandesMenus::TCommande* c = WinCommandesMenus::Commande(e.Gestionnaire);
+      if (!c || !WinCommandesMenus::Construite(e.Gestionnaire)) continue;
+      element.Construit = true;
+      connect(a, &QAction::triggered, this, [this, c, a] { ExecuterCommandeTable(this, c, a); });
+      continue;
+    }
     element.Construit = true;
     const TGestionnaire g = it->second;
     if (e.Niveau == 0)
@@ -430,7 +444,7 @@ std::string TFicheMenus::GestionnaireDe(const QAction* element) const {
 }
 
 bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
-  return Gestionnaires().count(nom) != 0;
+  return Gestionnaires().count(nom) != 0 || WinCommandesMenus::Construite(nom);
 }
 
 void TFicheMenus::MettreAJourMenus() {

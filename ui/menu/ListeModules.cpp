@@ -1,7 +1,9 @@
 #include "ui/menu/ListeModules.h"
 
 #include "ui/grids/extraction/ListeModules.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinMenus.h"
+#include "ui/menu/WinSaisieRessources.h"
 #include "ui/menu/WinSelec.h"
 
 namespace zem {
@@ -11,6 +13,8 @@ std::vector<Modules::TModule> ModulesMenu() {
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
+                                  {"WinCommandesMenus", WinCommandesMenus::Initialiser, nullptr},
+                                  {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},
                               }});
 }
 

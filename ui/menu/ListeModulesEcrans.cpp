@@ -6,8 +6,12 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/FicMenusOperations.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/FicSaisieRenseignement.h"
+#include "ui/menu/FicSalle.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/menu/FicStatutRemplacant.h"
 #include "ui/menu/ListeModules.h"
 #include "ui/menu/XeSelec.h"
 
@@ -22,8 +26,12 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesCalendrierEcrans(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
+                                  {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
+                                  {"FicSaisieRenseignement", FicSaisieRenseignement::Initialiser, nullptr},
+                                  {"FicSalle", FicSalle::Initialiser, nullptr},
                                   {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
+                                  {"FicStatutRemplacant", FicStatutRemplacant::Initialiser, nullptr},
                                   {"XeSelec", XeSelec::Initialiser, nullptr},
                               }});
 }

@@ -534,20 +534,7 @@ void TFicheExtractionRessource::closeEvent(QCloseEvent* e) {
 
 namespace FicExtRessource {
 
-TGenreRessource GenreDeListe(std::uint8_t genreListe) {
-  switch (genreListe) {
-    case 2:
-      return TGenreRessource::Professeur;
-    case 3:
-      return TGenreRessource::Classe;
-    case 5:
-      return TGenreRessource::Groupe;
-    case 6:
-      return TGenreRessource::Salle;
-    default:
-      return TGenreRessource::Aucun;
-  }
-}
+TGenreRessource GenreDeListe(std::uint8_t genreListe) { return WinExtra::GenreDeListe(genreListe); }
 
 void OuvrirExtractionRessources() {
   const std::uint8_t genreListe = WinAffichage::GenreListeCourante();

@@ -146,21 +146,6 @@ TUniteTable* UniteDeListe(std::uint8_t genreListe) {
   }
 }
 
-TGenreRessource GenreDeListe(std::uint8_t genreListe) {
-  switch (genreListe) {
-    case 2:
-      return TGenreRessource::Professeur;
-    case 3:
-      return TGenreRessource::Classe;
-    case 5:
-      return TGenreRessource::Groupe;
-    case 6:
-      return TGenreRessource::Salle;
-    default:
-      return TGenreRessource::Aucun;
-  }
-}
-
 // The extraction flag of the current record of a list kind's table set.
 void DefinirExtraitCourant(std::uint8_t genreListe, bool valeur) {
   if (genreListe == 1)
@@ -187,6 +172,21 @@ bool EcrireDrapeau(TUniteTable& u, bool valeur) {
 }
 
 }  // namespace
+
+TGenreRessource GenreDeListe(std::uint8_t genreListe) {
+  switch (genreListe) {
+    case 2:
+      return TGenreRessource::Professeur;
+    case 3:
+      return TGenreRessource::Classe;
+    case 5:
+      return TGenreRessource::Groupe;
+    case 6:
+      return TGenreRessource::Salle;
+    default:
+      return TGenreRessource::Aucun;
+  }
+}
 
 std::vector<std::uint32_t>& RubriquesChoisies() { return Etat().Rubriques; }
 std::vector<std::uint32_t>& DisciplinesChoisies() { return Etat().Disciplines; }

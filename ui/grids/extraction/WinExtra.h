@@ -109,6 +109,9 @@ void DefinirExtractionSallesListe(std::span<const std::uint32_t> salles, bool va
 void ExtraireListe(std::uint8_t genreListe, std::uint8_t mode);
 // The resources of the selection of a list kind, as described above.
 std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genreListe);
+// The genre of the resources a list kind shows (teachers, classes, groups,
+// rooms); none for another kind.
+TGenreRessource GenreDeListe(std::uint8_t genreListe);
 
 // ---- The operations of the Extract menu
 

@@ -1,0 +1,236 @@
+// The three entry dialogs of the selected resources on screen, over a
+// generated collège: the information and abbreviation dialog laid out for its
+// kind with its edit stopping at 40 or 5 characters, Enter moving to Valider;
+// the room dialog showing the first room's value and giving the value typed
+// to every selected room; the replacer dialog's box proposing, cycling and
+// applying. With ZEM_CAPTURES naming a folder, a picture of each dialog is
+// written there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/WinAffichage.h"
+#include "generateur/Generateur.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/Traces.h"
+#include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/menu/FicMenus.h"
+#include "ui/menu/FicSaisieRenseignement.h"
+#include "ui/menu/FicSalle.h"
+#include "ui/menu/FicStatutRemplacant.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinEdit.h"
+
+namespace zem {
+namespace {
+
+void Capturer(QWidget* w, const char* nom) {
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(w->grab().save(QFile::decodeName(dossier) + "/" + QLatin1String(nom) + ".png"));
+  }
+}
+
+// Keys typed as the user types them.
+void Taper(QWidget* w, const QString& texte) {
+  for (const QChar c : texte) {
+    QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &appui);
+  }
+}
+void Entree(QWidget* w) {
+  QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(w, &appui);
+}
+
+class SaisiesRessources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(base_, 10, true, &erreur)) << erreur;
+    WinAffichage::DefinirCompositionCourante(&composition_);
+    WinParametreUtilisateur::Parametres().Confirmer = true;
+  }
+  void TearDown() override {
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::ViderSelectionsListes();
+    generateur::LibererCollege();
+  }
+  void Selectionner(std::uint8_t genreListe, const std::vector<std::uint32_t>& elements) {
+    composition_.GenreListe = genreListe;
+    WinAffichage::ViderSelectionsListes();
+    TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+    infos.ElementVersRessource = nullptr;
+    for (const std::uint32_t e : elements) Traces::InsererTrie(e, infos.Selection);
+  }
+  generateur::TBaseGeneree base_;
+  TCompositionAffichage composition_;
+};
+
+TEST_F(SaisiesRessources, TheTextDialogIsLaidOutForItsKindAndItsEditStopsAtItsLimit) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  struct Cas {
+    const char* nom;
+    std::uint8_t genre;
+    const char* titre;
+    int largeur;
+    int longueur;
+    const char* tape;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"information", 0, "Renseignement", 310, 40,
+       "Professeur principal des 3e, référent numérique, TZR", "Professeur principal des 3e, référent nu"},
+      {"abbreviation", 1, "Nom abrégé", 220, 5, "DUPONT", "DUPON"},
+  };
+  Selectionner(2, {p[0], p[1]});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    tests::ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);  // two teachers: confirmed
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSaisieRenseignement*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->Caption(), c.titre);
+      EXPECT_EQ(f->Client()->width(), c.largeur);
+      EXPECT_EQ(f->EditRenseignement->maxLength(), c.longueur);
+      EXPECT_EQ(f->BtnValider->Caption(), "Valider");
+      EXPECT_EQ(f->BtnAnnuler->Caption(), "Annuler");
+      // The layout: the edit under the label, the buttons under the panel,
+      // Valider at the right.
+      EXPECT_GE(f->EditRenseignement->y(), f->Label1->geometry().bottom() + 12);
+      EXPECT_GT(f->BtnValider->x(), f->BtnAnnuler->x());
+      EXPECT_GT(f->BtnValider->y(), f->PanelFond->geometry().bottom());
+      EXPECT_LE(f->BtnValider->geometry().bottom(), f->Client()->height());
+      EXPECT_TRUE(f->EditRenseignement->text().isEmpty());
+      Taper(f->EditRenseignement, VersQString(c.tape));
+      Capturer(f, c.genre == 0 ? "saisie-renseignement" : "saisie-abreviation");
+      // Enter goes to Valider, which then validates.
+      Entree(f->EditRenseignement);
+      EXPECT_EQ(f->focusWidget(), f->BtnValider);
+      f->BtnValider->click();
+    });
+    FicSaisieRenseignement::Saisir(c.genre);
+    for (const std::uint32_t n : {p[0], p[1]})
+      EXPECT_EQ(c.genre == 0 ? WinProfesseur::InfosProfesseur(n) : WinProfesseur::AbrevProfesseur(n),
+                c.attendu);
+  }
+  // Annuler changes nothing.
+  const std::string avant = WinProfesseur::AbrevProfesseur(p[0]);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSaisieRenseignement*>(w);
+    ASSERT_NE(f, nullptr);
+    Taper(f->EditRenseignement, QStringLiteral("XY"));
+    f->BtnAnnuler->click();
+  });
+  FicSaisieRenseignement::Saisir(1);
+  EXPECT_EQ(WinProfesseur::AbrevProfesseur(p[0]), avant);
+}
+
+TEST_F(SaisiesRessources, TheRoomDialogShowsTheFirstRoomAndGivesTheValueToAll) {
+  const std::vector<std::uint32_t>& s = base_.Salles;
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(s[0], 28));
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(s[1], 16));
+  Selectionner(6, {s[0], s[1]});
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSaisieSalle*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Modifier la sélection");
+    EXPECT_EQ(DepuisQString(f->LabelSaisie->text()), "Capacité :");
+    EXPECT_EQ(f->Saisie->value(), 28);
+    f->Saisie->setValue(32);
+    Capturer(f, "saisie-salle");
+    f->BtnValider->click();
+  });
+  // Through the menu's table, as the capacity item (Tag 1) calls it.
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierSalleClick", 1));
+  EXPECT_EQ(WinSalle::CapaciteSalle(s[0]), 32);
+  EXPECT_EQ(WinSalle::CapaciteSalle(s[1]), 32);
+  // The number of rooms: its own caption and value; Annuler keeps it.
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSaisieSalle*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(DepuisQString(f->LabelSaisie->text()), "Nombre de salles :");
+    EXPECT_EQ(f->Saisie->value(), WinSalle::NombreDOccurencesSalle(s[0]));
+    f->Saisie->setValue(3);
+    f->BtnAnnuler->click();
+  });
+  const std::int32_t nombre = WinSalle::NombreDOccurencesSalle(s[1]);
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierSalleClick", 0));
+  EXPECT_EQ(WinSalle::NombreDOccurencesSalle(s[1]), nombre);
+}
+
+TEST_F(SaisiesRessources, TheReplacerDialogProposesCyclesAndApplies) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  for (const std::uint32_t n : {p[0], p[1]})
+    ASSERT_TRUE(WinProfesseur::ModifierRemplacantPotentielProfesseur(n, false));
+  Selectionner(2, {p[0], p[1]});
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheStatutRemplacant*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Statut de remplaçant");
+    EXPECT_EQ(f->CheckBoxRemplacant->Caption(), "Remplaçants");
+    // None is a replacer: the box proposes them all, with their subjects.
+    EXPECT_EQ(f->CheckBoxRemplacant->State(), TCheckBoxState::cbChecked);
+    EXPECT_TRUE(f->RdBtnAffecter->Checked());
+    EXPECT_TRUE(f->GroupBoxMatiere->isEnabled());
+    Capturer(f, "statut-remplacant");
+    // The cycle: none (the subjects greyed), as they are, all again.
+    f->CheckBoxRemplacant->click();
+    EXPECT_EQ(f->CheckBoxRemplacant->State(), TCheckBoxState::cbUnchecked);
+    EXPECT_FALSE(f->GroupBoxMatiere->isEnabled());
+    f->CheckBoxRemplacant->click();
+    EXPECT_EQ(f->CheckBoxRemplacant->State(), TCheckBoxState::cbGrayed);
+    EXPECT_TRUE(f->GroupBoxMatiere->isEnabled());
+    Capturer(f, "statut-remplacant-mixte");
+    f->CheckBoxRemplacant->click();
+    EXPECT_EQ(f->CheckBoxRemplacant->State(), TCheckBoxState::cbChecked);
+    f->BtnValider->click();
+  });
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierStatutRemplacantClick", 0));
+  for (const std::uint32_t n : {p[0], p[1]})
+    EXPECT_TRUE(WinProfesseur::Unite().Valeur(n, &TProfesseur::RemplacantPotentiel));
+}
+
+// The items of the three dialogs and of the consultation modes are built, so
+// that the menus' rules enable them; the commands whose window is not built
+// are not.
+TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
+  tests::ApplicationEcrans();
+  struct Cas {
+    const char* gestionnaire;
+    bool construit;
+  };
+  const Cas cas[] = {
+      {"CmdAffecterRenseignementClick", true}, {"CmdAffecterAbreviationClick", true},
+      {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
+      {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
+      {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;
+}
+
+}  // namespace
+}  // namespace zem

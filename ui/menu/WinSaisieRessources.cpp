@@ -1,0 +1,245 @@
+#include "ui/menu/WinSaisieRessources.h"
+
+#include <algorithm>
+
+#include "app/WinAffichage.h"
+#include "framework/Crochets.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/Traces.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/grids/extraction/WinExtra.h"
+
+namespace zem::WinSaisieRessources {
+
+namespace {
+
+const Traduction::TTexte TextesWinSaisieRessources[] = {
+    {"FicSaisieRenseignementConfirmerModifAbbreviation",
+     "Voulez-vous vraiment donner ce nom abrégé à tous les professeurs sélectionnés ?"},
+    {"FicSaisieRenseignementConfirmerModifInfoLibre",
+     "Voulez-vous vraiment donner ce renseignement à toutes les ressources sélectionnées ?"},
+    {"WinSaisieRessourcesConfirmerModifCapacite",
+     "Voulez-vous vraiment donner cette capacité aux %d salles sélectionnées ?"},
+    {"WinSaisieRessourcesConfirmerModifNombreSalles",
+     "Voulez-vous vraiment donner ce nombre de salles aux %d salles sélectionnées ?"},
+    {"WinSaisieRessourcesEchecSalle_S",
+     "La salle %s n'a pas été modifiée : la valeur saisie n'est pas compatible avec ses groupes "
+     "de salles ou avec les cours qui l'occupent."},
+    {"WinSaisieRessourcesEchecSalles_D",
+     "%d salles n'ont pas été modifiées : la valeur saisie n'est pas compatible avec leurs "
+     "groupes de salles ou avec les cours qui les occupent."},
+    {"WinRessoConfirmerModifStatutRemplacant",
+     "Voulez-vous vraiment modifier le statut de remplaçant de tous les professeurs "
+     "sélectionnés ?"},
+};
+
+using Traduction::Traduire;
+
+bool Confirmer(const std::string& texte) {
+  return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer, texte, "",
+                                      gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+// The numbers of the selected resources of one genre, as a list the tables'
+// routines take (sorted, freed with the object).
+class TListeRessources {
+ public:
+  TListeRessources(const std::vector<TRessourceSelectionnee>& r, TGenreRessource genre) {
+    Traces::InitialiserListe(liste_);
+    for (const TRessourceSelectionnee& x : r)
+      if (x.Genre == genre) Traces::InsererTrie(x.Numero, liste_);
+  }
+  ~TListeRessources() { Traces::LibererListe(liste_); }
+  TListeRessources(const TListeRessources&) = delete;
+  TListeRessources& operator=(const TListeRessources&) = delete;
+  TListeNumeros& Liste() { return liste_; }
+  std::uint32_t Nombre() const { return liste_.Nombre; }
+
+ private:
+  TListeNumeros liste_{};
+};
+
+void ActualiserListeCourante() { WinAffichage::ActualiserAffichage(true, 1, 0, 0); }
+
+}  // namespace
+
+std::uint32_t NombreElementsSelectionnes() {
+  return WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Selection.Nombre;
+}
+
+std::vector<TRessourceSelectionnee> RessourcesSelectionnees() {
+  const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
+  const TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+  std::vector<TRessourceSelectionnee> r;
+  for (std::uint32_t p = 1; p <= infos.Selection.Nombre; ++p) {
+    const std::uint32_t element = infos.Selection.Valeur(p);
+    TRessourceSelectionnee x{element, WinExtra::GenreDeListe(genreListe)};
+    if (infos.ElementVersRessource) {
+      std::uint32_t numero = 0, genre = 0;
+      if (!infos.ElementVersRessource(element, numero, genre)) continue;
+      x = {numero, static_cast<TGenreRessource>(genre)};
+    }
+    if (x.Genre != TGenreRessource::Aucun) r.push_back(x);
+  }
+  return r;
+}
+
+bool ConfirmerSiPlusieurs(const char* cle) {
+  return NombreElementsSelectionnes() < 2 || Confirmer(Traduire(cle));
+}
+
+// --- Free information and abbreviation
+
+int LongueurMaximale(std::uint8_t genre) {
+  return genre == SaisieInformation ? 40 : genre == SaisieAbreviation ? 5 : 0;
+}
+
+bool AppliquerRenseignement(std::uint8_t genre, const std::string& texte) {
+  if (genre != SaisieInformation && genre != SaisieAbreviation) return false;
+  if (!ConfirmerSiPlusieurs(genre == SaisieAbreviation
+                                ? "FicSaisieRenseignementConfirmerModifAbbreviation"
+                                : "FicSaisieRenseignementConfirmerModifInfoLibre"))
+    return false;
+  // The dialog's edit stops at the limit; a longer text given here is cut
+  // the same way rather than refused.
+  const std::string t = texte.substr(0, static_cast<std::size_t>(LongueurMaximale(genre)));
+  std::vector<TRessourceSelectionnee> r = RessourcesSelectionnees();
+  const auto prend = [genre](TGenreRessource g) {
+    if (g == TGenreRessource::Professeur) return true;
+    return genre == SaisieInformation && (g == TGenreRessource::Classe || g == TGenreRessource::Salle);
+  };
+  r.erase(std::remove_if(r.begin(), r.end(), [&](const auto& x) { return !prend(x.Genre); }),
+          r.end());
+  if (r.empty()) return false;
+  const TGenreRessource g = r.back().Genre;
+  TListeRessources liste(r, g);
+  bool fait = false;
+  if (genre == SaisieAbreviation)
+    fait = WinProfesseur::ModifierAbrevProfesseurs(liste.Liste(), t);
+  else if (g == TGenreRessource::Professeur)
+    fait = WinProfesseur::ModifierInfosProfesseurs(liste.Liste(), t);
+  else if (g == TGenreRessource::Classe)
+    fait = WinClasse::ModifierInfosClasses(liste.Liste(), t);
+  else
+    fait = WinSalle::ModifierInfosSalles(liste.Liste(), t);
+  ActualiserListeCourante();
+  return fait;
+}
+
+// --- Capacity and number of rooms
+
+std::int32_t ValeurPremiereSalle(bool capacite) {
+  for (const TRessourceSelectionnee& x : RessourcesSelectionnees())
+    if (x.Genre == TGenreRessource::Salle && WinSalle::ExisteSalle(x.Numero))
+      return capacite ? WinSalle::CapaciteSalle(x.Numero) : WinSalle::NombreDOccurencesSalle(x.Numero);
+  return 0;
+}
+
+bool AppliquerSaisieSalle(bool capacite, std::int32_t valeur) {
+  TListeRessources liste(RessourcesSelectionnees(), TGenreRessource::Salle);
+  const std::uint32_t n = liste.Nombre();
+  if (n == 0) return false;
+  if (n > 1 &&
+      !Confirmer(Traduction::TraduireFormat(capacite ? "WinSaisieRessourcesConfirmerModifCapacite"
+                                                     : "WinSaisieRessourcesConfirmerModifNombreSalles",
+                                            static_cast<std::int32_t>(n))))
+    return false;
+  // The list keeps the rooms that refused the value.
+  const bool fait = capacite ? WinSalle::ModifierCapaciteSalles(liste.Liste(), valeur)
+                             : WinSalle::ModifierNombreDOccurencesSalles(liste.Liste(), valeur);
+  ActualiserListeCourante();
+  if (liste.Nombre() == 1)
+    VclDialogue::AfficherMessage(
+        true,
+        Traduction::TraduireFormat("WinSaisieRessourcesEchecSalle_S",
+                                   WinSalle::NomSalle(liste.Liste().Valeur(1))),
+        "", gmInformation, {mdbOk});
+  else if (liste.Nombre() > 1)
+    VclDialogue::AfficherMessage(
+        true,
+        Traduction::TraduireFormat("WinSaisieRessourcesEchecSalles_D",
+                                   static_cast<std::int32_t>(liste.Nombre())),
+        "", gmInformation, {mdbOk});
+  return fait;
+}
+
+// --- Replacer status
+
+namespace {
+
+bool EstRemplacant(std::uint32_t professeur) {
+  return WinProfesseur::Unite().Valeur(professeur, &TProfesseur::RemplacantPotentiel);
+}
+
+std::vector<std::uint32_t> ProfesseursSelectionnes() {
+  std::vector<std::uint32_t> r;
+  for (const TRessourceSelectionnee& x : RessourcesSelectionnees())
+    if (x.Genre == TGenreRessource::Professeur && WinProfesseur::ExisteProfesseur(x.Numero))
+      r.push_back(x.Numero);
+  return r;
+}
+
+void MatieresRemplacement(std::uint32_t professeur, bool enseignees) {
+  if (Services.MatieresRemplacement) Services.MatieresRemplacement(professeur, enseignees);
+}
+
+}  // namespace
+
+bool TousRemplacants() {
+  const std::vector<std::uint32_t> p = ProfesseursSelectionnes();
+  return std::all_of(p.begin(), p.end(), EstRemplacant);
+}
+
+bool AucunRemplacant() {
+  const std::vector<std::uint32_t> p = ProfesseursSelectionnes();
+  return std::none_of(p.begin(), p.end(), EstRemplacant);
+}
+
+TEtatRemplacant EtatInitialRemplacant() {
+  TEtatRemplacant e;
+  e.Tous = TousRemplacants();
+  e.Aucun = !e.Tous && AucunRemplacant();
+  if (e.Aucun) e.Tous = true;
+  return e;
+}
+
+TEtatRemplacant EtatSuivantRemplacant(TEtatRemplacant etat) {
+  if (etat.Tous) return {false, true};
+  if (etat.Aucun) return {false, false};
+  return {true, false};
+}
+
+bool AppliquerStatutRemplacant(TEtatRemplacant etat, std::uint8_t mode) {
+  const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
+  if (professeurs.empty()) return false;
+  if (professeurs.size() > 1 &&
+      !Confirmer(Traduire("WinRessoConfirmerModifStatutRemplacant")))
+    return false;
+  const bool enseignees = mode == MatieresEnseignees;
+  for (const std::uint32_t p : professeurs) {
+    if (etat.Tous) {
+      WinProfesseur::ModifierRemplacantPotentielProfesseur(p, true);
+      MatieresRemplacement(p, enseignees);
+    } else if (etat.Aucun) {
+      WinProfesseur::ModifierRemplacantPotentielProfesseur(p, false);
+      MatieresRemplacement(p, false);
+    } else if (EstRemplacant(p)) {
+      MatieresRemplacement(p, enseignees);
+    }
+  }
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  return true;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinSaisieRessources);
+  Crochets::Declarer("WinSaisieRessources::Services", "zem_ui_menu", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, MatieresRemplacement)});
+}
+
+}  // namespace zem::WinSaisieRessources
