@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "CapturesFenetres.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/relations/WinRelationClasseMatiere.h"
@@ -146,11 +147,8 @@ TEST_F(FicheAssouplissementParMatiere, ATickRelaxesTheSubjectForEverySelectedCla
   fiche_ = std::make_unique<TFicheAssouplissementParMatiere>(nullptr, 7);
   Selectionner({1, 2});
   fiche_->BasculerMatiere(LigneDe(b_));
-  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
-    fiche_->show();
-    QDir().mkpath(QFile::decodeName(dossier));
-    fiche_->grab().save(QFile::decodeName(dossier) + "/assouplissement-par-matiere.png");
-  }
+  fiche_->show();
+  tests::CapturerFenetre(fiche_.get(), "assouplissement-par-matiere.png");
 }
 
 TEST_F(FicheAssouplissementParMatiere, MaximumHoursTickTheirEightTypes) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -99,10 +100,7 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_FALSE(f.BtnArreter->isEnabled());
   EXPECT_FALSE(f.BtnManuel->isEnabled());
   f.show();
-  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
-    QDir().mkpath(QFile::decodeName(dossier));
-    f.grab().save(QFile::decodeName(dossier) + "/cours-non-places.png");
-  }
+  tests::CapturerFenetre(&f, "cours-non-places.png");
 
   f.BtnCalculerClick();
   // What could be placed was, the others stay listed in failure, and the
@@ -120,8 +118,7 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
   EXPECT_TRUE(Extrait(autre));
   for (const std::uint32_t c : avant) EXPECT_TRUE(Extrait(c)) << c;
   EXPECT_TRUE(f.BtnCalculer->isEnabled());
-  if (const char* dossier = std::getenv("ZEM_CAPTURES"))
-    f.grab().save(QFile::decodeName(dossier) + "/cours-non-places-apres.png");
+  tests::CapturerFenetre(&f, "cours-non-places-apres.png");
 
   // In consultation nothing is placed nor placed by hand.
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;

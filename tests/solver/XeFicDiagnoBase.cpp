@@ -40,8 +40,8 @@
 namespace zem {
 namespace {
 
-std::string Texte(const QLabel* l) { return DepuisQString(l->text()); }
-std::string Texte(const QAbstractButton* b) { return DepuisQString(b->text()); }
+std::string TexteLabel(const QLabel* l) { return DepuisQString(l->text()); }
+std::string TexteLabel(const QAbstractButton* b) { return DepuisQString(b->text()); }
 std::vector<std::string> Lignes(const QPlainTextEdit* m) {
   std::vector<std::string> l;
   for (const QString& s : m->toPlainText().split(QLatin1Char('\n'))) l.push_back(DepuisQString(s));
@@ -100,8 +100,8 @@ TEST_F(AssistantCalcul, ABaseWithoutProblemsRunsEveryCheckToTheEnd) {
   EXPECT_EQ(DepuisQString(f.windowTitle()), "Assistant de calcul");
   EXPECT_EQ(f.EtatAssistant, TDiagnoBase::NonDemarre);
   EXPECT_EQ(f.PanelEtape->currentWidget(), f.Page0A);
-  EXPECT_EQ(Texte(f.BtnPrincipal), "Démarrer");
-  EXPECT_EQ(Texte(f.BtnSecondaire), "Quitter");
+  EXPECT_EQ(TexteLabel(f.BtnPrincipal), "Démarrer");
+  EXPECT_EQ(TexteLabel(f.BtnSecondaire), "Quitter");
   EXPECT_TRUE(f.CheckBoxNonPriseEnCompteCoursPlaces->isVisible());
   EXPECT_FALSE(f.BtnTerciaire->isVisible());
   EXPECT_EQ(Lignes(f.Memo0A3).size(), 5u);
@@ -118,11 +118,11 @@ TEST_F(AssistantCalcul, ABaseWithoutProblemsRunsEveryCheckToTheEnd) {
   EXPECT_EQ(f.EtatAssistant, TDiagnoBase::Termine);
   EXPECT_EQ(f.ControleCourant, 0);
   EXPECT_EQ(f.PanelEtape->currentWidget(), f.Page0A);
-  EXPECT_EQ(Texte(f.Label0A1), "Les contrôles sont terminés.");
+  EXPECT_EQ(TexteLabel(f.Label0A1), "Les contrôles sont terminés.");
   EXPECT_EQ(Lignes(f.Memo0A2), (std::vector<std::string>{
                                    "L'assistant n'a trouvé aucun problème dans la base. Vous "
                                    "pouvez lancer le calcul."}));
-  EXPECT_EQ(Texte(f.BtnPrincipal), "Terminer");
+  EXPECT_EQ(TexteLabel(f.BtnPrincipal), "Terminer");
   EXPECT_FALSE(f.BtnSecondaire->isVisible());
   EXPECT_FALSE(f.CheckBoxNonPriseEnCompteCoursPlaces->isVisible());
   tests::CapturerFenetre(&f, "assistant-fin.png");
@@ -145,18 +145,18 @@ TEST_F(AssistantCalcul, TeachersLeftNoPlaceAreShownWithTheirTextsAndExtracted) {
   EXPECT_EQ(f.ControleCourant, 2);
   EXPECT_EQ(f.PanelEtape->currentWidget(), f.Page1A);
   EXPECT_EQ(f.Jauge->Value(), 100);
-  EXPECT_EQ(Texte(f.LabelTitreEtapeEnCours), "Contrôle de l'occupation des ressources");
-  EXPECT_EQ(Texte(f.LabelSousTitreEtape), "Les professeurs");
+  EXPECT_EQ(TexteLabel(f.LabelTitreEtapeEnCours), "Contrôle de l'occupation des ressources");
+  EXPECT_EQ(TexteLabel(f.LabelSousTitreEtape), "Les professeurs");
   // Both teachers under one key: the title and the button in the plural,
   // the statement with the singular genitive.
-  EXPECT_EQ(Texte(f.LabelTitreProbleme), "Problème constaté pour 2 professeurs");
-  EXPECT_EQ(Texte(f.LabelProbleme),
+  EXPECT_EQ(TexteLabel(f.LabelTitreProbleme), "Problème constaté pour 2 professeurs");
+  EXPECT_EQ(TexteLabel(f.LabelProbleme),
             "Les indisponibilités du professeur ne laissent pas assez de places pour tous ses "
             "cours.");
-  EXPECT_EQ(Texte(f.LabelTitreSolution), "Contraintes des professeurs à modifier");
+  EXPECT_EQ(TexteLabel(f.LabelTitreSolution), "Contraintes des professeurs à modifier");
   EXPECT_EQ(Lignes(f.MemoSolutions), (std::vector<std::string>{"- Lever des indisponibilités."}));
-  EXPECT_EQ(Texte(f.BtnPrincipal), "Extraire les professeurs concernés");
-  EXPECT_EQ(Texte(f.BtnSecondaire), "Poursuivre");
+  EXPECT_EQ(TexteLabel(f.BtnPrincipal), "Extraire les professeurs concernés");
+  EXPECT_EQ(TexteLabel(f.BtnSecondaire), "Poursuivre");
   EXPECT_TRUE(f.BtnTerciaire->isVisible());
   tests::CapturerFenetre(&f, "assistant-probleme.png");
 
@@ -172,7 +172,7 @@ TEST_F(AssistantCalcul, GoingOnPastTheProblemsEndsWithThemStillToMend) {
   TDiagnoBase& f = Ouvrir();
   f.BtnPrincipalClick();
   ASSERT_EQ(f.EtatAssistant, TDiagnoBase::ProblemeAffiche);
-  EXPECT_EQ(Texte(f.BtnPrincipal), "Extraire le professeur concerné");
+  EXPECT_EQ(TexteLabel(f.BtnPrincipal), "Extraire le professeur concerné");
   int problemes = 1;
   while (f.EtatAssistant == TDiagnoBase::ProblemeAffiche && problemes < 50) {
     f.BtnSecondaireClick();
@@ -200,8 +200,8 @@ TEST_F(AssistantCalcul, AnInterruptionConfirmedClosesTheWindowAndExtractsNothing
     if (tours != 2 && tours != 3) return;
     EXPECT_EQ(f.EtatAssistant, TDiagnoBase::EnCours);
     EXPECT_EQ(f.ControleCourant, 1);
-    EXPECT_EQ(Texte(f.BtnPrincipal), "Interrompre");
-    EXPECT_EQ(Texte(f.LabelTitreProbleme), "Contrôle en cours...");
+    EXPECT_EQ(TexteLabel(f.BtnPrincipal), "Interrompre");
+    EXPECT_EQ(TexteLabel(f.LabelTitreProbleme), "Contrôle en cours...");
     if (tours == 2) tests::CapturerFenetre(&f, "assistant-en-cours.png");
     f.BtnPrincipalClick();
     EXPECT_EQ(f.Interruption, tours == 3);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
@@ -52,13 +53,6 @@
 
 namespace zem {
 namespace {
-
-void CapturerMultiCalcul(QWidget* w, const char* nom) {
-  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
-    QDir().mkpath(QFile::decodeName(dossier));
-    EXPECT_TRUE(w->grab().save(QFile::decodeName(dossier) + "/" + VersQString(nom)));
-  }
-}
 
 std::string Texte(const QLabel* l) { return DepuisQString(l->text()); }
 QColor CouleurDe(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
@@ -123,12 +117,12 @@ TEST_F(FicheMultiCalcul, TheCountOfRunsFollowsTheRangesTypedAndRefusesWhatCannot
   EXPECT_EQ(f.TexteCellule(1, 1), "Favoriser les demi-journées libres");
   EXPECT_EQ(f.TexteCellule(2, 5), "12");
   EXPECT_EQ(f.TexteCellule(7, 1), "Pénaliser les cours d'une durée impaire");
-  CapturerMultiCalcul(&f, "multicalcul-information.png");
+  tests::CapturerFenetre(&f, "multicalcul-information.png");
   f.BtnDefaultClick();
   EXPECT_FALSE(f.ModeInformation());
   EXPECT_FALSE(f.PanelInfo->isVisible());
   EXPECT_EQ(DepuisQString(f.BtnDefault->text()), "Valeurs standard");
-  CapturerMultiCalcul(&f, "multicalcul-criteres.png");
+  tests::CapturerFenetre(&f, "multicalcul-criteres.png");
 
   // Each entry: row, column, text; then criterion 2's range, the count, its
   // colour and whether a launch is allowed; the messages shown.
@@ -274,7 +268,7 @@ TEST_F(FicheMultiCalcul, ASeriesFromTheWindowOpensWholeInTheResultsWindow) {
     EXPECT_FALSE(f.BoutonLancerCalcul->isEnabled());
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
-    CapturerMultiCalcul(&f, "multicalcul-en-cours.png");
+    tests::CapturerFenetre(&f, "multicalcul-en-cours.png");
   });
   f.BoutonLancerCalculClick();
   Noyau::DefinirAvantTraiterMessages(nullptr);
@@ -315,7 +309,7 @@ TEST_F(FicheMultiCalcul, ASeriesFromTheWindowOpensWholeInTheResultsWindow) {
   }
   std::sort(criteres.begin(), criteres.end());
   EXPECT_EQ(criteres, (std::vector<std::int32_t>{30, 80, 130}));
-  CapturerMultiCalcul(&r, "resultats.png");
+  tests::CapturerFenetre(&r, "resultats.png");
 }
 
 TEST_F(FicheMultiCalcul, ADamagedResultsFileIsExplainedAndLeavesTheWindowEmpty) {
@@ -471,7 +465,7 @@ TEST_F(FicheMultiCalcul, OneRunOfTheSameBaseIsLaunchedAgainWithItsCriteria) {
     EXPECT_EQ(Texte(r.ValeursCriteres[7]), "90") << c.nom;
     EXPECT_TRUE(r.LabelsCriteres[3]->isHidden()) << c.nom;
     if (c.relance) {
-      CapturerMultiCalcul(&r, "resultats-selection.png");
+      tests::CapturerFenetre(&r, "resultats-selection.png");
       r.LancerCalculClick();
       const std::int32_t* poids = WinPreference::InfosBaseCourante().PoidsCriteres;
       EXPECT_EQ(std::vector<std::int32_t>(poids, poids + 11),
@@ -494,7 +488,7 @@ TEST_F(FicheMultiCalcul, ABaseOfOnePlacePerHourHasNoHalfHourColumnNorSortsByIt) 
   EXPECT_EQ(r.GrilleResultats->GetColonneTri(2), "IndiceTrousP");
   ASSERT_TRUE(r.ChargerFichier(
       FichierDeResultats("h.RES", NetBases::FichierCourant, CinqResultats())));
-  CapturerMultiCalcul(&r, "resultats-une-place-par-heure.png");
+  tests::CapturerFenetre(&r, "resultats-une-place-par-heure.png");
 }
 
 }  // namespace
