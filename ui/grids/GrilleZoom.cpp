@@ -11,6 +11,7 @@
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/GlissementBloc.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -161,7 +162,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool) {
   courant->DefinirVisible(true);
 }
 
-void TGrilleZoom::PlacerCoursDuBloc() { Glissement::PlacerCoursDuBloc(*this); }
+void TGrilleZoom::PlacerCoursDuBloc() { WinGrill::PlacerCoursDuBloc(*this); }
 
 void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
 

@@ -5,6 +5,7 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem {
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesGrilles() {
       {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
       {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
+      {"WinGrillEvaluation", WinGrill::InitialiserEvaluation, WinGrill::FinaliserEvaluation},
       {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };
 }
