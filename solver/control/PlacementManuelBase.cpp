@@ -155,6 +155,52 @@ bool TPlacementManuel::Permuter(std::uint32_t a, std::uint32_t b, bool protegerV
   return false;
 }
 
+bool TPlacementManuel::RaisonsPermutation(std::uint32_t a, std::uint32_t b,
+                                          std::vector<TLigneRaisons>& deA,
+                                          std::vector<TLigneRaisons>& deB) {
+  deA.clear();
+  deB.clear();
+  TModelePlacement& m = E_->Modele;
+  if (a == b || !m.EstCours(a) || !m.EstCours(b) || !EstEtatPlace(m.Etat[a]) ||
+      !EstEtatPlace(m.Etat[b]))
+    return false;
+  TPlacement& p = E_->Calcul->Placement();
+  p.Options.EnCalcul = false;
+  p.Options.NePasDepositionnerCoursVerrouilles = false;
+  // x evaluated with y at x's place, read at y's place.
+  const auto diagnostiquer = [&](std::uint32_t x, std::uint32_t y,
+                                 std::vector<TLigneRaisons>& lignes) {
+    const std::int32_t placeX = m.Place[x], placeY = m.Place[y];
+    const std::uint8_t semX = m.Periode[x], semY = m.Periode[y];
+    const TSemaines domX = m.DomaineCours[x], domY = m.DomaineCours[y];
+    const std::uint8_t etatY = m.Etat[y];
+    const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+    const std::size_t point = p.PointDeReprise();
+    p.PlacerCours(x, NonPlace, aucune, semX, domX);
+    p.PlacerCours(y, NonPlace, aucune, semY, domY);
+    p.PlacerCours(y, etatY, placeX, SemaineEffective(semY, semX), domY);
+    const std::uint8_t k = SemaineEffective(semX, semY);
+    const TSemaines genre = m.SemainesFrequences[k == SemaineA ? 1 : k == SemaineB ? 2 : 0];
+    if (Evaluer(x, domX)) {
+      const TSemaines we = Representants(domX & genre);
+      const TDiagnostics& d = *E_->Diagnostics;
+      lignes.push_back({LigneDuCours, x,
+                        d.LireRaisons(we, placeY, TDiagnostics::EntreeGenerale) |
+                            d.LireRaisons(we, placeY, TDiagnostics::EntreeCours)});
+      for (int i = TDiagnostics::PremiereEntreeRessource; i < d.NombreEntrees(); ++i)
+        if (const TDiagnostic* r = d.DiagnosticEntree(i))
+          lignes.push_back({d.GenreEntree(i), d.RessourceEntree(i), r->Raisons(we, placeY)});
+    }
+    p.RevenirA(point);
+  };
+  diagnostiquer(a, b, deA);
+  diagnostiquer(b, a, deB);
+  // The evaluation kept was made with the courses moved: it is dropped.
+  E_->Diagnostics.reset();
+  E_->CoursEvalue = 0;
+  return true;
+}
+
 std::vector<std::uint32_t> TPlacementManuel::CoursChanges(
     const std::vector<std::uint32_t>& sauf) const {
   std::vector<std::uint32_t> r;

@@ -55,6 +55,19 @@ class TPlacementManuel {
   // Each course takes the other's place (the week kind in which they swap,
   // over its own weeks); false, the model as before, when either cannot.
   bool Permuter(std::uint32_t a, std::uint32_t b, bool protegerVerrouilles);
+  // What hinders each of two placed courses at the other's place, the other
+  // put at its place: the course's own reasons (first line, genre
+  // LigneDuCours), then one line per resource met. Worked out on the model
+  // and given up: nothing of it stays. False when either is not placed.
+  static constexpr std::uint8_t LigneDuCours = 255;
+  struct TLigneRaisons {
+    std::uint8_t Genre = LigneDuCours;
+    std::uint32_t Ressource = 0;
+    TRaisons Raisons = 0;
+  };
+  bool RaisonsPermutation(std::uint32_t a, std::uint32_t b, std::vector<TLigneRaisons>& deA,
+                          std::vector<TLigneRaisons>& deB);
+
   // The courses whose place, week kind, weeks or state now differ from the
   // base's, in record order, those given left out.
   std::vector<std::uint32_t> CoursChanges(const std::vector<std::uint32_t>& sauf = {}) const;

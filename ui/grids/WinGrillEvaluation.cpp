@@ -73,6 +73,36 @@ const Traduction::TTexte TextesEvaluation[] = {
     {"WinGrillConfirmezPermutation", "Confirmez-vous la permutation des deux cours ?"},
     {"WinGrillPermutationImpossible", "Les deux cours ne peuvent pas échanger leurs places"},
     {"WinGrillNombreCoursDepositionnes", "Cours dépositionnés : %d"},
+    {"FicPermutationCoursConfirmerPermutationCoursVerrouillesEtFractionnes",
+     "Les deux cours sont verrouillés et les deux cours seront fractionnés. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursVerrouillesCoursPermuteFractionne",
+     "Les deux cours sont verrouillés et le cours à permuter sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursVerrouillesCoursPermutableFractionne",
+     "Les deux cours sont verrouillés et le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursVerrouilles",
+     "Les deux cours sont verrouillés. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouilleEtCoursFractionnes",
+     "Le cours à permuter est verrouillé et les deux cours seront fractionnés. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouilleCoursPermuteFractionne",
+     "Le cours à permuter est verrouillé et le cours à permuter sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouilleCoursPermutableFractionne",
+     "Le cours à permuter est verrouillé et le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouille",
+     "Le cours à permuter est verrouillé. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermutableVerrouilleEtCoursFractionnes",
+     "Le cours permutable est verrouillé et les deux cours seront fractionnés. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermutableVerrouilleCoursPermuteFractionne",
+     "Le cours permutable est verrouillé et le cours à permuter sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermutableVerrouilleCoursPermutableFractionne",
+     "Le cours permutable est verrouillé et le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermutableVerrouille",
+     "Le cours permutable est verrouillé. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursFractionnes",
+     "Les deux cours seront fractionnés. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermuteFractionne",
+     "Le cours à permuter sera fractionné. Confirmez-vous la permutation ?"},
+    {"FicPermutationCoursConfirmerPermutationCoursPermutableFractionne",
+     "Le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
 };
 
 std::unique_ptr<TPlacementManuel> Evaluation_;
@@ -365,16 +395,45 @@ bool PermutationPossible(std::uint32_t a, std::uint32_t b, std::vector<std::uint
   return true;
 }
 
+std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee,
+                                       bool sourceFractionnee, bool cibleFractionnee) {
+  static const char* const Cles[4][4] = {
+      {"CoursVerrouillesEtFractionnes", "CoursVerrouillesCoursPermuteFractionne",
+       "CoursVerrouillesCoursPermutableFractionne", "CoursVerrouilles"},
+      {"CoursAPermuterVerrouilleEtCoursFractionnes",
+       "CoursAPermuterVerrouilleCoursPermuteFractionne",
+       "CoursAPermuterVerrouilleCoursPermutableFractionne", "CoursAPermuterVerrouille"},
+      {"CoursPermutableVerrouilleEtCoursFractionnes",
+       "CoursPermutableVerrouilleCoursPermuteFractionne",
+       "CoursPermutableVerrouilleCoursPermutableFractionne", "CoursPermutableVerrouille"},
+      {"CoursFractionnes", "CoursPermuteFractionne", "CoursPermutableFractionne", nullptr},
+  };
+  const int verrou = sourceVerrouillee ? (cibleVerrouillee ? 0 : 1) : (cibleVerrouillee ? 2 : 3);
+  const int fraction =
+      sourceFractionnee ? (cibleFractionnee ? 0 : 1) : (cibleFractionnee ? 2 : 3);
+  const char* cle = Cles[verrou][fraction];
+  return cle ? std::string("FicPermutationCoursConfirmerPermutation") + cle : std::string();
+}
+
 bool PermuterCours(std::uint32_t a, std::uint32_t b) {
   TPlacementManuel p;
   if (!p.Permuter(a, b, WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles))
     return Refuser("WinGrillPermutationImpossible");
-  const std::vector<std::uint32_t> autres = p.CoursChanges({a, b});
-  const std::string titre =
-      autres.empty() ? std::string()
-                     : TitreDepositionnes("WinGrillCoursAutresCoursVontEtredepositionnes",
-                                          autres.size());
-  if (Demander(titre, "WinGrillConfirmezPermutation", true) != mrYes) return false;
+  std::vector<std::uint32_t> sauf = Blocs::CoursFils(a);
+  for (const std::uint32_t f : Blocs::CoursFils(b)) sauf.push_back(f);
+  sauf.push_back(a);
+  sauf.push_back(b);
+  const std::vector<std::uint32_t> autres = p.CoursChanges(sauf);
+  TCours ca{}, cb{};
+  if (!Blocs::CopierCours(a, ca) || !Blocs::CopierCours(b, cb)) return false;
+  // The courses are swapped over their own weeks: neither is split.
+  const std::string cle =
+      CleConfirmationPermutation(ca.Etat == C::Impose, cb.Etat == C::Impose, false, false);
+  if (!cle.empty() && Demander({}, cle, true) != mrYes) return false;
+  if (!autres.empty() &&
+      Demander(TitreDepositionnes("WinGrillCoursAutresCoursVontEtredepositionnes", autres.size()),
+               "WinGrillConfirmezPermutation", true) != mrYes)
+    return false;
   // Every course the exchange moves, off the grids before and back after.
   std::vector<std::uint32_t> changes = p.CoursChanges();
   CacherBlocsCourants();

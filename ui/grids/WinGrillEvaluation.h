@@ -137,9 +137,14 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& grille);
 // can take the other's place (courses in the way moved off); autres: those
 // courses.
 bool PermutationPossible(std::uint32_t a, std::uint32_t b, std::vector<std::uint32_t>& autres);
-// The exchange, asked first ("WinGrillConfirmezPermutation", naming the
-// courses it moves off); true when made. Refused with a message when it
-// cannot be made.
+// The question asked before an exchange, by whether the course to swap
+// (source) and the other one (target) are locked and would be split; empty
+// when none is asked.
+std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee,
+                                       bool sourceFractionnee, bool cibleFractionnee);
+// The exchange, asked first when a course is locked or split, and when it
+// moves other courses off ("WinGrillConfirmezPermutation", naming their
+// count); true when made. Refused with a message when it cannot be made.
 bool PermuterCours(std::uint32_t a, std::uint32_t b);
 
 // What these commands ask of the parts not built yet (absent: nothing; see

@@ -17,6 +17,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "support/ReponsesScriptees.h"
+#include "solver/control/PlacementManuelBase.h"
 #include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem::tests {
@@ -334,19 +335,46 @@ TEST(EvaluationGrille, ADropOnAnotherCourseAsksToMoveItOffOrRefusesWhenItIsLocke
   }
 }
 
-TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesOnceConfirmedAndNotOtherwise) {
+TEST(EvaluationGrille, ASwapAsksWhenACourseIsLockedOrSplit) {
+  struct Cas {
+    bool V1, V2, F1, F2;
+    const char* Cle;
+  };
+  const Cas cas[] = {
+      {true, true, true, true, "VerrouillesEtFractionnes"},
+      {true, true, false, false, "Verrouilles"},
+      {true, false, false, true, "APermuterVerrouilleCoursPermutableFractionne"},
+      {true, false, true, true, "APermuterVerrouilleEtCoursFractionnes"},
+      {false, true, true, false, "PermutableVerrouilleCoursPermuteFractionne"},
+      {false, true, false, false, "PermutableVerrouille"},
+      {false, false, true, true, "Fractionnes"},
+      {false, false, false, true, "PermutableFractionne"},
+  };
+  for (const Cas& c : cas) {
+    const std::string cle = WG::CleConfirmationPermutation(c.V1, c.V2, c.F1, c.F2);
+    EXPECT_EQ(cle, std::string("FicPermutationCoursConfirmerPermutationCours") + c.Cle);
+    EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
+  }
+  EXPECT_EQ(WG::CleConfirmationPermutation(false, false, false, false), "");
+}
+
+TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
   Ecole e;
   std::vector<std::uint32_t> autres{99};
   EXPECT_TRUE(WG::PermutationPossible(e.X, e.Y, autres));
   EXPECT_EQ(autres, std::vector<std::uint32_t>{});
+  // X locked: the question, answered No, leaves the base as it was.
+  Ecole::Placer(e.X, 0, AB, C::Impose);
   const auto avant = TousLesCours();
   {
     ReponsesScriptees reponses;
     reponses.Repondre(mrNo);
     Modifications modifications;
     EXPECT_FALSE(WG::PermuterCours(e.X, e.Y));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
     EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
-              Traduction::Traduire("WinGrillConfirmezPermutation"));
+              Traduction::Traduire(
+                  "FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouille"));
     EXPECT_EQ(TousLesCours(), avant);
     EXPECT_EQ(modifications.Nombre, 0);
   }
@@ -355,9 +383,19 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesOnceConfirmedAndNotOtherwise
     reponses.Repondre(mrYes);
     EXPECT_TRUE(WG::PermuterCours(e.X, e.Y));
     EXPECT_EQ(Lire(e.X).Place, 4);
+    EXPECT_EQ(Lire(e.X).Etat, C::Impose);
     EXPECT_EQ(Lire(e.Y).Place, 0);
     EXPECT_EQ(Lire(e.Z).Place, 8);
     Ecole::TablesCorrectes();
+  }
+  // Two plain courses: swapped back without a question.
+  Ecole::Placer(e.X, 4, AB, C::Pose);
+  {
+    ReponsesScriptees reponses;
+    EXPECT_TRUE(WG::PermuterCours(e.X, e.Y));
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 0u);
+    EXPECT_EQ(Lire(e.X).Place, 0);
+    EXPECT_EQ(Lire(e.Y).Place, 4);
   }
   // A course with itself, or one off the grid: refused, nothing changed.
   Ecole::Placer(e.Y, -1, AB, C::NonPlace);
@@ -370,6 +408,36 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesOnceConfirmedAndNotOtherwise
               Traduction::Traduire("WinGrillPermutationImpossible"));
     EXPECT_EQ(TousLesCours(), ensuite);
   }
+}
+
+TEST(EvaluationGrille, TheReasonsOfASwapAreWorkedOutWithoutTouchingTheBase) {
+  Ecole e;
+  const auto avant = TousLesCours();
+  Modifications modifications;
+  TPlacementManuel p;
+  std::vector<TPlacementManuel::TLigneRaisons> deX, deY;
+  ASSERT_TRUE(p.RaisonsPermutation(e.X, e.Z, deX, deY));
+  // X at Z's place and Z at X's: each meets its teacher's and classes'
+  // lines, and nothing hinders the exchange of two courses of one teacher.
+  ASSERT_FALSE(deX.empty());
+  EXPECT_EQ(deX.front().Genre, TPlacementManuel::LigneDuCours);
+  EXPECT_EQ(deX.front().Ressource, e.X);
+  EXPECT_EQ(deY.front().Ressource, e.Z);
+  const auto ressource = [](const std::vector<TPlacementManuel::TLigneRaisons>& l,
+                            std::uint8_t genre, std::uint32_t numero) {
+    for (const auto& r : l)
+      if (r.Genre == genre && r.Ressource == numero) return true;
+    return false;
+  };
+  EXPECT_TRUE(ressource(deX, L::Professeur, e.Dupont));
+  EXPECT_TRUE(ressource(deX, L::Classe, e.c6A));
+  EXPECT_TRUE(ressource(deY, L::Classe, e.c5B));
+  for (const auto& l : deX) EXPECT_EQ(l.Raisons & WG::RaisonsBloquantes(), 0u) << int(l.Genre);
+  // Nothing of it reached the base, nor stays in the model.
+  EXPECT_EQ(TousLesCours(), avant);
+  EXPECT_EQ(modifications.Nombre, 0);
+  EXPECT_EQ(p.CoursChanges(), std::vector<std::uint32_t>{});
+  EXPECT_FALSE(p.RaisonsPermutation(e.X, e.X, deX, deY));
 }
 
 }  // namespace
