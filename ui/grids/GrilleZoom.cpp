@@ -12,6 +12,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeSkinData.h"
@@ -168,7 +169,9 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   s.Double = (touches & ClicDouble) != 0;
   s.EnTraitement = EnTraitement;
   s.ModePermutation = ModeAffichageCoursPermutables();
-  s.PermutationOccupee = WinGrill::Affichages.PermutationEnPreparation;
+  s.PermutationOccupee = WinGrill::Affichages.PermutationEnPreparation ||
+                        (FicPermutationCours::FichePermutationCours &&
+                         FicPermutationCours::FichePermutationCours->EnCalcul);
   s.Candidat = NumeroCoursSourcePermutation() != 0 && pere != NumeroCoursSourcePermutation();
   s.DejaSelectionne = avant.size() == 1 && (avant.front() == cours || avant.front() == pere) &&
                       NombreLignes() > 0 && ModeAbsences() != 1 &&
@@ -189,12 +192,11 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
     case WinGrill::TActionClic::CiblePermutation:
       SetNumeroCoursCiblePermutation(pere);
       if (SurChangementCoursCible) SurChangementCoursCible(*this, pere);
+      FicPermutationCours::OuvrirPermutation(NumeroCoursSourcePermutation(), pere);
       WinGrill::ActualiserBlocsDansGrilles(avant);
       return;
     case WinGrill::TActionClic::FinPermutation:
-      SetModeAffichageCoursPermutables(false);
-      SetNumeroCoursSourcePermutation(0);
-      SetNumeroCoursCiblePermutation(0);
+      FicPermutationCours::TerminerPermutation(true, true);
       WinGrill::ActualiserBlocsDansGrilles(avant);
       return;
     case WinGrill::TActionClic::BasculerSelection:

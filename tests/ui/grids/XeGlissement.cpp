@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeWidget>
 
 #include <cstdlib>
 
@@ -19,6 +20,8 @@
 #include "model/courses/WinRubri.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicPermutationCours.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrillEvaluation.h"
 
@@ -205,6 +208,51 @@ TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTa
   EXPECT_EQ(d.Grille->CoursSelectionnes(), std::vector<std::uint32_t>{});
   EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr);
   WinGrill::OublierEvaluation();
+}
+
+// A press with keys held on a widget.
+void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                Qt::LeftButton, touches);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
+  GrilleDeDupont d;
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  d.Grille->RechercheParClic = true;
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Presser(x, x->rect().center(), Qt::AltModifier);
+  EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
+  TBlocShape* autre = FormeDe(d, z);
+  ASSERT_NE(autre, nullptr);
+  Presser(autre, autre->rect().center(), Qt::NoModifier);
+  TFichePermutationCours* f = FicPermutationCours::FichePermutationCours;
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(FicPermutationCours::PermutationOuverte);
+  EXPECT_EQ(f->CoursAPermuter, d.X);
+  EXPECT_EQ(f->CoursPermutable, z);
+  // Each list: the subject, then the resources met.
+  ASSERT_GE(f->MultiListesCoursAPermuter->topLevelItemCount(), 2);
+  EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0).toStdString(), "Dupont");
+  EXPECT_GE(f->MultiListesCoursPermutable->topLevelItemCount(), 2);
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved to work out the window";
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/permutation.png")));
+  }
+  f->ButtonPermuter->click();
+  EXPECT_EQ(d.PlaceDuCours(), 63);
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(z, &k));
+  EXPECT_EQ(k.Place, 43);
+  EXPECT_FALSE(FicPermutationCours::PermutationOuverte);
+  EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  QApplication::processEvents();
 }
 
 }  // namespace
