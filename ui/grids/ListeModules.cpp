@@ -6,6 +6,7 @@
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 
 namespace zem {
 
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesGrilles() {
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
       {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
       {"WinGrillEvaluation", WinGrill::InitialiserEvaluation, WinGrill::FinaliserEvaluation},
+      {"WinLegendeDiagnostic", WinLegendeDiagnostic::Initialiser, nullptr},
       {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };
 }
