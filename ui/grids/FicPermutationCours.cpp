@@ -34,12 +34,6 @@ using Traduction::Traduire;
 constexpr int Largeur = 420, HauteurListe = 150;
 constexpr std::uint32_t Rouge = 0x0000FF, Orange = 0x00BFFF, Vert = 0x00C000;
 
-TRaisons Plage(int debut, int fin) {
-  TRaisons r = 0;
-  for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
-  return r;
-}
-
 QColor Couleur(std::uint32_t c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
@@ -63,7 +57,7 @@ void Remplir(QTreeWidget* liste, std::uint32_t cours,
     if (l.Genre == TPlacementManuel::LigneDuCours) duCours |= l.Raisons;
   const std::string matiere =
       WinMatiere::Unite().Handle() ? WinMatiere::LibelleMatiere(c.Matiere) : std::string();
-  ligne(matiere, (duCours & (Plage(14, 19) | Plage(21, 28))) != 0 ? Rouge : 0,
+  ligne(matiere, (duCours & (WinGrill::PlageRaisons(14, 19) | WinGrill::PlageRaisons(21, 28))) != 0 ? Rouge : 0,
         FicPermutationCours::CouleurRaisonsMatiere(duCours));
   for (const auto& l : lignes) {
     if (l.Genre == TPlacementManuel::LigneDuCours) continue;
@@ -182,19 +176,19 @@ void TerminerPermutation(bool Toujours, bool) {
 
 std::uint32_t CouleurRaisonsRessource(TRaisons r) {
   if (r & RaisonSeule(44)) return Rouge;
-  if (r & Plage(29, 31)) return Orange;
+  if (r & WinGrill::PlageRaisons(29, 31)) return Orange;
   if (r & RaisonSeule(2)) return Vert;
   return 0;
 }
 
 std::uint32_t CouleurRaisonsMatiere(TRaisons r) {
-  if (r & Plage(42, 43)) return Rouge;
+  if (r & WinGrill::PlageRaisons(42, 43)) return Rouge;
   if (r & RaisonSeule(32)) return Orange;
   if (r & RaisonSeule(1)) return Vert;
   return 0;
 }
 
-bool RessourceGenante(TRaisons r) { return (r & Plage(47, 49)) != 0; }
+bool RessourceGenante(TRaisons r) { return (r & WinGrill::PlageRaisons(47, 49)) != 0; }
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicPermutationCours);

@@ -112,8 +112,7 @@ TypeDomaineHebdomadaire SemainesCours_;
 
 TRaisons Raisons(std::initializer_list<std::pair<int, int>> plages) {
   TRaisons r = 0;
-  for (const auto& [debut, fin] : plages)
-    for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
+  for (const auto& [debut, fin] : plages) r |= PlageRaisons(debut, fin);
   return r;
 }
 
@@ -198,6 +197,12 @@ bool MeilleurePlace(std::int32_t& place, std::uint8_t& semaine) {
   place = Evaluation_->MeilleurePlace();
   semaine = Evaluation_->MeilleureSemaine();
   return place >= 0 && place < Evaluation_->PlacesParSemaine();
+}
+
+TRaisons PlageRaisons(int debut, int fin) {
+  TRaisons r = 0;
+  for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
+  return r;
 }
 
 TRaisons RaisonsBloquantes() {

@@ -46,6 +46,8 @@ enum class TEvaluationPlace : std::uint8_t {
   Possible,  // white
   Souple,    // possible with soft reasons only: light cyan
 };
+// The reasons debut to fin.
+TRaisons PlageRaisons(int debut, int fin);
 // The reasons that forbid a place, and the soft ones.
 TRaisons RaisonsBloquantes();
 TRaisons RaisonsSouples();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Traduction.h"
+#include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem::WinLegendeDiagnostic {
 
@@ -61,12 +62,6 @@ const Traduction::TTexte TextesLegende[] = {
     {"FicLegendeDiagnosticOccupeVerrouilleDure", "Occupée par un cours verrouillé"},
     {"FicLegendeDiagnosticIndisponibiliteEtablissement", "Indisponibilité de l'établissement"},
 };
-
-TRaisons Plage(int debut, int fin) {
-  TRaisons r = 0;
-  for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
-  return r;
-}
 
 bool A(TRaisons r, int n) { return (r & RaisonSeule(n)) != 0; }
 
@@ -141,12 +136,12 @@ TRaisons FamilleLettre(int lettre) {
   switch (lettre) {
     case 1: return RaisonSeule(12) | RaisonSeule(20);
     case 2: return RaisonSeule(3) | RaisonSeule(13);
-    case 3: return Plage(4, 11);
-    case 4: return Plage(14, 19);
-    case 5: return Plage(21, 28);
-    case 6: return Plage(40, 41);
-    case 7: return Plage(33, 36);
-    case 8: return Plage(37, 39);
+    case 3: return WinGrill::PlageRaisons(4, 11);
+    case 4: return WinGrill::PlageRaisons(14, 19);
+    case 5: return WinGrill::PlageRaisons(21, 28);
+    case 6: return WinGrill::PlageRaisons(40, 41);
+    case 7: return WinGrill::PlageRaisons(33, 36);
+    case 8: return WinGrill::PlageRaisons(37, 39);
     default: return 0;
   }
 }
@@ -211,7 +206,7 @@ void TBandeDiagnostic::DefinirNombreLettres(int n) {
 }
 
 void TBandeDiagnostic::DefinirRaisonsLettres(TRaisons r) {
-  raisonsLettres_ = r & (Plage(3, 28) | Plage(33, 41));
+  raisonsLettres_ = r & (WinGrill::PlageRaisons(3, 28) | WinGrill::PlageRaisons(33, 41));
 }
 
 void TBandeDiagnostic::DefinirRaisonsLettresAssouplies(TRaisons r) { raisonsLettresAssouplies_ = r; }
@@ -223,14 +218,14 @@ void TBandeDiagnostic::DefinirRaisonsVerrou(TRaisons r) {
 void TBandeDiagnostic::DefinirRaisonsDemiRessource(int demi, TRaisons r) {
   demisRessource_[0] = demisRessource_[1] = 0;
   if (demi == 0 || demi == 1)
-    demisRessource_[demi] = r & (RaisonSeule(2) | Plage(29, 31) | RaisonSeule(44) | RaisonSeule(52));
+    demisRessource_[demi] = r & (RaisonSeule(2) | WinGrill::PlageRaisons(29, 31) | RaisonSeule(44) | RaisonSeule(52));
 }
 
 void TBandeDiagnostic::DefinirRaisonsDemiMatiere(int demi, TRaisons r) {
   demisMatiere_[0] = demisMatiere_[1] = 0;
   // Only the halves of the fortnight: a block of no week kind (3) shows
   // nothing rather than writing past the two halves.
-  const TRaisons gardees = r & (Plage(29, 32) | Plage(42, 44) | Plage(51, 52));
+  const TRaisons gardees = r & (WinGrill::PlageRaisons(29, 32) | WinGrill::PlageRaisons(42, 44) | WinGrill::PlageRaisons(51, 52));
   if (demi == 0 || demi == 2) demisMatiere_[0] = gardees;
   if (demi == 1 || demi == 2) demisMatiere_[1] = gardees;
 }

@@ -169,21 +169,6 @@ TEST(EvaluationGrille, EachKindOfDropGetsItsRefusalOrItsQuestion) {
   }
 }
 
-// The base is marked modified: counted for the time of a test.
-class Modifications {
- public:
-  Modifications() : ancien_(UniteTable::SignalerBaseModifiee) {
-    UniteTable::SignalerBaseModifiee = [this] { ++Nombre; };
-  }
-  ~Modifications() { UniteTable::SignalerBaseModifiee = ancien_; }
-  Modifications(const Modifications&) = delete;
-  Modifications& operator=(const Modifications&) = delete;
-  int Nombre = 0;
-
- private:
-  std::function<void()> ancien_;
-};
-
 // Every course record, to tell that nothing changed.
 std::vector<std::vector<std::uint8_t>> TousLesCours() {
   std::vector<std::vector<std::uint8_t>> r;
@@ -270,7 +255,7 @@ TEST(EvaluationGrille, ADropOnAFreePlacePlacesTheCourseOnceConfirmed) {
   for (const std::int32_t reponse : {mrNo, mrYes}) {
     ReponsesScriptees reponses;
     reponses.Repondre(reponse);
-    Modifications modifications;
+    CompteurModifications modifications;
     e.Deposer(20);
     EXPECT_EQ(WG::PlacerCoursDuBloc(e.Grille), reponse == mrYes);
     ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
@@ -314,7 +299,7 @@ TEST(EvaluationGrille, ADropOnAnotherCourseAsksToMoveItOffOrRefusesWhenItIsLocke
   for (const std::int32_t reponse : {mrNo, mrYes}) {
     ReponsesScriptees reponses;
     reponses.Repondre(reponse);
-    Modifications modifications;
+    CompteurModifications modifications;
     e.Deposer(8);
     EXPECT_EQ(WG::PlacerCoursDuBloc(e.Grille), reponse == mrYes);
     ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
@@ -369,7 +354,7 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
   {
     ReponsesScriptees reponses;
     reponses.Repondre(mrNo);
-    Modifications modifications;
+    CompteurModifications modifications;
     EXPECT_FALSE(WG::PermuterCours(e.X, e.Y));
     ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
     EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
@@ -413,7 +398,7 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
 TEST(EvaluationGrille, TheReasonsOfASwapAreWorkedOutWithoutTouchingTheBase) {
   Ecole e;
   const auto avant = TousLesCours();
-  Modifications modifications;
+  CompteurModifications modifications;
   TPlacementManuel p;
   std::vector<TPlacementManuel::TLigneRaisons> deX, deY;
   ASSERT_TRUE(p.RaisonsPermutation(e.X, e.Z, deX, deY));

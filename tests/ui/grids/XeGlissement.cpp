@@ -19,6 +19,7 @@
 #include "EcoleGrilles.h"
 #include "model/courses/WinRubri.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -238,7 +239,7 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_EQ(f->CoursPermutable, z);
   // Each list: the subject, then the resources met.
   ASSERT_GE(f->MultiListesCoursAPermuter->topLevelItemCount(), 2);
-  EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0).toStdString(), "Dupont");
+  EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0), VersQString("Dupont"));
   EXPECT_GE(f->MultiListesCoursPermutable->topLevelItemCount(), 2);
   EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved to work out the window";
   if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
