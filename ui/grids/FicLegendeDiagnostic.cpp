@@ -235,9 +235,12 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(QWidget* parent) : QWidget(pare
     image->setPixmap(FicLegendeDiagnostic::Image(i));
     ligne2->addWidget(image);
   }
+  // A blank before the text, appended rather than prefixed: the optimiser
+  // warns falsely about a literal put before a string.
+  std::string verrou(1, ' ');
+  verrou += Traduire("FicLegendeDiagnosticOccupeeCoursVerrou");
   LabelRessourceOccupeeVerrou =
-      Libelle(PanelLegendeDiagnostic, "LabelRessourceOccupeeVerrou",
-              " " + Traduire("FicLegendeDiagnosticOccupeeCoursVerrou"), false);
+      Libelle(PanelLegendeDiagnostic, "LabelRessourceOccupeeVerrou", verrou, false);
   ligne2->addWidget(LabelRessourceOccupeeVerrou);
   ligne2->addStretch();
   v->addLayout(ligne2);
