@@ -277,6 +277,15 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
 
 namespace {
 
+// The keys of a click on a course as the grid reads them.
+std::uint8_t Touches(Qt::KeyboardModifiers m, bool double_) {
+  std::uint8_t t = double_ ? ClicDouble : 0;
+  if (m.testFlag(Qt::ControlModifier)) t |= ClicCtrl;
+  if (m.testFlag(Qt::AltModifier)) t |= ClicAlt;
+  if (m.testFlag(Qt::ShiftModifier)) t |= ClicMajuscule;
+  return t;
+}
+
 // The overlay of a cell panel that shows the frame of a drag above the
 // blocks, so that a move repaints neither the grid nor its blocks.
 class TCadreGlissement : public QWidget {
@@ -371,7 +380,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
     if (bloc_->NombreCours() == 0 || bloc_->Forme.Boutons.NombreAffiches() != 1) return;
     const std::uint32_t cours = bloc_->Cours(static_cast<int>(bloc_->Forme.Boutons.Affiche(1)));
     if (cours != 0)
-      grille_.SelectionnerCours(bloc_, cours, e->modifiers().testFlag(Qt::ShiftModifier));
+      grille_.SelectionnerCours(bloc_, cours, Touches(e->modifiers(), false));
     return;
   }
   setFocus();
@@ -438,6 +447,14 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
 
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) {
   const TSourisSurBloc souris;
+  if (bloc_ && !EstBlocCourant() && e->button() == Qt::LeftButton && grille_.AvecSelection() &&
+      bloc_->Forme.Genre != GenreBloc::Fantome && bloc_->NombreCours() > 0 &&
+      bloc_->Forme.Boutons.NombreAffiches() == 1) {
+    // A double click on a course block selects its course as a double click.
+    const std::uint32_t cours = bloc_->Cours(static_cast<int>(bloc_->Forme.Boutons.Affiche(1)));
+    if (cours != 0) grille_.SelectionnerCours(bloc_, cours, Touches(e->modifiers(), true));
+    return;
+  }
   if (!EstBlocCourant() || e->button() != Qt::LeftButton || curseur_ != Glissement::CurseurDefaut ||
       WinFichier::EnConsultation() || grille_.ModeAffichageDiagnosticEchec())
     return;

@@ -7,7 +7,9 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "solver/control/PlacementManuelBase.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "ui/grids/WinGrill.h"
@@ -528,7 +530,11 @@ void PlacerCoursDuBloc(TModeleGrilleZoom& g) {
   if (!Blocs::CopierCours(cours, c) || !C::AllerAuCours(cours)) return;
   const TypeDomaineHebdomadaire semaines = SemainesDuGenre(g, b->Semaine);
   if (semaines.Vide()) return;
-  const std::uint8_t etat = c.Etat == C::Impose || c.Etat == C::ToujoursPose ? c.Etat : C::Pose;
+  const std::uint8_t prefere = WinParametreUtilisateur::Parametres().EtatPoseManuelle;
+  const std::uint8_t etat =
+      c.Etat == C::Impose || (c.Etat == C::ToujoursPose && prefere != C::Impose) ? c.Etat
+      : prefere >= C::Impose && prefere <= C::Pose                               ? prefere
+                                                                                 : C::Pose;
   const std::int32_t place = PlaceEnregistree(cours, b->Place);
   const std::uint8_t semaine = b->Semaine;
   AppliquerAuCours(cours, [&] {
@@ -541,7 +547,20 @@ void PlacerCoursDuBloc(TModeleGrilleZoom& g) {
       if (!Xi::Modifier(C::Unite().Handle()))
         throw EZem(Traduction::Traduire("WinGrillModificationImpossible"));
     }
-    C::PlacerCoursCourant(etat, c.EstExtrait, semaines, semaine, place);
+    // Placed through the engine, which moves the courses in the way off;
+    // they follow on the grids.
+    TPlacementManuel moteur;
+    if (!moteur.Placer(cours, etat, place, semaine, Hebdo::DepuisDomaine(semaines),
+                       WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles &&
+                           c.StatutCours == 0))
+      throw EZem(Traduction::Traduire("WinGrillModificationImpossible"));
+    std::vector<std::uint32_t> sauf = Blocs::CoursFils(cours);
+    sauf.push_back(cours);
+    const std::vector<std::uint32_t> autres = moteur.CoursChanges(sauf);
+    WinGrill::ActualiserListeCoursDansGrilles(autres, false);
+    const bool ecrit = moteur.Ecrire();
+    WinGrill::ActualiserListeCoursDansGrilles(autres, true);
+    if (!ecrit) throw EZem(Traduction::Traduire("WinGrillModificationImpossible"));
   });
 }
 
@@ -592,7 +611,7 @@ void ChangerDureeCours(TModeleGrilleZoom& g) {
 void Initialiser() {
   Crochets::Declarer("Glissement::Services", "zem_ui_grids", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, EvaluerCoursCourant),
+                         ZEM_CROCHET(TServices, EvaluerCoursCourant, "WinGrillEvaluation"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ActualiserFicheCours),
                      });
   Services = {};

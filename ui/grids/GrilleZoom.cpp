@@ -7,10 +7,14 @@
 #include "framework/Ressources.h"
 #include "model/courses/Occupation.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GlissementBloc.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -151,17 +155,121 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent) {
 
 TGrilleZoom::~TGrilleZoom() { blocFantome_.reset(); }
 
-void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool) {
+void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) {
   TBloc* courant = BlocCourant();
-  if (!bloc || !courant || cours == 0 || !WinCours::AllerAuCours(cours)) return;
-  CacherBlocCourant();
+  TCours c{};
+  if (!bloc || !courant || cours == 0 || !Blocs::CopierCours(cours, c)) return;
+  // A child course is worked on through its father.
+  const std::uint32_t pere = c.Parente == WinCours::CoursFils && c.CoursPere != 0 ? c.CoursPere
+                                                                                 : cours;
+  const std::vector<std::uint32_t> avant = CoursSelectionnes();
+  WinGrill::TSituationClic s;
+  s.Ctrl = (touches & ClicCtrl) != 0;
+  s.Alt = (touches & ClicAlt) != 0;
+  s.Double = (touches & ClicDouble) != 0;
+  s.EnTraitement = EnTraitement;
+  s.ModePermutation = ModeAffichageCoursPermutables();
+  s.PermutationOccupee = WinGrill::Affichages.PermutationEnPreparation ||
+                        (FicPermutationCours::FichePermutationCours &&
+                         FicPermutationCours::FichePermutationCours->EnCalcul);
+  s.Candidat = NumeroCoursSourcePermutation() != 0 && pere != NumeroCoursSourcePermutation();
+  s.DejaSelectionne = avant.size() == 1 && (avant.front() == cours || avant.front() == pere) &&
+                      NombreLignes() > 0 && ModeAbsences() != 1 &&
+                      !WinCours::SemainesPeriodesCours(pere, Semaines(), false, true).Vide();
+  s.GrilleAbsences = WinGrill::Affichages.GrilleAbsencesClasse ||
+                     WinGrill::Affichages.GrilleAbsencesProfesseurs;
+  s.ImposeFige =
+      c.Etat == WinCours::Impose && !WinParametreUtilisateur::Parametres().DeplacementVerrouilles;
+  s.RechercheParClic = RechercheParClic;
+  s.CalendrierAccepte = Calendrier() == 0 || Calendrier() == c.Calendrier;
+  const auto actualiser = [&](std::vector<std::uint32_t> cours_) {
+    cours_.push_back(cours);
+    WinGrill::ActualiserBlocsDansGrilles(cours_);
+  };
+  switch (WinGrill::ActionClic(s)) {
+    case WinGrill::TActionClic::Rien:
+      return;
+    case WinGrill::TActionClic::CiblePermutation:
+      SetNumeroCoursCiblePermutation(pere);
+      if (SurChangementCoursCible) SurChangementCoursCible(*this, pere);
+      FicPermutationCours::OuvrirPermutation(NumeroCoursSourcePermutation(), pere);
+      WinGrill::ActualiserBlocsDansGrilles(avant);
+      return;
+    case WinGrill::TActionClic::FinPermutation:
+      FicPermutationCours::TerminerPermutation(true, true);
+      WinGrill::ActualiserBlocsDansGrilles(avant);
+      return;
+    case WinGrill::TActionClic::BasculerSelection:
+      WinGrill::CacherBlocsCourants();
+      if (std::find(avant.begin(), avant.end(), cours) != avant.end())
+        WinRubri::RetirerCoursDeSelection(cours, false, *Selection, Semaines());
+      else
+        WinRubri::AjouterCoursASelection(cours, false, *Selection, Semaines());
+      actualiser(avant);
+      return;
+    case WinGrill::TActionClic::NouvelleSelection:
+    case WinGrill::TActionClic::Preciser:
+      WinGrill::CacherBlocsCourants();
+      WinGrill::OublierEvaluation();
+      WinRubri::ReinitialiserSelection(*Selection);
+      WinRubri::AjouterCoursASelection(cours, false, *Selection, Semaines());
+      actualiser(avant);
+      return;
+    case WinGrill::TActionClic::RecherchePermutations:
+      // The other course of the swap is the next one clicked.
+      WinGrill::CacherBlocsCourants();
+      SetModeAffichageCoursPermutables(true);
+      SetNumeroCoursSourcePermutation(pere);
+      SetNumeroCoursCiblePermutation(0);
+      return;
+    case WinGrill::TActionClic::SelectionSeule:
+      WinCours::AllerAuCours(cours);
+      return;
+    case WinGrill::TActionClic::Evaluation:
+      break;
+  }
+  WinGrill::CacherBlocsCourants();
+  if (!WinCours::AllerAuCours(pere)) return;
+  WinGrill::CoursSelectionnePlace = WinCours::EstPlace(c.Etat);
+  WinGrill::EvaluerCoursCourant(Semaines());
+  WinCours::AllerAuCours(pere);
+  if (AfficherMeilleurePlace()) blocFantome_->DefinirVisible(true);
+  WinCours::AllerAuCours(pere);
   if (!PlacerBlocCourant(bloc) || !courant->Ligne) return;
   Glissement::DefinirPermissions(courant->Forme);
   courant->Positionner();
   courant->DefinirVisible(true);
+  InvaliderCellules(0, 0, std::max(ColCount() - 1, 0), std::max(RowCount() - 1, 0));
+  WinCours::AllerAuCours(cours);
 }
 
-void TGrilleZoom::PlacerCoursDuBloc() { Glissement::PlacerCoursDuBloc(*this); }
+bool TGrilleZoom::AfficherMeilleurePlace() {
+  if (!blocFantome_) return false;
+  blocFantome_->ViderCours();
+  std::int32_t place = 0;
+  std::uint8_t semaine = 0;
+  const std::uint32_t cours = WinGrill::CoursEvalue();
+  TCours c{};
+  if (cours == 0 || !WinGrill::MeilleurePlace(place, semaine) || !Blocs::CopierCours(cours, c))
+    return false;
+  if (place == c.Place && semaine == c.Periode) return false;
+  bool placeConnue = true;
+  TZemJourneeRessource* ligne = LigneDuBlocCourant(placeConnue);
+  if (!ligne) return false;
+  blocFantome_->Ligne = ligne;
+  blocFantome_->AjouterCours(cours);
+  blocFantome_->DefinirPlace(static_cast<std::uint32_t>(place));
+  blocFantome_->DefinirEtat(semaine);
+  blocFantome_->Positionner();
+  return RessourceConcernee(*ligne, cours, false);
+}
+
+void TGrilleZoom::CacherBlocCourant() {
+  if (blocFantome_ && blocFantome_->EstVisible()) blocFantome_->DefinirVisible(false);
+  TCustomGrilleZoom::CacherBlocCourant();
+}
+
+void TGrilleZoom::PlacerCoursDuBloc() { WinGrill::PlacerCoursDuBloc(*this); }
 
 void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
 
@@ -175,6 +283,61 @@ void TGrilleZoom::PostResize() {
   if (RessourceAffichee() != 0) {
     blocFantome_->Positionner();
     if (visible) blocFantome_->Vue()->DefinirVisible(true);
+  }
+}
+
+void TGrilleZoom::PeindreEvaluation(const TZemJourneeRessource& ligne, std::int64_t place,
+                                    std::uint8_t m, QRect a, QRect b, bool indisponibleA,
+                                    bool indisponibleB) {
+  const std::uint32_t cours = WinGrill::CoursEvalue();
+  const TBloc* courant = BlocCourant();
+  if (cours == 0 || !courant || !courant->EstVisible() || CoursSelectionnes().size() != 1 ||
+      !RessourceConcernee(ligne, cours, false))
+    return;
+  const TColor fond = GrilleColor();
+  const auto couleur = [&](std::uint8_t demi, bool& marque) -> TColor {
+    WinGrill::TEvaluationPlace e{};
+    marque = false;
+    if (!WinGrill::EvaluationDeLaPlace(place, demi, e, marque)) return fond;
+    switch (e) {
+      case WinGrill::TEvaluationPlace::Possible:
+        return clWhite;
+      case WinGrill::TEvaluationPlace::Souple:
+        return WinGrill::CouleurSouple;
+      default:
+        return fond;
+    }
+  };
+  bool marqueA = false, marqueB = false;
+  const TColor ca = m != SemaineB ? couleur(SemaineA, marqueA) : fond;
+  const TColor cb = m != SemaineA ? couleur(SemaineB, marqueB) : fond;
+  // The evaluated places stand out of the cell's lines by an inset.
+  const auto retrait = [](const QRect& r) {
+    const int e = std::min(5, std::min(r.width(), r.height()) / 5);
+    return e <= 3 ? 0 : e;
+  };
+  const int e = std::min(m != SemaineB ? retrait(a) : 5, m != SemaineA ? retrait(b) : 5);
+  a.adjust(e, e, -e, -e);
+  b.adjust(e, e, -e, -e);
+  TCanevas& c = Canvas();
+  if (ca != cb || indisponibleA || indisponibleB) {
+    if (m != SemaineB && ca != fond && !indisponibleA) {
+      c.CouleurPinceau = ca;
+      c.RemplirRect(a);
+    }
+    if (m != SemaineA && cb != fond && !indisponibleB) {
+      c.CouleurPinceau = cb;
+      c.RemplirRect(b);
+    }
+  } else if (ca != fond) {
+    c.CouleurPinceau = ca;
+    c.RemplirRect(m == SemaineB ? b : m == SemaineA ? a : a.united(b));
+  }
+  if (marqueA && marqueB && courant->Semaine == SemaineAB) {
+    WinGrill::DessinerMarqueBlanche(c, a.united(b));
+  } else {
+    if (marqueA) WinGrill::DessinerMarqueBlanche(c, a);
+    if (marqueB) WinGrill::DessinerMarqueBlanche(c, b);
   }
 }
 
@@ -238,6 +401,8 @@ void TGrilleZoom::DessinerCellule(int Colonne, int LigneGrille, const QRect& Rec
       c.RemplirRect(b);
     }
   }
+  PeindreEvaluation(ligne, d, m, a, b, (drapeauxA & Cellule::Bit30) != 0,
+                    (drapeauxB & Cellule::Bit30) != 0);
   // The breaks: a yellow line on the edge before (or after) the place.
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   c.EpaisseurCrayon = 3;

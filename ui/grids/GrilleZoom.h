@@ -73,9 +73,17 @@ class TGrilleZoom : public TCustomGrilleZoom {
 
   TBloc* BlocFantome() const override { return blocFantome_.get(); }
   void DessinerCellule(int Colonne, int Ligne, const QRect& Rect) override;
-  // A course clicked in a block becomes the current block's course, on the
-  // clicked block's row, with the edges the course lets the user drag.
-  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) override;
+  // A course clicked in a block: selected (Ctrl: added to or taken from
+  // the selection); clicked again, it becomes the current block's course on
+  // the clicked block's row, with the edges the course lets the user drag,
+  // its best place shown by the ghost block and its places evaluated on the
+  // cells; in swap mode, the other course of the swap.
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) override;
+  // The ghost block at the best place of the course evaluated; false when
+  // it has none other than its own, or the grid's resource is not in it.
+  bool AfficherMeilleurePlace();
+  // The ghost block hidden, then the current block.
+  void CacherBlocCourant() override;
   // The course of the current block placed where the block stands, given
   // its week kind, given its duration.
   void PlacerCoursDuBloc() override;
@@ -86,6 +94,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void PostResize() override;
 
  private:
+  // The places the course under work could take, over the cell's halves
+  // (those of week A and B), a half unavailable for its resource left red.
+  void PeindreEvaluation(const TZemJourneeRessource& ligne, std::int64_t place, std::uint8_t mode,
+                         QRect a, QRect b, bool indisponibleA, bool indisponibleB);
   std::unique_ptr<TBloc> blocFantome_;
 };
 
@@ -116,6 +128,8 @@ void DessinerMarqueBlanche(TCanevas& Canvas, const QRect& Rect);
 inline constexpr TColor CouleurIndisponible = 0x2E31A7;
 inline constexpr TColor CouleurIndisponibleSouple = 0x00A6DD;
 inline constexpr TColor CouleurVoeu = 0x305A2E;
+// A place the course under work can take only with soft reasons.
+inline constexpr TColor CouleurSouple = 0xFFFF80;
 // The colour of the lunch lines (lime with half-board, fuchsia without).
 TColor CouleurDemiPension();
 

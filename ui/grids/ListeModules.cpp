@@ -5,6 +5,8 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 
 namespace zem {
 
@@ -15,6 +17,8 @@ std::vector<Modules::TModule> ModulesGrilles() {
       {"InfosBlocs", InfosBlocs::Initialiser, InfosBlocs::Finaliser},
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
       {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
+      {"WinGrillEvaluation", WinGrill::InitialiserEvaluation, WinGrill::FinaliserEvaluation},
+      {"WinLegendeDiagnostic", WinLegendeDiagnostic::Initialiser, nullptr},
       {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };
 }

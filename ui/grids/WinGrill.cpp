@@ -159,7 +159,7 @@ void TModeleGrilleZoom::DefinirRessourceLigne(int i, std::uint32_t ressource) {
     if (WinCours::Unite().Handle() && WinCours::Unite().CopierArticle(cours, &c) &&
         (c.Etat == WinCours::EnEchec || c.Etat == WinCours::NonPlace)) {
       TGardePosition garde(WinCours::Unite());
-      SelectionnerCours(nullptr, cours, false);
+      SelectionnerCours(nullptr, cours, 0);
     }
     return;
   }
@@ -481,7 +481,7 @@ void TModeleGrilleZoom::CacherBlocCourant() {
   if (blocCourant_ && blocCourant_->EstVisible()) blocCourant_->DefinirVisible(false);
 }
 
-void TModeleGrilleZoom::SelectionnerCours(TBloc*, std::uint32_t, bool) {}
+void TModeleGrilleZoom::SelectionnerCours(TBloc*, std::uint32_t, std::uint8_t) {}
 
 std::vector<std::uint32_t> TModeleGrilleZoom::CoursSelectionnes() const {
   std::vector<std::uint32_t> cours;

@@ -29,6 +29,9 @@ namespace zem {
 
 struct TSelectionCours;
 
+// The keys held during a click on a course.
+inline constexpr std::uint8_t ClicCtrl = 1, ClicAlt = 2, ClicDouble = 4, ClicMajuscule = 8;
+
 // The selection options of a grid (those of the grid control).
 inline constexpr int SelectionAucune = 0, SelectionLigne = 1, SelectionColonne = 2;
 
@@ -71,7 +74,9 @@ class TModeleGrilleZoom : public TGrilleBlocs {
   virtual void ChangerFrequenceCours() {}
   virtual void ChangerDureeCours() {}
   virtual void PlacerCoursDuBloc() {}
-  virtual void SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule);
+  // A course of a block clicked, with the keys held (ClicCtrl, ClicAlt,
+  // ClicDouble, ClicMajuscule).
+  virtual void SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches);
   virtual void MontrerPlaceCours(TBloc*) {}
 
   // ---- Rows

@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
+#include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/menu/FicMenus.h"
@@ -19,6 +20,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
+                              ModulesGrillesEcrans(),
                               ModulesExtractionEcrans(),
                               ModulesGrillesContraintesEcrans(),
                               ModulesPlanningEcrans(),

@@ -7,11 +7,13 @@
 // so that tests compare them.
 
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "ui/grids/WinGrill.h"
@@ -58,6 +60,21 @@ struct EcoleGrilles : BaseDesGrilles {
   // A parent course and its children (their places counted from it).
   static void Filiation(std::uint32_t pere,
                         const std::vector<std::pair<std::uint32_t, std::int32_t>>& fils);
+};
+
+// The base is marked modified: counted for the time of a test.
+class CompteurModifications {
+ public:
+  CompteurModifications() : ancien_(UniteTable::SignalerBaseModifiee) {
+    UniteTable::SignalerBaseModifiee = [this] { ++Nombre; };
+  }
+  ~CompteurModifications() { UniteTable::SignalerBaseModifiee = ancien_; }
+  CompteurModifications(const CompteurModifications&) = delete;
+  CompteurModifications& operator=(const CompteurModifications&) = delete;
+  int Nombre = 0;
+
+ private:
+  std::function<void()> ancien_;
 };
 
 // A grid model of cells 20 pixels wide and 10 high (by default), the top left

@@ -11,6 +11,7 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
+#include "ui/grids/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {
@@ -19,7 +20,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGrilles(), ModulesControles(),
+                              ModulesRelations(), ModulesGrilles(), ModulesGrillesEcrans(),
+                              ModulesControles(),
                               ModulesControlesEcrans(), ModulesHabillageEcrans()});
 }
 

@@ -24,21 +24,6 @@ namespace {
 
 namespace G = Glissement;
 
-// The base is marked modified: counted for the time of a test.
-class CompteurModifications {
- public:
-  CompteurModifications() : ancien_(UniteTable::SignalerBaseModifiee) {
-    UniteTable::SignalerBaseModifiee = [this] { ++Nombre; };
-  }
-  ~CompteurModifications() { UniteTable::SignalerBaseModifiee = ancien_; }
-  CompteurModifications(const CompteurModifications&) = delete;
-  CompteurModifications& operator=(const CompteurModifications&) = delete;
-  int Nombre = 0;
-
- private:
-  std::function<void()> ancien_;
-};
-
 // The bytes of a course's record, to tell that nothing of it changed.
 std::vector<std::uint8_t> Octets(std::uint32_t cours) {
   TCours c{};

@@ -24,6 +24,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinRubri.h"
 #include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/grids/FicBlocs.h"
 #include "app/FicAffGrilleZoom.h"
 #include "generateur/Generateur.h"
@@ -292,8 +293,12 @@ TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
     });
     ASSERT_NE(duCours, nullptr);
     const QPoint centre = duCours->rect().center();
-    souris(duCours, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    souris(duCours, QEvent::MouseButtonRelease, centre, {});
+    // A first click selects the course, the second one gives it the
+    // current block.
+    for (int clic = 0; clic < 2; ++clic) {
+      souris(duCours, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+      souris(duCours, QEvent::MouseButtonRelease, centre, {});
+    }
     TBlocShape* courant = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
     ASSERT_NE(courant, nullptr);
     const QPoint depart = courant->rect().center(), arrivee = depart + QPoint(0, grille.RowHeight());
@@ -302,6 +307,9 @@ TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
     souris(courant, QEvent::MouseButtonRelease, arrivee, {});
     TBlocShape* depose = forme([&](const TBloc& b) { return &b == grille.BlocCourant(); });
     ASSERT_NE(depose, nullptr);
+    // The placement asks first (naming any course it moves off).
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
     souris(depose, QEvent::MouseButtonDblClick, depose->rect().center(), Qt::LeftButton);
     souris(depose, QEvent::MouseButtonRelease, depose->rect().center(), {});
     f.Sortir();

@@ -12,13 +12,19 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeWidget>
 
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
 #include "model/courses/WinRubri.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicPermutationCours.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem::tests {
 namespace {
@@ -125,7 +131,9 @@ TEST(GlissementSouris, ADragShowsItsFrameOverTheCellsAndMovesTheBlockAtTheReleas
   EXPECT_EQ(FicBlocs::CadreGlissementMontre(d.Grille->PanneauCellules()), TRectangle{});
   EXPECT_EQ(bloc.Place, 46u) << "the block stays where it was dropped";
   EXPECT_EQ(d.PlaceDuCours(), 43) << "the course waits for a double-click";
-  // The double-click places the course there.
+  // The double-click places the course there, once confirmed.
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
   TBlocShape* deplace = d.Forme(&bloc);
   ASSERT_NE(deplace, nullptr);
   Souris(deplace, QEvent::MouseButtonDblClick, deplace->rect().center());
@@ -147,6 +155,105 @@ TEST(GlissementSouris, EscapeCancelsADragAndLeavesTheBlockAndTheCourse) {
   Relacher(courant, courant->rect().center());
   EXPECT_EQ(bloc.Place, 43u);
   EXPECT_EQ(d.PlaceDuCours(), 43);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The shape of the course block holding a course.
+TBlocShape* FormeDe(const GrilleDeDupont& d, std::uint32_t cours) {
+  for (TBlocShape* s : d.Grille->PanneauCellules()->findChildren<TBlocShape*>())
+    if (s->isVisible() && s->Bloc() && s->Bloc() != d.Grille->BlocCourant() &&
+        s->Bloc() != d.Grille->BlocFantome() && s->Bloc()->NombreCours() > 0 &&
+        s->Bloc()->Cours(1) == cours)
+      return s;
+  return nullptr;
+}
+
+TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTakesItBack) {
+  GrilleDeDupont d;
+  // Another course of Dupont's, on Thursday.
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Cliquer(x, x->rect().center());
+  QApplication::processEvents();
+  ASSERT_NE(d.Forme(d.Grille->BlocCourant()), nullptr) << "the current block is shown";
+  EXPECT_EQ(WinGrill::CoursEvalue(), d.X);
+  const QImage image = d.Grille->PanneauCellules()->grab().toImage();
+  const auto couleur = [&](int jour, int place) {
+    return image.pixelColor(d.Grille->RectCellule({jour, place}).center());
+  };
+  // Tuesday's fourth place is free; the last place of a day cannot take a
+  // course of two; Thursday's fourth place is Z's (under its block).
+  EXPECT_EQ(couleur(1, 3), QColor(Qt::white));
+  EXPECT_NE(couleur(1, 19), QColor(Qt::white));
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(
+        d.Grille->grab().save(QFile::decodeName(dossier) + QStringLiteral("/evaluation.png")));
+  }
+  // Ctrl-click: the course leaves the selection and its places are no
+  // longer shown.
+  TBlocShape* encore = FormeDe(d, d.X);
+  ASSERT_NE(encore, nullptr);
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(encore->rect().center()),
+                QPointF(encore->mapToGlobal(encore->rect().center())), Qt::LeftButton,
+                Qt::LeftButton, Qt::ControlModifier);
+  QApplication::sendEvent(encore, &e);
+  EXPECT_EQ(d.Grille->CoursSelectionnes(), std::vector<std::uint32_t>{});
+  EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr);
+  WinGrill::OublierEvaluation();
+}
+
+// A press with keys held on a widget.
+void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                Qt::LeftButton, touches);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
+  GrilleDeDupont d;
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  d.Grille->RechercheParClic = true;
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Presser(x, x->rect().center(), Qt::AltModifier);
+  EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
+  TBlocShape* autre = FormeDe(d, z);
+  ASSERT_NE(autre, nullptr);
+  Presser(autre, autre->rect().center(), Qt::NoModifier);
+  TFichePermutationCours* f = FicPermutationCours::FichePermutationCours;
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(FicPermutationCours::PermutationOuverte);
+  EXPECT_EQ(f->CoursAPermuter, d.X);
+  EXPECT_EQ(f->CoursPermutable, z);
+  // Each list: the subject, then the resources met.
+  ASSERT_GE(f->MultiListesCoursAPermuter->topLevelItemCount(), 2);
+  EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0), VersQString("Dupont"));
+  EXPECT_GE(f->MultiListesCoursPermutable->topLevelItemCount(), 2);
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved to work out the window";
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/permutation.png")));
+  }
+  f->ButtonPermuter->click();
+  EXPECT_EQ(d.PlaceDuCours(), 63);
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(z, &k));
+  EXPECT_EQ(k.Place, 43);
+  EXPECT_FALSE(FicPermutationCours::PermutationOuverte);
+  EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  QApplication::processEvents();
 }
 
 }  // namespace

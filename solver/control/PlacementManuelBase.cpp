@@ -1,0 +1,226 @@
+#include "solver/control/PlacementManuelBase.h"
+
+#include <algorithm>
+
+#include "model/UniteTable.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/control/WinDiagnostic.h"
+#include "solver/control/WinPermutationCours.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinParametresEvaluation.h"
+
+namespace zem {
+
+struct TPlacementManuel::TEtat {
+  TModelePlacement Modele;
+  TParametresEvaluation Parametres;
+  THoteMoteur Hote;
+  std::unique_ptr<TCalcul> Calcul;
+  std::unique_ptr<TDiagnostics> Diagnostics;
+  std::vector<TPeriodeEvaluee> Periodes;
+  std::size_t Depart = 0;
+  std::uint32_t CoursEvalue = 0;
+  TResultatEvaluation Resultat;
+  // Each course as the base holds it.
+  struct TOrigine {
+    std::uint8_t Etat = 0, Periode = 0;
+    std::int32_t Place = 0;
+    TSemaines DomaineCours = 0;
+  };
+  std::vector<TOrigine> Origine;
+};
+
+TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
+  TEtat& e = *E_;
+  e.Modele = ModeleDeLaBase::LireModele();
+  e.Periodes = ModeleDeLaBase::PeriodesEvaluees(e.Modele);
+  e.Parametres.CalculerSemainesEvaluees(e.Modele.SemainesFrequences, e.Periodes);
+  e.Calcul = std::make_unique<TCalcul>(e.Modele, e.Parametres, e.Hote);
+  e.Depart = e.Calcul->Placement().PointDeReprise();
+  const TModelePlacement& m = e.Modele;
+  e.Origine.resize(m.NombreCours() + 1);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c)) e.Origine[c] = {m.Etat[c], m.Periode[c], m.Place[c], m.DomaineCours[c]};
+}
+
+TPlacementManuel::~TPlacementManuel() = default;
+
+std::int32_t TPlacementManuel::PlacesParSemaine() const {
+  return E_->Modele.Geometrie.PlacesParSemaine;
+}
+
+TSemaines TPlacementManuel::SemainesEvaluees() const { return E_->Parametres.SemainesEvaluees; }
+
+TSemaines TPlacementManuel::Representants(TSemaines semaines) const {
+  const TEtat& e = *E_;
+  // A week's group: the periods it lies in, and its kind.
+  const auto groupe = [&e](int semaine) {
+    std::vector<bool> g;
+    g.reserve(e.Periodes.size() + 2);
+    for (const TPeriodeEvaluee& p : e.Periodes) g.push_back(Hebdo::Contient(p.Semaines, semaine));
+    g.push_back(Hebdo::Contient(e.Modele.SemainesFrequences[1], semaine));
+    g.push_back(Hebdo::Contient(e.Modele.SemainesFrequences[2], semaine));
+    return g;
+  };
+  TSemaines r = 0;
+  Hebdo::PourChaque(e.Parametres.SemainesEvaluees, [&](int evaluee) {
+    if (Hebdo::Contient(semaines, evaluee)) {
+      r |= Hebdo::Seule(evaluee);
+      return;
+    }
+    const std::vector<bool> ge = groupe(evaluee);
+    bool trouve = false;
+    Hebdo::PourChaque(semaines, [&](int w) {
+      if (!trouve && groupe(w) == ge) trouve = true;
+    });
+    if (trouve) r |= Hebdo::Seule(evaluee);
+  });
+  return r;
+}
+
+bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines) {
+  TEtat& e = *E_;
+  e.CoursEvalue = 0;
+  e.Resultat = {};
+  e.Diagnostics.reset();
+  const TSemaines we = Representants(semaines);
+  TEvaluation& ev = e.Calcul->Evaluation();
+  if (we == 0 || !ev.EvaluerCours(cours, EvaluationChoix, we)) return false;
+  e.Resultat = ev.Resultat(cours);
+  // The same evaluation once more with its reasons noted: the choice above
+  // does not keep them.
+  e.Diagnostics =
+      std::make_unique<TDiagnostics>(e.Modele.Geometrie.PlacesParSemaine, we, &e.Modele);
+  ev.Jeu().EvaluerCours(cours, we, ModeNormal, ev.Valeurs(), 0, e.Diagnostics.get());
+  e.CoursEvalue = cours;
+  return true;
+}
+
+std::uint32_t TPlacementManuel::CoursEvalue() const { return E_->CoursEvalue; }
+
+std::int32_t TPlacementManuel::MeilleurePlace() const {
+  return E_->CoursEvalue != 0 ? E_->Resultat.MeilleurePlace : PlacesParSemaine();
+}
+
+std::uint8_t TPlacementManuel::MeilleureSemaine() const { return E_->Resultat.MeilleureSemaine; }
+
+TRaisons TPlacementManuel::Raisons(TSemaines semaines, int place) const {
+  if (!E_->Diagnostics) return 0;
+  const TSemaines we = Representants(semaines);
+  if (we == 0) return 0;
+  return E_->Diagnostics->LireRaisons(we, place, TDiagnostics::EntreeGenerale);
+}
+
+bool TPlacementManuel::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
+                              std::uint8_t semaine, TSemaines semaines, bool protegerVerrouilles) {
+  TModelePlacement& m = E_->Modele;
+  if (!m.EstCours(cours)) return false;
+  TPlacement& p = E_->Calcul->Placement();
+  const std::size_t point = p.PointDeReprise();
+  p.Options.EnCalcul = false;
+  p.Options.NePasDepositionnerCoursVerrouilles = protegerVerrouilles;
+  p.PlacerCours(cours, etat, place, semaine, semaines);
+  if (m.Etat[cours] == etat && m.Place[cours] == place && m.Periode[cours] == semaine) return true;
+  p.RevenirA(point);
+  return false;
+}
+
+bool TPlacementManuel::Permuter(std::uint32_t a, std::uint32_t b, bool protegerVerrouilles) {
+  const TModelePlacement& m = E_->Modele;
+  if (a == b || !m.EstCours(a) || !m.EstCours(b) || !EstEtatPlace(m.Etat[a]) ||
+      !EstEtatPlace(m.Etat[b]))
+    return false;
+  TPlacement& p = E_->Calcul->Placement();
+  const std::size_t point = p.PointDeReprise();
+  const std::int32_t placeA = m.Place[a], placeB = m.Place[b];
+  const std::uint8_t semA = m.Periode[a], semB = m.Periode[b];
+  const std::uint8_t etatA = m.Etat[a], etatB = m.Etat[b];
+  const TSemaines domA = m.DomaineCours[a], domB = m.DomaineCours[b];
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  p.Options.EnCalcul = false;
+  p.Options.NePasDepositionnerCoursVerrouilles = protegerVerrouilles;
+  // Both off the grid first, so that neither is in the other's way.
+  p.PlacerCours(a, NonPlace, aucune, semA, domA);
+  p.PlacerCours(b, NonPlace, aucune, semB, domB);
+  const bool ok = Placer(a, etatA, placeB, SemaineEffective(semA, semB), domA,
+                         protegerVerrouilles) &&
+                  Placer(b, etatB, placeA, SemaineEffective(semB, semA), domB,
+                         protegerVerrouilles);
+  if (ok) return true;
+  p.RevenirA(point);
+  return false;
+}
+
+bool TPlacementManuel::RaisonsPermutation(std::uint32_t a, std::uint32_t b,
+                                          std::vector<TLigneRaisons>& deA,
+                                          std::vector<TLigneRaisons>& deB) {
+  deA.clear();
+  deB.clear();
+  TModelePlacement& m = E_->Modele;
+  if (a == b || !m.EstCours(a) || !m.EstCours(b) || !EstEtatPlace(m.Etat[a]) ||
+      !EstEtatPlace(m.Etat[b]))
+    return false;
+  TPlacement& p = E_->Calcul->Placement();
+  p.Options.EnCalcul = false;
+  p.Options.NePasDepositionnerCoursVerrouilles = false;
+  // x evaluated with y at x's place, read at y's place.
+  const auto diagnostiquer = [&](std::uint32_t x, std::uint32_t y,
+                                 std::vector<TLigneRaisons>& lignes) {
+    const std::int32_t placeX = m.Place[x], placeY = m.Place[y];
+    const std::uint8_t semX = m.Periode[x], semY = m.Periode[y];
+    const TSemaines domX = m.DomaineCours[x], domY = m.DomaineCours[y];
+    const std::uint8_t etatY = m.Etat[y];
+    const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+    const std::size_t point = p.PointDeReprise();
+    p.PlacerCours(x, NonPlace, aucune, semX, domX);
+    p.PlacerCours(y, NonPlace, aucune, semY, domY);
+    p.PlacerCours(y, etatY, placeX, SemaineEffective(semY, semX), domY);
+    const std::uint8_t k = SemaineEffective(semX, semY);
+    const TSemaines genre = m.SemainesFrequences[k == SemaineA ? 1 : k == SemaineB ? 2 : 0];
+    if (Evaluer(x, domX)) {
+      const TSemaines we = Representants(domX & genre);
+      const TDiagnostics& d = *E_->Diagnostics;
+      lignes.push_back({LigneDuCours, x,
+                        d.LireRaisons(we, placeY, TDiagnostics::EntreeGenerale) |
+                            d.LireRaisons(we, placeY, TDiagnostics::EntreeCours)});
+      for (int i = TDiagnostics::PremiereEntreeRessource; i < d.NombreEntrees(); ++i)
+        if (const TDiagnostic* r = d.DiagnosticEntree(i))
+          lignes.push_back({d.GenreEntree(i), d.RessourceEntree(i), r->Raisons(we, placeY)});
+    }
+    p.RevenirA(point);
+  };
+  diagnostiquer(a, b, deA);
+  diagnostiquer(b, a, deB);
+  // The evaluation kept was made with the courses moved: it is dropped.
+  E_->Diagnostics.reset();
+  E_->CoursEvalue = 0;
+  return true;
+}
+
+std::vector<std::uint32_t> TPlacementManuel::CoursChanges(
+    const std::vector<std::uint32_t>& sauf) const {
+  std::vector<std::uint32_t> r;
+  const TModelePlacement& m = E_->Modele;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || std::find(sauf.begin(), sauf.end(), c) != sauf.end()) continue;
+    const TEtat::TOrigine& o = E_->Origine[c];
+    if (o.Etat != m.Etat[c] || o.Place != m.Place[c] || o.Periode != m.Periode[c] ||
+        o.DomaineCours != m.DomaineCours[c])
+      r.push_back(c);
+  }
+  return r;
+}
+
+void TPlacementManuel::Abandonner() { E_->Calcul->Placement().RevenirA(E_->Depart); }
+
+bool TPlacementManuel::Ecrire() {
+  if (!ModeleDeLaBase::EcrirePlacements(E_->Modele)) return false;
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+}  // namespace zem

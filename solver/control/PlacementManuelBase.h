@@ -1,0 +1,86 @@
+#pragma once
+// A course of the current base evaluated, placed by hand or swapped with
+// another, worked out on the engine's model of the base: the tables are not
+// touched until Ecrire, so that whatever is tried and then given up (a
+// question answered No, a swap that cannot be made) leaves the base exactly
+// as it was, and not marked modified.
+//
+// The evaluation keeps, besides the best place, the reasons why each place
+// is refused, in the evaluated weeks; the weeks a screen asks about are read
+// through the evaluated weeks that stand for them. The engine's own types
+// stay behind this unit, so that screens with names of their own for the
+// week kinds can use it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+class TPlacementManuel {
+ public:
+  // The model of the current base read.
+  TPlacementManuel();
+  ~TPlacementManuel();
+  TPlacementManuel(const TPlacementManuel&) = delete;
+  TPlacementManuel& operator=(const TPlacementManuel&) = delete;
+
+  std::int32_t PlacesParSemaine() const;
+  TSemaines SemainesEvaluees() const;
+  // The evaluated weeks that stand for some week of the set: for each group
+  // of weeks lying in the same periods, its evaluated week of each kind
+  // (A or B) when the set holds a week of that kind in the group.
+  TSemaines Representants(TSemaines semaines) const;
+
+  // The course evaluated over the weeks (any weeks of the year), its
+  // reasons noted place by place; false for a course the engine does not
+  // evaluate (unknown, of no duration, a class council).
+  bool Evaluer(std::uint32_t cours, TSemaines semaines);
+  std::uint32_t CoursEvalue() const;
+  // The best place found (PlacesParSemaine for none) and its week kind.
+  std::int32_t MeilleurePlace() const;
+  std::uint8_t MeilleureSemaine() const;
+  // The reasons of the last evaluation at the place in the weeks (any weeks
+  // of the year; none when nothing was evaluated).
+  TRaisons Raisons(TSemaines semaines, int place) const;
+
+  // The course given a state, a place, a week kind and weeks, the courses in
+  // the way moved off; false, the model as before, when the placement is
+  // refused (locked courses in the way while they are protected, a place
+  // that cannot be freed).
+  bool Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
+              TSemaines semaines, bool protegerVerrouilles);
+  // Each course takes the other's place (the week kind in which they swap,
+  // over its own weeks); false, the model as before, when either cannot.
+  bool Permuter(std::uint32_t a, std::uint32_t b, bool protegerVerrouilles);
+  // What hinders each of two placed courses at the other's place, the other
+  // put at its place: the course's own reasons (first line, genre
+  // LigneDuCours), then one line per resource met. Worked out on the model
+  // and given up: nothing of it stays. False when either is not placed.
+  static constexpr std::uint8_t LigneDuCours = 255;
+  struct TLigneRaisons {
+    std::uint8_t Genre = LigneDuCours;
+    std::uint32_t Ressource = 0;
+    TRaisons Raisons = 0;
+  };
+  bool RaisonsPermutation(std::uint32_t a, std::uint32_t b, std::vector<TLigneRaisons>& deA,
+                          std::vector<TLigneRaisons>& deB);
+
+  // The courses whose place, week kind, weeks or state now differ from the
+  // base's, in record order, those given left out.
+  std::vector<std::uint32_t> CoursChanges(const std::vector<std::uint32_t>& sauf = {}) const;
+  // Everything tried since the reading given up.
+  void Abandonner();
+
+  // The changes written into the tables under one journal and the base
+  // marked modified; false, the base as it was, when a record refused.
+  bool Ecrire();
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> E_;
+};
+
+}  // namespace zem

@@ -1,0 +1,429 @@
+// The zoom grid as the engine's face, without a screen: what each kind of
+// click asks of the grid, how the reasons of a place paint it, the refusal
+// and question chosen for each kind of drop; then, on a small placed
+// school, the evaluation of a course's places, a drop placing a course,
+// refusing it with its reason or moving another course off once asked, and
+// two courses exchanging their places once asked. A question answered No
+// leaves every table exactly as it was and the base not marked modified;
+// every table's check holds after each change.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EcoleGrilles.h"
+#include "framework/Traduction.h"
+#include "generateur/Generateur.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "support/ReponsesScriptees.h"
+#include "solver/control/PlacementManuelBase.h"
+#include "ui/grids/WinGrillEvaluation.h"
+
+namespace zem::tests {
+namespace {
+
+namespace WG = WinGrill;
+using Action = WG::TActionClic;
+
+TEST(EvaluationGrille, EachKindOfClickAsksItsActionOfTheGrid) {
+  struct Cas {
+    const char* Nom;
+    WG::TSituationClic S;
+    Action Attendue;
+  };
+  const auto s = [](auto&& f) {
+    WG::TSituationClic r;
+    f(r);
+    return r;
+  };
+  const Cas cas[] = {
+      {"Ctrl and Alt together", s([](auto& r) { r.Ctrl = r.Alt = true; }), Action::Rien},
+      {"while a search runs", s([](auto& r) { r.EnTraitement = true; }), Action::Rien},
+      {"swap: a candidate", s([](auto& r) { r.ModePermutation = r.Candidat = true; }),
+       Action::CiblePermutation},
+      {"swap: another course", s([](auto& r) { r.ModePermutation = true; }),
+       Action::FinPermutation},
+      {"swap: a double click",
+       s([](auto& r) { r.ModePermutation = r.Candidat = r.Double = true; }), Action::Rien},
+      {"swap: the window busy",
+       s([](auto& r) { r.ModePermutation = r.Candidat = r.PermutationOccupee = true; }),
+       Action::Rien},
+      {"Ctrl-click", s([](auto& r) { r.Ctrl = r.DejaSelectionne = true; }),
+       Action::BasculerSelection},
+      {"double click on a father of several teachers",
+       s([](auto& r) { r.Double = r.PreciserPossible = r.DejaSelectionne = true; }),
+       Action::Preciser},
+      {"the same in an absences grid",
+       s([](auto& r) { r.Double = r.PreciserPossible = r.GrilleAbsences = true; }),
+       Action::NouvelleSelection},
+      {"first click", s([](auto&) {}), Action::NouvelleSelection},
+      {"first Alt-click", s([](auto& r) { r.Alt = r.RechercheParClic = true; }),
+       Action::NouvelleSelection},
+      {"second click", s([](auto& r) { r.DejaSelectionne = true; }), Action::Evaluation},
+      {"second double click", s([](auto& r) { r.DejaSelectionne = r.Double = true; }),
+       Action::Evaluation},
+      {"second click, imposed courses fixed",
+       s([](auto& r) { r.DejaSelectionne = r.ImposeFige = true; }), Action::SelectionSeule},
+      {"second click, absences grid",
+       s([](auto& r) { r.DejaSelectionne = r.GrilleAbsences = true; }), Action::SelectionSeule},
+      {"Alt on the selected course",
+       s([](auto& r) { r.DejaSelectionne = r.Alt = r.RechercheParClic = true; }),
+       Action::RecherchePermutations},
+      {"Alt, searches by click off",
+       s([](auto& r) { r.DejaSelectionne = r.Alt = true; }), Action::Rien},
+      {"Alt, another calendar",
+       s([](auto& r) {
+         r.DejaSelectionne = r.Alt = r.RechercheParClic = true;
+         r.CalendrierAccepte = false;
+       }),
+       Action::Rien},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(WG::ActionClic(c.S), c.Attendue) << c.Nom;
+}
+
+TEST(EvaluationGrille, APlaceIsRefusedByABlockingReasonAndSoftOnlyWithSoftOnes) {
+  struct Cas {
+    TRaisons Premieres, Secondes;
+    WG::TEvaluationPlace Attendue;
+    bool Marque;
+  };
+  const TRaisons dure = RaisonSeule(44), souple = RaisonSeule(12), autre = RaisonSeule(45);
+  const Cas cas[] = {
+      {0, 0, WG::TEvaluationPlace::Possible, false},
+      {autre, 0, WG::TEvaluationPlace::Possible, false},
+      {souple, 0, WG::TEvaluationPlace::Souple, false},
+      {dure | souple, 0, WG::TEvaluationPlace::Refusee, false},
+      {RaisonSeule(47), 0, WG::TEvaluationPlace::Refusee, false},
+      // Past the end of the day: never a place the course can take.
+      {RaisonSeule(53), 0, WG::TEvaluationPlace::Refusee, false},
+      {0, souple, WG::TEvaluationPlace::Souple, true},
+      {dure, souple, WG::TEvaluationPlace::Refusee, false},
+  };
+  for (const Cas& c : cas) {
+    bool marque = !c.Marque;
+    EXPECT_EQ(WG::EvaluerPlace(c.Premieres, c.Secondes, marque), c.Attendue) << c.Premieres;
+    EXPECT_EQ(marque, c.Marque) << c.Premieres;
+  }
+  EXPECT_EQ(WG::RaisonsBloquantes() & WG::RaisonsSouples(), 0u);
+}
+
+TEST(EvaluationGrille, EachKindOfDropGetsItsRefusalOrItsQuestion) {
+  using Situation = WG::TSituationPlacement;
+  struct CasRefus {
+    const char* Nom;
+    Situation S;
+    const char* Cle;
+  };
+  Situation calendrier, cloture, cloture2, clotureAnnee, genre, fils, verrou, clos, rien;
+  calendrier.CalendrierAcceptable = false;
+  calendrier.SemainesVides = true;  // the calendar comes first
+  cloture.SemainesVides = true;
+  cloture2 = cloture;
+  cloture2.PeriodesActives = 3;
+  clotureAnnee = cloture;
+  clotureAnnee.AnneeEntiere = false;
+  genre.SemainesGenreVides = true;
+  fils.FilsSansSemaine = true;
+  fils.AnneeEntiere = false;
+  verrou.Verrouilles = verrou.Clotures = true;
+  clos.Clotures = true;
+  const CasRefus refus[] = {
+      {"another calendar", calendrier, "WinGrillCalendrierDuCours"},
+      {"closed, one period", cloture, "WinGrillLeCoursEstEntierementClotureSurPeriodeActive"},
+      {"closed, periods", cloture2, "WinGrillLeCoursEstEntierementClotureSurPeriodesActives"},
+      {"closed, part of the year", clotureAnnee, "WinGrillLeCoursEstEntierementCloture"},
+      {"no week of the kind", genre, "WinGrillSemaineIncompatibleDomaineActif"},
+      {"a child without a week", fils, "WinGrillSemaineIncompatibleFils"},
+      {"locked courses", verrou, "WinGrillPresenceCoursVerrouilles"},
+      {"closed courses", clos, "WinGrillPresenceCoursClotures"},
+      {"nothing", rien, ""},
+  };
+  for (const CasRefus& c : refus) EXPECT_EQ(WG::CleRefusPlacement(c.S), c.Cle) << c.Nom;
+
+  using D = WG::TSituationDepositionnement;
+  struct CasQuestion {
+    D S;
+    const char* Texte;
+    const char* Question;
+  };
+  const CasQuestion questions[] = {
+      {{0, 0, false, true, false, false}, "WinGrillCoursAutresCoursVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnant"},
+      {{2, 1, false, true, false, false},
+       "WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnant"},
+      {{1, 0, true, true, false, false}, "WinGrillCoursAutresCoursDontFixesVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodeActive"},
+      {{0, 1, true, true, true, false},
+       "WinGrillCoursAutresCoursDontVerrouillesVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodesActives"},
+      {{0, 0, true, false, false, true}, "WinGrillCoursAutresCoursVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesNonClotureesCoursAPlacer"},
+      {{0, 0, true, false, false, false}, "WinGrillCoursAutresCoursVontEtredepositionnes",
+       "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer"},
+  };
+  for (const CasQuestion& c : questions) {
+    EXPECT_EQ(WG::CleTexteDepositionnement(c.S), c.Texte);
+    EXPECT_EQ(WG::CleQuestionDepositionnement(c.S), c.Question);
+  }
+}
+
+// Every course record, to tell that nothing changed.
+std::vector<std::vector<std::uint8_t>> TousLesCours() {
+  std::vector<std::vector<std::uint8_t>> r;
+  C::Unite().Parcourir(0, [&] {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(C::Unite().Tampon());
+    r.emplace_back(p, p + sizeof(TCours));
+    return false;
+  });
+  return r;
+}
+
+TCours Lire(std::uint32_t cours) {
+  TCours c{};
+  EXPECT_TRUE(C::Unite().CopierArticle(cours, &c));
+  return c;
+}
+
+// Dupont teaches French to 6A on Monday's first hour (X) and maths to 5B on
+// Monday's fifth place (Z); Martin teaches maths to 6A on Monday's third
+// place (Y). Dupont's grid shows both weeks of the whole year, its current
+// block on X.
+struct Ecole : EcoleGrilles {
+  GrilleDeTest Grille;
+  std::uint32_t X = 0, Y = 0, Z = 0;
+  Ecole() {
+    X = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c6A}}, 0);
+    Y = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 4);
+    Z = Cours(Maths, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 8);
+    Grille.DefinirGenre(WinMulti::AffichageProfesseur);
+    Grille.DefinirMode(AB);
+    Grille.DefinirRessource(Dupont);
+    Grille.DefinirSemaines(AnneeEntiere);
+    EXPECT_TRUE(C::AllerAuCours(X));
+    Grille.PlacerBlocCourant(nullptr);
+    Bloc().Ligne = &Grille.Ligne(0);
+    WG::EvaluerCoursCourant(AnneeEntiere);
+  }
+  ~Ecole() { WG::OublierEvaluation(); }
+  TBloc& Bloc() { return *Grille.BlocCourant(); }
+  void Deposer(std::int64_t place) {
+    Bloc().DefinirPlace(static_cast<std::uint32_t>(place));
+    Bloc().DefinirEtat(AB);
+  }
+  static void TablesCorrectes() {
+    EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  }
+};
+
+TEST(EvaluationGrille, TheEvaluationTellsThePlacesACourseCanTakeAndWhyNotTheOthers) {
+  Ecole e;
+  ASSERT_EQ(WG::CoursEvalue(), e.X);
+  const auto evaluation = [](std::int64_t place, std::uint8_t demi) {
+    WG::TEvaluationPlace r{};
+    bool marque = false;
+    EXPECT_TRUE(WG::EvaluationDeLaPlace(place, demi, r, marque)) << place;
+    return r;
+  };
+  // Its own place, a free hour of the week, in both halves.
+  for (const std::uint8_t demi : {A, B}) {
+    EXPECT_EQ(evaluation(0, demi), WG::TEvaluationPlace::Possible);
+    EXPECT_EQ(evaluation(20, demi), WG::TEvaluationPlace::Possible);
+    // Where its class or its teacher already has a course, where it would
+    // run past the end of the day, on a morning the school does not work.
+    EXPECT_EQ(evaluation(4, demi), WG::TEvaluationPlace::Refusee);
+    EXPECT_EQ(evaluation(8, demi), WG::TEvaluationPlace::Refusee);
+    EXPECT_EQ(evaluation(19, demi), WG::TEvaluationPlace::Refusee);
+    EXPECT_EQ(evaluation(40, demi), WG::TEvaluationPlace::Refusee);
+  }
+  std::int32_t place = 0;
+  std::uint8_t semaine = 0;
+  ASSERT_TRUE(WG::MeilleurePlace(place, semaine));
+  EXPECT_GE(place, 0);
+  EXPECT_LT(place, 100);
+  // Outside the week: nothing evaluated.
+  WG::TEvaluationPlace r{};
+  bool marque = false;
+  EXPECT_FALSE(WG::EvaluationDeLaPlace(100, A, r, marque));
+  EXPECT_TRUE(WG::PlaceAvecDepositionnement(e.Bloc()) == false);
+}
+
+TEST(EvaluationGrille, ADropOnAFreePlacePlacesTheCourseOnceConfirmed) {
+  Ecole e;
+  const auto avant = TousLesCours();
+  for (const std::int32_t reponse : {mrNo, mrYes}) {
+    ReponsesScriptees reponses;
+    reponses.Repondre(reponse);
+    CompteurModifications modifications;
+    e.Deposer(20);
+    EXPECT_EQ(WG::PlacerCoursDuBloc(e.Grille), reponse == mrYes);
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("WinGrillConfirmezPlacement"));
+    if (reponse == mrNo) {
+      EXPECT_EQ(TousLesCours(), avant);
+      EXPECT_EQ(modifications.Nombre, 0);
+    } else {
+      EXPECT_EQ(Lire(e.X).Place, 20);
+      EXPECT_EQ(Lire(e.X).Etat, C::Pose);
+      EXPECT_EQ(Lire(e.Z).Place, 8);
+      EXPECT_GT(modifications.Nombre, 0);
+      Ecole::TablesCorrectes();
+    }
+  }
+}
+
+TEST(EvaluationGrille, ADropOnAnotherCourseAsksToMoveItOffOrRefusesWhenItIsLocked) {
+  {
+    // Z locked and locked courses protected: refused with the reason.
+    Ecole e;
+    Ecole::Placer(e.Z, 8, AB, C::Impose);
+    WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles = true;
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    const auto avant = TousLesCours();
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrOk);
+    e.Deposer(8);
+    EXPECT_FALSE(WG::PlacerCoursDuBloc(e.Grille));
+    WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles = false;
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("WinGrillPresenceCoursVerrouilles"));
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Titre,
+              Traduction::Traduire("WinGrillModificationImpossible"));
+    EXPECT_EQ(TousLesCours(), avant);
+  }
+  Ecole e;
+  const auto avant = TousLesCours();
+  for (const std::int32_t reponse : {mrNo, mrYes}) {
+    ReponsesScriptees reponses;
+    reponses.Repondre(reponse);
+    CompteurModifications modifications;
+    e.Deposer(8);
+    EXPECT_EQ(WG::PlacerCoursDuBloc(e.Grille), reponse == mrYes);
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    const MessageRecu m = reponses.MessagesAffiches()[0];
+    EXPECT_EQ(m.Texte, Traduction::Traduire(
+                           "WinGrillConfirmezPlacementEnDepositionnantSurPeriodesChevauchantPeriodeActive"));
+    EXPECT_NE(m.Titre.find(Traduction::TraduireFormat("WinGrillNombreCoursDepositionnes", 1)),
+              std::string::npos)
+        << m.Titre;
+    if (reponse == mrNo) {
+      EXPECT_EQ(TousLesCours(), avant);
+      EXPECT_EQ(modifications.Nombre, 0);
+    } else {
+      EXPECT_EQ(Lire(e.X).Place, 8);
+      EXPECT_FALSE(C::EstPlace(Lire(e.Z).Etat));
+      Ecole::TablesCorrectes();
+    }
+  }
+}
+
+TEST(EvaluationGrille, ASwapAsksWhenACourseIsLockedOrSplit) {
+  struct Cas {
+    bool V1, V2, F1, F2;
+    const char* Cle;
+  };
+  const Cas cas[] = {
+      {true, true, true, true, "VerrouillesEtFractionnes"},
+      {true, true, false, false, "Verrouilles"},
+      {true, false, false, true, "APermuterVerrouilleCoursPermutableFractionne"},
+      {true, false, true, true, "APermuterVerrouilleEtCoursFractionnes"},
+      {false, true, true, false, "PermutableVerrouilleCoursPermuteFractionne"},
+      {false, true, false, false, "PermutableVerrouille"},
+      {false, false, true, true, "Fractionnes"},
+      {false, false, false, true, "PermutableFractionne"},
+  };
+  for (const Cas& c : cas) {
+    const std::string cle = WG::CleConfirmationPermutation(c.V1, c.V2, c.F1, c.F2);
+    EXPECT_EQ(cle, std::string("FicPermutationCoursConfirmerPermutationCours") + c.Cle);
+    EXPECT_FALSE(Traduction::Traduire(cle).empty()) << cle;
+  }
+  EXPECT_EQ(WG::CleConfirmationPermutation(false, false, false, false), "");
+}
+
+TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
+  Ecole e;
+  std::vector<std::uint32_t> autres{99};
+  EXPECT_TRUE(WG::PermutationPossible(e.X, e.Y, autres));
+  EXPECT_EQ(autres, std::vector<std::uint32_t>{});
+  // X locked: the question, answered No, leaves the base as it was.
+  Ecole::Placer(e.X, 0, AB, C::Impose);
+  const auto avant = TousLesCours();
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    CompteurModifications modifications;
+    EXPECT_FALSE(WG::PermuterCours(e.X, e.Y));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire(
+                  "FicPermutationCoursConfirmerPermutationCoursAPermuterVerrouille"));
+    EXPECT_EQ(TousLesCours(), avant);
+    EXPECT_EQ(modifications.Nombre, 0);
+  }
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    EXPECT_TRUE(WG::PermuterCours(e.X, e.Y));
+    EXPECT_EQ(Lire(e.X).Place, 4);
+    EXPECT_EQ(Lire(e.X).Etat, C::Impose);
+    EXPECT_EQ(Lire(e.Y).Place, 0);
+    EXPECT_EQ(Lire(e.Z).Place, 8);
+    Ecole::TablesCorrectes();
+  }
+  // Two plain courses: swapped back without a question.
+  Ecole::Placer(e.X, 4, AB, C::Pose);
+  {
+    ReponsesScriptees reponses;
+    EXPECT_TRUE(WG::PermuterCours(e.X, e.Y));
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 0u);
+    EXPECT_EQ(Lire(e.X).Place, 0);
+    EXPECT_EQ(Lire(e.Y).Place, 4);
+  }
+  // A course with itself, or one off the grid: refused, nothing changed.
+  Ecole::Placer(e.Y, -1, AB, C::NonPlace);
+  const auto ensuite = TousLesCours();
+  for (const std::uint32_t autre : {e.X, e.Y}) {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrOk);
+    EXPECT_FALSE(WG::PermuterCours(e.X, autre));
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("WinGrillPermutationImpossible"));
+    EXPECT_EQ(TousLesCours(), ensuite);
+  }
+}
+
+TEST(EvaluationGrille, TheReasonsOfASwapAreWorkedOutWithoutTouchingTheBase) {
+  Ecole e;
+  const auto avant = TousLesCours();
+  CompteurModifications modifications;
+  TPlacementManuel p;
+  std::vector<TPlacementManuel::TLigneRaisons> deX, deY;
+  ASSERT_TRUE(p.RaisonsPermutation(e.X, e.Z, deX, deY));
+  // X at Z's place and Z at X's: each meets its teacher's and classes'
+  // lines, and nothing hinders the exchange of two courses of one teacher.
+  ASSERT_FALSE(deX.empty());
+  EXPECT_EQ(deX.front().Genre, TPlacementManuel::LigneDuCours);
+  EXPECT_EQ(deX.front().Ressource, e.X);
+  EXPECT_EQ(deY.front().Ressource, e.Z);
+  const auto ressource = [](const std::vector<TPlacementManuel::TLigneRaisons>& l,
+                            std::uint8_t genre, std::uint32_t numero) {
+    for (const auto& r : l)
+      if (r.Genre == genre && r.Ressource == numero) return true;
+    return false;
+  };
+  EXPECT_TRUE(ressource(deX, L::Professeur, e.Dupont));
+  EXPECT_TRUE(ressource(deX, L::Classe, e.c6A));
+  EXPECT_TRUE(ressource(deY, L::Classe, e.c5B));
+  for (const auto& l : deX) EXPECT_EQ(l.Raisons & WG::RaisonsBloquantes(), 0u) << int(l.Genre);
+  // Nothing of it reached the base, nor stays in the model.
+  EXPECT_EQ(TousLesCours(), avant);
+  EXPECT_EQ(modifications.Nombre, 0);
+  EXPECT_EQ(p.CoursChanges(), std::vector<std::uint32_t>{});
+  EXPECT_FALSE(p.RaisonsPermutation(e.X, e.X, deX, deY));
+}
+
+}  // namespace
+}  // namespace zem::tests

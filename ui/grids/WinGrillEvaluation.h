@@ -1,0 +1,164 @@
+#pragma once
+// The zoom grid as the engine's face: the evaluation of the course under
+// work (which places it could take, which only with soft reasons, which are
+// refused and why), what a click on a course asks of the grid, the checks,
+// questions and refusals of a course dropped on the grid, and the exchange
+// of two courses' places.
+//
+// Everything is worked out on the engine's model of the base; the tables
+// change only once the user has said yes, in one journal.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+class TBloc;
+class TModeleGrilleZoom;
+class TPlacementManuel;
+
+namespace WinGrill {
+
+// ---- The evaluation of the course under work
+
+// The weeks given to the last evaluation of the current course.
+inline TypeDomaineHebdomadaire SemainesEvaluation;
+
+// The current course evaluated over the weeks of its periods within the
+// weeks (kept in SemainesEvaluation); what was evaluated before forgotten.
+void EvaluerCoursCourant(const TypeDomaineHebdomadaire& semaines);
+void OublierEvaluation();
+// The course of the evaluation kept (0: none), and the evaluation.
+std::uint32_t CoursEvalue();
+const TPlacementManuel* Evaluation();
+// The best place found (the places of the week: none) and its week kind.
+bool MeilleurePlace(std::int32_t& place, std::uint8_t& semaine);
+
+// How a place of the course under work is painted.
+enum class TEvaluationPlace : std::uint8_t {
+  Refusee,   // a blocking reason: the grid's colour
+  Possible,  // white
+  Souple,    // possible with soft reasons only: light cyan
+};
+// The reasons debut to fin.
+TRaisons PlageRaisons(int debut, int fin);
+// The reasons that forbid a place, and the soft ones.
+TRaisons RaisonsBloquantes();
+TRaisons RaisonsSouples();
+// A place from the reasons of the two diagnostics (the second read only
+// when the first leaves the place possible); marque: the second alone made
+// it soft.
+TEvaluationPlace EvaluerPlace(TRaisons premieres, TRaisons secondes, bool& marque);
+// The evaluation of the kept course at a place of the week in the weeks of
+// a half of the fortnight (0 A, 1 B) among those of its periods within the
+// grid's; false when nothing is evaluated or those weeks are none.
+bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace& evaluation,
+                         bool& marque);
+
+// ---- What a click on a course asks of the grid
+
+enum class TActionClic : std::uint8_t {
+  Rien,
+  CiblePermutation,    // the course becomes the target of the swap
+  FinPermutation,      // the swap ends
+  BasculerSelection,   // Ctrl: the course added to or taken from the selection
+  NouvelleSelection,   // the course alone selected, and brought into view
+  Preciser,            // a new selection, and the teachers' precision deferred
+  RecherchePermutations,  // Alt on the selected course: the courses it could swap with
+  SelectionSeule,      // selected, but no block, ghost or evaluation
+  Evaluation,          // current block, ghost block and evaluation of the places
+};
+struct TSituationClic {
+  bool Ctrl = false, Alt = false, Double = false;
+  bool EnTraitement = false;
+  // Swap mode: the window busy with its diagnostics; the course a candidate
+  // and a source set.
+  bool ModePermutation = false, PermutationOccupee = false, Candidat = false;
+  // The selection holds this course alone, and nothing forces a new one
+  // (rows, absence mode, open weeks, periods within the grid's weeks).
+  bool DejaSelectionne = false;
+  // A double click on a father course of several teachers.
+  bool PreciserPossible = false;
+  bool GrilleAbsences = false;
+  // An imposed course while imposed courses may not be moved by hand.
+  bool ImposeFige = false;
+  // Alt-click searches: allowed, and the grid's calendar fits the course.
+  bool RechercheParClic = false, CalendrierAccepte = true;
+};
+TActionClic ActionClic(const TSituationClic& s);
+
+// ---- A course dropped on the grid
+
+// What the checks of a drop look at (Ws: the weeks of the course's periods
+// within the grid's; Wk: those of the block's week kind).
+struct TSituationPlacement {
+  bool CalendrierAcceptable = true;
+  bool SemainesVides = false;       // Ws empty
+  bool SemainesGenreVides = false;  // Wk empty
+  bool FilsSansSemaine = false;     // a father AB with a child without a week in Wk
+  bool Verrouilles = false;         // locked courses in the way while they are protected
+  bool Clotures = false;            // a course of a closed period in the way
+  bool AnneeEntiere = true;         // the grid shows weeks 1 to 52
+  int PeriodesActives = 1;          // the grid calendar's periods met by its weeks
+};
+// The key of the refusal's detail; empty when the drop may go on.
+std::string CleRefusPlacement(const TSituationPlacement& s);
+
+// The texts of a drop that moves other courses off.
+struct TSituationDepositionnement {
+  int Fixes = 0, Verrouilles = 0;
+  // An unplaced course meets Ws; the grid shows the whole year; several
+  // active periods; Ws equals the course's open weeks.
+  bool DansPeriodes = false, AnneeEntiere = true, PlusieursPeriodes = false, Ouverts = false;
+};
+std::string CleTexteDepositionnement(const TSituationDepositionnement& s);
+std::string CleQuestionDepositionnement(const TSituationDepositionnement& s);
+
+// The diagnostics of the current evaluation at the block's place in the
+// weeks of its week kind: locked courses in the way (reason 49, or 48 with
+// avecFixes), other courses to move off (47 to 49), a course of a closed
+// period (51).
+bool CoursVerrouillesALaPlace(const TBloc& bloc, bool avecFixes);
+bool PlaceAvecDepositionnement(const TBloc& bloc);
+bool PlaceAvecCoursCloture(const TBloc& bloc);
+
+// The course of the grid's current block placed where the block stands:
+// refused with its reason, asked (naming the courses it moves off), then
+// placed. True when the course was placed.
+bool PlacerCoursDuBloc(TModeleGrilleZoom& grille);
+
+// ---- Two courses exchange their places
+
+// Whether the two courses can exchange their places: both placed, and each
+// can take the other's place (courses in the way moved off); autres: those
+// courses.
+bool PermutationPossible(std::uint32_t a, std::uint32_t b, std::vector<std::uint32_t>& autres);
+// The question asked before an exchange, by whether the course to swap
+// (source) and the other one (target) are locked and would be split; empty
+// when none is asked.
+std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerrouillee,
+                                       bool sourceFractionnee, bool cibleFractionnee);
+// The exchange, asked first when a course is locked or split, and when it
+// moves other courses off ("WinGrillConfirmezPermutation", naming their
+// count); true when made. Refused with a message when it cannot be made.
+bool PermuterCours(std::uint32_t a, std::uint32_t b);
+
+// What these commands ask of the parts not built yet (absent: nothing; see
+// docs/placeholders.md).
+struct TServicesEvaluation {
+  // The names of the periods of the grid's calendar its weeks meet.
+  std::function<std::vector<std::string>(const TModeleGrilleZoom& grille)> PeriodesActives;
+};
+inline TServicesEvaluation ServicesEvaluation;
+
+void InitialiserEvaluation();
+void FinaliserEvaluation();
+
+}  // namespace WinGrill
+}  // namespace zem
