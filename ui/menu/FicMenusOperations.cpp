@@ -1,6 +1,8 @@
 #include "ui/menu/FicMenusOperations.h"
 
+#include "solver/placement/windows/FicCrsNP.h"
 #include "store/FicModeConsult.h"
+#include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/menu/WinCommandesMenus.h"
 
 namespace zem::FicMenusOperations {
@@ -8,6 +10,8 @@ namespace zem::FicMenusOperations {
 void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
+  // The planning cannot see the calculation's windows, which sit above it.
+  FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
 }
 
 }  // namespace zem::FicMenusOperations

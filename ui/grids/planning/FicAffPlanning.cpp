@@ -566,7 +566,7 @@ void Preparer(const std::function<void()>& construction) {
 void Initialiser() {
   Crochets::Declarer("FicAffPlanning::Services", "zem_ui_grids_planning_ecrans", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirRessources),
-                      ZEM_CROCHET_PROVISOIRE(TServices, AfficherCoursNonPlaces)});
+                      ZEM_CROCHET(TServices, AfficherCoursNonPlaces, "FicMenusOperations")});
   Services = {};
   Traduction::AjouterTextes(TextesFicAffPlanning);
   for (const char* onglet : {"PROF", "CLA", "SALLE", "COURS"})
