@@ -54,8 +54,9 @@ enum : std::uint8_t {
   GenrePartieDeClasse = 3,
   GenreSalle = 4,
 };
-// Kinds of weeks of a course (Periode).
-enum : std::uint8_t { SemaineA = 0, SemaineB = 1, SemaineAB = 2, SemaineQ = 3 };
+// Kinds of weeks of a course (Periode): SemaineA, SemaineB and SemaineAB
+// (Semaines.h), and a fortnight not yet given its half.
+inline constexpr std::uint8_t SemaineQ = 3;
 // Parente of a course.
 enum : std::uint8_t { CoursSimple = 0, CoursParent = 1, CoursFils = 2 };
 // Etat of a course.

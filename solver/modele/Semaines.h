@@ -19,6 +19,11 @@ namespace zem {
 using TSemaines = std::uint64_t;
 using TRaisons = std::uint64_t;
 
+// The week kinds of a course or a block: its first half of the fortnight,
+// its second, or every week. One definition for the engine and the grids,
+// which often meet in one unit.
+inline constexpr std::uint8_t SemaineA = 0, SemaineB = 1, SemaineAB = 2;
+
 namespace Hebdo {
 
 // Weeks 1 to 52.

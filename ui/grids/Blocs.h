@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "solver/modele/Semaines.h"
 
 namespace zem {
 
@@ -46,8 +47,9 @@ inline constexpr std::uint8_t Cours = 0, Courant = 1, DragSemaine = 2, DragDuree
                               OccupationGenante = 5, AbsencesProfesseur = 6, AbsencesClasse = 7;
 }  // namespace GenreBloc
 
-// Week kinds of blocks and courses: A, B, both, none.
-inline constexpr std::uint8_t SemaineA = 0, SemaineB = 1, SemaineAB = 2, SemaineAucune = 3;
+// Week kinds of blocks and courses: A, B, both (SemaineA, SemaineB,
+// SemaineAB, shared with the engine), none.
+inline constexpr std::uint8_t SemaineAucune = 3;
 
 // What a block's shape is on the screen: placed, shown, repainted and moved
 // in the stacking order by its block. Views are made by the grid for each
