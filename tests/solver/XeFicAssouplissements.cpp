@@ -242,6 +242,11 @@ TEST_F(FicheAssouplissements, ValuesAreShownAndWrittenIntoTheSet) {
   EXPECT_EQ(f.PanneauCourant, f.Panneaux[static_cast<std::size_t>(TFamille::PoidsPedag)]);
   EXPECT_TRUE(f.PanneauCourant->isEnabled());
   EXPECT_EQ(f.TexteLigne(Ligne(TFamille::PoidsPedag)), "Poids pédagogiques (2 points)");
+  // Rounding never wraps a byte read from a damaged block.
+  poids->Seuil = 127;
+  f.AfficherValeurs(Ligne(TFamille::PoidsPedag));
+  EXPECT_EQ(poids->Seuil, 127);
+  EXPECT_EQ(Combo(TFamille::PoidsPedag)->currentIndex(), -1);
   Choisir(Combo(TFamille::PoidsPedag), 2);
   EXPECT_EQ(poids->Seuil, 6);
 

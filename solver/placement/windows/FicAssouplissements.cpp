@@ -497,9 +497,12 @@ void TFicheAssouplissements::AfficherValeurs(int ligne) {
       continue;
     }
     if (famille == TFamille::PoidsPedag) {
-      // The weight is granted in whole points: rounded up and kept so.
-      if (auto* s = dynamic_cast<TAssouplissementSeuilSimple*>(a); s != nullptr && s->Seuil > 0)
-        s->Seuil = static_cast<std::int8_t>((s->Seuil + ph - 1) / ph * ph);
+      // The weight is granted in whole points: rounded up and kept so (a
+      // value read from a damaged block that would pass a byte stays as it is).
+      if (auto* s = dynamic_cast<TAssouplissementSeuilSimple*>(a); s != nullptr && s->Seuil > 0) {
+        const int arrondi = (s->Seuil + ph - 1) / ph * ph;
+        if (arrondi <= 127) s->Seuil = static_cast<std::int8_t>(arrondi);
+      }
     }
     combo->setCurrentIndex(AS::IndexDeValeur(combo, AS::ValeurPremiere(famille, *a)));
     if (famille == TFamille::DJT) {
