@@ -27,8 +27,10 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/PresenceContraintesSouples.h"
 #include "solver/placement/violations/WinDefViolations.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "solver/placement/windows/FicAssouplissements.h"
@@ -182,6 +184,72 @@ TEST_F(FicheAssouplissements, ListsOnlyTheFamiliesTheBaseUses) {
   std::swap(vide, Jeu());
   EXPECT_TRUE(Ouvrir().Lignes.empty());
   std::swap(vide, Jeu());
+}
+
+TEST_F(FicheAssouplissements, EachLimitSetsItsOwnPresenceFlag) {
+  namespace P = PresenceContraintesSouples;
+  const std::uint32_t prof = base_.Professeurs[0];
+  const std::uint32_t classe = base_.Classes[1];
+  const std::uint32_t matiereParDefaut = WinMatiere::NumeroMatiereParDefaut();
+  EXPECT_EQ(P::ContraintesSouplesPresentes().Drapeaux, 0);
+  EXPECT_EQ(P::ContraintesSouplesPresentes().GenresMatieres, 0);
+  struct Cas {
+    const char* quoi;
+    std::function<void(bool)> poser;  // true: set, false: back to none
+    std::uint16_t drapeaux;
+    std::uint8_t genresMatieres;
+  };
+  namespace Pr = WinProfesseur;
+  const Cas cas[] = {
+      {"maximum du jour", [&](bool b) { Pr::ModifierMaxHeuresParJourProfesseur(prof, b ? 10 : 0); },
+       P::MaxJourProf, 0},
+      {"maximum de l'après-midi",
+       [&](bool b) { Pr::ModifierMaxHeuresApresMidiProfesseur(prof, b ? 6 : 0); },
+       P::MaxDemiJourProf, 0},
+      {"travail en demi-journée",
+       [&](bool b) { Pr::ModifierTravailEnDemiJourneeProfesseur(prof, b); }, P::DemiJourneesProf, 0},
+      {"matins travaillés",
+       [&](bool b) { Pr::ModifierMaxMatinsTravaillesProfesseur(prof, b ? 2 : 8); },
+       P::DemiJourneesProf, 0},
+      {"jours libres", [&](bool b) { Pr::ModifierJoursLibresGarantisProfesseur(prof, b ? 1 : 0); },
+       P::JoursLibresProf, 0},
+      {"demi-journées libres",
+       [&](bool b) { Pr::ModifierDemiJoursLibresGarantisProfesseur(prof, b ? 2 : 0); },
+       P::DemiJoursLibresProf, 0},
+      {"maximum du jour d'une classe",
+       [&](bool b) { WinClasse::ModifierMaxHeuresParJourClasse(classe, b ? 12u : 0u); },
+       P::MaxJourClasse, 0},
+      {"maximum du matin d'une classe",
+       [&](bool b) { WinClasse::ModifierMaxHeuresMatinClasse(classe, b ? 8u : 0u); },
+       P::MaxDemiJourClasse, 0},
+      {"poids de la journée", [](bool b) { Infos().LimitePoidsJournee = b ? 40 : 0; },
+       P::PoidsJournee, 0},
+      {"poids du matin", [](bool b) { Infos().LimitePoidsMatin = b ? 20 : 0; }, P::PoidsDemiJournee,
+       0},
+      {"deux jours d'écart",
+       [&](bool b) {
+         if (b) Regle(CM::DeuxJours);
+         else CM::SupprimerContraintesDePaire(base_.Matieres[0], base_.Matieres[1]);
+       },
+       0, 1u << CM::DeuxJours},
+      // A rule naming the default subject is no rule of the base's own.
+      {"matière par défaut",
+       [&](bool b) {
+         if (b)
+           ASSERT_TRUE(CM::CreerContrainteMatiereClasse(classe_, matiereParDefaut, base_.Matieres[0],
+                                                        CM::MaxJournee, 4, false, false));
+         else
+           CM::SupprimerContraintesDePaire(matiereParDefaut, base_.Matieres[0]);
+       },
+       0, 0},
+  };
+  for (const Cas& c : cas) {
+    c.poser(true);
+    const TPresenceContraintesSouples p = P::ContraintesSouplesPresentes();
+    EXPECT_EQ(p.Drapeaux, c.drapeaux) << c.quoi;
+    EXPECT_EQ(p.GenresMatieres, c.genresMatieres) << c.quoi;
+    c.poser(false);
+  }
 }
 
 TEST_F(FicheAssouplissements, CombosFollowThePlacesOfAnHour) {
