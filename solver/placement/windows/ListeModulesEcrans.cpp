@@ -1,6 +1,7 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
+#include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "solver/placement/windows/FicMCalc.h"
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesPlacementEcrans() {
       {"FicMCalc", &FicMCalc::Initialiser, &FicMCalc::Finaliser},
       {"FicCrsNP", &FicCrsNP::Initialiser, &FicCrsNP::Finaliser},
       {"FicAssouplissementParMatiere", &FicAssouplissementParMatiere::Initialiser, nullptr},
+      {"FicAssouplissements", &FicAssouplissements::Initialiser, nullptr},
       {"FicResCa", &FicResCa::Initialiser, nullptr},
   };
 }
