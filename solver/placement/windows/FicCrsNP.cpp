@@ -12,12 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinDuree.h"
-#include "model/resources/WinClasse.h"
-#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
-#include "model/resources/WinPartieDeClasse.h"
-#include "model/resources/WinProfesseur.h"
-#include "model/resources/WinSalle.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "store/ControlesFiches.h"
@@ -26,6 +21,7 @@
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
+#include "ui/grids/WinMulti.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -112,24 +108,6 @@ bool& EstIncorpore() {
   return incorpore;
 }
 
-// The name of a resource by its genre.
-std::string NomRessource(std::uint8_t genre, std::uint32_t numero) {
-  switch (genre) {
-    case GenreProfesseur:
-      return WinProfesseur::NomProfesseur(numero);
-    case GenreGroupe:
-      return WinGroupe::NomGroupe(numero);
-    case GenreClasse:
-      return WinClasse::NomClasse(numero);
-    case GenrePartieDeClasse:
-      return WinPartieDeClasse::NomPartieDeClasse(numero);
-    case GenreSalle:
-      return WinSalle::NomSalle(numero);
-    default:
-      return {};
-  }
-}
-
 // The texts of a course's row, column by column: its duration, its week
 // choice, its failure mark, then the names of its teachers, subjects,
 // classes and rooms (its children's too).
@@ -151,7 +129,7 @@ std::vector<std::string> TextesCours(const TModelePlacement& m, std::uint32_t c)
       for (std::size_t i = 3; i < t.size(); ++i)
         if (ColonnesCrsNP[i].Genre == m.LienGenre[l] ||
             (ColonnesCrsNP[i].Genre == GenreClasse && m.LienGenre[l] == GenrePartieDeClasse))
-          ajouter(t[i], NomRessource(m.LienGenre[l], m.LienRessource[l]));
+          ajouter(t[i], WinMulti::NomRessource(m.LienGenre[l], m.LienRessource[l]));
   }
   return t;
 }
@@ -247,7 +225,7 @@ void TFicheCrsNonPlaces::Definir(std::uint8_t genre, std::uint32_t numero) {
   Ressource = numero;
   const bool aucune = numero == 0 || genre >= NombreGenresRessource;
   SetCaption(Traduire("FicCrsNPCoursNonPlaces") +
-             (aucune ? std::string(" ??") : " " + N::NomRessource(genre, numero)));
+             (aucune ? std::string(" ??") : " " + WinMulti::NomRessource(genre, numero)));
   Remplir();
 }
 
@@ -280,7 +258,7 @@ void TFicheCrsNonPlaces::Remplir() {
   }
   if (ModeModal) PanelTitreMultiSelection->hide();
   if (PanelTitreMultiSelection->isVisibleTo(this) && Ressource != 0)
-    PanelTitre->setText(VersQString(N::NomRessource(GenreRessource, Ressource)));
+    PanelTitre->setText(VersQString(WinMulti::NomRessource(GenreRessource, Ressource)));
   SetModalResult(0);
   ListeCrsNP->ViderSelection();
   ListeCrsNP->InitialiserLignes(static_cast<int>(CoursListes.size()), 0, 0);
