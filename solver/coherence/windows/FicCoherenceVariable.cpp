@@ -225,11 +225,24 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
                             TLimite::DemiJoursLibres);
 }
 
+TFormCoherenceVariable::~TFormCoherenceVariable() = default;
+
 void TFormCoherenceVariable::Initialiser(std::uint8_t genre, std::uint32_t ressource,
                                          std::uint8_t genreSecondaire,
-                                         std::uint32_t ressourceSecondaire) {
+                                         std::uint32_t ressourceSecondaire,
+                                         const TypeDomaineHebdomadaire& semaines,
+                                         const std::vector<std::uint32_t>& associees,
+                                         std::uint8_t genreAssocie) {
   genres_ = {genre, genreSecondaire};
   ressources_ = {ressource, ressourceSecondaire};
+  indisponibilites_.reset();
+  if (ressourceSecondaire != 0)
+    indisponibilites_ = std::make_unique<TFormIndisponibilites>(
+        genre, *this, semaines, ressourceSecondaire, genreSecondaire, ressource);
+  else
+    indisponibilites_ = std::make_unique<TFormIndisponibilites>(genre, *this, semaines, associees,
+                                                                genreAssocie, ressource);
+  indisponibilites_->hide();
   AfficherLimites();
 }
 
@@ -242,6 +255,13 @@ QWidget* TFormCoherenceVariable::PlacerGroupe(QWidget* zone, QWidget* precedent,
                       zone->height());
   groupe->show();
   return groupe;
+}
+
+QWidget* TFormCoherenceVariable::AfficherIndisponibilites(QWidget* zone, QWidget* precedent) {
+  if (!indisponibilites_) return nullptr;
+  TXeSkinGroupBox* g = indisponibilites_->SkinGroupBoxIndispos;
+  g->resize(300, g->height());
+  return PlacerGroupe(zone, precedent, g);
 }
 
 QWidget* TFormCoherenceVariable::AfficherMaxima(QWidget* zone, QWidget* precedent) {
@@ -263,6 +283,10 @@ void TFormCoherenceVariable::Reprendre() {
                      static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG)}) {
     g->hide();
     g->setParent(this);
+  }
+  if (indisponibilites_) {
+    indisponibilites_->SkinGroupBoxIndispos->hide();
+    indisponibilites_->SkinGroupBoxIndispos->setParent(indisponibilites_.get());
   }
 }
 
