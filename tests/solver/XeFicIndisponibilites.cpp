@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScrollArea>
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "solver/coherence/windows/FicIndisponibilites.h"
 #include "store/Xi.h"
@@ -278,6 +280,54 @@ TEST_F(GrilleIndisponibilites, TheVariablesFormLendsTheGridForEachFailure) {
   v.Initialiser(GenreProfesseur, professeur_, 1, 0, annee_, {}, 1);
   EXPECT_EQ(v.GenreIndisponibilite(), 1);
   EXPECT_TRUE(v.FicheIndisponibilites()->BtnOptionnelles->EstEnfonce());
+}
+
+TEST_F(GrilleIndisponibilites, TheWizardLendsTheGridAndAStrokeInItMendsTheFailure) {
+  FicCoherenceBase::EtapesDecochees = 0;
+  FicCoherenceBase::HauteurFiche = 0;
+  FicCoherenceBase::LargeurFiche = 0;
+  // The teacher unavailable every place of the week but the first, with two
+  // one-place courses.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const auto places = static_cast<std::uint32_t>(infos.JoursParSemaine * ppj_);
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GenreArticleDeGenreRessource(GenreProfesseur),
+                                      professeur_, D::GD_IndisponibiliteDure, 1, places - 1,
+                                      annee_));
+  ASSERT_TRUE(D::RetirerDisponibilite(D::GenreArticleDeGenreRessource(GenreProfesseur),
+                                      professeur_, D::GD_IndisponibiliteDure, 0, 0, annee_));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    ASSERT_TRUE(generateur::CompleterNouveauCours(1));
+    TCours& fiche = *WinCours::Unite().Tampon();
+    fiche.Periode = WinFrequence::SemaineAB;
+    fiche.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+        c, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  }
+  auto f = std::make_unique<TFormCoherenceBase>();
+  f->show();
+  f->SkinButtonSuiteClick();
+  ASSERT_NE(f->Interpretation(), nullptr);
+  ASSERT_EQ(f->Interpretation()->Ressource(), professeur_);
+  ASSERT_NE(f->FicheVariables(), nullptr);
+  TFormIndisponibilites* g = f->FicheVariables()->FicheIndisponibilites();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->SkinGroupBoxIndispos->parentWidget(), f->SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(g->SkinGroupBoxIndispos->isVisible());
+  EXPECT_EQ(g->SkinGroupBoxIndispos->width(), 300);
+  tests::CapturerFenetre(f.get(), "analyseur-indisponibilites.png");
+  // The first morning of day 1 freed on the grid, every week: the check
+  // passes.
+  Trace(*g, {{1, 0}, {1, 1}});
+  EXPECT_EQ(Drapeau(semaineA_, 1, 0), 0u);
+  EXPECT_EQ(Drapeau(semaineB_, 1, 1), 0u);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f->SkinButtonReverifierClick();
+  EXPECT_EQ(DepuisQString(f->LabelProbleme->text()), "Le problème a été résolu");
+  tests::CapturerFenetre(f.get(), "analyseur-indisponibilites-corrige.png");
 }
 
 }  // namespace

@@ -261,9 +261,13 @@ void TFormCoherenceBase::resizeEvent(QResizeEvent* e) {
   SkinScrollBoxVariable->setGeometry(10, 208, w, hauteurVariables);
   if (QWidget* zone = SkinScrollBoxVariable->widget()) {
     const QSize vue = SkinScrollBoxVariable->viewport()->size();
-    zone->resize(vue);
-    for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    // As wide as the boxes lent, which scroll when they pass the view.
+    int largeur = vue.width();
+    for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       g->resize(g->width(), std::max(g->height(), vue.height()));
+      if (g->isVisibleTo(zone)) largeur = std::max(largeur, g->geometry().right() + 1);
+    }
+    zone->resize(largeur, vue.height());
   }
   const int y = 208 + hauteurVariables + 4;
   PanelArrondiStatus->setGeometry(10, y, w - 270, 26);

@@ -249,10 +249,10 @@ void TFormCoherenceVariable::Initialiser(std::uint8_t genre, std::uint32_t resso
 QWidget* TFormCoherenceVariable::PlacerGroupe(QWidget* zone, QWidget* precedent, QWidget* groupe) {
   groupe->setParent(zone);
   const int gauche = precedent != nullptr ? precedent->x() + precedent->width() + 4 : 0;
-  // Each box as high as the area, its width cut to the room left.
-  zone->resize(zone->width(), std::max(zone->height(), groupe->height()));
-  groupe->setGeometry(gauche, 0, std::min(groupe->width(), std::max(0, zone->width() - gauche)),
-                      zone->height());
+  // Each box as high as the area, which widens to hold it (it scrolls).
+  zone->resize(std::max(zone->width(), gauche + groupe->width()),
+               std::max(zone->height(), groupe->height()));
+  groupe->setGeometry(gauche, 0, groupe->width(), zone->height());
   groupe->show();
   return groupe;
 }

@@ -151,8 +151,9 @@ TFormIndisponibilites::TFormIndisponibilites(std::uint8_t genre,
 }
 
 TFormIndisponibilites::~TFormIndisponibilites() {
-  // The group box may be lent to the wizard: it goes with the form.
-  delete SkinGroupBoxIndispos;
+  // The group box may be lent to the wizard: it goes with the form, unless
+  // the wizard's area took it with it.
+  delete boite_.data();
 }
 
 void TFormIndisponibilites::RetirerRessourcesSansIndisponibilite() {
@@ -173,6 +174,7 @@ void TFormIndisponibilites::Construire() {
   SkinGroupBoxIndispos->SetCaption(" " + Traduire("FicIndisponibilites_RS_Indisponibilites") + " ");
   SkinGroupBoxIndispos->resize(300, 260);
   SkinGroupBoxIndispos->installEventFilter(this);
+  boite_ = SkinGroupBoxIndispos;
 
   PanelOptionEdition = new QWidget(SkinGroupBoxIndispos);
   PanelOptionEdition->setObjectName(QStringLiteral("PanelOptionEdition"));

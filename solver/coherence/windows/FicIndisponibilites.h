@@ -12,6 +12,7 @@
 // failing course, one resource, or every resource together (the combined
 // view, read only).
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -124,6 +125,8 @@ class TFormIndisponibilites : public QWidget {
   std::uint32_t DrapeauPinceau() const;
   bool VueCours() const;
 
+  // The group box, lent to the wizard, may go with the wizard's area first.
+  QPointer<QWidget> boite_;
   IOptionsEditionIndisponibilites& options_;
   TypeDomaineHebdomadaire semaines_;
   std::array<std::vector<std::uint32_t>, 5> ressources_;
