@@ -88,6 +88,22 @@ class GrilleIndisponibilites : public ::testing::Test {
     return D::DrapeauDisponibiliteRessource(GenreProfesseur, professeur_, semaine,
                                             static_cast<std::uint32_t>(jour * ppj_ + place));
   }
+  // A one-place course of the teacher every week (0 when it failed).
+  std::uint32_t Cours() {
+    if (!WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
+                              WinPonderation::NumeroPonderationParDefaut()))
+      return 0;
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    if (!generateur::CompleterNouveauCours(1)) return 0;
+    TCours& fiche = *WinCours::Unite().Tampon();
+    fiche.Periode = WinFrequence::SemaineAB;
+    fiche.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    if (!Xi::Modifier(WinCours::Unite().Handle()) ||
+        !WinRelationCoursRessource::CreerRelation(c, professeur_, GenreProfesseur,
+                                                  TypeDomaineHebdomadaire::Intervalle(1, 52)))
+      return 0;
+    return c;
+  }
   static void Trace(TFormIndisponibilites& f, std::vector<TListCoord> cellules) {
     f.SourisBas(Qt::LeftButton, Qt::NoModifier, cellules.front());
     for (const TListCoord& c : cellules) f.SourisDeplacee(Qt::LeftButton, Qt::NoModifier, c);
@@ -222,16 +238,8 @@ TEST_F(GrilleIndisponibilites, AStrokeStartedOnTheBrushErasesAndOneBackOnItsStar
 }
 
 TEST_F(GrilleIndisponibilites, TheCourseViewWritesTheCoursesOwnUnavailabilities) {
-  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
-                                   WinPonderation::NumeroPonderationParDefaut()));
-  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-  ASSERT_TRUE(generateur::CompleterNouveauCours(1));
-  TCours& fiche = *WinCours::Unite().Tampon();
-  fiche.Periode = WinFrequence::SemaineAB;
-  fiche.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
-      cours, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t cours = Cours();
+  ASSERT_NE(cours, 0u);
   options_.Q = 0;
   TFormIndisponibilites f(1, options_, annee_, std::vector<std::uint32_t>{}, 1, cours);
   EXPECT_EQ(f.Ressources()[GenreProfesseur], std::vector<std::uint32_t>{professeur_});
@@ -295,18 +303,7 @@ TEST_F(GrilleIndisponibilites, TheWizardLendsTheGridAndAStrokeInItMendsTheFailur
                                       annee_));
   ASSERT_TRUE(D::RetirerDisponibilite(D::GenreArticleDeGenreRessource(GenreProfesseur),
                                       professeur_, D::GD_IndisponibiliteDure, 0, 0, annee_));
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, base_.Matieres.at(0),
-                                     WinPonderation::NumeroPonderationParDefaut()));
-    const std::uint32_t c = WinCours::Unite().NumeroCourant();
-    ASSERT_TRUE(generateur::CompleterNouveauCours(1));
-    TCours& fiche = *WinCours::Unite().Tampon();
-    fiche.Periode = WinFrequence::SemaineAB;
-    fiche.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 52);
-    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
-        c, professeur_, GenreProfesseur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
-  }
+  for (int i = 0; i < 2; ++i) ASSERT_NE(Cours(), 0u);
   auto f = std::make_unique<TFormCoherenceBase>();
   f->show();
   f->SkinButtonSuiteClick();
