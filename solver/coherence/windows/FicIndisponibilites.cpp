@@ -171,7 +171,10 @@ void TFormIndisponibilites::Construire() {
   setObjectName(QStringLiteral("FormIndisponibilites"));
   SkinGroupBoxIndispos = new TXeSkinGroupBox(this);
   SkinGroupBoxIndispos->setObjectName(QStringLiteral("SkinGroupBoxIndispos"));
-  SkinGroupBoxIndispos->SetCaption(" " + Traduire("FicIndisponibilites_RS_Indisponibilites") + " ");
+  std::string legende(" ");
+  legende += Traduire("FicIndisponibilites_RS_Indisponibilites");
+  legende += ' ';
+  SkinGroupBoxIndispos->SetCaption(legende);
   SkinGroupBoxIndispos->resize(300, 260);
   SkinGroupBoxIndispos->installEventFilter(this);
   boite_ = SkinGroupBoxIndispos;
