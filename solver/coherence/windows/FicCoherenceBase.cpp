@@ -19,6 +19,7 @@
 #include "solver/coherence/LectureVerificateur.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
 #include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -260,9 +261,13 @@ void TFormCoherenceBase::resizeEvent(QResizeEvent* e) {
   SkinScrollBoxVariable->setGeometry(10, 208, w, hauteurVariables);
   if (QWidget* zone = SkinScrollBoxVariable->widget()) {
     const QSize vue = SkinScrollBoxVariable->viewport()->size();
-    zone->resize(vue);
-    for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    // As wide as the boxes lent, which scroll when they pass the view.
+    int largeur = vue.width();
+    for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       g->resize(g->width(), std::max(g->height(), vue.height()));
+      if (g->isVisibleTo(zone)) largeur = std::max(largeur, g->geometry().right() + 1);
+    }
+    zone->resize(largeur, vue.height());
   }
   const int y = 208 + hauteurVariables + 4;
   PanelArrondiStatus->setGeometry(10, y, w - 270, 26);
@@ -536,8 +541,11 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   }
   const TVerificateurEchecAcces& e = echec->Echec();
   const bool un = echec->NombreRessourcesAssociees() == 1;
+  const std::vector<std::uint32_t> associees(e.RessourcesAssociees.begin(),
+                                              e.RessourcesAssociees.end());
   variables_->Initialiser(e.GenreRessource, e.Ressource, un ? e.GenreAssocie : std::uint8_t{1},
-                          un ? e.RessourcesAssociees.front() : 0);
+                          un ? e.RessourcesAssociees.front() : 0, Hebdo::EnDomaine(e.Semaines),
+                          un ? std::vector<std::uint32_t>{} : associees, e.GenreAssocie);
   QWidget* zone = SkinScrollBoxVariable->widget();
   zone->resize(SkinScrollBoxVariable->viewport()->size());
   const TRegles n = echec->ReglesNormalisees();
@@ -545,6 +553,9 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   const auto suivante = [&](QWidget* g) {
     if (g != nullptr) precedent = g;
   };
+  // The unavailabilities first, when the failure meets them.
+  if (Regles::Rencontre(n, Regles::Indisponibilites))
+    suivante(variables_->AfficherIndisponibilites(zone, precedent));
   if (Regles::Rencontre(n, Regles::FamilleMaxima))
     suivante(variables_->AfficherMaxima(zone, precedent));
   if (Regles::Rencontre(n, Regles::Une(13)))

@@ -225,23 +225,43 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
                             TLimite::DemiJoursLibres);
 }
 
+TFormCoherenceVariable::~TFormCoherenceVariable() = default;
+
 void TFormCoherenceVariable::Initialiser(std::uint8_t genre, std::uint32_t ressource,
                                          std::uint8_t genreSecondaire,
-                                         std::uint32_t ressourceSecondaire) {
+                                         std::uint32_t ressourceSecondaire,
+                                         const TypeDomaineHebdomadaire& semaines,
+                                         const std::vector<std::uint32_t>& associees,
+                                         std::uint8_t genreAssocie) {
   genres_ = {genre, genreSecondaire};
   ressources_ = {ressource, ressourceSecondaire};
+  indisponibilites_.reset();
+  if (ressourceSecondaire != 0)
+    indisponibilites_ = std::make_unique<TFormIndisponibilites>(
+        genre, *this, semaines, ressourceSecondaire, genreSecondaire, ressource);
+  else
+    indisponibilites_ = std::make_unique<TFormIndisponibilites>(genre, *this, semaines, associees,
+                                                                genreAssocie, ressource);
+  indisponibilites_->hide();
   AfficherLimites();
 }
 
 QWidget* TFormCoherenceVariable::PlacerGroupe(QWidget* zone, QWidget* precedent, QWidget* groupe) {
   groupe->setParent(zone);
   const int gauche = precedent != nullptr ? precedent->x() + precedent->width() + 4 : 0;
-  // Each box as high as the area, its width cut to the room left.
-  zone->resize(zone->width(), std::max(zone->height(), groupe->height()));
-  groupe->setGeometry(gauche, 0, std::min(groupe->width(), std::max(0, zone->width() - gauche)),
-                      zone->height());
+  // Each box as high as the area, which widens to hold it (it scrolls).
+  zone->resize(std::max(zone->width(), gauche + groupe->width()),
+               std::max(zone->height(), groupe->height()));
+  groupe->setGeometry(gauche, 0, groupe->width(), zone->height());
   groupe->show();
   return groupe;
+}
+
+QWidget* TFormCoherenceVariable::AfficherIndisponibilites(QWidget* zone, QWidget* precedent) {
+  if (!indisponibilites_) return nullptr;
+  TXeSkinGroupBox* g = indisponibilites_->SkinGroupBoxIndispos;
+  g->resize(300, g->height());
+  return PlacerGroupe(zone, precedent, g);
 }
 
 QWidget* TFormCoherenceVariable::AfficherMaxima(QWidget* zone, QWidget* precedent) {
@@ -263,6 +283,10 @@ void TFormCoherenceVariable::Reprendre() {
                      static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG)}) {
     g->hide();
     g->setParent(this);
+  }
+  if (indisponibilites_) {
+    indisponibilites_->SkinGroupBoxIndispos->hide();
+    indisponibilites_->SkinGroupBoxIndispos->setParent(indisponibilites_.get());
   }
 }
 

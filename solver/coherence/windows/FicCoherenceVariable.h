@@ -11,6 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/Ensemble.h"
+#include "solver/coherence/windows/FicIndisponibilites.h"
 
 class QLabel;
 
@@ -20,11 +25,20 @@ class TXeSkinCheckBox;
 class TXeSkinGroupBox;
 class TXebsSkinComboBox;
 
-class TFormCoherenceVariable : public QWidget {
+class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
   Q_OBJECT
 
  public:
   explicit TFormCoherenceVariable(QWidget* owner = nullptr);
+  ~TFormCoherenceVariable() override;
+
+  // The brush and weeks of the unavailability grid, kept across failures.
+  std::uint8_t GenreIndisponibilite() const override { return genreIndisponibilite_; }
+  void SetGenreIndisponibilite(std::uint8_t genre) override { genreIndisponibilite_ = genre; }
+  std::uint8_t Quinzaine() const override { return quinzaine_; }
+  void SetQuinzaine(std::uint8_t quinzaine) override { quinzaine_ = quinzaine; }
+  // The unavailability grid of the current failure (null before the first).
+  TFormIndisponibilites* FicheIndisponibilites() const { return indisponibilites_.get(); }
 
   // The limits the boxes change.
   enum class TLimite {
@@ -59,15 +73,22 @@ class TFormCoherenceVariable : public QWidget {
   TXebsSkinComboBox* SkinComboBoxPLGdj;
 
   // Prepares the form for one failure: the failing resource and, for a
-  // crossed failure with one associated resource, that one (number 0: none).
+  // crossed failure with one associated resource, that one (number 0: none);
+  // the unavailability grid made again over the failure's weeks, for the
+  // pair or, without a second resource, for the failing element and its
+  // associated resources of genre `genreAssocie`.
   void Initialiser(std::uint8_t genre, std::uint32_t ressource, std::uint8_t genreSecondaire,
-                   std::uint32_t ressourceSecondaire);
+                   std::uint32_t ressourceSecondaire,
+                   const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire{},
+                   const std::vector<std::uint32_t>& associees = {},
+                   std::uint8_t genreAssocie = 1);
 
   // Places a group box in the area after the previous one (null: first);
   // the box placed.
   static QWidget* PlacerGroupe(QWidget* zone, QWidget* precedent, QWidget* groupe);
   // Each box placed after the previous one; null when it has nothing to
   // show for the failure.
+  QWidget* AfficherIndisponibilites(QWidget* zone, QWidget* precedent);
   QWidget* AfficherMaxima(QWidget* zone, QWidget* precedent);
   QWidget* AfficherDemiJournees(QWidget* zone, QWidget* precedent);
   QWidget* AfficherPlagesLibres(QWidget* zone, QWidget* precedent);
@@ -87,6 +108,8 @@ class TFormCoherenceVariable : public QWidget {
   std::array<std::uint32_t, 2> ressources_{};
   std::array<std::size_t, 2> demiJourneesDe_{0, 1};
   std::size_t plagesDe_ = 2;
+  std::uint8_t genreIndisponibilite_ = 2, quinzaine_ = 2;
+  std::unique_ptr<TFormIndisponibilites> indisponibilites_;
 };
 
 namespace FicCoherenceVariable {

@@ -26,6 +26,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/PeintureDispo.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/grids/contraintes/FicJoursGarantis.h"
@@ -116,20 +117,6 @@ std::pair<std::uint32_t, std::uint32_t> CellulesDesMoities(const TOccupation& o,
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
   const bool avecA = !(infos.SemainesQ1 * annee).Vide(), avecB = !(infos.SemainesQ2 * annee).Vide();
   return {avecA || !avecB ? o.A[indice] : o.B[indice], avecB || !avecA ? o.B[indice] : o.A[indice]};
-}
-
-// The mid-day break: a line under its first place, another over its last.
-void LignesPause(TCanevas& c, const QRect& rect, int place) {
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const std::int32_t debutPause = infos.DemiPension.DebutDemiPension;
-  const std::int32_t finPause = infos.DemiPension.FinDemiPension;
-  if (place != debutPause && place + 1 != finPause) return;
-  const TEtatCanevas etat(c);
-  c.CouleurCrayon = WinGrill::CouleurDemiPension();
-  c.EpaisseurCrayon = 1;
-  if (place == debutPause) c.Ligne({rect.left(), rect.top() + 1}, {rect.right() + 1, rect.top() + 1});
-  if (place + 1 == finPause)
-    c.Ligne({rect.left(), rect.bottom() - 2}, {rect.right() + 1, rect.bottom() - 2});
 }
 
 // The course picture, centred in the rectangle.
@@ -594,7 +581,7 @@ void TFormAffGrilleZem::PeindreCellule(TCanevas& c, int largeurColonne, int haut
                                          phaseColonne, phaseLigne);
   FicAffDonneeGrilleZem::PeindreDrapeaux(c, droite, Cellule::Drapeaux(celluleB), 2 * jour + 1,
                                          place, phaseColonne, phaseLigne);
-  LignesPause(c, rect, place);
+  PeintureDispo::LignesPause(c, rect, place);
   // What occupies the place: a count, or the course picture.
   const std::uint32_t va = Cellule::Valeur(celluleA), vb = Cellule::Valeur(celluleB);
   if (comptage_) {
@@ -645,7 +632,7 @@ void TFormAffGrilleZem::PeindreCelluleCours(TCanevas& c, int largeurColonne, int
     FicAffDonneeGrilleZem::PeindreCouleurs(
         c, r, T::CouleursDispoCours(cellule & 0x7F000000u, WinGrill::CouleurSansTrait), colonne,
         place, phaseColonne, phaseLigne);
-  LignesPause(c, rect, place);
+  PeintureDispo::LignesPause(c, rect, place);
   // A single course shows where it lies, in the halves of its weeks.
   std::int64_t premiere = 0;
   std::int32_t duree = 0;
@@ -668,11 +655,9 @@ void PeindreDrapeaux(TCanevas& canevas, const QRect& rect, std::uint32_t drapeau
 
 void PeindreCouleurs(TCanevas& canevas, const QRect& rect, const T::TCouleursDispo& couleurs,
                      int colonne, int ligne, int phaseColonne, int phaseLigne) {
-  canevas.CouleurPinceau = couleurs.Fond;
-  canevas.RemplirRect(rect);
-  if (couleurs.Hachuree)
-    WinGrill::HachurerCellule(canevas, rect, 12, couleurs.Souple, couleurs.Voeu, couleurs.Dure,
-                              colonne, ligne, 0, phaseColonne, phaseLigne);
+  PeintureDispo::PeindreCouleurs(canevas, rect, couleurs.Fond, couleurs.Hachuree, couleurs.Souple,
+                                 couleurs.Voeu, couleurs.Dure, colonne, ligne, phaseColonne,
+                                 phaseLigne);
 }
 
 void AppliquerCurseur(TCustomGrille& grille, bool edition) {

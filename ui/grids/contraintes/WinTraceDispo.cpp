@@ -227,9 +227,15 @@ bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, con
 
 void RemplirOccupation(const std::vector<TRessourceChoisie>& ressources, TOccupation& occupation,
                        bool& comptage) {
+  RemplirOccupationSemaines(ressources, TypeDomaineHebdomadaire::Intervalle(1, 52), occupation,
+                            comptage);
+}
+
+void RemplirOccupationSemaines(const std::vector<TRessourceChoisie>& ressources,
+                               const TypeDomaineHebdomadaire& annee, TOccupation& occupation,
+                               bool& comptage) {
   WinDispo::CreerOccupation(occupation);
   comptage = false;
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
   bool premier = true;
   for (const TRessourceChoisie& r : ressources) {
     TZemAnnuelRessource annuel;

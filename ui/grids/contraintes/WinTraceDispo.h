@@ -125,6 +125,11 @@ bool EcrireTraceRessources(const std::vector<TRessourceChoisie>& ressources, con
 // count mode of the last one.
 void RemplirOccupation(const std::vector<TRessourceChoisie>& ressources, TOccupation& occupation,
                        bool& comptage);
+// The same over the weeks W only: a flag holding in every week of W is
+// drawn whole.
+void RemplirOccupationSemaines(const std::vector<TRessourceChoisie>& ressources,
+                               const TypeDomaineHebdomadaire& w, TOccupation& occupation,
+                               bool& comptage);
 
 // The standard grid of a default record: in the A half, each place marked
 // with the flag of every record of the owner whose weeks meet W, with the
