@@ -285,12 +285,7 @@ void TFicheSolutioneur::FormShow() {
   LabelTemps->clear();
   LabelPasse->setText(QStringLiteral(" :"));
   // Nothing but this window changes the base while it is shown.
-  desactivees_.clear();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible() && w->isEnabled() && !isAncestorOf(w)) {
-      w->setEnabled(false);
-      desactivees_.emplace_back(w);
-    }
+  desactivees_.Desactiver(this);
   SemainesEvaluees::Calculer();
   calcul_ = std::make_unique<TCalculDeLaBase>(SemainesEvaluees::DeLaBase(), *this);
   TResolution& r = calcul_->Resolution();
@@ -331,9 +326,7 @@ void TFicheSolutioneur::FormShow() {
 void TFicheSolutioneur::FormHide() {
   montree_ = false;
   Minuterie.stop();
-  for (const QPointer<QWidget>& w : desactivees_)
-    if (w) w->setEnabled(true);
-  desactivees_.clear();
+  desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
   calcul_.reset();

@@ -21,6 +21,7 @@
 
 #include "solver/control/WinOptim.h"
 #include "solver/placement/HoteMoteur.h"
+#include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -128,7 +129,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   void AfficherReprise();
   void AfficherBornesJauge(bool visibles);
   std::unique_ptr<TCalculDeLaBase> calcul_;
-  std::vector<QPointer<QWidget>> desactivees_;
+  TFenetresDesactivees desactivees_;
   bool interrompre_ = false;
   bool montree_ = false;
 };
