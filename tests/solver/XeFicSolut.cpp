@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -24,6 +27,7 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
@@ -285,6 +289,56 @@ TEST_F(FicheSolutioneur, TheTimeSpentReadsInMinutesAndHoursAndAsksASaveEachHalfH
     EXPECT_EQ(FicSolut::SauvegardeDemandee, c.sauvegarde) << c.minutes;
   }
   f.RechercheEnCours = false;
+}
+
+// The menu's window, once opened, or none.
+TFicheSolutioneur* FenetreDuMenu() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<TFicheSolutioneur*>(w)) return f;
+  return nullptr;
+}
+
+TEST_F(FicheSolutioneur, TheMenuOpensTheWindowOnlyOverABaseSavedToAWritableFile) {
+  Placer();
+  const std::string avant = NetBases::FichierCourant;
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString chemin = dossier.filePath(QStringLiteral("college.zem"));
+  {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Cas {
+    std::string fichier;
+    bool lectureSeule;
+    bool ouverte;
+  };
+  for (const Cas& c : {Cas{"", false, false}, Cas{DepuisQString(chemin), true, false},
+                       Cas{DepuisQString(chemin), false, true}}) {
+    NetBases::FichierCourant = c.fichier;
+    QFile::setPermissions(chemin, c.lectureSeule ? QFile::ReadOwner
+                                                 : QFile::ReadOwner | QFile::WriteOwner);
+    const std::size_t messages = reponses_.MessagesAffiches().size();
+    if (!c.ouverte) reponses_.Repondre(mrOk);
+    FicSolut::AfficherSolutioneur();
+    TFicheSolutioneur* f = FenetreDuMenu();
+    EXPECT_EQ(f != nullptr && f->isVisible(), c.ouverte) << c.fichier;
+    if (!c.ouverte) {
+      ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + 1);
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte.rfind("Enregistrez d'abord la base", 0),
+                0u);
+      continue;
+    }
+    // Not modal: the call returns with the window shown, the others
+    // disabled; once hidden it is freed at the next idle step.
+    EXPECT_FALSE(autre_->isEnabled());
+    f->BtnFermerClick();
+    EXPECT_TRUE(autre_->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FenetreDuMenu(), nullptr);
+  }
+  QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+  NetBases::FichierCourant = avant;
 }
 
 }  // namespace
