@@ -30,12 +30,13 @@ TCalculDeLaBase::~TCalculDeLaBase() = default;
 void TCalculDeLaBase::Lire() {
   // The run object holds the model by reference: it goes first.
   if (Calcul_) Options_ = Calcul_->Options;
+  Resolution_.reset();
   Calcul_.reset();
   Modele_ = ModeleDeLaBase::LireModele();
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
-  WinOptim::InstallerResolution(*Calcul_);
+  Resolution_ = WinOptim::InstallerResolution(*Calcul_);
   Calcul_->CompterPlacements(false);
 }
 
@@ -48,6 +49,17 @@ void TCalculDeLaBase::PreparerCalcul() {
 
 TFinCalcul TCalculDeLaBase::Lancer() {
   const TFinCalcul fin = Calcul_->LancerCalcul();
+  Ecrire();
+  return fin;
+}
+
+bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
+  const bool resolu = Resolution_->ResoudreEchec(semaines, 0, 0);
+  Ecrire();
+  return resolu;
+}
+
+void TCalculDeLaBase::Ecrire() {
   Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
@@ -56,7 +68,6 @@ TFinCalcul TCalculDeLaBase::Lancer() {
     // The model no longer matches the tables, which were left as they were.
     Lire();
   }
-  return fin;
 }
 
 }  // namespace zem

@@ -18,6 +18,8 @@
 
 namespace zem {
 
+class TResolution;
+
 class TCalculDeLaBase {
  public:
   // The model of the current base and its extracted courses (those of the
@@ -39,13 +41,21 @@ class TCalculDeLaBase {
   TFinCalcul Lancer();
   bool Ecrit() const { return Ecrit_; }
 
+  // The run's failure resolution (a new one after the model is read again).
+  TResolution& Resolution() { return *Resolution_; }
+  // The resolution of every extracted course in failure over the weeks,
+  // written back as a run is; its result (every course tried resolved).
+  bool Resoudre(TSemaines semaines);
+
  private:
   void Lire();
+  void Ecrire();
 
   TParametresEvaluation Parametres_;
   THoteMoteur& Hote_;
   TModelePlacement Modele_;
   std::unique_ptr<TCalcul> Calcul_;
+  std::shared_ptr<TResolution> Resolution_;
   TOptionsCalcul Options_;
   bool Ecrit_ = true;
 };

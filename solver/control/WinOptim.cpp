@@ -604,15 +604,34 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
                                                   : TNiveauDeResolutionOptimisation::ResolutionFenetre,
                                        true);
   bool resultat = true;
+  // The resolution of every failure shows its counters to the host: the
+  // failures it started from, those left now, the courses of the pass and
+  // those already tried, and those given up.
+  const std::int32_t initial = NombreEchecsAResoudre;
+  auto afficher = [&](std::int32_t maximum, std::int32_t valeur) {
+    if (cours != 0) return;
+    std::int32_t actuels = 0, sansSolution = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (EstAResoudre(c)) {
+        ++actuels;
+        if (RaisonEchec[c] != 0) ++sansSolution;
+      }
+    Hote_.AfficherCompteursResolution(initial, actuels, maximum, valeur, sansSolution);
+  };
+  std::int32_t maximum = 0, valeur = 0;
   while (restants > 0 && !Interrompu) {
     if (maxPasses > 0 && maxPasses <= passe) break;
     Niveaux.Augmenter();
     ++passe;
+    if (cours == 0) Hote_.AfficherPasseResolution(passe);
     LimiteAtteinte = false;
     resultat = true;
     bool tente = false;
+    maximum = restants;
+    valeur = 0;
     for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
       if ((cours != 0 && c != cours) || !EstAResoudre(c) || RaisonEchec[c] != 0) continue;
+      afficher(maximum, valeur++);
       tente = true;
       TSemaines w = m.DomainePotentiel[c] & semaines;
       // A course whose failure no move can cure is not searched.
@@ -631,6 +650,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
   NombreEchecsAResoudre = 0;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+  afficher(maximum, valeur);
   Niveaux.RevenirAuNiveauZero();
   // One course counts as resolved only when it holds a place.
   if (cours != 0) return m.EstCours(cours) && EstEtatPlace(m.Etat[cours]);

@@ -145,6 +145,10 @@ enum : std::uint8_t { ModeResolutionEchecs = 1, ModeOptimisation = 2, ModeListeP
 struct TOptionsResolution {
   // More courses moved per place and a look-ahead when skipping places.
   bool MethodeAvancee = true;
+  // How the advanced method analyses the sets of courses blocking a place:
+  // 0 not at all, 2 refusing a set holding a course that already failed to
+  // move deeper on the place's day, 1 without that refusal.
+  std::int32_t NiveauMethodeAvancee = 0;
   // Locked courses stay even for place and arrange.
   bool NePasDepositionnerCoursVerrouilles = true;
   // The reasons of impossibility the evaluation ignores (optional

@@ -51,6 +51,15 @@ class THoteMoteur {
   // A run ended on its budget of turns (a chain of courses moving one
   // another off their places that does not settle) or of time.
   virtual void SignalerBorneAtteinte(bool /*parLeTemps*/) {}
+
+  // The resolution of every course in failure shows, before each course it
+  // tries and once at its end, the failures it started from, those left,
+  // the courses of the pass and those already tried, and those given up;
+  // and the number of each pass it enters.
+  virtual void AfficherCompteursResolution(std::int32_t /*initial*/, std::int32_t /*actuels*/,
+                                           std::int32_t /*maximum*/, std::int32_t /*valeur*/,
+                                           std::int32_t /*sansSolution*/) {}
+  virtual void AfficherPasseResolution(std::int32_t /*passe*/) {}
 };
 
 }  // namespace zem

@@ -34,6 +34,7 @@
 #include "model/relations/WinFusionBases.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicSolut.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicResCa.h"
@@ -175,6 +176,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdLancerMulticalculClick", &TFicheMenus::CmdLancerMulticalculClick},
       {"Rsultats1Click", &TFicheMenus::Rsultats1Click},
       {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
+      {"CmdResoudreEchecsClick", &TFicheMenus::CmdResoudreEchecsClick},
       {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
   };
   return g;
@@ -778,6 +780,13 @@ void TFicheMenus::CmdDiagnosticBaseClick(QObject* Sender) {
                          true))
     return;
   FicDiagnoBase::AfficherAssistant();
+}
+
+void TFicheMenus::CmdResoudreEchecsClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdResoudreEchecsClick), Sender,
+                         true))
+    return;
+  FicSolut::AfficherSolutioneur();
 }
 
 void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {

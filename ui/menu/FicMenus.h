@@ -165,6 +165,7 @@ class TFicheMenus : public QObject {
   void Rsultats1Click(QObject* Sender);
   // The calculation assistant shown.
   void CmdDiagnosticBaseClick(QObject* Sender);
+  void CmdResoudreEchecsClick(QObject* Sender);
   // The coherence wizard shown.
   void CmdNouveauDiagnosticBaseClick(QObject* Sender);
   // The recent base of that number opened.

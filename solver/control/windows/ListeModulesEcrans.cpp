@@ -1,12 +1,14 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicSolut.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesControleEcrans() {
   return {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
+      {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
   };
 }
 

@@ -309,12 +309,7 @@ void TFicheCalcul::FormShow() {
   montree_ = true;
   WinArchivageEtSauvegarde::SuspendreMinuteries();
   // Nothing but this window changes the base while it is shown.
-  desactivees_.clear();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible() && w->isEnabled() && !isAncestorOf(w)) {
-      w->setEnabled(false);
-      desactivees_.emplace_back(w);
-    }
+  desactivees_.Desactiver(this);
   const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
   if (periode == WinPeriode::NumeroPeriodeAnneeComplete()) {
     LabelTitre->setText(VersQString(Traduire("FicCalcuLabelTitre")));
@@ -350,9 +345,7 @@ void TFicheCalcul::FormShow() {
 void TFicheCalcul::FormHide() {
   montree_ = false;
   calcul_.reset();
-  for (const QPointer<QWidget>& w : desactivees_)
-    if (w) w->setEnabled(true);
-  desactivees_.clear();
+  desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
 }
 

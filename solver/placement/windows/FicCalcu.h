@@ -21,6 +21,7 @@
 
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
+#include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -142,7 +143,7 @@ class TFicheCalcul : public TXeSkinFormArrondie, public THoteMoteur {
  private:
   void DonnerFocusLancement();
   std::unique_ptr<TCalculDeLaBase> calcul_;
-  std::vector<QPointer<QWidget>> desactivees_;
+  TFenetresDesactivees desactivees_;
   TFinCalcul fin_ = TFinCalcul::ToutPlace;
   std::int32_t debutResolution_ = 0;
   bool arretConfirme_ = false;

@@ -394,12 +394,7 @@ void TFicheMultiCalcul::FormShow() {
   montree_ = true;
   WinArchivageEtSauvegarde::SuspendreMinuteries();
   CriteresModifies = false;
-  desactivees_.clear();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible() && w->isEnabled() && !isAncestorOf(w)) {
-      w->setEnabled(false);
-      desactivees_.emplace_back(w);
-    }
+  desactivees_.Desactiver(this);
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   const bool demiPension = infos.DemiPension.DemiPension != 0;
   const bool repartition = demiPension && infos.DemiPension.Repartition != 0;
@@ -436,9 +431,7 @@ void TFicheMultiCalcul::FormHide() {
   montree_ = false;
   modeInformation_ = true;
   AfficherMode();
-  for (const QPointer<QWidget>& w : desactivees_)
-    if (w) w->setEnabled(true);
-  desactivees_.clear();
+  desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
 }
 

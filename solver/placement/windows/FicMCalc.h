@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "solver/control/WinBoucl.h"
+#include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -121,7 +122,7 @@ class TFicheMultiCalcul : public TXeSkinFormArrondie, public THoteMultiCalcul {
   void DonnerFocusLancement();
   void AfficherMode();
   void EditerCellule(TZemCustomList& liste, int colonne, int ligne);
-  std::vector<QPointer<QWidget>> desactivees_;
+  TFenetresDesactivees desactivees_;
   bool enCours_ = false;
   bool modeInformation_ = true;
   bool montree_ = false;

@@ -1,0 +1,161 @@
+#pragma once
+// The resolution window ("Recherche de solution pour les cours en échec"):
+// the user chooses the search's options (placement allowed on the optional
+// unavailabilities, fixed courses movable), its method and depth, launches
+// the resolution of every extracted course in failure, follows its
+// counters, its pass and the time spent, stops it, and resumes it later at
+// the depth it reached.
+//
+// The window is the engine's host, as the calculation window is: the search
+// runs inside the launch handler and lets the pending window messages
+// through at its safe points only. While the window is shown, the other
+// windows of the program are disabled and the save and archive timers wait;
+// during a search only the interruption is offered and closing is refused.
+
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/control/WinOptim.h"
+#include "solver/placement/HoteMoteur.h"
+#include "ui/controls/FenetresDesactivees.h"
+#include "ui/skin/XeSkinFormArrondie.h"
+
+class QLabel;
+
+namespace zem {
+
+class TCalculDeLaBase;
+class TXeSkinCheckBox;
+class TXeSkinGroupBox;
+class TXeSkinRadioButton;
+class TXebsSkinButton;
+class TXebsSkinComboBox;
+class TXebsSkinGauge;
+
+class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
+  Q_OBJECT
+
+ public:
+  explicit TFicheSolutioneur(QWidget* owner = nullptr);
+  ~TFicheSolutioneur() override;
+
+  // A search launched from this window is running (cleared at show and by
+  // a confirmed interruption only).
+  bool RechercheEnCours = false;
+  // Timer ticks (two seconds each) since the launch.
+  std::int32_t CompteurTicks = 0;
+
+  QWidget* PanelDroite;
+  TXeSkinCheckBox* CheckBoxDeplacerCoursFixe;
+  TXeSkinGroupBox* GroupBoxOptions;
+  QLabel* LabelSurIndisp;
+  TXeSkinCheckBox* CheckSurIndispRessource;
+  TXeSkinCheckBox* CheckSurIndispCours;
+  TXeSkinCheckBox* CheckSurIndispProf;
+  TXeSkinCheckBox* CheckSurIndispClasse;
+  TXeSkinGroupBox* GroupBoxMethode;
+  QLabel* LabelHelp2;
+  QLabel* LabelHelp3;
+  TXeSkinRadioButton* RadioBtnMethodeStandard;
+  TXeSkinRadioButton* RadioBtnMethodeAvancee;
+  QLabel* LabelNiveauMethodeAvancee;
+  TXebsSkinComboBox* ComboBoxNiveauMethodeAvancee;
+  TXeSkinGroupBox* PanelVisu;
+  QLabel* LabelEchecs;
+  QLabel* LabelSolution;
+  QLabel* LabelSansSolution;
+  QLabel* LabelCoursTraites;
+  QLabel* LabelPasse;
+  QLabel* LibelleTemps;
+  QLabel* LabelTemps;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* LabelHelp5;
+  QLabel* PanelEchecs;
+  QLabel* PanelSolution;
+  QLabel* PanelSansSolution;
+  TXebsSkinGauge* JaugeEchecs;
+  QLabel* LabelJaugeMin;
+  QLabel* LabelJaugeMax;
+  QWidget* PanelGauche;
+  TXeSkinCheckBox* CheckInit;
+  QWidget* PanelBoutons;
+  TXebsSkinButton* BtnLancer;
+  TXebsSkinButton* BtnReprendre;
+  TXebsSkinButton* BtnInterrompre;
+  TXebsSkinButton* BtnFermer;
+  QTimer Minuterie;
+
+  // What the window shows of the search.
+  void AfficherCompteurs(std::int32_t initial, std::int32_t actuels, std::int32_t maximum,
+                         std::int32_t valeur, std::int32_t sansSolution);
+  void AfficherPasse(std::int32_t passe);
+
+  // The handlers.
+  void FormShow();
+  void FormHide();
+  bool FormCloseQuery() const { return !RechercheEnCours; }
+  void BtnLancerClick(bool reprendre);
+  void BtnInterrompreClick();
+  void BtnFermerClick();
+  void RadioBtnMethodeClick(bool avancee);
+  void ComboBoxNiveauMethodeAvanceeClick();
+  void CheckBoxDeplacerCoursFixeClick();
+  void ActualiserSurTimer();
+
+  // The search of the window (while it is shown).
+  TCalculDeLaBase* Calcul() const { return calcul_.get(); }
+  // The window is freed once hidden (when the menu opened it).
+  bool LibererAuMasquage = false;
+
+  // The engine's host.
+  bool InterruptionDemandee() override;
+  void AfficherCompteursResolution(std::int32_t initial, std::int32_t actuels,
+                                   std::int32_t maximum, std::int32_t valeur,
+                                   std::int32_t sansSolution) override;
+  void AfficherPasseResolution(std::int32_t passe) override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void EcrireOptions();
+  void AfficherReprise();
+  void AfficherBornesJauge(bool visibles);
+  std::unique_ptr<TCalculDeLaBase> calcul_;
+  TFenetresDesactivees desactivees_;
+  bool interrompre_ = false;
+  bool montree_ = false;
+};
+
+namespace FicSolut {
+
+// The choices the window keeps from one opening to the next: the method,
+// its depth, the reasons of impossibility the search ignores (the optional
+// unavailabilities of classes 29, teachers 30, rooms 31 and courses 32),
+// and whether fixed courses may move on the active period.
+inline bool MethodeAvancee = false;
+inline std::int32_t NiveauMethodeAvancee = 0;
+inline TRaisons RaisonsIgnorees = 0;
+inline bool DeplacerCoursFixes = false;
+// The resolution levels outlive the window: a raise of the last search is
+// resumed at the next opening (within seven days).
+TNiveauDeResolutionOptimisation& Niveaux();
+// Set each half-hour of a search: the base is to be saved.
+inline bool SauvegardeDemandee = false;
+
+// The window, shown from the menu; it requires the base saved to a file
+// that is not read-only.
+void AfficherSolutioneur();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicSolut
+}  // namespace zem
