@@ -129,8 +129,8 @@ void TGrillePlanning::GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifi
   }
 }
 
-void TGrillePlanning::SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) {
-  TGrilleZoom::SelectionnerCours(bloc, cours, majuscule);
+void TGrillePlanning::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) {
+  TGrilleZoom::SelectionnerCours(bloc, cours, touches);
   if (SurSelectionCours) SurSelectionCours();
 }
 

@@ -37,7 +37,7 @@ class TGrillePlanning : public TGrilleZoom {
   using TGrilleZoom::TGrilleZoom;
   void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
                        TListCoord Cellule) override;
-  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, bool majuscule) override;
+  void SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) override;
   std::function<void(int colonne)> SurChangementColonne;
   std::function<void(int ligne)> SurChangementLigne;
   // A course was selected (its ghost block shown or hidden).
