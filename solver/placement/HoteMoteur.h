@@ -51,6 +51,10 @@ class THoteMoteur {
   // A run ended on its budget of turns (a chain of courses moving one
   // another off their places that does not settle) or of time.
   virtual void SignalerBorneAtteinte(bool /*parLeTemps*/) {}
+  // The optimisation of placed courses enters its pass (numbered from 1),
+  // then has handled so many of the pass's courses: a safe point between
+  // two moves, where the timetables' quality may be read.
+  virtual void AvancerOptimisation(std::int32_t /*passe*/, std::int32_t /*traites*/) {}
 };
 
 }  // namespace zem

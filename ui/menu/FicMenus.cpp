@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -34,6 +35,7 @@
 #include "model/relations/WinFusionBases.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicResCa.h"
@@ -64,6 +66,9 @@ namespace {
 
 const Traduction::TTexte TextesFicMenus[] = {
     {"FicMenusAProposBase", "A propos de la base "},
+    {"FicMenusEnregistrezAvantOptimiseur",
+     "Enregistrez la base avant de lancer l'optimisation : elle l'enregistre en cours de route."},
+    {"FicMenusOptimisationImpossible", "Optimisation impossible"},
     // The captions the menus take by context.
     {"FicMenusActiverICSelection", "Activer pour la &sélection"},
     {"FicMenusActiverICExtraits", "Activer pour les cours &extraits"},
@@ -176,6 +181,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"Rsultats1Click", &TFicheMenus::Rsultats1Click},
       {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
       {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
+      {"CmdOptimiserZemClick", &TFicheMenus::CmdOptimiserZemClick},
   };
   return g;
 }
@@ -787,6 +793,30 @@ void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {
   // The course sheet would stand in front of the wizard.
   FicMenus::MasquerFichesCoursEtConseils();
   FicCoherenceBase::OuvrirFicheModale();
+}
+
+// The optimisation of the teachers' (tag 0) or the classes' (tag 1)
+// timetables, on a base saved in a file it may write.
+void TFicheMenus::CmdOptimiserZemClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdOptimiserZemClick), Sender,
+                         true))
+    return;
+  const std::string& chemin = NetBases::FichierCourant;
+  std::error_code erreur;
+  if (chemin.empty() || !std::filesystem::is_regular_file(std::filesystem::path(chemin), erreur)) {
+    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicMenusEnregistrezAvantOptimiseur"), "",
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  if (WinFichier::EstEnLectureSeule(chemin)) {
+    VclDialogue::AfficherMessage(true, Traduction::TraduireFormat("WinFichierLectureSeule_S", chemin),
+                                 Traduction::Traduire("FicMenusOptimisationImpossible"), 0,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  // The course sheet would stand in front of the window.
+  FicMenus::MasquerFichesCoursEtConseils();
+  FicOptim::AfficherOptimisation(TagDe(Sender) != 1);
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }

@@ -160,6 +160,8 @@ class TFicheMenus : public QObject {
   void CmdEnleverFamilleClick(QObject* Sender);
   // The calculation window shown.
   void CmdLancerCalculClick(QObject* Sender);
+  // The optimisation window, for the teachers or the classes.
+  void CmdOptimiserZemClick(QObject* Sender);
   // The multi-calculation window, and the window of its results.
   void CmdLancerMulticalculClick(QObject* Sender);
   void Rsultats1Click(QObject* Sender);

@@ -1,12 +1,14 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicOptim.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesControleEcrans() {
   return {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
+      {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
   };
 }
 
