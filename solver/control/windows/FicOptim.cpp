@@ -130,10 +130,14 @@ void TGrapheOptimisation::paintEvent(QPaintEvent*) {
   p.setPen(Qt::lightGray);
   p.drawLine(zone.bottomLeft(), zone.bottomRight());
   p.drawLine(zone.bottomLeft(), zone.topLeft());
-  std::int32_t maximum = 1;
-  for (const std::int32_t v : points_) maximum = std::max(maximum, v);
+  std::int32_t plusHaut = 1;
+  for (const std::int32_t v : points_) plusHaut = std::max(plusHaut, v);
+  // Some room above the highest point, whose value the scale shows.
+  const std::int32_t maximum = plusHaut + plusHaut / 4 + 1;
   p.setPen(Qt::black);
-  p.drawText(QRect(2, zone.top() - 6, 32, 14), Qt::AlignRight, QString::number(maximum));
+  const int yHaut = zone.bottom() - static_cast<int>(static_cast<std::int64_t>(plusHaut) *
+                                                     zone.height() / maximum);
+  p.drawText(QRect(2, yHaut - 7, 32, 14), Qt::AlignRight, QString::number(plusHaut));
   p.drawText(QRect(2, zone.bottom() - 8, 32, 14), Qt::AlignRight, QStringLiteral("0"));
   p.drawText(QRect(6, height() - bas, width() - 12, bas), Qt::AlignRight | Qt::AlignVCenter,
              VersQString(Legende));
@@ -278,7 +282,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TXeSkinFormArrondie(own
       coche("CheckBoxEtalerCours", Traduire("FicOptimEtalerCours"), QRect(496, 260, 330, 20));
   CheckBoxEtalerCours->OnClick = [this](TXeCustomCBRB&) { CheckBoxEtalerCoursClick(); };
   CheckBoxDeplacerCoursFixe = coche("CheckBoxDeplacerCoursFixe",
-                                    Traduire("FicPlaceAutoriserChangement"), QRect(496, 284, 330, 20));
+                                    Traduire("FicPlaceAutoriserChangement"), QRect(496, 284, 370, 20));
   CheckBoxDeplacerCoursFixe->OnClick = [this](TXeCustomCBRB&) { CheckBoxDeplacerCoursFixeMouseUp(); };
   CheckBoxDeplacerCoursFixe->hide();
 
@@ -303,7 +307,7 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TXeSkinFormArrondie(own
   connect(BtnFermer, &QPushButton::clicked, this, [this] { BtnFermerClick(); });
   Minuterie.setInterval(2000);
   connect(&Minuterie, &QTimer::timeout, this, [this] { ActualiserSurTimer(); });
-  SetClientSize(836, 474);
+  SetClientSize(876, 474);
 }
 
 TFicheOptimisation::~TFicheOptimisation() {
