@@ -795,28 +795,11 @@ void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {
   FicCoherenceBase::OuvrirFicheModale();
 }
 
-// The optimisation of the teachers' (tag 0) or the classes' (tag 1)
-// timetables, on a base saved in a file it may write.
 void TFicheMenus::CmdOptimiserZemClick(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdOptimiserZemClick), Sender,
                          true))
     return;
-  const std::string& chemin = NetBases::FichierCourant;
-  std::error_code erreur;
-  if (chemin.empty() || !std::filesystem::is_regular_file(std::filesystem::path(chemin), erreur)) {
-    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicMenusEnregistrezAvantOptimiseur"), "",
-                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
-    return;
-  }
-  if (WinFichier::EstEnLectureSeule(chemin)) {
-    VclDialogue::AfficherMessage(true, Traduction::TraduireFormat("WinFichierLectureSeule_S", chemin),
-                                 Traduction::Traduire("FicMenusOptimisationImpossible"), 0,
-                                 BoutonsDeValeur(1u << mdbOk));
-    return;
-  }
-  // The course sheet would stand in front of the window.
-  FicMenus::MasquerFichesCoursEtConseils();
-  FicOptim::AfficherOptimisation(TagDe(Sender) != 1);
+  FicMenus::OuvrirOptimisation(TagDe(Sender));
 }
 
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }
@@ -1152,6 +1135,25 @@ QKeySequence RaccourciCtrlMaj(const std::string& texte) {
 }
 
 std::string NomSystemeNational() { return "GEP"; }
+
+void OuvrirOptimisation(int tag) {
+  const std::string& chemin = NetBases::FichierCourant;
+  std::error_code erreur;
+  if (chemin.empty() || !std::filesystem::is_regular_file(std::filesystem::path(chemin), erreur)) {
+    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicMenusEnregistrezAvantOptimiseur"),
+                                 "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  if (WinFichier::EstEnLectureSeule(chemin)) {
+    VclDialogue::AfficherMessage(true, Traduction::TraduireFormat("WinFichierLectureSeule_S", chemin),
+                                 Traduction::Traduire("FicMenusOptimisationImpossible"), 0,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  // The course sheet would stand in front of the window.
+  MasquerFichesCoursEtConseils();
+  FicOptim::AfficherOptimisation(tag != 1);
+}
 
 void MasquerFichesCoursEtConseils() {}
 

@@ -275,6 +275,9 @@ std::string NomSystemeNational();
 
 // The windows of courses and councils hidden (none yet).
 void MasquerFichesCoursEtConseils();
+// The optimisation window, for the teachers (tag 0) or the classes (tag 1),
+// on a base saved in a file it may write; else the reason it is refused.
+void OuvrirOptimisation(int tag);
 
 // The modules's texts; the start-up's hooks installed.
 void Initialiser();
