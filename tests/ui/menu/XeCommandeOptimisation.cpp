@@ -17,6 +17,7 @@
 #include "store/NetBases.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/menu/FicMenus.h"
 
@@ -30,7 +31,7 @@ TEST(CommandeOptimisation, ABaseNeverSavedOrReadOnlyIsRefusedAndASavedOneOpensTh
   ASSERT_TRUE(generateur::College(base, 10, true, &erreur)) << erreur;
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
-  const std::string fichier = dossier.path().toStdString() + "/college.zem";
+  const std::string fichier = DepuisQString(dossier.path()) + "/college.zem";
   std::ofstream(fichier) << "base";
   const std::string avant = NetBases::FichierCourant;
   namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ TEST(CommandeOptimisation, ABaseNeverSavedOrReadOnlyIsRefusedAndASavedOneOpensTh
       {"", false,
        "Enregistrez la base avant de lancer l'optimisation : elle l'enregistre en cours de route.",
        ""},
-      {dossier.path().toStdString() + "/absente.zem", false,
+      {DepuisQString(dossier.path()) + "/absente.zem", false,
        "Enregistrez la base avant de lancer l'optimisation : elle l'enregistre en cours de route.",
        ""},
       {fichier, true, nullptr, "Optimisation impossible"},
