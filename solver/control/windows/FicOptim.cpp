@@ -34,7 +34,7 @@ namespace {
 const Traduction::TTexte TextesFicOptim[] = {
     {"FicOptimTitre", "Optimisation générale de tous les emplois du temps de la base"},
     {"FicOptim1Passe", "1re passe"},
-    {"FicOptimTpsEcoule", ""},
+    {"FicOptimTpsEcoule", "Temps écoulé"},
     {"FicOptimTempsEcoule", "Temps écoulé :"},
     {"FicOptim0mn", "0 mn"},
     {"FicoptimHeureMin", " h "},
