@@ -907,6 +907,7 @@ void TResolution::Optimiser(TSemaines semaines) {
     std::int32_t essais = 0;
     LimiteAtteinte = false;
     EchecsDeLaPasse.clear();
+    Hote_.AvancerOptimisation(PassesOptimisation, 0);
     for (const std::uint32_t c : ordre) {
       if (Interrompre()) break;
       if (!EstAOptimiser(c)) continue;
@@ -923,6 +924,7 @@ void TResolution::Optimiser(TSemaines semaines) {
       }
       Sauvegarde.Vider();
       ++essais;
+      Hote_.AvancerOptimisation(PassesOptimisation, essais);
     }
     essaye = essais > 0;
     // A pass that gained too little goes one level deeper.

@@ -60,6 +60,10 @@ class THoteMoteur {
                                            std::int32_t /*maximum*/, std::int32_t /*valeur*/,
                                            std::int32_t /*sansSolution*/) {}
   virtual void AfficherPasseResolution(std::int32_t /*passe*/) {}
+  // The optimisation of placed courses enters its pass (numbered from 1),
+  // then has handled so many of the pass's courses: a safe point between
+  // two moves, where the timetables' quality may be read.
+  virtual void AvancerOptimisation(std::int32_t /*passe*/, std::int32_t /*traites*/) {}
 };
 
 }  // namespace zem

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -34,6 +35,7 @@
 #include "model/relations/WinFusionBases.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicMCalc.h"
@@ -65,6 +67,9 @@ namespace {
 
 const Traduction::TTexte TextesFicMenus[] = {
     {"FicMenusAProposBase", "A propos de la base "},
+    {"FicMenusEnregistrezAvantOptimiseur",
+     "Enregistrez la base avant de lancer l'optimisation : elle l'enregistre en cours de route."},
+    {"FicMenusOptimisationImpossible", "Optimisation impossible"},
     // The captions the menus take by context.
     {"FicMenusActiverICSelection", "Activer pour la &sélection"},
     {"FicMenusActiverICExtraits", "Activer pour les cours &extraits"},
@@ -178,6 +183,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
       {"CmdResoudreEchecsClick", &TFicheMenus::CmdResoudreEchecsClick},
       {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
+      {"CmdOptimiserZemClick", &TFicheMenus::CmdOptimiserZemClick},
   };
   return g;
 }
@@ -798,6 +804,13 @@ void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {
   FicCoherenceBase::OuvrirFicheModale();
 }
 
+void TFicheMenus::CmdOptimiserZemClick(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdOptimiserZemClick), Sender,
+                         true))
+    return;
+  FicMenus::OuvrirOptimisation(TagDe(Sender));
+}
+
 void TFicheMenus::CmdEnregistrerClick(QObject* Sender) { Enregistrer(Sender); }
 
 void TFicheMenus::SaveBtnClick(QObject* Sender) { Enregistrer(Sender); }
@@ -1131,6 +1144,25 @@ QKeySequence RaccourciCtrlMaj(const std::string& texte) {
 }
 
 std::string NomSystemeNational() { return "GEP"; }
+
+void OuvrirOptimisation(int tag) {
+  const std::string& chemin = NetBases::FichierCourant;
+  std::error_code erreur;
+  if (chemin.empty() || !std::filesystem::is_regular_file(std::filesystem::path(chemin), erreur)) {
+    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicMenusEnregistrezAvantOptimiseur"),
+                                 "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  if (WinFichier::EstEnLectureSeule(chemin)) {
+    VclDialogue::AfficherMessage(true, Traduction::TraduireFormat("WinFichierLectureSeule_S", chemin),
+                                 Traduction::Traduire("FicMenusOptimisationImpossible"), 0,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  // The course sheet would stand in front of the window.
+  MasquerFichesCoursEtConseils();
+  FicOptim::AfficherOptimisation(tag != 1);
+}
 
 void MasquerFichesCoursEtConseils() {}
 

@@ -160,6 +160,8 @@ class TFicheMenus : public QObject {
   void CmdEnleverFamilleClick(QObject* Sender);
   // The calculation window shown.
   void CmdLancerCalculClick(QObject* Sender);
+  // The optimisation window, for the teachers or the classes.
+  void CmdOptimiserZemClick(QObject* Sender);
   // The multi-calculation window, and the window of its results.
   void CmdLancerMulticalculClick(QObject* Sender);
   void Rsultats1Click(QObject* Sender);
@@ -274,6 +276,9 @@ std::string NomSystemeNational();
 
 // The windows of courses and councils hidden (none yet).
 void MasquerFichesCoursEtConseils();
+// The optimisation window, for the teachers (tag 0) or the classes (tag 1),
+// on a base saved in a file it may write; else the reason it is refused.
+void OuvrirOptimisation(int tag);
 
 // The modules's texts; the start-up's hooks installed.
 void Initialiser();

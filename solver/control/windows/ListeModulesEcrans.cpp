@@ -1,6 +1,7 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
 
 namespace zem {
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesControleEcrans() {
   return {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
       {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
+      {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
   };
 }
 

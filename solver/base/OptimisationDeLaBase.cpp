@@ -1,0 +1,74 @@
+#include "solver/base/OptimisationDeLaBase.h"
+
+#include "model/UniteTable.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/base/ModeleDeLaBase.h"
+
+namespace zem {
+
+TOptimisationDeLaBase::TOptimisationDeLaBase(const TParametresEvaluation& parametres,
+                                             THoteMoteur& hote)
+    : Parametres_(parametres), Hote_(hote) {
+  Lire();
+}
+
+TOptimisationDeLaBase::~TOptimisationDeLaBase() = default;
+
+void TOptimisationDeLaBase::Lire() {
+  // The resolution and the run hold the model by reference: they go first.
+  Resolution_.reset();
+  Calcul_.reset();
+  Modele_ = ModeleDeLaBase::LireModele();
+  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
+  // An optimisation goes on for hours: it ends when its passes gain
+  // nothing more or when the user stops it, never on the resolution's
+  // budget.
+  Calcul_->Options.DelaiResolution = {};
+  Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
+  Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+}
+
+void TOptimisationDeLaBase::Preparer(bool optimiserProfesseurs) {
+  Resolution_->OptimiserProfesseurs = optimiserProfesseurs;
+  Resolution_->InitialiserResolution(true);
+}
+
+TQualite TOptimisationDeLaBase::BilanCourant() {
+  TQualite optimise, autre;
+  Resolution_->MesurerQualite(optimise, autre);
+  return optimise;
+}
+
+std::int32_t TOptimisationDeLaBase::NombreCoursAOptimiser() const {
+  std::int32_t n = 0;
+  for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
+    if (Modele_.EstCours(c) && Calcul_->Extrait[c] != 0 && Modele_.StatutCours[c] == 0 &&
+        Modele_.Parente[c] != CoursFils)
+      ++n;
+  return n;
+}
+
+void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool methodeAvancee,
+                                   TNiveauDeResolutionOptimisation& niveaux) {
+  TResolution& r = *Resolution_;
+  const bool professeurs = r.OptimiserProfesseurs;
+  Preparer(professeurs);
+  const bool peuDEchecs = r.ReglesAmelioration.PeuDEchecs;
+  r.ReglesAmelioration = regles;
+  r.ReglesAmelioration.PeuDEchecs = peuDEchecs;
+  r.Options.MethodeAvancee = methodeAvancee;
+  r.OptimisationGeneraleEnCours = true;
+  r.Niveaux = niveaux;
+  r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
+  niveaux = r.Niveaux;
+  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+  if (Ecrit_) {
+    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  } else {
+    // The model no longer matches the tables, which were left as they were.
+    Lire();
+    Preparer(professeurs);
+  }
+}
+
+}  // namespace zem
