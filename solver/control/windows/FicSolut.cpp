@@ -47,7 +47,7 @@ const Traduction::TTexte TextesFicSolut[] = {
     {"FicSolutHelp2", "Rapide : déplace peu de cours pour chaque place essayée."},
     {"FicSolutHelp3", "Plus longue : déplace plus de cours et cherche plus profond."},
     {"FicPlaceAutoriserChangement",
-     "Autoriser le changement de place des cours fixes sur la période active"},
+     "Autoriser le déplacement des cours fixes sur la période active"},
     {"FicSolutHelpSauve", "La base est enregistrée toutes les demi-heures de recherche."},
     {"FicSolutLabelEchecs", "Cours en échec :"},
     {"FicSolutLabelSolution", "Solutions trouvées :"},
