@@ -15,6 +15,7 @@
 
 #include "solver/placement/WinCalcu.h"
 #include "tests/generateur/EcolesPlacables.h"
+#include "tests/generateur/EmpreinteCalcul.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["part_placement"] = placement / secondes;
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }
+
+// The witness runs, optimised: the digests the sanitised tests check too,
+// so that both builds make the same timetables.
+void BM_CalculsTemoins(benchmark::State& state) {
+  bool conformes = true;
+  for (auto _ : state)
+    for (const generateur::TCalculTemoin& t : generateur::CalculsTemoins())
+      conformes = conformes && generateur::Condense(generateur::EmpreinteDuCalcul(t)) == t.Attendu;
+  if (!conformes) state.SkipWithError("a witness run gives another timetable than kept");
+}
+BENCHMARK(BM_CalculsTemoins)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CalculCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
 BENCHMARK(BM_CalculCollege)->Unit(benchmark::kMillisecond);

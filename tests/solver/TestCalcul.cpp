@@ -15,8 +15,8 @@
 #include "ModeleDeTest.h"
 #include "VerificateurEmploiDuTemps.h"
 #include "solver/placement/WinCalcu.h"
-#include "solver/placement/WinStati.h"
 #include "tests/generateur/EcolesPlacables.h"
+#include "tests/generateur/EmpreinteCalcul.h"
 
 namespace zem {
 namespace {
@@ -63,18 +63,7 @@ struct UnCalcul {
   }
 };
 
-// Every course's place, week kind, weeks and state.
-std::string Empreinte(const TModelePlacement& m) {
-  std::string s;
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-    s += std::to_string(m.Place[c]) + "/" + std::to_string(m.Periode[c]) + "/" +
-         std::to_string(m.DomaineCours[c]) + "/" + std::to_string(m.Etat[c]) + " ";
-  // The timetables' statistics too.
-  TStatistiques statistiques(m, {});
-  for (const auto& compteur : statistiques.Compteurs())
-    for (const std::int32_t n : compteur) s += std::to_string(n) + " ";
-  return s;
-}
+using generateur::Empreinte;
 
 TEST(Calcul, APlaceableCollegeIsPlacedWholeAndKeepsEveryRule) {
   UnCalcul run(generateur::EcolePlacable(generateur::CollegePlacable(), 7));
@@ -115,6 +104,16 @@ TEST(Calcul, TheSameSchoolGivesTheSameTimetable) {
     const std::string e((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
     EXPECT_EQ(e, premiere) << processus;
     std::filesystem::remove(fichier);
+  }
+}
+
+// The witness runs give the digests kept for them, here in the sanitised
+// build as in the optimised benchmarks: the same timetables in both.
+TEST(Calcul, TheWitnessRunsGiveTheirKnownDigests) {
+  for (const generateur::TCalculTemoin& t : generateur::CalculsTemoins()) {
+    const std::string e = generateur::EmpreinteDuCalcul(t);
+    EXPECT_EQ(generateur::Condense(e), t.Attendu)
+        << t.Nom << ": 0x" << std::hex << generateur::Condense(e) << std::dec << "\n" << e;
   }
 }
 
