@@ -4,6 +4,8 @@
 #include "model/courses/WinCours.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/control/WinOptim.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -32,15 +34,31 @@ void TCalculDeLaBase::Lire() {
   if (Calcul_) Options_ = Calcul_->Options;
   Resolution_.reset();
   Calcul_.reset();
+  // Read before the model, so that a change made meanwhile is not taken as
+  // seen.
+  Compteur_ = NetBase::Modification(NetBase::BaseCourante);
   Modele_ = ModeleDeLaBase::LireModele();
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+  Calcul_->EcrireCoursDeplaces = [this](const std::vector<std::uint32_t>& cours) {
+    if (!EcritureRefusee_ && !ModeleDeLaBase::EcrirePlacements(Modele_, cours))
+      EcritureRefusee_ = true;
+  };
   Calcul_->CompterPlacements(false);
 }
 
+bool TCalculDeLaBase::ModeleAJour() const {
+  return Compteur_ == NetBase::Modification(NetBase::BaseCourante);
+}
+
+void TCalculDeLaBase::Actualiser() {
+  if (!ModeleAJour()) Lire();
+}
+
 void TCalculDeLaBase::PreparerCalcul() {
+  Actualiser();
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
     if (Modele_.EstCours(c) && Calcul_->Extrait[c] != 0 && Modele_.Etat[c] == EnEchec)
       Modele_.Etat[c] = NonPlace;
@@ -48,24 +66,35 @@ void TCalculDeLaBase::PreparerCalcul() {
 }
 
 TFinCalcul TCalculDeLaBase::Lancer() {
+  Actualiser();
+  // What the safe points write and the end of the run are one change.
+  Xi::TJournal journal;
+  EcritureRefusee_ = false;
   const TFinCalcul fin = Calcul_->LancerCalcul();
-  Ecrire();
+  Ecrire(journal);
   return fin;
 }
 
 bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
+  Actualiser();
+  Xi::TJournal journal;
+  EcritureRefusee_ = false;
   const bool resolu = Resolution_->ResoudreEchec(semaines, 0, 0);
-  Ecrire();
+  Ecrire(journal);
   return resolu;
 }
 
-void TCalculDeLaBase::Ecrire() {
-  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
+  Ecrit_ = !EcritureRefusee_ && ModeleDeLaBase::EcrirePlacements(Modele_);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    // The tables now hold the model: the base is the model's again.
+    Compteur_ = NetBase::Modification(NetBase::BaseCourante);
     Calcul_->CompterPlacements(false);
   } else {
-    // The model no longer matches the tables, which were left as they were.
+    // The model no longer matches the tables, which are put back as they
+    // were before the run, safe points included.
+    journal.Annuler();
     Lire();
   }
 }

@@ -2,10 +2,13 @@
 // A placement run on the current base, as the calculation window drives it:
 // the engine's model and the extracted courses taken from the tables when
 // the window opens, the run, and its placements written back into the
-// tables as one change at the end. The window talks to the engine through
-// its host alone; this unit only owns the model and the run object while
-// the window is open, so that a second launch goes on from where the first
-// one left the courses.
+// tables as one change: at the end, and at the run's safe points when the
+// window's screens follow the courses as they move. The window talks to the
+// engine through its host alone; this unit only owns the model and the run
+// object while the window is open, so that a second launch goes on from
+// where the first one left the courses. The model is read again before a
+// launch only when the base changed since it was read (its change counter
+// moved): a second launch on an unchanged base keeps the run's state.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +22,9 @@
 namespace zem {
 
 class TResolution;
+namespace Xi {
+class TJournal;
+}
 
 class TCalculDeLaBase {
  public:
@@ -34,6 +40,11 @@ class TCalculDeLaBase {
   // once before a run that stops at the first failure; a run that goes on
   // after failures does it itself).
   void PreparerCalcul();
+  // The model is that of the base as it stands (the base did not change
+  // since the model was read or written back); Actualiser reads it again
+  // when not. Every launch does it first.
+  bool ModeleAJour() const;
+  void Actualiser();
   // One run, then its placements written into the tables under one journal
   // and the base marked modified. How the run ended; Ecrit() tells whether
   // the tables took the placements (when not, the base is as before the
@@ -49,7 +60,7 @@ class TCalculDeLaBase {
 
  private:
   void Lire();
-  void Ecrire();
+  void Ecrire(Xi::TJournal& journal);
 
   TParametresEvaluation Parametres_;
   THoteMoteur& Hote_;
@@ -58,6 +69,10 @@ class TCalculDeLaBase {
   std::shared_ptr<TResolution> Resolution_;
   TOptionsCalcul Options_;
   bool Ecrit_ = true;
+  // The base's change counter when the model was last the base's; a write
+  // at a safe point that the tables refused.
+  std::uint64_t Compteur_ = 0;
+  bool EcritureRefusee_ = false;
 };
 
 namespace CalculDeLaBase {

@@ -221,22 +221,25 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
          Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c];
 }
 
-bool Ecrire(const TModelePlacement& m) {
+bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours) {
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child
   // holds of its own.
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+  for (const std::uint32_t c : cours) {
     if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
     if (!WinCours::AllerAuCours(c)) return false;
     const TCours k = *WinCours::Unite().Tampon();
     if (!Differe(k, m, c)) continue;
     WinCours::PlacerCoursCourant(m.Etat[c], k.EstExtrait, Hebdo::EnDomaine(m.DomaineCours[c]),
                                  m.Periode[c], m.Place[c]);
+    // What the table holds, read again: the buffer keeps what was asked
+    // even when the store refused it.
+    if (!WinCours::AllerAuCours(c)) return false;
     const TCours& apres = *WinCours::Unite().Tampon();
     if (apres.Etat != m.Etat[c] || apres.Place != m.Place[c] || apres.Periode != m.Periode[c])
       return false;
   }
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+  for (const std::uint32_t c : cours) {
     if (!m.EstCours(c) || m.Parente[c] != CoursFils) continue;
     if (!WinCours::AllerAuCours(c)) return false;
     const TCours k = *WinCours::Unite().Tampon();
@@ -278,9 +281,17 @@ WinOptio::TPreferences LirePreferences() {
 }
 
 bool EcrirePlacements(const TModelePlacement& m) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
+  return EcrirePlacements(m, cours);
+}
+
+bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours) {
+  // In record order, as a whole write-back goes.
+  std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m)) return true;
+  if (Ecrire(m, cours)) return true;
   journal.Annuler();
   return false;
 }

@@ -12,6 +12,7 @@
 // inside one journal of store changes: either every course is written, or
 // the base is left as it was.
 
+#include <cstdint>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -35,5 +36,7 @@ WinOptio::TPreferences LirePreferences();
 // The placements of the model written into the current base; false, with
 // the base as it was, when a record could not be written.
 bool EcrirePlacements(const TModelePlacement& modele);
+// The same for those courses only (those a run moved since it last wrote).
+bool EcrirePlacements(const TModelePlacement& modele, std::vector<std::uint32_t> cours);
 
 }  // namespace zem::ModeleDeLaBase

@@ -8,6 +8,7 @@
 // the tests and the benchmarks: it shows nothing and is never interrupted.
 
 #include <cstdint>
+#include <vector>
 
 namespace zem {
 
@@ -51,6 +52,12 @@ class THoteMoteur {
   // A run ended on its budget of turns (a chain of courses moving one
   // another off their places that does not settle) or of time.
   virtual void SignalerBorneAtteinte(bool /*parLeTemps*/) {}
+  // Whether the host's screens follow the courses as they move during a
+  // run; when so, it is given at each safe point the courses whose state,
+  // place, week kind or weeks changed since the last one, after a run on a
+  // base wrote them into its tables.
+  virtual bool SuitLesCoursDeplaces() { return false; }
+  virtual void CoursDeplaces(const std::vector<std::uint32_t>& /*cours*/) {}
 
   // The resolution of every course in failure shows, before each course it
   // tries and once at its end, the failures it started from, those left,

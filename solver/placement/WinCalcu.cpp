@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 
@@ -95,6 +96,13 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
                             Modele_.Periode[cours], Hebdo::Annee);
   };
   Extrait.assign(modele.Duree.size(), 1);
+  // The order of the courses to place follows every change of a course's
+  // state or urgency; the moves are noted for the safe points.
+  Placement_->CoursModifie = [this](std::uint32_t cours) {
+    Suivants_.Marquer(cours);
+    Deplaces_.Marquer(cours);
+  };
+  Evaluation_->UrgenceModifiee = [this](std::uint32_t cours) { Suivants_.Marquer(cours); };
 }
 
 TCalcul::~TCalcul() = default;
@@ -105,7 +113,20 @@ bool TCalcul::EstCandidat(std::uint32_t c) const {
          m.Duree[c] > 0;
 }
 
-std::uint32_t TCalcul::CoursSuivant() const {
+std::uint32_t TCalcul::CoursSuivant() {
+  const auto retenu = [this](std::uint32_t c) {
+    return EstCandidat(c) && Modele_.Etat[c] == NonPlace;
+  };
+  if (EnCours_)
+    Suivants_.Actualiser(Modele_, retenu);
+  else
+    Suivants_.Construire(Modele_, retenu);
+  ZEM_ASSERT_MSG(Suivants_.Premier() == CoursSuivantParcours(),
+                 "the order of the courses to place missed a change");
+  return Suivants_.Premier();
+}
+
+std::uint32_t TCalcul::CoursSuivantParcours() const {
   const TModelePlacement& m = Modele_;
   std::uint32_t suivant = 0;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
@@ -122,9 +143,12 @@ void TCalcul::CalculerLongueurPasse() {
   LongueurPasse = 10;
   const std::uint32_t suivant = CoursSuivant();
   if (suivant == 0 || Modele_.NonUrgence[suivant] >= 0) return;
-  const TModelePlacement& m = Modele_;
-  for (std::uint32_t c = 1; c <= m.NombreCours() && LongueurPasse < 50; ++c)
-    if (EstCandidat(c) && m.Etat[c] == NonPlace && m.NonUrgence[c] <= 0) ++LongueurPasse;
+  // The urgent courses come first in the order.
+  Suivants_.Parcourir([&](std::uint32_t c) {
+    if (LongueurPasse >= 50 || Modele_.NonUrgence[c] > 0) return false;
+    ++LongueurPasse;
+    return true;
+  });
 }
 
 void TCalcul::CompterPlacements(bool initialiser) {
@@ -218,7 +242,16 @@ void TCalcul::Progression() {
   Hote_.AfficherProgression(p);
 }
 
+void TCalcul::PointSur() {
+  if (Deplaces_.Vide() || !Hote_.SuitLesCoursDeplaces()) return;
+  const std::vector<std::uint32_t> cours = Deplaces_.Prendre();
+  if (EcrireCoursDeplaces) EcrireCoursDeplaces(cours);
+  Hote_.CoursDeplaces(cours);
+}
+
 TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
+  PointSur();
+  EnCours_ = false;
   Evaluation_->CoursADeplacer.clear();
   Parametres_.PeriodesEntieres = false;
   Parametres_.NoterCoursADeplacer = false;
@@ -242,10 +275,14 @@ TFinCalcul TCalcul::BouclePlacement() {
                                         : std::chrono::steady_clock::time_point{};
   // Nobody moved anybody yet; the courses in failure are tried again unless
   // the run stops at the first failure.
+  Deplaces_.Prendre();
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!m.EstCours(c)) continue;
     m.CoursDeposePar[c] = 0;
-    if (!Options.ArretPremierEchec && m.Etat[c] == EnEchec) m.Etat[c] = NonPlace;
+    if (!Options.ArretPremierEchec && m.Etat[c] == EnEchec) {
+      m.Etat[c] = NonPlace;
+      Deplaces_.Marquer(c);
+    }
   }
   // The courses may have changed since the run object was made.
   Ressources_->OccupationsProfesseurs =
@@ -255,6 +292,9 @@ TFinCalcul TCalcul::BouclePlacement() {
   Tours = 0;
   std::int32_t tour = 0;
   if (InitialiserResolution) InitialiserResolution();
+  EnCours_ = false;
+  CoursSuivant();
+  EnCours_ = true;
   CompterPlacements(true);
   const std::int64_t borne =
       std::int64_t{Options.ToursParCours} * std::int64_t{NbResteAPlacer} + 100;
@@ -274,6 +314,7 @@ TFinCalcul TCalcul::BouclePlacement() {
       return Terminer(TFinCalcul::Delai);
     ++Tours;
     if (tour == LongueurPasse) {
+      PointSur();
       Reclasser();
       CalculerLongueurPasse();
       tour = 0;
@@ -338,6 +379,7 @@ TFinCalcul TCalcul::BouclePlacement() {
       if (ArretApresTour_ && resolu) ArretApresTour_ = false;
       Hote_.CommencerPasse(TPasseCalcul::Placement);
       MarquerTousCoursAReclasser();
+      PointSur();
     }
     CompterPlacements(false);
     Progression();
@@ -366,6 +408,7 @@ void TCalcul::ReplacerCours() {
         Placer(c, m.Etat[c], r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
     }
     Evaluation_->CoursADeplacer.clear();
+    PointSur();
     Parametres_.NoterCoursADeplacer = true;
     Reclasser();
     Parametres_.NoterCoursADeplacer = false;
@@ -404,8 +447,10 @@ void TCalcul::Optimiser() {
           ++deplacements;
         }
       }
-      if (c % 10 == 0 && c < m.NombreCours() && Interrompu(CleInterrompreOptimisation))
-        interrompre = true;
+      if (c % 10 == 0 && c < m.NombreCours()) {
+        PointSur();
+        if (Interrompu(CleInterrompreOptimisation)) interrompre = true;
+      }
     }
   } while (deplace && !interrompre);
   Hote_.CommencerPasse(TPasseCalcul::Placement);

@@ -26,6 +26,7 @@
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCoursAPlacer.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinEvaluationRessource.h"
@@ -107,8 +108,9 @@ class TCalcul {
   void CalculerLongueurPasse();
   // The next course to place: the extracted teaching course not placed of
   // the lowest urgency, then parents after simple courses, then by number;
-  // 0 when none.
-  std::uint32_t CoursSuivant() const;
+  // 0 when none. During a run the courses to place are kept in that order;
+  // outside a run they are taken from the model at each call.
+  std::uint32_t CoursSuivant();
   void Optimiser();
   void ReplacerCours();
 
@@ -124,6 +126,11 @@ class TCalcul {
   // Called when a calculation starts, before any course is placed: the
   // failure resolution forgets what the previous calculation left.
   std::function<void()> InitialiserResolution;
+  // Called at each safe point, when the host follows the courses moved,
+  // with the courses whose placement changed since the last one, before the
+  // host is given them: the unit that owns the model writes them into the
+  // base's tables.
+  std::function<void(const std::vector<std::uint32_t>& cours)> EcrireCoursDeplaces;
 
   // Gives the course a state, a place, a week kind and weeks, a parent with
   // volatile children taking the arrangement kept for the place; the one
@@ -164,6 +171,8 @@ class TCalcul {
   void Reclasser();
   bool Interrompu(const char* cle);
   void Progression();
+  void PointSur();
+  std::uint32_t CoursSuivantParcours() const;
   void EvaluerRessources(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs);
   TFinCalcul Terminer(TFinCalcul fin);
 
@@ -178,6 +187,11 @@ class TCalcul {
   std::unique_ptr<TPlacement> Placement_;
   std::unique_ptr<TEvaluationRessource> Ressources_;
   TEnsembleCoursAReclasser Ensemble_;
+  // The courses to place in the order the run takes them, kept while a run
+  // lasts; the courses moved since the last safe point.
+  TFileCoursAPlacer Suivants_;
+  bool EnCours_ = false;
+  TMarquesCours Deplaces_;
   bool ArretDemande_ = false;
   bool ArretApresTour_ = false;
   std::chrono::steady_clock::time_point Echeance_{};

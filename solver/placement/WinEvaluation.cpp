@@ -342,7 +342,10 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   urgence = M::MultiplierBorne(urgence, m.Parametres.Criteres[0]);
   M::AjouterBorne(urgence, M::MultiplierBorne(M::MultiplierBorne(10, reduit), total));
   if (m.Parametres.Criteres[10] < 0 && !hebdo) M::AjouterBorne(urgence, -800);
-  m.NonUrgence[cours] = urgence;
+  if (m.NonUrgence[cours] != urgence) {
+    m.NonUrgence[cours] = urgence;
+    if (UrgenceModifiee) UrgenceModifiee(cours);
+  }
 
   if (mode == EvaluationChoix && autres == 0 && Ensemble != nullptr &&
       (m.DomainePotentiel[cours] & p.SemainesEvaluees & ~semaines) == 0)

@@ -122,6 +122,9 @@ class TEvaluation {
   // Puts a course with no week to be placed in back to no place (the
   // placement operation installs it); nothing when not given.
   std::function<void(std::uint32_t cours)> RetirerCoursSansSemaines;
+  // Told when an evaluation changed a course's non-urgency (the run keeps
+  // its courses to place in that order); nothing when not given.
+  std::function<void(std::uint32_t cours)> UrgenceModifiee;
   // A parent with volatile children is evaluated in each arrangement of its
   // children, each place keeping the values of its best arrangement, kept
   // here until the next such parent. A placed parent is taken off its place

@@ -147,6 +147,7 @@ void TPlacement::Liberer(std::uint32_t cours) {
 
 void TPlacement::Sauver(std::uint32_t cours) {
   const TModelePlacement& m = Modele_;
+  if (CoursModifie) CoursModifie(cours);
   Trace_.push_back(
       {cours, m.Etat[cours], m.Periode[cours], m.Place[cours], m.DomaineCours[cours],
        m.CoursDeposePar[cours]});
@@ -176,6 +177,7 @@ void TPlacement::RevenirA(std::size_t point) {
   }
   for (const std::uint32_t c : touches) {
     Occuper(c);
+    if (CoursModifie) CoursModifie(c);
     if (InvaliderJoursRessource)
       PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t r, TSemaines) {
         InvaliderJoursRessource(genre, r);

@@ -101,6 +101,9 @@ class TPlacement {
   // back to what the trail held: the resource evaluation forgets the days it
   // kept of that resource.
   std::function<void(std::uint8_t genre, std::uint32_t ressource)> InvaliderJoursRessource;
+  // Called for each course whose state, place, week kind or weeks are about
+  // to change, and for each one that went back to what the trail held.
+  std::function<void(std::uint32_t cours)> CoursModifie;
 
   const TOccupationRessources& Occupation() const { return Occupation_; }
   const TModelePlacement& Modele() const { return Modele_; }

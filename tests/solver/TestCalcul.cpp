@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -114,6 +116,54 @@ TEST(Calcul, TheWitnessRunsGiveTheirKnownDigests) {
     const std::string e = generateur::EmpreinteDuCalcul(t);
     EXPECT_EQ(generateur::Condense(e), t.Attendu)
         << t.Nom << ": 0x" << std::hex << generateur::Condense(e) << std::dec << "\n" << e;
+  }
+}
+
+// The order of the courses to place, kept through changes of their state
+// and urgency, is at every step the order a full sort of the model gives.
+TEST(Calcul, TheOrderOfTheCoursesToPlaceFollowsEveryChange) {
+  TModelePlacement m = ModeleDeTest();
+  for (int i = 0; i < 60; ++i)
+    m.AjouterCours({.Parente = static_cast<std::uint8_t>(i % 7 == 0 ? CoursParent : CoursSimple),
+                    .Place = 50,
+                    .NonUrgence = (i * 37) % 11 - 5});
+  m.Indexer();
+  const auto retenu = [&](std::uint32_t c) { return m.Etat[c] == NonPlace; };
+  const auto attendu = [&] {
+    std::vector<std::tuple<std::int32_t, std::uint8_t, std::uint32_t>> cles;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (retenu(c)) cles.emplace_back(m.NonUrgence[c], m.Parente[c], c);
+    std::sort(cles.begin(), cles.end());
+    std::vector<std::uint32_t> ordre;
+    for (const auto& k : cles) ordre.push_back(std::get<2>(k));
+    return ordre;
+  };
+  TFileCoursAPlacer file;
+  file.Construire(m, retenu);
+  std::uint64_t graine = 12345;
+  const auto hasard = [&](std::uint32_t n) {
+    graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>((graine >> 33) % n);
+  };
+  for (int pas = 0; pas < 400; ++pas) {
+    const std::uint32_t c = 1 + hasard(m.NombreCours());
+    if (hasard(2) == 0)
+      m.NonUrgence[c] = static_cast<std::int32_t>(hasard(21)) - 10;
+    else
+      m.Etat[c] = m.Etat[c] == NonPlace ? std::uint8_t{Pose} : std::uint8_t{NonPlace};
+    file.Marquer(c);
+    // Marked twice, or marked with nothing changed: the same.
+    file.Marquer(1 + hasard(m.NombreCours()));
+    file.Marquer(c);
+    file.Actualiser(m, retenu);
+    std::vector<std::uint32_t> ordre;
+    file.Parcourir([&](std::uint32_t k) {
+      ordre.push_back(k);
+      return true;
+    });
+    const std::vector<std::uint32_t> tri = attendu();
+    ASSERT_EQ(ordre, tri) << pas;
+    ASSERT_EQ(file.Premier(), tri.empty() ? 0u : tri.front()) << pas;
   }
 }
 

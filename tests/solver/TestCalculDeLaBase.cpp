@@ -1,11 +1,14 @@
 // A run on the current base as the calculation window drives it: only the
 // extracted courses are placed, the courses in failure are put back among
 // those to place when asked, and the placements reach the tables, the base
-// being marked modified.
+// being marked modified, at the end and at the run's safe points as one
+// change; the model read again only when the base changed.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "calendar/SemainesEvaluees.h"
 #include "CollegeAPlacer.h"
@@ -14,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "store/Xi.h"
 
 namespace zem {
 namespace {
@@ -37,6 +41,18 @@ class CalculDeLaBaseTest : public ::testing::Test {
     ASSERT_TRUE(WinCours::AllerAuCours(cours));
     const TCours k = *WinCours::Unite().Tampon();
     WinCours::PlacerCoursCourant(etat, extrait, k.DomaineCours, k.Periode, k.Place);
+  }
+
+  // The courses whose state, place or week kind differ between the tables
+  // and the model.
+  static std::vector<std::uint32_t> Differences(const TModelePlacement& m) {
+    std::vector<std::uint32_t> d;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+      if (!m.EstCours(c)) continue;
+      const TCours& k = WinCours::Unite().Vue()[c];
+      if (k.Etat != m.Etat[c] || k.Place != m.Place[c] || k.Periode != m.Periode[c]) d.push_back(c);
+    }
+    return d;
   }
 
   generateur::TBaseGeneree base_;
@@ -82,6 +98,107 @@ TEST_F(CalculDeLaBaseTest, TheCoursesInFailureArePutBackAmongThoseToPlace) {
   EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[EnEchec], 0);
   EXPECT_EQ(calcul.Calcul().NbResteAPlacer, aPlacer + 1);
   EXPECT_EQ(calcul.Modele().Etat[enEchec], NonPlace);
+}
+
+}  // namespace
+}  // namespace zem
+
+namespace zem {
+namespace {
+
+// A host whose screens follow the courses as they move.
+class THoteSuiveur : public THoteMoteur {
+ public:
+  bool SuitLesCoursDeplaces() override { return true; }
+  void CoursDeplaces(const std::vector<std::uint32_t>& cours) override {
+    ++Points;
+    Deplaces += static_cast<int>(cours.size());
+    if (AuPoint) AuPoint();
+  }
+  int Points = 0;
+  int Deplaces = 0;
+  std::function<void()> AuPoint;
+};
+
+TEST_F(CalculDeLaBaseTest, TheModelIsReadAgainOnlyWhenTheBaseChanged) {
+  TCalculDeLaBase calcul(parametres_, hote_);
+  const std::uint32_t temoin = base_.Cours[1];
+  struct Pas {
+    const char* Quoi;
+    std::function<void()> Faire;
+    bool Relu;
+  };
+  const std::vector<Pas> pas = {
+      {"nothing changed", [] {}, false},
+      {"a run written back", [&] { calcul.Lancer(); }, false},
+      {"a course's state changed in the tables", [&] { Changer(base_.Cours[2], EnEchec, true); },
+       true},
+      {"a course taken out of the extraction in the tables",
+       [&] { Changer(base_.Cours[3], NonPlace, false); }, true},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.Quoi);
+    // A mark in the model that reading the base again would take away.
+    calcul.Calcul().Extrait[temoin] = 0;
+    p.Faire();
+    if (!calcul.Ecrit()) FAIL() << "the run was not written";
+    EXPECT_EQ(calcul.ModeleAJour(), !p.Relu);
+    calcul.Actualiser();
+    EXPECT_TRUE(calcul.ModeleAJour());
+    EXPECT_EQ(calcul.Calcul().Extrait[temoin], p.Relu ? 1 : 0);
+    EXPECT_EQ(Differences(calcul.Modele()), std::vector<std::uint32_t>{});
+  }
+  // A launch reads a changed base first: the course in failure in the
+  // tables is known to the run.
+  Changer(base_.Cours[4], EnEchec, true);
+  calcul.Lancer();
+  EXPECT_EQ(calcul.Calcul().NbResteAPlacer, 0);
+  EXPECT_EQ(Differences(calcul.Modele()), std::vector<std::uint32_t>{});
+}
+
+TEST_F(CalculDeLaBaseTest, AtEachSafePointTheTablesHoldTheCoursesMoved) {
+  THoteSuiveur hote;
+  TCalculDeLaBase calcul(parametres_, hote);
+  std::vector<std::vector<std::uint32_t>> ecarts;
+  hote.AuPoint = [&] { ecarts.push_back(Differences(calcul.Modele())); };
+  calcul.Lancer();
+  EXPECT_TRUE(calcul.Ecrit());
+  EXPECT_GT(hote.Points, 1);
+  EXPECT_GE(hote.Deplaces, calcul.Calcul().NbExtraitsParEtat[Pose]);
+  // Whenever the screens follow, the tables are the model.
+  EXPECT_EQ(ecarts, std::vector<std::vector<std::uint32_t>>(ecarts.size()));
+  // The run is one change of the base.
+  EXPECT_EQ(modifications_, 1);
+  EXPECT_EQ(Differences(calcul.Modele()), std::vector<std::uint32_t>{});
+}
+
+TEST_F(CalculDeLaBaseTest, AWriteRefusedAtASafePointLeavesTheBaseAsBeforeTheRun) {
+  std::vector<TCours> avant;
+  for (const std::uint32_t c : base_.Cours) avant.push_back(WinCours::Unite().Vue()[c]);
+  THoteSuiveur hote;
+  TCalculDeLaBase calcul(parametres_, hote);
+  const std::int32_t aPlacer = calcul.Calcul().NbResteAPlacer;
+  // From the second safe point on, the course table refuses every update.
+  const void* table = WinCours::Unite().Handle();
+  hote.AuPoint = [&] {
+    if (hote.Points == 1)
+      Xi::DefinirInjecteur([table](char operation, const void* handle) {
+        return operation == 'M' && handle == table;
+      });
+  };
+  calcul.Lancer();
+  Xi::DefinirInjecteur({});
+  ASSERT_GT(hote.Points, 1);
+  EXPECT_FALSE(calcul.Ecrit());
+  EXPECT_EQ(modifications_, 0);
+  for (std::size_t i = 0; i < base_.Cours.size(); ++i) {
+    const TCours& k = WinCours::Unite().Vue()[base_.Cours[i]];
+    EXPECT_EQ(k.Etat, avant[i].Etat) << base_.Cours[i];
+    EXPECT_EQ(k.Place, avant[i].Place) << base_.Cours[i];
+  }
+  // The model is the base's again.
+  EXPECT_EQ(calcul.Calcul().NbResteAPlacer, aPlacer);
+  EXPECT_TRUE(calcul.ModeleAJour());
 }
 
 }  // namespace

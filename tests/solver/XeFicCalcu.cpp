@@ -29,6 +29,7 @@
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
 #include "store/WinArchivageEtSauvegarde.h"
+#include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
@@ -200,12 +201,15 @@ TEST_F(FicheCalcul, TheOptimisationPassIsShownAndAsksItsOwnQuestionBeforeStoppin
 
 TEST_F(FicheCalcul, PlacementsTheTablesRefuseLeaveTheBaseAsItWasAndSaySo) {
   TFicheCalcul& f = *fiche_;
-  // A course gone from the tables since the window read them.
-  const std::uint32_t parti = base_.Cours.back();
-  ASSERT_TRUE(WinCours::Unite().Supprimer(parti, true));
   const TModelePlacement avant = ModeleDeLaBase::LireModele();
+  // The course table refuses every update.
+  const void* table = WinCours::Unite().Handle();
+  Xi::DefinirInjecteur([table](char operation, const void* handle) {
+    return operation == 'M' && handle == table;
+  });
   reponses_.Repondre(mrOk);
   f.BoutonLancerCalculClick();
+  Xi::DefinirInjecteur({});
   EXPECT_FALSE(f.Calcul()->Ecrit());
   ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
@@ -217,6 +221,20 @@ TEST_F(FicheCalcul, PlacementsTheTablesRefuseLeaveTheBaseAsItWasAndSaySo) {
   EXPECT_EQ(Nombre(f.LabPosesExt), 0);
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
   EXPECT_TRUE(f.BoutonLancerCalcul->isEnabled());
+}
+
+TEST_F(FicheCalcul, ALaunchReadsAgainABaseChangedSinceTheWindowReadIt) {
+  TFicheCalcul& f = *fiche_;
+  // A course gone from the tables since the window read them.
+  const std::uint32_t parti = base_.Cours.back();
+  ASSERT_TRUE(f.Calcul()->Modele().EstCours(parti));
+  ASSERT_TRUE(WinCours::Unite().Supprimer(parti, true));
+  f.BoutonLancerCalculClick();
+  EXPECT_TRUE(f.Calcul()->Ecrit());
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  EXPECT_FALSE(f.Calcul()->Modele().EstCours(parti));
+  EXPECT_EQ(ModeleDeLaBase::LireModele().Etat, f.Calcul()->Modele().Etat);
+  EXPECT_GT(Nombre(f.LabPosesExt), 0);
 }
 
 TEST_F(FicheCalcul, TheResolutionPassAsksWhatToStopAndBoundsItsTime) {
