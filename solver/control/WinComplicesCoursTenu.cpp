@@ -1,0 +1,72 @@
+#include "solver/control/WinComplicesCoursTenu.h"
+
+#include <algorithm>
+
+namespace zem {
+
+namespace {
+
+bool ComplicePrecede(const TComplice& k, std::uint32_t numero) { return k.Cours < numero; }
+
+}  // namespace
+
+std::uint64_t TypesComplices() {
+  std::uint64_t types = 0;
+  const auto ajouter = [&](int premier, int dernier) {
+    for (int t = premier; t <= dernier; ++t) types |= std::uint64_t{1} << t;
+  };
+  ajouter(4, 19);
+  ajouter(21, 28);
+  ajouter(33, 41);
+  return types;
+}
+
+std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& m, std::uint32_t cours,
+                                              std::span<const TViolationPlace> violations) {
+  const std::uint64_t cherches = TypesComplices();
+  std::vector<TComplice> complices;
+  for (const TViolationPlace& v : violations) {
+    if (v.Genre >= 64 || (cherches & (std::uint64_t{1} << v.Genre)) == 0) continue;
+    for (const TLienViolationCours& l : v.Liens) {
+      const std::uint32_t n = l.Cours;
+      // A course without a parent is its own parent.
+      const std::uint32_t pere = m.EstCours(n) && m.Parente[n] == CoursFils ? m.CoursPere[n] : n;
+      if (pere == cours) continue;
+      const auto i = std::lower_bound(complices.begin(), complices.end(), n, ComplicePrecede);
+      if (i == complices.end() || i->Cours != n)
+        complices.insert(i, {n, std::uint64_t{1} << v.Genre});
+      else
+        i->Types |= std::uint64_t{1} << v.Genre;
+    }
+  }
+  return complices;
+}
+
+void TComplicesCoursTenu::Chercher(const TModelePlacement& m, std::uint32_t cours,
+                                   TSemaines semaines, std::int32_t place,
+                                   std::uint8_t genreSemaine) {
+  Liste_.clear();
+  Presents_ = true;
+  if (!ViolationsALaPlace) return;
+  const std::vector<TViolationPlace> violations =
+      ViolationsALaPlace(m, cours, semaines, place, genreSemaine);
+  Liste_ = ComplicesDesViolations(m, cours, violations);
+}
+
+bool TComplicesCoursTenu::Abandonner() {
+  const bool presents = Presents_;
+  Presents_ = false;
+  Liste_.clear();
+  return presents;
+}
+
+std::uint64_t TComplicesCoursTenu::Types(std::uint32_t cours) const {
+  const auto i = std::lower_bound(Liste_.begin(), Liste_.end(), cours, ComplicePrecede);
+  return i != Liste_.end() && i->Cours == cours ? i->Types : 0;
+}
+
+std::int32_t DecalageHeuresPleines(const TParametresRegles& p) {
+  return p.HeuresPleines ? p.FinDemiPension : 0;
+}
+
+}  // namespace zem

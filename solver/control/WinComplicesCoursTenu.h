@@ -1,0 +1,68 @@
+#pragma once
+// The accomplice courses of a course the user holds over a place of a grid:
+// the courses that take part in a violation the held course would cause
+// there, each with the kinds of violation it takes part in. The grid
+// highlights them while the course is held and forgets them when it is
+// released. Only the kinds a move of another course can cure are searched;
+// the held course and its own children are never accomplices.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "solver/control/WinCoursComplices.h"
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+// The kinds of violation searched, as a set (bit n: kind n): 4 to 19, 21
+// to 28 and 33 to 41.
+std::uint64_t TypesComplices();
+
+struct TComplice {
+  std::uint32_t Cours = 0;
+  // The kinds of violation it takes part in (bit n: kind n, 0 to 55).
+  std::uint64_t Types = 0;
+  friend bool operator==(const TComplice&, const TComplice&) = default;
+};
+
+// The accomplices of the course in those violations, by course number.
+std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& modele, std::uint32_t cours,
+                                              std::span<const TViolationPlace> violations);
+
+class TComplicesCoursTenu {
+ public:
+  // The violations the course would cause at the place over the weeks with
+  // the week kind, as the violation manager finds them.
+  using TViolationsALaPlace = std::function<std::vector<TViolationPlace>(
+      const TModelePlacement& modele, std::uint32_t cours, TSemaines semaines, std::int32_t place,
+      std::uint8_t genreSemaine)>;
+
+  // The accomplices of the course held at the place, found afresh (an
+  // earlier search is forgotten first).
+  void Chercher(const TModelePlacement& modele, std::uint32_t cours, TSemaines semaines,
+                std::int32_t place, std::uint8_t genreSemaine);
+  // Forgets them; true when there were some searched.
+  bool Abandonner();
+  // A search was made and not abandoned (its list may be empty).
+  bool Presents() const { return Presents_; }
+  const std::vector<TComplice>& Liste() const { return Liste_; }
+  // The kinds of violation of an accomplice (0 for another course).
+  std::uint64_t Types(std::uint32_t cours) const;
+
+  // Where the violations come from; without it no violation is found.
+  TViolationsALaPlace ViolationsALaPlace;
+
+ private:
+  bool Presents_ = false;
+  std::vector<TComplice> Liste_;
+};
+
+// The place at which the grids' hour lines start again after the midday
+// break: the end of the half-board's lunch range when the base counts full
+// hours after the break, else 0.
+std::int32_t DecalageHeuresPleines(const TParametresRegles& parametres);
+
+}  // namespace zem

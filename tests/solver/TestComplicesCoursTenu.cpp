@@ -1,0 +1,125 @@
+// The accomplices of a held course: the courses taking part in the
+// violations it would cause at a place, each with its kinds, the kinds no
+// move can cure, the held course and its children left out; the search
+// forgotten when the course is released; where the grids' hour lines start
+// again after the midday break.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/control/WinComplicesCoursTenu.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+std::uint64_t Types(std::initializer_list<int> types) {
+  std::uint64_t s = 0;
+  for (const int t : types) s |= std::uint64_t{1} << t;
+  return s;
+}
+
+TViolationPlace Violation(std::uint8_t genre, std::initializer_list<std::uint32_t> cours) {
+  TViolationPlace v{genre, {}};
+  for (const std::uint32_t c : cours) v.Liens.push_back({.Cours = c, .PereCours = c});
+  return v;
+}
+
+TEST(ComplicesCoursTenu, TheCoursesOfTheViolationsWithTheirKinds) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t tenu = m.AjouterCours({.Parente = CoursParent, .Place = 50});
+  const std::uint32_t fils = m.AjouterCours({.Parente = CoursFils, .CoursPere = tenu});
+  const std::uint32_t a = m.AjouterCours({.Place = 50});
+  const std::uint32_t b = m.AjouterCours({.Place = 50});
+  const std::uint32_t autrePere = m.AjouterCours({.Parente = CoursParent, .Place = 50});
+  const std::uint32_t autreFils = m.AjouterCours({.Parente = CoursFils, .CoursPere = autrePere});
+  m.Indexer();
+  struct Cas {
+    const char* Quoi;
+    std::vector<TViolationPlace> Violations;
+    std::vector<TComplice> Attendus;
+  };
+  const std::vector<Cas> cas = {
+      {"only the held course and its own children", {Violation(4, {tenu, fils})}, {}},
+      {"a course in kinds 4 and 15",
+       {Violation(4, {tenu, a}), Violation(15, {a, fils})},
+       {{a, Types({4, 15})}}},
+      {"kinds no move cures are not searched",
+       {Violation(1, {a}), Violation(20, {a}), Violation(29, {a}), Violation(42, {b}),
+        Violation(63, {b})},
+       {}},
+      {"the ends of each range searched",
+       {Violation(19, {b}), Violation(21, {a}), Violation(28, {a}), Violation(33, {b}),
+        Violation(41, {b})},
+       {{a, Types({21, 28})}, {b, Types({19, 33, 41})}}},
+      {"another parent's child is an accomplice itself, in course order",
+       {Violation(5, {autreFils, b})},
+       {{b, Types({5})}, {autreFils, Types({5})}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    EXPECT_EQ(ComplicesDesViolations(m, tenu, c.Violations), c.Attendus);
+    // The same through the search of the held course.
+    TComplicesCoursTenu complices;
+    complices.ViolationsALaPlace = [&](const TModelePlacement&, std::uint32_t cours, TSemaines,
+                                       std::int32_t place, std::uint8_t) {
+      EXPECT_EQ(cours, tenu);
+      EXPECT_EQ(place, 12);
+      return c.Violations;
+    };
+    complices.Chercher(m, tenu, S({1}), 12, SemaineAB);
+    EXPECT_TRUE(complices.Presents());
+    EXPECT_EQ(complices.Liste(), c.Attendus);
+    for (const TComplice& k : c.Attendus) EXPECT_EQ(complices.Types(k.Cours), k.Types);
+    EXPECT_EQ(complices.Types(tenu), 0u);
+  }
+}
+
+TEST(ComplicesCoursTenu, ASearchStartsAfreshAndIsForgottenOnRelease) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t tenu = m.AjouterCours({.Place = 50});
+  const std::uint32_t a = m.AjouterCours({.Place = 50});
+  const std::uint32_t b = m.AjouterCours({.Place = 50});
+  m.Indexer();
+  TComplicesCoursTenu complices;
+  // Nothing searched: nothing to forget.
+  EXPECT_FALSE(complices.Abandonner());
+  EXPECT_FALSE(complices.Presents());
+  std::vector<TViolationPlace> violations = {Violation(6, {a})};
+  complices.ViolationsALaPlace = [&](const TModelePlacement&, std::uint32_t, TSemaines,
+                                     std::int32_t, std::uint8_t) { return violations; };
+  complices.Chercher(m, tenu, S({1}), 3, SemaineAB);
+  violations = {Violation(7, {b})};
+  complices.Chercher(m, tenu, S({1}), 4, SemaineAB);
+  EXPECT_EQ(complices.Liste(), (std::vector<TComplice>{{b, Types({7})}}));
+  EXPECT_TRUE(complices.Abandonner());
+  EXPECT_FALSE(complices.Presents());
+  EXPECT_TRUE(complices.Liste().empty());
+  EXPECT_FALSE(complices.Abandonner());
+  // Without the violations' source the search finds none, but is made.
+  complices.ViolationsALaPlace = nullptr;
+  complices.Chercher(m, tenu, S({1}), 3, SemaineAB);
+  EXPECT_TRUE(complices.Presents());
+  EXPECT_TRUE(complices.Liste().empty());
+}
+
+TEST(ComplicesCoursTenu, HourLinesStartAgainAtTheEndOfTheLunchRangeWithFullHours) {
+  struct Cas {
+    bool HeuresPleines;
+    std::int32_t Fin;
+    std::int32_t Decalage;
+  };
+  for (const Cas& c : std::vector<Cas>{{false, 0, 0}, {false, 6, 0}, {true, 6, 6}, {true, 0, 0}}) {
+    TParametresRegles p;
+    p.HeuresPleines = c.HeuresPleines;
+    p.FinDemiPension = c.Fin;
+    EXPECT_EQ(DecalageHeuresPleines(p), c.Decalage) << c.HeuresPleines << " " << c.Fin;
+  }
+}
+
+}  // namespace
+}  // namespace zem
