@@ -1,9 +1,9 @@
-// The placeable collège written as an import folder and put through the
-// school bench, as a user would bring it in and launch the calculation: the
-// import, the constraints, the run with its integrated resolution and the
-// write-back, on a new base. Reported: courses and courses placed, the
-// run's seconds and its evaluations per second. The lycée is measured with
-// the bench program itself (README): its resolution may search for minutes.
+// The placeable schools written as import folders and put through the
+// school bench, as a user would bring them in and launch the calculation:
+// the import, the constraints, the run with its integrated resolution and
+// the write-back, on a new base. Reported: courses and courses placed, the
+// run's seconds and its evaluations per second; a school not placed whole
+// is an error.
 
 #include <benchmark/benchmark.h>
 
@@ -57,10 +57,14 @@ void Banc(benchmark::State& state, const generateur::TTailleEcolePlacable& taill
   state.counters["secondes_calcul"] = r.Secondes;
   state.counters["evaluations_par_seconde"] = r.Secondes > 0 ? static_cast<double>(r.Evaluations) / r.Secondes : 0;
   if (!r.Execute || r.Cours == 0) state.SkipWithError("the school went not through the bench");
+  else if (r.Places != r.Cours) state.SkipWithError("a placeable school was not placed whole");
 }
 
 void BM_EcoleImporteeCollege(benchmark::State& state) { Banc(state, generateur::CollegePlacable()); }
 BENCHMARK(BM_EcoleImporteeCollege)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EcoleImporteeLycee(benchmark::State& state) { Banc(state, generateur::LyceePlacable()); }
+BENCHMARK(BM_EcoleImporteeLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "calendar/SemainesEvaluees.h"
+#include "calendar/WinDemiP.h"
 #include "exchange/text/VclImportExport.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"
@@ -111,6 +112,8 @@ void CreerBase(const TOptions& o) {
   });
   generateur::SemainesDeLAnnee(o.SemainesAB);
   Horaires::RecalculerHoraires(0, Horaires::TableDebuts, false, false, o.Debut);
+  // A base made gets its midday break at noon once its day has its times.
+  WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
 }
 
 // The cells of the check pass that carry a message, then the end message
