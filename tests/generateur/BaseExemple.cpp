@@ -8,6 +8,9 @@
 
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
+#include "calendar/ListeModules.h"
+#include "calendar/WinDemiP.h"
+#include "model/relations/WinPreference.h"
 
 int main(int argc, char** argv) {
   using namespace zem::generateur;
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
     return 2;
   }
-  TProgrammeDeBase programme;
+  TProgrammeDeBase programme(zem::ModulesCalendrier());
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
     return 1;
   }
+  // The midday break a base made by the program gets once its day has its
+  // times (noon): without it a half-day not worked closes the whole day.
+  zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   if (!programme.Enregistrer(fichier)) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;

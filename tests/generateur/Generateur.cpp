@@ -165,23 +165,8 @@ class TGeneration {
     const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
     places_ =
         static_cast<std::uint32_t>(grille.PlacesParSemaine > 0 ? grille.PlacesParSemaine : 40);
-    // A new base holds no weeks of the year until its parameters are set:
-    // those of its school year, as the program's year settings give them.
-    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    if (infos.SemainesAnnee.Vide()) infos.SemainesAnnee = WinDomaine::SemainesAnneeScolaire();
-    Annee = infos.SemainesAnnee;
-    // The weeks A and B: the weeks of the year that are not holidays,
-    // alternately, as a new base has them.
-    if (infos.SemainesQ1.Vide() && infos.SemainesQ2.Vide()) {
-      bool a = true;
-      for (int w = 1; w <= 52; ++w) {
-        if (!Annee.Contient(w) || infos.SemainesFeriees.Contient(w)) continue;
-        (a ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
-        a = !a;
-      }
-    }
-    // The weeks the periods are rounded to, as reading the base sets them.
-    WinDomaine::CalculerSemainesDeLAnnee();
+    SemainesDeLAnnee(true);
+    Annee = WinPreference::InfosBaseCourante().SemainesAnnee;
     HorairesDuJour();
     return Etape("calendriers", [&] { return Calendriers(); }) &&
            Etape("matieres", [&] { return MatieresEtSites(); }) &&
@@ -769,6 +754,26 @@ std::vector<std::string> TablesIncorrectes() {
   for (TUniteTable* u : UniteTable::Unites())
     if (!u->Brute() && u->Handle() && !u->VerifierTable(false, false)) tables.push_back(u->Nom());
   return tables;
+}
+
+void SemainesDeLAnnee(bool semainesAB) {
+  // A new base holds no weeks of the year until its parameters are set:
+  // those of its school year, as the program's year settings give them.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  if (infos.SemainesAnnee.Vide()) infos.SemainesAnnee = WinDomaine::SemainesAnneeScolaire();
+  const TypeDomaineHebdomadaire annee = infos.SemainesAnnee;
+  // The weeks A and B: the weeks of the year that are not holidays,
+  // alternately, as a new base has them (or all A).
+  if (infos.SemainesQ1.Vide() && infos.SemainesQ2.Vide()) {
+    bool a = true;
+    for (int w = 1; w <= 52; ++w) {
+      if (!annee.Contient(w) || infos.SemainesFeriees.Contient(w)) continue;
+      (a ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
+      a = !a || !semainesAB;
+    }
+  }
+  // The weeks the periods are rounded to, as reading the base sets them.
+  WinDomaine::CalculerSemainesDeLAnnee();
 }
 
 bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::string* erreur) {

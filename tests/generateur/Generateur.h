@@ -87,6 +87,12 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier = 0);
 bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::string* erreur);
 void LibererCollege();
 
+// The weeks of the school year of a new current base, its weeks A and B
+// alternating over the weeks that are not holidays (all weeks A without
+// semainesAB), and the weeks the periods are rounded to; what a base has
+// once its year settings are made. Weeks already set are kept.
+void SemainesDeLAnnee(bool semainesAB);
+
 // The built tables of the current base whose check, without correcting nor
 // telling, fails.
 std::vector<std::string> TablesIncorrectes();

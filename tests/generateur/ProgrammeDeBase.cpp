@@ -27,10 +27,10 @@ void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 }  // namespace
 
-TProgrammeDeBase::TProgrammeDeBase() {
+TProgrammeDeBase::TProgrammeDeBase(std::vector<Modules::TModule> autres) {
   Modules::Initialiser(Modules::Concatener(
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
-       ModulesRessources(), ModulesCours(), ModulesRelations()}));
+       ModulesRessources(), ModulesCours(), ModulesRelations(), std::move(autres)}));
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
   Version::FournisseurVersion = &FournirVersion;
   WinBase::DeclarerTables = &WinReseau::DeclarerTables;
@@ -43,13 +43,14 @@ TProgrammeDeBase::~TProgrammeDeBase() {
   Modules::Finaliser();
 }
 
-void NouvelleBase(std::int32_t base) {
+void NouvelleBase(std::int32_t base, const std::function<void()>& parametrage) {
   NetBase::BaseCourante = base;
   WinPreference::InitialiserInfosBase(base);
   TypeInfosBase& infos = WinPreference::InfosBase(base);
   infos.DateDebutAnnee = EncodeDate(2025, 9, 1);
   infos.DateFinAnnee = EncodeDate(2026, 7, 4);
   WinPreference::AlignerAnneeSurSemaines(infos);
+  if (parametrage) parametrage();
   WinPreference::CalculerDimensionsGrille(base);
   WinBase::PreparerTables();
   WinBase::TablesParDefaut();

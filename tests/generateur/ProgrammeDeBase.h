@@ -6,15 +6,20 @@
 // ended).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "framework/Modules.h"
+
 namespace zem::generateur {
 
 // A new base in the slot, made current: default parameters (a school year
-// from 1 September 2025 to 4 July 2026), stores created, default records.
-void NouvelleBase(std::int32_t base);
+// from 1 September 2025 to 4 July 2026), then `parametrage` (the grid a
+// new base is given, as the grid dialog applies it), stores created,
+// default records.
+void NouvelleBase(std::int32_t base, const std::function<void()>& parametrage = {});
 // The current base written to the file; true when written.
 bool EnregistrerBase(const std::string& fichier);
 // The file read into the slot, made current; true when read.
@@ -30,7 +35,9 @@ std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avan
 
 class TProgrammeDeBase {
  public:
-  TProgrammeDeBase();
+  // `autres`: the modules of the program's own layers, started after the
+  // tables' (the calendar, the import, the engine...).
+  explicit TProgrammeDeBase(std::vector<Modules::TModule> autres = {});
   ~TProgrammeDeBase();
   TProgrammeDeBase(const TProgrammeDeBase&) = delete;
   TProgrammeDeBase& operator=(const TProgrammeDeBase&) = delete;

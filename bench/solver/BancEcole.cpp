@@ -1,0 +1,85 @@
+// The school bench: a folder of import files placed headless, as a user
+// would from the calculation window, its figures printed as one line of
+// JSON and its timetable written to SOLUTION.tsv for an outside checker.
+//
+//   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
+//                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]
+//                  [--base FICHIER.ZEM]
+//   zem-banc-ecole --generer college|lycee|petite DOSSIER
+//
+// The messages of the import and of the model go to the error output, one a
+// line; the exit status is 0 once the run went through, 1 when it could not
+// start, 2 for a command line it does not understand.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "calendar/ListeModules.h"
+#include "exchange/text/ListeModules.h"
+#include "framework/PagesDeCode.h"
+#include "tests/generateur/BancEcole.h"
+#include "tests/generateur/DossierEcole.h"
+#include "tests/generateur/EcolesPlacables.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+
+int Usage() {
+  std::cerr << "usage : zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N] "
+               "[--places-par-heure N] [--debut 08h00] [--sans-semaines-ab] [--base FICHIER.ZEM]\n"
+               "        zem-banc-ecole --generer college|lycee|petite DOSSIER\n";
+  return 2;
+}
+
+bool Nombre(const char* texte, std::int32_t& valeur) {
+  char* fin = nullptr;
+  const long v = std::strtol(texte, &fin, 10);
+  if (fin == texte || *fin != '\0' || v < 0 || v > 1000) return false;
+  valeur = static_cast<std::int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--generer") {
+    const std::string taille = argv[2];
+    const generateur::TTailleEcolePlacable t =
+        taille == "college" ? generateur::CollegePlacable()
+        : taille == "lycee" ? generateur::LyceePlacable()
+        : taille == "petite" ? generateur::PetiteEcolePlacable()
+                             : generateur::TTailleEcolePlacable{};
+    if (t.Classes == 0) return Usage();
+    return generateur::EcrireDossierEcole(generateur::EcolePlacable(t, 7), argv[3]) ? 0 : 1;
+  }
+  if (argc < 2 || argv[1][0] == '-') return Usage();
+  const std::string dossier = argv[1];
+  BancEcole::TOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool suivant = i + 1 < argc;
+    if (a == "--jours" && suivant && Nombre(argv[i + 1], options.Jours)) ++i;
+    else if (a == "--places-par-jour" && suivant && Nombre(argv[i + 1], options.PlacesParJour)) ++i;
+    else if (a == "--places-par-heure" && suivant && Nombre(argv[i + 1], options.PlacesParHeure)) ++i;
+    else if (a == "--debut" && suivant) options.Debut = argv[++i];
+    else if (a == "--sans-semaines-ab") options.SemainesAB = false;
+    else if (a == "--base" && suivant) options.FichierBase = argv[++i];
+    else return Usage();
+  }
+  const generateur::TProgrammeDeBase programme(
+      Modules::Concatener({ModulesCalendrier(), ModulesEchangeTexte()}));
+  const BancEcole::TResultat r = BancEcole::Executer(dossier, options);
+  for (const std::string& m : r.Messages) std::cerr << PagesDeCode::AnsiVersUtf8(m) << '\n';
+  if (!r.Execute) return 1;
+  std::cout << BancEcole::Json(r) << std::endl;
+  if (!BancEcole::EcrireSolution(dossier, r)) {
+    std::cerr << PagesDeCode::AnsiVersUtf8("SOLUTION.tsv n'a pas pu être écrit dans ") << dossier
+              << '\n';
+    return 1;
+  }
+  return 0;
+}

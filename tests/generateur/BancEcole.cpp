@@ -1,0 +1,431 @@
+#include "tests/generateur/BancEcole.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "calendar/SemainesEvaluees.h"
+#include "calendar/WinDemiP.h"
+#include "exchange/text/VclImportExport.h"
+#include "exchange/text/WinImpor.h"
+#include "exchange/text/WinImportExport.h"
+#include "framework/PagesDeCode.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/Horaires.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinParametresGrille.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinStati.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace zem::BancEcole {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of the import, in the order they are brought in.
+struct TFichierImport {
+  const char* Nom;
+  std::uint8_t Genre;
+};
+constexpr std::array<TFichierImport, 6> FichiersImport = {{{"EXP_MAT.txt", TdMatieres},
+                                                          {"EXP_PROF.txt", TdProfesseurs},
+                                                          {"EXP_SAL.txt", TdSalles},
+                                                          {"EXP_DIP.txt", TdClasses},
+                                                          {"EXP_GRP.txt", TdGroupes},
+                                                          {"EXP_CRS.txt", TdCours}}};
+
+std::vector<std::string> Champs(const std::string& ligne) {
+  std::vector<std::string> champs;
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t tab = ligne.find('\t', debut);
+    champs.push_back(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
+    if (tab == std::string::npos) break;
+    debut = tab + 1;
+  }
+  for (std::string& c : champs)
+    while (!c.empty() && (c.back() == '\r' || c.back() == ' ')) c.pop_back();
+  return champs;
+}
+
+bool Entier(const std::string& texte, std::int64_t& valeur) {
+  if (texte.empty() || texte.size() > 9) return false;
+  valeur = 0;
+  for (const char c : texte) {
+    if (c < '0' || c > '9') return false;
+    valeur = valeur * 10 + (c - '0');
+  }
+  return true;
+}
+
+// "HHhMM" (or "HH:MM") as minutes of the day; -1 when malformed.
+int Minutes(const std::string& texte) {
+  const std::size_t h = texte.find_first_of("hH:");
+  std::int64_t heures = 0, minutes = 0;
+  if (h == std::string::npos || !Entier(texte.substr(0, h), heures) ||
+      !Entier(texte.substr(h + 1), minutes) || heures > 23 || minutes > 59)
+    return -1;
+  return static_cast<int>(heures * 60 + minutes);
+}
+
+std::string GrilleRefusee(const TOptions& o) {
+  if (o.Jours < 1 || o.Jours > 7) return "le nombre de jours doit aller de 1 à 7";
+  if (o.PlacesParHeure != 1 && o.PlacesParHeure != 2 && o.PlacesParHeure != 4 &&
+      o.PlacesParHeure != 6)
+    return "le nombre de places par heure doit être 1, 2, 4 ou 6";
+  if (o.PlacesParJour % o.PlacesParHeure != 0 || o.PlacesParJour / o.PlacesParHeure < 2 ||
+      o.PlacesParJour / o.PlacesParHeure > 24)
+    return "le nombre de places par jour doit faire de 2 à 24 heures entières";
+  const int debut = Minutes(o.Debut);
+  if (debut < 0) return "l'heure de début \"" + o.Debut + "\" n'est pas de la forme 08h00";
+  if (debut + o.PlacesParJour / o.PlacesParHeure * 60 > 24 * 60)
+    return "la journée commencée à " + o.Debut + " dépasse minuit";
+  return {};
+}
+
+void CreerBase(const TOptions& o) {
+  generateur::NouvelleBase(0, [&] {
+    WinParametresGrille::TChoixGrille choix;
+    choix.PremierJour = 2;  // Monday, the long names running Lundi ... Dimanche
+    for (std::int32_t j = 0; j < o.Jours; ++j) choix.JoursOuvres[j] = 1;
+    choix.PlacesParHeure = o.PlacesParHeure;
+    choix.Sequences = o.PlacesParJour / o.PlacesParHeure;
+    WinParametresGrille::AppliquerChoix(choix, false);
+  });
+  generateur::SemainesDeLAnnee(o.SemainesAB);
+  Horaires::RecalculerHoraires(0, Horaires::TableDebuts, false, false, o.Debut);
+  // A base made gets its midday break at noon once its day has its times.
+  WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
+}
+
+// The cells of the check pass that carry a message, then the end message
+// of the import pass.
+void Importer(const fs::path& dossier, const TFichierImport& f, TResultat& r) {
+  const fs::path chemin = dossier / f.Nom;
+  if (!fs::is_regular_file(chemin)) {
+    r.Messages.push_back(std::string(f.Nom) + " : fichier absent, rien n'en est importé");
+    return;
+  }
+  const std::unique_ptr<WinImpor::TGenreImport> genre = WinImpor::CreerGenreImport(f.Genre);
+  const auto colonnes = static_cast<std::int32_t>(WinImportExport::ColonnesDuGenre(f.Genre).size());
+  const auto passe = [&](bool lecture) {
+    TZemFichierImport lecteur;
+    lecteur.DefinirNomFichier(PagesDeCode::Utf8VersAnsi(chemin.string()));
+    lecteur.DefinirSeparateur("\t");
+    return WinImpor::Importer(lecteur, *genre, lecture, 0, colonnes);
+  };
+  passe(true);
+  for (std::uint32_t l = 1; l <= WinImpor::DerniereLigneStockee(); ++l)
+    for (std::uint32_t c = 1; c <= static_cast<std::uint32_t>(colonnes); ++c)
+      if (const auto cellule = WinImpor::CelluleImport(l, c); cellule && !cellule->Message.str().empty())
+        r.Messages.push_back(std::string(f.Nom) + " ligne " + std::to_string(l) + " colonne " +
+                             std::to_string(c) + " : " + cellule->Message.str());
+  const std::uint8_t etat = passe(false);
+  const WinImpor::TMessageFinImport fin =
+      WinImpor::ConstruireMessageFinImport(genre->MessageFin(), genre->MessageNonFait());
+  r.Messages.push_back(std::string(f.Nom) + " : " + fin.Texte);
+  if (etat != 0)
+    r.Messages.push_back(std::string(f.Nom) + " : l'import s'est arrêté (état " +
+                         std::to_string(etat) + "), rien n'en est gardé");
+}
+
+// A course the solution names by its record.
+std::string Fiche(std::uint32_t cours) {
+  std::string nom = "#";
+  nom += std::to_string(cours);
+  return nom;
+}
+
+// The live course records, in record order.
+std::vector<std::uint32_t> CoursDeLaBase() {
+  std::vector<std::uint32_t> cours;
+  TUniteTable& u = WinCours::Unite();
+  u.Parcourir(0, [&] {
+    cours.push_back(u.NumeroCourant());
+    return false;
+  });
+  std::sort(cours.begin(), cours.end());
+  return cours;
+}
+
+// The import numbers of the courses EXP_CRS.txt makes, in the order it
+// makes them: consecutive rows of one number are one course, a row without
+// a number a course of its own.
+std::vector<std::string> NumerosImport(const fs::path& fichier) {
+  std::vector<std::string> numeros;
+  std::ifstream flux(fichier, std::ios::binary);
+  std::string ligne, precedent;
+  bool premier = true;
+  while (std::getline(flux, ligne)) {
+    const std::vector<std::string> c = Champs(ligne);
+    if (c.size() == 1 && c[0].empty()) continue;
+    if (c[0].empty() || premier || c[0] != precedent) numeros.push_back(c[0]);
+    precedent = c[0];
+    premier = false;
+  }
+  return numeros;
+}
+
+class TModeleTsv {
+ public:
+  TModeleTsv(TResultat& r, std::map<std::string, std::uint32_t> coursParNumero)
+      : r_(r), coursParNumero_(std::move(coursParNumero)) {}
+
+  void Appliquer(const fs::path& fichier) {
+    std::ifstream flux(fichier, std::ios::binary);
+    std::string ligne;
+    for (int n = 1; std::getline(flux, ligne); ++n) {
+      if (const std::size_t diese = ligne.find('#'); diese != std::string::npos) ligne.erase(diese);
+      const std::vector<std::string> c = Champs(ligne);
+      if (c.size() == 1 && c[0].empty()) continue;
+      const std::string refus = Ligne(c);
+      if (!refus.empty())
+        r_.Messages.push_back("MODELE.tsv ligne " + std::to_string(n) + " : " + refus);
+    }
+  }
+
+ private:
+  std::string Ligne(const std::vector<std::string>& c) {
+    if (c[0] == "AVAIL") return Disponibilite(c);
+    if (c[0] == "FREEDAYS") return JoursLibres(c);
+    if (c[0] == "PAIR") return Paire(c);
+    return "mot \"" + c[0] + "\" inconnu (AVAIL, FREEDAYS ou PAIR)";
+  }
+
+  std::uint32_t Professeur(const std::string& nom) const {
+    if (WinProfesseur::AllerAuProfesseurDeNom(nom, "")) return WinProfesseur::Unite().NumeroCourant();
+    const std::size_t blanc = nom.find(' ');
+    if (blanc != std::string::npos &&
+        WinProfesseur::AllerAuProfesseurDeNom(nom.substr(0, blanc), nom.substr(blanc + 1)))
+      return WinProfesseur::Unite().NumeroCourant();
+    return 0;
+  }
+
+  std::string Disponibilite(const std::vector<std::string>& c) {
+    if (c.size() != 7) return "AVAIL attend 6 champs";
+    static const std::map<std::string, std::uint8_t> genres = {
+        {"teacher", 0}, {"class", 1}, {"room", 2}, {"course", 3}};
+    const auto genre = genres.find(c[1]);
+    if (genre == genres.end()) return "genre \"" + c[1] + "\" inconnu (teacher, class, room, course)";
+    std::uint32_t numero = 0;
+    switch (genre->second) {
+      case 0: numero = Professeur(c[2]); break;
+      case 1:
+        if (WinClasse::AllerALaClasseDeNom(c[2])) numero = WinClasse::Unite().NumeroCourant();
+        break;
+      case 2:
+        if (WinSalle::AllerALaSalleDeNom(c[2])) numero = WinSalle::Unite().NumeroCourant();
+        break;
+      default:
+        if (const auto k = coursParNumero_.find(c[2]); k != coursParNumero_.end()) numero = k->second;
+        break;
+    }
+    if (numero == 0) return c[1] + " \"" + c[2] + "\" introuvable";
+    std::int64_t genreDispo = 0, debut = 0, fin = 0;
+    if (!Entier(c[3], genreDispo) || genreDispo >= WinDisponibilite::NombreGenresDisponibilite)
+      return "genre de disponibilité \"" + c[3] + "\" hors de 0 à 4";
+    const std::int64_t places = WinPreference::InfosBaseCourante().PlacesParSemaine;
+    if (!Entier(c[4], debut) || !Entier(c[5], fin) || debut > fin || fin >= places)
+      return "places \"" + c[4] + "\" à \"" + c[5] + "\" hors de la semaine (0 à " +
+             std::to_string(places - 1) + ")";
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    TypeDomaineHebdomadaire semaines;
+    if (c[6] == "ALL")
+      semaines = infos.SemainesAnnee.Vide() ? WinDomaine::SemainesAnneeScolaire() : infos.SemainesAnnee;
+    else if (c[6] == "A")
+      semaines = infos.SemainesQ1;
+    else if (c[6] == "B")
+      semaines = infos.SemainesQ2;
+    else
+      return "semaines \"" + c[6] + "\" inconnues (ALL, A ou B)";
+    if (!WinDisponibilite::AjouterDisponibilite(genre->second, numero,
+                                                static_cast<std::uint8_t>(genreDispo),
+                                                static_cast<std::uint32_t>(debut),
+                                                static_cast<std::uint32_t>(fin), semaines))
+      return "la disponibilité est refusée par la table";
+    return {};
+  }
+
+  std::string JoursLibres(const std::vector<std::string>& c) {
+    if (c.size() != 3) return "FREEDAYS attend 2 champs";
+    const std::uint32_t p = Professeur(c[1]);
+    if (p == 0) return "professeur \"" + c[1] + "\" introuvable";
+    std::int64_t n = 0;
+    if (!Entier(c[2], n) || n > WinPreference::InfosBaseCourante().JoursParSemaine)
+      return "nombre de jours libres \"" + c[2] + "\" hors de la semaine";
+    if (!WinProfesseur::ModifierJoursLibresGarantisProfesseur(p, static_cast<std::int32_t>(n)))
+      return "les jours libres sont refusés par la table";
+    return {};
+  }
+
+  std::string Paire(const std::vector<std::string>& c) {
+    if (c.size() != 5) return "PAIR attend 4 champs";
+    std::uint32_t matieres[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      if (!WinMatiere::AllerALaMatiereDeCode(c[1 + k]))
+        return "matière \"" + c[1 + k] + "\" introuvable";
+      matieres[k] = WinMatiere::Unite().NumeroCourant();
+    }
+    std::int64_t genre = 0;
+    if (!Entier(c[3], genre) || genre > WinContrainteMatiereClasse::Aucune)
+      return "genre de règle \"" + c[3] + "\" hors de 0 à 6";
+    if (c[4] != "*") return "seules les règles de toutes les classes (*) sont lues";
+    WinContrainteMatiereClasse::CreerContrainteMatieresToutesClasses(
+        matieres[0], matieres[1], static_cast<std::uint8_t>(genre));
+    return {};
+  }
+
+  TResultat& r_;
+  std::map<std::string, std::uint32_t> coursParNumero_;
+};
+
+// The messages of the tables and of the run are taken down, not shown;
+// each is answered as a message not shown would be.
+class TMessagesNotes {
+ public:
+  explicit TMessagesNotes(TResultat& r)
+      : precedente_(VclDialogue::DefinirProcAfficherMessage(
+            [&r](bool, const std::string& texte, const std::string&, std::uint8_t,
+                 TBoutonsMessage boutons, QWidget*, std::int32_t, std::int32_t, std::int32_t,
+                 bool) {
+              r.Messages.push_back(texte);
+              return VclDialogue::ReponseSansAffichage(boutons);
+            })) {}
+  ~TMessagesNotes() { VclDialogue::DefinirProcAfficherMessage(precedente_); }
+  TMessagesNotes(const TMessagesNotes&) = delete;
+  TMessagesNotes& operator=(const TMessagesNotes&) = delete;
+
+ private:
+  VclDialogue::TProcAfficherMessage precedente_;
+};
+
+}  // namespace
+
+TResultat Executer(const std::string& dossier, const TOptions& options) {
+  TResultat r;
+  if (const std::string refus = GrilleRefusee(options); !refus.empty()) {
+    r.Messages.push_back("Grille refusée : " + refus);
+    return r;
+  }
+  if (!fs::is_directory(dossier)) {
+    r.Messages.push_back("Dossier \"" + dossier + "\" introuvable");
+    return r;
+  }
+  const TMessagesNotes notes(r);
+  CreerBase(options);
+  WinImportExport::ParametresParDefaut();
+  const std::vector<std::uint32_t> avant = CoursDeLaBase();
+  for (const TFichierImport& f : FichiersImport) Importer(dossier, f, r);
+  WinImpor::DetruireErreursImport();
+
+  // The courses the import made, matched with their import numbers.
+  std::vector<std::uint32_t> nouveaux;
+  for (const std::uint32_t c : CoursDeLaBase())
+    if (!std::binary_search(avant.begin(), avant.end(), c)) nouveaux.push_back(c);
+  std::vector<std::string> numeros = NumerosImport(fs::path(dossier) / "EXP_CRS.txt");
+  if (numeros.size() != nouveaux.size()) {
+    r.Messages.push_back("EXP_CRS.txt : " + std::to_string(nouveaux.size()) +
+                         " cours créés pour " + std::to_string(numeros.size()) +
+                         " numéros ; la solution les nomme par leur fiche (#n)");
+    numeros.clear();
+    for (const std::uint32_t c : nouveaux) numeros.push_back(Fiche(c));
+  }
+  std::map<std::uint32_t, std::string> numeroDuCours;
+  std::map<std::string, std::uint32_t> coursParNumero;
+  for (std::size_t k = 0; k < nouveaux.size(); ++k) {
+    numeroDuCours[nouveaux[k]] = numeros[k];
+    if (!numeros[k].empty()) coursParNumero.emplace(numeros[k], nouveaux[k]);
+  }
+  if (const fs::path modele = fs::path(dossier) / "MODELE.tsv"; fs::is_regular_file(modele))
+    TModeleTsv(r, coursParNumero).Appliquer(modele);
+
+  // The run, as the calculation window launches it with its integrated
+  // resolution ticked.
+  SemainesEvaluees::Calculer();
+  THoteMoteur hote;
+  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  calcul.Calcul().Options.ProfondeurResolution = 2;
+  const auto debut = std::chrono::steady_clock::now();
+  calcul.Lancer();
+  r.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  r.Evaluations = calcul.Calcul().Evaluation().NombreEvaluations;
+  if (!calcul.Ecrit()) r.Messages.push_back("Les placements n'ont pas pu être écrits dans la base");
+
+  const TModelePlacement& m = calcul.Modele();
+  const std::vector<std::uint8_t> extraits = CalculDeLaBase::CoursExtraits(m);
+  const std::int32_t ppj = std::max(1, m.Geometrie.PlacesParJour);
+  static constexpr const char* Semaines[] = {"A", "B", "AB", "Q"};
+  for (std::uint32_t c = 1; c < extraits.size(); ++c) {
+    if (extraits[c] == 0) continue;
+    ++r.Cours;
+    const std::uint8_t etat = m.Etat[c];
+    const bool place = etat >= WinCours::Impose && etat <= WinCours::Pose;
+    if (place)
+      ++r.Places;
+    else if (etat == WinCours::EnEchec)
+      ++r.Echecs;
+    else
+      ++r.NonPlaces;
+    const auto numero = numeroDuCours.find(c);
+    std::ostringstream ligne;
+    ligne << (numero != numeroDuCours.end() ? numero->second : Fiche(c)) << '\t'
+          << (place ? m.Place[c] / ppj : -1) << '\t' << (place ? m.Place[c] % ppj : -1) << '\t'
+          << (m.Periode[c] < 4 ? Semaines[m.Periode[c]] : "?") << '\t'
+          << static_cast<int>(etat);
+    r.Solution.push_back(ligne.str());
+  }
+  TStatistiques statistiques(m, TParametresStatistiques{});
+  statistiques.CalculerStatistiques();
+  for (const auto& compteur : statistiques.Compteurs()) {
+    r.StatistiquesProfesseurs.push_back(compteur[0]);
+    r.StatistiquesClasses.push_back(compteur[2]);
+  }
+  if (!options.FichierBase.empty() && !generateur::EnregistrerBase(options.FichierBase))
+    r.Messages.push_back("La base n'a pas pu être enregistrée sous \"" + options.FichierBase + "\"");
+  r.Execute = true;
+  return r;
+}
+
+std::string Json(const TResultat& r) {
+  const auto liste = [](const std::vector<std::int32_t>& v) {
+    std::string s = "[";
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      if (k != 0) s += ',';
+      s += std::to_string(v[k]);
+    }
+    return s + "]";
+  };
+  char secondes[32];
+  std::snprintf(secondes, sizeof secondes, "%.3f", r.Secondes);
+  return "{\"courses\":" + std::to_string(r.Cours) + ",\"placed\":" + std::to_string(r.Places) +
+         ",\"failed\":" + std::to_string(r.Echecs) + ",\"not_placed\":" +
+         std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes + ",\"evaluations\":" +
+         std::to_string(r.Evaluations) + ",\"statistics\":{\"teachers\":" +
+         liste(r.StatistiquesProfesseurs) + ",\"classes\":" + liste(r.StatistiquesClasses) + "}}";
+}
+
+bool EcrireSolution(const std::string& dossier, const TResultat& r) {
+  std::ofstream flux(fs::path(dossier) / "SOLUTION.tsv", std::ios::binary);
+  for (const std::string& ligne : r.Solution) flux << ligne << '\n';
+  return static_cast<bool>(flux.flush());
+}
+
+}  // namespace zem::BancEcole

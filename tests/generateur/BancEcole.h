@@ -1,0 +1,75 @@
+#pragma once
+// The placement bench of a school given as import files: a new base made
+// with the grid asked, the files brought in through the text import's own
+// routines with the wizard's defaults, the constraints of MODELE.tsv put
+// into the tables through their own routines, the calculation run as the
+// calculation window launches it (the integrated resolution ticked) on every
+// extracted course through the null host, and the timetable written for an
+// outside checker.
+//
+// The folder holds, each optional, EXP_MAT.txt, EXP_PROF.txt, EXP_SAL.txt,
+// EXP_DIP.txt, EXP_GRP.txt and EXP_CRS.txt (tab-separated, the first line
+// data, several resources joined by "+", every field in its default column)
+// and MODELE.tsv, whose lines are
+//     AVAIL <kind> <owner> <genre> <first place> <last place> <weeks>
+//         kind teacher|class|room|course, owner a name or an import course
+//         number, genre 0 to 4 (2 a hard unavailability), places counted
+//         from 0 as day x places per day + place, weeks ALL|A|B;
+//     FREEDAYS <teacher> <n>       guaranteed free days;
+//     PAIR <code> <code> <kind> *  a rule between two subjects (kind 0 to
+//                                  6) for the whole school and every class;
+// fields separated by tabs, "#" starting a comment.
+//
+// The modules of the tables, the calendar, the text import and the
+// calculation control must be started by the caller; the current base slot
+// is replaced.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zem::BancEcole {
+
+struct TOptions {
+  std::int32_t Jours = 5;
+  std::int32_t PlacesParJour = 8;
+  std::int32_t PlacesParHeure = 1;
+  // The start time of the first place of the day ("08h00").
+  std::string Debut = "08h00";
+  // Weeks A and B alternate over the year; off, every school week is a
+  // week A.
+  bool SemainesAB = true;
+  // When not empty, the base is saved there once placed.
+  std::string FichierBase;
+};
+
+struct TResultat {
+  // The import's and the model's messages, in their order, each with the
+  // file or line it concerns (texts of the program's code page).
+  std::vector<std::string> Messages;
+  std::uint32_t Cours = 0, Places = 0, Echecs = 0, NonPlaces = 0;
+  double Secondes = 0;
+  std::uint64_t Evaluations = 0;
+  // The statistics' counters over the teachers and over the classes with
+  // their parts, in their order.
+  std::vector<std::int32_t> StatistiquesProfesseurs, StatistiquesClasses;
+  // One line per course: import number, day, place in the day, week kind,
+  // state.
+  std::vector<std::string> Solution;
+  // The whole run went through (a grid refused stops it before any file).
+  bool Execute = false;
+};
+
+// The grid is checked first: days 1 to 7, places per hour 1, 2, 4 or 6,
+// places per day a whole number of hours between 2 and 24, a start time
+// "HHhMM" that leaves the day within 24 hours.
+TResultat Executer(const std::string& dossier, const TOptions& options);
+
+// The result as one line of JSON (courses, placed, failed, not placed,
+// seconds, evaluations, statistics).
+std::string Json(const TResultat& resultat);
+
+// SOLUTION.tsv written into the folder; true when written.
+bool EcrireSolution(const std::string& dossier, const TResultat& resultat);
+
+}  // namespace zem::BancEcole

@@ -1,0 +1,199 @@
+// The school bench: import folders written by hand go through the import,
+// the constraints file and the run to the timetable expected; a damaged
+// folder gives its messages and still runs; a grid out of range is refused
+// before anything; a generated placeable school comes out placed whole.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/Version.h"
+#include "generateur/BancEcole.h"
+#include "generateur/DossierEcole.h"
+#include "generateur/EcolesPlacables.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinReseau.h"
+#include "store/NetBase.h"
+#include "store/WinBase.h"
+#include "support/DossierTemporaire.h"
+
+namespace zem::tests {
+namespace {
+
+class BancEcoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    declarer_ = WinBase::DeclarerTables;
+    fournisseur_ = Version::FournisseurVersion;
+    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  }
+  void TearDown() override {
+    generateur::LibererBase(0);
+    NetBase::BaseCourante = 0;
+    WinBase::DeclarerTables = declarer_;
+    Version::FournisseurVersion = fournisseur_;
+  }
+  void Ecrire(const std::string& nom, const std::string& texte) {
+    std::ofstream(dossier_.fichier(nom), std::ios::binary) << texte;
+  }
+  // A school of one day of three hours: DUPONT's two-hour course and
+  // MARTIN's one-hour course share the one room; DUPONT cannot teach the
+  // first hour and 6B is free only then.
+  void EcrireEcole() {
+    Ecrire("EXP_MAT.txt", "MAT\tMathematiques\r\nFRA\tFrancais\r\n");
+    Ecrire("EXP_PROF.txt", "\tDUPONT\r\n\tMARTIN\r\n");
+    Ecrire("EXP_SAL.txt", "S1\r\n");
+    Ecrire("EXP_DIP.txt", "1\t6A\r\n2\t6B\r\n");
+    Ecrire("EXP_GRP.txt", "");
+    Ecrire("EXP_CRS.txt",
+           "10\t2h00\t\tDUPONT\tMAT\tMathematiques\t6A\tS1\r\n"
+           "20\t1h00\t\tMARTIN\tFRA\tFrancais\t6B\tS1\r\n");
+    Ecrire("MODELE.tsv",
+           "# DUPONT never at the first hour, 6B only then\n"
+           "AVAIL\tteacher\tDUPONT\t2\t0\t0\tALL\n"
+           "AVAIL\tclass\t6B\t2\t1\t2\tALL\n"
+           "FREEDAYS\tMARTIN\t0\n"
+           "PAIR\tMAT\tFRA\t1\t*\n");
+  }
+  static BancEcole::TOptions UnJour() {
+    BancEcole::TOptions o;
+    o.Jours = 1;
+    o.PlacesParJour = 3;
+    return o;
+  }
+  static std::string Messages(const BancEcole::TResultat& r) {
+    std::string s;
+    for (const std::string& m : r.Messages) s += m + "\n";
+    return s;
+  }
+
+  DossierTemporaire dossier_;
+  std::function<void()> declarer_;
+  Version::TFournisseurVersion fournisseur_ = nullptr;
+};
+
+TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {
+  EcrireEcole();
+  BancEcole::TOptions o = UnJour();
+  o.FichierBase = dossier_.fichier("Ecole.ZEM");
+  const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), o);
+  ASSERT_TRUE(r.Execute) << Messages(r);
+  EXPECT_EQ(r.Cours, 2u);
+  EXPECT_EQ(r.Places, 2u) << Messages(r);
+  EXPECT_EQ(r.Echecs + r.NonPlaces, 0u);
+  EXPECT_EQ(r.Solution, (std::vector<std::string>{"10\t0\t1\tAB\t3", "20\t0\t0\tAB\t3"}));
+  for (const std::string& m : r.Messages) EXPECT_EQ(m.find("MODELE.tsv"), std::string::npos) << m;
+  ASSERT_TRUE(BancEcole::EcrireSolution(dossier_.chemin().string(), r));
+  std::ifstream solution(dossier_.fichier("SOLUTION.tsv"));
+  std::string texte((std::istreambuf_iterator<char>(solution)), {});
+  EXPECT_EQ(texte, "10\t0\t1\tAB\t3\n20\t0\t0\tAB\t3\n");
+  const std::string json = BancEcole::Json(r);
+  EXPECT_EQ(json.rfind("{\"courses\":2,\"placed\":2,\"failed\":0,\"not_placed\":0,\"seconds\":", 0), 0u)
+      << json;
+  EXPECT_NE(json.find("\"statistics\":{\"teachers\":["), std::string::npos) << json;
+
+  // The base saved opens again.
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(o.FichierBase, 0));
+}
+
+TEST_F(BancEcoleTest, ADamagedFolderGivesItsMessagesAndStillRuns) {
+  EcrireEcole();
+  std::filesystem::remove(dossier_.fichier("EXP_SAL.txt"));
+  Ecrire("MODELE.tsv",
+         "AVAIL\tteacher\tDURAND\t2\t0\t0\tALL\n"
+         "AVAIL\tteacher\tDUPONT\t2\t2\t1\tALL\n"
+         "AVAIL\tteacher\tDUPONT\t2\t0\t7\tALL\n"
+         "AVAIL\troom\tS1\t2\t0\t0\tC\n"
+         "AVAIL\tcourse\t99\t2\t0\t0\tALL\n"
+         "WISH\tDUPONT\n"
+         "FREEDAYS\tDUPONT\tdeux\n"
+         "PAIR\tMAT\tHIS\t1\t*\n"
+         "PAIR\tMAT\tFRA\t1\t6A\n"
+         "AVAIL\tclass\t6B\t2\t1\t2\tALL\n"
+         "AVAIL\tcourse\t20\t2\t0\t0\tALL\n");
+  const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), UnJour());
+  ASSERT_TRUE(r.Execute) << Messages(r);
+  const std::string m = Messages(r);
+  EXPECT_NE(m.find("EXP_SAL.txt : fichier absent"), std::string::npos) << m;
+  for (int ligne = 1; ligne <= 9; ++ligne)
+    EXPECT_NE(m.find("MODELE.tsv ligne " + std::to_string(ligne) + " : "), std::string::npos)
+        << "line " << ligne << "\n" << m;
+  // The last two lines are sound: course 20 loses the only place 6B has.
+  EXPECT_EQ(m.find("MODELE.tsv ligne 10 "), std::string::npos) << m;
+  EXPECT_EQ(m.find("MODELE.tsv ligne 11 "), std::string::npos) << m;
+  EXPECT_EQ(r.Cours, 2u);
+  EXPECT_EQ(r.Places, 1u) << m;
+}
+
+TEST_F(BancEcoleTest, AGridOutOfRangeIsRefusedBeforeAnyFile) {
+  struct Cas {
+    const char* nom;
+    BancEcole::TOptions options;
+  };
+  const auto avec = [](auto changer) {
+    BancEcole::TOptions o;
+    changer(o);
+    return o;
+  };
+  const Cas cas[] = {
+      {"no day", avec([](auto& o) { o.Jours = 0; })},
+      {"eight days", avec([](auto& o) { o.Jours = 8; })},
+      {"three places an hour", avec([](auto& o) { o.PlacesParHeure = 3; })},
+      {"a day not in whole hours", avec([](auto& o) { o.PlacesParHeure = 2; o.PlacesParJour = 7; })},
+      {"one hour a day", avec([](auto& o) { o.PlacesParJour = 1; })},
+      {"a malformed start", avec([](auto& o) { o.Debut = "8 heures"; })},
+      {"a day past midnight", avec([](auto& o) { o.Debut = "20h00"; })},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), c.options);
+    EXPECT_FALSE(r.Execute);
+    ASSERT_EQ(r.Messages.size(), 1u);
+    EXPECT_EQ(r.Messages[0].rfind("Grille refusée : ", 0), 0u) << r.Messages[0];
+  }
+  const BancEcole::TResultat r = BancEcole::Executer(dossier_.fichier("absent"), {});
+  EXPECT_FALSE(r.Execute);
+}
+
+TEST_F(BancEcoleTest, AGeneratedPlaceableSchoolComesOutPlacedWhole) {
+  const generateur::TEcolePlacable ecole =
+      generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 7);
+  ASSERT_TRUE(generateur::EcrireDossierEcole(ecole, dossier_.chemin().string()));
+  const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), {});
+  ASSERT_TRUE(r.Execute) << Messages(r);
+  EXPECT_EQ(r.Cours, ecole.Modele.NombreCours()) << Messages(r);
+  EXPECT_EQ(r.Places, r.Cours) << Messages(r);
+  // A weekly course stays weekly; a fortnight course took one half.
+  std::map<std::string, std::string> semaines;
+  for (const std::string& ligne : r.Solution) {
+    std::vector<std::string> champs(1);
+    for (const char c : ligne) {
+      if (c == '\t')
+        champs.emplace_back();
+      else
+        champs.back().push_back(c);
+    }
+    ASSERT_EQ(champs.size(), 5u) << ligne;
+    semaines[champs[0]] = champs[3];
+  }
+  for (std::uint32_t c = 1; c <= ecole.Modele.NombreCours(); ++c) {
+    const std::uint8_t p = ecole.PeriodesTirees[c];
+    const std::string& s = semaines[std::to_string(c)];
+    if (p == SemaineAB)
+      EXPECT_EQ(s, "AB") << "course " << c;
+    else
+      EXPECT_TRUE(s == "A" || s == "B") << "course " << c << ": " << s;
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
