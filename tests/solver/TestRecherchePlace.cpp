@@ -263,6 +263,114 @@ TEST(CoursComplices, ObstaclesAndBlockingSetsOfAPlace) {
   }
 }
 
+// The lists of an analysis by reason, as (reason, courses) pairs.
+using TListesParRaison = std::vector<std::pair<int, std::vector<std::uint32_t>>>;
+
+TListesParRaison Listes(const TResponsablesParRaison& t) {
+  TListesParRaison v;
+  for (int r = 0; r < TResponsablesParRaison::NombreRaisons; ++r)
+    if ((t.Presentes & RaisonSeule(r)) != 0) v.emplace_back(r, t.Cours[static_cast<std::size_t>(r)]);
+  return v;
+}
+
+TEST(CoursComplices, CoursesResponsibleForEachReasonOfAPlace) {
+  TModelePlacement m = ModeleDeTest();
+  for (int i = 0; i < 5; ++i) m.AjouterCours({.Place = Hors});
+  m.Indexer();
+  const TSemaines w12 = S({1, 2});
+  struct TCas {
+    std::string Nom;
+    std::vector<TViolationPlace> Violations;
+    TRaisons Raisons;
+    TListesParRaison Listes;
+  };
+  const std::vector<TCas> cas{
+      {.Nom = "no violation", .Violations = {}, .Raisons = R({7, 12}), .Listes = {}},
+      {.Nom = "every other course of the weeks, whatever it would take to cure it",
+       .Violations = {{.Genre = 12,
+                       .Liens = {Lien(1, w12), Lien(4), Lien(2, S({3})), Lien(3, S({2}), w12)}}},
+       .Raisons = R({12}),
+       .Listes = {{12, {3, 4}}}},
+      {.Nom = "two violations of one reason share a list; a reason not asked is left out",
+       .Violations = {{.Genre = 7, .Liens = {Lien(1), Lien(5)}},
+                      {.Genre = 7, .Liens = {Lien(2), Lien(1), Lien(5)}},
+                      {.Genre = 9, .Liens = {Lien(1), Lien(3)}}},
+       .Raisons = R({7}),
+       .Listes = {{7, {2, 5}}}},
+      {.Nom = "the course tied to a second course names that course alone",
+       .Violations = {{.Genre = 20, .Liens = {Lien(1, Hebdo::Annee, 0, 4), Lien(2)}}},
+       .Raisons = R({20}),
+       .Listes = {{20, {4}}}},
+      {.Nom = "the course tied to by another names the other",
+       .Violations = {{.Genre = 20, .Liens = {Lien(2), Lien(3, Hebdo::Annee, 0, 1)}}},
+       .Raisons = R({20}),
+       .Listes = {{20, {3}}}},
+      {.Nom = "a violation the course has no link in keeps an empty list",
+       .Violations = {{.Genre = 5, .Liens = {Lien(2), Lien(3)}}},
+       .Raisons = R({5}),
+       .Listes = {{5, {}}}},
+  };
+  const TCoursComplices complices(m);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TResponsablesParRaison t;
+    EXPECT_EQ(complices.AnalyserParRaison(1, w12, c.Raisons, SemaineAB, 12,
+                                          {.Violations = c.Violations}, t),
+              !c.Listes.empty());
+    EXPECT_EQ(Listes(t), c.Listes);
+  }
+}
+
+TEST(CoursComplices, CoursesOfTheLunchServicesWhenTheirMaximaRefuseThePlace) {
+  // A lunch service over positions 4 and 5 of the day (an inactive one at 6).
+  // Course 1 of class 1 is analysed at place 15 (day 1, position 5).
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.ServicesDemiPension[0] = {.DebutService = 4, .FinService = 6, .ServiceActif = true};
+  m.Parametres.ServicesDemiPension[1] = {.DebutService = 6, .FinService = 7, .ServiceActif = false};
+  auto cours = [&m](std::uint32_t classe, std::int32_t place, std::uint8_t periode = SemaineAB,
+                    std::int32_t duree = 1) {
+    const std::uint8_t etat = place == Hors ? NonPlace : Pose;
+    const std::uint32_t c = m.AjouterCours({.Duree = duree, .Periode = periode, .Place = place,
+                                            .Etat = etat, .DomainePotentiel = Hebdo::Annee,
+                                            .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(c, GenreClasse, classe, Hebdo::Annee);
+    return c;
+  };
+  cours(1, Hors);
+  const std::uint32_t dansLeService = cours(1, 14);
+  cours(1, 24);                                  // another day
+  const std::uint32_t chevauchant = cours(1, 12, SemaineAB, 3);  // runs into the service
+  cours(1, 11);                                  // before the service
+  cours(1, 16);                                  // in the inactive service
+  cours(1, 15, SemaineA);                        // the other half of the fortnight
+  const std::uint32_t semaineB = cours(1, 15, SemaineB);
+  cours(2, 14);                                  // another class
+  m.Indexer();
+  const TCoursComplices complices(m);
+  struct TCas {
+    std::string Nom;
+    TRaisons DeLaPlace;
+    std::uint8_t Periode;
+    TListesParRaison Listes;
+  };
+  const std::vector<TCas> cas{
+      {"the maxima alone: the courses eating at that day's services", R({41}), SemaineB,
+       {{41, {dansLeService, chevauchant, semaineB}}}},
+      {"every week: both halves of the fortnight", R({41}), SemaineAB,
+       {{41, {dansLeService, chevauchant, 7, semaineB}}}},
+      {"no service possible at all: nobody to blame", R({40, 41}), SemaineB, {}},
+      {"the place free of lunch reasons", R({12}), SemaineB, {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TResponsablesParRaison t;
+    EXPECT_EQ(complices.AnalyserParRaison(1, S({1, 2}), R({40, 41}), c.Periode, 15,
+                                          {.RaisonsDeLaPlace = c.DeLaPlace}, t),
+              !c.Listes.empty());
+    EXPECT_EQ(Listes(t), c.Listes);
+  }
+}
+
 TEST(CoursComplices, UrgencyKeysOfASet) {
   TModelePlacement m = ModeleDeTest();
   for (std::int32_t u : {5, 9, TMethodesMathematique::PlusInfini})
