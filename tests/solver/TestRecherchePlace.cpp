@@ -261,6 +261,44 @@ TEST(PermutationCours, CoursesATeachersCourseCanSwapWith) {
   EXPECT_EQ(m.Place, avant.Place);
 }
 
+TEST(PermutationCours, ACandidateIsBlockedByAnotherOnlyInTheWeeksTheyShare) {
+  // Course 1, of two places at 12, and teacher 1's two courses at 15 and 16.
+  struct TCas {
+    std::string Nom;
+    std::uint8_t Analyse, A, B;
+    std::vector<std::uint32_t> Gardes;
+  };
+  const std::vector<TCas> cas{
+      {"every week: at 15 the course would run into 16", SemaineAB, SemaineAB, SemaineAB, {3}},
+      {"every week, the others in either half: still", SemaineAB, SemaineA, SemaineB, {3}},
+      {"weeks A, the other at 16 in weeks B: both free", SemaineA, SemaineA, SemaineB, {2, 3}},
+      {"weeks A, both others in weeks A", SemaineA, SemaineA, SemaineA, {3}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TModelePlacement m = ModeleDeTest();
+    for (const auto& [place, duree, periode] :
+         {std::tuple{12, 2, c.Analyse}, std::tuple{15, 1, c.A}, std::tuple{16, 1, c.B}}) {
+      const std::uint32_t x = m.AjouterCours({.Duree = duree,
+                                              .Periode = periode,
+                                              .Place = place,
+                                              .Etat = Pose,
+                                              .DomaineCours = m.DomaineDeSemaine(periode)});
+      m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    TCalcul calcul(m, parametres, hote);
+    TStockPermutation stock;
+    stock.AnalyserPermutations(calcul, GenreProfesseur, 1, 1, Hebdo::Annee, 12, c.Analyse);
+    std::vector<std::uint32_t> gardes;
+    for (const TPermutationPossible& e : stock.Enregistrements()) gardes.push_back(e.Cours);
+    EXPECT_EQ(gardes, c.Gardes);
+  }
+}
+
 TEST(PermutationCours, TheConstraintContextListsTheCoursesResponsibleForEachReason) {
   TResponsablesParRaison t;
   t.Presentes = R({7, 12, 20, 41});
