@@ -32,6 +32,7 @@ struct TPlacementManuel::TEtat {
     TSemaines DomaineCours = 0;
   };
   std::vector<TOrigine> Origine;
+  TStockPermutation Permutations;
 };
 
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
@@ -199,6 +200,20 @@ bool TPlacementManuel::RaisonsPermutation(std::uint32_t a, std::uint32_t b,
   E_->Diagnostics.reset();
   E_->CoursEvalue = 0;
   return true;
+}
+
+const TStockPermutation& TPlacementManuel::AnalyserPermutations(std::uint8_t genre,
+                                                                std::uint32_t ressource,
+                                                                std::uint32_t cours,
+                                                                TSemaines semaines) {
+  TEtat& e = *E_;
+  const TModelePlacement& m = e.Modele;
+  const bool connu = m.EstCours(cours);
+  e.Permutations.AnalyserPermutations(
+      *e.Calcul, genre, ressource, cours, semaines,
+      connu ? m.PlaceCours(cours) : m.Geometrie.PlacesParSemaine,
+      connu ? m.Periode[cours] : SemaineAB, [this](TSemaines w) { return Representants(w); });
+  return e.Permutations;
 }
 
 std::vector<std::uint32_t> TPlacementManuel::CoursChanges(

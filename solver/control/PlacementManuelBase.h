@@ -19,6 +19,8 @@
 
 namespace zem {
 
+class TStockPermutation;
+
 class TPlacementManuel {
  public:
   // The model of the current base read.
@@ -67,6 +69,14 @@ class TPlacementManuel {
   };
   bool RaisonsPermutation(std::uint32_t a, std::uint32_t b, std::vector<TLigneRaisons>& deA,
                           std::vector<TLigneRaisons>& deB);
+
+  // The courses of a resource (and of the resources linked to it) that the
+  // course, at its place, could swap with, each with the reasons left on
+  // either side, over the periods the weeks (any weeks of the year) meet.
+  // Worked out on the model and given up; the store is kept until the next
+  // analysis.
+  const TStockPermutation& AnalyserPermutations(std::uint8_t genre, std::uint32_t ressource,
+                                                std::uint32_t cours, TSemaines semaines);
 
   // The courses whose place, week kind, weeks or state now differ from the
   // base's, in record order, those given left out.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/Mathematique.h"
+#include "solver/placement/WinRechercheCousins.h"
 
 namespace zem {
 
@@ -22,6 +23,11 @@ void RetirerTrie(std::vector<std::uint32_t>& v, std::uint32_t x) {
   const auto i = std::lower_bound(v.begin(), v.end(), x);
   if (i != v.end() && *i == x) v.erase(i);
 }
+
+// The place is refused for the midday-service maxima (a free service being
+// there): the courses already eating into the services answer for it.
+constexpr int RaisonServicesPleins = 41;
+constexpr int RaisonSansService = 40;
 
 }  // namespace
 
@@ -124,6 +130,83 @@ std::int32_t TCoursComplices::CalculerEnsembles(std::int32_t taille) {
                      });
   }
   return NombreEnsembles();
+}
+
+bool TCoursComplices::AnalyserParRaison(std::uint32_t cours, TSemaines semaines, TRaisons raisons,
+                                        std::uint8_t periode, std::int32_t place,
+                                        const TViolationsDeLaPlace& constat,
+                                        TResponsablesParRaison& tableaux) const {
+  tableaux = {};
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours)) return false;
+  auto tableau = [&](int raison) -> std::vector<std::uint32_t>& {
+    tableaux.Presentes |= RaisonSeule(raison);
+    return tableaux.Cours[static_cast<std::size_t>(raison)];
+  };
+  for (const TViolationPlace& v : constat.Violations) {
+    if (v.Genre >= TResponsablesParRaison::NombreRaisons || (raisons & RaisonSeule(v.Genre)) == 0)
+      continue;
+    std::vector<std::uint32_t>& liste = tableau(v.Genre);
+    const auto esclave = std::find_if(v.Liens.begin(), v.Liens.end(),
+                                      [&](const TLienViolationCours& l) { return l.Esclave == cours; });
+    if (esclave != v.Liens.end()) {
+      InsererTrie(liste, esclave->Cours);
+      continue;
+    }
+    const auto propre = std::find_if(v.Liens.begin(), v.Liens.end(),
+                                     [&](const TLienViolationCours& l) { return l.Cours == cours; });
+    if (propre == v.Liens.end()) continue;
+    if (propre->Esclave != 0) {
+      InsererTrie(liste, propre->Esclave);
+      continue;
+    }
+    const TSemaines w = semaines & propre->DomaineContribution;
+    for (const TLienViolationCours& l : v.Liens)
+      if (l.Cours != cours && (l.DomaineContribution & w) != 0) InsererTrie(liste, l.Cours);
+  }
+  const TRaisons midi = (RaisonSeule(RaisonSansService) | RaisonSeule(RaisonServicesPleins)) &
+                        raisons & constat.RaisonsDeLaPlace;
+  if (midi == RaisonSeule(RaisonServicesPleins))
+    CoursDuServiceDeMidi(cours, semaines, periode, place, tableau(RaisonServicesPleins));
+  return tableaux.Presentes != 0;
+}
+
+void TCoursComplices::CoursDuServiceDeMidi(std::uint32_t cours, TSemaines semaines,
+                                           std::uint8_t periode, std::int32_t place,
+                                           std::vector<std::uint32_t>& liste) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Parente[cours] == CoursParent) {
+    for (const std::uint32_t f : m.Enfants(cours))
+      CoursDuServiceDeMidi(f, semaines, periode == SemaineAB ? m.Periode[f] : periode,
+                           m.Place[f] + place, liste);
+    return;
+  }
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  if (ppj <= 0) return;
+  // The positions of the day that some active lunch service covers.
+  std::vector<bool> service(static_cast<std::size_t>(ppj), false);
+  for (const auto& s : m.Parametres.ServicesDemiPension)
+    if (s.ServiceActif)
+      for (std::int32_t p = std::max(0, s.DebutService); p < std::min(ppj, s.FinService); ++p)
+        service[static_cast<std::size_t>(p)] = true;
+  const std::int32_t jour = place / ppj;
+  TRechercheCousins cousins(m);
+  cousins.ListerCousinsDuCours(
+      cours, semaines, liste,
+      [&](std::uint32_t c, TSemaines) {
+        // The course under analysis is off its place: it answers for nothing.
+        if (c == cours || m.CoursPere[c] == m.CoursPere[cours]) return false;
+        if (m.Parente[c] == CoursParent || !EstEtatPlace(m.Etat[c])) return false;
+        if (m.Periode[c] != SemaineAB && m.Periode[c] != periode && periode != SemaineAB)
+          return false;
+        if ((m.DomaineCours[c] & semaines) == 0) return false;
+        const std::int32_t debut = m.PlaceCours(c);
+        if (debut < 0 || debut / ppj != jour) return false;
+        for (std::int32_t p = debut % ppj; p < debut % ppj + m.Duree[c] && p < ppj; ++p)
+          if (service[static_cast<std::size_t>(p)]) return true;
+        return false;
+      },
+      false, false);
 }
 
 const std::vector<std::uint32_t>& TCoursComplices::Ensemble(std::int32_t i) const {

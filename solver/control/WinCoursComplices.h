@@ -9,6 +9,7 @@
 // course at the place and leaves out those its relaxations excuse; this
 // object only reads, of each, its kind and its links to courses.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,6 +57,27 @@ struct TObstacle {
   friend bool operator==(const TObstacle&, const TObstacle&) = default;
 };
 
+// For each reason (0 to 53) that forbids a course at a place, the courses
+// responsible for it, in increasing order without repeats. A reason's list
+// exists (its bit in Presentes) as soon as one of its violations is met,
+// even when it names no course.
+struct TResponsablesParRaison {
+  static constexpr int NombreRaisons = 54;
+  TRaisons Presentes = 0;
+  std::array<std::vector<std::uint32_t>, NombreRaisons> Cours{};
+};
+
+// What the caller of the analysis by reason knows of the course at the
+// place: the violations the violation manager lists there once the course,
+// taken off its own place so that it does not count against itself, was
+// evaluated at the place with the manager recording (every violation, no
+// relaxation left out), and the reasons the place's values record over the
+// weeks.
+struct TViolationsDeLaPlace {
+  std::span<const TViolationPlace> Violations{};
+  TRaisons RaisonsDeLaPlace = 0;
+};
+
 class TCoursComplices {
  public:
   explicit TCoursComplices(const TModelePlacement& modele) : Modele_(modele) {}
@@ -74,10 +96,22 @@ class TCoursComplices {
   const std::vector<std::uint32_t>& Ensemble(std::int32_t i) const;
   const TEnsembleGenant& EnsembleGenant(std::int32_t i) const;
 
+  // For each reason of the set met at the place, the courses responsible
+  // for it over the weeks (the course's modifiable weeks) in the week kind:
+  // those tied to the course in each violation of that reason, and, when
+  // the place is refused for the midday-service maxima alone, the courses
+  // placed in a lunch service of that day. True when some reason's list
+  // exists. The course itself is never named.
+  bool AnalyserParRaison(std::uint32_t cours, TSemaines semaines, TRaisons raisons,
+                         std::uint8_t periode, std::int32_t place,
+                         const TViolationsDeLaPlace& constat, TResponsablesParRaison& tableaux) const;
+
   std::vector<TObstacle> Obstacles;
 
  private:
   void Enumerer(std::size_t k, std::int32_t taille, std::vector<std::uint32_t>& s);
+  void CoursDuServiceDeMidi(std::uint32_t cours, TSemaines semaines, std::uint8_t periode,
+                            std::int32_t place, std::vector<std::uint32_t>& liste) const;
 
   const TModelePlacement& Modele_;
   std::vector<TEnsembleGenant> Ensembles_;

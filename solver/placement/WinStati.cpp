@@ -128,29 +128,122 @@ TStatistiques::TStatistiques(const TModelePlacement& modele, TParametresStatisti
     for (std::uint32_t c = 1; c < vues.size(); ++c)
       if (vues[c] != 0) Parametres_.Classes.push_back(c);
   }
-  for (const std::uint32_t r : Parametres_.Professeurs) Unites_.push_back({GenreProfesseur, r});
-  for (const std::uint32_t r : Parametres_.Classes) Unites_.push_back({GenreClasse, r});
-  for (std::size_t u = 0; u < Unites_.size(); ++u) {
-    const TUnite& unite = Unites_[u];
-    auto noter = [&](std::uint8_t genre, std::uint32_t r) {
-      auto& v = UniteDe_[genre];
-      if (r >= v.size()) v.resize(r + 1, -1);
-      v[r] = static_cast<std::int32_t>(u);
-      Indice(genre, r) = static_cast<std::int32_t>(Fiches_.size());
-      Fiches_.push_back({.Genre = genre, .Ressource = r});
-      CompteurJoursLibres_.push_back(-1);
-    };
-    noter(unite.Genre, unite.Numero);
-    if (unite.Genre == GenreClasse)
-      for (const std::uint32_t p : m.PartiesDeClasse(unite.Numero)) noter(GenrePartieDeClasse, p);
-  }
+  for (const std::uint32_t r : Parametres_.Professeurs) AjouterUnite(GenreProfesseur, r);
+  for (const std::uint32_t r : Parametres_.Classes) AjouterUnite(GenreClasse, r);
   const auto places = static_cast<std::size_t>(std::max(0, m.Geometrie.PlacesParSemaine));
   O1A_.assign(places, 0);
   O1B_.assign(places, 0);
   O2A_.assign(places, 0);
   O2B_.assign(places, 0);
-  Sales_.assign(Unites_.size(), 0);
   CalculerStatistiques();
+}
+
+std::size_t TStatistiques::AjouterUnite(std::uint8_t genre, std::uint32_t numero) {
+  const std::size_t u = Unites_.size();
+  Unites_.push_back({genre, numero});
+  Sales_.push_back(0);
+  Oubliees_.push_back(0);
+  auto noter = [&](std::uint8_t g, std::uint32_t r) {
+    auto& v = UniteDe_[g];
+    if (r >= v.size()) v.resize(r + 1, -1);
+    v[r] = static_cast<std::int32_t>(u);
+    Indice(g, r) = static_cast<std::int32_t>(Fiches_.size());
+    Fiches_.push_back({.Genre = g, .Ressource = r});
+    CompteurJoursLibres_.push_back(-1);
+  };
+  noter(genre, numero);
+  if (genre == GenreClasse)
+    for (const std::uint32_t p : Modele_.PartiesDeClasse(numero)) noter(GenrePartieDeClasse, p);
+  return u;
+}
+
+std::int32_t TStatistiques::UniteDe(std::uint8_t& genre, std::uint32_t& ressource) const {
+  if (genre == GenrePartieDeClasse) {
+    genre = GenreClasse;
+    ressource = Modele_.ClassePartie(ressource);
+  }
+  if (genre != GenreProfesseur && genre != GenreClasse) return -1;
+  const auto& v = UniteDe_[genre];
+  if (ressource == 0 || ressource >= v.size() || v[ressource] < 0 ||
+      Oubliees_[static_cast<std::size_t>(v[ressource])] != 0)
+    return -1;
+  return v[ressource];
+}
+
+void TStatistiques::Nettoyer(std::size_t u) {
+  if (Sales_[u] == 0) return;
+  Sales_[u] = 0;
+  std::erase(ListeSales_, u);
+}
+
+bool TStatistiques::CalculerStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre != GenreProfesseur && genre != GenreClasse && genre != GenrePartieDeClasse) return false;
+  RecalculsIndividuels_ = true;
+  const std::uint8_t genreDemande = genre;
+  const std::uint32_t demandee = ressource;
+  const std::int32_t unite = UniteDe(genre, ressource);
+  if (ressource == 0) return true;
+  if (unite < 0) {
+    const std::size_t u = AjouterUnite(genre, ressource);
+    EvaluerUnite(u);
+    CompterUnite(u, 1);
+    return true;
+  }
+  const auto u = static_cast<std::size_t>(unite);
+  // A forgotten part of a counted class comes back with the class.
+  if (genreDemande == GenrePartieDeClasse && Indice(genreDemande, demandee) < 0) {
+    CompterUnite(u, -1);
+    Indice(genreDemande, demandee) = static_cast<std::int32_t>(Fiches_.size());
+    Fiches_.push_back({.Genre = genreDemande, .Ressource = demandee});
+    CompteurJoursLibres_.push_back(-1);
+    EvaluerUnite(u);
+    CompterUnite(u, 1);
+    Nettoyer(u);
+    return true;
+  }
+  CompterUnite(u, -1);
+  EvaluerUnite(u);
+  CompterUnite(u, 1);
+  Nettoyer(u);
+  return true;
+}
+
+const TStatistiqueRessource* TStatistiques::AssurerStatistiquesRessource(std::uint8_t genre,
+                                                                         std::uint32_t ressource) {
+  if (const TStatistiqueRessource* f = Statistique(genre, ressource)) return f;
+  if (!CalculerStatistiquesRessource(genre, ressource)) return nullptr;
+  return Statistique(genre, ressource);
+}
+
+bool TStatistiques::OublierStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= Indices_.size() || ressource >= Indices_[genre].size() ||
+      Indices_[genre][ressource] < 0)
+    return false;
+  std::uint8_t g = genre;
+  std::uint32_t r = ressource;
+  const std::int32_t unite = UniteDe(g, r);
+  if (unite < 0) return false;
+  const auto u = static_cast<std::size_t>(unite);
+  // The unit's share as it stands leaves the counters; what is left of it
+  // (a class without one of its parts) comes back.
+  Actualiser();
+  CompterUnite(u, -1);
+  Indices_[genre][ressource] = -1;
+  if (genre == GenrePartieDeClasse) {
+    CompterUnite(u, 1);
+    return true;
+  }
+  Oubliees_[u] = 1;
+  Nettoyer(u);
+  if (genre == GenreClasse)
+    for (const std::uint32_t p : Modele_.PartiesDeClasse(ressource))
+      if (p < Indices_[GenrePartieDeClasse].size()) Indices_[GenrePartieDeClasse][p] = -1;
+  return true;
+}
+
+void TStatistiques::RecalculerCompteurs() {
+  CalculerStatistiques();
+  RecalculsIndividuels_ = false;
 }
 
 std::int32_t& TStatistiques::Indice(std::uint8_t genre, std::uint32_t numero) {
@@ -162,6 +255,7 @@ std::int32_t& TStatistiques::Indice(std::uint8_t genre, std::uint32_t numero) {
 void TStatistiques::CalculerStatistiques() {
   for (auto& c : Compteurs_) c.fill(0);
   for (std::size_t u = 0; u < Unites_.size(); ++u) {
+    if (Oubliees_[u] != 0) continue;
     EvaluerUnite(u);
     CompterUnite(u, 1);
     Sales_[u] = 0;
@@ -178,7 +272,7 @@ void TStatistiques::NoterChangement(std::uint8_t genre, std::uint32_t ressource)
   const auto& v = UniteDe_[genre];
   if (ressource >= v.size() || v[ressource] < 0) return;
   const auto u = static_cast<std::size_t>(v[ressource]);
-  if (Sales_[u] != 0) return;
+  if (Sales_[u] != 0 || Oubliees_[u] != 0) return;
   Sales_[u] = 1;
   ListeSales_.push_back(u);
 }
@@ -221,6 +315,8 @@ void TStatistiques::Suivre(TPlacement& placement) {
 void TStatistiques::CompterUnite(std::size_t unite, int sens) {
   const TUnite& u = Unites_[unite];
   auto compter = [&](std::uint8_t genre, std::uint32_t r) {
+    // A part whose record was forgotten counts no more.
+    if (Indices_[genre][r] < 0) return;
     const auto i = static_cast<std::size_t>(Indices_[genre][r]);
     const TStatistiqueRessource& f = Fiches_[i];
     for (int k = 0; k <= StatDemiJourneesLibres; ++k)
@@ -243,7 +339,7 @@ void TStatistiques::EvaluerUnite(std::size_t unite) {
   JoursIsolesClasse_ = 0;
   EvaluerRessource(GenreClasse, u.Numero, u.Numero);
   for (const std::uint32_t p : Modele_.PartiesDeClasse(u.Numero))
-    EvaluerRessource(GenrePartieDeClasse, p, u.Numero);
+    if (Indice(GenrePartieDeClasse, p) >= 0) EvaluerRessource(GenrePartieDeClasse, p, u.Numero);
 }
 
 void TStatistiques::RemplirOccupation(std::uint8_t genre, std::uint32_t numero, bool comptage,

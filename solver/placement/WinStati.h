@@ -97,6 +97,25 @@ class TStatistiques {
   // The record of a teacher, class or part of class, brought up to date;
   // nullptr for a resource that is not counted.
   const TStatistiqueRessource* Statistique(std::uint8_t genre, std::uint32_t ressource);
+  // What the lists of teachers and classes use, besides the records:
+  // - the resource (a part brings its class and the class's other parts)
+  //   counted again at once; a resource not counted yet joins the counters.
+  //   False for the genres that are not counted. It is noted that a
+  //   resource was counted on its own, so that the lists sort again;
+  // - the record of a resource, counted first when there is none;
+  // - the record forgotten and its share taken out of the counters, as when
+  //   the resource is deleted; true when there was one;
+  // - every resource counted afresh, the note of single counts cleared.
+  // A single count replaces the resource's share of the counters: it is
+  // never added twice.
+  bool CalculerStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource);
+  const TStatistiqueRessource* AssurerStatistiquesRessource(std::uint8_t genre,
+                                                            std::uint32_t ressource);
+  bool OublierStatistiquesRessource(std::uint8_t genre, std::uint32_t ressource);
+  void RecalculerCompteurs();
+  bool RecalculsIndividuels() const { return RecalculsIndividuels_; }
+  void OublierRecalculsIndividuels() { RecalculsIndividuels_ = false; }
+
   // Hears of every placement change of the placement (and of its returns to
   // a checkpoint), after whoever heard of them before. The statistics must
   // outlive the placement's use of them.
@@ -114,6 +133,10 @@ class TStatistiques {
     std::uint32_t Numero;
   };
   void CompterUnite(std::size_t unite, int sens);
+  std::size_t AjouterUnite(std::uint8_t genre, std::uint32_t numero);
+  // The unit of a teacher or class (a part gives its class's); -1 for none.
+  std::int32_t UniteDe(std::uint8_t& genre, std::uint32_t& ressource) const;
+  void Nettoyer(std::size_t unite);
   void EvaluerUnite(std::size_t unite);
   void EvaluerRessource(std::uint8_t genre, std::uint32_t numero, std::uint32_t classe);
   void RemplirOccupation(std::uint8_t genre, std::uint32_t numero, bool comptage,
@@ -146,6 +169,9 @@ class TStatistiques {
   std::uint32_t JoursIsolesClasse_ = 0;
   std::int32_t DemiJourneesLibresClasse_ = 0;
   std::uint64_t RessourcesComptees_ = 0;
+  bool RecalculsIndividuels_ = false;
+  // Units whose resource was forgotten.
+  std::vector<std::uint8_t> Oubliees_;
 };
 
 }  // namespace zem

@@ -335,6 +335,74 @@ TEST(Statistiques, IncrementalCountersMatchAFullCountAfterRandomMovesAndReturns)
             static_cast<std::uint64_t>(mouvements) * parUnCompteComplet / 2);
 }
 
+TEST(Statistiques, TheListsCountOneResourceAtATimeWithoutCountingItTwice) {
+  TEcoleStatistiques ecole;
+  TModelePlacement& m = ecole.M;
+  std::mt19937 alea(11);
+  for (const std::uint32_t c : ecole.Cours) {
+    m.Etat[c] = Pose;
+    m.Place[c] = static_cast<std::int32_t>(alea() % 75);
+  }
+  const auto parametres = [](std::vector<std::uint32_t> professeurs,
+                             std::vector<std::uint32_t> classes) {
+    return TParametresStatistiques{.Semaines = Hebdo::Annee,
+                                   .Professeurs = std::move(professeurs),
+                                   .Classes = std::move(classes)};
+  };
+  const auto compteurs = [&](std::vector<std::uint32_t> professeurs,
+                             std::vector<std::uint32_t> classes) {
+    TStatistiques t(m, parametres(std::move(professeurs), std::move(classes)));
+    return t.Compteurs();
+  };
+  TStatistiques complet(m, parametres({1, 2, 3, 4}, {1, 2}));
+  TStatistiques s(m, parametres({2, 3, 4}, {2}));
+  EXPECT_EQ(s.Statistique(GenreProfesseur, 1), nullptr);
+  EXPECT_FALSE(s.RecalculsIndividuels());
+
+  // A resource not counted yet joins the counters; a part brings its class.
+  const TStatistiqueRessource* f = s.AssurerStatistiquesRessource(GenreProfesseur, 1);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(*f, *complet.Statistique(GenreProfesseur, 1));
+  EXPECT_TRUE(s.CalculerStatistiquesRessource(GenrePartieDeClasse, 3));
+  EXPECT_TRUE(s.RecalculsIndividuels());
+  EXPECT_EQ(s.Compteurs(), complet.Compteurs());
+  for (const std::uint32_t p : {3u, 4u})
+    EXPECT_EQ(*s.Statistique(GenrePartieDeClasse, p), *complet.Statistique(GenrePartieDeClasse, p));
+
+  // Counted again, a resource replaces its share.
+  EXPECT_TRUE(s.CalculerStatistiquesRessource(GenreClasse, 1));
+  EXPECT_TRUE(s.CalculerStatistiquesRessource(GenreProfesseur, 2));
+  EXPECT_EQ(s.Compteurs(), complet.Compteurs());
+  s.RecalculerCompteurs();
+  EXPECT_FALSE(s.RecalculsIndividuels());
+  EXPECT_EQ(s.Compteurs(), complet.Compteurs());
+
+  // Forgotten resources leave the counters, and come back when asked.
+  EXPECT_TRUE(s.OublierStatistiquesRessource(GenreProfesseur, 1));
+  EXPECT_FALSE(s.OublierStatistiquesRessource(GenreProfesseur, 1));
+  EXPECT_EQ(s.Statistique(GenreProfesseur, 1), nullptr);
+  EXPECT_TRUE(s.OublierStatistiquesRessource(GenreClasse, 2));
+  EXPECT_EQ(s.Statistique(GenrePartieDeClasse, 5), nullptr);
+  EXPECT_EQ(s.Compteurs(), compteurs({2, 3, 4}, {1}));
+  const TStatistiqueRessource partie4 = *s.Statistique(GenrePartieDeClasse, 4);
+  TCompteursStatistiques sansPartie4 = s.Compteurs();
+  for (int k = 0; k <= StatDemiJourneesLibres; ++k)
+    sansPartie4[static_cast<std::size_t>(k)][GenrePartieDeClasse] -= partie4.Compteur(k);
+  if (partie4.DemiJourneesLibres / 2 >= 1)
+    --sansPartie4[static_cast<std::size_t>(StatUnJourLibre + std::min(partie4.DemiJourneesLibres / 2, 4) - 1)]
+                 [GenrePartieDeClasse];
+  EXPECT_TRUE(s.OublierStatistiquesRessource(GenrePartieDeClasse, 4));
+  EXPECT_EQ(s.Compteurs(), sansPartie4);
+  EXPECT_TRUE(s.CalculerStatistiquesRessource(GenrePartieDeClasse, 4));
+  EXPECT_EQ(s.Compteurs(), compteurs({2, 3, 4}, {1}));
+  EXPECT_NE(s.AssurerStatistiquesRessource(GenreClasse, 2), nullptr);
+  EXPECT_EQ(s.Compteurs(), compteurs({2, 3, 4}, {1, 2}));
+
+  // Rooms and groups are never counted.
+  EXPECT_FALSE(s.CalculerStatistiquesRessource(GenreSalle, 1));
+  EXPECT_EQ(s.AssurerStatistiquesRessource(GenreGroupe, 1), nullptr);
+}
+
 TEST(Statistiques, FollowingARunChangesNeitherTheRunNorTheCount) {
   std::vector<std::int32_t> places[2];
   for (const bool suivre : {false, true}) {

@@ -18,6 +18,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "support/ReponsesScriptees.h"
 #include "solver/control/PlacementManuelBase.h"
+#include "solver/control/WinPermutationCours.h"
 #include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem::tests {
@@ -423,6 +424,29 @@ TEST(EvaluationGrille, TheReasonsOfASwapAreWorkedOutWithoutTouchingTheBase) {
   EXPECT_EQ(modifications.Nombre, 0);
   EXPECT_EQ(p.CoursChanges(), std::vector<std::uint32_t>{});
   EXPECT_FALSE(p.RaisonsPermutation(e.X, e.X, deX, deY));
+}
+
+TEST(EvaluationGrille, TheCoursesACourseCanSwapWithAreFoundWithoutTouchingTheBase) {
+  Ecole e;
+  const auto avant = TousLesCours();
+  CompteurModifications modifications;
+  TPlacementManuel p;
+  const auto cours = [](const TStockPermutation& stock) {
+    std::vector<std::uint32_t> v;
+    for (const TPermutationPossible& x : stock.Enregistrements()) v.push_back(x.Cours);
+    return v;
+  };
+  // Among Dupont's courses, X can swap with Z; among 6A's, with Y.
+  EXPECT_EQ(cours(p.AnalyserPermutations(L::Professeur, e.Dupont, e.X, Hebdo::Annee)),
+            std::vector<std::uint32_t>{e.Z});
+  const TStockPermutation& stock = p.AnalyserPermutations(L::Classe, e.c6A, e.X, Hebdo::Annee);
+  EXPECT_EQ(cours(stock), std::vector<std::uint32_t>{e.Y});
+  TRaisons ici = 0, laBas = 0;
+  EXPECT_TRUE(stock.RaisonsCoursPermutation(e.Y, ici, laBas));
+  EXPECT_FALSE(stock.RaisonsCoursPermutation(e.Z, ici, laBas));
+  EXPECT_EQ(TousLesCours(), avant);
+  EXPECT_EQ(modifications.Nombre, 0);
+  EXPECT_EQ(p.CoursChanges(), std::vector<std::uint32_t>{});
 }
 
 }  // namespace
