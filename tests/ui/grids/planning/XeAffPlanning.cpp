@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -282,6 +283,37 @@ TEST_F(AffPlanning, TheUnplacedCoursesButtonFollowsTheResourceChosen) {
   f.ChangerLigne(0);
   EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
   f.Sortir();
+}
+
+TEST_F(AffPlanning, ACourseChangedElsewhereIsRedrawnInThePlanningAndItsButtonFollows) {
+  TypeInfosListe& profs = WinAffichage::InfosListe(2);
+  Traces::AjouterEnFin(ecole_.Martin, profs.Selection);
+  TFicheAffPlanning f;
+  Montrer(f);
+  // Every course of Martin placed: nothing to show.
+  EXPECT_FALSE(f.BtnCoursNonPlaces->isEnabled());
+  const auto& ouvertes = WinGrill::GrillesOuvertes();
+  ASSERT_NE(std::find(ouvertes.begin(), ouvertes.end(), f.GrillePlanning), ouvertes.end());
+  // Another screen fails one of his courses, through the grids' redraw.
+  std::uint32_t cours = 0;
+  C::Unite().Parcourir(0, [&] {
+    if (C::Unite().Tampon()->Matiere != ecole_.Maths) return false;
+    cours = C::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_NE(cours, 0u);
+  WinGrill::ActualiserCoursDansGrilles(cours, false);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  C::Unite().Tampon()->Etat = C::EnEchec;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  WinGrill::ActualiserCoursDansGrilles(cours, true);
+  EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
+  // The day the planning shows is the one its grid's blocks take.
+  f.ChoisirJour(2);
+  EXPECT_EQ(WinGrill::Services.JourPlanning(*f.GrillePlanning), 2);
+  // Left, the planning is no longer redrawn.
+  f.Sortir();
+  EXPECT_EQ(std::find(ouvertes.begin(), ouvertes.end(), f.GrillePlanning), ouvertes.end());
 }
 
 TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnAChange) {
