@@ -22,6 +22,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -68,8 +69,18 @@ constexpr TColor CouleurTitreSelectionne = clWhite;
 std::string NomRessource(std::uint8_t affichage, std::uint32_t ressource) {
   if (ressource == 0) return {};
   switch (affichage) {
-    case WinMulti::AffichageProfesseur:
-      return WinProfesseur::NomProfesseur(ressource);
+    case WinMulti::AffichageProfesseur: {
+      std::string nom = WinProfesseur::NomProfesseur(ressource);
+      // The teacher's discipline when the base asks for it.
+      const std::uint32_t d = WinProfesseur::Unite().Valeur(ressource, &TProfesseur::Discipline);
+      if (WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur != 0 && d != 0 &&
+          d != WinDiscipline::NumeroDisciplineParDefaut()) {
+        std::string libelle = WinDiscipline::Unite().Valeur(d, &TDiscipline::Libelle);
+        if (libelle.empty()) libelle = WinDiscipline::Unite().Valeur(d, &TDiscipline::Nom);
+        if (!libelle.empty()) nom += " (" + libelle + ")";
+      }
+      return nom;
+    }
     case WinMulti::AffichageGroupe:
       return WinGroupe::NomGroupe(ressource);
     case WinMulti::AffichageClasse:

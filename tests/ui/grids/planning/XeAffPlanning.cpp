@@ -19,7 +19,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/FicAffGrilleZoom.h"
 #include "app/WinAffichage.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/grids/AffichageGrilleZoom.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/skin/XeCBRB.h"
 #include "model/resources/WinAffPlanning.h"
 #include "store/Comparai.h"
 #include "store/Traces.h"
@@ -314,6 +321,40 @@ TEST_F(AffPlanning, ACourseChangedElsewhereIsRedrawnInThePlanningAndItsButtonFol
   // Left, the planning is no longer redrawn.
   f.Sortir();
   EXPECT_EQ(std::find(ouvertes.begin(), ouvertes.end(), f.GrillePlanning), ouvertes.end());
+}
+
+TEST_F(AffPlanning, TheDisciplineBoxNamesTheTeachersDisciplineInTheZoomGridsTitles) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
+  const std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseur(ecole_.Dupont, discipline));
+  WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur = 0;
+  namespace Z = AffichageGrilleZoom;
+  const Z::TGrillesSauvees sauvees = Z::Sauvees;
+  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {ecole_.Dupont, ecole_.Martin, 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom zoom;
+    zoom.resize(900, 560);
+    zoom.Entrer();
+    ASSERT_NE(zoom.Grilles[0], nullptr);
+    const std::string dupont = zoom.Grilles[0]->Titre();
+    const std::string martin = zoom.Grilles[1]->Titre();
+    EXPECT_EQ(dupont.find("LETTRES"), std::string::npos);
+    // Ticked: the teacher with a discipline shows it, the other as he was.
+    TFicheChoixAffichagePlanning choix;
+    ASSERT_TRUE(choix.CheckBoxDiscipline->isVisibleTo(&choix));
+    choix.CheckBoxDiscipline->SetChecked(true);
+    EXPECT_EQ(WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur, 1);
+    EXPECT_NE(zoom.Grilles[0]->Titre().find(" (LETTRES)"), std::string::npos)
+        << zoom.Grilles[0]->Titre();
+    EXPECT_EQ(zoom.Grilles[1]->Titre(), martin);
+    choix.CheckBoxDiscipline->SetChecked(false);
+    EXPECT_EQ(zoom.Grilles[0]->Titre(), dupont);
+    zoom.Sortir();
+  }
+  Z::Sauvees = sauvees;
+  Z::IndiceZoom = 0;
 }
 
 TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnAChange) {
