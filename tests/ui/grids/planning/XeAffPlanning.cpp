@@ -19,7 +19,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/EcranPri.h"
 #include "app/FicAffGrilleZoom.h"
+#include "store/NetBases.h"
+#include "ui/controls/Patience.h"
 #include "app/WinAffichage.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDiscipline.h"
@@ -355,6 +358,49 @@ TEST_F(AffPlanning, TheDisciplineBoxNamesTheTeachersDisciplineInTheZoomGridsTitl
   }
   Z::Sauvees = sauvees;
   Z::IndiceZoom = 0;
+}
+
+TEST_F(AffPlanning, TheGridIsBuiltUnderAWaitWindowOnlyWhenTheMainWindowIsActiveAndNoBaseCloses) {
+  std::vector<std::string> messages;
+  const Patience::TProcPatience avant =
+      Patience::DefinirProcPatience([&](const std::string& m, const Patience::TProcedure& travail) {
+        messages.push_back(m);
+        travail();
+      });
+  TEcranPrincipal ecran;
+  EcranPri::DefinirEcranPrincipal(&ecran);
+  struct Cas {
+    const char* Nom;
+    bool Active;
+    bool Fermeture;
+    bool Attente;
+  };
+  for (const Cas& c : {Cas{"main window active", true, false, true},
+                       Cas{"main window not active", false, false, false},
+                       Cas{"a base closing", true, true, false}}) {
+    messages.clear();
+    if (c.Active) {
+      ecran.show();
+      QApplication::setActiveWindow(&ecran);
+    } else {
+      ecran.hide();
+      QApplication::setActiveWindow(nullptr);
+    }
+    ASSERT_EQ(ecran.EstFicheActive(), c.Active) << c.Nom;
+    NetBases::FermetureEnCours = c.Fermeture;
+    TFicheAffPlanning f;
+    f.resize(900, 560);
+    f.Entrer();
+    // The grid is built in either case.
+    EXPECT_EQ(f.GrillePlanning->ColCount(), 3) << c.Nom;
+    EXPECT_EQ(messages, c.Attente ? std::vector<std::string>{"Préparation du planning en cours..."}
+                                  : std::vector<std::string>{})
+        << c.Nom;
+    f.Sortir();
+  }
+  NetBases::FermetureEnCours = false;
+  EcranPri::DefinirEcranPrincipal(nullptr);
+  Patience::DefinirProcPatience(avant);
 }
 
 TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnAChange) {
