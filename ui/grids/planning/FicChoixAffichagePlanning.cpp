@@ -110,7 +110,8 @@ bool DeplacerChoix(std::uint8_t genre, int rang, bool monter) {
 
 void ActualiserTitresGrillesZoom() {
   TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
-  if (zoom == nullptr || zoom->Grilles[0] == nullptr) return;
+  if (!WinGrill::Affichages.GrilleZoomActive || zoom == nullptr || zoom->Grilles[0] == nullptr)
+    return;
   for (int i = 0; i <= AffichageGrilleZoom::IndiceZoom && i < AffichageGrilleZoom::NombreGrilles; ++i)
     if (TGrilleZoomAvecLabel* g = zoom->Grilles[static_cast<std::size_t>(i)])
       g->ChangerObjet(g->Grille()->RessourceAffichee());
