@@ -294,6 +294,15 @@ TEST_F(FichePoidsMatieres, TheChooserGivesTheWeightToTheSubjectsSelectedInTheCla
   ASSERT_NE(f.Choix(), nullptr);
   ChoisirMatieres({});
   EXPECT_EQ(f.Choix(), nullptr);
+  // The menu's command opens the chooser over the subjects selected only.
+  f.AfficherChoix();
+  EXPECT_EQ(f.Choix(), nullptr);
+  f.ListePoidsMatieres->SelectionnerLigne(1);
+  f.ListePoidsMatieresSurSelection(false);
+  EXPECT_EQ(f.Choix(), nullptr);
+  f.AfficherChoix();
+  EXPECT_NE(f.Choix(), nullptr);
+  f.FermerChoix();
   // Selecting every class.
   f.SelectionnerToutesClasses();
   EXPECT_EQ(f.Donnees()->ClassesChoisies.size(), f.Donnees()->Classes().size());

@@ -526,7 +526,11 @@ void TFichePoidsMatieres::ListePoidsMatieresSurSelection(bool colonnePoids) {
     FermerChoix();
     return;
   }
-  if (PM::Consultation()) return;
+  AfficherChoix();
+}
+
+void TFichePoidsMatieres::AfficherChoix() {
+  if (!donnees_ || donnees_->MatieresChoisies.empty() || PM::Consultation()) return;
   if (choix_ == nullptr) {
     choix_ = new TFichePoidsMatiereChoix(this);
     choix_->Appliquer = [this](std::int32_t poids) { return AppliquerPoids(poids); };

@@ -74,6 +74,9 @@ class TFichePoidsMatieres : public TFormAffichageZEM {
   void ActualiserPoids(int mode);
   // The chooser's weight applied; true when the chooser must close.
   bool AppliquerPoids(std::int32_t poids);
+  // The weight chooser opened over the subjects selected (the menu's
+  // command too); nothing in consultation or without a subject selected.
+  void AfficherChoix();
   void FermerChoix();
 
   // What the cells show, for the painting and the tests: a class row's
