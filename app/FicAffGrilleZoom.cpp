@@ -19,21 +19,26 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GrilleAvecLabel.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -43,6 +48,7 @@ namespace Z = AffichageGrilleZoom;
 
 const Traduction::TTexte Textes[] = {
     {"FicGZoom1Zem", "1 grille"},
+    {"FicGZoomCoursNonPlaces", "Cours non placés"},
     {"FicGZoom2Zem", " grilles"},
     {"FicGZoomGrilleVide", "Grille vide"},
     {"FicGZoomAffichageNEstAccessibleQuen", "Cet affichage n'est accessible qu'en"},
@@ -68,8 +74,18 @@ constexpr TColor CouleurTitreSelectionne = clWhite;
 std::string NomRessource(std::uint8_t affichage, std::uint32_t ressource) {
   if (ressource == 0) return {};
   switch (affichage) {
-    case WinMulti::AffichageProfesseur:
-      return WinProfesseur::NomProfesseur(ressource);
+    case WinMulti::AffichageProfesseur: {
+      std::string nom = WinProfesseur::NomProfesseur(ressource);
+      // The teacher's discipline when the base asks for it.
+      const std::uint32_t d = WinProfesseur::Unite().Valeur(ressource, &TProfesseur::Discipline);
+      if (WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur != 0 && d != 0 &&
+          d != WinDiscipline::NumeroDisciplineParDefaut()) {
+        std::string libelle = WinDiscipline::Unite().Valeur(d, &TDiscipline::Libelle);
+        if (libelle.empty()) libelle = WinDiscipline::Unite().Valeur(d, &TDiscipline::Nom);
+        if (!libelle.empty()) nom += " (" + libelle + ")";
+      }
+      return nom;
+    }
     case WinMulti::AffichageGroupe:
       return WinGroupe::NomGroupe(ressource);
     case WinMulti::AffichageClasse:
@@ -378,8 +394,42 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageZEM(pa
   BtnChoisirDomaineDansZEM->hide();
   connect(BtnChoisirDomaineDansZEM, &QPushButton::clicked, this,
           [this] { SetChoixDomaineDansGrille(!choixDomaine_); });
+  BtnCoursNonPlaces = new TXebsSkinButton(PanelGrilleZoom);
+  BtnCoursNonPlaces->setObjectName(QStringLiteral("BtnCoursNonPlaces"));
+  BtnCoursNonPlaces->SetCaption(Traduction::Traduire("FicGZoomCoursNonPlaces"));
+  BtnCoursNonPlaces->resize(130, HauteurBoutons - 4);
+  BtnCoursNonPlaces->hide();
+  BtnCoursNonPlaces->setEnabled(false);
+  connect(BtnCoursNonPlaces, &QAbstractButton::clicked, this, [this] { BtnCoursNonPlacesClick(); });
   PanelGrilleZoom->installEventFilter(this);
   resize(800, 600);
+}
+
+void TFicheAffGrilleZoom::MettreAJourBoutonCoursNonPlaces() {
+  const TGrilleZoom* g = Grilles[0] ? Grilles[0]->Grille() : nullptr;
+  const bool visible = WinAffichage::GenreListeCourante() == 7 && Z::IndiceZoom == 0 && g &&
+                       g->RessourceAffichee() != 0;
+  BtnCoursNonPlaces->setVisible(visible);
+  if (!visible) {
+    BtnCoursNonPlaces->setEnabled(false);
+    return;
+  }
+  // The period of the period bar, the whole year when none is chosen.
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee != 0
+                                    ? WinDomaine::PeriodeSelectionnee
+                                    : WinPeriode::NumeroPeriodeAnneeComplete();
+  BtnCoursNonPlaces->setEnabled(WinRessourceLibre::RessourceACoursNonPlaceDansPeriode(
+      WinMulti::GenreDeLAffichage(g->Genre()), g->RessourceAffichee(), periode));
+}
+
+void TFicheAffGrilleZoom::BtnCoursNonPlacesClick() {
+  const TGrilleZoom* g = Grilles[0] ? Grilles[0]->Grille() : nullptr;
+  if (!g || g->RessourceAffichee() == 0) return;
+  FicPermutationCours::TerminerPermutation(true, true);
+  const std::uint8_t genre = WinMulti::GenreDeLAffichage(g->Genre());
+  const std::uint32_t ressource = g->RessourceAffichee();
+  FicCrsNP::AfficherModal(genre, ressource);
+  MettreAJourBoutonCoursNonPlaces();
 }
 
 TFicheAffGrilleZoom::~TFicheAffGrilleZoom() {
@@ -539,6 +589,11 @@ void TFicheAffGrilleZoom::Disposer() {
   MettreAJourBoutonDomaine();
   BtnChoisirDomaineDansZEM->move(ChoixZoom->x() - BtnChoisirDomaineDansZEM->width() - 10,
                                  h - HauteurBoutons / 2 - BtnChoisirDomaineDansZEM->height() / 2);
+  MettreAJourBoutonCoursNonPlaces();
+  const int x = BtnChoisirDomaineDansZEM->isVisibleTo(PanelGrilleZoom) ? BtnChoisirDomaineDansZEM->x()
+                                                                        : ChoixZoom->x();
+  BtnCoursNonPlaces->move(x - BtnCoursNonPlaces->width() - 10,
+                          h - HauteurBoutons / 2 - BtnCoursNonPlaces->height() / 2);
   if (!Grilles[0]) return;
   const Z::TDisposition d = Z::Disposer(w, h, HauteurBoutons, Z::IndiceZoom, GrilleCourante);
   GrilleCourante = d.GrilleCourante;

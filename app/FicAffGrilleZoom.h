@@ -109,6 +109,8 @@ class TGrilleZoomAvecLabel : public QWidget {
   bool selectionnee_ = false;
 };
 
+class TXebsSkinButton;
+
 class TFicheAffGrilleZoom : public TFormAffichageZEM {
   Q_OBJECT
 
@@ -128,6 +130,11 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   // on the program's period; the button that switches it, shown with two
   // grids or more.
   QPushButton* BtnChoisirDomaineDansZEM;
+  // The courses not placed of the first grid's resource, shown for the
+  // course list with one grid.
+  TXebsSkinButton* BtnCoursNonPlaces;
+  void MettreAJourBoutonCoursNonPlaces();
+  void BtnCoursNonPlacesClick();
   bool ChoixDomaineDansGrille() const { return choixDomaine_; }
   void SetChoixDomaineDansGrille(bool valeur);
   // The four grids while the display is shown (null otherwise).

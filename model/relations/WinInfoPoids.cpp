@@ -564,12 +564,12 @@ void DetruireCachePoids() { Cache().Detruire(); }
 void Initialiser() {
   Crochets::Declarer("WinInfoPoids::Services", "zem_model_relations", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ViderClassesAActualiser),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AjouterClasseAActualiser),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserPoidsClasses),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AjouterMinutesClasseMatiere),
-                         ZEM_CROCHET_PROVISOIRE(TServices, EffacerMinutesClasse),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ChargeClasse),
+                         ZEM_CROCHET(TServices, ViderClassesAActualiser, "FicPoidsMa"),
+                         ZEM_CROCHET(TServices, AjouterClasseAActualiser, "FicPoidsMa"),
+                         ZEM_CROCHET(TServices, ActualiserPoidsClasses, "FicPoidsMa"),
+                         ZEM_CROCHET(TServices, AjouterMinutesClasseMatiere, "FicPoidsMa"),
+                         ZEM_CROCHET(TServices, EffacerMinutesClasse, "FicPoidsMa"),
+                         ZEM_CROCHET(TServices, ChargeClasse, "FicPoidsMa"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ServicesDemiPension),
                      });
   Traduction::AjouterTextes(TextesInfoPoids);

@@ -123,6 +123,10 @@ class TDonneesPoids {
   // when one subject that is not the last was chosen (false: the chooser
   // stays), else it is cleared (true).
   bool AppliquerPoids(std::int32_t poids);
+  // The classes the next refresh of mode 2 computes again, as the base's
+  // weight computations name them.
+  void ViderClassesARecalculer() { ClassesARecalculer_.clear(); }
+  void AjouterClasseARecalculer(std::uint32_t classe) { ClassesARecalculer_.push_back(classe); }
 
   const std::vector<TPoidsClasse>& Classes() const { return Classes_; }
   const TPoidsClasse* Classe(std::uint32_t classe) const;

@@ -1,3 +1,4 @@
+#include "app/FicAffichageZEM.h"
 #include "app/ListeModulesApp.h"
 #include "calendar/ListeModules.h"
 #include "framework/ListeModules.h"
@@ -10,6 +11,7 @@
 #include "solver/coherence/ListeModules.h"
 #include "solver/coherence/windows/ListeModulesEcrans.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
+#include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "store/ListeModulesEcrans.h"
@@ -29,7 +31,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(), ModulesApp(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
        ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans(),
-       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans()});
+       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans(),
+       {{"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}, ModulesPoidsEcrans()});
 }
 
 }  // namespace zem::tests

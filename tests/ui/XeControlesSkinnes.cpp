@@ -179,6 +179,32 @@ TEST(XeCustomCBRB, UserClicksAndTheGrayedState) {
   EXPECT_GT(b->sizeHint().width(), QFontMetrics(b->font()).horizontalAdvance("b"));
 }
 
+TEST(XeCustomCBRB, TheFocusFrameLeavesTheCaptionReadable) {
+  // A ticked box and a checked radio button, each with the focus: their
+  // caption keeps the background under it, outlined only.
+  for (const bool radio : {false, true}) {
+    QWidget fenetre;
+    fenetre.resize(200, 40);
+    TXeCustomCBRB* c = radio ? static_cast<TXeCustomCBRB*>(new TXeSkinRadioButton(&fenetre))
+                             : static_cast<TXeCustomCBRB*>(new TXeSkinCheckBox(&fenetre));
+    c->SetCaption("Hebdomadaire");
+    c->SetChecked(true);
+    c->setGeometry(8, 10, 150, 18);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    c->setFocus();
+    ASSERT_TRUE(c->hasFocus()) << radio;
+    const QImage image = c->grab().toImage();
+    int sombres = 0, total = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+      for (int x = 24; x < image.width() - 40; ++x, ++total)
+        if (qGray(image.pixel(x, y)) < 80) ++sombres;
+    // The letters alone are dark: far less than half of the caption's box.
+    EXPECT_LT(sombres * 3, total) << (radio ? "radio button" : "check box") << " " << sombres
+                                  << "/" << total;
+  }
+}
+
 TEST(XeSkinCheckBoxGroupBox, CaptionBoxEnablesTheContentThenReports) {
   TXeSkinCheckBoxGroupBox g;
   g.SetCaption("Services");

@@ -807,8 +807,8 @@ void AjusterOrdreInfosBlocs() {
 void Initialiser() {
   Crochets::Declarer("WinGrill::Services", "zem_ui_grids", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ApresActualisationGrille),
-                         ZEM_CROCHET_PROVISOIRE(TServices, JourPlanning),
+                         ZEM_CROCHET(TServices, ApresActualisationGrille, "FicAffPlanning"),
+                         ZEM_CROCHET(TServices, JourPlanning, "FicAffPlanning"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourceCouranteDuCours),
                      });
   Services = {};

@@ -1,5 +1,6 @@
 #include "ui/menu/FicMenusOperations.h"
 
+#include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "store/FicModeConsult.h"
 #include "ui/grids/planning/FicAffPlanning.h"
@@ -10,6 +11,9 @@ namespace zem::FicMenusOperations {
 void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
+  WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {
+    if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->AfficherChoix();
+  });
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
 }

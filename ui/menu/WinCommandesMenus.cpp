@@ -105,6 +105,7 @@ const TCommande TableCommandes[] = {
     {"CmdModifierCouleurClick", "WinAffMatiere.ModifierCouleur", A::Aucun, 0, C::GenreListe, 10,
      "ICommandesListeConseils.ModifierCouleur"},
     {"CmdAffecterCiviliteClick", "WinEdite.AffecterCivilite"},
+    {"CmdAffecterPoidsPedagogiqueClick", "FicPoidsMa.AfficherChoix"},
     {"CmdAffecterFamilleClick", "FicChoixFamille.AffecterFamille"},
     {"CmdAffecterMaxHeuresClick", "FicMaxHeures.AffecterMaxHeures"},
     {"CmdGarantirJoursLibresClick", "FicJoursGarantis.GarantirJoursLibres"},

@@ -65,6 +65,8 @@ void TXeCustomCBRB::paintEvent(QPaintEvent*) {
     cadre.adjust(-1, 0, 1, 0);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(VersQColor(SkinEffectif()->CouleurBordure()), 1, Qt::DotLine));
+    // Outlined only: the mark may have left its brush (a radio button's dot).
+    p.setBrush(Qt::NoBrush);
     p.drawRect(cadre);
   }
 }

@@ -27,6 +27,13 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/FicBlocs.h"
 #include "app/FicAffGrilleZoom.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "app/WinAffichage.h"
+#include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
+#include "store/Xi.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
@@ -325,6 +332,70 @@ TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
   ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
   ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
   EXPECT_EQ(k.Place, place + 1);
+}
+
+TEST(AffGrilleZoom, TheUnplacedCoursesButtonServesTheCourseListsFirstGridAndOpensItsResource) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  // A placed course of a teacher, the teacher's grid first.
+  std::uint32_t cours = 0, professeur = 0;
+  for (const std::uint32_t c : g.Cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(c, &k) || !C::EstPlace(k.Etat) || k.Parente != C::CoursSimple)
+      continue;
+    for (const std::uint32_t p : g.Professeurs)
+      if (L::RessourceDansCours(L::Professeur, p, c, WinPeriode::AnneeComplete, false, false))
+        professeur = p;
+    if (professeur != 0) {
+      cours = c;
+      break;
+    }
+  }
+  ASSERT_NE(cours, 0u);
+  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, 0, 0, 0};
+  Z::Sauvees.Ressources = {professeur, 0, 0, 0};
+  Z::IndiceZoom = 0;
+  TCompositionAffichage composition;
+  composition.GenreListe = 2;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  {
+    TFicheAffGrilleZoom f;
+    f.resize(900, 600);
+    f.PanelGrilleZoom->resize(900, 600);
+    f.show();
+    f.Entrer();
+    // Not for the teachers' list.
+    EXPECT_FALSE(f.BtnCoursNonPlaces->isVisibleTo(&f));
+    composition.GenreListe = 7;
+    f.Disposer();
+    ASSERT_TRUE(f.BtnCoursNonPlaces->isVisibleTo(&f));
+    const bool avant = WinRessourceLibre::RessourceACoursNonPlaceDansPeriode(
+        0, professeur, WinPeriode::NumeroPeriodeAnneeComplete());
+    EXPECT_EQ(f.BtnCoursNonPlaces->isEnabled(), avant);
+    // One of the teacher's courses in failure: the button is enabled.
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    C::Unite().Tampon()->Etat = C::EnEchec;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    f.MettreAJourBoutonCoursNonPlaces();
+    EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
+    // A click opens the window of the teacher's courses not placed.
+    std::string titre;
+    SurFenetreModale([&](QWidget* w) {
+      titre = DepuisQString(w->windowTitle());
+      w->close();
+    });
+    f.BtnCoursNonPlacesClick();
+    EXPECT_NE(titre.find(WinProfesseur::NomProfesseur(professeur)), std::string::npos) << titre;
+    // Two grids: no button.
+    Z::IndiceZoom = 1;
+    f.Disposer();
+    EXPECT_FALSE(f.BtnCoursNonPlaces->isVisibleTo(&f));
+    f.Sortir();
+  }
+  WinAffichage::DefinirCompositionCourante(nullptr);
+  Z::Sauvees = {};
+  Z::IndiceZoom = 0;
 }
 
 }  // namespace

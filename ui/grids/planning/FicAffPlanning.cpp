@@ -272,10 +272,13 @@ void TFicheAffPlanning::Disposer() {
 
 void TFicheAffPlanning::Entrer() {
   WinGrill::Affichages.PlanningAffiche = true;
+  // While shown, a course changed elsewhere is redrawn in the planning too.
+  WinGrill::AjouterGrilleOuverte(GrillePlanning);
   Actualiser(0);
 }
 
 void TFicheAffPlanning::Sortir() {
+  WinGrill::RetirerGrilleOuverte(GrillePlanning);
   WinAffPlanning::LibererCopieListe();
   FicAffPlanning::PlanningModeCours = false;
   WinGrill::Affichages.PlanningAffiche = false;
@@ -569,6 +572,18 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, AfficherCoursNonPlaces, "FicMenusOperations")});
   Services = {};
   Traduction::AjouterTextes(TextesFicAffPlanning);
+  // The redraw protocol of the grids: after the planning's grid, its
+  // unplaced-courses button; the day it shows.
+  auto planning = [](const TModeleGrilleZoom& g) {
+    return FicheAffPlanning != nullptr &&
+           &g == static_cast<const TModeleGrilleZoom*>(FicheAffPlanning->GrillePlanning);
+  };
+  WinGrill::Services.ApresActualisationGrille = [planning](TModeleGrilleZoom& g) {
+    if (planning(g)) FicheAffPlanning->ActualiserBoutonCoursNonPlaces();
+  };
+  WinGrill::Services.JourPlanning = [planning](const TModeleGrilleZoom& g) {
+    return planning(g) ? JourPlanning : 0;
+  };
   for (const char* onglet : {"PROF", "CLA", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
         "ZEM", onglet, "PLANNING", {"TFicheAffPlanning", [] { return new TFicheAffPlanning; }});

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+#include "app/FicAffGrilleZoom.h"
 #include "app/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinGrill.h"
@@ -106,6 +108,15 @@ bool DeplacerChoix(std::uint8_t genre, int rang, bool monter) {
   return ok;
 }
 
+void ActualiserTitresGrillesZoom() {
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  if (!WinGrill::Affichages.GrilleZoomActive || zoom == nullptr || zoom->Grilles[0] == nullptr)
+    return;
+  for (int i = 0; i <= AffichageGrilleZoom::IndiceZoom && i < AffichageGrilleZoom::NombreGrilles; ++i)
+    if (TGrilleZoomAvecLabel* g = zoom->Grilles[static_cast<std::size_t>(i)])
+      g->ChangerObjet(g->Grille()->RessourceAffichee());
+}
+
 }  // namespace FicChoixAffichagePlanning
 
 TFicheChoixAffichagePlanning::TFicheChoixAffichagePlanning(QWidget* parent) : QDialog(parent) {
@@ -166,6 +177,7 @@ TFicheChoixAffichagePlanning::TFicheChoixAffichagePlanning(QWidget* parent) : QD
     connect(r, &QAbstractButton::released, this, [this] { EnregistrerChoixCouleur(); });
   CheckBoxDiscipline->OnClick = [this](TXeCustomCBRB& c) {
     WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur = c.Checked() ? 1 : 0;
+    FicChoixAffichagePlanning::ActualiserTitresGrillesZoom();
   };
   connect(BtnFermer, &QAbstractButton::clicked, this, [this] { BtnFermerClick(); });
 

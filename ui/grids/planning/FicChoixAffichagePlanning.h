@@ -65,6 +65,9 @@ bool BasculerChoix(std::uint8_t genre, int rang);
 // The line at that rank changes places with the one above (or below); false
 // at the ends.
 bool DeplacerChoix(std::uint8_t genre, int rang, bool monter);
+// While the zoom-grid display is shown, each of its grids shown names its
+// resource again (the teacher's discipline following the base's option).
+void ActualiserTitresGrillesZoom();
 
 void Initialiser();
 void Finaliser();

@@ -15,10 +15,21 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "app/EcranPri.h"
+#include "app/FicAffGrilleZoom.h"
+#include "store/NetBases.h"
+#include "ui/controls/Patience.h"
 #include "app/WinAffichage.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/grids/AffichageGrilleZoom.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/skin/XeCBRB.h"
 #include "model/resources/WinAffPlanning.h"
 #include "store/Comparai.h"
 #include "store/Traces.h"
@@ -282,6 +293,114 @@ TEST_F(AffPlanning, TheUnplacedCoursesButtonFollowsTheResourceChosen) {
   f.ChangerLigne(0);
   EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
   f.Sortir();
+}
+
+TEST_F(AffPlanning, ACourseChangedElsewhereIsRedrawnInThePlanningAndItsButtonFollows) {
+  TypeInfosListe& profs = WinAffichage::InfosListe(2);
+  Traces::AjouterEnFin(ecole_.Martin, profs.Selection);
+  TFicheAffPlanning f;
+  Montrer(f);
+  // Every course of Martin placed: nothing to show.
+  EXPECT_FALSE(f.BtnCoursNonPlaces->isEnabled());
+  const auto& ouvertes = WinGrill::GrillesOuvertes();
+  ASSERT_NE(std::find(ouvertes.begin(), ouvertes.end(), f.GrillePlanning), ouvertes.end());
+  // Another screen fails one of his courses, through the grids' redraw.
+  std::uint32_t cours = 0;
+  C::Unite().Parcourir(0, [&] {
+    if (C::Unite().Tampon()->Matiere != ecole_.Maths) return false;
+    cours = C::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_NE(cours, 0u);
+  WinGrill::ActualiserCoursDansGrilles(cours, false);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  C::Unite().Tampon()->Etat = C::EnEchec;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  WinGrill::ActualiserCoursDansGrilles(cours, true);
+  EXPECT_TRUE(f.BtnCoursNonPlaces->isEnabled());
+  // The day the planning shows is the one its grid's blocks take.
+  f.ChoisirJour(2);
+  EXPECT_EQ(WinGrill::Services.JourPlanning(*f.GrillePlanning), 2);
+  // Left, the planning is no longer redrawn.
+  f.Sortir();
+  EXPECT_EQ(std::find(ouvertes.begin(), ouvertes.end(), f.GrillePlanning), ouvertes.end());
+}
+
+TEST_F(AffPlanning, TheDisciplineBoxNamesTheTeachersDisciplineInTheZoomGridsTitles) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
+  const std::uint32_t discipline = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseur(ecole_.Dupont, discipline));
+  WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur = 0;
+  namespace Z = AffichageGrilleZoom;
+  const Z::TGrillesSauvees sauvees = Z::Sauvees;
+  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, WinMulti::AffichageProfesseur, 0, 0};
+  Z::Sauvees.Ressources = {ecole_.Dupont, ecole_.Martin, 0, 0};
+  Z::IndiceZoom = 1;
+  {
+    TFicheAffGrilleZoom zoom;
+    zoom.resize(900, 560);
+    zoom.Entrer();
+    ASSERT_NE(zoom.Grilles[0], nullptr);
+    const std::string dupont = zoom.Grilles[0]->Titre();
+    const std::string martin = zoom.Grilles[1]->Titre();
+    EXPECT_EQ(dupont.find("LETTRES"), std::string::npos);
+    // Ticked: the teacher with a discipline shows it, the other as he was.
+    TFicheChoixAffichagePlanning choix;
+    ASSERT_TRUE(choix.CheckBoxDiscipline->isVisibleTo(&choix));
+    choix.CheckBoxDiscipline->SetChecked(true);
+    EXPECT_EQ(WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur, 1);
+    EXPECT_NE(zoom.Grilles[0]->Titre().find(" (LETTRES)"), std::string::npos)
+        << zoom.Grilles[0]->Titre();
+    EXPECT_EQ(zoom.Grilles[1]->Titre(), martin);
+    choix.CheckBoxDiscipline->SetChecked(false);
+    EXPECT_EQ(zoom.Grilles[0]->Titre(), dupont);
+    zoom.Sortir();
+  }
+  Z::Sauvees = sauvees;
+  Z::IndiceZoom = 0;
+}
+
+TEST_F(AffPlanning, TheGridIsBuiltUnderAWaitWindowOnlyWhenTheMainWindowIsActiveAndNoBaseCloses) {
+  std::vector<std::string> messages;
+  const Patience::TProcPatience avant =
+      Patience::DefinirProcPatience([&](const std::string& m, const Patience::TProcedure& travail) {
+        messages.push_back(m);
+        travail();
+      });
+  TEcranPrincipal ecran;
+  EcranPri::DefinirEcranPrincipal(&ecran);
+  struct Cas {
+    const char* Nom;
+    bool Active;
+    bool Fermeture;
+    bool Attente;
+  };
+  for (const Cas& c : {Cas{"main window active", true, false, true},
+                       Cas{"main window not active", false, false, false},
+                       Cas{"a base closing", true, true, false}}) {
+    messages.clear();
+    if (c.Active) {
+      ecran.show();
+      QApplication::setActiveWindow(&ecran);
+    } else {
+      ecran.hide();
+      QApplication::setActiveWindow(nullptr);
+    }
+    ASSERT_EQ(ecran.EstFicheActive(), c.Active) << c.Nom;
+    NetBases::FermetureEnCours = c.Fermeture;
+    TFicheAffPlanning f;
+    f.resize(900, 560);
+    f.Entrer();
+    // The grid is built in either case.
+    EXPECT_EQ(f.GrillePlanning->ColCount(), 3) << c.Nom;
+    EXPECT_EQ(messages, c.Attente ? std::vector<std::string>{"Préparation du planning en cours..."}
+                                  : std::vector<std::string>{})
+        << c.Nom;
+    f.Sortir();
+  }
+  NetBases::FermetureEnCours = false;
+  EcranPri::DefinirEcranPrincipal(nullptr);
+  Patience::DefinirProcPatience(avant);
 }
 
 TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnAChange) {
