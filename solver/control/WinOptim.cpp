@@ -188,8 +188,9 @@ bool TResolution::Interrompre() {
   return Interrompu;
 }
 
-void TResolution::OuvrirDelai() {
-  const auto delai = Calcul_.Options.DelaiResolution;
+void TResolution::OuvrirDelai(bool optimisation) {
+  const auto delai =
+      optimisation ? Calcul_.Options.DelaiOptimisation : Calcul_.Options.DelaiResolution;
   Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
                                 : std::chrono::steady_clock::time_point{};
 }
@@ -861,7 +862,7 @@ void TResolution::Optimiser(TSemaines semaines) {
   PassesOptimisation = 0;
   CoursAmeliores = 0;
   Interrompu = false;
-  OuvrirDelai();
+  OuvrirDelai(true);
   if (n == 0) {
     OptimisationGeneraleEnCours = false;
     return;
@@ -927,9 +928,12 @@ void TResolution::Optimiser(TSemaines semaines) {
       Hote_.AvancerOptimisation(PassesOptimisation, essais);
     }
     essaye = essais > 0;
-    // A pass that gained too little goes one level deeper.
-    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20))
+    // A pass that gained too little goes one level deeper, unless it was
+    // at the deepest level allowed: the run ends there.
+    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20)) {
+      if (Niveaux.Valeur() >= Options.ProfondeurMaxOptimisation) break;
       Niveaux.Augmenter();
+    }
   }
   CoursEnDeplacement.clear();
   EchecsDeLaPasse.clear();
