@@ -37,6 +37,8 @@ void TCalculDeLaBase::Lire() {
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+  // The failure genres found by earlier runs stay until a run looks again.
+  Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
   Calcul_->CompterPlacements(false);
 }
 
@@ -60,7 +62,7 @@ bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
 }
 
 void TCalculDeLaBase::Ecrire() {
-  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
     Calcul_->CompterPlacements(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
@@ -221,7 +222,7 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
          Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c];
 }
 
-bool Ecrire(const TModelePlacement& m) {
+bool Ecrire(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child
   // holds of its own.
@@ -247,6 +248,16 @@ bool Ecrire(const TModelePlacement& m) {
     if (Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c] &&
         !WinCours::ModifierDomaineCoursCourant(Hebdo::EnDomaine(m.DomaineCours[c])))
       return false;
+  }
+  // The failure genres: a field of the engine's own, which no routine of the
+  // course unit owns and no check of the table reads.
+  for (std::uint32_t c = 1; c <= m.NombreCours() && c < genres.size(); ++c) {
+    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.RaisonEchec == genres[c]) continue;
+    k.RaisonEchec = genres[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
   }
   return true;
 }
@@ -277,10 +288,19 @@ WinOptio::TPreferences LirePreferences() {
           p.TrousMiJourneeClasses != 0};
 }
 
-bool EcrirePlacements(const TModelePlacement& m) {
+std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& m) {
+  TGardePosition gardeCours(WinCours::Unite());
+  std::vector<std::uint8_t> genres(m.Duree.size(), 0);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && WinCours::AllerAuCours(c))
+      genres[c] = WinCours::Unite().Tampon()->RaisonEchec;
+  return genres;
+}
+
+bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m)) return true;
+  if (Ecrire(m, genres)) return true;
   journal.Annuler();
   return false;
 }

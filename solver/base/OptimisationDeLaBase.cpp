@@ -25,6 +25,8 @@ void TOptimisationDeLaBase::Lire() {
   // default), never on the resolution's.
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+  // The passes take the courses in the order of their failure genres too.
+  Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
 }
 
 void TOptimisationDeLaBase::Preparer(bool optimiserProfesseurs) {

@@ -156,10 +156,15 @@ void TResolution::InitialiserResolution(bool optimisation) {
     InitialiserOptimisation();
     return;
   }
-  RaisonEchec.assign(Modele_.Duree.size(), 0);
+  // Every course to resolve is counted and tried again; the genres of the
+  // others stay as the last run that looked at them left them.
+  RaisonEchec.resize(Modele_.Duree.size(), 0);
   NombreEchecsAResoudre = 0;
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
-    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+    if (EstAResoudre(c)) {
+      ++NombreEchecsAResoudre;
+      RaisonEchec[c] = GenreEchecIndetermine;
+    }
   EchecsDeLaPasse.clear();
   CoursEnDeplacement.clear();
 }
