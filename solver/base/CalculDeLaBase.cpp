@@ -39,6 +39,9 @@ void TCalculDeLaBase::Lire() {
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
   // The failure genres found by earlier runs stay until a run looks again.
   Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
+  Resolution_->Enregistrer = [this] {
+    ModeleDeLaBase::EnregistrerEnCours(Modele_, Resolution_->RaisonEchec);
+  };
   Calcul_->CompterPlacements(false);
 }
 

@@ -23,6 +23,11 @@
 #include "model/resources/WinSalle.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "model/UniteTable.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 
 namespace zem::ModeleDeLaBase {
@@ -303,6 +308,17 @@ bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> g
   if (Ecrire(m, genres)) return true;
   journal.Annuler();
   return false;
+}
+
+bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
+  if (!EcrirePlacements(m, genres)) return false;
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  // A base never saved has no file to save into: the user saves it once the
+  // run is over.
+  if (NetBases::FichierCourant.empty() ||
+      !MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante))
+    return false;
+  return WinFichier::EnregistrerBase();
 }
 
 }  // namespace zem::ModeleDeLaBase

@@ -46,4 +46,11 @@ std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& modele);
 bool EcrirePlacements(const TModelePlacement& modele,
                       std::span<const std::uint8_t> genresEchec = {});
 
+// The periodic save of a long run, at one of its safe points: the
+// placements reached so far (and the failure genres, when given) written
+// into the tables, then the base saved, when it has a file and is modified.
+// True when the base was saved.
+bool EnregistrerEnCours(const TModelePlacement& modele,
+                        std::span<const std::uint8_t> genresEchec = {});
+
 }  // namespace zem::ModeleDeLaBase

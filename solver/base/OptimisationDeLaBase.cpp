@@ -27,6 +27,7 @@ void TOptimisationDeLaBase::Lire() {
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
   // The passes take the courses in the order of their failure genres too.
   Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
+  Resolution_->Enregistrer = [this] { ModeleDeLaBase::EnregistrerEnCours(Modele_); };
 }
 
 void TOptimisationDeLaBase::Preparer(bool optimiserProfesseurs) {

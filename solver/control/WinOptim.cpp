@@ -193,6 +193,10 @@ bool TResolution::Interrompre() {
   return Interrompu;
 }
 
+void TResolution::EnregistrerSiDemande() {
+  if (Hote_.SauvegardeDemandee() && Enregistrer) Enregistrer();
+}
+
 void TResolution::OuvrirDelai(bool optimisation) {
   const auto delai =
       optimisation ? Calcul_.Options.DelaiOptimisation : Calcul_.Options.DelaiResolution;
@@ -644,6 +648,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
       const bool reussi = DeterminerGenreEchec(c, w) && Tenter(c, w);
       if (!reussi) resultat = false;
       if (cours != 0) restants = reussi ? 0 : 1;
+      if (cours == 0) EnregistrerSiDemande();
     }
     if (cours == 0) {
       restants = 0;
@@ -931,6 +936,7 @@ void TResolution::Optimiser(TSemaines semaines) {
       Sauvegarde.Vider();
       ++essais;
       Hote_.AvancerOptimisation(PassesOptimisation, essais);
+      EnregistrerSiDemande();
     }
     essaye = essais > 0;
     // A pass that gained too little goes one level deeper, unless it was

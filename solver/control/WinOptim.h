@@ -262,11 +262,17 @@ class TResolution {
   std::optional<TRecherchePlace> RecherchePlaceSolutions;
   TTravailResolution Travail;
   bool Interrompu = false;
+  // Saves the base with the placements reached so far, when the host says
+  // the periodic save of a long run is due (installed by whoever owns the
+  // tables; none: the request is dropped).
+  std::function<void()> Enregistrer;
 
  private:
   struct TEtage;
   TEtage& Etage(std::int32_t profondeur);
   bool Interrompre();
+  // At a safe point: the periodic save, when due.
+  void EnregistrerSiDemande();
   // The run's time budget starts now: the resolution's, or the
   // optimisation's.
   void OuvrirDelai(bool optimisation = false);

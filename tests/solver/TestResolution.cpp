@@ -408,6 +408,52 @@ TEST(Resolution, AnOptimisationRunEndsAtItsDeepestLevelOrOnItsTimeBudget) {
   }
 }
 
+// A host that asks the periodic save at its second safe point.
+struct HoteSauvegarde : THoteMoteur {
+  int questions = 0;
+  bool SauvegardeDemandee() override { return ++questions == 2; }
+};
+
+TEST(Resolution, ThePeriodicSaveComesAtASafePointOfTheResolutionAndOfTheOptimisation) {
+  generateur::TTailleEcolePlacable serree = generateur::PetiteEcolePlacable();
+  serree.HeuresParClasse = 40;
+  serree.Professeurs = 5;
+  serree.IndisponibilitesParProfesseur = 16;
+  for (const bool optimisation : {false, true}) {
+    generateur::TEcolePlacable ecole = generateur::EcolePlacable(
+        optimisation ? generateur::PetiteEcolePlacable() : serree, 3);
+    TModelePlacement& m = ecole.Modele;
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+    HoteSauvegarde hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.BouclePlacement();
+    TResolution resolution(calcul, hote);
+    resolution.Extrait = &calcul.Extrait;
+    resolution.Options.ProfondeurMaxOptimisation = 1;
+    int placesAvant = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) placesAvant += EstEtatPlace(m.Etat[c]);
+    // The run alone left failures to resolve.
+    if (!optimisation) {
+      ASSERT_LT(placesAvant, static_cast<int>(m.NombreCours()));
+    }
+    // What the save would write: a whole timetable, no course lost.
+    int sauvegardes = 0;
+    resolution.Enregistrer = [&] {
+      ++sauvegardes;
+      int places = 0;
+      for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) places += EstEtatPlace(m.Etat[c]);
+      EXPECT_GE(places, placesAvant) << optimisation;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{})
+          << optimisation;
+    };
+    resolution.InitialiserResolution(optimisation);
+    resolution.ResoudreEchec(ecole.SemainesEvaluees, 0, optimisation ? 0 : 2);
+    EXPECT_EQ(sauvegardes, 1) << optimisation;
+    EXPECT_GT(hote.questions, 2) << optimisation;
+  }
+}
+
 TEST(Resolution, TheQualityTestKeepsTheFirstTwoPrioritiesAndTheOtherKind) {
   const TQualite base{.DemiJourneesLibres = 10, .Isoles = 10, .Trous = 10, .TrousHeures = 6,
                       .TrousReste = 4, .NombreTrous = 5, .GrandsTrous = 1};
