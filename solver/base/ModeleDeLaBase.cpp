@@ -193,6 +193,9 @@ void LireCours(TModelePlacement& m) {
     k.Site = c.Site;
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     k.Calendrier = c.Calendrier;
+    k.Fractionnable = c.Fractionnable;
+    k.SemainesCloturees =
+        Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });

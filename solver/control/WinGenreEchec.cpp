@@ -224,7 +224,17 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
   const TModelePlacement& m = x.Modele;
   genre = GenreEchecIndetermine;
   if (semaines == 0 || !m.EstCours(c)) return false;
-  const TSemaines w = semaines & x.SemainesEvaluees & Hebdo::Annee;
+  TSemaines w = semaines & x.SemainesEvaluees & Hebdo::Annee;
+  // Closed weeks: a course that cannot be split may touch none, one that
+  // can needs one open week; the weeks analysed are then the open ones.
+  if (const TSemaines d = m.DomainePotentiel[c] & w; d != 0) {
+    const TSemaines fermees = m.SemainesClotureesCours[c];
+    if (m.Fractionnable[c] != 0 ? (d & ~fermees) == 0 : (d & fermees) != 0) {
+      genre = GenreEchecDomaineCloture;
+      return false;
+    }
+    w = d & ~fermees;
+  }
   const TRecherchePlace carte(m, c, w, x.RaisonsIgnorees);
   // A full resource.
   auto pleine = [&](std::uint32_t cours) {

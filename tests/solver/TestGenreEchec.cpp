@@ -1,4 +1,4 @@
-// The failure genres: a full resource (at 100 percent, or with no place
+// The failure genres: closed weeks, a full resource (at 100 percent, or with no place
 // available, but not at 99), no free range long enough, no day with room
 // for one more course of the subject, every range cut by a break, every
 // range over the lunch service.
@@ -131,6 +131,39 @@ TEST(GenreEchec, TheRangesOfTheDayDecideTheGenre) {
   TSemaines w = 0;
   std::uint8_t genre = 0;
   EXPECT_FALSE(WinGenreEchec::AnalyserSemaines({.Modele = m}, x, w, genre));
+}
+
+TEST(GenreEchec, ClosedWeeksStopACourseThatCannotBeSplitAndNarrowOneThatCan) {
+  struct Cas {
+    const char* nom;
+    bool fractionnable;
+    TSemaines fermees;
+    std::uint8_t genre;
+    TSemaines analysees;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"no week closed", false, 0, GenreEchecIndetermine, S({1, 2})},
+           {"a closed week outside its weeks", false, S({5}), GenreEchecIndetermine, S({1, 2})},
+           {"one of its weeks closed", false, S({2}), GenreEchecDomaineCloture, 0},
+           {"one closed, the course split", true, S({2}), GenreEchecIndetermine, S({1})},
+           {"all closed, the course split", true, S({1, 2}), GenreEchecDomaineCloture, 0}}) {
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec,
+                                            .Fractionnable = c.fractionnable,
+                                            .SemainesCloturees = c.fermees});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    m.Indexer();
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = S({1, 2})};
+    TSemaines w = S({1, 2});
+    std::uint8_t genre = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre),
+              c.genre == GenreEchecIndetermine)
+        << c.nom;
+    EXPECT_EQ(genre, c.genre) << c.nom;
+    if (c.genre == GenreEchecIndetermine) {
+      EXPECT_EQ(w, c.analysees) << c.nom;
+    }
+  }
 }
 
 TEST(GenreEchec, ASubjectWithoutRoomLeftInAnyDayOfTheClassGivesItsGenre) {
