@@ -91,8 +91,8 @@ void BM_OptimisationCollege(benchmark::State& state) {
   const double placesAvant = CoursPlaces(ecole.Modele);
   TResolution resolution(calcul, hote);
   resolution.Extrait = &calcul.Extrait;
-  // The bench must end: a budget, as the windows give one.
-  calcul.Options.DelaiResolution = std::chrono::seconds(20);
+  // The bench must end sooner than a run of the window would.
+  calcul.Options.DelaiOptimisation = std::chrono::seconds(20);
   TQualite professeurs, classes, professeursApres, classesApres;
   double secondes = 0;
   for (auto _ : state) {
@@ -116,6 +116,8 @@ void BM_OptimisationCollege(benchmark::State& state) {
   noter("classes_apres", classesApres);
   state.counters["cours_ameliores"] = resolution.CoursAmeliores;
   state.counters["passes"] = resolution.PassesOptimisation;
+  state.counters["places_essayees"] = static_cast<double>(resolution.Travail.PlacesEssayees);
+  state.counters["profondeur"] = resolution.Travail.ProfondeurAtteinte;
   state.counters["secondes"] = secondes;
   if (CoursPlaces(ecole.Modele) != placesAvant) state.SkipWithError("the optimisation lost a course");
 }

@@ -46,6 +46,11 @@ void TCalculDeLaBase::Lire() {
     if (!EcritureRefusee_ && !ModeleDeLaBase::EcrirePlacements(Modele_, cours))
       EcritureRefusee_ = true;
   };
+  // The failure genres found by earlier runs stay until a run looks again.
+  Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
+  Resolution_->Enregistrer = [this] {
+    ModeleDeLaBase::EnregistrerEnCours(Modele_, Resolution_->RaisonEchec);
+  };
   Calcul_->CompterPlacements(false);
 }
 
@@ -85,7 +90,7 @@ bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
 }
 
 void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
-  Ecrit_ = !EcritureRefusee_ && ModeleDeLaBase::EcrirePlacements(Modele_);
+  Ecrit_ = !EcritureRefusee_ && ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
     // The tables now hold the model: the base is the model's again.

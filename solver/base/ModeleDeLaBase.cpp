@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
@@ -22,6 +24,11 @@
 #include "model/resources/WinSalle.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "model/UniteTable.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 
 namespace zem::ModeleDeLaBase {
@@ -187,6 +194,9 @@ void LireCours(TModelePlacement& m) {
     k.Site = c.Site;
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     k.Calendrier = c.Calendrier;
+    k.Fractionnable = c.Fractionnable;
+    k.SemainesCloturees =
+        Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });
@@ -221,7 +231,8 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
          Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c];
 }
 
-bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours) {
+bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
+            std::span<const std::uint8_t> genres) {
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child
   // holds of its own.
@@ -250,6 +261,16 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours) 
     if (Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c] &&
         !WinCours::ModifierDomaineCoursCourant(Hebdo::EnDomaine(m.DomaineCours[c])))
       return false;
+  }
+  // The failure genres: a field of the engine's own, which no routine of the
+  // course unit owns and no check of the table reads.
+  for (const std::uint32_t c : cours) {
+    if (c >= genres.size() || !m.EstCours(c) || m.Parente[c] == CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.RaisonEchec == genres[c]) continue;
+    k.RaisonEchec = genres[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
   }
   return true;
 }
@@ -280,20 +301,41 @@ WinOptio::TPreferences LirePreferences() {
           p.TrousMiJourneeClasses != 0};
 }
 
-bool EcrirePlacements(const TModelePlacement& m) {
-  std::vector<std::uint32_t> cours;
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
-  return EcrirePlacements(m, cours);
+std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& m) {
+  TGardePosition gardeCours(WinCours::Unite());
+  std::vector<std::uint8_t> genres(m.Duree.size(), 0);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && WinCours::AllerAuCours(c))
+      genres[c] = WinCours::Unite().Tampon()->RaisonEchec;
+  return genres;
 }
 
-bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours) {
+bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
+  return EcrirePlacements(m, std::move(cours), genres);
+}
+
+bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours,
+                      std::span<const std::uint8_t> genres) {
   // In record order, as a whole write-back goes.
   std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m, cours)) return true;
+  if (Ecrire(m, cours, genres)) return true;
   journal.Annuler();
   return false;
+}
+
+bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
+  if (!EcrirePlacements(m, genres)) return false;
+  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  // A base never saved has no file to save into: the user saves it once the
+  // run is over.
+  if (NetBases::FichierCourant.empty() ||
+      !MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante))
+    return false;
+  return WinFichier::EnregistrerBase();
 }
 
 }  // namespace zem::ModeleDeLaBase

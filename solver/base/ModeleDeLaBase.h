@@ -10,9 +10,11 @@
 // changes only the courses whose state, place, week kind or weeks differ
 // from their record, through the course unit's own placement routine, all
 // inside one journal of store changes: either every course is written, or
-// the base is left as it was.
+// the base is left as it was. The failure genres the resolution found go
+// into the same journal.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -33,10 +35,25 @@ std::vector<TPeriodeEvaluee> PeriodesEvaluees(const TModelePlacement& modele);
 // model's parameters).
 WinOptio::TPreferences LirePreferences();
 
-// The placements of the model written into the current base; false, with
-// the base as it was, when a record could not be written.
-bool EcrirePlacements(const TModelePlacement& modele);
+// The failure genre each course's record holds, by record number (0 for a
+// number no course holds).
+std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& modele);
+
+// The placements of the model written into the current base, and, when
+// given, the failure genre of each simple or parent course (by record
+// number) into the records that hold another; false, with the base as it
+// was, when a record could not be written.
+bool EcrirePlacements(const TModelePlacement& modele,
+                      std::span<const std::uint8_t> genresEchec = {});
 // The same for those courses only (those a run moved since it last wrote).
-bool EcrirePlacements(const TModelePlacement& modele, std::vector<std::uint32_t> cours);
+bool EcrirePlacements(const TModelePlacement& modele, std::vector<std::uint32_t> cours,
+                      std::span<const std::uint8_t> genresEchec = {});
+
+// The periodic save of a long run, at one of its safe points: the
+// placements reached so far (and the failure genres, when given) written
+// into the tables, then the base saved, when it has a file and is modified.
+// True when the base was saved.
+bool EnregistrerEnCours(const TModelePlacement& modele,
+                        std::span<const std::uint8_t> genresEchec = {});
 
 }  // namespace zem::ModeleDeLaBase

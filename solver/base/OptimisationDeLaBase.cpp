@@ -20,12 +20,14 @@ void TOptimisationDeLaBase::Lire() {
   Calcul_.reset();
   Modele_ = ModeleDeLaBase::LireModele();
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
-  // An optimisation goes on for hours: it ends when its passes gain
-  // nothing more or when the user stops it, never on the resolution's
-  // budget.
-  Calcul_->Options.DelaiResolution = {};
+  // An optimisation ends when its passes gain nothing more, at its deepest
+  // level, when the user stops it or on its own time budget (the run's
+  // default), never on the resolution's.
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+  // The passes take the courses in the order of their failure genres too.
+  Resolution_->RaisonEchec = ModeleDeLaBase::LireGenresEchec(Modele_);
+  Resolution_->Enregistrer = [this] { ModeleDeLaBase::EnregistrerEnCours(Modele_); };
 }
 
 void TOptimisationDeLaBase::Preparer(bool optimiserProfesseurs) {

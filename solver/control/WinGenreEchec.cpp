@@ -79,6 +79,110 @@ bool ScannerDebutsLibres(const TContexteGenre& x, std::uint32_t c, const TRecher
   return false;
 }
 
+// The daily room a class leaves a subject of course x, week by week: genre
+// 4 when the subject may come once a day and no available day is without
+// it, genre 5 when no available day has room left under its daily limit
+// for the course; 0 when the course fits (in every week for a weekly
+// course, in one week at least for the others). A day is available in a
+// week when the course may start somewhere in it.
+std::uint8_t TesterMatieres(const TContexteGenre& x, std::uint32_t cours, const TRecherchePlace& carte,
+                            TSemaines w) {
+  const TModelePlacement& m = x.Modele;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  const std::int32_t pps = m.Geometrie.PlacesParSemaine;
+  const TSemaines semaines = w & x.SemainesEvaluees;
+  if (semaines == 0 || ppj <= 0) return GenreEchecIndetermine;
+  const bool hebdo = m.Periode[cours] == SemaineAB;
+  std::vector<std::uint32_t> classes;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if ((m.LienSemaines[l] & w) == 0) continue;
+    const std::uint8_t g = m.LienGenre[l];
+    if (g != GenreClasse && g != GenrePartieDeClasse) continue;
+    const std::uint32_t k = g == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
+    if (k != 0 && std::find(classes.begin(), classes.end(), k) == classes.end()) classes.push_back(k);
+  }
+  std::vector<std::uint32_t> matieres, autres, groupes;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  std::vector<std::uint8_t> prises;
+  for (const std::uint32_t k : classes) {
+    matieres.clear();
+    for (const std::uint32_t l : m.LiensDuCours(cours))
+      if ((m.LienSemaines[l] & w) != 0 &&
+          ((m.LienGenre[l] == GenreClasse && m.LienRessource[l] == k) ||
+           (m.LienGenre[l] == GenrePartieDeClasse && m.ClassePartie(m.LienRessource[l]) == k))) {
+        m.MatieresPourRessource(cours, m.LienGenre[l], m.LienRessource[l], autres, w);
+        for (const std::uint32_t s : autres)
+          if (std::find(matieres.begin(), matieres.end(), s) == matieres.end()) matieres.push_back(s);
+      }
+    // The class, its parts and the groups holding either.
+    ressources.assign(1, {GenreClasse, k});
+    for (const std::uint32_t p : m.PartiesDeClasse(k)) ressources.push_back({GenrePartieDeClasse, p});
+    const std::size_t propres = ressources.size();
+    for (std::size_t i = 0; i < propres; ++i) {
+      m.GroupesDeLaComposante(ressources[i].first, ressources[i].second, groupes);
+      for (const std::uint32_t g : groupes)
+        if (std::find(ressources.begin(), ressources.end(), std::pair{std::uint8_t{GenreGroupe}, g}) ==
+            ressources.end())
+          ressources.push_back({GenreGroupe, g});
+    }
+    for (const std::uint32_t s : matieres) {
+      if (s == 0) continue;
+      std::int32_t limite = 0;
+      bool unParJour = false;
+      for (const TContrainteMatiereModele& r : m.ContraintesMatieresDeClasse(k)) {
+        if (r.Matiere1 != s || r.Matiere2 != s) continue;
+        const std::int32_t l = r.Incompatibilite == MatieresMaxJournee       ? r.MaxHeures
+                               : r.Incompatibilite == MatieresMaxDemiJournee ? 2 * r.MaxHeures
+                                                                             : 0;
+        if (l > 0) limite = limite == 0 ? l : std::min(limite, l);
+        if (r.Incompatibilite == MatieresMemeJournee) unParJour = true;
+      }
+      if (limite == 0 && !unParJour) continue;
+      // The places of the subject the class already holds, by week.
+      prises.assign(static_cast<std::size_t>(53 * pps), 0);
+      for (const auto& [g, r] : ressources)
+        for (const std::uint32_t l : m.LiensDeRessource(g, r)) {
+          const std::uint32_t y = m.LienCours[l];
+          if (y == cours || !m.EstCours(y) || !EstEtatPlace(m.Etat[y])) continue;
+          const TSemaines wy = m.DomaineCours[y] & m.LienSemaines[l] & semaines;
+          if (wy == 0) continue;
+          // A parent counts by its own subject: its children's places are
+          // counted through their own links.
+          if (m.Parente[y] == CoursParent) {
+            if (m.Matiere[y] != s) continue;
+          } else {
+            m.MatieresPourRessource(y, g, r, autres, wy);
+            if (std::find(autres.begin(), autres.end(), s) == autres.end()) continue;
+          }
+          const std::int32_t debut = m.PlaceCours(y);
+          Hebdo::PourChaque(wy, [&](int semaine) {
+            for (std::int32_t q = debut; q < debut + m.Duree[y] && q < pps; ++q)
+              if (q >= 0) prises[static_cast<std::size_t>(semaine * pps + q)] = 1;
+          });
+        }
+      bool toutes = true, une = false;
+      Hebdo::PourChaque(semaines, [&](int semaine) {
+        std::int32_t place = -1;
+        for (int jour = 0; jour < carte.NombreJours(); ++jour) {
+          bool disponible = false;
+          for (std::int32_t q = 0; q < ppj && !disponible; ++q)
+            disponible = !carte.Exclue(Hebdo::Seule(semaine), jour, q);
+          if (!disponible) continue;
+          std::int32_t n = 0;
+          for (std::int32_t q = 0; q < ppj; ++q)
+            n += prises[static_cast<std::size_t>(semaine * pps + jour * ppj + q)];
+          place = std::max(place, limite > 0 ? limite - n : (n == 0 ? m.Duree[cours] : 0));
+        }
+        const bool va = place >= m.Duree[cours];
+        toutes = toutes && va;
+        une = une || va;
+      });
+      if (!(hebdo ? toutes : une)) return limite > 0 ? GenreEchecTropDureeCoursMM : GenreEchecTropCoursMM;
+    }
+  }
+  return GenreEchecIndetermine;
+}
+
 }  // namespace
 
 std::int32_t TauxOccupation(const TContexteGenre& x, std::uint8_t genre, std::uint32_t ressource,
@@ -120,7 +224,17 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
   const TModelePlacement& m = x.Modele;
   genre = GenreEchecIndetermine;
   if (semaines == 0 || !m.EstCours(c)) return false;
-  const TSemaines w = semaines & x.SemainesEvaluees & Hebdo::Annee;
+  TSemaines w = semaines & x.SemainesEvaluees & Hebdo::Annee;
+  // Closed weeks: a course that cannot be split may touch none, one that
+  // can needs one open week; the weeks analysed are then the open ones.
+  if (const TSemaines d = m.DomainePotentiel[c] & w; d != 0) {
+    const TSemaines fermees = m.SemainesClotureesCours[c];
+    if (m.Fractionnable[c] != 0 ? (d & ~fermees) == 0 : (d & fermees) != 0) {
+      genre = GenreEchecDomaineCloture;
+      return false;
+    }
+    w = d & ~fermees;
+  }
   const TRecherchePlace carte(m, c, w, x.RaisonsIgnorees);
   // A full resource.
   auto pleine = [&](std::uint32_t cours) {
@@ -133,10 +247,19 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
   bool ressourcePleine = x.Occupation != nullptr && pleine(c);
   for (const std::uint32_t f : m.Enfants(c))
     if (!ressourcePleine && x.Occupation != nullptr) ressourcePleine = pleine(f);
+  // The subject's daily room, of the course or of each of its children.
+  auto matieres = [&] {
+    std::uint8_t g = TesterMatieres(x, c, carte, w);
+    for (const std::uint32_t f : m.Enfants(c))
+      if (g == GenreEchecIndetermine) g = TesterMatieres(x, f, carte, w);
+    return g;
+  };
   if (ressourcePleine)
     genre = GenreEchecPasDePlace;
   else if (!ScannerDebutsLibres(x, c, carte, w, ScanPlage))
     genre = GenreEchecPlageTropPetite;
+  else if (const std::uint8_t g = matieres(); g != GenreEchecIndetermine)
+    genre = g;
   else if (m.AvecInterClasse[c] != 0 && x.TesterInterclasses &&
            !ScannerDebutsLibres(x, c, carte, w, ScanInterclasse))
     genre = GenreEchecPlageAvecInterclasse;

@@ -1,8 +1,9 @@
 #pragma once
 // Why a course in failure cannot be placed, when no move of other courses
-// could cure it: one of its resources is full, no range of a day is long
-// enough once the unavailabilities are taken out, every free range crosses
-// a break or the lunch service. The first cause found is the course's
+// could cure it: its weeks are closed, one of its resources is full, no range of a day is long
+// enough once the unavailabilities are taken out, the class already has as
+// much of the course's subject as it may take on every day the course could
+// go, every free range crosses a break or the lunch service. The first cause found is the course's
 // failure genre, and the resolution does not search such a course.
 
 #include <cstdint>

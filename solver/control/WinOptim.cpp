@@ -156,10 +156,15 @@ void TResolution::InitialiserResolution(bool optimisation) {
     InitialiserOptimisation();
     return;
   }
-  RaisonEchec.assign(Modele_.Duree.size(), 0);
+  // Every course to resolve is counted and tried again; the genres of the
+  // others stay as the last run that looked at them left them.
+  RaisonEchec.resize(Modele_.Duree.size(), 0);
   NombreEchecsAResoudre = 0;
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
-    if (EstAResoudre(c)) ++NombreEchecsAResoudre;
+    if (EstAResoudre(c)) {
+      ++NombreEchecsAResoudre;
+      RaisonEchec[c] = GenreEchecIndetermine;
+    }
   EchecsDeLaPasse.clear();
   CoursEnDeplacement.clear();
 }
@@ -188,8 +193,13 @@ bool TResolution::Interrompre() {
   return Interrompu;
 }
 
-void TResolution::OuvrirDelai() {
-  const auto delai = Calcul_.Options.DelaiResolution;
+void TResolution::EnregistrerSiDemande() {
+  if (Hote_.SauvegardeDemandee() && Enregistrer) Enregistrer();
+}
+
+void TResolution::OuvrirDelai(bool optimisation) {
+  const auto delai =
+      optimisation ? Calcul_.Options.DelaiOptimisation : Calcul_.Options.DelaiResolution;
   Echeance_ = delai.count() > 0 ? std::chrono::steady_clock::now() + delai
                                 : std::chrono::steady_clock::time_point{};
 }
@@ -638,6 +648,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
       const bool reussi = DeterminerGenreEchec(c, w) && Tenter(c, w);
       if (!reussi) resultat = false;
       if (cours != 0) restants = reussi ? 0 : 1;
+      if (cours == 0) EnregistrerSiDemande();
     }
     if (cours == 0) {
       restants = 0;
@@ -861,7 +872,7 @@ void TResolution::Optimiser(TSemaines semaines) {
   PassesOptimisation = 0;
   CoursAmeliores = 0;
   Interrompu = false;
-  OuvrirDelai();
+  OuvrirDelai(true);
   if (n == 0) {
     OptimisationGeneraleEnCours = false;
     return;
@@ -925,11 +936,15 @@ void TResolution::Optimiser(TSemaines semaines) {
       Sauvegarde.Vider();
       ++essais;
       Hote_.AvancerOptimisation(PassesOptimisation, essais);
+      EnregistrerSiDemande();
     }
     essaye = essais > 0;
-    // A pass that gained too little goes one level deeper.
-    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20))
+    // A pass that gained too little goes one level deeper, unless it was
+    // at the deepest level allowed: the run ends there.
+    if (!Interrompu && LimiteAtteinte && essaye && !(reussites > 0 && reussites >= n / 20)) {
+      if (Niveaux.Valeur() >= Options.ProfondeurMaxOptimisation) break;
       Niveaux.Augmenter();
+    }
   }
   CoursEnDeplacement.clear();
   EchecsDeLaPasse.clear();

@@ -156,6 +156,9 @@ struct TOptionsResolution {
   TRaisons RaisonsIgnorees = 0;
   // The number of moves wanted by the listing of a course's places.
   std::int32_t NombreCoupsCherches = 1;
+  // The deepest the optimisation's passes go, as place and arrange: a pass
+  // that would go deeper ends the run, which therefore always ends.
+  std::uint32_t ProfondeurMaxOptimisation = 9;
 };
 
 // What a resolution did (work done, comparable across machines).
@@ -259,13 +262,20 @@ class TResolution {
   std::optional<TRecherchePlace> RecherchePlaceSolutions;
   TTravailResolution Travail;
   bool Interrompu = false;
+  // Saves the base with the placements reached so far, when the host says
+  // the periodic save of a long run is due (installed by whoever owns the
+  // tables; none: the request is dropped).
+  std::function<void()> Enregistrer;
 
  private:
   struct TEtage;
   TEtage& Etage(std::int32_t profondeur);
   bool Interrompre();
-  // The run's time budget starts now.
-  void OuvrirDelai();
+  // At a safe point: the periodic save, when due.
+  void EnregistrerSiDemande();
+  // The run's time budget starts now: the resolution's, or the
+  // optimisation's.
+  void OuvrirDelai(bool optimisation = false);
   bool Refuse(std::uint32_t cours) const;
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,

@@ -69,6 +69,8 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   SiteCours.push_back(c.Site);
   CoursFilsVolatiles.push_back(c.CoursFilsVolatiles ? 1 : 0);
   CalendrierCours.push_back(c.Calendrier);
+  Fractionnable.push_back(c.Fractionnable ? 1 : 0);
+  SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
   return n;
 }
 

@@ -95,6 +95,10 @@ struct TCoursModele {
   bool CoursFilsVolatiles = false;
   // The calendar whose periods the course's weeks follow (0: none).
   std::uint32_t Calendrier = 0;
+  // The course may be placed on some of its weeks only; the weeks of the
+  // closed periods of its calendar.
+  bool Fractionnable = false;
+  TSemaines SemainesCloturees = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -294,6 +298,8 @@ struct TModelePlacement {
   std::vector<std::uint32_t> SiteCours{0};
   std::vector<std::uint8_t> CoursFilsVolatiles{0};
   std::vector<std::uint32_t> CalendrierCours{0};
+  std::vector<std::uint8_t> Fractionnable{0};
+  std::vector<TSemaines> SemainesClotureesCours{0};
   // The weeks of the school year (a placement over all of them is over the
   // whole year).
   TSemaines SemainesDeLAnnee = Hebdo::Annee;

@@ -71,6 +71,10 @@ class THoteMoteur {
   // then has handled so many of the pass's courses: a safe point between
   // two moves, where the timetables' quality may be read.
   virtual void AvancerOptimisation(std::int32_t /*passe*/, std::int32_t /*traites*/) {}
+  // Whether the periodic save of a long run (the resolution, the
+  // optimisation) is due: asked at their safe points, after the course in
+  // hand; each request is answered once.
+  virtual bool SauvegardeDemandee() { return false; }
 };
 
 }  // namespace zem

@@ -70,6 +70,12 @@ struct TOptionsCalcul {
   // The time budget of one failure resolution, checked at each place it
   // tries.
   std::chrono::steady_clock::duration DelaiResolution = std::chrono::minutes(5);
+  // The time budget of one optimisation run (none when zero), checked at
+  // each place it tries. Its passes go deeper while they gain too little,
+  // and a pass costs some fifteen times the one before: without a budget a
+  // run on a small school may go on for hours. Resuming takes the run on
+  // at the depth it reached.
+  std::chrono::steady_clock::duration DelaiOptimisation = std::chrono::hours(1);
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;

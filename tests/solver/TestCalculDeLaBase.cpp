@@ -17,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/control/WinOptim.h"
 #include "store/Xi.h"
 
 namespace zem {
@@ -98,6 +99,44 @@ TEST_F(CalculDeLaBaseTest, TheCoursesInFailureArePutBackAmongThoseToPlace) {
   EXPECT_EQ(calcul.Calcul().NbExtraitsParEtat[EnEchec], 0);
   EXPECT_EQ(calcul.Calcul().NbResteAPlacer, aPlacer + 1);
   EXPECT_EQ(calcul.Modele().Etat[enEchec], NonPlace);
+}
+
+TEST_F(CalculDeLaBaseTest, TheFailureGenresFoundReachTheCoursesInTheRunsOwnChange) {
+  // A course allowed on neither week of the fortnight can go nowhere, and a
+  // placed course keeps the genre an earlier run left on it.
+  const std::uint32_t impossible = base_.Cours.front();
+  const std::uint32_t ancien = base_.Cours.back();
+  ASSERT_TRUE(WinCours::AllerAuCours(impossible));
+  WinCours::Unite().Tampon()->ChoixSemaine = 0;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  ASSERT_TRUE(WinCours::AllerAuCours(ancien));
+  WinCours::Unite().Tampon()->RaisonEchec = GenreEchecTropCoursMM;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  auto genre = [](std::uint32_t c) {
+    EXPECT_TRUE(WinCours::AllerAuCours(c));
+    return WinCours::Unite().Tampon()->RaisonEchec;
+  };
+  Xi::TJournal journal;
+  {
+    TCalculDeLaBase calcul(parametres_, hote_);
+    EXPECT_EQ(calcul.Resolution().RaisonEchec[ancien], GenreEchecTropCoursMM);
+    calcul.Calcul().Options.ProfondeurResolution = 2;
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+    ASSERT_EQ(calcul.Modele().Etat[impossible], EnEchec);
+    const std::uint8_t trouve = calcul.Resolution().RaisonEchec[impossible];
+    EXPECT_NE(trouve, GenreEchecIndetermine);
+    EXPECT_EQ(genre(impossible), trouve);
+    EXPECT_TRUE(EstEtatPlace(calcul.Modele().Etat[ancien]));
+    EXPECT_EQ(genre(ancien), GenreEchecTropCoursMM);
+    // Read back by the next run on the base.
+    TCalculDeLaBase suivant(parametres_, hote_);
+    EXPECT_EQ(suivant.Resolution().RaisonEchec[impossible], trouve);
+  }
+  // One change with the placements: undone with them.
+  journal.Annuler();
+  EXPECT_EQ(genre(impossible), GenreEchecIndetermine);
+  EXPECT_EQ(genre(ancien), GenreEchecTropCoursMM);
 }
 
 }  // namespace

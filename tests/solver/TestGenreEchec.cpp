@@ -1,6 +1,7 @@
-// The failure genres: a full resource (at 100 percent, or with no place
-// available, but not at 99), no free range long enough, every range cut by
-// a break, every range over the lunch service.
+// The failure genres: closed weeks, a full resource (at 100 percent, or with no place
+// available, but not at 99), no free range long enough, no day with room
+// for one more course of the subject, every range cut by a break, every
+// range over the lunch service.
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,106 @@ TEST(GenreEchec, TheRangesOfTheDayDecideTheGenre) {
   TSemaines w = 0;
   std::uint8_t genre = 0;
   EXPECT_FALSE(WinGenreEchec::AnalyserSemaines({.Modele = m}, x, w, genre));
+}
+
+TEST(GenreEchec, ClosedWeeksStopACourseThatCannotBeSplitAndNarrowOneThatCan) {
+  struct Cas {
+    const char* nom;
+    bool fractionnable;
+    TSemaines fermees;
+    std::uint8_t genre;
+    TSemaines analysees;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"no week closed", false, 0, GenreEchecIndetermine, S({1, 2})},
+           {"a closed week outside its weeks", false, S({5}), GenreEchecIndetermine, S({1, 2})},
+           {"one of its weeks closed", false, S({2}), GenreEchecDomaineCloture, 0},
+           {"one closed, the course split", true, S({2}), GenreEchecIndetermine, S({1})},
+           {"all closed, the course split", true, S({1, 2}), GenreEchecDomaineCloture, 0}}) {
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec,
+                                            .Fractionnable = c.fractionnable,
+                                            .SemainesCloturees = c.fermees});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    m.Indexer();
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = S({1, 2})};
+    TSemaines w = S({1, 2});
+    std::uint8_t genre = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre),
+              c.genre == GenreEchecIndetermine)
+        << c.nom;
+    EXPECT_EQ(genre, c.genre) << c.nom;
+    if (c.genre == GenreEchecIndetermine) {
+      EXPECT_EQ(w, c.analysees) << c.nom;
+    }
+  }
+}
+
+TEST(GenreEchec, ASubjectWithoutRoomLeftInAnyDayOfTheClassGivesItsGenre) {
+  // Class 1 already has two places of subject 7 on every day (on some days
+  // or weeks less); the course of subject 7 in failure needs one place.
+  struct Cas {
+    const char* nom;
+    std::uint8_t type;
+    std::int32_t maxHeures;
+    // The places of subject 7 held on day 2, and in which weeks the others.
+    std::int32_t placesJour2;
+    TSemaines semainesPrises;
+    std::uint8_t periode;
+    bool jour2Indisponible;
+    std::uint8_t genre;
+  };
+  const TSemaines deux = S({1, 2});
+  for (const Cas& c : std::vector<Cas>{
+           {"two a day at most, every day full", MatieresMaxJournee, 2, 2, deux, SemaineAB, false,
+            GenreEchecTropDureeCoursMM},
+           {"one place left on day 2", MatieresMaxJournee, 2, 1, deux, SemaineAB, false,
+            GenreEchecIndetermine},
+           {"that day is not available to the course", MatieresMaxJournee, 2, 1, deux, SemaineAB,
+            true, GenreEchecTropDureeCoursMM},
+           {"one a half-day: two a day", MatieresMaxDemiJournee, 1, 2, deux, SemaineAB, false,
+            GenreEchecTropDureeCoursMM},
+           {"three a day at most", MatieresMaxJournee, 3, 2, deux, SemaineAB, false,
+            GenreEchecIndetermine},
+           {"full in week 1 only, a weekly course", MatieresMaxJournee, 2, 2, S({1}), SemaineAB,
+            false, GenreEchecTropDureeCoursMM},
+           {"full in week 1 only, a fortnight course", MatieresMaxJournee, 2, 2, S({1}), SemaineA,
+            false, GenreEchecIndetermine},
+           {"once a day, every day taken", MatieresMemeJournee, 0, 2, deux, SemaineAB, false,
+            GenreEchecTropCoursMM},
+           {"once a day, day 2 free", MatieresMemeJournee, 0, 0, deux, SemaineAB, false,
+            GenreEchecIndetermine},
+           {"no rule for the subject", MatieresAucune, 0, 2, deux, SemaineAB, false,
+            GenreEchecIndetermine}}) {
+    TModelePlacement m = ModeleDeTest();
+    for (int jour = 0; jour < 5; ++jour) {
+      const std::int32_t n = jour == 2 ? c.placesJour2 : 2;
+      if (n == 0) continue;
+      const std::uint32_t y = m.AjouterCours({.Duree = n, .Place = 10 * jour, .Etat = Pose,
+                                              .DomaineCours = c.semainesPrises, .Matiere = 7});
+      m.AjouterLien(y, GenreClasse, 1, Hebdo::Annee);
+    }
+    // A course of another subject counts for nothing.
+    const std::uint32_t autre =
+        m.AjouterCours({.Duree = 2, .Place = 22, .Etat = Pose, .DomaineCours = deux, .Matiere = 8});
+    m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t x = m.AjouterCours(
+        {.Periode = c.periode, .Place = 50, .Etat = EnEchec, .Matiere = 7});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    if (c.jour2Indisponible)
+      m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 20, 29, Hebdo::Annee});
+    if (c.type != MatieresAucune)
+      m.AjouterContrainteMatiere({.Classe = 1, .Matiere1 = 7, .Matiere2 = 7,
+                                  .Incompatibilite = c.type, .MaxHeures = c.maxHeures});
+    m.Indexer();
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = deux};
+    TSemaines w = deux;
+    std::uint8_t genre = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre),
+              c.genre == GenreEchecIndetermine)
+        << c.nom;
+    EXPECT_EQ(genre, c.genre) << c.nom;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -357,6 +358,99 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
     // The placement no longer tells the statistics of the run, which are gone.
     r.calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
     EXPECT_EQ(m.Etat[1], NonPlace);
+  }
+}
+
+TEST(Resolution, AnOptimisationRunEndsAtItsDeepestLevelOrOnItsTimeBudget) {
+  // Each deeper pass costs many times the one before: a run must end by
+  // itself, with nothing lost, even when its time budget is lifted.
+  EXPECT_GT(TOptionsCalcul{}.DelaiOptimisation.count(), 0);
+  EXPECT_GT(TOptionsResolution{}.ProfondeurMaxOptimisation, 0u);
+  struct Cas {
+    std::uint32_t profondeurMax;
+    std::chrono::steady_clock::duration delai;
+    bool interrompu;
+  };
+  for (const Cas& c : std::vector<Cas>{{1, {}, false},
+                                       {2, {}, false},
+                                       {9, std::chrono::nanoseconds(1), true}}) {
+    generateur::TEcolePlacable ecole =
+        generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 3);
+    TModelePlacement& m = ecole.Modele;
+    Resolveur r(m, ecole.SemainesEvaluees);
+    r.calcul.BouclePlacement();
+    r.calcul.Options.DelaiOptimisation = c.delai;
+    TResolution& resolution = r.resolution;
+    resolution.Options.ProfondeurMaxOptimisation = c.profondeurMax;
+    resolution.OptimisationGeneraleEnCours = true;
+    resolution.InitialiserResolution(true);
+    const TQualite avant = resolution.QualiteInitiale;
+    const std::string placementsAvant = PlacementsDuModele(m);
+    std::vector<std::uint8_t> etats(m.Etat.begin(), m.Etat.end());
+    resolution.ResoudreEchec(ecole.SemainesEvaluees, 0, 0);
+    EXPECT_EQ(resolution.Interrompu, c.interrompu) << c.profondeurMax;
+    EXPECT_LE(resolution.Travail.ProfondeurAtteinte, static_cast<std::int32_t>(c.profondeurMax));
+    for (std::uint32_t x = 1; x <= m.NombreCours(); ++x)
+      EXPECT_EQ(EstEtatPlace(m.Etat[x]), EstEtatPlace(etats[x])) << x;
+    EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{});
+    TQualite apres, autre;
+    resolution.MesurerQualite(apres, autre);
+    EXPECT_LE(apres.Trous, avant.Trous) << c.profondeurMax;
+    if (c.interrompu) {
+      EXPECT_EQ(PlacementsDuModele(m), placementsAvant);
+    } else {
+      EXPECT_GT(resolution.CoursAmeliores, 0) << c.profondeurMax;
+      // The deepest pass gained too little: the run ended there instead of
+      // going deeper.
+      EXPECT_EQ(resolution.Niveaux.Compteurs[Niveaux::OptimisationGeneraleProfesseurs],
+                c.profondeurMax);
+    }
+  }
+}
+
+// A host that asks the periodic save at its second safe point.
+struct HoteSauvegarde : THoteMoteur {
+  int questions = 0;
+  bool SauvegardeDemandee() override { return ++questions == 2; }
+};
+
+TEST(Resolution, ThePeriodicSaveComesAtASafePointOfTheResolutionAndOfTheOptimisation) {
+  generateur::TTailleEcolePlacable serree = generateur::PetiteEcolePlacable();
+  serree.HeuresParClasse = 40;
+  serree.Professeurs = 5;
+  serree.IndisponibilitesParProfesseur = 16;
+  for (const bool optimisation : {false, true}) {
+    generateur::TEcolePlacable ecole = generateur::EcolePlacable(
+        optimisation ? generateur::PetiteEcolePlacable() : serree, 3);
+    TModelePlacement& m = ecole.Modele;
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = ecole.SemainesEvaluees;
+    HoteSauvegarde hote;
+    TCalcul calcul(m, parametres, hote);
+    calcul.BouclePlacement();
+    TResolution resolution(calcul, hote);
+    resolution.Extrait = &calcul.Extrait;
+    resolution.Options.ProfondeurMaxOptimisation = 1;
+    int placesAvant = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) placesAvant += EstEtatPlace(m.Etat[c]);
+    // The run alone left failures to resolve.
+    if (!optimisation) {
+      ASSERT_LT(placesAvant, static_cast<int>(m.NombreCours()));
+    }
+    // What the save would write: a whole timetable, no course lost.
+    int sauvegardes = 0;
+    resolution.Enregistrer = [&] {
+      ++sauvegardes;
+      int places = 0;
+      for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) places += EstEtatPlace(m.Etat[c]);
+      EXPECT_GE(places, placesAvant) << optimisation;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{})
+          << optimisation;
+    };
+    resolution.InitialiserResolution(optimisation);
+    resolution.ResoudreEchec(ecole.SemainesEvaluees, 0, optimisation ? 0 : 2);
+    EXPECT_EQ(sauvegardes, 1) << optimisation;
+    EXPECT_GT(hote.questions, 2) << optimisation;
   }
 }
 

@@ -27,8 +27,11 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
@@ -338,6 +341,40 @@ TEST_F(FicheSolutioneur, TheMenuOpensTheWindowOnlyOverABaseSavedToAWritableFile)
     EXPECT_EQ(FenetreDuMenu(), nullptr);
   }
   QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+  NetBases::FichierCourant = avant;
+}
+
+TEST_F(FicheSolutioneur, TheHalfHourlySaveWritesTheBaseWithThePlacementsReachedSoFar) {
+  Placer();
+  const std::string avant = NetBases::FichierCourant;
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString chemin = dossier.filePath(QStringLiteral("college.zem"));
+  NetBases::FichierCourant = DepuisQString(chemin);
+  // The base is loaded in its slot, as an opened base is, and modified.
+  TMultiFichier& fichiers = MultiFichier::FichiersZEM();
+  const bool sansEntree = fichiers.NombreFichiers() == 0;
+  if (sansEntree) fichiers.AjouterFichier();
+  fichiers.SetCharge(NetBase::BaseCourante, true);
+  WinFichier::SignalerBaseModifiee();
+  TFicheSolutioneur& f = Ouvrir();
+  // The timer asks the save while the first course is tried: the engine
+  // saves after it, once, and the search goes on.
+  int demande = 0, enregistre = 0;
+  PendantLaRecherche([&](int n) {
+    if (demande == 0) {
+      demande = n;
+      FicSolut::SauvegardeDemandee = true;
+    }
+    if (enregistre == 0 && QFile::exists(chemin)) enregistre = n;
+  });
+  f.BtnLancerClick(false);
+  EXPECT_FALSE(FicSolut::SauvegardeDemandee);
+  ASSERT_TRUE(QFile::exists(chemin));
+  EXPECT_GT(QFile(chemin).size(), 0);
+  EXPECT_GT(enregistre, demande);
+  fichiers.SetCharge(NetBase::BaseCourante, false);
+  if (sansEntree) fichiers.Vider();
   NetBases::FichierCourant = avant;
 }
 

@@ -622,10 +622,15 @@ void TFicheOptimisation::AvancerOptimisation(std::int32_t passe, std::int32_t tr
     LabelPasse->setText(VersQString(passe <= 1 ? Traduire("WinOptim1erPasse")
                                                : std::to_string(passe) + Traduire("WinOptimEmePasse")));
   Jauge1->SetValue(traites);
-  // The half-hourly save of a long run is not done yet: the request is
-  // dropped (see the placeholders).
-  FicOptim::SauvegardeDemandee = false;
   Noyau::TraiterMessages();
+}
+
+// The timer asks the half-hourly save; the engine does it at its next safe
+// point.
+bool TFicheOptimisation::SauvegardeDemandee() {
+  const bool demandee = FicOptim::SauvegardeDemandee;
+  FicOptim::SauvegardeDemandee = false;
+  return demandee;
 }
 
 namespace FicOptim {

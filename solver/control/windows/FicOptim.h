@@ -160,6 +160,7 @@ class TFicheOptimisation : public TXeSkinFormArrondie, public THoteMoteur {
   bool InterruptionDemandee() override;
   int Confirmer(const char* cle) override;
   void AvancerOptimisation(std::int32_t passe, std::int32_t traites) override;
+  bool SauvegardeDemandee() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -541,6 +541,14 @@ void TFicheSolutioneur::AfficherPasseResolution(std::int32_t passe) {
   Noyau::TraiterMessages();
 }
 
+// The timer asks the half-hourly save; the engine does it after the course
+// in hand.
+bool TFicheSolutioneur::SauvegardeDemandee() {
+  const bool demandee = FicSolut::SauvegardeDemandee;
+  FicSolut::SauvegardeDemandee = false;
+  return demandee;
+}
+
 namespace FicSolut {
 
 TNiveauDeResolutionOptimisation& Niveaux() {

@@ -118,6 +118,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
                                    std::int32_t maximum, std::int32_t valeur,
                                    std::int32_t sansSolution) override;
   void AfficherPasseResolution(std::int32_t passe) override;
+  bool SauvegardeDemandee() override;
 
  protected:
   void showEvent(QShowEvent* e) override;
