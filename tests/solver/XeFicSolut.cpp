@@ -158,7 +158,11 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   // The course put back in failure found its place again; the others have
   // none.
   EXPECT_EQ(NombreDe(f.PanelSolution), 1);
-  EXPECT_EQ(NombreDe(f.PanelEchecs) + NombreDe(f.PanelSansSolution), echecs - 1);
+  // The three counters share out the failures the search started from: a
+  // search that ended by itself gave up every failure it left, so none is
+  // still waiting to be tried and all three show as without solution.
+  EXPECT_EQ(NombreDe(f.PanelEchecs), 0);
+  EXPECT_EQ(NombreDe(f.PanelSansSolution), echecs - 1);
   EXPECT_EQ(TexteDe(f.Label1), "Recherche terminée.");
   EXPECT_EQ(TexteDe(f.Label2), "Il reste 3 échecs non résolus.");
   EXPECT_TRUE(f.BtnLancer->isEnabled());
