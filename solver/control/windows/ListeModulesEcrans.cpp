@@ -3,6 +3,7 @@
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
+#include "solver/control/windows/FicTrouv.h"
 
 namespace zem {
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesControleEcrans() {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
       {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
       {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
+      {"FicTrouv", &FicTrouv::Initialiser, &FicTrouv::Finaliser},
   };
 }
 
