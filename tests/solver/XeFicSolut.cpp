@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QFile>
@@ -24,9 +26,11 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/windows/FicAssouplissements.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/Xi.h"
@@ -129,6 +133,15 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   EXPECT_EQ(DepuisQString(f.BtnReprendre->text()), "Reprendre (passe 1)");
   EXPECT_TRUE(f.GroupBoxOptions->isEnabled());
   EXPECT_TRUE(f.LabelJaugeMax->isVisible());
+  // The relaxation settings stand in the window, as the base's set holds them.
+  ASSERT_NE(f.FicheAssouplissements, nullptr);
+  QGroupBox* assouplissements = f.FicheAssouplissements->GroupBoxViolContrainte;
+  EXPECT_EQ(assouplissements->window(), &f);
+  EXPECT_TRUE(assouplissements->isVisible());
+  EXPECT_TRUE(assouplissements->isEnabled());
+  EXPECT_FALSE(f.FicheAssouplissements->isVisible());
+  EXPECT_EQ(f.FicheAssouplissements->RadioButtonAvecAssoup->isChecked(),
+            AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement);
   // Nothing else changes the base while the window is shown.
   EXPECT_FALSE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 1);
@@ -147,6 +160,7 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
       EXPECT_FALSE(w->isEnabled()) << DepuisQString(w->objectName());
     EXPECT_EQ(TexteDe(f.LabelPasse), "(1ère passe) :");
     EXPECT_EQ(TexteDe(f.LabelTemps), "0mn");
+    EXPECT_FALSE(assouplissements->isEnabled());
     // Closing is refused, and a second launch starts nothing.
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
@@ -169,6 +183,7 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   EXPECT_TRUE(f.BtnFermer->isEnabled());
   EXPECT_FALSE(f.BtnInterrompre->isEnabled());
   EXPECT_TRUE(f.RadioBtnMethodeAvancee->isEnabled());
+  EXPECT_TRUE(assouplissements->isEnabled());
   // A search over by itself no longer holds the window open.
   EXPECT_FALSE(f.RechercheEnCours);
   EXPECT_TRUE(f.FormCloseQuery());
@@ -178,6 +193,9 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   f.BtnFermerClick();
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
+  // The settings go with the window's hiding.
+  EXPECT_EQ(f.FicheAssouplissements, nullptr);
+  EXPECT_EQ(f.findChild<QGroupBox*>(QStringLiteral("GroupBoxViolContrainte")), nullptr);
 }
 
 TEST_F(FicheSolutioneur, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <string>
 
 #include "app/WinAffichage.h"
@@ -12,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/ControlesFiches.h"
 #include "store/NetBases.h"
@@ -265,6 +268,35 @@ void TFicheSolutioneur::AfficherBornesJauge(bool visibles) {
   LabelJaugeMax->setVisible(visibles);
 }
 
+void TFicheSolutioneur::CreerAssouplissements() {
+  LibererAssouplissements();
+  FicheAssouplissements = new TFicheAssouplissements(this);
+  FicheAssouplissements->hide();
+  // The settings' group box takes the left of the window, level with the
+  // top of the options; the rest of the window moves right.
+  QGroupBox* g = FicheAssouplissements->GroupBoxViolContrainte;
+  g->setParent(Client());
+  g->move(8, PanelDroite->y());
+  const int x = g->geometry().right() + 9;
+  for (QWidget* w : {PanelDroite, PanelGauche, PanelBoutons}) w->move(x, w->y());
+  SetClientSize(x + PanelDroite->width() + 8,
+                std::max(PanelBoutons->geometry().bottom(), g->geometry().bottom()) + 8);
+  g->show();
+  FicheAssouplissements->Actualiser();
+}
+
+void TFicheSolutioneur::LibererAssouplissements() {
+  if (!FicheAssouplissements) return;
+  // The group box goes back to its window, and with it.
+  FicheAssouplissements->GroupBoxViolContrainte->setParent(FicheAssouplissements);
+  delete FicheAssouplissements;
+  FicheAssouplissements = nullptr;
+}
+
+void TFicheSolutioneur::ActiverAssouplissements(bool actif) {
+  if (FicheAssouplissements) FicheAssouplissements->GroupBoxViolContrainte->setEnabled(actif);
+}
+
 void TFicheSolutioneur::AfficherReprise() {
   const TNiveauDeResolutionOptimisation& n = FicSolut::Niveaux();
   const std::uint8_t niveau = TNiveauDeResolutionOptimisation::ResolutionFenetre;
@@ -286,6 +318,7 @@ void TFicheSolutioneur::FormShow() {
   LabelPasse->setText(QStringLiteral(" :"));
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
+  CreerAssouplissements();
   SemainesEvaluees::Calculer();
   calcul_ = std::make_unique<TCalculDeLaBase>(SemainesEvaluees::DeLaBase(), *this);
   TResolution& r = calcul_->Resolution();
@@ -329,6 +362,7 @@ void TFicheSolutioneur::FormHide() {
   desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
+  LibererAssouplissements();
   calcul_.reset();
   if (LibererAuMasquage) deleteLater();
 }
@@ -404,6 +438,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
       ->setEnabled(false);
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   GroupBoxOptions->setEnabled(false);
+  ActiverAssouplissements(false);
   CompteurTicks = 0;
   Minuterie.start();
   interrompre_ = false;
@@ -442,6 +477,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     Label2->show();
     LabelHelp5->hide();
     Label1->setText(VersQString(Traduire("FicSolutRechercheTerminee")));
+    ActiverAssouplissements(true);
     Label2->setText(VersQString(
         n == 0   ? Traduire("FicSolutTousEchecsResolus")
         : n == 1 ? Traduire("FicSolutReste1EchecNonResolu")

@@ -29,6 +29,7 @@ class QLabel;
 namespace zem {
 
 class TCalculDeLaBase;
+class TFicheAssouplissements;
 class TXeSkinCheckBox;
 class TXeSkinGroupBox;
 class TXeSkinRadioButton;
@@ -89,6 +90,9 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   TXebsSkinButton* BtnInterrompre;
   TXebsSkinButton* BtnFermer;
   QTimer Minuterie;
+  // The relaxation settings, made while the window is shown: only their
+  // group box is seen, set at the left of the window.
+  TFicheAssouplissements* FicheAssouplissements = nullptr;
 
   // What the window shows of the search.
   void AfficherCompteurs(std::int32_t initial, std::int32_t actuels, std::int32_t maximum,
@@ -128,6 +132,9 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   void EcrireOptions();
   void AfficherReprise();
   void AfficherBornesJauge(bool visibles);
+  void CreerAssouplissements();
+  void LibererAssouplissements();
+  void ActiverAssouplissements(bool actif);
   std::unique_ptr<TCalculDeLaBase> calcul_;
   TFenetresDesactivees desactivees_;
   bool interrompre_ = false;
