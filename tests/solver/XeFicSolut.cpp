@@ -73,13 +73,8 @@ class FicheSolutioneur : public ::testing::Test {
   // A run places the courses it can; the first ones stay in failure, and
   // one placed course is put back in failure, off its place.
   void Placer() {
-    THoteMoteur hote;
-    SemainesEvaluees::Calculer();
-    {
-      TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-      calcul.Lancer();
-      ASSERT_TRUE(calcul.Ecrit());
-    }
+    tests::PlacerCollege();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(WinCours::AllerAuCours(base_.Cours[SansPlace + 5]));
     ASSERT_EQ(WinCours::Unite().Tampon()->Etat, Pose);
     WinCours::Unite().Tampon()->Etat = EnEchec;

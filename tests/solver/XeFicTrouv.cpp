@@ -82,18 +82,6 @@ TEST(PlaceEnCoups, TheSearchListsAreReadPlaceByPlaceAndNoneLongerThanTheRecordsC
   }
 }
 
-// Every course's place, week kind and state in the base.
-std::string PlacementsDeLaBase() {
-  std::string s;
-  for (std::uint32_t c = 1; c <= WinCours::Unite().Nombre(); ++c) {
-    if (!WinCours::AllerAuCours(c)) continue;
-    const TCours& t = *WinCours::Unite().Tampon();
-    s += std::to_string(c) + ":" + std::to_string(t.Place) + "/" + std::to_string(t.Periode) +
-         "/" + std::to_string(t.Etat) + " ";
-  }
-  return s;
-}
-
 class FicheTrouverSolution : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,11 +89,7 @@ class FicheTrouverSolution : public ::testing::Test {
     tests::PreparerCollegeAPlacer(base_, 40);
     WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
     FicSolut::RaisonsIgnorees = 0;
-    THoteMoteur hote;
-    SemainesEvaluees::Calculer();
-    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-    calcul.Lancer();
-    ASSERT_TRUE(calcul.Ecrit());
+    tests::PlacerCollege();
   }
   void TearDown() override {
     fiche_.reset();
@@ -124,6 +108,14 @@ class FicheTrouverSolution : public ::testing::Test {
       Xi::Modifier(WinCours::Unite().Handle());
     }
     return 0;
+  }
+  // The window over a one-move search for the course, shown.
+  bool Ouvrir(std::uint32_t cours) {
+    auto travail = std::make_unique<TPlaceEnCoups>(hote_, 0);
+    if (!travail->Chercher(cours, 1)) return false;
+    fiche_ = std::make_unique<TFicheTrouverSolution>(std::move(travail));
+    fiche_->show();
+    return true;
   }
   // The first place the step offers, in week A or B.
   static bool PremierePlace(const TPlaceEnCoups& t, std::uint8_t& demi, std::int32_t& place) {
@@ -145,7 +137,7 @@ class FicheTrouverSolution : public ::testing::Test {
 TEST_F(FicheTrouverSolution, APlaceIsTakenByLiftingACourseAndEveryStepComesBackExactly) {
   const std::uint32_t cours = CoursALeverPourUnCoup();
   ASSERT_NE(cours, 0u);
-  const std::string base = PlacementsDeLaBase();
+  const std::string base = tests::PlacementsDeLaBase();
   TPlaceEnCoups t(hote_, 0);
   ASSERT_TRUE(t.Chercher(cours, 1));
   EXPECT_EQ(t.EtapeCourante(), 0);
@@ -189,7 +181,7 @@ TEST_F(FicheTrouverSolution, APlaceIsTakenByLiftingACourseAndEveryStepComesBackE
   EXPECT_FALSE(t.Modifie());
   // Nothing done: the base is as it was.
   EXPECT_TRUE(t.Terminer());
-  EXPECT_EQ(PlacementsDeLaBase(), base);
+  EXPECT_EQ(tests::PlacementsDeLaBase(), base);
 }
 
 TEST_F(FicheTrouverSolution, NoPlaceIsOfferedThatWouldLiftMoreCoursesThanFreeRecords) {
@@ -298,11 +290,8 @@ TEST_F(FicheTrouverSolution, AListLongerThanTheFreeRecordsIsRefusedAndOneThatFit
 TEST_F(FicheTrouverSolution, TheWindowPlacesStepByStepAndWritesTheBaseWhenHidden) {
   const std::uint32_t cours = CoursALeverPourUnCoup();
   ASSERT_NE(cours, 0u);
-  auto travail = std::make_unique<TPlaceEnCoups>(hote_, 0);
-  ASSERT_TRUE(travail->Chercher(cours, 1));
-  fiche_ = std::make_unique<TFicheTrouverSolution>(std::move(travail));
+  ASSERT_TRUE(Ouvrir(cours));
   TFicheTrouverSolution& f = *fiche_;
-  f.show();
   TPlaceEnCoups& t = f.Travail();
   EXPECT_EQ(f.Caption(), "Trouver une place en 1 coup");
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 1);
@@ -379,11 +368,8 @@ TEST_F(FicheTrouverSolution, TheWindowPlacesStepByStepAndWritesTheBaseWhenHidden
 TEST_F(FicheTrouverSolution, ClosingInTheMiddleLeavesTheLiftedCourseNotPlacedAndExtracted) {
   const std::uint32_t cours = CoursALeverPourUnCoup();
   ASSERT_NE(cours, 0u);
-  auto travail = std::make_unique<TPlaceEnCoups>(hote_, 0);
-  ASSERT_TRUE(travail->Chercher(cours, 1));
-  fiche_ = std::make_unique<TFicheTrouverSolution>(std::move(travail));
+  ASSERT_TRUE(Ouvrir(cours));
   TFicheTrouverSolution& f = *fiche_;
-  f.show();
   TPlaceEnCoups& t = f.Travail();
   std::uint8_t demi = 0;
   std::int32_t place = 0;

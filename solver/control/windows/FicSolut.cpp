@@ -83,10 +83,6 @@ const Traduction::TTexte TextesFicSolut[] = {
 
 using Traduction::Traduire;
 
-// The option boxes and the reasons of impossibility they let the search
-// ignore.
-constexpr int RaisonClasses = 29, RaisonProfesseurs = 30, RaisonSalles = 31, RaisonCours = 32;
-
 std::string Encadre(const std::string& texte) { return " " + texte + " "; }
 
 // Blanks before a text (a text taken by reference: the optimised build warns
@@ -345,14 +341,7 @@ void TFicheSolutioneur::FormShow() {
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   FicSolut::NiveauMethodeAvancee = 0;
   ComboBoxNiveauMethodeAvancee->setCurrentIndex(0);
-  const TRaisons ignorees = FicSolut::RaisonsIgnorees;
-  auto cocher = [ignorees](TXeSkinCheckBox* b, int raison) {
-    b->SetCheckedSansNotification((ignorees & RaisonSeule(raison)) != 0);
-  };
-  cocher(CheckSurIndispCours, RaisonCours);
-  cocher(CheckSurIndispClasse, RaisonClasses);
-  cocher(CheckSurIndispProf, RaisonProfesseurs);
-  cocher(CheckSurIndispRessource, RaisonSalles);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees);
   if (BtnLancer->isEnabled()) BtnLancer->setFocus();
 }
 
@@ -367,15 +356,14 @@ void TFicheSolutioneur::FormHide() {
   if (LibererAuMasquage) deleteLater();
 }
 
+FicSolut::TCasesIndisponibilites TFicheSolutioneur::CasesIndisponibilites() const {
+  return {CheckSurIndispClasse, CheckSurIndispProf, CheckSurIndispRessource, CheckSurIndispCours};
+}
+
 void TFicheSolutioneur::EcrireOptions() {
   // Only the four options of the window are kept: whatever else the set
   // held goes.
-  TRaisons r = 0;
-  if (CheckSurIndispRessource->Checked()) r |= RaisonSeule(RaisonSalles);
-  if (CheckSurIndispClasse->Checked()) r |= RaisonSeule(RaisonClasses);
-  if (CheckSurIndispProf->Checked()) r |= RaisonSeule(RaisonProfesseurs);
-  if (CheckSurIndispCours->Checked()) r |= RaisonSeule(RaisonCours);
-  FicSolut::RaisonsIgnorees = r;
+  FicSolut::RaisonsIgnorees = FicSolut::RaisonsCochees(CasesIndisponibilites());
 }
 
 void TFicheSolutioneur::AfficherCompteurs(std::int32_t initial, std::int32_t actuels,
@@ -586,6 +574,29 @@ TNiveauDeResolutionOptimisation& Niveaux() {
     return n;
   }();
   return niveaux;
+}
+
+namespace {
+constexpr int RaisonClasses = 29, RaisonProfesseurs = 30, RaisonSalles = 31, RaisonCours = 32;
+}  // namespace
+
+TRaisons RaisonsCochees(const TCasesIndisponibilites& cases) {
+  TRaisons r = 0;
+  if (cases.Salles->Checked()) r |= RaisonSeule(RaisonSalles);
+  if (cases.Classes->Checked()) r |= RaisonSeule(RaisonClasses);
+  if (cases.Professeurs->Checked()) r |= RaisonSeule(RaisonProfesseurs);
+  if (cases.Cours->Checked()) r |= RaisonSeule(RaisonCours);
+  return r;
+}
+
+void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons) {
+  auto cocher = [raisons](TXeSkinCheckBox* b, int raison) {
+    b->SetCheckedSansNotification((raisons & RaisonSeule(raison)) != 0);
+  };
+  cocher(cases.Cours, RaisonCours);
+  cocher(cases.Classes, RaisonClasses);
+  cocher(cases.Professeurs, RaisonProfesseurs);
+  cocher(cases.Salles, RaisonSalles);
 }
 
 void AfficherSolutioneur() {

@@ -37,6 +37,20 @@ class TXebsSkinButton;
 class TXebsSkinComboBox;
 class TXebsSkinGauge;
 
+namespace FicSolut {
+// The four boxes of the optional unavailabilities a search may ignore, as
+// the calculation windows show them, and the reasons of impossibility they
+// stand for: classes 29, teachers 30, rooms 31, courses 32.
+struct TCasesIndisponibilites {
+  TXeSkinCheckBox* Classes;
+  TXeSkinCheckBox* Professeurs;
+  TXeSkinCheckBox* Salles;
+  TXeSkinCheckBox* Cours;
+};
+inline constexpr TRaisons RaisonsIndisponibilitesOptionnelles =
+    RaisonSeule(29) | RaisonSeule(30) | RaisonSeule(31) | RaisonSeule(32);
+}  // namespace FicSolut
+
 class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   Q_OBJECT
 
@@ -130,6 +144,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
 
  private:
   void EcrireOptions();
+  FicSolut::TCasesIndisponibilites CasesIndisponibilites() const;
   void AfficherReprise();
   void AfficherBornesJauge(bool visibles);
   void CreerAssouplissements();
@@ -156,6 +171,11 @@ inline bool DeplacerCoursFixes = false;
 TNiveauDeResolutionOptimisation& Niveaux();
 // Set each half-hour of a search: the base is to be saved.
 inline bool SauvegardeDemandee = false;
+
+// The reasons of the boxes ticked; the boxes ticked after the reasons
+// (without running their handlers).
+TRaisons RaisonsCochees(const TCasesIndisponibilites& cases);
+void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons);
 
 // The window, shown from the menu; it requires the base saved to a file
 // that is not read-only.

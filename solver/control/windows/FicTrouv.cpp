@@ -57,10 +57,6 @@ const Traduction::TTexte TextesFicTrouv[] = {
 
 using Traduction::Traduire;
 
-// The optional unavailabilities of classes, teachers, rooms and courses.
-constexpr TRaisons RaisonsOptionnelles =
-    RaisonSeule(29) | RaisonSeule(30) | RaisonSeule(31) | RaisonSeule(32);
-
 const QColor Jaune(255, 255, 0), Blanc(255, 255, 255), Rouge(255, 0, 0), Fond(236, 236, 236);
 // A cell without a list: dark enough for the white of the free places.
 const QColor SansListe(196, 196, 196);
@@ -402,7 +398,7 @@ void CommandeChercherPlaceEnCoups(int coups) {
                                permettre) != mrYes)
     return;
   // The choice stays for the searches and the resolution that follow.
-  FicSolut::RaisonsIgnorees = permettre ? RaisonsOptionnelles : 0;
+  FicSolut::RaisonsIgnorees = permettre ? FicSolut::RaisonsIndisponibilitesOptionnelles : 0;
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   if (!ChercherPlaceEnCoups(cours, coups))
     VclDialogue::AfficherMessage(true, Traduire("FicMenusAucuneSolutionTrouvee"), "",

@@ -2,6 +2,7 @@
 
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
+#include "solver/control/windows/FicPlace.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/control/windows/FicTrouv.h"
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesControleEcrans() {
       {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
       {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
       {"FicTrouv", &FicTrouv::Initialiser, &FicTrouv::Finaliser},
+      {"FicPlace", &FicPlace::Initialiser, &FicPlace::Finaliser},
   };
 }
 
