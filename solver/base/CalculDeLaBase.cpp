@@ -89,6 +89,23 @@ bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
   return resolu;
 }
 
+bool TCalculDeLaBase::PlacerEtAmenager(std::uint32_t cours, std::int32_t place,
+                                       std::uint8_t periode, TSemaines semaines) {
+  Actualiser();
+  // A course never runs past the end of its day: the search would put it
+  // at the place asked even where it cannot fit.
+  const TGeometrie& g = Modele_.Geometrie;
+  if (!Modele_.EstCours(cours) || g.PlacesParJour <= 0) return false;
+  if (place >= 0 && place < g.PlacesParSemaine &&
+      place % g.PlacesParJour + Modele_.Duree[cours] > g.PlacesParJour)
+    return false;
+  Xi::TJournal journal;
+  EcritureRefusee_ = false;
+  const bool reussi = Resolution_->PlacerEtAmenager(cours, place, periode, semaines);
+  if (reussi) Ecrire(journal);
+  return reussi && Ecrit_;
+}
+
 void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
   Ecrit_ = !EcritureRefusee_ && ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec);
   if (Ecrit_) {

@@ -57,6 +57,12 @@ class TCalculDeLaBase {
   // The resolution of every extracted course in failure over the weeks,
   // written back as a run is; its result (every course tried resolved).
   bool Resoudre(TSemaines semaines);
+  // The course put at the place and week kind over the weeks by moving the
+  // courses in the way (place and arrange), written back as a run is when
+  // it was placed; whether it was (when not, nothing moved). A place where
+  // the course would run past the end of the day is refused.
+  bool PlacerEtAmenager(std::uint32_t cours, std::int32_t place, std::uint8_t periode,
+                        TSemaines semaines);
 
  private:
   void Lire();

@@ -707,6 +707,7 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
   bool resultat = false;
   while (!Interrompu && Niveaux.Valeur() < 10 && LimiteAtteinte && !resultat) {
     Niveaux.Augmenter();
+    Hote_.AfficherPasseResolution(static_cast<std::int32_t>(Niveaux.Valeur()));
     LimiteAtteinte = false;
     ++Travail.Tentatives;
     CoursEnDeplacement.assign(1, c);

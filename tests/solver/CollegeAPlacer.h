@@ -14,7 +14,10 @@
 
 #include "generateur/Generateur.h"
 #include "model/relations/WinPreference.h"
+#include "calendar/SemainesEvaluees.h"
+#include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinOptio.h"
 #include "model/courses/WinCours.h"
 #include "store/Xi.h"
@@ -36,6 +39,27 @@ inline void PreparerCollegeAPlacer(generateur::TBaseGeneree& base, std::uint32_t
   std::copy(std::begin(infos.PoidsCriteres), std::end(infos.PoidsCriteres), criteres.begin());
   WinOptio::ValiderCriteres(criteres, ModeleDeLaBase::LireModele());
   std::copy(criteres.begin(), criteres.end(), std::begin(infos.PoidsCriteres));
+}
+
+// A run over the base's extracted courses, its placements written back.
+inline void PlacerCollege() {
+  THoteMoteur hote;
+  SemainesEvaluees::Calculer();
+  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  calcul.Lancer();
+  ASSERT_TRUE(calcul.Ecrit());
+}
+
+// Every course's place, week kind and state in the base, to compare.
+inline std::string PlacementsDeLaBase() {
+  std::string s;
+  for (std::uint32_t c = 1; c <= WinCours::Unite().Nombre(); ++c) {
+    if (!WinCours::AllerAuCours(c)) continue;
+    const TCours& t = *WinCours::Unite().Tampon();
+    s += std::to_string(c) + ":" + std::to_string(t.Place) + "/" + std::to_string(t.Periode) +
+         "/" + std::to_string(t.Etat) + " ";
+  }
+  return s;
 }
 
 }  // namespace zem::tests

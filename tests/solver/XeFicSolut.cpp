@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QFile>
@@ -24,9 +26,11 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/windows/FicAssouplissements.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -72,13 +76,8 @@ class FicheSolutioneur : public ::testing::Test {
   // A run places the courses it can; the first ones stay in failure, and
   // one placed course is put back in failure, off its place.
   void Placer() {
-    THoteMoteur hote;
-    SemainesEvaluees::Calculer();
-    {
-      TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-      calcul.Lancer();
-      ASSERT_TRUE(calcul.Ecrit());
-    }
+    tests::PlacerCollege();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(WinCours::AllerAuCours(base_.Cours[SansPlace + 5]));
     ASSERT_EQ(WinCours::Unite().Tampon()->Etat, Pose);
     WinCours::Unite().Tampon()->Etat = EnEchec;
@@ -132,6 +131,15 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   EXPECT_EQ(DepuisQString(f.BtnReprendre->text()), "Reprendre (passe 1)");
   EXPECT_TRUE(f.GroupBoxOptions->isEnabled());
   EXPECT_TRUE(f.LabelJaugeMax->isVisible());
+  // The relaxation settings stand in the window, as the base's set holds them.
+  ASSERT_NE(f.FicheAssouplissements, nullptr);
+  QGroupBox* assouplissements = f.FicheAssouplissements->GroupBoxViolContrainte;
+  EXPECT_EQ(assouplissements->window(), &f);
+  EXPECT_TRUE(assouplissements->isVisible());
+  EXPECT_TRUE(assouplissements->isEnabled());
+  EXPECT_FALSE(f.FicheAssouplissements->isVisible());
+  EXPECT_EQ(f.FicheAssouplissements->RadioButtonAvecAssoup->isChecked(),
+            AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement);
   // Nothing else changes the base while the window is shown.
   EXPECT_FALSE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 1);
@@ -150,6 +158,7 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
       EXPECT_FALSE(w->isEnabled()) << DepuisQString(w->objectName());
     EXPECT_EQ(TexteDe(f.LabelPasse), "(1ère passe) :");
     EXPECT_EQ(TexteDe(f.LabelTemps), "0mn");
+    EXPECT_FALSE(assouplissements->isEnabled());
     // Closing is refused, and a second launch starts nothing.
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
@@ -161,13 +170,18 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   // The course put back in failure found its place again; the others have
   // none.
   EXPECT_EQ(NombreDe(f.PanelSolution), 1);
-  EXPECT_EQ(NombreDe(f.PanelEchecs) + NombreDe(f.PanelSansSolution), echecs - 1);
+  // The three counters share out the failures the search started from: a
+  // search that ended by itself gave up every failure it left, so none is
+  // still waiting to be tried and all three show as without solution.
+  EXPECT_EQ(NombreDe(f.PanelEchecs), 0);
+  EXPECT_EQ(NombreDe(f.PanelSansSolution), echecs - 1);
   EXPECT_EQ(TexteDe(f.Label1), "Recherche terminée.");
   EXPECT_EQ(TexteDe(f.Label2), "Il reste 3 échecs non résolus.");
   EXPECT_TRUE(f.BtnLancer->isEnabled());
   EXPECT_TRUE(f.BtnFermer->isEnabled());
   EXPECT_FALSE(f.BtnInterrompre->isEnabled());
   EXPECT_TRUE(f.RadioBtnMethodeAvancee->isEnabled());
+  EXPECT_TRUE(assouplissements->isEnabled());
   // A search over by itself no longer holds the window open.
   EXPECT_FALSE(f.RechercheEnCours);
   EXPECT_TRUE(f.FormCloseQuery());
@@ -177,6 +191,9 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   f.BtnFermerClick();
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
+  // The settings go with the window's hiding.
+  EXPECT_EQ(f.FicheAssouplissements, nullptr);
+  EXPECT_EQ(f.findChild<QGroupBox*>(QStringLiteral("GroupBoxViolContrainte")), nullptr);
 }
 
 TEST_F(FicheSolutioneur, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {

@@ -37,6 +37,7 @@
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicSolut.h"
+#include "solver/control/windows/FicTrouv.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "solver/placement/windows/FicMCalc.h"
 #include "solver/placement/windows/FicResCa.h"
@@ -182,6 +183,7 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"Rsultats1Click", &TFicheMenus::Rsultats1Click},
       {"CmdDiagnosticBaseClick", &TFicheMenus::CmdDiagnosticBaseClick},
       {"CmdResoudreEchecsClick", &TFicheMenus::CmdResoudreEchecsClick},
+      {"CmdChercherDepositionner1Click", &TFicheMenus::CmdChercherDepositionner1Click},
       {"CmdNouveauDiagnosticBaseClick", &TFicheMenus::CmdNouveauDiagnosticBaseClick},
       {"CmdOptimiserZemClick", &TFicheMenus::CmdOptimiserZemClick},
   };
@@ -793,6 +795,15 @@ void TFicheMenus::CmdResoudreEchecsClick(QObject* Sender) {
                          true))
     return;
   FicSolut::AfficherSolutioneur();
+}
+
+void TFicheMenus::CmdChercherDepositionner1Click(QObject* Sender) {
+  if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdChercherDepositionner1Click),
+                         Sender, true))
+    return;
+  // The course sheet would stand in front of the window.
+  FicMenus::MasquerFichesCoursEtConseils();
+  FicTrouv::CommandeChercherPlaceEnCoups(TagDe(Sender));
 }
 
 void TFicheMenus::CmdNouveauDiagnosticBaseClick(QObject* Sender) {

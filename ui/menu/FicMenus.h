@@ -168,6 +168,8 @@ class TFicheMenus : public QObject {
   // The calculation assistant shown.
   void CmdDiagnosticBaseClick(QObject* Sender);
   void CmdResoudreEchecsClick(QObject* Sender);
+  // A place for the current course by moving 1, 2 or 3 courses (the tag).
+  void CmdChercherDepositionner1Click(QObject* Sender);
   // The coherence wizard shown.
   void CmdNouveauDiagnosticBaseClick(QObject* Sender);
   // The recent base of that number opened.

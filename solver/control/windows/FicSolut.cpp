@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <string>
 
 #include "app/WinAffichage.h"
@@ -12,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/ControlesFiches.h"
 #include "store/NetBases.h"
@@ -79,10 +82,6 @@ const Traduction::TTexte TextesFicSolut[] = {
 };
 
 using Traduction::Traduire;
-
-// The option boxes and the reasons of impossibility they let the search
-// ignore.
-constexpr int RaisonClasses = 29, RaisonProfesseurs = 30, RaisonSalles = 31, RaisonCours = 32;
 
 std::string Encadre(const std::string& texte) { return " " + texte + " "; }
 
@@ -265,6 +264,35 @@ void TFicheSolutioneur::AfficherBornesJauge(bool visibles) {
   LabelJaugeMax->setVisible(visibles);
 }
 
+void TFicheSolutioneur::CreerAssouplissements() {
+  LibererAssouplissements();
+  FicheAssouplissements = new TFicheAssouplissements(this);
+  FicheAssouplissements->hide();
+  // The settings' group box takes the left of the window, level with the
+  // top of the options; the rest of the window moves right.
+  QGroupBox* g = FicheAssouplissements->GroupBoxViolContrainte;
+  g->setParent(Client());
+  g->move(8, PanelDroite->y());
+  const int x = g->geometry().right() + 9;
+  for (QWidget* w : {PanelDroite, PanelGauche, PanelBoutons}) w->move(x, w->y());
+  SetClientSize(x + PanelDroite->width() + 8,
+                std::max(PanelBoutons->geometry().bottom(), g->geometry().bottom()) + 8);
+  g->show();
+  FicheAssouplissements->Actualiser();
+}
+
+void TFicheSolutioneur::LibererAssouplissements() {
+  if (!FicheAssouplissements) return;
+  // The group box goes back to its window, and with it.
+  FicheAssouplissements->GroupBoxViolContrainte->setParent(FicheAssouplissements);
+  delete FicheAssouplissements;
+  FicheAssouplissements = nullptr;
+}
+
+void TFicheSolutioneur::ActiverAssouplissements(bool actif) {
+  if (FicheAssouplissements) FicheAssouplissements->GroupBoxViolContrainte->setEnabled(actif);
+}
+
 void TFicheSolutioneur::AfficherReprise() {
   const TNiveauDeResolutionOptimisation& n = FicSolut::Niveaux();
   const std::uint8_t niveau = TNiveauDeResolutionOptimisation::ResolutionFenetre;
@@ -286,6 +314,7 @@ void TFicheSolutioneur::FormShow() {
   LabelPasse->setText(QStringLiteral(" :"));
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
+  CreerAssouplissements();
   SemainesEvaluees::Calculer();
   calcul_ = std::make_unique<TCalculDeLaBase>(SemainesEvaluees::DeLaBase(), *this);
   TResolution& r = calcul_->Resolution();
@@ -312,14 +341,7 @@ void TFicheSolutioneur::FormShow() {
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   FicSolut::NiveauMethodeAvancee = 0;
   ComboBoxNiveauMethodeAvancee->setCurrentIndex(0);
-  const TRaisons ignorees = FicSolut::RaisonsIgnorees;
-  auto cocher = [ignorees](TXeSkinCheckBox* b, int raison) {
-    b->SetCheckedSansNotification((ignorees & RaisonSeule(raison)) != 0);
-  };
-  cocher(CheckSurIndispCours, RaisonCours);
-  cocher(CheckSurIndispClasse, RaisonClasses);
-  cocher(CheckSurIndispProf, RaisonProfesseurs);
-  cocher(CheckSurIndispRessource, RaisonSalles);
+  FicSolut::CocherRaisons(CasesIndisponibilites(), FicSolut::RaisonsIgnorees);
   if (BtnLancer->isEnabled()) BtnLancer->setFocus();
 }
 
@@ -329,19 +351,19 @@ void TFicheSolutioneur::FormHide() {
   desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
+  LibererAssouplissements();
   calcul_.reset();
   if (LibererAuMasquage) deleteLater();
+}
+
+FicSolut::TCasesIndisponibilites TFicheSolutioneur::CasesIndisponibilites() const {
+  return {CheckSurIndispClasse, CheckSurIndispProf, CheckSurIndispRessource, CheckSurIndispCours};
 }
 
 void TFicheSolutioneur::EcrireOptions() {
   // Only the four options of the window are kept: whatever else the set
   // held goes.
-  TRaisons r = 0;
-  if (CheckSurIndispRessource->Checked()) r |= RaisonSeule(RaisonSalles);
-  if (CheckSurIndispClasse->Checked()) r |= RaisonSeule(RaisonClasses);
-  if (CheckSurIndispProf->Checked()) r |= RaisonSeule(RaisonProfesseurs);
-  if (CheckSurIndispCours->Checked()) r |= RaisonSeule(RaisonCours);
-  FicSolut::RaisonsIgnorees = r;
+  FicSolut::RaisonsIgnorees = FicSolut::RaisonsCochees(CasesIndisponibilites());
 }
 
 void TFicheSolutioneur::AfficherCompteurs(std::int32_t initial, std::int32_t actuels,
@@ -404,6 +426,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
       ->setEnabled(false);
   ComboBoxNiveauMethodeAvancee->setEnabled(false);
   GroupBoxOptions->setEnabled(false);
+  ActiverAssouplissements(false);
   CompteurTicks = 0;
   Minuterie.start();
   interrompre_ = false;
@@ -442,6 +465,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     Label2->show();
     LabelHelp5->hide();
     Label1->setText(VersQString(Traduire("FicSolutRechercheTerminee")));
+    ActiverAssouplissements(true);
     Label2->setText(VersQString(
         n == 0   ? Traduire("FicSolutTousEchecsResolus")
         : n == 1 ? Traduire("FicSolutReste1EchecNonResolu")
@@ -558,6 +582,29 @@ TNiveauDeResolutionOptimisation& Niveaux() {
     return n;
   }();
   return niveaux;
+}
+
+namespace {
+constexpr int RaisonClasses = 29, RaisonProfesseurs = 30, RaisonSalles = 31, RaisonCours = 32;
+}  // namespace
+
+TRaisons RaisonsCochees(const TCasesIndisponibilites& cases) {
+  TRaisons r = 0;
+  if (cases.Salles->Checked()) r |= RaisonSeule(RaisonSalles);
+  if (cases.Classes->Checked()) r |= RaisonSeule(RaisonClasses);
+  if (cases.Professeurs->Checked()) r |= RaisonSeule(RaisonProfesseurs);
+  if (cases.Cours->Checked()) r |= RaisonSeule(RaisonCours);
+  return r;
+}
+
+void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons) {
+  auto cocher = [raisons](TXeSkinCheckBox* b, int raison) {
+    b->SetCheckedSansNotification((raisons & RaisonSeule(raison)) != 0);
+  };
+  cocher(cases.Cours, RaisonCours);
+  cocher(cases.Classes, RaisonClasses);
+  cocher(cases.Professeurs, RaisonProfesseurs);
+  cocher(cases.Salles, RaisonSalles);
 }
 
 void AfficherSolutioneur() {

@@ -29,12 +29,27 @@ class QLabel;
 namespace zem {
 
 class TCalculDeLaBase;
+class TFicheAssouplissements;
 class TXeSkinCheckBox;
 class TXeSkinGroupBox;
 class TXeSkinRadioButton;
 class TXebsSkinButton;
 class TXebsSkinComboBox;
 class TXebsSkinGauge;
+
+namespace FicSolut {
+// The four boxes of the optional unavailabilities a search may ignore, as
+// the calculation windows show them, and the reasons of impossibility they
+// stand for: classes 29, teachers 30, rooms 31, courses 32.
+struct TCasesIndisponibilites {
+  TXeSkinCheckBox* Classes;
+  TXeSkinCheckBox* Professeurs;
+  TXeSkinCheckBox* Salles;
+  TXeSkinCheckBox* Cours;
+};
+inline constexpr TRaisons RaisonsIndisponibilitesOptionnelles =
+    RaisonSeule(29) | RaisonSeule(30) | RaisonSeule(31) | RaisonSeule(32);
+}  // namespace FicSolut
 
 class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   Q_OBJECT
@@ -89,6 +104,9 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
   TXebsSkinButton* BtnInterrompre;
   TXebsSkinButton* BtnFermer;
   QTimer Minuterie;
+  // The relaxation settings, made while the window is shown: only their
+  // group box is seen, set at the left of the window.
+  TFicheAssouplissements* FicheAssouplissements = nullptr;
 
   // What the window shows of the search.
   void AfficherCompteurs(std::int32_t initial, std::int32_t actuels, std::int32_t maximum,
@@ -127,8 +145,12 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
 
  private:
   void EcrireOptions();
+  FicSolut::TCasesIndisponibilites CasesIndisponibilites() const;
   void AfficherReprise();
   void AfficherBornesJauge(bool visibles);
+  void CreerAssouplissements();
+  void LibererAssouplissements();
+  void ActiverAssouplissements(bool actif);
   std::unique_ptr<TCalculDeLaBase> calcul_;
   TFenetresDesactivees desactivees_;
   bool interrompre_ = false;
@@ -150,6 +172,11 @@ inline bool DeplacerCoursFixes = false;
 TNiveauDeResolutionOptimisation& Niveaux();
 // Set each half-hour of a search: the base is to be saved.
 inline bool SauvegardeDemandee = false;
+
+// The reasons of the boxes ticked; the boxes ticked after the reasons
+// (without running their handlers).
+TRaisons RaisonsCochees(const TCasesIndisponibilites& cases);
+void CocherRaisons(const TCasesIndisponibilites& cases, TRaisons raisons);
 
 // The window, shown from the menu; it requires the base saved to a file
 // that is not read-only.

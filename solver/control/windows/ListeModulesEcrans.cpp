@@ -2,7 +2,9 @@
 
 #include "solver/control/windows/FicDiagnoBase.h"
 #include "solver/control/windows/FicOptim.h"
+#include "solver/control/windows/FicPlace.h"
 #include "solver/control/windows/FicSolut.h"
+#include "solver/control/windows/FicTrouv.h"
 
 namespace zem {
 
@@ -11,6 +13,8 @@ std::vector<Modules::TModule> ModulesControleEcrans() {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
       {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
       {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
+      {"FicTrouv", &FicTrouv::Initialiser, &FicTrouv::Finaliser},
+      {"FicPlace", &FicPlace::Initialiser, &FicPlace::Finaliser},
   };
 }
 
