@@ -1,0 +1,271 @@
+#include "solver/placement/violations/WinGestionViolationBase.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
+
+namespace zem {
+
+namespace {
+
+// The wait of a rebuild ends also when an evaluation throws.
+class TFinSuivi {
+ public:
+  explicit TFinSuivi(TSuiviReconstruction* suivi) : suivi_(suivi) {}
+  ~TFinSuivi() {
+    if (suivi_ != nullptr) suivi_->Terminer();
+  }
+  TFinSuivi(const TFinSuivi&) = delete;
+  TFinSuivi& operator=(const TFinSuivi&) = delete;
+
+ private:
+  TSuiviReconstruction* suivi_;
+};
+
+std::uint8_t JoursCoches(const std::array<bool, 7>& jours) {
+  std::uint8_t b = 0;
+  for (std::size_t j = 0; j < jours.size(); ++j)
+    if (jours[j]) b = static_cast<std::uint8_t>(b | (1u << j));
+  return b;
+}
+
+}  // namespace
+
+TGestionViolationsBase::TGestionViolationsBase(const TModelePlacement& modele,
+                                               const TJeuDAssouplissements& jeu,
+                                               TMatiereAssouplie matiereAssouplie)
+    : TGestionViolations([this](const TCleViolation& cle, const TMesureViolation& mesure,
+                                std::int32_t nombre) { return TestViolation(cle, mesure, nombre); }),
+      Modele_(&modele),
+      Jeu_(&jeu),
+      MatiereAssouplie_(std::move(matiereAssouplie)) {}
+
+bool TGestionViolationsBase::TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
+                                           std::int32_t nombre) const {
+  // One course alone passes nothing; a week whose measure the relaxation of
+  // the limit finds within it is not violated either.
+  if (nombre < 2) return false;
+  const TAssouplissement* a = Jeu_->Trouver(cle.TypeContrainte, cle.GenreRessource, Hebdo::Annee);
+  if (a == nullptr) return true;
+  TResultatAssouplissement verdict;
+  a->Evaluer(cle, mesure, LimitesRessource(cle), verdict);
+  return !verdict.Respecte;
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
+                                     TSuiviReconstruction* suivi) {
+  if (active == Active_) return;
+  ReconstructionDemandee_ = false;
+  if (!active) {
+    Active_ = false;
+    Vider();
+    return;
+  }
+  if (evaluer)
+    Reconstruire(evaluer, suivi);
+  else
+    Active_ = true;
+}
+
+void TGestionViolationsBase::ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
+                                              TSuiviReconstruction* suivi) {
+  if (ReconstructionDemandee_) {
+    Active_ = false;
+    Activer(true, evaluer, suivi);
+  } else if (baseAvecViolations) {
+    Rouvrir(true);
+  } else {
+    Activer(false, {});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Changes of courses
+
+void TGestionViolationsBase::RetirerCours(std::uint32_t cours, TSemaines semaines) {
+  if (!Active_) return;
+  TGestionViolations::RetirerCours(cours, semaines);
+}
+
+void TGestionViolationsBase::ActualiserCours(std::uint32_t cours, TSemaines semaines,
+                                             const TEvaluateur& evaluer) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours) || m.Parente[cours] == CoursParent) return;
+  TGestionViolations::RetirerCours(cours, semaines);
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  if (!EstEtatPlace(m.Etat[cours]) || !m.EstCours(pere) || !EstEtatPlace(m.Etat[pere]) || !evaluer)
+    return;
+  EnregistrerCours(cours, semaines, evaluer(pere));
+}
+
+void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines semaines,
+                                              const TValeursPlacesAssouplies& valeurs) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours)) return;
+  const TSemaines w = semaines & m.DomaineCours[cours];
+  if (w == 0) return;
+  // The values hold the evaluation of the course's parent (or its own) at
+  // its place.
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  const std::int32_t place = m.EstCours(pere) ? m.Place[pere] : m.Geometrie.PlacesParSemaine;
+  for (const auto& v : valeurs.ViolationsPotentielles(place))
+    if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
+}
+
+bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines,
+                                         const TViolationPotentielle& v) {
+  const TModelePlacement& m = *Modele_;
+  auto evaluer = [&](std::uint32_t c, std::uint32_t& maitre, TContributionViolation& x) {
+    TContexteViolation contexte;
+    contexte.Modele = &m;
+    contexte.Cours = c;
+    v.Evaluer(contexte, maitre, x);
+    x.Semaines &= semaines & m.DomaineCours[c];
+    return x.Semaines != 0;
+  };
+  std::uint32_t maitre = 0;
+  TContributionViolation x;
+  if (!evaluer(cours, maitre, x)) return false;
+  const bool nouvelle = Chercher(v.Cle) == 0;
+  if (maitre != 0) {
+    // The slave of a pair: the pair is recorded from its master's side.
+    std::uint32_t inutile = 0;
+    TContributionViolation xm;
+    if (!m.EstCours(maitre) || !EstEtatPlace(m.Etat[maitre]) || !evaluer(maitre, inutile, xm))
+      return false;
+    EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, maitre, m.CoursPere[maitre], xm);
+  } else {
+    EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
+  }
+  if (!nouvelle) return true;
+  // A violation new to the bookkeeping: what the other placed courses of its
+  // resource bring to it already.
+  for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
+    if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
+        !EstEtatPlace(m.Etat[k]))
+      continue;
+    if (TViolationPotentielle::SemainesRessourceDansCours(m, k, v.Cle.GenreRessource,
+                                                          v.Cle.Ressource, semaines) == 0)
+      continue;
+    std::uint32_t mk = 0;
+    TContributionViolation xk;
+    if (evaluer(k, mk, xk) && mk == 0)
+      EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
+  }
+  return true;
+}
+
+void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
+  const TModelePlacement& m = *Modele_;
+  Vider();
+  Active_ = true;
+  ReconstructionDemandee_ = false;
+  // The teaching courses in the order of the course index (parente, then
+  // parent), record number last.
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && m.StatutCours[c] == 0) cours.push_back(c);
+  std::stable_sort(cours.begin(), cours.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::tie(m.Parente[a], m.CoursPere[a]) < std::tie(m.Parente[b], m.CoursPere[b]);
+  });
+  const TFinSuivi fin(suivi);
+  if (suivi != nullptr) suivi->Commencer(CleReconstruction, static_cast<int>(cours.size()));
+  int restants = static_cast<int>(cours.size());
+  for (const std::uint32_t c : cours) {
+    ActualiserCours(c, m.DomaineCours[c], evaluer);
+    --restants;
+    if (suivi != nullptr && restants % 10 == 0) suivi->Avancer(restants);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Questions
+
+TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViolation& cle) const {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  TLimitesAssouplissement l;
+  std::uint8_t genre = cle.GenreRessource;
+  std::uint32_t ressource = cle.Ressource;
+  if (genre == GenrePartieDeClasse) {
+    genre = GenreClasse;
+    ressource = m.ClassePartie(cle.Ressource);
+  }
+  if (genre == GenreProfesseur || genre == GenreClasse) {
+    const TLimitesHoraires& h = m.LimitesHorairesRessource(genre, ressource);
+    l.MaxHeuresParJour = h.MaxHeuresParJour;
+    l.MaxHeuresMatin = h.MaxHeuresMatin;
+    l.MaxHeuresApresMidi = h.MaxHeuresApresMidi;
+  }
+  if (genre == GenreProfesseur) {
+    const TLimitesProfesseur& t = m.LimitesProfesseur(ressource);
+    l.JoursLibresGarantis = t.JoursLibresGarantis;
+    l.DemiJoursLibresGarantis = t.DemiJoursLibresGarantis;
+    l.MaxMatinsTravailles = t.MaxMatinsTravailles;
+    l.MaxApresMidisTravailles = t.MaxApresMidisTravailles;
+    l.TravailEnDemiJournee = t.TravailEnDemiJournee;
+  }
+  if (cle.ContrainteMatiere != 0)
+    for (const TContrainteMatiereModele& c : m.ContraintesMatieres)
+      if (c.Numero == cle.ContrainteMatiere) {
+        l.MaxHeuresContrainteMatiere = c.MaxHeures;
+        if (MatiereAssouplie_) {
+          l.Matiere1Assouplie = MatiereAssouplie_(c.Classe, c.Matiere1);
+          l.Matiere2Assouplie = MatiereAssouplie_(c.Classe, c.Matiere2);
+        }
+        break;
+      }
+  l.PlacesParHeure = std::max(m.Geometrie.PlacesParHeure, 1);
+  l.LimitePoidsMatin = p.LimitePoidsMatin;
+  l.LimitePoidsJournee = p.LimitePoidsJournee;
+  l.LimitePoidsApresMidi = p.LimitePoidsApresMidi;
+  l.JoursParSemaine = m.Geometrie.NombreJours;
+  l.MatinsNonTravailles = JoursCoches(p.MatinsNonTravailles);
+  l.ApresMidisNonTravailles = JoursCoches(p.ApresMidisNonTravailles);
+  l.JourneesAIgnorer = JoursCoches(p.JourneesAIgnorer);
+  return l;
+}
+
+std::uint32_t TGestionViolationsBase::CompterViolationsDuCours(const TCleViolation& cle,
+                                                               std::uint32_t cours,
+                                                               TSemaines semaines) const {
+  if (cours == 0) return 0;
+  const TModelePlacement& m = *Modele_;
+  std::uint32_t n = 0;
+  for (const std::uint32_t numero : Violees()) {
+    const TViolationModele& v = *Violation(numero);
+    if (v.Cle.TypeContrainte != cle.TypeContrainte ||
+        !m.RessourcesSeChevauchent(v.Cle.GenreRessource, v.Cle.Ressource, cle.GenreRessource,
+                                   cle.Ressource))
+      continue;
+    for (const std::uint32_t r : v.Relations) {
+      const TRelationViolationModele& rel = *Relation(r);
+      if ((rel.Cours == cours || rel.CompliceEsclave == cours) &&
+          (rel.DomaineContribution & v.DomaineViole & semaines) != 0) {
+        ++n;
+        break;
+      }
+    }
+  }
+  return n;
+}
+
+bool TGestionViolationsBase::ContientContribution(const TCleViolation& cle, std::uint32_t cours,
+                                                  TSemaines semaines) const {
+  if (cours == 0) return false;
+  const std::uint32_t numero = Chercher(cle);
+  if (numero == 0) return false;
+  for (const std::uint32_t r : Violation(numero)->Relations) {
+    const TRelationViolationModele& rel = *Relation(r);
+    if ((rel.Cours == cours || rel.CompliceEsclave == cours) &&
+        (rel.DomaineContribution & semaines) != 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace zem

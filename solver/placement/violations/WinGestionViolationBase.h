@@ -1,0 +1,128 @@
+#pragma once
+// The violations of the open base, kept on the engine's model: switched on
+// with the base's choice of calculation with relaxations, rebuilt from every
+// placed teaching course when switched on, told of every course that is
+// placed or withdrawn, and asked by the relaxed evaluation what is already
+// violated. The tables receive what it holds when the run writes back
+// (solver/base), and give it back when a base is read.
+//
+// What it offers its callers:
+//   - EstActive, Activer, Desactiver, DemanderReconstruction, and the two
+//     snapshot hooks MemoriserEtat and RestaurerEtat;
+//   - ActualiserCours (a course placed or moved: its old contributions
+//     withdrawn, its new ones recorded), RetirerCours (weeks taken from a
+//     course), EnregistrerCours (the potential violations of an evaluation
+//     recorded for the course at its place);
+//   - Reconstruire (every placed teaching course again, the host told every
+//     10 courses);
+//   - the questions of TGestionViolations, and LimitesRessource (the limits
+//     a relaxation measures a key against).
+// Every change does nothing while it is off.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/violations/WinAssouplissement.h"
+#include "solver/placement/violations/WinGestionViolation.h"
+#include "solver/placement/violations/WinViolationPotentielle.h"
+
+namespace zem {
+
+class TValeursPlacesAssouplies;
+
+// The wait shown while every violation is found again: its text's key, the
+// courses to go (every 10 courses), and its end. The base class shows
+// nothing.
+class TSuiviReconstruction {
+ public:
+  virtual ~TSuiviReconstruction() = default;
+  virtual void Commencer(const char* /*cle*/, int /*maximum*/) {}
+  virtual void Avancer(int /*restants*/) {}
+  virtual void Terminer() {}
+};
+
+class TGestionViolationsBase : public TGestionViolations {
+ public:
+  // The relaxed values of a course evaluated at its own place over its own
+  // weeks, no reason relaxed: the evaluation of the run, given by the
+  // caller (the manager only reads them).
+  using TEvaluateur = std::function<const TValeursPlacesAssouplies&(std::uint32_t cours)>;
+  // Whether a subject is relaxed for a class (the base's ticks).
+  using TMatiereAssouplie = std::function<bool(std::uint32_t classe, std::uint32_t matiere)>;
+
+  // The model and the relaxation set are borrowed.
+  TGestionViolationsBase(const TModelePlacement& modele, const TJeuDAssouplissements& jeu,
+                         TMatiereAssouplie matiereAssouplie = {});
+
+  // ---- State
+  bool EstActive() const { return Active_; }
+  // Evaluations note their relaxable limits even while it is off.
+  bool Forcee = false;
+  // On: everything found again (with the evaluator) unless it already holds
+  // something; off: everything forgotten.
+  void Activer(bool active, const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+  void Desactiver() { Activer(false, {}); }
+  // A base read in an older form: the next ActiverSelonBase rebuilds.
+  void DemanderReconstruction() { ReconstructionDemandee_ = true; }
+  bool ReconstructionDemandee() const { return ReconstructionDemandee_; }
+  // On when the base held violations or asked for a rebuild.
+  void ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
+                        TSuiviReconstruction* suivi = nullptr);
+  // Around a snapshot of the base: the state remembered, and given back
+  // (off, then on again when it was, its violations read back by the caller).
+  void MemoriserEtat() { ActiveMemorisee_ = Active_; }
+  bool EtatMemorise() const { return ActiveMemorisee_; }
+  // Marks it on without a rebuild, for a caller that reads its violations
+  // back from the tables.
+  void Rouvrir(bool active) {
+    Active_ = active;
+    ReconstructionDemandee_ = false;
+  }
+
+  // ---- Changes of courses
+  // A course placed or moved: what it brought at its old place withdrawn,
+  // then, when it is placed (a child: its parent), what it brings now.
+  void ActualiserCours(std::uint32_t cours, TSemaines semaines, const TEvaluateur& evaluer);
+  // The contributions of the course's potential violations at its place,
+  // and of the other courses of their resources when a violation is new.
+  void EnregistrerCours(std::uint32_t cours, TSemaines semaines,
+                        const TValeursPlacesAssouplies& valeurs);
+  void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // Every placed teaching course again, in record order.
+  void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+
+  // ---- Questions
+  // The limits of the key's resource (a part's class) that a relaxation
+  // measures against.
+  TLimitesAssouplissement LimitesRessource(const TCleViolation& cle) const;
+  // The violations of the key's resource (or one overlapping it) and code
+  // with a contribution of the course in the weeks.
+  std::uint32_t CompterViolationsDuCours(const TCleViolation& cle, std::uint32_t cours,
+                                         TSemaines semaines) const;
+  // The violation of the key holds a contribution of the course in the weeks.
+  bool ContientContribution(const TCleViolation& cle, std::uint32_t cours,
+                            TSemaines semaines) const;
+  const TModelePlacement& Modele() const { return *Modele_; }
+  const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
+
+  // Texts of the two waits.
+  static constexpr const char* CleReconstruction =
+      "WinGestionViolationReconstructionDesAssouplissements";
+  static constexpr const char* CleMiseAJour = "WinGestionViolationMajAssouplissement";
+
+ private:
+  bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v);
+  bool TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
+                     std::int32_t nombre) const;
+
+  const TModelePlacement* Modele_;
+  const TJeuDAssouplissements* Jeu_;
+  TMatiereAssouplie MatiereAssouplie_;
+  bool Active_ = false;
+  bool ActiveMemorisee_ = false;
+  bool ReconstructionDemandee_ = false;
+};
+
+}  // namespace zem
