@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BancRegles.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
 #include "solver/placement/violations/WinDefViolations.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
@@ -195,6 +198,50 @@ TEST(ValeursPlacesAssouplies, PotentialViolationsOfAPlaceMergeAndDropEmptyOnes) 
   // A new evaluation starts without any.
   autre.Initialiser(nullptr, nullptr, false, f.b.index.Semaines());
   EXPECT_TRUE(autre.ViolationsPotentielles(3).empty());
+}
+
+TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
+  // A teacher of one place a day and six courses of one place: five days.
+  struct Cas {
+    const char* nom;
+    bool assouplir;
+    int nonPlaces;
+    std::size_t violees;
+  };
+  const Cas cas[] = {{"without relaxations", false, 1, 0}, {"with relaxations", true, 0, 1}};
+  for (const Cas& k : cas) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
+    for (int i = 0; i < 6; ++i) {
+      const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
+      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(m, *jeu);
+    if (k.assouplir) {
+      jeu->AvecAssouplissement = true;
+      jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
+      gestion.Rouvrir(true);
+    }
+    TCalcul calcul(m, parametres, hote, &gestion);
+    calcul.LancerCalcul();
+    int nonPlaces = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (!EstEtatPlace(m.Etat[c])) ++nonPlaces;
+    EXPECT_EQ(nonPlaces, k.nonPlaces) << k.nom;
+    const std::vector<std::uint32_t> violees = gestion.Violees();
+    ASSERT_EQ(violees.size(), k.violees) << k.nom;
+    if (!violees.empty()) {
+      const TViolationModele& v = *gestion.Violation(violees[0]);
+      EXPECT_EQ(v.Cle.TypeContrainte, 4) << k.nom;
+      EXPECT_EQ(v.Relations.size(), 2u) << k.nom;
+      EXPECT_NE(v.DomaineViole & S({1, 2}), 0u) << k.nom;
+    }
+  }
 }
 
 TEST(ValeursPlacesAssouplies, OnlyTheSoftReasonsCanBeRelaxed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
@@ -266,6 +267,53 @@ bool TGestionViolationsBase::ContientContribution(const TCleViolation& cle, std:
       return true;
   }
   return false;
+}
+
+// ---------------------------------------------------------------------------
+// Following a run
+
+TSuiviViolations::TSuiviViolations(TGestionViolationsBase& gestion,
+                                   TGestionViolationsBase::TEvaluateur evaluer)
+    : Gestion_(&gestion), Evaluer_(std::move(evaluer)) {
+  Memoriser();
+}
+
+TSuiviViolations::TEtatCours TSuiviViolations::EtatDe(std::uint32_t cours) const {
+  const TModelePlacement& m = Gestion_->Modele();
+  if (!m.EstCours(cours)) return {};
+  return {m.Place[cours], m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
+}
+
+void TSuiviViolations::Memoriser() {
+  const TModelePlacement& m = Gestion_->Modele();
+  Etats_.assign(m.NombreCours() + 1u, TEtatCours{});
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) Etats_[c] = EtatDe(c);
+}
+
+void TSuiviViolations::Synchroniser() {
+  const TModelePlacement& m = Gestion_->Modele();
+  if (Etats_.size() != m.NombreCours() + 1u) Memoriser();
+  if (!Gestion_->EstActive()) {
+    Memoriser();
+    return;
+  }
+  std::vector<std::uint8_t> change(Etats_.size(), 0);
+  bool aucun = true;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    const TEtatCours e = EtatDe(c);
+    if (e == Etats_[c]) continue;
+    Etats_[c] = e;
+    change[c] = 1;
+    aucun = false;
+    // A parent that moves moves its children.
+    for (const std::uint32_t f : m.Enfants(c)) change[f] = 1;
+  }
+  if (aucun) return;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (change[c] != 0 && m.Parente[c] != CoursParent) Gestion_->RetirerCours(c);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (change[c] != 0 && m.StatutCours[c] == 0)
+      Gestion_->ActualiserCours(c, m.DomaineCours[c], Evaluer_);
 }
 
 }  // namespace zem

@@ -125,4 +125,32 @@ class TGestionViolationsBase : public TGestionViolations {
   bool ReconstructionDemandee_ = false;
 };
 
+// Keeps a manager in step with the courses of a run: at each safe point the
+// courses whose place, state, weeks or week kind changed since the last one
+// (a parent's children with it) have their contributions withdrawn, then
+// those placed record them again, in record order. So moves undone by the
+// trail are followed as well as placements.
+class TSuiviViolations {
+ public:
+  TSuiviViolations(TGestionViolationsBase& gestion, TGestionViolationsBase::TEvaluateur evaluer);
+  // The courses as they stand taken as followed.
+  void Memoriser();
+  void Synchroniser();
+  TGestionViolationsBase& Gestion() const { return *Gestion_; }
+
+ private:
+  struct TEtatCours {
+    std::int32_t Place = 0;
+    std::uint8_t Etat = 0;
+    std::uint8_t Periode = 0;
+    TSemaines DomaineCours = 0;
+    friend bool operator==(const TEtatCours&, const TEtatCours&) = default;
+  };
+  TEtatCours EtatDe(std::uint32_t cours) const;
+
+  TGestionViolationsBase* Gestion_;
+  TGestionViolationsBase::TEvaluateur Evaluer_;
+  std::vector<TEtatCours> Etats_;
+};
+
 }  // namespace zem
