@@ -2,8 +2,11 @@
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/WinOptim.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -32,8 +35,15 @@ void TCalculDeLaBase::Lire() {
   if (Calcul_) Options_ = Calcul_->Options;
   Resolution_.reset();
   Calcul_.reset();
+  Violations_.reset();
   Modele_ = ModeleDeLaBase::LireModele();
-  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
+  Violations_ = std::make_unique<TGestionViolationsBase>(
+      Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
+  ViolationsDeLaBase::LireViolations(*Violations_);
+  if (ReconstruireViolations_ || Violations_->ReconstructionDemandee())
+    Violations_->PreparerReconstruction();
+  ReconstruireViolations_ = false;
+  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_, Violations_.get());
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
@@ -59,8 +69,24 @@ bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
   return resolu;
 }
 
+void TCalculDeLaBase::ActiverViolations(bool active) {
+  if (active == Violations_->EstActive()) return;
+  if (!active) {
+    Violations_->Desactiver();
+    ViolationsDeLaBase::EcrireViolations(*Violations_);
+  }
+  ReconstruireViolations_ = active;
+  Lire();
+}
+
 void TCalculDeLaBase::Ecrire() {
-  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+  {
+    // The placements and the violations they leave are one change.
+    Xi::TJournal journal;
+    Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_) &&
+             ViolationsDeLaBase::EcrireViolations(*Violations_);
+    if (!Ecrit_) journal.Annuler();
+  }
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
     Calcul_->CompterPlacements(false);

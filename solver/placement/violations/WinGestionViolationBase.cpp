@@ -297,6 +297,11 @@ void TSuiviViolations::Synchroniser() {
     Memoriser();
     return;
   }
+  if (Gestion_->ReconstructionDemandee()) {
+    Gestion_->Reconstruire(Evaluer_);
+    Memoriser();
+    return;
+  }
   std::vector<std::uint8_t> change(Etats_.size(), 0);
   bool aucun = true;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {

@@ -74,6 +74,13 @@ class TGestionViolationsBase : public TGestionViolations {
   // (off, then on again when it was, its violations read back by the caller).
   void MemoriserEtat() { ActiveMemorisee_ = Active_; }
   bool EtatMemorise() const { return ActiveMemorisee_; }
+  // On, everything to be found again by the first safe point of the run
+  // that follows it (TSuiviViolations).
+  void PreparerReconstruction() {
+    Vider();
+    Active_ = true;
+    ReconstructionDemandee_ = true;
+  }
   // Marks it on without a rebuild, for a caller that reads its violations
   // back from the tables.
   void Rouvrir(bool active) {
@@ -125,7 +132,8 @@ class TGestionViolationsBase : public TGestionViolations {
   bool ReconstructionDemandee_ = false;
 };
 
-// Keeps a manager in step with the courses of a run: at each safe point the
+// Keeps a manager in step with the courses of a run: a manager waiting for a
+// rebuild is rebuilt at the first safe point; then at each safe point the
 // courses whose place, state, weeks or week kind changed since the last one
 // (a parent's children with it) have their contributions withdrawn, then
 // those placed record them again, in record order. So moves undone by the
