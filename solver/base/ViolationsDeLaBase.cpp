@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "solver/modele/Semaines.h"
@@ -79,7 +81,61 @@ bool Ecrire(const TGestionViolationsBase& g) {
   return true;
 }
 
+std::uint32_t PereDuCours(std::uint32_t cours) {
+  const std::uint32_t pere = WinCours::Unite().Valeur(cours, &TCours::CoursPere);
+  return pere != 0 ? pere : cours;
+}
+
 }  // namespace
+
+void TransfererViolations(std::uint32_t depuis, std::uint32_t vers) {
+  namespace RVC = WinRelationViolationCours;
+  if (depuis == 0 || vers == 0 || depuis == vers || RVC::Unite().Nombre() == 0) return;
+  TGardePosition gardeRelations(RVC::Unite());
+  std::vector<std::uint32_t> relations;
+  RVC::ParcourirRelationsDeCours(depuis, [&] {
+    relations.push_back(RVC::Unite().NumeroCourant());
+    return false;
+  });
+  std::vector<std::uint32_t> aSupprimer;
+  for (const std::uint32_t n : relations) {
+    if (!RVC::AllerALaRelationViolationCours(n)) continue;
+    const TRelationViolationCours r = *RVC::Unite().Tampon();
+    // The place the old course holds in the relation: the contributor, or
+    // the slave of the pair.
+    const bool esclave = r.NumeroCours != depuis;
+    std::uint32_t trouvee = 0;
+    RVC::ParcourirRelationsDeViolation(r.NumeroViolation, [&] {
+      const TRelationViolationCours& x = *RVC::Unite().Tampon();
+      const bool meme = esclave ? x.NumeroCours == r.NumeroCours && x.NumeroCompliceEsclave == vers
+                                : x.NumeroCours == vers &&
+                                      x.NumeroCompliceEsclave == r.NumeroCompliceEsclave;
+      if (meme) trouvee = RVC::Unite().NumeroCourant();
+      return meme;
+    });
+    TRelationViolationCours gardee = r;
+    if (trouvee != 0) {
+      // The course absorbing the old one already contributes: one relation
+      // with the weeks of both.
+      if (!RVC::AllerALaRelationViolationCours(trouvee)) continue;
+      gardee = *RVC::Unite().Tampon();
+      gardee.DomaineContribution = Hebdo::EnDomaine(Hebdo::DepuisDomaine(gardee.DomaineContribution) |
+                                                    Hebdo::DepuisDomaine(r.DomaineContribution));
+      gardee.DomaineSiAbsent = Hebdo::EnDomaine(Hebdo::DepuisDomaine(gardee.DomaineSiAbsent) &
+                                                Hebdo::DepuisDomaine(r.DomaineSiAbsent));
+      aSupprimer.push_back(n);
+    }
+    if (esclave) {
+      gardee.NumeroCompliceEsclave = vers;
+      gardee.NumeroPereCompliceEsclave = PereDuCours(vers);
+    } else {
+      gardee.NumeroCours = vers;
+      gardee.NumeroCoursPere = PereDuCours(vers);
+    }
+    RVC::ModifierRelationViolationCoursCourante(gardee);
+  }
+  for (const std::uint32_t n : aSupprimer) RVC::SupprimerRelationViolationCours(n, true);
+}
 
 bool BaseAvecViolations() { return WinViolation::NumeroViolationParDefaut() != 0; }
 
@@ -133,10 +189,12 @@ void LireViolations(TGestionViolationsBase& g) {
 
 void Installer() {
   WinViolation::Services.DemanderReconstruction = [] { ReconstructionEnAttente() = true; };
+  WinCompactageCours::Services.TransfererViolations = &TransfererViolations;
 }
 
 void Retirer() {
   WinViolation::Services.DemanderReconstruction = nullptr;
+  WinCompactageCours::Services.TransfererViolations = nullptr;
   ReconstructionEnAttente() = false;
 }
 

@@ -27,8 +27,14 @@ bool EcrireViolations(const TGestionViolationsBase& gestion);
 // left out.
 void LireViolations(TGestionViolationsBase& gestion);
 
+// The relations of a course merged into another taken over by it: where
+// the other already contributes to the same violation, the two become one
+// with the weeks of both.
+void TransfererViolations(std::uint32_t depuis, std::uint32_t vers);
+
 // A base read from an older form asks, through the tables, for its
-// violations to be found again: the request waits for the next reading.
+// violations to be found again: the request waits for the next reading. A
+// merge of courses moves the violations of the course merged.
 void Installer();
 void Retirer();
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CollegeAPlacer.h"
 #include "calendar/SemainesEvaluees.h"
 #include "generateur/Generateur.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -113,6 +115,53 @@ TEST_F(ViolationsDeLaBaseTest, WrittenBackAndReadAgainTheViolationsAreTheSame) {
   ViolationsDeLaBase::LireViolations(relue);
   EXPECT_FALSE(relue.EstActive());
   EXPECT_TRUE(relue.Violations().empty());
+}
+
+TEST_F(ViolationsDeLaBaseTest, ACourseMergedIntoAnotherHandsItsViolationsOver) {
+  std::uint32_t professeur = 0, a = 0, b = 0;
+  DeuxCoursDUnProfesseur(professeur, a, b);
+  TGestionViolationsBase g(modele_, *jeu_);
+  g.Rouvrir(true);
+  auto cle = [&](std::uint32_t jour) {
+    TCleViolation c;
+    c.Ressource = professeur;
+    c.PremierJour = c.DernierJour = jour;
+    c.Plage = 1;
+    c.TypeContrainte = 9;
+    return c;
+  };
+  auto contribuer = [&](std::uint32_t jour, std::uint32_t cours, TSemaines semaines) {
+    TContributionViolation x;
+    x.Semaines = semaines;
+    x.Mesure.Octets[0] = 1;
+    g.EnregistrerContribution(cle(jour), -1, 0, cours, cours, x);
+  };
+  // Day 1: a and b; day 2: b and a third contribution of a in other weeks.
+  contribuer(1, a, Hebdo::Intervalle(1, 10));
+  contribuer(1, b, Hebdo::Intervalle(5, 15));
+  contribuer(2, b, Hebdo::Intervalle(1, 10));
+  contribuer(2, a, Hebdo::Intervalle(1, 10));
+  ASSERT_EQ(g.Violees().size(), 2u);
+  ASSERT_TRUE(ViolationsDeLaBase::EcrireViolations(g));
+  ASSERT_EQ(WinRelationViolationCours::Unite().Nombre(), 4u);
+
+  ViolationsDeLaBase::Installer();
+  ASSERT_TRUE(WinCompactageCours::Services.TransfererViolations);
+  WinCompactageCours::Services.TransfererViolations(b, a);
+  // b's two relations joined a's: one relation per violation, of a.
+  EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), 2u);
+  std::vector<TSemaines> semaines;
+  WinRelationViolationCours::ParcourirRelationsDeCours(a, [&] {
+    semaines.push_back(
+        Hebdo::DepuisDomaine(WinRelationViolationCours::Unite().Tampon()->DomaineContribution));
+    return false;
+  });
+  std::sort(semaines.begin(), semaines.end());
+  EXPECT_EQ(semaines, (std::vector<TSemaines>{Hebdo::Intervalle(1, 10), Hebdo::Intervalle(1, 15)}));
+  bool resteB = false;
+  WinRelationViolationCours::ParcourirRelationsDeCours(b, [&] { return resteB = true; });
+  EXPECT_FALSE(resteB);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(ViolationsDeLaBaseTest, ABaseFromAnOlderFormAsksForEveryViolationAgain) {
