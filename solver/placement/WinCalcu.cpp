@@ -81,10 +81,11 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
     // A placed course is evaluated at its own place, over its own evaluated
     // weeks, nothing relaxed by reason.
     Violations_ = std::make_unique<TSuiviViolations>(
-        *violations, [this, assouplies](std::uint32_t cours) -> const TValeursPlacesAssouplies& {
+        *violations,
+        [this, assouplies](std::uint32_t cours) -> const TListeViolationsPotentielles& {
           Jeu_->EvaluerCours(cours, Modele_.DomaineCours[cours] & Index_.Semaines(), ModeNormal,
                              *assouplies, 0, nullptr);
-          return *assouplies;
+          return assouplies->ViolationsPotentielles(Modele_.Place[cours]);
         });
   Evaluation_ = std::make_unique<TEvaluation>(modele, *Jeu_, *Valeurs_, parametres);
   Placement_ = std::make_unique<TPlacement>(modele, Index_);

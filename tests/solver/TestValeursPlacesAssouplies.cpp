@@ -49,9 +49,9 @@ struct FAssoupli {
     b.jeu->EvaluerCours(c, b.index.Semaines(), ModeNormal, *valeurs, 0, nullptr);
   }
   TGestionViolationsBase::TEvaluateur Evaluateur() {
-    return [this](std::uint32_t c) -> const TValeursPlacesAssouplies& {
+    return [this](std::uint32_t c) -> const TListeViolationsPotentielles& {
       Evaluer(c);
-      return *valeurs;
+      return valeurs->ViolationsPotentielles(b.m.Place[c]);
     };
   }
   // The teacher's relaxation of maximum hours, applied.

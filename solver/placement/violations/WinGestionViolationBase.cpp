@@ -4,7 +4,6 @@
 #include <tuple>
 #include <utility>
 
-#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 
@@ -104,16 +103,12 @@ void TGestionViolationsBase::ActualiserCours(std::uint32_t cours, TSemaines sema
 }
 
 void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines semaines,
-                                              const TValeursPlacesAssouplies& valeurs) {
+                                              const TListeViolationsPotentielles& potentielles) {
   const TModelePlacement& m = *Modele_;
   if (!Active_ || !m.EstCours(cours)) return;
   const TSemaines w = semaines & m.DomaineCours[cours];
   if (w == 0) return;
-  // The values hold the evaluation of the course's parent (or its own) at
-  // its place.
-  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
-  const std::int32_t place = m.EstCours(pere) ? m.Place[pere] : m.Geometrie.PlacesParSemaine;
-  for (const auto& v : valeurs.ViolationsPotentielles(place))
+  for (const auto& v : potentielles)
     if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
 }
 

@@ -11,8 +11,8 @@
 //     snapshot hooks MemoriserEtat and RestaurerEtat;
 //   - ActualiserCours (a course placed or moved: its old contributions
 //     withdrawn, its new ones recorded), RetirerCours (weeks taken from a
-//     course), EnregistrerCours (the potential violations of an evaluation
-//     recorded for the course at its place);
+//     course), EnregistrerCours (the potential violations an evaluation
+//     kept at the course's place, recorded for it);
 //   - Reconstruire (every placed teaching course again, the host told every
 //     10 courses);
 //   - the questions of TGestionViolations, and LimitesRessource (the limits
@@ -30,8 +30,6 @@
 
 namespace zem {
 
-class TValeursPlacesAssouplies;
-
 // The wait shown while every violation is found again: its text's key, the
 // courses to go (every 10 courses), and its end. The base class shows
 // nothing.
@@ -45,10 +43,10 @@ class TSuiviReconstruction {
 
 class TGestionViolationsBase : public TGestionViolations {
  public:
-  // The relaxed values of a course evaluated at its own place over its own
-  // weeks, no reason relaxed: the evaluation of the run, given by the
-  // caller (the manager only reads them).
-  using TEvaluateur = std::function<const TValeursPlacesAssouplies&(std::uint32_t cours)>;
+  // The potential violations that the relaxed evaluation of a course at its
+  // own place, over its own weeks and no reason relaxed, keeps at that
+  // place: the evaluation of the run, given by the caller.
+  using TEvaluateur = std::function<const TListeViolationsPotentielles&(std::uint32_t cours)>;
   // Whether a subject is relaxed for a class (the base's ticks).
   using TMatiereAssouplie = std::function<bool(std::uint32_t classe, std::uint32_t matiere)>;
 
@@ -95,7 +93,7 @@ class TGestionViolationsBase : public TGestionViolations {
   // The contributions of the course's potential violations at its place,
   // and of the other courses of their resources when a violation is new.
   void EnregistrerCours(std::uint32_t cours, TSemaines semaines,
-                        const TValeursPlacesAssouplies& valeurs);
+                        const TListeViolationsPotentielles& potentielles);
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
   // Every placed teaching course again, in record order.
   void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);

@@ -59,9 +59,9 @@ void TValeursPlacesAssouplies::DefinirViolable(TViolable* violable) {
                   : nullptr;
 }
 
-const std::vector<std::unique_ptr<TViolationPotentielle>>&
-TValeursPlacesAssouplies::ViolationsPotentielles(int place) const {
-  static const std::vector<std::unique_ptr<TViolationPotentielle>> aucune;
+const TListeViolationsPotentielles& TValeursPlacesAssouplies::ViolationsPotentielles(
+    int place) const {
+  static const TListeViolationsPotentielles aucune;
   return place >= 0 && static_cast<std::size_t>(place) < Listes_.size()
              ? Listes_[static_cast<std::size_t>(place)]
              : aucune;

@@ -55,8 +55,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   TViolable* Violable() const { return Violable_; }
 
   // The potential violations of a place, in the order they came.
-  const std::vector<std::unique_ptr<TViolationPotentielle>>& ViolationsPotentielles(
-      int place) const;
+  const TListeViolationsPotentielles& ViolationsPotentielles(int place) const;
   // A potential violation kept at a place for the weeks (of its own) among
   // those given: merged into an equal one already there, dropped (nil) when
   // no week is left. Answers the one kept.
@@ -80,7 +79,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   const TJeuDAssouplissements* Jeu_;
   const TGestionViolationsBase* Gestion_;
   TViolable* Violable_ = nullptr;
-  std::vector<std::vector<std::unique_ptr<TViolationPotentielle>>> Listes_;
+  std::vector<TListeViolationsPotentielles> Listes_;
   std::vector<int> PlacesAvecListe_;
 };
 

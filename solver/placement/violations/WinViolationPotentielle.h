@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
@@ -66,6 +67,9 @@ class TViolationPotentielle {
   std::uint32_t DebutPlage = 0;
   std::uint32_t LongueurPlage = 0;
 };
+
+// The potential violations kept at one place.
+using TListeViolationsPotentielles = std::vector<std::unique_ptr<TViolationPotentielle>>;
 
 // A limit between two courses, recorded from the master's side.
 class TViolationMaitreEsclave : public TViolationPotentielle {
