@@ -123,6 +123,41 @@ TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTh
   EXPECT_EQ(f.gestion->CompterViolationsDuCours(v.Cle, 99, S({1})), 0u);
   EXPECT_TRUE(f.gestion->ContientContribution(v.Cle, f.places[1], S({2})));
   EXPECT_FALSE(f.gestion->ContientContribution(v.Cle, f.places[1], S({3})));
+  std::vector<std::uint32_t> esclaves, relations;
+  f.gestion->RelationsDuCours(f.cours, S({1, 2}), 0, esclaves, relations);
+  EXPECT_EQ(relations.size(), 1u);
+  EXPECT_TRUE(esclaves.empty());
+  f.gestion->RelationsDuCours(f.cours, S({1, 2}), std::uint64_t{1} << 9, esclaves, relations);
+  EXPECT_TRUE(relations.empty());
+  f.gestion->RelationsDuCours(f.cours, S({3}), 0, esclaves, relations);
+  EXPECT_TRUE(relations.empty());
+
+  // One place over the day's limit is within the relaxation's margin of
+  // one: it accepts the violation. Without its margin, the measure passes
+  // it; with two such violations allowed none, the count does too.
+  TAssouplissement* a = f.jeu->Trouver(4, GenreProfesseur, Hebdo::Annee);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], a, S({1, 2})), 0u);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], nullptr, S({1, 2})), 1u);
+  a->Appliquer(false);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], a, S({1, 2})), 1u | 2u);
+  // The optimisation pass keeps the violations its relaxations cover: all
+  // of them while relaxations are off, else those they do not accept.
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  ASSERT_EQ(f.gestion->Temporaire().size(), 1u);
+  EXPECT_EQ(f.gestion->Temporaire()[0].Semaines, S({1, 2}));
+  EXPECT_FALSE(f.gestion->Temporaire()[0].Resultats[1].Respecte);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 1, S({2})), 1u);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 1, S({3})), 0u);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 2, S({2})), 0u);
+  a->Appliquer(true);
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  EXPECT_TRUE(f.gestion->Temporaire().empty());
+  f.jeu->AvecAssouplissement = false;
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  EXPECT_EQ(f.gestion->Temporaire().size(), 1u);
+  f.gestion->LibererTemporaire();
+  EXPECT_TRUE(f.gestion->Temporaire().empty());
+  f.jeu->AvecAssouplissement = true;
 
   // Withdrawn, the course leaves two places: nothing violated any more.
   f.gestion->RetirerCours(f.cours);

@@ -264,6 +264,82 @@ bool TGestionViolationsBase::ContientContribution(const TCleViolation& cle, std:
   return false;
 }
 
+void TGestionViolationsBase::RelationsDuCours(std::uint32_t cours, TSemaines semaines,
+                                              std::uint64_t types,
+                                              std::vector<std::uint32_t>& esclaves,
+                                              std::vector<std::uint32_t>& relations) const {
+  esclaves.clear();
+  relations.clear();
+  const TModelePlacement& m = *Modele_;
+  if (!m.EstCours(cours)) return;
+  const bool parent = m.Parente[cours] == CoursParent;
+  for (const std::uint32_t r : Relations()) {
+    const TRelationViolationModele& rel = *Relation(r);
+    const TViolationModele& v = *Violation(rel.Violation);
+    if ((v.DomaineViole & rel.DomaineContribution & semaines) == 0) continue;
+    if (types != 0 && (v.Cle.TypeContrainte >= 64 || ((types >> v.Cle.TypeContrainte) & 1) == 0))
+      continue;
+    if (parent ? rel.CoursPere == cours : rel.Cours == cours) relations.push_back(r);
+    if (parent ? rel.PereCompliceEsclave == cours : rel.CompliceEsclave == cours)
+      esclaves.push_back(r);
+  }
+}
+
+std::uint32_t TGestionViolationsBase::TesterAssouplissement(std::uint32_t violation,
+                                                            const TAssouplissement* a,
+                                                            TSemaines semaines) const {
+  if (a == nullptr) return 1;
+  const TViolationModele* v = Violation(violation);
+  if (v == nullptr) return 0;
+  const TSemaines w = a->Semaines & semaines & v->DomaineViole;
+  const TLimitesAssouplissement limites = LimitesRessource(v->Cle);
+  std::uint32_t bits = 0;
+  Hebdo::PourChaque(w, [&](int s) {
+    TResultatAssouplissement verdict;
+    a->EvaluerMesure(v->Cle, v->Mesures[static_cast<std::size_t>(s)], limites, verdict);
+    if (!verdict.Respecte) bits |= 1;
+  });
+  const std::uint32_t accepte = a->Applique ? a->Actif : 0u;
+  if (CompterViolationsRessource(v->Cle, w, 0) > accepte) bits |= 2;
+  const std::int32_t maxTypes = Jeu_->NombreMaxContraintesAssouplies;
+  if (maxTypes != 0 && CompterTypesViolesRessource(v->Cle.GenreRessource, v->Cle.Ressource, 0, w) >
+                           static_cast<std::uint32_t>(maxTypes))
+    bits |= 4;
+  return bits;
+}
+
+void TGestionViolationsBase::PreparerViolationsAssouplies(TSemaines semaines) {
+  Temporaire_.clear();
+  if (!Active_) return;
+  for (const std::uint32_t numero : Violees()) {
+    const TViolationModele& v = *Violation(numero);
+    const TAssouplissement* a =
+        Jeu_->Trouver(v.Cle.TypeContrainte, v.Cle.GenreRessource, v.DomaineViole);
+    if (a == nullptr) continue;
+    if (Jeu_->AvecAssouplissement && TesterAssouplissement(numero, a, semaines) == 0) continue;
+    TViolationAssouplie x;
+    x.Cle = v.Cle;
+    x.Semaines = semaines & v.DomaineViole;
+    const TLimitesAssouplissement limites = LimitesRessource(v.Cle);
+    Hebdo::PourChaque(x.Semaines, [&](int s) {
+      const auto w = static_cast<std::size_t>(s);
+      a->Evaluer(v.Cle, v.Mesures[w], limites, x.Resultats[w]);
+    });
+    Temporaire_.push_back(x);
+  }
+}
+
+std::uint32_t TGestionViolationsBase::CompterViolationsAssouplies(std::uint8_t genre,
+                                                                  std::uint32_t ressource,
+                                                                  TSemaines semaines) const {
+  std::uint32_t n = 0;
+  for (const TViolationAssouplie& x : Temporaire_)
+    if (x.Cle.GenreRessource == genre && x.Cle.Ressource == ressource &&
+        (x.Semaines & semaines) != 0)
+      ++n;
+  return n;
+}
+
 // ---------------------------------------------------------------------------
 // Following a run
 

@@ -15,10 +15,15 @@
 //     kept at the course's place, recorded for it);
 //   - Reconstruire (every placed teaching course again, the host told every
 //     10 courses);
-//   - the questions of TGestionViolations, and LimitesRessource (the limits
-//     a relaxation measures a key against).
+//   - the questions of TGestionViolations, LimitesRessource (the limits a
+//     relaxation measures a key against), RelationsDuCours (the
+//     contributions of a course to what is violated, by rule);
+//   - for an optimisation pass, PreparerViolationsAssouplies,
+//     CompterViolationsAssouplies and LibererTemporaire: the relaxed
+//     violations as the pass found them, which it may not worsen.
 // Every change does nothing while it is off.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -109,6 +114,37 @@ class TGestionViolationsBase : public TGestionViolations {
   // The violation of the key holds a contribution of the course in the weeks.
   bool ContientContribution(const TCleViolation& cle, std::uint32_t cours,
                             TSemaines semaines) const;
+  // The relations where the course (a parent: through its children)
+  // contributes, and those where it is the slave of a pair, whose weeks
+  // meet the weeks its violation stands passed in and the weeks given;
+  // only the rules of the set when it is not empty (bit t: code t).
+  void RelationsDuCours(std::uint32_t cours, TSemaines semaines, std::uint64_t types,
+                        std::vector<std::uint32_t>& esclaves,
+                        std::vector<std::uint32_t>& relations) const;
+  // What a relaxation leaves to say of a violation in some weeks: 1 when no
+  // relaxation covers it; else 1 when a week's measure passes the
+  // relaxation, 2 when the resource has more such violations than the
+  // relaxation accepts, 4 when it breaks more rules than the base lets one
+  // resource relax, together; 0 when the relaxation accepts it.
+  std::uint32_t TesterAssouplissement(std::uint32_t violation, const TAssouplissement* a,
+                                      TSemaines semaines) const;
+
+  // ---- An optimisation pass
+  struct TViolationAssouplie {
+    TCleViolation Cle;
+    TSemaines Semaines = 0;
+    std::array<TResultatAssouplissement, 53> Resultats{};
+  };
+  // The violations a relaxation of the set covers (those it no longer lets
+  // pass, when relaxations are on), with the relaxation's verdict on each
+  // violated week of the weeks given.
+  void PreparerViolationsAssouplies(TSemaines semaines);
+  // How many of them name the resource in some of the weeks.
+  std::uint32_t CompterViolationsAssouplies(std::uint8_t genre, std::uint32_t ressource,
+                                            TSemaines semaines) const;
+  void LibererTemporaire() { Temporaire_.clear(); }
+  const std::vector<TViolationAssouplie>& Temporaire() const { return Temporaire_; }
+
   const TModelePlacement& Modele() const { return *Modele_; }
   const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
 
@@ -125,6 +161,7 @@ class TGestionViolationsBase : public TGestionViolations {
   const TModelePlacement* Modele_;
   const TJeuDAssouplissements* Jeu_;
   TMatiereAssouplie MatiereAssouplie_;
+  std::vector<TViolationAssouplie> Temporaire_;
   bool Active_ = false;
   bool ActiveMemorisee_ = false;
   bool ReconstructionDemandee_ = false;
