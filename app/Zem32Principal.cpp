@@ -36,6 +36,7 @@
 #include "framework/Version.h"
 #include "model/UniteTable.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "solver/base/FusionMoteur.h"
 #include "store/FicDialoguesFichier.h"
 #include "store/WinBase.h"
@@ -308,6 +309,8 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   FusionMoteur::Installer();
   // The relaxations stored with the base's parameters go to the engine's set.
   AssouplissementsDeLaBase::Installer();
+  // A base read from an older form has its violations found again.
+  ViolationsDeLaBase::Installer();
   TraduireBoiteAOutils();
   TApplicationQt::Brancher(QCoreApplication::instance());
   // A loop that lets messages through finds its current records as it left them.

@@ -364,7 +364,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RetirerCoursDeLaGrille),
                          ZEM_CROCHET_PROVISOIRE(TServices, MarquerRessourcesDuCours),
-                         ZEM_CROCHET_PROVISOIRE(TServices, TransfererViolations),
+                         ZEM_CROCHET_TARDIF(TServices, TransfererViolations, "ViolationsDeLaBase"),
                      });
   NiveauSuspension = 0;
   FusionEnCours = false;

@@ -384,7 +384,7 @@ bool VerifierViolation(bool signaler) {
 void Initialiser() {
   Crochets::Declarer("WinViolation::Services", "zem_model_relations", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, DemanderReconstruction),
+                         ZEM_CROCHET_TARDIF(TServices, DemanderReconstruction, "ViolationsDeLaBase"),
                      });
   Services = {};
   Unite().Reinitialiser();

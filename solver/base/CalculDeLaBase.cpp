@@ -2,7 +2,9 @@
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -34,11 +36,18 @@ void TCalculDeLaBase::Lire() {
   if (Calcul_) Options_ = Calcul_->Options;
   Resolution_.reset();
   Calcul_.reset();
+  Violations_.reset();
   // Read before the model, so that a change made meanwhile is not taken as
   // seen.
   Compteur_ = NetBase::Modification(NetBase::BaseCourante);
   Modele_ = ModeleDeLaBase::LireModele();
-  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
+  Violations_ = std::make_unique<TGestionViolationsBase>(
+      Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
+  ViolationsDeLaBase::LireViolations(*Violations_);
+  if (ReconstruireViolations_ || Violations_->ReconstructionDemandee())
+    Violations_->PreparerReconstruction();
+  ReconstruireViolations_ = false;
+  Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_, Violations_.get());
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
@@ -106,8 +115,22 @@ bool TCalculDeLaBase::PlacerEtAmenager(std::uint32_t cours, std::int32_t place,
   return reussi && Ecrit_;
 }
 
+void TCalculDeLaBase::ActiverViolations(bool active) {
+  if (active == Violations_->EstActive()) return;
+  if (!active) {
+    Violations_->Desactiver();
+    ViolationsDeLaBase::EcrireViolations(*Violations_);
+  }
+  ReconstruireViolations_ = active;
+  Lire();
+}
+
 void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
-  Ecrit_ = !EcritureRefusee_ && ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec);
+  // The placements and the violations they leave are one change, with what
+  // the safe points wrote.
+  Ecrit_ = !EcritureRefusee_ &&
+           ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec) &&
+           ViolationsDeLaBase::EcrireViolations(*Violations_);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
     // The tables now hold the model: the base is the model's again.

@@ -18,6 +18,7 @@
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
 
 namespace zem {
 
@@ -52,6 +53,15 @@ class TCalculDeLaBase {
   TFinCalcul Lancer();
   bool Ecrit() const { return Ecrit_; }
 
+  // The violations of the base on the model, read with it: on when the base
+  // keeps them, the run then evaluating with the base's relaxations; they
+  // reach the tables with the placements.
+  TGestionViolationsBase& Violations() { return *Violations_; }
+  // Switching the base's violations on (found again from every placed
+  // course by the next run) or off (the tables emptied); the model is read
+  // again.
+  void ActiverViolations(bool active);
+
   // The run's failure resolution (a new one after the model is read again).
   TResolution& Resolution() { return *Resolution_; }
   // The resolution of every extracted course in failure over the weeks,
@@ -71,6 +81,8 @@ class TCalculDeLaBase {
   TParametresEvaluation Parametres_;
   THoteMoteur& Hote_;
   TModelePlacement Modele_;
+  std::unique_ptr<TGestionViolationsBase> Violations_;
+  bool ReconstruireViolations_ = false;
   std::unique_ptr<TCalcul> Calcul_;
   std::shared_ptr<TResolution> Resolution_;
   TOptionsCalcul Options_;

@@ -6,6 +6,8 @@
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 
@@ -64,13 +66,28 @@ std::vector<std::int32_t> WinCalcu::OccupationsProfesseurs(const TModelePlacemen
   return minutes;
 }
 
-TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote)
+TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote,
+                 TGestionViolationsBase* violations)
     : Modele_(modele),
       Parametres_(parametres),
       Hote_(hote),
       Index_(parametres.IndexSemainesEvaluees()) {
-  Valeurs_ = std::make_unique<TValeursPlaces>(modele.Geometrie, Index_, Reserve_);
+  if (violations != nullptr && (violations->EstActive() || violations->Forcee))
+    Valeurs_ = std::make_unique<TValeursPlacesAssouplies>(modele.Geometrie, Index_, Reserve_,
+                                                          violations->Jeu(), *violations);
+  else
+    Valeurs_ = std::make_unique<TValeursPlaces>(modele.Geometrie, Index_, Reserve_);
   Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(modele.Geometrie, modele, Index_);
+  if (auto* assouplies = dynamic_cast<TValeursPlacesAssouplies*>(Valeurs_.get()))
+    // A placed course is evaluated at its own place, over its own evaluated
+    // weeks, nothing relaxed by reason.
+    Violations_ = std::make_unique<TSuiviViolations>(
+        *violations,
+        [this, assouplies](std::uint32_t cours) -> const TListeViolationsPotentielles& {
+          Jeu_->EvaluerCours(cours, Modele_.DomaineCours[cours] & Index_.Semaines(), ModeNormal,
+                             *assouplies, 0, nullptr);
+          return assouplies->ViolationsPotentielles(Modele_.Place[cours]);
+        });
   Evaluation_ = std::make_unique<TEvaluation>(modele, *Jeu_, *Valeurs_, parametres);
   Placement_ = std::make_unique<TPlacement>(modele, Index_);
   Placement_->Options.Evaluation = &Parametres_;
@@ -179,6 +196,7 @@ void TCalcul::CompterPlacements(bool initialiser) {
 }
 
 void TCalcul::Evaluer(std::uint32_t cours, int mode) {
+  if (Violations_ != nullptr) Violations_->Synchroniser();
   Mesurer(Options.Mesurer, TempsEvaluation,
           [&] { Evaluation_->EvaluerCours(cours, mode, Hebdo::Annee); });
 }
@@ -250,6 +268,7 @@ void TCalcul::PointSur() {
 }
 
 TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
+  if (Violations_ != nullptr) Violations_->Synchroniser();
   PointSur();
   EnCours_ = false;
   Evaluation_->CoursADeplacer.clear();

@@ -36,7 +36,9 @@
 
 namespace zem {
 
+class TGestionViolationsBase;
 class TJeuDeContraintesCours;
+class TSuiviViolations;
 
 namespace WinCalcu {
 // The occupation that weighs a teacher's free days, by teacher record
@@ -97,8 +99,11 @@ inline constexpr const char* CleInterrompreOptimisation = "WinCalcuInterromprePh
 class TCalcul {
  public:
   // The model must be indexed; the evaluated weeks of the parameters are
-  // those of the run.
-  TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote);
+  // those of the run. With a violation manager that is on (or forced), the
+  // courses are evaluated with the relaxations of its set, and the manager
+  // follows the courses the run moves.
+  TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, THoteMoteur& hote,
+          TGestionViolationsBase* violations = nullptr);
   ~TCalcul();
 
   // One calculation.
@@ -201,6 +206,7 @@ class TCalcul {
   bool ArretDemande_ = false;
   bool ArretApresTour_ = false;
   std::chrono::steady_clock::time_point Echeance_{};
+  std::unique_ptr<TSuiviViolations> Violations_;
 };
 
 }  // namespace zem

@@ -29,7 +29,7 @@ void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
 
 // TViolable
 
-void TViolable::Initialiser(const TValeursPlaces& valeurs, TSemaines semaines) {
+void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) {
   Descripteur_ = TDescripteurViolation{};
   Descripteur_.TypeContrainte = TypeViolation_;
   Descripteur_.PremierJour = 0;
@@ -42,6 +42,7 @@ void TViolable::Initialiser(const TValeursPlaces& valeurs, TSemaines semaines) {
   Descripteur_.Semaines = semaines;
   Descripteur_.LongueurDP = valeurs.Geometrie().PlacesParSemaine;
   Penalite = {1, 0};
+  valeurs.DefinirViolable(this);
 }
 
 void TViolable::DefinirPortee(const TGeometrie& g, std::int32_t premiere, std::int32_t derniere,

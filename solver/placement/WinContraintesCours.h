@@ -93,8 +93,9 @@ class TViolable {
       : TypeViolation_(typeViolation), Contrainte_(contrainte) {}
 
   // The descriptor of the context's current resource for the weeks, over
-  // the whole week; the penalty (1, 0).
-  void Initialiser(const TValeursPlaces& valeurs, TSemaines semaines);
+  // the whole week; the penalty (1, 0). The values are told which limit is
+  // now being applied, for a relaxed evaluation.
+  void Initialiser(TValeursPlaces& valeurs, TSemaines semaines);
   // The extent: places premiere to derniere, a lunch window (none when
   // debutFenetre is -1; the lunch period when finFenetre is below it; none
   // when they are equal; else debutFenetre to finFenetre within the day of

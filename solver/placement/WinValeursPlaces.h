@@ -39,6 +39,7 @@ class TContexteContraintesCours;
 class TCustomDiagnostics;
 class TReserveVI;
 class TValeursIntermediaires;
+class TViolable;
 
 // The two identifiers of the constraint instance that marks a place, which
 // the diagnostics keep as its cause; 0 and 0 for none.
@@ -258,6 +259,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   virtual TValeursIntermediaires* ValeursIntermediaires();
   // Frees every intermediate value of the pool (none may be lent).
   virtual void ViderReserve();
+  // The soft limit of the rule being applied; only a relaxed evaluation
+  // keeps it.
+  virtual void DefinirViolable(TViolable* violable) { static_cast<void>(violable); }
   // Gives an intermediate value back to the pool (its counters kept).
   void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
 

@@ -1,0 +1,41 @@
+#pragma once
+// The violations the engine keeps on its model, and the VIOLATION and
+// RELATIONVIOLATIONCOURS tables of the current base: written back when a
+// run writes its placements, read into a new manager when the model is
+// read. The tables hold the default violation exactly while the base keeps
+// its violations.
+
+#include "solver/placement/violations/WinGestionViolationBase.h"
+
+namespace zem::ViolationsDeLaBase {
+
+// Whether the current base keeps its violations (its default violation
+// exists).
+bool BaseAvecViolations();
+
+// The manager's violations (those passed in some week) and their
+// contributions written into the tables, in place of what they held, under
+// one journal; a manager that is off empties them. False, with the tables as
+// they were, when a record could not be written.
+bool EcrireViolations(const TGestionViolationsBase& gestion);
+
+// The tables' violations read into a manager on the model of the same
+// base: it is switched on when the base keeps violations, and asked to
+// find them all again when the base was read from an older form. The
+// measures, counts and violated weeks are derived again from the
+// contributions read. Contributions of courses the model does not hold are
+// left out.
+void LireViolations(TGestionViolationsBase& gestion);
+
+// The relations of a course merged into another taken over by it: where
+// the other already contributes to the same violation, the two become one
+// with the weeks of both.
+void TransfererViolations(std::uint32_t depuis, std::uint32_t vers);
+
+// A base read from an older form asks, through the tables, for its
+// violations to be found again: the request waits for the next reading. A
+// merge of courses moves the violations of the course merged.
+void Installer();
+void Retirer();
+
+}  // namespace zem::ViolationsDeLaBase

@@ -1,0 +1,395 @@
+#include "solver/placement/violations/WinGestionViolationBase.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+
+namespace zem {
+
+namespace {
+
+// The wait of a rebuild ends also when an evaluation throws.
+class TFinSuivi {
+ public:
+  explicit TFinSuivi(TSuiviReconstruction* suivi) : suivi_(suivi) {}
+  ~TFinSuivi() {
+    if (suivi_ != nullptr) suivi_->Terminer();
+  }
+  TFinSuivi(const TFinSuivi&) = delete;
+  TFinSuivi& operator=(const TFinSuivi&) = delete;
+
+ private:
+  TSuiviReconstruction* suivi_;
+};
+
+std::uint8_t JoursCoches(const std::array<bool, 7>& jours) {
+  std::uint8_t b = 0;
+  for (std::size_t j = 0; j < jours.size(); ++j)
+    if (jours[j]) b = static_cast<std::uint8_t>(b | (1u << j));
+  return b;
+}
+
+}  // namespace
+
+TGestionViolationsBase::TGestionViolationsBase(const TModelePlacement& modele,
+                                               const TJeuDAssouplissements& jeu,
+                                               TMatiereAssouplie matiereAssouplie)
+    : TGestionViolations([this](const TCleViolation& cle, const TMesureViolation& mesure,
+                                std::int32_t nombre) { return TestViolation(cle, mesure, nombre); }),
+      Modele_(&modele),
+      Jeu_(&jeu),
+      MatiereAssouplie_(std::move(matiereAssouplie)) {}
+
+bool TGestionViolationsBase::TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
+                                           std::int32_t nombre) const {
+  // One course alone passes nothing; a week whose measure the relaxation of
+  // the limit finds within it is not violated either.
+  if (nombre < 2) return false;
+  const TAssouplissement* a = Jeu_->Trouver(cle.TypeContrainte, cle.GenreRessource, Hebdo::Annee);
+  if (a == nullptr) return true;
+  TResultatAssouplissement verdict;
+  a->Evaluer(cle, mesure, LimitesRessource(cle), verdict);
+  return !verdict.Respecte;
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
+                                     TSuiviReconstruction* suivi) {
+  if (active == Active_) return;
+  ReconstructionDemandee_ = false;
+  if (!active) {
+    Active_ = false;
+    Vider();
+    return;
+  }
+  if (evaluer)
+    Reconstruire(evaluer, suivi);
+  else
+    Active_ = true;
+}
+
+void TGestionViolationsBase::ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
+                                              TSuiviReconstruction* suivi) {
+  if (ReconstructionDemandee_) {
+    Active_ = false;
+    Activer(true, evaluer, suivi);
+  } else if (baseAvecViolations) {
+    Rouvrir(true);
+  } else {
+    Activer(false, {});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Changes of courses
+
+void TGestionViolationsBase::RetirerCours(std::uint32_t cours, TSemaines semaines) {
+  if (!Active_) return;
+  TGestionViolations::RetirerCours(cours, semaines);
+}
+
+void TGestionViolationsBase::ActualiserCours(std::uint32_t cours, TSemaines semaines,
+                                             const TEvaluateur& evaluer) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours) || m.Parente[cours] == CoursParent) return;
+  TGestionViolations::RetirerCours(cours, semaines);
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  if (!EstEtatPlace(m.Etat[cours]) || !m.EstCours(pere) || !EstEtatPlace(m.Etat[pere]) || !evaluer)
+    return;
+  EnregistrerCours(cours, semaines, evaluer(pere));
+}
+
+void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines semaines,
+                                              const TListeViolationsPotentielles& potentielles) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours)) return;
+  const TSemaines w = semaines & m.DomaineCours[cours];
+  if (w == 0) return;
+  for (const auto& v : potentielles)
+    if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
+}
+
+bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines,
+                                         const TViolationPotentielle& v) {
+  const TModelePlacement& m = *Modele_;
+  auto evaluer = [&](std::uint32_t c, std::uint32_t& maitre, TContributionViolation& x) {
+    TContexteViolation contexte;
+    contexte.Modele = &m;
+    contexte.Cours = c;
+    v.Evaluer(contexte, maitre, x);
+    x.Semaines &= semaines & m.DomaineCours[c];
+    return x.Semaines != 0;
+  };
+  std::uint32_t maitre = 0;
+  TContributionViolation x;
+  if (!evaluer(cours, maitre, x)) return false;
+  const bool nouvelle = Chercher(v.Cle) == 0;
+  if (maitre != 0) {
+    // The slave of a pair: the pair is recorded from its master's side.
+    std::uint32_t inutile = 0;
+    TContributionViolation xm;
+    if (!m.EstCours(maitre) || !EstEtatPlace(m.Etat[maitre]) || !evaluer(maitre, inutile, xm))
+      return false;
+    EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, maitre, m.CoursPere[maitre], xm);
+  } else {
+    EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
+  }
+  if (!nouvelle) return true;
+  // A violation new to the bookkeeping: what the other placed courses of its
+  // resource bring to it already.
+  for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
+    if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
+        !EstEtatPlace(m.Etat[k]))
+      continue;
+    if (TViolationPotentielle::SemainesRessourceDansCours(m, k, v.Cle.GenreRessource,
+                                                          v.Cle.Ressource, semaines) == 0)
+      continue;
+    std::uint32_t mk = 0;
+    TContributionViolation xk;
+    if (evaluer(k, mk, xk) && mk == 0)
+      EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
+  }
+  return true;
+}
+
+void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
+  const TModelePlacement& m = *Modele_;
+  Vider();
+  Active_ = true;
+  ReconstructionDemandee_ = false;
+  // The teaching courses in the order of the course index (parente, then
+  // parent), record number last.
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && m.StatutCours[c] == 0) cours.push_back(c);
+  std::stable_sort(cours.begin(), cours.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::tie(m.Parente[a], m.CoursPere[a]) < std::tie(m.Parente[b], m.CoursPere[b]);
+  });
+  const TFinSuivi fin(suivi);
+  if (suivi != nullptr) suivi->Commencer(CleReconstruction, static_cast<int>(cours.size()));
+  int restants = static_cast<int>(cours.size());
+  for (const std::uint32_t c : cours) {
+    ActualiserCours(c, m.DomaineCours[c], evaluer);
+    --restants;
+    if (suivi != nullptr && restants % 10 == 0) suivi->Avancer(restants);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Questions
+
+TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViolation& cle) const {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  TLimitesAssouplissement l;
+  std::uint8_t genre = cle.GenreRessource;
+  std::uint32_t ressource = cle.Ressource;
+  if (genre == GenrePartieDeClasse) {
+    genre = GenreClasse;
+    ressource = m.ClassePartie(cle.Ressource);
+  }
+  if (genre == GenreProfesseur || genre == GenreClasse) {
+    const TLimitesHoraires& h = m.LimitesHorairesRessource(genre, ressource);
+    l.MaxHeuresParJour = h.MaxHeuresParJour;
+    l.MaxHeuresMatin = h.MaxHeuresMatin;
+    l.MaxHeuresApresMidi = h.MaxHeuresApresMidi;
+  }
+  if (genre == GenreProfesseur) {
+    const TLimitesProfesseur& t = m.LimitesProfesseur(ressource);
+    l.JoursLibresGarantis = t.JoursLibresGarantis;
+    l.DemiJoursLibresGarantis = t.DemiJoursLibresGarantis;
+    l.MaxMatinsTravailles = t.MaxMatinsTravailles;
+    l.MaxApresMidisTravailles = t.MaxApresMidisTravailles;
+    l.TravailEnDemiJournee = t.TravailEnDemiJournee;
+  }
+  if (cle.ContrainteMatiere != 0)
+    for (const TContrainteMatiereModele& c : m.ContraintesMatieres)
+      if (c.Numero == cle.ContrainteMatiere) {
+        l.MaxHeuresContrainteMatiere = c.MaxHeures;
+        if (MatiereAssouplie_) {
+          l.Matiere1Assouplie = MatiereAssouplie_(c.Classe, c.Matiere1);
+          l.Matiere2Assouplie = MatiereAssouplie_(c.Classe, c.Matiere2);
+        }
+        break;
+      }
+  l.PlacesParHeure = std::max(m.Geometrie.PlacesParHeure, 1);
+  l.LimitePoidsMatin = p.LimitePoidsMatin;
+  l.LimitePoidsJournee = p.LimitePoidsJournee;
+  l.LimitePoidsApresMidi = p.LimitePoidsApresMidi;
+  l.JoursParSemaine = m.Geometrie.NombreJours;
+  l.MatinsNonTravailles = JoursCoches(p.MatinsNonTravailles);
+  l.ApresMidisNonTravailles = JoursCoches(p.ApresMidisNonTravailles);
+  l.JourneesAIgnorer = JoursCoches(p.JourneesAIgnorer);
+  return l;
+}
+
+std::uint32_t TGestionViolationsBase::CompterViolationsDuCours(const TCleViolation& cle,
+                                                               std::uint32_t cours,
+                                                               TSemaines semaines) const {
+  if (cours == 0) return 0;
+  const TModelePlacement& m = *Modele_;
+  std::uint32_t n = 0;
+  for (const std::uint32_t numero : Violees()) {
+    const TViolationModele& v = *Violation(numero);
+    if (v.Cle.TypeContrainte != cle.TypeContrainte ||
+        !m.RessourcesSeChevauchent(v.Cle.GenreRessource, v.Cle.Ressource, cle.GenreRessource,
+                                   cle.Ressource))
+      continue;
+    for (const std::uint32_t r : v.Relations) {
+      const TRelationViolationModele& rel = *Relation(r);
+      if ((rel.Cours == cours || rel.CompliceEsclave == cours) &&
+          (rel.DomaineContribution & v.DomaineViole & semaines) != 0) {
+        ++n;
+        break;
+      }
+    }
+  }
+  return n;
+}
+
+bool TGestionViolationsBase::ContientContribution(const TCleViolation& cle, std::uint32_t cours,
+                                                  TSemaines semaines) const {
+  if (cours == 0) return false;
+  const std::uint32_t numero = Chercher(cle);
+  if (numero == 0) return false;
+  for (const std::uint32_t r : Violation(numero)->Relations) {
+    const TRelationViolationModele& rel = *Relation(r);
+    if ((rel.Cours == cours || rel.CompliceEsclave == cours) &&
+        (rel.DomaineContribution & semaines) != 0)
+      return true;
+  }
+  return false;
+}
+
+void TGestionViolationsBase::RelationsDuCours(std::uint32_t cours, TSemaines semaines,
+                                              std::uint64_t types,
+                                              std::vector<std::uint32_t>& esclaves,
+                                              std::vector<std::uint32_t>& relations) const {
+  esclaves.clear();
+  relations.clear();
+  const TModelePlacement& m = *Modele_;
+  if (!m.EstCours(cours)) return;
+  const bool parent = m.Parente[cours] == CoursParent;
+  for (const std::uint32_t r : Relations()) {
+    const TRelationViolationModele& rel = *Relation(r);
+    const TViolationModele& v = *Violation(rel.Violation);
+    if ((v.DomaineViole & rel.DomaineContribution & semaines) == 0) continue;
+    if (types != 0 && (v.Cle.TypeContrainte >= 64 || ((types >> v.Cle.TypeContrainte) & 1) == 0))
+      continue;
+    if (parent ? rel.CoursPere == cours : rel.Cours == cours) relations.push_back(r);
+    if (parent ? rel.PereCompliceEsclave == cours : rel.CompliceEsclave == cours)
+      esclaves.push_back(r);
+  }
+}
+
+std::uint32_t TGestionViolationsBase::TesterAssouplissement(std::uint32_t violation,
+                                                            const TAssouplissement* a,
+                                                            TSemaines semaines) const {
+  if (a == nullptr) return 1;
+  const TViolationModele* v = Violation(violation);
+  if (v == nullptr) return 0;
+  const TSemaines w = a->Semaines & semaines & v->DomaineViole;
+  const TLimitesAssouplissement limites = LimitesRessource(v->Cle);
+  std::uint32_t bits = 0;
+  Hebdo::PourChaque(w, [&](int s) {
+    TResultatAssouplissement verdict;
+    a->EvaluerMesure(v->Cle, v->Mesures[static_cast<std::size_t>(s)], limites, verdict);
+    if (!verdict.Respecte) bits |= 1;
+  });
+  const std::uint32_t accepte = a->Applique ? a->Actif : 0u;
+  if (CompterViolationsRessource(v->Cle, w, 0) > accepte) bits |= 2;
+  const std::int32_t maxTypes = Jeu_->NombreMaxContraintesAssouplies;
+  if (maxTypes != 0 && CompterTypesViolesRessource(v->Cle.GenreRessource, v->Cle.Ressource, 0, w) >
+                           static_cast<std::uint32_t>(maxTypes))
+    bits |= 4;
+  return bits;
+}
+
+void TGestionViolationsBase::PreparerViolationsAssouplies(TSemaines semaines) {
+  Temporaire_.clear();
+  if (!Active_) return;
+  for (const std::uint32_t numero : Violees()) {
+    const TViolationModele& v = *Violation(numero);
+    const TAssouplissement* a =
+        Jeu_->Trouver(v.Cle.TypeContrainte, v.Cle.GenreRessource, v.DomaineViole);
+    if (a == nullptr) continue;
+    if (Jeu_->AvecAssouplissement && TesterAssouplissement(numero, a, semaines) == 0) continue;
+    TViolationAssouplie x;
+    x.Cle = v.Cle;
+    x.Semaines = semaines & v.DomaineViole;
+    const TLimitesAssouplissement limites = LimitesRessource(v.Cle);
+    Hebdo::PourChaque(x.Semaines, [&](int s) {
+      const auto w = static_cast<std::size_t>(s);
+      a->Evaluer(v.Cle, v.Mesures[w], limites, x.Resultats[w]);
+    });
+    Temporaire_.push_back(x);
+  }
+}
+
+std::uint32_t TGestionViolationsBase::CompterViolationsAssouplies(std::uint8_t genre,
+                                                                  std::uint32_t ressource,
+                                                                  TSemaines semaines) const {
+  std::uint32_t n = 0;
+  for (const TViolationAssouplie& x : Temporaire_)
+    if (x.Cle.GenreRessource == genre && x.Cle.Ressource == ressource &&
+        (x.Semaines & semaines) != 0)
+      ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// Following a run
+
+TSuiviViolations::TSuiviViolations(TGestionViolationsBase& gestion,
+                                   TGestionViolationsBase::TEvaluateur evaluer)
+    : Gestion_(&gestion), Evaluer_(std::move(evaluer)) {
+  Memoriser();
+}
+
+TSuiviViolations::TEtatCours TSuiviViolations::EtatDe(std::uint32_t cours) const {
+  const TModelePlacement& m = Gestion_->Modele();
+  if (!m.EstCours(cours)) return {};
+  return {m.Place[cours], m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
+}
+
+void TSuiviViolations::Memoriser() {
+  const TModelePlacement& m = Gestion_->Modele();
+  Etats_.assign(m.NombreCours() + 1u, TEtatCours{});
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) Etats_[c] = EtatDe(c);
+}
+
+void TSuiviViolations::Synchroniser() {
+  const TModelePlacement& m = Gestion_->Modele();
+  if (Etats_.size() != m.NombreCours() + 1u) Memoriser();
+  if (!Gestion_->EstActive()) {
+    Memoriser();
+    return;
+  }
+  if (Gestion_->ReconstructionDemandee()) {
+    Gestion_->Reconstruire(Evaluer_);
+    Memoriser();
+    return;
+  }
+  std::vector<std::uint8_t> change(Etats_.size(), 0);
+  bool aucun = true;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    const TEtatCours e = EtatDe(c);
+    if (e == Etats_[c]) continue;
+    Etats_[c] = e;
+    change[c] = 1;
+    aucun = false;
+    // A parent that moves moves its children.
+    for (const std::uint32_t f : m.Enfants(c)) change[f] = 1;
+  }
+  if (aucun) return;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (change[c] != 0 && m.Parente[c] != CoursParent) Gestion_->RetirerCours(c);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (change[c] != 0 && m.StatutCours[c] == 0)
+      Gestion_->ActualiserCours(c, m.DomaineCours[c], Evaluer_);
+}
+
+}  // namespace zem

@@ -1,0 +1,199 @@
+#pragma once
+// The violations of the open base, kept on the engine's model: switched on
+// with the base's choice of calculation with relaxations, rebuilt from every
+// placed teaching course when switched on, told of every course that is
+// placed or withdrawn, and asked by the relaxed evaluation what is already
+// violated. The tables receive what it holds when the run writes back
+// (solver/base), and give it back when a base is read.
+//
+// What it offers its callers:
+//   - EstActive, Activer, Desactiver, DemanderReconstruction, and the two
+//     snapshot hooks MemoriserEtat and RestaurerEtat;
+//   - ActualiserCours (a course placed or moved: its old contributions
+//     withdrawn, its new ones recorded), RetirerCours (weeks taken from a
+//     course), EnregistrerCours (the potential violations an evaluation
+//     kept at the course's place, recorded for it);
+//   - Reconstruire (every placed teaching course again, the host told every
+//     10 courses);
+//   - the questions of TGestionViolations, LimitesRessource (the limits a
+//     relaxation measures a key against), RelationsDuCours (the
+//     contributions of a course to what is violated, by rule);
+//   - for an optimisation pass, PreparerViolationsAssouplies,
+//     CompterViolationsAssouplies and LibererTemporaire: the relaxed
+//     violations as the pass found them, which it may not worsen.
+// Every change does nothing while it is off.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/placement/violations/WinAssouplissement.h"
+#include "solver/placement/violations/WinGestionViolation.h"
+#include "solver/placement/violations/WinViolationPotentielle.h"
+
+namespace zem {
+
+// The wait shown while every violation is found again: its text's key, the
+// courses to go (every 10 courses), and its end. The base class shows
+// nothing.
+class TSuiviReconstruction {
+ public:
+  virtual ~TSuiviReconstruction() = default;
+  virtual void Commencer(const char* /*cle*/, int /*maximum*/) {}
+  virtual void Avancer(int /*restants*/) {}
+  virtual void Terminer() {}
+};
+
+class TGestionViolationsBase : public TGestionViolations {
+ public:
+  // The potential violations that the relaxed evaluation of a course at its
+  // own place, over its own weeks and no reason relaxed, keeps at that
+  // place: the evaluation of the run, given by the caller.
+  using TEvaluateur = std::function<const TListeViolationsPotentielles&(std::uint32_t cours)>;
+  // Whether a subject is relaxed for a class (the base's ticks).
+  using TMatiereAssouplie = std::function<bool(std::uint32_t classe, std::uint32_t matiere)>;
+
+  // The model and the relaxation set are borrowed.
+  TGestionViolationsBase(const TModelePlacement& modele, const TJeuDAssouplissements& jeu,
+                         TMatiereAssouplie matiereAssouplie = {});
+
+  // ---- State
+  bool EstActive() const { return Active_; }
+  // Evaluations note their relaxable limits even while it is off.
+  bool Forcee = false;
+  // On: everything found again (with the evaluator) unless it already holds
+  // something; off: everything forgotten.
+  void Activer(bool active, const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+  void Desactiver() { Activer(false, {}); }
+  // A base read in an older form: the next ActiverSelonBase rebuilds.
+  void DemanderReconstruction() { ReconstructionDemandee_ = true; }
+  bool ReconstructionDemandee() const { return ReconstructionDemandee_; }
+  // On when the base held violations or asked for a rebuild.
+  void ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
+                        TSuiviReconstruction* suivi = nullptr);
+  // Around a snapshot of the base: the state remembered, and given back
+  // (off, then on again when it was, its violations read back by the caller).
+  void MemoriserEtat() { ActiveMemorisee_ = Active_; }
+  bool EtatMemorise() const { return ActiveMemorisee_; }
+  // On, everything to be found again by the first safe point of the run
+  // that follows it (TSuiviViolations).
+  void PreparerReconstruction() {
+    Vider();
+    Active_ = true;
+    ReconstructionDemandee_ = true;
+  }
+  // Marks it on without a rebuild, for a caller that reads its violations
+  // back from the tables.
+  void Rouvrir(bool active) {
+    Active_ = active;
+    ReconstructionDemandee_ = false;
+  }
+
+  // ---- Changes of courses
+  // A course placed or moved: what it brought at its old place withdrawn,
+  // then, when it is placed (a child: its parent), what it brings now.
+  void ActualiserCours(std::uint32_t cours, TSemaines semaines, const TEvaluateur& evaluer);
+  // The contributions of the course's potential violations at its place,
+  // and of the other courses of their resources when a violation is new.
+  void EnregistrerCours(std::uint32_t cours, TSemaines semaines,
+                        const TListeViolationsPotentielles& potentielles);
+  void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // Every placed teaching course again, in record order.
+  void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+
+  // ---- Questions
+  // The limits of the key's resource (a part's class) that a relaxation
+  // measures against.
+  TLimitesAssouplissement LimitesRessource(const TCleViolation& cle) const;
+  // The violations of the key's resource (or one overlapping it) and code
+  // with a contribution of the course in the weeks.
+  std::uint32_t CompterViolationsDuCours(const TCleViolation& cle, std::uint32_t cours,
+                                         TSemaines semaines) const;
+  // The violation of the key holds a contribution of the course in the weeks.
+  bool ContientContribution(const TCleViolation& cle, std::uint32_t cours,
+                            TSemaines semaines) const;
+  // The relations where the course (a parent: through its children)
+  // contributes, and those where it is the slave of a pair, whose weeks
+  // meet the weeks its violation stands passed in and the weeks given;
+  // only the rules of the set when it is not empty (bit t: code t).
+  void RelationsDuCours(std::uint32_t cours, TSemaines semaines, std::uint64_t types,
+                        std::vector<std::uint32_t>& esclaves,
+                        std::vector<std::uint32_t>& relations) const;
+  // What a relaxation leaves to say of a violation in some weeks: 1 when no
+  // relaxation covers it; else 1 when a week's measure passes the
+  // relaxation, 2 when the resource has more such violations than the
+  // relaxation accepts, 4 when it breaks more rules than the base lets one
+  // resource relax, together; 0 when the relaxation accepts it.
+  std::uint32_t TesterAssouplissement(std::uint32_t violation, const TAssouplissement* a,
+                                      TSemaines semaines) const;
+
+  // ---- An optimisation pass
+  struct TViolationAssouplie {
+    TCleViolation Cle;
+    TSemaines Semaines = 0;
+    std::array<TResultatAssouplissement, 53> Resultats{};
+  };
+  // The violations a relaxation of the set covers (those it no longer lets
+  // pass, when relaxations are on), with the relaxation's verdict on each
+  // violated week of the weeks given.
+  void PreparerViolationsAssouplies(TSemaines semaines);
+  // How many of them name the resource in some of the weeks.
+  std::uint32_t CompterViolationsAssouplies(std::uint8_t genre, std::uint32_t ressource,
+                                            TSemaines semaines) const;
+  void LibererTemporaire() { Temporaire_.clear(); }
+  const std::vector<TViolationAssouplie>& Temporaire() const { return Temporaire_; }
+
+  const TModelePlacement& Modele() const { return *Modele_; }
+  const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
+
+  // Texts of the two waits.
+  static constexpr const char* CleReconstruction =
+      "WinGestionViolationReconstructionDesAssouplissements";
+  static constexpr const char* CleMiseAJour = "WinGestionViolationMajAssouplissement";
+
+ private:
+  bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v);
+  bool TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
+                     std::int32_t nombre) const;
+
+  const TModelePlacement* Modele_;
+  const TJeuDAssouplissements* Jeu_;
+  TMatiereAssouplie MatiereAssouplie_;
+  std::vector<TViolationAssouplie> Temporaire_;
+  bool Active_ = false;
+  bool ActiveMemorisee_ = false;
+  bool ReconstructionDemandee_ = false;
+};
+
+// Keeps a manager in step with the courses of a run: a manager waiting for a
+// rebuild is rebuilt at the first safe point; then at each safe point the
+// courses whose place, state, weeks or week kind changed since the last one
+// (a parent's children with it) have their contributions withdrawn, then
+// those placed record them again, in record order. So moves undone by the
+// trail are followed as well as placements.
+class TSuiviViolations {
+ public:
+  TSuiviViolations(TGestionViolationsBase& gestion, TGestionViolationsBase::TEvaluateur evaluer);
+  // The courses as they stand taken as followed.
+  void Memoriser();
+  void Synchroniser();
+  TGestionViolationsBase& Gestion() const { return *Gestion_; }
+
+ private:
+  struct TEtatCours {
+    std::int32_t Place = 0;
+    std::uint8_t Etat = 0;
+    std::uint8_t Periode = 0;
+    TSemaines DomaineCours = 0;
+    friend bool operator==(const TEtatCours&, const TEtatCours&) = default;
+  };
+  TEtatCours EtatDe(std::uint32_t cours) const;
+
+  TGestionViolationsBase* Gestion_;
+  TGestionViolationsBase::TEvaluateur Evaluer_;
+  std::vector<TEtatCours> Etats_;
+};
+
+}  // namespace zem

@@ -1,0 +1,86 @@
+#pragma once
+// The values of the places of a course evaluated with relaxations: a soft
+// limit that would make a place impossible first asks whether a relaxation
+// of the base accepts it there, and the place is then only penalised. Every
+// limit met at a place is kept there as a potential violation, so that the
+// course, once placed, can record what it brings to each.
+//
+// Used only when the base calculates with relaxations (or the bookkeeping of
+// violations is forced); otherwise the evaluation keeps its plain values,
+// and nothing here runs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solver/placement/WinValeursPlaces.h"
+#include "solver/placement/violations/WinAssouplissement.h"
+#include "solver/placement/violations/WinViolationPotentielle.h"
+
+namespace zem {
+
+class TGestionViolationsBase;
+
+namespace WinValeursPlacesAssouplies {
+// The reasons a relaxation may lift: 4 to 19, 21 to 28, 33 to 38 and 40.
+bool EstRaisonAssouplissable(int raison);
+}  // namespace WinValeursPlacesAssouplies
+
+// What the relaxation decided of some weeks at a place.
+struct TPrevisionAssouplissement {
+  std::int32_t Penalite = 0;
+  TSemaines Impossibles = 0;
+  TSemaines Assouplies = 0;
+};
+
+class TValeursPlacesAssouplies : public TValeursPlaces {
+ public:
+  // The relaxation set and the bookkeeping are borrowed.
+  TValeursPlacesAssouplies(const TGeometrie& geometrie, const TIndexSemaines& index,
+                           TReserveVI& reserve, const TJeuDAssouplissements& jeu,
+                           const TGestionViolationsBase& gestion);
+
+  void Initialiser(TContexteContraintesCours* contexte, TCustomDiagnostics* diagnostics,
+                   bool permettre, TSemaines semaines,
+                   TCustomDiagnostics* diagnosticsAssouplis = nullptr) override;
+  bool MarquerPlaceImpossible(int semaine, int place, TIdentifiantsSource source,
+                              bool parRessource, int raison) override;
+  TSemaines MarquerSemainesImpossibles(TSemaines semaines, int place, TIdentifiantsSource source,
+                                       bool parRessource, int raison) override;
+  void Copier(const TValeursPlaces& autre) override;
+  // Kept only for a rule whose reason can be relaxed, while the bookkeeping
+  // is on (or forced).
+  void DefinirViolable(TViolable* violable) override;
+  TViolable* Violable() const { return Violable_; }
+
+  // The potential violations of a place, in the order they came.
+  const TListeViolationsPotentielles& ViolationsPotentielles(int place) const;
+  // A potential violation kept at a place for the weeks (of its own) among
+  // those given: merged into an equal one already there, dropped (nil) when
+  // no week is left. Answers the one kept.
+  TViolationPotentielle* AjouterViolationPotentielle(TSemaines semaines, int place,
+                                                     std::unique_ptr<TViolationPotentielle> v);
+  // The place's potential violations taken from another table.
+  void ReprendreViolationsPotentielles(TValeursPlacesAssouplies& autre, int place);
+  // The limit being applied noted at the place, for the weeks not yet
+  // impossible or relaxed there.
+  void NoterViolationPotentielle(TSemaines semaines, int place);
+
+  // Which of the weeks a relaxation accepts at the place, and the penalty.
+  TPrevisionAssouplissement PrevoirAssouplissement(TSemaines semaines, int place);
+  TSemaines SemainesAssouplies(TSemaines semaines, const TViolationPotentielle& v, int place) const;
+
+  const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
+
+ private:
+  void LibererListes();
+
+  const TJeuDAssouplissements* Jeu_;
+  const TGestionViolationsBase* Gestion_;
+  TViolable* Violable_ = nullptr;
+  std::vector<TListeViolationsPotentielles> Listes_;
+  std::vector<int> PlacesAvecListe_;
+};
+
+}  // namespace zem

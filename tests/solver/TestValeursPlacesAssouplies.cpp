@@ -1,0 +1,291 @@
+// The relaxed evaluation and the violations of the base on the model: a
+// limit a relaxation accepts leaves the place possible but penalised, the
+// limits met are kept per place, and a course placed there records what it
+// and the other courses of the resource bring; withdrawn, the violation goes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BancRegles.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
+
+namespace zem::tests {
+namespace {
+
+// A teacher of at most 2 places a day who holds places 0 and 1 of day 0,
+// and a course of 1 place to evaluate; its values relaxed.
+struct FAssoupli {
+  BancRegles b;
+  std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
+  std::unique_ptr<TGestionViolationsBase> gestion;
+  std::unique_ptr<TValeursPlacesAssouplies> valeurs;
+  std::uint32_t cours = 0;
+  std::vector<std::uint32_t> places;
+
+  FAssoupli() {
+    b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
+    for (std::int32_t place : {0, 1}) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+      places.push_back(autre);
+    }
+    cours = b.m.AjouterCours({.Duree = 1});
+    b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+    b.Preparer();
+    gestion = std::make_unique<TGestionViolationsBase>(b.m, *jeu);
+    valeurs = std::make_unique<TValeursPlacesAssouplies>(b.m.Geometrie, b.index, b.reserve, *jeu,
+                                                         *gestion);
+  }
+  void Evaluer(std::uint32_t c) {
+    b.jeu->EvaluerCours(c, b.index.Semaines(), ModeNormal, *valeurs, 0, nullptr);
+  }
+  TGestionViolationsBase::TEvaluateur Evaluateur() {
+    return [this](std::uint32_t c) -> const TListeViolationsPotentielles& {
+      Evaluer(c);
+      return valeurs->ViolationsPotentielles(b.m.Place[c]);
+    };
+  }
+  // The teacher's relaxation of maximum hours, applied.
+  void Assouplir() {
+    jeu->AvecAssouplissement = true;
+    jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
+  }
+  void Placer(std::uint32_t c, std::int32_t place) {
+    b.m.Place[c] = place;
+    b.m.Etat[c] = Pose;
+    b.m.DomaineCours[c] = S({1, 2});
+  }
+};
+
+TEST(ValeursPlacesAssouplies, ThePlaceOverTheDaysLimitIsRelaxedOnlyWhenARelaxationAppliesAndItIsOn) {
+  struct Cas {
+    const char* nom;
+    bool active, assouplir;
+    bool possible;
+  };
+  const Cas cas[] = {
+      {"off: impossible", false, true, false},
+      {"on, nothing applied nor recorded: impossible", true, false, false},
+      {"on and applied: penalised", true, true, true},
+  };
+  for (const Cas& k : cas) {
+    FAssoupli f;
+    if (k.assouplir) f.Assouplir();
+    f.gestion->Rouvrir(k.active);
+    f.Evaluer(f.cours);
+    // Place 2 of day 0 would make 3 places.
+    EXPECT_EQ(f.valeurs->EstSemainePossible(1, 2), k.possible) << k.nom;
+    EXPECT_FALSE(f.valeurs->EstPossibleSansViolation(S({1}), 2)) << k.nom;
+    EXPECT_NE(f.valeurs->Raisons(2, S({1})) & R({8}), 0u) << k.nom;
+    if (k.possible) {
+      EXPECT_GT(f.valeurs->Valeur(1, 2), 0) << k.nom;
+    }
+    // Day 1 is free.
+    EXPECT_TRUE(f.valeurs->EstPossibleSansViolation(S({1}), 12)) << k.nom;
+    // The limit met is kept at the place while the bookkeeping is on.
+    const auto& liste = f.valeurs->ViolationsPotentielles(2);
+    ASSERT_EQ(liste.size(), k.active ? 1u : 0u) << k.nom;
+    if (k.active) {
+      EXPECT_EQ(liste[0]->Cle.TypeContrainte, 4);
+      EXPECT_EQ(liste[0]->Cle.Ressource, 1u);
+      EXPECT_EQ(liste[0]->Cle.Plage, PlageJour);
+    }
+  }
+}
+
+TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTheOthers) {
+  FAssoupli f;
+  f.Assouplir();
+  f.gestion->Activer(true, f.Evaluateur());
+  // The two courses alone pass nothing.
+  EXPECT_TRUE(f.gestion->Violees().empty());
+  f.Placer(f.cours, 2);
+  f.gestion->ActualiserCours(f.cours, f.b.m.DomaineCours[f.cours], f.Evaluateur());
+  const std::vector<std::uint32_t> violees = f.gestion->Violees();
+  ASSERT_EQ(violees.size(), 1u);
+  const TViolationModele& v = *f.gestion->Violation(violees[0]);
+  EXPECT_EQ(v.DomaineViole, S({1, 2}));
+  EXPECT_EQ(v.NombresDeCours[1], 3);
+  EXPECT_EQ(v.Mesures[1].Octets[0], 3u);
+  EXPECT_EQ(v.Relations.size(), 3u);
+  // The violations of the resource each course takes part in.
+  EXPECT_EQ(f.gestion->CompterViolationsDuCours(v.Cle, f.cours, S({1})), 1u);
+  EXPECT_EQ(f.gestion->CompterViolationsDuCours(v.Cle, f.places[0], S({1})), 1u);
+  EXPECT_EQ(f.gestion->CompterViolationsDuCours(v.Cle, 99, S({1})), 0u);
+  EXPECT_TRUE(f.gestion->ContientContribution(v.Cle, f.places[1], S({2})));
+  EXPECT_FALSE(f.gestion->ContientContribution(v.Cle, f.places[1], S({3})));
+  std::vector<std::uint32_t> esclaves, relations;
+  f.gestion->RelationsDuCours(f.cours, S({1, 2}), 0, esclaves, relations);
+  EXPECT_EQ(relations.size(), 1u);
+  EXPECT_TRUE(esclaves.empty());
+  f.gestion->RelationsDuCours(f.cours, S({1, 2}), std::uint64_t{1} << 9, esclaves, relations);
+  EXPECT_TRUE(relations.empty());
+  f.gestion->RelationsDuCours(f.cours, S({3}), 0, esclaves, relations);
+  EXPECT_TRUE(relations.empty());
+
+  // One place over the day's limit is within the relaxation's margin of
+  // one: it accepts the violation. Without its margin, the measure passes
+  // it; with two such violations allowed none, the count does too.
+  TAssouplissement* a = f.jeu->Trouver(4, GenreProfesseur, Hebdo::Annee);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], a, S({1, 2})), 0u);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], nullptr, S({1, 2})), 1u);
+  a->Appliquer(false);
+  EXPECT_EQ(f.gestion->TesterAssouplissement(violees[0], a, S({1, 2})), 1u | 2u);
+  // The optimisation pass keeps the violations its relaxations cover: all
+  // of them while relaxations are off, else those they do not accept.
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  ASSERT_EQ(f.gestion->Temporaire().size(), 1u);
+  EXPECT_EQ(f.gestion->Temporaire()[0].Semaines, S({1, 2}));
+  EXPECT_FALSE(f.gestion->Temporaire()[0].Resultats[1].Respecte);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 1, S({2})), 1u);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 1, S({3})), 0u);
+  EXPECT_EQ(f.gestion->CompterViolationsAssouplies(GenreProfesseur, 2, S({2})), 0u);
+  a->Appliquer(true);
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  EXPECT_TRUE(f.gestion->Temporaire().empty());
+  f.jeu->AvecAssouplissement = false;
+  f.gestion->PreparerViolationsAssouplies(S({1, 2, 3}));
+  EXPECT_EQ(f.gestion->Temporaire().size(), 1u);
+  f.gestion->LibererTemporaire();
+  EXPECT_TRUE(f.gestion->Temporaire().empty());
+  f.jeu->AvecAssouplissement = true;
+
+  // Withdrawn, the course leaves two places: nothing violated any more.
+  f.gestion->RetirerCours(f.cours);
+  EXPECT_TRUE(f.gestion->Violees().empty());
+  // The rebuild gives the same as the upkeep.
+  f.gestion->Reconstruire(f.Evaluateur());
+  EXPECT_EQ(f.gestion->Violees().size(), 1u);
+  f.b.m.Etat[f.cours] = NonPlace;
+  f.gestion->Reconstruire(f.Evaluateur());
+  EXPECT_TRUE(f.gestion->Violees().empty());
+}
+
+TEST(ValeursPlacesAssouplies, SwitchedOffOrBeforeASnapshotEverythingIsForgotten) {
+  FAssoupli f;
+  f.Assouplir();
+  f.Placer(f.cours, 2);
+  struct Suivi : TSuiviReconstruction {
+    std::vector<int> vus;
+    bool fini = false;
+    void Commencer(const char* cle, int maximum) override {
+      EXPECT_STREQ(cle, TGestionViolationsBase::CleReconstruction);
+      vus.push_back(maximum);
+    }
+    void Avancer(int restants) override { vus.push_back(restants); }
+    void Terminer() override { fini = true; }
+  } suivi;
+  f.gestion->Activer(true, f.Evaluateur(), &suivi);
+  EXPECT_TRUE(f.gestion->EstActive());
+  EXPECT_EQ(suivi.vus, (std::vector<int>{3, 0}));
+  EXPECT_TRUE(suivi.fini);
+  EXPECT_EQ(f.gestion->Violees().size(), 1u);
+  f.gestion->MemoriserEtat();
+  f.gestion->Desactiver();
+  EXPECT_FALSE(f.gestion->EstActive());
+  EXPECT_TRUE(f.gestion->Violations().empty());
+  EXPECT_TRUE(f.gestion->EtatMemorise());
+  // Changes while off do nothing.
+  f.gestion->ActualiserCours(f.cours, S({1, 2}), f.Evaluateur());
+  EXPECT_TRUE(f.gestion->Violations().empty());
+  // A base read in an older form is rebuilt when switched on from it.
+  f.gestion->DemanderReconstruction();
+  f.gestion->ActiverSelonBase(false, f.Evaluateur());
+  EXPECT_TRUE(f.gestion->EstActive());
+  EXPECT_FALSE(f.gestion->ReconstructionDemandee());
+  EXPECT_EQ(f.gestion->Violees().size(), 1u);
+}
+
+TEST(ValeursPlacesAssouplies, PotentialViolationsOfAPlaceMergeAndDropEmptyOnes) {
+  FAssoupli f;
+  TDescripteurViolation d;
+  d.TypeContrainte = 4;
+  d.Ressource = 1;
+  d.Plage = PlageJour;
+  d.Semaines = S({1, 2, 3});
+  d.LongueurPlage = 10;
+  const TFabriqueViolations& fabrique = WinDefViolations::FabriqueViolations();
+  EXPECT_EQ(f.valeurs->AjouterViolationPotentielle(S({5}), 3, fabrique.Creer(d)), nullptr);
+  EXPECT_TRUE(f.valeurs->ViolationsPotentielles(3).empty());
+  TViolationPotentielle* a = f.valeurs->AjouterViolationPotentielle(S({1}), 3, fabrique.Creer(d));
+  TViolationPotentielle* b = f.valeurs->AjouterViolationPotentielle(S({2, 7}), 3, fabrique.Creer(d));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a->Semaines, S({1, 2}));
+  d.TypeContrainte = 5;
+  f.valeurs->AjouterViolationPotentielle(S({1}), 3, fabrique.Creer(d));
+  EXPECT_EQ(f.valeurs->ViolationsPotentielles(3).size(), 2u);
+  // Taken by another table of the same grid.
+  TValeursPlacesAssouplies autre(f.b.m.Geometrie, f.b.index, f.b.reserve, *f.jeu, *f.gestion);
+  autre.Initialiser(nullptr, nullptr, false, f.b.index.Semaines());
+  autre.ReprendreViolationsPotentielles(*f.valeurs, 3);
+  EXPECT_EQ(autre.ViolationsPotentielles(3).size(), 2u);
+  EXPECT_TRUE(f.valeurs->ViolationsPotentielles(3).empty());
+  // A new evaluation starts without any.
+  autre.Initialiser(nullptr, nullptr, false, f.b.index.Semaines());
+  EXPECT_TRUE(autre.ViolationsPotentielles(3).empty());
+}
+
+TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
+  // A teacher of one place a day and six courses of one place: five days.
+  struct Cas {
+    const char* nom;
+    bool assouplir;
+    int nonPlaces;
+    std::size_t violees;
+  };
+  const Cas cas[] = {{"without relaxations", false, 1, 0}, {"with relaxations", true, 0, 1}};
+  for (const Cas& k : cas) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
+    for (int i = 0; i < 6; ++i) {
+      const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
+      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(m, *jeu);
+    if (k.assouplir) {
+      jeu->AvecAssouplissement = true;
+      jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
+      gestion.Rouvrir(true);
+    }
+    TCalcul calcul(m, parametres, hote, &gestion);
+    calcul.LancerCalcul();
+    int nonPlaces = 0;
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (!EstEtatPlace(m.Etat[c])) ++nonPlaces;
+    EXPECT_EQ(nonPlaces, k.nonPlaces) << k.nom;
+    const std::vector<std::uint32_t> violees = gestion.Violees();
+    ASSERT_EQ(violees.size(), k.violees) << k.nom;
+    if (!violees.empty()) {
+      const TViolationModele& v = *gestion.Violation(violees[0]);
+      EXPECT_EQ(v.Cle.TypeContrainte, 4) << k.nom;
+      EXPECT_EQ(v.Relations.size(), 2u) << k.nom;
+      EXPECT_NE(v.DomaineViole & S({1, 2}), 0u) << k.nom;
+    }
+  }
+}
+
+TEST(ValeursPlacesAssouplies, OnlyTheSoftReasonsCanBeRelaxed) {
+  for (int r = 0; r <= 55; ++r) {
+    const bool attendu = (r >= 4 && r <= 19) || (r >= 21 && r <= 28) || (r >= 33 && r <= 38) ||
+                         r == 40;
+    EXPECT_EQ(WinValeursPlacesAssouplies::EstRaisonAssouplissable(r), attendu) << r;
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
