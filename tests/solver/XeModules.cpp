@@ -9,6 +9,7 @@
 #include "solver/control/ListeModulesCalcul.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/coherence/windows/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesAffichages.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
@@ -29,7 +30,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(), ModulesApp(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
        ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans(),
-       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans()});
+       ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans(),
+       ModulesControleAffichages()});
 }
 
 }  // namespace zem::tests

@@ -2,6 +2,7 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -26,6 +27,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPlanningEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
+                              ModulesControleAffichages(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
