@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 
 #include <memory>
@@ -232,6 +234,13 @@ TEST_F(GrilleIndisponibilites, AStrokeStartedOnTheBrushErasesAndOneBackOnItsStar
   // The brushes and the weeks are the owner's.
   f.BtnOptionnellesClick();
   EXPECT_EQ(options_.Genre, 1);
+  // A click on a brush's caption chooses it as its button does.
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f.LabelIndispoDure, &relache);
+  EXPECT_EQ(options_.Genre, 2);
+  EXPECT_TRUE(f.BtnIndisponibilites->EstEnfonce());
+  f.BtnOptionnellesClick();
   f.SkinRadioButtonQ2->SetChecked(true);
   EXPECT_EQ(options_.Q, 1);
   EXPECT_TRUE(generateur::TablesIncorrectes().empty());
