@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -177,6 +178,32 @@ TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
   EXPECT_LT(g.height(), taille.height());
   g.SkinButtonSuiteClick();
   EXPECT_EQ(g.size(), taille);
+}
+
+// A size kept from a larger screen, or a place beyond the screen's edge:
+// expanded, the wizard lies whole inside the work area of its screen.
+TEST_F(AnalyseurContraintes, TheExpandedWizardStaysInsideItsScreensWorkArea) {
+  struct TCas {
+    const char* Nom;
+    int Largeur, Hauteur;
+    QPoint Place;
+  } const cas[] = {
+      {"a size kept from a larger screen", 5000, 4000, {0, 0}},
+      {"placed past the bottom right", 0, 0, {4000, 3000}},
+      {"placed before the top left", 0, 0, {-500, -400}},
+  };
+  for (const TCas& c : cas) {
+    FicCoherenceBase::LargeurFiche = c.Largeur;
+    FicCoherenceBase::HauteurFiche = c.Hauteur;
+    TFormCoherenceBase& f = Ouvrir();
+    f.move(c.Place);
+    f.SkinButtonSuiteClick();
+    const QRect zone = f.screen()->availableGeometry();
+    EXPECT_TRUE(zone.contains(f.geometry())) << c.Nom;
+    // The size the user gives it afterwards is kept as before.
+    EXPECT_EQ(FicCoherenceBase::LargeurFiche, f.width()) << c.Nom;
+    EXPECT_EQ(FicCoherenceBase::HauteurFiche, f.height()) << c.Nom;
+  }
 }
 
 TEST_F(AnalyseurContraintes, TheCoursesStepNeverShowsAnImposedCourse) {

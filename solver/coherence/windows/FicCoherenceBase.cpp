@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 
@@ -285,6 +286,17 @@ void TFormCoherenceBase::Deplier() {
   if (deplie_) return;
   SetClientSize(LargeurParDefaut, HauteurParDefaut);
   if (HauteurFiche > 0 && LargeurFiche > 0) resize(LargeurFiche, HauteurFiche);
+  // Expanded, the wizard stays whole inside the work area of its screen:
+  // no larger than it, its left and top not before the area's, its right
+  // and bottom not beyond.
+  if (const QScreen* ecran = screen()) {
+    const QRect zone = ecran->availableGeometry();
+    if (!zone.isEmpty()) {
+      resize(std::min(width(), zone.width()), std::min(height(), zone.height()));
+      move(std::clamp(x(), zone.left(), zone.right() - width() + 1),
+           std::clamp(y(), zone.top(), zone.bottom() - height() + 1));
+    }
+  }
   deplie_ = true;
   HauteurFiche = height();
   LargeurFiche = width();
