@@ -28,8 +28,10 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDuree.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "store/Xi.h"
@@ -315,6 +317,26 @@ TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters)
     journal.Annuler();
   }
   EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 2);
+
+  // The week's total follows the maxima: a week of days of two places
+  // without a morning or afternoon maximum holds two places a day worked.
+  {
+    auto b = std::make_shared<TBaseVerification>();
+    const std::int32_t ppj = WinPreference::InfosBaseCourante().PlacesParJour;
+    b->Geometrie = TGeometrie::De(5, ppj / 2, ppj);
+    b->DebutMidi = b->FinMidi = static_cast<std::uint32_t>(ppj / 2);
+    b->Jours.assign(5, TJourVerif{});
+    b->Jours[2].ApresMidiNonTravaille = true;
+    v.DefinirBase(b);
+    v.SkinComboBoxContrainteChange(0, L::Matin, 0);
+    v.SkinComboBoxContrainteChange(0, L::Jour, 2);
+    EXPECT_TRUE(v.LabelTotalCalcule[0]->isVisibleTo(v.SkinGroupBoxMaxHRess));
+    EXPECT_EQ(DepuisQString(v.LabelTotalCalcule[0]->text()), WinDuree::DureeEnTexte(2 * 10, false));
+    // A morning maximum of one place: four days of 1 + the afternoon, the
+    // day without afternoon 1.
+    v.SkinComboBoxContrainteChange(0, L::Matin, 1);
+    EXPECT_EQ(DepuisQString(v.LabelTotalCalcule[0]->text()), WinDuree::DureeEnTexte(2 * 9, false));
+  }
 
   // A class without a worked half-day limit, with its one teacher: the
   // teacher's values in the first column, and edits go to the teacher.

@@ -555,6 +555,7 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   const bool un = echec->NombreRessourcesAssociees() == 1;
   const std::vector<std::uint32_t> associees(e.RessourcesAssociees.begin(),
                                               e.RessourcesAssociees.end());
+  variables_->DefinirBase(base_);
   variables_->Initialiser(e.GenreRessource, e.Ressource, un ? e.GenreAssocie : std::uint8_t{1},
                           un ? e.RessourcesAssociees.front() : 0, Hebdo::EnDomaine(e.Semaines),
                           un ? std::vector<std::uint32_t>{} : associees, e.GenreAssocie);

@@ -11,6 +11,8 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/ModeleVerificateur.h"
+#include "solver/coherence/WinTotalSemaine.h"
 #include "solver/modele/ModelePlacement.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
@@ -27,6 +29,7 @@ const Traduction::TTexte TextesFicCoherenceVariable[] = {
     {"FicCoherenceVariable_RS_Journee", "Journée"},
     {"FicCoherenceVariable_RS_Matin", "Matin"},
     {"FicCoherenceVariable_RS_Soir", "Après-midi"},
+    {"FicCoherenceVariable_RS_TotalSemaine", "Total semaine"},
     {"FicCoherenceVariable_RS_Rien", "-"},
     {"FicCoherenceVariable_RS_DJT", "Demi-journées travaillées"},
     {"FicCoherenceVariable_RS_UneDJParJour", "Une demi-journée par jour"},
@@ -185,6 +188,9 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
   for (int i = 0; i < 3; ++i)
     ControlesFiches::Label(SkinGroupBoxMaxHRess, "LabelMaxH", Traduire(maxima[i]),
                            QRect(10, 52 + 30 * i, 90, 22));
+  ControlesFiches::Label(SkinGroupBoxMaxHRess, "LabelTotalSemaine",
+                         Traduire("FicCoherenceVariable_RS_TotalSemaine"), QRect(10, 142, 90, 22));
+  SkinGroupBoxMaxHRess->resize(SkinGroupBoxMaxHRess->width(), 172);
   for (int i = 0; i < 2; ++i)
     ControlesFiches::Label(SkinGroupBoxDJT, "LabelDJT", Traduire(maxima[i + 1]),
                            QRect(10, 52 + 30 * i, 90, 22));
@@ -199,6 +205,8 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
                                  QRect(x, 82, 104, 22), c, TLimite::Matin);
     SkinComboBoxMaxHs[i] = combo(SkinGroupBoxMaxHRess, "SkinComboBoxMaxHs" + n,
                                  QRect(x, 112, 104, 22), c, TLimite::ApresMidi);
+    LabelTotalCalcule[i] = ControlesFiches::Label(
+        SkinGroupBoxMaxHRess, ("LabelTotalCalcule" + n).c_str(), "", QRect(x + 4, 142, 100, 22));
     SkinPuceDJT[i] = Puce(SkinGroupBoxDJT, "SkinPuceDJT" + n, QRect(x, 24, 108, 22));
     SkinComboBoxDJTm[i] =
         combo(SkinGroupBoxDJT, "SkinComboBoxDJTm" + n, QRect(x, 52, 104, 22), c, TLimite::Matins);
@@ -320,7 +328,8 @@ void TFormCoherenceVariable::AfficherLimites() {
     for (QWidget* w : {static_cast<QWidget*>(SkinPuceMaxH[i]),
                        static_cast<QWidget*>(SkinComboBoxMaxHj[i]),
                        static_cast<QWidget*>(SkinComboBoxMaxHm[i]),
-                       static_cast<QWidget*>(SkinComboBoxMaxHs[i])})
+                       static_cast<QWidget*>(SkinComboBoxMaxHs[i]),
+                       static_cast<QWidget*>(LabelTotalCalcule[i])})
       w->setVisible(visible);
     if (!visible) continue;
     SkinPuceMaxH[i]->setText(VersQString(Nom(genres_[i], ressources_[i])));
@@ -332,6 +341,14 @@ void TFormCoherenceVariable::AfficherLimites() {
     Remplir(SkinComboBoxMaxHs[i], m);
     SkinComboBoxMaxHm[i]->SetItemIndex(std::min(Valeur(c, TLimite::Matin), m));
     SkinComboBoxMaxHs[i]->SetItemIndex(std::min(Valeur(c, TLimite::ApresMidi), m));
+    // The week the maxima leave, over the days the base works.
+    LabelTotalCalcule[i]->setText(
+        base_ ? VersQString(WinDuree::DureeEnTexte(
+                    static_cast<std::uint32_t>(2 * WinTotalSemaine::TotalSemaine(
+                                                       *base_, m, Valeur(c, TLimite::Matin),
+                                                       Valeur(c, TLimite::ApresMidi))),
+                    false))
+              : QString());
   }
 
   // The worked half-days: each column shows, and writes to, one resource.

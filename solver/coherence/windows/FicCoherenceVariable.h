@@ -21,6 +21,7 @@ class QLabel;
 
 namespace zem {
 
+struct TBaseVerification;
 class TXeSkinCheckBox;
 class TXeSkinGroupBox;
 class TXebsSkinComboBox;
@@ -59,6 +60,8 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHj{};
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHm{};
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHs{};
+  // The week's places the maxima leave (their duration).
+  std::array<QLabel*, 2> LabelTotalCalcule{};
   // The worked half-days: mornings and afternoons worked ("-": no limit),
   // one half-day a day.
   TXeSkinGroupBox* SkinGroupBoxDJT;
@@ -71,6 +74,10 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   QLabel* SkinPucePLG;
   TXebsSkinComboBox* SkinComboBoxPLGj;
   TXebsSkinComboBox* SkinComboBoxPLGdj;
+
+  // The checker's copy of the base, for the parameters of the week (the
+  // midday window and its sites, the half-days not worked).
+  void DefinirBase(std::shared_ptr<const TBaseVerification> base) { base_ = std::move(base); }
 
   // Prepares the form for one failure: the failing resource and, for a
   // crossed failure with one associated resource, that one (number 0: none);
@@ -110,6 +117,7 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::size_t plagesDe_ = 2;
   std::uint8_t genreIndisponibilite_ = 2, quinzaine_ = 2;
   std::unique_ptr<TFormIndisponibilites> indisponibilites_;
+  std::shared_ptr<const TBaseVerification> base_;
 };
 
 namespace FicCoherenceVariable {
