@@ -28,6 +28,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
@@ -348,6 +349,69 @@ TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters)
   v.SkinComboBoxContrainteChange(0, L::Matins, 4);
   EXPECT_EQ(lire(WinProfesseur::ChampMaxMatinsTravailles), 3);
   EXPECT_EQ(WinClasse::Unite().ValeurDuModificateur(classe, WinClasse::ChampMaxMatinsTravailles), 8);
+}
+
+// The subject rules of a class in the variables: one row per pair of the
+// failure's rules; a click on an incompatibility twice leaves the base as it
+// was; a maximum is created, changed and deleted; every table's check holds
+// and a journal takes it all back.
+TEST_F(AnalyseurContraintes, TheSubjectRulesOfAClassAreChangedThroughTheTable) {
+  namespace C = WinContrainteMatiereClasse;
+  const std::uint32_t classe = base_.Classes.at(0);
+  std::uint32_t m1 = base_.Matieres.at(0), m2 = base_.Matieres.at(1);
+  if (m2 < m1) std::swap(m1, m2);
+  ASSERT_TRUE(C::CreerContrainteMatiereClasse(classe, m1, m2, C::MemeJournee, 0, false, false));
+  std::vector<std::uint32_t> regles;
+  C::ParcourirContraintesDeClasse(classe, [&] {
+    const TContrainteMatiereClasse& k = *C::Unite().Tampon();
+    if ((k.Matiere1 == m1 && k.Matiere2 == m2) || (k.Matiere1 == m2 && k.Matiere2 == m1))
+      regles.push_back(C::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(regles.size(), 2u) << "the rule and its twin";
+  const auto existe = [&](std::uint8_t genre) {
+    return C::AllerALaContrainteMatiereClasse(classe, m1, m2, genre);
+  };
+  const auto maximum = [&](std::uint8_t genre) {
+    return existe(genre) ? C::Unite().Tampon()->MaxHeures : -1;
+  };
+
+  TFormCoherenceVariable v;
+  v.Initialiser(GenreClasse, classe, 1, 0);
+  QWidget zone;
+  zone.resize(600, 200);
+  ASSERT_NE(v.AfficherContraintesMatieres(&zone, nullptr, regles), nullptr);
+  ASSERT_EQ(v.PairesMatieres(), (std::vector<std::uint64_t>{(std::uint64_t{m1} << 32) | m2}));
+  EXPECT_EQ(v.SkinListeContraintesMat->GetRowCount(), 3);
+  {
+    Xi::TJournal journal;
+    for (const std::uint8_t genre : {C::MemeDemiJournee, C::MemeJournee}) {
+      const bool avant = existe(genre);
+      v.BasculerIncompatibilite(1, genre);
+      EXPECT_NE(existe(genre), avant) << int(genre);
+      EXPECT_TRUE(generateur::TablesIncorrectes().empty()) << int(genre);
+      v.BasculerIncompatibilite(1, genre);
+      EXPECT_EQ(existe(genre), avant) << int(genre);
+    }
+    struct TCas {
+      int Places;
+      std::int32_t Attendu;
+    } const cas[] = {{2, 2}, {3, 3}, {0, -1}};
+    for (const TCas& c : cas) {
+      v.ModifierMaximum(1, C::MaxDemiJournee, c.Places);
+      EXPECT_EQ(maximum(C::MaxDemiJournee), c.Attendu) << c.Places;
+      EXPECT_TRUE(generateur::TablesIncorrectes().empty()) << c.Places;
+    }
+    v.ModifierMaximum(1, C::MaxJournee, 4);
+    EXPECT_EQ(maximum(C::MaxJournee), 4);
+    tests::CapturerFenetre(v.SkinGroupBoxContraintesMat, "variables-contraintes-matieres.png");
+    journal.Annuler();
+  }
+  EXPECT_TRUE(existe(C::MemeJournee));
+  EXPECT_FALSE(existe(C::MaxJournee));
+  // A teacher's failure has no subject rules to show.
+  v.Initialiser(GenreProfesseur, professeur_, 1, 0);
+  EXPECT_EQ(v.AfficherContraintesMatieres(&zone, nullptr, regles), nullptr);
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {

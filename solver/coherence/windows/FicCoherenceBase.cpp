@@ -575,6 +575,10 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
     suivante(variables_->AfficherDemiJournees(zone, precedent));
   if (Regles::Rencontre(n, Regles::Une(12)))
     suivante(variables_->AfficherPlagesLibres(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Matieres))
+    suivante(variables_->AfficherContraintesMatieres(
+        zone, precedent,
+        std::vector<std::uint32_t>(e.ContraintesMatieres.begin(), e.ContraintesMatieres.end())));
 }
 
 void TFormCoherenceBase::Statut(const std::string& texte, const QColor& couleur) {

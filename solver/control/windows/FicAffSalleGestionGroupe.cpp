@@ -33,6 +33,7 @@
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
@@ -106,24 +107,10 @@ void EcrireCellule(TZemCustomList& l, const QRect& r, const std::string& texte) 
   l.Canvas().EcrireTexteCellule(r, 3, 1, texte, DT_LEFT | DT_VCENTER);
 }
 
-// A list of one selectable column per row of a store, numbered from 1.
+// A list over a store's rows, several chosen at a time.
 void PreparerListe(TXeSkinListe* l, const char* nom) {
   l->setObjectName(VersQString(nom));
-  l->SetXeSkinData(Habillage(1));
-  TZemCustomList& interne = *l->ListeInterne();
-  interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
-  l->SetScrollBars(TScrollStyle::ssVertical);
-  l->SetDefaultRowHeight(16);
-  l->SetRowCount(1);
-  l->SetFixedRows(1);
-  TZemOptions zem = l->GetZemOptions();
-  zem.Inclure(AvecMultiSelec);
-  l->SetZemOptions(zem);
-  TListOptions options = l->GetOptions();
-  for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(o);
-  l->SetOptions(options);
+  XeSkinListeSimple::Preparer(*l, 16, 1, true);
 }
 
 TXeFlatBoutonImage* Fleche(TXeSkinListe* liste, const char* image, int position) {
@@ -422,6 +409,12 @@ void TFicheAffSalleGestionGroupe::Selectionner(TXeSkinListe* liste, const std::v
 
 void TFicheAffSalleGestionGroupe::Entrer() { Actualiser(0); }
 
+void TFicheAffSalleGestionGroupe::BaseModifiee() {
+  // The room list shows the groups' members: it follows, its selection kept.
+  WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+  WinFichier::SignalerBaseModifiee();
+}
+
 void TFicheAffSalleGestionGroupe::Actualiser(std::int32_t) {
   TListeNumeros selection;
   Traces::InitialiserListe(selection);
@@ -523,6 +516,7 @@ void TFicheAffSalleGestionGroupe::AjouterSelection(TXeSkinListe* source) {
   source->ViderSelection();
   MettreAJourBoutons();
   MettreAJourLabel();
+  BaseModifiee();
 }
 
 void TFicheAffSalleGestionGroupe::RetirerSelection() {
@@ -536,6 +530,7 @@ void TFicheAffSalleGestionGroupe::RetirerSelection() {
   ListeSallesDuGroupe->ViderSelection();
   MettreAJourBoutons();
   MettreAJourLabel();
+  BaseModifiee();
 }
 
 void TFicheAffSalleGestionGroupe::DeplacerSallesSelectionnees(bool versLeHaut) {

@@ -82,6 +82,7 @@ class TFicheAffSalleGestionGroupe : public TFormAffichageZEM {
   void RedimensionnerListes();
   void MettreAJourBoutons();
   void MettreAJourLabel();
+  void BaseModifiee();
   static std::vector<int> LignesSelectionnees(const TXeSkinListe* liste);
   static void Selectionner(TXeSkinListe* liste, const std::vector<int>& lignes);
 
