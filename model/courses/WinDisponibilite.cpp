@@ -160,6 +160,11 @@ bool Retirer(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, s
     if (!Chevauche(d, f, r)) continue;
     const TDecoupage c = DecouperIntervalle(d, f, r.PlaceDebut, r.PlaceFin);
     const TDomaine reste = r.DomaineDisponibilite - w;
+    // Weeks left only outside the school year are none: a record holding
+    // them alone would stand for nothing and fail the table's check, so the
+    // record goes (a year not yet given keeps every week left).
+    const TDomaine annee = WinPreference::InfosBaseCourante().SemainesAnnee;
+    const bool resteDansAnnee = !reste.Vide() && (annee.Vide() || Rencontre(reste, annee));
     // What is left of the record is not written again where another record
     // of the owner already says the same (records set through their
     // setters may overlap): the record goes instead.
@@ -171,7 +176,7 @@ bool Retirer(std::uint8_t ga, std::uint32_t n, std::uint8_t k, std::int64_t d, s
       return m;
     };
     const bool resteSeul =
-        !reste.Vide() && Doublons(morceau(c.CommunDebut, c.CommunFin, reste), numero).empty();
+        resteDansAnnee && Doublons(morceau(c.CommunDebut, c.CommunFin, reste), numero).empty();
     if (!Unite().AllerA(numero)) continue;
     if (resteSeul)
       EcrirePlacesEtDomaine(static_cast<std::uint32_t>(c.CommunDebut),

@@ -179,6 +179,10 @@ void TRepartiteurSalles::AjouterMembre(std::uint32_t membre,
   for (const std::uint32_t m : Membres(membre)) AjouterMembre(m, candidates);
 }
 
+TSemaines TRepartiteurSalles::SemainesEvaluees() {
+  return SemainesRepresentatives().SemainesEvaluees;
+}
+
 std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t groupe,
                                                                    TSemaines semaines,
                                                                    TSemaines& resolues,

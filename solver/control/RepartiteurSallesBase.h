@@ -47,6 +47,10 @@ class TRepartiteurSalles {
   std::unique_ptr<TSolutionRepartition> Repartir(std::uint32_t groupe, TSemaines semaines,
                                                  TSemaines& resolues, std::uint8_t options);
 
+  // The weeks the search looks at: one week A and one week B standing for
+  // each class of weeks lying in the same periods.
+  static TSemaines SemainesEvaluees();
+
   // Asked each time a room is given to a link: true stops the search.
   std::function<bool()> Interrompre;
 

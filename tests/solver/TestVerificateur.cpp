@@ -11,6 +11,7 @@
 
 #include "BaseVerificationDeTest.h"
 #include "solver/coherence/ArrayOfInt64.h"
+#include "solver/coherence/WinTotalSemaine.h"
 #include "solver/coherence/WinVerificateur.h"
 #include "solver/coherence/WinVerificateurZones.h"
 
@@ -73,6 +74,48 @@ struct Zones {
   std::shared_ptr<TBaseVerification> base;
   TVerificateur verificateur;
 };
+
+// The week's places under a day, a morning and an afternoon maximum, on 5
+// days of 20 places with the midday window at 10, or managed from 10 to 14
+// with a site whose morning ends at 13 and afternoon starts at 11.
+TEST(TotalSemaine, TheWeekAddsEachDaysMostUnderTheMaxima) {
+  struct TCas {
+    const char* Nom;
+    std::int32_t Jour, Matin, ApresMidi;
+    bool Geree;
+    std::vector<std::pair<int, int>> NonTravailles;  // day, 0 morning / 1 afternoon
+    std::int32_t Total;
+  } const cas[] = {
+      {"a day maximum alone", 6, 0, 0, false, {}, 5 * 6},
+      {"both half-day maxima under the day's", 6, 4, 3, false, {}, 5 * 6},
+      {"a morning maximum and the afternoon after it", 19, 4, 0, false, {}, 5 * (4 + 10)},
+      {"an afternoon maximum and the morning before it", 19, 0, 3, false, {}, 5 * (3 + 10)},
+      {"a morning not worked leaves the afternoon", 19, 0, 0, false, {{0, 0}}, 10 + 4 * 19},
+      {"a day off and a morning alone",
+       19,
+       0,
+       0,
+       false,
+       {{1, 0}, {1, 1}, {2, 1}},
+       0 + 10 + 3 * 19},
+      {"managed: an afternoon maximum lets the morning run to the site's end",
+       19, 0, 3, true, {}, 5 * (3 + 13)},
+      {"managed: a morning maximum lets the afternoon start at the site's", 19, 4, 0, true, {},
+       5 * (4 + 9)},
+  };
+  for (const TCas& c : cas) {
+    auto b = BaseVerif(5, 20);
+    if (c.Geree) {
+      b->FinMidi = 14;
+      b->GestionDemiPension = true;
+      b->Sites[0] = TSiteMidi{true, 13, 11};
+    }
+    for (const auto& [jour, moitie] : c.NonTravailles)
+      (moitie == 0 ? b->Jours[static_cast<std::size_t>(jour)].MatinNonTravaille
+                   : b->Jours[static_cast<std::size_t>(jour)].ApresMidiNonTravaille) = true;
+    EXPECT_EQ(WinTotalSemaine::TotalSemaine(*b, c.Jour, c.Matin, c.ApresMidi), c.Total) << c.Nom;
+  }
+}
 
 TEST(ZonesVerificateur, LengthsOfTheHalfDaysFromTheGridAndTheMiddayWindow) {
   // 20 places a day, a midday window of 8 to 12, not managed: 10 and 10; a

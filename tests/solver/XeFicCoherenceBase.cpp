@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -27,8 +28,11 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinDuree.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "store/Xi.h"
@@ -179,6 +183,32 @@ TEST_F(AnalyseurContraintes, AFailureSkippedStillThereIsReportedAtTheEnd) {
   EXPECT_EQ(g.size(), taille);
 }
 
+// A size kept from a larger screen, or a place beyond the screen's edge:
+// expanded, the wizard lies whole inside the work area of its screen.
+TEST_F(AnalyseurContraintes, TheExpandedWizardStaysInsideItsScreensWorkArea) {
+  struct TCas {
+    const char* Nom;
+    int Largeur, Hauteur;
+    QPoint Place;
+  } const cas[] = {
+      {"a size kept from a larger screen", 5000, 4000, {0, 0}},
+      {"placed past the bottom right", 0, 0, {4000, 3000}},
+      {"placed before the top left", 0, 0, {-500, -400}},
+  };
+  for (const TCas& c : cas) {
+    FicCoherenceBase::LargeurFiche = c.Largeur;
+    FicCoherenceBase::HauteurFiche = c.Hauteur;
+    TFormCoherenceBase& f = Ouvrir();
+    f.move(c.Place);
+    f.SkinButtonSuiteClick();
+    const QRect zone = f.screen()->availableGeometry();
+    EXPECT_TRUE(zone.contains(f.geometry())) << c.Nom;
+    // The size the user gives it afterwards is kept as before.
+    EXPECT_EQ(FicCoherenceBase::LargeurFiche, f.width()) << c.Nom;
+    EXPECT_EQ(FicCoherenceBase::HauteurFiche, f.height()) << c.Nom;
+  }
+}
+
 TEST_F(AnalyseurContraintes, TheCoursesStepNeverShowsAnImposedCourse) {
   // Two courses longer than a day: the first imposed, the second not.
   const std::int32_t jour = WinPreference::InfosBaseCourante().PlacesParJour;
@@ -289,6 +319,26 @@ TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters)
   }
   EXPECT_EQ(lire(WinProfesseur::ChampJoursLibresGarantis), 2);
 
+  // The week's total follows the maxima: a week of days of two places
+  // without a morning or afternoon maximum holds two places a day worked.
+  {
+    auto b = std::make_shared<TBaseVerification>();
+    const std::int32_t ppj = WinPreference::InfosBaseCourante().PlacesParJour;
+    b->Geometrie = TGeometrie::De(5, ppj / 2, ppj);
+    b->DebutMidi = b->FinMidi = static_cast<std::uint32_t>(ppj / 2);
+    b->Jours.assign(5, TJourVerif{});
+    b->Jours[2].ApresMidiNonTravaille = true;
+    v.DefinirBase(b);
+    v.SkinComboBoxContrainteChange(0, L::Matin, 0);
+    v.SkinComboBoxContrainteChange(0, L::Jour, 2);
+    EXPECT_TRUE(v.LabelTotalCalcule[0]->isVisibleTo(v.SkinGroupBoxMaxHRess));
+    EXPECT_EQ(DepuisQString(v.LabelTotalCalcule[0]->text()), WinDuree::DureeEnTexte(2 * 10, false));
+    // A morning maximum of one place: four days of 1 + the afternoon, the
+    // day without afternoon 1.
+    v.SkinComboBoxContrainteChange(0, L::Matin, 1);
+    EXPECT_EQ(DepuisQString(v.LabelTotalCalcule[0]->text()), WinDuree::DureeEnTexte(2 * 9, false));
+  }
+
   // A class without a worked half-day limit, with its one teacher: the
   // teacher's values in the first column, and edits go to the teacher.
   const std::uint32_t classe = base_.Classes.at(0);
@@ -299,6 +349,69 @@ TEST_F(AnalyseurContraintes, TheLimitsOfTheVariablesAreWrittenThroughTheSetters)
   v.SkinComboBoxContrainteChange(0, L::Matins, 4);
   EXPECT_EQ(lire(WinProfesseur::ChampMaxMatinsTravailles), 3);
   EXPECT_EQ(WinClasse::Unite().ValeurDuModificateur(classe, WinClasse::ChampMaxMatinsTravailles), 8);
+}
+
+// The subject rules of a class in the variables: one row per pair of the
+// failure's rules; a click on an incompatibility twice leaves the base as it
+// was; a maximum is created, changed and deleted; every table's check holds
+// and a journal takes it all back.
+TEST_F(AnalyseurContraintes, TheSubjectRulesOfAClassAreChangedThroughTheTable) {
+  namespace C = WinContrainteMatiereClasse;
+  const std::uint32_t classe = base_.Classes.at(0);
+  std::uint32_t m1 = base_.Matieres.at(0), m2 = base_.Matieres.at(1);
+  if (m2 < m1) std::swap(m1, m2);
+  ASSERT_TRUE(C::CreerContrainteMatiereClasse(classe, m1, m2, C::MemeJournee, 0, false, false));
+  std::vector<std::uint32_t> regles;
+  C::ParcourirContraintesDeClasse(classe, [&] {
+    const TContrainteMatiereClasse& k = *C::Unite().Tampon();
+    if ((k.Matiere1 == m1 && k.Matiere2 == m2) || (k.Matiere1 == m2 && k.Matiere2 == m1))
+      regles.push_back(C::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(regles.size(), 2u) << "the rule and its twin";
+  const auto existe = [&](std::uint8_t genre) {
+    return C::AllerALaContrainteMatiereClasse(classe, m1, m2, genre);
+  };
+  const auto maximum = [&](std::uint8_t genre) {
+    return existe(genre) ? C::Unite().Tampon()->MaxHeures : -1;
+  };
+
+  TFormCoherenceVariable v;
+  v.Initialiser(GenreClasse, classe, 1, 0);
+  QWidget zone;
+  zone.resize(600, 200);
+  ASSERT_NE(v.AfficherContraintesMatieres(&zone, nullptr, regles), nullptr);
+  ASSERT_EQ(v.PairesMatieres(), (std::vector<std::uint64_t>{(std::uint64_t{m1} << 32) | m2}));
+  EXPECT_EQ(v.SkinListeContraintesMat->GetRowCount(), 3);
+  {
+    Xi::TJournal journal;
+    for (const std::uint8_t genre : {C::MemeDemiJournee, C::MemeJournee}) {
+      const bool avant = existe(genre);
+      v.BasculerIncompatibilite(1, genre);
+      EXPECT_NE(existe(genre), avant) << int(genre);
+      EXPECT_TRUE(generateur::TablesIncorrectes().empty()) << int(genre);
+      v.BasculerIncompatibilite(1, genre);
+      EXPECT_EQ(existe(genre), avant) << int(genre);
+    }
+    struct TCas {
+      int Places;
+      std::int32_t Attendu;
+    } const cas[] = {{2, 2}, {3, 3}, {0, -1}};
+    for (const TCas& c : cas) {
+      v.ModifierMaximum(1, C::MaxDemiJournee, c.Places);
+      EXPECT_EQ(maximum(C::MaxDemiJournee), c.Attendu) << c.Places;
+      EXPECT_TRUE(generateur::TablesIncorrectes().empty()) << c.Places;
+    }
+    v.ModifierMaximum(1, C::MaxJournee, 4);
+    EXPECT_EQ(maximum(C::MaxJournee), 4);
+    tests::CapturerFenetre(v.SkinGroupBoxContraintesMat, "variables-contraintes-matieres.png");
+    journal.Annuler();
+  }
+  EXPECT_TRUE(existe(C::MemeJournee));
+  EXPECT_FALSE(existe(C::MaxJournee));
+  // A teacher's failure has no subject rules to show.
+  v.Initialiser(GenreProfesseur, professeur_, 1, 0);
+  EXPECT_EQ(v.AfficherContraintesMatieres(&zone, nullptr, regles), nullptr);
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {

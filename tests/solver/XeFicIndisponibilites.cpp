@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 
 #include <memory>
@@ -232,8 +234,34 @@ TEST_F(GrilleIndisponibilites, AStrokeStartedOnTheBrushErasesAndOneBackOnItsStar
   // The brushes and the weeks are the owner's.
   f.BtnOptionnellesClick();
   EXPECT_EQ(options_.Genre, 1);
+  // A click on a brush's caption chooses it as its button does.
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f.LabelIndispoDure, &relache);
+  EXPECT_EQ(options_.Genre, 2);
+  EXPECT_TRUE(f.BtnIndisponibilites->EstEnfonce());
+  f.BtnOptionnellesClick();
   f.SkinRadioButtonQ2->SetChecked(true);
   EXPECT_EQ(options_.Q, 1);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+}
+
+// An unavailability recorded over every week of the calendar, erased over
+// the weeks shown (the school year's), is gone from them and leaves no
+// record of the weeks beyond the year alone.
+TEST_F(GrilleIndisponibilites, ErasingAWholeCalendarUnavailabilityLeavesNoRecordBeyondTheYear) {
+  ASSERT_FALSE(annee_ == TypeDomaineHebdomadaire::Intervalle(1, 52)) << "a year shorter than 52 weeks";
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GenreArticleDeGenreRessource(GenreProfesseur), professeur_,
+                                      D::GD_IndisponibiliteDure, 2 * static_cast<std::uint32_t>(ppj_),
+                                      2 * static_cast<std::uint32_t>(ppj_) + 3,
+                                      TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  TFormIndisponibilites f(GenreProfesseur, options_, annee_, 0, 1, professeur_);
+  Trace(f, {{2, 1}, {2, 2}});
+  for (int p = 0; p <= 3; ++p) {
+    const std::uint32_t attendu = p == 1 || p == 2 ? 0u : Cellule::Bit30;
+    EXPECT_EQ(Drapeau(semaineA_, 2, p), attendu) << p;
+    EXPECT_EQ(Drapeau(semaineB_, 2, p), attendu) << p;
+  }
   EXPECT_TRUE(generateur::TablesIncorrectes().empty());
 }
 

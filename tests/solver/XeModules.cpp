@@ -10,6 +10,7 @@
 #include "solver/control/ListeModulesCalcul.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/coherence/windows/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesAffichages.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
@@ -32,7 +33,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
        ModulesStoreEcrans(), ModulesControleCalcul(), ModulesPlacementEcrans(),
        ModulesControleEcrans(), ModulesCoherence(), ModulesCoherenceEcrans(),
-       {{"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}, ModulesPoidsEcrans()});
+       {{"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}, ModulesPoidsEcrans(),
+       ModulesControleAffichages()});
 }
 
 }  // namespace zem::tests

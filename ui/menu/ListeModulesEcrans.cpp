@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "solver/control/windows/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -28,6 +29,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
                               ModulesPoidsEcrans(),
+                              ModulesControleAffichages(),
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},

@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinFrequence.h"
 #include "model/resources/WinDuree.h"
+#include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
@@ -111,7 +112,15 @@ std::optional<std::vector<int>> RepartirLargeurs(const std::vector<int>& largeur
   return r;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesXeSelec); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesXeSelec);
+  // The coherence wizard's subject maxima are chosen here.
+  FicCoherenceVariable::Services.ChoisirDuree = [](const std::string& titre, int maximum,
+                                                   int valeur) {
+    return TSaisie::ChoisirValeur(titre, 1, maximum, valeur, -1,
+                                  Traduction::Traduire("FicCoherenceVariable_RS_Rien"));
+  };
+}
 
 }  // namespace XeSelec
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 
@@ -285,6 +286,17 @@ void TFormCoherenceBase::Deplier() {
   if (deplie_) return;
   SetClientSize(LargeurParDefaut, HauteurParDefaut);
   if (HauteurFiche > 0 && LargeurFiche > 0) resize(LargeurFiche, HauteurFiche);
+  // Expanded, the wizard stays whole inside the work area of its screen:
+  // no larger than it, its left and top not before the area's, its right
+  // and bottom not beyond.
+  if (const QScreen* ecran = screen()) {
+    const QRect zone = ecran->availableGeometry();
+    if (!zone.isEmpty()) {
+      resize(std::min(width(), zone.width()), std::min(height(), zone.height()));
+      move(std::clamp(x(), zone.left(), zone.right() - width() + 1),
+           std::clamp(y(), zone.top(), zone.bottom() - height() + 1));
+    }
+  }
   deplie_ = true;
   HauteurFiche = height();
   LargeurFiche = width();
@@ -543,6 +555,7 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   const bool un = echec->NombreRessourcesAssociees() == 1;
   const std::vector<std::uint32_t> associees(e.RessourcesAssociees.begin(),
                                               e.RessourcesAssociees.end());
+  variables_->DefinirBase(base_);
   variables_->Initialiser(e.GenreRessource, e.Ressource, un ? e.GenreAssocie : std::uint8_t{1},
                           un ? e.RessourcesAssociees.front() : 0, Hebdo::EnDomaine(e.Semaines),
                           un ? std::vector<std::uint32_t>{} : associees, e.GenreAssocie);
@@ -562,6 +575,10 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
     suivante(variables_->AfficherDemiJournees(zone, precedent));
   if (Regles::Rencontre(n, Regles::Une(12)))
     suivante(variables_->AfficherPlagesLibres(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Matieres))
+    suivante(variables_->AfficherContraintesMatieres(
+        zone, precedent,
+        std::vector<std::uint32_t>(e.ContraintesMatieres.begin(), e.ContraintesMatieres.end())));
 }
 
 void TFormCoherenceBase::Statut(const std::string& texte, const QColor& couleur) {

@@ -6,16 +6,24 @@
 #include <functional>
 #include <string>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/coherence/ModeleVerificateur.h"
+#include "solver/coherence/WinTotalSemaine.h"
 #include "solver/modele/ModelePlacement.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
@@ -27,6 +35,21 @@ const Traduction::TTexte TextesFicCoherenceVariable[] = {
     {"FicCoherenceVariable_RS_Journee", "Journée"},
     {"FicCoherenceVariable_RS_Matin", "Matin"},
     {"FicCoherenceVariable_RS_Soir", "Après-midi"},
+    {"FicCoherenceVariable_RS_TotalSemaine", "Total semaine"},
+    {"FicCoherenceVariable_RS_ContraintesMatieres", "Contraintes matières"},
+    {"FicCoherenceVariable_RS_MaximumHoraire", "Maximum horaire"},
+    {"FicCoherenceVariable_RS_ColonneMatiereA", "Matière A"},
+    {"FicCoherenceVariable_RS_ColonneMatiereB", "Matière B"},
+    {"FicCoherenceVariable_RS_ColonneIncomp", "Incomp."},
+    {"FicCoherenceVariable_RS_ColonneMax", "Max h."},
+    {"FicCoherenceVariable_RS_ColonneDJ", "1/2 j"},
+    {"FicCoherenceVariable_RS_ColonneJ", "j"},
+    {"FicCoherenceVariable_RS_Colonne2J", "2j"},
+    {"FicCoherenceVariable_RS_ColonneIncDJLong", "Incompatibles dans la même demi-journée"},
+    {"FicCoherenceVariable_RS_ColonneIncJLong", "Incompatibles dans la même journée"},
+    {"FicCoherenceVariable_RS_ColonneInc2JLong", "Incompatibles deux jours de suite"},
+    {"FicCoherenceVariable_RS_ColonneMaxDJLong", "Maximum horaire par demi-journée"},
+    {"FicCoherenceVariable_RS_ColonneMaxJLong", "Maximum horaire par jour"},
     {"FicCoherenceVariable_RS_Rien", "-"},
     {"FicCoherenceVariable_RS_DJT", "Demi-journées travaillées"},
     {"FicCoherenceVariable_RS_UneDJParJour", "Une demi-journée par jour"},
@@ -185,6 +208,9 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
   for (int i = 0; i < 3; ++i)
     ControlesFiches::Label(SkinGroupBoxMaxHRess, "LabelMaxH", Traduire(maxima[i]),
                            QRect(10, 52 + 30 * i, 90, 22));
+  ControlesFiches::Label(SkinGroupBoxMaxHRess, "LabelTotalSemaine",
+                         Traduire("FicCoherenceVariable_RS_TotalSemaine"), QRect(10, 142, 90, 22));
+  SkinGroupBoxMaxHRess->resize(SkinGroupBoxMaxHRess->width(), 172);
   for (int i = 0; i < 2; ++i)
     ControlesFiches::Label(SkinGroupBoxDJT, "LabelDJT", Traduire(maxima[i + 1]),
                            QRect(10, 52 + 30 * i, 90, 22));
@@ -199,6 +225,8 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
                                  QRect(x, 82, 104, 22), c, TLimite::Matin);
     SkinComboBoxMaxHs[i] = combo(SkinGroupBoxMaxHRess, "SkinComboBoxMaxHs" + n,
                                  QRect(x, 112, 104, 22), c, TLimite::ApresMidi);
+    LabelTotalCalcule[i] = ControlesFiches::Label(
+        SkinGroupBoxMaxHRess, ("LabelTotalCalcule" + n).c_str(), "", QRect(x + 4, 142, 100, 22));
     SkinPuceDJT[i] = Puce(SkinGroupBoxDJT, "SkinPuceDJT" + n, QRect(x, 24, 108, 22));
     SkinComboBoxDJTm[i] =
         combo(SkinGroupBoxDJT, "SkinComboBoxDJTm" + n, QRect(x, 52, 104, 22), c, TLimite::Matins);
@@ -223,6 +251,137 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
       combo(SkinGroupBoxPLG, "SkinComboBoxPLGj", QRect(140, 52, 70, 22), 0, TLimite::JoursLibres);
   SkinComboBoxPLGdj = combo(SkinGroupBoxPLG, "SkinComboBoxPLGdj", QRect(140, 82, 70, 22), 0,
                             TLimite::DemiJoursLibres);
+  ConstruireContraintesMatieres();
+}
+
+// The columns of the subject rules: the two subjects, the three
+// incompatibilities (kinds 0, 1, 2) and the two maxima (kinds 4, 5).
+namespace {
+struct TColonneMatieres {
+  const char* Nom;
+  int Largeur;
+  const char* Titre;
+  const char* Bulle;
+  int Genre;  // -1: a subject column
+};
+constexpr TColonneMatieres ColonnesMatieres[] = {
+    {"1", 60, "FicCoherenceVariable_RS_ColonneMatiereA", "FicCoherenceVariable_RS_ColonneMatiereA",
+     -1},
+    {"2", 60, "FicCoherenceVariable_RS_ColonneMatiereB", "FicCoherenceVariable_RS_ColonneMatiereB",
+     -1},
+    {"3", 25, "FicCoherenceVariable_RS_ColonneDJ", "FicCoherenceVariable_RS_ColonneIncDJLong", 0},
+    {"4", 25, "FicCoherenceVariable_RS_ColonneJ", "FicCoherenceVariable_RS_ColonneIncJLong", 1},
+    {"5", 25, "FicCoherenceVariable_RS_Colonne2J", "FicCoherenceVariable_RS_ColonneInc2JLong", 2},
+    {"7", 30, "FicCoherenceVariable_RS_ColonneDJ", "FicCoherenceVariable_RS_ColonneMaxDJLong", 4},
+    {"8", 30, "FicCoherenceVariable_RS_ColonneJ", "FicCoherenceVariable_RS_ColonneMaxJLong", 5},
+};
+}  // namespace
+
+void TFormCoherenceVariable::ConstruireContraintesMatieres() {
+  SkinGroupBoxContraintesMat = Boite(this, "SkinGroupBoxContraintesMat",
+                                     "FicCoherenceVariable_RS_ContraintesMatieres", 320);
+  coche_ = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheCroixRouge"));
+  auto* l = new TXeSkinListe(SkinGroupBoxContraintesMat);
+  SkinListeContraintesMat = l;
+  l->setObjectName(QStringLiteral("SkinListeContraintesMat"));
+  const auto paire = [this](TZemCustomList& liste, int ligne) -> std::uint64_t {
+    const int rang = ligne - liste.FixedRows() + 1;
+    return rang >= 1 && rang <= static_cast<int>(paires_.size())
+               ? paires_[static_cast<std::size_t>(rang - 1)]
+               : 0;
+  };
+  for (std::size_t k = 0; k < std::size(ColonnesMatieres); ++k) {
+    const TColonneMatieres& c = ColonnesMatieres[k];
+    // Two title rows: the subjects over both, the kinds' families over
+    // their columns above the kinds' own titles.
+    const auto titre = [k](TZemCustomList& liste, int colonne, int ligne, TListZemDrawState,
+                           const QRect& r) {
+      const TColonneMatieres& x = ColonnesMatieres[k];
+      const int debut = x.Genre < 0 ? static_cast<int>(k) : x.Genre < 3 ? 2 : 5;
+      const int fin = x.Genre < 0 ? static_cast<int>(k) : x.Genre < 3 ? 4 : 6;
+      QRect zone = r;
+      std::string texte;
+      if (x.Genre < 0) {
+        zone = liste.RectangleCellule(colonne, 0).united(liste.RectangleCellule(colonne, 1));
+        texte = Traduire(x.Titre);
+      } else if (ligne == 0) {
+        zone = liste.RectangleCellule(colonne - static_cast<int>(k) + debut, 0)
+                   .united(liste.RectangleCellule(colonne - static_cast<int>(k) + fin, 0));
+        texte = Traduire(x.Genre < 3 ? "FicCoherenceVariable_RS_ColonneIncomp"
+                                     : "FicCoherenceVariable_RS_ColonneMax");
+      } else {
+        texte = Traduire(x.Titre);
+      }
+      liste.Canvas().EcrireTexteCellule(zone, 2, 1, texte, DT_CENTER | DT_VCENTER);
+    };
+    const int genre = c.Genre;
+    l->AjouterColonne(
+        c.Nom, c.Largeur, titre, nullptr,
+        [this, paire, genre, k](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                                const QRect& r) {
+          const std::uint64_t p = paire(liste, ligne);
+          if (p == 0) return;
+          const auto m1 = static_cast<std::uint32_t>(p >> 32), m2 = static_cast<std::uint32_t>(p);
+          TCanevas& canevas = liste.Canvas();
+          if (genre < 0) {
+            TGardePosition garde(WinMatiere::Unite());
+            if (WinMatiere::Unite().AllerA(k == 0 ? m1 : m2))
+              canevas.EcrireTexteCellule(r, 3, 1, WinMatiere::Unite().Tampon()->Libelle.str(),
+                                         DT_LEFT | DT_VCENTER);
+            return;
+          }
+          TGardePosition garde(WinContrainteMatiereClasse::Unite());
+          if (!WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(
+                  ressources_[0], m1, m2, static_cast<std::uint8_t>(genre)))
+            return;
+          if (genre < 3) {
+            canevas.DessinerImage(QPoint(r.left() + (r.width() - coche_.width()) / 2,
+                                         r.top() + (r.height() - coche_.height()) / 2),
+                                  coche_);
+          } else {
+            canevas.EcrireTexteCellule(
+                r, 2, 1, WinContrainteMatiereClasse::TexteMaxHeuresContrainteCourante(),
+                DT_CENTER | DT_VCENTER);
+          }
+        },
+        nullptr, Traduire(c.Bulle));
+  }
+  XeSkinListeSimple::Preparer(*l, 18, 2, false);
+  // A click in a kind's cell changes that rule of the row's pair.
+  l->OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                        int y) {
+    int colonne = -1, ligne = -1;
+    liste.MouseToCell(x, y, colonne, ligne);
+    if (colonne < 0 || ligne < liste.FixedRows()) return;
+    const std::string nom = SkinListeContraintesMat->NomColonneAffichee(colonne + 1);
+    const int rang = ligne - liste.FixedRows() + 1;
+    for (const TColonneMatieres& c : ColonnesMatieres) {
+      if (nom != c.Nom || c.Genre < 0) continue;
+      if (c.Genre < 3) {
+        BasculerIncompatibilite(rang, static_cast<std::uint8_t>(c.Genre));
+      } else if (FicCoherenceVariable::Services.ChoisirDuree) {
+        const std::uint64_t p = rang >= 1 && rang <= static_cast<int>(paires_.size())
+                                    ? paires_[static_cast<std::size_t>(rang - 1)]
+                                    : 0;
+        if (p == 0) return;
+        std::int32_t actuel = 0;
+        {
+          TGardePosition garde(WinContrainteMatiereClasse::Unite());
+          if (WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(
+                  ressources_[0], static_cast<std::uint32_t>(p >> 32),
+                  static_cast<std::uint32_t>(p), static_cast<std::uint8_t>(c.Genre)))
+            actuel = WinContrainteMatiereClasse::Unite().Tampon()->MaxHeures;
+        }
+        const int choisi = FicCoherenceVariable::Services.ChoisirDuree(
+            Traduire("FicCoherenceVariable_RS_MaximumHoraire"),
+                                                 PlacesParJour() - 1, actuel);
+        if (choisi >= 0 && choisi != actuel)
+          ModifierMaximum(rang, static_cast<std::uint8_t>(c.Genre), choisi);
+      }
+    }
+  };
+  l->setGeometry(10, 24, 300, 120);
 }
 
 TFormCoherenceVariable::~TFormCoherenceVariable() = default;
@@ -280,7 +439,8 @@ QWidget* TFormCoherenceVariable::AfficherPlagesLibres(QWidget* zone, QWidget* pr
 
 void TFormCoherenceVariable::Reprendre() {
   for (QWidget* g : {static_cast<QWidget*>(SkinGroupBoxMaxHRess),
-                     static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG)}) {
+                     static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
+                     static_cast<QWidget*>(SkinGroupBoxContraintesMat)}) {
     g->hide();
     g->setParent(this);
   }
@@ -288,6 +448,62 @@ void TFormCoherenceVariable::Reprendre() {
     indisponibilites_->SkinGroupBoxIndispos->hide();
     indisponibilites_->SkinGroupBoxIndispos->setParent(indisponibilites_.get());
   }
+}
+
+QWidget* TFormCoherenceVariable::AfficherContraintesMatieres(
+    QWidget* zone, QWidget* precedent, const std::vector<std::uint32_t>& contraintes) {
+  paires_.clear();
+  if (genres_[0] != GenreClasse || ressources_[0] == 0) return nullptr;
+  {
+    // One row per pair of the failure's rules, the succession bans left out.
+    TGardePosition garde(WinContrainteMatiereClasse::Unite());
+    for (const std::uint32_t n : contraintes) {
+      if (!WinContrainteMatiereClasse::Unite().AllerA(n)) continue;
+      const TContrainteMatiereClasse& k = *WinContrainteMatiereClasse::Unite().Tampon();
+      if (k.Matiere2 < k.Matiere1 || (k.Incompatibilite & 0x7F) == WinContrainteMatiereClasse::SuccessionInterdite)
+        continue;
+      const std::uint64_t p = (std::uint64_t{k.Matiere1} << 32) | k.Matiere2;
+      const auto ou = std::lower_bound(paires_.begin(), paires_.end(), p);
+      if (ou == paires_.end() || *ou != p) paires_.insert(ou, p);
+    }
+  }
+  SkinListeContraintesMat->InitialiserLignes(static_cast<int>(paires_.size()), 0, 0);
+  SkinListeContraintesMat->Invalider();
+  QWidget* g = PlacerGroupe(zone, precedent, SkinGroupBoxContraintesMat);
+  SkinListeContraintesMat->resize(SkinListeContraintesMat->width(),
+                                  std::max(60, g->height() - 34));
+  return g;
+}
+
+void TFormCoherenceVariable::BasculerIncompatibilite(int ligne, std::uint8_t genre) {
+  if (ligne < 1 || ligne > static_cast<int>(paires_.size()) || genre > 2) return;
+  const std::uint64_t p = paires_[static_cast<std::size_t>(ligne - 1)];
+  const auto m1 = static_cast<std::uint32_t>(p >> 32), m2 = static_cast<std::uint32_t>(p);
+  TGardePosition garde(WinContrainteMatiereClasse::Unite());
+  if (WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(ressources_[0], m1, m2, genre))
+    WinContrainteMatiereClasse::SupprimerContrainteMatiereClasseCourante(false);
+  else
+    WinContrainteMatiereClasse::CreerContrainteMatiereClasse(ressources_[0], m1, m2, genre, 0,
+                                                             false, false);
+  SkinListeContraintesMat->Invalider();
+}
+
+void TFormCoherenceVariable::ModifierMaximum(int ligne, std::uint8_t genre, std::int32_t places) {
+  if (ligne < 1 || ligne > static_cast<int>(paires_.size()) || (genre != 4 && genre != 5)) return;
+  const std::uint64_t p = paires_[static_cast<std::size_t>(ligne - 1)];
+  const auto m1 = static_cast<std::uint32_t>(p >> 32), m2 = static_cast<std::uint32_t>(p);
+  TGardePosition garde(WinContrainteMatiereClasse::Unite());
+  const bool existe =
+      WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(ressources_[0], m1, m2, genre);
+  if (places <= 0) {
+    if (existe) WinContrainteMatiereClasse::SupprimerContrainteMatiereClasseCourante(false);
+  } else if (existe) {
+    WinContrainteMatiereClasse::ModifierMaxHeuresContrainteMatiereClasseCourante(places);
+  } else {
+    WinContrainteMatiereClasse::CreerContrainteMatiereClasse(ressources_[0], m1, m2, genre, places,
+                                                             false, false);
+  }
+  SkinListeContraintesMat->Invalider();
 }
 
 std::int32_t TFormCoherenceVariable::Valeur(int colonne, TLimite limite) const {
@@ -320,7 +536,8 @@ void TFormCoherenceVariable::AfficherLimites() {
     for (QWidget* w : {static_cast<QWidget*>(SkinPuceMaxH[i]),
                        static_cast<QWidget*>(SkinComboBoxMaxHj[i]),
                        static_cast<QWidget*>(SkinComboBoxMaxHm[i]),
-                       static_cast<QWidget*>(SkinComboBoxMaxHs[i])})
+                       static_cast<QWidget*>(SkinComboBoxMaxHs[i]),
+                       static_cast<QWidget*>(LabelTotalCalcule[i])})
       w->setVisible(visible);
     if (!visible) continue;
     SkinPuceMaxH[i]->setText(VersQString(Nom(genres_[i], ressources_[i])));
@@ -332,6 +549,14 @@ void TFormCoherenceVariable::AfficherLimites() {
     Remplir(SkinComboBoxMaxHs[i], m);
     SkinComboBoxMaxHm[i]->SetItemIndex(std::min(Valeur(c, TLimite::Matin), m));
     SkinComboBoxMaxHs[i]->SetItemIndex(std::min(Valeur(c, TLimite::ApresMidi), m));
+    // The week the maxima leave, over the days the base works.
+    LabelTotalCalcule[i]->setText(
+        base_ ? VersQString(WinDuree::DureeEnTexte(
+                    static_cast<std::uint32_t>(2 * WinTotalSemaine::TotalSemaine(
+                                                       *base_, m, Valeur(c, TLimite::Matin),
+                                                       Valeur(c, TLimite::ApresMidi))),
+                    false))
+              : QString());
   }
 
   // The worked half-days: each column shows, and writes to, one resource.
@@ -402,7 +627,12 @@ void TFormCoherenceVariable::SkinComboBoxContrainteChange(int colonne, TLimite l
 }
 
 namespace FicCoherenceVariable {
-void Initialiser() { Traduction::AjouterTextes(TextesFicCoherenceVariable); }
+void Initialiser() {
+  Crochets::Declarer("FicCoherenceVariable::Services", "zem_solver_coherence_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirDuree, "XeSelec")});
+  Services = {};
+  Traduction::AjouterTextes(TextesFicCoherenceVariable);
+}
 }  // namespace FicCoherenceVariable
 
 }  // namespace zem

@@ -7,11 +7,14 @@
 //
 // The form is never shown as a window: it only owns the group boxes.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -21,7 +24,9 @@ class QLabel;
 
 namespace zem {
 
+struct TBaseVerification;
 class TXeSkinCheckBox;
+class TXeSkinListe;
 class TXeSkinGroupBox;
 class TXebsSkinComboBox;
 
@@ -59,6 +64,8 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHj{};
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHm{};
   std::array<TXebsSkinComboBox*, 2> SkinComboBoxMaxHs{};
+  // The week's places the maxima leave (their duration).
+  std::array<QLabel*, 2> LabelTotalCalcule{};
   // The worked half-days: mornings and afternoons worked ("-": no limit),
   // one half-day a day.
   TXeSkinGroupBox* SkinGroupBoxDJT;
@@ -71,6 +78,24 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   QLabel* SkinPucePLG;
   TXebsSkinComboBox* SkinComboBoxPLGj;
   TXebsSkinComboBox* SkinComboBoxPLGdj;
+
+  // The subject rules of the failing class: one row per pair of subjects
+  // of the failure, the three incompatibilities ticked (a click on one
+  // creates or deletes the class's rule) and the two maxima (a click chooses
+  // one).
+  TXeSkinGroupBox* SkinGroupBoxContraintesMat;
+  TXeSkinListe* SkinListeContraintesMat;
+  // The pairs listed, first subject x 2^32 + second, ascending.
+  const std::vector<std::uint64_t>& PairesMatieres() const { return paires_; }
+  // A row's (from 1) rule of an incompatibility kind (0, 1, 2) created or
+  // deleted; a row's maximum of kind 4 (half-day) or 5 (day) set, in
+  // places (0: the rule deleted).
+  void BasculerIncompatibilite(int ligne, std::uint8_t genre);
+  void ModifierMaximum(int ligne, std::uint8_t genre, std::int32_t places);
+
+  // The checker's copy of the base, for the parameters of the week (the
+  // midday window and its sites, the half-days not worked).
+  void DefinirBase(std::shared_ptr<const TBaseVerification> base) { base_ = std::move(base); }
 
   // Prepares the form for one failure: the failing resource and, for a
   // crossed failure with one associated resource, that one (number 0: none);
@@ -92,6 +117,9 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   QWidget* AfficherMaxima(QWidget* zone, QWidget* precedent);
   QWidget* AfficherDemiJournees(QWidget* zone, QWidget* precedent);
   QWidget* AfficherPlagesLibres(QWidget* zone, QWidget* precedent);
+  // The subject rules among the records given (those of the failure).
+  QWidget* AfficherContraintesMatieres(QWidget* zone, QWidget* precedent,
+                                       const std::vector<std::uint32_t>& contraintes);
   // Every box given back to the form.
   void Reprendre();
 
@@ -101,6 +129,7 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
 
  private:
   void AfficherLimites();
+  void ConstruireContraintesMatieres();
   // The resource (0 or 1; 2: none) a column of a limit shows and changes.
   std::size_t ColonneDe(int colonne, TLimite limite) const;
   std::int32_t Valeur(int colonne, TLimite limite) const;
@@ -110,9 +139,19 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::size_t plagesDe_ = 2;
   std::uint8_t genreIndisponibilite_ = 2, quinzaine_ = 2;
   std::unique_ptr<TFormIndisponibilites> indisponibilites_;
+  std::shared_ptr<const TBaseVerification> base_;
+  std::vector<std::uint64_t> paires_;
+  QPixmap coche_;
 };
 
 namespace FicCoherenceVariable {
+// What the screens above give the variables: the chooser of a duration
+// ("-" then 1 to `maximum` places): the places chosen, 0 for "-", -1 when
+// the user gave up (the default: nothing chosen).
+struct TServices {
+  std::function<int(const std::string& titre, int maximum, int valeur)> ChoisirDuree;
+};
+inline TServices Services;
 void Initialiser();
 }  // namespace FicCoherenceVariable
 

@@ -23,6 +23,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/BoutonsPinceaux.h"
 #include "ui/grids/PeintureDispo.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
@@ -181,32 +182,18 @@ void TFormIndisponibilites::Construire() {
 
   PanelOptionEdition = new QWidget(SkinGroupBoxIndispos);
   PanelOptionEdition->setObjectName(QStringLiteral("PanelOptionEdition"));
-  const auto pinceau = [&](const char* nom, const char* image, const char* nomLibelle,
-                           const char* cle, QLabel*& libelle) {
-    auto* b = new TXeFlatBoutonImage(PanelOptionEdition);
-    b->setObjectName(VersQString(nom));
-    b->SetGroupIndex(2);
-    b->ChargerGlyphe(image);
-    libelle = new QLabel(VersQString(Traduire(cle)), PanelOptionEdition);
-    libelle->setObjectName(VersQString(nomLibelle));
-    libelle->adjustSize();
-    libelle->installEventFilter(this);
-    return b;
-  };
-  BtnIndisponibilites = pinceau("BtnIndisponibilites", "PinceauRouge", "LabelIndispoDure",
-                                "FicIndisponibilites_RS_IndispoDure", LabelIndispoDure);
-  BtnOptionnelles = pinceau("BtnOptionnelles", "PinceauOrange", "LabelIndispoSouple",
-                            "FicIndisponibilites_RS_IndispoSouple", LabelIndispoSouple);
-  connect(BtnIndisponibilites, &QAbstractButton::clicked, this,
-          [this] { BtnIndisponibilitesClick(); });
-  connect(BtnOptionnelles, &QAbstractButton::clicked, this, [this] { BtnOptionnellesClick(); });
   int x = 4;
-  for (auto [b, l] : {std::pair{BtnIndisponibilites, LabelIndispoDure},
-                      std::pair{BtnOptionnelles, LabelIndispoSouple}}) {
-    b->setGeometry(x, 2, 24, 24);
-    l->move(b->geometry().right() + 4, 6);
-    x = l->geometry().right() + 10;
-  }
+  const std::vector<BoutonsPinceaux::TBoutonPinceau> boutons = BoutonsPinceaux::Creer(
+      PanelOptionEdition, 2,
+      {{"BtnIndisponibilites", "PinceauRouge", "LabelIndispoDure",
+        "FicIndisponibilites_RS_IndispoDure", [this] { BtnIndisponibilitesClick(); }},
+       {"BtnOptionnelles", "PinceauOrange", "LabelIndispoSouple",
+        "FicIndisponibilites_RS_IndispoSouple", [this] { BtnOptionnellesClick(); }}},
+      x, 2, 4, 10);
+  BtnIndisponibilites = boutons[0].Bouton;
+  LabelIndispoDure = boutons[0].Libelle;
+  BtnOptionnelles = boutons[1].Bouton;
+  LabelIndispoSouple = boutons[1].Libelle;
   const auto radio = [&](const char* nom, const char* cle) {
     auto* r = new TXeSkinRadioButton(PanelOptionEdition);
     r->setObjectName(VersQString(nom));
@@ -498,10 +485,6 @@ void TFormIndisponibilites::SkinRadioGroupQuinzaineClick(TXeCustomCBRB& radio) {
 
 bool TFormIndisponibilites::eventFilter(QObject* objet, QEvent* e) {
   if (objet == SkinGroupBoxIndispos && e->type() == QEvent::Resize) Disposer();
-  if (e->type() == QEvent::MouseButtonRelease) {
-    if (objet == LabelIndispoDure) BtnIndisponibilitesClick();
-    if (objet == LabelIndispoSouple) BtnOptionnellesClick();
-  }
   return QWidget::eventFilter(objet, e);
 }
 

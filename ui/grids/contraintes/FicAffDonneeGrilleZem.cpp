@@ -25,6 +25,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/Patience.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/BoutonsPinceaux.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/PeintureDispo.h"
 #include "ui/grids/WinGrill.h"
@@ -91,23 +92,6 @@ const char* CleMessage(std::uint8_t genreListe) {
 }
 
 bool Consultation() { return WinFichier::ModeAccesBase == WinFichier::ModeConsultation; }
-
-// A click on a brush's label acts as a click on its button.
-class TFiltreLibelles : public QObject {
- public:
-  TFiltreLibelles(QObject* parent, std::function<void(QObject*)> clic)
-      : QObject(parent), clic_(std::move(clic)) {}
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease) clic_(objet);
-    return false;
-  }
-
- private:
-  std::function<void(QObject*)> clic_;
-};
-
 
 // The cells of a place read by the two halves: each its own weeks, or the
 // other half's when the base has none of them.
@@ -184,40 +168,23 @@ void TFormAffGrilleZem::Construire() {
 
   PanelDisposEtPeriode = new QWidget(PanelGrille);
   PanelDisposEtPeriode->setObjectName(QStringLiteral("PanelDisposEtPeriode"));
-  auto* filtre = new TFiltreLibelles(this, [this](QObject* libelle) {
-    if (libelle == LabelDisponibilites) ChoisirPinceau(WinDisponibilite::GD_IndisponibiliteDure);
-    if (libelle == LabelOptionnelles) ChoisirPinceau(WinDisponibilite::GD_IndisponibiliteSouple);
-    if (libelle == LabelVoeux) ChoisirPinceau(WinDisponibilite::GD_Voeu);
-  });
-  const auto pinceau = [&](const char* nom, const char* image, const char* nomLibelle,
-                           const char* cle, QLabel*& libelle, std::uint8_t genre) {
-    auto* b = new TXeFlatBoutonImage(PanelDisposEtPeriode);
-    b->setObjectName(VersQString(nom));
-    b->SetGroupIndex(1);
-    b->ChargerGlyphe(image);
-    libelle = new QLabel(VersQString(Traduire(cle)), PanelDisposEtPeriode);
-    libelle->setObjectName(VersQString(nomLibelle));
-    libelle->adjustSize();
-    libelle->installEventFilter(filtre);
-    connect(b, &QAbstractButton::clicked, this, [this, genre] { ChoisirPinceau(genre); });
-    return b;
-  };
-  BtnIndisponibilites = pinceau("BtnIndisponibilites", "PinceauRouge", "LabelDisponibilites",
-                                "FicAffDonneeGrilleZemIndisponibilites", LabelDisponibilites,
-                                WinDisponibilite::GD_IndisponibiliteDure);
-  BtnOptionnelles = pinceau("BtnOptionnelles", "PinceauOrange", "LabelOptionnelles",
-                            "FicgrzemIndisponibilitesOptionnelles", LabelOptionnelles,
-                            WinDisponibilite::GD_IndisponibiliteSouple);
-  BtnVoeux = pinceau("BtnVoeux", "PinceauVert", "LabelVoeux", "FicAffDonneeGrilleZemVoeux",
-                     LabelVoeux, WinDisponibilite::GD_Voeu);
+  const auto choisir = [this](std::uint8_t genre) { return [this, genre] { ChoisirPinceau(genre); }; };
   int x = 8;
-  for (auto [b, l] :
-       {std::pair{BtnIndisponibilites, LabelDisponibilites},
-        std::pair{BtnOptionnelles, LabelOptionnelles}, std::pair{BtnVoeux, LabelVoeux}}) {
-    b->setGeometry(x, 4, 24, 24);
-    l->move(b->geometry().right() + 5, 8);
-    x = l->geometry().right() + 16;
-  }
+  const std::vector<BoutonsPinceaux::TBoutonPinceau> boutons = BoutonsPinceaux::Creer(
+      PanelDisposEtPeriode, 1,
+      {{"BtnIndisponibilites", "PinceauRouge", "LabelDisponibilites",
+        "FicAffDonneeGrilleZemIndisponibilites", choisir(WinDisponibilite::GD_IndisponibiliteDure)},
+       {"BtnOptionnelles", "PinceauOrange", "LabelOptionnelles",
+        "FicgrzemIndisponibilitesOptionnelles", choisir(WinDisponibilite::GD_IndisponibiliteSouple)},
+       {"BtnVoeux", "PinceauVert", "LabelVoeux", "FicAffDonneeGrilleZemVoeux",
+        choisir(WinDisponibilite::GD_Voeu)}},
+      x, 4, 5, 16);
+  BtnIndisponibilites = boutons[0].Bouton;
+  LabelDisponibilites = boutons[0].Libelle;
+  BtnOptionnelles = boutons[1].Bouton;
+  LabelOptionnelles = boutons[1].Libelle;
+  BtnVoeux = boutons[2].Bouton;
+  LabelVoeux = boutons[2].Libelle;
 
   PanelPeriode = new QWidget(PanelDisposEtPeriode);
   PanelPeriode->setObjectName(QStringLiteral("PanelPeriode"));

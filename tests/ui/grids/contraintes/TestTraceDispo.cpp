@@ -151,6 +151,30 @@ TEST(TraceDispo, StrokesBecomeOneRecordPerDayColumnInTheWeeksOfTheirPeriod) {
   }
 }
 
+// A year shorter than the calendar: an unavailability recorded over every
+// week of the calendar, erased over the year's weeks, leaves no record of
+// the weeks beyond the year alone, and every record passes the table's check.
+TEST(TraceDispo, ErasingOverTheYearLeavesNoRecordOfTheWeeksBeyondIt) {
+  const std::string tout = "[1..52]";
+  struct Cas {
+    const char* Nom;
+    std::vector<Case> Chemin;
+    Textes Apres;
+  } const cas[] = {
+      {"the whole record", {{1, 0}, {1, 9}}, {}},
+      {"part of its places", {{1, 4}, {1, 6}}, {"2 20-23 " + tout, "2 27-29 " + tout}},
+  };
+  for (const Cas& c : cas) {
+    EcoleGrilles ecole;
+    WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+    ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, ecole.Dupont, 2, 20, 29,
+                                        TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    Tracer(ecole.Dupont, 2, T::PeriodeAB, c.Chemin);
+    EXPECT_EQ(Enregistrements(D::GA_Professeur, ecole.Dupont), c.Apres) << c.Nom;
+    EXPECT_TRUE(D::VerifierTableDisponibilite(false, false)) << c.Nom;
+  }
+}
+
 TEST(TraceDispo, ThePreviewChangesOnlyTheHalvesOfItsPeriodAndShrinksWhenDraggedBack) {
   EcoleGrilles ecole;
   struct Cas {
