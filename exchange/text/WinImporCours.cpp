@@ -20,6 +20,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinPreference.h"
@@ -406,6 +407,9 @@ class TImportCours final : public TGenreImport {
   void FinImport() override {
     Terminer();
     Trier(TdCours);
+    // The classes' subjects follow the courses brought in, so that their
+    // pedagogical weights can be given and counted.
+    WinInfoPoids::MettreAJourRelationsClasseMatiere(true);
   }
 
   std::vector<std::pair<std::int32_t, int>> MessageFin() const override {

@@ -19,6 +19,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
@@ -280,6 +281,24 @@ TEST_F(ImportCours, TheEndMessageTellsWhatWasMadeAndWhatCouldNotBe) {
             "1 cours d'une semaine sur deux n'ont pas été placés,\r\n"
             "1 cours n'ont pas été placés, leur place étant prise,\r\n"
             "1 cours ont perdu le co-enseignement, qui ne leur convient pas.");
+}
+
+// The courses brought in give their classes the subjects they teach, so
+// that the pedagogical weights can be given; the check pass gives none.
+TEST_F(ImportCours, TheClassesGetTheSubjectsOfTheCoursesBroughtIn) {
+  const std::string fichier = "1;1;;DUPONT;Maths;4A;;;;\n2;1;;MARTIN;Anglais;4A+4B;;;;\n";
+  const auto paire = [](const char* classe, const char* matiere) {
+    if (!WinClasse::AllerALaClasseDeNom(classe) || !WinMatiere::AllerALaMatiereDeLibelle(matiere))
+      return false;
+    return WinRelationClasseMatiere::AllerALaRelationClasseMatiere(
+        WinClasse::Unite().NumeroCourant(), WinMatiere::Unite().NumeroCourant());
+  };
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours), 0);
+  EXPECT_TRUE(paire("4A", "Maths"));
+  EXPECT_TRUE(paire("4A", "Anglais"));
+  EXPECT_TRUE(paire("4B", "Anglais"));
+  EXPECT_FALSE(paire("4B", "Maths"));
+  EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
 }
 
 // A course the base refuses to make is left out with its rows: their

@@ -10,6 +10,7 @@
 #include "ProgrammeDeBase.h"
 #include "calendar/ListeModules.h"
 #include "calendar/WinDemiP.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   // The midday break a base made by the program gets once its day has its
   // times (noon): without it a half-day not worked closes the whole day.
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
+  // The classes' subjects that the courses made, as a base made in the
+  // program keeps them, so that their pedagogical weights can be given.
+  zem::WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
   if (!programme.Enregistrer(fichier)) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
