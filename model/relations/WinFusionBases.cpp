@@ -19,6 +19,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
@@ -409,6 +410,8 @@ std::string PeriodeImportee(const TDonneesFusion& options) {
 void ActualiserApresFusion() {
   // Every two sites, old and new, joined by their journeys.
   WinTrajetSite::CreerTousLesTrajetsSites();
+  // The classes' subjects follow the courses the copy brought.
+  WinInfoPoids::MettreAJourRelationsClasseMatiere(true);
 }
 
 bool Executer(std::int32_t source, std::int32_t cible, std::uint8_t mode, TDonneesFusion& options,

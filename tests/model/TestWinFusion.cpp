@@ -427,6 +427,25 @@ TEST_F(Fusion, EveryTwoSitesAreJoinedAfterAMerge) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// The classes' subjects follow the courses a merge brings, so that their
+// pedagogical weights can be given.
+TEST_F(Fusion, TheMergedCoursesGiveTheirClassesTheirSubjects) {
+  {
+    TGarde<std::int32_t> b(NetBase::BaseCourante, 1);
+    WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 44);
+    ASSERT_TRUE(WinMatiere::CreerMatiere("HG", "Histoire"));
+    const std::uint32_t histoire = WinMatiere::Unite().NumeroCourant();
+    const std::uint32_t c = CoursDeClasse(ecole_.c6A, -1, WinCours::NonPlace);
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    WinCours::Unite().Tampon()->Matiere = histoire;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(Numeros("RELATIONCLASSEMATIERE").empty());
+  }
+  ASSERT_TRUE(F::Executer(1, 0, 1, options_));
+  EXPECT_FALSE(Numeros("RELATIONCLASSEMATIERE").empty());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(Fusion, ARefusedMergeLeavesTheBaseAsItWas) {
   struct Cas {
     const char* nom;
