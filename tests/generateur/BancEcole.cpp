@@ -15,6 +15,7 @@
 #include "exchange/text/VclImportExport.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"
+#include "framework/Format.h"
 #include "framework/PagesDeCode.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -66,14 +67,11 @@ std::vector<std::string> Champs(const std::string& ligne) {
   return champs;
 }
 
+// A whole number of at most nine digits, without a sign.
 bool Entier(const std::string& texte, std::int64_t& valeur) {
-  if (texte.empty() || texte.size() > 9) return false;
-  valeur = 0;
-  for (const char c : texte) {
-    if (c < '0' || c > '9') return false;
-    valeur = valeur * 10 + (c - '0');
-  }
-  return true;
+  return !texte.empty() && texte.size() <= 9 &&
+         texte.find_first_not_of("0123456789") == std::string::npos &&
+         TryStrToInt64(texte, valeur);
 }
 
 // "HHhMM" (or "HH:MM") as minutes of the day; -1 when malformed.

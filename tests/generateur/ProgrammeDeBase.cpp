@@ -27,6 +27,17 @@ void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 }  // namespace
 
+TTablesDeclarees::TTablesDeclarees()
+    : declarer_(WinBase::DeclarerTables), fournisseur_(Version::FournisseurVersion) {
+  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  Version::FournisseurVersion = &FournirVersion;
+}
+
+TTablesDeclarees::~TTablesDeclarees() {
+  WinBase::DeclarerTables = declarer_;
+  Version::FournisseurVersion = fournisseur_;
+}
+
 TProgrammeDeBase::TProgrammeDeBase(std::vector<Modules::TModule> autres) {
   Modules::Initialiser(Modules::Concatener(
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),

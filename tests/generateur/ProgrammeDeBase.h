@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Modules.h"
+#include "framework/Version.h"
 
 namespace zem::generateur {
 
@@ -32,6 +33,21 @@ void LibererBase(std::int32_t base);
 std::map<std::string, std::uint32_t> NombresDArticles();
 std::vector<std::string> Ecarts(const std::map<std::string, std::uint32_t>& avant,
                                 const std::map<std::string, std::uint32_t>& apres);
+
+// Every table of a base declared and the application's version given, for
+// the life of the object (a test over bases); what was there before put
+// back.
+class TTablesDeclarees {
+ public:
+  TTablesDeclarees();
+  ~TTablesDeclarees();
+  TTablesDeclarees(const TTablesDeclarees&) = delete;
+  TTablesDeclarees& operator=(const TTablesDeclarees&) = delete;
+
+ private:
+  std::function<void()> declarer_;
+  Version::TFournisseurVersion fournisseur_ = nullptr;
+};
 
 class TProgrammeDeBase {
  public:

@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/Version.h"
 #include "generateur/BancEcole.h"
 #include "generateur/DossierEcole.h"
 #include "generateur/EcolesPlacables.h"
 #include "generateur/ProgrammeDeBase.h"
-#include "model/relations/WinReseau.h"
 #include "store/NetBase.h"
-#include "store/WinBase.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem::tests {
@@ -29,17 +26,9 @@ namespace {
 
 class BancEcoleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  }
   void TearDown() override {
     generateur::LibererBase(0);
     NetBase::BaseCourante = 0;
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
   }
   void Ecrire(const std::string& nom, const std::string& texte) {
     std::ofstream(dossier_.fichier(nom), std::ios::binary) << texte;
@@ -75,9 +64,8 @@ class BancEcoleTest : public ::testing::Test {
     return s;
   }
 
+  generateur::TTablesDeclarees tables_;
   DossierTemporaire dossier_;
-  std::function<void()> declarer_;
-  Version::TFournisseurVersion fournisseur_ = nullptr;
 };
 
 TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {

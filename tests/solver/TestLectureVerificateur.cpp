@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseGenereeDeTest.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -11,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
@@ -19,7 +20,6 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
-#include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
@@ -28,7 +28,6 @@
 #include "solver/coherence/LectureVerificateur.h"
 #include "solver/coherence/WinCoherenceInterpretation.h"
 #include "solver/coherence/WinVerificateur.h"
-#include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -40,18 +39,8 @@ using namespace tests;
 
 class LectureVerificateurTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    declarer_ = WinBase::DeclarerTables;
-    fournisseur_ = Version::FournisseurVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-    generateur::NouvelleBase(0);
-  }
-  void TearDown() override {
-    generateur::LibererBase(0);
-    WinBase::DeclarerTables = declarer_;
-    Version::FournisseurVersion = fournisseur_;
-  }
+  void SetUp() override { generateur::NouvelleBase(0); }
+  void TearDown() override { generateur::LibererBase(0); }
   static std::vector<std::uint8_t> Octets(const std::string& fichier) {
     std::ifstream f(fichier, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -80,10 +69,9 @@ class LectureVerificateurTest : public ::testing::Test {
     return c;
   }
 
+  generateur::TTablesDeclarees tables_;
   ReponsesScriptees reponses_;
   DossierTemporaire dossier_;
-  decltype(WinBase::DeclarerTables) declarer_{};
-  decltype(Version::FournisseurVersion) fournisseur_{};
   std::uint32_t matiere_ = 0;
 };
 
