@@ -49,6 +49,8 @@
 #include "framework/ZemTimer.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "solver/placement/poids/FicPoidsMa.h"
 #include "store/FicDialoguesFichier.h"
 #include "store/FicParametresGrille.h"
 #include "store/MultiFichier.h"
@@ -61,6 +63,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeMenus.h"
 
 namespace zem {
@@ -449,6 +452,40 @@ TEST_F(Menus, TheToolbarAndTheResourceListFlagFollowTheDisplay) {
   EXPECT_TRUE(ecran_->BtnCourrier->isEnabled());
   EXPECT_FALSE(ecran_->BtnSMS->isEnabled());
   EXPECT_FALSE(ecran_->BtnSMS->isHidden());
+}
+
+// "Tout sélectionner sur la liste" over the pedagogical weights selects
+// every class, and is disabled once no class is left out; the delete item,
+// whose subjects list is not built, stays disabled.
+TEST_F(Menus, TheSelectAllItemSelectsEveryClassOfTheWeightsDisplay) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  for (const char* nom : {"6A", "6B", "5A"}) ASSERT_TRUE(WinClasse::CreerClasse(nom));
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.MAT.POIDS", 0));
+  TApplicationQt::TourInactif();
+  TFichePoidsMatieres* poids = FicPoidsMa::FichePoidsMatieres;
+  ASSERT_NE(poids, nullptr);
+  ASSERT_NE(poids->Donnees(), nullptr);
+  ASSERT_EQ(poids->Donnees()->Classes().size(), 3u);
+  EXPECT_TRUE(poids->Donnees()->ClassesChoisies.empty());
+  QAction* tout = Item("CmdToutSelectionner");
+  EXPECT_TRUE(tout->isVisible());
+  EXPECT_TRUE(tout->isEnabled());
+  EXPECT_FALSE(Item("CmdSupprimerSelection")->isEnabled());
+  tout->trigger();
+  EXPECT_EQ(poids->Donnees()->ClassesChoisies.size(), 3u);
+  EXPECT_EQ(poids->ListePoMaClasses->NombreLignesSelectionnees(), 3);
+  EXPECT_TRUE(poids->PanelListePoidsMatieres->isVisibleTo(poids));
+  TApplicationQt::TourInactif();
+  EXPECT_FALSE(tout->isEnabled());
+  // One class left out again: the item serves again.
+  poids->ListePoMaClasses->ViderSelection();
+  poids->ListePoMaClasses->SelectionnerLigne(1);
+  poids->ListePoMaClassesSurSelection();
+  TApplicationQt::TourInactif();
+  EXPECT_TRUE(tout->isEnabled());
 }
 
 TEST_F(Menus, ShortcutsAreCtrlWithTheFirstCharacterOfTheirText) {

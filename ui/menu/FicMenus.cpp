@@ -58,6 +58,7 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/WinCommandesListes.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -153,6 +154,8 @@ const std::map<std::string, TGestionnaire, std::less<>>& Gestionnaires() {
       {"AproposClick", &TFicheMenus::AproposClick},
       {"CmdAProposDeLaBaseClick", &TFicheMenus::CmdAProposDeLaBaseClick},
       {"CmdFusionnerAvecClick", &TFicheMenus::CmdFusionnerAvecClick},
+      {"CmdToutSelectionnerClick", &TFicheMenus::CmdToutSelectionnerClick},
+      {"CmdSupprimerSelectionClick", &TFicheMenus::CmdSupprimerSelectionClick},
       {"CmdDefinirExtractionClick", &TFicheMenus::CmdDefinirExtractionClick},
       {"CmdGrilleStandardClick", &TFicheMenus::CmdGrilleStandardClick},
       {"CmdExtraireClick", &TFicheMenus::CmdExtraireClick},
@@ -462,6 +465,7 @@ void TFicheMenus::MettreAJourMenus() {
   const std::uint8_t genre = contexte.GenreListe;
   FicMenus::ListeRessourceCourante = genre == 2 || genre == 3 || genre == 5 || genre == 6;
   WinMenus::MettreAJour(contexte, etats_);
+  WinCommandesListes::DesactiverSansOperation(contexte, etats_);
   Appliquer(etats_);
   // The SMS order form is not offered in consultation.
   if (QAction* a = Element("CmdImprimerCommandeSMS");
@@ -931,6 +935,22 @@ void AfficherListe(std::string_view groupe, std::string_view onglet, std::string
 
 }  // namespace
 
+void TFicheMenus::CmdToutSelectionnerClick(QObject*) {
+  const char* operation =
+      WinCommandesListes::OperationToutSelectionner(WinMenus::ContexteCourant(pressePapierTexte_));
+  if (!operation) return;
+  // The selection is the list's now, no longer the grid's.
+  WinAffichage::SelectionCours.ChoisisDansGrille = false;
+  WinCommandesMenus::ExecuterOperation(operation, 0);
+  RendreFocusListeCourante();
+}
+
+void TFicheMenus::CmdSupprimerSelectionClick(QObject*) {
+  if (const char* operation = WinCommandesListes::OperationSupprimerSelection(
+          WinMenus::ContexteCourant(pressePapierTexte_)))
+    WinCommandesMenus::ExecuterOperation(operation, 0);
+}
+
 void TFicheMenus::CmdDefinirExtractionClick(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdDefinirExtractionClick),
                          Sender, true))
@@ -1058,13 +1078,24 @@ void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectio
 TFicheMenus* FicheMenus() { return Fiche().data(); }
 
 void DefinirExtraction() {
-  // The teachers, classes, groups or rooms of the current list by their
-  // occupation (not in the meetings' work group); the dialogs of the courses
-  // and of the meetings are not made yet.
-  const bool ressources =
-      FicExtRessource::GenreDeListe(WinAffichage::GenreListeCourante()) != TGenreRessource::Aucun;
-  if (ressources && WinAffichage::GroupeDeTravailCourant != 8)
-    FicExtRessource::OuvrirExtractionRessources();
+  using WinCommandesListes::TDefinitionExtraction;
+  switch (WinCommandesListes::DefinitionExtraction(WinAffichage::GroupeDeTravailCourant,
+                                                   WinAffichage::GenreListeCourante(),
+                                                   WinAffichage::EtatAffichages.SessionRencontre)) {
+    case TDefinitionExtraction::Ressources:
+      FicExtRessource::OuvrirExtractionRessources();
+      break;
+    case TDefinitionExtraction::Cours:
+      WinCommandesMenus::ExecuterOperation(WinCommandesListes::OperationExtractionCours, 0);
+      break;
+    case TDefinitionExtraction::Rencontres:
+      // The meetings shown may have changed: the whole display is refreshed.
+      if (WinCommandesMenus::ExecuterOperation(WinCommandesListes::OperationExtractionRencontres, 0))
+        WinAffichage::ActualiserAffichage(true, WinAffichage::ModeListe, 0, 0);
+      break;
+    case TDefinitionExtraction::Aucune:
+      break;
+  }
 }
 
 bool MemeCommande(const TEvenementNotify& a, const TEvenementNotify& b) {

@@ -138,6 +138,9 @@ class TFicheMenus : public QObject {
   void LireuneArchive1Click(QObject* Sender);
   void AproposClick(QObject* Sender);
   void CmdAProposDeLaBaseClick(QObject* Sender);
+  // The current list's select-all and delete, whichever list it is.
+  void CmdToutSelectionnerClick(QObject* Sender);
+  void CmdSupprimerSelectionClick(QObject* Sender);
   // The extraction commands: each item's Tag is its mode or its family.
   void CmdDefinirExtractionClick(QObject* Sender);
   void CmdGrilleStandardClick(QObject* Sender);
@@ -217,7 +220,8 @@ namespace FicMenus {
 TFicheMenus* FicheMenus();
 
 // The Extract menu's definition of an extraction: the dialog of the current
-// list's kind (the resources by their occupation; nothing for another list).
+// list's kind (the resources by their occupation, the courses, the meetings
+// of the session chosen; nothing for another list).
 void DefinirExtraction();
 
 // The deferred command and its Sender.

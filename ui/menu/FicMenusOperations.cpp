@@ -14,6 +14,9 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {
     if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->AfficherChoix();
   });
+  WinCommandesMenus::DefinirOperation("FicPoidsMa.ToutSelectionnerPoidsMatieres", [](std::int32_t) {
+    if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->SelectionnerToutesClasses();
+  });
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
 }

@@ -257,16 +257,20 @@ std::int32_t Argument(const TCommande& commande, std::int32_t tag) {
 bool Executer(std::string_view gestionnaire, std::int32_t tag) {
   const TCommande* c = Commande(gestionnaire);
   if (!c) return false;
-  const auto it = Operations().find(std::string_view(OperationChoisie(*c)));
+  if (!OperationDefinie(OperationChoisie(*c))) return false;
+  if (c->SuspendMinuteries) {
+    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
+    return ExecuterOperation(OperationChoisie(*c), Argument(*c, tag));
+  }
+  return ExecuterOperation(OperationChoisie(*c), Argument(*c, tag));
+}
+
+bool ExecuterOperation(std::string_view nom, std::int32_t argument) {
+  const auto it = Operations().find(nom);
   if (it == Operations().end()) return false;
   // A copy: the operation may install or remove operations while it runs.
   const TOperation operation = it->second;
-  if (c->SuspendMinuteries) {
-    const WinArchivageEtSauvegarde::TSuspensionMinuteries suspension;
-    operation(Argument(*c, tag));
-  } else {
-    operation(Argument(*c, tag));
-  }
+  operation(argument);
   return true;
 }
 

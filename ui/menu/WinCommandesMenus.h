@@ -65,6 +65,8 @@ std::int32_t Argument(const TCommande& commande, std::int32_t tag);
 // Runs the handler's operation with the item's Tag; false when the handler
 // is not in the table or its operation not installed.
 bool Executer(std::string_view gestionnaire, std::int32_t tag);
+// Runs an operation by its name; false when it is not installed.
+bool ExecuterOperation(std::string_view nom, std::int32_t argument);
 
 // --- The confirmation of a change of courses by periods ------------------------------
 

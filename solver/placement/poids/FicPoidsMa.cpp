@@ -413,6 +413,7 @@ void TFichePoidsMatieres::Sortir() {
   FicPoidsMa::AffichagePoidsActif = false;
   WinAffichage::EtatAffichages.PoidsMatieres = false;
   WinAffichage::EtatAffichages.PoidsSelectionnes = false;
+  WinAffichage::EtatAffichages.PoidsClassesNonSelectionnees = false;
 }
 
 void TFichePoidsMatieres::Actualiser(std::int32_t /*mode*/) { ActualiserPoids(3); }
@@ -464,6 +465,9 @@ void TFichePoidsMatieres::AfficherDonnees() {
     FermerChoix();
   }
   WinAffichage::EtatAffichages.PoidsSelectionnes = !donnees_->MatieresChoisies.empty();
+  // The menu's select-all serves while a class is left out.
+  WinAffichage::EtatAffichages.PoidsClassesNonSelectionnees =
+      donnees_->ClassesChoisies.size() < classes.size();
   AfficherTitreMatieres();
   Disposer();
   miseAJour_ = false;

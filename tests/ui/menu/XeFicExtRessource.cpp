@@ -2,7 +2,7 @@
 // generated collège: the grid painted with the mouse for each choice of
 // weeks, a brush released, the three buttons and the limit to the extracted
 // resources, the brush of the program given back, and the Extract menu's
-// command that opens the dialog for a resource list only. With ZEM_CAPTURES
+// command that opens the dialog of the current list. With ZEM_CAPTURES
 // naming a folder, a picture of the painted dialog is written there.
 
 #include <gtest/gtest.h>
@@ -39,6 +39,8 @@
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/WinCommandesListes.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -312,31 +314,45 @@ TEST_F(ExtractionRessources, TheOptionPanelsChooseSubFamiliesDisciplinesAndSites
   EXPECT_EQ(classes.PanelParametres, nullptr);
 }
 
-// The menu command opens the dialog of the current list's resources only;
-// the picture of a painted dialog.
-TEST_F(ExtractionRessources, TheMenuCommandOpensItForAResourceList) {
+// The menu command opens the dialog of the current list: the resources'
+// (also for any list of the absences' and councils' work groups), the
+// courses', the meetings' once a session is chosen (the display refreshed
+// after it); the picture of a painted dialog.
+TEST_F(ExtractionRessources, TheMenuCommandOpensTheDialogOfTheList) {
+  std::vector<std::string> appels;
+  for (const char* o : {WinCommandesListes::OperationExtractionCours,
+                        WinCommandesListes::OperationExtractionRencontres})
+    WinCommandesMenus::DefinirOperation(o, [&appels, o](std::int32_t) { appels.push_back(o); });
   struct Cas {
     std::uint8_t genreListe, groupe;
-    const char* titre;  // empty: not opened
+    bool session;
+    const char* titre;      // empty: not opened
+    const char* operation;  // the dialog of another list opened (null: none)
   } cas[] = {
-      {2, 3, "Extraction des professeurs"},
-      {3, 3, "Extraction des classes"},
-      {5, 3, "Extraction des groupes"},
-      {6, 3, "Extraction des salles"},
-      {7, 3, ""},
-      {1, 3, ""},
-      {2, 8, ""},
+      {2, 3, false, "Extraction des professeurs", nullptr},
+      {3, 3, false, "Extraction des classes", nullptr},
+      {5, 3, false, "Extraction des groupes", nullptr},
+      {6, 3, false, "Extraction des salles", nullptr},
+      {2, 6, false, "Extraction des professeurs", nullptr},
+      {10, 7, false, "", nullptr},
+      {7, 3, false, "", WinCommandesListes::OperationExtractionCours},
+      {1, 3, false, "", nullptr},
+      {2, 8, false, "", nullptr},
+      {12, 8, false, "", nullptr},
+      {12, 8, true, "", WinCommandesListes::OperationExtractionRencontres},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(std::to_string(k.genreListe) + "/" + std::to_string(k.groupe));
     composition_.GenreListe = k.genreListe;
     WinAffichage::GroupeDeTravailCourant = k.groupe;
+    WinAffichage::EtatAffichages.SessionRencontre = k.session;
+    appels.clear();
     std::string ouverte;
     QTimer::singleShot(0, [&] {
       auto* f = qobject_cast<TFicheExtractionRessource*>(QApplication::activeModalWidget());
       if (!f) return;
       ouverte = f->Caption();
-      if (k.genreListe == 2) {
+      if (k.genreListe == 2 && k.groupe == 3) {
         f->BtnOccupe->click();
         Glisser(*f->GrilleExtractionRessource, {{0, 1}, {1, 3}});
         f->BoutonSA->click();
@@ -353,7 +369,13 @@ TEST_F(ExtractionRessources, TheMenuCommandOpensItForAResourceList) {
     FicMenus::DefinirExtraction();
     QApplication::processEvents();
     EXPECT_EQ(ouverte, k.titre);
+    EXPECT_EQ(appels, k.operation ? std::vector<std::string>{k.operation}
+                                  : std::vector<std::string>{});
   }
+  WinAffichage::EtatAffichages.SessionRencontre = false;
+  for (const char* o : {WinCommandesListes::OperationExtractionCours,
+                        WinCommandesListes::OperationExtractionRencontres})
+    WinCommandesMenus::DefinirOperation(o, nullptr);
 }
 
 }  // namespace
