@@ -256,13 +256,17 @@ void TXeSelec::Reconstruire() {
     ListeChoix->AjouterColonne(std::string(metaObject()->className()) + "_" + std::to_string(i + 1),
                                std::abs(largeurs_[i]), nullptr, nullptr, dessin, nullptr, "");
   }
-  const int largeur = std::max(ListeChoix->LargeurNecessaire() + 2 * Marge, minimumWidth());
+  // A docked frame keeps the width it asks for.
+  const int largeur = std::max({ListeChoix->LargeurNecessaire() + 2 * Marge, minimumWidth(),
+                                decor_ ? decor_->minimumWidth() : 0});
   const int hauteur = Marge + (HauteurLigne + 1) * (visibles + static_cast<int>(titres_.size())) + Marge + 1 +
                       HauteurBoutons + 2 * Marge + supplement;
-  SetClientSize(largeur, hauteur);
-  ListeChoix->setGeometry(Marge, Marge, largeur - 2 * Marge,
+  const int haut = decor_ ? decor_->height() : 0;
+  SetClientSize(largeur, hauteur + haut);
+  if (decor_) decor_->setGeometry(0, 0, largeur, haut);
+  ListeChoix->setGeometry(Marge, Marge + haut, largeur - 2 * Marge,
                           hauteur - HauteurBoutons - 3 * Marge);
-  PanelBoutons->setGeometry(Marge, hauteur - HauteurBoutons - Marge, largeur - 2 * Marge,
+  PanelBoutons->setGeometry(Marge, haut + hauteur - HauteurBoutons - Marge, largeur - 2 * Marge,
                             HauteurBoutons);
   int x = largeur - 2 * Marge;
   for (TXebsSkinButton* b : {BoutonValider, BoutonFermer, BoutonNouveau}) {
@@ -356,6 +360,14 @@ void TXeSelec::Relire() {
   EcrireSelection(s);
   NotifierSelection();
   Reconstruire();
+}
+
+void TXeSelec::Ancrer(QWidget* decor) {
+  if (decor_ && decor_ != decor) decor_->setParent(nullptr);
+  decor_ = decor;
+  if (!decor) return;
+  decor->setParent(Client());
+  decor->show();
 }
 
 void TXeSelec::Terminer(int resultat) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QFont;
@@ -96,6 +98,11 @@ class TXeSelec : public TXeSkinFormArrondie {
   bool AjusterLargeurs(int largeur, bool absolue);
   void Relire();
   void Terminer(int resultat);
+  // A frame docked above the list (null: none): made a child of the
+  // chooser, laid out at its top across its width, the chooser's height
+  // grown by the frame's; Ancrer(nullptr) takes it out again (no parent).
+  void Ancrer(QWidget* decor);
+  QWidget* Decor() const { return decor_; }
 
   int NombreLignes() const { return nombre_; }
   std::uint8_t Options() const { return options_; }
@@ -138,6 +145,7 @@ class TXeSelec : public TXeSkinFormArrondie {
   std::vector<int> largeurs_;
   bool reconstruction_ = false;
   bool termine_ = false;
+  QPointer<QWidget> decor_;
 };
 
 // Texts and drawing given by two events.

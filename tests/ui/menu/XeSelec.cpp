@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/courses/WinFrequence.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/menu/XeDecoSelec.h"
 #include "ui/menu/XeSelec.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -165,6 +167,72 @@ TEST(ChoixGenerique, TheChooserOnScreen) {
     f.arreter = true;
     TXeSelec s(nullptr, "Choix", nullptr);
     EXPECT_EQ(s.Executer(&f, XeSelec::Modal), XeSelec::ResultatArrete);
+  }
+}
+
+// A frame docked above the rows, and the chooser's provider: the chooser
+// grows by its height and takes its font; the frame leaves the chooser once
+// the run ends, validated, stopped by the provider or failed.
+class Decor : public TXeDecoSelec {
+ public:
+  Decor() {
+    setFixedHeight(40);
+    QFont f = font();
+    f.setPointSize(f.pointSize() + 3);
+    setFont(f);
+  }
+  bool Valider(TXeSelec&, const V& selection) override {
+    validations.push_back(selection);
+    return true;
+  }
+  bool Remplir(TXeSelec&, V& selection, int raison, int& nombre) override {
+    if (echouer) throw std::runtime_error("lecture impossible");
+    raisons.push_back(raison);
+    nombre = 4;
+    selection = {1};
+    return arreter;
+  }
+  std::vector<V> validations;
+  std::vector<int> raisons;
+  bool arreter = false, echouer = false;
+};
+
+TEST(ChoixGenerique, AFrameDocksAboveTheRowsForOneRun) {
+  tests::ApplicationEcrans();
+  enum class Fin { Valider, Arret, Echec };
+  for (const Fin fin : {Fin::Valider, Fin::Arret, Fin::Echec}) {
+    SCOPED_TRACE(static_cast<int>(fin));
+    Decor d;
+    d.arreter = fin == Fin::Arret;
+    d.echouer = fin == Fin::Echec;
+    TXeSelec s(nullptr, "Choix", nullptr);
+    bool vu = false;
+    if (fin == Fin::Valider)
+      tests::SurFenetreModale([&](QWidget*) {
+        vu = true;
+        EXPECT_EQ(d.Selec(), &s);
+        EXPECT_TRUE(s.isAncestorOf(&d));
+        EXPECT_EQ(d.geometry().top(), 0);
+        EXPECT_GE(s.ListeChoix->geometry().top(), d.geometry().bottom());
+        EXPECT_EQ(s.font().pointSize(), d.font().pointSize());
+        d.Relister();
+        EXPECT_EQ(d.raisons, (std::vector<int>{0, 1}));
+        s.BoutonValider->click();
+      });
+    int resultat = 0;
+    try {
+      resultat = d.Executer(s, XeSelec::Modal, true);
+    } catch (const std::runtime_error&) {
+      resultat = -1;
+    }
+    EXPECT_EQ(vu, fin == Fin::Valider);
+    EXPECT_EQ(resultat, fin == Fin::Valider ? mrOk
+                        : fin == Fin::Arret ? XeSelec::ResultatArrete
+                                            : -1);
+    EXPECT_EQ(d.validations, fin == Fin::Valider ? std::vector<V>{V{1}} : std::vector<V>{});
+    EXPECT_EQ(d.parentWidget(), nullptr);
+    EXPECT_EQ(d.Selec(), nullptr);
+    EXPECT_EQ(s.Decor(), nullptr);
   }
 }
 
