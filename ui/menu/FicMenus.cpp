@@ -55,6 +55,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/contraintes/FicStand.h"
+#include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
@@ -1086,7 +1087,7 @@ void DefinirExtraction() {
       FicExtRessource::OuvrirExtractionRessources();
       break;
     case TDefinitionExtraction::Cours:
-      WinCommandesMenus::ExecuterOperation(WinCommandesListes::OperationExtractionCours, 0);
+      FicExtCours::DefinirExtractionCours();
       break;
     case TDefinitionExtraction::Rencontres:
       // The meetings shown may have changed: the whole display is refreshed.

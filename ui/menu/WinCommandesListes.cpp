@@ -12,7 +12,7 @@ namespace {
 // The delete operations of the resource lists, by the list's category (0
 // subjects, 1 teachers, 2 classes, 3 students, 4 groups, 5 rooms, 6 courses).
 constexpr const char* SuppressionsParCategorie[] = {
-    "FicMatie.SupprimerSelection",  "WinAffProfesseur.SupprimerSelection",
+    "FicMatie.SupprimerSelection",     "WinAffProfesseur.SupprimerSelection",
     "WinAffClasse.SupprimerSelection", "WinAffEleve.SupprimerSelection",
     "WinAffGroupe.SupprimerSelection", "WinAffSalle.SupprimerSelection",
     "WinAffCours.SupprimerSelection"};
@@ -55,8 +55,9 @@ const char* OperationToutSelectionner(const TContexteMiseAJourMenus& c) {
   switch (c.Categorie) {
     case 0:
       // The subjects' tab shows the pedagogical weights as its third display.
-      return Onglet(c, "ZEM.MAT") && c.NumeroAffichage == 3 ? "FicPoidsMa.ToutSelectionnerPoidsMatieres"
-                                                            : "FicMatie.ToutSelectionnerMatieres";
+      return Onglet(c, "ZEM.MAT") && c.NumeroAffichage == 3
+                 ? "FicPoidsMa.ToutSelectionnerPoidsMatieres"
+                 : "FicMatie.ToutSelectionnerMatieres";
     case 3:
       return "WinAffEleve.ToutSelectionnerEleves";
     case 1:

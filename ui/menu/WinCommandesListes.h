@@ -28,8 +28,7 @@ enum class TDefinitionExtraction : std::uint8_t {
 };
 TDefinitionExtraction DefinitionExtraction(std::uint8_t groupe, std::uint8_t genreListe,
                                            bool sessionRencontre);
-// The names the two dialogs install their opening under.
-inline constexpr const char* OperationExtractionCours = "FicExtCours.DefinirExtractionCours";
+// The name the meetings dialog installs its opening under.
 inline constexpr const char* OperationExtractionRencontres =
     "FicExtRencontre.DefinirExtractionRencontres";
 

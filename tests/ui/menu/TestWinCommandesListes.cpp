@@ -120,10 +120,10 @@ TEST(CommandesListes, TheDefinitionOfAnExtractionOpensTheDialogOfTheList) {
     bool session;
     D definition;
   } cas[] = {
-      {3, 2, false, D::Ressources}, {3, 3, false, D::Ressources}, {3, 5, false, D::Ressources},
-      {3, 6, false, D::Ressources}, {8, 2, false, D::Aucune},     {6, 4, false, D::Ressources},
-      {7, 10, false, D::Ressources}, {3, 7, false, D::Cours},     {3, 1, false, D::Aucune},
-      {3, 0, false, D::Aucune},     {8, 12, true, D::Rencontres}, {8, 12, false, D::Aucune},
+      {3, 2, false, D::Ressources},  {3, 3, false, D::Ressources}, {3, 5, false, D::Ressources},
+      {3, 6, false, D::Ressources},  {8, 2, false, D::Aucune},     {6, 4, false, D::Ressources},
+      {7, 10, false, D::Ressources}, {3, 7, false, D::Cours},      {3, 1, false, D::Aucune},
+      {3, 0, false, D::Aucune},      {8, 12, true, D::Rencontres}, {8, 12, false, D::Aucune},
   };
   for (const auto& k : cas)
     EXPECT_EQ(L::DefinitionExtraction(k.groupe, k.genreListe, k.session), k.definition)

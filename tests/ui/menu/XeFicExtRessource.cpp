@@ -36,6 +36,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
@@ -320,9 +321,9 @@ TEST_F(ExtractionRessources, TheOptionPanelsChooseSubFamiliesDisciplinesAndSites
 // after it); the picture of a painted dialog.
 TEST_F(ExtractionRessources, TheMenuCommandOpensTheDialogOfTheList) {
   std::vector<std::string> appels;
-  for (const char* o : {WinCommandesListes::OperationExtractionCours,
-                        WinCommandesListes::OperationExtractionRencontres})
-    WinCommandesMenus::DefinirOperation(o, [&appels, o](std::int32_t) { appels.push_back(o); });
+  const char* rencontres = WinCommandesListes::OperationExtractionRencontres;
+  WinCommandesMenus::DefinirOperation(
+      rencontres, [&appels, rencontres](std::int32_t) { appels.push_back(rencontres); });
   struct Cas {
     std::uint8_t genreListe, groupe;
     bool session;
@@ -335,11 +336,11 @@ TEST_F(ExtractionRessources, TheMenuCommandOpensTheDialogOfTheList) {
       {6, 3, false, "Extraction des salles", nullptr},
       {2, 6, false, "Extraction des professeurs", nullptr},
       {10, 7, false, "", nullptr},
-      {7, 3, false, "", WinCommandesListes::OperationExtractionCours},
+      {7, 3, false, "Extraction des cours", nullptr},
       {1, 3, false, "", nullptr},
       {2, 8, false, "", nullptr},
       {12, 8, false, "", nullptr},
-      {12, 8, true, "", WinCommandesListes::OperationExtractionRencontres},
+      {12, 8, true, "", rencontres},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(std::to_string(k.genreListe) + "/" + std::to_string(k.groupe));
@@ -349,6 +350,11 @@ TEST_F(ExtractionRessources, TheMenuCommandOpensTheDialogOfTheList) {
     appels.clear();
     std::string ouverte;
     QTimer::singleShot(0, [&] {
+      if (auto* c = qobject_cast<TFicheExtractionCours*>(QApplication::activeModalWidget())) {
+        ouverte = c->Caption();
+        c->BtnAnnuler->click();
+        return;
+      }
       auto* f = qobject_cast<TFicheExtractionRessource*>(QApplication::activeModalWidget());
       if (!f) return;
       ouverte = f->Caption();
@@ -373,9 +379,7 @@ TEST_F(ExtractionRessources, TheMenuCommandOpensTheDialogOfTheList) {
                                   : std::vector<std::string>{});
   }
   WinAffichage::EtatAffichages.SessionRencontre = false;
-  for (const char* o : {WinCommandesListes::OperationExtractionCours,
-                        WinCommandesListes::OperationExtractionRencontres})
-    WinCommandesMenus::DefinirOperation(o, nullptr);
+  WinCommandesMenus::DefinirOperation(rencontres, nullptr);
 }
 
 }  // namespace

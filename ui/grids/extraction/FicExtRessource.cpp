@@ -95,27 +95,6 @@ bool EstChoisi(const std::vector<std::uint32_t>& choisis, std::uint32_t numero) 
   return std::find(choisis.begin(), choisis.end(), numero) != choisis.end();
 }
 
-// A row of a list of choices: its text, its record, its mark.
-void AjouterLigne(QListWidget* liste, const std::string& texte, std::uint32_t numero,
-                  const std::vector<std::uint32_t>& choisis) {
-  auto* ligne = new QListWidgetItem(IconeCoche(EstChoisi(choisis, numero)), VersQString(texte));
-  ligne->setData(Qt::UserRole, static_cast<qulonglong>(numero));
-  liste->addItem(ligne);
-}
-
-// A row clicked: its record chosen, or no longer.
-void BasculerLigne(QListWidgetItem* ligne, std::vector<std::uint32_t>& choisis) {
-  if (!ligne) return;
-  const auto numero = static_cast<std::uint32_t>(ligne->data(Qt::UserRole).toULongLong());
-  const auto i = std::find(choisis.begin(), choisis.end(), numero);
-  const bool choisie = i == choisis.end();
-  if (choisie)
-    choisis.push_back(numero);
-  else
-    choisis.erase(i);
-  ligne->setIcon(IconeCoche(choisie));
-}
-
 QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, const QRect& place) {
   auto* l = new QLabel(VersQString(texte), parent);
   l->setObjectName(QLatin1String(nom));
@@ -185,7 +164,11 @@ void TGrilleExtractionRessource::Deplacer(int colonne, int ligne) {
   if (peinture_.Etendre(WinExtra::OccupationPeinte, colonne, ligne)) update();
 }
 
-void TGrilleExtractionRessource::Relacher() { peinture_.Terminer(); }
+void TGrilleExtractionRessource::Relacher() {
+  const bool glisse = peinture_.EnCours();
+  peinture_.Terminer();
+  if (glisse && SurRelacher) SurRelacher();
+}
 
 void TGrilleExtractionRessource::mousePressEvent(QMouseEvent* e) {
   int c = 0, l = 0;
@@ -439,14 +422,16 @@ void TFicheExtractionRessource::RelisterParametres() {
     WinDiscipline::Unite().Parcourir(WinDiscipline::IndexNom, [this] {
       const std::string nom = WinDiscipline::Unite().Tampon()->Nom.str();
       // The default discipline has no name.
-      AjouterLigne(ListeParametres, nom.empty() ? Traduire("FicExtRessourceAucune") : nom,
-                   WinDiscipline::Unite().NumeroCourant(), WinExtra::DisciplinesChoisies());
+      FicExtRessource::AjouterLigneChoix(
+          ListeParametres, nom.empty() ? Traduire("FicExtRessourceAucune") : nom,
+          WinDiscipline::Unite().NumeroCourant(), WinExtra::DisciplinesChoisies());
       return false;
     });
   } else {
     WinSite::ParcourirSites(WinSite::IndexNom, [this] {
-      AjouterLigne(ListeParametres, WinSite::Unite().Tampon()->Nom.str(),
-                   WinSite::Unite().NumeroCourant(), WinExtra::SitesChoisis());
+      FicExtRessource::AjouterLigneChoix(ListeParametres, WinSite::Unite().Tampon()->Nom.str(),
+                                         WinSite::Unite().NumeroCourant(),
+                                         WinExtra::SitesChoisis());
       return false;
     });
   }
@@ -456,8 +441,9 @@ void TFicheExtractionRessource::RelisterRubriques() {
   ListeRubriques->clear();
   if (famille_ == 0) return;
   WinSousFamille::ParcourirSousFamillesDeFamille(famille_, [this] {
-    AjouterLigne(ListeRubriques, WinSousFamille::Unite().Tampon()->Nom.str(),
-                 WinSousFamille::Unite().NumeroCourant(), WinExtra::RubriquesChoisies());
+    FicExtRessource::AjouterLigneChoix(ListeRubriques, WinSousFamille::Unite().Tampon()->Nom.str(),
+                                       WinSousFamille::Unite().NumeroCourant(),
+                                       WinExtra::RubriquesChoisies());
     return false;
   });
 }
@@ -473,12 +459,13 @@ void TFicheExtractionRessource::ComboBoxFamillesChange() {
 }
 
 void TFicheExtractionRessource::ListeRubriquesSurSelection(QListWidgetItem* ligne) {
-  BasculerLigne(ligne, WinExtra::RubriquesChoisies());
+  FicExtRessource::BasculerLigneChoix(ligne, WinExtra::RubriquesChoisies());
 }
 
 void TFicheExtractionRessource::ListeParametresSurSelection(QListWidgetItem* ligne) {
-  BasculerLigne(ligne, genre_ == TGenreRessource::Professeur ? WinExtra::DisciplinesChoisies()
-                                                             : WinExtra::SitesChoisis());
+  FicExtRessource::BasculerLigneChoix(ligne, genre_ == TGenreRessource::Professeur
+                                                 ? WinExtra::DisciplinesChoisies()
+                                                 : WinExtra::SitesChoisis());
 }
 
 void TFicheExtractionRessource::BtnPinceauClick(TXeFlatBoutonImage* bouton) {
@@ -533,6 +520,27 @@ void TFicheExtractionRessource::closeEvent(QCloseEvent* e) {
 }
 
 namespace FicExtRessource {
+
+// A row of a list of choices: its text, its record, its mark.
+void AjouterLigneChoix(QListWidget* liste, const std::string& texte, std::uint32_t numero,
+                       const std::vector<std::uint32_t>& choisis) {
+  auto* ligne = new QListWidgetItem(IconeCoche(EstChoisi(choisis, numero)), VersQString(texte));
+  ligne->setData(Qt::UserRole, static_cast<qulonglong>(numero));
+  liste->addItem(ligne);
+}
+
+// A row clicked: its record chosen, or no longer.
+void BasculerLigneChoix(QListWidgetItem* ligne, std::vector<std::uint32_t>& choisis) {
+  if (!ligne) return;
+  const auto numero = static_cast<std::uint32_t>(ligne->data(Qt::UserRole).toULongLong());
+  const auto i = std::find(choisis.begin(), choisis.end(), numero);
+  const bool choisie = i == choisis.end();
+  if (choisie)
+    choisis.push_back(numero);
+  else
+    choisis.erase(i);
+  ligne->setIcon(IconeCoche(choisie));
+}
 
 TGenreRessource GenreDeListe(std::uint8_t genreListe) { return WinExtra::GenreDeListe(genreListe); }
 

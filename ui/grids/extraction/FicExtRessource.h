@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "model/resources/WinRessource.h"
 #include "ui/grids/extraction/WinExtra.h"
@@ -50,6 +53,8 @@ class TGrilleExtractionRessource : public QWidget {
   void Appuyer(int colonne, int ligne);
   void Deplacer(int colonne, int ligne);
   void Relacher();
+  // Called once a drag is over.
+  std::function<void()> SurRelacher;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -122,6 +127,12 @@ class TFicheExtractionRessource : public TXeSkinFormArrondie {
 };
 
 namespace FicExtRessource {
+
+// A row of a list of choices (its text and record, the green mark when it
+// is chosen); a row clicked: its record chosen, or no longer.
+void AjouterLigneChoix(QListWidget* liste, const std::string& texte, std::uint32_t numero,
+                       const std::vector<std::uint32_t>& choisis);
+void BasculerLigneChoix(QListWidgetItem* ligne, std::vector<std::uint32_t>& choisis);
 
 // The genre of the resources of a list kind (Aucun for another kind).
 TGenreRessource GenreDeListe(std::uint8_t genreListe);

@@ -1,5 +1,6 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 
+#include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/FicExtraEcrans.h"
 #include "ui/grids/extraction/ListeModules.h"
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesExtractionEcrans() {
        {
            {"FicExtraEcrans", FicExtraEcrans::Initialiser, FicExtraEcrans::Finaliser},
            {"FicExtRessource", FicExtRessource::Initialiser, FicExtRessource::Finaliser},
+           {"FicExtCours", FicExtCours::Initialiser, FicExtCours::Finaliser},
        }});
 }
 

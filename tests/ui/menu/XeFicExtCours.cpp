@@ -1,0 +1,259 @@
+// The extraction of courses by criteria, on screen over a generated
+// collège: the rules that tie the state boxes, the brushes and the week
+// kind together, the range choice offered once a range is painted
+// unavailable, and the three buttons applying the criteria in their mode.
+// With ZEM_CAPTURES naming a folder, a picture of the dialog is written
+// there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "support/ApplicationEcrans.h"
+#include "ui/grids/extraction/FicExtCours.h"
+#include "ui/grids/extraction/FicExtRessource.h"
+#include "ui/grids/extraction/WinExtra.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+namespace {
+
+class ExtractionCours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tests::ApplicationEcrans();
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(base_, 20, true, &erreur)) << erreur;
+    WinExtra::LimiterAuxExtraits = false;
+    WinExtra::CriteresCours = {};
+    // Two courses placed, every week, on the first place of the first and
+    // of the second day; the others are not placed.
+    const std::int32_t jour = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}}) {
+      ASSERT_TRUE(WinCours::AllerAuCours(base_.Cours[i]));
+      WinCours::PlacerCoursCourant(WinCours::Pose, true, WinDomaine::AnneeComplete,
+                                   WinFrequence::SemaineAB, static_cast<std::int32_t>(i) * jour);
+    }
+  }
+  void TearDown() override {
+    WinExtra::LimiterAuxExtraits = false;
+    WinExtra::CriteresCours = {};
+    generateur::LibererCollege();
+  }
+  // The teaching courses that are not children meeting a test.
+  std::set<std::uint32_t> CoursOu(const std::function<bool(const TCours&)>& test) const {
+    std::set<std::uint32_t> r;
+    for (const std::uint32_t n : base_.Cours) {
+      TCours c;
+      EXPECT_TRUE(WinCours::Unite().CopierArticle(n, &c));
+      if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils && test(c))
+        r.insert(n);
+    }
+    return r;
+  }
+  std::set<std::uint32_t> Extraits() const {
+    return CoursOu([](const TCours& c) { return c.EstExtrait; });
+  }
+  void Depart(const std::set<std::uint32_t>& extraits) const {
+    for (const std::uint32_t n : base_.Cours) {
+      ASSERT_TRUE(WinCours::AllerAuCours(n));
+      WinExtra::DefinirExtractionCours(extraits.count(n) != 0);
+    }
+  }
+
+  generateur::TBaseGeneree base_;
+};
+
+// The state boxes, the brushes and the week kind, action after action.
+TEST_F(ExtractionCours, TheStateBoxesTheBrushesAndTheWeekKindFollowEachOther) {
+  TFicheExtractionCours f(nullptr);
+  struct Etat {
+    bool verrouilles, places, nonPlaces, echec, actives, pinceauPlaces, pinceauIndispo;
+  };
+  const auto lire = [&f] {
+    return Etat{f.CheckBoxVerrouilles->Checked(), f.CheckBoxPlaces->Checked(),
+                f.CheckBoxNonPlaces->Checked(),   f.CheckBoxEchec->Checked(),
+                f.CheckBoxPlaces->isEnabled(),    f.BtnPlaces->EstEnfonce(),
+                f.BtnIndisponibles->EstEnfonce()};
+  };
+  const auto semaine = [&f](int i) {
+    f.ComboBoxPeriode->SetItemIndex(i);
+    f.ComboBoxPeriodeChange();
+  };
+  const struct {
+    const char* action;
+    std::function<void()> faire;
+    Etat attendu;
+  } pas[] = {
+      {"au départ", [] {}, {false, false, false, false, true, false, false}},
+      {"Placés", [&] { f.CheckBoxPlaces->click(); }, {true, true, false, false, true, true, false}},
+      {"Non placés",
+       [&] { f.CheckBoxNonPlaces->click(); },
+       {false, false, true, true, true, false, false}},
+      {"Verrouillés",
+       [&] { f.CheckBoxVerrouilles->click(); },
+       {true, false, false, false, true, true, false}},
+      {"Verrouillés ôté",
+       [&] { f.CheckBoxVerrouilles->click(); },
+       {false, false, false, false, true, false, false}},
+      {"pinceau des places",
+       [&] { f.BtnPlaces->click(); },
+       {true, true, false, false, true, true, false}},
+      {"pinceau des indisponibilités",
+       [&] { f.BtnIndisponibles->click(); },
+       {false, false, false, false, false, false, true}},
+      {"pinceau des indisponibilités levé",
+       [&] { f.BtnIndisponibles->click(); },
+       {false, false, false, false, true, false, false}},
+      {"En échec",
+       [&] { f.CheckBoxEchec->click(); },
+       {false, false, false, true, true, false, false}},
+      {"semaine A", [&] { semaine(1); }, {true, true, false, false, false, false, false}},
+      {"pinceau des places en semaine A",
+       [&] { f.BtnPlaces->click(); },
+       {true, true, false, false, false, true, false}},
+      {"quinzaine", [&] { semaine(4); }, {false, false, false, false, true, false, false}},
+      {"toutes", [&] { semaine(0); }, {false, false, false, false, true, false, false}},
+  };
+  for (const auto& p : pas) {
+    p.faire();
+    const Etat e = lire();
+    const Etat& a = p.attendu;
+    EXPECT_EQ(std::tie(e.verrouilles, e.places, e.nonPlaces, e.echec),
+              std::tie(a.verrouilles, a.places, a.nonPlaces, a.echec))
+        << p.action;
+    EXPECT_EQ(e.actives, a.actives) << p.action;
+    EXPECT_EQ(e.pinceauPlaces, a.pinceauPlaces) << p.action;
+    EXPECT_EQ(e.pinceauIndispo, a.pinceauIndispo) << p.action;
+  }
+  // The range choice comes once a range is painted unavailable; a press on
+  // a painted cell erases the rectangle.
+  EXPECT_FALSE(f.RBDansPlage->isEnabled());
+  f.BtnPlaces->click();
+  f.GrilleExtractionCours->Appuyer(0, 0);
+  f.GrilleExtractionCours->Deplacer(1, 2);
+  f.GrilleExtractionCours->Relacher();
+  EXPECT_TRUE(WinExtra::EtatPeintDansGrille(WinExtra::EtatOccupe));
+  EXPECT_FALSE(f.RBDansPlage->isEnabled());
+  f.BtnIndisponibles->click();
+  EXPECT_FALSE(WinExtra::EtatPeintDansGrille(WinExtra::EtatOccupe)) << "a brush clears the grid";
+  f.GrilleExtractionCours->Appuyer(2, 1);
+  f.GrilleExtractionCours->Deplacer(3, 3);
+  f.GrilleExtractionCours->Relacher();
+  EXPECT_TRUE(f.RBDansPlage->isEnabled());
+  EXPECT_TRUE(f.RBChevauchantPlage->isEnabled());
+  f.GrilleExtractionCours->Appuyer(2, 1);
+  f.GrilleExtractionCours->Deplacer(3, 3);
+  f.GrilleExtractionCours->Relacher();
+  EXPECT_FALSE(WinExtra::EtatPeintDansGrille(WinExtra::EtatIndisponible));
+  EXPECT_FALSE(f.RBDansPlage->isEnabled());
+  // Fixed and variable courses exclude each other; both may be left out.
+  f.CbCoursFixes->click();
+  f.CbCoursVariables->click();
+  EXPECT_FALSE(f.CbCoursFixes->Checked());
+  f.CbCoursVariables->click();
+  EXPECT_FALSE(f.CbCoursFixes->Checked() || f.CbCoursVariables->Checked());
+}
+
+// Each button applies the criteria in its mode; the program's brush comes
+// back when the dialog goes.
+TEST_F(ExtractionCours, TheButtonsApplyTheCriteriaInTheirMode) {
+  const std::uint32_t place0 = base_.Cours[0];
+  TCours premier;
+  ASSERT_TRUE(WinCours::Unite().CopierArticle(place0, &premier));
+  const std::int32_t duree = premier.Duree;
+  const auto places = CoursOu([](const TCours& c) { return c.Etat == WinCours::Pose; });
+  ASSERT_EQ(places.size(), 2u);
+  const auto deLaDuree = CoursOu([duree](const TCours& c) { return c.Duree == duree; });
+  const auto tous = CoursOu([](const TCours&) { return true; });
+  ASSERT_LT(deLaDuree.size(), tous.size());
+  std::set<std::uint32_t> sauf = tous;
+  for (const std::uint32_t n : places) sauf.erase(n);
+  struct Cas {
+    const char* nom;
+    std::set<std::uint32_t> depart;
+    std::function<void(TFicheExtractionCours&)> criteres;
+    const char* bouton;
+    std::set<std::uint32_t> attendus;
+  };
+  const Cas cas[] = {
+      {"les placés", tous, [](TFicheExtractionCours& f) { f.CheckBoxPlaces->click(); },
+       "BtnExtraire", places},
+      {"une durée",
+       {},
+       [duree](TFicheExtractionCours& f) { f.ComboBoxDuree->SetItemIndex(duree); },
+       "BtnExtraire",
+       deLaDuree},
+      {"les placés ôtés", tous, [](TFicheExtractionCours& f) { f.CheckBoxPlaces->click(); },
+       "BtnEnlever", sauf},
+      {"les placés ajoutés",
+       {},
+       [](TFicheExtractionCours& f) { f.CheckBoxPlaces->click(); },
+       "BtnAjouter",
+       places},
+      {"une place peinte",
+       tous,
+       [](TFicheExtractionCours& f) {
+         f.BtnPlaces->click();
+         f.GrilleExtractionCours->Appuyer(0, 0);
+         f.GrilleExtractionCours->Relacher();
+       },
+       "BtnExtraire",
+       {place0}},
+      {"limité aux extraits",
+       {place0},
+       [](TFicheExtractionCours& f) { f.CheckBoxDepuisListeCours->click(); },
+       "BtnExtraire",
+       {place0}},
+      {"au moins 999 professeurs",
+       tous,
+       [](TFicheExtractionCours& f) { f.EditAuMoinsUnProf->setText(QStringLiteral("999")); },
+       "BtnExtraire",
+       {}},
+  };
+  const std::uint32_t pinceau = WinExtra::EtatPinceau = WinExtra::EtatLibre;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Depart(k.depart);
+    {
+      TFicheExtractionCours f(nullptr);
+      k.criteres(f);
+      auto* b = f.findChild<TXebsSkinButton*>(QLatin1String(k.bouton));
+      ASSERT_NE(b, nullptr);
+      if (std::string(k.nom) == "une place peinte") {
+        if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+          QDir().mkpath(QFile::decodeName(dossier));
+          EXPECT_TRUE(
+              f.grab().save(QFile::decodeName(dossier) + QStringLiteral("/extraction-cours.png")));
+        }
+      }
+      b->click();
+      EXPECT_EQ(f.ModalResult(), mrOk);
+    }
+    EXPECT_EQ(Extraits(), k.attendus);
+    EXPECT_EQ(WinExtra::EtatPinceau, pinceau);
+    EXPECT_TRUE(WinExtra::OccupationPeinte.A.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zem
