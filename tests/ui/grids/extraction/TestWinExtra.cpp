@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -423,6 +424,57 @@ TEST_F(Extraction, ACourseAcrossARecess) {
     EXPECT_EQ(Extrait(c), k.attendu);
     EXPECT_FALSE(Extrait(autres_[1])) << "a course off the grid crosses no recess";
   }
+}
+
+// Each test on the courses extracts the courses it names and no other; a
+// wrong place is asked of placed courses only.
+TEST_F(Extraction, EachTestOnTheCoursesExtractsTheCoursesItNames) {
+  const WinExtra::TServices sauves = WinExtra::Services;
+  const std::set<std::uint32_t> nommes = {autres_[0], autres_[2], autres_[5]};
+  // Of the courses named, one placed and one not.
+  ASSERT_TRUE(WinCours::AllerAuCours(autres_[2]));
+  WinCours::PlacerCoursCourant(WinCours::Pose, true, WinDomaine::AnneeComplete,
+                               WinFrequence::SemaineAB, 0);
+  ASSERT_TRUE(WinCours::AllerAuCours(autres_[5]));
+  WinCours::Unite().Tampon()->Etat = WinCours::NonPlace;
+  Xi::Modifier(WinCours::Unite().Handle());
+  std::set<std::uint32_t> nommesPlaces;
+  for (const std::uint32_t c : nommes)
+    if (WinCours::EstPlace(Lire(c).Etat)) nommesPlaces.insert(c);
+  ASSERT_TRUE(nommesPlaces.count(autres_[2]) && !nommesPlaces.count(autres_[5]));
+  const auto nomme = [&nommes] { return nommes.count(WinCours::Unite().NumeroCourant()) != 0; };
+  const auto surSemaines = [nomme](const TypeDomaineHebdomadaire&) { return nomme(); };
+  namespace X = WinExtra;
+  struct Cas {
+    const char* nom;
+    std::function<void()> installer, extraire;
+    std::set<std::uint32_t> attendus;
+  };
+  const Cas cas[] = {
+      {"non plaçables", [&] { X::Services.CoursCourantNonPlacable = nomme; },
+       [] { X::ExtraireCoursAnomalies(0, true); }, nommes},
+      {"mal précisés", [&] { X::Services.CoursCourantMalPrecise = nomme; },
+       [] { X::ExtraireCoursAnomalies(2, true); }, nommes},
+      {"non conformes aux MEF", [&] { X::Services.CoursCourantNonConformeMEF = nomme; },
+       [] { X::ExtraireCoursNonConformesMEF(); }, nommes},
+      {"complexes", [&] { X::Services.EstCoursComplexe = surSemaines; },
+       [] { X::ExtraireCoursComplexes(); }, nommes},
+      {"asynchrones", [&] { X::Services.EstCoursAsynchrone = surSemaines; },
+       [] { X::ExtraireCoursAsynchrones(); }, nommes},
+      {"problème de site", [&] { X::Services.CoursCourantProblemeSite = surSemaines; },
+       [] { X::ExtraireCoursProblemeSite(); }, nommes},
+      {"mal placés", [&] { X::Services.CoursCourantMalPlace = nomme; },
+       [] { X::ExtraireCoursMauvaisePlace(); }, nommesPlaces},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    X::Services = sauves;
+    k.installer();
+    Tous(true);
+    k.extraire();
+    EXPECT_EQ(Extraits(autres_), k.attendus);
+  }
+  X::Services = sauves;
 }
 
 // The painted occupation: each mode on the teachers, with the criteria.
