@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstdlib>
@@ -177,6 +178,8 @@ class Decor : public TXeDecoSelec {
  public:
   Decor() {
     setFixedHeight(40);
+    setMinimumWidth(260);
+    (new QLabel(QStringLiteral("Correspondance des classes"), this))->move(8, 12);
     QFont f = font();
     f.setPointSize(f.pointSize() + 3);
     setFont(f);
@@ -205,14 +208,19 @@ TEST(ChoixGenerique, AFrameDocksAboveTheRowsForOneRun) {
     Decor d;
     d.arreter = fin == Fin::Arret;
     d.echouer = fin == Fin::Echec;
-    TXeSelec s(nullptr, "Choix", nullptr);
+    TXeSelecPredefini s(nullptr, "Choix", nullptr, nullptr, 1, "");
     bool vu = false;
     if (fin == Fin::Valider)
       tests::SurFenetreModale([&](QWidget*) {
         vu = true;
+        if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+          EXPECT_TRUE(
+              s.grab().save(QFile::decodeName(dossier) + QStringLiteral("/choix-cadre.png")));
+        }
         EXPECT_EQ(d.Selec(), &s);
         EXPECT_TRUE(s.isAncestorOf(&d));
         EXPECT_EQ(d.geometry().top(), 0);
+        EXPECT_GE(d.width(), 260) << "the chooser widens for its frame";
         EXPECT_GE(s.ListeChoix->geometry().top(), d.geometry().bottom());
         EXPECT_EQ(s.font().pointSize(), d.font().pointSize());
         d.Relister();
