@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/WinAffichage.h"
@@ -83,6 +84,15 @@ T* NouveauControle(QWidget* parent, const char* nom, const char* cle = nullptr) 
   c->setObjectName(QLatin1String(nom));
   if (cle) c->SetCaption(Traduire(cle));
   return c;
+}
+
+// Runs a rule of the dialog unless a rule of its kind is running already
+// (the rules start one another).
+void SansReentree(bool& libre, const std::function<void()>& regle) {
+  if (!libre) return;
+  libre = false;
+  regle();
+  libre = true;
 }
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte, const QRect& place) {
@@ -277,23 +287,13 @@ void TFicheExtractionCours::Construire() {
           [this] { WinExtra::LimiterAuxExtraits = CheckBoxDepuisListeCours->Checked(); });
 
   const int yBoutons = CheckBoxDepuisListeCours->geometry().bottom() + 10;
-  int droite = largeur;
-  const auto bouton = [&](const char* nom, const char* cle, int tag) {
-    auto* b = NouveauControle<TXebsSkinButton>(c, nom, cle);
-    b->setProperty("Tag", tag);
-    droite -= 85;
-    b->setGeometry(droite, yBoutons, 80, 25);
-    return b;
-  };
-  BtnExtraire = bouton("BtnExtraire", "FicExtCoursExtraire", WinExtra::ModeExtraire);
-  BtnEnlever = bouton("BtnEnlever", "FicExtCoursEnlever", WinExtra::ModeEnlever);
-  BtnAjouter = bouton("BtnAjouter", "FicExtCoursAjouter", WinExtra::ModeAjouter);
-  BtnAnnuler = bouton("BtnAnnuler", "FicExtCoursAnnuler", -1);
-  BtnAnnuler->Cancel = true;
-  BtnAnnuler->ModalResult = mrCancel;
-  for (auto* b : {BtnExtraire, BtnEnlever, BtnAjouter})
-    connect(b, &QAbstractButton::clicked, this, [this, b] { BtnExtraireClick(b); });
-  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
+  const auto boutons = FicExtRessource::CreerBoutonsExtraction(
+      c, largeur, yBoutons, "FicExtCours", [this](TXebsSkinButton* b) { BtnExtraireClick(b); },
+      [this] { BtnAnnulerClick(); });
+  BtnExtraire = boutons.Extraire;
+  BtnEnlever = boutons.Enlever;
+  BtnAjouter = boutons.Ajouter;
+  BtnAnnuler = boutons.Annuler;
   SetClientSize(largeur, yBoutons + 25 + 8);
 
   // The range choice waits for a range painted unavailable.
@@ -351,94 +351,88 @@ void TFicheExtractionCours::EnfoncerPlaces(bool enfonce) {
 }
 
 void TFicheExtractionCours::BtnPlacesClick() {
-  if (!placesLibres_) return;
-  placesLibres_ = false;
-  // Called by the user, not by a state box.
-  const bool utilisateur = etatsLibres_;
-  ReinitialiserGrille();
-  if (BtnPlaces->EstEnfonce()) {
-    RBChevauchantPlage->setEnabled(false);
-    RBDansPlage->setEnabled(false);
-    WinExtra::EtatPinceau = WinExtra::EtatOccupe;
-    BtnIndisponibles->SetEnfonce(false);
-    if (utilisateur && etatsActifs_) {
-      ActiverEtats(true);
-      CocherEtats(true, true, false, false);
+  SansReentree(placesLibres_, [this] {
+    // Called by the user, not by a state box.
+    const bool utilisateur = etatsLibres_;
+    ReinitialiserGrille();
+    if (BtnPlaces->EstEnfonce()) {
+      RBChevauchantPlage->setEnabled(false);
+      RBDansPlage->setEnabled(false);
+      WinExtra::EtatPinceau = WinExtra::EtatOccupe;
+      BtnIndisponibles->SetEnfonce(false);
+      if (utilisateur && etatsActifs_) {
+        ActiverEtats(true);
+        CocherEtats(true, true, false, false);
+      }
+    } else if (etatsActifs_) {
+      CheckBoxVerrouilles->SetCheckedSansNotification(false);
+      CheckBoxPlaces->SetCheckedSansNotification(false);
     }
-  } else if (etatsActifs_) {
-    CheckBoxVerrouilles->SetCheckedSansNotification(false);
-    CheckBoxPlaces->SetCheckedSansNotification(false);
-  }
-  placesLibres_ = true;
+  });
 }
 
 void TFicheExtractionCours::BtnIndisponiblesClick() {
-  if (!placesLibres_) return;
-  placesLibres_ = false;
-  const bool utilisateur = etatsLibres_;
-  ReinitialiserGrille();
-  if (BtnIndisponibles->EstEnfonce()) {
-    WinExtra::EtatPinceau = WinExtra::EtatIndisponible;
-    BtnPlaces->SetEnfonce(false);
-    // Unavailability says nothing of a state.
-    if (utilisateur && etatsActifs_) {
-      CocherEtats(false, false, false, false);
-      ActiverEtats(false);
+  SansReentree(placesLibres_, [this] {
+    const bool utilisateur = etatsLibres_;
+    ReinitialiserGrille();
+    if (BtnIndisponibles->EstEnfonce()) {
+      WinExtra::EtatPinceau = WinExtra::EtatIndisponible;
+      BtnPlaces->SetEnfonce(false);
+      // Unavailability says nothing of a state.
+      if (utilisateur && etatsActifs_) {
+        CocherEtats(false, false, false, false);
+        ActiverEtats(false);
+      }
+    } else if (etatsActifs_) {
+      ActiverEtats(true);
     }
-  } else if (etatsActifs_) {
-    ActiverEtats(true);
-  }
-  placesLibres_ = true;
+  });
 }
 
 void TFicheExtractionCours::CheckBoxVerrouillesClick() {
-  if (!etatsLibres_) return;
-  etatsLibres_ = false;
-  if (CheckBoxVerrouilles->Checked()) {
-    CheckBoxNonPlaces->SetCheckedSansNotification(false);
-    CheckBoxEchec->SetCheckedSansNotification(false);
-    EnfoncerPlaces(true);
-  } else if (!CheckBoxPlaces->Checked()) {
-    EnfoncerPlaces(false);
-  }
-  etatsLibres_ = true;
+  SansReentree(etatsLibres_, [this] {
+    if (CheckBoxVerrouilles->Checked()) {
+      CheckBoxNonPlaces->SetCheckedSansNotification(false);
+      CheckBoxEchec->SetCheckedSansNotification(false);
+      EnfoncerPlaces(true);
+    } else if (!CheckBoxPlaces->Checked()) {
+      EnfoncerPlaces(false);
+    }
+  });
 }
 
 void TFicheExtractionCours::CheckBoxPlacesClick() {
-  if (!etatsLibres_) return;
-  etatsLibres_ = false;
-  if (CheckBoxPlaces->Checked()) {
-    CheckBoxVerrouilles->SetCheckedSansNotification(true);
-    CheckBoxNonPlaces->SetCheckedSansNotification(false);
-    CheckBoxEchec->SetCheckedSansNotification(false);
-    EnfoncerPlaces(true);
-  } else if (!CheckBoxVerrouilles->Checked()) {
-    EnfoncerPlaces(false);
-  }
-  etatsLibres_ = true;
+  SansReentree(etatsLibres_, [this] {
+    if (CheckBoxPlaces->Checked()) {
+      CheckBoxVerrouilles->SetCheckedSansNotification(true);
+      CheckBoxNonPlaces->SetCheckedSansNotification(false);
+      CheckBoxEchec->SetCheckedSansNotification(false);
+      EnfoncerPlaces(true);
+    } else if (!CheckBoxVerrouilles->Checked()) {
+      EnfoncerPlaces(false);
+    }
+  });
 }
 
 void TFicheExtractionCours::CheckBoxNonPlacesClick() {
-  if (!etatsLibres_) return;
-  etatsLibres_ = false;
-  if (CheckBoxNonPlaces->Checked()) {
-    CheckBoxVerrouilles->SetCheckedSansNotification(false);
-    CheckBoxPlaces->SetCheckedSansNotification(false);
-    EnfoncerPlaces(false);
-    CheckBoxEchec->SetCheckedSansNotification(true);
-  }
-  etatsLibres_ = true;
+  SansReentree(etatsLibres_, [this] {
+    if (CheckBoxNonPlaces->Checked()) {
+      CheckBoxVerrouilles->SetCheckedSansNotification(false);
+      CheckBoxPlaces->SetCheckedSansNotification(false);
+      EnfoncerPlaces(false);
+      CheckBoxEchec->SetCheckedSansNotification(true);
+    }
+  });
 }
 
 void TFicheExtractionCours::CheckBoxEchecClick() {
-  if (!etatsLibres_) return;
-  etatsLibres_ = false;
-  if (CheckBoxEchec->Checked()) {
-    CheckBoxVerrouilles->SetCheckedSansNotification(false);
-    CheckBoxPlaces->SetCheckedSansNotification(false);
-    EnfoncerPlaces(false);
-  }
-  etatsLibres_ = true;
+  SansReentree(etatsLibres_, [this] {
+    if (CheckBoxEchec->Checked()) {
+      CheckBoxVerrouilles->SetCheckedSansNotification(false);
+      CheckBoxPlaces->SetCheckedSansNotification(false);
+      EnfoncerPlaces(false);
+    }
+  });
 }
 
 void TFicheExtractionCours::ComboBoxPeriodeChange() {

@@ -332,26 +332,15 @@ void TFicheExtractionRessource::Construire() {
   connect(CheckBoxDepuisListeCours, &QAbstractButton::clicked, this,
           [this] { CheckBoxDepuisListeCoursClick(); });
 
-  // The row of buttons, right-aligned.
   const int y = CheckBoxDepuisListeCours->geometry().bottom() + 10;
   const int largeurClient = largeur + 10;
-  int droite = largeurClient - 5;
-  const auto bouton = [&](const char* nom, const char* cle, int tag) {
-    auto* b = Creer<TXebsSkinButton>(c, nom, Traduire(cle));
-    b->setProperty("Tag", tag);
-    droite -= 85;
-    b->setGeometry(droite + 5, y, 80, 25);
-    return b;
-  };
-  BtnExtraire = bouton("BtnExtraire", "FicExtRessourceExtraire", WinExtra::ModeExtraire);
-  BtnEnlever = bouton("BtnEnlever", "FicExtRessourceEnlever", WinExtra::ModeEnlever);
-  BtnAjouter = bouton("BtnAjouter", "FicExtRessourceAjouter", WinExtra::ModeAjouter);
-  BtnAnnuler = bouton("BtnAnnuler", "FicExtRessourceAnnuler", -1);
-  BtnAnnuler->Cancel = true;
-  BtnAnnuler->ModalResult = mrCancel;
-  for (auto* b : {BtnExtraire, BtnEnlever, BtnAjouter})
-    connect(b, &QAbstractButton::clicked, this, [this, b] { BtnExtraireClick(b); });
-  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { BtnAnnulerClick(); });
+  const auto boutons = FicExtRessource::CreerBoutonsExtraction(
+      c, largeurClient, y, "FicExtRessource", [this](TXebsSkinButton* b) { BtnExtraireClick(b); },
+      [this] { BtnAnnulerClick(); });
+  BtnExtraire = boutons.Extraire;
+  BtnEnlever = boutons.Enlever;
+  BtnAjouter = boutons.Ajouter;
+  BtnAnnuler = boutons.Annuler;
   SetClientSize(largeurClient, y + 25 + 8);
 }
 
@@ -540,6 +529,31 @@ void BasculerLigneChoix(QListWidgetItem* ligne, std::vector<std::uint32_t>& choi
   else
     choisis.erase(i);
   ligne->setIcon(IconeCoche(choisie));
+}
+
+TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, int largeurClient, int y,
+                                          const std::string& prefixe,
+                                          const std::function<void(TXebsSkinButton*)>& surAction,
+                                          const std::function<void()>& surAnnuler) {
+  int droite = largeurClient;
+  const auto bouton = [&](const char* nom, const char* suffixe, int tag) {
+    auto* b = Creer<TXebsSkinButton>(parent, nom, Traduire(prefixe + suffixe));
+    b->setProperty("Tag", tag);
+    droite -= 85;
+    b->setGeometry(droite, y, 80, 25);
+    return b;
+  };
+  TBoutonsExtraction r{};
+  r.Extraire = bouton("BtnExtraire", "Extraire", WinExtra::ModeExtraire);
+  r.Enlever = bouton("BtnEnlever", "Enlever", WinExtra::ModeEnlever);
+  r.Ajouter = bouton("BtnAjouter", "Ajouter", WinExtra::ModeAjouter);
+  r.Annuler = bouton("BtnAnnuler", "Annuler", -1);
+  r.Annuler->Cancel = true;
+  r.Annuler->ModalResult = mrCancel;
+  for (TXebsSkinButton* b : {r.Extraire, r.Enlever, r.Ajouter})
+    QObject::connect(b, &QAbstractButton::clicked, b, [surAction, b] { surAction(b); });
+  QObject::connect(r.Annuler, &QAbstractButton::clicked, r.Annuler, [surAnnuler] { surAnnuler(); });
+  return r;
 }
 
 TGenreRessource GenreDeListe(std::uint8_t genreListe) { return WinExtra::GenreDeListe(genreListe); }

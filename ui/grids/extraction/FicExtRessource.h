@@ -134,6 +134,18 @@ void AjouterLigneChoix(QListWidget* liste, const std::string& texte, std::uint32
                        const std::vector<std::uint32_t>& choisis);
 void BasculerLigneChoix(QListWidgetItem* ligne, std::vector<std::uint32_t>& choisis);
 
+// The row of buttons of an extraction dialog, right-aligned in a client of
+// that width at that height: Annuler (cancels, then runs surAnnuler),
+// Ajouter, Enlever, Extraire (each with its mode as Tag, running surAction),
+// their texts under the dialog's keys ("<prefixe>Extraire"...).
+struct TBoutonsExtraction {
+  TXebsSkinButton *Annuler, *Ajouter, *Enlever, *Extraire;
+};
+TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, int largeurClient, int y,
+                                          const std::string& prefixe,
+                                          const std::function<void(TXebsSkinButton*)>& surAction,
+                                          const std::function<void()>& surAnnuler);
+
 // The genre of the resources of a list kind (Aucun for another kind).
 TGenreRessource GenreDeListe(std::uint8_t genreListe);
 // Creates the dialog for the current list and shows it modally (nothing
