@@ -27,6 +27,8 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/WinJoursGarantis.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSaisieRenseignement.h"
 #include "ui/menu/FicSalle.h"
@@ -213,6 +215,78 @@ TEST_F(SaisiesRessources, TheReplacerDialogProposesCyclesAndApplies) {
     EXPECT_TRUE(WinProfesseur::Unite().Valeur(n, &TProfesseur::RemplacantPotentiel));
 }
 
+// The maximum hours of the teachers selected, through the menu's command:
+// with two teachers whose day maxima differ the day list keeps each one's,
+// Valider asks first (a refusal leaves the window open) and writes the
+// maximum chosen into both; with one teacher the window names him and
+// Annuler writes nothing.
+TEST_F(SaisiesRessources, TheMaximumHoursWindowWritesOnlyWhenValidated) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  const auto maxJour = [](std::uint32_t n) {
+    return WinJoursGarantis::LireValeurs({0, n}).MaxJour;
+  };
+  WinJoursGarantis::EnregistrerMaxHoraires({{0, p[0]}}, 6, 0, 0);
+  WinJoursGarantis::EnregistrerMaxHoraires({{0, p[1]}}, 7, 0, 0);
+  ASSERT_EQ(maxJour(p[0]), 6);
+  ASSERT_EQ(maxJour(p[1]), 7);
+  Selectionner(2, {p[0], p[1]});
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrNo).Repondre(mrYes);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheMaxHeures*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(DepuisQString(f->windowTitle()), "Maximum horaire");
+    EXPECT_FALSE(f->LabelNomRessource->isVisible());
+    // The "as is" item: their maxima differ.
+    EXPECT_EQ(f->PanelMaximumHoraire->ComboBoxMaxJournee->ItemIndex(), 0);
+    // Item 5 stands for 4 places; nothing is written before Valider.
+    f->PanelMaximumHoraire->ComboBoxMaxJournee->SetItemIndex(5);
+    EXPECT_EQ(maxJour(p[0]), 6);
+    Capturer(f, "max-heures-deux");
+    f->BtnValider->click();
+    EXPECT_TRUE(f->isVisible());  // the confirmation was refused
+    f->BtnValider->click();
+  });
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdAffecterMaxHeuresClick", 0));
+  EXPECT_EQ(maxJour(p[0]), 4);
+  EXPECT_EQ(maxJour(p[1]), 4);
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 2u);
+
+  Selectionner(2, {p[2]});
+  const std::int32_t avant = maxJour(p[2]);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheMaxHeures*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->LabelNomRessource->isHidden());
+    EXPECT_FALSE(f->LabelNomRessource->text().isEmpty());
+    f->PanelMaximumHoraire->ComboBoxMaxJournee->SetItemIndex(avant == 3 ? 2 : 3);
+    Capturer(f, "max-heures-un");
+    f->BtnAnnuler->click();
+  });
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdAffecterMaxHeuresClick", 0));
+  EXPECT_EQ(maxJour(p[2]), avant);
+}
+
+// The guaranteed free periods through the menu's command: the window of the
+// constraint grid's panel, on the teachers selected.
+TEST_F(SaisiesRessources, TheFreePeriodsCommandOpensItsWindowOnTheSelection) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  Selectionner(2, {p[0]});
+  for (const char* gestionnaire : {"CmdGarantirJoursLibresClick", "CmdDemiJourneeClick"}) {
+    bool ouverte = false;
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* f = qobject_cast<TFicheJoursGarantis*>(w);
+      ASSERT_NE(f, nullptr);
+      ouverte = true;
+      if (std::string(gestionnaire) == "CmdGarantirJoursLibresClick")
+        Capturer(f, "jours-garantis");
+      f->BtnAnnuler->click();
+    });
+    EXPECT_TRUE(WinCommandesMenus::Executer(gestionnaire, 0)) << gestionnaire;
+    EXPECT_TRUE(ouverte) << gestionnaire;
+  }
+}
+
 // The items of the three dialogs and of the consultation modes are built, so
 // that the menus' rules enable them; the commands whose window is not built
 // are not.
@@ -227,6 +301,8 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
       {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
       {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
+      {"CmdAffecterMaxHeuresClick", true},     {"CmdGarantirJoursLibresClick", true},
+      {"CmdDemiJourneeClick", true},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;

@@ -11,6 +11,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -41,6 +42,12 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicJoursGarantisAnnuler", "Annuler"},
     {"FicJoursGarantisConfirmerModif",
      "Les valeurs choisies vont remplacer celles de toutes les ressources sélectionnées. "
+     "Voulez-vous continuer ?"},
+    {"FicMaxHrTitreFiche", "Maximum horaire"},
+    {"FicMaxHrBtnValider", "Valider"},
+    {"FicMaxHrBtnAnnuler", "Annuler"},
+    {"FicMaxHrConfirmerModifMaxHr",
+     "Les maxima choisis vont remplacer ceux de toutes les ressources sélectionnées. "
      "Voulez-vous continuer ?"},
 };
 
@@ -129,11 +136,11 @@ TPanelMaximumHoraire::TPanelMaximumHoraire(QWidget* parent) : QWidget(parent) {
   ComboBoxMaxJournee->OnChange = [this](TXebsSkinComboBox&) {
     if (miseAJour_) return;
     BornerCombosMaxDemiJournee();
-    EnregistrerMaxHoraires();
+    if (EnregistrementImmediat) EnregistrerMaxHoraires();
   };
   for (TXebsSkinComboBox* c : {ComboBoxMaxMatin, ComboBoxMaxApresMidi})
     c->OnChange = [this](TXebsSkinComboBox&) {
-      if (!miseAJour_) EnregistrerMaxHoraires();
+      if (!miseAJour_ && EnregistrementImmediat) EnregistrerMaxHoraires();
     };
   LabelMaximumHoraire->move(10, 2);
   Rangee(10, 7 + LabelMaximumHoraire->height(),
@@ -350,7 +357,57 @@ void TFicheJoursGarantis::BtnValiderClick() {
   done(mrOk);
 }
 
+TFicheMaxHeures::TFicheMaxHeures(const std::vector<J::TRessource>& ressources, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("FicheMaxHeures"));
+  setWindowTitle(VersQString(Traduire("FicMaxHrTitreFiche")));
+  PanelMaximumHoraire = new TPanelMaximumHoraire(this);
+  PanelMaximumHoraire->EnregistrementImmediat = false;
+  PanelMaximumHoraire->Remplir(ressources);
+  LabelNomRessource = new QLabel(this);
+  LabelNomRessource->setObjectName(QStringLiteral("LabelNomRessource"));
+  const std::vector<J::TRessource>& retenues = PanelMaximumHoraire->Ressources();
+  if (retenues.size() == 1)
+    LabelNomRessource->setText(
+        VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
+  LabelNomRessource->setVisible(retenues.size() == 1);
+  BtnValider = new TXebsSkinButton(this);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduire("FicMaxHrBtnValider"));
+  BtnAnnuler = new TXebsSkinButton(this);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(Traduire("FicMaxHrBtnAnnuler"));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
+  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { done(mrCancel); });
+  const int largeur = std::max(PanelMaximumHoraire->childrenRect().right() + 20, 300);
+  LabelNomRessource->setGeometry(10, 6, largeur - 20, 18);
+  const int haut = retenues.size() == 1 ? 26 : 4;
+  const int hauteur = PanelMaximumHoraire->minimumHeight();
+  PanelMaximumHoraire->setGeometry(0, haut, largeur, hauteur);
+  BtnAnnuler->setGeometry(largeur - 110, haut + hauteur + 8, 100, 25);
+  BtnValider->setGeometry(largeur - 220, haut + hauteur + 8, 100, 25);
+  setFixedSize(largeur, haut + hauteur + 43);
+  BtnValider->setFocus();
+}
+
+void TFicheMaxHeures::BtnValiderClick() {
+  // A refusal of the confirmation leaves the window open.
+  if (PanelMaximumHoraire->Plusieurs() &&
+      VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                   Traduire("FicMaxHrConfirmerModifMaxHr"), "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return;
+  PanelMaximumHoraire->EnregistrerMaxHoraires();
+  done(mrOk);
+}
+
 namespace FicJoursGarantis {
+
+int AfficherMaxHeures(const std::vector<J::TRessource>& ressources) {
+  if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
+  TFicheMaxHeures f(ressources);
+  return f.exec();
+}
 
 int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
