@@ -19,6 +19,7 @@
 
 #include "app/WinAffichage.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/contraintes/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSaisieRenseignement.h"
 #include "ui/menu/FicSalle.h"
@@ -287,6 +289,40 @@ TEST_F(SaisiesRessources, TheFreePeriodsCommandOpensItsWindowOnTheSelection) {
   }
 }
 
+// The Extract menu's course tests through the menu's table: each extracts
+// the courses its test names, and only them.
+TEST_F(SaisiesRessources, TheCourseTestsOfTheExtractMenuExtractTheCoursesTheyName) {
+  const std::vector<std::uint32_t>& c = base_.Cours;
+  ASSERT_GE(c.size(), 3u);
+  const auto courant = [] { return WinCours::Unite().NumeroCourant(); };
+  const auto extrait = [](std::uint32_t cours) {
+    return WinCours::Unite().Valeur(cours, &TCours::EstExtrait);
+  };
+  auto& s = WinExtra::Services;
+  const auto avant = s;
+  s.EstCoursComplexe = [&](const TypeDomaineHebdomadaire&) { return courant() == c[0]; };
+  s.EstCoursAsynchrone = [&](const TypeDomaineHebdomadaire&) { return courant() == c[1]; };
+  s.EstCoursNonConstant = [&](std::uint32_t periode) {
+    EXPECT_EQ(periode, 0u);
+    return courant() == c[2];
+  };
+  struct Cas {
+    const char* Gestionnaire;
+    std::uint32_t Cours;
+  };
+  const Cas cas[] = {
+      {"CmdExtraireCoursComplexesClick", c[0]},
+      {"CmdExtraireCoursAsynchronesClick", c[1]},
+      {"CmdExtraireCoursNonConstantsSurAnneeClick", c[2]},
+  };
+  for (const Cas& k : cas) {
+    EXPECT_TRUE(WinCommandesMenus::Executer(k.Gestionnaire, 0)) << k.Gestionnaire;
+    for (const std::uint32_t n : {c[0], c[1], c[2]})
+      EXPECT_EQ(extrait(n), n == k.Cours) << k.Gestionnaire << " " << n;
+  }
+  s = avant;
+}
+
 // The items of the three dialogs and of the consultation modes are built, so
 // that the menus' rules enable them; the commands whose window is not built
 // are not.
@@ -302,7 +338,10 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
       {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
       {"CmdAffecterMaxHeuresClick", true},     {"CmdGarantirJoursLibresClick", true},
-      {"CmdDemiJourneeClick", true},
+      {"CmdDemiJourneeClick", true},           {"CmdExtraireCoursCoEnseignementClick", true},
+      {"CmdCrsProblemeSiteClick", true},       {"CmdExtraireCoursAvecProblemeSalleClick", true},
+      {"ExtraireLesCoursSoumisAUneRecreation1Click", true},
+      {"ExtraireTousLesConseilsClick", false}, {"LancerFtp", false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;
