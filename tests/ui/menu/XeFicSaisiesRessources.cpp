@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include "app/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -287,6 +289,40 @@ TEST_F(SaisiesRessources, TheFreePeriodsCommandOpensItsWindowOnTheSelection) {
     EXPECT_TRUE(WinCommandesMenus::Executer(gestionnaire, 0)) << gestionnaire;
     EXPECT_TRUE(ouverte) << gestionnaire;
   }
+}
+
+// The colour command on the subjects list opens the colour dialog on the
+// first subject's colour and gives the colour chosen to the subject; left
+// with Annuler it changes nothing. On the councils list it does nothing.
+TEST_F(SaisiesRessources, TheColourCommandOpensTheColourDialogOnTheSubjectsList) {
+  const std::vector<std::uint32_t>& m = base_.Matieres;
+  ASSERT_TRUE(WinMatiere::ModifierCouleurMatiereMatiere(m[0], 0x0080FF));  // orange, as blue-green-red
+  Selectionner(1, {m[0]});
+  for (const bool valider : {false, true}) {
+    bool ouverte = false;
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* d = qobject_cast<QColorDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      ouverte = true;
+      EXPECT_EQ(d->currentColor(), QColor(0xFF, 0x80, 0x00));
+      d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+      if (valider)
+        d->accept();
+      else
+        d->reject();
+    });
+    EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierCouleurClick", 0));
+    EXPECT_TRUE(ouverte);
+    if (!valider) {
+      EXPECT_EQ(WinMatiere::CouleurMatiereMatiere(m[0]), 0x0080FF);
+    }
+  }
+  EXPECT_EQ(WinMatiere::CouleurMatiereMatiere(m[0]), 0x302010);
+  // The councils list: nothing opens.
+  WinAffichage::GroupeDeTravailCourant = 7;
+  Selectionner(10, {1});
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierCouleurClick", 0));
+  WinAffichage::GroupeDeTravailCourant = 0;
 }
 
 // The Extract menu's course tests through the menu's table: each extracts
