@@ -59,10 +59,12 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "store/WinFusion.h"
+#include "model/relations/WinConformiteBase.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicNombreBases.h"
+#include "ui/menu/WinCommandesServices.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeMenus.h"
 
@@ -288,6 +290,32 @@ TEST_F(Menus, TheBuiltCommandsAreEnabledAsTheRulesSay) {
   // Whatever their command, the menus open.
   EXPECT_TRUE(Item("FileMenu")->isEnabled());
   EXPECT_TRUE(Item("Editer1")->isEnabled());
+}
+
+// The letter templates' item shows its option by its check mark, both back
+// after two clicks; a language item switched to the running language leaves
+// it checked, and the base checker's item turns the switch off and on.
+TEST_F(Menus, TheOptionsSwitchesFollowTheirItems) {
+  choix_ = {"Lycee.ZEM"};
+  RemplirNouvelleBase();
+  Item("Nouvellebase1")->trigger();
+  TApplicationQt::TourInactif();
+  QAction* lettres = Item("Lettrestypespardefautmodifiables");
+  ASSERT_TRUE(lettres->isEnabled());
+  for (const bool attendu : {true, false}) {
+    lettres->trigger();
+    EXPECT_EQ(WinCommandesServices::LettresTypesParDefautModifiables, attendu);
+    EXPECT_EQ(lettres->isChecked(), attendu);
+  }
+  QAction* verificateur = Item("CmdVerificateurDeBaseActif");
+  verificateur->setVisible(true);
+  for (const bool attendu : {false, true}) {
+    verificateur->trigger();
+    EXPECT_EQ(WinConformiteBase::VerificateurDeBaseActif, attendu);
+  }
+  Item("CmdLangueFrancaisFrance")->trigger();
+  EXPECT_TRUE(Item("CmdLangueFrancaisFrance")->isChecked());
+  EXPECT_FALSE(Item("CmdLangueItalienItalie")->isChecked());
 }
 
 // A settings item opens the settings window on its group and tab; the

@@ -241,6 +241,37 @@ TEST_F(Archivage, OpeningAfterTheDailyTimeWritesTheArchiveOfTheDayOnce) {
   }
 }
 
+// A change of the archive settings programs the daily timer again from the
+// clock: half a minute before 22:00 it fires in 30 seconds, at 22:00 itself
+// the next day; without the daily moment it is disabled with no interval.
+TEST_F(Archivage, AChangeOfTheSettingsProgramsTheDailyTimerAgain) {
+  {
+    HorlogeFixe horloge(Le(5, 3, 2007, 9, 0));
+    Ouvrir();
+  }
+  struct Cas {
+    const char* nom;
+    std::uint8_t moments;
+    TDateTime maintenant;
+    bool actif;
+    std::uint32_t intervalle;
+  } const cas[] = {
+      {"30 seconds before", 2, Le(5, 3, 2007, 21, 59) + 30.0 / 86400.0, true, 30000},
+      {"at its very time", 2, Le(5, 3, 2007, 22, 0), true, 86400000},
+      {"no daily moment", 1, Le(5, 3, 2007, 21, 0), false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HorlogeFixe horloge(c.maintenant);
+    *Champs().ArchivageAutomatique = 1;
+    *Champs().ModesArchivage = c.moments;
+    *Champs().HeureArchivage = 1320;
+    WA::ModifierArchivage();
+    EXPECT_EQ(WA::MinuterieArchivage().Enabled(), c.actif);
+    EXPECT_EQ(WA::MinuterieArchivage().Interval(), c.intervalle);
+  }
+}
+
 TEST_F(Archivage, TheArchiveMomentsOfABase) {
   struct Cas {
     const char* nom;

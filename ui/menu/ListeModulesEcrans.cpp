@@ -8,6 +8,9 @@
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
+#include "ui/menu/FicCommandesRessources.h"
+#include "ui/menu/FicCommandesSelection.h"
+#include "ui/menu/FicCommandesServices.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicMenusOperations.h"
 #include "ui/menu/FicNombreBases.h"
@@ -33,6 +36,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
+                                  {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
+                                  {"FicCommandesSelection", FicCommandesSelection::Initialiser, nullptr},
+                                  {"FicCommandesServices", FicCommandesServices::Initialiser, nullptr},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
                                   {"FicSaisieRenseignement", FicSaisieRenseignement::Initialiser, nullptr},
                                   {"FicSalle", FicSalle::Initialiser, nullptr},

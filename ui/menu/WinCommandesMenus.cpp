@@ -187,6 +187,21 @@ const TCommande TableCommandes[] = {
     {"ExportersanslassistantSTSWEBClick", "FrameChoixImportSTSWEB.Exporter", A::Constante, 9},
     {"CmdModeConsultClick", "FicModeConsult.EditerModesConsultation"},
     {"EnvoiBaseAssistance1Click", "FicAffEnvoiBaseAssistance.EnvoyerBase"},
+    {"CmdExporterVersAvecAssistantClick", "TEtapeGep.ExporterAvecAssistant", A::Tag},
+    {"STSWEBVisualiserClick", "TVisionneurSTSWeb.Visualiser"},
+    {"CmdConfigExportAutoTamrelClick", "TFicheExportationAutoTamrel.Editer"},
+    {"CmdMajSMSClick", "TFicheMajSMS.MettreAJourStatuts"},
+    {"LancerFtp", "WinMajFtp.LancerMiseAJour"},
+    {"CmdParametresConnexionClick", "XeParametresInternet.EditerParametres"},
+    {"cmdCreationLettreTypeDefautManquanteClick",
+     "TFicheLettreType.CreerLettresTypesParDefautManquantes"},
+    // Options and services.
+    {"LettrestypespardefautmodifiablesClick", "WinCommandesServices.InverserLettresTypesParDefaut"},
+    {"CmdVerificateurDeBaseActifClick", "WinCommandesServices.InverserVerificateurDeBase"},
+    {"CmdUneLangueClick", "WinCommandesServices.ChangerLangue", A::Tag},
+    // Tests of the displays.
+    {"CmdTestAffichagesClick", "TFicheTestsAffichage.Lancer"},
+    {"cmdTestAffichageStopperClick", "TFicheTestsAffichage.Arreter"},
 };
 
 std::map<std::string, TOperation, std::less<>>& Operations() {

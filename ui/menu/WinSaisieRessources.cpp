@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
@@ -32,6 +33,8 @@ const Traduction::TTexte TextesWinSaisieRessources[] = {
     {"WinSaisieRessourcesEchecSalles_D",
      "%d salles n'ont pas été modifiées : la valeur saisie n'est pas compatible avec leurs "
      "groupes de salles ou avec les cours qui les occupent."},
+    {"WinAffMatiereConfirmerModifCouleur",
+     "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
     {"WinRessoConfirmerModifStatutRemplacant",
      "Voulez-vous vraiment modifier le statut de remplaçant de tous les professeurs "
      "sélectionnés ?"},
@@ -165,6 +168,40 @@ bool AppliquerSaisieSalle(bool capacite, std::int32_t valeur) {
         Traduction::TraduireFormat("WinSaisieRessourcesEchecSalles_D",
                                    static_cast<std::int32_t>(liste.Nombre())),
         "", gmInformation, {mdbOk});
+  return fait;
+}
+
+// --- Colour of subjects
+
+namespace {
+
+// The subjects selected in the subjects list (their record numbers), in the
+// selection's order.
+std::vector<std::uint32_t> MatieresSelectionnees() {
+  std::vector<std::uint32_t> r;
+  if (WinAffichage::GenreListeCourante() != ListeMatieres) return r;
+  const TypeInfosListe& infos = WinAffichage::InfosListe(ListeMatieres);
+  for (std::uint32_t p = 1; p <= infos.Selection.Nombre; ++p) {
+    const std::uint32_t matiere = infos.Selection.Valeur(p);
+    if (WinMatiere::Unite().Existe(matiere)) r.push_back(matiere);
+  }
+  return r;
+}
+
+}  // namespace
+
+std::int32_t CouleurPremiereMatiere() {
+  const std::vector<std::uint32_t> m = MatieresSelectionnees();
+  return m.empty() ? WinMatiere::CouleurParDefaut : WinMatiere::CouleurMatiereMatiere(m.front());
+}
+
+bool AppliquerCouleurMatieres(std::int32_t couleur) {
+  const std::vector<std::uint32_t> m = MatieresSelectionnees();
+  if (m.empty() || !ConfirmerSiPlusieurs("WinAffMatiereConfirmerModifCouleur")) return false;
+  bool fait = false;
+  for (const std::uint32_t matiere : m)
+    fait = WinMatiere::ModifierCouleurMatiereMatiere(matiere, couleur) || fait;
+  ActualiserListeCourante();
   return fait;
 }
 

@@ -56,6 +56,18 @@ std::int32_t ValeurPremiereSalle(bool capacite);
 // False when nothing was changed.
 bool AppliquerSaisieSalle(bool capacite, std::int32_t valeur);
 
+// --- Colour of subjects -----------------------------------------------------------
+
+// The list of subjects, whose selection the colour command changes.
+inline constexpr std::uint8_t ListeMatieres = 1;
+// The colour the dialog opens on: the first selected subject's (the default
+// subject colour when none is selected).
+std::int32_t CouleurPremiereMatiere();
+// The colour given to every subject selected in the subjects list (confirmed
+// first when two items or more are selected). False when nothing was
+// changed (another list, declined, nothing selected).
+bool AppliquerCouleurMatieres(std::int32_t couleur);
+
 // --- Replacer status -------------------------------------------------------------
 
 // Every selected teacher is a replacer (true with no teacher selected); no

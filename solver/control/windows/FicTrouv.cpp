@@ -226,15 +226,21 @@ void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
 
 void TFicheTrouverSolution::FormShow() {
   montree_ = true;
-  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  minuteries_.emplace();
   for (int i = 1; i <= 3; ++i) Ligne(i, "", false, false);
   ActualiserBoutons();
 }
 
 void TFicheTrouverSolution::FormHide() {
   montree_ = false;
-  ecrit_ = travail_->Terminer();
-  WinArchivageEtSauvegarde::RetablirMinuteries();
+  // The timers come back once the placements are written, or fail to be.
+  try {
+    ecrit_ = travail_->Terminer();
+  } catch (...) {
+    minuteries_.reset();
+    throw;
+  }
+  minuteries_.reset();
   if (!ecrit_)
     VclDialogue::AfficherMessage(true, Traduire("FicTrouvPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "solver/base/PlaceEnCoupsDeLaBase.h"
 #include "solver/placement/HoteMoteur.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
@@ -103,6 +105,9 @@ class TFicheTrouverSolution : public TXeSkinFormArrondie {
   void Fermer(int resultat);
   std::unique_ptr<TPlaceEnCoups> travail_;
   bool montree_ = false;
+  // The save and archiving timers, suspended while the window is shown and
+  // given back also when writing the placements fails.
+  std::optional<WinArchivageEtSauvegarde::TSuspensionMinuteries> minuteries_;
   bool ecrit_ = true;
 };
 

@@ -307,7 +307,7 @@ void TFicheCalcul::closeEvent(QCloseEvent* e) {
 
 void TFicheCalcul::FormShow() {
   montree_ = true;
-  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  minuteries_.emplace();
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
   const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
@@ -344,9 +344,9 @@ void TFicheCalcul::FormShow() {
 
 void TFicheCalcul::FormHide() {
   montree_ = false;
+  minuteries_.reset();
   calcul_.reset();
   desactivees_.Reactiver();
-  WinArchivageEtSauvegarde::RetablirMinuteries();
 }
 
 bool TFicheCalcul::FormCloseQuery() { return !EstActive(); }

@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -148,6 +150,9 @@ class TFicheCalcul : public TXeSkinFormArrondie, public THoteMoteur {
   std::int32_t debutResolution_ = 0;
   bool arretConfirme_ = false;
   bool montree_ = false;
+  // The save and archiving timers, suspended while the window is shown and
+  // given back however it is hidden or destroyed.
+  std::optional<WinArchivageEtSauvegarde::TSuspensionMinuteries> minuteries_;
 };
 
 namespace FicCalcu {

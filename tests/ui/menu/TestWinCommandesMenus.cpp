@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,10 +15,12 @@
 #include "app/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinCommandesServices.h"
 
 namespace zem {
 namespace {
@@ -83,6 +86,13 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
       {"CmdModifierEtatRencontre", 32, 8, 12, "WinAffRencontre.ModifierEtat(32)"},
       {"CmdExporterVersTAMRELClick", -1, 3, 0, "WinExportation.ExporterTamrel(-1)"},
       {"STSWEBEtablirCorrespondancesClick", 0, 3, 0, "FrameChoixImportSTSWEB.Importer(3)"},
+      {"CmdAffecterMaxHeuresClick", 0, 3, 2, "FicMaxHeures.AffecterMaxHeures(0)"},
+      {"CmdDemiJourneeClick", 0, 3, 3, "FicJoursGarantis.GarantirJoursLibres(0)"},
+      {"CmdUneLangueClick", 2057, 3, 0, "WinCommandesServices.ChangerLangue(2057)"},
+      {"LettrestypespardefautmodifiablesClick", 0, 3, 0,
+       "WinCommandesServices.InverserLettresTypesParDefaut(0)"},
+      {"CmdVerificateurDeBaseActifClick", 0, 3, 0,
+       "WinCommandesServices.InverserVerificateurDeBase(0)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.gestionnaire) + " " + std::to_string(c.tag));
@@ -97,6 +107,44 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
   // A choice is built only when both its operations are.
   W::DefinirOperation("WinAffConseilDeClasse.ModifierDureeConseils", nullptr);
   EXPECT_FALSE(W::Construite("CmdModifierDureeClick"));
+}
+
+// The two switches come back after two clicks; the language items switch
+// to the running language only until the language modules are installed,
+// and tell the user when the switch fails.
+TEST(CommandesServices, TheSwitchesComeBackAfterTwoClicksAndAFailedLanguageIsReported) {
+  namespace S = WinCommandesServices;
+  EXPECT_FALSE(S::LettresTypesParDefautModifiables);
+  EXPECT_TRUE(S::InverserLettresTypesParDefaut());
+  EXPECT_FALSE(S::InverserLettresTypesParDefaut());
+  EXPECT_FALSE(S::LettresTypesParDefautModifiables);
+  ASSERT_TRUE(WinConformiteBase::VerificateurDeBaseActif);
+  EXPECT_FALSE(S::InverserVerificateurDeBase());
+  EXPECT_FALSE(WinConformiteBase::VerificateurDeBaseActif);
+  EXPECT_TRUE(S::InverserVerificateurDeBase());
+  struct Cas {
+    const char* Nom;
+    std::function<bool(std::int32_t)> Service;
+    std::int32_t Langue;
+    bool Change;
+  };
+  const Cas cas[] = {
+      {"the running language", nullptr, 1036, true},
+      {"another language without the modules", nullptr, 1040, false},
+      {"a language the modules give", [](std::int32_t l) { return l == 1040; }, 1040, true},
+      {"a language the modules refuse", [](std::int32_t) { return false; }, 1036, false},
+  };
+  for (const Cas& c : cas) {
+    tests::ReponsesScriptees reponses;
+    if (!c.Change) reponses.Repondre(mrOk);
+    S::Services.ChangerLangue = c.Service;
+    EXPECT_EQ(S::ChangerLangue(c.Langue), c.Change) << c.Nom;
+    ASSERT_EQ(reponses.MessagesAffiches().size(), c.Change ? 0u : 1u) << c.Nom;
+    if (!c.Change) {
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Le changement de langue a échoué.") << c.Nom;
+    }
+  }
+  S::Services.ChangerLangue = nullptr;
 }
 
 TEST_F(CommandesMenus, TheTimersComeBackWhenALongCommandFails) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "generateur/Generateur.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
@@ -221,6 +223,49 @@ TEST_F(SaisieRessources, TheReplacerStatusProposesCyclesAndAppliesWithItsSubject
   matieres.clear();
   EXPECT_TRUE(S::AppliquerStatutRemplacant({true, false}, S::MatieresEnseignees));
   EXPECT_EQ(matieres, (std::vector<std::pair<std::uint32_t, bool>>{{p[2], true}}));
+}
+
+// The colour of the selected subjects: the dialog opens on the first one's;
+// two subjects are asked about first, one is not; a refusal, or another
+// list shown, changes nothing.
+TEST_F(SaisieRessources, TheColourGoesToTheSelectedSubjectsOnlyInTheSubjectsList) {
+  const std::vector<std::uint32_t>& m = base_.Matieres;
+  ASSERT_GE(m.size(), 3u);
+  ASSERT_TRUE(WinMatiere::ModifierCouleurMatiereMatiere(m[0], 0x112233));
+  ASSERT_TRUE(WinMatiere::ModifierCouleurMatiereMatiere(m[1], 0x445566));
+  ASSERT_TRUE(WinMatiere::ModifierCouleurMatiereMatiere(m[2], 0x778899));
+  Selectionner(S::ListeMatieres, {m[0], m[1]});
+  EXPECT_EQ(S::CouleurPremiereMatiere(), 0x112233);
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Liste;
+    std::vector<std::uint32_t> Matieres;
+    std::vector<std::int32_t> Reponses;  // the answers to the confirmations
+    bool Change;
+  };
+  const Cas cas[] = {
+      {"two subjects, declined", S::ListeMatieres, {m[0], m[1]}, {mrNo}, false},
+      {"another list", 2, {m[0], m[1]}, {}, false},
+      {"two subjects, confirmed", S::ListeMatieres, {m[0], m[1]}, {mrYes}, true},
+      {"one subject, not asked", S::ListeMatieres, {m[2]}, {}, true},
+  };
+  std::int32_t couleur = 0x0000FF;
+  for (const Cas& c : cas) {
+    Selectionner(c.Liste, c.Matieres);
+    tests::ReponsesScriptees reponses;
+    for (const std::int32_t r : c.Reponses) reponses.Repondre(r);
+    const std::vector<std::int32_t> avant = {WinMatiere::CouleurMatiereMatiere(m[0]),
+                                              WinMatiere::CouleurMatiereMatiere(m[1]),
+                                              WinMatiere::CouleurMatiereMatiere(m[2])};
+    ++couleur;
+    EXPECT_EQ(S::AppliquerCouleurMatieres(couleur), c.Change) << c.Nom;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const bool choisie =
+          std::find(c.Matieres.begin(), c.Matieres.end(), m[i]) != c.Matieres.end();
+      EXPECT_EQ(WinMatiere::CouleurMatiereMatiere(m[i]), c.Change && choisie ? couleur : avant[i])
+          << c.Nom << " " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 
 #include "app/WinAffichage.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -27,6 +30,9 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/WinJoursGarantis.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSaisieRenseignement.h"
 #include "ui/menu/FicSalle.h"
@@ -213,6 +219,146 @@ TEST_F(SaisiesRessources, TheReplacerDialogProposesCyclesAndApplies) {
     EXPECT_TRUE(WinProfesseur::Unite().Valeur(n, &TProfesseur::RemplacantPotentiel));
 }
 
+// The maximum hours of the teachers selected, through the menu's command:
+// with two teachers whose day maxima differ the day list keeps each one's,
+// Valider asks first (a refusal leaves the window open) and writes the
+// maximum chosen into both; with one teacher the window names him and
+// Annuler writes nothing.
+TEST_F(SaisiesRessources, TheMaximumHoursWindowWritesOnlyWhenValidated) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  const auto maxJour = [](std::uint32_t n) {
+    return WinJoursGarantis::LireValeurs({0, n}).MaxJour;
+  };
+  WinJoursGarantis::EnregistrerMaxHoraires({{0, p[0]}}, 6, 0, 0);
+  WinJoursGarantis::EnregistrerMaxHoraires({{0, p[1]}}, 7, 0, 0);
+  ASSERT_EQ(maxJour(p[0]), 6);
+  ASSERT_EQ(maxJour(p[1]), 7);
+  Selectionner(2, {p[0], p[1]});
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrNo).Repondre(mrYes);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheMaxHeures*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(DepuisQString(f->windowTitle()), "Maximum horaire");
+    EXPECT_FALSE(f->LabelNomRessource->isVisible());
+    // The "as is" item: their maxima differ.
+    EXPECT_EQ(f->PanelMaximumHoraire->ComboBoxMaxJournee->ItemIndex(), 0);
+    // Item 5 stands for 4 places; nothing is written before Valider.
+    f->PanelMaximumHoraire->ComboBoxMaxJournee->SetItemIndex(5);
+    EXPECT_EQ(maxJour(p[0]), 6);
+    Capturer(f, "max-heures-deux");
+    f->BtnValider->click();
+    EXPECT_TRUE(f->isVisible());  // the confirmation was refused
+    f->BtnValider->click();
+  });
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdAffecterMaxHeuresClick", 0));
+  EXPECT_EQ(maxJour(p[0]), 4);
+  EXPECT_EQ(maxJour(p[1]), 4);
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 2u);
+
+  Selectionner(2, {p[2]});
+  const std::int32_t avant = maxJour(p[2]);
+  tests::SurFenetreModale([&](QWidget* w) {
+    auto* f = qobject_cast<TFicheMaxHeures*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->LabelNomRessource->isHidden());
+    EXPECT_FALSE(f->LabelNomRessource->text().isEmpty());
+    f->PanelMaximumHoraire->ComboBoxMaxJournee->SetItemIndex(avant == 3 ? 2 : 3);
+    Capturer(f, "max-heures-un");
+    f->BtnAnnuler->click();
+  });
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdAffecterMaxHeuresClick", 0));
+  EXPECT_EQ(maxJour(p[2]), avant);
+}
+
+// The guaranteed free periods through the menu's command: the window of the
+// constraint grid's panel, on the teachers selected.
+TEST_F(SaisiesRessources, TheFreePeriodsCommandOpensItsWindowOnTheSelection) {
+  const std::vector<std::uint32_t>& p = base_.Professeurs;
+  Selectionner(2, {p[0]});
+  for (const char* gestionnaire : {"CmdGarantirJoursLibresClick", "CmdDemiJourneeClick"}) {
+    bool ouverte = false;
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* f = qobject_cast<TFicheJoursGarantis*>(w);
+      ASSERT_NE(f, nullptr);
+      ouverte = true;
+      if (std::string(gestionnaire) == "CmdGarantirJoursLibresClick")
+        Capturer(f, "jours-garantis");
+      f->BtnAnnuler->click();
+    });
+    EXPECT_TRUE(WinCommandesMenus::Executer(gestionnaire, 0)) << gestionnaire;
+    EXPECT_TRUE(ouverte) << gestionnaire;
+  }
+}
+
+// The colour command on the subjects list opens the colour dialog on the
+// first subject's colour and gives the colour chosen to the subject; left
+// with Annuler it changes nothing. On the councils list it does nothing.
+TEST_F(SaisiesRessources, TheColourCommandOpensTheColourDialogOnTheSubjectsList) {
+  const std::vector<std::uint32_t>& m = base_.Matieres;
+  ASSERT_TRUE(WinMatiere::ModifierCouleurMatiereMatiere(m[0], 0x0080FF));  // orange, as blue-green-red
+  Selectionner(1, {m[0]});
+  for (const bool valider : {false, true}) {
+    bool ouverte = false;
+    tests::SurFenetreModale([&](QWidget* w) {
+      auto* d = qobject_cast<QColorDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      ouverte = true;
+      EXPECT_EQ(d->currentColor(), QColor(0xFF, 0x80, 0x00));
+      d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+      if (valider)
+        d->accept();
+      else
+        d->reject();
+    });
+    EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierCouleurClick", 0));
+    EXPECT_TRUE(ouverte);
+    if (!valider) {
+      EXPECT_EQ(WinMatiere::CouleurMatiereMatiere(m[0]), 0x0080FF);
+    }
+  }
+  EXPECT_EQ(WinMatiere::CouleurMatiereMatiere(m[0]), 0x302010);
+  // The councils list: nothing opens.
+  WinAffichage::GroupeDeTravailCourant = 7;
+  Selectionner(10, {1});
+  EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierCouleurClick", 0));
+  WinAffichage::GroupeDeTravailCourant = 0;
+}
+
+// The Extract menu's course tests through the menu's table: each extracts
+// the courses its test names, and only them.
+TEST_F(SaisiesRessources, TheCourseTestsOfTheExtractMenuExtractTheCoursesTheyName) {
+  const std::vector<std::uint32_t>& c = base_.Cours;
+  ASSERT_GE(c.size(), 3u);
+  const auto courant = [] { return WinCours::Unite().NumeroCourant(); };
+  const auto extrait = [](std::uint32_t cours) {
+    return WinCours::Unite().Valeur(cours, &TCours::EstExtrait);
+  };
+  auto& s = WinExtra::Services;
+  const auto avant = s;
+  s.EstCoursComplexe = [&](const TypeDomaineHebdomadaire&) { return courant() == c[0]; };
+  s.EstCoursAsynchrone = [&](const TypeDomaineHebdomadaire&) { return courant() == c[1]; };
+  s.EstCoursNonConstant = [&](std::uint32_t periode) {
+    EXPECT_EQ(periode, 0u);
+    return courant() == c[2];
+  };
+  struct Cas {
+    const char* Gestionnaire;
+    std::uint32_t Cours;
+  };
+  const Cas cas[] = {
+      {"CmdExtraireCoursComplexesClick", c[0]},
+      {"CmdExtraireCoursAsynchronesClick", c[1]},
+      {"CmdExtraireCoursNonConstantsSurAnneeClick", c[2]},
+  };
+  for (const Cas& k : cas) {
+    EXPECT_TRUE(WinCommandesMenus::Executer(k.Gestionnaire, 0)) << k.Gestionnaire;
+    for (const std::uint32_t n : {c[0], c[1], c[2]})
+      EXPECT_EQ(extrait(n), n == k.Cours) << k.Gestionnaire << " " << n;
+  }
+  s = avant;
+}
+
 // The items of the three dialogs and of the consultation modes are built, so
 // that the menus' rules enable them; the commands whose window is not built
 // are not.
@@ -227,6 +373,11 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
       {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
       {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
+      {"CmdAffecterMaxHeuresClick", true},     {"CmdGarantirJoursLibresClick", true},
+      {"CmdDemiJourneeClick", true},           {"CmdExtraireCoursCoEnseignementClick", true},
+      {"CmdCrsProblemeSiteClick", true},       {"CmdExtraireCoursAvecProblemeSalleClick", true},
+      {"ExtraireLesCoursSoumisAUneRecreation1Click", true},
+      {"ExtraireTousLesConseilsClick", false}, {"LancerFtp", false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;

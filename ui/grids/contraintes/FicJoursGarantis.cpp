@@ -11,6 +11,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -41,6 +42,12 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicJoursGarantisAnnuler", "Annuler"},
     {"FicJoursGarantisConfirmerModif",
      "Les valeurs choisies vont remplacer celles de toutes les ressources sélectionnées. "
+     "Voulez-vous continuer ?"},
+    {"FicMaxHrTitreFiche", "Maximum horaire"},
+    {"FicMaxHrBtnValider", "Valider"},
+    {"FicMaxHrBtnAnnuler", "Annuler"},
+    {"FicMaxHrConfirmerModifMaxHr",
+     "Les maxima choisis vont remplacer ceux de toutes les ressources sélectionnées. "
      "Voulez-vous continuer ?"},
 };
 
@@ -129,11 +136,11 @@ TPanelMaximumHoraire::TPanelMaximumHoraire(QWidget* parent) : QWidget(parent) {
   ComboBoxMaxJournee->OnChange = [this](TXebsSkinComboBox&) {
     if (miseAJour_) return;
     BornerCombosMaxDemiJournee();
-    EnregistrerMaxHoraires();
+    if (EnregistrementImmediat) EnregistrerMaxHoraires();
   };
   for (TXebsSkinComboBox* c : {ComboBoxMaxMatin, ComboBoxMaxApresMidi})
     c->OnChange = [this](TXebsSkinComboBox&) {
-      if (!miseAJour_) EnregistrerMaxHoraires();
+      if (!miseAJour_ && EnregistrementImmediat) EnregistrerMaxHoraires();
     };
   LabelMaximumHoraire->move(10, 2);
   Rangee(10, 7 + LabelMaximumHoraire->height(),
@@ -299,12 +306,43 @@ void TPanelPlagesLibresGaranties::Changement() {
   if (!miseAJour_ && EnregistrementImmediat) EnregistrerPlagesLibres(false);
 }
 
-bool TPanelPlagesLibresGaranties::ConfirmerModification() const {
-  return ressources_.size() <= 1 ||
+namespace {
+
+// With several resources, the user's confirmation (the key's text) that
+// their values are to be replaced.
+bool ConfirmerRemplacementMaxima(bool plusieurs, const char* cle) {
+  return !plusieurs ||
          VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
-                                      Traduire("FicJoursGarantisConfirmerModif"), "",
-                                      gmConfirmation,
+                                      Traduire(cle), "", gmConfirmation,
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+// A window of one panel `haut` pixels from its top, with Valider and
+// Annuler (captions by key) right-aligned under it; Annuler closes without
+// change. The window's width.
+int DisposerFenetreMaxima(QDialog& f, QWidget& panel, int haut, const char* cleValider,
+                          const char* cleAnnuler, TXebsSkinButton*& valider,
+                          TXebsSkinButton*& annuler) {
+  valider = new TXebsSkinButton(&f);
+  valider->setObjectName(QStringLiteral("BtnValider"));
+  valider->SetCaption(Traduire(cleValider));
+  annuler = new TXebsSkinButton(&f);
+  annuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  annuler->SetCaption(Traduire(cleAnnuler));
+  QObject::connect(annuler, &QAbstractButton::clicked, &f, [&f] { f.done(mrCancel); });
+  const int largeur = std::max(panel.childrenRect().right() + 20, 300);
+  const int hauteur = panel.minimumHeight();
+  panel.setGeometry(0, haut, largeur, hauteur);
+  annuler->setGeometry(largeur - 110, haut + hauteur + 8, 100, 25);
+  valider->setGeometry(largeur - 220, haut + hauteur + 8, 100, 25);
+  f.setFixedSize(largeur, haut + hauteur + 43);
+  return largeur;
+}
+
+}  // namespace
+
+bool TPanelPlagesLibresGaranties::ConfirmerModification() const {
+  return ConfirmerRemplacementMaxima(ressources_.size() > 1, "FicJoursGarantisConfirmerModif");
 }
 
 bool TPanelPlagesLibresGaranties::EnregistrerPlagesLibres(bool demander) {
@@ -327,20 +365,9 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
   PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(this);
   PanelPlagesLibresGaranties->EnregistrementImmediat = false;
   PanelPlagesLibresGaranties->Remplir(ressources);
-  BtnValider = new TXebsSkinButton(this);
-  BtnValider->setObjectName(QStringLiteral("BtnValider"));
-  BtnValider->SetCaption(Traduire("FicJoursGarantisValider"));
-  BtnAnnuler = new TXebsSkinButton(this);
-  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-  BtnAnnuler->SetCaption(Traduire("FicJoursGarantisAnnuler"));
+  DisposerFenetreMaxima(*this, *PanelPlagesLibresGaranties, 4, "FicJoursGarantisValider",
+                        "FicJoursGarantisAnnuler", BtnValider, BtnAnnuler);
   connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
-  connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { done(mrCancel); });
-  const int largeur = std::max(PanelPlagesLibresGaranties->childrenRect().right() + 20, 300);
-  const int hauteur = PanelPlagesLibresGaranties->minimumHeight();
-  PanelPlagesLibresGaranties->setGeometry(0, 4, largeur, hauteur);
-  BtnAnnuler->setGeometry(largeur - 110, hauteur + 12, 100, 25);
-  BtnValider->setGeometry(largeur - 220, hauteur + 12, 100, 25);
-  setFixedSize(largeur, hauteur + 47);
 }
 
 void TFicheJoursGarantis::BtnValiderClick() {
@@ -350,7 +377,43 @@ void TFicheJoursGarantis::BtnValiderClick() {
   done(mrOk);
 }
 
+TFicheMaxHeures::TFicheMaxHeures(const std::vector<J::TRessource>& ressources, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("FicheMaxHeures"));
+  setWindowTitle(VersQString(Traduire("FicMaxHrTitreFiche")));
+  PanelMaximumHoraire = new TPanelMaximumHoraire(this);
+  PanelMaximumHoraire->EnregistrementImmediat = false;
+  PanelMaximumHoraire->Remplir(ressources);
+  LabelNomRessource = new QLabel(this);
+  LabelNomRessource->setObjectName(QStringLiteral("LabelNomRessource"));
+  const std::vector<J::TRessource>& retenues = PanelMaximumHoraire->Ressources();
+  if (retenues.size() == 1)
+    LabelNomRessource->setText(
+        VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
+  LabelNomRessource->setVisible(retenues.size() == 1);
+  const int largeur =
+      DisposerFenetreMaxima(*this, *PanelMaximumHoraire, retenues.size() == 1 ? 26 : 4,
+                            "FicMaxHrBtnValider", "FicMaxHrBtnAnnuler", BtnValider, BtnAnnuler);
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
+  LabelNomRessource->setGeometry(10, 6, largeur - 20, 18);
+  BtnValider->setFocus();
+}
+
+void TFicheMaxHeures::BtnValiderClick() {
+  // A refusal of the confirmation leaves the window open.
+  if (!ConfirmerRemplacementMaxima(PanelMaximumHoraire->Plusieurs(), "FicMaxHrConfirmerModifMaxHr"))
+    return;
+  PanelMaximumHoraire->EnregistrerMaxHoraires();
+  done(mrOk);
+}
+
 namespace FicJoursGarantis {
+
+int AfficherMaxHeures(const std::vector<J::TRessource>& ressources) {
+  if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
+  TFicheMaxHeures f(ressources);
+  return f.exec();
+}
 
 int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;

@@ -41,9 +41,12 @@ class TPanelMaximumHoraire : public QWidget {
   void EnregistrerMaxHoraires();
   // After a change saved (the resources changed).
   std::function<void(const std::vector<WinJoursGarantis::TRessource>& changees)> ApresEnregistrement;
+  // Each change saved at once (the grid), or only when asked (the window).
+  bool EnregistrementImmediat = true;
+  bool Plusieurs() const { return ressources_.size() > 1; }
+  const std::vector<WinJoursGarantis::TRessource>& Ressources() const { return ressources_; }
 
  private:
-  bool Plusieurs() const { return ressources_.size() > 1; }
   void RemplirCombo(TXebsSkinComboBox& combo, int valeurs);
   std::vector<WinJoursGarantis::TRessource> ressources_;
   bool miseAJour_ = false;
@@ -99,10 +102,30 @@ class TFicheJoursGarantis : public QDialog {
   void BtnValiderClick();
 };
 
+// The window of the maximum hours of the teachers and classes selected,
+// run modally: Valider writes the three maxima, after a confirmation when
+// there are several; Annuler writes nothing. One resource is named.
+class TFicheMaxHeures : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFicheMaxHeures(const std::vector<WinJoursGarantis::TRessource>& ressources,
+                  QWidget* parent = nullptr);
+
+  QLabel* LabelNomRessource;
+  TPanelMaximumHoraire* PanelMaximumHoraire;
+  TXebsSkinButton *BtnValider, *BtnAnnuler;
+
+  void BtnValiderClick();
+};
+
 namespace FicJoursGarantis {
 
 // The window opened for the resources; its modal result.
 int AfficherJoursGarantis(const std::vector<WinJoursGarantis::TRessource>& ressources);
+// The maximum-hours window opened for the resources; its modal result
+// (Annuler when none of them is a teacher or a class).
+int AfficherMaxHeures(const std::vector<WinJoursGarantis::TRessource>& ressources);
 
 void Initialiser();
 void Finaliser();

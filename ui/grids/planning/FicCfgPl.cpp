@@ -9,6 +9,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
+#include "store/WinBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
@@ -132,6 +133,8 @@ bool Appliquer(const TFicheConfigurerPlanning& f) {
       apres.NombreJours == avant.NombreJours)
     return false;
   WinAffPlanning::JoursPlanning = apres;
+  // Kept for the next run and the next base, which start from these days.
+  WinPlanning::MemoriserJoursPlanning(apres);
   return true;
 }
 
@@ -142,9 +145,22 @@ bool ConfigurerJoursPlanning() {
   return Appliquer(f);
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicCfgPl); }
+bool ReprendreJoursPlanning() {
+  return WinPlanning::RelireJoursPlanning(JoursParSemaine(), WinAffPlanning::JoursPlanning);
+}
 
-void Finaliser() {}
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicCfgPl);
+  // After the base's own days are given to the planning (rank 0): the days
+  // chosen last, bounded by this base's week.
+  WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 1, "FicCfgPl",
+                        [](std::int32_t, bool) {
+                          ReprendreJoursPlanning();
+                          return true;
+                        });
+}
+
+void Finaliser() { WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, "FicCfgPl"); }
 
 }  // namespace FicCfgPl
 }  // namespace zem

@@ -5,7 +5,9 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
+#include "framework/Registre.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "store/Xi.h"
 
@@ -107,6 +109,47 @@ void EcrireConfigurationPlanning(std::ostream& flux, const TJoursPlanning& jours
   Ecrire32(flux, jours.PremierJour);
   Ecrire32(flux, jours.DernierJour);
   Ecrire32(flux, jours.NombreJours);
+}
+
+namespace {
+
+constexpr const char* ValeurJoursPlanning = "JoursPlanning";
+constexpr char ChiffresPlanning[] = "0123456789ABCDEF";
+
+int ChiffrePlanning(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void MemoriserJoursPlanning(const TJoursPlanning& jours) {
+  if (Registre::CheminCle().empty()) return;
+  std::ostringstream flux;
+  EcrireConfigurationPlanning(flux, jours);
+  std::string texte;
+  for (const char c : flux.str()) {
+    const auto octet = static_cast<unsigned char>(c);
+    texte += ChiffresPlanning[octet >> 4];
+    texte += ChiffresPlanning[octet & 0xF];
+  }
+  Registre::EcrireSession(ValeurJoursPlanning, texte);
+}
+
+bool RelireJoursPlanning(int joursParSemaine, TJoursPlanning& jours) {
+  const std::string texte = Registre::LireSession(ValeurJoursPlanning);
+  // A few bytes at most: a longer value is not one of ours.
+  if (texte.empty() || texte.size() % 2 != 0 || texte.size() > 64) return false;
+  std::string octets;
+  for (std::size_t i = 0; i < texte.size(); i += 2) {
+    const int fort = ChiffrePlanning(texte[i]), faible = ChiffrePlanning(texte[i + 1]);
+    if (fort < 0 || faible < 0) return false;
+    octets += static_cast<char>(fort * 16 + faible);
+  }
+  std::istringstream flux(octets);
+  return LireConfigurationPlanning(flux, false, false, joursParSemaine, jours);
 }
 
 std::vector<TRessource> RessourcesCours() {

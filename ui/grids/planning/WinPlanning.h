@@ -51,6 +51,18 @@ bool LireConfigurationPlanning(std::istream& flux, bool avant704, bool avant1001
 // The three values written.
 void EcrireConfigurationPlanning(std::ostream& flux, const TJoursPlanning& jours);
 
+// The run of days the user chose last, kept among the program's settings
+// (one for the program, as the planning's days are): the three values as
+// the settings file holds them, in hexadecimal under the session's
+// "JoursPlanning". Nothing is kept while the program's settings are not
+// open.
+void MemoriserJoursPlanning(const TJoursPlanning& jours);
+// That run read back through the settings file's reader, so that a damaged
+// value gives days within the week. False, `jours` left as it is, when none
+// is kept or the value is not one; `jours` takes the base's defaults when
+// the value is too short.
+bool RelireJoursPlanning(int joursParSemaine, TJoursPlanning& jours);
+
 // A resource of the planning: its genre and record number.
 using TRessource = std::pair<std::uint8_t, std::uint32_t>;
 // By course: the planning's resources in their order.

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/Registre.h"
+#include "framework/Version.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "support/DossierTemporaire.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/planning/WinPlanning.h"
 
@@ -80,6 +83,48 @@ TEST(Planning, TheDaysOfTheSettingsFileAreBoundedAndTheSkippedCountsChecked) {
   std::ostringstream ecrit;
   P::EcrireConfigurationPlanning(ecrit, {1, 2, 2});
   EXPECT_EQ(ecrit.str(), Entiers({1, 2, 2}));
+}
+
+// The days kept among the program's settings come back through the settings
+// file's reader: what the user chose as it was, a damaged value within the
+// week, and a value that is not one leaves the days as they are.
+TEST(Planning, TheDaysKeptInTheProgramsSettingsAreReadBackBounded) {
+  EcoleGrilles ecole;
+  DossierTemporaire dossier;
+  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  TJoursPlanning jours{9, 9, 9};
+  EXPECT_FALSE(P::RelireJoursPlanning(5, jours)) << "nothing kept yet";
+  EXPECT_EQ(jours.PremierJour, 9);
+  P::MemoriserJoursPlanning({1, 3, 2});
+  EXPECT_EQ(Registre::LireSession("JoursPlanning"), "010000000300000002000000");
+  ASSERT_TRUE(P::RelireJoursPlanning(5, jours));
+  EXPECT_EQ(jours.PremierJour, 1);
+  EXPECT_EQ(jours.DernierJour, 3);
+  EXPECT_EQ(jours.NombreJours, 2);
+  struct Cas {
+    const char* Nom;
+    const char* Valeur;
+    bool Lu;
+    TJoursPlanning Jours;
+  };
+  const Cas cas[] = {
+      {"days beyond the week, in lower-case digits", "fdffffff6300000000000000", true, {0, 4, 1}},
+      {"a last day before the first", "030000000100000028000000", true, {3, 3, 5}},
+      {"too short: the base's own days", "01000000", false, {0, 4, 5}},
+      {"not hexadecimal: left as it is", "01000000030000000200000G", false, {9, 9, 9}},
+      {"an odd count of digits: left as it is", "010", false, {9, 9, 9}},
+  };
+  for (const Cas& c : cas) {
+    Registre::EcrireSession("JoursPlanning", c.Valeur);
+    jours = {9, 9, 9};
+    EXPECT_EQ(P::RelireJoursPlanning(5, jours), c.Lu) << c.Nom;
+    EXPECT_EQ(jours.PremierJour, c.Jours.PremierJour) << c.Nom;
+    EXPECT_EQ(jours.DernierJour, c.Jours.DernierJour) << c.Nom;
+    EXPECT_EQ(jours.NombreJours, c.Jours.NombreJours) << c.Nom;
+  }
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
 }
 
 TEST(Planning, TheGridIsLaidOutByResourceAndByCourse) {

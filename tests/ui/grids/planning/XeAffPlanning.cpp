@@ -20,6 +20,10 @@
 #include <vector>
 
 #include "app/EcranPri.h"
+#include "framework/Registre.h"
+#include "framework/Version.h"
+#include "store/WinBase.h"
+#include "support/DossierTemporaire.h"
 #include "app/FicAffGrilleZoom.h"
 #include "store/NetBases.h"
 #include "ui/controls/Patience.h"
@@ -433,6 +437,35 @@ TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnA
   // The same days again: nothing to apply.
   EXPECT_FALSE(FicCfgPl::Appliquer(d));
   Capturer(d, "planning-jours.png");
+}
+
+// The days applied in the dialog are kept among the program's settings and
+// given back to the planning once the next base is read, after that base's
+// own days were set; with no settings open nothing is kept.
+TEST_F(AffPlanning, TheDaysChosenInTheDialogComeBackAfterTheNextBaseIsRead) {
+  DossierTemporaire dossier;
+  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  {
+    TFicheConfigurerPlanning d;
+    d.DefinirJours({1, 3, 2});
+    ASSERT_TRUE(FicCfgPl::Appliquer(d));
+  }
+  AP::InitialiserJoursPlanning();
+  ASSERT_EQ(AP::JoursPlanning.PremierJour, 0);
+  // As at the end of reading a base.
+  EXPECT_TRUE(WinBase::ExecuterEtapes(WinBase::TMomentBase::ApresLectureTables, false));
+  EXPECT_EQ(AP::JoursPlanning.PremierJour, 1);
+  EXPECT_EQ(AP::JoursPlanning.DernierJour, 3);
+  EXPECT_EQ(AP::JoursPlanning.NombreJours, 2);
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
+  // Without the program's settings the dialog still applies its days.
+  TFicheConfigurerPlanning d;
+  d.DefinirJours({0, 1, 1});
+  EXPECT_TRUE(FicCfgPl::Appliquer(d));
+  EXPECT_FALSE(FicCfgPl::ReprendreJoursPlanning());
+  EXPECT_EQ(AP::JoursPlanning.DernierJour, 1);
 }
 
 TEST_F(AffPlanning, TheBestPlaceLabelFollowsTheGhostBlock) {

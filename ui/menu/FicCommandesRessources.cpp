@@ -1,0 +1,51 @@
+#include "ui/menu/FicCommandesRessources.h"
+
+#include <QColorDialog>
+
+#include "app/WinAffichage.h"
+#include "ui/controls/graphpan.h"
+#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/WinTraceDispo.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinSaisieRessources.h"
+
+namespace zem::FicCommandesRessources {
+
+namespace {
+
+// The window run on the current list's selection, then the list refreshed.
+void OuvrirSurSelection(int (*fenetre)(const std::vector<WinJoursGarantis::TRessource>&)) {
+  fenetre(WinTraceDispo::RessourcesSelectionnees(WinAffichage::GenreListeCourante()));
+  WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+}
+
+// The colour dialog opened on the first selected subject's colour; the
+// colour chosen given to the selected subjects.
+void ModifierCouleurMatieres() {
+  namespace S = WinSaisieRessources;
+  if (WinAffichage::GenreListeCourante() != S::ListeMatieres) return;
+  const QColor choisie =
+      QColorDialog::getColor(VersQColor(static_cast<TColor>(S::CouleurPremiereMatiere())), nullptr,
+                             QString(), QColorDialog::DontUseNativeDialog);
+  if (!choisie.isValid()) return;
+  S::AppliquerCouleurMatieres(static_cast<std::int32_t>(DepuisQColor(choisie)));
+}
+
+}  // namespace
+
+void Initialiser() {
+  WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",
+                                      [](std::int32_t) { ModifierCouleurMatieres(); });
+  // The councils list gives no colour interface yet: the command does
+  // nothing there, as it does for a list record without one.
+  WinCommandesMenus::DefinirOperation("ICommandesListeConseils.ModifierCouleur",
+                                      [](std::int32_t) {});
+  WinCommandesMenus::DefinirOperation("FicMaxHeures.AffecterMaxHeures", [](std::int32_t) {
+    OuvrirSurSelection(&FicJoursGarantis::AfficherMaxHeures);
+  });
+  WinCommandesMenus::DefinirOperation("FicJoursGarantis.GarantirJoursLibres", [](std::int32_t) {
+    OuvrirSurSelection(&FicJoursGarantis::AfficherJoursGarantis);
+  });
+}
+
+}  // namespace zem::FicCommandesRessources
