@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +32,7 @@ struct FAssoupli {
   std::uint32_t cours = 0;
   std::vector<std::uint32_t> places;
 
-  FAssoupli() {
+  explicit FAssoupli(std::int32_t duree = 1) {
     b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
     for (std::int32_t place : {0, 1}) {
       const std::uint32_t autre = b.m.AjouterCours(
@@ -38,7 +40,7 @@ struct FAssoupli {
       b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
       places.push_back(autre);
     }
-    cours = b.m.AjouterCours({.Duree = 1});
+    cours = b.m.AjouterCours({.Duree = duree});
     b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
     b.Preparer();
     gestion = std::make_unique<TGestionViolationsBase>(b.m, *jeu);
@@ -100,6 +102,65 @@ TEST(ValeursPlacesAssouplies, ThePlaceOverTheDaysLimitIsRelaxedOnlyWhenARelaxati
       EXPECT_EQ(liste[0]->Cle.Plage, PlageJour);
     }
   }
+}
+
+TEST(ValeursPlacesAssouplies, AnAppliedRelaxationAcceptsOnlyTheExcessItsThresholdAllows) {
+  // The course at place 2 of day 0 passes the day's 2 places by its
+  // duration; the relaxation's threshold is the excess it accepts.
+  struct Cas {
+    std::int8_t seuil;
+    std::int32_t duree;
+    bool possible;
+  };
+  const Cas cas[] = {{1, 1, true}, {1, 2, false}, {2, 2, true}, {2, 3, false}, {3, 3, true}};
+  for (const Cas& k : cas) {
+    FAssoupli f(k.duree);
+    f.Assouplir();
+    auto* a = static_cast<TAssouplissementSeuilSimple*>(f.jeu->Trouver(4, GenreProfesseur,
+                                                                        Hebdo::Annee));
+    a->Seuil = k.seuil;
+    f.gestion->Rouvrir(true);
+    f.Evaluer(f.cours);
+    const std::string nom =
+        "threshold " + std::to_string(k.seuil) + ", duration " + std::to_string(k.duree);
+    EXPECT_EQ(f.valeurs->EstSemainePossible(1, 2), k.possible) << nom;
+    EXPECT_EQ(f.valeurs->EstSemainePossible(2, 2), k.possible) << nom;
+    // Either way the limit is passed there, and kept as met.
+    EXPECT_FALSE(f.valeurs->EstPossibleSansViolation(S({1}), 2)) << nom;
+    EXPECT_NE(f.valeurs->Raisons(2, S({1})) & R({8}), 0u) << nom;
+    EXPECT_EQ(f.valeurs->ViolationsPotentielles(2).size(), 1u) << nom;
+    // Day 1 is free.
+    EXPECT_TRUE(f.valeurs->EstPossibleSansViolation(S({1}), 12)) << nom;
+  }
+}
+
+TEST(ValeursPlacesAssouplies, RelaxedCountersKeepAThresholdPerPlaceAndComeBackCleanFromThePool) {
+  FAssoupli f;
+  f.Assouplir();
+  f.gestion->Rouvrir(true);
+  TValeursIntermediaires* vi = f.valeurs->ValeursIntermediaires();
+  auto* va = dynamic_cast<TValeursIntermediairesAssouplies*>(vi);
+  ASSERT_NE(va, nullptr);
+  // Without a rule being applied, no relaxation: a counter passed is
+  // refused, its threshold that of a plain counter.
+  va->AffecterToutesPlaces(1, S({1}));
+  EXPECT_EQ(va->AssouplissementTrouve(), nullptr);
+  EXPECT_EQ(va->Seuil(1, 5), 1);
+  EXPECT_EQ(va->Seuil(2, 5), 0);
+  va->Affecter(1, 5, -1);
+  EXPECT_EQ(va->Seuil(1, 5), 1);
+  va->Affecter(1, 5, 0);
+  EXPECT_FALSE(va->AccepterDepassement(1, 5, false, 0));
+  EXPECT_EQ(va->Refus(5), S({1}));
+  EXPECT_EQ(va->SemainesAcceptees(S({1, 2}), 5, 0, 0), 0u);
+  EXPECT_EQ(va->Refus(5), S({1, 2}));
+  f.valeurs->RendreValeursIntermediaires(vi);
+  // Lent again: the same counter, nothing refused, thresholds 1.
+  TValeursIntermediaires* encore = f.valeurs->ValeursIntermediaires();
+  EXPECT_EQ(encore, static_cast<TValeursIntermediaires*>(va));
+  EXPECT_EQ(va->Refus(5), 0u);
+  EXPECT_EQ(va->Seuil(2, 5), 1);
+  f.valeurs->RendreValeursIntermediaires(encore);
 }
 
 TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTheOthers) {
@@ -276,6 +337,58 @@ TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViol
       EXPECT_EQ(v.Relations.size(), 2u) << k.nom;
       EXPECT_NE(v.DomaineViole & S({1, 2}), 0u) << k.nom;
     }
+  }
+}
+
+TEST(ValeursPlacesAssouplies, ARunPassesADayLimitOnlyWithinTheRelaxationsThreshold) {
+  // A teacher of one place a day and eleven courses of one place over five
+  // days: without relaxations five are placed; with a threshold of one, at
+  // most two a day; with two, at most three a day, and every course.
+  struct Cas {
+    const char* nom;
+    std::int8_t seuil;
+    int places, parJourAuPlus;
+  };
+  const Cas cas[] = {{"without relaxations", 0, 5, 1},
+                     {"threshold 1", 1, 10, 2},
+                     {"threshold 2", 2, 11, 3}};
+  for (const Cas& k : cas) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
+    for (int i = 0; i < 11; ++i) {
+      const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
+      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    TParametresEvaluation parametres;
+    parametres.SemainesEvaluees = S({1, 2});
+    THoteMoteur hote;
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(m, *jeu);
+    if (k.seuil != 0) {
+      jeu->AvecAssouplissement = true;
+      auto* a =
+          static_cast<TAssouplissementSeuilSimple*>(jeu->Trouver(4, GenreProfesseur, Hebdo::Annee));
+      a->Appliquer(true);
+      a->Seuil = k.seuil;
+      gestion.Rouvrir(true);
+    }
+    TCalcul calcul(m, parametres, hote, &gestion);
+    calcul.LancerCalcul();
+    int places = 0;
+    std::array<int, 5> parJour{};
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (EstEtatPlace(m.Etat[c])) {
+        ++places;
+        ++parJour[static_cast<std::size_t>(m.Place[c] / m.Geometrie.PlacesParJour)];
+      }
+    EXPECT_EQ(places, k.places) << k.nom;
+    EXPECT_LE(*std::max_element(parJour.begin(), parJour.end()), k.parJourAuPlus) << k.nom;
+    // Each day over its limit is one violation, of the courses of that day.
+    std::size_t violees = 0;
+    for (int n : parJour)
+      if (n > 1) ++violees;
+    EXPECT_EQ(gestion.Violees().size(), violees) << k.nom;
   }
 }
 
