@@ -112,13 +112,32 @@ void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines sem
     if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
 }
 
+void TGestionViolationsBase::EnregistrerCoursALaPlace(
+    std::uint32_t cours, TSemaines semaines, std::int32_t place, std::uint8_t periode,
+    const TListeViolationsPotentielles& potentielles) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours)) return;
+  const TSemaines w = semaines & m.DomaineCours[cours];
+  if (w == 0) return;
+  TContexteViolation ici;
+  ici.Modele = &m;
+  ici.Cours = cours;
+  ici.Place = place;
+  ici.PlaceDonnee = true;
+  ici.Periode = periode;
+  for (const auto& v : potentielles)
+    if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v, &ici);
+}
+
 bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines,
-                                         const TViolationPotentielle& v) {
+                                         const TViolationPotentielle& v,
+                                         const TContexteViolation* ici) {
   const TModelePlacement& m = *Modele_;
   auto evaluer = [&](std::uint32_t c, std::uint32_t& maitre, TContributionViolation& x) {
     TContexteViolation contexte;
     contexte.Modele = &m;
     contexte.Cours = c;
+    if (ici != nullptr && c == cours) contexte = *ici;
     v.Evaluer(contexte, maitre, x);
     x.Semaines &= semaines & m.DomaineCours[c];
     return x.Semaines != 0;
@@ -144,6 +163,8 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
       continue;
+    // A course moved to a place leaves its children's old places.
+    if (ici != nullptr && m.Parente[k] == CoursFils && m.CoursPere[k] == cours) continue;
     if (TViolationPotentielle::SemainesRessourceDansCours(m, k, v.Cle.GenreRessource,
                                                           v.Cle.Ressource, semaines) == 0)
       continue;
