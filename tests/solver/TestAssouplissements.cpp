@@ -255,8 +255,7 @@ TEST(Assouplissements, ACounterPassedIsAcceptedWithinTheMarginOrWhatTheRecordedV
     seuil.Seuil = k.seuil;
     TAssouplissementPLG plg(12, Hebdo::Annee, WinAssouplissement::BitProfesseur);
     plg.Seuil = 5;  // its margin counts free days, not counters
-    const TAssouplissement& a =
-        k.seuilSimple ? static_cast<const TAssouplissement&>(seuil) : plg;
+    const TAssouplissement& a = k.seuilSimple ? static_cast<const TAssouplissement&>(seuil) : plg;
     TDepassementCompteur d;
     d.Excedent = k.excedent;
     d.DansViolationEnregistree = k.dansEnregistree;

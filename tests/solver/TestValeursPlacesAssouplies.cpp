@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BancRegles.h"
@@ -229,6 +230,69 @@ TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTh
   f.b.m.Etat[f.cours] = NonPlace;
   f.gestion->Reconstruire(f.Evaluateur());
   EXPECT_TRUE(f.gestion->Violees().empty());
+}
+
+TEST(ValeursPlacesAssouplies, AChangedLimitUpdatesTheCoursesOfItsResourceAsAFullRebuildWould) {
+  // A teacher with five courses on day 0 and four on each other day, and
+  // another teacher's three courses on day 0 that pass its own limit of 2.
+  BancRegles b;
+  auto jeu = WinDefViolations::CreerAssouplissements();
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 4});
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 2, {.MaxHeuresParJour = 2});
+  auto poser = [&](std::uint32_t prof, std::int32_t place) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(c, GenreProfesseur, prof, Hebdo::Annee);
+  };
+  for (int jour = 0; jour < 5; ++jour)
+    for (int k = 0; k < (jour == 0 ? 5 : 4); ++k) poser(1, 10 * jour + k);
+  for (int k = 5; k < 8; ++k) poser(2, k);
+  b.Preparer();
+  auto evaluateur = [&](TValeursPlacesAssouplies& v) {
+    return [&b, &v](std::uint32_t c) -> const TListeViolationsPotentielles& {
+      b.jeu->EvaluerCours(c, b.index.Semaines(), ModeNormal, v, 0, nullptr);
+      return v.ViolationsPotentielles(b.m.Place[c]);
+    };
+  };
+  TGestionViolationsBase gestion(b.m, *jeu);
+  TValeursPlacesAssouplies vg(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+  gestion.Activer(true, evaluateur(vg));
+  ASSERT_EQ(gestion.Violees().size(), 2u);
+  struct Suivi : TSuiviReconstruction {
+    std::vector<int> vus;
+    void Commencer(const char* cle, int maximum) override {
+      EXPECT_STREQ(cle, TGestionViolationsBase::CleMiseAJour);
+      vus.push_back(maximum);
+    }
+  };
+  struct Cas {
+    std::int32_t limite;
+    std::size_t violees;
+  };
+  for (const Cas& k : {Cas{5, 1}, Cas{3, 6}, Cas{4, 2}}) {
+    b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = k.limite});
+    Suivi suivi;
+    const TGestionViolationsBase::TRessourceModifiee r{GenreProfesseur, 1};
+    gestion.ActualiserCoursDesRessources({&r, 1}, Hebdo::Annee, evaluateur(vg), &suivi);
+    // The teacher's 21 courses, and them only, with the wait shown.
+    EXPECT_EQ(suivi.vus, (std::vector<int>{21})) << k.limite;
+    TGestionViolationsBase complet(b.m, *jeu);
+    TValeursPlacesAssouplies vc(b.m.Geometrie, b.index, b.reserve, *jeu, complet);
+    complet.Activer(true, evaluateur(vc));
+    // What each holds, by resource and day.
+    auto etat = [](const TGestionViolationsBase& g) {
+      std::vector<std::tuple<std::uint32_t, std::uint32_t, TSemaines, std::int32_t, std::size_t>> e;
+      for (const std::uint32_t n : g.Violees()) {
+        const TViolationModele& v = *g.Violation(n);
+        e.emplace_back(v.Cle.Ressource, v.Cle.PremierJour, v.DomaineViole, v.NombresDeCours[1],
+                       v.Relations.size());
+      }
+      std::sort(e.begin(), e.end());
+      return e;
+    };
+    EXPECT_EQ(gestion.Violees().size(), k.violees) << k.limite;
+    EXPECT_EQ(etat(gestion), etat(complet)) << k.limite;
+  }
 }
 
 TEST(ValeursPlacesAssouplies, SwitchedOffOrBeforeASnapshotEverythingIsForgotten) {

@@ -176,6 +176,32 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   return true;
 }
 
+void TGestionViolationsBase::ActualiserCoursDesRessources(
+    std::span<const TRessourceModifiee> ressources, TSemaines semaines, const TEvaluateur& evaluer,
+    TSuiviReconstruction* suivi) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || ressources.empty()) return;
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursParent) continue;
+    for (const TRessourceModifiee& r : ressources)
+      if (TViolationPotentielle::SemainesRessourceDansCours(m, c, r.Genre, r.Ressource,
+                                                            semaines) != 0) {
+        cours.push_back(c);
+        break;
+      }
+  }
+  if (cours.size() < 20) suivi = nullptr;
+  const TFinSuivi fin(suivi);
+  if (suivi != nullptr) suivi->Commencer(CleMiseAJour, static_cast<int>(cours.size()));
+  int restants = static_cast<int>(cours.size());
+  for (const std::uint32_t c : cours) {
+    ActualiserCours(c, semaines & m.DomaineCours[c], evaluer);
+    --restants;
+    if (suivi != nullptr) suivi->Avancer(restants);
+  }
+}
+
 void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
   const TModelePlacement& m = *Modele_;
   Vider();

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -106,6 +107,16 @@ class TGestionViolationsBase : public TGestionViolations {
                                 std::uint8_t periode,
                                 const TListeViolationsPotentielles& potentielles);
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // The resources whose limits changed: every teaching course linked to
+  // one of them (or to a resource overlapping it) in the weeks, once, in
+  // record order, updated as when it moves; the wait shown from 20 courses.
+  struct TRessourceModifiee {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+  };
+  void ActualiserCoursDesRessources(std::span<const TRessourceModifiee> ressources,
+                                    TSemaines semaines, const TEvaluateur& evaluer,
+                                    TSuiviReconstruction* suivi = nullptr);
   // Every placed teaching course again, in record order.
   void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
 

@@ -139,7 +139,8 @@ bool TValeursIntermediairesAssouplies::AccepterDepassement(int semaine, int plac
     d.Excedent = Depassement(semaine, place);
     const TGestionViolationsBase& g = ValeursPlaces().Gestion();
     const TViolationModele* v = enregistree != 0 ? g.Violation(enregistree) : nullptr;
-    if (v != nullptr && semaine >= 1 && semaine <= 52 && Hebdo::Contient(v->DomaineViole, semaine)) {
+    if (v != nullptr && semaine >= 1 && semaine <= 52 &&
+        Hebdo::Contient(v->DomaineViole, semaine)) {
       d.DansViolationEnregistree = true;
       TResultatAssouplissement verdict;
       Assouplissement_->Evaluer(v->Cle, v->Mesures[static_cast<std::size_t>(semaine)],
@@ -350,7 +351,8 @@ TSemaines TValeursPlacesAssouplies::SemainesAssouplies(TSemaines semaines,
   // A counting rule: each week's excess weighed against what the
   // relaxation allows at that place.
   if (candidates != 0 && Violable_ != nullptr)
-    if (auto* vi = dynamic_cast<TValeursIntermediairesAssouplies*>(Violable_->ValeursIntermediaires))
+    if (auto* vi =
+            dynamic_cast<TValeursIntermediairesAssouplies*>(Violable_->ValeursIntermediaires))
       return vi->SemainesAcceptees(candidates, place, enregistrees, numero);
   return candidates | enregistrees;
 }
