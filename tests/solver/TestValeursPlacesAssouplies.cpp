@@ -360,19 +360,17 @@ TEST(ValeursPlacesAssouplies, PotentialViolationsOfAPlaceMergeAndDropEmptyOnes) 
   EXPECT_TRUE(autre.ViolationsPotentielles(3).empty());
 }
 
-TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
-  // A teacher of one place a day and six courses of one place: five days.
-  struct Cas {
-    const char* nom;
-    bool assouplir;
-    int nonPlaces;
-    std::size_t violees;
-  };
-  const Cas cas[] = {{"without relaxations", false, 1, 0}, {"with relaxations", true, 0, 1}};
-  for (const Cas& k : cas) {
-    TModelePlacement m = ModeleDeTest();
+// A teacher of one place a day and so many courses of one place, run with
+// the teacher's relaxation of maximum hours applied at a threshold (0:
+// without relaxations).
+struct FCalculUnProfesseur {
+  TModelePlacement m = ModeleDeTest();
+  std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
+  std::unique_ptr<TGestionViolationsBase> gestion;
+
+  FCalculUnProfesseur(int nombreCours, std::int8_t seuil) {
     m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < nombreCours; ++i) {
       const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
       m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
     }
@@ -380,23 +378,39 @@ TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViol
     TParametresEvaluation parametres;
     parametres.SemainesEvaluees = S({1, 2});
     THoteMoteur hote;
-    auto jeu = WinDefViolations::CreerAssouplissements();
-    TGestionViolationsBase gestion(m, *jeu);
-    if (k.assouplir) {
+    gestion = std::make_unique<TGestionViolationsBase>(m, *jeu);
+    if (seuil != 0) {
       jeu->AvecAssouplissement = true;
-      jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
-      gestion.Rouvrir(true);
+      auto* a =
+          static_cast<TAssouplissementSeuilSimple*>(jeu->Trouver(4, GenreProfesseur, Hebdo::Annee));
+      a->Appliquer(true);
+      a->Seuil = seuil;
+      gestion->Rouvrir(true);
     }
-    TCalcul calcul(m, parametres, hote, &gestion);
+    TCalcul calcul(m, parametres, hote, gestion.get());
     calcul.LancerCalcul();
+  }
+};
+
+TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
+  // Six courses for five days.
+  struct Cas {
+    const char* nom;
+    std::int8_t seuil;
+    int nonPlaces;
+    std::size_t violees;
+  };
+  const Cas cas[] = {{"without relaxations", 0, 1, 0}, {"with relaxations", 1, 0, 1}};
+  for (const Cas& k : cas) {
+    FCalculUnProfesseur f(6, k.seuil);
     int nonPlaces = 0;
-    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-      if (!EstEtatPlace(m.Etat[c])) ++nonPlaces;
+    for (std::uint32_t c = 1; c <= f.m.NombreCours(); ++c)
+      if (!EstEtatPlace(f.m.Etat[c])) ++nonPlaces;
     EXPECT_EQ(nonPlaces, k.nonPlaces) << k.nom;
-    const std::vector<std::uint32_t> violees = gestion.Violees();
+    const std::vector<std::uint32_t> violees = f.gestion->Violees();
     ASSERT_EQ(violees.size(), k.violees) << k.nom;
     if (!violees.empty()) {
-      const TViolationModele& v = *gestion.Violation(violees[0]);
+      const TViolationModele& v = *f.gestion->Violation(violees[0]);
       EXPECT_EQ(v.Cle.TypeContrainte, 4) << k.nom;
       EXPECT_EQ(v.Relations.size(), 2u) << k.nom;
       EXPECT_NE(v.DomaineViole & S({1, 2}), 0u) << k.nom;
@@ -405,9 +419,9 @@ TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViol
 }
 
 TEST(ValeursPlacesAssouplies, ARunPassesADayLimitOnlyWithinTheRelaxationsThreshold) {
-  // A teacher of one place a day and eleven courses of one place over five
-  // days: without relaxations five are placed; with a threshold of one, at
-  // most two a day; with two, at most three a day, and every course.
+  // Eleven courses over five days: without relaxations five are placed;
+  // with a threshold of one, at most two a day; with two, at most three a
+  // day, and every course.
   struct Cas {
     const char* nom;
     std::int8_t seuil;
@@ -417,34 +431,13 @@ TEST(ValeursPlacesAssouplies, ARunPassesADayLimitOnlyWithinTheRelaxationsThresho
                      {"threshold 1", 1, 10, 2},
                      {"threshold 2", 2, 11, 3}};
   for (const Cas& k : cas) {
-    TModelePlacement m = ModeleDeTest();
-    m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
-    for (int i = 0; i < 11; ++i) {
-      const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
-      m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
-    }
-    m.Indexer();
-    TParametresEvaluation parametres;
-    parametres.SemainesEvaluees = S({1, 2});
-    THoteMoteur hote;
-    auto jeu = WinDefViolations::CreerAssouplissements();
-    TGestionViolationsBase gestion(m, *jeu);
-    if (k.seuil != 0) {
-      jeu->AvecAssouplissement = true;
-      auto* a =
-          static_cast<TAssouplissementSeuilSimple*>(jeu->Trouver(4, GenreProfesseur, Hebdo::Annee));
-      a->Appliquer(true);
-      a->Seuil = k.seuil;
-      gestion.Rouvrir(true);
-    }
-    TCalcul calcul(m, parametres, hote, &gestion);
-    calcul.LancerCalcul();
+    FCalculUnProfesseur f(11, k.seuil);
     int places = 0;
     std::array<int, 5> parJour{};
-    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-      if (EstEtatPlace(m.Etat[c])) {
+    for (std::uint32_t c = 1; c <= f.m.NombreCours(); ++c)
+      if (EstEtatPlace(f.m.Etat[c])) {
         ++places;
-        ++parJour[static_cast<std::size_t>(m.Place[c] / m.Geometrie.PlacesParJour)];
+        ++parJour[static_cast<std::size_t>(f.m.Place[c] / f.m.Geometrie.PlacesParJour)];
       }
     EXPECT_EQ(places, k.places) << k.nom;
     EXPECT_LE(*std::max_element(parJour.begin(), parJour.end()), k.parJourAuPlus) << k.nom;
@@ -452,7 +445,7 @@ TEST(ValeursPlacesAssouplies, ARunPassesADayLimitOnlyWithinTheRelaxationsThresho
     std::size_t violees = 0;
     for (int n : parJour)
       if (n > 1) ++violees;
-    EXPECT_EQ(gestion.Violees().size(), violees) << k.nom;
+    EXPECT_EQ(f.gestion->Violees().size(), violees) << k.nom;
   }
 }
 
