@@ -9,6 +9,7 @@
 #include "app/Ficlogo.h"
 #include "app/ListeModulesApp.h"
 #include "app/PagesParametresZEM.h"
+#include "app/ViolationsZEM.h"
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
@@ -46,6 +47,7 @@ std::vector<Modules::TModule> ModulesAppEcrans() {
       {"EcranPri", EcranPri::Initialiser, nullptr},
       {"Ficlogo", Ficlogo::Initialiser, nullptr},
       {"PagesParametresZEM", PagesParametresZEM::Initialiser, PagesParametresZEM::Finaliser},
+      {"ViolationsZEM", ViolationsZEM::Initialiser, ViolationsZEM::Finaliser},
       {"Zem32", Zem32::InitialiserTextes, nullptr},
   };
 }

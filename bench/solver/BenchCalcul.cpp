@@ -4,16 +4,20 @@
 // evaluations of a course per second, the share of the run spent in the
 // evaluation of courses, in the resources' part of it and in placement; and,
 // on the placed lycée, the median and 99th-percentile time of one course
-// evaluation. Budgets: one evaluation of the lycée under 20 microseconds
-// median, the collège placed in under a second.
+// evaluation. The same runs with relaxations (the base's violations
+// followed) count the violations left. Budgets: one evaluation of the lycée
+// under 20 microseconds median, the collège placed in under a second.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
 #include "tests/generateur/EcolesPlacables.h"
 #include "tests/generateur/EmpreinteCalcul.h"
 
@@ -21,8 +25,18 @@ namespace {
 
 using namespace zem;
 
-void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
+// With relaxations: the base's violations followed by the run, the
+// relaxation of every resource's maximum hours applied.
+void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille,
+              bool assouplir = false) {
   const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
+  const std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
+  if (assouplir) {
+    jeu->AvecAssouplissement = true;
+    for (const std::uint8_t genre : {GenreProfesseur, GenreClasse})
+      jeu->Trouver(4, genre, Hebdo::Annee)->Appliquer(true);
+  }
+  double violations = 0;
   double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, ressources = 0,
          placement = 0;
   for (auto _ : state) {
@@ -31,7 +45,9 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     TParametresEvaluation parametres;
     parametres.SemainesEvaluees = ecole.SemainesEvaluees;
     THoteMoteur hote;
-    TCalcul calcul(ecole.Modele, parametres, hote);
+    TGestionViolationsBase gestion(ecole.Modele, *jeu);
+    gestion.Rouvrir(assouplir);
+    TCalcul calcul(ecole.Modele, parametres, hote, assouplir ? &gestion : nullptr);
     calcul.Options.Mesurer = true;
     state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
@@ -50,6 +66,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     evaluation = std::chrono::duration<double>(calcul.TempsEvaluation).count();
     ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
     placement = std::chrono::duration<double>(calcul.TempsPlacement).count();
+    violations = static_cast<double>(gestion.Violees().size());
     state.ResumeTiming();
   }
   state.counters["cours"] = total;
@@ -58,6 +75,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["part_evaluation"] = evaluation / secondes;
   state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;
+  if (assouplir) state.counters["violations"] = violations;
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }
 
@@ -77,6 +95,16 @@ BENCHMARK(BM_CalculCollege)->Unit(benchmark::kMillisecond);
 
 void BM_CalculLycee(benchmark::State& state) { Calculer(state, generateur::LyceePlacable()); }
 BENCHMARK(BM_CalculLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CalculCollegeAvecAssouplissements(benchmark::State& state) {
+  Calculer(state, generateur::CollegePlacable(), true);
+}
+BENCHMARK(BM_CalculCollegeAvecAssouplissements)->Unit(benchmark::kMillisecond);
+
+void BM_CalculLyceeAvecAssouplissements(benchmark::State& state) {
+  Calculer(state, generateur::LyceePlacable(), true);
+}
+BENCHMARK(BM_CalculLyceeAvecAssouplissements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One evaluation of each course of the placed lycée, each timed.
 void BM_EvaluationCoursLycee(benchmark::State& state) {

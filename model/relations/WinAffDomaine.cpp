@@ -375,8 +375,9 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, CopierServicesGEP),
                          ZEM_CROCHET_PROVISOIRE(TServices, AjouterCoursCourantAuxSessions),
                          ZEM_CROCHET_PROVISOIRE(TServices, CalculerClesTriCoursCourant),
-                         ZEM_CROCHET_PROVISOIRE(TServices, DupliquerViolations),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RetirerViolationsSemaines),
+                         ZEM_CROCHET_TARDIF(TServices, DupliquerViolations, "ViolationsDeLaBase"),
+                         ZEM_CROCHET_TARDIF(TServices, RetirerViolationsSemaines,
+                                            "ViolationsDeLaBase"),
                      });
   Traduction::AjouterTextes(TextesAffDomaine);
   Services = {};

@@ -1,13 +1,22 @@
 #include "solver/base/ViolationsDeLaBase.h"
 
+#include <memory>
 #include <vector>
+
+#include "calendar/SemainesEvaluees.h"
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "solver/modele/Semaines.h"
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/constraints/WinDefContraintesCours.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 #include "store/Xi.h"
 
 namespace zem::ViolationsDeLaBase {
@@ -187,14 +196,108 @@ void LireViolations(TGestionViolationsBase& g) {
   g.Rouvrir(true);
 }
 
+namespace {
+
+// The base's violations read on its model, changed by the action and
+// written back (nothing for a base that keeps none).
+template <class Action>
+bool ModifierViolationsDeLaBase(Action&& action) {
+  if (!BaseAvecViolations()) return true;
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants());
+  LireViolations(g);
+  action(g, m);
+  return EcrireViolations(g);
+}
+
+// The same with the relaxed evaluation of a run (a course at its own place
+// over its own evaluated weeks).
+template <class Action>
+bool MettreAJourViolationsDeLaBase(Action&& action) {
+  return ModifierViolationsDeLaBase([&](TGestionViolationsBase& g, const TModelePlacement& m) {
+    const TIndexSemaines index = SemainesEvaluees::DeLaBase().IndexSemainesEvaluees();
+    TReserveVI reserve;
+    TValeursPlacesAssouplies valeurs(m.Geometrie, index, reserve, g.Jeu(), g);
+    const std::unique_ptr<TJeuDeContraintesCours> jeu =
+        WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+    const TGestionViolationsBase::TEvaluateur evaluer =
+        [&](std::uint32_t cours) -> const TListeViolationsPotentielles& {
+      jeu->EvaluerCours(cours, m.DomaineCours[cours] & index.Semaines(), ModeNormal, valeurs, 0,
+                        nullptr);
+      return valeurs.ViolationsPotentielles(m.Place[cours]);
+    };
+    action(g, evaluer);
+  });
+}
+
+// A placed course split: its copy takes part, in the weeks it holds, in
+// what the course took part in, with the same measure.
+void DupliquerViolations(std::uint32_t source, std::uint32_t copie,
+                         const TypeDomaineHebdomadaire&) {
+  if (source == 0 || copie == 0 || source == copie) return;
+  ModifierViolationsDeLaBase([&](TGestionViolationsBase& g, const TModelePlacement& m) {
+    if (!m.EstCours(copie)) return;
+    const TSemaines semaines = m.DomaineCours[copie];
+    const std::uint32_t pereCopie = m.Parente[copie] == CoursFils ? m.CoursPere[copie] : copie;
+    std::vector<TRelationViolationModele> relations;
+    for (const std::uint32_t r : g.Relations()) {
+      const TRelationViolationModele& x = *g.Relation(r);
+      if (x.Cours == source || x.CompliceEsclave == source) relations.push_back(x);
+    }
+    for (const TRelationViolationModele& x : relations) {
+      const TViolationModele* v = g.Violation(x.Violation);
+      TContributionViolation c;
+      c.Semaines = x.DomaineContribution & semaines;
+      if (v == nullptr || c.Semaines == 0) continue;
+      c.Mesure = x.Mesure;
+      const bool esclave = x.Cours != source;
+      c.NumeroCompliceEsclave = esclave ? copie : x.CompliceEsclave;
+      c.NumeroPereCompliceEsclave = esclave ? pereCopie : x.PereCompliceEsclave;
+      g.EnregistrerContribution(v->Cle, v->DebutDP, v->LongueurDP, esclave ? x.Cours : copie,
+                                esclave ? x.CoursPere : pereCopie, c);
+    }
+  });
+}
+
+// A placed course lost some weeks: what it brought in them goes.
+void RetirerViolationsSemaines(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                               std::int32_t) {
+  ModifierViolationsDeLaBase([&](TGestionViolationsBase& g, const TModelePlacement&) {
+    g.RetirerCours(cours, Hebdo::DepuisDomaine(semaines));
+  });
+}
+
+}  // namespace
+
+bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources) {
+  if (ressources.empty()) return true;
+  using TEvaluateur = TGestionViolationsBase::TEvaluateur;
+  return MettreAJourViolationsDeLaBase([&](TGestionViolationsBase& g, const TEvaluateur& e) {
+    std::vector<TGestionViolationsBase::TRessourceModifiee> liste;
+    for (const auto& [genre, numero] : ressources) liste.push_back({genre, numero});
+    g.ActualiserCoursDesRessources(liste, Hebdo::Annee, e);
+  });
+}
+
+bool Reconstruire() {
+  return MettreAJourViolationsDeLaBase(
+      [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {
+        g.Reconstruire(e);
+      });
+}
+
 void Installer() {
   WinViolation::Services.DemanderReconstruction = [] { ReconstructionEnAttente() = true; };
   WinCompactageCours::Services.TransfererViolations = &TransfererViolations;
+  WinAffDomaine::Services.DupliquerViolations = &DupliquerViolations;
+  WinAffDomaine::Services.RetirerViolationsSemaines = &RetirerViolationsSemaines;
 }
 
 void Retirer() {
   WinViolation::Services.DemanderReconstruction = nullptr;
   WinCompactageCours::Services.TransfererViolations = nullptr;
+  WinAffDomaine::Services.DupliquerViolations = nullptr;
+  WinAffDomaine::Services.RetirerViolationsSemaines = nullptr;
   ReconstructionEnAttente() = false;
 }
 

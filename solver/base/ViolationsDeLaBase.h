@@ -5,6 +5,10 @@
 // read. The tables hold the default violation exactly while the base keeps
 // its violations.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "solver/placement/violations/WinGestionViolationBase.h"
 
 namespace zem::ViolationsDeLaBase {
@@ -26,6 +30,15 @@ bool EcrireViolations(const TGestionViolationsBase& gestion);
 // contributions read. Contributions of courses the model does not hold are
 // left out.
 void LireViolations(TGestionViolationsBase& gestion);
+
+// The violations of a base that keeps them, worked out again on its model
+// with the base's relaxations and written back (true, and nothing done, for
+// a base that keeps none; false when the tables refused them): those the
+// courses of the resources (genre, number) whose limits changed take part
+// in, or every one after a change of the settings they all depend on (the
+// lunch range, the half days).
+bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources);
+bool Reconstruire();
 
 // The relations of a course merged into another taken over by it: where
 // the other already contributes to the same violation, the two become one

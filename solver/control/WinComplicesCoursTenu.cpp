@@ -1,6 +1,13 @@
 #include "solver/control/WinComplicesCoursTenu.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/constraints/WinDefContraintesCours.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 
@@ -40,6 +47,44 @@ std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& m, std::ui
     }
   }
   return complices;
+}
+
+std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
+                                                       const TIndexSemaines& index,
+                                                       std::uint32_t cours, TSemaines semaines,
+                                                       std::int32_t place,
+                                                       std::uint8_t genreSemaine) {
+  const TModelePlacement& m = gestion.Modele();
+  std::vector<TViolationPlace> resultat;
+  if (!m.EstCours(cours) || place < 0 || place >= m.Geometrie.PlacesParSemaine) return resultat;
+  TReserveVI reserve;
+  TValeursPlacesAssouplies valeurs(m.Geometrie, index, reserve, gestion.Jeu(), gestion);
+  const std::unique_ptr<TJeuDeContraintesCours> jeu =
+      WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+  const bool forcee = gestion.Forcee;
+  gestion.Forcee = true;
+  try {
+    jeu->EvaluerCoursAPlace(cours, semaines & index.Semaines(), place, nullptr, 0, valeurs);
+  } catch (...) {
+    gestion.Forcee = forcee;
+    throw;
+  }
+  gestion.Forcee = forcee;
+  TGestionViolationsBase brouillon(m, gestion.Jeu(), gestion.MatiereAssouplie());
+  brouillon.Rouvrir(true);
+  brouillon.EnregistrerCoursALaPlace(cours, semaines, place, genreSemaine,
+                                     valeurs.ViolationsPotentielles(place));
+  for (const std::uint32_t n : brouillon.Violees()) {
+    const TViolationModele& v = *brouillon.Violation(n);
+    TViolationPlace p{v.Cle.TypeContrainte, {}};
+    for (const std::uint32_t r : v.Relations) {
+      const TRelationViolationModele& x = *brouillon.Relation(r);
+      p.Liens.push_back({x.Cours, x.CoursPere, x.CompliceEsclave, x.PereCompliceEsclave,
+                         x.DomaineContribution, x.DomaineSiAbsent});
+    }
+    resultat.push_back(std::move(p));
+  }
+  return resultat;
 }
 
 void TComplicesCoursTenu::Chercher(const TModelePlacement& m, std::uint32_t cours,

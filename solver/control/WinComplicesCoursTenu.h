@@ -32,6 +32,23 @@ struct TComplice {
 std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& modele, std::uint32_t cours,
                                               std::span<const TViolationPlace> violations);
 
+class TGestionViolationsBase;
+
+// The violations the course would cause at the place over the weeks with
+// the week kind, as the violation manager finds them: the course evaluated
+// at the place with relaxed values (the manager forced to keep the limits
+// met meanwhile, whether it is on or not), what it would bring there to
+// each limit met recorded on a scratch bookkeeping of the same model and
+// relaxations with what the placed courses of that resource bring; those
+// passed in some week, each with its links in the order of its relations.
+// The evaluation takes the course's own week kind; the contributions the
+// one given.
+std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
+                                                       const TIndexSemaines& index,
+                                                       std::uint32_t cours, TSemaines semaines,
+                                                       std::int32_t place,
+                                                       std::uint8_t genreSemaine);
+
 class TComplicesCoursTenu {
  public:
   // The violations the course would cause at the place over the weeks with

@@ -460,6 +460,10 @@ TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces* proprietaire)
 
 std::int32_t TValeursIntermediaires::Seuil(int, int) const { return 1; }
 
+void TValeursIntermediaires::AffectationSuivie(TSemaines, int, std::int32_t) {}
+
+void TValeursIntermediaires::ToutesPlacesAffectees(std::int32_t, TSemaines) {}
+
 void TValeursIntermediaires::AjouterBits(int semaine, int premiere, std::uint32_t bits,
                                          int derniere) {
   if (bits == 0) return;

@@ -477,6 +477,26 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // Counts a value of 1/4 when asked (Depassement).
   bool EnQuarts = false;
 
+  // The assignments of the table, which a relaxed counter follows to keep
+  // its thresholds (a plain counter only tests one flag).
+  void Affecter(int semaine, int place, std::int32_t valeur) {
+    TValeursHebdoParPlace::Affecter(semaine, place, valeur);
+    if (SuitAffectations_) AffectationSuivie(Hebdo::Seule(semaine), place, valeur);
+  }
+  void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur) {
+    TValeursHebdoParPlace::AffecterSemaines(semaines, place, valeur);
+    if (SuitAffectations_) AffectationSuivie(semaines, place, valeur);
+  }
+  void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
+    TValeursHebdoParPlace::AffecterToutesPlaces(valeur, semaines);
+    if (SuitAffectations_) ToutesPlacesAffectees(valeur, semaines);
+  }
+
+ protected:
+  virtual void AffectationSuivie(TSemaines semaines, int place, std::int32_t valeur);
+  virtual void ToutesPlacesAffectees(std::int32_t valeur, TSemaines semaines);
+  bool SuitAffectations_ = false;
+
  private:
   // Before an entry: the owner's choice to ignore the tables, and a new step
   // when asked; after it, the owner's diagnostics of the step when something

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "ModeleDeTest.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/violations/WinAssouplissement.h"
 #include "solver/placement/violations/WinDefViolations.h"
@@ -219,6 +220,80 @@ TEST(Assouplissements, WorkedHalfDays) {
     l.MaxApresMidisTravailles = c.apresMidis;
     l.TravailEnDemiJournee = c.demiJournee;
     Verifier(a, Cle(13, 5), semaine, l, c.attendu);
+  }
+}
+
+TEST(Assouplissements, ACounterPassedIsAcceptedWithinTheMarginOrWhatTheRecordedViolationStandsAt) {
+  // A simple threshold (maximum hours) accepts a new excess up to its
+  // threshold; every relaxation accepts again, while actif, what the
+  // violation recorded in that week already stands at. The counter's
+  // threshold then goes down by the amount, so that it may reach the
+  // allowance and no more.
+  struct Cas {
+    const char* nom;
+    bool seuilSimple;
+    std::int8_t seuil;
+    bool actif, dansEnregistree;
+    std::int32_t enregistre, excedent;
+    bool accepte;
+    std::int32_t montant;
+  };
+  const Cas cas[] = {
+      {"recorded, not actif", false, 0, false, true, 3, 1, false, 0},
+      {"actif, week not violated", false, 0, true, false, 3, 1, false, 0},
+      {"actif, as recorded", false, 0, true, true, 2, 2, true, 1},
+      {"actif, under recorded", false, 0, true, true, 3, 1, true, 3},
+      {"actif, over recorded", false, 0, true, true, 2, 3, false, 0},
+      {"threshold 1, excess 1", true, 1, false, false, 0, 1, true, 1},
+      {"threshold 1, excess 2", true, 1, false, false, 0, 2, false, 0},
+      {"threshold 2, excess 1", true, 2, false, false, 0, 1, true, 2},
+      {"threshold 1, recorded 3, excess 3", true, 1, true, true, 3, 3, true, 1},
+      {"threshold 1, recorded 1, excess 2", true, 1, true, true, 1, 2, false, 0},
+  };
+  for (const Cas& k : cas) {
+    TAssouplissementMaxHoraireRessource seuil(4, Hebdo::Annee, WinAssouplissement::BitProfesseur);
+    seuil.Seuil = k.seuil;
+    TAssouplissementPLG plg(12, Hebdo::Annee, WinAssouplissement::BitProfesseur);
+    plg.Seuil = 5;  // its margin counts free days, not counters
+    const TAssouplissement& a = k.seuilSimple ? static_cast<const TAssouplissement&>(seuil) : plg;
+    TDepassementCompteur d;
+    d.Excedent = k.excedent;
+    d.DansViolationEnregistree = k.dansEnregistree;
+    d.ExcedentEnregistre = k.enregistre;
+    std::int32_t montant = 0;
+    EXPECT_EQ(a.DepassementAccepte(d, k.actif, montant), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(montant, k.montant) << k.nom;
+    }
+  }
+}
+
+TEST(Assouplissements, ARecordedViolationStaysAcceptableOnlyWhileNoWeekGrowsWorse) {
+  // A teacher of at most 2 places a day, recorded at 3 places in weeks 1
+  // and 2 (an excess of 1) and 4 places in week 3 (an excess of 2).
+  TAssouplissementMaxHoraireRessource a(4, S({1, 2, 3}), WinAssouplissement::BitProfesseur);
+  TViolationModele v;
+  v.Cle = Cle(4, 4);  // the day
+  v.DomaineViole = S({1, 2, 3});
+  v.Mesures[1] = v.Mesures[2] = Mesure({3});
+  v.Mesures[3] = Mesure({4});
+  TLimitesAssouplissement l;
+  l.MaxHeuresParJour = 2;
+  struct Cas {
+    std::int8_t excedent;
+    TSemaines semaines;
+    bool acceptable;
+  };
+  const Cas cas[] = {
+      {1, S({1, 2}), true}, {2, S({1}), false}, {2, S({3}), true},
+      {3, S({3}), false},   {3, S({4}), true},  {2, S({1, 3}), false},
+  };
+  for (const Cas& k : cas) {
+    TResultatAssouplissement verdict;
+    verdict.Respecte = false;
+    verdict.Excedents[0] = k.excedent;
+    EXPECT_EQ(a.SemainesAcceptables(verdict, k.semaines, v, l), k.acceptable)
+        << int{k.excedent} << " " << k.semaines;
   }
 }
 

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ModeleDeTest.h"
 #include "solver/control/WinComplicesCoursTenu.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
 
 namespace zem {
 namespace {
@@ -105,6 +108,70 @@ TEST(ComplicesCoursTenu, ASearchStartsAfreshAndIsForgottenOnRelease) {
   complices.Chercher(m, tenu, S({1}), 3, SemaineAB);
   EXPECT_TRUE(complices.Presents());
   EXPECT_TRUE(complices.Liste().empty());
+}
+
+TEST(ComplicesCoursTenu, TheManagerFindsTheCoursesThatMakeTheHeldCoursePassALimit) {
+  // A teacher of at most 2 places a day who holds places 0 and 1 of day 0,
+  // and a third course of the teacher held, now at place 13 of day 1.
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
+  std::vector<std::uint32_t> jour0;
+  for (const std::int32_t place : {0, 1}) {
+    const std::uint32_t c =
+        m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+    m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    jour0.push_back(c);
+  }
+  const std::uint32_t tenu =
+      m.AjouterCours({.Duree = 1, .Place = 13, .Etat = Pose, .DomaineCours = S({1, 2})});
+  m.AjouterLien(tenu, GenreProfesseur, 1, Hebdo::Annee);
+  // Another teacher's course on day 0 takes no part.
+  const std::uint32_t autre =
+      m.AjouterCours({.Duree = 1, .Place = 3, .Etat = Pose, .DomaineCours = S({1, 2})});
+  m.AjouterLien(autre, GenreProfesseur, 2, Hebdo::Annee);
+  m.Indexer();
+  const TIndexSemaines index(S({1, 2}));
+  auto jeu = WinDefViolations::CreerAssouplissements();
+  TGestionViolationsBase gestion(m, *jeu);
+
+  // Held over place 2, it would make three places on day 0: one violation
+  // of the day's maximum, the held course and the two others in it.
+  const std::vector<TViolationPlace> ici =
+      ViolationsDuCoursALaPlace(gestion, index, tenu, S({1, 2}), 2, SemaineAB);
+  ASSERT_EQ(ici.size(), 1u);
+  EXPECT_EQ(ici[0].Genre, 4);
+  std::vector<std::uint32_t> liens;
+  for (const TLienViolationCours& l : ici[0].Liens) {
+    liens.push_back(l.Cours);
+    EXPECT_EQ(l.DomaineContribution, S({1, 2}));
+  }
+  std::sort(liens.begin(), liens.end());
+  EXPECT_EQ(liens, (std::vector<std::uint32_t>{jour0[0], jour0[1], tenu}));
+  // The search made while the manager is off leaves it as it was.
+  EXPECT_FALSE(gestion.Forcee);
+  EXPECT_TRUE(gestion.Violations().empty());
+
+  TComplicesCoursTenu complices;
+  complices.ViolationsALaPlace = [&](const TModelePlacement&, std::uint32_t cours,
+                                     TSemaines semaines, std::int32_t place,
+                                     std::uint8_t genreSemaine) {
+    return ViolationsDuCoursALaPlace(gestion, index, cours, semaines, place, genreSemaine);
+  };
+  struct Cas {
+    const char* quoi;
+    std::int32_t place;
+    std::vector<TComplice> attendus;
+  };
+  const std::vector<Cas> cas = {
+      {"day 0, past the limit", 2, {{jour0[0], Types({4})}, {jour0[1], Types({4})}}},
+      {"day 0, at its last place", 9, {{jour0[0], Types({4})}, {jour0[1], Types({4})}}},
+      {"day 1, its own day", 14, {}},
+      {"day 2, free", 25, {}},
+  };
+  for (const Cas& c : cas) {
+    complices.Chercher(m, tenu, S({1, 2}), c.place, SemaineAB);
+    EXPECT_EQ(complices.Liste(), c.attendus) << c.quoi;
+  }
 }
 
 TEST(ComplicesCoursTenu, HourLinesStartAgainAtTheEndOfTheLunchRangeWithFullHours) {

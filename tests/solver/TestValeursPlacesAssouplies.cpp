@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BancRegles.h"
@@ -30,7 +33,7 @@ struct FAssoupli {
   std::uint32_t cours = 0;
   std::vector<std::uint32_t> places;
 
-  FAssoupli() {
+  explicit FAssoupli(std::int32_t duree = 1) {
     b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
     for (std::int32_t place : {0, 1}) {
       const std::uint32_t autre = b.m.AjouterCours(
@@ -38,7 +41,7 @@ struct FAssoupli {
       b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
       places.push_back(autre);
     }
-    cours = b.m.AjouterCours({.Duree = 1});
+    cours = b.m.AjouterCours({.Duree = duree});
     b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
     b.Preparer();
     gestion = std::make_unique<TGestionViolationsBase>(b.m, *jeu);
@@ -100,6 +103,65 @@ TEST(ValeursPlacesAssouplies, ThePlaceOverTheDaysLimitIsRelaxedOnlyWhenARelaxati
       EXPECT_EQ(liste[0]->Cle.Plage, PlageJour);
     }
   }
+}
+
+TEST(ValeursPlacesAssouplies, AnAppliedRelaxationAcceptsOnlyTheExcessItsThresholdAllows) {
+  // The course at place 2 of day 0 passes the day's 2 places by its
+  // duration; the relaxation's threshold is the excess it accepts.
+  struct Cas {
+    std::int8_t seuil;
+    std::int32_t duree;
+    bool possible;
+  };
+  const Cas cas[] = {{1, 1, true}, {1, 2, false}, {2, 2, true}, {2, 3, false}, {3, 3, true}};
+  for (const Cas& k : cas) {
+    FAssoupli f(k.duree);
+    f.Assouplir();
+    auto* a = static_cast<TAssouplissementSeuilSimple*>(f.jeu->Trouver(4, GenreProfesseur,
+                                                                        Hebdo::Annee));
+    a->Seuil = k.seuil;
+    f.gestion->Rouvrir(true);
+    f.Evaluer(f.cours);
+    const std::string nom =
+        "threshold " + std::to_string(k.seuil) + ", duration " + std::to_string(k.duree);
+    EXPECT_EQ(f.valeurs->EstSemainePossible(1, 2), k.possible) << nom;
+    EXPECT_EQ(f.valeurs->EstSemainePossible(2, 2), k.possible) << nom;
+    // Either way the limit is passed there, and kept as met.
+    EXPECT_FALSE(f.valeurs->EstPossibleSansViolation(S({1}), 2)) << nom;
+    EXPECT_NE(f.valeurs->Raisons(2, S({1})) & R({8}), 0u) << nom;
+    EXPECT_EQ(f.valeurs->ViolationsPotentielles(2).size(), 1u) << nom;
+    // Day 1 is free.
+    EXPECT_TRUE(f.valeurs->EstPossibleSansViolation(S({1}), 12)) << nom;
+  }
+}
+
+TEST(ValeursPlacesAssouplies, RelaxedCountersKeepAThresholdPerPlaceAndComeBackCleanFromThePool) {
+  FAssoupli f;
+  f.Assouplir();
+  f.gestion->Rouvrir(true);
+  TValeursIntermediaires* vi = f.valeurs->ValeursIntermediaires();
+  auto* va = dynamic_cast<TValeursIntermediairesAssouplies*>(vi);
+  ASSERT_NE(va, nullptr);
+  // Without a rule being applied, no relaxation: a counter passed is
+  // refused, its threshold that of a plain counter.
+  va->AffecterToutesPlaces(1, S({1}));
+  EXPECT_EQ(va->AssouplissementTrouve(), nullptr);
+  EXPECT_EQ(va->Seuil(1, 5), 1);
+  EXPECT_EQ(va->Seuil(2, 5), 0);
+  va->Affecter(1, 5, -1);
+  EXPECT_EQ(va->Seuil(1, 5), 1);
+  va->Affecter(1, 5, 0);
+  EXPECT_FALSE(va->AccepterDepassement(1, 5, false, 0));
+  EXPECT_EQ(va->Refus(5), S({1}));
+  EXPECT_EQ(va->SemainesAcceptees(S({1, 2}), 5, 0, 0), 0u);
+  EXPECT_EQ(va->Refus(5), S({1, 2}));
+  f.valeurs->RendreValeursIntermediaires(vi);
+  // Lent again: the same counter, nothing refused, thresholds 1.
+  TValeursIntermediaires* encore = f.valeurs->ValeursIntermediaires();
+  EXPECT_EQ(encore, static_cast<TValeursIntermediaires*>(va));
+  EXPECT_EQ(va->Refus(5), 0u);
+  EXPECT_EQ(va->Seuil(2, 5), 1);
+  f.valeurs->RendreValeursIntermediaires(encore);
 }
 
 TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTheOthers) {
@@ -170,6 +232,69 @@ TEST(ValeursPlacesAssouplies, ACoursePlacedOverTheLimitRecordsTheViolationWithTh
   EXPECT_TRUE(f.gestion->Violees().empty());
 }
 
+TEST(ValeursPlacesAssouplies, AChangedLimitUpdatesTheCoursesOfItsResourceAsAFullRebuildWould) {
+  // A teacher with five courses on day 0 and four on each other day, and
+  // another teacher's three courses on day 0 that pass its own limit of 2.
+  BancRegles b;
+  auto jeu = WinDefViolations::CreerAssouplissements();
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 4});
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 2, {.MaxHeuresParJour = 2});
+  auto poser = [&](std::uint32_t prof, std::int32_t place) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+    b.m.AjouterLien(c, GenreProfesseur, prof, Hebdo::Annee);
+  };
+  for (int jour = 0; jour < 5; ++jour)
+    for (int k = 0; k < (jour == 0 ? 5 : 4); ++k) poser(1, 10 * jour + k);
+  for (int k = 5; k < 8; ++k) poser(2, k);
+  b.Preparer();
+  auto evaluateur = [&](TValeursPlacesAssouplies& v) {
+    return [&b, &v](std::uint32_t c) -> const TListeViolationsPotentielles& {
+      b.jeu->EvaluerCours(c, b.index.Semaines(), ModeNormal, v, 0, nullptr);
+      return v.ViolationsPotentielles(b.m.Place[c]);
+    };
+  };
+  TGestionViolationsBase gestion(b.m, *jeu);
+  TValeursPlacesAssouplies vg(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+  gestion.Activer(true, evaluateur(vg));
+  ASSERT_EQ(gestion.Violees().size(), 2u);
+  struct Suivi : TSuiviReconstruction {
+    std::vector<int> vus;
+    void Commencer(const char* cle, int maximum) override {
+      EXPECT_STREQ(cle, TGestionViolationsBase::CleMiseAJour);
+      vus.push_back(maximum);
+    }
+  };
+  struct Cas {
+    std::int32_t limite;
+    std::size_t violees;
+  };
+  for (const Cas& k : {Cas{5, 1}, Cas{3, 6}, Cas{4, 2}}) {
+    b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = k.limite});
+    Suivi suivi;
+    const TGestionViolationsBase::TRessourceModifiee r{GenreProfesseur, 1};
+    gestion.ActualiserCoursDesRessources({&r, 1}, Hebdo::Annee, evaluateur(vg), &suivi);
+    // The teacher's 21 courses, and them only, with the wait shown.
+    EXPECT_EQ(suivi.vus, (std::vector<int>{21})) << k.limite;
+    TGestionViolationsBase complet(b.m, *jeu);
+    TValeursPlacesAssouplies vc(b.m.Geometrie, b.index, b.reserve, *jeu, complet);
+    complet.Activer(true, evaluateur(vc));
+    // What each holds, by resource and day.
+    auto etat = [](const TGestionViolationsBase& g) {
+      std::vector<std::tuple<std::uint32_t, std::uint32_t, TSemaines, std::int32_t, std::size_t>> e;
+      for (const std::uint32_t n : g.Violees()) {
+        const TViolationModele& v = *g.Violation(n);
+        e.emplace_back(v.Cle.Ressource, v.Cle.PremierJour, v.DomaineViole, v.NombresDeCours[1],
+                       v.Relations.size());
+      }
+      std::sort(e.begin(), e.end());
+      return e;
+    };
+    EXPECT_EQ(gestion.Violees().size(), k.violees) << k.limite;
+    EXPECT_EQ(etat(gestion), etat(complet)) << k.limite;
+  }
+}
+
 TEST(ValeursPlacesAssouplies, SwitchedOffOrBeforeASnapshotEverythingIsForgotten) {
   FAssoupli f;
   f.Assouplir();
@@ -235,19 +360,17 @@ TEST(ValeursPlacesAssouplies, PotentialViolationsOfAPlaceMergeAndDropEmptyOnes) 
   EXPECT_TRUE(autre.ViolationsPotentielles(3).empty());
 }
 
-TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
-  // A teacher of one place a day and six courses of one place: five days.
-  struct Cas {
-    const char* nom;
-    bool assouplir;
-    int nonPlaces;
-    std::size_t violees;
-  };
-  const Cas cas[] = {{"without relaxations", false, 1, 0}, {"with relaxations", true, 0, 1}};
-  for (const Cas& k : cas) {
-    TModelePlacement m = ModeleDeTest();
+// A teacher of one place a day and so many courses of one place, run with
+// the teacher's relaxation of maximum hours applied at a threshold (0:
+// without relaxations).
+struct FCalculUnProfesseur {
+  TModelePlacement m = ModeleDeTest();
+  std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
+  std::unique_ptr<TGestionViolationsBase> gestion;
+
+  FCalculUnProfesseur(int nombreCours, std::int8_t seuil) {
     m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 1});
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < nombreCours; ++i) {
       const std::uint32_t c = m.AjouterCours({.Duree = 1, .Place = 50});
       m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
     }
@@ -255,27 +378,74 @@ TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViol
     TParametresEvaluation parametres;
     parametres.SemainesEvaluees = S({1, 2});
     THoteMoteur hote;
-    auto jeu = WinDefViolations::CreerAssouplissements();
-    TGestionViolationsBase gestion(m, *jeu);
-    if (k.assouplir) {
+    gestion = std::make_unique<TGestionViolationsBase>(m, *jeu);
+    if (seuil != 0) {
       jeu->AvecAssouplissement = true;
-      jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
-      gestion.Rouvrir(true);
+      auto* a =
+          static_cast<TAssouplissementSeuilSimple*>(jeu->Trouver(4, GenreProfesseur, Hebdo::Annee));
+      a->Appliquer(true);
+      a->Seuil = seuil;
+      gestion->Rouvrir(true);
     }
-    TCalcul calcul(m, parametres, hote, &gestion);
+    TCalcul calcul(m, parametres, hote, gestion.get());
     calcul.LancerCalcul();
+  }
+};
+
+TEST(ValeursPlacesAssouplies, ARunWithRelaxationsPlacesPastALimitAndKeepsTheViolation) {
+  // Six courses for five days.
+  struct Cas {
+    const char* nom;
+    std::int8_t seuil;
+    int nonPlaces;
+    std::size_t violees;
+  };
+  const Cas cas[] = {{"without relaxations", 0, 1, 0}, {"with relaxations", 1, 0, 1}};
+  for (const Cas& k : cas) {
+    FCalculUnProfesseur f(6, k.seuil);
     int nonPlaces = 0;
-    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-      if (!EstEtatPlace(m.Etat[c])) ++nonPlaces;
+    for (std::uint32_t c = 1; c <= f.m.NombreCours(); ++c)
+      if (!EstEtatPlace(f.m.Etat[c])) ++nonPlaces;
     EXPECT_EQ(nonPlaces, k.nonPlaces) << k.nom;
-    const std::vector<std::uint32_t> violees = gestion.Violees();
+    const std::vector<std::uint32_t> violees = f.gestion->Violees();
     ASSERT_EQ(violees.size(), k.violees) << k.nom;
     if (!violees.empty()) {
-      const TViolationModele& v = *gestion.Violation(violees[0]);
+      const TViolationModele& v = *f.gestion->Violation(violees[0]);
       EXPECT_EQ(v.Cle.TypeContrainte, 4) << k.nom;
       EXPECT_EQ(v.Relations.size(), 2u) << k.nom;
       EXPECT_NE(v.DomaineViole & S({1, 2}), 0u) << k.nom;
     }
+  }
+}
+
+TEST(ValeursPlacesAssouplies, ARunPassesADayLimitOnlyWithinTheRelaxationsThreshold) {
+  // Eleven courses over five days: without relaxations five are placed;
+  // with a threshold of one, at most two a day; with two, at most three a
+  // day, and every course.
+  struct Cas {
+    const char* nom;
+    std::int8_t seuil;
+    int places, parJourAuPlus;
+  };
+  const Cas cas[] = {{"without relaxations", 0, 5, 1},
+                     {"threshold 1", 1, 10, 2},
+                     {"threshold 2", 2, 11, 3}};
+  for (const Cas& k : cas) {
+    FCalculUnProfesseur f(11, k.seuil);
+    int places = 0;
+    std::array<int, 5> parJour{};
+    for (std::uint32_t c = 1; c <= f.m.NombreCours(); ++c)
+      if (EstEtatPlace(f.m.Etat[c])) {
+        ++places;
+        ++parJour[static_cast<std::size_t>(f.m.Place[c] / f.m.Geometrie.PlacesParJour)];
+      }
+    EXPECT_EQ(places, k.places) << k.nom;
+    EXPECT_LE(*std::max_element(parJour.begin(), parJour.end()), k.parJourAuPlus) << k.nom;
+    // Each day over its limit is one violation, of the courses of that day.
+    std::size_t violees = 0;
+    for (int n : parJour)
+      if (n > 1) ++violees;
+    EXPECT_EQ(f.gestion->Violees().size(), violees) << k.nom;
   }
 }
 

@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CollegeAPlacer.h"
 #include "calendar/SemainesEvaluees.h"
 #include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
+#include "model/resources/WinProfesseur.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
@@ -164,6 +169,75 @@ TEST_F(ViolationsDeLaBaseTest, ACourseMergedIntoAnotherHandsItsViolationsOver) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
+TEST_F(ViolationsDeLaBaseTest, ASplitCourseHandsItsViolationsToItsCopyForTheWeeksItTakes) {
+  std::uint32_t professeur = 0, a = 0, b = 0;
+  DeuxCoursDUnProfesseur(professeur, a, b);
+  SemainesEvaluees::Calculer();
+  THoteMoteur hote;
+  {
+    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+  }
+  const TModelePlacement avant = ModeleDeLaBase::LireModele();
+  ASSERT_TRUE(EstEtatPlace(avant.Etat[b]));
+  TGestionViolationsBase g(avant, *jeu_);
+  g.Rouvrir(true);
+  TCleViolation cle;
+  cle.Ressource = professeur;
+  cle.PremierJour = cle.DernierJour = 1;
+  cle.Plage = 1;
+  cle.TypeContrainte = 9;
+  auto contribuer = [&](std::uint32_t cours, TSemaines semaines) {
+    TContributionViolation x;
+    x.Semaines = semaines;
+    x.Mesure.Octets[0] = 1;
+    g.EnregistrerContribution(cle, -1, 0, cours, cours, x);
+  };
+  const TSemaines deA = Hebdo::Intervalle(1, 20) & avant.DomaineCours[a];
+  const TSemaines deB = Hebdo::Intervalle(1, 30) & avant.DomaineCours[b];
+  contribuer(a, deA);
+  contribuer(b, deB);
+  ASSERT_TRUE(ViolationsDeLaBase::EcrireViolations(g));
+  const TSemaines violees = g.Violation(g.Violees()[0])->DomaineViole;
+
+  // b keeps weeks 1 to 10, a copy takes the others.
+  ViolationsDeLaBase::Installer();
+  ASSERT_TRUE(WinCours::AllerAuCours(b));
+  WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(Hebdo::Intervalle(1, 10)));
+  const TModelePlacement apres = ModeleDeLaBase::LireModele();
+  std::uint32_t copie = 0;
+  for (std::uint32_t c = 1; c <= apres.NombreCours(); ++c)
+    if (c != b && !avant.EstCours(c) && apres.EstCours(c) && apres.Parente[c] != CoursParent)
+      copie = c;
+  ASSERT_NE(copie, 0u);
+  const TSemaines deBApres = deB & apres.DomaineCours[b];
+  const TSemaines deCopie = deB & apres.DomaineCours[copie];
+  ASSERT_NE(deBApres, 0u);
+  ASSERT_NE(deCopie, 0u);
+  EXPECT_EQ(deBApres | deCopie, deB);
+
+  TGestionViolationsBase lue(apres, *jeu_);
+  ViolationsDeLaBase::LireViolations(lue);
+  ASSERT_EQ(lue.Violees().size(), 1u);
+  const TViolationModele& v = *lue.Violation(lue.Violees()[0]);
+  // Violated where a meets b or its copy, as before the split.
+  EXPECT_EQ(v.DomaineViole, violees);
+  std::vector<std::pair<std::uint32_t, TSemaines>> relations;
+  for (const std::uint32_t r : v.Relations)
+    relations.emplace_back(lue.Relation(r)->Cours, lue.Relation(r)->DomaineContribution);
+  std::sort(relations.begin(), relations.end());
+  std::vector<std::pair<std::uint32_t, TSemaines>> attendues = {
+      {a, deA}, {b, deBApres}, {copie, deCopie}};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(relations, attendues);
+  // The violation tables keep their checks.
+  for (const std::string& table : generateur::TablesIncorrectes()) {
+    EXPECT_NE(table, "VIOLATION");
+    EXPECT_NE(table, "RELATIONVIOLATIONCOURS");
+  }
+}
+
 TEST_F(ViolationsDeLaBaseTest, ABaseFromAnOlderFormAsksForEveryViolationAgain) {
   ViolationsDeLaBase::Installer();
   ASSERT_TRUE(WinViolation::Services.DemanderReconstruction);
@@ -200,6 +274,69 @@ TEST_F(ViolationsDeLaBaseTest, ARunOnABaseKeepingViolationsWritesThemWithItsPlac
   calcul.ActiverViolations(false);
   EXPECT_FALSE(calcul.Violations().EstActive());
   EXPECT_FALSE(ViolationsDeLaBase::BaseAvecViolations());
+  EXPECT_EQ(WinViolation::Unite().Nombre(), 0u);
+}
+
+TEST_F(ViolationsDeLaBaseTest, ALimitChangedUpdatesTheTablesAsAFullRebuildWould) {
+  SemainesEvaluees::Calculer();
+  THoteMoteur hote;
+  {
+    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+    calcul.ActiverViolations(true);
+    calcul.PreparerCalcul();
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+  }
+  ASSERT_TRUE(ViolationsDeLaBase::BaseAvecViolations());
+  // A teacher with two placed courses on one day.
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  std::uint32_t professeur = 0;
+  for (std::uint32_t l = 1; l < m.LienCours.size() && professeur == 0; ++l) {
+    if (m.LienGenre[l] != GenreProfesseur) continue;
+    std::vector<int> parJour(static_cast<std::size_t>(m.Geometrie.NombreJours), 0);
+    for (const std::uint32_t k : m.LiensDeRessource(GenreProfesseur, m.LienRessource[l])) {
+      const std::uint32_t c = m.LienCours[k];
+      if (m.Parente[c] != CoursParent && EstEtatPlace(m.Etat[c]) && m.Place[c] >= 0 &&
+          ++parJour[static_cast<std::size_t>(m.Place[c] / m.Geometrie.PlacesParJour)] == 2)
+        professeur = m.LienRessource[l];
+    }
+  }
+  ASSERT_NE(professeur, 0u);
+  const std::size_t avant = WinViolation::Unite().Nombre();
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(professeur, 1));
+
+  // What the tables hold, by key, with the weeks and the number of courses.
+  auto etat = [&] {
+    std::vector<std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint8_t, std::uint8_t,
+                           TSemaines, std::size_t>>
+        e;
+    const TModelePlacement relu = ModeleDeLaBase::LireModele();
+    TGestionViolationsBase lue(relu, *jeu_);
+    ViolationsDeLaBase::LireViolations(lue);
+    for (const std::uint32_t n : lue.Violees()) {
+      const TViolationModele& v = *lue.Violation(n);
+      e.emplace_back(v.Cle.GenreRessource, v.Cle.Ressource, v.Cle.PremierJour, v.Cle.Plage,
+                     v.Cle.TypeContrainte, v.DomaineViole, v.Relations.size());
+    }
+    std::sort(e.begin(), e.end());
+    return e;
+  };
+  ASSERT_TRUE(ViolationsDeLaBase::ActualiserRessources({{GenreProfesseur, professeur}}));
+  const auto apresMiseAJour = etat();
+  EXPECT_GT(WinViolation::Unite().Nombre(), avant);
+  bool duProfesseur = false;
+  for (const auto& v : apresMiseAJour)
+    if (std::get<0>(v) == GenreProfesseur && std::get<1>(v) == professeur) duProfesseur = true;
+  EXPECT_TRUE(duProfesseur);
+  ASSERT_TRUE(ViolationsDeLaBase::Reconstruire());
+  EXPECT_EQ(etat(), apresMiseAJour);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+
+  // A base that keeps no violations is left alone.
+  TGestionViolationsBase eteinte(m, *jeu_);
+  ASSERT_TRUE(ViolationsDeLaBase::EcrireViolations(eteinte));
+  ASSERT_TRUE(ViolationsDeLaBase::ActualiserRessources({{GenreProfesseur, professeur}}));
+  ASSERT_TRUE(ViolationsDeLaBase::Reconstruire());
   EXPECT_EQ(WinViolation::Unite().Nombre(), 0u);
 }
 

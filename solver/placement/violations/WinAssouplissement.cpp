@@ -1,6 +1,7 @@
 #include "solver/placement/violations/WinAssouplissement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -34,6 +35,35 @@ void TAssouplissement::Evaluer(const TCleViolation& cle, const TMesureViolation&
 void TAssouplissement::Forcer(TResultatAssouplissement& verdict) const { verdict.Respecte = true; }
 
 bool TAssouplissement::EstApplicable(const TCleViolation&, const TLimitesAssouplissement&) const {
+  return true;
+}
+
+bool TAssouplissement::DepassementAccepte(const TDepassementCompteur& d, bool actif,
+                                          std::int32_t& montant) const {
+  if (!actif || !d.DansViolationEnregistree) return false;
+  return Accepter(d.Excedent, d.ExcedentEnregistre, montant);
+}
+
+bool TAssouplissement::Accepter(std::int32_t excedent, std::int32_t permis,
+                                std::int32_t& montant) const {
+  if (permis < excedent) return false;
+  montant = permis - excedent + 1;
+  return true;
+}
+
+bool TAssouplissement::SemainesAcceptables(const TResultatAssouplissement& verdict,
+                                           TSemaines semaines, const TViolationModele& enregistree,
+                                           const TLimitesAssouplissement& limites) const {
+  const TSemaines w = Semaines & semaines & enregistree.DomaineViole;
+  for (TSemaines s = w; s != 0; s &= s - 1) {
+    const int semaine = std::countr_zero(s);
+    if (semaine < 1 || semaine > 52) continue;
+    TResultatAssouplissement precedent;
+    Evaluer(enregistree.Cle, enregistree.Mesures[static_cast<std::size_t>(semaine)], limites,
+            precedent);
+    if (!WinParametresEvaluation::ComparerResultats(TypeContrainte, verdict, precedent))
+      return false;
+  }
   return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/violations/WinGestionViolation.h"
 
 namespace zem {
 
@@ -57,6 +58,15 @@ struct TLimitesAssouplissement {
 
 using TParametresAssouplissement = std::array<std::uint8_t, 5>;
 
+// A counter passed at a place and week, as a relaxation weighs it: by how
+// much it is passed, and whether the week stands violated already in the
+// violation recorded for the resource, with the excess that one stands at.
+struct TDepassementCompteur {
+  std::int32_t Excedent = 0;
+  bool DansViolationEnregistree = false;
+  std::int32_t ExcedentEnregistre = 0;
+};
+
 namespace WinAssouplissement {
 // The measure's counters as the relaxations read them: signed bytes.
 std::int8_t OctetSigne(const TMesureViolation& mesure, std::uint8_t type, int rang);
@@ -92,6 +102,21 @@ class TAssouplissement {
   virtual void Forcer(TResultatAssouplissement& verdict) const;
   virtual bool EstApplicable(const TCleViolation& cle,
                              const TLimitesAssouplissement& limites) const;
+  // Whether a counter passed may stay passed (only when actif, for the
+  // weeks of a violation already recorded), and by how much its threshold
+  // then goes down: what the recorded violation already stands at is
+  // accepted again, no more.
+  virtual bool DepassementAccepte(const TDepassementCompteur& depassement, bool actif,
+                                  std::int32_t& montant) const;
+  // An excess within what is allowed; the threshold goes down so that the
+  // counter may reach, and not pass, that allowance.
+  virtual bool Accepter(std::int32_t excedent, std::int32_t permis, std::int32_t& montant) const;
+  // No week of the set among those of the relaxation in which the recorded
+  // violation stands passed is made worse by the verdict than the
+  // relaxation's own verdict of that week's recorded measure.
+  bool SemainesAcceptables(const TResultatAssouplissement& verdict, TSemaines semaines,
+                           const TViolationModele& enregistree,
+                           const TLimitesAssouplissement& limites) const;
 
   // Evaluer, then Forcer when applied.
   void EvaluerMesure(const TCleViolation& cle, const TMesureViolation& mesure,

@@ -49,6 +49,12 @@ void TAssouplissementSeuilSimple::Forcer(TResultatAssouplissement& verdict) cons
   verdict.Respecte = verdict.Excedents[0] <= 0;
 }
 
+bool TAssouplissementSeuilSimple::DepassementAccepte(const TDepassementCompteur& d, bool actif,
+                                                     std::int32_t& montant) const {
+  return TAssouplissement::DepassementAccepte(d, actif, montant) ||
+         Accepter(d.Excedent, Seuil, montant);
+}
+
 void TAssouplissementMatieres::Evaluer(const TCleViolation& cle, const TMesureViolation& mesure,
                                        const TLimitesAssouplissement& limites,
                                        TResultatAssouplissement& verdict) const {

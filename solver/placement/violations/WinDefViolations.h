@@ -24,6 +24,10 @@ class TAssouplissementSeuilSimple : public TAssouplissement {
   void LireParametres(const TParametresAssouplissement& octets) override;
   void EcrireParametres(TParametresAssouplissement& octets) const override;
   void Forcer(TResultatAssouplissement& verdict) const override;
+  // Besides what a recorded violation allows, a new excess up to the
+  // threshold.
+  bool DepassementAccepte(const TDepassementCompteur& depassement, bool actif,
+                          std::int32_t& montant) const override;
 };
 
 // The subject rules of a class (codes 14 to 19 and 21 to 28), for the

@@ -112,13 +112,32 @@ void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines sem
     if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
 }
 
+void TGestionViolationsBase::EnregistrerCoursALaPlace(
+    std::uint32_t cours, TSemaines semaines, std::int32_t place, std::uint8_t periode,
+    const TListeViolationsPotentielles& potentielles) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !m.EstCours(cours)) return;
+  const TSemaines w = semaines & m.DomaineCours[cours];
+  if (w == 0) return;
+  TContexteViolation ici;
+  ici.Modele = &m;
+  ici.Cours = cours;
+  ici.Place = place;
+  ici.PlaceDonnee = true;
+  ici.Periode = periode;
+  for (const auto& v : potentielles)
+    if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v, &ici);
+}
+
 bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines,
-                                         const TViolationPotentielle& v) {
+                                         const TViolationPotentielle& v,
+                                         const TContexteViolation* ici) {
   const TModelePlacement& m = *Modele_;
   auto evaluer = [&](std::uint32_t c, std::uint32_t& maitre, TContributionViolation& x) {
     TContexteViolation contexte;
     contexte.Modele = &m;
     contexte.Cours = c;
+    if (ici != nullptr && c == cours) contexte = *ici;
     v.Evaluer(contexte, maitre, x);
     x.Semaines &= semaines & m.DomaineCours[c];
     return x.Semaines != 0;
@@ -144,6 +163,8 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
       continue;
+    // A course moved to a place leaves its children's old places.
+    if (ici != nullptr && m.Parente[k] == CoursFils && m.CoursPere[k] == cours) continue;
     if (TViolationPotentielle::SemainesRessourceDansCours(m, k, v.Cle.GenreRessource,
                                                           v.Cle.Ressource, semaines) == 0)
       continue;
@@ -153,6 +174,32 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
       EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
   }
   return true;
+}
+
+void TGestionViolationsBase::ActualiserCoursDesRessources(
+    std::span<const TRessourceModifiee> ressources, TSemaines semaines, const TEvaluateur& evaluer,
+    TSuiviReconstruction* suivi) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || ressources.empty()) return;
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || m.StatutCours[c] != 0 || m.Parente[c] == CoursParent) continue;
+    for (const TRessourceModifiee& r : ressources)
+      if (TViolationPotentielle::SemainesRessourceDansCours(m, c, r.Genre, r.Ressource,
+                                                            semaines) != 0) {
+        cours.push_back(c);
+        break;
+      }
+  }
+  if (cours.size() < 20) suivi = nullptr;
+  const TFinSuivi fin(suivi);
+  if (suivi != nullptr) suivi->Commencer(CleMiseAJour, static_cast<int>(cours.size()));
+  int restants = static_cast<int>(cours.size());
+  for (const std::uint32_t c : cours) {
+    ActualiserCours(c, semaines & m.DomaineCours[c], evaluer);
+    --restants;
+    if (suivi != nullptr) suivi->Avancer(restants);
+  }
 }
 
 void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -99,7 +100,23 @@ class TGestionViolationsBase : public TGestionViolations {
   // and of the other courses of their resources when a violation is new.
   void EnregistrerCours(std::uint32_t cours, TSemaines semaines,
                         const TListeViolationsPotentielles& potentielles);
+  // The same for a course that would be at the place with the week kind
+  // (the other courses at their own places, the course's children left
+  // out): the violations it would cause there.
+  void EnregistrerCoursALaPlace(std::uint32_t cours, TSemaines semaines, std::int32_t place,
+                                std::uint8_t periode,
+                                const TListeViolationsPotentielles& potentielles);
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // The resources whose limits changed: every teaching course linked to
+  // one of them (or to a resource overlapping it) in the weeks, once, in
+  // record order, updated as when it moves; the wait shown from 20 courses.
+  struct TRessourceModifiee {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+  };
+  void ActualiserCoursDesRessources(std::span<const TRessourceModifiee> ressources,
+                                    TSemaines semaines, const TEvaluateur& evaluer,
+                                    TSuiviReconstruction* suivi = nullptr);
   // Every placed teaching course again, in record order.
   void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
 
@@ -147,6 +164,7 @@ class TGestionViolationsBase : public TGestionViolations {
 
   const TModelePlacement& Modele() const { return *Modele_; }
   const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
+  const TMatiereAssouplie& MatiereAssouplie() const { return MatiereAssouplie_; }
 
   // Texts of the two waits.
   static constexpr const char* CleReconstruction =
@@ -154,7 +172,9 @@ class TGestionViolationsBase : public TGestionViolations {
   static constexpr const char* CleMiseAJour = "WinGestionViolationMajAssouplissement";
 
  private:
-  bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v);
+  // The course's contribution taken at the place of ici when given.
+  bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v,
+                   const TContexteViolation* ici = nullptr);
   bool TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
                      std::int32_t nombre) const;
 

@@ -1,6 +1,8 @@
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <utility>
 
 #include "solver/placement/CustomDiagnostics.h"
@@ -19,6 +21,154 @@ bool EstRaisonAssouplissable(int raison) {
 }  // namespace WinValeursPlacesAssouplies
 
 using WinValeursPlacesAssouplies::EstRaisonAssouplissable;
+
+namespace {
+
+// A rule hands its verdict with its penalty: the first byte says whether
+// its limit is respected, the next four are the excesses.
+TResultatAssouplissement VerdictDePenalite(const std::array<std::int32_t, 2>& penalite) {
+  const auto p0 = static_cast<std::uint32_t>(penalite[0]);
+  const auto p1 = static_cast<std::uint32_t>(penalite[1]);
+  TResultatAssouplissement r;
+  r.Respecte = (p0 & 0xFF) != 0;
+  r.Excedents = {static_cast<std::int8_t>((p0 >> 8) & 0xFF),
+                 static_cast<std::int8_t>((p0 >> 16) & 0xFF),
+                 static_cast<std::int8_t>((p0 >> 24) & 0xFF), static_cast<std::int8_t>(p1 & 0xFF)};
+  return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Relaxed counters
+
+TValeursIntermediairesAssouplies::TValeursIntermediairesAssouplies(
+    TValeursPlacesAssouplies* proprietaire)
+    : TValeursIntermediaires(proprietaire),
+      Seuils_(proprietaire->NombrePlaces(), proprietaire->Index()),
+      Refus_(static_cast<std::size_t>(proprietaire->NombrePlaces()), 0) {
+  SuitAffectations_ = true;
+  Reinitialiser();
+}
+
+TValeursPlacesAssouplies& TValeursIntermediairesAssouplies::ValeursPlaces() const {
+  return *static_cast<TValeursPlacesAssouplies*>(Proprietaire());
+}
+
+void TValeursIntermediairesAssouplies::Reinitialiser() {
+  Seuils_.AffecterToutesPlaces(1, Index().Semaines());
+  std::fill(Refus_.begin(), Refus_.end(), TSemaines{0});
+  Assouplissement_ = nullptr;
+}
+
+std::int32_t TValeursIntermediairesAssouplies::Seuil(int semaine, int place) const {
+  return Seuils_.Valeur(semaine, place);
+}
+
+void TValeursIntermediairesAssouplies::ToutesPlacesAffectees(std::int32_t, TSemaines semaines) {
+  Seuils_.AffecterToutesPlaces(0, Index().Semaines());
+  Seuils_.AffecterToutesPlaces(1, semaines);
+  std::fill(Refus_.begin(), Refus_.end(), TSemaines{0});
+  Assouplissement_ = nullptr;
+  const TValeursPlacesAssouplies& vp = ValeursPlaces();
+  const TViolable* violable = vp.Violable();
+  if (violable != nullptr && vp.Jeu().AvecAssouplissement && vp.Contexte() != nullptr)
+    Assouplissement_ = vp.Jeu().Trouver(violable->TypeViolation(), vp.Contexte()->Genre, semaines);
+}
+
+void TValeursIntermediairesAssouplies::AffectationSuivie(TSemaines semaines, int place,
+                                                         std::int32_t valeur) {
+  // A counter that starts under its threshold (the course alone passes the
+  // limit there) moves the threshold with it, so that only what the other
+  // courses add is weighed. Only for a rule a relaxation covers: any other
+  // counter keeps the thresholds of a plain evaluation.
+  if (Assouplissement_ == nullptr) return;
+  if (valeur < Seuils_.Maximum(semaines, place)) Seuils_.AffecterSemaines(semaines, place, valeur);
+}
+
+template <class Operation>
+auto TValeursIntermediairesAssouplies::EnCours(Operation&& operation) {
+  TViolable* violable = ValeursPlaces().Violable();
+  if (violable != nullptr) violable->ValeursIntermediaires = this;
+  const auto r = operation();
+  if (violable != nullptr) violable->ValeursIntermediaires = nullptr;
+  return r;
+}
+
+bool TValeursIntermediairesAssouplies::DecompterEtInterdire(int semaine, int place,
+                                                            const TDecompte& decompte,
+                                                            bool parRessource, int raison) {
+  return EnCours([&] {
+    return TValeursIntermediaires::DecompterEtInterdire(semaine, place, decompte, parRessource,
+                                                        raison);
+  });
+}
+
+TSemaines TValeursIntermediairesAssouplies::DecompterSemainesEtInterdire(
+    TSemaines semaines, int place, const TDecompte& decompte, bool parRessource, int raison) {
+  return EnCours([&] {
+    return TValeursIntermediaires::DecompterSemainesEtInterdire(semaines, place, decompte,
+                                                                parRessource, raison);
+  });
+}
+
+bool TValeursIntermediairesAssouplies::RetirerBits(int semaine, int place, std::uint32_t bits,
+                                                   bool parRessource, int raison) {
+  return EnCours([&] {
+    return TValeursIntermediaires::RetirerBits(semaine, place, bits, parRessource, raison);
+  });
+}
+
+TSemaines TValeursIntermediairesAssouplies::RetirerBitsSemaines(TSemaines semaines, int place,
+                                                                std::uint32_t bits,
+                                                                bool parRessource, int raison) {
+  return EnCours([&] {
+    return TValeursIntermediaires::RetirerBitsSemaines(semaines, place, bits, parRessource,
+                                                       raison);
+  });
+}
+
+bool TValeursIntermediairesAssouplies::AccepterDepassement(int semaine, int place, bool actif,
+                                                           std::uint32_t enregistree) {
+  TSemaines& refus = Refus_[static_cast<std::size_t>(place)];
+  if (Hebdo::Contient(refus, semaine)) return false;
+  std::int32_t montant = 0;
+  bool ok = false;
+  if (Assouplissement_ != nullptr) {
+    TDepassementCompteur d;
+    d.Excedent = Depassement(semaine, place);
+    const TGestionViolationsBase& g = ValeursPlaces().Gestion();
+    const TViolationModele* v = enregistree != 0 ? g.Violation(enregistree) : nullptr;
+    if (v != nullptr && semaine >= 1 && semaine <= 52 &&
+        Hebdo::Contient(v->DomaineViole, semaine)) {
+      d.DansViolationEnregistree = true;
+      TResultatAssouplissement verdict;
+      Assouplissement_->Evaluer(v->Cle, v->Mesures[static_cast<std::size_t>(semaine)],
+                                g.LimitesRessource(v->Cle), verdict);
+      d.ExcedentEnregistre = verdict.Excedents[0];
+    }
+    ok = Assouplissement_->DepassementAccepte(d, actif, montant);
+  }
+  if (ok)
+    Seuils_.Ajouter(semaine, place, ValeurPlace::Oppose(montant));
+  else
+    refus |= Hebdo::Seule(semaine);
+  return ok;
+}
+
+TSemaines TValeursIntermediairesAssouplies::SemainesAcceptees(TSemaines semaines, int place,
+                                                              TSemaines enregistrees,
+                                                              std::uint32_t enregistree) {
+  TSemaines sortie = (semaines | enregistrees) & ~Refus_[static_cast<std::size_t>(place)];
+  for (TSemaines s = sortie; s != 0; s &= s - 1) {
+    const int semaine = std::countr_zero(s);
+    if (!AccepterDepassement(semaine, place, Hebdo::Contient(enregistrees, semaine), enregistree))
+      sortie &= ~Hebdo::Seule(semaine);
+  }
+  return sortie;
+}
+
+// ---------------------------------------------------------------------------
 
 TValeursPlacesAssouplies::TValeursPlacesAssouplies(const TGeometrie& geometrie,
                                                    const TIndexSemaines& index,
@@ -50,6 +200,20 @@ void TValeursPlacesAssouplies::Initialiser(TContexteContraintesCours* contexte,
 void TValeursPlacesAssouplies::Copier(const TValeursPlaces& autre) {
   TValeursPlaces::Copier(autre);
   LibererListes();
+}
+
+TValeursIntermediaires* TValeursPlacesAssouplies::ValeursIntermediaires() {
+  TValeursIntermediaires* v = ReserveAssouplie_.Prendre(*this);
+  if (v != nullptr) {
+    static_cast<TValeursIntermediairesAssouplies*>(v)->Reinitialiser();
+    return v;
+  }
+  return ReserveAssouplie_.Inserer(std::make_unique<TValeursIntermediairesAssouplies>(this));
+}
+
+void TValeursPlacesAssouplies::ViderReserve() {
+  ReserveAssouplie_.Vider();
+  TValeursPlaces::ViderReserve();
 }
 
 void TValeursPlacesAssouplies::DefinirViolable(TViolable* violable) {
@@ -122,14 +286,16 @@ TPrevisionAssouplissement TValeursPlacesAssouplies::PrevoirAssouplissement(TSema
   const TViolationPotentielle* v =
       AjouterViolationPotentielle(semaines, place, WinDefViolations::FabriqueViolations().Creer(d));
   if (v == nullptr) return r;
-  r.Assouplies = SemainesAssouplies(semaines, *v, place) & semaines;
+  r.Assouplies = SemainesAssouplies(semaines, *v, place, VerdictDePenalite(penalite)) & semaines;
   r.Impossibles = semaines & ~r.Assouplies;
   return r;
 }
 
 TSemaines TValeursPlacesAssouplies::SemainesAssouplies(TSemaines semaines,
                                                        const TViolationPotentielle& v,
-                                                       int place) const {
+                                                       int place,
+                                                       const TResultatAssouplissement& verdict)
+    const {
   const TGestionViolationsBase& g = *Gestion_;
   const TModelePlacement& m = g.Modele();
   const TAssouplissement* a =
@@ -174,6 +340,20 @@ TSemaines TValeursPlacesAssouplies::SemainesAssouplies(TSemaines semaines,
            g.CompterTypesViolesRessource(v.Cle.GenreRessource, v.Cle.Ressource, cours, w)) ||
       !a->EstApplicable(v.Cle, g.LimitesRessource(v.Cle)))
     candidates = 0;
+  // A rule that tells its verdict: a new excess only when the relaxation
+  // accepts it, and a recorded one only when it grows no worse.
+  if (!verdict.Respecte) {
+    if (!a->EstAcceptee(verdict)) candidates = 0;
+    if (enregistrees != 0 && !a->SemainesAcceptables(verdict, enregistrees, *g.Violation(numero),
+                                                     g.LimitesRessource(cle)))
+      enregistrees = 0;
+  }
+  // A counting rule: each week's excess weighed against what the
+  // relaxation allows at that place.
+  if (candidates != 0 && Violable_ != nullptr)
+    if (auto* vi =
+            dynamic_cast<TValeursIntermediairesAssouplies*>(Violable_->ValeursIntermediaires))
+      return vi->SemainesAcceptees(candidates, place, enregistrees, numero);
   return candidates | enregistrees;
 }
 

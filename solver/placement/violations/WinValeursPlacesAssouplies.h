@@ -34,6 +34,56 @@ struct TPrevisionAssouplissement {
   TSemaines Assouplies = 0;
 };
 
+class TValeursPlacesAssouplies;
+
+// The counters of a rule applied with relaxations: each place and week has
+// its own threshold, which a relaxation lowers by the excess it accepts
+// there, so that the counter may reach that excess and no more. A week
+// refused once at a place stays refused for the evaluation.
+class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
+ public:
+  explicit TValeursIntermediairesAssouplies(TValeursPlacesAssouplies* proprietaire);
+
+  TValeursPlacesAssouplies& ValeursPlaces() const;
+  // Lent again: every threshold 1, nothing refused, no relaxation.
+  void Reinitialiser();
+
+  std::int32_t Seuil(int semaine, int place) const override;
+  bool DecompterEtInterdire(int semaine, int place, const TDecompte& decompte, bool parRessource,
+                            int raison) override;
+  TSemaines DecompterSemainesEtInterdire(TSemaines semaines, int place, const TDecompte& decompte,
+                                         bool parRessource, int raison) override;
+  bool RetirerBits(int semaine, int place, std::uint32_t bits, bool parRessource,
+                   int raison) override;
+  TSemaines RetirerBitsSemaines(TSemaines semaines, int place, std::uint32_t bits,
+                                bool parRessource, int raison) override;
+
+  // Whether the relaxation lets the counter stay passed in the week at the
+  // place (actif: the week stands violated in the recorded violation, its
+  // number given, 0 for none): the threshold then lowered, else the week
+  // refused.
+  bool AccepterDepassement(int semaine, int place, bool actif, std::uint32_t enregistree);
+  // The weeks, with those already recorded, that the relaxation accepts.
+  TSemaines SemainesAcceptees(TSemaines semaines, int place, TSemaines enregistrees,
+                              std::uint32_t enregistree);
+  const TAssouplissement* AssouplissementTrouve() const { return Assouplissement_; }
+  TSemaines Refus(int place) const { return Refus_[static_cast<std::size_t>(place)]; }
+
+ protected:
+  void AffectationSuivie(TSemaines semaines, int place, std::int32_t valeur) override;
+  void ToutesPlacesAffectees(std::int32_t valeur, TSemaines semaines) override;
+
+ private:
+  // The rule's violable told that this counter is the one being applied
+  // for the time of an operation.
+  template <class Operation>
+  auto EnCours(Operation&& operation);
+
+  TValeursHebdoParPlace Seuils_;
+  std::vector<TSemaines> Refus_;
+  const TAssouplissement* Assouplissement_ = nullptr;
+};
+
 class TValeursPlacesAssouplies : public TValeursPlaces {
  public:
   // The relaxation set and the bookkeeping are borrowed.
@@ -49,6 +99,9 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   TSemaines MarquerSemainesImpossibles(TSemaines semaines, int place, TIdentifiantsSource source,
                                        bool parRessource, int raison) override;
   void Copier(const TValeursPlaces& autre) override;
+  // Relaxed counters, from a pool of their own.
+  TValeursIntermediaires* ValeursIntermediaires() override;
+  void ViderReserve() override;
   // Kept only for a rule whose reason can be relaxed, while the bookkeeping
   // is on (or forced).
   void DefinirViolable(TViolable* violable) override;
@@ -69,9 +122,12 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
   // Which of the weeks a relaxation accepts at the place, and the penalty.
   TPrevisionAssouplissement PrevoirAssouplissement(TSemaines semaines, int place);
-  TSemaines SemainesAssouplies(TSemaines semaines, const TViolationPotentielle& v, int place) const;
+  // The verdict a rule gives with its limit (none: the limit respected).
+  TSemaines SemainesAssouplies(TSemaines semaines, const TViolationPotentielle& v, int place,
+                               const TResultatAssouplissement& verdict = {}) const;
 
   const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
+  const TGestionViolationsBase& Gestion() const { return *Gestion_; }
 
  private:
   void LibererListes();
@@ -81,6 +137,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   TViolable* Violable_ = nullptr;
   std::vector<TListeViolationsPotentielles> Listes_;
   std::vector<int> PlacesAvecListe_;
+  TReserveVI ReserveAssouplie_;
 };
 
 }  // namespace zem

@@ -234,8 +234,9 @@ std::vector<TRessource> EnregistrerPlagesLibres(const std::vector<TRessource>& r
 
 void Initialiser() {
   Crochets::Declarer("WinJoursGarantis::Services", "zem_ui_grids_contraintes", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, RecalculerViolations)});
-  Services = {};
+                     {ZEM_CROCHET(TServices, RecalculerViolations, "ViolationsZEM")});
+  // Its installer may start before it: what it installed stays (Finaliser
+  // empties them).
   Traduction::AjouterTextes(Textes);
 }
 

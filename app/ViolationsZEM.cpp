@@ -1,0 +1,28 @@
+#include "app/ViolationsZEM.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "calendar/FicParametre.h"
+#include "solver/base/ViolationsDeLaBase.h"
+#include "ui/grids/contraintes/WinJoursGarantis.h"
+
+namespace zem::ViolationsZEM {
+
+void Initialiser() {
+  WinJoursGarantis::Services.RecalculerViolations =
+      [](const std::vector<WinJoursGarantis::TRessource>& ressources) {
+        std::vector<std::pair<std::uint8_t, std::uint32_t>> liste(ressources.begin(),
+                                                                  ressources.end());
+        ViolationsDeLaBase::ActualiserRessources(liste);
+      };
+  FicParametre::Services.ReconstruireViolations = [] { ViolationsDeLaBase::Reconstruire(); };
+}
+
+void Finaliser() {
+  WinJoursGarantis::Services.RecalculerViolations = nullptr;
+  FicParametre::Services.ReconstruireViolations = nullptr;
+}
+
+}  // namespace zem::ViolationsZEM
