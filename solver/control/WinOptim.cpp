@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
@@ -129,10 +130,15 @@ struct TResolution::TEtage {
   std::vector<std::uint32_t> EchecsDuJour;
   std::vector<std::uint32_t> EchecsPlus;
   std::vector<std::uint32_t> NouveauxSauves;
+  std::vector<std::uint32_t> Ensemble;
 };
 
 TResolution::TResolution(TCalcul& calcul, THoteMoteur& hote)
-    : Calcul_(calcul), Modele_(calcul.Modele()), Hote_(hote), Analyseur_(calcul.Modele()) {
+    : Calcul_(calcul),
+      Modele_(calcul.Modele()),
+      Hote_(hote),
+      Analyseur_(calcul.Modele()),
+      Complices_(calcul.Modele()) {
   RaisonEchec.assign(Modele_.Duree.size(), 0);
 }
 
@@ -263,6 +269,53 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
     if (tropNombreux) return false;
   }
   return true;
+}
+
+namespace {
+
+// The reasons of a place that lifting other courses may cure: the soft
+// rules of subjects, days and hours, and the lunch service.
+TRaisons RaisonsDesEnsemblesGenants() {
+  TRaisons r = 0;
+  for (const auto& [debut, fin] : {std::pair{4, 19}, std::pair{21, 28}, std::pair{33, 38},
+                                   std::pair{40, 40}})
+    for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
+  return r;
+}
+
+}  // namespace
+
+bool TResolution::ChoisirEnsembleGenant(std::uint32_t c, std::int32_t place, std::uint8_t semaine,
+                                        TSemaines semaines, TSemaines semainesAppel,
+                                        std::int32_t taille, std::int32_t niveau,
+                                        const std::vector<std::uint32_t>& echecsDuJour,
+                                        TRecherchePlace& carte,
+                                        std::vector<std::uint32_t>& ensemble) {
+  const TModelePlacement& m = Modele_;
+  ensemble.clear();
+  if (!ViolationsALaPlace || taille <= 0) return false;
+  const TRaisons raisons = Calcul_.Evaluation().Valeurs().Raisons(place, semaines);
+  if (raisons == 0 || (raisons & ~RaisonsDesEnsemblesGenants()) != 0) return false;
+  const std::vector<TViolationPlace> violations =
+      ViolationsALaPlace(m, c, semaines, place, semaine);
+  if (!Complices_.Analyser(c, semaines, violations) || Complices_.CalculerEnsembles(taille) == 0)
+    return false;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  for (std::int32_t i = 0; i < Complices_.NombreEnsembles(); ++i) {
+    const std::vector<std::uint32_t>& e = Complices_.Ensemble(i);
+    const auto refuse = std::find_if(e.begin(), e.end(), [&](std::uint32_t x) {
+      return !m.EstCours(x) || x == c || Refuse(x) ||
+             (niveau == 2 &&
+              std::find(echecsDuJour.begin(), echecsDuJour.end(), x) != echecsDuJour.end());
+    });
+    if (refuse == e.end()) {
+      ensemble = e;
+      return true;
+    }
+    if (m.EstCours(*refuse))
+      carte.Marquer(semainesAppel & m.DomaineCours[*refuse], place / ppj, true, place % ppj);
+  }
+  return false;
 }
 
 std::int32_t TResolution::LimiteDeSaut(std::uint32_t b, std::int32_t place,
@@ -471,11 +524,32 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
           Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
           CoursEnDeplacement.push_back(x);
         }
+        Evaluer(c, EvaluationSeule, sk[k]);
+        // Soft rules may still forbid the place: a set of the courses that
+        // take part in their violations is lifted too, within what is left
+        // of the courses this place may move.
+        const std::int32_t limite =
+            liste3 ? NombreCoupsVises_ - static_cast<std::int32_t>(dejaDansTentative)
+                   : static_cast<std::int32_t>(allocation);
+        const auto nombreGenants = static_cast<std::int32_t>(genants.size());
+        const std::int32_t niveauAnalyse =
+            limite > nombreGenants ? Options.NiveauMethodeAvancee : 0;
+        if (niveauAnalyse != 0 && debutValide(j) && !evaluation.Valeurs().EstPossible(sk[k], j) &&
+            ChoisirEnsembleGenant(c, j, k, sk[k], w, limite - nombreGenants, niveauAnalyse,
+                                  echecsDuJour, carte, etage.Ensemble)) {
+          for (const std::uint32_t x : etage.Ensemble) {
+            if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
+            Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+            CoursEnDeplacement.push_back(x);
+            genants.push_back(x);
+            deplaces.push_back(x);
+          }
+          Evaluer(c, EvaluationSeule, sk[k]);
+        }
         const std::size_t pointSansGenants = placement.PointDeReprise();
         bool trouveIci = false;
         bool arreter = false;
         std::uint32_t echecReplacement = 0;
-        Evaluer(c, EvaluationSeule, sk[k]);
         const TValeursPlaces& vj = evaluation.Valeurs();
         if (debutValide(j) && vj.EstPossible(sk[k], j)) {
           const TSemaines wj =

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/control/WinComplicesCoursTenu.h"
+#include "solver/control/WinCoursComplices.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/control/WinPermutationCours.h"
 #include "solver/modele/ModelePlacement.h"
@@ -145,9 +147,10 @@ enum : std::uint8_t { ModeResolutionEchecs = 1, ModeOptimisation = 2, ModeListeP
 struct TOptionsResolution {
   // More courses moved per place and a look-ahead when skipping places.
   bool MethodeAvancee = true;
-  // How the advanced method analyses the sets of courses blocking a place:
-  // 0 not at all, 2 refusing a set holding a course that already failed to
-  // move deeper on the place's day, 1 without that refusal.
+  // How the advanced method analyses the sets of courses blocking a place
+  // that soft rules forbid: 0 not at all, 2 refusing a set holding a course
+  // that already failed to move deeper on the place's day, 1 without that
+  // refusal.
   std::int32_t NiveauMethodeAvancee = 0;
   // Locked courses stay even for place and arrange.
   bool NePasDepositionnerCoursVerrouilles = true;
@@ -262,6 +265,12 @@ class TResolution {
   std::optional<TRecherchePlace> RecherchePlaceSolutions;
   TTravailResolution Travail;
   bool Interrompu = false;
+  // The violations a course would cause at a place over the weeks with the
+  // week kind, as the violation manager lists them (those its relaxations
+  // excuse left out). The search draws from them the sets of courses whose
+  // removal frees a place that soft rules forbid; none: a place is freed
+  // only of the courses in the way of its resources.
+  TComplicesCoursTenu::TViolationsALaPlace ViolationsALaPlace;
   // Saves the base with the placements reached so far, when the host says
   // the periodic save of a long run is due (installed by whoever owns the
   // tables; none: the request is dropped).
@@ -280,6 +289,16 @@ class TResolution {
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
                        TRecherchePlace& carte, std::vector<std::uint32_t>& genants);
+  // The first blocking set of the place, of at most taille courses, that
+  // the search may lift (every course movable and, at analysis level 2,
+  // none of the courses that failed to move deeper on the place's day); a
+  // set refused excludes the place over the weeks of the course refused.
+  // Only a place whose every reason over the weeks is one a move can cure
+  // is analysed.
+  bool ChoisirEnsembleGenant(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                             TSemaines semaines, TSemaines semainesAppel, std::int32_t taille,
+                             std::int32_t niveau, const std::vector<std::uint32_t>& echecsDuJour,
+                             TRecherchePlace& carte, std::vector<std::uint32_t>& ensemble);
   std::int32_t LimiteDeSaut(std::uint32_t bloquant, std::int32_t place, std::int32_t profondeur);
   void ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de, std::int32_t a);
   std::uint8_t EtatDePlacement(std::uint32_t cours) const;
@@ -306,6 +325,7 @@ class TResolution {
   std::vector<std::unique_ptr<TEtage>> Etages_;
   std::size_t Appels_ = 0;
   TAnalyseurSuperposition Analyseur_;
+  TCoursComplices Complices_;
   std::chrono::steady_clock::time_point Echeance_{};
   std::int32_t DebutLimite_ = 0;
   std::int32_t FinLimite_ = 0;

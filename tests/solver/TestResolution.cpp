@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -267,6 +268,88 @@ TEST(Resolution, TheListingFindsThePlacesReachableInOneMoveAndUndoesEveryMove) {
   EXPECT_TRUE(resolution.Solutions[0][5].empty());
   EXPECT_TRUE(resolution.RecherchePlaceSolutions.has_value());
   EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
+}
+
+// A Maths course of class 1 in failure that may only start on Monday after
+// the French courses of that morning, French and Maths being forbidden on
+// the same day: only lifting the French courses of Monday frees a place.
+// The violations of a place are given as the violation manager would: one
+// per French course of the day, each curable by taking that course off.
+TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
+  enum : std::uint32_t { Francais = 1, Maths = 2 };
+  struct Cas {
+    const char* nom;
+    std::int32_t niveau;  // of the blocking-set analysis
+    int francais;         // French courses on Monday, at places 0, 1, ...
+    bool methodeAvancee;  // three courses moved at the first depth, else two
+    bool verrouille;      // the first French course is locked
+    bool resolu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"without the analysis no place is freed", 0, 1, true, false, false},
+           {"one French course lifted", 1, 1, true, false, true},
+           {"the refusal of the day's failures changes nothing here", 2, 1, true, false, true},
+           {"a locked course is never lifted", 1, 1, true, true, false},
+           {"three courses lifted with the advanced method", 1, 3, true, false, true},
+           {"three courses are too many without it", 1, 3, false, false, false}}) {
+    TModelePlacement m = ModeleDeTest();
+    std::vector<std::uint32_t> francais;
+    for (int i = 0; i < c.francais; ++i) {
+      const std::uint32_t f = m.AjouterCours(
+          {.Place = i,
+           .Etat = c.verrouille && i == 0 ? std::uint8_t{Impose} : std::uint8_t{Pose},
+           .DomaineCours = S({1, 2}),
+           .Matiere = Francais});
+      m.AjouterLien(f, GenreClasse, 1, Hebdo::Annee);
+      francais.push_back(f);
+    }
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec, .Matiere = Maths});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, c.francais - 1, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 10, 49, Hebdo::Annee});
+    m.DefinirPartie(1, 1);
+    // The base holds the rule in both orders.
+    for (const auto& [m1, m2] : {std::pair{Francais, Maths}, std::pair{Maths, Francais}})
+      m.AjouterContrainteMatiere(
+          {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.NiveauMethodeAvancee = c.niveau;
+    resolution.Options.MethodeAvancee = c.methodeAvancee;
+    int appels = 0;
+    resolution.ViolationsALaPlace = [&](const TModelePlacement& mm, std::uint32_t cours,
+                                        TSemaines semaines, std::int32_t place, std::uint8_t) {
+      ++appels;
+      std::vector<TViolationPlace> violations;
+      const std::int32_t ppj = mm.Geometrie.PlacesParJour;
+      for (const std::uint32_t f : francais)
+        if (EstEtatPlace(mm.Etat[f]) && mm.Place[f] / ppj == place / ppj &&
+            (mm.DomaineCours[f] & semaines) != 0)
+          violations.push_back({15,
+                                {{.Cours = cours, .PereCours = cours, .DomaineContribution = semaines},
+                                 {.Cours = f, .PereCours = f, .DomaineContribution = mm.DomaineCours[f]}}});
+      return violations;
+    };
+    resolution.InitialiserResolution();
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_EQ(resolution.ResoudreEchecs(Hebdo::Annee, x, 2), c.resolu) << c.nom;
+    EXPECT_EQ(appels > 0, c.niveau != 0) << c.nom;
+    if (c.resolu) {
+      // The first place after the French courses, every one of them gone to
+      // another day.
+      EXPECT_EQ(m.Place[x], c.francais) << c.nom;
+      for (const std::uint32_t f : francais) {
+        EXPECT_TRUE(EstEtatPlace(m.Etat[f])) << c.nom;
+        EXPECT_NE(m.Place[f] / 10, 0) << c.nom;
+      }
+      EXPECT_EQ(VerifierEmploiDuTemps(m, S({1, 2})), std::vector<std::string>{}) << c.nom;
+    } else {
+      EXPECT_EQ(PlacementsDuModele(m), avant) << c.nom;
+    }
+    EXPECT_EQ(resolution.Sauvegarde.Nombre(), 0u) << c.nom;
+    EXPECT_TRUE(resolution.CoursEnDeplacement.empty()) << c.nom;
+  }
 }
 
 TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
