@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <utility>
 
+#include "framework/Times.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
@@ -917,6 +920,80 @@ void TResolution::MesurerQualite(TQualite& optimise, TQualite& autre) {
   autre = OptimiserProfesseurs ? classes : professeurs;
 }
 
+void TResolution::CalculerValeursTri() {
+  const TModelePlacement& m = Modele_;
+  const TGeometrie& g = m.Geometrie;
+  ValeurTri1.assign(m.Duree.size(), 0);
+  ValeurTri2.assign(m.Duree.size(), 0);
+  const TSemaines semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  std::optional<TStatistiques> propres;
+  TStatistiques* statistiques = Statistiques_;
+  if (statistiques == nullptr) {
+    TParametresStatistiques p;
+    p.Semaines = semaines;
+    propres.emplace(m, p);
+    propres->CalculerStatistiques();
+    statistiques = &*propres;
+  }
+  const bool professeurs = OptimiserProfesseurs || !OptimisationEnCours;
+  const std::uint8_t genre = professeurs ? std::uint8_t{GenreProfesseur} : std::uint8_t{GenreClasse};
+  // A teacher's free half-days weigh against the room its service leaves in
+  // the week.
+  const std::vector<std::int32_t> services =
+      professeurs ? WinCalcu::OccupationsProfesseurs(m, Calcul_.Placement().Occupation(), semaines)
+                  : std::vector<std::int32_t>{};
+  auto figure = [&](std::uint8_t critere, const TStatistiqueRessource& f,
+                    std::uint32_t ressource) -> std::int64_t {
+    switch (critere % 3) {
+      case CritereDemiJournees: {
+        const std::int64_t d = f.DemiJourneesLibres;
+        std::int64_t x = d > 1 ? (d / 2) * g.PlacesParJour : g.PlacesParJour / 2;
+        if (x == 0) x = 1;
+        if (!professeurs) return -x;
+        const std::int64_t service =
+            ressource < services.size() ? TCustomTime::MinutesEnCentiemes(services[ressource]) : 0;
+        return (std::int64_t{g.PlacesParSemaine} * 100 - service * g.PlacesParHeure) / x;
+      }
+      case CritereTrous:
+        return std::int64_t{f.DureeTrousHeures} + f.DureeTrousReste;
+      default:
+        return f.CoursIsoles;
+    }
+  };
+  // Each resource's two figures, reckoned once.
+  struct TFigures {
+    bool Lues = false;
+    std::int32_t V1 = 0, V2 = 0;
+  };
+  std::vector<TFigures> figures;
+  auto borne = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, -std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()));
+  };
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c)) continue;
+    for (const std::uint32_t l : m.LiensDuCours(c)) {
+      std::uint32_t r = m.LienRessource[l];
+      if (professeurs ? m.LienGenre[l] != GenreProfesseur
+                      : m.LienGenre[l] != GenreClasse && m.LienGenre[l] != GenrePartieDeClasse)
+        continue;
+      if (m.LienGenre[l] == GenrePartieDeClasse) r = m.ClassePartie(r);
+      if (r == 0) continue;
+      if (figures.size() <= r) figures.resize(r + 1);
+      TFigures& f = figures[r];
+      if (!f.Lues) {
+        f.Lues = true;
+        if (const TStatistiqueRessource* fiche = statistiques->Statistique(genre, r)) {
+          f.V1 = borne(figure(ReglesAmelioration.Priorites[0], *fiche, r));
+          f.V2 = borne(figure(ReglesAmelioration.Priorites[1], *fiche, r));
+        }
+      }
+      ValeurTri1[c] = std::min(ValeurTri1[c], -f.V1);
+      ValeurTri2[c] = std::min(ValeurTri2[c], -f.V2);
+    }
+  }
+}
+
 bool TResolution::EstAOptimiser(std::uint32_t c) const {
   const TModelePlacement& m = Modele_;
   return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
@@ -977,14 +1054,15 @@ void TResolution::Optimiser(TSemaines semaines) {
           : (OptimiserProfesseurs ? N::OptimisationRessourceProfesseurs : N::OptimisationRessourceClasses);
   PassesOptimisation = Niveaux.Choisir(niveau, false);
   LimiteAtteinte = true;
-  // The courses in the order of the course table's index: placed courses
-  // by state, then by failure genre, then by number.
+  // The courses in the order of the course table's index: simple courses
+  // before parents, then placed courses by state, then by failure genre,
+  // then by number.
   std::vector<std::uint32_t> ordre;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (EstAOptimiser(c)) ordre.push_back(c);
   std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return m.Etat[a] < m.Etat[b] ||
-           (m.Etat[a] == m.Etat[b] && RaisonEchec[a] < RaisonEchec[b]);
+    return std::tuple{m.Parente[a], m.Etat[a], RaisonEchec[a]} <
+           std::tuple{m.Parente[b], m.Etat[b], RaisonEchec[b]};
   });
   bool essaye = true;
   while (!Interrompu && LimiteAtteinte && essaye) {
@@ -993,6 +1071,7 @@ void TResolution::Optimiser(TSemaines semaines) {
     std::int32_t essais = 0;
     LimiteAtteinte = false;
     EchecsDeLaPasse.clear();
+    CalculerValeursTri();
     Hote_.AvancerOptimisation(PassesOptimisation, 0);
     for (const std::uint32_t c : ordre) {
       if (Interrompre()) break;

@@ -223,6 +223,12 @@ class TResolution {
   // The quality of the teachers' and the classes' timetables now, the kind
   // optimised first.
   void MesurerQualite(TQualite& optimise, TQualite& autre);
+  // The sort keys of every course from the timetables' statistics: for each
+  // resource of the kind optimised (teachers when no optimisation runs), a
+  // figure by the criterion of priority 1 and one by that of priority 2,
+  // the larger the worse; a course's key is minus the worst figure of its
+  // resources (a part of a class counts as its class), and 0 at most.
+  void CalculerValeursTri();
 
   // The failure genre of the course over the weeks (written into
   // RaisonEchec); true, with the weeks kept, when no genre was found.
@@ -251,6 +257,9 @@ class TResolution {
   bool OptimisationGeneraleEnCours = false;
   TReglesAmelioration ReglesAmelioration;
   TQualite QualiteInitiale, QualiteAutreInitiale, QualiteAvantCours;
+  // The sort keys of the courses, by record number, as the last pass of the
+  // optimisation (or CalculerValeursTri) left them.
+  std::vector<std::int32_t> ValeurTri1, ValeurTri2;
   // Passes and courses improved by the last optimisation.
   std::int32_t PassesOptimisation = 0;
   std::int32_t CoursAmeliores = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -435,12 +436,72 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
     EXPECT_EQ(m.Etat[1], Pose);
     EXPECT_EQ(m.Etat[2], Pose);
     EXPECT_EQ(std::abs(m.Place[1] - m.Place[2]), 1) << general;
+    // The sort keys of the last pass were reckoned with the hole gone.
+    EXPECT_EQ(resolution.ValeurTri1[1], 0) << general;
+    EXPECT_EQ(resolution.ValeurTri1[2], 0) << general;
     // The run is over: the general window's flag is down, the level too.
     EXPECT_FALSE(resolution.OptimisationGeneraleEnCours);
     EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
     // The placement no longer tells the statistics of the run, which are gone.
     r.calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
     EXPECT_EQ(m.Etat[1], NonPlace);
+  }
+}
+
+// Teachers 1 and 2, class 1 and class 2 through its part 5: teacher 1 and
+// class 1 have a hole of two hours on Monday, teacher 2 and class 2 one of
+// an hour on Tuesday, and each teacher an isolated course on Wednesday.
+// Courses: a and b (teacher 1, class 1), c and d
+// (teacher 2, part 5), e (both teachers, no class).
+TEST(Resolution, TheSortKeysGiveEachCourseTheWorstFigureOfItsResources) {
+  struct Cas {
+    const char* nom;
+    bool professeurs;
+    std::array<std::uint8_t, 3> priorites;
+    std::array<std::int32_t, 5> cles1;  // of a to e
+    std::array<std::int32_t, 5> cles2;
+  };
+  const std::array<std::int32_t, 5> zero{};
+  // Each teacher's Wednesday course, alone in its half-day.
+  const std::array<std::int32_t, 5> isoles{-1, -1, -1, -1, -1};
+  for (const Cas& c : std::vector<Cas>{
+           {"teachers' holes", true, {CritereTrous, CritereIsoles, CritereDemiJournees},
+            {-2, -2, -1, -1, -2}, isoles},
+           {"holes second", true, {CritereIsoles, CritereTrous, CritereDemiJournees},
+            isoles, {-2, -2, -1, -1, -2}},
+           {"classes' holes, a part counting as its class", false,
+            {CritereTrous, CritereIsoles, CritereDemiJournees}, {-2, -2, -1, -1, 0}, zero},
+           // A class's free half-days give a figure below 0: no key below 0.
+           {"classes' free half-days", false,
+            {CritereDemiJournees, CritereTrous, CritereIsoles}, zero, {-2, -2, -1, -1, 0}}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirPartie(5, 2);
+    struct CoursAPoser {
+      std::int32_t place;
+      std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    };
+    for (const CoursAPoser& p : std::vector<CoursAPoser>{
+             {0, {{GenreProfesseur, 1}, {GenreClasse, 1}}},
+             {3, {{GenreProfesseur, 1}, {GenreClasse, 1}}},
+             {10, {{GenreProfesseur, 2}, {GenrePartieDeClasse, 5}}},
+             {12, {{GenreProfesseur, 2}, {GenrePartieDeClasse, 5}}},
+             {20, {{GenreProfesseur, 1}, {GenreProfesseur, 2}}}}) {
+      const std::uint32_t x =
+          m.AjouterCours({.Place = p.place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      for (const auto& [genre, ressource] : p.ressources)
+        m.AjouterLien(x, genre, ressource, Hebdo::Annee);
+    }
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.OptimiserProfesseurs = c.professeurs;
+    resolution.OptimisationEnCours = true;
+    resolution.ReglesAmelioration.Priorites = c.priorites;
+    resolution.CalculerValeursTri();
+    for (std::uint32_t x = 1; x <= 5; ++x) {
+      EXPECT_EQ(resolution.ValeurTri1[x], c.cles1[x - 1]) << c.nom << " course " << x;
+      EXPECT_EQ(resolution.ValeurTri2[x], c.cles2[x - 1]) << c.nom << " course " << x;
+    }
   }
 }
 
