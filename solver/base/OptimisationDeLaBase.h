@@ -45,6 +45,8 @@ class TOptimisationDeLaBase {
   bool Interrompu() const { return Resolution_->Interrompu; }
   std::int32_t CoursAmeliores() const { return Resolution_->CoursAmeliores; }
   const TResolution& Resolution() const { return *Resolution_; }
+  // The search's options the window sets before a run.
+  TOptionsResolution& OptionsResolution() { return Resolution_->Options; }
 
  private:
   void Lire();

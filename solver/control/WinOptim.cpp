@@ -213,10 +213,38 @@ void TResolution::OuvrirDelai(bool optimisation) {
                                 : std::chrono::steady_clock::time_point{};
 }
 
-bool TResolution::Refuse(std::uint32_t b) const {
+TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  const std::uint32_t calendrier = m.EstCours(c) ? m.CalendrierCours[c] : 0;
+  // The full-year period counts only when the calendar has no other.
+  TSemaines periodes = 0, annee = 0;
+  bool autres = false;
+  for (const TPeriodeModele& p : m.Periodes) {
+    if (calendrier == 0 || (p.Calendriers[0] != calendrier && p.Calendriers[1] != calendrier))
+      continue;
+    if (p.AnneeComplete) {
+      if ((p.Semaines & semaines) != 0) annee |= p.Semaines;
+      continue;
+    }
+    autres = true;
+    if ((p.Semaines & semaines) != 0) periodes |= p.Semaines;
+  }
+  if (!autres) return evaluees & (calendrier != 0 && annee != 0 ? annee : Hebdo::Annee);
+  return evaluees & periodes;
+}
+
+bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  if (Options.AutoriserCoursFixes || m.Fractionnable[b] != 0) return false;
+  return (SemainesModifiables(b, m.DomaineCours[b]) & ~SemainesModifiables(b, semaines)) != 0;
+}
+
+bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {
   const TModelePlacement& m = Modele_;
   if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
     return true;
+  if (CoursFixe(b, semaines)) return true;
   auto dans = [&](const std::vector<std::uint32_t>& l) {
     return std::find(l.begin(), l.end(), b) != l.end();
   };
@@ -256,7 +284,7 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
   for (std::uint32_t b : Analyseur_.CoursGenants()) {
     if (m.Parente[b] == CoursFils) b = m.CoursPere[b];
     if (std::find(genants.begin(), genants.end(), b) != genants.end()) continue;
-    if (Refuse(b)) {
+    if (Refuse(b, semaines)) {
       if (EstEtatPlace(m.Etat[b])) {
         const std::int32_t pb = m.PlaceCours(b);
         ExclurePlaces(carte, m.DomaineCours[b], pb, pb + m.Duree[b] - 1);
@@ -307,7 +335,7 @@ bool TResolution::ChoisirEnsembleGenant(std::uint32_t c, std::int32_t place, std
   for (std::int32_t i = 0; i < Complices_.NombreEnsembles(); ++i) {
     const std::vector<std::uint32_t>& e = Complices_.Ensemble(i);
     const auto refuse = std::find_if(e.begin(), e.end(), [&](std::uint32_t x) {
-      return !m.EstCours(x) || x == c || Refuse(x) ||
+      return !m.EstCours(x) || x == c || Refuse(x, semaines) ||
              (niveau == 2 &&
               std::find(echecsDuJour.begin(), echecsDuJour.end(), x) != echecsDuJour.end());
     });

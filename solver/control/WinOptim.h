@@ -159,6 +159,10 @@ struct TOptionsResolution {
   TRaisons RaisonsIgnorees = 0;
   // The number of moves wanted by the listing of a course's places.
   std::int32_t NombreCoupsCherches = 1;
+  // A course placed over periods of its calendar that the weeks searched
+  // do not cover may move all the same (it stays put otherwise, unless it
+  // may be split).
+  bool AutoriserCoursFixes = false;
   // The deepest the optimisation's passes go, as place and arrange: a pass
   // that would go deeper ends the run, which therefore always ends.
   std::uint32_t ProfondeurMaxOptimisation = 9;
@@ -294,7 +298,16 @@ class TResolution {
   // The run's time budget starts now: the resolution's, or the
   // optimisation's.
   void OuvrirDelai(bool optimisation = false);
-  bool Refuse(std::uint32_t cours) const;
+  // A course the search may not move for the weeks: locked, fixed, or
+  // already failed or moved in the attempt.
+  bool Refuse(std::uint32_t cours, TSemaines semaines) const;
+  // The weeks of the periods of the course's calendar that the weeks meet,
+  // within the weeks evaluated (all of them for a course whose calendar
+  // has no period).
+  TSemaines SemainesModifiables(std::uint32_t cours, TSemaines semaines) const;
+  // Moving the course over the weeks would move it on weeks of its
+  // calendar's periods outside them.
+  bool CoursFixe(std::uint32_t cours, TSemaines semaines) const;
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
                        TRecherchePlace& carte, std::vector<std::uint32_t>& genants);

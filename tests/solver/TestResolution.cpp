@@ -353,6 +353,52 @@ TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
   }
 }
 
+// Course 1 in failure may only start at place 0, where course 2 is placed
+// on both weeks, each a period of course 2's calendar; course 2 may also go
+// at place 1. A search over week 1 alone would move course 2 in week 1 and
+// cut it from week 2: it stays unless it may be split or fixed courses may
+// move.
+TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
+  struct Cas {
+    const char* nom;
+    TSemaines semaines;  // searched
+    bool fractionnable;
+    bool autoriser;
+    bool resolu;
+  };
+  for (const Cas& c : std::vector<Cas>{{"week 1 alone", S({1}), false, false, false},
+                                       {"a course that may be split", S({1}), true, false, true},
+                                       {"fixed courses allowed to move", S({1}), false, true, true},
+                                       {"both periods searched", S({1, 2}), false, false, true}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
+                  {.Semaines = S({2}), .Calendriers = {1, 0}}};
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 1, 49, Hebdo::Annee});
+    const std::uint32_t b = m.AjouterCours({.Place = 0,
+                                            .Etat = Pose,
+                                            .DomaineCours = S({1, 2}),
+                                            .Calendrier = 1,
+                                            .Fractionnable = c.fractionnable});
+    m.AjouterLien(b, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, b, IndisponibiliteDure, 2, 49, Hebdo::Annee});
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.AutoriserCoursFixes = c.autoriser;
+    resolution.InitialiserResolution();
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_EQ(resolution.ResoudreEchecs(c.semaines, x, 2), c.resolu) << c.nom;
+    if (c.resolu) {
+      EXPECT_EQ(m.Place[x], 0) << c.nom;
+      EXPECT_EQ(m.Place[b], 1) << c.nom;
+    } else {
+      EXPECT_EQ(PlacementsDuModele(m), avant) << c.nom;
+    }
+  }
+}
+
 TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
   generateur::TEcolePlacable ecole =
       generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 11);
