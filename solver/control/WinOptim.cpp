@@ -213,25 +213,26 @@ void TResolution::OuvrirDelai(bool optimisation) {
                                 : std::chrono::steady_clock::time_point{};
 }
 
-TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) const {
+std::vector<TSemaines> TResolution::PeriodesDuCalendrier(std::uint32_t c) const {
   const TModelePlacement& m = Modele_;
-  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees;
   const std::uint32_t calendrier = m.EstCours(c) ? m.CalendrierCours[c] : 0;
+  std::vector<TSemaines> periodes, annee;
+  if (calendrier == 0) return periodes;
+  for (const TPeriodeModele& p : m.Periodes)
+    if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier)
+      (p.AnneeComplete ? annee : periodes).push_back(p.Semaines);
   // The full-year period counts only when the calendar has no other.
-  TSemaines periodes = 0, annee = 0;
-  bool autres = false;
-  for (const TPeriodeModele& p : m.Periodes) {
-    if (calendrier == 0 || (p.Calendriers[0] != calendrier && p.Calendriers[1] != calendrier))
-      continue;
-    if (p.AnneeComplete) {
-      if ((p.Semaines & semaines) != 0) annee |= p.Semaines;
-      continue;
-    }
-    autres = true;
-    if ((p.Semaines & semaines) != 0) periodes |= p.Semaines;
-  }
-  if (!autres) return evaluees & (calendrier != 0 && annee != 0 ? annee : Hebdo::Annee);
-  return evaluees & periodes;
+  return periodes.empty() ? annee : periodes;
+}
+
+TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) const {
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  const std::vector<TSemaines> periodes = PeriodesDuCalendrier(c);
+  if (periodes.empty()) return evaluees & Hebdo::Annee;
+  TSemaines w = 0;
+  for (const TSemaines p : periodes)
+    if ((p & semaines) != 0) w |= p;
+  return evaluees & w;
 }
 
 bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
@@ -669,6 +670,26 @@ bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
       .RaisonsIgnorees = Options.RaisonsIgnorees,
       .TesterInterclasses = true};
   std::uint8_t genre = GenreEchecIndetermine;
+  // A course that may be split is searched over the first period of its
+  // calendar where nothing stops it; its genre is that of the last period
+  // analysed when every one has a cause.
+  if (Modele_.Fractionnable[c] != 0) {
+    bool analyse = false;
+    for (const TSemaines p : PeriodesDuCalendrier(c)) {
+      TSemaines w = p & semaines;
+      if (w == 0) continue;
+      analyse = true;
+      if (WinGenreEchec::AnalyserSemaines(contexte, c, w, genre)) {
+        RaisonEchec[c] = genre;
+        semaines = w;
+        return true;
+      }
+    }
+    if (analyse) {
+      RaisonEchec[c] = genre;
+      return false;
+    }
+  }
   const bool sansGenre = WinGenreEchec::AnalyserSemaines(contexte, c, semaines, genre);
   RaisonEchec[c] = genre;
   return sansGenre;

@@ -235,7 +235,9 @@ class TResolution {
   void CalculerValeursTri();
 
   // The failure genre of the course over the weeks (written into
-  // RaisonEchec); true, with the weeks kept, when no genre was found.
+  // RaisonEchec); true, with the weeks kept, when no genre was found. A
+  // course that may be split is analysed period by period of its calendar
+  // and keeps the weeks of the first period without a genre.
   bool DeterminerGenreEchec(std::uint32_t cours, TSemaines& semaines);
 
   // A course the run may resolve: a teaching course in failure, not a child,
@@ -301,6 +303,9 @@ class TResolution {
   // A course the search may not move for the weeks: locked, fixed, or
   // already failed or moved in the attempt.
   bool Refuse(std::uint32_t cours, TSemaines semaines) const;
+  // The weeks of each period of the course's calendar (the full-year period
+  // only when it has no other; none without a calendar).
+  std::vector<TSemaines> PeriodesDuCalendrier(std::uint32_t cours) const;
   // The weeks of the periods of the course's calendar that the weeks meet,
   // within the weeks evaluated (all of them for a course whose calendar
   // has no period).

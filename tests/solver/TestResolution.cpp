@@ -399,6 +399,44 @@ TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
   }
 }
 
+// A course of calendar 1, whose periods are week 1 and week 2, that can go
+// nowhere in the weeks blocked.
+TEST(Resolution, ACourseThatMayBeSplitIsAnalysedPeriodByPeriod) {
+  struct Cas {
+    const char* nom;
+    bool fractionnable;
+    std::uint32_t calendrier;
+    TSemaines bloquees;
+    bool sansGenre;
+    TSemaines semainesGardees;  // when no genre
+    std::uint8_t genre;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the second period is open", true, 1, S({1}), true, S({2}), GenreEchecIndetermine},
+           {"the first period is open", true, 1, S({2}), true, S({1}), GenreEchecIndetermine},
+           {"a course that cannot be split needs both", false, 1, S({1}), false, 0,
+            GenreEchecPlageTropPetite},
+           {"every period blocked", true, 1, S({1, 2}), false, 0, GenreEchecPlageTropPetite},
+           {"no calendar: all its weeks at once", true, 0, S({1}), false, 0,
+            GenreEchecPlageTropPetite}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
+                  {.Semaines = S({2}), .Calendriers = {1, 0}}};
+    const std::uint32_t x = m.AjouterCours(
+        {.Place = 50, .Etat = EnEchec, .Calendrier = c.calendrier, .Fractionnable = c.fractionnable});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, 49, c.bloquees});
+    m.Indexer();
+    Resolveur r(m);
+    TSemaines w = S({1, 2});
+    EXPECT_EQ(r.resolution.DeterminerGenreEchec(x, w), c.sansGenre) << c.nom;
+    EXPECT_EQ(r.resolution.RaisonEchec[x], c.genre) << c.nom;
+    if (c.sansGenre) {
+      EXPECT_EQ(w, c.semainesGardees) << c.nom;
+    }
+  }
+}
+
 TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
   generateur::TEcolePlacable ecole =
       generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 11);
