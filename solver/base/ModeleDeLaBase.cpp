@@ -327,6 +327,23 @@ bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cour
   return false;
 }
 
+bool EcrireValeursTri(const TModelePlacement& m, std::span<const std::int32_t> cles1,
+                      std::span<const std::int32_t> cles2) {
+  // Working fields of the engine, which no routine of the course unit owns
+  // and no check of the table reads.
+  TGardePosition gardeCours(WinCours::Unite());
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c) || c >= cles1.size() || c >= cles2.size()) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.ValeurTri1 == cles1[c] && k.ValeurTri2 == cles2[c]) continue;
+    k.ValeurTri1 = cles1[c];
+    k.ValeurTri2 = cles2[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+  }
+  return true;
+}
+
 bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
   if (!EcrirePlacements(m, genres)) return false;
   if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();

@@ -49,6 +49,12 @@ bool EcrirePlacements(const TModelePlacement& modele,
 bool EcrirePlacements(const TModelePlacement& modele, std::vector<std::uint32_t> cours,
                       std::span<const std::uint8_t> genresEchec = {});
 
+// The optimisation's sort keys of each course (by record number) written
+// into the records that hold others; false when a record could not be
+// written (the caller's journal takes the keys back with the rest).
+bool EcrireValeursTri(const TModelePlacement& modele, std::span<const std::int32_t> cles1,
+                      std::span<const std::int32_t> cles2);
+
 // The periodic save of a long run, at one of its safe points: the
 // placements reached so far (and the failure genres, when given) written
 // into the tables, then the base saved, when it has a file and is modified.

@@ -3,6 +3,7 @@
 #include "model/UniteTable.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -63,7 +64,14 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
   r.Niveaux = niveaux;
   r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
   niveaux = r.Niveaux;
-  Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_);
+  {
+    // The sort keys the passes reckoned go with the placements, as one
+    // change.
+    Xi::TJournal journal;
+    Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_) &&
+             ModeleDeLaBase::EcrireValeursTri(Modele_, r.ValeurTri1, r.ValeurTri2);
+    if (!Ecrit_) journal.Annuler();
+  }
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
   } else {

@@ -36,13 +36,17 @@ class TOptimisationDeLaBase {
 
   // One run with the rules and the method given, from the search levels
   // given (kept there for a later resume); then the courses moved written
-  // into the tables under one journal and the base marked modified. Ecrit()
+  // into the tables, with the courses' sort keys the passes reckoned, under
+  // one journal and the base marked modified. Ecrit()
   // tells whether the tables took them (when not, the base is as before).
   void Lancer(const TReglesAmelioration& regles, bool methodeAvancee,
               TNiveauDeResolutionOptimisation& niveaux);
   bool Ecrit() const { return Ecrit_; }
   bool Interrompu() const { return Resolution_->Interrompu; }
   std::int32_t CoursAmeliores() const { return Resolution_->CoursAmeliores; }
+  const TResolution& Resolution() const { return *Resolution_; }
+  // The search's options the window sets before a run.
+  TOptionsResolution& OptionsResolution() { return Resolution_->Options; }
 
  private:
   void Lire();

@@ -183,33 +183,164 @@ std::uint8_t TesterMatieres(const TContexteGenre& x, std::uint32_t cours, const 
   return GenreEchecIndetermine;
 }
 
+// The places of the week where a resource is unavailable in a week (its
+// optional unavailabilities counted as available when the run may place
+// on them).
+void MarquerIndisponibles(const TContexteGenre& x, std::uint8_t genre, std::uint32_t ressource,
+                          int semaine, std::vector<std::uint8_t>& indisponible) {
+  const TModelePlacement& m = x.Modele;
+  std::fill(indisponible.begin(), indisponible.end(), std::uint8_t{0});
+  std::uint8_t article = 0;
+  std::uint32_t proprietaire = 0;
+  if (genre == GenreGroupe || !m.ProprietaireDisponibilites(genre, ressource, article, proprietaire))
+    return;
+  const bool souples = !OptionnellesIgnorees(x, genre);
+  const auto places = static_cast<std::int32_t>(indisponible.size());
+  for (const std::uint32_t d : m.DisponibilitesArticle(article, proprietaire)) {
+    const TDisponibiliteModele& dispo = m.Disponibilites[d];
+    if (!Hebdo::Contient(dispo.Semaines, semaine) ||
+        !(dispo.GenreDisponibilite == IndisponibiliteDure ||
+          (souples && dispo.GenreDisponibilite == IndisponibiliteSouple)))
+      continue;
+    for (std::int32_t q = std::max(0, dispo.PlaceDebut); q <= dispo.PlaceFin && q < places; ++q)
+      indisponible[static_cast<std::size_t>(q)] = 1;
+  }
+}
+
+// Whether the guaranteed free days and half-days of the teachers of course
+// x leave it room: week by week, the free places of each teacher are
+// counted by part of the day (morning, lunch range, afternoon; a half-day
+// the establishment does not work counts nothing), the guaranteed free
+// days are taken from the days with the fewest free places and then the
+// half-days from the mornings and afternoons with the fewest; what is left
+// in the poorest week A and the poorest week B must hold the course (twice
+// for a weekly course). Genre 7 when it does not.
+std::uint8_t TesterDemiJourneesLibres(const TContexteGenre& x, std::uint32_t cours, TSemaines w) {
+  const TModelePlacement& m = x.Modele;
+  const TParametresRegles& p = m.Parametres;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  const std::int32_t pps = m.Geometrie.PlacesParSemaine;
+  const int jours = m.Geometrie.NombreJours;
+  const TSemaines semaines = w & x.SemainesEvaluees;
+  if (semaines == 0 || ppj <= 0) return GenreEchecIndetermine;
+  // The parts of the day: before the lunch range, the lunch range, after it.
+  const std::int32_t debutMidi = std::clamp(p.DebutDemiPension, 0, ppj);
+  const std::int32_t finMidi = std::clamp(p.FinDemiPension, debutMidi, ppj);
+  auto partie = [&](std::int32_t q) { return q < debutMidi ? 0 : q < finMidi ? 1 : 2; };
+  // With a lunch service, a lunch range keeps free at most what the
+  // shortest service leaves of it.
+  std::int32_t plafondMidi = finMidi - debutMidi;
+  if (p.DemiPension) {
+    std::int32_t service = -1;
+    for (const auto& sv : p.ServicesDemiPension)
+      if (sv.ServiceActif && sv.FinService > sv.DebutService)
+        service = service < 0 ? sv.FinService - sv.DebutService
+                              : std::min(service, sv.FinService - sv.DebutService);
+    if (service > 0) plafondMidi = std::max(0, plafondMidi - service);
+  }
+  const std::int64_t besoin = std::int64_t{m.Duree[cours]} * (m.Periode[cours] == SemaineAB ? 2 : 1);
+  const TSemaines semainesA = m.DomaineDeSemaine(SemaineA);
+  const TSemaines semainesB = m.DomaineDeSemaine(SemaineB);
+  std::vector<std::uint32_t> professeurs;
+  for (const std::uint32_t l : m.LiensDuCours(cours))
+    if ((m.LienSemaines[l] & w) != 0 && m.LienGenre[l] == GenreProfesseur &&
+        std::find(professeurs.begin(), professeurs.end(), m.LienRessource[l]) == professeurs.end())
+      professeurs.push_back(m.LienRessource[l]);
+  std::vector<std::uint8_t> prises(static_cast<std::size_t>(std::max(pps, 0)));
+  std::vector<std::uint8_t> indisponible(prises.size());
+  std::vector<std::array<std::int32_t, 3>> libres(static_cast<std::size_t>(std::max(jours, 0)));
+  for (const std::uint32_t t : professeurs) {
+    const TLimitesProfesseur& limites = m.LimitesProfesseur(t);
+    const std::int32_t j = std::max(limites.JoursLibresGarantis, 0);
+    const std::int32_t h = std::max(limites.DemiJoursLibresGarantis, 0) + 2 * j;
+    if (h <= 0) continue;
+    constexpr std::int64_t aucune = std::numeric_limits<std::int64_t>::max();
+    std::int64_t minimumA = aucune, minimumB = aucune;
+    Hebdo::PourChaque(semaines, [&](int semaine) {
+      std::fill(prises.begin(), prises.end(), std::uint8_t{0});
+      for (const std::uint32_t l : m.LiensDeRessource(GenreProfesseur, t)) {
+        const std::uint32_t y = m.LienCours[l];
+        if (y == cours || !m.EstCours(y) || !EstEtatPlace(m.Etat[y]) ||
+            !Hebdo::Contient(m.DomaineCours[y] & m.LienSemaines[l], semaine))
+          continue;
+        const std::int32_t debut = m.PlaceCours(y);
+        for (std::int32_t q = std::max(debut, 0); q < debut + m.Duree[y] && q < pps; ++q)
+          prises[static_cast<std::size_t>(q)] = 1;
+      }
+      MarquerIndisponibles(x, GenreProfesseur, t, semaine, indisponible);
+      for (int d = 0; d < jours; ++d) {
+        auto& l = libres[static_cast<std::size_t>(d)];
+        l = {0, 0, 0};
+        for (std::int32_t q = 0; q < ppj; ++q) {
+          const auto k = static_cast<std::size_t>(d * ppj + q);
+          if (k < prises.size() && prises[k] == 0 && indisponible[k] == 0)
+            ++l[static_cast<std::size_t>(partie(q))];
+        }
+        l[1] = std::min(l[1], plafondMidi);
+        const bool matin = !(d < 7 && p.MatinsNonTravailles[static_cast<std::size_t>(d)]);
+        const bool apresMidi = !(d < 7 && p.ApresMidisNonTravailles[static_cast<std::size_t>(d)]);
+        if (!matin) l[0] = -1;
+        if (!apresMidi) l[2] = -1;
+      }
+      // A part taken out (-1) or kept free counts nothing.
+      auto valeur = [](std::int32_t v) { return std::max(v, 0); };
+      for (std::int32_t n = 0; n < j; ++n) {
+        int choisi = -1;
+        std::int32_t moins = 0;
+        for (int d = 0; d < jours; ++d) {
+          const auto& l = libres[static_cast<std::size_t>(d)];
+          if (l[0] < 0 || l[2] < 0) continue;
+          const std::int32_t total = l[0] + valeur(l[1]) + l[2];
+          if (choisi < 0 || total < moins) {
+            choisi = d;
+            moins = total;
+          }
+        }
+        if (choisi < 0) break;
+        libres[static_cast<std::size_t>(choisi)] = {-1, -1, -1};
+      }
+      for (std::int32_t n = 0; n < h - 2 * j; ++n) {
+        std::size_t choisi = 0;
+        int jourChoisi = -1;
+        std::int32_t moins = 0;
+        for (int d = 0; d < jours; ++d)
+          for (const std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+            const std::int32_t v = libres[static_cast<std::size_t>(d)][k];
+            if (v < 0) continue;
+            if (jourChoisi < 0 || v < moins) {
+              jourChoisi = d;
+              choisi = k;
+              moins = v;
+            }
+          }
+        if (jourChoisi < 0) break;
+        libres[static_cast<std::size_t>(jourChoisi)][choisi] = -1;
+      }
+      std::int64_t reste = 0;
+      for (const auto& l : libres) reste += valeur(l[0]) + valeur(l[1]) + valeur(l[2]);
+      if (Hebdo::Contient(semainesA, semaine)) minimumA = std::min(minimumA, reste);
+      if (Hebdo::Contient(semainesB, semaine)) minimumB = std::min(minimumB, reste);
+    });
+    // A kind of week that the weeks analysed do not hold asks nothing.
+    const std::int64_t total =
+        minimumA == aucune || minimumB == aucune ? aucune : minimumA + minimumB;
+    if (total < besoin) return GenreEchecPasDePlaceAvecPlagesLibres;
+  }
+  return GenreEchecIndetermine;
+}
+
 }  // namespace
 
 std::int32_t TauxOccupation(const TContexteGenre& x, std::uint8_t genre, std::uint32_t ressource,
                             TSemaines semaines) {
   const TModelePlacement& m = x.Modele;
   const std::int32_t places = m.Geometrie.PlacesParSemaine;
-  std::uint8_t article = 0;
-  std::uint32_t proprietaire = 0;
-  const bool avecDisponibilites =
-      genre != GenreGroupe && m.ProprietaireDisponibilites(genre, ressource, article, proprietaire);
-  const bool souples = !OptionnellesIgnorees(x, genre);
   const std::int64_t occurrences = std::max(1, m.NombreDOccurences(genre, ressource));
   std::int64_t occupees = 0;
   std::int64_t disponibles = 0;
   std::vector<std::uint8_t> indisponible(static_cast<std::size_t>(std::max(places, 0)));
   Hebdo::PourChaque(semaines & x.SemainesEvaluees, [&](int semaine) {
-    std::fill(indisponible.begin(), indisponible.end(), std::uint8_t{0});
-    if (avecDisponibilites)
-      for (const std::uint32_t d : m.DisponibilitesArticle(article, proprietaire)) {
-        const TDisponibiliteModele& dispo = m.Disponibilites[d];
-        if (!Hebdo::Contient(dispo.Semaines, semaine) ||
-            !(dispo.GenreDisponibilite == IndisponibiliteDure ||
-              (souples && dispo.GenreDisponibilite == IndisponibiliteSouple)))
-          continue;
-        for (std::int32_t q = std::max(0, dispo.PlaceDebut); q <= dispo.PlaceFin && q < places; ++q)
-          indisponible[static_cast<std::size_t>(q)] = 1;
-      }
+    MarquerIndisponibles(x, genre, ressource, semaine, indisponible);
     const auto libres = std::count(indisponible.begin(), indisponible.end(), std::uint8_t{0});
     disponibles += static_cast<std::int64_t>(libres) * occurrences;
     if (x.Occupation != nullptr) occupees += x.Occupation->OccupationHebdo(genre, ressource, semaine);
@@ -254,6 +385,14 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
       if (g == GenreEchecIndetermine) g = TesterMatieres(x, f, carte, w);
     return g;
   };
+  // The teachers' guaranteed free half-days, of the course or of each of
+  // its children.
+  auto demiJournees = [&] {
+    std::uint8_t g = TesterDemiJourneesLibres(x, c, w);
+    for (const std::uint32_t f : m.Enfants(c))
+      if (g == GenreEchecIndetermine) g = TesterDemiJourneesLibres(x, f, w);
+    return g;
+  };
   if (ressourcePleine)
     genre = GenreEchecPasDePlace;
   else if (!ScannerDebutsLibres(x, c, carte, w, ScanPlage))
@@ -263,6 +402,8 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
   else if (m.AvecInterClasse[c] != 0 && x.TesterInterclasses &&
            !ScannerDebutsLibres(x, c, carte, w, ScanInterclasse))
     genre = GenreEchecPlageAvecInterclasse;
+  else if (const std::uint8_t libres = demiJournees(); libres != GenreEchecIndetermine)
+    genre = libres;
   else if (m.Parametres.DemiPension && !ScannerDebutsLibres(x, c, carte, w, ScanDemiPension))
     genre = GenreEchecPlageAvecDP;
   if (genre != GenreEchecIndetermine) return false;

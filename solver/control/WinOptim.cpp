@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
 
+#include "framework/Times.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
@@ -129,10 +133,15 @@ struct TResolution::TEtage {
   std::vector<std::uint32_t> EchecsDuJour;
   std::vector<std::uint32_t> EchecsPlus;
   std::vector<std::uint32_t> NouveauxSauves;
+  std::vector<std::uint32_t> Ensemble;
 };
 
 TResolution::TResolution(TCalcul& calcul, THoteMoteur& hote)
-    : Calcul_(calcul), Modele_(calcul.Modele()), Hote_(hote), Analyseur_(calcul.Modele()) {
+    : Calcul_(calcul),
+      Modele_(calcul.Modele()),
+      Hote_(hote),
+      Analyseur_(calcul.Modele()),
+      Complices_(calcul.Modele()) {
   RaisonEchec.assign(Modele_.Duree.size(), 0);
 }
 
@@ -204,10 +213,39 @@ void TResolution::OuvrirDelai(bool optimisation) {
                                 : std::chrono::steady_clock::time_point{};
 }
 
-bool TResolution::Refuse(std::uint32_t b) const {
+std::vector<TSemaines> TResolution::PeriodesDuCalendrier(std::uint32_t c) const {
+  const TModelePlacement& m = Modele_;
+  const std::uint32_t calendrier = m.EstCours(c) ? m.CalendrierCours[c] : 0;
+  std::vector<TSemaines> periodes, annee;
+  if (calendrier == 0) return periodes;
+  for (const TPeriodeModele& p : m.Periodes)
+    if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier)
+      (p.AnneeComplete ? annee : periodes).push_back(p.Semaines);
+  // The full-year period counts only when the calendar has no other.
+  return periodes.empty() ? annee : periodes;
+}
+
+TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) const {
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  const std::vector<TSemaines> periodes = PeriodesDuCalendrier(c);
+  if (periodes.empty()) return evaluees & Hebdo::Annee;
+  TSemaines w = 0;
+  for (const TSemaines p : periodes)
+    if ((p & semaines) != 0) w |= p;
+  return evaluees & w;
+}
+
+bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  if (Options.AutoriserCoursFixes || m.Fractionnable[b] != 0) return false;
+  return (SemainesModifiables(b, m.DomaineCours[b]) & ~SemainesModifiables(b, semaines)) != 0;
+}
+
+bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {
   const TModelePlacement& m = Modele_;
   if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
     return true;
+  if (CoursFixe(b, semaines)) return true;
   auto dans = [&](const std::vector<std::uint32_t>& l) {
     return std::find(l.begin(), l.end(), b) != l.end();
   };
@@ -247,7 +285,7 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
   for (std::uint32_t b : Analyseur_.CoursGenants()) {
     if (m.Parente[b] == CoursFils) b = m.CoursPere[b];
     if (std::find(genants.begin(), genants.end(), b) != genants.end()) continue;
-    if (Refuse(b)) {
+    if (Refuse(b, semaines)) {
       if (EstEtatPlace(m.Etat[b])) {
         const std::int32_t pb = m.PlaceCours(b);
         ExclurePlaces(carte, m.DomaineCours[b], pb, pb + m.Duree[b] - 1);
@@ -263,6 +301,53 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
     if (tropNombreux) return false;
   }
   return true;
+}
+
+namespace {
+
+// The reasons of a place that lifting other courses may cure: the soft
+// rules of subjects, days and hours, and the lunch service.
+TRaisons RaisonsDesEnsemblesGenants() {
+  TRaisons r = 0;
+  for (const auto& [debut, fin] : {std::pair{4, 19}, std::pair{21, 28}, std::pair{33, 38},
+                                   std::pair{40, 40}})
+    for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
+  return r;
+}
+
+}  // namespace
+
+bool TResolution::ChoisirEnsembleGenant(std::uint32_t c, std::int32_t place, std::uint8_t semaine,
+                                        TSemaines semaines, TSemaines semainesAppel,
+                                        std::int32_t taille, std::int32_t niveau,
+                                        const std::vector<std::uint32_t>& echecsDuJour,
+                                        TRecherchePlace& carte,
+                                        std::vector<std::uint32_t>& ensemble) {
+  const TModelePlacement& m = Modele_;
+  ensemble.clear();
+  if (!ViolationsALaPlace || taille <= 0) return false;
+  const TRaisons raisons = Calcul_.Evaluation().Valeurs().Raisons(place, semaines);
+  if (raisons == 0 || (raisons & ~RaisonsDesEnsemblesGenants()) != 0) return false;
+  const std::vector<TViolationPlace> violations =
+      ViolationsALaPlace(m, c, semaines, place, semaine);
+  if (!Complices_.Analyser(c, semaines, violations) || Complices_.CalculerEnsembles(taille) == 0)
+    return false;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  for (std::int32_t i = 0; i < Complices_.NombreEnsembles(); ++i) {
+    const std::vector<std::uint32_t>& e = Complices_.Ensemble(i);
+    const auto refuse = std::find_if(e.begin(), e.end(), [&](std::uint32_t x) {
+      return !m.EstCours(x) || x == c || Refuse(x, semaines) ||
+             (niveau == 2 &&
+              std::find(echecsDuJour.begin(), echecsDuJour.end(), x) != echecsDuJour.end());
+    });
+    if (refuse == e.end()) {
+      ensemble = e;
+      return true;
+    }
+    if (m.EstCours(*refuse))
+      carte.Marquer(semainesAppel & m.DomaineCours[*refuse], place / ppj, true, place % ppj);
+  }
+  return false;
 }
 
 std::int32_t TResolution::LimiteDeSaut(std::uint32_t b, std::int32_t place,
@@ -471,11 +556,32 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
           Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
           CoursEnDeplacement.push_back(x);
         }
+        Evaluer(c, EvaluationSeule, sk[k]);
+        // Soft rules may still forbid the place: a set of the courses that
+        // take part in their violations is lifted too, within what is left
+        // of the courses this place may move.
+        const std::int32_t limite =
+            liste3 ? NombreCoupsVises_ - static_cast<std::int32_t>(dejaDansTentative)
+                   : static_cast<std::int32_t>(allocation);
+        const auto nombreGenants = static_cast<std::int32_t>(genants.size());
+        const std::int32_t niveauAnalyse =
+            limite > nombreGenants ? Options.NiveauMethodeAvancee : 0;
+        if (niveauAnalyse != 0 && debutValide(j) && !evaluation.Valeurs().EstPossible(sk[k], j) &&
+            ChoisirEnsembleGenant(c, j, k, sk[k], w, limite - nombreGenants, niveauAnalyse,
+                                  echecsDuJour, carte, etage.Ensemble)) {
+          for (const std::uint32_t x : etage.Ensemble) {
+            if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
+            Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
+            CoursEnDeplacement.push_back(x);
+            genants.push_back(x);
+            deplaces.push_back(x);
+          }
+          Evaluer(c, EvaluationSeule, sk[k]);
+        }
         const std::size_t pointSansGenants = placement.PointDeReprise();
         bool trouveIci = false;
         bool arreter = false;
         std::uint32_t echecReplacement = 0;
-        Evaluer(c, EvaluationSeule, sk[k]);
         const TValeursPlaces& vj = evaluation.Valeurs();
         if (debutValide(j) && vj.EstPossible(sk[k], j)) {
           const TSemaines wj =
@@ -564,6 +670,26 @@ bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
       .RaisonsIgnorees = Options.RaisonsIgnorees,
       .TesterInterclasses = true};
   std::uint8_t genre = GenreEchecIndetermine;
+  // A course that may be split is searched over the first period of its
+  // calendar where nothing stops it; its genre is that of the last period
+  // analysed when every one has a cause.
+  if (Modele_.Fractionnable[c] != 0) {
+    bool analyse = false;
+    for (const TSemaines p : PeriodesDuCalendrier(c)) {
+      TSemaines w = p & semaines;
+      if (w == 0) continue;
+      analyse = true;
+      if (WinGenreEchec::AnalyserSemaines(contexte, c, w, genre)) {
+        RaisonEchec[c] = genre;
+        semaines = w;
+        return true;
+      }
+    }
+    if (analyse) {
+      RaisonEchec[c] = genre;
+      return false;
+    }
+  }
   const bool sansGenre = WinGenreEchec::AnalyserSemaines(contexte, c, semaines, genre);
   RaisonEchec[c] = genre;
   return sansGenre;
@@ -843,6 +969,80 @@ void TResolution::MesurerQualite(TQualite& optimise, TQualite& autre) {
   autre = OptimiserProfesseurs ? classes : professeurs;
 }
 
+void TResolution::CalculerValeursTri() {
+  const TModelePlacement& m = Modele_;
+  const TGeometrie& g = m.Geometrie;
+  ValeurTri1.assign(m.Duree.size(), 0);
+  ValeurTri2.assign(m.Duree.size(), 0);
+  const TSemaines semaines = Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  std::optional<TStatistiques> propres;
+  TStatistiques* statistiques = Statistiques_;
+  if (statistiques == nullptr) {
+    TParametresStatistiques p;
+    p.Semaines = semaines;
+    propres.emplace(m, p);
+    propres->CalculerStatistiques();
+    statistiques = &*propres;
+  }
+  const bool professeurs = OptimiserProfesseurs || !OptimisationEnCours;
+  const std::uint8_t genre = professeurs ? std::uint8_t{GenreProfesseur} : std::uint8_t{GenreClasse};
+  // A teacher's free half-days weigh against the room its service leaves in
+  // the week.
+  const std::vector<std::int32_t> services =
+      professeurs ? WinCalcu::OccupationsProfesseurs(m, Calcul_.Placement().Occupation(), semaines)
+                  : std::vector<std::int32_t>{};
+  auto figure = [&](std::uint8_t critere, const TStatistiqueRessource& f,
+                    std::uint32_t ressource) -> std::int64_t {
+    switch (critere % 3) {
+      case CritereDemiJournees: {
+        const std::int64_t d = f.DemiJourneesLibres;
+        std::int64_t x = d > 1 ? (d / 2) * g.PlacesParJour : g.PlacesParJour / 2;
+        if (x == 0) x = 1;
+        if (!professeurs) return -x;
+        const std::int64_t service =
+            ressource < services.size() ? TCustomTime::MinutesEnCentiemes(services[ressource]) : 0;
+        return (std::int64_t{g.PlacesParSemaine} * 100 - service * g.PlacesParHeure) / x;
+      }
+      case CritereTrous:
+        return std::int64_t{f.DureeTrousHeures} + f.DureeTrousReste;
+      default:
+        return f.CoursIsoles;
+    }
+  };
+  // Each resource's two figures, reckoned once.
+  struct TFigures {
+    bool Lues = false;
+    std::int32_t V1 = 0, V2 = 0;
+  };
+  std::vector<TFigures> figures;
+  auto borne = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, -std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()));
+  };
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c)) continue;
+    for (const std::uint32_t l : m.LiensDuCours(c)) {
+      std::uint32_t r = m.LienRessource[l];
+      if (professeurs ? m.LienGenre[l] != GenreProfesseur
+                      : m.LienGenre[l] != GenreClasse && m.LienGenre[l] != GenrePartieDeClasse)
+        continue;
+      if (m.LienGenre[l] == GenrePartieDeClasse) r = m.ClassePartie(r);
+      if (r == 0) continue;
+      if (figures.size() <= r) figures.resize(r + 1);
+      TFigures& f = figures[r];
+      if (!f.Lues) {
+        f.Lues = true;
+        if (const TStatistiqueRessource* fiche = statistiques->Statistique(genre, r)) {
+          f.V1 = borne(figure(ReglesAmelioration.Priorites[0], *fiche, r));
+          f.V2 = borne(figure(ReglesAmelioration.Priorites[1], *fiche, r));
+        }
+      }
+      ValeurTri1[c] = std::min(ValeurTri1[c], -f.V1);
+      ValeurTri2[c] = std::min(ValeurTri2[c], -f.V2);
+    }
+  }
+}
+
 bool TResolution::EstAOptimiser(std::uint32_t c) const {
   const TModelePlacement& m = Modele_;
   return m.EstCours(c) && m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
@@ -903,14 +1103,15 @@ void TResolution::Optimiser(TSemaines semaines) {
           : (OptimiserProfesseurs ? N::OptimisationRessourceProfesseurs : N::OptimisationRessourceClasses);
   PassesOptimisation = Niveaux.Choisir(niveau, false);
   LimiteAtteinte = true;
-  // The courses in the order of the course table's index: placed courses
-  // by state, then by failure genre, then by number.
+  // The courses in the order of the course table's index: simple courses
+  // before parents, then placed courses by state, then by failure genre,
+  // then by number.
   std::vector<std::uint32_t> ordre;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (EstAOptimiser(c)) ordre.push_back(c);
   std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return m.Etat[a] < m.Etat[b] ||
-           (m.Etat[a] == m.Etat[b] && RaisonEchec[a] < RaisonEchec[b]);
+    return std::tuple{m.Parente[a], m.Etat[a], RaisonEchec[a]} <
+           std::tuple{m.Parente[b], m.Etat[b], RaisonEchec[b]};
   });
   bool essaye = true;
   while (!Interrompu && LimiteAtteinte && essaye) {
@@ -919,6 +1120,7 @@ void TResolution::Optimiser(TSemaines semaines) {
     std::int32_t essais = 0;
     LimiteAtteinte = false;
     EchecsDeLaPasse.clear();
+    CalculerValeursTri();
     Hote_.AvancerOptimisation(PassesOptimisation, 0);
     for (const std::uint32_t c : ordre) {
       if (Interrompre()) break;

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/control/WinComplicesCoursTenu.h"
+#include "solver/control/WinCoursComplices.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/control/WinPermutationCours.h"
 #include "solver/modele/ModelePlacement.h"
@@ -145,9 +147,10 @@ enum : std::uint8_t { ModeResolutionEchecs = 1, ModeOptimisation = 2, ModeListeP
 struct TOptionsResolution {
   // More courses moved per place and a look-ahead when skipping places.
   bool MethodeAvancee = true;
-  // How the advanced method analyses the sets of courses blocking a place:
-  // 0 not at all, 2 refusing a set holding a course that already failed to
-  // move deeper on the place's day, 1 without that refusal.
+  // How the advanced method analyses the sets of courses blocking a place
+  // that soft rules forbid: 0 not at all, 2 refusing a set holding a course
+  // that already failed to move deeper on the place's day, 1 without that
+  // refusal.
   std::int32_t NiveauMethodeAvancee = 0;
   // Locked courses stay even for place and arrange.
   bool NePasDepositionnerCoursVerrouilles = true;
@@ -156,6 +159,10 @@ struct TOptionsResolution {
   TRaisons RaisonsIgnorees = 0;
   // The number of moves wanted by the listing of a course's places.
   std::int32_t NombreCoupsCherches = 1;
+  // A course placed over periods of its calendar that the weeks searched
+  // do not cover may move all the same (it stays put otherwise, unless it
+  // may be split).
+  bool AutoriserCoursFixes = false;
   // The deepest the optimisation's passes go, as place and arrange: a pass
   // that would go deeper ends the run, which therefore always ends.
   std::uint32_t ProfondeurMaxOptimisation = 9;
@@ -220,9 +227,17 @@ class TResolution {
   // The quality of the teachers' and the classes' timetables now, the kind
   // optimised first.
   void MesurerQualite(TQualite& optimise, TQualite& autre);
+  // The sort keys of every course from the timetables' statistics: for each
+  // resource of the kind optimised (teachers when no optimisation runs), a
+  // figure by the criterion of priority 1 and one by that of priority 2,
+  // the larger the worse; a course's key is minus the worst figure of its
+  // resources (a part of a class counts as its class), and 0 at most.
+  void CalculerValeursTri();
 
   // The failure genre of the course over the weeks (written into
-  // RaisonEchec); true, with the weeks kept, when no genre was found.
+  // RaisonEchec); true, with the weeks kept, when no genre was found. A
+  // course that may be split is analysed period by period of its calendar
+  // and keeps the weeks of the first period without a genre.
   bool DeterminerGenreEchec(std::uint32_t cours, TSemaines& semaines);
 
   // A course the run may resolve: a teaching course in failure, not a child,
@@ -248,6 +263,9 @@ class TResolution {
   bool OptimisationGeneraleEnCours = false;
   TReglesAmelioration ReglesAmelioration;
   TQualite QualiteInitiale, QualiteAutreInitiale, QualiteAvantCours;
+  // The sort keys of the courses, by record number, as the last pass of the
+  // optimisation (or CalculerValeursTri) left them.
+  std::vector<std::int32_t> ValeurTri1, ValeurTri2;
   // Passes and courses improved by the last optimisation.
   std::int32_t PassesOptimisation = 0;
   std::int32_t CoursAmeliores = 0;
@@ -262,6 +280,12 @@ class TResolution {
   std::optional<TRecherchePlace> RecherchePlaceSolutions;
   TTravailResolution Travail;
   bool Interrompu = false;
+  // The violations a course would cause at a place over the weeks with the
+  // week kind, as the violation manager lists them (those its relaxations
+  // excuse left out). The search draws from them the sets of courses whose
+  // removal frees a place that soft rules forbid; none: a place is freed
+  // only of the courses in the way of its resources.
+  TComplicesCoursTenu::TViolationsALaPlace ViolationsALaPlace;
   // Saves the base with the placements reached so far, when the host says
   // the periodic save of a long run is due (installed by whoever owns the
   // tables; none: the request is dropped).
@@ -276,10 +300,32 @@ class TResolution {
   // The run's time budget starts now: the resolution's, or the
   // optimisation's.
   void OuvrirDelai(bool optimisation = false);
-  bool Refuse(std::uint32_t cours) const;
+  // A course the search may not move for the weeks: locked, fixed, or
+  // already failed or moved in the attempt.
+  bool Refuse(std::uint32_t cours, TSemaines semaines) const;
+  // The weeks of each period of the course's calendar (the full-year period
+  // only when it has no other; none without a calendar).
+  std::vector<TSemaines> PeriodesDuCalendrier(std::uint32_t cours) const;
+  // The weeks of the periods of the course's calendar that the weeks meet,
+  // within the weeks evaluated (all of them for a course whose calendar
+  // has no period).
+  TSemaines SemainesModifiables(std::uint32_t cours, TSemaines semaines) const;
+  // Moving the course over the weeks would move it on weeks of its
+  // calendar's periods outside them.
+  bool CoursFixe(std::uint32_t cours, TSemaines semaines) const;
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
                        TRecherchePlace& carte, std::vector<std::uint32_t>& genants);
+  // The first blocking set of the place, of at most taille courses, that
+  // the search may lift (every course movable and, at analysis level 2,
+  // none of the courses that failed to move deeper on the place's day); a
+  // set refused excludes the place over the weeks of the course refused.
+  // Only a place whose every reason over the weeks is one a move can cure
+  // is analysed.
+  bool ChoisirEnsembleGenant(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                             TSemaines semaines, TSemaines semainesAppel, std::int32_t taille,
+                             std::int32_t niveau, const std::vector<std::uint32_t>& echecsDuJour,
+                             TRecherchePlace& carte, std::vector<std::uint32_t>& ensemble);
   std::int32_t LimiteDeSaut(std::uint32_t bloquant, std::int32_t place, std::int32_t profondeur);
   void ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de, std::int32_t a);
   std::uint8_t EtatDePlacement(std::uint32_t cours) const;
@@ -306,6 +352,7 @@ class TResolution {
   std::vector<std::unique_ptr<TEtage>> Etages_;
   std::size_t Appels_ = 0;
   TAnalyseurSuperposition Analyseur_;
+  TCoursComplices Complices_;
   std::chrono::steady_clock::time_point Echeance_{};
   std::int32_t DebutLimite_ = 0;
   std::int32_t FinLimite_ = 0;

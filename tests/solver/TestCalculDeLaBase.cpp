@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
@@ -17,6 +18,7 @@
 #include "model/courses/WinCours.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/OptimisationDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "store/Xi.h"
 
@@ -137,6 +139,47 @@ TEST_F(CalculDeLaBaseTest, TheFailureGenresFoundReachTheCoursesInTheRunsOwnChang
   journal.Annuler();
   EXPECT_EQ(genre(impossible), GenreEchecIndetermine);
   EXPECT_EQ(genre(ancien), GenreEchecTropCoursMM);
+}
+
+TEST_F(CalculDeLaBaseTest, TheOptimisationsSortKeysReachTheCoursesWithItsPlacements) {
+  {
+    TCalculDeLaBase calcul(parametres_, hote_);
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+  }
+  // A run stopped at its first course: the keys of its first pass.
+  struct THoteQuiArrete : THoteMoteur {
+    bool InterruptionDemandee() override { return true; }
+  } hote;
+  auto cles = [] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    const auto vue = WinCours::Unite().Vue();
+    for (std::uint32_t c = 1; c <= vue.Nombre(); ++c)
+      if (const TCours* k = vue.Si(c)) v.emplace_back(k->ValeurTri1, k->ValeurTri2);
+    return v;
+  };
+  const auto avant = cles();
+  Xi::TJournal journal;
+  {
+    TOptimisationDeLaBase optimisation(parametres_, hote);
+    TNiveauDeResolutionOptimisation niveaux;
+    optimisation.Lancer(TReglesAmelioration{}, false, niveaux);
+    ASSERT_TRUE(optimisation.Ecrit());
+    const TResolution& r = optimisation.Resolution();
+    ASSERT_EQ(r.PassesOptimisation, 1);
+    int negatives = 0;
+    for (std::uint32_t c = 1; c < r.ValeurTri1.size(); ++c) {
+      if (!WinCours::AllerAuCours(c)) continue;
+      EXPECT_EQ(WinCours::Unite().Tampon()->ValeurTri1, r.ValeurTri1[c]) << c;
+      EXPECT_EQ(WinCours::Unite().Tampon()->ValeurTri2, r.ValeurTri2[c]) << c;
+      if (r.ValeurTri1[c] < 0) ++negatives;
+    }
+    // The teachers of a collège placed in one go have holes.
+    EXPECT_GT(negatives, 0);
+  }
+  // One change with the placements: undone with them.
+  journal.Annuler();
+  EXPECT_EQ(cles(), avant);
 }
 
 }  // namespace

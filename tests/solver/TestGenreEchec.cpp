@@ -1,7 +1,7 @@
 // The failure genres: closed weeks, a full resource (at 100 percent, or with no place
 // available, but not at 99), no free range long enough, no day with room
 // for one more course of the subject, every range cut by a break, every
-// range over the lunch service.
+// range over the lunch service, a teacher's guaranteed free half-days.
 
 #include <gtest/gtest.h>
 
@@ -229,6 +229,62 @@ TEST(GenreEchec, ASubjectWithoutRoomLeftInAnyDayOfTheClassGivesItsGenre) {
     EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre),
               c.genre == GenreEchecIndetermine)
         << c.nom;
+    EXPECT_EQ(genre, c.genre) << c.nom;
+  }
+}
+
+// Teacher 1 is free only at the first place of each day (a morning of four
+// places, a lunch range, an afternoon of four places); the course needs one
+// place. The free days are taken from the days with the fewest free
+// places, then the half-days from the poorest mornings and afternoons:
+// what is left in the weeks A and B together must hold the course, twice
+// for a weekly course.
+TEST(GenreEchec, ATeachersGuaranteedFreeHalfDaysMayLeaveTheCourseNoRoom) {
+  struct Cas {
+    const char* nom;
+    std::int32_t jours, demiJours;
+    std::uint8_t periode;
+    bool occupeParDesCours;  // else unavailable
+    bool apresMidisNonTravailles;
+    std::uint8_t genre;
+  };
+  const std::uint8_t rien = GenreEchecIndetermine, sept = GenreEchecPasDePlaceAvecPlagesLibres;
+  for (const Cas& c : std::vector<Cas>{
+           {"nothing guaranteed", 0, 0, SemaineAB, false, false, rien},
+           {"five half-days: the afternoons", 0, 5, SemaineAB, false, false, rien},
+           {"nine half-days leave a place a week", 0, 9, SemaineAB, false, false, rien},
+           {"ten half-days leave nothing", 0, 10, SemaineAB, false, false, sept},
+           {"two days leave three places a week", 2, 0, SemaineAB, false, false, rien},
+           {"five days leave nothing", 5, 0, SemaineAB, false, false, sept},
+           {"the teacher's placed courses count", 0, 9, SemaineAB, true, false, rien},
+           {"the teacher's placed courses count, ten half-days", 0, 10, SemaineAB, true, false,
+            sept},
+           // Half-days the establishment does not work are never kept free.
+           {"afternoons not worked", 0, 5, SemaineAB, false, true, sept},
+           {"a fortnight course needs half as much", 0, 9, SemaineA, false, false, rien}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Parametres.DebutDemiPension = 4;
+    m.Parametres.FinDemiPension = 6;
+    if (c.apresMidisNonTravailles) m.Parametres.ApresMidisNonTravailles.fill(true);
+    m.DefinirLimitesProfesseur(
+        1, {.JoursLibresGarantis = c.jours, .DemiJoursLibresGarantis = c.demiJours});
+    for (int jour = 0; jour < 5; ++jour) {
+      if (c.occupeParDesCours) {
+        const std::uint32_t y = m.AjouterCours(
+            {.Duree = 9, .Place = 10 * jour + 1, .Etat = Pose, .DomaineCours = S({1, 2})});
+        m.AjouterLien(y, GenreProfesseur, 1, Hebdo::Annee);
+      } else {
+        m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 10 * jour + 1,
+                                10 * jour + 9, Hebdo::Annee});
+      }
+    }
+    const std::uint32_t x = m.AjouterCours({.Periode = c.periode, .Place = 50, .Etat = EnEchec});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.Indexer();
+    const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = S({1, 2})};
+    TSemaines w = S({1, 2});
+    std::uint8_t genre = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre), c.genre == rien) << c.nom;
     EXPECT_EQ(genre, c.genre) << c.nom;
   }
 }

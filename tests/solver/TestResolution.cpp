@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -269,6 +271,172 @@ TEST(Resolution, TheListingFindsThePlacesReachableInOneMoveAndUndoesEveryMove) {
   EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
 }
 
+// A Maths course of class 1 in failure that may only start on Monday after
+// the French courses of that morning, French and Maths being forbidden on
+// the same day: only lifting the French courses of Monday frees a place.
+// The violations of a place are given as the violation manager would: one
+// per French course of the day, each curable by taking that course off.
+TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
+  enum : std::uint32_t { Francais = 1, Maths = 2 };
+  struct Cas {
+    const char* nom;
+    std::int32_t niveau;  // of the blocking-set analysis
+    int francais;         // French courses on Monday, at places 0, 1, ...
+    bool methodeAvancee;  // three courses moved at the first depth, else two
+    bool verrouille;      // the first French course is locked
+    bool resolu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"without the analysis no place is freed", 0, 1, true, false, false},
+           {"one French course lifted", 1, 1, true, false, true},
+           {"the refusal of the day's failures changes nothing here", 2, 1, true, false, true},
+           {"a locked course is never lifted", 1, 1, true, true, false},
+           {"three courses lifted with the advanced method", 1, 3, true, false, true},
+           {"three courses are too many without it", 1, 3, false, false, false}}) {
+    TModelePlacement m = ModeleDeTest();
+    std::vector<std::uint32_t> francais;
+    for (int i = 0; i < c.francais; ++i) {
+      const std::uint32_t f = m.AjouterCours(
+          {.Place = i,
+           .Etat = c.verrouille && i == 0 ? std::uint8_t{Impose} : std::uint8_t{Pose},
+           .DomaineCours = S({1, 2}),
+           .Matiere = Francais});
+      m.AjouterLien(f, GenreClasse, 1, Hebdo::Annee);
+      francais.push_back(f);
+    }
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec, .Matiere = Maths});
+    m.AjouterLien(x, GenreClasse, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, c.francais - 1, Hebdo::Annee});
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 10, 49, Hebdo::Annee});
+    m.DefinirPartie(1, 1);
+    // The base holds the rule in both orders.
+    for (const auto& [m1, m2] : {std::pair{Francais, Maths}, std::pair{Maths, Francais}})
+      m.AjouterContrainteMatiere(
+          {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.NiveauMethodeAvancee = c.niveau;
+    resolution.Options.MethodeAvancee = c.methodeAvancee;
+    int appels = 0;
+    resolution.ViolationsALaPlace = [&](const TModelePlacement& mm, std::uint32_t cours,
+                                        TSemaines semaines, std::int32_t place, std::uint8_t) {
+      ++appels;
+      std::vector<TViolationPlace> violations;
+      const std::int32_t ppj = mm.Geometrie.PlacesParJour;
+      for (const std::uint32_t f : francais)
+        if (EstEtatPlace(mm.Etat[f]) && mm.Place[f] / ppj == place / ppj &&
+            (mm.DomaineCours[f] & semaines) != 0)
+          violations.push_back({15,
+                                {{.Cours = cours, .PereCours = cours, .DomaineContribution = semaines},
+                                 {.Cours = f, .PereCours = f, .DomaineContribution = mm.DomaineCours[f]}}});
+      return violations;
+    };
+    resolution.InitialiserResolution();
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_EQ(resolution.ResoudreEchecs(Hebdo::Annee, x, 2), c.resolu) << c.nom;
+    EXPECT_EQ(appels > 0, c.niveau != 0) << c.nom;
+    if (c.resolu) {
+      // The first place after the French courses, every one of them gone to
+      // another day.
+      EXPECT_EQ(m.Place[x], c.francais) << c.nom;
+      for (const std::uint32_t f : francais) {
+        EXPECT_TRUE(EstEtatPlace(m.Etat[f])) << c.nom;
+        EXPECT_NE(m.Place[f] / 10, 0) << c.nom;
+      }
+      EXPECT_EQ(VerifierEmploiDuTemps(m, S({1, 2})), std::vector<std::string>{}) << c.nom;
+    } else {
+      EXPECT_EQ(PlacementsDuModele(m), avant) << c.nom;
+    }
+    EXPECT_EQ(resolution.Sauvegarde.Nombre(), 0u) << c.nom;
+    EXPECT_TRUE(resolution.CoursEnDeplacement.empty()) << c.nom;
+  }
+}
+
+// Course 1 in failure may only start at place 0, where course 2 is placed
+// on both weeks, each a period of course 2's calendar; course 2 may also go
+// at place 1. A search over week 1 alone would move course 2 in week 1 and
+// cut it from week 2: it stays unless it may be split or fixed courses may
+// move.
+TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
+  struct Cas {
+    const char* nom;
+    TSemaines semaines;  // searched
+    bool fractionnable;
+    bool autoriser;
+    bool resolu;
+  };
+  for (const Cas& c : std::vector<Cas>{{"week 1 alone", S({1}), false, false, false},
+                                       {"a course that may be split", S({1}), true, false, true},
+                                       {"fixed courses allowed to move", S({1}), false, true, true},
+                                       {"both periods searched", S({1, 2}), false, false, true}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
+                  {.Semaines = S({2}), .Calendriers = {1, 0}}};
+    const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 1, 49, Hebdo::Annee});
+    const std::uint32_t b = m.AjouterCours({.Place = 0,
+                                            .Etat = Pose,
+                                            .DomaineCours = S({1, 2}),
+                                            .Calendrier = 1,
+                                            .Fractionnable = c.fractionnable});
+    m.AjouterLien(b, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, b, IndisponibiliteDure, 2, 49, Hebdo::Annee});
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.AutoriserCoursFixes = c.autoriser;
+    resolution.InitialiserResolution();
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_EQ(resolution.ResoudreEchecs(c.semaines, x, 2), c.resolu) << c.nom;
+    if (c.resolu) {
+      EXPECT_EQ(m.Place[x], 0) << c.nom;
+      EXPECT_EQ(m.Place[b], 1) << c.nom;
+    } else {
+      EXPECT_EQ(PlacementsDuModele(m), avant) << c.nom;
+    }
+  }
+}
+
+// A course of calendar 1, whose periods are week 1 and week 2, that can go
+// nowhere in the weeks blocked.
+TEST(Resolution, ACourseThatMayBeSplitIsAnalysedPeriodByPeriod) {
+  struct Cas {
+    const char* nom;
+    bool fractionnable;
+    std::uint32_t calendrier;
+    TSemaines bloquees;
+    bool sansGenre;
+    TSemaines semainesGardees;  // when no genre
+    std::uint8_t genre;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the second period is open", true, 1, S({1}), true, S({2}), GenreEchecIndetermine},
+           {"the first period is open", true, 1, S({2}), true, S({1}), GenreEchecIndetermine},
+           {"a course that cannot be split needs both", false, 1, S({1}), false, 0,
+            GenreEchecPlageTropPetite},
+           {"every period blocked", true, 1, S({1, 2}), false, 0, GenreEchecPlageTropPetite},
+           {"no calendar: all its weeks at once", true, 0, S({1}), false, 0,
+            GenreEchecPlageTropPetite}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
+                  {.Semaines = S({2}), .Calendriers = {1, 0}}};
+    const std::uint32_t x = m.AjouterCours(
+        {.Place = 50, .Etat = EnEchec, .Calendrier = c.calendrier, .Fractionnable = c.fractionnable});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, 49, c.bloquees});
+    m.Indexer();
+    Resolveur r(m);
+    TSemaines w = S({1, 2});
+    EXPECT_EQ(r.resolution.DeterminerGenreEchec(x, w), c.sansGenre) << c.nom;
+    EXPECT_EQ(r.resolution.RaisonEchec[x], c.genre) << c.nom;
+    if (c.sansGenre) {
+      EXPECT_EQ(w, c.semainesGardees) << c.nom;
+    }
+  }
+}
+
 TEST(Resolution, AFailedAttemptPutsTheWholeSchoolBackExactly) {
   generateur::TEcolePlacable ecole =
       generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 11);
@@ -352,12 +520,72 @@ TEST(Resolution, TheOptimisationTakesAHoleOutOfATeachersDayAndKeepsEveryCoursePl
     EXPECT_EQ(m.Etat[1], Pose);
     EXPECT_EQ(m.Etat[2], Pose);
     EXPECT_EQ(std::abs(m.Place[1] - m.Place[2]), 1) << general;
+    // The sort keys of the last pass were reckoned with the hole gone.
+    EXPECT_EQ(resolution.ValeurTri1[1], 0) << general;
+    EXPECT_EQ(resolution.ValeurTri1[2], 0) << general;
     // The run is over: the general window's flag is down, the level too.
     EXPECT_FALSE(resolution.OptimisationGeneraleEnCours);
     EXPECT_EQ(resolution.Niveaux.NiveauCourant, 0);
     // The placement no longer tells the statistics of the run, which are gone.
     r.calcul.Placer(1, NonPlace, 50, SemaineAB, Hebdo::Annee);
     EXPECT_EQ(m.Etat[1], NonPlace);
+  }
+}
+
+// Teachers 1 and 2, class 1 and class 2 through its part 5: teacher 1 and
+// class 1 have a hole of two hours on Monday, teacher 2 and class 2 one of
+// an hour on Tuesday, and each teacher an isolated course on Wednesday.
+// Courses: a and b (teacher 1, class 1), c and d
+// (teacher 2, part 5), e (both teachers, no class).
+TEST(Resolution, TheSortKeysGiveEachCourseTheWorstFigureOfItsResources) {
+  struct Cas {
+    const char* nom;
+    bool professeurs;
+    std::array<std::uint8_t, 3> priorites;
+    std::array<std::int32_t, 5> cles1;  // of a to e
+    std::array<std::int32_t, 5> cles2;
+  };
+  const std::array<std::int32_t, 5> zero{};
+  // Each teacher's Wednesday course, alone in its half-day.
+  const std::array<std::int32_t, 5> isoles{-1, -1, -1, -1, -1};
+  for (const Cas& c : std::vector<Cas>{
+           {"teachers' holes", true, {CritereTrous, CritereIsoles, CritereDemiJournees},
+            {-2, -2, -1, -1, -2}, isoles},
+           {"holes second", true, {CritereIsoles, CritereTrous, CritereDemiJournees},
+            isoles, {-2, -2, -1, -1, -2}},
+           {"classes' holes, a part counting as its class", false,
+            {CritereTrous, CritereIsoles, CritereDemiJournees}, {-2, -2, -1, -1, 0}, zero},
+           // A class's free half-days give a figure below 0: no key below 0.
+           {"classes' free half-days", false,
+            {CritereDemiJournees, CritereTrous, CritereIsoles}, zero, {-2, -2, -1, -1, 0}}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirPartie(5, 2);
+    struct CoursAPoser {
+      std::int32_t place;
+      std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    };
+    for (const CoursAPoser& p : std::vector<CoursAPoser>{
+             {0, {{GenreProfesseur, 1}, {GenreClasse, 1}}},
+             {3, {{GenreProfesseur, 1}, {GenreClasse, 1}}},
+             {10, {{GenreProfesseur, 2}, {GenrePartieDeClasse, 5}}},
+             {12, {{GenreProfesseur, 2}, {GenrePartieDeClasse, 5}}},
+             {20, {{GenreProfesseur, 1}, {GenreProfesseur, 2}}}}) {
+      const std::uint32_t x =
+          m.AjouterCours({.Place = p.place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      for (const auto& [genre, ressource] : p.ressources)
+        m.AjouterLien(x, genre, ressource, Hebdo::Annee);
+    }
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.OptimiserProfesseurs = c.professeurs;
+    resolution.OptimisationEnCours = true;
+    resolution.ReglesAmelioration.Priorites = c.priorites;
+    resolution.CalculerValeursTri();
+    for (std::uint32_t x = 1; x <= 5; ++x) {
+      EXPECT_EQ(resolution.ValeurTri1[x], c.cles1[x - 1]) << c.nom << " course " << x;
+      EXPECT_EQ(resolution.ValeurTri2[x], c.cles2[x - 1]) << c.nom << " course " << x;
+    }
   }
 }
 

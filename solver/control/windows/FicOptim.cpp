@@ -482,6 +482,8 @@ void TFicheOptimisation::BtnLancerClick(bool reprise) {
     ActualiserBoutonReprendre(Niveau());
   };
   try {
+    optimisation_->OptionsResolution().AutoriserCoursFixes =
+        FicOptim::DeplacerCoursFixesOptimisation;
     optimisation_->Lancer(regles, FicOptim::MethodeAvancee, FicOptim::Niveaux());
   } catch (...) {
     terminer();

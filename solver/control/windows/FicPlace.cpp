@@ -209,6 +209,7 @@ void TFichePlacerEtAmenager::BtnLancerClick() {
     SemainesEvaluees::Calculer();
     TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), *this);
     calcul.Resolution().Options.RaisonsIgnorees = r;
+    calcul.Resolution().Options.AutoriserCoursFixes = FicPlace::DeplacerCoursFixesPlacement;
     place = calcul.PlacerEtAmenager(Cours, Place, TypeSemaine, Hebdo::Annee);
   } catch (...) {
     terminer();

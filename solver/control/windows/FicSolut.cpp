@@ -442,6 +442,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     r.Options.MethodeAvancee = FicSolut::MethodeAvancee;
     r.Options.NiveauMethodeAvancee = FicSolut::NiveauMethodeAvancee;
     r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees;
+    r.Options.AutoriserCoursFixes = FicSolut::DeplacerCoursFixes;
     r.InitialiserResolution(false);
     try {
       calcul_->Resoudre(Hebdo::Annee);
