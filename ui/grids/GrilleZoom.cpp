@@ -13,6 +13,7 @@
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
+#include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeSkinData.h"
@@ -172,7 +173,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   s.PermutationOccupee = WinGrill::Affichages.PermutationEnPreparation ||
                         (FicPermutationCours::FichePermutationCours &&
                          FicPermutationCours::FichePermutationCours->EnCalcul);
-  s.Candidat = NumeroCoursSourcePermutation() != 0 && pere != NumeroCoursSourcePermutation();
+  s.Candidat = NumeroCoursSourcePermutation() != 0 && WinGrill::EstCandidatPermutation(pere);
   s.DejaSelectionne = avant.size() == 1 && (avant.front() == cours || avant.front() == pere) &&
                       NombreLignes() > 0 && ModeAbsences() != 1 &&
                       !WinCours::SemainesPeriodesCours(pere, Semaines(), false, true).Vide();
@@ -216,11 +217,11 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       actualiser(avant);
       return;
     case WinGrill::TActionClic::RecherchePermutations:
-      // The other course of the swap is the next one clicked.
+      // The other course of the swap is one of the candidates, clicked next.
       WinGrill::CacherBlocsCourants();
-      SetModeAffichageCoursPermutables(true);
-      SetNumeroCoursSourcePermutation(pere);
-      SetNumeroCoursCiblePermutation(0);
+      EnTraitement = true;
+      WinGrill::RechercherPermutationsCours(*this, pere);
+      EnTraitement = false;
       return;
     case WinGrill::TActionClic::SelectionSeule:
       WinCours::AllerAuCours(cours);

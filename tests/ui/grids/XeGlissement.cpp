@@ -25,6 +25,7 @@
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPermutations.h"
 
 namespace zem::tests {
 namespace {
@@ -84,6 +85,13 @@ struct GrilleDeDupont : EcoleGrilles {
     for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
       if (s->isVisible() && s->Bloc() && s->Bloc() != Grille->BlocCourant()) return s;
     return nullptr;
+  }
+  // X moved to another place of week A, every grid following.
+  void Deplacer(std::int32_t place) {
+    WinGrill::ActualiserCoursDansGrilles(X, false);
+    Placer(X, place, A);
+    WinGrill::ActualiserCoursDansGrilles(X, true);
+    QApplication::processEvents();
   }
   std::int32_t PlaceDuCours() const {
     TCours c{};
@@ -220,6 +228,7 @@ void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
 
 TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
   GrilleDeDupont d;
+  d.Deplacer(3);
   const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
   WinGrill::ActualiserCoursDansGrilles(z, true);
   d.Grille->RechercheParClic = true;
@@ -229,6 +238,13 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   Presser(x, x->rect().center(), Qt::AltModifier);
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
   EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
+  // The search found Z among Dupont's courses and put it in the selection.
+  EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
+  EXPECT_EQ(d.Grille->CoursSelectionnes(), (std::vector<std::uint32_t>{d.X, z}));
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(d.F.grab().save(QFile::decodeName(dossier) + QStringLiteral("/candidats.png")));
+  }
   TBlocShape* autre = FormeDe(d, z);
   ASSERT_NE(autre, nullptr);
   Presser(autre, autre->rect().center(), Qt::NoModifier);
@@ -241,7 +257,7 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   ASSERT_GE(f->MultiListesCoursAPermuter->topLevelItemCount(), 2);
   EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0), VersQString("Dupont"));
   EXPECT_GE(f->MultiListesCoursPermutable->topLevelItemCount(), 2);
-  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved to work out the window";
+  EXPECT_EQ(d.PlaceDuCours(), 3) << "nothing moved to work out the window";
   if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/permutation.png")));
@@ -250,9 +266,39 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_EQ(d.PlaceDuCours(), 63);
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(z, &k));
-  EXPECT_EQ(k.Place, 43);
+  EXPECT_EQ(k.Place, 3);
   EXPECT_FALSE(FicPermutationCours::PermutationOuverte);
   EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
+  QApplication::processEvents();
+}
+
+// A course that cannot take the other's place is no candidate: clicking it
+// ends the swap, and nothing moves.
+TEST(GlissementSouris, AClickOnACourseThatIsNoCandidateEndsTheSwap) {
+  GrilleDeDupont d;
+  d.Deplacer(3);
+  // Z can take X's place; W's class is busy there, so W cannot.
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 23);
+  const std::uint32_t w =
+      d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}, {L::Classe, d.c5B}}, 63);
+  d.Cours(d.Francais, 2, AB, {{L::Professeur, d.Martin}, {L::Classe, d.c5B}}, 3);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  WinGrill::ActualiserCoursDansGrilles(w, true);
+  d.Grille->RechercheParClic = true;
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Presser(x, x->rect().center(), Qt::AltModifier);
+  EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
+  TBlocShape* autre = FormeDe(d, w);
+  ASSERT_NE(autre, nullptr);
+  Presser(autre, autre->rect().center(), Qt::NoModifier);
+  EXPECT_EQ(FicPermutationCours::FichePermutationCours, nullptr);
+  EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
+  EXPECT_EQ(d.PlaceDuCours(), 3);
   QApplication::processEvents();
 }
 

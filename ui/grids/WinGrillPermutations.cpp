@@ -1,0 +1,69 @@
+#include "ui/grids/WinGrillPermutations.h"
+
+#include <algorithm>
+
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
+#include "solver/control/PlacementManuelBase.h"
+#include "solver/control/WinPermutationCours.h"
+#include "model/UniteTable.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
+
+namespace zem::WinGrill {
+
+namespace {
+
+std::vector<std::uint32_t>& Candidats() {
+  static std::vector<std::uint32_t> candidats;
+  return candidats;
+}
+
+}  // namespace
+
+const std::vector<std::uint32_t>& CandidatsPermutation() { return Candidats(); }
+
+bool EstCandidatPermutation(std::uint32_t cours) {
+  const std::vector<std::uint32_t>& c = Candidats();
+  return cours != 0 && std::binary_search(c.begin(), c.end(), cours);
+}
+
+void OublierCandidatsPermutation() { Candidats().clear(); }
+
+std::vector<std::uint32_t> ChercherPermutations(std::uint8_t genre, std::uint32_t ressource,
+                                                std::uint32_t cours,
+                                                const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::uint32_t>& trouves = Candidats();
+  trouves.clear();
+  TCours c{};
+  if (cours == 0 || ressource == 0 || !WinCours::Unite().CopierArticle(cours, &c) ||
+      !WinCours::EstPlace(c.Etat))
+    return trouves;
+  {
+    TGardePosition garde(WinCours::Unite());
+    TPlacementManuel moteur;
+    const TStockPermutation& stock =
+        moteur.AnalyserPermutations(genre, ressource, cours, Hebdo::DepuisDomaine(semaines));
+    for (const TPermutationPossible& p : stock.Enregistrements())
+      if (!p.Bloque) trouves.push_back(p.Cours);
+  }
+  std::sort(trouves.begin(), trouves.end());
+  return trouves;
+}
+
+void RechercherPermutationsCours(TModeleGrilleZoom& grille, std::uint32_t cours) {
+  grille.SetModeAffichageCoursPermutables(true);
+  grille.SetNumeroCoursSourcePermutation(cours);
+  grille.SetNumeroCoursCiblePermutation(0);
+  const std::vector<std::uint32_t> trouves =
+      ChercherPermutations(WinMulti::GenreDeLAffichage(grille.Genre()),
+                           grille.RessourceAffichee(), cours, grille.Semaines());
+  if (grille.Selection)
+    for (const std::uint32_t t : trouves)
+      WinRubri::AjouterCoursASelection(t, false, *grille.Selection, grille.Semaines());
+  std::vector<std::uint32_t> actualiser = grille.CoursSelectionnes();
+  actualiser.push_back(cours);
+  ActualiserBlocsDansGrilles(actualiser);
+}
+
+}  // namespace zem::WinGrill
