@@ -3,6 +3,7 @@
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "store/FicModeConsult.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/menu/WinCommandesMenus.h"
 
@@ -14,6 +15,8 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {
     if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->AfficherChoix();
   });
+  WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
+                                      [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
 }
