@@ -226,17 +226,23 @@ void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
   QApplication::sendEvent(w, &e);
 }
 
-TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
-  GrilleDeDupont d;
-  d.Deplacer(3);
-  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
-  WinGrill::ActualiserCoursDansGrilles(z, true);
+// An Alt-click on X, selected, with searches by click allowed: the swap
+// mode starts.
+void AltCliquerX(GrilleDeDupont& d) {
   d.Grille->RechercheParClic = true;
   QApplication::processEvents();
   TBlocShape* x = FormeDe(d, d.X);
   ASSERT_NE(x, nullptr);
   Presser(x, x->rect().center(), Qt::AltModifier);
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+}
+
+TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
+  GrilleDeDupont d;
+  d.Deplacer(3);
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  AltCliquerX(d);
   EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
   // The search found Z among Dupont's courses and put it in the selection.
   EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
@@ -285,12 +291,7 @@ TEST(GlissementSouris, AClickOnACourseThatIsNoCandidateEndsTheSwap) {
   d.Cours(d.Francais, 2, AB, {{L::Professeur, d.Martin}, {L::Classe, d.c5B}}, 3);
   WinGrill::ActualiserCoursDansGrilles(z, true);
   WinGrill::ActualiserCoursDansGrilles(w, true);
-  d.Grille->RechercheParClic = true;
-  QApplication::processEvents();
-  TBlocShape* x = FormeDe(d, d.X);
-  ASSERT_NE(x, nullptr);
-  Presser(x, x->rect().center(), Qt::AltModifier);
-  EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+  AltCliquerX(d);
   EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
   TBlocShape* autre = FormeDe(d, w);
   ASSERT_NE(autre, nullptr);
