@@ -6,6 +6,7 @@
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinModifierEtatCours.h"
 
 namespace zem::FicMenusOperations {
 
@@ -17,6 +18,7 @@ void Initialiser() {
   });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
+  WinModifierEtatCours::InstallerOperation();
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
 }

@@ -3,6 +3,7 @@
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinMenus.h"
+#include "ui/menu/WinModifierEtatCours.h"
 #include "ui/menu/WinSaisieRessources.h"
 #include "ui/menu/WinSelec.h"
 
@@ -14,6 +15,8 @@ std::vector<Modules::TModule> ModulesMenu() {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
                                   {"WinCommandesMenus", WinCommandesMenus::Initialiser, nullptr},
+                                  {"WinModifierEtatCours", WinModifierEtatCours::Initialiser,
+                                   nullptr},
                                   {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},
                               }});
 }
