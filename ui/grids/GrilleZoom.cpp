@@ -179,6 +179,13 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
                       !WinCours::SemainesPeriodesCours(pere, Semaines(), false, true).Vide();
   s.GrilleAbsences = WinGrill::Affichages.GrilleAbsencesClasse ||
                      WinGrill::Affichages.GrilleAbsencesProfesseurs;
+  // A double click on a father course (or one shared among its teachers),
+  // alone selected with several teachers, asks for the precision by teacher.
+  TCours f{};
+  s.PreciserPossible = s.Double && Selection && avant.size() == 1 &&
+                       Selection->NombreParCategorie[WinRubri::CategorieProfesseur] > 1 &&
+                       Blocs::CopierCours(pere, f) &&
+                       (f.Parente == WinCours::CoursPereDeFils || f.ModeRepartition == 5);
   s.ImposeFige =
       c.Etat == WinCours::Impose && !WinParametreUtilisateur::Parametres().DeplacementVerrouilles;
   s.RechercheParClic = RechercheParClic;
@@ -210,6 +217,9 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       return;
     case WinGrill::TActionClic::NouvelleSelection:
     case WinGrill::TActionClic::Preciser:
+      if (WinGrill::ActionClic(s) == WinGrill::TActionClic::Preciser &&
+          WinGrill::Services.DifferePreciserParProfesseur)
+        WinGrill::Services.DifferePreciserParProfesseur();
       WinGrill::CacherBlocsCourants();
       WinGrill::OublierEvaluation();
       WinRubri::ReinitialiserSelection(*Selection);

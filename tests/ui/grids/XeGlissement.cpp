@@ -303,5 +303,31 @@ TEST(GlissementSouris, AClickOnACourseThatIsNoCandidateEndsTheSwap) {
   QApplication::processEvents();
 }
 
+// A double click on a father course of two teachers, alone selected, asks
+// for the precision by teacher; on a simple course it does not.
+TEST(GlissementSouris, ADoubleClickOnAFatherCourseOfTwoTeachersAsksForThePrecision) {
+  GrilleDeDupont d;
+  const std::uint32_t pere =
+      d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}, {L::Professeur, d.Martin}}, 63);
+  const std::uint32_t fils = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  EcoleGrilles::Filiation(pere, {{fils, 0}});
+  WinGrill::ActualiserCoursDansGrilles(pere, true);
+  QApplication::processEvents();
+  const auto ancien = WinGrill::Services.DifferePreciserParProfesseur;
+  int demandes = 0;
+  WinGrill::Services.DifferePreciserParProfesseur = [&] { ++demandes; };
+  for (const std::uint32_t c : {d.X, pere}) {
+    TBlocShape* forme = FormeDe(d, c == pere ? fils : c);
+    if (!forme) forme = FormeDe(d, c);
+    ASSERT_NE(forme, nullptr) << c;
+    Cliquer(forme, forme->rect().center());
+    Souris(forme, QEvent::MouseButtonDblClick, forme->rect().center());
+    Relacher(forme, forme->rect().center());
+    EXPECT_EQ(demandes, c == pere ? 1 : 0) << c;
+  }
+  WinGrill::Services.DifferePreciserParProfesseur = ancien;
+  QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zem::tests
