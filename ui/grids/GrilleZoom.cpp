@@ -282,6 +282,21 @@ void TGrilleZoom::CacherBlocCourant() {
 
 void TGrilleZoom::PlacerCoursDuBloc() { WinGrill::PlacerCoursDuBloc(*this); }
 
+void TGrilleZoom::GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                  int Y, TListCoord Cellule) {
+  TCustomGrilleZoom::GrilleMouseDown(Button, Shift, X, Y, Cellule);
+  const auto& travail = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  if (!(Shift & Qt::AltModifier) || !RechercheParClic || EnTraitement || !travail ||
+      travail() != this)
+    return;
+  FicPermutationCours::TerminerPermutation(false, true);
+  WinGrill::CacherBlocsCourants();
+  EnTraitement = true;
+  const QRect r = RectCellule(Cellule);
+  WinGrill::RechercherPermutationsCellule(*this, Cellule.X, Cellule.Y, X >= r.center().x());
+  EnTraitement = false;
+}
+
 void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
 
 void TGrilleZoom::ChangerDureeCours() { Glissement::ChangerDureeCours(*this); }

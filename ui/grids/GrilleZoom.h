@@ -89,6 +89,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void PlacerCoursDuBloc() override;
   void ChangerFrequenceCours() override;
   void ChangerDureeCours() override;
+  // An Alt-press on a cell of the grid the user works in searches the
+  // courses that could move into it.
+  void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                       TListCoord Cellule) override;
 
  protected:
   void PostResize() override;

@@ -66,4 +66,43 @@ void RechercherPermutationsCours(TModeleGrilleZoom& grille, std::uint32_t cours)
   ActualiserBlocsDansGrilles(actualiser);
 }
 
+std::vector<std::uint32_t> ChercherCoursPourLaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                                    std::int32_t place, std::uint8_t demi,
+                                                    const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::uint32_t> trouves;
+  if (ressource == 0) return trouves;
+  TGardePosition garde(WinCours::Unite());
+  TPlacementManuel moteur;
+  if (place < 0 || place >= moteur.PlacesParSemaine()) return trouves;
+  const TStockPermutation& stock = moteur.AnalyserPermutationsALaPlace(
+      genre, ressource, place, demi == 1 ? SemaineB : SemaineA, Hebdo::DepuisDomaine(semaines));
+  for (const TPermutationPossible& p : stock.Enregistrements()) trouves.push_back(p.Cours);
+  std::sort(trouves.begin(), trouves.end());
+  return trouves;
+}
+
+void RechercherPermutationsCellule(TModeleGrilleZoom& grille, int colonne, int ligne,
+                                   bool demiB) {
+  const bool verticale = grille.OrientationGrille() == 2;
+  const int jour = verticale ? colonne : ligne;
+  const int position = verticale ? ligne : colonne;
+  if (jour < 0 || jour >= grille.NombreLignes()) return;
+  const std::int64_t place = grille.Ligne(jour).PremierePlace(0) + position;
+  std::vector<std::uint32_t> actualiser = grille.CoursSelectionnes();
+  grille.SetModeAffichageCoursPermutables(true);
+  grille.SetNumeroCoursSourcePermutation(0);
+  grille.SetNumeroCoursCiblePermutation(0);
+  OublierCandidatsPermutation();
+  const std::vector<std::uint32_t> trouves = ChercherCoursPourLaPlace(
+      WinMulti::GenreDeLAffichage(grille.Genre()), grille.RessourceAffichee(),
+      static_cast<std::int32_t>(place), demiB ? 1 : 0, grille.Semaines());
+  if (grille.Selection) {
+    WinRubri::ReinitialiserSelection(*grille.Selection);
+    for (const std::uint32_t t : trouves)
+      WinRubri::AjouterCoursASelection(t, false, *grille.Selection, grille.Semaines());
+  }
+  actualiser.insert(actualiser.end(), trouves.begin(), trouves.end());
+  ActualiserBlocsDansGrilles(actualiser);
+}
+
 }  // namespace zem::WinGrill

@@ -39,5 +39,19 @@ std::vector<std::uint32_t> ChercherPermutations(std::uint8_t genre, std::uint32_
 // grid's blocks of the selection brought up to date.
 void RechercherPermutationsCours(TModeleGrilleZoom& grille, std::uint32_t cours);
 
+// The courses of the resource that could move into a place of the week in
+// the weeks of a half of the fortnight (0 A, 1 B), over the weeks.
+std::vector<std::uint32_t> ChercherCoursPourLaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                                    std::int32_t place, std::uint8_t demi,
+                                                    const TypeDomaineHebdomadaire& semaines);
+
+// The grid's search for a cell (column and row from 0; demiB: the right
+// half of the cell): the grid in swap mode without source or target, its
+// selection emptied and given the courses of its resource that could move
+// into the cell, every grid's blocks of the old and new selection brought
+// up to date.
+void RechercherPermutationsCellule(TModeleGrilleZoom& grille, int colonne, int ligne,
+                                   bool demiB);
+
 }  // namespace WinGrill
 }  // namespace zem

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
@@ -326,6 +327,37 @@ TEST(GlissementSouris, ADoubleClickOnAFatherCourseOfTwoTeachersAsksForThePrecisi
     EXPECT_EQ(demandes, c == pere ? 1 : 0) << c;
   }
   WinGrill::Services.DifferePreciserParProfesseur = ancien;
+  QApplication::processEvents();
+}
+
+// An Alt-press on a cell of the grid the user works in selects the courses
+// of its resource that could move there; on a morning not worked, none.
+TEST(GlissementSouris, AnAltPressOnACellSelectsTheCoursesThatCouldMoveThere) {
+  GrilleDeDupont d;
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  d.Grille->RechercheParClic = true;
+  const auto ancien = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  WinGrill::ServicesEvaluation.GrilleDeTravail = [&]() -> TModeleGrilleZoom* { return d.Grille; };
+  QApplication::processEvents();
+  struct Cas {
+    TListCoord Cellule;  // day, place of the day
+    bool Trouve;
+  };
+  for (const Cas& k : {Cas{{1, 3}, true}, Cas{{2, 1}, false}}) {
+    SCOPED_TRACE(k.Cellule.X);
+    const QRect r = d.Grille->RectCellule(k.Cellule);
+    Presser(d.Grille->PanneauCellules(), r.topLeft() + QPoint(2, 2), Qt::AltModifier);
+    EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+    const std::vector<std::uint32_t> selection = d.Grille->CoursSelectionnes();
+    EXPECT_EQ(std::find(selection.begin(), selection.end(), z) != selection.end(), k.Trouve);
+    if (!k.Trouve) {
+      EXPECT_TRUE(selection.empty());
+    }
+    FicPermutationCours::TerminerPermutation(true, true);
+  }
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved";
+  WinGrill::ServicesEvaluation.GrilleDeTravail = ancien;
   QApplication::processEvents();
 }
 
