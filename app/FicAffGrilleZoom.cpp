@@ -680,6 +680,14 @@ void Initialiser() {
     const TGrilleZoomAvecLabel* g = f->Grilles[static_cast<std::size_t>(f->GrilleCourante - 1)];
     return g ? g->Grille() : nullptr;
   };
+  WinGrill::ServicesEvaluation.GrillesAffichees = [] {
+    std::vector<TModeleGrilleZoom*> grilles;
+    const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
+    if (!f || !f->isVisible()) return grilles;
+    for (const TGrilleZoomAvecLabel* g : f->Grilles)
+      if (g && g->isVisible() && g->Grille()) grilles.push_back(g->Grille());
+    return grilles;
+  };
   for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
         "ZEM", onglet, "ZEM", {"TFicheAffGrilleZoom", [] { return new TFicheAffGrilleZoom; }});

@@ -251,7 +251,41 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   courant->Positionner();
   courant->DefinirVisible(true);
   InvaliderCellules(0, 0, std::max(ColCount() - 1, 0), std::max(RowCount() - 1, 0));
+  MontrerDansLesAutresGrilles(pere);
   WinCours::AllerAuCours(cours);
+}
+
+void TGrilleZoom::MontrerDansLesAutresGrilles(std::uint32_t pere) {
+  const auto& travail = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  const auto& affichees = WinGrill::ServicesEvaluation.GrillesAffichees;
+  const TBloc* courant = BlocCourant();
+  if (!travail || !affichees || travail() != this || !courant || !courant->Ligne) return;
+  const int indice = IndiceLigne(courant->Ligne);
+  for (TModeleGrilleZoom* m : affichees()) {
+    auto* g = dynamic_cast<TGrilleZoom*>(m);
+    if (!g || g == this) continue;
+    // Its ghost block at the best place when its resource takes part.
+    WinCours::AllerAuCours(pere);
+    TBloc* fantome = g->BlocFantome();
+    const bool montrer = g->RessourceAffichee() != 0 && g->AfficherMeilleurePlace();
+    if (fantome) fantome->DefinirVisible(montrer);
+    // Its current block on the row of the same index, at the same place.
+    TBloc* autre = g->BlocCourant();
+    if (!autre) continue;
+    autre->ViderCours();
+    autre->DefinirVisible(false);
+    if (indice < 0 || indice >= g->NombreLignes()) continue;
+    TZemJourneeRessource& ligne = g->Ligne(indice);
+    autre->Ligne = &ligne;
+    autre->AjouterCours(pere);
+    autre->DefinirPlace(courant->Place);
+    autre->DefinirEtat(courant->Semaine);
+    if (!g->RessourceConcernee(ligne, pere, false)) continue;
+    autre->Forme.PeutPasserCoteDebut = courant->Forme.PeutPasserCoteDebut;
+    autre->Forme.PeutPasserCoteFin = courant->Forme.PeutPasserCoteFin;
+    autre->Positionner();
+    autre->DefinirVisible(true);
+  }
 }
 
 bool TGrilleZoom::AfficherMeilleurePlace() {

@@ -511,6 +511,7 @@ void InitialiserEvaluation() {
   Crochets::Declarer("WinGrill::ServicesEvaluation", "zem_ui_grids", ServicesEvaluation,
                      {ZEM_CROCHET_PROVISOIRE(TServicesEvaluation, PeriodesActives),
                       ZEM_CROCHET(TServicesEvaluation, GrilleDeTravail, "FicAffGrilleZoom"),
+                      ZEM_CROCHET(TServicesEvaluation, GrillesAffichees, "FicAffGrilleZoom"),
                       ZEM_CROCHET(TServicesEvaluation, OuvrirPlacerEtAmenager, "FicPlace")});
   ServicesEvaluation = {};
   OublierEvaluation();

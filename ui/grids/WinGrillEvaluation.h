@@ -163,6 +163,9 @@ struct TServicesEvaluation {
   // The grid the user works in: the current grid of the timetable display
   // while it is shown (null: none).
   std::function<TModeleGrilleZoom*()> GrilleDeTravail;
+  // The grids the timetable display shows, the one the user works in among
+  // them (none while it is not shown).
+  std::function<std::vector<TModeleGrilleZoom*>()> GrillesAffichees;
   // The place-and-arrange window shown for the course at a place and week kind.
   std::function<void(std::uint32_t cours, std::int32_t place, std::uint8_t semaine)>
       OuvrirPlacerEtAmenager;

@@ -361,5 +361,41 @@ TEST(GlissementSouris, AnAltPressOnACellSelectsTheCoursesThatCouldMoveThere) {
   QApplication::processEvents();
 }
 
+// In the timetable display, the course clicked again in the grid the user
+// works in shows its current block in the other grid of its teacher too.
+TEST(GlissementSouris, TheCurrentBlockIsMirroredInTheOtherGridsOfTheDisplay) {
+  GrilleDeDupont d;
+  auto* autre = new TGrilleZoom(&d.F);
+  autre->setGeometry(0, 441, 651, 441);
+  d.F.resize(651, 882);
+  autre->show();
+  autre->Selection = &d.Selection;
+  WinGrill::AjouterGrilleOuverte(autre);
+  autre->DefinirSemaines(AnneeEntiere);
+  autre->DefinirGenre(WinMulti::AffichageProfesseur);
+  autre->DefinirRessource(d.Dupont);
+  const auto anciens = WinGrill::ServicesEvaluation;
+  WinGrill::ServicesEvaluation.GrilleDeTravail = [&]() -> TModeleGrilleZoom* { return d.Grille; };
+  WinGrill::ServicesEvaluation.GrillesAffichees = [&] {
+    return std::vector<TModeleGrilleZoom*>{d.Grille, autre};
+  };
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Cliquer(x, x->rect().center());
+  const TBloc* miroir = autre->BlocCourant();
+  ASSERT_NE(miroir, nullptr);
+  EXPECT_TRUE(d.Grille->BlocCourant()->EstVisible());
+  EXPECT_TRUE(miroir->EstVisible());
+  EXPECT_EQ(miroir->Cours(1), d.X);
+  EXPECT_EQ(miroir->Place, d.Grille->BlocCourant()->Place);
+  EXPECT_EQ(miroir->Ligne, &autre->Ligne(d.Grille->IndiceLigne(d.Grille->BlocCourant()->Ligne)));
+  WinGrill::ServicesEvaluation = anciens;
+  WinGrill::RetirerGrilleOuverte(autre);
+  autre->Selection = nullptr;
+  delete autre;
+  QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zem::tests
