@@ -37,6 +37,7 @@
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GrilleAvecLabel.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -670,6 +671,23 @@ namespace FicAffGrilleZoom {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  // The grid the menu's placement commands work in: the current one.
+  WinGrill::ServicesEvaluation.GrilleDeTravail = []() -> TModeleGrilleZoom* {
+    const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
+    if (!f || !f->isVisible() || f->GrilleCourante < 1 ||
+        f->GrilleCourante > static_cast<int>(f->Grilles.size()))
+      return nullptr;
+    const TGrilleZoomAvecLabel* g = f->Grilles[static_cast<std::size_t>(f->GrilleCourante - 1)];
+    return g ? g->Grille() : nullptr;
+  };
+  WinGrill::ServicesEvaluation.GrillesAffichees = [] {
+    std::vector<TModeleGrilleZoom*> grilles;
+    const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
+    if (!f || !f->isVisible()) return grilles;
+    for (const TGrilleZoomAvecLabel* g : f->Grilles)
+      if (g && g->isVisible() && g->Grille()) grilles.push_back(g->Grille());
+    return grilles;
+  };
   for (const char* onglet : {"PROF", "CLA", "ELEVE", "GROUPE", "SALLE", "COURS"})
     WinArborescenceZEM::EnregistrerFiche(
         "ZEM", onglet, "ZEM", {"TFicheAffGrilleZoom", [] { return new TFicheAffGrilleZoom; }});

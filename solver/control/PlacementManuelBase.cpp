@@ -216,6 +216,15 @@ const TStockPermutation& TPlacementManuel::AnalyserPermutations(std::uint8_t gen
   return e.Permutations;
 }
 
+const TStockPermutation& TPlacementManuel::AnalyserPermutationsALaPlace(
+    std::uint8_t genre, std::uint32_t ressource, std::int32_t place, std::uint8_t semaine,
+    TSemaines semaines) {
+  TEtat& e = *E_;
+  e.Permutations.AnalyserPermutations(*e.Calcul, genre, ressource, 0, semaines, place, semaine,
+                                      [this](TSemaines w) { return Representants(w); });
+  return e.Permutations;
+}
+
 std::vector<std::uint32_t> TPlacementManuel::CoursChanges(
     const std::vector<std::uint32_t>& sauf) const {
   std::vector<std::uint32_t> r;

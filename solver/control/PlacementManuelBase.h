@@ -77,6 +77,13 @@ class TPlacementManuel {
   // analysis.
   const TStockPermutation& AnalyserPermutations(std::uint8_t genre, std::uint32_t ressource,
                                                 std::uint32_t cours, TSemaines semaines);
+  // The courses of a resource (and of the resources linked to it) that could
+  // move to a place of the week in a week kind, over the periods the weeks
+  // meet; worked out on the model and given up.
+  const TStockPermutation& AnalyserPermutationsALaPlace(std::uint8_t genre,
+                                                        std::uint32_t ressource,
+                                                        std::int32_t place, std::uint8_t semaine,
+                                                        TSemaines semaines);
 
   // The courses whose place, week kind, weeks or state now differ from the
   // base's, in record order, those given left out.

@@ -26,6 +26,12 @@
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
+#include "generateur/Generateur.h"
+#include "solver/control/PlacementManuelBase.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/windows/FicCalcu.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 namespace {
@@ -40,13 +46,16 @@ class ImportParLeMenu : public tests::ProgrammeDeTest {
     EXPECT_NE(a, nullptr) << nom;
     return a;
   }
+  void ImporterPetiteEcole();
   void Ecrire(const std::string& nom, const std::string& octets) const {
     std::ofstream f(dossier_.fichier(nom), std::ios::binary);
     f << octets;
   }
 };
 
-TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
+// A new base, and the six files imported through the menu, each from the
+// list of its data.
+void ImportParLeMenu::ImporterPetiteEcole() {
   choix_ = {"College.ZEM"};
   RemplirNouvelleBase();
   Item("Nouvellebase1")->trigger();
@@ -105,6 +114,10 @@ TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
     ASSERT_FALSE(reponses_->MessagesAffiches().empty());
     EXPECT_EQ(reponses_->MessagesAffiches().back().Texte, e.message);
   }
+}
+
+TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
+  ImporterPetiteEcole();
   EXPECT_EQ(WinMatiere::NombreDeMatieres(), 4u);  // the default subject and three
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4A"));
   EXPECT_EQ(WinRelationRessourceEleve::ElevesDeLaRessource(WinRelationRessourceEleve::GenreClasse,
@@ -113,6 +126,57 @@ TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
             1u);
   EXPECT_EQ(WinCours::NombreDeCours(), 2u);
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(0));
+}
+
+// The road of a user: the school imported, the calculation run from the
+// Placement menu, then one course moved and the two exchanged; every
+// table's check holds after each step.
+TEST_F(ImportParLeMenu, TheImportedSchoolIsPlacedFromTheMenuThenACourseMovesAndTwoAreExchanged) {
+  ImporterPetiteEcole();
+  if (HasFatalFailure()) return;
+  reponses_->ReponseParDefaut(mrYes);
+  const std::vector<std::uint32_t> cours = {1, 2};
+  const auto place = [](std::uint32_t c) {
+    TCours k{};
+    EXPECT_TRUE(WinCours::Unite().CopierArticle(c, &k));
+    return WinCours::EstPlace(k.Etat) ? k.Place : -1;
+  };
+  bool lance = false;
+  SurFiche<TFicheCalcul>([&](TFicheCalcul* f) {
+    lance = true;
+    f->BoutonLancerCalcul->click();
+    f->BoutonAnnuler->click();
+  });
+  Item("Lanceruncalcul1")->trigger();
+  ASSERT_TRUE(lance) << "the calculation window opened from the menu";
+  for (const std::uint32_t c : cours) EXPECT_GE(place(c), 0) << c;
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+
+  // The first course moved to the first other place its evaluation finds
+  // free of every reason.
+  const std::int32_t avant = place(1);
+  std::int32_t ailleurs = -1;
+  {
+    TPlacementManuel p;
+    TCours k{};
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(1, &k));
+    const TSemaines semaines = Hebdo::DepuisDomaine(k.DomaineCours);
+    ASSERT_TRUE(p.Evaluer(1, semaines));
+    for (std::int32_t q = 0; q < p.PlacesParSemaine() && ailleurs < 0; ++q)
+      if (q != avant && p.Raisons(semaines, q) == 0) ailleurs = q;
+    ASSERT_GE(ailleurs, 0);
+    ASSERT_TRUE(p.Placer(1, k.Etat, ailleurs, k.Periode, semaines, true));
+    ASSERT_TRUE(p.Ecrire());
+  }
+  EXPECT_EQ(place(1), ailleurs);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+
+  // The two exchanged.
+  const std::int32_t a = place(1), b = place(2);
+  EXPECT_TRUE(WinGrill::PermuterCours(1, 2));
+  EXPECT_EQ(place(1), b);
+  EXPECT_EQ(place(2), a);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/grids/Blocs.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -166,6 +167,7 @@ void TerminerPermutation(bool Toujours, bool) {
     FichePermutationCours = nullptr;
   }
   PermutationOuverte = false;
+  WinGrill::OublierCandidatsPermutation();
   for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) {
     g->SetModeAffichageCoursPermutables(false);
     g->SetNumeroCoursSourcePermutation(0);

@@ -13,6 +13,7 @@
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
+#include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeSkinData.h"
@@ -172,12 +173,19 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   s.PermutationOccupee = WinGrill::Affichages.PermutationEnPreparation ||
                         (FicPermutationCours::FichePermutationCours &&
                          FicPermutationCours::FichePermutationCours->EnCalcul);
-  s.Candidat = NumeroCoursSourcePermutation() != 0 && pere != NumeroCoursSourcePermutation();
+  s.Candidat = NumeroCoursSourcePermutation() != 0 && WinGrill::EstCandidatPermutation(pere);
   s.DejaSelectionne = avant.size() == 1 && (avant.front() == cours || avant.front() == pere) &&
                       NombreLignes() > 0 && ModeAbsences() != 1 &&
                       !WinCours::SemainesPeriodesCours(pere, Semaines(), false, true).Vide();
   s.GrilleAbsences = WinGrill::Affichages.GrilleAbsencesClasse ||
                      WinGrill::Affichages.GrilleAbsencesProfesseurs;
+  // A double click on a father course (or one shared among its teachers),
+  // alone selected with several teachers, asks for the precision by teacher.
+  TCours f{};
+  s.PreciserPossible = s.Double && Selection && avant.size() == 1 &&
+                       Selection->NombreParCategorie[WinRubri::CategorieProfesseur] > 1 &&
+                       Blocs::CopierCours(pere, f) &&
+                       (f.Parente == WinCours::CoursPereDeFils || f.ModeRepartition == 5);
   s.ImposeFige =
       c.Etat == WinCours::Impose && !WinParametreUtilisateur::Parametres().DeplacementVerrouilles;
   s.RechercheParClic = RechercheParClic;
@@ -209,6 +217,9 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       return;
     case WinGrill::TActionClic::NouvelleSelection:
     case WinGrill::TActionClic::Preciser:
+      if (WinGrill::ActionClic(s) == WinGrill::TActionClic::Preciser &&
+          WinGrill::Services.DifferePreciserParProfesseur)
+        WinGrill::Services.DifferePreciserParProfesseur();
       WinGrill::CacherBlocsCourants();
       WinGrill::OublierEvaluation();
       WinRubri::ReinitialiserSelection(*Selection);
@@ -216,11 +227,11 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       actualiser(avant);
       return;
     case WinGrill::TActionClic::RecherchePermutations:
-      // The other course of the swap is the next one clicked.
+      // The other course of the swap is one of the candidates, clicked next.
       WinGrill::CacherBlocsCourants();
-      SetModeAffichageCoursPermutables(true);
-      SetNumeroCoursSourcePermutation(pere);
-      SetNumeroCoursCiblePermutation(0);
+      EnTraitement = true;
+      WinGrill::RechercherPermutationsCours(*this, pere);
+      EnTraitement = false;
       return;
     case WinGrill::TActionClic::SelectionSeule:
       WinCours::AllerAuCours(cours);
@@ -240,7 +251,41 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   courant->Positionner();
   courant->DefinirVisible(true);
   InvaliderCellules(0, 0, std::max(ColCount() - 1, 0), std::max(RowCount() - 1, 0));
+  MontrerDansLesAutresGrilles(pere);
   WinCours::AllerAuCours(cours);
+}
+
+void TGrilleZoom::MontrerDansLesAutresGrilles(std::uint32_t pere) {
+  const auto& travail = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  const auto& affichees = WinGrill::ServicesEvaluation.GrillesAffichees;
+  const TBloc* courant = BlocCourant();
+  if (!travail || !affichees || travail() != this || !courant || !courant->Ligne) return;
+  const int indice = IndiceLigne(courant->Ligne);
+  for (TModeleGrilleZoom* m : affichees()) {
+    auto* g = dynamic_cast<TGrilleZoom*>(m);
+    if (!g || g == this) continue;
+    // Its ghost block at the best place when its resource takes part.
+    WinCours::AllerAuCours(pere);
+    TBloc* fantome = g->BlocFantome();
+    const bool montrer = g->RessourceAffichee() != 0 && g->AfficherMeilleurePlace();
+    if (fantome) fantome->DefinirVisible(montrer);
+    // Its current block on the row of the same index, at the same place.
+    TBloc* autre = g->BlocCourant();
+    if (!autre) continue;
+    autre->ViderCours();
+    autre->DefinirVisible(false);
+    if (indice < 0 || indice >= g->NombreLignes()) continue;
+    TZemJourneeRessource& ligne = g->Ligne(indice);
+    autre->Ligne = &ligne;
+    autre->AjouterCours(pere);
+    autre->DefinirPlace(courant->Place);
+    autre->DefinirEtat(courant->Semaine);
+    if (!g->RessourceConcernee(ligne, pere, false)) continue;
+    autre->Forme.PeutPasserCoteDebut = courant->Forme.PeutPasserCoteDebut;
+    autre->Forme.PeutPasserCoteFin = courant->Forme.PeutPasserCoteFin;
+    autre->Positionner();
+    autre->DefinirVisible(true);
+  }
 }
 
 bool TGrilleZoom::AfficherMeilleurePlace() {
@@ -270,6 +315,21 @@ void TGrilleZoom::CacherBlocCourant() {
 }
 
 void TGrilleZoom::PlacerCoursDuBloc() { WinGrill::PlacerCoursDuBloc(*this); }
+
+void TGrilleZoom::GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                  int Y, TListCoord Cellule) {
+  TCustomGrilleZoom::GrilleMouseDown(Button, Shift, X, Y, Cellule);
+  const auto& travail = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  if (!(Shift & Qt::AltModifier) || !RechercheParClic || EnTraitement || !travail ||
+      travail() != this)
+    return;
+  FicPermutationCours::TerminerPermutation(false, true);
+  WinGrill::CacherBlocsCourants();
+  EnTraitement = true;
+  const QRect r = RectCellule(Cellule);
+  WinGrill::RechercherPermutationsCellule(*this, Cellule.X, Cellule.Y, X >= r.center().x());
+  EnTraitement = false;
+}
 
 void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
 

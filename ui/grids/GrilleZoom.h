@@ -89,11 +89,18 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void PlacerCoursDuBloc() override;
   void ChangerFrequenceCours() override;
   void ChangerDureeCours() override;
+  // An Alt-press on a cell of the grid the user works in searches the
+  // courses that could move into it.
+  void GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                       TListCoord Cellule) override;
 
  protected:
   void PostResize() override;
 
  private:
+  // The course's ghost and current blocks shown likewise in the other grids
+  // the timetable display shows, when this is the grid the user works in.
+  void MontrerDansLesAutresGrilles(std::uint32_t pere);
   // The places the course under work could take, over the cell's halves
   // (those of week A and B), a half unavailable for its resource left red.
   void PeindreEvaluation(const TZemJourneeRessource& ligne, std::int64_t place, std::uint8_t mode,

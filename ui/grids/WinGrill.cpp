@@ -810,6 +810,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, ApresActualisationGrille, "FicAffPlanning"),
                          ZEM_CROCHET(TServices, JourPlanning, "FicAffPlanning"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourceCouranteDuCours),
+                         ZEM_CROCHET(TServices, DifferePreciserParProfesseur, "FicMenusOperations"),
                      });
   Services = {};
   ClicDansGrille = false;

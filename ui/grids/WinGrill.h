@@ -245,6 +245,9 @@ struct TServices {
   // The program's current resource of the selected course (its genre and
   // number); false when none.
   std::function<bool(std::uint8_t& genre, std::uint32_t& ressource)> RessourceCouranteDuCours;
+  // The menu's precision by teacher run at the next idle step (a double
+  // click on a father course of several teachers).
+  std::function<void()> DifferePreciserParProfesseur;
 };
 inline TServices Services;
 

@@ -39,6 +39,8 @@ const Traduction::TTexte TextesEvaluation[] = {
     {"WinGrillSemaineIncompatibleFils", "Un cours fils n'a aucune semaine de ce type"},
     {"WinGrillPresenceCoursVerrouilles", "Des cours verrouillés occupent cette place"},
     {"WinGrillPresenceCoursClotures", "Des cours de périodes clôturées occupent cette place"},
+    {"WinGrillPresenceCoursVerrCettePlageHoraire",
+     "Des cours verrouillés occupent cette plage horaire : ils ne peuvent pas être déplacés"},
     {"WinGrillCoursAutresCoursDontFixesOuVerrouillesVontEtredepositionnes",
      "D'autres cours, dont des cours fixes et des cours verrouillés, vont être dépositionnés"},
     {"WinGrillCoursAutresCoursDontFixesVontEtredepositionnes",
@@ -315,36 +317,66 @@ std::string CleQuestionDepositionnement(const TSituationDepositionnement& s) {
   return "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer";
 }
 
-bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
+namespace {
+
+// What the refusals of a drop, and of place-and-arrange, look at for the
+// course of the grid's current block: its weeks within the grid's (ws) and
+// those of the block's week kind (wk), the active periods.
+struct TBlocAPlacer {
+  std::uint32_t Cours = 0;
+  TCours Fiche{};
+  TypeDomaineHebdomadaire Ws, Wk;
+  std::vector<std::string> Periodes;
+  TSituationPlacement Situation;
+};
+
+bool BlocAPlacer(TModeleGrilleZoom& g, bool verrouillesAvecFixes, TBlocAPlacer& r) {
   const TBloc* b = g.BlocCourant();
-  const std::uint32_t cours = b && b->NombreCours() > 0 ? b->Cours(1) : 0;
-  if (cours == 0 || static_cast<std::int64_t>(b->Place + b->Duree) > Blocs::PlacesParSemaine())
+  r.Cours = b && b->NombreCours() > 0 ? b->Cours(1) : 0;
+  if (r.Cours == 0 ||
+      static_cast<std::int64_t>(b->Place + b->Duree) > Blocs::PlacesParSemaine())
     return false;
-  TCours c{};
+  const std::uint32_t cours = r.Cours;
+  TCours& c = r.Fiche;
   if (!Blocs::CopierCours(cours, c) || !C::AllerAuCours(cours)) return false;
-  const TypeDomaineHebdomadaire ws = C::SemainesPeriodesCoursCourant(g.Semaines(), false, true);
-  const TypeDomaineHebdomadaire wk = ws * C::TSemainesParType::DeLaBase().DeType(b->Semaine);
+  r.Ws = C::SemainesPeriodesCoursCourant(g.Semaines(), false, true);
+  r.Wk = r.Ws * C::TSemainesParType::DeLaBase().DeType(b->Semaine);
   if (CoursEvalue() != cours || !(SemainesEvaluation == g.Semaines())) {
     EvaluerCoursCourant(g.Semaines());
     C::AllerAuCours(cours);
   }
   const bool proteger = WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles;
-  const std::vector<std::string> periodes =
-      ServicesEvaluation.PeriodesActives ? ServicesEvaluation.PeriodesActives(g)
-                                         : std::vector<std::string>{};
-
-  TSituationPlacement s;
+  r.Periodes = ServicesEvaluation.PeriodesActives ? ServicesEvaluation.PeriodesActives(g)
+                                                  : std::vector<std::string>{};
+  TSituationPlacement& s = r.Situation;
   s.CalendrierAcceptable = g.Calendrier() == 0 || g.Calendrier() == c.Calendrier;
-  s.SemainesVides = ws.Vide();
-  s.SemainesGenreVides = wk.Vide();
+  s.SemainesVides = r.Ws.Vide();
+  s.SemainesGenreVides = r.Wk.Vide();
   if (c.Parente == C::CoursPereDeFils && b->Semaine == SemaineAB)
     for (const std::uint32_t fils : Blocs::CoursFils(cours))
-      if ((C::SemainesPeriodesCours(fils, g.Semaines(), false, true) * wk).Vide())
+      if ((C::SemainesPeriodesCours(fils, g.Semaines(), false, true) * r.Wk).Vide())
         s.FilsSansSemaine = true;
-  s.Verrouilles = c.StatutCours == 0 && proteger && CoursVerrouillesALaPlace(*b, true);
-  s.Clotures = PlaceAvecCoursCloture(*b);
+  s.Verrouilles =
+      c.StatutCours == 0 && proteger && CoursVerrouillesALaPlace(*b, verrouillesAvecFixes);
   s.AnneeEntiere = g.Semaines() == TypeDomaineHebdomadaire::Intervalle(1, 52);
-  s.PeriodesActives = std::max<int>(1, static_cast<int>(periodes.size()));
+  s.PeriodesActives = std::max<int>(1, static_cast<int>(r.Periodes.size()));
+  return true;
+}
+
+}  // namespace
+
+bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
+  TBlocAPlacer bp;
+  if (!BlocAPlacer(g, true, bp)) return false;
+  const TBloc* b = g.BlocCourant();
+  const std::uint32_t cours = bp.Cours;
+  const TCours& c = bp.Fiche;
+  const TypeDomaineHebdomadaire& ws = bp.Ws;
+  const TypeDomaineHebdomadaire& wk = bp.Wk;
+  const std::vector<std::string>& periodes = bp.Periodes;
+  const bool proteger = WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles;
+  TSituationPlacement& s = bp.Situation;
+  s.Clotures = PlaceAvecCoursCloture(*b);
   const std::string refus = CleRefusPlacement(s);
   if (!refus.empty()) return Refuser(refus);
 
@@ -385,6 +417,25 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
   }
   Glissement::PlacerCoursDuBloc(g);
   if (C::AllerAuCours(cours)) EvaluerCoursCourant(g.Semaines());
+  return true;
+}
+
+bool PlacerEtAmenager() {
+  TModeleGrilleZoom* g = ServicesEvaluation.GrilleDeTravail ? ServicesEvaluation.GrilleDeTravail()
+                                                           : nullptr;
+  TBlocAPlacer a;
+  if (!g || !g->BlocCourant() || !g->BlocCourant()->Ligne || !BlocAPlacer(*g, false, a))
+    return false;
+  // Place-and-arrange moves the courses in the way itself; only the locked
+  // ones it may not move stop it here.
+  const bool verrouilles = a.Situation.Verrouilles;
+  a.Situation.Verrouilles = false;
+  std::string refus = CleRefusPlacement(a.Situation);
+  if (refus.empty() && verrouilles) refus = "WinGrillPresenceCoursVerrCettePlageHoraire";
+  if (!refus.empty()) return Refuser(refus);
+  if (!ServicesEvaluation.OuvrirPlacerEtAmenager) return false;
+  const TBloc& b = *g->BlocCourant();
+  ServicesEvaluation.OuvrirPlacerEtAmenager(a.Cours, static_cast<std::int32_t>(b.Place), b.Semaine);
   return true;
 }
 
@@ -458,7 +509,10 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b) {
 
 void InitialiserEvaluation() {
   Crochets::Declarer("WinGrill::ServicesEvaluation", "zem_ui_grids", ServicesEvaluation,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesEvaluation, PeriodesActives)});
+                     {ZEM_CROCHET_PROVISOIRE(TServicesEvaluation, PeriodesActives),
+                      ZEM_CROCHET(TServicesEvaluation, GrilleDeTravail, "FicAffGrilleZoom"),
+                      ZEM_CROCHET(TServicesEvaluation, GrillesAffichees, "FicAffGrilleZoom"),
+                      ZEM_CROCHET(TServicesEvaluation, OuvrirPlacerEtAmenager, "FicPlace")});
   ServicesEvaluation = {};
   OublierEvaluation();
   SemainesEvaluation = {};

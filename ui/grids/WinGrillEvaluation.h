@@ -133,6 +133,12 @@ bool PlaceAvecCoursCloture(const TBloc& bloc);
 // placed. True when the course was placed.
 bool PlacerCoursDuBloc(TModeleGrilleZoom& grille);
 
+// Place-and-arrange for the course of the current block of the grid the
+// user works in, at the block's place and week kind: refused with its
+// reason as a drop is (locked courses in the way while they are protected
+// stop it too), else its window opened. True when opened.
+bool PlacerEtAmenager();
+
 // ---- Two courses exchange their places
 
 // Whether the two courses can exchange their places: both placed, and each
@@ -154,6 +160,15 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b);
 struct TServicesEvaluation {
   // The names of the periods of the grid's calendar its weeks meet.
   std::function<std::vector<std::string>(const TModeleGrilleZoom& grille)> PeriodesActives;
+  // The grid the user works in: the current grid of the timetable display
+  // while it is shown (null: none).
+  std::function<TModeleGrilleZoom*()> GrilleDeTravail;
+  // The grids the timetable display shows, the one the user works in among
+  // them (none while it is not shown).
+  std::function<std::vector<TModeleGrilleZoom*>()> GrillesAffichees;
+  // The place-and-arrange window shown for the course at a place and week kind.
+  std::function<void(std::uint32_t cours, std::int32_t place, std::uint8_t semaine)>
+      OuvrirPlacerEtAmenager;
 };
 inline TServicesEvaluation ServicesEvaluation;
 

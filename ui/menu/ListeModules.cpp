@@ -4,6 +4,7 @@
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinMenus.h"
+#include "ui/menu/WinModifierEtatCours.h"
 #include "ui/menu/WinSaisieRessources.h"
 #include "ui/menu/WinSelec.h"
 
@@ -16,6 +17,8 @@ std::vector<Modules::TModule> ModulesMenu() {
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
                                   {"WinCommandesMenus", WinCommandesMenus::Initialiser, nullptr},
                                   {"WinCommandesServices", WinCommandesServices::Initialiser, nullptr},
+                                  {"WinModifierEtatCours", WinModifierEtatCours::Initialiser,
+                                   nullptr},
                                   {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},
                               }});
 }

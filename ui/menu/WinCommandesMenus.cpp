@@ -101,6 +101,8 @@ const TCommande TableCommandes[] = {
     {"CmdCrsProblemeSiteClick", "WinExtra.ExtraireCoursProblemeSite"},
     {"CmdExtraireCoursAvecProblemeSalleClick", "WinExtra.ExtraireCoursProblemeSalle"},
     {"ExtraireLesCoursSoumisAUneRecreation1Click", "WinExtra.ExtraireCoursChevauchantRecreation"},
+    {"CmdPlacerAmenagerClick", "WinGrill.PlacerEtAmenager"},
+    {"CmdModifierEtatCours", "WinAffCours.ModifierEtatCours", A::Tag},
     // Resources.
     {"CmdModifierCouleurClick", "WinAffMatiere.ModifierCouleur", A::Aucun, 0, C::GenreListe, 10,
      "ICommandesListeConseils.ModifierCouleur"},

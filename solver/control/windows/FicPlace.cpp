@@ -17,6 +17,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -263,7 +264,10 @@ void AfficherPlacerEtAmenager(std::uint32_t cours, std::int32_t place, std::uint
   fiche->show();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicPlace); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicPlace);
+  WinGrill::ServicesEvaluation.OuvrirPlacerEtAmenager = &AfficherPlacerEtAmenager;
+}
 
 void Finaliser() {
   QPointer<TFichePlacerEtAmenager>& fiche = FicheOuvertePlace();

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "EcoleGrilles.h"
 #include "framework/Traduction.h"
@@ -273,6 +275,58 @@ TEST(EvaluationGrille, ADropOnAFreePlacePlacesTheCourseOnceConfirmed) {
       Ecole::TablesCorrectes();
     }
   }
+}
+
+// Place-and-arrange from the menu opens its window on the current block's
+// course, place and week kind, unless a drop there would be refused; a
+// course in the way does not stop it (the window moves it), a locked one
+// protected does.
+TEST(EvaluationGrille, PlaceAndArrangeOpensOnTheCurrentBlockOrSaysWhyNot) {
+  struct Cas {
+    const char* Nom;
+    std::int64_t Place;
+    std::uint8_t EtatZ;
+    bool Proteger;
+    const char* Refus;  // null: opened
+  };
+  const Cas cas[] = {
+      {"a free place", 20, C::Pose, true, nullptr},
+      {"on a course in the way", 8, C::Pose, true, nullptr},
+      {"on a locked course, locked courses free to move", 8, C::Impose, false, nullptr},
+      {"on a locked course, protected", 8, C::Impose, true,
+       "WinGrillPresenceCoursVerrCettePlageHoraire"},
+  };
+  const WG::TServicesEvaluation ancien = WG::ServicesEvaluation;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    Ecole e;
+    Ecole::Placer(e.Z, 8, AB, k.EtatZ);
+    WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles = k.Proteger;
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    std::vector<std::tuple<std::uint32_t, std::int32_t, std::uint8_t>> ouvertes;
+    WG::ServicesEvaluation.GrilleDeTravail = [&]() -> TModeleGrilleZoom* { return &e.Grille; };
+    WG::ServicesEvaluation.OuvrirPlacerEtAmenager =
+        [&](std::uint32_t c, std::int32_t p, std::uint8_t s) { ouvertes.emplace_back(c, p, s); };
+    const auto avant = TousLesCours();
+    ReponsesScriptees reponses;
+    if (k.Refus) reponses.Repondre(mrOk);
+    e.Deposer(k.Place);
+    EXPECT_EQ(WG::PlacerEtAmenager(), k.Refus == nullptr);
+    WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles = false;
+    if (k.Refus) {
+      EXPECT_TRUE(ouvertes.empty());
+      ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire(k.Refus));
+    } else {
+      EXPECT_EQ(ouvertes, (std::vector<std::tuple<std::uint32_t, std::int32_t, std::uint8_t>>{
+                              {e.X, static_cast<std::int32_t>(k.Place), AB}}));
+    }
+    EXPECT_EQ(TousLesCours(), avant) << "the window places; the command only opens it";
+  }
+  // Without a grid to work in, nothing.
+  WG::ServicesEvaluation.GrilleDeTravail = [] { return static_cast<TModeleGrilleZoom*>(nullptr); };
+  EXPECT_FALSE(WG::PlacerEtAmenager());
+  WG::ServicesEvaluation = ancien;
 }
 
 TEST(EvaluationGrille, ADropOnAnotherCourseAsksToMoveItOffOrRefusesWhenItIsLocked) {

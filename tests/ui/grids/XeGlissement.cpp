@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
@@ -25,6 +26,7 @@
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPermutations.h"
 
 namespace zem::tests {
 namespace {
@@ -84,6 +86,13 @@ struct GrilleDeDupont : EcoleGrilles {
     for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
       if (s->isVisible() && s->Bloc() && s->Bloc() != Grille->BlocCourant()) return s;
     return nullptr;
+  }
+  // X moved to another place of week A, every grid following.
+  void Deplacer(std::int32_t place) {
+    WinGrill::ActualiserCoursDansGrilles(X, false);
+    Placer(X, place, A);
+    WinGrill::ActualiserCoursDansGrilles(X, true);
+    QApplication::processEvents();
   }
   std::int32_t PlaceDuCours() const {
     TCours c{};
@@ -218,17 +227,31 @@ void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
   QApplication::sendEvent(w, &e);
 }
 
-TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
-  GrilleDeDupont d;
-  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
-  WinGrill::ActualiserCoursDansGrilles(z, true);
+// An Alt-click on X, selected, with searches by click allowed: the swap
+// mode starts.
+void AltCliquerX(GrilleDeDupont& d) {
   d.Grille->RechercheParClic = true;
   QApplication::processEvents();
   TBlocShape* x = FormeDe(d, d.X);
   ASSERT_NE(x, nullptr);
   Presser(x, x->rect().center(), Qt::AltModifier);
   EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+}
+
+TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) {
+  GrilleDeDupont d;
+  d.Deplacer(3);
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  AltCliquerX(d);
   EXPECT_EQ(d.Grille->NumeroCoursSourcePermutation(), d.X);
+  // The search found Z among Dupont's courses and put it in the selection.
+  EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
+  EXPECT_EQ(d.Grille->CoursSelectionnes(), (std::vector<std::uint32_t>{d.X, z}));
+  if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(d.F.grab().save(QFile::decodeName(dossier) + QStringLiteral("/candidats.png")));
+  }
   TBlocShape* autre = FormeDe(d, z);
   ASSERT_NE(autre, nullptr);
   Presser(autre, autre->rect().center(), Qt::NoModifier);
@@ -241,7 +264,7 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   ASSERT_GE(f->MultiListesCoursAPermuter->topLevelItemCount(), 2);
   EXPECT_EQ(f->MultiListesCoursAPermuter->topLevelItem(1)->text(0), VersQString("Dupont"));
   EXPECT_GE(f->MultiListesCoursPermutable->topLevelItemCount(), 2);
-  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved to work out the window";
+  EXPECT_EQ(d.PlaceDuCours(), 3) << "nothing moved to work out the window";
   if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/permutation.png")));
@@ -250,9 +273,127 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
   EXPECT_EQ(d.PlaceDuCours(), 63);
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(z, &k));
-  EXPECT_EQ(k.Place, 43);
+  EXPECT_EQ(k.Place, 3);
   EXPECT_FALSE(FicPermutationCours::PermutationOuverte);
   EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
+  QApplication::processEvents();
+}
+
+// A course that cannot take the other's place is no candidate: clicking it
+// ends the swap, and nothing moves.
+TEST(GlissementSouris, AClickOnACourseThatIsNoCandidateEndsTheSwap) {
+  GrilleDeDupont d;
+  d.Deplacer(3);
+  // Z can take X's place; W's class is busy there, so W cannot.
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 23);
+  const std::uint32_t w =
+      d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}, {L::Classe, d.c5B}}, 63);
+  d.Cours(d.Francais, 2, AB, {{L::Professeur, d.Martin}, {L::Classe, d.c5B}}, 3);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  WinGrill::ActualiserCoursDansGrilles(w, true);
+  AltCliquerX(d);
+  EXPECT_EQ(WinGrill::CandidatsPermutation(), std::vector<std::uint32_t>{z});
+  TBlocShape* autre = FormeDe(d, w);
+  ASSERT_NE(autre, nullptr);
+  Presser(autre, autre->rect().center(), Qt::NoModifier);
+  EXPECT_EQ(FicPermutationCours::FichePermutationCours, nullptr);
+  EXPECT_FALSE(d.Grille->ModeAffichageCoursPermutables());
+  EXPECT_TRUE(WinGrill::CandidatsPermutation().empty());
+  EXPECT_EQ(d.PlaceDuCours(), 3);
+  QApplication::processEvents();
+}
+
+// A double click on a father course of two teachers, alone selected, asks
+// for the precision by teacher; on a simple course it does not.
+TEST(GlissementSouris, ADoubleClickOnAFatherCourseOfTwoTeachersAsksForThePrecision) {
+  GrilleDeDupont d;
+  const std::uint32_t pere =
+      d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}, {L::Professeur, d.Martin}}, 63);
+  const std::uint32_t fils = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  EcoleGrilles::Filiation(pere, {{fils, 0}});
+  WinGrill::ActualiserCoursDansGrilles(pere, true);
+  QApplication::processEvents();
+  const auto ancien = WinGrill::Services.DifferePreciserParProfesseur;
+  int demandes = 0;
+  WinGrill::Services.DifferePreciserParProfesseur = [&] { ++demandes; };
+  for (const std::uint32_t c : {d.X, pere}) {
+    TBlocShape* forme = FormeDe(d, c == pere ? fils : c);
+    if (!forme) forme = FormeDe(d, c);
+    ASSERT_NE(forme, nullptr) << c;
+    Cliquer(forme, forme->rect().center());
+    Souris(forme, QEvent::MouseButtonDblClick, forme->rect().center());
+    Relacher(forme, forme->rect().center());
+    EXPECT_EQ(demandes, c == pere ? 1 : 0) << c;
+  }
+  WinGrill::Services.DifferePreciserParProfesseur = ancien;
+  QApplication::processEvents();
+}
+
+// An Alt-press on a cell of the grid the user works in selects the courses
+// of its resource that could move there; on a morning not worked, none.
+TEST(GlissementSouris, AnAltPressOnACellSelectsTheCoursesThatCouldMoveThere) {
+  GrilleDeDupont d;
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 63);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  d.Grille->RechercheParClic = true;
+  const auto ancien = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  WinGrill::ServicesEvaluation.GrilleDeTravail = [&]() -> TModeleGrilleZoom* { return d.Grille; };
+  QApplication::processEvents();
+  struct Cas {
+    TListCoord Cellule;  // day, place of the day
+    bool Trouve;
+  };
+  for (const Cas& k : {Cas{{1, 3}, true}, Cas{{2, 1}, false}}) {
+    SCOPED_TRACE(k.Cellule.X);
+    const QRect r = d.Grille->RectCellule(k.Cellule);
+    Presser(d.Grille->PanneauCellules(), r.topLeft() + QPoint(2, 2), Qt::AltModifier);
+    EXPECT_TRUE(d.Grille->ModeAffichageCoursPermutables());
+    const std::vector<std::uint32_t> selection = d.Grille->CoursSelectionnes();
+    EXPECT_EQ(std::find(selection.begin(), selection.end(), z) != selection.end(), k.Trouve);
+    if (!k.Trouve) {
+      EXPECT_TRUE(selection.empty());
+    }
+    FicPermutationCours::TerminerPermutation(true, true);
+  }
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "nothing moved";
+  WinGrill::ServicesEvaluation.GrilleDeTravail = ancien;
+  QApplication::processEvents();
+}
+
+// In the timetable display, the course clicked again in the grid the user
+// works in shows its current block in the other grid of its teacher too.
+TEST(GlissementSouris, TheCurrentBlockIsMirroredInTheOtherGridsOfTheDisplay) {
+  GrilleDeDupont d;
+  auto* autre = new TGrilleZoom(&d.F);
+  autre->setGeometry(0, 441, 651, 441);
+  d.F.resize(651, 882);
+  autre->show();
+  autre->Selection = &d.Selection;
+  WinGrill::AjouterGrilleOuverte(autre);
+  autre->DefinirSemaines(AnneeEntiere);
+  autre->DefinirGenre(WinMulti::AffichageProfesseur);
+  autre->DefinirRessource(d.Dupont);
+  const auto anciens = WinGrill::ServicesEvaluation;
+  WinGrill::ServicesEvaluation.GrilleDeTravail = [&]() -> TModeleGrilleZoom* { return d.Grille; };
+  WinGrill::ServicesEvaluation.GrillesAffichees = [&] {
+    return std::vector<TModeleGrilleZoom*>{d.Grille, autre};
+  };
+  QApplication::processEvents();
+  TBlocShape* x = FormeDe(d, d.X);
+  ASSERT_NE(x, nullptr);
+  Cliquer(x, x->rect().center());
+  const TBloc* miroir = autre->BlocCourant();
+  ASSERT_NE(miroir, nullptr);
+  EXPECT_TRUE(d.Grille->BlocCourant()->EstVisible());
+  EXPECT_TRUE(miroir->EstVisible());
+  EXPECT_EQ(miroir->Cours(1), d.X);
+  EXPECT_EQ(miroir->Place, d.Grille->BlocCourant()->Place);
+  EXPECT_EQ(miroir->Ligne, &autre->Ligne(d.Grille->IndiceLigne(d.Grille->BlocCourant()->Ligne)));
+  WinGrill::ServicesEvaluation = anciens;
+  WinGrill::RetirerGrilleOuverte(autre);
+  autre->Selection = nullptr;
+  delete autre;
   QApplication::processEvents();
 }
 
