@@ -5,6 +5,7 @@
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/control/WinOptim.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -51,6 +52,14 @@ void TCalculDeLaBase::Lire() {
   Calcul_->Options = Options_;
   Calcul_->Extrait = CalculDeLaBase::CoursExtraits(Modele_);
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
+  // The search lifts the courses that make a soft rule forbid a place: the
+  // violation manager says which they are.
+  Resolution_->ViolationsALaPlace = [this](const TModelePlacement&, std::uint32_t cours,
+                                           TSemaines semaines, std::int32_t place,
+                                           std::uint8_t genreSemaine) {
+    return ViolationsDuCoursALaPlace(*Violations_, Parametres_.IndexSemainesEvaluees(), cours,
+                                     semaines, place, genreSemaine);
+  };
   Calcul_->EcrireCoursDeplaces = [this](const std::vector<std::uint32_t>& cours) {
     if (!EcritureRefusee_ && !ModeleDeLaBase::EcrirePlacements(Modele_, cours))
       EcritureRefusee_ = true;
