@@ -256,20 +256,14 @@ void TFicheMinOptimisation::BtnFermerClick() {
 
 // The engine's host: the pending messages go through at its calls only.
 
-bool TFicheMinOptimisation::InterruptionDemandee() {
-  Noyau::TraiterMessages();
-  const bool demande = FicOptim::Interrompre;
-  FicOptim::Interrompre = false;
-  return demande;
-}
+bool TFicheMinOptimisation::InterruptionDemandee() { return FicOptim::InterruptionDemandee(); }
 
 int TFicheMinOptimisation::Confirmer(const char*) { return ReponseOui; }
 
 void TFicheMinOptimisation::AvancerOptimisation(std::int32_t passe, std::int32_t traites) {
   if (traites == 0)
-    LabelPasse->setText(VersQString(
-        Traduire("FicMinOpLabelPasse") + " " +
-        (passe <= 1 ? Traduire("WinOptim1erPasse") : std::to_string(passe) + Traduire("WinOptimEmePasse"))));
+    LabelPasse->setText(
+        VersQString(Traduire("FicMinOpLabelPasse") + " " + FicOptim::TextePasse(passe)));
   JaugeOptim->SetValue(aOptimiser_ > 0 ? std::min(100, traites * 100 / aOptimiser_) : 0);
   Noyau::TraiterMessages();
 }
