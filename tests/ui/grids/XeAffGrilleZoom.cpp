@@ -367,6 +367,11 @@ TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensI
     f.Entrer();
     ASSERT_TRUE(f.BtnOptimiser->isVisibleTo(&f));
     EXPECT_TRUE(f.BtnOptimiser->isEnabled());
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      QDir().mkpath(QFile::decodeName(dossier));
+      EXPECT_TRUE(f.PanelGrilleZoom->grab().save(QFile::decodeName(dossier) +
+                                                 QStringLiteral("/grille-zoom-optimiser.png")));
+    }
     // A click opens the optimisation of that teacher alone.
     std::string nom;
     SurFenetreModale([&](QWidget* w) {
