@@ -17,7 +17,9 @@
 #include "app/WinArborescenceZEM.h"
 #include "calendar/BarrePeriodes.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinPreference.h"
@@ -28,8 +30,10 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/control/windows/FicMinOp.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "store/NetBase.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
@@ -50,6 +54,7 @@ namespace Z = AffichageGrilleZoom;
 const Traduction::TTexte Textes[] = {
     {"FicGZoom1Zem", "1 grille"},
     {"FicGZoomCoursNonPlaces", "Cours non placés"},
+    {"FicGZoomBtnOptimiser", "Optimiser"},
     {"FicGZoom2Zem", " grilles"},
     {"FicGZoomGrilleVide", "Grille vide"},
     {"FicGZoomAffichageNEstAccessibleQuen", "Cet affichage n'est accessible qu'en"},
@@ -402,6 +407,12 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageZEM(pa
   BtnCoursNonPlaces->hide();
   BtnCoursNonPlaces->setEnabled(false);
   connect(BtnCoursNonPlaces, &QAbstractButton::clicked, this, [this] { BtnCoursNonPlacesClick(); });
+  BtnOptimiser = new TXebsSkinButton(PanelGrilleZoom);
+  BtnOptimiser->setObjectName(QStringLiteral("BtnOptimiser"));
+  BtnOptimiser->SetCaption(Traduction::Traduire("FicGZoomBtnOptimiser"));
+  BtnOptimiser->resize(100, HauteurBoutons - 4);
+  BtnOptimiser->hide();
+  connect(BtnOptimiser, &QAbstractButton::clicked, this, [this] { BtnOptimiserClick(); });
   PanelGrilleZoom->installEventFilter(this);
   resize(800, 600);
 }
@@ -431,6 +442,37 @@ void TFicheAffGrilleZoom::BtnCoursNonPlacesClick() {
   const std::uint32_t ressource = g->RessourceAffichee();
   FicCrsNP::AfficherModal(genre, ressource);
   MettreAJourBoutonCoursNonPlaces();
+}
+
+void TFicheAffGrilleZoom::MettreAJourBoutonOptimiser() {
+  const TGrilleZoom* g = Grilles[0] ? Grilles[0]->Grille() : nullptr;
+  const std::uint8_t genre = g ? WinMulti::GenreDeLAffichage(g->Genre()) : 0;
+  const bool visible = Z::IndiceZoom == 0 && g && g->RessourceAffichee() != 0 &&
+                       (genre == WinRelationCoursRessource::Professeur ||
+                        genre == WinRelationCoursRessource::Classe);
+  BtnOptimiser->setVisible(visible);
+  bool actif = visible && !WinFichier::EnConsultation();
+  if (actif) {
+    int places = 0;
+    for (const std::uint32_t c :
+         FicMinOp::CoursDeRessource(genre, g->RessourceAffichee(), g->Semaines())) {
+      const std::uint8_t etat = WinCours::Unite().Valeur(c, &TCours::Etat);
+      if (etat == WinCours::Impose || etat == WinCours::ToujoursPose || etat == WinCours::Pose)
+        ++places;
+    }
+    actif = places >= 2;
+  }
+  BtnOptimiser->setEnabled(actif);
+}
+
+void TFicheAffGrilleZoom::BtnOptimiserClick() {
+  const TGrilleZoom* g = Grilles[0] ? Grilles[0]->Grille() : nullptr;
+  if (!g || g->RessourceAffichee() == 0) return;
+  FicPermutationCours::TerminerPermutation(true, true);
+  FicMinOp::AfficherModal(WinMulti::GenreDeLAffichage(g->Genre()), g->RessourceAffichee(),
+                          g->Semaines(),
+                          QRect(PanelGrilleZoom->mapToGlobal(QPoint(0, 0)), PanelGrilleZoom->size()));
+  MettreAJourBoutonOptimiser();
 }
 
 TFicheAffGrilleZoom::~TFicheAffGrilleZoom() {
@@ -595,6 +637,11 @@ void TFicheAffGrilleZoom::Disposer() {
                                                                         : ChoixZoom->x();
   BtnCoursNonPlaces->move(x - BtnCoursNonPlaces->width() - 10,
                           h - HauteurBoutons / 2 - BtnCoursNonPlaces->height() / 2);
+  MettreAJourBoutonOptimiser();
+  const int xOptimiser =
+      BtnCoursNonPlaces->isVisibleTo(PanelGrilleZoom) ? BtnCoursNonPlaces->x() : x;
+  BtnOptimiser->move(xOptimiser - BtnOptimiser->width() - 10,
+                     h - HauteurBoutons / 2 - BtnOptimiser->height() / 2);
   if (!Grilles[0]) return;
   const Z::TDisposition d = Z::Disposer(w, h, HauteurBoutons, Z::IndiceZoom, GrilleCourante);
   GrilleCourante = d.GrilleCourante;

@@ -135,6 +135,11 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   TXebsSkinButton* BtnCoursNonPlaces;
   void MettreAJourBoutonCoursNonPlaces();
   void BtnCoursNonPlacesClick();
+  // The optimisation of the first grid's teacher or class alone, shown with
+  // one grid; enabled when that resource has two placed courses or more.
+  TXebsSkinButton* BtnOptimiser;
+  void MettreAJourBoutonOptimiser();
+  void BtnOptimiserClick();
   bool ChoixDomaineDansGrille() const { return choixDomaine_; }
   void SetChoixDomaineDansGrille(bool valeur);
   // The four grids while the display is shown (null otherwise).

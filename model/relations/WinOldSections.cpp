@@ -17,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/Horaires.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -913,6 +914,11 @@ void DefinirApresLecture() {
     if (NetBase::BaseCourante != 0) return;
     WinOldVe::ConvertirDonneesAnciennes();
     WinOldVe::ConvertirSelonVersion();
+  });
+  // The subjects of the classes brought in step with the courses read: an
+  // old file may lack pairs its courses need, or keep pairs none uses.
+  etape(550, "RELATIONCLASSEMATIERE", [] {
+    if (NetBase::BaseCourante == 0) WinInfoPoids::MettreAJourRelationsClasseMatiere(true);
   });
   etape(600, "FIN", &TerminerLectureAncienFormat);
 }

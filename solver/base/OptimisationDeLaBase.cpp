@@ -52,7 +52,7 @@ std::int32_t TOptimisationDeLaBase::NombreCoursAOptimiser() const {
 }
 
 void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool methodeAvancee,
-                                   TNiveauDeResolutionOptimisation& niveaux) {
+                                   TNiveauDeResolutionOptimisation& niveaux, bool generale) {
   TResolution& r = *Resolution_;
   const bool professeurs = r.OptimiserProfesseurs;
   Preparer(professeurs);
@@ -60,7 +60,7 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
   r.ReglesAmelioration = regles;
   r.ReglesAmelioration.PeuDEchecs = peuDEchecs;
   r.Options.MethodeAvancee = methodeAvancee;
-  r.OptimisationGeneraleEnCours = true;
+  r.OptimisationGeneraleEnCours = generale;
   r.Niveaux = niveaux;
   r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
   niveaux = r.Niveaux;

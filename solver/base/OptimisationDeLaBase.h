@@ -39,8 +39,10 @@ class TOptimisationDeLaBase {
   // into the tables, with the courses' sort keys the passes reckoned, under
   // one journal and the base marked modified. Ecrit()
   // tells whether the tables took them (when not, the base is as before).
+  // A run over one resource's courses (not general) takes the search levels
+  // kept for that use.
   void Lancer(const TReglesAmelioration& regles, bool methodeAvancee,
-              TNiveauDeResolutionOptimisation& niveaux);
+              TNiveauDeResolutionOptimisation& niveaux, bool generale = true);
   bool Ecrit() const { return Ecrit_; }
   bool Interrompu() const { return Resolution_->Interrompu; }
   std::int32_t CoursAmeliores() const { return Resolution_->CoursAmeliores; }

@@ -35,9 +35,11 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinStatut.h"
@@ -600,6 +602,34 @@ TEST_F(BaseAncienFormat, TheStudentsOfAFamilyAreReadAfterTheirAssignments) {
   });
   std::sort(eleves.begin(), eleves.end());
   EXPECT_EQ(eleves, (std::vector<std::string>{"Arnaud", "Bernard"}));
+}
+
+// An old file whose classes lack the subjects their courses teach: once
+// read, every class has them, as after an import.
+TEST_F(BaseAncienFormat, TheClassesGetTheSubjectsOfTheirCoursesWhenTheFileLacksThem) {
+  bases_.Nouvelle();
+  generateur::TBaseGeneree ecole;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(3, generateur::Petite(), ecole, &erreur)) << erreur;
+  WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
+  TUniteTable& paires = WinRelationClasseMatiere::Unite();
+  const std::uint32_t attendues = paires.Nombre();
+  ASSERT_GT(attendues, 0u);
+  std::vector<std::uint32_t> numeros;
+  paires.Parcourir(0, [&] {
+    numeros.push_back(paires.NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : numeros) ASSERT_TRUE(paires.Supprimer(n, true));
+  ASSERT_EQ(paires.Nombre(), 0u);
+  std::map<std::string, std::uint32_t> nombres;
+  EcrireFichier(Fichier("SansPoids.ZEM"), GenererBaseAncienne(nombres));
+  bases_.Liberer(0);
+
+  choix_ = {"SansPoidsConverti"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("SansPoids.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  EXPECT_EQ(WinRelationClasseMatiere::Unite().Nombre(), attendues);
 }
 
 // The students name their places of birth and countries, the places their

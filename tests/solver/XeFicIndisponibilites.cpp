@@ -343,6 +343,15 @@ TEST_F(GrilleIndisponibilites, TheWizardLendsTheGridAndAStrokeInItMendsTheFailur
   EXPECT_EQ(g->SkinGroupBoxIndispos->parentWidget(), f->SkinScrollBoxVariable->widget());
   EXPECT_TRUE(g->SkinGroupBoxIndispos->isVisible());
   EXPECT_EQ(g->SkinGroupBoxIndispos->width(), 300);
+  // The box stands whole in the area's view, and its grid shows every place
+  // of the day.
+  const QWidget* vue = f->SkinScrollBoxVariable->viewport();
+  EXPECT_LE(g->SkinGroupBoxIndispos->height(), vue->height());
+  const TXeCustomGrille* grille = g->GrilleRessource;
+  EXPECT_EQ(grille->RowCount(), ppj_);
+  EXPECT_LE(grille->GetEpaisseurTitreColonnes() + grille->RowCount() * grille->RowHeight(),
+            grille->height());
+  EXPECT_LE(grille->geometry().bottom(), g->SkinGroupBoxIndispos->height());
   tests::CapturerFenetre(f.get(), "analyseur-indisponibilites.png");
   // The first morning of day 1 freed on the grid, every week: the check
   // passes.

@@ -22,6 +22,7 @@
 
 #include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
+#include "app/Zem32.h"
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -138,6 +139,16 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   EXPECT_TRUE(assouplissements->isVisible());
   EXPECT_TRUE(assouplissements->isEnabled());
   EXPECT_FALSE(f.FicheAssouplissements->isVisible());
+  // With its settings the window still fits the smallest screen, the
+  // settings level with the counters' top and clear of every other control.
+  EXPECT_LE(f.width(), Zem32::LargeurEcranMin);
+  EXPECT_LE(f.height(), Zem32::HauteurEcranMin);
+  EXPECT_EQ(assouplissements->mapTo(&f, QPoint(0, 0)).y(), f.PanelVisu->mapTo(&f, QPoint(0, 0)).y());
+  const QRect boite(assouplissements->mapTo(&f, QPoint(0, 0)), assouplissements->size());
+  EXPECT_TRUE(f.rect().contains(boite));
+  for (QWidget* w : {f.PanelDroite, f.PanelGauche, f.PanelBoutons})
+    EXPECT_FALSE(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()).intersects(boite))
+        << DepuisQString(w->objectName());
   EXPECT_EQ(f.FicheAssouplissements->RadioButtonAvecAssoup->isChecked(),
             AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement);
   // Nothing else changes the base while the window is shown.

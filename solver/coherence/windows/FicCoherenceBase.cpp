@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -132,6 +133,16 @@ bool CoursImpose(std::uint32_t cours) {
 constexpr int HauteurReduite = 200;
 constexpr int LargeurParDefaut = 940;
 constexpr int HauteurParDefaut = 700;
+// The problem panel's heights: what its titles, the statement, the status
+// line and the margins take; the detail's and the actions' largest and
+// smallest heights; the variables area's wanted and smallest heights (the
+// unavailability box with every place of a day, and its scroll bar).
+constexpr int HauteurHorsZones = 168;
+constexpr int HauteurDetailMax = 100;
+constexpr int HauteurActionsMax = 76;
+constexpr int HauteurZoneMin = 40;
+constexpr int HauteurVariablesVoulue = 280;
+constexpr int HauteurVariablesMin = 170;
 
 }  // namespace
 
@@ -256,30 +267,53 @@ void TFormCoherenceBase::resizeEvent(QResizeEvent* e) {
   SkinPaneEnonce->setGeometry(10, 0, w, 20);
   LabelProbleme->setGeometry(10, 22, w, 36);
   SkinPanelTitreDetail->setGeometry(10, 60, w, 20);
-  HtmlLiteDetail->setGeometry(10, 82, w, 100);
-  SkinPanelTitreResolution->setGeometry(10, 186, w, 20);
-  const int hauteurVariables = std::max(170, hw - 208 - 56 - 80);
-  SkinScrollBoxVariable->setGeometry(10, 208, w, hauteurVariables);
-  if (QWidget* zone = SkinScrollBoxVariable->widget()) {
-    const QSize vue = SkinScrollBoxVariable->viewport()->size();
-    // As wide as the boxes lent, which scroll when they pass the view.
-    int largeur = vue.width();
-    for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      g->resize(g->width(), std::max(g->height(), vue.height()));
-      if (g->isVisibleTo(zone)) largeur = std::max(largeur, g->geometry().right() + 1);
-    }
-    zone->resize(largeur, vue.height());
+  // The variables area first gets the height its tallest box (the
+  // unavailability grid, every place of the day) needs, taken from the
+  // detail and then from the actions, each kept to a few lines; what is
+  // left over widens the area.
+  int detail = HauteurDetailMax, actions = HauteurActionsMax;
+  int variables = hw - HauteurHorsZones - detail - actions;
+  for (int* zone : {&detail, &actions}) {
+    const int pris = std::clamp(HauteurVariablesVoulue - variables, 0, *zone - HauteurZoneMin);
+    *zone -= pris;
+    variables += pris;
   }
-  const int y = 208 + hauteurVariables + 4;
+  variables = std::max(HauteurVariablesMin, variables);
+  HtmlLiteDetail->setGeometry(10, 82, w, detail);
+  SkinPanelTitreResolution->setGeometry(10, 86 + detail, w, 20);
+  const int haut = 108 + detail;
+  SkinScrollBoxVariable->setGeometry(10, haut, w, variables);
+  AjusterZoneVariables();
+  const int y = haut + variables + 4;
   PanelArrondiStatus->setGeometry(10, y, w - 270, 26);
   SkinButtonReverifier->setGeometry(w - 250, y, 260, 26);
   SkinPanelTitreSuggestion->setGeometry(10, y + 30, w, 20);
-  SkinMemoSuggestion->setGeometry(10, y + 52, w, std::max(40, hw - y - 56));
+  SkinMemoSuggestion->setGeometry(10, y + 52, w, std::max(HauteurZoneMin, hw - y - 56));
   PlacerBoutons();
   if (deplie_) {
     HauteurFiche = height();
     LargeurFiche = width();
   }
+}
+
+void TFormCoherenceBase::AjusterZoneVariables() {
+  QWidget* zone = SkinScrollBoxVariable->widget();
+  if (zone == nullptr) return;
+  // As wide as the boxes lent, which scroll when they pass the view; each
+  // box as high as the view, so that none is cut at its foot. The view is
+  // reckoned from the area's own size: while the panel is hidden its
+  // viewport has not followed yet.
+  const int cadre = 2 * SkinScrollBoxVariable->frameWidth();
+  const int largeurVue = std::max(0, SkinScrollBoxVariable->width() - cadre);
+  int hauteurVue = std::max(0, SkinScrollBoxVariable->height() - cadre);
+  const auto enfants = zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  int largeur = largeurVue;
+  for (QWidget* g : enfants)
+    if (g->isVisibleTo(zone)) largeur = std::max(largeur, g->geometry().right() + 1);
+  if (largeur > largeurVue)
+    hauteurVue = std::max(0, hauteurVue - SkinScrollBoxVariable->horizontalScrollBar()->sizeHint().height());
+  for (QWidget* g : enfants) g->resize(g->width(), hauteurVue);
+  zone->resize(largeur, hauteurVue);
 }
 
 void TFormCoherenceBase::Deplier() {
@@ -579,6 +613,7 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
     suivante(variables_->AfficherContraintesMatieres(
         zone, precedent,
         std::vector<std::uint32_t>(e.ContraintesMatieres.begin(), e.ContraintesMatieres.end())));
+  AjusterZoneVariables();
 }
 
 void TFormCoherenceBase::Statut(const std::string& texte, const QColor& couleur) {

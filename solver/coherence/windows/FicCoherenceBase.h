@@ -95,6 +95,8 @@ class TFormCoherenceBase : public TXeSkinFormArrondie, public IHoteVerificateur 
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // The variables area as wide as the boxes lent, each as high as its view.
+  void AjusterZoneVariables();
   // A copy of the base as it stands now (corrections included) for the
   // checks that follow.
   void Relire();

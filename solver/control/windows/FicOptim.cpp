@@ -609,20 +609,14 @@ void TFicheOptimisation::CheckBoxDeplacerCoursFixeMouseUp() {
 
 // The engine's host: the pending messages go through at its calls only.
 
-bool TFicheOptimisation::InterruptionDemandee() {
-  Noyau::TraiterMessages();
-  const bool demande = FicOptim::Interrompre;
-  FicOptim::Interrompre = false;
-  return demande;
-}
+bool TFicheOptimisation::InterruptionDemandee() { return FicOptim::InterruptionDemandee(); }
 
 // The stop is confirmed by the window before it is asked.
 int TFicheOptimisation::Confirmer(const char*) { return ReponseOui; }
 
 void TFicheOptimisation::AvancerOptimisation(std::int32_t passe, std::int32_t traites) {
   if (traites == 0)
-    LabelPasse->setText(VersQString(passe <= 1 ? Traduire("WinOptim1erPasse")
-                                               : std::to_string(passe) + Traduire("WinOptimEmePasse")));
+    LabelPasse->setText(VersQString(FicOptim::TextePasse(passe)));
   Jauge1->SetValue(traites);
   Noyau::TraiterMessages();
 }
@@ -640,6 +634,17 @@ namespace FicOptim {
 TNiveauDeResolutionOptimisation& Niveaux() {
   static TNiveauDeResolutionOptimisation niveaux;
   return niveaux;
+}
+
+bool InterruptionDemandee() {
+  Noyau::TraiterMessages();
+  const bool demande = Interrompre;
+  Interrompre = false;
+  return demande;
+}
+
+std::string TextePasse(std::int32_t passe) {
+  return passe <= 1 ? Traduire("WinOptim1erPasse") : std::to_string(passe) + Traduire("WinOptimEmePasse");
 }
 
 std::string TexteTemps(std::int32_t tops) {

@@ -196,6 +196,13 @@ inline bool Interrompre = false;
 // The search levels of the optimisations, kept for a resume.
 TNiveauDeResolutionOptimisation& Niveaux();
 
+// The stop asked by the user, read once the pending window messages went
+// through (the request is then cleared): what both optimisation windows
+// answer the engine.
+bool InterruptionDemandee();
+// The pass a run enters, as the windows show it.
+std::string TextePasse(std::int32_t passe);
+
 // The time spent, as the window shows it after so many ticks of 2 s.
 std::string TexteTemps(std::int32_t tops);
 // The priorities with free half-days moved to the front (spreading the

@@ -268,15 +268,13 @@ void TFicheSolutioneur::CreerAssouplissements() {
   LibererAssouplissements();
   FicheAssouplissements = new TFicheAssouplissements(this);
   FicheAssouplissements->hide();
-  // The settings' group box takes the left of the window, level with the
-  // top of the options; the rest of the window moves right.
+  // The settings' group box stands right of the counters, its top level
+  // with theirs, so that the window stays within the smallest screen.
   QGroupBox* g = FicheAssouplissements->GroupBoxViolContrainte;
   g->setParent(Client());
-  g->move(8, PanelDroite->y());
-  const int x = g->geometry().right() + 9;
-  for (QWidget* w : {PanelDroite, PanelGauche, PanelBoutons}) w->move(x, w->y());
-  SetClientSize(x + PanelDroite->width() + 8,
-                std::max(PanelBoutons->geometry().bottom(), g->geometry().bottom()) + 8);
+  g->move(PanelDroite->geometry().right() + 9, PanelDroite->y() + PanelVisu->y());
+  SetClientSize(g->geometry().right() + 9,
+                std::max(PanelBoutons->geometry().bottom(), g->geometry().bottom()) + 9);
   g->show();
   FicheAssouplissements->Actualiser();
 }

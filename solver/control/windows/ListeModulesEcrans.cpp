@@ -1,6 +1,7 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 
 #include "solver/control/windows/FicDiagnoBase.h"
+#include "solver/control/windows/FicMinOp.h"
 #include "solver/control/windows/FicOptim.h"
 #include "solver/control/windows/FicPlace.h"
 #include "solver/control/windows/FicSolut.h"
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesControleEcrans() {
       {"FicDiagnoBase", &FicDiagnoBase::Initialiser, nullptr},
       {"FicSolut", &FicSolut::Initialiser, &FicSolut::Finaliser},
       {"FicOptim", &FicOptim::Initialiser, &FicOptim::Finaliser},
+      {"FicMinOp", &FicMinOp::Initialiser, nullptr},
       {"FicTrouv", &FicTrouv::Initialiser, &FicTrouv::Finaliser},
       {"FicPlace", &FicPlace::Initialiser, &FicPlace::Finaliser},
   };

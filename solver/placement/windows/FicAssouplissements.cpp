@@ -276,7 +276,11 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(owner) 
   // switch off here.
   GroupBoxViolContrainte = new QGroupBox(VersQString(Traduire("FicAssouplissementsDeContraintes")), this);
   GroupBoxViolContrainte->setObjectName(QStringLiteral("GroupBoxViolContrainte"));
-  GroupBoxViolContrainte->setGeometry(0, 0, 560, 430);
+  // Narrow enough that the resolution window, which sets the box beside its
+  // counters, fits the smallest screen the program runs on.
+  constexpr int Largeur = 500;
+  constexpr int Interieur = Largeur - 24;
+  GroupBoxViolContrainte->setGeometry(0, 0, Largeur, 430);
   QWidget* g = GroupBoxViolContrainte;
   RadioButtonSansAssoup =
       new QRadioButton(VersQString(Traduire("FicAssouplissementsRespectContraintes")), g);
@@ -289,16 +293,16 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(owner) 
   connect(RadioButtonSansAssoup, &QRadioButton::clicked, this, [this] { ActiverAssoupSurClick(false); });
   connect(RadioButtonAvecAssoup, &QRadioButton::clicked, this, [this] { ActiverAssoupSurClick(true); });
   LabelMaxContraintes = ControlesFiches::Label(
-      g, "LabelMaxContraintes", Traduire("FicAssouplissementsMaxContraintes"), QRect(12, 70, 440, 22));
+      g, "LabelMaxContraintes", Traduire("FicAssouplissementsMaxContraintes"), QRect(12, 70, Largeur - 120, 22));
   ComboMaxContraintes = new QComboBox(g);
   ComboMaxContraintes->setObjectName(QStringLiteral("ComboMaxContraintes"));
-  ComboMaxContraintes->setGeometry(470, 70, 70, 22);
+  ComboMaxContraintes->setGeometry(Largeur - 90, 70, 70, 22);
   FA::CentrerVerticalement(LabelMaxContraintes, ComboMaxContraintes);
   connect(ComboMaxContraintes, &QComboBox::activated, this, [this] { ComboMaxContraintesChange(); });
 
   ListeContraintes = new QTableWidget(0, 2, g);
   ListeContraintes->setObjectName(QStringLiteral("ListeContraintes"));
-  ListeContraintes->setGeometry(12, 98, 536, 8 * AS::HauteurLigne + 4);
+  ListeContraintes->setGeometry(12, 98, Interieur, 8 * AS::HauteurLigne + 4);
   ListeContraintes->horizontalHeader()->hide();
   ListeContraintes->verticalHeader()->hide();
   ListeContraintes->verticalHeader()->setDefaultSectionSize(AS::HauteurLigne);
@@ -328,7 +332,7 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(owner) 
       }));
 
   PanelSeparateur = ControlesFiches::Panneau(g, "PanelSeparateur");
-  PanelSeparateur->setGeometry(12, 0, 536, 2);
+  PanelSeparateur->setGeometry(12, 0, Interieur, 2);
   FA::PlacerSous(PanelSeparateur, ListeContraintes, 6);
   PanelSeparateur->setStyleSheet(QStringLiteral("background-color: palette(mid);"));
 
@@ -349,7 +353,7 @@ TFicheAssouplissements::TFicheAssouplissements(QWidget* owner) : QWidget(owner) 
   BoutonAideAssouplissement->setObjectName(QStringLiteral("BoutonAideAssouplissement"));
   BoutonAideAssouplissement->setIcon(QPixmap::fromImage(
       Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "MonsieurFiche")));
-  BoutonAideAssouplissement->setGeometry(518, 394, 30, 26);
+  BoutonAideAssouplissement->setGeometry(Largeur - 42, 394, 30, 26);
   connect(BoutonAideAssouplissement, &QToolButton::clicked, this,
           [this] { BoutonAideAssouplissementClick(); });
 

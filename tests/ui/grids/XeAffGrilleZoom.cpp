@@ -334,6 +334,70 @@ TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
   EXPECT_EQ(k.Place, place + 1);
 }
 
+TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensItsWindow) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(1, generateur::College(), g));
+  // The placed courses of each teacher: one with two or more, and one with
+  // a single one.
+  std::uint32_t plusieurs = 0, seul = 0;
+  for (const std::uint32_t p : g.Professeurs) {
+    int places = 0;
+    for (const std::uint32_t c : g.Cours) {
+      TCours k{};
+      if (C::Unite().CopierArticle(c, &k) && C::EstPlace(k.Etat) && k.Parente != C::CoursFils &&
+          L::RessourceDansCours(L::Professeur, p, c, WinPeriode::AnneeComplete, false, false))
+        ++places;
+    }
+    if (places >= 2 && plusieurs == 0) plusieurs = p;
+    if (places == 1 && seul == 0) seul = p;
+  }
+  ASSERT_NE(plusieurs, 0u);
+  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, 0, 0, 0};
+  Z::Sauvees.Ressources = {plusieurs, 0, 0, 0};
+  Z::IndiceZoom = 0;
+  TCompositionAffichage composition;
+  composition.GenreListe = 2;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  {
+    TFicheAffGrilleZoom f;
+    f.resize(900, 600);
+    f.PanelGrilleZoom->resize(900, 600);
+    f.show();
+    f.Entrer();
+    ASSERT_TRUE(f.BtnOptimiser->isVisibleTo(&f));
+    EXPECT_TRUE(f.BtnOptimiser->isEnabled());
+    if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
+      QDir().mkpath(QFile::decodeName(dossier));
+      EXPECT_TRUE(f.PanelGrilleZoom->grab().save(QFile::decodeName(dossier) +
+                                                 QStringLiteral("/grille-zoom-optimiser.png")));
+    }
+    // A click opens the optimisation of that teacher alone.
+    std::string nom;
+    SurFenetreModale([&](QWidget* w) {
+      nom = DepuisQString(w->objectName());
+      w->close();
+    });
+    f.BtnOptimiserClick();
+    EXPECT_EQ(nom, "FicheMinOptimisation");
+    if (seul != 0) {
+      // One placed course leaves nothing to arrange.
+      f.Grilles[0]->Grille()->DefinirRessource(seul);
+      f.MettreAJourBoutonOptimiser();
+      EXPECT_TRUE(f.BtnOptimiser->isVisibleTo(&f));
+      EXPECT_FALSE(f.BtnOptimiser->isEnabled());
+    }
+    // Two grids: no button.
+    Z::IndiceZoom = 1;
+    f.Disposer();
+    EXPECT_FALSE(f.BtnOptimiser->isVisibleTo(&f));
+    f.Sortir();
+  }
+  WinAffichage::DefinirCompositionCourante(nullptr);
+  Z::Sauvees = {};
+  Z::IndiceZoom = 0;
+}
+
 TEST(AffGrilleZoom, TheUnplacedCoursesButtonServesTheCourseListsFirstGridAndOpensItsResource) {
   BaseDesGrilles base;
   generateur::TBaseGeneree g;
