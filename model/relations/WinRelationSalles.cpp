@@ -89,16 +89,16 @@ std::vector<std::uint32_t> SallesDe(std::uint32_t salle) {
 
 // Whether the courses and unavailabilities of room S fit in group G over
 // the weeks of the rooms' calendar: 0 no; 2 when both limits are given and S
-// would raise the group's occupation above limit A in a displayed week or
-// above limit B in another week; else 1. Rooms have no calendar of their
-// own: their weeks are the current weeks of every calendar.
+// would raise the group's occupation above limit A in a week selected for
+// display or above limit B in another week; else 1. Rooms have no calendar
+// of their own: their weeks are the current weeks of every calendar.
 int OccupationDeLaSalleCompatible(std::uint32_t groupe, std::uint32_t salle,
                                   const std::int32_t* limiteA, const std::int32_t* limiteB) {
   TGardePosition gardeSalles(WinSalle::Unite());
   TGardePosition gardeCours(WinCours::Unite());
   TGardePosition gardeLiens(WinRelationCoursRessource::Unite());
   const TypeDomaineHebdomadaire w = WinDomaine::DomainesCourants[0];
-  const TypeDomaineHebdomadaire affichees = WinDomaine::DomainesCourants[0];
+  const TypeDomaineHebdomadaire& affichees = WinDomaine::SemainesSelectionnees;
   const std::int64_t occurrences = WinSalle::NombreDOccurencesSalle(groupe);
   const bool salleMultiple = EstGroupeDeSalles(salle);
 
