@@ -11,6 +11,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 
@@ -157,8 +158,8 @@ void TZemAnnuelRessource::Ajouter(std::uint8_t genre, std::uint32_t numero, bool
   ++ajoutees_;
   ressource_ = numero;
   genre_ = genre;
-  comptage_ = genre == DispoAnnuel::GenreSalle &&
-              DispoAnnuel::RCR::NombreDOccurencesRessource(genre, numero) > 1;
+  comptage_ = compterToujours_ || (genre == DispoAnnuel::GenreSalle &&
+                                   DispoAnnuel::RCR::NombreDOccurencesRessource(genre, numero) > 1);
   const auto visiter = [&](std::uint8_t g, std::uint32_t n) {
     if (indisponibilites && g != DispoAnnuel::GenreGroupe) AjouterIndisponibilites(g, n, w);
     if (cours) AjouterCours(g, n, w, coursPereExclu, extraitsSeulement);
@@ -553,6 +554,16 @@ void Initialiser() {
   ModeAffichage = 2;
   Couleurs = {0x0000FF, 0x00BFFF, 0x008000, 0x0000FF, 0x00FFFF, 0x00FF00};
   Services = {};
+  // A room's occurrences are checked against its busiest place of the year.
+  WinSalle::Services.OccupationMaximaleSalleCourante = [] {
+    TZemAnnuelRessource annee;
+    annee.AjouterCoursRessource(DispoAnnuel::GenreSalle, WinSalle::Unite().NumeroCourant(), false,
+                                TypeDomaineHebdomadaire::Intervalle(1, 52), 0, false);
+    std::uint32_t maximum = 0;
+    for (std::uint32_t p = 0; p < annee.Colonnes(); ++p)
+      maximum = std::max(maximum, annee.ValeurCellule(0, p));
+    return static_cast<std::int32_t>(maximum);
+  };
 }
 
 }  // namespace WinDispo

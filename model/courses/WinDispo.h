@@ -65,6 +65,9 @@ class TZemAnnuelRessource : public TZemAnnuel {
   void Vider(std::int32_t ligne) override;
 
   bool ModeComptage() const { return comptage_; }
+  // The courses of every resource added from now on counted, as those of a
+  // room of several occurrences: a room group's grid gathering its members'.
+  void CompterLesCours() { compterToujours_ = true; }
   std::uint32_t Ressource() const { return ressource_; }
   std::uint8_t GenreRessource() const { return genre_; }
   std::int32_t RessourcesAjoutees() const { return ajoutees_; }
@@ -95,6 +98,7 @@ class TZemAnnuelRessource : public TZemAnnuel {
                     std::uint32_t coursPereExclu, bool extraitsSeulement);
 
   bool comptage_ = false;
+  bool compterToujours_ = false;
   std::uint32_t ressource_ = 0;
   std::uint8_t genre_ = 0;
   std::int32_t ajoutees_ = 0;

@@ -2,10 +2,16 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -49,6 +55,137 @@ void LibererMembresDuGroupeCourant() {
   } else {
     ParcourirRelationsDuGroupeParRang(groupe, &SupprimerRelationSallesCouranteAction);
   }
+}
+
+// ---- What a room brings to a group over the year
+
+constexpr std::uint8_t GenreSalleDesCours = 4;
+constexpr std::uint32_t MarquesIndisponibilite = Cellule::Bit29 | Cellule::Bit30;
+
+// The room's own unavailabilities, wishes and replacement slots, every week.
+void SupprimerDisponibilitesDeLaSalleRejoignante(std::uint32_t salle) {
+  WinDisponibilite::ParcourirDisponibilitesArticle(WinDisponibilite::GA_Salle, salle,
+                                                   &WinDisponibilite::SupprimerDisponibiliteCouranteAction,
+                                                   nullptr, true, WinDomaine::AnneeComplete);
+}
+
+void CopierDisponibilitesDuGroupeQuitte(std::uint32_t groupe, std::uint32_t salle) {
+  WinDisponibilite::CopierDisponibilitesRessource(GenreSalleDesCours, groupe, salle);
+}
+
+// The room, then every room and group inside it.
+std::vector<std::uint32_t> SallesDe(std::uint32_t salle) {
+  std::vector<std::uint32_t> salles{salle};
+  TGardePosition garde(WinSalle::Unite());
+  ParcourirSallesDuGroupe(
+      salle,
+      [&] {
+        salles.push_back(WinSalle::Unite().NumeroCourant());
+        return false;
+      },
+      MembresSalles | MembresGroupes | MembresRecursif);
+  return salles;
+}
+
+// Whether the courses and unavailabilities of room S fit in group G over
+// the weeks of the rooms' calendar: 0 no; 2 when both limits are given and S
+// would raise the group's occupation above limit A in a week selected for
+// display or above limit B in another week; else 1. Rooms have no calendar
+// of their own: their weeks are the current weeks of every calendar.
+int OccupationDeLaSalleCompatible(std::uint32_t groupe, std::uint32_t salle,
+                                  const std::int32_t* limiteA, const std::int32_t* limiteB) {
+  TGardePosition gardeSalles(WinSalle::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeLiens(WinRelationCoursRessource::Unite());
+  const TypeDomaineHebdomadaire w = WinDomaine::DomainesCourants[0];
+  const TypeDomaineHebdomadaire& affichees = WinDomaine::SemainesSelectionnees;
+  const std::int64_t occurrences = WinSalle::NombreDOccurencesSalle(groupe);
+  const bool salleMultiple = EstGroupeDeSalles(salle);
+
+  // The group's grid counts the courses of its rooms with its own: each
+  // takes one of its occurrences.
+  TZemAnnuelRessource occupationGroupe;
+  occupationGroupe.CompterLesCours();
+  occupationGroupe.AjouterRessource(GenreSalleDesCours, groupe, false, w, 0, false);
+  for (const std::uint32_t m : SallesDe(groupe))
+    if (m != groupe) occupationGroupe.AjouterCoursRessource(GenreSalleDesCours, m, false, w, 0, false);
+
+  // An unavailability of the room where the group has one.
+  const bool indisponibiliteCommune = WinDisponibilite::ParcourirDisponibilitesArticle(
+      WinDisponibilite::GA_Salle, salle,
+      [&](void*) {
+        const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
+        if (d.GenreDisponibilite == WinDisponibilite::GD_Voeu) return false;
+        for (std::uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < occupationGroupe.Colonnes(); ++p)
+          if (occupationGroupe.DrapeauxCellule(0, p) & MarquesIndisponibilite) return true;
+        return false;
+      },
+      nullptr, false, w);
+  if (indisponibiliteCommune) return 0;
+
+  // A group brings the courses of its rooms, counted.
+  const std::vector<std::uint32_t> salles = SallesDe(salle);
+  TZemAnnuelRessource occupationSalle;
+  occupationSalle.CompterLesCours();
+  if (salleMultiple)
+    for (const std::uint32_t s : salles)
+      occupationSalle.AjouterCoursRessource(GenreSalleDesCours, s, false, w, 0, false);
+
+  int reponse = 1;
+  const std::int64_t limite = WinCours::PlaceNonPlace();
+  for (const std::uint32_t s : salles) {
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        GenreSalleDesCours, s, WinCours::Enseignement,
+        [&](void*) {
+          const TypeDomaineHebdomadaire semainesLien =
+              WinRelationCoursRessource::Unite().Tampon()->DomaineRelation;
+          const TCours c = *WinCours::Unite().Tampon();
+          const std::int64_t apport =
+              salleMultiple ? WinRelationCoursRessource::NombreMaxLiensRessourceCoursCourant(
+                                  GenreSalleDesCours, salle, semainesLien, true)
+                            : 1;
+          if (WinRelationCoursRessource::NombreMaxLiensRessourceCoursCourant(
+                  GenreSalleDesCours, groupe, semainesLien, true) +
+                  apport >
+              occurrences) {
+            reponse = 0;
+            return true;
+          }
+          if (c.Parente == WinCours::CoursPereDeFils || !WinCours::EstPlace(c.Etat)) return false;
+          const std::int64_t place = WinCours::PlaceCoursCourant();
+          if (place < 0 || place >= limite) return false;
+          const TypeDomaineHebdomadaire semaines = semainesLien * c.DomaineCours * w;
+          for (std::uint32_t i = 1; i <= 52; ++i) {
+            if (!semaines.Contient(static_cast<int>(i))) continue;
+            for (std::int64_t p = place; p < place + c.Duree && p < limite; ++p) {
+              const auto colonne = static_cast<std::uint32_t>(p);
+              const std::int64_t total =
+                  std::int64_t{occupationGroupe.ValeurCellule(i, colonne)} +
+                  (salleMultiple ? std::int64_t{occupationSalle.ValeurCellule(i, colonne)} : 1);
+              if (total > occurrences ||
+                  (occupationGroupe.DrapeauxCellule(i, colonne) & MarquesIndisponibilite)) {
+                reponse = 0;
+                return true;
+              }
+              if (limiteA && limiteB &&
+                  total > (affichees.Contient(static_cast<int>(i)) ? *limiteA : *limiteB))
+                reponse = 2;
+            }
+          }
+          return false;
+        },
+        nullptr, false, false, false, w);
+    if (reponse == 0) break;
+  }
+  return reponse;
+}
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.SupprimerDisponibilitesDeLaSalle = &SupprimerDisponibilitesDeLaSalleRejoignante;
+  s.CopierDisponibilitesDuGroupeSurLaSalle = &CopierDisponibilitesDuGroupeQuitte;
+  s.OccupationCompatible = &OccupationDeLaSalleCompatible;
+  return s;
 }
 
 bool FusionnerSelonRangs(TNetXi&, TNetXi&, TContexteFusion& contexte) {
@@ -440,14 +577,15 @@ bool VerifierEstGroupeRelationSallesCourante(bool corriger, bool signaler) {
 void Initialiser() {
   Crochets::Declarer("WinRelationSalles::Services", "zem_model_relations", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerDisponibilitesDeLaSalle),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CopierDisponibilitesDuGroupeSurLaSalle),
-                         ZEM_CROCHET_PROVISOIRE(TServices, OccupationCompatible),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerDisponibilitesDeLaSalle),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, CopierDisponibilitesDuGroupeSurLaSalle),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, OccupationCompatible),
                          ZEM_CROCHET(TServices, SignalerMembreNonConserve, "WinFusion"),
                          ZEM_CROCHET_PROVISOIRE(TServices, CopierDisponibilitesVers),
-                     });
+                     },
+                     &ServicesParDefaut);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesParDefaut();
   RangsMaxFusion.clear();
   ParcoursGroupeEnCours = false;
   // The rooms learn their groups from here.

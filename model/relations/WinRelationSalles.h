@@ -147,16 +147,22 @@ void RenumeroterSallesDuGroupe(std::uint32_t groupe);
 // The group room has at least two occurrences.
 bool VerifierEstGroupeRelationSallesCourante(bool corriger, bool signaler);
 
-// What other parts of the program do for the room groups, installed by them
-// as they are built (nothing until then).
+// What the room groups do through the availabilities and the courses: by
+// default the unit's own behaviour (tests may replace it); the merge's by the
+// merge.
 struct TServices {
-  // The unavailabilities of a room deleted; those of a group copied onto a room.
+  // The unavailabilities of a room deleted (every week); those of a group
+  // copied onto a room.
   std::function<void(std::uint32_t salle)> SupprimerDisponibilitesDeLaSalle;
   std::function<void(std::uint32_t groupe, std::uint32_t salle)>
       CopierDisponibilitesDuGroupeSurLaSalle;
   // The occupation of the year: whether the courses and unavailabilities of
-  // room S fit in group G (0, 1 or 2, as PeutAjouterSalleAuGroupe); 1 when
-  // not installed.
+  // room S fit in group G (0, 1 or 2, as PeutAjouterSalleAuGroupe): an
+  // unavailability of S where G has one, a course of S taking more links of
+  // G than G has occurrences, or a placed course of S where G's courses
+  // already take them all or G is unavailable, refuses; with both limits, a
+  // place where S raises G's occupation above limit A in a displayed week or
+  // above limit B in another week answers 2.
   std::function<int(std::uint32_t groupe, std::uint32_t salle, const std::int32_t* limiteA,
                     const std::int32_t* limiteB)>
       OccupationCompatible;

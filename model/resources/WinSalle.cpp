@@ -469,7 +469,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinRelationSalles"),
                          ZEM_CROCHET(TServices, SalleEstDansGroupe, "WinRelationSalles"),
                          ZEM_CROCHET(TServices, ParcourirSallesDuGroupe, "WinRelationSalles"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, OccupationMaximaleSalleCourante),
+                         ZEM_CROCHET(TServices, OccupationMaximaleSalleCourante, "WinDispo"),
                          ZEM_CROCHET(TServices, SupprimerPrioritesGroupe,
                                      "WinPrioriteRessourceGroupeDeSalles"),
                          ZEM_CROCHET(TServices, CalculerPrioritesGroupe,

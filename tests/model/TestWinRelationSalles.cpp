@@ -15,6 +15,8 @@
 #include "framework/ArrayOfCardinal.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinSalle.h"
@@ -194,6 +196,38 @@ TEST_F(GroupesDeSalles, JoiningAndLeavingAGroupMoveTheUnavailabilities) {
   ASSERT_TRUE(RS::SupprimerRelationSallesCourante(false));
   EXPECT_EQ(journal, (std::vector<std::string>{"sans Libre", "B>R"}));
   EXPECT_EQ(commandes.Prendre(), (std::vector<std::uint32_t>{0x80350100, 0x80350300}));
+}
+
+TEST_F(GroupesDeSalles, ARoomLeavingAGroupKeepsACopyOfItsUnavailabilities) {
+  namespace D = WinDisponibilite;
+  const auto disponibilites = [](std::uint32_t salle) {
+    std::vector<std::string> d;
+    D::ParcourirDisponibilitesArticle(
+        D::GA_Salle, salle,
+        [&](void*) {
+          const TDisponibilite& r = *D::Unite().Tampon();
+          d.push_back(std::to_string(r.GenreDisponibilite) + ":" + std::to_string(r.PlaceDebut) +
+                      "-" + std::to_string(r.PlaceFin));
+          return false;
+        },
+        nullptr, true, WinDomaine::AnneeComplete);
+    return d;
+  };
+  CommandesDesModifications commandes;
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, b_, D::GD_IndisponibiliteDure, 10, 12,
+                                      WinDomaine::AnneeComplete));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, libre_, D::GD_IndisponibiliteSouple, 3, 3,
+                                      WinDomaine::AnneeComplete));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Salle, libre_, D::GD_Voeu, 20, 21,
+                                      WinDomaine::AnneeComplete));
+  // In B, the room has only B's; out of it, a copy of them.
+  ASSERT_TRUE(RS::CreerRelationSalles(b_, libre_, 2));
+  EXPECT_TRUE(disponibilites(libre_).empty());
+  ASSERT_TRUE(RS::AllerALaRelationSalles(b_, libre_));
+  ASSERT_TRUE(RS::SupprimerRelationSallesCourante(false));
+  EXPECT_EQ(disponibilites(libre_), (std::vector<std::string>{"2:10-12"}));
+  EXPECT_EQ(disponibilites(b_), (std::vector<std::string>{"2:10-12"}));
+  commandes.Prendre();
 }
 
 TEST_F(GroupesDeSalles, TheRanksOfAGroupAreNumberedAgain) {

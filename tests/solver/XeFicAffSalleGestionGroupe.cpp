@@ -249,6 +249,54 @@ TEST_F(GestionGroupeSalles, RoomsAreAddedAtARowOrAtTheEndAndRemovedWithTheOthers
   EXPECT_EQ(MembresParRang(groupe_), (std::vector<std::uint32_t>{a, b, c}));
 }
 
+TEST_F(GestionGroupeSalles, RoomsWhoseCoursesFitArePartlyOccupiedAndThoseOverfillingTheGroupRefused) {
+  // Three courses of the group meet at one place: it cannot have fewer occurrences.
+  const std::vector<std::uint32_t> liens = CoursSurLaSalle(groupe_, 3, true);
+  ASSERT_EQ(liens.size(), 3u);
+  const WinSalle::TVerdictOccurences v = WinSalle::VerifierNombreDOccurencesSalle(groupe_, 2);
+  EXPECT_EQ(v.Verdict, 7);
+  EXPECT_EQ(v.Limite, 3);
+  // Two of them go to rooms B and C, outside the group, now of two occurrences.
+  const auto [b, c, d] = std::tuple(salles_[1], salles_[2], salles_[3]);
+  for (const auto& [lien, salle] : {std::pair{liens[1], b}, std::pair{liens[2], c}}) {
+    ASSERT_TRUE(L::Unite().AllerA(lien));
+    ASSERT_TRUE(L::ModifierRessourceRelationCourante(salle, L::Salle));
+  }
+  ASSERT_NO_FATAL_FAILURE(Occurrences(groupe_, 2));
+  auto f = Fiche();
+  TInfos* i = f->Infos();
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(i->MaxOccupation, 1);
+  // B or C alone fits the group's two occurrences but raises its busiest
+  // place; D has no course.
+  for (const std::uint32_t s : {b, c}) {
+    EXPECT_NE(TInfos::Ligne(i->SallesPartiellementOccupees, s), 0);
+    EXPECT_EQ(TInfos::Ligne(i->SallesTotalementLibres, s), 0);
+    EXPECT_TRUE(RS::EstSalleCompatibleAvecGroupe(groupe_, s));
+  }
+  EXPECT_NE(TInfos::Ligne(i->SallesTotalementLibres, d), 0);
+  EXPECT_EQ(TInfos::Ligne(i->SallesPartiellementOccupees, d), 0);
+
+  // Together they would need three: the second is refused and the user told.
+  Xi::TJournal journal;
+  {
+    tests::ReponsesScriptees reponses;
+    reponses.Repondre(mrOk);
+    Choisir(f->ListeSallesPartielles, {TInfos::Ligne(i->SallesPartiellementOccupees, b),
+                                       TInfos::Ligne(i->SallesPartiellementOccupees, c)});
+    f->AjouterSelection(f->ListeSallesPartielles);
+    ASSERT_EQ(reponses.Messages().size(), 1u);
+    EXPECT_NE(reponses.Messages()[0].Texte.find("1 salle(s) sur 2"), std::string::npos);
+  }
+  EXPECT_EQ(MembresParRang(groupe_), (std::vector<std::uint32_t>{b}));
+  EXPECT_FALSE(RS::EstSalleCompatibleAvecGroupe(groupe_, c));
+  EXPECT_EQ(TInfos::Ligne(f->Infos()->SallesPartiellementOccupees, c), 0);
+  EXPECT_EQ(TInfos::Ligne(f->Infos()->SallesTotalementLibres, c), 0);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  journal.Annuler();
+  EXPECT_TRUE(MembresParRang(groupe_).empty());
+}
+
 TEST_F(GestionGroupeSalles, TheArrowsMoveTheSelectedMembersAndPriorities) {
   ASSERT_NO_FATAL_FAILURE(Occurrences(groupe_, 3));
   ASSERT_NO_FATAL_FAILURE(Membres(groupe_, {salles_[0], salles_[1], salles_[2]}));

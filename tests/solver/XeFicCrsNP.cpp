@@ -23,6 +23,7 @@
 #include "model/relations/WinDomaine.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCrsNP.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
@@ -112,6 +113,7 @@ TEST_F(FicheCrsNonPlaces, ATeachersCoursesArePlacedAndThoseThatCannotStayListed)
     EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Etat), Pose) << c;
   }
   EXPECT_EQ(f.ModalResult(), 0);
+  EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
   // The course of the other teacher stayed where it was, and extracted; the
   // listed courses are extracted now.
   EXPECT_EQ(WinCours::Unite().Valeur(autre, &TCours::Etat), NonPlace);

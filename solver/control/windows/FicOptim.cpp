@@ -398,7 +398,7 @@ void TFicheOptimisation::ActualiserBoutonReprendre(std::uint8_t niveau) {
 
 void TFicheOptimisation::FormShow() {
   montree_ = true;
-  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  minuteries_.emplace();
   FicOptim::OptimisationEnCours = false;
   EditQualite->setText(QString::number(FicOptim::PerteQualiteToleree));
   // Nothing but this window changes the base while it is shown.
@@ -419,10 +419,10 @@ void TFicheOptimisation::FormShow() {
 
 void TFicheOptimisation::FormHide() {
   montree_ = false;
+  minuteries_.reset();
   Minuterie.stop();
   optimisation_.reset();
   desactivees_.Reactiver();
-  WinArchivageEtSauvegarde::RetablirMinuteries();
 }
 
 // Until the engine has returned, even after a stop was asked, the run still

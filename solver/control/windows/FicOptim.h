@@ -19,9 +19,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "solver/placement/HoteMoteur.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -178,6 +180,9 @@ class TFicheOptimisation : public TXeSkinFormArrondie, public THoteMoteur {
   bool montree_ = false;
   // The engine has not returned yet.
   bool enCours_ = false;
+  // The save and archiving timers, suspended while the window is shown and
+  // given back however it is hidden or destroyed.
+  std::optional<WinArchivageEtSauvegarde::TSuspensionMinuteries> minuteries_;
 };
 
 namespace FicOptim {

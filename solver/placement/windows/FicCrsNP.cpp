@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "app/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
@@ -319,7 +320,8 @@ std::string TFicheCrsNonPlaces::InfoFantome(int colonne, int ligne) const {
 
 void TFicheCrsNonPlaces::BtnCalculerClick() {
   if (enCalcul_ || CoursListes.empty()) return;
-  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  // Given back at the end of the run, or when preparing it fails.
+  std::optional<WinArchivageEtSauvegarde::TSuspensionMinuteries> minuteries(std::in_place);
   enCalcul_ = true;
   arret_ = false;
   BtnCalculer->setEnabled(false);
@@ -336,11 +338,11 @@ void TFicheCrsNonPlaces::BtnCalculerClick() {
     if (u.Tampon()->EstExtrait) CoursExtraitsAvant.push_back(c);
     if (u.Tampon()->EstExtrait != liste) WinExtra::DefinirExtractionCours(liste);
   }
-  auto terminer = [this, &u] {
+  auto terminer = [this, &u, &minuteries] {
     for (const std::uint32_t c : CoursExtraitsAvant)
       if (u.AllerA(c)) WinExtra::DefinirExtractionCours(true);
     enCalcul_ = false;
-    WinArchivageEtSauvegarde::RetablirMinuteries();
+    minuteries.reset();
   };
   try {
     SemainesEvaluees::Calculer();

@@ -392,7 +392,7 @@ void TFicheMultiCalcul::closeEvent(QCloseEvent* e) {
 
 void TFicheMultiCalcul::FormShow() {
   montree_ = true;
-  WinArchivageEtSauvegarde::SuspendreMinuteries();
+  minuteries_.emplace();
   CriteresModifies = false;
   desactivees_.Desactiver(this);
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
@@ -429,10 +429,10 @@ void TFicheMultiCalcul::FormShow() {
 
 void TFicheMultiCalcul::FormHide() {
   montree_ = false;
+  minuteries_.reset();
   modeInformation_ = true;
   AfficherMode();
   desactivees_.Reactiver();
-  WinArchivageEtSauvegarde::RetablirMinuteries();
 }
 
 void TFicheMultiCalcul::DonnerFocusLancement() {

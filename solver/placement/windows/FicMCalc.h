@@ -15,10 +15,12 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/control/WinBoucl.h"
+#include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -126,6 +128,9 @@ class TFicheMultiCalcul : public TXeSkinFormArrondie, public THoteMultiCalcul {
   bool enCours_ = false;
   bool modeInformation_ = true;
   bool montree_ = false;
+  // The save and archiving timers, suspended while the window is shown and
+  // given back however it is hidden or destroyed.
+  std::optional<WinArchivageEtSauvegarde::TSuspensionMinuteries> minuteries_;
 };
 
 namespace FicMCalc {
