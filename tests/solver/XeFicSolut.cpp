@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QScreen>
 #include <QRadioButton>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -117,6 +118,22 @@ TEST_F(FicheSolutioneur, WithNothingInFailureTheLaunchIsRefused) {
   f.BtnLancerClick(false);
   EXPECT_FALSE(f.RechercheEnCours);
   EXPECT_TRUE(f.Label2->text().isEmpty());
+}
+
+TEST_F(FicheSolutioneur, TheWindowWidenedByItsSettingsComesBackInsideItsScreen) {
+  fiche_ = std::make_unique<TFicheSolutioneur>();
+  ASSERT_NE(fiche_->screen(), nullptr);
+  const QRect zone = fiche_->screen()->availableGeometry();
+  // Placed as when centred at its size before the settings widen it.
+  fiche_->move(zone.left() + zone.width() / 2, zone.top() + 10);
+  fiche_->show();
+  const TFicheSolutioneur& f = *fiche_;
+  EXPECT_GE(f.x(), zone.left());
+  if (f.width() <= zone.width())
+    EXPECT_LE(f.x() + f.width(), zone.right() + 1);
+  else
+    EXPECT_EQ(f.x(), zone.left());
+  EXPECT_EQ(f.y(), zone.top() + 10);
 }
 
 TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "ui/controls/VclDialogue.h"
 
@@ -42,6 +45,16 @@ TForme* TForme::FormeDe(QWidget* w) {
   for (QWidget* p = w; p; p = p->parentWidget())
     if (auto* f = qobject_cast<TForme*>(p)) return f;
   return nullptr;
+}
+
+void RamenerDansZoneDeTravail(QWidget& fenetre) {
+  const QScreen* ecran = fenetre.screen();
+  if (!ecran) return;
+  const QRect zone = ecran->availableGeometry();
+  if (zone.isEmpty()) return;
+  const int x = std::max(zone.left(), std::min(fenetre.x(), zone.right() - fenetre.width() + 1));
+  const int y = std::max(zone.top(), std::min(fenetre.y(), zone.bottom() - fenetre.height() + 1));
+  if (x != fenetre.x() || y != fenetre.y()) fenetre.move(x, y);
 }
 
 void TForme::reject() {

@@ -55,4 +55,10 @@ class TForme : public QDialog {
 // when there is none.
 QWidget* FenetrePrincipaleVisible();
 
+// Moves a window that grew or was placed past the work area of its screen
+// back inside it: its left and top not before the area's, its right and
+// bottom not beyond (a window larger than the area keeps its left and top
+// on the area's).
+void RamenerDansZoneDeTravail(QWidget& fenetre);
+
 }  // namespace zem

@@ -26,6 +26,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
+#include "ui/controls/VclForme.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
@@ -325,12 +326,10 @@ void TFormCoherenceBase::Deplier() {
   // and bottom not beyond.
   if (const QScreen* ecran = screen()) {
     const QRect zone = ecran->availableGeometry();
-    if (!zone.isEmpty()) {
+    if (!zone.isEmpty())
       resize(std::min(width(), zone.width()), std::min(height(), zone.height()));
-      move(std::clamp(x(), zone.left(), zone.right() - width() + 1),
-           std::clamp(y(), zone.top(), zone.bottom() - height() + 1));
-    }
   }
+  RamenerDansZoneDeTravail(*this);
   deplie_ = true;
   HauteurFiche = height();
   LargeurFiche = width();

@@ -23,6 +23,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclForme.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -276,6 +277,9 @@ void TFicheSolutioneur::CreerAssouplissements() {
   SetClientSize(g->geometry().right() + 9,
                 std::max(PanelBoutons->geometry().bottom(), g->geometry().bottom()) + 9);
   g->show();
+  // Placed at its narrower size, the window grew to the right: it comes back
+  // inside the screen.
+  RamenerDansZoneDeTravail(*this);
   FicheAssouplissements->Actualiser();
 }
 
