@@ -242,10 +242,24 @@ void RestreindreCoursCourant(const TSemaines& r) {
     Services.RetirerViolationsSemaines(x, r, WinCours::PlaceCoursCourant());
 }
 
+// A course's potential weeks and its links' weeks are whole periods of its
+// calendar, as their checks ask: the weeks a part keeps are widened to the
+// periods of the current course's calendar that they meet, so that both
+// parts of a split stay whole periods whatever weeks the caller asked for.
+TSemaines PeriodesEntieresCoursCourant(const TSemaines& s) {
+  return WinPeriode::PeriodesEntieres(s, Courant().Calendrier);
+}
+
+bool EstScindableEnPeriodesEntieres(const TSemaines& s) {
+  return WinCours::Unite().NumeroCourant() != 0 &&
+         EstCoursCourantScindable(PeriodesEntieresCoursCourant(s));
+}
+
 // The current course X split on S, its copy attached to the new parent N
 // (for a child); a parent's copy becomes N.
-void ScinderUnCours(const TSemaines& s, std::uint32_t& nouveauPere) {
-  if (!EstCoursCourantScindable(s)) return;
+void ScinderUnCours(const TSemaines& demandees, std::uint32_t& nouveauPere) {
+  if (!EstScindableEnPeriodesEntieres(demandees)) return;
+  const TSemaines s = PeriodesEntieresCoursCourant(demandees);
   const std::uint32_t x = WinCours::Unite().NumeroCourant();
   const TSemaines annee = WinDomaine::SemainesAnneeScolaire();
   const TSemaines w = (Courant().DomainePotentiel - s) * annee;
@@ -303,7 +317,7 @@ void ScinderCoursCourant(const TypeDomaineHebdomadaire& s) {
   if (Courant().Parente == WinCours::CoursFils)
     WinCours::AllerAuCours(WinRelationCours::CoursPere(note));
   const std::uint32_t p = WinCours::Unite().NumeroCourant();
-  if (EstCoursCourantScindable(s)) {
+  if (EstScindableEnPeriodesEntieres(s)) {
     std::uint32_t nouveauPere = 0;
     const bool pere = Courant().Parente == WinCours::CoursPereDeFils;
     ScinderUnCours(s, nouveauPere);
@@ -322,12 +336,9 @@ void ScinderCoursSurPeriode(const std::vector<std::uint32_t>& cours, std::uint32
   const TSemaines semaines = WinPeriode::DomaineDeLaPeriode(periode);
   for (std::uint32_t c : cours) {
     if (!WinCours::ExisteCours(c) || !WinCours::AllerAuCours(c)) continue;
-    // Each part keeps whole periods of the course's calendar, as the checks
-    // of courses and links ask: the period grows by the periods that overlap
-    // it there, and a calendar of a single period leaves nothing to split.
-    const std::uint32_t calendrier = Courant().Calendrier;
-    ScinderCoursCourant(WinPeriode::PeriodesEntieres(
-        semaines - Cloturees(WinCalendrier::RangCalendrier(calendrier)), calendrier));
+    // The split widens the period to whole periods of the course's calendar
+    // (a calendar of a single period leaves nothing to split).
+    ScinderCoursCourant(semaines - Cloturees(WinCalendrier::RangCalendrier(Courant().Calendrier)));
   }
 }
 
@@ -392,7 +403,7 @@ void Initialiser() {
         std::vector<std::uint32_t>(cours.Elements, cours.Elements + cours.Nombre));
   };
   formes.ScinderCoursCourant = [](const TypeDomaineHebdomadaire& semaines) {
-    if (!EstCoursCourantScindable(semaines)) return false;
+    if (!EstScindableEnPeriodesEntieres(semaines)) return false;
     ScinderCoursCourant(semaines);
     return true;
   };

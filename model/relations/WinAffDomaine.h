@@ -34,8 +34,10 @@ void ActualiserVisibiliteDesCoursPourPeriode(std::uint32_t periode);
 // and keep a week outside S that is not a holiday week.
 bool EstCoursCourantScindable(const TypeDomaineHebdomadaire& s);
 // The current course (its complex course for a child or a parent) split on
-// S: it keeps S, a copy takes its other weeks of the school year. Compaction
-// waits meanwhile; the current course is made current again.
+// S: it keeps S, a copy takes its other weeks of the school year. Each course
+// keeps S widened to the whole periods of its calendar that S meets, so that
+// both parts keep the whole periods their checks ask for. Compaction waits
+// meanwhile; the current course is made current again.
 void ScinderCoursCourant(const TypeDomaineHebdomadaire& s);
 // Each live course of the list split on the period's weeks less the closed
 // weeks of its calendar.

@@ -12,6 +12,7 @@
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/constraints/WinContraintesDisponibilites.h"
 
 namespace zem {
 
@@ -142,6 +143,12 @@ bool TPlacementManuel::Permuter(std::uint32_t a, std::uint32_t b, bool protegerV
   const std::uint8_t etatA = m.Etat[a], etatB = m.Etat[b];
   const TSemaines domA = m.DomaineCours[a], domB = m.DomaineCours[b];
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  // The placement itself takes any place: a half-day the establishment does
+  // not work, which no evaluation offers, is refused here by the same rule.
+  namespace D = WinContraintesDisponibilites;
+  if (D::CouvreDemiJourneeNonTravaillee(m.Geometrie, m.Parametres, placeB, m.Duree[a]) ||
+      D::CouvreDemiJourneeNonTravaillee(m.Geometrie, m.Parametres, placeA, m.Duree[b]))
+    return false;
   p.Options.EnCalcul = false;
   p.Options.NePasDepositionnerCoursVerrouilles = protegerVerrouilles;
   // Both off the grid first, so that neither is in the other's way.

@@ -178,6 +178,84 @@ TEST_F(ScissionCompactage, ASplitCourseKeepsItsWeeksAndACopyTakesTheOthersWithTh
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// Asked for weeks that cut a period of its calendar, a split keeps whole
+// periods on both sides, as the checks of courses and links ask: the course
+// keeps the periods the weeks meet, its copy the others, and a link over part
+// of the year follows the part its weeks lie in.
+TEST_F(ScissionCompactage, ASplitOnWeeksCuttingPeriodsKeepsWholePeriodsOnBothSides) {
+  using Liens = std::map<std::pair<std::uint8_t, std::uint32_t>, TSemaines>;
+  struct Cas {
+    const char* nom;
+    TSemaines potentiel, demandees;
+    // The weeks the course keeps; those of the copy (empty: no copy).
+    TSemaines gardees, copiees;
+    Liens liensGardes, liensCopies;
+  };
+  const TSemaines annee = annee_;
+  const std::uint32_t classe = e_.c6A, prof = dupont_, salle = s1_;
+  const auto lien = [](std::uint8_t genre, std::uint32_t ressource) {
+    return std::pair<std::uint8_t, std::uint32_t>{genre, ressource};
+  };
+  const TSemaines autres10 = annee - Semaines(1, 10), gardees11 = Semaines(11, 29) * annee,
+                  autres11 = annee - Semaines(11, 29);
+  const std::vector<Cas> cas = {
+      {"inside two periods of the year",
+       Semaines(1, 52),
+       Semaines(3, 8),
+       Semaines(1, 10),
+       autres10,
+       {{lien(L::Classe, classe), Semaines(1, 10)}, {lien(L::Professeur, prof), Semaines(6, 10)}},
+       {{lien(L::Classe, classe), autres10}, {lien(L::Salle, salle), Semaines(30, 40) * annee}}},
+      {"over the bounds of three periods",
+       Semaines(1, 52),
+       Semaines(15, 25),
+       gardees11,
+       autres11,
+       {{lien(L::Classe, classe), gardees11}},
+       {{lien(L::Classe, classe), autres11},
+        {lien(L::Professeur, prof), Semaines(6, 10)},
+        {lien(L::Salle, salle), Semaines(30, 40) * annee}}},
+      {"a course over two periods, split inside the first",
+       Semaines(1, 10),
+       Semaines(3, 4),
+       Semaines(1, 5),
+       Semaines(6, 10),
+       {{lien(L::Classe, classe), Semaines(1, 5)}},
+       {{lien(L::Classe, classe), Semaines(6, 10)}, {lien(L::Professeur, prof), Semaines(6, 10)}}},
+      {"weeks whose periods hold the whole course",
+       Semaines(1, 10),
+       Semaines(2, 9),
+       Semaines(1, 10),
+       {},
+       {{lien(L::Classe, classe), Semaines(1, 10)}, {lien(L::Professeur, prof), Semaines(6, 10)}},
+       {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    // Placed over the weeks of its week kind, as the course check asks.
+    const std::uint32_t c = CoursPlace(k.potentiel, k.potentiel * annee);
+    Lier(c, classe, L::Classe, k.potentiel);
+    Lier(c, prof, L::Professeur, Semaines(6, 10));
+    if (k.potentiel.Contient(30)) Lier(c, salle, L::Salle, Semaines(30, 40));
+    ASSERT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    Scinder(c, k.demandees);
+    const auto place = [&annee](const TSemaines& semaines, const Liens& liens) {
+      return Etat{semaines, semaines * annee, WinCours::Pose, 10, WinFrequence::SemaineAB, 2,
+                  liens};
+    };
+    const std::vector<std::uint32_t> copies = Copies(c);
+    EXPECT_EQ(EtatDe(c), place(k.gardees, k.liensGardes));
+    if (k.copiees.Vide()) {
+      EXPECT_EQ(copies.size(), 1u);
+    } else {
+      ASSERT_EQ(copies.size(), 2u);
+      EXPECT_EQ(EtatDe(copies[1]), place(k.copiees, k.liensCopies));
+    }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    for (const std::uint32_t n : copies) ASSERT_TRUE(WinCours::SupprimerCours(n, false));
+  }
+}
+
 // Split on a period, each part keeps whole periods of the course's
 // calendar: the period takes those that overlap it there, and a calendar of
 // a single period, where every course holds the whole year, splits nothing.

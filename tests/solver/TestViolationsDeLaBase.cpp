@@ -231,11 +231,8 @@ TEST_F(ViolationsDeLaBaseTest, ASplitCourseHandsItsViolationsToItsCopyForTheWeek
       {a, deA}, {b, deBApres}, {copie, deCopie}};
   std::sort(attendues.begin(), attendues.end());
   EXPECT_EQ(relations, attendues);
-  // The violation tables keep their checks.
-  for (const std::string& table : generateur::TablesIncorrectes()) {
-    EXPECT_NE(table, "VIOLATION");
-    EXPECT_NE(table, "RELATIONVIOLATIONCOURS");
-  }
+  // Every table keeps its checks, the courses' and links' whole periods too.
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(ViolationsDeLaBaseTest, ABaseFromAnOlderFormAsksForEveryViolationAgain) {

@@ -128,24 +128,65 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   }
   // The half-days the establishment does not work.
   const TGeometrie& g = c.Geometrie;
-  const TParametresRegles& p = m.Parametres;
   const int raison = c.RaisonEffective(52);
   for (int jour = 0; jour < g.NombreJours && jour < 7; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
-    const std::int32_t s = jour * g.PlacesParJour;
-    const bool matin = p.MatinsNonTravailles[static_cast<std::size_t>(jour)];
-    const bool apresMidi = p.ApresMidisNonTravailles[static_cast<std::size_t>(jour)];
-    if (matin && apresMidi) {
-      for (std::int32_t x = s; x < s + g.PlacesParJour; ++x)
+    const WinContraintesDisponibilites::TJourNonTravaille j =
+        WinContraintesDisponibilites::JourNonTravaille(g, m.Parametres, jour);
+    if (j.JourEntier) {
+      for (std::int32_t x = j.PremiereMatin; x <= j.DerniereMatin; ++x)
         valeurs.InterdireSemaines(semaines, x, {}, true, true, raison);
       continue;
     }
-    if (matin && p.DebutDemiPension > 0)
-      Interdire(valeurs, c, semaines, s, s + p.DebutDemiPension - 1, true, raison, nullptr);
-    if (apresMidi && p.FinDemiPension < g.PlacesParJour)
-      Interdire(valeurs, c, semaines, s + p.FinDemiPension, s + g.PlacesParJour - 1, true, raison,
+    if (j.PremiereMatin <= j.DerniereMatin)
+      Interdire(valeurs, c, semaines, j.PremiereMatin, j.DerniereMatin, true, raison, nullptr);
+    if (j.PremiereApresMidi <= j.DerniereApresMidi)
+      Interdire(valeurs, c, semaines, j.PremiereApresMidi, j.DerniereApresMidi, true, raison,
                 nullptr);
   }
 }
+
+namespace WinContraintesDisponibilites {
+
+TJourNonTravaille JourNonTravaille(const TGeometrie& g, const TParametresRegles& p, int jour) {
+  TJourNonTravaille j;
+  if (jour < 0 || jour >= 7) return j;
+  const std::int32_t s = jour * g.PlacesParJour;
+  const bool matin = p.MatinsNonTravailles[static_cast<std::size_t>(jour)];
+  const bool apresMidi = p.ApresMidisNonTravailles[static_cast<std::size_t>(jour)];
+  if (matin && apresMidi) {
+    j.JourEntier = true;
+    j.PremiereMatin = s;
+    j.DerniereMatin = s + g.PlacesParJour - 1;
+    return j;
+  }
+  if (matin && p.DebutDemiPension > 0) {
+    j.PremiereMatin = s;
+    j.DerniereMatin = s + p.DebutDemiPension - 1;
+  }
+  if (apresMidi && p.FinDemiPension < g.PlacesParJour) {
+    j.PremiereApresMidi = s + p.FinDemiPension;
+    j.DerniereApresMidi = s + g.PlacesParJour - 1;
+  }
+  return j;
+}
+
+bool CouvreDemiJourneeNonTravaillee(const TGeometrie& g, const TParametresRegles& p,
+                                    std::int32_t place, std::int32_t duree) {
+  if (g.PlacesParJour <= 0 || place < 0 || duree <= 0) return false;
+  const std::int32_t derniere = place + duree - 1;
+  const auto rencontre = [&](std::int32_t a, std::int32_t b) {
+    return a <= b && place <= b && a <= derniere;
+  };
+  for (int jour = place / g.PlacesParJour; jour <= derniere / g.PlacesParJour && jour < 7; ++jour) {
+    const TJourNonTravaille j = JourNonTravaille(g, p, jour);
+    if (rencontre(j.PremiereMatin, j.DerniereMatin) ||
+        rencontre(j.PremiereApresMidi, j.DerniereApresMidi))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace WinContraintesDisponibilites
 
 }  // namespace zem

@@ -45,6 +45,22 @@ void ParJour(const TContexteContraintesCours& contexte, std::int32_t premiere,
   }
 }
 
+// The places of a day the establishment does not work, as places of the
+// week: the whole day (as the morning's range) when neither half is worked;
+// else a morning not worked up to the lunch range, an afternoon not worked
+// from its end (a range with Premiere > Derniere is empty).
+struct TJourNonTravaille {
+  bool JourEntier = false;
+  std::int32_t PremiereMatin = 0, DerniereMatin = -1;
+  std::int32_t PremiereApresMidi = 0, DerniereApresMidi = -1;
+};
+TJourNonTravaille JourNonTravaille(const TGeometrie& g, const TParametresRegles& p, int jour);
+
+// A course of that duration starting at that place covers a place of a
+// half-day the establishment does not work: the evaluation refuses it there.
+bool CouvreDemiJourneeNonTravaillee(const TGeometrie& g, const TParametresRegles& p,
+                                    std::int32_t place, std::int32_t duree);
+
 }  // namespace WinContraintesDisponibilites
 
 }  // namespace zem

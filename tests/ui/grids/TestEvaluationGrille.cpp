@@ -18,6 +18,7 @@
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "support/ReponsesScriptees.h"
 #include "solver/control/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
@@ -447,6 +448,64 @@ TEST(EvaluationGrille, TwoCoursesExchangeTheirPlacesAskedFirstWhenOneIsLocked) {
     EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
               Traduction::Traduire("WinGrillPermutationImpossible"));
     EXPECT_EQ(TousLesCours(), ensuite);
+  }
+}
+
+// An exchange that would put either course, over any of its places, on a
+// half-day the school does not work is refused, as the evaluation refuses
+// that place, and leaves the model as it was. The lunch range is places 8 to
+// 11 of the day; Wednesday afternoon (a new base's setting) and Friday
+// morning are not worked.
+TEST(EvaluationGrille, AnExchangeIsRefusedThatPutsACourseOnAHalfDayTheSchoolDoesNotWork) {
+  Ecole e;
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  ASSERT_TRUE(infos.ApresMidisNonTravailles[2]);
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 12;
+  infos.MatinsNonTravailles[4] = 1;
+  struct Cas {
+    const char* Nom;
+    std::int32_t Duree, Place;
+    bool Permise;
+  };
+  const Cas cas[] = {
+      {"on Wednesday afternoon", 2, 54, false},
+      {"from Wednesday's lunch into its afternoon", 1, 51, false},
+      {"on Friday morning", 2, 82, false},
+      {"on Wednesday morning", 2, 44, true},
+      {"on Friday afternoon", 2, 92, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // A course of Bernard and 5B standing there, as when the half-day was
+    // worked when it was placed.
+    const std::uint32_t w =
+        e.Cours(e.Maths, c.Duree, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c5B}}, c.Place);
+    TPlacementManuel p;
+    ASSERT_TRUE(p.Evaluer(e.X, Hebdo::Annee));
+    EXPECT_EQ((p.Raisons(Hebdo::Annee, c.Place) & RaisonSeule(52)) == 0, c.Permise);
+    for (const auto& [a, b] : {std::pair{e.X, w}, std::pair{w, e.X}}) {
+      EXPECT_EQ(p.Permuter(a, b, false), c.Permise);
+      if (c.Permise) {
+        p.Abandonner();
+      } else {
+        EXPECT_EQ(p.CoursChanges(), std::vector<std::uint32_t>{});
+      }
+    }
+    if (!c.Permise) {
+      // Asked from the grid: refused with its message, the base untouched.
+      const auto avant = TousLesCours();
+      ReponsesScriptees reponses;
+      reponses.Repondre(mrOk);
+      CompteurModifications modifications;
+      EXPECT_FALSE(WG::PermuterCours(e.X, w));
+      ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+                Traduction::Traduire("WinGrillPermutationImpossible"));
+      EXPECT_EQ(TousLesCours(), avant);
+      EXPECT_EQ(modifications.Nombre, 0);
+    }
+    Ecole::Placer(w, -1, AB, C::NonPlace);
   }
 }
 
