@@ -45,6 +45,19 @@ void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) {
   valeurs.DefinirViolable(this);
 }
 
+void TViolable::DefinirExcedents(const std::array<std::int32_t, 4>& excedents) {
+  bool respecte = true;
+  std::array<std::uint32_t, 4> octets{};
+  for (std::size_t k = 0; k < excedents.size(); ++k) {
+    const std::int32_t e = std::clamp(excedents[k], -128, 127);
+    respecte = respecte && e <= 0;
+    octets[k] = static_cast<std::uint32_t>(static_cast<std::uint8_t>(static_cast<std::int8_t>(e)));
+  }
+  const std::uint32_t p0 = (respecte ? 1u : 0u) | (octets[0] << 8) | (octets[1] << 16) |
+                           (octets[2] << 24);
+  Penalite = {static_cast<std::int32_t>(p0), static_cast<std::int32_t>(octets[3])};
+}
+
 void TViolable::DefinirPortee(const TGeometrie& g, std::int32_t premiere, std::int32_t derniere,
                               std::int32_t finFenetre, std::int32_t debutFenetre,
                               std::uint8_t plage) {

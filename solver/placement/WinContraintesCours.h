@@ -114,6 +114,13 @@ class TViolable {
     Descripteur_.Esclave = esclave;
   }
 
+  // The verdict of a rule that measures how far the evaluated course would
+  // pass its limit at a place: the penalty's first byte says whether the
+  // limit holds (every excess at most 0), the next four bytes are the
+  // excesses, each kept within a signed byte. A relaxation then accepts the
+  // place only when its margin covers them.
+  void DefinirExcedents(const std::array<std::int32_t, 4>& excedents);
+
   std::uint8_t TypeViolation() const { return TypeViolation_; }
   TContrainte* Contrainte() const { return Contrainte_; }
   const TDescripteurViolation& Descripteur() const { return Descripteur_; }

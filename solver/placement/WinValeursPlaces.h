@@ -262,6 +262,16 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The soft limit of the rule being applied; only a relaxed evaluation
   // keeps it.
   virtual void DefinirViolable(TViolable* violable) { static_cast<void>(violable); }
+  // Whether the soft limit being applied is kept as a potential violation
+  // where it is met (a relaxed evaluation only).
+  virtual bool RetientViolations() const { return false; }
+  // The limit being applied noted at the place for the weeks, though the
+  // course there does not pass it itself (it is passed already); nothing
+  // unless the limits met are kept.
+  virtual void NoterViolationPotentielle(TSemaines semaines, int place) {
+    static_cast<void>(semaines);
+    static_cast<void>(place);
+  }
   // Gives an intermediate value back to the pool (its counters kept).
   void RendreValeursIntermediaires(TValeursIntermediaires*& valeurs);
 

@@ -105,6 +105,87 @@ TEST(ValeursPlacesAssouplies, ThePlaceOverTheDaysLimitIsRelaxedOnlyWhenARelaxati
   }
 }
 
+TEST(ValeursPlacesAssouplies, ATeachersHalfDayLimitsArePassedOnlyWithinTheRelaxationsMargin) {
+  // Mornings are places 0 to 3 of a day, the lunch range 4 and 5. The
+  // teacher's courses of one place are already placed; a course of one
+  // place is evaluated at the place looked at. A margin of -1 leaves the
+  // relaxation off.
+  struct Cas {
+    const char* nom;
+    TLimitesProfesseur limites;
+    std::vector<std::int32_t> places;
+    std::uint8_t type;
+    bool active;
+    std::int8_t marge1, marge2;
+    std::int32_t place;
+    bool possible;
+    std::size_t violations;
+  };
+  const Cas cas[] = {
+      {"free day, off: forbidden", {.JoursLibresGarantis = 1}, {0, 10, 20, 30}, 12, false, -1, 0,
+       45, false, 0},
+      {"free day, on, no relaxation: forbidden", {.JoursLibresGarantis = 1}, {0, 10, 20, 30}, 12,
+       true, -1, 0, 45, false, 1},
+      {"free day, margin 0: forbidden", {.JoursLibresGarantis = 1}, {0, 10, 20, 30}, 12, true, 0, 0,
+       45, false, 1},
+      {"free day, margin 1: allowed", {.JoursLibresGarantis = 1}, {0, 10, 20, 30}, 12, true, 1, 0,
+       45, true, 1},
+      {"free day missed already: kept where the course passes nothing",
+       {.JoursLibresGarantis = 1}, {0, 10, 20, 30, 40}, 12, true, 1, 0, 16, true, 1},
+      {"free day missed already, off: nothing kept", {.JoursLibresGarantis = 1},
+       {0, 10, 20, 30, 40}, 12, false, 1, 0, 16, true, 0},
+      {"mornings, off: forbidden", {.MaxMatinsTravailles = 2}, {0, 10}, 13, false, -1, 0, 20,
+       false, 0},
+      {"mornings, margin of afternoons only: forbidden", {.MaxMatinsTravailles = 2}, {0, 10}, 13,
+       true, 0, 1, 20, false, 1},
+      {"mornings, margin 1: allowed", {.MaxMatinsTravailles = 2}, {0, 10}, 13, true, 1, 0, 20, true,
+       1},
+      {"two mornings over, margin 1: forbidden", {.MaxMatinsTravailles = 1}, {0, 10}, 13, true, 1,
+       0, 20, false, 1},
+      {"mornings passed already: kept on an afternoon", {.MaxMatinsTravailles = 2}, {0, 10, 20},
+       13, true, 1, 0, 16, true, 1},
+      {"by halves, margin 1: the other half allowed", {.TravailEnDemiJournee = true}, {0}, 13,
+       true, 1, 1, 7, true, 1},
+      {"by halves, off: the other half forbidden", {.TravailEnDemiJournee = true}, {0}, 13, false,
+       1, 1, 7, false, 0},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesProfesseur(1, k.limites);
+    for (std::int32_t place : k.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+    b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+    b.Preparer();
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(b.m, *jeu);
+    TValeursPlacesAssouplies valeurs(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+    if (k.marge1 >= 0) {
+      jeu->AvecAssouplissement = true;
+      TAssouplissement* a = jeu->Trouver(k.type, GenreProfesseur, Hebdo::Annee);
+      ASSERT_NE(a, nullptr) << k.nom;
+      a->Appliquer(true);
+      if (auto* plg = dynamic_cast<TAssouplissementPLG*>(a)) plg->Seuil = k.marge1;
+      if (auto* djt = dynamic_cast<TAssouplissementDJT*>(a)) {
+        djt->SeuilMatins = k.marge1;
+        djt->SeuilApresMidis = k.marge2;
+      }
+    }
+    gestion.Rouvrir(k.active);
+    b.jeu->EvaluerCours(cours, b.index.Semaines(), ModeNormal, valeurs, 0, nullptr);
+    EXPECT_EQ(valeurs.EstSemainePossible(1, k.place), k.possible) << k.nom;
+    std::size_t violations = 0;
+    for (const auto& v : valeurs.ViolationsPotentielles(k.place))
+      if (v->Cle.TypeContrainte == k.type && v->Cle.Ressource == 1u) ++violations;
+    EXPECT_EQ(violations, k.violations) << k.nom;
+  }
+}
+
 TEST(ValeursPlacesAssouplies, AnAppliedRelaxationAcceptsOnlyTheExcessItsThresholdAllows) {
   // The course at place 2 of day 0 passes the day's 2 places by its
   // duration; the relaxation's threshold is the excess it accepts.

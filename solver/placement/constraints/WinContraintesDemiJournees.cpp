@@ -119,16 +119,28 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
       const bool matin = MatinOuvre(j) && !a(Matin_, j, i);
       const bool apresMidi = ApresMidiOuvre(j) && !a(ApresMidi_, j, i);
       const bool libre = !a(Journee_, j, i) && !ignore(j);
-      if (!matin && !apresMidi && !libre) continue;
-      for (int q = 0; q < g.PlacesParJour; ++q) {
-        const std::int32_t s = j * g.PlacesParJour + q;
-        if (!c.EstPlaceEvaluee(s) || PasseeSous(j, q, i)) continue;
-        const bool tm = q < p.DebutDemiPension;
-        const bool ta = q + c.Duree > p.FinDemiPension;
-        const std::int32_t demis = h - (matin && !tm ? 1 : 0) - (apresMidi && !ta ? 1 : 0);
-        if ((d > 0 && libre) || (demis > 0 && ((matin && tm) || (apresMidi && ta))))
-          valeurs.Interdire(i, s, {}, true, true, raison);
-      }
+      if (matin || apresMidi || libre)
+        for (int q = 0; q < g.PlacesParJour; ++q) {
+          const std::int32_t s = j * g.PlacesParJour + q;
+          if (!c.EstPlaceEvaluee(s) || PasseeSous(j, q, i)) continue;
+          const bool tm = q < p.DebutDemiPension;
+          const bool ta = q + c.Duree > p.FinDemiPension;
+          const std::int32_t demis = h - (matin && !tm ? 1 : 0) - (apresMidi && !ta ? 1 : 0);
+          if ((d > 0 && libre) || (demis > 0 && ((matin && tm) || (apresMidi && ta)))) {
+            // What is missing there: a relaxation weighs it.
+            Violable.DefinirExcedents({d, demis, 0, 0});
+            valeurs.Interdire(i, s, {}, true, true, raison);
+          }
+        }
+      // Even with day j kept free the week misses its guarantee: the course
+      // on any start of that day takes part in a limit already passed.
+      const std::int32_t dLibre = d - (libre ? 1 : 0);
+      const std::int32_t hLibre = h - (matin ? 1 : 0) - (apresMidi ? 1 : 0);
+      if (valeurs.RetientViolations() && (dLibre > 0 || hLibre > 0))
+        for (int q = 0; q < g.PlacesParJour; ++q) {
+          const std::int32_t s = j * g.PlacesParJour + q;
+          if (c.EstPlaceEvaluee(s)) valeurs.NoterViolationPotentielle(Hebdo::Seule(i), s);
+        }
     }
   });
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
@@ -156,12 +168,14 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
     std::int32_t matins = 0;
     std::int32_t apresMidis = 0;
     std::int32_t midis = 0;
+    bool journeePleine = false;
     for (int x = 0; x < jours; ++x) {
       const bool mx = Hebdo::Contient(Matin_[static_cast<std::size_t>(x)], i);
       const bool ax = Hebdo::Contient(ApresMidi_[static_cast<std::size_t>(x)], i);
       if (mx) ++matins;
       if (ax) ++apresMidis;
       if (!mx && !ax && Hebdo::Contient(MiJournee_[static_cast<std::size_t>(x)], i)) ++midis;
+      journeePleine = journeePleine || (mx && ax);
     }
     const std::int32_t total = matins + apresMidis + midis;
     if (!l.TravailEnDemiJournee && matins < maxMatins && apresMidis < maxApresMidis &&
@@ -200,10 +214,25 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
         const std::int32_t excesTotal = nouveauMidi && total >= maxMatins + maxApresMidis
                                             ? total - (maxMatins + maxApresMidis) + 1
                                             : 0;
-        if (excesMatins > 0 || excesApresMidis > 0 || excesTotal > 0 || journeesPleines > 0)
+        if (excesMatins > 0 || excesApresMidis > 0 || excesTotal > 0 || journeesPleines > 0) {
+          // How far the course passes the limits there: a relaxation weighs it.
+          Violable.DefinirExcedents({excesMatins, excesApresMidis, excesTotal, journeesPleines});
           valeurs.Interdire(i, s, {}, true, true, raison);
+        }
       }
     }
+    // The week passes its limits already: wherever the course goes it takes
+    // part in that violation.
+    if (valeurs.RetientViolations() &&
+        (matins > maxMatins || apresMidis > maxApresMidis ||
+         (journeePleine && l.TravailEnDemiJournee)))
+      for (int j = 0; j < jours; ++j) {
+        if (!c.EstJourEvalue(j)) continue;
+        for (int q = 0; q < g.PlacesParJour; ++q) {
+          const std::int32_t s = j * g.PlacesParJour + q;
+          if (c.EstPlaceEvaluee(s)) valeurs.NoterViolationPotentielle(Hebdo::Seule(i), s);
+        }
+      }
   });
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }

@@ -5,7 +5,10 @@
 // who works by halves, no day worked both morning and afternoon. Both
 // gather, course by course, which halves of which days already hold a course
 // of the teacher, then forbid the starts at which the evaluated course
-// would break the rule.
+// would break the rule. Under relaxations each such start tells by how much
+// the rule is broken there, so that a relaxation accepts it only within its
+// margin; and a week that breaks the rule already, wherever the course
+// goes, has that limit kept at every start as a potential violation.
 
 #include <cstdint>
 #include <vector>

@@ -282,7 +282,9 @@ TPrevisionAssouplissement TValeursPlacesAssouplies::PrevoirAssouplissement(TSema
   std::array<std::int32_t, 2> penalite{};
   std::int32_t reserve = 0;
   Violable_->Decrire(d, penalite, reserve);
-  r.Penalite = penalite[0];
+  // The penalty's bytes carry the rule's verdict; a limit passed under a
+  // relaxation costs the place one, whatever the verdict says.
+  r.Penalite = 1;
   const TViolationPotentielle* v =
       AjouterViolationPotentielle(semaines, place, WinDefViolations::FabriqueViolations().Creer(d));
   if (v == nullptr) return r;

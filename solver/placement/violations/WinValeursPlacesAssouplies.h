@@ -106,6 +106,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // is on (or forced).
   void DefinirViolable(TViolable* violable) override;
   TViolable* Violable() const { return Violable_; }
+  bool RetientViolations() const override { return Violable_ != nullptr; }
 
   // The potential violations of a place, in the order they came.
   const TListeViolationsPotentielles& ViolationsPotentielles(int place) const;
@@ -118,7 +119,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void ReprendreViolationsPotentielles(TValeursPlacesAssouplies& autre, int place);
   // The limit being applied noted at the place, for the weeks not yet
   // impossible or relaxed there.
-  void NoterViolationPotentielle(TSemaines semaines, int place);
+  void NoterViolationPotentielle(TSemaines semaines, int place) override;
 
   // Which of the weeks a relaxation accepts at the place, and the penalty.
   TPrevisionAssouplissement PrevoirAssouplissement(TSemaines semaines, int place);
