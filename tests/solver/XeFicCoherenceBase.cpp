@@ -26,17 +26,20 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/base/PoidsDeLaBase.h"
 #include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "store/Xi.h"
 #include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
 #include "ui/skin/XeCBRB.h"
@@ -412,6 +415,92 @@ TEST_F(AnalyseurContraintes, TheSubjectRulesOfAClassAreChangedThroughTheTable) {
   // A teacher's failure has no subject rules to show.
   v.Initialiser(GenreProfesseur, professeur_, 1, 0);
   EXPECT_EQ(v.AfficherContraintesMatieres(&zone, nullptr, regles), nullptr);
+}
+
+// The pedagogical weights of a class in the variables: one row per subject
+// linked to the class with its courses; a weight chosen reaches the table
+// with every table's check holding and a journal takes it back; a weight
+// outside 0 to 10 is refused with the window's message and changes nothing;
+// a limit chosen reaches the base's parameters.
+TEST_F(AnalyseurContraintes, TheWeightsOfAClassAreChangedThroughTheTable) {
+  WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
+  const std::uint32_t classe = base_.Classes.at(0);
+  const std::vector<std::uint32_t> matieres = TBasePoidsDeLaBase().MatieresDeClasse(classe);
+  ASSERT_FALSE(matieres.empty());
+  const auto poids = [&](std::uint32_t matiere) {
+    std::int32_t p = -1;
+    TBasePoidsDeLaBase().PoidsLien(classe, matiere, p);
+    return p;
+  };
+
+  TFormCoherenceVariable v;
+  // A teacher's failure with a class as its one associated resource shows
+  // that class's weights; a teacher alone shows none.
+  v.Initialiser(GenreProfesseur, professeur_, 1, 0);
+  QWidget zone;
+  zone.resize(600, 260);
+  EXPECT_EQ(v.AfficherPoids(&zone, nullptr), nullptr);
+  v.Initialiser(GenreProfesseur, professeur_, GenreClasse, classe);
+  ASSERT_NE(v.AfficherPoids(&zone, nullptr), nullptr);
+  EXPECT_EQ(v.ClassePoids(), classe);
+  v.Reprendre();
+  v.Initialiser(GenreClasse, classe, 1, 0);
+  ASSERT_NE(v.AfficherPoids(&zone, nullptr), nullptr);
+  ASSERT_EQ(v.LignesPoids().size(), matieres.size());
+  int avecCours = 0;
+  for (std::size_t i = 0; i < matieres.size(); ++i) {
+    EXPECT_EQ(v.LignesPoids()[i].Matiere, matieres[i]);
+    avecCours += v.LignesPoids()[i].Cours > 0 ? 1 : 0;
+  }
+  EXPECT_GT(avecCours, 0) << "the class's courses are counted under their subjects";
+  EXPECT_EQ(v.SkinListePoids->GetRowCount(), static_cast<int>(matieres.size()) + 1);
+
+  const std::uint32_t m = matieres.front();
+  const std::int32_t avant = poids(m);
+  const std::int32_t nouveau = avant == 7 ? 3 : 7;
+  {
+    Xi::TJournal journal;
+    EXPECT_TRUE(v.ModifierPoids(1, nouveau));
+    EXPECT_EQ(poids(m), nouveau);
+    EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+    EXPECT_FALSE(v.ModifierPoids(1, nouveau)) << "the same weight changes nothing";
+    struct TCas {
+      std::int32_t Valeur;
+      bool Accepte;
+    } const cas[] = {{-1, false}, {11, false}, {1000, false}, {0, true}, {10, true}};
+    for (const TCas& c : cas) {
+      tests::ReponsesScriptees reponses;
+      reponses.ReponseParDefaut(mrOk);
+      const std::int32_t attendu = c.Accepte ? c.Valeur : poids(m);
+      EXPECT_EQ(v.ModifierPoids(1, c.Valeur), c.Accepte) << c.Valeur;
+      EXPECT_EQ(poids(m), attendu) << c.Valeur;
+      const auto affiches = reponses.MessagesAffiches();
+      if (c.Accepte) {
+        EXPECT_TRUE(affiches.empty()) << c.Valeur;
+      } else {
+        ASSERT_EQ(affiches.size(), 1u) << c.Valeur;
+        EXPECT_EQ(affiches[0].Texte,
+                  Traduction::Traduire("FicCoherenceVariable_RS_PoidsIncorrect"));
+      }
+      EXPECT_TRUE(generateur::TablesIncorrectes().empty()) << c.Valeur;
+    }
+    tests::CapturerFenetre(v.SkinGroupBoxPoidsPeda, "variables-poids.png");
+    journal.Annuler();
+  }
+  EXPECT_EQ(poids(m), avant);
+  EXPECT_FALSE(v.ModifierPoids(0, 5)) << "no row 0";
+
+  // The limits: "-" is none, then the values from 1.
+  const TLimitesPoidsPedagogiques limites = PoidsDeLaBase::Limites();
+  v.SkinComboBoxPPjour->SetItemIndex(4);
+  v.SkinComboBoxPPmatin->SetItemIndex(0);
+  v.SkinComboBoxPPChange();
+  EXPECT_EQ(PoidsDeLaBase::Limites().LimiteJournee, 4);
+  EXPECT_EQ(PoidsDeLaBase::Limites().LimiteMatin, 0);
+  v.Reprendre();
+  v.AfficherPoids(&zone, nullptr);
+  EXPECT_EQ(v.SkinComboBoxPPjour->ItemIndex(), 4);
+  PoidsDeLaBase::ModifierLimites(limites);
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {

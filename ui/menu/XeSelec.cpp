@@ -114,11 +114,15 @@ std::optional<std::vector<int>> RepartirLargeurs(const std::vector<int>& largeur
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesXeSelec);
-  // The coherence wizard's subject maxima are chosen here.
+  // The coherence wizard's subject maxima and class weights are chosen here.
   FicCoherenceVariable::Services.ChoisirDuree = [](const std::string& titre, int maximum,
                                                    int valeur) {
     return TSaisie::ChoisirValeur(titre, 1, maximum, valeur, -1,
                                   Traduction::Traduire("FicCoherenceVariable_RS_Rien"));
+  };
+  FicCoherenceVariable::Services.ChoisirEntier = [](const std::string& titre, int minimum,
+                                                    int maximum, int valeur) {
+    return TSaisie::ChoisirEntier(titre, minimum, maximum, valeur, -1);
   };
 }
 

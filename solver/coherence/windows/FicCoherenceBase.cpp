@@ -604,14 +604,15 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
     suivante(variables_->AfficherIndisponibilites(zone, precedent));
   if (Regles::Rencontre(n, Regles::FamilleMaxima))
     suivante(variables_->AfficherMaxima(zone, precedent));
-  if (Regles::Rencontre(n, Regles::Une(13)))
-    suivante(variables_->AfficherDemiJournees(zone, precedent));
-  if (Regles::Rencontre(n, Regles::Une(12)))
-    suivante(variables_->AfficherPlagesLibres(zone, precedent));
   if (Regles::Rencontre(n, Regles::Matieres))
     suivante(variables_->AfficherContraintesMatieres(
         zone, precedent,
         std::vector<std::uint32_t>(e.ContraintesMatieres.begin(), e.ContraintesMatieres.end())));
+  if (Regles::Rencontre(n, Regles::Poids)) suivante(variables_->AfficherPoids(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Une(13)))
+    suivante(variables_->AfficherDemiJournees(zone, precedent));
+  if (Regles::Rencontre(n, Regles::Une(12)))
+    suivante(variables_->AfficherPlagesLibres(zone, precedent));
   AjusterZoneVariables();
 }
 

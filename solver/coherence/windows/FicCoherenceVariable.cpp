@@ -4,22 +4,30 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/base/PoidsDeLaBase.h"
 #include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/WinTotalSemaine.h"
 #include "solver/modele/ModelePlacement.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
@@ -56,6 +64,14 @@ const Traduction::TTexte TextesFicCoherenceVariable[] = {
     {"FicCoherenceVariable_RS_PLG", "Plages libres garanties"},
     {"FicCoherenceVariable_RS_JourneesLibres", "Journées libres"},
     {"FicCoherenceVariable_RS_DemiJourneesLibres", "Demi-journées libres"},
+    {"FicCoherenceVariable_RS_PoidsPedagogiques", "Poids pédagogiques"},
+    {"FicCoherenceVariable_RS_PoidsPedagogique", "Poids pédagogique"},
+    {"FicCoherenceVariable_RS_ColonneMatierePoids", "Matière"},
+    {"FicCoherenceVariable_RS_ColonnePoidsPoids", "Poids"},
+    {"FicCoherenceVariable_RS_ColonneCoursPoids", "Cours"},
+    {"FicCoherenceVariable_RS_ColonneCoursPoidsLong", "Nombre de cours"},
+    {"FicCoherenceVariable_RS_PoidsIncorrect",
+     "Le poids pédagogique doit être un nombre entier de 0 à 10."},
 };
 
 using Traduction::Traduire;
@@ -252,6 +268,7 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
   SkinComboBoxPLGdj = combo(SkinGroupBoxPLG, "SkinComboBoxPLGdj", QRect(140, 82, 70, 22), 0,
                             TLimite::DemiJoursLibres);
   ConstruireContraintesMatieres();
+  ConstruirePoids();
 }
 
 // The columns of the subject rules: the two subjects, the three
@@ -384,6 +401,99 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
   l->setGeometry(10, 24, 300, 120);
 }
 
+// The weights' columns: the subject, its weight, its courses.
+namespace {
+struct TColonnePoids {
+  const char* Nom;
+  int Largeur;
+  const char* Titre;
+  const char* Bulle;
+};
+constexpr TColonnePoids ColonnesPoids[] = {
+    {"ColMatierePoids", 70, "FicCoherenceVariable_RS_ColonneMatierePoids",
+     "FicCoherenceVariable_RS_ColonneMatierePoids"},
+    {"ColPoidsPoids", 40, "FicCoherenceVariable_RS_ColonnePoidsPoids",
+     "FicCoherenceVariable_RS_PoidsPedagogiques"},
+    {"ColCoursPoids", 40, "FicCoherenceVariable_RS_ColonneCoursPoids",
+     "FicCoherenceVariable_RS_ColonneCoursPoidsLong"},
+};
+
+// The base's weight limit a combo shows and changes.
+std::int32_t TLimitesPoidsPedagogiques::*const ChampsPoids[] = {
+    &TLimitesPoidsPedagogiques::LimiteJournee, &TLimitesPoidsPedagogiques::LimiteMatin,
+    &TLimitesPoidsPedagogiques::LimiteApresMidi};
+constexpr std::int32_t LimitePoidsAffichee = 11;
+}  // namespace
+
+void TFormCoherenceVariable::ConstruirePoids() {
+  SkinGroupBoxPoidsPeda =
+      Boite(this, "SkinGroupBoxPoidsPeda", "FicCoherenceVariable_RS_PoidsPedagogiques", 200);
+  auto* l = new TXeSkinListe(SkinGroupBoxPoidsPeda);
+  SkinListePoids = l;
+  l->setObjectName(QStringLiteral("SkinListePoids"));
+  for (std::size_t k = 0; k < std::size(ColonnesPoids); ++k) {
+    const TColonnePoids& c = ColonnesPoids[k];
+    l->AjouterColonne(
+        c.Nom, c.Largeur,
+        [k](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+          liste.Canvas().EcrireTexteCellule(r, 2, 1, Traduire(ColonnesPoids[k].Titre),
+                                            DT_CENTER | DT_VCENTER);
+        },
+        nullptr,
+        [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int rang = ligne - liste.FixedRows();
+          if (rang < 0 || rang >= static_cast<int>(poids_.size())) return;
+          const TLignePoids& p = poids_[static_cast<std::size_t>(rang)];
+          std::string texte;
+          if (k == 0) {
+            texte = WinMatiere::Unite().Valeur(p.Matiere, &TMatiere::Libelle);
+          } else if (k == 1) {
+            std::int32_t poids = 1;
+            if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, p.Matiere, poids)) return;
+            texte = std::to_string(poids);
+          } else {
+            texte = std::to_string(p.Cours);
+          }
+          liste.Canvas().EcrireTexteCellule(r, 3, 1, texte,
+                                            (k == 0 ? DT_LEFT : DT_RIGHT) | DT_VCENTER);
+        },
+        nullptr, Traduire(c.Bulle));
+  }
+  XeSkinListeSimple::Preparer(*l, 18, 1, false);
+  // A click on a weight chooses another.
+  l->OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                        int y) {
+    int colonne = -1, ligne = -1;
+    liste.MouseToCell(x, y, colonne, ligne);
+    if (colonne < 0 || ligne < liste.FixedRows() || !FicCoherenceVariable::Services.ChoisirEntier)
+      return;
+    if (SkinListePoids->NomColonneAffichee(colonne + 1) != "ColPoidsPoids") return;
+    const int rang = ligne - liste.FixedRows();
+    if (rang >= static_cast<int>(poids_.size())) return;
+    std::int32_t actuel = 1;
+    TBasePoidsDeLaBase().PoidsLien(classePoids_, poids_[static_cast<std::size_t>(rang)].Matiere,
+                                   actuel);
+    const int choisi = FicCoherenceVariable::Services.ChoisirEntier(
+        Traduire("FicCoherenceVariable_RS_PoidsPedagogique"), 0, 10, actuel);
+    if (choisi >= 0 && choisi != actuel) ModifierPoids(rang + 1, choisi);
+  };
+  l->setGeometry(10, 24, 180, 120);
+  const char* titres[] = {"FicCoherenceVariable_RS_Journee", "FicCoherenceVariable_RS_Matin",
+                          "FicCoherenceVariable_RS_Soir"};
+  const char* noms[] = {"SkinComboBoxPPjour", "SkinComboBoxPPmatin", "SkinComboBoxPPsoir"};
+  TXebsSkinComboBox** combos[] = {&SkinComboBoxPPjour, &SkinComboBoxPPmatin, &SkinComboBoxPPsoir};
+  for (std::size_t i = 0; i < 3; ++i) {
+    etiquettesPoids_[i] = ControlesFiches::Label(SkinGroupBoxPoidsPeda, "", Traduire(titres[i]),
+                                                 QRect(10, 150 + 26 * static_cast<int>(i), 80, 22));
+    auto* c = new TXebsSkinComboBox(SkinGroupBoxPoidsPeda);
+    c->setObjectName(QLatin1String(noms[i]));
+    c->setGeometry(95, 150 + 26 * static_cast<int>(i), 70, 22);
+    RemplirNombres(c, 1, LimitePoidsAffichee);
+    c->OnChange = [this](TXebsSkinComboBox&) { SkinComboBoxPPChange(); };
+    *combos[i] = c;
+  }
+}
+
 TFormCoherenceVariable::~TFormCoherenceVariable() = default;
 
 void TFormCoherenceVariable::Initialiser(std::uint8_t genre, std::uint32_t ressource,
@@ -438,9 +548,10 @@ QWidget* TFormCoherenceVariable::AfficherPlagesLibres(QWidget* zone, QWidget* pr
 }
 
 void TFormCoherenceVariable::Reprendre() {
-  for (QWidget* g : {static_cast<QWidget*>(SkinGroupBoxMaxHRess),
-                     static_cast<QWidget*>(SkinGroupBoxDJT), static_cast<QWidget*>(SkinGroupBoxPLG),
-                     static_cast<QWidget*>(SkinGroupBoxContraintesMat)}) {
+  for (QWidget* g :
+       {static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxDJT),
+        static_cast<QWidget*>(SkinGroupBoxPLG), static_cast<QWidget*>(SkinGroupBoxContraintesMat),
+        static_cast<QWidget*>(SkinGroupBoxPoidsPeda)}) {
     g->hide();
     g->setParent(this);
   }
@@ -504,6 +615,93 @@ void TFormCoherenceVariable::ModifierMaximum(int ligne, std::uint8_t genre, std:
                                                              false, false);
   }
   SkinListeContraintesMat->Invalider();
+}
+
+QWidget* TFormCoherenceVariable::AfficherPoids(QWidget* zone, QWidget* precedent) {
+  poids_.clear();
+  classePoids_ = genres_[0] == GenreClasse   ? ressources_[0]
+                 : genres_[1] == GenreClasse ? ressources_[1]
+                                             : 0;
+  if (classePoids_ == 0) return nullptr;
+  // The class's courses over the displayed weeks, its own, its parts' and
+  // its groups', each counted once for every subject it teaches through
+  // the resource it reaches the class by (its own subject included).
+  struct TVisite {
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+  };
+  std::vector<TVisite> visites;
+  {
+    TGardePosition garde(WinCours::Unite());
+    WinParcoursRessource::ParcourirRessourcesLieesDe(
+        GenreDe(GenreClasse), classePoids_,
+        [&](TInfosRessourceParcourue& infos) {
+          const std::uint8_t genre = OctetDe(infos.Genre);
+          const std::uint32_t ressource = infos.Numero;
+          WinRelationCoursRessource::ParcourirCoursDeRessource(
+              genre, ressource, WinCours::Enseignement,
+              [&](void*) {
+                visites.push_back({WinCours::Unite().NumeroCourant(), genre, ressource});
+                return false;
+              },
+              nullptr, false, false, false, WinDomaine::DomainesCourants[0]);
+          return false;
+        },
+        nullptr, {.Membres = true, .Groupes = true});
+  }
+  std::map<std::uint32_t, WinInfoPoids::TNumeros> enseignees;
+  for (const TVisite& x : visites)
+    WinInfoPoids::MatieresDuCoursPourRessource(x.Cours, x.Genre, x.Ressource, true,
+                                               enseignees[x.Cours]);
+  for (const std::uint32_t m : TBasePoidsDeLaBase().MatieresDeClasse(classePoids_)) {
+    TLignePoids ligne{.Matiere = m};
+    for (const auto& [c, e] : enseignees) ligne.Cours += e.count(m) != 0 ? 1 : 0;
+    poids_.push_back(ligne);
+  }
+  const TLimitesPoidsPedagogiques limites = PoidsDeLaBase::Limites();
+  const std::array<TXebsSkinComboBox*, 3> combos{SkinComboBoxPPjour, SkinComboBoxPPmatin,
+                                                 SkinComboBoxPPsoir};
+  for (std::size_t i = 0; i < 3; ++i) {
+    TXebsSkinComboBox* c = combos[i];
+    const std::function<void(TXebsSkinComboBox&)> garde = std::move(c->OnChange);
+    c->SetItemIndex(std::clamp(limites.*ChampsPoids[i], 0, LimitePoidsAffichee));
+    c->OnChange = garde;
+  }
+  SkinListePoids->InitialiserLignes(static_cast<int>(poids_.size()), 0, 0);
+  SkinListePoids->Invalider();
+  QWidget* g = PlacerGroupe(zone, precedent, SkinGroupBoxPoidsPeda);
+  SkinListePoids->resize(SkinListePoids->width(), std::max(40, g->height() - 34 - 3 * 26));
+  const int bas = SkinListePoids->y() + SkinListePoids->height() + 4;
+  // The limits under the list, at the foot of the box.
+  for (std::size_t i = 0; i < 3; ++i) {
+    combos[i]->move(combos[i]->x(), bas + 26 * static_cast<int>(i));
+    etiquettesPoids_[i]->move(etiquettesPoids_[i]->x(), bas + 26 * static_cast<int>(i));
+  }
+  return g;
+}
+
+bool TFormCoherenceVariable::ModifierPoids(int ligne, std::int32_t poids) {
+  if (ligne < 1 || ligne > static_cast<int>(poids_.size()) || classePoids_ == 0) return false;
+  if (poids < 0 || poids > 10) {
+    VclDialogue::AfficherMessage(true, Traduire("FicCoherenceVariable_RS_PoidsIncorrect"), "",
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+  const std::uint32_t matiere = poids_[static_cast<std::size_t>(ligne - 1)].Matiere;
+  std::int32_t avant = 0;
+  if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, matiere, avant) || avant == poids) return false;
+  TBasePoidsDeLaBase().ModifierPoids(poids, {classePoids_}, {matiere});
+  SkinListePoids->Invalider();
+  return true;
+}
+
+void TFormCoherenceVariable::SkinComboBoxPPChange() {
+  TLimitesPoidsPedagogiques limites = PoidsDeLaBase::Limites();
+  limites.LimiteJournee = std::max(0, SkinComboBoxPPjour->ItemIndex());
+  limites.LimiteMatin = std::max(0, SkinComboBoxPPmatin->ItemIndex());
+  limites.LimiteApresMidi = std::max(0, SkinComboBoxPPsoir->ItemIndex());
+  PoidsDeLaBase::ModifierLimites(limites);
 }
 
 std::int32_t TFormCoherenceVariable::Valeur(int colonne, TLimite limite) const {
@@ -629,7 +827,8 @@ void TFormCoherenceVariable::SkinComboBoxContrainteChange(int colonne, TLimite l
 namespace FicCoherenceVariable {
 void Initialiser() {
   Crochets::Declarer("FicCoherenceVariable::Services", "zem_solver_coherence_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ChoisirDuree, "XeSelec")});
+                     {ZEM_CROCHET(TServices, ChoisirDuree, "XeSelec"),
+                      ZEM_CROCHET(TServices, ChoisirEntier, "XeSelec")});
   Services = {};
   Traduction::AjouterTextes(TextesFicCoherenceVariable);
 }

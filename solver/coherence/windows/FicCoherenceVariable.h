@@ -93,6 +93,27 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   void BasculerIncompatibilite(int ligne, std::uint8_t genre);
   void ModifierMaximum(int ligne, std::uint8_t genre, std::int32_t places);
 
+  // The pedagogical weights of the failing class (the principal resource
+  // when it is a class, else the second one): one row per subject linked to
+  // it, its weight (a click chooses one) and its courses over the displayed
+  // weeks; the base's three weight limits ("-" then 1 to 11).
+  TXeSkinGroupBox* SkinGroupBoxPoidsPeda;
+  TXeSkinListe* SkinListePoids;
+  TXebsSkinComboBox* SkinComboBoxPPjour;
+  TXebsSkinComboBox* SkinComboBoxPPmatin;
+  TXebsSkinComboBox* SkinComboBoxPPsoir;
+  struct TLignePoids {
+    std::uint32_t Matiere = 0;
+    std::int32_t Cours = 0;
+  };
+  const std::vector<TLignePoids>& LignesPoids() const { return poids_; }
+  std::uint32_t ClassePoids() const { return classePoids_; }
+  // A row's (from 1) weight written into the class-subject record; a value
+  // outside 0 to 10 is refused with a message. False when nothing changed.
+  bool ModifierPoids(int ligne, std::int32_t poids);
+  // A limit combo's item index written into the base's parameters.
+  void SkinComboBoxPPChange();
+
   // The checker's copy of the base, for the parameters of the week (the
   // midday window and its sites, the half-days not worked).
   void DefinirBase(std::shared_ptr<const TBaseVerification> base) { base_ = std::move(base); }
@@ -120,6 +141,7 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   // The subject rules among the records given (those of the failure).
   QWidget* AfficherContraintesMatieres(QWidget* zone, QWidget* precedent,
                                        const std::vector<std::uint32_t>& contraintes);
+  QWidget* AfficherPoids(QWidget* zone, QWidget* precedent);
   // Every box given back to the form.
   void Reprendre();
 
@@ -130,6 +152,7 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
  private:
   void AfficherLimites();
   void ConstruireContraintesMatieres();
+  void ConstruirePoids();
   // The resource (0 or 1; 2: none) a column of a limit shows and changes.
   std::size_t ColonneDe(int colonne, TLimite limite) const;
   std::int32_t Valeur(int colonne, TLimite limite) const;
@@ -141,6 +164,9 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::unique_ptr<TFormIndisponibilites> indisponibilites_;
   std::shared_ptr<const TBaseVerification> base_;
   std::vector<std::uint64_t> paires_;
+  std::vector<TLignePoids> poids_;
+  std::array<QLabel*, 3> etiquettesPoids_{};
+  std::uint32_t classePoids_ = 0;
   QPixmap coche_;
 };
 
@@ -150,6 +176,9 @@ namespace FicCoherenceVariable {
 // the user gave up (the default: nothing chosen).
 struct TServices {
   std::function<int(const std::string& titre, int maximum, int valeur)> ChoisirDuree;
+  // The chooser of an integer from `minimum` to `maximum`: the value
+  // chosen, -1 when the user gave up (the default).
+  std::function<int(const std::string& titre, int minimum, int maximum, int valeur)> ChoisirEntier;
 };
 inline TServices Services;
 void Initialiser();
