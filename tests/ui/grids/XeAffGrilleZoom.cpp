@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <memory>
 
 #include "EcoleGrilles.h"
 #include "calendar/BarrePeriodes.h"
@@ -334,6 +335,32 @@ TEST(AffGrilleZoom, ACourseMovedByMouseIsSavedAndFoundAgainWhenTheBaseReopens) {
   EXPECT_EQ(k.Place, place + 1);
 }
 
+// One teacher's timetable alone in the zoom display, as the course list
+// shows it; the display's saved grids and the list's composition are
+// cleared afterwards, also when a check stops the test.
+struct ZoomDUnProfesseur {
+  explicit ZoomDUnProfesseur(std::uint32_t professeur) {
+    Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, 0, 0, 0};
+    Z::Sauvees.Ressources = {professeur, 0, 0, 0};
+    Z::IndiceZoom = 0;
+    composition.GenreListe = 2;
+    WinAffichage::DefinirCompositionCourante(&composition);
+    fiche = std::make_unique<TFicheAffGrilleZoom>();
+    fiche->resize(900, 600);
+    fiche->PanelGrilleZoom->resize(900, 600);
+    fiche->show();
+    fiche->Entrer();
+  }
+  ~ZoomDUnProfesseur() {
+    fiche.reset();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    Z::Sauvees = {};
+    Z::IndiceZoom = 0;
+  }
+  TCompositionAffichage composition;
+  std::unique_ptr<TFicheAffGrilleZoom> fiche;
+};
+
 TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensItsWindow) {
   BaseDesGrilles base;
   generateur::TBaseGeneree g;
@@ -353,18 +380,9 @@ TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensI
     if (places == 1 && seul == 0) seul = p;
   }
   ASSERT_NE(plusieurs, 0u);
-  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, 0, 0, 0};
-  Z::Sauvees.Ressources = {plusieurs, 0, 0, 0};
-  Z::IndiceZoom = 0;
-  TCompositionAffichage composition;
-  composition.GenreListe = 2;
-  WinAffichage::DefinirCompositionCourante(&composition);
+  ZoomDUnProfesseur zoom(plusieurs);
   {
-    TFicheAffGrilleZoom f;
-    f.resize(900, 600);
-    f.PanelGrilleZoom->resize(900, 600);
-    f.show();
-    f.Entrer();
+    TFicheAffGrilleZoom& f = *zoom.fiche;
     ASSERT_TRUE(f.BtnOptimiser->isVisibleTo(&f));
     EXPECT_TRUE(f.BtnOptimiser->isEnabled());
     if (const char* dossier = std::getenv("ZEM_CAPTURES")) {
@@ -393,9 +411,6 @@ TEST(AffGrilleZoom, TheOptimiseButtonServesATeacherWithTwoPlacedCoursesAndOpensI
     EXPECT_FALSE(f.BtnOptimiser->isVisibleTo(&f));
     f.Sortir();
   }
-  WinAffichage::DefinirCompositionCourante(nullptr);
-  Z::Sauvees = {};
-  Z::IndiceZoom = 0;
 }
 
 TEST(AffGrilleZoom, TheUnplacedCoursesButtonServesTheCourseListsFirstGridAndOpensItsResource) {
@@ -417,21 +432,12 @@ TEST(AffGrilleZoom, TheUnplacedCoursesButtonServesTheCourseListsFirstGridAndOpen
     }
   }
   ASSERT_NE(cours, 0u);
-  Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, 0, 0, 0};
-  Z::Sauvees.Ressources = {professeur, 0, 0, 0};
-  Z::IndiceZoom = 0;
-  TCompositionAffichage composition;
-  composition.GenreListe = 2;
-  WinAffichage::DefinirCompositionCourante(&composition);
+  ZoomDUnProfesseur zoom(professeur);
   {
-    TFicheAffGrilleZoom f;
-    f.resize(900, 600);
-    f.PanelGrilleZoom->resize(900, 600);
-    f.show();
-    f.Entrer();
+    TFicheAffGrilleZoom& f = *zoom.fiche;
     // Not for the teachers' list.
     EXPECT_FALSE(f.BtnCoursNonPlaces->isVisibleTo(&f));
-    composition.GenreListe = 7;
+    zoom.composition.GenreListe = 7;
     f.Disposer();
     ASSERT_TRUE(f.BtnCoursNonPlaces->isVisibleTo(&f));
     const bool avant = WinRessourceLibre::RessourceACoursNonPlaceDansPeriode(
@@ -457,9 +463,6 @@ TEST(AffGrilleZoom, TheUnplacedCoursesButtonServesTheCourseListsFirstGridAndOpen
     EXPECT_FALSE(f.BtnCoursNonPlaces->isVisibleTo(&f));
     f.Sortir();
   }
-  WinAffichage::DefinirCompositionCourante(nullptr);
-  Z::Sauvees = {};
-  Z::IndiceZoom = 0;
 }
 
 }  // namespace
