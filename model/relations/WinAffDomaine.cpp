@@ -19,6 +19,7 @@
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 #include "ui/controls/Patience.h"
 
@@ -288,6 +289,31 @@ void ChangerDomaineAffichage() {
       });
 }
 
+namespace {
+
+// Once a base's tables are read: the working flags of its courses, which the
+// file does not hold, worked out again. The period displayed may be none yet
+// (at start-up) or one of the base read before: the main base then shows its
+// whole year, as a base opened for the first time does.
+bool ActualiserCoursApresLecture(std::int32_t base, bool) {
+  std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  if (periode == 0 || !WinPeriode::ExistePeriode(periode))
+    periode = WinPeriode::NumeroPeriodeAnneeComplete();
+  if (base == 0) {
+    WinDomaine::PeriodeSelectionnee = periode;
+    WinDomaine::SemainesSelectionnees = periode == WinPeriode::NumeroPeriodeAnneeComplete()
+                                            ? WinDomaine::AnneeComplete
+                                            : WinPeriode::DomaineDeLaPeriode(periode);
+  }
+  WinCours::ActualiserAlternancesAutomatiques();
+  ActualiserVisibiliteDesCoursPourPeriode(periode);
+  return true;
+}
+
+constexpr const char* NomEtapeLecture = "WinAffDomaine";
+
+}  // namespace
+
 void ActualiserVisibiliteCoursCourant() { ActualiserVisibilite(WinDomaine::PeriodeSelectionnee); }
 
 void ActualiserVisibiliteCoursCourant(std::uint32_t periode) { ActualiserVisibilite(periode); }
@@ -392,6 +418,9 @@ void Initialiser() {
                      });
   Traduction::AjouterTextes(TextesAffDomaine);
   Services = {};
+  // After the conversions of the tables read.
+  WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 1, NomEtapeLecture,
+                        &ActualiserCoursApresLecture);
   // The reshaping of courses (school-year changes, cuts where resources
   // change) splits and compacts them through these units.
   WinCours::TServicesFormes& formes = WinCours::ServicesFormes;
@@ -409,6 +438,9 @@ void Initialiser() {
   };
 }
 
-void Finaliser() { Services = {}; }
+void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, NomEtapeLecture);
+  Services = {};
+}
 
 }  // namespace zem::WinAffDomaine

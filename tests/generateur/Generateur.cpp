@@ -24,6 +24,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
@@ -217,6 +218,10 @@ class TGeneration {
                WinCalendrier::Unite());
       if (!c) return Refus("CreerCalendrier");
       b_.Calendriers.push_back(c);
+      // As the period settings do: the full-year period belongs to every
+      // calendar, so that its courses show over the whole year.
+      if (!WinRelationAlternancePeriodeCalendrier::CreerRelationsParDefautDuCalendrier(c))
+        return Refus("CreerRelationsParDefautDuCalendrier");
       if (!(trimestres ? WinPeriode::CreerPeriodesTrimestrielles(c)
                        : WinPeriode::CreerPeriodesSemestrielles(c)))
         return Refus("CreerPeriodes");
