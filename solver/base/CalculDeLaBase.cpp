@@ -61,7 +61,8 @@ void TCalculDeLaBase::Lire() {
                                      semaines, place, genreSemaine);
   };
   Calcul_->EcrireCoursDeplaces = [this](const std::vector<std::uint32_t>& cours) {
-    if (!EcritureRefusee_ && !ModeleDeLaBase::EcrirePlacements(Modele_, cours))
+    if (!EcritureRefusee_ &&
+        !ModeleDeLaBase::EcrirePlacements(Modele_, cours, {}, Calcul_->Extrait))
       EcritureRefusee_ = true;
   };
   // The failure genres found by earlier runs stay until a run looks again.
@@ -138,7 +139,7 @@ void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
   // The placements and the violations they leave are one change, with what
   // the safe points wrote.
   Ecrit_ = !EcritureRefusee_ &&
-           ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec) &&
+           ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec, Calcul_->Extrait) &&
            ViolationsDeLaBase::EcrireViolations(*Violations_);
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();

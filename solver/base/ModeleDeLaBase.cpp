@@ -232,7 +232,7 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
 }
 
 bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
-            std::span<const std::uint8_t> genres) {
+            std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child
   // holds of its own.
@@ -270,6 +270,17 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
     TCours& k = *WinCours::Unite().Tampon();
     if (k.RaisonEchec == genres[c]) continue;
     k.RaisonEchec = genres[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+  }
+  // The courses the run took among those it places (moved out of the way of
+  // another) are extracted: the user finds them with the run's own.
+  for (const std::uint32_t c : cours) {
+    if (c >= extraits.size() || extraits[c] == 0 || !m.EstCours(c) || m.Parente[c] == CoursFils)
+      continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.EstExtrait) continue;
+    k.EstExtrait = true;
     if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
   }
   return true;
@@ -310,19 +321,20 @@ std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& m) {
   return genres;
 }
 
-bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
+bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres,
+                      std::span<const std::uint8_t> extraits) {
   std::vector<std::uint32_t> cours;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
-  return EcrirePlacements(m, std::move(cours), genres);
+  return EcrirePlacements(m, std::move(cours), genres, extraits);
 }
 
 bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours,
-                      std::span<const std::uint8_t> genres) {
+                      std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
   // In record order, as a whole write-back goes.
   std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m, cours, genres)) return true;
+  if (Ecrire(m, cours, genres, extraits)) return true;
   journal.Annuler();
   return false;
 }

@@ -41,13 +41,16 @@ std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& modele);
 
 // The placements of the model written into the current base, and, when
 // given, the failure genre of each simple or parent course (by record
-// number) into the records that hold another; false, with the base as it
-// was, when a record could not be written.
+// number) into the records that hold another, and, when given, the courses
+// a run took among those it places (by record number) extracted; false, with
+// the base as it was, when a record could not be written.
 bool EcrirePlacements(const TModelePlacement& modele,
-                      std::span<const std::uint8_t> genresEchec = {});
+                      std::span<const std::uint8_t> genresEchec = {},
+                      std::span<const std::uint8_t> extraits = {});
 // The same for those courses only (those a run moved since it last wrote).
 bool EcrirePlacements(const TModelePlacement& modele, std::vector<std::uint32_t> cours,
-                      std::span<const std::uint8_t> genresEchec = {});
+                      std::span<const std::uint8_t> genresEchec = {},
+                      std::span<const std::uint8_t> extraits = {});
 
 // The optimisation's sort keys of each course (by record number) written
 // into the records that hold others; false when a record could not be

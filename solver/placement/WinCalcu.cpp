@@ -120,6 +120,9 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
     Deplaces_.Marquer(cours);
   };
   Evaluation_->UrgenceModifiee = [this](std::uint32_t cours) { Suivants_.Marquer(cours); };
+  // A course moved out of the way stays extracted, even one placed outside
+  // the extraction: else the run would leave it off the grid unseen.
+  Placement_->CoursDeloge = [this](std::uint32_t cours) { Extrait[cours] = 1; };
 }
 
 TCalcul::~TCalcul() = default;

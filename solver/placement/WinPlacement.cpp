@@ -322,6 +322,7 @@ void TPlacement::DeplacerCoursGenant(std::uint32_t cours, std::uint32_t demandeu
   Sauver(cours);
   m.CoursDeposePar[cours] = ModeLiberation_ == 1 && cours != demandeur ? demandeur : 0;
   ++NombreDeplaces;
+  if (ModeLiberation_ == 1 && CoursDeloge) CoursDeloge(cours);
   PlacerCours(cours, NonPlace, m.Geometrie.PlacesParSemaine,
               m.Periode[cours] == SemaineAB ? std::uint8_t{SemaineAB} : std::uint8_t{SemaineQ},
               semaines);

@@ -104,6 +104,10 @@ class TPlacement {
   // Called for each course whose state, place, week kind or weeks are about
   // to change, and for each one that went back to what the trail held.
   std::function<void(std::uint32_t cours)> CoursModifie;
+  // Called, during a run, for each placed course moved out of the way of the
+  // course being placed, before it leaves its place: the run takes it among
+  // the courses it places, so that it is placed again.
+  std::function<void(std::uint32_t cours)> CoursDeloge;
 
   const TOccupationRessources& Occupation() const { return Occupation_; }
   const TModelePlacement& Modele() const { return Modele_; }

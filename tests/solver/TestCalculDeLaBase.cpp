@@ -91,6 +91,51 @@ TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {
   }
 }
 
+// The generated collège as written to its file, some of its courses placed:
+// the courses not placed extracted alone, as a user does before a run. A
+// placed course that the run moves out of the way is extracted with it, so
+// that the run places it again (or leaves it in failure for the user to
+// see): none is left off the grid unseen.
+TEST(CalculDeLaBaseExtraction, ACoursePlacedOutsideTheExtractionThatARunDislodgesIsPlacedAgain) {
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::College(base, 360, false, &erreur)) << erreur;
+  std::vector<std::uint32_t> places;
+  std::size_t aPlacer = 0;
+  for (const std::uint32_t c : base.Cours) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    TCours& k = *WinCours::Unite().Tampon();
+    k.DansDomaine = true;
+    k.EstExtrait = !WinCours::EstPlace(k.Etat);
+    if (k.Parente != WinCours::CoursFils) {
+      if (k.EstExtrait)
+        ++aPlacer;
+      else
+        places.push_back(c);
+    }
+    Xi::Modifier(WinCours::Unite().Handle());
+  }
+  ASSERT_GT(aPlacer, 0u);
+  THoteMoteur hote;
+  SemainesEvaluees::Calculer();
+  {
+    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+  }
+  std::size_t deplaces = 0;
+  for (const std::uint32_t c : places) {
+    const TCours& k = WinCours::Unite().Vue()[c];
+    if (k.EstExtrait) ++deplaces;
+    // Placed, or extracted and in failure: never off the grid and forgotten.
+    EXPECT_TRUE(WinCours::EstPlace(k.Etat) || (k.EstExtrait && k.Etat == EnEchec))
+        << c << " state " << int(k.Etat) << " extracted " << k.EstExtrait;
+  }
+  EXPECT_GT(deplaces, 0u) << "no course was moved out of the way: the case is not shown";
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  generateur::LibererCollege();
+}
+
 TEST_F(CalculDeLaBaseTest, TheCoursesInFailureArePutBackAmongThoseToPlace) {
   const std::uint32_t enEchec = base_.Cours.back();
   Changer(enEchec, EnEchec, true);
