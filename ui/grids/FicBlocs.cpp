@@ -20,6 +20,7 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrillComplices.h"
+#include "ui/grids/WinGrillMiroir.h"
 #include "ui/grids/WinMulti.h"
 
 #include <array>
@@ -399,6 +400,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
       limites = Glissement::LimitesDuCoursCourant();
   }
   Glissement::Commencer(*bloc_, grille_, p.x(), p.y(), curseur_, limites);
+  if (bloc_->Forme.Genre != GenreBloc::Courant) WinGrill::RecopierBlocCourant(grille_);
   update();
   MontrerCadres();
   Evaluer();
@@ -411,6 +413,8 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   if (bloc_->Forme.EnDeplacement) {
     // The frame and the evaluation follow only a change of a provisional value.
     if (Glissement::Deplacer(*bloc_, grille_, p.x(), p.y())) {
+      // The other grids' blocks take the provisional values their frames show.
+      WinGrill::RecopierBlocCourant(grille_);
       MontrerCadres();
       Evaluer();
       // The course held over a new place: the courses that would make it
@@ -437,6 +441,7 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
   if (!bloc_ || !bloc_->Forme.EnDeplacement) return;
   const Glissement::TFinGlissement fin = Glissement::Terminer(*bloc_);
   WinGrill::AbandonnerComplices();
+  WinGrill::RecopierBlocCourant(grille_);
   MontrerCadres();
   update();
   try {
@@ -496,6 +501,7 @@ void TBlocShape::AnnulerGlissement() {
   if (!bloc_) return;
   Glissement::Annuler(*bloc_);
   WinGrill::AbandonnerComplices();
+  WinGrill::RecopierBlocCourant(grille_);
   curseur_ = Glissement::CurseurDefaut;
   unsetCursor();
   MontrerCadres();

@@ -478,3 +478,87 @@ TEST(GlissementSouris, TheCoursesThatMakeTheHeldCoursePassALimitAreMarkedWhileIt
 
 }  // namespace
 }  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Dupont's week in the two grids of the timetable display, the first the
+// one the user works in.
+struct DeuxGrillesDeDupont : GrilleDeDupont {
+  TGrilleZoom* Autre;
+  WinGrill::TServicesEvaluation Anciens = WinGrill::ServicesEvaluation;
+  DeuxGrillesDeDupont() {
+    Autre = new TGrilleZoom(&F);
+    Autre->setGeometry(0, 441, 651, 441);
+    F.resize(651, 882);
+    Autre->show();
+    Autre->Selection = &Selection;
+    WinGrill::AjouterGrilleOuverte(Autre);
+    Autre->DefinirSemaines(AnneeEntiere);
+    Autre->DefinirGenre(WinMulti::AffichageProfesseur);
+    Autre->DefinirRessource(Dupont);
+    WinGrill::ServicesEvaluation.GrilleDeTravail = [this]() -> TModeleGrilleZoom* {
+      return Grille;
+    };
+    WinGrill::ServicesEvaluation.GrillesAffichees = [this] {
+      return std::vector<TModeleGrilleZoom*>{Grille, Autre};
+    };
+    QApplication::processEvents();
+  }
+  ~DeuxGrillesDeDupont() {
+    WinGrill::ServicesEvaluation = Anciens;
+    WinGrill::RetirerGrilleOuverte(Autre);
+    Autre->Selection = nullptr;
+    delete Autre;
+    QApplication::processEvents();
+  }
+  DeuxGrillesDeDupont(const DeuxGrillesDeDupont&) = delete;
+  DeuxGrillesDeDupont& operator=(const DeuxGrillesDeDupont&) = delete;
+};
+
+// The other grid's current block follows the drag: it takes the place the
+// frame shows while the block is dragged, the place it is dropped at, or
+// its own again when the drag is cancelled; the course does not move.
+TEST(GlissementSouris, TheOtherGridsOfTheDisplayFollowTheDraggedBlock) {
+  DeuxGrillesDeDupont d;
+  struct Cas {
+    const char* Quoi;
+    bool Lacher;
+    std::uint32_t Place;  // of the other grid's block at the end
+  };
+  for (const Cas& k : {Cas{"cancelled by Escape", false, 43}, Cas{"dropped", true, 46}}) {
+    SCOPED_TRACE(k.Quoi);
+    TBlocShape* courant = d.Saisir();
+    ASSERT_NE(courant, nullptr);
+    const TBloc& source = *d.Grille->BlocCourant();
+    const TBloc* miroir = d.Autre->BlocCourant();
+    ASSERT_NE(miroir, nullptr);
+    ASSERT_TRUE(miroir->EstVisible()) << "the click shows it in the other grid";
+    const QPoint arrivee = courant->rect().center() + QPoint(0, 3 * d.Grille->RowHeight());
+    Deplacer(courant, arrivee);
+    EXPECT_EQ(source.Forme.PlaceProvisoire, 46u);
+    EXPECT_EQ(miroir->Forme.PlaceProvisoire, 46u);
+    EXPECT_EQ(miroir->Forme.SemaineProvisoire, source.Forme.SemaineProvisoire);
+    EXPECT_EQ(miroir->Place, 43u) << "only the provisional place follows a drag";
+    if (k.Lacher) {
+      Relacher(courant, arrivee);
+    } else {
+      QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(courant, &echap);
+      Relacher(courant, arrivee);
+    }
+    EXPECT_EQ(source.Place, k.Place);
+    EXPECT_EQ(miroir->Place, k.Place);
+    EXPECT_EQ(miroir->Forme.PlaceProvisoire, k.Place);
+    EXPECT_EQ(miroir->Duree, source.Duree);
+    EXPECT_EQ(miroir->Semaine, source.Semaine);
+    EXPECT_EQ(miroir->Cours(1), d.X);
+    EXPECT_EQ(miroir->Ligne, &d.Autre->Ligne(d.Grille->IndiceLigne(source.Ligne)));
+    EXPECT_TRUE(miroir->EstVisible());
+    EXPECT_EQ(d.PlaceDuCours(), 43) << "the course waits for a double-click";
+  }
+  WinGrill::OublierEvaluation();
+}
+
+}  // namespace
+}  // namespace zem::tests
