@@ -433,31 +433,28 @@ void TAffichageDiagnostic::DefinirCapacite(bool avec) {
   Elargir();
 }
 
-void TAffichageDiagnostic::DefinirVerrou(bool avec) {
-  if (avec == verrou_) return;
-  verrou_ = avec;
+void TAffichageDiagnostic::DefinirVerrous(bool& drapeau, bool avec, int nombre,
+                                          void (D::TBandeDiagnostic::*definir)(bool)) {
+  // The padlock and the two pairs share the pictures: each switch starts
+  // them afresh.
+  if (avec == drapeau) return;
+  drapeau = avec;
   Vider(Verrous);
-  if (avec) Ajouter(Verrous, 1);
-  modele_.DefinirVerrou(avec);
+  if (avec) Ajouter(Verrous, nombre);
+  (modele_.*definir)(avec);
   Elargir();
+}
+
+void TAffichageDiagnostic::DefinirVerrou(bool avec) {
+  DefinirVerrous(verrou_, avec, 1, &D::TBandeDiagnostic::DefinirVerrou);
 }
 
 void TAffichageDiagnostic::DefinirDemiCarresMatiere(bool avec) {
-  if (avec == demiMatiere_) return;
-  demiMatiere_ = avec;
-  Vider(Verrous);
-  if (avec) Ajouter(Verrous, 2);
-  modele_.DefinirDemiCarresMatiere(avec);
-  Elargir();
+  DefinirVerrous(demiMatiere_, avec, 2, &D::TBandeDiagnostic::DefinirDemiCarresMatiere);
 }
 
 void TAffichageDiagnostic::DefinirDemiCarresRessource(bool avec) {
-  if (avec == demiRessource_) return;
-  demiRessource_ = avec;
-  Vider(Verrous);
-  if (avec) Ajouter(Verrous, 2);
-  modele_.DefinirDemiCarresRessource(avec);
-  Elargir();
+  DefinirVerrous(demiRessource_, avec, 2, &D::TBandeDiagnostic::DefinirDemiCarresRessource);
 }
 
 void TAffichageDiagnostic::DefinirNombreLettres(int n) {

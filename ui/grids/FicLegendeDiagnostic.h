@@ -111,6 +111,8 @@ class TAffichageDiagnostic : public QWidget {
  private:
   void Vider(std::vector<TImageDiagnostic*>& liste);
   void Ajouter(std::vector<TImageDiagnostic*>& liste, int n);
+  void DefinirVerrous(bool& drapeau, bool avec, int nombre,
+                      void (WinLegendeDiagnostic::TBandeDiagnostic::*definir)(bool));
   void Elargir();
   void Disposer();
   void DonnerRaisonsLettres();
