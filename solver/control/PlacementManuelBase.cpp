@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "model/UniteTable.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/control/WinDiagnostic.h"
 #include "solver/control/WinPermutationCours.h"
 #include "solver/modele/ModelePlacement.h"
@@ -34,6 +37,9 @@ struct TPlacementManuel::TEtat {
   };
   std::vector<TOrigine> Origine;
   TStockPermutation Permutations;
+  // The base's violations, read at the first accomplice search.
+  std::unique_ptr<TGestionViolationsBase> Violations;
+  TComplicesCoursTenu Complices;
 };
 
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
@@ -230,6 +236,25 @@ const TStockPermutation& TPlacementManuel::AnalyserPermutationsALaPlace(
   e.Permutations.AnalyserPermutations(*e.Calcul, genre, ressource, 0, semaines, place, semaine,
                                       [this](TSemaines w) { return Representants(w); });
   return e.Permutations;
+}
+
+const TComplicesCoursTenu& TPlacementManuel::ChercherComplices(std::uint32_t cours,
+                                                               TSemaines semaines,
+                                                               std::int32_t place,
+                                                               std::uint8_t semaine) {
+  TEtat& e = *E_;
+  if (!e.Violations) {
+    e.Violations = std::make_unique<TGestionViolationsBase>(
+        e.Modele, AssouplissementsDeLaBase::AssouplissementsCourants());
+    ViolationsDeLaBase::LireViolations(*e.Violations);
+    e.Complices.ViolationsALaPlace = [&e](const TModelePlacement&, std::uint32_t c,
+                                          TSemaines w, std::int32_t p, std::uint8_t genre) {
+      return ViolationsDuCoursALaPlace(*e.Violations, e.Parametres.IndexSemainesEvaluees(), c, w,
+                                       p, genre);
+    };
+  }
+  e.Complices.Chercher(e.Modele, cours, Representants(semaines), place, semaine);
+  return e.Complices;
 }
 
 std::vector<std::uint32_t> TPlacementManuel::CoursChanges(

@@ -19,6 +19,7 @@
 
 namespace zem {
 
+class TComplicesCoursTenu;
 class TStockPermutation;
 
 class TPlacementManuel {
@@ -84,6 +85,14 @@ class TPlacementManuel {
                                                         std::uint32_t ressource,
                                                         std::int32_t place, std::uint8_t semaine,
                                                         TSemaines semaines);
+
+  // The accomplices of the course held at a place of the week in a week
+  // kind over the weeks (any weeks of the year): the courses that take part
+  // in a violation it would cause there, as the base's violation manager
+  // finds it (its violations read at the first search). Kept until the next
+  // search.
+  const TComplicesCoursTenu& ChercherComplices(std::uint32_t cours, TSemaines semaines,
+                                               std::int32_t place, std::uint8_t semaine);
 
   // The courses whose place, week kind, weeks or state now differ from the
   // base's, in record order, those given left out.

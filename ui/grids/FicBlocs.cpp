@@ -19,6 +19,8 @@
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
+#include "ui/grids/WinGrillComplices.h"
+#include "ui/grids/WinGrillMiroir.h"
 #include "ui/grids/WinMulti.h"
 
 #include <array>
@@ -197,6 +199,13 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   c.CouleurPinceau = contenuCours.Couleur;
   c.PinceauVide = false;
   c.RemplirRect(cellule);
+  // An accomplice of the course held over the grid is hatched in red.
+  if (WinGrill::TypesComplice(cours) != 0) {
+    c.CouleurCrayon = CouleurRouge;
+    c.EpaisseurCrayon = 2;
+    c.Hachurer(cellule, 8, CouleurRouge, CouleurRouge);
+    c.EpaisseurCrayon = 1;
+  }
   // The lines, centred down the cell.
   const bool ligneParties = !contenuCours.Parties.empty() && lignes > 0;
   int haut = r;
@@ -391,6 +400,7 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
       limites = Glissement::LimitesDuCoursCourant();
   }
   Glissement::Commencer(*bloc_, grille_, p.x(), p.y(), curseur_, limites);
+  if (bloc_->Forme.Genre != GenreBloc::Courant) WinGrill::RecopierBlocCourant(grille_);
   update();
   MontrerCadres();
   Evaluer();
@@ -403,8 +413,14 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   if (bloc_->Forme.EnDeplacement) {
     // The frame and the evaluation follow only a change of a provisional value.
     if (Glissement::Deplacer(*bloc_, grille_, p.x(), p.y())) {
+      // The other grids' blocks take the provisional values their frames show.
+      WinGrill::RecopierBlocCourant(grille_);
       MontrerCadres();
       Evaluer();
+      // The course held over a new place: the courses that would make it
+      // pass a limit there are marked.
+      if (bloc_->Forme.Genre == GenreBloc::Courant && EstBlocCourant())
+        WinGrill::ChercherComplices(grille_);
     }
     return;
   }
@@ -424,6 +440,8 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
   unsetCursor();
   if (!bloc_ || !bloc_->Forme.EnDeplacement) return;
   const Glissement::TFinGlissement fin = Glissement::Terminer(*bloc_);
+  WinGrill::AbandonnerComplices();
+  WinGrill::RecopierBlocCourant(grille_);
   MontrerCadres();
   update();
   try {
@@ -482,6 +500,8 @@ void TBlocShape::keyPressEvent(QKeyEvent* e) {
 void TBlocShape::AnnulerGlissement() {
   if (!bloc_) return;
   Glissement::Annuler(*bloc_);
+  WinGrill::AbandonnerComplices();
+  WinGrill::RecopierBlocCourant(grille_);
   curseur_ = Glissement::CurseurDefaut;
   unsetCursor();
   MontrerCadres();

@@ -1,6 +1,8 @@
 #include "ui/grids/FicLegendeDiagnostic.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -10,6 +12,7 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 
 namespace zem {
 
@@ -268,6 +271,297 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(QWidget* parent) : QWidget(pare
   v->addStretch();
 }
 
+// ---------------------------------------------------------------------------
+// A picture of a strip
+
+namespace {
+
+namespace D = WinLegendeDiagnostic;
+
+// Two black corner brackets: the picture's reasons all come under a
+// relaxation.
+QPixmap AvecCrochets(QPixmap p) {
+  if (p.isNull()) return p;
+  QPainter g(&p);
+  g.setPen(QPen(Qt::black, 1));
+  const int w = p.width(), h = p.height(), q = w / 4;
+  g.drawPolyline(QPolygon({{q, 0}, {0, 0}, {0, h - 1}, {q + 1, h - 1}}));
+  g.drawPolyline(QPolygon({{w - 1 - q, 0}, {w - 1, 0}, {w - 1, h - 1}, {w - 1 - q - 1, h - 1}}));
+  return p;
+}
+
+}  // namespace
+
+TImageDiagnostic::TImageDiagnostic(TAffichageDiagnostic* bande, std::uint8_t genre)
+    : QLabel(bande), bande_(bande), genre_(genre) {
+  setObjectName(QStringLiteral("ImageDiagnostic"));
+  setAlignment(Qt::AlignCenter);
+}
+
+void TImageDiagnostic::DefinirRaisons(TRaisons raisons) {
+  if (raisons == raisons_) return;
+  raisons_ = raisons;
+  Actualiser();
+}
+
+void TImageDiagnostic::DefinirRaisonsAssouplies(TRaisons raisons) {
+  if (raisons == assouplies_) return;
+  assouplies_ = raisons;
+  Actualiser();
+}
+
+void TImageDiagnostic::DefinirCapaciteInsuffisante(bool avec) {
+  if (avec == capacite_) return;
+  capacite_ = avec;
+  Montrer(avec ? D::IndiceCapacite() : D::TIndiceDiagnostic{});
+}
+
+void TImageDiagnostic::DefinirAucuneSeance(int forme, bool avec) {
+  const int valeur = avec ? forme : 0;
+  if (valeur == aucuneSeance_) return;
+  aucuneSeance_ = valeur;
+  Montrer(avec ? D::IndiceAucuneSeance(forme, genre_) : D::TIndiceDiagnostic{});
+}
+
+void TImageDiagnostic::Actualiser() {
+  static const D::TMatieresRaisons aucune{};
+  Montrer(D::IndiceRaisons(raisons_, assouplies_, genre_,
+                           bande_ ? bande_->MatieresRaisons : aucune,
+                           bande_ ? bande_->MatieresRaisonsAssouplies : aucune));
+}
+
+void TImageDiagnostic::Montrer(const D::TIndiceDiagnostic& indice) {
+  indice_ = indice;
+  if (indice.Image == D::TImage::Aucune) {
+    setPixmap(QPixmap());
+  } else {
+    const QPixmap image = FicLegendeDiagnostic::Image(indice.Image);
+    setPixmap(indice.Crochets ? AvecCrochets(image) : image);
+  }
+  QString texte = VersQString(indice.Indice);
+  texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setToolTip(indice.IndiceAffiche ? texte : QString());
+}
+
+// ---------------------------------------------------------------------------
+// The strip
+
+namespace {
+
+// The bar of the course's periods, a colour each.
+class TBarrePeriodes : public QWidget {
+ public:
+  explicit TBarrePeriodes(TAffichageDiagnostic* bande) : QWidget(bande), bande_(bande) {
+    setObjectName(QStringLiteral("BarrePeriodes"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    const std::vector<QColor>& couleurs = bande_->CouleursPeriodes;
+    const auto parts =
+        D::TBandeDiagnostic::PartsBarre(width(), static_cast<int>(couleurs.size()));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      g.fillRect(QRect(QPoint(parts[i].first, 0), QPoint(parts[i].second, height() - 1)),
+                 couleurs[i]);
+  }
+
+ private:
+  TAffichageDiagnostic* bande_;
+};
+
+}  // namespace
+
+TAffichageDiagnostic::TAffichageDiagnostic(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("AffichageDiagnostic"));
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+  BarrePeriodes = new TBarrePeriodes(this);
+  BarrePeriodes->hide();
+}
+
+void TAffichageDiagnostic::DefinirGenre(std::uint8_t genre) {
+  genre_ = genre;
+  BarrePeriodes->setToolTip(VersQString(D::IndiceBarrePeriodes(genre)));
+}
+
+void TAffichageDiagnostic::Vider(std::vector<TImageDiagnostic*>& liste) {
+  for (TImageDiagnostic* i : liste) delete i;
+  liste.clear();
+}
+
+void TAffichageDiagnostic::Ajouter(std::vector<TImageDiagnostic*>& liste, int n) {
+  for (int i = 0; i < n; ++i) {
+    auto* image = new TImageDiagnostic(this, genre_);
+    image->show();
+    liste.push_back(image);
+  }
+}
+
+void TAffichageDiagnostic::DefinirBarre(bool avec, int nombrePeriodes) {
+  modele_.DefinirBarre(avec, nombrePeriodes);
+  BarrePeriodes->setVisible(avec);
+  Elargir();
+}
+
+void TAffichageDiagnostic::DefinirCouleursPeriodes(int numero, const std::vector<QColor>& couleurs) {
+  if (modele_.LargeurBarre() == 0 && !BarrePeriodes->isVisible()) return;
+  NumeroPeriodes = numero;
+  CouleursPeriodes = couleurs;
+  BarrePeriodes->update();
+}
+
+void TAffichageDiagnostic::DefinirAucuneSeance(int forme, bool avec) {
+  Vider(AucuneSeance);
+  if (avec) {
+    Ajouter(AucuneSeance, 1);
+    AucuneSeance.front()->DefinirAucuneSeance(forme, true);
+  }
+  modele_.DefinirAucuneSeance(avec);
+  Elargir();
+}
+
+void TAffichageDiagnostic::DefinirCapacite(bool avec) {
+  Vider(Capacite);
+  if (avec) {
+    Ajouter(Capacite, 1);
+    Capacite.front()->DefinirCapaciteInsuffisante(true);
+  }
+  modele_.DefinirCapacite(avec);
+  Elargir();
+}
+
+void TAffichageDiagnostic::DefinirVerrous(bool& drapeau, bool avec, int nombre,
+                                          void (D::TBandeDiagnostic::*definir)(bool)) {
+  // The padlock and the two pairs share the pictures: each switch starts
+  // them afresh.
+  if (avec == drapeau) return;
+  drapeau = avec;
+  Vider(Verrous);
+  if (avec) Ajouter(Verrous, nombre);
+  (modele_.*definir)(avec);
+  Elargir();
+}
+
+void TAffichageDiagnostic::DefinirVerrou(bool avec) {
+  DefinirVerrous(verrou_, avec, 1, &D::TBandeDiagnostic::DefinirVerrou);
+}
+
+void TAffichageDiagnostic::DefinirDemiCarresMatiere(bool avec) {
+  DefinirVerrous(demiMatiere_, avec, 2, &D::TBandeDiagnostic::DefinirDemiCarresMatiere);
+}
+
+void TAffichageDiagnostic::DefinirDemiCarresRessource(bool avec) {
+  DefinirVerrous(demiRessource_, avec, 2, &D::TBandeDiagnostic::DefinirDemiCarresRessource);
+}
+
+void TAffichageDiagnostic::DefinirNombreLettres(int n) {
+  if (n == modele_.Lettres()) return;
+  Vider(Lettres);
+  modele_.DefinirNombreLettres(n);
+  Ajouter(Lettres, modele_.Lettres());
+  DonnerRaisonsLettres();
+  Elargir();
+}
+
+void TAffichageDiagnostic::DonnerRaisonsLettres() {
+  for (std::size_t i = 0; i < Lettres.size(); ++i) {
+    const int lettre = static_cast<int>(i) + 1;
+    Lettres[i]->DefinirRaisons(modele_.RaisonsLettre(lettre));
+    Lettres[i]->DefinirRaisonsAssouplies(modele_.RaisonsLettreAssouplies(lettre));
+  }
+}
+
+void TAffichageDiagnostic::DefinirRaisonsLettres(TRaisons raisons) {
+  modele_.DefinirRaisonsLettres(raisons);
+  DonnerRaisonsLettres();
+}
+
+void TAffichageDiagnostic::DefinirRaisonsLettresAssouplies(TRaisons raisons) {
+  modele_.DefinirRaisonsLettresAssouplies(raisons);
+  DonnerRaisonsLettres();
+}
+
+void TAffichageDiagnostic::DefinirRaisonsVerrou(TRaisons raisons) {
+  modele_.DefinirRaisonsVerrou(raisons);
+  if (verrou_ && !Verrous.empty()) Verrous.front()->DefinirRaisons(modele_.RaisonsVerrou());
+}
+
+void TAffichageDiagnostic::DonnerRaisonsDemis() {
+  if (Verrous.size() != 2) return;
+  for (int demi = 0; demi < 2; ++demi)
+    Verrous[static_cast<std::size_t>(demi)]->DefinirRaisons(
+        demiMatiere_ ? modele_.RaisonsDemiMatiere(demi) : modele_.RaisonsDemiRessource(demi));
+}
+
+void TAffichageDiagnostic::DefinirRaisonsDemiRessource(int demi, TRaisons raisons) {
+  modele_.DefinirRaisonsDemiRessource(demi, raisons);
+  if (demiRessource_) DonnerRaisonsDemis();
+}
+
+void TAffichageDiagnostic::DefinirRaisonsDemiMatiere(int demi, TRaisons raisons) {
+  modele_.DefinirRaisonsDemiMatiere(demi, raisons);
+  if (demiMatiere_) DonnerRaisonsDemis();
+}
+
+void TAffichageDiagnostic::Elargir() {
+  const QRect g = geometry();
+  const int largeur = modele_.Largeur();
+  if (AligneADroite)
+    setGeometry(g.right() + 1 - largeur, g.top(), largeur, g.height());
+  else
+    setGeometry(g.left(), g.top(), largeur, g.height());
+  Disposer();
+}
+
+void TAffichageDiagnostic::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Disposer();
+}
+
+void TAffichageDiagnostic::Disposer() {
+  const int h = height();
+  const auto centre = [h](int hauteur) { return (h - hauteur) / 2; };
+  int x = 0;
+  if (!AucuneSeance.empty()) {
+    const QPixmap image = AucuneSeance.front()->pixmap();
+    AucuneSeance.front()->setGeometry(0, image.isNull() ? 0 : centre(image.height()), 15, 15);
+    x = 15;
+  }
+  if (!Capacite.empty()) {
+    Capacite.front()->setGeometry(x, centre(11), 7, 11);
+    x += 7;
+  }
+  BarrePeriodes->setGeometry(x, 2, modele_.LargeurBarre(), std::max(h - 4, 0));
+  x += modele_.LargeurBarre();
+  if (verrou_ && !Verrous.empty()) {
+    // The letters start after the whole padlock, as the strip's width
+    // counts it (half of it would leave the first letter over it).
+    Verrous.front()->setGeometry(x, centre(10), 10, 10);
+    x += 10;
+  } else {
+    for (TImageDiagnostic* i : Verrous) {
+      i->setGeometry(x, centre(11), 5, 11);
+      x += 5;
+    }
+  }
+  for (TImageDiagnostic* i : Lettres) {
+    i->setGeometry(x, centre(15), 9, 15);
+    x += 8;
+  }
+}
+
+void TAffichageDiagnostic::mousePressEvent(QMouseEvent* e) {
+  // A press on the strip is a press on its row of the list.
+  QWidget* parent = parentWidget();
+  if (!parent || e->button() != Qt::LeftButton) return;
+  const QPointF p(e->position().x(), e->position().y() + static_cast<double>(height()));
+  QMouseEvent copie(e->type(), p, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+  QApplication::sendEvent(parent, &copie);
+}
+
 namespace FicLegendeDiagnostic {
 
 QPixmap Image(Img image) {
@@ -295,6 +589,22 @@ QPixmap Image(Img image) {
       return DemiCarre(LegendeOrange, true);
     case Img::DemiIndispo:
       return DemiCarre(LegendeRouge, true);
+    case Img::Chevron: {
+      // A red chevron pointing up: the room is too small.
+      QPixmap p(7, 11);
+      p.fill(Qt::transparent);
+      QPainter g(&p);
+      g.setPen(QPen(LegendeRouge, 2));
+      g.drawLine(0, 7, 3, 3);
+      g.drawLine(3, 3, 6, 7);
+      return p;
+    }
+    case Img::PointExclamation:
+      return QPixmap::fromImage(
+          Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "PointDExclamation"));
+    case Img::CoursPersoMalPrecise:
+      return QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(
+          Patienc2::TClasseGraphique::Png, "CoursPersoMalPrecise"));
     case Img::IndispoEtablissement: {
       QPixmap p(11, 11);
       p.fill(Qt::transparent);

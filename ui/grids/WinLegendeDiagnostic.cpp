@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
 #include "ui/grids/WinGrillEvaluation.h"
 
 namespace zem::WinLegendeDiagnostic {
@@ -61,6 +62,17 @@ const Traduction::TTexte TextesLegende[] = {
     {"FicLegendeDiagnosticOccupeVerrouilleSouple", "Occupée par un cours verrouillé (souple)"},
     {"FicLegendeDiagnosticOccupeVerrouilleDure", "Occupée par un cours verrouillé"},
     {"FicLegendeDiagnosticIndisponibiliteEtablissement", "Indisponibilité de l'établissement"},
+    {"FicLegendeDiagnosticAssouplissement", "(assouplissement)"},
+    {"FicLegendeDiagnosticEt", "et"},
+    {"FicLegendeDiagnosticCapaSalleInsuffisante", "Capacité de la salle insuffisante"},
+    {"FicLegendeDiagnosticAucuneSeanceAvecProf", "Aucune séance avec ce professeur"},
+    {"FicLegendeDiagnosticAucuneSeanceAvecGroupe", "Aucune séance avec ce groupe"},
+    {"FicLegendeDiagnosticAucuneSeanceAvecClasse", "Aucune séance avec cette classe"},
+    {"FicLegendeDiagnosticAucuneSeanceAvecPartie", "Aucune séance avec cette partie de classe"},
+    {"FicLegendeDiagnosticAucuneSeanceAvecSalle", "Aucune séance dans cette salle"},
+    {"FicLegendeDiagnosticPeriodeProf", "Périodes du professeur"},
+    {"FicLegendeDiagnosticPeriodeClasse", "Périodes de la classe"},
+    {"FicLegendeDiagnosticPeriodeSalle", "Périodes de la salle"},
 };
 
 bool A(TRaisons r, int n) { return (r & RaisonSeule(n)) != 0; }
@@ -130,6 +142,111 @@ std::vector<TLigneRaison> LignesRaisons(TRaisons r, std::uint8_t genre) {
   ligne(49, {"FicLegendeDiagnosticOccupeVerrouilleDure"}, TImage::VerrouRouge);
   ligne(52, {"FicLegendeDiagnosticIndisponibiliteEtablissement"}, TImage::IndispoEtablissement);
   return l;
+}
+
+namespace {
+
+// The hour maxima without the A/B weeks hide the same maxima with them.
+TRaisons SansMaximaAB(TRaisons r) {
+  for (const int cachee : {4, 5, 6, 7, 21, 22, 23, 24})
+    if (A(r, cachee + 4)) r &= ~RaisonSeule(cachee);
+  return r;
+}
+
+std::string Textes(const std::vector<std::string>& cles) {
+  std::string t;
+  for (const std::string& c : cles) {
+    if (!t.empty()) t += ' ';
+    t += Traduction::Traduire(c);
+  }
+  return t;
+}
+
+// The lines of a reason present in one of the two sets.
+std::vector<std::string> LignesDeLaRaison(const TLigneRaison& l, bool assouplie,
+                                          const std::array<std::uint32_t, 4>& matieres,
+                                          const TNomMatiere& nom) {
+  const int r = l.Raison;
+  const bool ab = r >= 21 && r <= 24;
+  std::vector<std::string> cles = l.Cles;
+  // The A/B mention of the subjects' maxima follows the subjects named.
+  if (ab && cles.size() > 1) cles.pop_back();
+  const std::string texte = Textes(cles);
+  std::string suffixe;
+  if (ab) suffixe += ' ' + Traduction::Traduire("FicLegendeDiagnosticMaxHoraireAB");
+  const bool dit = (r >= 4 && r <= 28 && r != 20) || (r >= 33 && r <= 36);
+  if (assouplie && dit) suffixe += ' ' + Traduction::Traduire("FicLegendeDiagnosticAssouplissement");
+  if (r < 14 || r > 28 || r == 20) return {texte + suffixe};
+  // Each pair of subjects on a line of its own.
+  const auto paire = [&](std::uint32_t a, std::uint32_t b) {
+    std::string t = texte + ' ' + nom(a);
+    if (b != 0 && b != a) t += ' ' + Traduction::Traduire("FicLegendeDiagnosticEt") + ' ' + nom(b);
+    return t + suffixe;
+  };
+  if (matieres[0] == 0) return {texte + suffixe};
+  std::vector<std::string> lignes = {paire(matieres[0], matieres[1])};
+  if (matieres[2] != 0) lignes.push_back(paire(matieres[2], matieres[3]));
+  return lignes;
+}
+
+}  // namespace
+
+TIndiceDiagnostic IndiceRaisons(TRaisons dures, TRaisons assouplies, std::uint8_t genre,
+                                const TMatieresRaisons& matieres,
+                                const TMatieresRaisons& matieresAssouplies,
+                                const TNomMatiere& nom) {
+  const TNomMatiere nommer =
+      nom ? nom : [](std::uint32_t m) { return WinMatiere::LibelleMatiere(m); };
+  TIndiceDiagnostic d;
+  std::vector<std::string> lignes;
+  bool assouplieLue = false, dureLue = false;
+  for (const bool assouplie : {true, false}) {
+    const TRaisons r = SansMaximaAB(assouplie ? assouplies : dures);
+    for (const TLigneRaison& l : LignesRaisons(r, genre)) {
+      (assouplie ? assouplieLue : dureLue) = true;
+      // A wish of a row that has no wishes of its own hides the hint.
+      if (l.Raison == 2 && l.Cles.empty()) d.IndiceAffiche = false;
+      if (l.Image != TImage::Aucune) d.Image = l.Image;
+      if (l.Cles.empty()) continue;
+      const std::vector<std::string> siennes = LignesDeLaRaison(
+          l, assouplie, (assouplie ? matieresAssouplies : matieres)[static_cast<std::size_t>(l.Raison)],
+          nommer);
+      // Each reason read goes in front of the lines before it.
+      lignes.insert(lignes.begin(), siennes.begin(), siennes.end());
+    }
+  }
+  for (const std::string& l : lignes) {
+    if (!d.Indice.empty()) d.Indice += "\r\n";
+    d.Indice += l;
+  }
+  d.Crochets = assouplieLue && !dureLue;
+  return d;
+}
+
+TIndiceDiagnostic IndiceCapacite() {
+  return {TImage::Chevron, Traduction::Traduire("FicLegendeDiagnosticCapaSalleInsuffisante"), true,
+          false};
+}
+
+TIndiceDiagnostic IndiceAucuneSeance(int forme, std::uint8_t genre) {
+  static const char* const Cles[] = {nullptr,
+                                     "FicLegendeDiagnosticAucuneSeanceAvecProf",
+                                     "FicLegendeDiagnosticAucuneSeanceAvecGroupe",
+                                     "FicLegendeDiagnosticAucuneSeanceAvecClasse",
+                                     "FicLegendeDiagnosticAucuneSeanceAvecPartie",
+                                     "FicLegendeDiagnosticAucuneSeanceAvecSalle"};
+  if (genre < 1 || genre > 5 || (forme != 1 && forme != 2)) return {};
+  return {forme == 1 ? TImage::PointExclamation : TImage::CoursPersoMalPrecise,
+          Traduction::Traduire(Cles[genre]), true, false};
+}
+
+std::string IndiceBarrePeriodes(std::uint8_t genre) {
+  switch (genre) {
+    case 1: return Traduction::Traduire("FicLegendeDiagnosticPeriodeProf");
+    case 3: return Traduction::Traduire("FicLegendeDiagnosticPeriodeClasse");
+    case 5: return Traduction::Traduire("FicLegendeDiagnosticPeriodeSalle");
+    default: return {};
+  }
 }
 
 TRaisons FamilleLettre(int lettre) {

@@ -6,7 +6,9 @@
 // those pictures out, with the colours of the periods, the padlock and the
 // two week halves.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace zem::WinLegendeDiagnostic {
 enum class TImage : std::uint8_t {
   Aucune, DemiVoeu, Quinzaine, MHRessource, Garantie, Journee, Succession, Incompatibilite,
   Recreation, MHMatiere, DemiIndispoOptionnelle, Poids, Site, DemiPension, DemiIndispo,
-  VerrouVert, VerrouRouge, IndispoEtablissement,
+  VerrouVert, VerrouRouge, IndispoEtablissement, Chevron, PointExclamation, CoursPersoMalPrecise,
 };
 struct TLigneRaison {
   int Raison = 0;
@@ -29,6 +31,39 @@ struct TLigneRaison {
 // (0 subject, 1 teacher, 2 group, 3 class, 4 part, 5 room); the picture of
 // the image is that of the last reason with one.
 std::vector<TLigneRaison> LignesRaisons(TRaisons raisons, std::uint8_t genre);
+
+// What a diagnostic picture shows: its picture, its hint (lines separated
+// by "\r\n"), whether the hint is shown, and whether the picture is framed by
+// corner brackets (its reasons all come under a relaxation).
+struct TIndiceDiagnostic {
+  TImage Image = TImage::Aucune;
+  std::string Indice;
+  bool IndiceAffiche = true;
+  bool Crochets = false;
+  friend bool operator==(const TIndiceDiagnostic&, const TIndiceDiagnostic&) = default;
+};
+// The subjects (up to four, 0: none) that explain each reason 14 to 28.
+using TMatieresRaisons = std::array<std::array<std::uint32_t, 4>, 54>;
+// The name of a subject (the subject table's by default).
+using TNomMatiere = std::function<std::string(std::uint32_t matiere)>;
+
+// The picture and hint of a picture of a row of a kind from its hard and
+// relaxed reasons: the hour maxima without the A/B weeks hide the same
+// maxima with them; the relaxed reasons are read first, then the hard ones,
+// each in ascending order, each line put in front of those before it, and
+// the picture is that of the last reason read that has one. A relaxed
+// reason says so; the subjects of reasons 14 to 28 are named.
+TIndiceDiagnostic IndiceRaisons(TRaisons dures, TRaisons assouplies, std::uint8_t genre,
+                                const TMatieresRaisons& matieres,
+                                const TMatieresRaisons& matieresAssouplies,
+                                const TNomMatiere& nom = {});
+// The room too small for the course.
+TIndiceDiagnostic IndiceCapacite();
+// A resource of a row of a kind that has no lesson (forme 1 or 2: the two
+// pictures); nothing for a subject's row.
+TIndiceDiagnostic IndiceAucuneSeance(int forme, std::uint8_t genre);
+// The hint of the period bar of a strip of a kind (empty: none).
+std::string IndiceBarrePeriodes(std::uint8_t genre);
 
 // The eight families of the letter pictures.
 inline constexpr int NombreLettres = 8;

@@ -106,5 +106,81 @@ TEST(LegendeDiagnostic, EachReasonSpellsItselfOutByTheKindOfItsRow) {
   EXPECT_EQ(D::LignesRaisons(RaisonSeule(49), 1).front().Image, D::TImage::VerrouRouge);
 }
 
+// The hint of a picture: the lines of its reasons, the hard ones first and
+// each set read backwards; a maximum without the A/B weeks hides the one
+// with them; relaxed reasons say so, and only relaxed ones frame the
+// picture; the subjects of a reason named by pairs, a line each.
+TEST(LegendeDiagnostic, APictureSpellsItsReasonsOutInItsHint) {
+  const auto t = [](const char* cle) { return Traduction::Traduire(cle); };
+  const std::string assoupli = ' ' + t("FicLegendeDiagnosticAssouplissement");
+  const std::string ab = ' ' + t("FicLegendeDiagnosticMaxHoraireAB");
+  const auto nom = [](std::uint32_t m) { return std::string(m == 1 ? "Français" : "Maths"); };
+  const auto raisons = [](std::initializer_list<int> l) {
+    TRaisons r = 0;
+    for (const int n : l) r |= RaisonSeule(n);
+    return r;
+  };
+  D::TMatieresRaisons aucune{}, matieres{};
+  matieres[14] = {1, 1, 2, 0};
+  matieres[21] = {1, 2, 0, 0};
+  struct Cas {
+    const char* Quoi;
+    TRaisons Dures, Assouplies;
+    std::uint8_t Genre;
+    D::TIndiceDiagnostic Attendu;
+  };
+  const std::string jour = t("FicLegendeDiagnosticMaxHoraireRessourceJournee");
+  const std::string garantie = t("FicLegendeDiagnosticPlageHoraireGarantie");
+  const std::string succession = t("FicLegendeDiagnosticSuccessionMatiere");
+  const std::vector<Cas> cas = {
+      {"8 hides 4", raisons({8, 4}), 0, 1, {D::TImage::MHRessource, jour, true, false}},
+      {"40 hides 41", raisons({40, 41}), 0, 3,
+       {D::TImage::DemiPension, t("FicLegendeDiagnosticDemiPensionPasDeService"), true, false}},
+      {"41 alone", raisons({41}), 0, 3,
+       {D::TImage::DemiPension, t("FicLegendeDiagnosticDemiPensionMaximaDepasses"), true, false}},
+      {"relaxed only: framed, each line said relaxed, the last read in front",
+       0, raisons({4, 12}), 1,
+       {D::TImage::Garantie, garantie + assoupli + "\r\n" + jour + ab + assoupli, true, true}},
+      {"a hard reason takes the frame off and goes in front", raisons({20}), raisons({4, 12}), 1,
+       {D::TImage::Recreation,
+        t("FicLegendeDiagnosticRecreation") + "\r\n" + garantie + assoupli + "\r\n" + jour + ab +
+            assoupli,
+        true, false}},
+      {"44 on a group's row: the picture without a line", raisons({44}), 0, 2,
+       {D::TImage::DemiIndispo, "", true, false}},
+      {"a wish on a group's row hides the hint", raisons({2}), 0, 2,
+       {D::TImage::DemiVoeu, "", false, false}},
+      {"a teacher's wish", raisons({2}), 0, 1,
+       {D::TImage::DemiVoeu, t("FicLegendeDiagnosticVoeuProf"), true, false}},
+      {"a relaxed succession: one subject named once, the third on a line of its own", 0,
+       raisons({14}), 3,
+       {D::TImage::Succession,
+        succession + " Français" + assoupli + "\r\n" + succession + " Maths" + assoupli, true,
+        true}},
+      {"the subjects of a maximum, then the A/B weeks", raisons({21}), 0, 3,
+       {D::TImage::MHMatiere,
+        t("FicLegendeDiagnosticMaxHoraireMatiereJournee") + " Français " +
+            t("FicLegendeDiagnosticEt") + " Maths" + ab,
+        true, false}},
+      {"nothing", 0, 0, 1, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    const bool assouplies = c.Assouplies != 0;
+    EXPECT_EQ(D::IndiceRaisons(c.Dures, c.Assouplies, c.Genre, assouplies ? aucune : matieres,
+                               assouplies ? matieres : aucune, nom),
+              c.Attendu);
+  }
+  // The other pictures of a strip and its bar.
+  EXPECT_EQ(D::IndiceCapacite().Image, D::TImage::Chevron);
+  EXPECT_EQ(D::IndiceCapacite().Indice, t("FicLegendeDiagnosticCapaSalleInsuffisante"));
+  EXPECT_EQ(D::IndiceAucuneSeance(2, 5),
+            (D::TIndiceDiagnostic{D::TImage::CoursPersoMalPrecise,
+                                  t("FicLegendeDiagnosticAucuneSeanceAvecSalle"), true, false}));
+  EXPECT_EQ(D::IndiceAucuneSeance(1, 0), D::TIndiceDiagnostic{});
+  EXPECT_EQ(D::IndiceBarrePeriodes(3), t("FicLegendeDiagnosticPeriodeClasse"));
+  EXPECT_EQ(D::IndiceBarrePeriodes(2), "");
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -19,12 +19,14 @@
 
 #include "EcoleGrilles.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinProfesseur.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillComplices.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPermutations.h"
 
@@ -395,6 +397,167 @@ TEST(GlissementSouris, TheCurrentBlockIsMirroredInTheOtherGridsOfTheDisplay) {
   autre->Selection = nullptr;
   delete autre;
   QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The pixels of pure red inside a widget's rectangle of a picture.
+int PixelsRouges(const QImage& image, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (image.pixelColor(x, y) == QColor(Qt::red)) ++n;
+  return n;
+}
+
+// Dupont may teach four places a day; two of his courses fill Tuesday's
+// morning. Held over Tuesday, X would make him pass his limit: those two
+// courses are its accomplices, marked while it is held there; held over a
+// free Monday it has none; released, the marks go.
+TEST(GlissementSouris, TheCoursesThatMakeTheHeldCoursePassALimitAreMarkedWhileItIsHeldThere) {
+  GrilleDeDupont d;
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(d.Dupont, 4));
+  const std::uint32_t y = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 20);
+  const std::uint32_t z = d.Cours(d.Maths, 2, AB, {{L::Professeur, d.Dupont}}, 24);
+  WinGrill::ActualiserCoursDansGrilles(y, true);
+  WinGrill::ActualiserCoursDansGrilles(z, true);
+  QApplication::processEvents();
+  TBlocShape* courant = d.Saisir();
+  ASSERT_NE(courant, nullptr);
+  TBloc& bloc = *d.Grille->BlocCourant();
+  EXPECT_FALSE(WinGrill::ComplicesPresents()) << "nothing held over a new place yet";
+  struct Cas {
+    const char* Quoi;
+    TListCoord Cellule;  // day, place of the day
+    std::vector<std::uint32_t> Complices;
+  };
+  const std::vector<Cas> cas = {
+      {"Tuesday, after two courses of the teacher", {1, 8}, {y, z}},
+      {"a free Monday", {0, 8}, {}},
+      {"Tuesday again", {1, 10}, {y, z}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Quoi);
+    const QRect cellule = d.Grille->RectCellule(k.Cellule);
+    Deplacer(courant, cellule.topLeft() + QPoint(3, 3) - courant->pos());
+    ASSERT_TRUE(bloc.Forme.EnDeplacement);
+    EXPECT_EQ(static_cast<int>(bloc.Forme.PlaceProvisoire) / 20, k.Cellule.X);
+    EXPECT_TRUE(WinGrill::ComplicesPresents());
+    EXPECT_EQ(WinGrill::Complices(), k.Complices);
+    for (const std::uint32_t c : k.Complices) EXPECT_NE(WinGrill::TypesComplice(c), 0u) << c;
+    EXPECT_EQ(WinGrill::TypesComplice(d.X), 0u) << "the held course is none";
+    // Each accomplice's block is hatched in red, the others are not.
+    QApplication::processEvents();
+    const QImage image = d.Grille->PanneauCellules()->grab().toImage();
+    for (const std::uint32_t c : {y, z}) {
+      TBlocShape* s = FormeDe(d, c);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(PixelsRouges(image, s->geometry()) > 0, !k.Complices.empty()) << c;
+    }
+    if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && !k.Complices.empty()) {
+      QDir().mkpath(QFile::decodeName(dossier));
+      EXPECT_TRUE(
+          d.Grille->grab().save(QFile::decodeName(dossier) + QStringLiteral("/complices.png")));
+    }
+  }
+  Relacher(courant, courant->rect().center());
+  EXPECT_FALSE(WinGrill::ComplicesPresents());
+  EXPECT_TRUE(WinGrill::Complices().empty());
+  QApplication::processEvents();
+  const QImage image = d.Grille->PanneauCellules()->grab().toImage();
+  TBlocShape* s = FormeDe(d, y);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(PixelsRouges(image, s->geometry()), 0) << "the marks go with the release";
+  EXPECT_EQ(d.PlaceDuCours(), 43) << "holding moves nothing";
+  WinGrill::OublierEvaluation();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Dupont's week in the two grids of the timetable display, the first the
+// one the user works in.
+struct DeuxGrillesDeDupont : GrilleDeDupont {
+  TGrilleZoom* Autre;
+  WinGrill::TServicesEvaluation Anciens = WinGrill::ServicesEvaluation;
+  DeuxGrillesDeDupont() {
+    Autre = new TGrilleZoom(&F);
+    Autre->setGeometry(0, 441, 651, 441);
+    F.resize(651, 882);
+    Autre->show();
+    Autre->Selection = &Selection;
+    WinGrill::AjouterGrilleOuverte(Autre);
+    Autre->DefinirSemaines(AnneeEntiere);
+    Autre->DefinirGenre(WinMulti::AffichageProfesseur);
+    Autre->DefinirRessource(Dupont);
+    WinGrill::ServicesEvaluation.GrilleDeTravail = [this]() -> TModeleGrilleZoom* {
+      return Grille;
+    };
+    WinGrill::ServicesEvaluation.GrillesAffichees = [this] {
+      return std::vector<TModeleGrilleZoom*>{Grille, Autre};
+    };
+    QApplication::processEvents();
+  }
+  ~DeuxGrillesDeDupont() {
+    WinGrill::ServicesEvaluation = Anciens;
+    WinGrill::RetirerGrilleOuverte(Autre);
+    Autre->Selection = nullptr;
+    delete Autre;
+    QApplication::processEvents();
+  }
+  DeuxGrillesDeDupont(const DeuxGrillesDeDupont&) = delete;
+  DeuxGrillesDeDupont& operator=(const DeuxGrillesDeDupont&) = delete;
+};
+
+// The other grid's current block follows the drag: it takes the place the
+// frame shows while the block is dragged, the place it is dropped at, or
+// its own again when the drag is cancelled; the course does not move.
+TEST(GlissementSouris, TheOtherGridsOfTheDisplayFollowTheDraggedBlock) {
+  DeuxGrillesDeDupont d;
+  struct Cas {
+    const char* Quoi;
+    bool Lacher;
+    std::uint32_t Place;  // of the other grid's block at the end
+  };
+  for (const Cas& k : {Cas{"cancelled by Escape", false, 43}, Cas{"dropped", true, 46}}) {
+    SCOPED_TRACE(k.Quoi);
+    TBlocShape* courant = d.Saisir();
+    ASSERT_NE(courant, nullptr);
+    const TBloc& source = *d.Grille->BlocCourant();
+    const TBloc* miroir = d.Autre->BlocCourant();
+    ASSERT_NE(miroir, nullptr);
+    ASSERT_TRUE(miroir->EstVisible()) << "the click shows it in the other grid";
+    const QPoint arrivee = courant->rect().center() + QPoint(0, 3 * d.Grille->RowHeight());
+    Deplacer(courant, arrivee);
+    EXPECT_EQ(source.Forme.PlaceProvisoire, 46u);
+    EXPECT_EQ(miroir->Forme.PlaceProvisoire, 46u);
+    EXPECT_EQ(miroir->Forme.SemaineProvisoire, source.Forme.SemaineProvisoire);
+    EXPECT_EQ(miroir->Place, 43u) << "only the provisional place follows a drag";
+    if (k.Lacher) {
+      Relacher(courant, arrivee);
+    } else {
+      QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(courant, &echap);
+      Relacher(courant, arrivee);
+    }
+    EXPECT_EQ(source.Place, k.Place);
+    EXPECT_EQ(miroir->Place, k.Place);
+    EXPECT_EQ(miroir->Forme.PlaceProvisoire, k.Place);
+    EXPECT_EQ(miroir->Duree, source.Duree);
+    EXPECT_EQ(miroir->Semaine, source.Semaine);
+    EXPECT_EQ(miroir->Cours(1), d.X);
+    EXPECT_EQ(miroir->Ligne, &d.Autre->Ligne(d.Grille->IndiceLigne(source.Ligne)));
+    EXPECT_TRUE(miroir->EstVisible());
+    EXPECT_EQ(d.PlaceDuCours(), 43) << "the course waits for a double-click";
+  }
+  WinGrill::OublierEvaluation();
 }
 
 }  // namespace

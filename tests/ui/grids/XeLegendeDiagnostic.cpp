@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
+#include <QThread>
+#include <QToolTip>
 
 #include <cstdlib>
 
@@ -47,6 +50,83 @@ TEST(LegendeDiagnosticEcran, TheLegendExplainsTheColoursAndPicturesOfTheStrips) 
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(encore->grab().save(QFile::decodeName(dossier) + QStringLiteral("/legende.png")));
   }
+}
+
+// A teacher's strip: each picture spells its reasons out in its hint (an
+// hour maximum over the A and B weeks hidden by the same one without them,
+// a relaxed reason said so and framed), the bar tells whose periods it
+// shows, and the padlock shown again starts with no reason. A picture of a
+// letter's hint is written to ZEM_CAPTURES when it names a folder.
+TEST(LegendeDiagnosticEcran, EachPictureOfAStripSpellsItsReasonsOutInItsHint) {
+  using Traduction::Traduire;
+  QWidget panneau;
+  panneau.resize(300, 60);
+  auto* bande = new TAffichageDiagnostic(&panneau);
+  bande->setGeometry(10, 10, 0, 17);
+  bande->DefinirGenre(1);
+  bande->DefinirBarre(true, 4);
+  bande->DefinirCouleursPeriodes(1, {Qt::red, Qt::blue});
+  bande->DefinirVerrou(true);
+  bande->DefinirNombreLettres(WinLegendeDiagnostic::NombreLettres);
+  bande->DefinirRaisonsLettres(RaisonSeule(8) | RaisonSeule(4));
+  bande->DefinirRaisonsLettresAssouplies(RaisonSeule(12));
+  bande->DefinirRaisonsVerrou(RaisonSeule(49));
+  panneau.show();
+  QApplication::processEvents();
+  EXPECT_EQ(bande->width(), bande->Modele().Largeur());
+  EXPECT_EQ(bande->width(), 31 + 10 + 8 * 8);
+  ASSERT_EQ(bande->Lettres.size(), 8u);
+  // Letter 3 (the resources' hour maxima): reason 8 alone.
+  EXPECT_EQ(bande->Lettres[2]->toolTip(),
+            VersQString(Traduire("FicLegendeDiagnosticMaxHoraireRessourceJournee")));
+  EXPECT_FALSE(bande->Lettres[2]->pixmap().isNull());
+  // Letter 1: a relaxed reason alone, said so and framed.
+  EXPECT_EQ(bande->Lettres[0]->toolTip(),
+            VersQString(Traduire("FicLegendeDiagnosticPlageHoraireGarantie") + " " +
+                        Traduire("FicLegendeDiagnosticAssouplissement")));
+  EXPECT_TRUE(bande->Lettres[0]->Indice().Crochets);
+  EXPECT_EQ(bande->Lettres[0]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::black));
+  // Letters without reasons show nothing.
+  EXPECT_TRUE(bande->Lettres[7]->toolTip().isEmpty());
+  EXPECT_TRUE(bande->Lettres[7]->pixmap().isNull());
+  EXPECT_EQ(bande->BarrePeriodes->toolTip(),
+            VersQString(Traduire("FicLegendeDiagnosticPeriodeProf")));
+  ASSERT_EQ(bande->Verrous.size(), 1u);
+  EXPECT_EQ(bande->Verrous[0]->toolTip(),
+            VersQString(Traduire("FicLegendeDiagnosticOccupeVerrouilleDure")));
+  // Every picture within the strip, none over another.
+  EXPECT_EQ(bande->Lettres[0]->x(), bande->Verrous[0]->geometry().right() + 1);
+  EXPECT_EQ(bande->Lettres[7]->x() + 8, bande->width());
+  if (const char* dossier = std::getenv("ZEM_CAPTURES");
+      dossier && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    TImageDiagnostic* lettre = bande->Lettres[0];
+    QToolTip::showText(lettre->mapToGlobal(QPoint(4, 16)), lettre->toolTip(), lettre);
+    for (int i = 0; i < 20; ++i) {
+      QApplication::processEvents();
+      QThread::msleep(20);
+    }
+    const QPoint coin = panneau.mapToGlobal(QPoint(0, 0));
+    const QPixmap ecran =
+        QGuiApplication::primaryScreen()->grabWindow(0, coin.x(), coin.y(), 420, 80);
+    QDir().mkpath(QFile::decodeName(dossier));
+    EXPECT_TRUE(ecran.save(QFile::decodeName(dossier) + QStringLiteral("/indice.png")));
+    QToolTip::hideText();
+  }
+  // The padlock shown again is a fresh picture, with no reason.
+  bande->DefinirVerrou(false);
+  EXPECT_TRUE(bande->Verrous.empty());
+  EXPECT_EQ(bande->width(), 31 + 8 * 8);
+  bande->DefinirVerrou(true);
+  ASSERT_EQ(bande->Verrous.size(), 1u);
+  EXPECT_EQ(bande->Verrous[0]->Raisons(), 0u);
+  EXPECT_TRUE(bande->Verrous[0]->toolTip().isEmpty());
+  // The subject's halves: both pictures of a course of both weeks.
+  bande->DefinirVerrou(false);
+  bande->DefinirDemiCarresMatiere(true);
+  bande->DefinirRaisonsDemiMatiere(2, RaisonSeule(42));
+  ASSERT_EQ(bande->Verrous.size(), 2u);
+  for (TImageDiagnostic* demi : bande->Verrous)
+    EXPECT_EQ(demi->toolTip(), VersQString(Traduire("FicLegendeDiagnosticIndispoCours")));
 }
 
 }  // namespace
