@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -501,6 +503,147 @@ TEST_F(AnalyseurContraintes, TheWeightsOfAClassAreChangedThroughTheTable) {
   v.AfficherPoids(&zone, nullptr);
   EXPECT_EQ(v.SkinComboBoxPPjour->ItemIndex(), 4);
   PoidsDeLaBase::ModifierLimites(limites);
+}
+
+// A course longer than a day fails the first step: the wizard lends the
+// course box, whose durations run from the shortest the course may take to
+// its own; a shorter one chosen there reaches the course's record with
+// every table's check holding, and the next check finds the problem solved.
+TEST_F(AnalyseurContraintes, TheCourseBoxGivesTheFailingCourseADurationThatMakesTheNextCheckPass) {
+  const std::int32_t jour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::uint32_t long_ = Cours(jour + 1);
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_EQ(f.Etape, 1);
+  ASSERT_EQ(f.Interpretation()->Ressource(), long_);
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->SkinGroupBoxModifCours->parentWidget(), f.SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(v->SkinGroupBoxModifCours->isVisible());
+  EXPECT_FALSE(v->SkinGroupBoxCours->isVisible()) << "a course failure shows no course list";
+  EXPECT_EQ(DepuisQString(v->LabelDureeCours->text()), "Durée");
+  EXPECT_EQ(v->CoursDuree(), long_);
+  EXPECT_EQ(v->DureeMinimale(), 1);
+  ASSERT_EQ(v->SkinComboBoxDureeCours->count(), jour + 1);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->ItemIndex(), jour);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->Element(0), WinDuree::DureeEnTexte(2, false));
+  tests::CapturerFenetre(&f, "analyseur-cours.png");
+
+  Xi::TJournal journal;
+  // The breaks kept or not: the failing course's own flag.
+  const bool recreations = WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse);
+  v->SkinCheckBoxRecreationClick(!recreations);
+  EXPECT_EQ(WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse), !recreations);
+  // One place shorter than the day: written, and the check passes.
+  v->SkinComboBoxDureeCours->setCurrentIndex(jour - 2);
+  emit v->SkinComboBoxDureeCours->activated(jour - 2);
+  EXPECT_EQ(WinCours::DureeCours(long_), jour - 1);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->ItemIndex(), jour - 2);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+  journal.Annuler();
+  EXPECT_EQ(WinCours::DureeCours(long_), jour + 1);
+  EXPECT_EQ(WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse), recreations);
+}
+
+// The teacher's failure lends the list of its courses, each row with its
+// duration, frequency, subject and teacher; a frequency and a duration are
+// changed in place; the selected course deleted after the confirmation
+// leaves the list, and the next check finds the problem solved. Short of
+// room, the list comes through a button into a dialog of its own.
+TEST_F(AnalyseurContraintes, TheCourseListDeletesACourseAndTheNextCheckPasses) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_EQ(f.Etape, 2);
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->SkinGroupBoxModifCours->isVisible());
+  std::vector<std::uint32_t> cours;
+  WinRelationCoursRessource::ParcourirCoursDeRessource(
+      GenreProfesseur, professeur_, WinCours::Enseignement,
+      [&](void*) {
+        cours.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, false, false, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  std::sort(cours.begin(), cours.end());
+  ASSERT_EQ(v->ListeCours(), cours);
+  const int lignes = static_cast<int>(cours.size());
+  EXPECT_EQ(v->SkinListeCours->GetRowCount(), lignes + 1);
+  EXPECT_EQ(v->TexteCours(0, 1), WinDuree::DureeEnTexte(2, false));
+  EXPECT_EQ(v->TexteCours(1, 1), "H");
+  EXPECT_EQ(v->TexteCours(3, 1), "Dupont <É> & Cie");
+  EXPECT_EQ(v->TexteCours(3, lignes + 1), "") << "no such row";
+  // Either the list fills the room left, or its button stands for it.
+  QWidget* zone = f.SkinScrollBoxVariable->widget();
+  EXPECT_EQ(v->SkinGroupBoxCours->parentWidget() == zone,
+            v->SkinButtonListeCours->parentWidget() != zone);
+  tests::CapturerFenetre(&f, "analyseur-liste-cours.png");
+
+  {
+    Xi::TJournal journal;
+    EXPECT_TRUE(v->ModifierFrequenceLigne(1, WinFrequence::SemaineQ, 1));
+    EXPECT_EQ(v->TexteCours(1, 1), "Q1");
+    EXPECT_TRUE(v->ModifierDureeLigne(1, 2));
+    EXPECT_EQ(WinCours::DureeCours(cours[0]), 2);
+    EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+    journal.Annuler();
+  }
+  EXPECT_EQ(WinCours::DureeCours(cours[0]), 1);
+
+  // The second and last courses selected and deleted.
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  ASSERT_TRUE(v->SkinListeCours->SelectionnerLigne(2));
+  ASSERT_TRUE(v->SkinListeCours->SelectionnerLigne(lignes));
+  v->SkinButtonSupprimerCoursClick();
+  EXPECT_FALSE(WinCours::ExisteCours(cours[1]));
+  EXPECT_FALSE(WinCours::ExisteCours(cours.back()));
+  EXPECT_EQ(v->ListeCours().size(), cours.size() - 2);
+  EXPECT_EQ(v->SkinListeCours->GetRowCount(), lignes - 1);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+
+  // Three rows and 300 pixels left of the view: the button, whose dialog
+  // holds the list until it closes.
+  v->Reprendre();
+  v->Initialiser(GenreProfesseur, professeur_, 1, 0, TypeDomaineHebdomadaire::Intervalle(1, 52),
+                 {}, 1, {cours[0], cours[2], cours[3]});
+  QWidget ecran;
+  ecran.resize(600, 260);
+  QWidget* maxima = v->AfficherMaxima(&ecran, nullptr);
+  ASSERT_NE(maxima, nullptr);
+  EXPECT_EQ(v->AfficherListeCours(&ecran, maxima, maxima->width() + 4 + 300), nullptr);
+  EXPECT_EQ(v->SkinButtonListeCours->parentWidget(), &ecran);
+  EXPECT_FALSE(v->SkinButtonListeCours->isHidden());
+  EXPECT_EQ(v->SkinButtonListeCours->geometry().bottom(), ecran.height() - 1);
+  EXPECT_EQ(v->SkinGroupBoxCours->parentWidget(), v);
+  bool vue = false;
+  tests::SurFenetreModale([&](QWidget* fenetre) {
+    auto* d = qobject_cast<QDialog*>(fenetre);
+    ASSERT_NE(d, nullptr);
+    vue = true;
+    EXPECT_EQ(v->SkinListeCours->parentWidget(), d);
+    EXPECT_EQ(v->SkinButtonSupprimerCours->parentWidget(), d);
+    EXPECT_FALSE(v->SkinButtonSupprimerCours->isEnabled());
+    EXPECT_EQ(d->width(), 400);
+    tests::CapturerFenetre(d, "analyseur-dialogue-liste-cours.png");
+    d->reject();
+  });
+  v->SkinButtonListeCoursClick();
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(v->SkinListeCours->parentWidget(), v->SkinGroupBoxCours);
+  EXPECT_EQ(v->SkinButtonSupprimerCours->parentWidget(), v->SkinGroupBoxCours);
+  // With more than 400 pixels left, the list fills them.
+  v->Reprendre();
+  QWidget* g = v->AfficherListeCours(&ecran, maxima, maxima->width() + 4 + 420);
+  ASSERT_EQ(g, v->SkinGroupBoxCours);
+  EXPECT_EQ(g->width(), 420);
+  EXPECT_TRUE(v->SkinButtonListeCours->isHidden());
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {
