@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/base/PoidsDeLaBase.h"
@@ -491,6 +493,29 @@ TEST_F(AnalyseurContraintes, TheWeightsOfAClassAreChangedThroughTheTable) {
   }
   EXPECT_EQ(poids(m), avant);
   EXPECT_FALSE(v.ModifierPoids(0, 5)) << "no row 0";
+
+  // A long subject name widens its column and the box; its hint is the
+  // name whole.
+  {
+    Xi::TJournal journal;
+    const std::string nom = "Education physique et sportive";
+    ASSERT_TRUE(WinMatiere::ModifierLibelleMatiere(m, nom));
+    v.Reprendre();
+    QWidget* g = v.AfficherPoids(&zone, nullptr);
+    ASSERT_NE(g, nullptr);
+    const int colonne = v.SkinListePoids->LargeurColonneParNom("ColMatierePoids");
+    EXPECT_GT(colonne, 70);
+    EXPECT_GE(colonne, QFontMetrics(v.SkinListePoids->ListeInterne()->font())
+                           .horizontalAdvance(VersQString(nom)));
+    EXPECT_EQ(g->width(), 208 + colonne - 70);
+    EXPECT_EQ(v.TextePoids(0, 1), nom);
+    ASSERT_TRUE(v.SkinListePoids->SurAccederHint);
+    EXPECT_EQ(v.SkinListePoids->SurAccederHint(
+                  *v.SkinListePoids, v.SkinListePoids->NumeroColonne("ColMatierePoids"), 1),
+              nom);
+    tests::CapturerFenetre(g, "variables-poids-long.png");
+    journal.Annuler();
+  }
 
   // The limits: "-" is none, then the values from 1.
   const TLimitesPoidsPedagogiques limites = PoidsDeLaBase::Limites();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -452,11 +453,15 @@ std::int32_t TLimitesPoidsPedagogiques::*const ChampsPoids[] = {
     &TLimitesPoidsPedagogiques::LimiteJournee, &TLimitesPoidsPedagogiques::LimiteMatin,
     &TLimitesPoidsPedagogiques::LimiteApresMidi};
 constexpr std::int32_t LimitePoidsAffichee = 11;
+// The box and its list as the three columns at their own widths want them;
+// the subjects' column grows to this at most.
+constexpr int LargeurBoitePoids = 208, LargeurListePoids = 188, LargeurMatierePoidsMax = 220;
 }  // namespace
 
 void TFormCoherenceVariable::ConstruirePoids() {
   SkinGroupBoxPoidsPeda =
-      Boite(this, "SkinGroupBoxPoidsPeda", "FicCoherenceVariable_RS_PoidsPedagogiques", 200);
+      Boite(this, "SkinGroupBoxPoidsPeda", "FicCoherenceVariable_RS_PoidsPedagogiques",
+            LargeurBoitePoids);
   auto* l = new TXeSkinListe(SkinGroupBoxPoidsPeda);
   SkinListePoids = l;
   l->setObjectName(QStringLiteral("SkinListePoids"));
@@ -470,25 +475,20 @@ void TFormCoherenceVariable::ConstruirePoids() {
         },
         nullptr,
         [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - liste.FixedRows();
-          if (rang < 0 || rang >= static_cast<int>(poids_.size())) return;
-          const TLignePoids& p = poids_[static_cast<std::size_t>(rang)];
-          std::string texte;
-          if (k == 0) {
-            texte = WinMatiere::Unite().Valeur(p.Matiere, &TMatiere::Libelle);
-          } else if (k == 1) {
-            std::int32_t poids = 1;
-            if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, p.Matiere, poids)) return;
-            texte = std::to_string(poids);
-          } else {
-            texte = std::to_string(p.Cours);
-          }
-          liste.Canvas().EcrireTexteCellule(r, 3, 1, texte,
+          const int rang = ligne - liste.FixedRows() + 1;
+          if (rang < 1 || rang > static_cast<int>(poids_.size())) return;
+          liste.Canvas().EcrireTexteCellule(r, 3, 1, TextePoids(static_cast<int>(k), rang),
                                             (k == 0 ? DT_LEFT : DT_RIGHT) | DT_VCENTER);
         },
         nullptr, Traduire(c.Bulle));
   }
   XeSkinListeSimple::Preparer(*l, 18, 1, false);
+  // A cell's hint is its text: a subject's name too long for its column
+  // reads whole there.
+  l->ShowHint = true;
+  l->SurAccederHint = [this](TXeSkinListe& liste, int colonne, int ligne) {
+    return TextePoids(liste.PositionDansOrdre(colonne) - 1, ligne);
+  };
   // A click on a weight chooses another.
   l->OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton, Qt::KeyboardModifiers, int x,
                         int y) {
@@ -506,7 +506,7 @@ void TFormCoherenceVariable::ConstruirePoids() {
         Traduire("FicCoherenceVariable_RS_PoidsPedagogique"), 0, 10, actuel);
     if (choisi >= 0 && choisi != actuel) ModifierPoids(rang + 1, choisi);
   };
-  l->setGeometry(10, 24, 180, 120);
+  l->setGeometry(10, 24, LargeurListePoids, 120);
   const char* titres[] = {"FicCoherenceVariable_RS_Journee", "FicCoherenceVariable_RS_Matin",
                           "FicCoherenceVariable_RS_Soir"};
   const char* noms[] = {"SkinComboBoxPPjour", "SkinComboBoxPPmatin", "SkinComboBoxPPsoir"};
@@ -714,6 +714,17 @@ QWidget* TFormCoherenceVariable::AfficherPoids(QWidget* zone, QWidget* precedent
     c->OnChange = garde;
   }
   SkinListePoids->InitialiserLignes(static_cast<int>(poids_.size()), 0, 0);
+  // The subjects' column as wide as their longest name, up to a bound (its
+  // hint shows a longer one whole); the list and the box follow it.
+  const QFontMetrics mesure(SkinListePoids->ListeInterne()->font());
+  int matiere = ColonnesPoids[0].Largeur;
+  for (int i = 1; i <= static_cast<int>(poids_.size()); ++i)
+    matiere = std::max(matiere, mesure.horizontalAdvance(VersQString(TextePoids(0, i))) + 2 * 3 + 2);
+  matiere = std::min(matiere, LargeurMatierePoidsMax);
+  SkinListePoids->SetLargeurColonneParNom(ColonnesPoids[0].Nom, matiere);
+  const int ecart = matiere - ColonnesPoids[0].Largeur;
+  SkinGroupBoxPoidsPeda->resize(LargeurBoitePoids + ecart, SkinGroupBoxPoidsPeda->height());
+  SkinListePoids->resize(LargeurListePoids + ecart, SkinListePoids->height());
   SkinListePoids->Invalider();
   QWidget* g = PlacerGroupe(zone, precedent, SkinGroupBoxPoidsPeda);
   SkinListePoids->resize(SkinListePoids->width(), std::max(40, g->height() - 34 - 3 * 26));
@@ -724,6 +735,24 @@ QWidget* TFormCoherenceVariable::AfficherPoids(QWidget* zone, QWidget* precedent
     etiquettesPoids_[i]->move(etiquettesPoids_[i]->x(), bas + 26 * static_cast<int>(i));
   }
   return g;
+}
+
+std::string TFormCoherenceVariable::TextePoids(int colonne, int ligne) const {
+  if (ligne < 1 || ligne > static_cast<int>(poids_.size())) return {};
+  const TLignePoids& p = poids_[static_cast<std::size_t>(ligne - 1)];
+  switch (colonne) {
+    case 0:
+      return WinMatiere::Unite().Valeur(p.Matiere, &TMatiere::Libelle);
+    case 1: {
+      std::int32_t poids = 1;
+      if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, p.Matiere, poids)) return {};
+      return std::to_string(poids);
+    }
+    case 2:
+      return std::to_string(p.Cours);
+    default:
+      return {};
+  }
 }
 
 bool TFormCoherenceVariable::ModifierPoids(int ligne, std::int32_t poids) {
