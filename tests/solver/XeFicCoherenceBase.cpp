@@ -31,6 +31,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
@@ -39,6 +40,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "solver/base/PoidsDeLaBase.h"
 #include "solver/coherence/ModeleVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "store/Xi.h"
@@ -571,6 +573,29 @@ TEST_F(AnalyseurContraintes, TheCourseBoxGivesTheFailingCourseADurationThatMakes
   journal.Annuler();
   EXPECT_EQ(WinCours::DureeCours(long_), jour + 1);
   EXPECT_EQ(WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse), recreations);
+
+  // A child's failure shows its parent's duration, which the box does not
+  // let the user shorten below what the children take.
+  const std::uint32_t pere = Cours(3), fils = Cours(2);
+  ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
+  for (const auto& [c, parente] :
+       {std::pair{pere, WinCours::CoursPereDeFils}, std::pair{fils, WinCours::CoursFils}}) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    WinCours::Unite().Tampon()->Parente = parente;
+    if (parente == WinCours::CoursFils) WinCours::Unite().Tampon()->Place = 0;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  TFormCoherenceVariable w;
+  w.Initialiser(GenreCoursVerif, fils, 1, 0);
+  QWidget zone;
+  zone.resize(600, 260);
+  ASSERT_NE(w.AfficherCours(&zone, nullptr), nullptr);
+  EXPECT_EQ(DepuisQString(w.LabelDureeCours->text()), "Durée du père");
+  EXPECT_EQ(DepuisQString(w.SkinComboBoxDureeCours->toolTip()),
+            Traduction::Traduire("FicCoherenceVariable_RS_DureeCoursPereNonDiminuable"));
+  EXPECT_EQ(w.CoursDuree(), pere);
+  EXPECT_GE(w.DureeMinimale(), 2) << "the child's places stay";
+  EXPECT_EQ(w.SkinComboBoxDureeCours->ItemIndex(), 3 - w.DureeMinimale());
 }
 
 // The teacher's failure lends the list of its courses, each row with its
