@@ -124,9 +124,8 @@ std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cour
         retenus.push_back(n);
   }
   if (retenus.empty()) return retenus;
-  std::string question = Traduire("ListeCoursOperations_ConfirmerSuppression");
-  const auto ou = question.find("%d");
-  if (ou != std::string::npos) question.replace(ou, 2, std::to_string(retenus.size()));
+  const std::string question = Traduction::TraduireFormat(
+      "ListeCoursOperations_ConfirmerSuppression", static_cast<int>(retenus.size()));
   if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
                                    BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
     return {};
