@@ -1,5 +1,6 @@
 #include "model/courses/ListeModules.h"
 
+#include "model/courses/ListeCoursOperations.h"
 #include "model/courses/WinAffPeriodeCalendrier.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -26,6 +27,7 @@ std::vector<Modules::TModule> ModulesCours() {
       {"WinDisponibilite", &WinDisponibilite::Initialiser, &WinDisponibilite::Finaliser},
       {"WinDispo", &WinDispo::Initialiser, nullptr},
       {"WinRubri", &WinRubri::Initialiser, &WinRubri::Finaliser},
+      {"ListeCoursOperations", &ListeCoursOperations::Initialiser, nullptr},
   };
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,13 +31,16 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/base/PoidsDeLaBase.h"
 #include "solver/coherence/ModeleVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "store/Xi.h"
@@ -490,6 +496,29 @@ TEST_F(AnalyseurContraintes, TheWeightsOfAClassAreChangedThroughTheTable) {
   EXPECT_EQ(poids(m), avant);
   EXPECT_FALSE(v.ModifierPoids(0, 5)) << "no row 0";
 
+  // A long subject name widens its column and the box; its hint is the
+  // name whole.
+  {
+    Xi::TJournal journal;
+    const std::string nom = "Education physique et sportive";
+    ASSERT_TRUE(WinMatiere::ModifierLibelleMatiere(m, nom));
+    v.Reprendre();
+    QWidget* g = v.AfficherPoids(&zone, nullptr);
+    ASSERT_NE(g, nullptr);
+    const int colonne = v.SkinListePoids->LargeurColonneParNom("ColMatierePoids");
+    EXPECT_GT(colonne, 70);
+    EXPECT_GE(colonne, QFontMetrics(v.SkinListePoids->ListeInterne()->font())
+                           .horizontalAdvance(VersQString(nom)));
+    EXPECT_EQ(g->width(), 208 + colonne - 70);
+    EXPECT_EQ(v.TextePoids(0, 1), nom);
+    ASSERT_TRUE(v.SkinListePoids->SurAccederHint);
+    EXPECT_EQ(v.SkinListePoids->SurAccederHint(
+                  *v.SkinListePoids, v.SkinListePoids->NumeroColonne("ColMatierePoids"), 1),
+              nom);
+    tests::CapturerFenetre(g, "variables-poids-long.png");
+    journal.Annuler();
+  }
+
   // The limits: "-" is none, then the values from 1.
   const TLimitesPoidsPedagogiques limites = PoidsDeLaBase::Limites();
   v.SkinComboBoxPPjour->SetItemIndex(4);
@@ -501,6 +530,170 @@ TEST_F(AnalyseurContraintes, TheWeightsOfAClassAreChangedThroughTheTable) {
   v.AfficherPoids(&zone, nullptr);
   EXPECT_EQ(v.SkinComboBoxPPjour->ItemIndex(), 4);
   PoidsDeLaBase::ModifierLimites(limites);
+}
+
+// A course longer than a day fails the first step: the wizard lends the
+// course box, whose durations run from the shortest the course may take to
+// its own; a shorter one chosen there reaches the course's record with
+// every table's check holding, and the next check finds the problem solved.
+TEST_F(AnalyseurContraintes, TheCourseBoxGivesTheFailingCourseADurationThatMakesTheNextCheckPass) {
+  const std::int32_t jour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const std::uint32_t long_ = Cours(jour + 1);
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_EQ(f.Etape, 1);
+  ASSERT_EQ(f.Interpretation()->Ressource(), long_);
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->SkinGroupBoxModifCours->parentWidget(), f.SkinScrollBoxVariable->widget());
+  EXPECT_TRUE(v->SkinGroupBoxModifCours->isVisible());
+  EXPECT_FALSE(v->SkinGroupBoxCours->isVisible()) << "a course failure shows no course list";
+  EXPECT_EQ(DepuisQString(v->LabelDureeCours->text()), "Durée");
+  EXPECT_EQ(v->CoursDuree(), long_);
+  EXPECT_EQ(v->DureeMinimale(), 1);
+  ASSERT_EQ(v->SkinComboBoxDureeCours->count(), jour + 1);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->ItemIndex(), jour);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->Element(0), WinDuree::DureeEnTexte(2, false));
+  tests::CapturerFenetre(&f, "analyseur-cours.png");
+
+  Xi::TJournal journal;
+  // The breaks kept or not: the failing course's own flag.
+  const bool recreations = WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse);
+  v->SkinCheckBoxRecreationClick(!recreations);
+  EXPECT_EQ(WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse), !recreations);
+  // One place shorter than the day: written, and the check passes.
+  v->SkinComboBoxDureeCours->setCurrentIndex(jour - 2);
+  emit v->SkinComboBoxDureeCours->activated(jour - 2);
+  EXPECT_EQ(WinCours::DureeCours(long_), jour - 1);
+  EXPECT_EQ(v->SkinComboBoxDureeCours->ItemIndex(), jour - 2);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+  journal.Annuler();
+  EXPECT_EQ(WinCours::DureeCours(long_), jour + 1);
+  EXPECT_EQ(WinCours::Unite().Valeur(long_, &TCours::AvecInterClasse), recreations);
+
+  // A child's failure shows its parent's duration, which the box does not
+  // let the user shorten below what the children take.
+  const std::uint32_t pere = Cours(3), fils = Cours(2);
+  ASSERT_TRUE(WinRelationCours::CreerRelationCours(pere, fils));
+  for (const auto& [c, parente] :
+       {std::pair{pere, WinCours::CoursPereDeFils}, std::pair{fils, WinCours::CoursFils}}) {
+    ASSERT_TRUE(WinCours::AllerAuCours(c));
+    WinCours::Unite().Tampon()->Parente = parente;
+    if (parente == WinCours::CoursFils) WinCours::Unite().Tampon()->Place = 0;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  TFormCoherenceVariable w;
+  w.Initialiser(GenreCoursVerif, fils, 1, 0);
+  QWidget zone;
+  zone.resize(600, 260);
+  ASSERT_NE(w.AfficherCours(&zone, nullptr), nullptr);
+  EXPECT_EQ(DepuisQString(w.LabelDureeCours->text()), "Durée du père");
+  EXPECT_EQ(DepuisQString(w.SkinComboBoxDureeCours->toolTip()),
+            Traduction::Traduire("FicCoherenceVariable_RS_DureeCoursPereNonDiminuable"));
+  EXPECT_EQ(w.CoursDuree(), pere);
+  EXPECT_GE(w.DureeMinimale(), 2) << "the child's places stay";
+  EXPECT_EQ(w.SkinComboBoxDureeCours->ItemIndex(), 3 - w.DureeMinimale());
+}
+
+// The teacher's failure lends the list of its courses, each row with its
+// duration, frequency, subject and teacher; a frequency and a duration are
+// changed in place; the selected course deleted after the confirmation
+// leaves the list, and the next check finds the problem solved. Short of
+// room, the list comes through a button into a dialog of its own.
+TEST_F(AnalyseurContraintes, TheCourseListDeletesACourseAndTheNextCheckPasses) {
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  ASSERT_NE(f.Interpretation(), nullptr);
+  ASSERT_EQ(f.Etape, 2);
+  TFormCoherenceVariable* v = f.FicheVariables();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->SkinGroupBoxModifCours->isVisible());
+  std::vector<std::uint32_t> cours;
+  WinRelationCoursRessource::ParcourirCoursDeRessource(
+      GenreProfesseur, professeur_, WinCours::Enseignement,
+      [&](void*) {
+        cours.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, false, false, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  std::sort(cours.begin(), cours.end());
+  ASSERT_EQ(v->ListeCours(), cours);
+  const int lignes = static_cast<int>(cours.size());
+  EXPECT_EQ(v->SkinListeCours->GetRowCount(), lignes + 1);
+  EXPECT_EQ(v->TexteCours(0, 1), WinDuree::DureeEnTexte(2, false));
+  EXPECT_EQ(v->TexteCours(1, 1), "H");
+  EXPECT_EQ(v->TexteCours(3, 1), "Dupont <É> & Cie");
+  EXPECT_EQ(v->TexteCours(3, lignes + 1), "") << "no such row";
+  // Either the list fills the room left, or its button stands for it.
+  QWidget* zone = f.SkinScrollBoxVariable->widget();
+  EXPECT_EQ(v->SkinGroupBoxCours->parentWidget() == zone,
+            v->SkinButtonListeCours->parentWidget() != zone);
+  tests::CapturerFenetre(&f, "analyseur-liste-cours.png");
+
+  {
+    Xi::TJournal journal;
+    EXPECT_TRUE(v->ModifierFrequenceLigne(1, WinFrequence::SemaineQ, 1));
+    EXPECT_EQ(v->TexteCours(1, 1), "Q1");
+    EXPECT_TRUE(v->ModifierDureeLigne(1, 2));
+    EXPECT_EQ(WinCours::DureeCours(cours[0]), 2);
+    EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+    journal.Annuler();
+  }
+  EXPECT_EQ(WinCours::DureeCours(cours[0]), 1);
+
+  // The second and last courses selected and deleted.
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  ASSERT_TRUE(v->SkinListeCours->SelectionnerLigne(2));
+  ASSERT_TRUE(v->SkinListeCours->SelectionnerLigne(lignes));
+  v->SkinButtonSupprimerCoursClick();
+  EXPECT_FALSE(WinCours::ExisteCours(cours[1]));
+  EXPECT_FALSE(WinCours::ExisteCours(cours.back()));
+  EXPECT_EQ(v->ListeCours().size(), cours.size() - 2);
+  EXPECT_EQ(v->SkinListeCours->GetRowCount(), lignes - 1);
+  EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  f.SkinButtonReverifierClick();
+  EXPECT_EQ(Lu(f.PanelArrondiStatus), "  Le problème a été résolu");
+
+  // Three rows and 300 pixels left of the view: the button, whose dialog
+  // holds the list until it closes.
+  v->Reprendre();
+  v->Initialiser(GenreProfesseur, professeur_, 1, 0, TypeDomaineHebdomadaire::Intervalle(1, 52),
+                 {}, 1, {cours[0], cours[2], cours[3]});
+  QWidget ecran;
+  ecran.resize(600, 260);
+  QWidget* maxima = v->AfficherMaxima(&ecran, nullptr);
+  ASSERT_NE(maxima, nullptr);
+  EXPECT_EQ(v->AfficherListeCours(&ecran, maxima, maxima->width() + 4 + 300), nullptr);
+  EXPECT_EQ(v->SkinButtonListeCours->parentWidget(), &ecran);
+  EXPECT_FALSE(v->SkinButtonListeCours->isHidden());
+  EXPECT_EQ(v->SkinButtonListeCours->geometry().bottom(), ecran.height() - 1);
+  EXPECT_EQ(v->SkinGroupBoxCours->parentWidget(), v);
+  bool vue = false;
+  tests::SurFenetreModale([&](QWidget* fenetre) {
+    auto* d = qobject_cast<QDialog*>(fenetre);
+    ASSERT_NE(d, nullptr);
+    vue = true;
+    EXPECT_EQ(v->SkinListeCours->parentWidget(), d);
+    EXPECT_EQ(v->SkinButtonSupprimerCours->parentWidget(), d);
+    EXPECT_FALSE(v->SkinButtonSupprimerCours->isEnabled());
+    EXPECT_EQ(d->width(), 400);
+    tests::CapturerFenetre(d, "analyseur-dialogue-liste-cours.png");
+    d->reject();
+  });
+  v->SkinButtonListeCoursClick();
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(v->SkinListeCours->parentWidget(), v->SkinGroupBoxCours);
+  EXPECT_EQ(v->SkinButtonSupprimerCours->parentWidget(), v->SkinGroupBoxCours);
+  // With more than 400 pixels left, the list fills them.
+  v->Reprendre();
+  QWidget* g = v->AfficherListeCours(&ecran, maxima, maxima->width() + 4 + 420);
+  ASSERT_EQ(g, v->SkinGroupBoxCours);
+  EXPECT_EQ(g->width(), 420);
+  EXPECT_TRUE(v->SkinButtonListeCours->isHidden());
 }
 
 TEST_F(AnalyseurContraintes, TheStepsFollowOneAnother) {

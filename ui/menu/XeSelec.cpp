@@ -124,6 +124,11 @@ void Initialiser() {
                                                     int maximum, int valeur) {
     return TSaisie::ChoisirEntier(titre, minimum, maximum, valeur, -1);
   };
+  FicCoherenceVariable::Services.ChoisirDureeEntre = [](const std::string& titre, int minimum,
+                                                        int maximum, int valeur) {
+    return TSaisie::ChoisirValeur(titre, minimum, maximum, valeur, -1);
+  };
+  FicCoherenceVariable::Services.ChoisirFrequence = &TSaisie::ChoisirFrequence;
 }
 
 }  // namespace XeSelec
@@ -505,12 +510,15 @@ void FrequenceDeLigne(int ligne, std::uint8_t& periode, std::uint8_t& semaines) 
   semaines = ligne == 2 ? 1 : ligne == 3 ? 2 : 3;
 }
 
-void ChoisirFrequence(const std::string& titre, std::uint8_t& periode, std::uint8_t& semaines) {
+bool ChoisirFrequence(const std::string& titre, std::uint8_t& periode, std::uint8_t& semaines) {
   static const char* const libelles[] = {"H", "Q", "Q1", "Q2"};
   const int ligne = ChoisirAvecTexte(
       titre, 4, [](int l) { return std::string(libelles[std::clamp(l, 0, 3)]); },
       LigneDeFrequence(periode, semaines), -1);
+  // Given up: the week kind stays as it was.
+  if (ligne < 0) return false;
   FrequenceDeLigne(ligne, periode, semaines);
+  return true;
 }
 
 }  // namespace TSaisie

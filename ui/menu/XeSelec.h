@@ -202,8 +202,9 @@ int ChoisirAvecTexte(const std::string& titre, int nombre,
                      const std::function<std::string(int ligne)>& surTexte, int valeur,
                      int defaut);
 // The week kind of a course: every week (2), or one week in two (3) with
-// its weeks (bit 1 week 1, bit 2 week 2).
-void ChoisirFrequence(const std::string& titre, std::uint8_t& periode, std::uint8_t& semaines);
+// its weeks (bit 1 week 1, bit 2 week 2); false, both unchanged, when the
+// user gives up.
+bool ChoisirFrequence(const std::string& titre, std::uint8_t& periode, std::uint8_t& semaines);
 // The row of a week kind, and the week kind of a row.
 int LigneDeFrequence(std::uint8_t periode, std::uint8_t semaines);
 void FrequenceDeLigne(int ligne, std::uint8_t& periode, std::uint8_t& semaines);

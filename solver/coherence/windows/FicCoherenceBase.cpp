@@ -19,6 +19,7 @@
 #include "model/courses/WinCours.h"
 #include "solver/coherence/ExtractionCoherence.h"
 #include "solver/coherence/LectureVerificateur.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
@@ -297,6 +298,10 @@ void TFormCoherenceBase::resizeEvent(QResizeEvent* e) {
   }
 }
 
+int TFormCoherenceBase::LargeurVueVariables() const {
+  return std::max(0, SkinScrollBoxVariable->width() - 2 * SkinScrollBoxVariable->frameWidth());
+}
+
 void TFormCoherenceBase::AjusterZoneVariables() {
   QWidget* zone = SkinScrollBoxVariable->widget();
   if (zone == nullptr) return;
@@ -305,7 +310,7 @@ void TFormCoherenceBase::AjusterZoneVariables() {
   // reckoned from the area's own size: while the panel is hidden its
   // viewport has not followed yet.
   const int cadre = 2 * SkinScrollBoxVariable->frameWidth();
-  const int largeurVue = std::max(0, SkinScrollBoxVariable->width() - cadre);
+  const int largeurVue = LargeurVueVariables();
   int hauteurVue = std::max(0, SkinScrollBoxVariable->height() - cadre);
   const auto enfants = zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   int largeur = largeurVue;
@@ -314,6 +319,7 @@ void TFormCoherenceBase::AjusterZoneVariables() {
   if (largeur > largeurVue)
     hauteurVue = std::max(0, hauteurVue - SkinScrollBoxVariable->horizontalScrollBar()->sizeHint().height());
   for (QWidget* g : enfants) g->resize(g->width(), hauteurVue);
+  if (variables_ != nullptr) variables_->PlacerBoutonListeCours(hauteurVue);
   zone->resize(largeur, hauteurVue);
 }
 
@@ -591,7 +597,8 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
   variables_->DefinirBase(base_);
   variables_->Initialiser(e.GenreRessource, e.Ressource, un ? e.GenreAssocie : std::uint8_t{1},
                           un ? e.RessourcesAssociees.front() : 0, Hebdo::EnDomaine(e.Semaines),
-                          un ? std::vector<std::uint32_t>{} : associees, e.GenreAssocie);
+                          un ? std::vector<std::uint32_t>{} : associees, e.GenreAssocie,
+                          std::vector<std::uint32_t>(e.Cours.begin(), e.Cours.end()));
   QWidget* zone = SkinScrollBoxVariable->widget();
   zone->resize(SkinScrollBoxVariable->viewport()->size());
   const TRegles n = echec->ReglesNormalisees();
@@ -613,6 +620,11 @@ void TFormCoherenceBase::AfficherVariables(const TInterpretationEchec* echec) {
     suivante(variables_->AfficherDemiJournees(zone, precedent));
   if (Regles::Rencontre(n, Regles::Une(12)))
     suivante(variables_->AfficherPlagesLibres(zone, precedent));
+  // Then the failing course's box for a course failure, else its courses.
+  if (e.Etape == EtapeCours)
+    suivante(variables_->AfficherCours(zone, precedent));
+  else
+    suivante(variables_->AfficherListeCours(zone, precedent, LargeurVueVariables()));
   AjusterZoneVariables();
 }
 

@@ -97,6 +97,9 @@ class TFormCoherenceBase : public TXeSkinFormArrondie, public IHoteVerificateur 
  private:
   // The variables area as wide as the boxes lent, each as high as its view.
   void AjusterZoneVariables();
+  // The width of the variables area's view, reckoned from the area itself
+  // (its viewport follows only once the panel is shown).
+  int LargeurVueVariables() const;
   // A copy of the base as it stands now (corrections included) for the
   // checks that follow.
   void Relire();

@@ -1,5 +1,8 @@
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -8,8 +11,11 @@
 #include <string>
 
 #include "framework/Crochets.h"
+#include "framework/Exceptions.h"
 #include "framework/Traduction.h"
+#include "model/courses/ListeCoursOperations.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
@@ -23,15 +29,19 @@
 #include "solver/base/PoidsDeLaBase.h"
 #include "solver/coherence/ModeleVerificateur.h"
 #include "solver/coherence/WinTotalSemaine.h"
+#include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/modele/ModelePlacement.h"
 #include "store/ControlesFiches.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinListeSimple.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
@@ -72,6 +82,24 @@ const Traduction::TTexte TextesFicCoherenceVariable[] = {
     {"FicCoherenceVariable_RS_ColonneCoursPoidsLong", "Nombre de cours"},
     {"FicCoherenceVariable_RS_PoidsIncorrect",
      "Le poids pédagogique doit être un nombre entier de 0 à 10."},
+    {"FicCoherenceVariable_RS_Cours", "Cours"},
+    {"FicCoherenceVariable_RS_Duree", "Durée"},
+    {"FicCoherenceVariable_RS_DureePere", "Durée du père"},
+    {"FicCoherenceVariable_RS_DureeCoursPereNonDiminuable",
+     "On ne peut pas diminuer la durée d'un cours père directement ici, il faut l'extraire."},
+    {"FicCoherenceVariable_RS_RespecterRecres", "Respecter les récréations"},
+    {"FicCoherenceVariable_RS_ListeCours", "Liste des cours"},
+    {"FicCoherenceVariable_RS_SupprimerSelection", "Supprimer la sélection"},
+    {"FicCoherenceVariable_RS_BoutonListeCours", "Afficher la liste des cours"},
+    {"FicCoherenceVariable_RS_BoutonFermer", "Fermer"},
+    {"FicCoherenceVariable_RS_Frequence", "Fréquence"},
+    {"FicCoherenceVariable_RS_ColonneFrequenceCours", "F."},
+    {"FicCoherenceVariable_RS_ColonneProfCours", "Professeur"},
+    {"FicCoherenceVariable_RS_ColonneProfCoursLong", "Professeurs"},
+    {"FicCoherenceVariable_RS_ColonneClasseCours", "Classe"},
+    {"FicCoherenceVariable_RS_ColonneClasseCoursLong", "Classes et parties"},
+    {"FicCoherenceVariable_RS_ColonneSalleCours", "Salle"},
+    {"FicCoherenceVariable_RS_ColonneSalleCoursLong", "Salles"},
 };
 
 using Traduction::Traduire;
@@ -269,6 +297,8 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
                             TLimite::DemiJoursLibres);
   ConstruireContraintesMatieres();
   ConstruirePoids();
+  ConstruireCours();
+  ConstruireListeCours();
 }
 
 // The columns of the subject rules: the two subjects, the three
@@ -423,11 +453,15 @@ std::int32_t TLimitesPoidsPedagogiques::*const ChampsPoids[] = {
     &TLimitesPoidsPedagogiques::LimiteJournee, &TLimitesPoidsPedagogiques::LimiteMatin,
     &TLimitesPoidsPedagogiques::LimiteApresMidi};
 constexpr std::int32_t LimitePoidsAffichee = 11;
+// The box and its list as the three columns at their own widths want them;
+// the subjects' column grows to this at most.
+constexpr int LargeurBoitePoids = 208, LargeurListePoids = 188, LargeurMatierePoidsMax = 220;
 }  // namespace
 
 void TFormCoherenceVariable::ConstruirePoids() {
   SkinGroupBoxPoidsPeda =
-      Boite(this, "SkinGroupBoxPoidsPeda", "FicCoherenceVariable_RS_PoidsPedagogiques", 200);
+      Boite(this, "SkinGroupBoxPoidsPeda", "FicCoherenceVariable_RS_PoidsPedagogiques",
+            LargeurBoitePoids);
   auto* l = new TXeSkinListe(SkinGroupBoxPoidsPeda);
   SkinListePoids = l;
   l->setObjectName(QStringLiteral("SkinListePoids"));
@@ -441,25 +475,20 @@ void TFormCoherenceVariable::ConstruirePoids() {
         },
         nullptr,
         [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - liste.FixedRows();
-          if (rang < 0 || rang >= static_cast<int>(poids_.size())) return;
-          const TLignePoids& p = poids_[static_cast<std::size_t>(rang)];
-          std::string texte;
-          if (k == 0) {
-            texte = WinMatiere::Unite().Valeur(p.Matiere, &TMatiere::Libelle);
-          } else if (k == 1) {
-            std::int32_t poids = 1;
-            if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, p.Matiere, poids)) return;
-            texte = std::to_string(poids);
-          } else {
-            texte = std::to_string(p.Cours);
-          }
-          liste.Canvas().EcrireTexteCellule(r, 3, 1, texte,
+          const int rang = ligne - liste.FixedRows() + 1;
+          if (rang < 1 || rang > static_cast<int>(poids_.size())) return;
+          liste.Canvas().EcrireTexteCellule(r, 3, 1, TextePoids(static_cast<int>(k), rang),
                                             (k == 0 ? DT_LEFT : DT_RIGHT) | DT_VCENTER);
         },
         nullptr, Traduire(c.Bulle));
   }
   XeSkinListeSimple::Preparer(*l, 18, 1, false);
+  // A cell's hint is its text: a subject's name too long for its column
+  // reads whole there.
+  l->ShowHint = true;
+  l->SurAccederHint = [this](TXeSkinListe& liste, int colonne, int ligne) {
+    return TextePoids(liste.PositionDansOrdre(colonne) - 1, ligne);
+  };
   // A click on a weight chooses another.
   l->OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton, Qt::KeyboardModifiers, int x,
                         int y) {
@@ -477,7 +506,7 @@ void TFormCoherenceVariable::ConstruirePoids() {
         Traduire("FicCoherenceVariable_RS_PoidsPedagogique"), 0, 10, actuel);
     if (choisi >= 0 && choisi != actuel) ModifierPoids(rang + 1, choisi);
   };
-  l->setGeometry(10, 24, 180, 120);
+  l->setGeometry(10, 24, LargeurListePoids, 120);
   const char* titres[] = {"FicCoherenceVariable_RS_Journee", "FicCoherenceVariable_RS_Matin",
                           "FicCoherenceVariable_RS_Soir"};
   const char* noms[] = {"SkinComboBoxPPjour", "SkinComboBoxPPmatin", "SkinComboBoxPPsoir"};
@@ -501,9 +530,24 @@ void TFormCoherenceVariable::Initialiser(std::uint8_t genre, std::uint32_t resso
                                          std::uint32_t ressourceSecondaire,
                                          const TypeDomaineHebdomadaire& semaines,
                                          const std::vector<std::uint32_t>& associees,
-                                         std::uint8_t genreAssocie) {
+                                         std::uint8_t genreAssocie,
+                                         const std::vector<std::uint32_t>& cours) {
   genres_ = {genre, genreSecondaire};
   ressources_ = {ressource, ressourceSecondaire};
+  coursEchec_ = genre == GenreCoursVerif ? ressource : 0;
+  coursDuree_ = 0;
+  // The failure's courses by their parents, each once.
+  listeCours_.clear();
+  {
+    TGardePosition garde(WinCours::Unite());
+    for (const std::uint32_t c : cours) {
+      if (!WinCours::AllerAuCours(c)) continue;
+      const TCours& t = *WinCours::Unite().Tampon();
+      const std::uint32_t n = t.Parente == WinCours::CoursFils ? t.CoursPere : c;
+      const auto ou = std::lower_bound(listeCours_.begin(), listeCours_.end(), n);
+      if (ou == listeCours_.end() || *ou != n) listeCours_.insert(ou, n);
+    }
+  }
   indisponibilites_.reset();
   if (ressourceSecondaire != 0)
     indisponibilites_ = std::make_unique<TFormIndisponibilites>(
@@ -551,7 +595,8 @@ void TFormCoherenceVariable::Reprendre() {
   for (QWidget* g :
        {static_cast<QWidget*>(SkinGroupBoxMaxHRess), static_cast<QWidget*>(SkinGroupBoxDJT),
         static_cast<QWidget*>(SkinGroupBoxPLG), static_cast<QWidget*>(SkinGroupBoxContraintesMat),
-        static_cast<QWidget*>(SkinGroupBoxPoidsPeda)}) {
+        static_cast<QWidget*>(SkinGroupBoxPoidsPeda), static_cast<QWidget*>(SkinGroupBoxModifCours),
+        static_cast<QWidget*>(SkinGroupBoxCours), static_cast<QWidget*>(SkinButtonListeCours)}) {
     g->hide();
     g->setParent(this);
   }
@@ -669,6 +714,17 @@ QWidget* TFormCoherenceVariable::AfficherPoids(QWidget* zone, QWidget* precedent
     c->OnChange = garde;
   }
   SkinListePoids->InitialiserLignes(static_cast<int>(poids_.size()), 0, 0);
+  // The subjects' column as wide as their longest name, up to a bound (its
+  // hint shows a longer one whole); the list and the box follow it.
+  const QFontMetrics mesure(SkinListePoids->ListeInterne()->font());
+  int matiere = ColonnesPoids[0].Largeur;
+  for (int i = 1; i <= static_cast<int>(poids_.size()); ++i)
+    matiere = std::max(matiere, mesure.horizontalAdvance(VersQString(TextePoids(0, i))) + 2 * 3 + 2);
+  matiere = std::min(matiere, LargeurMatierePoidsMax);
+  SkinListePoids->SetLargeurColonneParNom(ColonnesPoids[0].Nom, matiere);
+  const int ecart = matiere - ColonnesPoids[0].Largeur;
+  SkinGroupBoxPoidsPeda->resize(LargeurBoitePoids + ecart, SkinGroupBoxPoidsPeda->height());
+  SkinListePoids->resize(LargeurListePoids + ecart, SkinListePoids->height());
   SkinListePoids->Invalider();
   QWidget* g = PlacerGroupe(zone, precedent, SkinGroupBoxPoidsPeda);
   SkinListePoids->resize(SkinListePoids->width(), std::max(40, g->height() - 34 - 3 * 26));
@@ -679,6 +735,24 @@ QWidget* TFormCoherenceVariable::AfficherPoids(QWidget* zone, QWidget* precedent
     etiquettesPoids_[i]->move(etiquettesPoids_[i]->x(), bas + 26 * static_cast<int>(i));
   }
   return g;
+}
+
+std::string TFormCoherenceVariable::TextePoids(int colonne, int ligne) const {
+  if (ligne < 1 || ligne > static_cast<int>(poids_.size())) return {};
+  const TLignePoids& p = poids_[static_cast<std::size_t>(ligne - 1)];
+  switch (colonne) {
+    case 0:
+      return WinMatiere::Unite().Valeur(p.Matiere, &TMatiere::Libelle);
+    case 1: {
+      std::int32_t poids = 1;
+      if (!TBasePoidsDeLaBase().PoidsLien(classePoids_, p.Matiere, poids)) return {};
+      return std::to_string(poids);
+    }
+    case 2:
+      return std::to_string(p.Cours);
+    default:
+      return {};
+  }
 }
 
 bool TFormCoherenceVariable::ModifierPoids(int ligne, std::int32_t poids) {
@@ -824,11 +898,423 @@ void TFormCoherenceVariable::SkinComboBoxContrainteChange(int colonne, TLimite l
   AfficherLimites();
 }
 
+// ---- The course of a course failure, and the courses of the others
+
+namespace {
+
+// The course list's columns: the duration and frequency (changed in
+// place), the subject, then the teachers, the classes with their parts and
+// the rooms over the displayed weeks.
+struct TColonneCours {
+  const char* Nom;
+  int Largeur;
+  const char* Titre;
+  const char* Bulle;
+};
+constexpr TColonneCours ColonnesCours[] = {
+    {"ColDureeCours", 40, "FicCoherenceVariable_RS_Duree", "FicCoherenceVariable_RS_Duree"},
+    {"ColFrequenceCours", 40, "FicCoherenceVariable_RS_ColonneFrequenceCours",
+     "FicCoherenceVariable_RS_Frequence"},
+    {"ColMatiereCours", 70, "FicCoherenceVariable_RS_ColonneMatierePoids",
+     "FicCoherenceVariable_RS_ColonneMatierePoids"},
+    {"ColProfCours", 70, "FicCoherenceVariable_RS_ColonneProfCours",
+     "FicCoherenceVariable_RS_ColonneProfCoursLong"},
+    {"ColClasseCours", 70, "FicCoherenceVariable_RS_ColonneClasseCours",
+     "FicCoherenceVariable_RS_ColonneClasseCoursLong"},
+    {"ColSalleCours", 70, "FicCoherenceVariable_RS_ColonneSalleCours",
+     "FicCoherenceVariable_RS_ColonneSalleCoursLong"},
+};
+constexpr int ColonneDureeCours = 0, ColonneFrequenceCours = 1;
+
+// The labels of the course's resources of the genres given over the
+// displayed weeks, each once, joined by ", ".
+std::string NomsRessourcesCours(std::uint32_t cours, std::initializer_list<std::uint8_t> genres) {
+  std::string texte;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> vues;
+  for (const std::uint8_t genre : genres) {
+    TUniteTable* u = WinRelationCoursRessource::UniteDuGenre(genre);
+    if (u == nullptr) continue;
+    TGardePosition garde(*u);
+    WinRelationCoursRessource::ParcourirRessourcesDeGenreDuCours(
+        cours, genre,
+        [&](TInfosRessourceParcourue& r) {
+          if (std::find(vues.begin(), vues.end(), std::pair{genre, r.Numero}) != vues.end())
+            return false;
+          vues.emplace_back(genre, r.Numero);
+          if (!texte.empty()) texte += ", ";
+          texte += u->LibelleCourant();
+          return false;
+        },
+        nullptr, false, false, false, WinDomaine::DomainesCourants[0]);
+  }
+  return texte;
+}
+
+// "-" then the durations of `premiere` to `derniere` places.
+void RemplirDurees(TXebsSkinComboBox* combo, std::int32_t premiere, std::int32_t derniere) {
+  combo->Vider();
+  for (std::int32_t p = premiere; p <= derniere; ++p)
+    combo->AjouterElement(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * p), false), p);
+}
+
+// The refusal of a course operation shown as its own message.
+bool Appliquer(const std::function<void()>& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const EZem& e) {
+    VclDialogue::AfficherMessage(true, e.what(), "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+}
+
+}  // namespace
+
+void TFormCoherenceVariable::ConstruireCours() {
+  SkinGroupBoxModifCours =
+      Boite(this, "SkinGroupBoxModifCours", "FicCoherenceVariable_RS_Cours", 230);
+  LabelDureeCours = ControlesFiches::Label(SkinGroupBoxModifCours, "LabelDureeCours",
+                                           Traduire("FicCoherenceVariable_RS_Duree"),
+                                           QRect(10, 30, 100, 22));
+  SkinComboBoxDureeCours = new TXebsSkinComboBox(SkinGroupBoxModifCours);
+  SkinComboBoxDureeCours->setObjectName(QStringLiteral("SkinComboBoxDureeCours"));
+  SkinComboBoxDureeCours->setGeometry(115, 30, 100, 22);
+  SkinComboBoxDureeCours->OnChange = [this](TXebsSkinComboBox& c) {
+    SkinComboBoxDureeCoursChange(c.ItemIndex());
+  };
+  SkinCheckBoxRecreation = new TXeSkinCheckBox(SkinGroupBoxModifCours);
+  SkinCheckBoxRecreation->setObjectName(QStringLiteral("SkinCheckBoxRecreation"));
+  SkinCheckBoxRecreation->SetCaption(Traduire("FicCoherenceVariable_RS_RespecterRecres"));
+  SkinCheckBoxRecreation->setGeometry(10, 62, 210, 30);
+  SkinCheckBoxRecreation->OnClick = [this](TXeCustomCBRB& b) {
+    SkinCheckBoxRecreationClick(b.Checked());
+  };
+}
+
+void TFormCoherenceVariable::ConstruireListeCours() {
+  SkinGroupBoxCours = Boite(this, "SkinGroupBoxCours", "FicCoherenceVariable_RS_ListeCours", 400);
+  auto* l = new TXeSkinListe(SkinGroupBoxCours);
+  SkinListeCours = l;
+  l->setObjectName(QStringLiteral("SkinListeCours"));
+  for (std::size_t k = 0; k < std::size(ColonnesCours); ++k) {
+    const TColonneCours& c = ColonnesCours[k];
+    const int colonne = static_cast<int>(k);
+    l->AjouterColonne(
+        c.Nom, c.Largeur,
+        [k](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+          liste.Canvas().EcrireTexteCellule(r, 2, 1, Traduire(ColonnesCours[k].Titre),
+                                            DT_CENTER | DT_VCENTER);
+        },
+        nullptr,
+        [this, colonne](TZemCustomList& liste, int, int ligne, TListZemDrawState etat,
+                        const QRect& r) {
+          const int rang = ligne - liste.FixedRows() + 1;
+          if (rang < 1 || rang > static_cast<int>(listeCours_.size())) return;
+          const std::uint32_t cours = listeCours_[static_cast<std::size_t>(rang - 1)];
+          TCanevas& canevas = liste.Canvas();
+          // What cannot be changed here is set apart.
+          const std::uint8_t e = WinCours::Unite().Valeur(cours, &TCours::Etat) & 0x7F;
+          const bool modifiable =
+              colonne == ColonneDureeCours ||
+              (colonne == ColonneFrequenceCours && (e == WinCours::EnEchec || e == WinCours::NonPlace));
+          if (!modifiable && !etat.Contient(gdSelected))
+            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaireListe(SkinListeCours);
+          bool souligne = false;
+          if (colonne == ColonneFrequenceCours) {
+            TGardePosition garde(WinCours::Unite());
+            if (WinCours::AllerAuCours(cours)) WinCours::TexteSemaineCoursCourant(souligne);
+          }
+          const QFont police = canevas.Police;
+          canevas.Police.setUnderline(souligne);
+          canevas.EcrireTexteCellule(r.adjusted(0, colonne == ColonneFrequenceCours ? 1 : 0, 0, 0),
+                                     3, 1, TexteCours(colonne, rang), DT_RIGHT | DT_VCENTER);
+          canevas.Police = police;
+        },
+        nullptr, Traduire(c.Bulle));
+  }
+  XeSkinListeSimple::Preparer(*l, 18, 1, true);
+  l->ShowHint = true;
+  l->SurAccederHint = [this](TXeSkinListe& liste, int colonne, int ligne) {
+    const int k = liste.PositionDansOrdre(colonne) - 1;
+    return ligne >= 1 ? TexteCours(k, ligne) : std::string();
+  };
+  l->SurSelection = [this](TZemCustomList&) {
+    SkinButtonSupprimerCours->setEnabled(SkinListeCours->NombreLignesSelectionnees() > 0 &&
+                                         !WinFichier::EnConsultation());
+  };
+  // A click on a duration or a frequency chooses another.
+  l->OnMouseUp = [this](TZemCustomList& liste, Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                        int y) {
+    int colonne = -1, ligne = -1;
+    liste.MouseToCell(x, y, colonne, ligne);
+    if (colonne < 0 || ligne < liste.FixedRows()) return;
+    const int rang = ligne - liste.FixedRows() + 1;
+    if (rang > static_cast<int>(listeCours_.size())) return;
+    const std::uint32_t cours = listeCours_[static_cast<std::size_t>(rang - 1)];
+    const std::string nom = SkinListeCours->NomColonneAffichee(colonne + 1);
+    TCours c{};
+    if (!WinCours::Unite().CopierArticle(cours, &c)) return;
+    if (nom == ColonnesCours[ColonneDureeCours].Nom && FicCoherenceVariable::Services.ChoisirDureeEntre) {
+      std::int32_t minimum = 1, maximum = c.Duree;
+      {
+        TGardePosition garde(WinCours::Unite());
+        if (WinCours::AllerAuCours(cours)) {
+          minimum = std::min<std::int32_t>(
+              c.Duree, static_cast<std::int32_t>(WinCours::DureeLimiteCoursCourant(1, false, false)));
+          maximum = std::max<std::int32_t>(
+              c.Duree, static_cast<std::int32_t>(WinCours::DureeLimiteCoursCourant(1, true, false)));
+        }
+      }
+      const int choisi = FicCoherenceVariable::Services.ChoisirDureeEntre(
+          Traduire("FicCoherenceVariable_RS_Duree"), std::max(1, minimum), maximum, c.Duree);
+      if (choisi > 0 && choisi != c.Duree) ModifierDureeLigne(rang, choisi);
+    } else if (nom == ColonnesCours[ColonneFrequenceCours].Nom &&
+               FicCoherenceVariable::Services.ChoisirFrequence &&
+               ((c.Etat & 0x7F) == WinCours::EnEchec || (c.Etat & 0x7F) == WinCours::NonPlace)) {
+      std::uint8_t periode = c.Periode, choix = c.ChoixSemaine;
+      if (FicCoherenceVariable::Services.ChoisirFrequence(
+              Traduire("FicCoherenceVariable_RS_Frequence"), periode, choix))
+        ModifierFrequenceLigne(rang, periode, choix);
+    }
+  };
+  SkinButtonSupprimerCours = ControlesFiches::Bouton(
+      SkinGroupBoxCours, "SkinButtonSupprimerCours",
+      Traduire("FicCoherenceVariable_RS_SupprimerSelection"), 0, QRect(10, 116, 180, 26));
+  SkinButtonSupprimerCours->setEnabled(false);
+  connect(SkinButtonSupprimerCours, &QPushButton::clicked, this,
+          [this] { SkinButtonSupprimerCoursClick(); });
+  SkinButtonListeCours = ControlesFiches::Bouton(
+      this, "SkinButtonListeCours", Traduire("FicCoherenceVariable_RS_BoutonListeCours"), 0,
+      QRect(0, 0, 220, 26));
+  SkinButtonListeCours->hide();
+  connect(SkinButtonListeCours, &QPushButton::clicked, this,
+          [this] { SkinButtonListeCoursClick(); });
+  SkinGroupBoxCours->installEventFilter(this);
+  DisposerListeCours();
+}
+
+std::string TFormCoherenceVariable::TexteCours(int colonne, int ligne) const {
+  if (ligne < 1 || ligne > static_cast<int>(listeCours_.size())) return {};
+  const std::uint32_t cours = listeCours_[static_cast<std::size_t>(ligne - 1)];
+  TGardePosition garde(WinCours::Unite());
+  if (!WinCours::AllerAuCours(cours)) return {};
+  const TCours c = *WinCours::Unite().Tampon();
+  namespace R = WinRelationCoursRessource;
+  switch (colonne) {
+    case ColonneDureeCours:
+      return WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * std::max(0, c.Duree)), false);
+    case ColonneFrequenceCours: {
+      bool accord = false;
+      return WinCours::TexteSemaineCoursCourant(accord);
+    }
+    case 2:
+      return WinMatiere::Unite().Valeur(c.Matiere, &TMatiere::Libelle);
+    case 3:
+      return NomsRessourcesCours(cours, {R::Professeur});
+    case 4:
+      return NomsRessourcesCours(cours, {R::Classe, R::PartieDeClasse});
+    case 5:
+      return NomsRessourcesCours(cours, {R::Salle});
+    default:
+      return {};
+  }
+}
+
+bool TFormCoherenceVariable::ModifierDureeLigne(int ligne, std::int32_t duree) {
+  if (ligne < 1 || ligne > static_cast<int>(listeCours_.size())) return false;
+  const std::uint32_t cours = listeCours_[static_cast<std::size_t>(ligne - 1)];
+  if (WinCours::Unite().Valeur(cours, &TCours::Duree) == duree) return false;
+  WinGrill::ActualiserCoursDansGrilles(cours, false);
+  const bool fait = Appliquer([&] { ListeCoursOperations::ModifierDureeCours(cours, duree); });
+  WinGrill::ActualiserCoursDansGrilles(cours, true);
+  SkinListeCours->Invalider();
+  if (cours == coursDuree_) AfficherDureeCours();
+  return fait;
+}
+
+bool TFormCoherenceVariable::ModifierFrequenceLigne(int ligne, std::uint8_t periode,
+                                                    std::uint8_t choixSemaine) {
+  if (ligne < 1 || ligne > static_cast<int>(listeCours_.size())) return false;
+  const std::uint32_t cours = listeCours_[static_cast<std::size_t>(ligne - 1)];
+  const bool fait = Appliquer(
+      [&] { ListeCoursOperations::ModifierFrequenceCours(cours, periode, choixSemaine); });
+  SkinListeCours->Invalider();
+  return fait;
+}
+
+void TFormCoherenceVariable::SkinButtonSupprimerCoursClick() {
+  if (WinFichier::EnConsultation()) return;
+  std::vector<std::uint32_t> choisis;
+  for (int i = 1; i <= SkinListeCours->NombreLignesSelectionnees(); ++i) {
+    const int ligne = SkinListeCours->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= static_cast<int>(listeCours_.size()))
+      choisis.push_back(listeCours_[static_cast<std::size_t>(ligne - 1)]);
+  }
+  WinGrill::ActualiserListeCoursDansGrilles(choisis, false);
+  Appliquer([&] { ListeCoursOperations::SupprimerCours(choisis); });
+  // The courses still there go back into the grids; those gone leave the list.
+  std::vector<std::uint32_t> restants;
+  for (const std::uint32_t c : choisis)
+    if (WinCours::ExisteCours(c)) restants.push_back(c);
+  WinGrill::ActualiserListeCoursDansGrilles(restants, true);
+  std::erase_if(listeCours_, [](std::uint32_t c) { return !WinCours::ExisteCours(c); });
+  SkinListeCours->ViderSelection();
+  SkinListeCours->InitialiserLignes(static_cast<int>(listeCours_.size()), 0, 0);
+  SkinListeCours->Invalider();
+  SkinButtonSupprimerCours->setEnabled(false);
+}
+
+void TFormCoherenceVariable::SkinButtonListeCoursClick() {
+  // The list and its deletion lent to a dialog of their own, then given back.
+  QDialog d(window());
+  d.setObjectName(QStringLiteral("DialogueListeCours"));
+  d.setWindowTitle(VersQString(Traduire("FicCoherenceVariable_RS_ListeCours")));
+  const int hauteur = std::clamp(SkinListeCours->GetDefaultRowHeight() *
+                                         (static_cast<int>(listeCours_.size()) + 1) + 8,
+                                     200, 450);
+  d.resize(400, hauteur + 44);
+  SkinListeCours->setParent(&d);
+  SkinListeCours->setGeometry(4, 4, 392, hauteur);
+  AjusterColonnesCours();
+  SkinListeCours->show();
+  SkinButtonSupprimerCours->setParent(&d);
+  SkinButtonSupprimerCours->setGeometry(4, hauteur + 12, 180, 26);
+  SkinButtonSupprimerCours->setEnabled(SkinListeCours->NombreLignesSelectionnees() > 0 &&
+                                       !WinFichier::EnConsultation());
+  SkinButtonSupprimerCours->show();
+  auto* fermer = ControlesFiches::Bouton(&d, "BoutonFermer",
+                                         Traduire("FicCoherenceVariable_RS_BoutonFermer"),
+                                         mrCancel, QRect(296, hauteur + 12, 100, 26));
+  fermer->Cancel = true;
+  connect(fermer, &QPushButton::clicked, &d, &QDialog::reject);
+  d.exec();
+  SkinListeCours->setParent(SkinGroupBoxCours);
+  SkinListeCours->show();
+  SkinButtonSupprimerCours->setParent(SkinGroupBoxCours);
+  SkinButtonSupprimerCours->show();
+  DisposerListeCours();
+}
+
+void TFormCoherenceVariable::AfficherDureeCours() {
+  coursDuree_ = 0;
+  SkinComboBoxDureeCours->Vider();
+  TGardePosition garde(WinCours::Unite());
+  if (coursEchec_ == 0 || !WinCours::AllerAuCours(coursEchec_)) return;
+  const bool fils = WinCours::Unite().Tampon()->Parente == WinCours::CoursFils;
+  LabelDureeCours->setText(
+      VersQString(Traduire(fils ? "FicCoherenceVariable_RS_DureePere" : "FicCoherenceVariable_RS_Duree")));
+  SkinComboBoxDureeCours->setToolTip(
+      fils ? VersQString(Traduire("FicCoherenceVariable_RS_DureeCoursPereNonDiminuable")) : QString());
+  if (fils && !WinCours::AllerAuCours(WinCours::Unite().Tampon()->CoursPere)) return;
+  coursDuree_ = WinCours::Unite().NumeroCourant();
+  const std::int32_t duree = WinCours::Unite().Tampon()->Duree;
+  // From the shortest to the longest the course may take, its own duration
+  // always among them.
+  dureeMin_ = std::max<std::int32_t>(
+      1, std::min<std::int32_t>(
+             duree, static_cast<std::int32_t>(WinCours::DureeLimiteCoursCourant(1, false, false))));
+  const std::int32_t dureeMax = std::max<std::int32_t>(
+      duree, static_cast<std::int32_t>(WinCours::DureeLimiteCoursCourant(1, true, false)));
+  RemplirDurees(SkinComboBoxDureeCours, dureeMin_, dureeMax);
+  SkinComboBoxDureeCours->SetItemIndex(duree - dureeMin_);
+}
+
+QWidget* TFormCoherenceVariable::AfficherCours(QWidget* zone, QWidget* precedent) {
+  if (genres_[0] != GenreCoursVerif || coursEchec_ == 0 || !WinCours::ExisteCours(coursEchec_))
+    return nullptr;
+  AfficherDureeCours();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  SkinCheckBoxRecreation->setVisible(infos.RecreationActive[0] != 0 || infos.RecreationActive[1] != 0);
+  SkinCheckBoxRecreation->SetCheckedSansNotification(
+      WinCours::Unite().Valeur(coursEchec_, &TCours::AvecInterClasse));
+  return PlacerGroupe(zone, precedent, SkinGroupBoxModifCours);
+}
+
+void TFormCoherenceVariable::SkinComboBoxDureeCoursChange(int indice) {
+  if (indice < 0 || coursDuree_ == 0) return;
+  const std::int32_t duree = indice + dureeMin_;
+  if (duree != WinCours::Unite().Valeur(coursDuree_, &TCours::Duree)) {
+    WinGrill::ActualiserCoursDansGrilles(coursDuree_, false);
+    Appliquer([&] { ListeCoursOperations::ModifierDureeCours(coursDuree_, duree); });
+    WinGrill::ActualiserCoursDansGrilles(coursDuree_, true);
+  }
+  AfficherDureeCours();
+}
+
+void TFormCoherenceVariable::SkinCheckBoxRecreationClick(bool respecter) {
+  // The failing course's own flag, which the box shows.
+  if (coursEchec_ != 0 && !WinCours::ModifierAvecInterClasseCours(coursEchec_, respecter))
+    SkinCheckBoxRecreation->SetCheckedSansNotification(
+        WinCours::Unite().Valeur(coursEchec_, &TCours::AvecInterClasse));
+}
+
+QWidget* TFormCoherenceVariable::AfficherListeCours(QWidget* zone, QWidget* precedent, int largeur) {
+  if (listeCours_.empty()) return nullptr;
+  SkinListeCours->ViderSelection();
+  SkinListeCours->InitialiserLignes(static_cast<int>(listeCours_.size()), 0, 0);
+  SkinListeCours->Invalider();
+  SkinButtonSupprimerCours->setEnabled(false);
+  const int gauche = precedent != nullptr ? precedent->x() + precedent->width() + 4 : 0;
+  if (largeur - gauche > PlaceListeCours) {
+    SkinGroupBoxCours->resize(largeur - gauche, SkinGroupBoxCours->height());
+    return PlacerGroupe(zone, precedent, SkinGroupBoxCours);
+  }
+  // Short of room: the button at the foot, right of the unavailability grid.
+  QWidget* grille = indisponibilites_ != nullptr &&
+                            indisponibilites_->SkinGroupBoxIndispos->parentWidget() == zone
+                        ? indisponibilites_->SkinGroupBoxIndispos
+                        : nullptr;
+  SkinButtonListeCours->setParent(zone);
+  SkinButtonListeCours->move(grille != nullptr ? grille->x() + grille->width() + 4 : 0, 0);
+  SkinButtonListeCours->show();
+  PlacerBoutonListeCours(zone->height());
+  return nullptr;
+}
+
+bool TFormCoherenceVariable::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == SkinGroupBoxCours && e->type() == QEvent::Resize &&
+      SkinListeCours->parentWidget() == SkinGroupBoxCours)
+    DisposerListeCours();
+  return QWidget::eventFilter(objet, e);
+}
+
+void TFormCoherenceVariable::DisposerListeCours() {
+  // The list over the box but for the delete button at its foot.
+  const QWidget* g = SkinGroupBoxCours;
+  SkinListeCours->setGeometry(10, 24, std::max(40, g->width() - 20),
+                              std::max(40, g->height() - 24 - 36));
+  SkinButtonSupprimerCours->move(10, std::max(0, g->height() - 32));
+  AjusterColonnesCours();
+}
+
+// The columns of names share the width the list has beyond its columns'.
+void TFormCoherenceVariable::AjusterColonnesCours() {
+  int fixe = TXeSkinListe::LargeurAscenseurVertical() + 4;
+  for (const TColonneCours& c : ColonnesCours) fixe += c.Largeur;
+  const int surplus = std::max(0, SkinListeCours->width() - fixe) / 4;
+  for (std::size_t k = 0; k < std::size(ColonnesCours); ++k)
+    SkinListeCours->SetLargeurColonneParNom(ColonnesCours[k].Nom,
+                                            ColonnesCours[k].Largeur + (k >= 2 ? surplus : 0));
+}
+
+void TFormCoherenceVariable::PlacerBoutonListeCours(int hauteur) {
+  QWidget* zone = SkinButtonListeCours->parentWidget();
+  if (zone == this || zone == nullptr || SkinButtonListeCours->isHidden()) return;
+  constexpr int HauteurBouton = 26;
+  SkinButtonListeCours->setGeometry(SkinButtonListeCours->x(), std::max(0, hauteur - HauteurBouton),
+                                    SkinButtonListeCours->width(), HauteurBouton);
+  for (QWidget* g : zone->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (g != SkinButtonListeCours && g->isVisibleTo(zone) && g->x() >= SkinButtonListeCours->x())
+      g->resize(g->width(), std::max(0, hauteur - HauteurBouton - 4));
+}
+
 namespace FicCoherenceVariable {
 void Initialiser() {
   Crochets::Declarer("FicCoherenceVariable::Services", "zem_solver_coherence_ecrans", Services,
                      {ZEM_CROCHET(TServices, ChoisirDuree, "XeSelec"),
-                      ZEM_CROCHET(TServices, ChoisirEntier, "XeSelec")});
+                      ZEM_CROCHET(TServices, ChoisirEntier, "XeSelec"),
+                      ZEM_CROCHET(TServices, ChoisirDureeEntre, "XeSelec"),
+                      ZEM_CROCHET(TServices, ChoisirFrequence, "XeSelec")});
   Services = {};
   Traduction::AjouterTextes(TextesFicCoherenceVariable);
 }

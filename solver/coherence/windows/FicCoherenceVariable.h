@@ -28,6 +28,7 @@ struct TBaseVerification;
 class TXeSkinCheckBox;
 class TXeSkinListe;
 class TXeSkinGroupBox;
+class TXebsSkinButton;
 class TXebsSkinComboBox;
 
 class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibilites {
@@ -113,6 +114,48 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   bool ModifierPoids(int ligne, std::int32_t poids);
   // A limit combo's item index written into the base's parameters.
   void SkinComboBoxPPChange();
+  // The text of a weights cell (column 0 subject, 1 weight, 2 courses; row
+  // from 1), which is also its hint.
+  std::string TextePoids(int colonne, int ligne) const;
+
+  // The course of a course failure: its duration (a child's is its
+  // parent's, which cannot be shortened here), chosen among the durations it
+  // may take, and whether it keeps the breaks.
+  TXeSkinGroupBox* SkinGroupBoxModifCours;
+  QLabel* LabelDureeCours;
+  TXebsSkinComboBox* SkinComboBoxDureeCours;
+  TXeSkinCheckBox* SkinCheckBoxRecreation;
+  // The course whose duration the box changes (the failing course's
+  // parent, or itself), and the shortest duration its combo lists.
+  std::uint32_t CoursDuree() const { return coursDuree_; }
+  std::int32_t DureeMinimale() const { return dureeMin_; }
+  // A duration's item chosen: applied to the course through the course
+  // list's operation (its refusal shown), then the course's duration shown.
+  void SkinComboBoxDureeCoursChange(int indice);
+  void SkinCheckBoxRecreationClick(bool respecter);
+
+  // The courses of the failure (their parents, each once): their duration
+  // and frequency changed in place, the selected ones deleted. Shown in the
+  // area when it leaves room for it, else through a button that opens it.
+  TXeSkinGroupBox* SkinGroupBoxCours;
+  TXeSkinListe* SkinListeCours;
+  TXebsSkinButton* SkinButtonSupprimerCours;
+  TXebsSkinButton* SkinButtonListeCours;
+  const std::vector<std::uint32_t>& ListeCours() const { return listeCours_; }
+  // The text of a course cell (columns 0 duration, 1 frequency, 2 subject,
+  // 3 teachers, 4 classes, 5 rooms; row from 1), also its hint; empty for a
+  // course that no longer exists.
+  std::string TexteCours(int colonne, int ligne) const;
+  // A row's duration (places) or frequency (week kind and fortnight
+  // choice) applied through the course list's operations; false when
+  // refused (its message shown) or unchanged.
+  bool ModifierDureeLigne(int ligne, std::int32_t duree);
+  bool ModifierFrequenceLigne(int ligne, std::uint8_t periode, std::uint8_t choixSemaine);
+  // The selected rows' courses handed to the course list's deletion; the
+  // courses gone leave the list.
+  void SkinButtonSupprimerCoursClick();
+  // The list in a dialog of its own, when the area is short of room.
+  void SkinButtonListeCoursClick();
 
   // The checker's copy of the base, for the parameters of the week (the
   // midday window and its sites, the half-days not worked).
@@ -127,7 +170,7 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
                    std::uint32_t ressourceSecondaire,
                    const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire{},
                    const std::vector<std::uint32_t>& associees = {},
-                   std::uint8_t genreAssocie = 1);
+                   std::uint8_t genreAssocie = 1, const std::vector<std::uint32_t>& cours = {});
 
   // Places a group box in the area after the previous one (null: first);
   // the box placed.
@@ -142,6 +185,17 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   QWidget* AfficherContraintesMatieres(QWidget* zone, QWidget* precedent,
                                        const std::vector<std::uint32_t>& contraintes);
   QWidget* AfficherPoids(QWidget* zone, QWidget* precedent);
+  // The box of the failing course (a course failure only).
+  QWidget* AfficherCours(QWidget* zone, QWidget* precedent);
+  // The course list, filling what is left of the view's width (`largeur`)
+  // when that passes 400 pixels; else its button at the foot of the area,
+  // right of the unavailability grid, the boxes after the grid made shorter
+  // by its height. Null when the failure has no course.
+  QWidget* AfficherListeCours(QWidget* zone, QWidget* precedent, int largeur);
+  static constexpr int PlaceListeCours = 400;
+  // The list's button, when lent, set at the foot of a view `hauteur` high,
+  // the boxes right of the unavailability grid ending above it.
+  void PlacerBoutonListeCours(int hauteur);
   // Every box given back to the form.
   void Reprendre();
 
@@ -153,6 +207,14 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   void AfficherLimites();
   void ConstruireContraintesMatieres();
   void ConstruirePoids();
+  void ConstruireCours();
+  void ConstruireListeCours();
+  // The duration combo filled for the box's course, its duration selected.
+  void AfficherDureeCours();
+  // The list and its button laid over the course list's box.
+  void DisposerListeCours();
+  void AjusterColonnesCours();
+  bool eventFilter(QObject* objet, QEvent* e) override;
   // The resource (0 or 1; 2: none) a column of a limit shows and changes.
   std::size_t ColonneDe(int colonne, TLimite limite) const;
   std::int32_t Valeur(int colonne, TLimite limite) const;
@@ -167,6 +229,9 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
   std::vector<TLignePoids> poids_;
   std::array<QLabel*, 3> etiquettesPoids_{};
   std::uint32_t classePoids_ = 0;
+  std::uint32_t coursEchec_ = 0, coursDuree_ = 0;
+  std::int32_t dureeMin_ = 1;
+  std::vector<std::uint32_t> listeCours_;
   QPixmap coche_;
 };
 
@@ -179,6 +244,15 @@ struct TServices {
   // The chooser of an integer from `minimum` to `maximum`: the value
   // chosen, -1 when the user gave up (the default).
   std::function<int(const std::string& titre, int minimum, int maximum, int valeur)> ChoisirEntier;
+  // The chooser of a duration from `minimum` to `maximum` places: the
+  // places chosen, -1 when the user gave up (the default).
+  std::function<int(const std::string& titre, int minimum, int maximum, int valeur)>
+      ChoisirDureeEntre;
+  // The chooser of a course's frequency (every week, either week, the
+  // first, the second), starting from its week kind and fortnight choice:
+  // false when the user gave up (the default).
+  std::function<bool(const std::string& titre, std::uint8_t& periode, std::uint8_t& choixSemaine)>
+      ChoisirFrequence;
 };
 inline TServices Services;
 void Initialiser();

@@ -119,6 +119,26 @@ class Fournisseur : public INotifiableSelec {
 
 TEST(ChoixGenerique, TheChooserOnScreen) {
   tests::ApplicationEcrans();
+  // A course's frequency: given up, the week kind stays as it was; a row
+  // chosen gives its kind.
+  for (const bool choisi : {false, true}) {
+    std::uint8_t periode = WinFrequence::SemaineQ, semaines = 1;
+    tests::SurFenetreModale([&](QWidget* fenetre) {
+      auto* s = dynamic_cast<TXeSelec*>(fenetre);
+      ASSERT_NE(s, nullptr);
+      if (!choisi) {
+        s->BoutonFermer->click();
+        return;
+      }
+      s->ListeChoix->ViderSelection();
+      s->ListeChoix->SelectionnerLigne(4);
+      s->ListeChoixSurSelection();
+      s->BoutonValider->click();
+    });
+    EXPECT_EQ(TSaisie::ChoisirFrequence("Fréquence", periode, semaines), choisi);
+    EXPECT_EQ(periode, WinFrequence::SemaineQ) << choisi;
+    EXPECT_EQ(semaines, choisi ? 2 : 1) << choisi;
+  }
   // Cancelled: the default; nothing chosen: Valider disabled.
   {
     TXeSelecPredefini s(nullptr, "Choix", nullptr, nullptr, 5, "");

@@ -1,0 +1,35 @@
+#pragma once
+// The course list's changes of a course that other windows hand over to it:
+// a new duration, a new frequency, the deletion of courses. Each goes through
+// the course table's setters inside one journal, so that an undo takes it
+// back whole and a step that fails leaves every table as it was; a refusal
+// raises EZem with the message to show.
+//
+// They stand in for the course list's own operations (its checks of the
+// resources at the lengthened places, its selection and its messages) until
+// that list is built.
+
+#include <cstdint>
+#include <vector>
+
+namespace zem::ListeCoursOperations {
+
+// The course's duration, in places. A placed course is taken off its place,
+// given the duration and put back at the same place with the same state and
+// weeks: refused when it would then pass the end of its day. A parent is
+// refused a duration that would leave one of its children beyond its end; a
+// child's duration is its parent's business (refused).
+void ModifierDureeCours(std::uint32_t cours, std::int32_t duree);
+
+// The course's week kind and fortnight choice (WinFrequence): only for a
+// course in failure or not placed that is not a child.
+void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine);
+
+// The courses given, child courses passed over, after one confirmation
+// naming how many: those deleted (none when the user declines). A deletion
+// that fails leaves every course in place and raises.
+std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cours);
+
+void Initialiser();
+
+}  // namespace zem::ListeCoursOperations
