@@ -781,8 +781,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   // The grid the menu's placement commands work in: the current one.
   WinGrill::ServicesEvaluation.GrilleDeTravail = []() -> TModeleGrilleZoom* {
+    // In the program the display's panel is lent to the main window, and
+    // the form itself never shown: the panel tells whether it is on screen.
     const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
-    if (!f || !f->isVisible() || f->GrilleCourante < 1 ||
+    if (!f || !f->PanelGrilleZoom->isVisible() || f->GrilleCourante < 1 ||
         f->GrilleCourante > static_cast<int>(f->Grilles.size()))
       return nullptr;
     const TGrilleZoomAvecLabel* g = f->Grilles[static_cast<std::size_t>(f->GrilleCourante - 1)];
@@ -791,7 +793,7 @@ void Initialiser() {
   WinGrill::ServicesEvaluation.GrillesAffichees = [] {
     std::vector<TModeleGrilleZoom*> grilles;
     const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
-    if (!f || !f->isVisible()) return grilles;
+    if (!f || !f->PanelGrilleZoom->isVisible()) return grilles;
     for (const TGrilleZoomAvecLabel* g : f->Grilles)
       if (g && g->isVisible() && g->Grille()) grilles.push_back(g->Grille());
     return grilles;
