@@ -418,6 +418,9 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
     if (Glissement::Deplacer(*bloc_, grille_, p.x(), p.y())) {
       MontrerCadres();
       Evaluer();
+      // The courses in the way shown follow the block to where it is dragged.
+      if (EstBlocCourant() && WinGrill::CoursGenantsDisponibles(grille_))
+        WinGrill::MontrerCoursGenants(grille_);
     }
     return;
   }

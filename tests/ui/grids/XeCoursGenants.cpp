@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -59,6 +60,14 @@ TBlocShape* FormeDuBloc(TCustomGrilleZoom& g, const TBloc* bloc) {
   for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
     if (s->Bloc() == bloc) return s;
   return nullptr;
+}
+
+void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton) {
+  const Qt::MouseButtons tenus =
+      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                type == QEvent::MouseMove ? Qt::NoButton : bouton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
 }
 
 void CliquerDroit(QWidget* w) {
@@ -136,10 +145,33 @@ TEST(CoursGenantsGrille, ARightClickOnTheCurrentBlockMarksTheCoursesInTheWayAndA
       << "the strip shows the last course in the way it holds";
   EXPECT_GT(Blanc(bloc, *g), blancAvant) << "the courses in the way are framed";
 
+  // Dragged down to a free place, the block finds nothing in its way any
+  // longer; the marks are searched again as it goes.
+  {
+    const QPoint milieu = courant->rect().center();
+    Souris(courant, QEvent::MouseButtonPress, milieu, Qt::LeftButton);
+    Souris(courant, QEvent::MouseMove, milieu + QPoint(0, 6 * g->RowHeight()), Qt::LeftButton);
+    EXPECT_TRUE(WG::CoursGenantsCalcules());
+    EXPECT_EQ(WG::CoursGenants(), std::vector<std::uint32_t>{});
+    EXPECT_EQ(bloc.Forme.Boutons.NombreAffiches(), 1);
+    EXPECT_EQ(Blanc(bloc, *g), blancAvant) << "no frame left on the courses no longer in the way";
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(courant, &echap);
+    Souris(courant, QEvent::MouseButtonRelease, milieu, Qt::NoButton);
+  }
+  // Taken back there (the click hides the block first, and its marks).
+  Amener(*g, e.X, 1, 23);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(WG::CoursGenantsCalcules());
+  EXPECT_EQ(masques, 1);
+  CliquerDroit(courant);
+  ASSERT_TRUE(WG::CoursGenantsCalcules());
+  EXPECT_EQ(WG::CoursGenants(), (std::vector<std::uint32_t>{e.Y, e.V, e.Z}));
+
   // A second right-click takes the marks off and drops the list.
   CliquerDroit(courant);
   EXPECT_FALSE(WG::CoursGenantsCalcules());
-  EXPECT_EQ(masques, 1);
+  EXPECT_EQ(masques, 2);
   EXPECT_EQ(Blanc(bloc, *g), blancAvant);
 
   // Hiding the current block takes them off too.
@@ -147,7 +179,7 @@ TEST(CoursGenantsGrille, ARightClickOnTheCurrentBlockMarksTheCoursesInTheWayAndA
   ASSERT_TRUE(WG::CoursGenantsCalcules());
   WG::CacherBlocsCourants();
   EXPECT_FALSE(WG::CoursGenantsCalcules());
-  EXPECT_EQ(masques, 2);
+  EXPECT_EQ(masques, 3);
 
   // In swap mode the right-click does nothing.
   Amener(*g, e.X, 1, 23);
