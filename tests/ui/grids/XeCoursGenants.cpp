@@ -26,6 +26,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/FicBlocs.h"
@@ -188,6 +189,25 @@ TEST(CoursGenantsGrille, ARightClickOnTheCurrentBlockMarksTheCoursesInTheWayAndA
   CliquerDroit(courant);
   EXPECT_FALSE(WG::CoursGenantsCalcules());
   g->SetModeAffichageCoursPermutables(false);
+
+  // X placed where its block stands once asked: the courses in its way are
+  // moved off, and none of them stays marked where it went.
+  CliquerDroit(courant);
+  ASSERT_TRUE(WG::CoursGenantsCalcules());
+  {
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(mrYes);
+    g->PlacerCoursDuBloc();
+  }
+  TCours x{};
+  ASSERT_TRUE(C::Unite().CopierArticle(e.X, &x));
+  EXPECT_EQ(x.Place, 23);
+  for (const std::uint32_t k : {e.Y, e.V, e.Z}) {
+    TCours c{};
+    ASSERT_TRUE(C::Unite().CopierArticle(k, &c));
+    EXPECT_FALSE(C::EstPlace(c.Etat) && c.Place >= 22 && c.Place <= 24) << k;
+    EXPECT_FALSE(WG::EstCoursGenant(k)) << k << " is no longer marked where it went";
+  }
 
   WG::CacherBlocsCourants();
   WG::RetirerGrilleOuverte(g);
