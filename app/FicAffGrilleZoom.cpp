@@ -20,6 +20,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinPreference.h"
@@ -38,9 +39,11 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GrilleAvecLabel.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -413,6 +416,12 @@ TFicheAffGrilleZoom::TFicheAffGrilleZoom(QWidget* parent) : TFormAffichageZEM(pa
   BtnOptimiser->resize(100, HauteurBoutons - 4);
   BtnOptimiser->hide();
   connect(BtnOptimiser, &QAbstractButton::clicked, this, [this] { BtnOptimiserClick(); });
+  BtnCoursGenants = new TXebsSkinButton(PanelGrilleZoom);
+  BtnCoursGenants->setObjectName(QStringLiteral("BtnCoursGenants"));
+  BtnCoursGenants->SetCaption(Traduction::Traduire("FicGZoomBtnCoursgenants"));
+  BtnCoursGenants->resize(185, HauteurBoutons - 4);
+  BtnCoursGenants->setEnabled(false);
+  connect(BtnCoursGenants, &QAbstractButton::clicked, this, [this] { BtnCoursGenantsClick(); });
   PanelGrilleZoom->installEventFilter(this);
   resize(800, 600);
 }
@@ -475,6 +484,42 @@ void TFicheAffGrilleZoom::BtnOptimiserClick() {
   MettreAJourBoutonOptimiser();
 }
 
+TGrilleZoom* TFicheAffGrilleZoom::GrilleDesCoursGenants() const {
+  for (TGrilleZoomAvecLabel* g : Grilles) {
+    TGrilleZoom* grille = g ? g->Grille() : nullptr;
+    const TBloc* courant = grille ? grille->BlocCourant() : nullptr;
+    if (courant && courant->EstVisible() && !grille->ModeAffichageCoursPermutables())
+      return grille;
+  }
+  return nullptr;
+}
+
+void TFicheAffGrilleZoom::MettreAJourBoutonCoursGenants() {
+  bool montres = false;
+  for (const TGrilleZoomAvecLabel* g : Grilles)
+    montres = montres || (g && WinGrill::CoursGenantsDisponibles(*g->Grille()));
+  const std::string legende = WinGrill::LegendeCoursGenants(montres);
+  BtnCoursGenants->SetCaption(legende);
+  BtnCoursGenants->setVisible(true);
+  BtnCoursGenants->setEnabled(GrilleDesCoursGenants() != nullptr);
+  // The menu's item of the courses in the way reads the same caption.
+  WinAffichage::EtatAffichages.LegendeCoursGenants = legende;
+}
+
+void TFicheAffGrilleZoom::BtnCoursGenantsClick() {
+  if (TGrilleZoom* g = GrilleDesCoursGenants()) WinGrill::BasculerCoursGenants(*g);
+  MettreAJourBoutonCoursGenants();
+}
+
+void TFicheAffGrilleZoom::SuivreBlocsCourants() {
+  for (TGrilleZoomAvecLabel* g : Grilles) {
+    if (!g) continue;
+    const TBloc* courant = g->Grille()->BlocCourant();
+    for (TBlocShape* forme : g->Grille()->PanneauCellules()->findChildren<TBlocShape*>())
+      if (forme->Bloc() == courant) forme->installEventFilter(this);
+  }
+}
+
 TFicheAffGrilleZoom::~TFicheAffGrilleZoom() {
   Sortir();
   if (FicAffGrilleZoom::FicheAffGrilleZoom == this) FicAffGrilleZoom::FicheAffGrilleZoom = nullptr;
@@ -482,19 +527,25 @@ TFicheAffGrilleZoom::~TFicheAffGrilleZoom() {
 
 void TFicheAffGrilleZoom::Entrer() {
   WinGrill::Affichages.GrilleZoomActive = true;
+  // The grids work on the program's course selection unless given another.
+  TSelectionCours* selection = Selection ? Selection : &WinRubri::SelectionCourante();
   for (int i = 0; i < Z::NombreGrilles; ++i) {
     if (Grilles[static_cast<std::size_t>(i)]) continue;
     auto* g = new TGrilleZoomAvecLabel(PanelGrilleZoom, i + 1);
-    g->Grille()->Selection = Selection;
+    g->Grille()->Selection = selection;
     g->Grille()->DefinirSemaines(WinDomaine::SemainesSelectionnees);
     g->OnClick = [this](TGrilleZoomAvecLabel& s) { SelectionnerGrilleCourante(s); };
     g->ChoixDomaineDansGrille = [this] { return choixDomaine_; };
     g->SurAfficherPiedDeColonne = [this](TGrilleZoomAvecLabel& s, int colonne, const QRect& r,
                                          QPainter& p) { PeindrePied(s, colonne, r, p); };
+    const auto bouton = [this](TModeleGrilleZoom&) { MettreAJourBoutonCoursGenants(); };
+    g->Grille()->SurCoursGenantsAffiches = bouton;
+    g->Grille()->SurCoursGenantsMasques = bouton;
     g->DefinirGenre(Z::Sauvees.Genres[static_cast<std::size_t>(i)]);
     g->ChangerObjet(Z::Sauvees.Ressources[static_cast<std::size_t>(i)]);
     Grilles[static_cast<std::size_t>(i)] = g;
   }
+  SuivreBlocsCourants();
   Actualiser(0);
 }
 
@@ -506,8 +557,10 @@ void TFicheAffGrilleZoom::Sortir() {
     if (!g) continue;
     Z::Sauvees.Genres[static_cast<std::size_t>(i)] = g->Grille()->Genre();
     Z::Sauvees.Ressources[static_cast<std::size_t>(i)] = g->Grille()->RessourceAffichee();
-    delete g;
+    // Out of the array first: its blocks, hidden as they go, ask the button again.
+    TGrilleZoomAvecLabel* ancienne = g;
     g = nullptr;
+    delete ancienne;
   }
   WinGrill::Affichages.GrilleZoomActive = false;
 }
@@ -642,6 +695,10 @@ void TFicheAffGrilleZoom::Disposer() {
       BtnCoursNonPlaces->isVisibleTo(PanelGrilleZoom) ? BtnCoursNonPlaces->x() : x;
   BtnOptimiser->move(xOptimiser - BtnOptimiser->width() - 10,
                      h - HauteurBoutons / 2 - BtnOptimiser->height() / 2);
+  MettreAJourBoutonCoursGenants();
+  const int xGenants = BtnOptimiser->isVisibleTo(PanelGrilleZoom) ? BtnOptimiser->x() : xOptimiser;
+  BtnCoursGenants->move(xGenants - BtnCoursGenants->width() - 10,
+                        h - HauteurBoutons / 2 - BtnCoursGenants->height() / 2);
   if (!Grilles[0]) return;
   const Z::TDisposition d = Z::Disposer(w, h, HauteurBoutons, Z::IndiceZoom, GrilleCourante);
   GrilleCourante = d.GrilleCourante;
@@ -711,6 +768,10 @@ std::int32_t TFicheAffGrilleZoom::GetTailleNecessaire(const TypeTailleAffichage&
 
 bool TFicheAffGrilleZoom::eventFilter(QObject* objet, QEvent* e) {
   if (objet == PanelGrilleZoom && e->type() == QEvent::Resize) Disposer();
+  // A grid's current block shown or hidden (the only blocks it watches).
+  if (objet != PanelGrilleZoom &&
+      (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+    MettreAJourBoutonCoursGenants();
   return TFormAffichageZEM::eventFilter(objet, e);
 }
 
@@ -720,8 +781,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   // The grid the menu's placement commands work in: the current one.
   WinGrill::ServicesEvaluation.GrilleDeTravail = []() -> TModeleGrilleZoom* {
+    // In the program the display's panel is lent to the main window, and
+    // the form itself never shown: the panel tells whether it is on screen.
     const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
-    if (!f || !f->isVisible() || f->GrilleCourante < 1 ||
+    if (!f || !f->PanelGrilleZoom->isVisible() || f->GrilleCourante < 1 ||
         f->GrilleCourante > static_cast<int>(f->Grilles.size()))
       return nullptr;
     const TGrilleZoomAvecLabel* g = f->Grilles[static_cast<std::size_t>(f->GrilleCourante - 1)];
@@ -730,7 +793,7 @@ void Initialiser() {
   WinGrill::ServicesEvaluation.GrillesAffichees = [] {
     std::vector<TModeleGrilleZoom*> grilles;
     const TFicheAffGrilleZoom* f = FicheAffGrilleZoom;
-    if (!f || !f->isVisible()) return grilles;
+    if (!f || !f->PanelGrilleZoom->isVisible()) return grilles;
     for (const TGrilleZoomAvecLabel* g : f->Grilles)
       if (g && g->isVisible() && g->Grille()) grilles.push_back(g->Grille());
     return grilles;

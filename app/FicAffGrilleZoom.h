@@ -140,13 +140,19 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   TXebsSkinButton* BtnOptimiser;
   void MettreAJourBoutonOptimiser();
   void BtnOptimiserClick();
+  // The courses in the way of the current block marked in every grid, or
+  // their marks taken off: enabled while a grid shows its current block
+  // outside the swap mode; acts on the first such grid.
+  TXebsSkinButton* BtnCoursGenants;
+  void MettreAJourBoutonCoursGenants();
+  void BtnCoursGenantsClick();
   bool ChoixDomaineDansGrille() const { return choixDomaine_; }
   void SetChoixDomaineDansGrille(bool valeur);
   // The four grids while the display is shown (null otherwise).
   std::array<TGrilleZoomAvecLabel*, AffichageGrilleZoom::NombreGrilles> Grilles{};
   // The grid the user works in (1 to 4).
   int GrilleCourante = 1;
-  // The course selection the grids work on (not owned).
+  // The course selection the grids work on (not owned; null: the program's).
   TSelectionCours* Selection = nullptr;
 
   // Lays the grids out for the zoom choice in the panel.
@@ -166,6 +172,10 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   void AppliquerDomaines();
   void MettreAJourBoutonDomaine();
   void PeindrePied(TGrilleZoomAvecLabel& grille, int colonne, const QRect& r, QPainter& p);
+  // The grids' current blocks told to the button when shown or hidden.
+  void SuivreBlocsCourants();
+  // The first shown grid whose current block is shown outside the swap mode.
+  TGrilleZoom* GrilleDesCoursGenants() const;
   bool differee_ = false;
   bool choixDomaine_ = false;
 };

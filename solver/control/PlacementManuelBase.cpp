@@ -11,6 +11,7 @@
 #include "solver/control/WinPermutationCours.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinAnalyseSuperposition.h"
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinEvaluation.h"
@@ -255,6 +256,22 @@ const TComplicesCoursTenu& TPlacementManuel::ChercherComplices(std::uint32_t cou
   }
   e.Complices.Chercher(e.Modele, cours, Representants(semaines), place, semaine);
   return e.Complices;
+}
+
+std::vector<std::uint32_t> TPlacementManuel::CoursGenants(std::uint32_t cours,
+                                                         std::int32_t place,
+                                                         std::uint8_t semaine,
+                                                         TSemaines semaines) const {
+  const TModelePlacement& m = E_->Modele;
+  if (!m.EstCours(cours) || place < 0 || semaine > SemaineAB) return {};
+  // A child course moves with its parent: the parent is looked at, at that place.
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  const std::int32_t duree = m.Duree[pere];
+  if (duree <= 0 || place + duree > m.Geometrie.PlacesParSemaine) return {};
+  TAnalyseurSuperposition analyseur(m);
+  // No kind stops the analysis: every course in the way is wanted.
+  analyseur.Analyser(pere, {place, duree, semaine, semaines}, 0);
+  return analyseur.CoursGenants();
 }
 
 std::vector<std::uint32_t> TPlacementManuel::CoursChanges(

@@ -94,6 +94,15 @@ class TPlacementManuel {
   const TComplicesCoursTenu& ChercherComplices(std::uint32_t cours, TSemaines semaines,
                                                std::int32_t place, std::uint8_t semaine);
 
+  // The courses in the way of the course at a place of the week in a week
+  // kind, over the weeks (any weeks of the year): the placed courses that
+  // share a resource with it there, sorted; its own children never stand in
+  // its way, and a child course is looked at as its parent, the place being
+  // the parent's. None for a course the engine does not know or a place
+  // that does not fit the week.
+  std::vector<std::uint32_t> CoursGenants(std::uint32_t cours, std::int32_t place,
+                                          std::uint8_t semaine, TSemaines semaines) const;
+
   // The courses whose place, week kind, weeks or state now differ from the
   // base's, in record order, those given left out.
   std::vector<std::uint32_t> CoursChanges(const std::vector<std::uint32_t>& sauf = {}) const;

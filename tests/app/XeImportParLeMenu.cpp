@@ -17,10 +17,15 @@
 #include <vector>
 
 #include "ProgrammeDeTest.h"
+#include "app/FicAffGrilleZoom.h"
+#include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -30,7 +35,10 @@
 #include "solver/control/PlacementManuelBase.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/windows/FicCalcu.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
@@ -47,6 +55,8 @@ class ImportParLeMenu : public tests::ProgrammeDeTest {
     return a;
   }
   void ImporterPetiteEcole();
+  // "Lancer un calcul" from the Placement menu, its launch button clicked.
+  void PlacerParLeMenu();
   void Ecrire(const std::string& nom, const std::string& octets) const {
     std::ofstream f(dossier_.fichier(nom), std::ios::binary);
     f << octets;
@@ -131,6 +141,17 @@ TEST_F(ImportParLeMenu, ASmallSchoolComesInFromSixFiles) {
 // The road of a user: the school imported, the calculation run from the
 // Placement menu, then one course moved and the two exchanged; every
 // table's check holds after each step.
+void ImportParLeMenu::PlacerParLeMenu() {
+  bool lance = false;
+  SurFiche<TFicheCalcul>([&](TFicheCalcul* f) {
+    lance = true;
+    f->BoutonLancerCalcul->click();
+    f->BoutonAnnuler->click();
+  });
+  Item("Lanceruncalcul1")->trigger();
+  ASSERT_TRUE(lance) << "the calculation window opened from the menu";
+}
+
 TEST_F(ImportParLeMenu, TheImportedSchoolIsPlacedFromTheMenuThenACourseMovesAndTwoAreExchanged) {
   ImporterPetiteEcole();
   if (HasFatalFailure()) return;
@@ -141,14 +162,8 @@ TEST_F(ImportParLeMenu, TheImportedSchoolIsPlacedFromTheMenuThenACourseMovesAndT
     EXPECT_TRUE(WinCours::Unite().CopierArticle(c, &k));
     return WinCours::EstPlace(k.Etat) ? k.Place : -1;
   };
-  bool lance = false;
-  SurFiche<TFicheCalcul>([&](TFicheCalcul* f) {
-    lance = true;
-    f->BoutonLancerCalcul->click();
-    f->BoutonAnnuler->click();
-  });
-  Item("Lanceruncalcul1")->trigger();
-  ASSERT_TRUE(lance) << "the calculation window opened from the menu";
+  PlacerParLeMenu();
+  if (HasFatalFailure()) return;
   for (const std::uint32_t c : cours) EXPECT_GE(place(c), 0) << c;
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
@@ -176,6 +191,70 @@ TEST_F(ImportParLeMenu, TheImportedSchoolIsPlacedFromTheMenuThenACourseMovesAndT
   EXPECT_TRUE(WinGrill::PermuterCours(1, 2));
   EXPECT_EQ(place(1), b);
   EXPECT_EQ(place(2), a);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// "Placement manuel" from the teachers' list: the teacher's timetable comes
+// up with the selected course's block current, ready to be dragged (the
+// display, lent to the main window, is found on screen); the menu's command
+// of the courses in the way then marks them and takes the marks off through
+// the display's button, whose caption the menu's item reads; a course taken
+// off the grid takes the blocks off.
+TEST_F(ImportParLeMenu, ManualPlacementBringsTheSelectedCourseUpOnItsTeachersGrid) {
+  ImporterPetiteEcole();
+  if (HasFatalFailure()) return;
+  reponses_->ReponseParDefaut(mrYes);
+  PlacerParLeMenu();
+  if (HasFatalFailure()) return;
+  const std::vector<std::uint32_t> profs = WinRelationCoursRessource::RelationsDuCours(1, 0);
+  ASSERT_FALSE(profs.empty());
+  TApplicationZem* a = TApplicationZem::Instance();
+  ASSERT_TRUE(a->AfficherAffichage("ZEM", "PROF", 0, "LISTE"));
+  WinAffichage::GenreRessourceCourante = WinRelationCoursRessource::Professeur;
+  WinAffichage::NumeroRessourceCourante = WinRelationCoursRessource::RessourceRelation(profs[0]);
+  // The teachers' list window last shown, as it will say once it is built:
+  // the grids keep the course of their teacher selected.
+  const int listeAffichee = WinGrill::Affichages.GenreListeAffichee;
+  WinGrill::Affichages.GenreListeAffichee = 1;
+  struct Remettre {
+    int Valeur;
+    ~Remettre() { WinGrill::Affichages.GenreListeAffichee = Valeur; }
+  } remettre{listeAffichee};
+  TSelectionCours& selection = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(1, false, selection, WinPeriode::AnneeComplete);
+
+  ASSERT_TRUE(WinCommandesMenus::Executer("CmdPlacementManuelClick", 2));
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(a->FicheAffichageCourante(), zoom) << "the teachers' timetable display";
+  TGrilleZoom& grille = *zoom->Grilles[0]->Grille();
+  ASSERT_TRUE(grille.BlocCourant()->EstVisible());
+  EXPECT_EQ(grille.BlocCourant()->Cours(1), 1u);
+  EXPECT_EQ(WinGrill::CoursEvalue(), 1u) << "its places evaluated";
+
+  // The courses in the way, from the menu: none at the course's own place.
+  ASSERT_TRUE(WinCommandesMenus::Executer("CmdMontrerCoursGenantsClick", 0));
+  EXPECT_TRUE(WinGrill::CoursGenantsCalcules());
+  EXPECT_EQ(WinGrill::CoursGenants(), std::vector<std::uint32_t>{});
+  EXPECT_EQ(zoom->BtnCoursGenants->Caption(), WinGrill::LegendeCoursGenants(true));
+  EXPECT_EQ(WinAffichage::EtatAffichages.LegendeCoursGenants, WinGrill::LegendeCoursGenants(true))
+      << "the caption the menu's item shows";
+  ASSERT_TRUE(WinCommandesMenus::Executer("CmdMontrerCoursGenantsClick", 0));
+  EXPECT_FALSE(WinGrill::CoursGenantsCalcules());
+
+  // The course taken off the grid: the command takes the blocks off.
+  {
+    TPlacementManuel p;
+    TCours k{};
+    ASSERT_TRUE(WinCours::Unite().CopierArticle(1, &k));
+    ASSERT_TRUE(p.Placer(1, WinCours::NonPlace, p.PlacesParSemaine(), k.Periode,
+                         Hebdo::DepuisDomaine(k.DomaineCours), false));
+    ASSERT_TRUE(p.Ecrire());
+  }
+  ASSERT_TRUE(WinCommandesMenus::Executer("CmdPlacementManuelClick", 2));
+  EXPECT_FALSE(grille.BlocCourant()->EstVisible());
+  EXPECT_EQ(WinGrill::CoursEvalue(), 0u);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 

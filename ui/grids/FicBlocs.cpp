@@ -20,6 +20,7 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrillComplices.h"
+#include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillMiroir.h"
 #include "ui/grids/WinMulti.h"
 
@@ -268,14 +269,18 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   // The frames.
   QRect cadre = cellule;
   const bool permutation = WinGrill::Affichages.PermutationEnPreparation;
+  // A course in the way of the current block takes part as a course with no
+  // reason of its own: framed in white.
+  const bool genant = WinGrill::EstCoursGenant(cours) && WinGrill::CoursGenantsDisponibles(p.G);
   if (p.B.Forme.Genre == GenreBloc::OccupationGenante || WinGrill::Affichages.PrecisionsAffichees)
     cadre.adjust(r, r, -r, -r);
   else
-    Relief(c, cadre, s != 0 || permutation ? r : 1, CouleurReliefClair, clBlack);
-  if (s == 0 && !permutation) return;
+    Relief(c, cadre, s != 0 || permutation || genant ? r : 1, CouleurReliefClair, clBlack);
+  if (s == 0 && !permutation && !genant) return;
   // No permutation is computed yet: a course takes no part in one.
-  const TColor couleur = rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
-  if (s != 0) {
+  TColor couleur = rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
+  if (genant) couleur = clWhite;
+  if (s != 0 || genant) {
     CadrePlat(c, cadre, p.E, couleur);
     cadre.adjust(p.E, p.E, -p.E, -p.E);
     Relief(c, cadre, r, clBlack, CouleurReliefClair);
@@ -380,6 +385,14 @@ bool TBlocShape::EstBlocCourant() const { return bloc_ && bloc_ == grille_.BlocC
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
   const TSourisSurBloc souris;
+  if (bloc_ && e->button() == Qt::RightButton) {
+    // On a zoom grid's current block (the grids with a ghost block): its
+    // courses in the way shown or taken off.
+    if (EstBlocCourant() && grille_.BlocFantome() &&
+        !grille_.ModeAffichageCoursPermutables())
+      WinGrill::BasculerCoursGenants(grille_);
+    return;
+  }
   if (!bloc_ || e->button() != Qt::LeftButton || !grille_.AvecSelection()) return;
   const QPoint p = pos() + e->position().toPoint();
   const std::uint8_t genre = bloc_->Forme.Genre;
@@ -421,6 +434,9 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
       // pass a limit there are marked.
       if (bloc_->Forme.Genre == GenreBloc::Courant && EstBlocCourant())
         WinGrill::ChercherComplices(grille_);
+      // The courses in the way shown follow the block to where it is dragged.
+      if (EstBlocCourant() && WinGrill::CoursGenantsDisponibles(grille_))
+        WinGrill::MontrerCoursGenants(grille_);
     }
     return;
   }

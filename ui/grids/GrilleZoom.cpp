@@ -13,6 +13,7 @@
 #include "store/NetBase.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
+#include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/WinGrillEvaluation.h"
@@ -311,7 +312,15 @@ bool TGrilleZoom::AfficherMeilleurePlace() {
 
 void TGrilleZoom::CacherBlocCourant() {
   if (blocFantome_ && blocFantome_->EstVisible()) blocFantome_->DefinirVisible(false);
+  // The courses in the way were those of the block going away.
+  if (const TBloc* courant = BlocCourant(); courant && courant->EstVisible())
+    WinGrill::CacherCoursGenants(*this);
   TCustomGrilleZoom::CacherBlocCourant();
+}
+
+void TGrilleZoom::DefinirVueSemainesCours(bool active) {
+  if (active != VueSemainesCours()) WinGrill::CacherCoursGenants(*this);
+  TCustomGrilleZoom::DefinirVueSemainesCours(active);
 }
 
 void TGrilleZoom::PlacerCoursDuBloc() { WinGrill::PlacerCoursDuBloc(*this); }

@@ -82,8 +82,12 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The ghost block at the best place of the course evaluated; false when
   // it has none other than its own, or the grid's resource is not in it.
   bool AfficherMeilleurePlace();
-  // The ghost block hidden, then the current block.
+  // The ghost block hidden, then the current block (its courses in the way
+  // no longer marked).
   void CacherBlocCourant() override;
+  // The course weeks view switched, the marks of the courses in the way
+  // taken off first: the blocks are made again for the other weeks.
+  void DefinirVueSemainesCours(bool active) override;
   // The course of the current block placed where the block stands, given
   // its week kind, given its duration.
   void PlacerCoursDuBloc() override;

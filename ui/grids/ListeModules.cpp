@@ -5,6 +5,7 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinLegendeDiagnostic.h"
 
@@ -18,6 +19,7 @@ std::vector<Modules::TModule> ModulesGrilles() {
       {"WinGrill", WinGrill::Initialiser, WinGrill::Finaliser},
       {"GlissementBloc", Glissement::Initialiser, Glissement::Finaliser},
       {"WinGrillEvaluation", WinGrill::InitialiserEvaluation, WinGrill::FinaliserEvaluation},
+      {"WinGrillCoursGenants", WinGrill::InitialiserCoursGenants, WinGrill::FinaliserCoursGenants},
       {"WinLegendeDiagnostic", WinLegendeDiagnostic::Initialiser, nullptr},
       {"AffichageGrilleZoom", AffichageGrilleZoom::Initialiser, AffichageGrilleZoom::Finaliser},
   };

@@ -170,6 +170,8 @@ class TModeleGrilleZoom : public TGrilleBlocs {
       SurChangementModeEchec, SurChangementModeDiagnostic;
   std::function<void(TModeleGrilleZoom&grille, std::uint32_t cours)> SurChangementCoursSource,
       SurChangementCoursCible;
+  // The courses in the way of the current block marked, their marks taken off.
+  std::function<void(TModeleGrilleZoom& grille)> SurCoursGenantsAffiches, SurCoursGenantsMasques;
 
   // The course weeks view: the rows show the weeks of the selected course.
   bool VueSemainesCours() const { return vueSemainesCours_; }

@@ -2,10 +2,16 @@
 
 #include <QAction>
 
+#include <vector>
+
+#include "app/FicAffGrilleZoom.h"
+#include "app/WinAffichage.h"
+#include "app/WinApplicationZem.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "store/FicModeConsult.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/menu/FicMenus.h"
@@ -13,6 +19,34 @@
 #include "ui/menu/WinModifierEtatCours.h"
 
 namespace zem::FicMenusOperations {
+
+namespace {
+
+// The timetable grids' display while it is the main window's current display.
+TFicheAffGrilleZoom* GrilleZoomCourante() {
+  const TApplicationZem* a = TApplicationZem::Instance();
+  TFicheAffGrilleZoom* f = FicAffGrilleZoom::FicheAffGrilleZoom;
+  const IFicheAffichage* courante = a ? a->FicheAffichageCourante() : nullptr;
+  return f && courante == f ? f : nullptr;
+}
+
+// The timetable grids of the current kind shown, and there the course
+// selected first brought under manual placement in the grid worked in.
+void PlacementManuel() {
+  TApplicationZem* a = TApplicationZem::Instance();
+  if (!a) return;
+  a->AfficherAffichage("ZEM", WinGrill::OngletPlacementManuel(WinAffichage::GenreListeCourante()),
+                       0, "ZEM");
+  TFicheAffGrilleZoom* f = GrilleZoomCourante();
+  TModeleGrilleZoom* grille = f && WinGrill::ServicesEvaluation.GrilleDeTravail
+                                  ? WinGrill::ServicesEvaluation.GrilleDeTravail()
+                                  : nullptr;
+  if (!grille) return;
+  const std::vector<std::uint32_t> selection = grille->CoursSelectionnes();
+  if (!selection.empty()) WinGrill::PlacementManuel(*grille, selection.front());
+}
+
+}  // namespace
 
 void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
@@ -26,6 +60,11 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();
+  WinCommandesMenus::DefinirOperation("WinAffCours.PlacementManuel",
+                                      [](std::int32_t) { PlacementManuel(); });
+  WinCommandesMenus::DefinirOperation("TFicheAffGrilleZoom.BtnCoursGenantsClick", [](std::int32_t) {
+    if (TFicheAffGrilleZoom* f = GrilleZoomCourante()) f->BtnCoursGenantsClick();
+  });
   // The grid's double click asks for the precision by teacher: its menu item
   // is triggered again at the next idle step.
   WinGrill::Services.DifferePreciserParProfesseur = [] {

@@ -102,6 +102,8 @@ const TCommande TableCommandes[] = {
     {"CmdExtraireCoursAvecProblemeSalleClick", "WinExtra.ExtraireCoursProblemeSalle"},
     {"ExtraireLesCoursSoumisAUneRecreation1Click", "WinExtra.ExtraireCoursChevauchantRecreation"},
     {"CmdPlacerAmenagerClick", "WinGrill.PlacerEtAmenager"},
+    {"CmdPlacementManuelClick", "WinAffCours.PlacementManuel"},
+    {"CmdMontrerCoursGenantsClick", "TFicheAffGrilleZoom.BtnCoursGenantsClick"},
     {"CmdModifierEtatCours", "WinAffCours.ModifierEtatCours", A::Tag},
     // Resources.
     {"CmdModifierCouleurClick", "WinAffMatiere.ModifierCouleur", A::Aucun, 0, C::GenreListe, 10,
