@@ -145,7 +145,10 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   std::uint32_t maitre = 0;
   TContributionViolation x;
   if (!evaluer(cours, maitre, x)) return false;
-  const bool nouvelle = Chercher(v.Cle) == 0;
+  // A violation kept with another lunch window is replaced: new as well.
+  const TViolationModele* ancienne = Violation(Chercher(v.Cle));
+  const bool nouvelle =
+      ancienne == nullptr || ancienne->DebutDP != v.DebutDP || ancienne->LongueurDP != v.LongueurDP;
   if (maitre != 0) {
     // The slave of a pair: the pair is recorded from its master's side.
     std::uint32_t inutile = 0;
@@ -174,6 +177,53 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
       EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
   }
   return true;
+}
+
+void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place,
+                                                   TSemaines semaines, bool ajout,
+                                                   const TEvaluateur& evaluer) {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  const std::int32_t pps = m.Geometrie.PlacesParSemaine;
+  if (!Active_ || !p.DemiPension || !evaluer || !m.EstCours(cours) || ppj <= 0 || place < 0 ||
+      place >= pps)
+    return;
+  const std::int32_t duree = m.Duree[cours];
+  const std::int32_t debut = place % ppj;
+  if (duree <= 0 || p.FinDemiPension <= p.DebutDemiPension ||
+      !WinParametresEvaluation::IntervallesSeRencontrent(
+          static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(duree),
+          static_cast<std::uint32_t>(p.DebutDemiPension),
+          static_cast<std::uint32_t>(p.FinDemiPension - p.DebutDemiPension)))
+    return;
+  const std::int32_t jour = place / ppj;
+  std::vector<std::uint32_t> liste;
+  for (const std::uint32_t numero : Violations()) {
+    const TViolationModele& v = *Violation(numero);
+    // The window is kept in places of the week, on the violation's day.
+    if (v.DebutDP < 0 || v.DebutDP >= pps || v.LongueurDP <= 0) continue;
+    if (jour < static_cast<std::int32_t>(v.Cle.PremierJour) ||
+        jour > static_cast<std::int32_t>(v.Cle.DernierJour))
+      continue;
+    if (TViolationPotentielle::SemainesRessourceDansCours(m, cours, v.Cle.GenreRessource,
+                                                          v.Cle.Ressource, semaines) == 0)
+      continue;
+    const bool rencontre = WinParametresEvaluation::IntervallesSeRencontrent(
+        static_cast<std::uint32_t>(v.DebutDP), static_cast<std::uint32_t>(v.LongueurDP),
+        static_cast<std::uint32_t>(place), static_cast<std::uint32_t>(duree));
+    if (rencontre != ajout) continue;
+    for (const std::uint32_t r : v.Relations) {
+      liste.push_back(Relation(r)->Cours);
+      liste.push_back(Relation(r)->CompliceEsclave);
+    }
+  }
+  std::sort(liste.begin(), liste.end());
+  liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+  // The courses updated stay where they are: the services they take do not
+  // change, so their own update cannot move another window.
+  for (const std::uint32_t k : liste)
+    if (k != 0 && k != cours) ActualiserCours(k, m.DomaineCours[k], evaluer);
 }
 
 void TGestionViolationsBase::ActualiserCoursDesRessources(
@@ -399,7 +449,14 @@ TSuiviViolations::TSuiviViolations(TGestionViolationsBase& gestion,
 TSuiviViolations::TEtatCours TSuiviViolations::EtatDe(std::uint32_t cours) const {
   const TModelePlacement& m = Gestion_->Modele();
   if (!m.EstCours(cours)) return {};
-  return {m.Place[cours], m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  std::int32_t grille = aucune;
+  if (m.StatutCours[cours] == 0 && m.Parente[cours] != CoursParent) {
+    const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+    if (EstEtatPlace(m.Etat[cours]) && m.EstCours(pere) && EstEtatPlace(m.Etat[pere]))
+      grille = m.PlaceCours(cours);
+  }
+  return {m.Place[cours], grille, m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
 }
 
 void TSuiviViolations::Memoriser() {
@@ -421,6 +478,9 @@ void TSuiviViolations::Synchroniser() {
     return;
   }
   std::vector<std::uint8_t> change(Etats_.size(), 0);
+  // The places left, for the lunch windows.
+  const std::vector<TEtatCours> avant =
+      m.Parametres.DemiPension ? Etats_ : std::vector<TEtatCours>{};
   bool aucun = true;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     const TEtatCours e = EtatDe(c);
@@ -437,6 +497,17 @@ void TSuiviViolations::Synchroniser() {
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (change[c] != 0 && m.StatutCours[c] == 0)
       Gestion_->ActualiserCours(c, m.DomaineCours[c], Evaluer_);
+  if (!m.Parametres.DemiPension) return;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (change[c] == 0 || avant[c].PlaceGrille == Etats_[c].PlaceGrille) continue;
+    if (avant[c].PlaceGrille < aucune)
+      Gestion_->ReevaluerViolationsDP(c, avant[c].PlaceGrille, avant[c].DomaineCours, false,
+                                      Evaluer_);
+    if (Etats_[c].PlaceGrille < aucune)
+      Gestion_->ReevaluerViolationsDP(c, Etats_[c].PlaceGrille, Etats_[c].DomaineCours, true,
+                                      Evaluer_);
+  }
 }
 
 }  // namespace zem
