@@ -1,8 +1,8 @@
-// The violations of a limit measured around a lunch window under
-// half-board: a course placed over the lunch range, or taken from it, moves
-// the window the limits of its class were measured with on that day, and the
-// violations kept as the courses move equal those a full rebuild finds.
-// Days of 12 places, the lunch range 8 and 9, a service on each.
+// The violations kept as the courses move, against those a full rebuild
+// finds: under half-board, a course placed over the lunch range, or taken
+// from it, moves the window the limits of its class were measured with on
+// that day (days of 12 places, the lunch range 8 and 9, a service on each);
+// a violation passed in new weeks takes in the other courses there.
 
 #include <gtest/gtest.h>
 
@@ -143,6 +143,49 @@ TEST(ViolationsDemiPension, TheLunchWindowOfAViolationFollowsTheCoursesOverTheLu
     EXPECT_EQ(std::get<7>(etat[0]), S({1, 2})) << k.nom;
     EXPECT_EQ(etat, f.Reconstruit()) << k.nom;
   }
+}
+
+TEST(ViolationsDemiPension, AViolationPassedInNewWeeksTakesInTheOtherCoursesThere) {
+  // A teacher of at most 2 places a day holds places 0 and 1 of day 0 in
+  // weeks 1 and 2; a course at 2 in week 1 passes the limit there, then a
+  // course at 3 in week 2 passes it there too: the first two courses take
+  // part in week 2 as well, as a rebuild finds.
+  BancRegles b;
+  auto jeu = WinDefViolations::CreerAssouplissements();
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
+  auto cours = [&](std::int32_t place, TSemaines semaines) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .DomaineCours = semaines});
+    b.m.AjouterLien(c, GenreProfesseur, 1, Hebdo::Annee);
+    b.m.Place[c] = place;
+    return c;
+  };
+  const std::uint32_t premier = cours(0, S({1, 2}));
+  const std::uint32_t second = cours(1, S({1, 2}));
+  const std::uint32_t x = cours(2, S({1}));
+  const std::uint32_t y = cours(3, S({2}));
+  b.Preparer();
+  jeu->AvecAssouplissement = true;
+  jeu->Trouver(4, GenreProfesseur, Hebdo::Annee)->Appliquer(true);
+  TGestionViolationsBase gestion(b.m, *jeu);
+  TValeursPlacesAssouplies valeurs(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+  auto evaluateur = [&](TValeursPlacesAssouplies& v) -> TGestionViolationsBase::TEvaluateur {
+    return [&b, &v](std::uint32_t c) -> const TListeViolationsPotentielles& {
+      b.jeu->EvaluerCours(c, b.index.Semaines(), ModeNormal, v, 0, nullptr);
+      return v.ViolationsPotentielles(b.m.Place[c]);
+    };
+  };
+  gestion.Activer(true, evaluateur(valeurs));
+  for (const std::uint32_t c : {premier, second, x, y}) {
+    b.m.Etat[c] = Pose;
+    gestion.ActualiserCours(c, b.m.DomaineCours[c], evaluateur(valeurs));
+  }
+  const std::vector<TEtatViolation> etat = EtatDe(gestion);
+  ASSERT_EQ(etat.size(), 1u);
+  EXPECT_EQ(std::get<7>(etat[0]), S({1, 2}));
+  TGestionViolationsBase complet(b.m, *jeu);
+  TValeursPlacesAssouplies vc(b.m.Geometrie, b.index, b.reserve, *jeu, complet);
+  complet.Activer(true, evaluateur(vc));
+  EXPECT_EQ(etat, EtatDe(complet));
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   const TViolationModele* ancienne = Violation(Chercher(v.Cle));
   const bool nouvelle =
       ancienne == nullptr || ancienne->DebutDP != v.DebutDP || ancienne->LongueurDP != v.LongueurDP;
+  // Weeks the violation did not stand passed in: the other courses' parts
+  // in them are taken in too, as for a new one.
+  const bool elargie = !nouvelle && (x.Semaines & ~ancienne->DomaineViole) != 0;
   if (maitre != 0) {
     // The slave of a pair: the pair is recorded from its master's side.
     std::uint32_t inutile = 0;
@@ -159,9 +162,9 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   } else {
     EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
   }
-  if (!nouvelle) return true;
-  // A violation new to the bookkeeping: what the other placed courses of its
-  // resource bring to it already.
+  if (!nouvelle && !elargie) return true;
+  // A violation new to the bookkeeping, or to some weeks: what the other
+  // placed courses of its resource bring to it already.
   for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
