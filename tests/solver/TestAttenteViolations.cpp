@@ -100,15 +100,7 @@ class AttenteViolationsTest : public ::testing::Test {
 };
 
 TEST_F(AttenteViolationsTest, RebuildsAndUpdatesShowTheirWaitThroughTheProgramsProcedure) {
-  SemainesEvaluees::Calculer();
-  {
-    THoteMoteur hote;
-    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-    calcul.ActiverViolations(true);
-    calcul.PreparerCalcul();
-    calcul.Lancer();
-    ASSERT_TRUE(calcul.Ecrit());
-  }
+  tests::PlacerCollege(true);
   ASSERT_TRUE(ViolationsDeLaBase::BaseAvecViolations());
   journal_ = {};
   const TModelePlacement m = ModeleDeLaBase::LireModele();

@@ -107,15 +107,7 @@ class CalculDemiJourneesAssoupliesTest : public ::testing::Test {
     djt->Appliquer(assouplir);
     djt->SeuilMatins = Marge;
     djt->SeuilApresMidis = 0;
-    SemainesEvaluees::Calculer();
-    {
-      THoteMoteur hote;
-      TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-      if (assouplir) calcul.ActiverViolations(true);
-      calcul.PreparerCalcul();
-      calcul.Lancer();
-      EXPECT_TRUE(calcul.Ecrit());
-    }
+    tests::PlacerCollege(assouplir);
     r.TablesIncorrectes = generateur::TablesIncorrectes();
 
     // Placed courses, and each teacher's mornings (a course starting before

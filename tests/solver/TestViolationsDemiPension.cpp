@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BancRegles.h"
+#include "EcoleDemiPension.h"
 #include "solver/placement/violations/WinDefViolations.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
@@ -52,21 +53,13 @@ std::vector<TEtatViolation> EtatDe(const TGestionViolationsBase& g) {
 // of day 0, its relaxation of maximum hours applied; a course of the class
 // of one place to move about the lunch range.
 struct FDemiPension {
-  BancRegles b;
+  EcoleDemiPension b;
   std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
   std::unique_ptr<TGestionViolationsBase> gestion;
   std::unique_ptr<TValeursPlacesAssouplies> valeurs;
   std::uint32_t mobile = 0;
 
-  explicit FDemiPension(bool demiPension) {
-    b.m.Geometrie = TGeometrie::De(5, 12, 12);
-    TParametresRegles& p = b.m.Parametres;
-    p.DemiPension = demiPension;
-    p.DebutDemiPension = 8;
-    p.FinDemiPension = 10;
-    p.JoursConcernesParDemiPension = {true, true, false, true, true};
-    p.ServicesDemiPension[0] = {.DebutService = 8, .FinService = 9, .ServiceActif = true};
-    p.ServicesDemiPension[1] = {.DebutService = 9, .FinService = 10, .ServiceActif = true};
+  FDemiPension() {
     b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresMatin = 2});
     for (const std::int32_t place : {0, 1, 2}) {
       const std::uint32_t c =
@@ -121,7 +114,7 @@ TEST(ViolationsDemiPension, TheLunchWindowOfAViolationFollowsTheCoursesOverTheLu
       {"at 8 again", 8, 9, 1},
       {"in the afternoon", 11, 8, 2},
   };
-  FDemiPension f(true);
+  FDemiPension f;
   f.gestion->Activer(true, f.Evaluateur(*f.valeurs));
   TSuiviViolations suivi(*f.gestion, f.Evaluateur(*f.valeurs));
   {
