@@ -149,9 +149,9 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   const TViolationModele* ancienne = Violation(Chercher(v.Cle));
   const bool nouvelle =
       ancienne == nullptr || ancienne->DebutDP != v.DebutDP || ancienne->LongueurDP != v.LongueurDP;
-  // Weeks the violation did not stand passed in: the other courses' parts
-  // in them are taken in too, as for a new one.
-  const bool elargie = !nouvelle && (x.Semaines & ~ancienne->DomaineViole) != 0;
+  // Weeks the other courses' parts were not taken in yet: they are, as for
+  // a new one.
+  const bool elargie = !nouvelle && (x.Semaines & ~ancienne->SemainesParcourues) != 0;
   if (maitre != 0) {
     // The slave of a pair: the pair is recorded from its master's side.
     std::uint32_t inutile = 0;
@@ -163,6 +163,7 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
   }
   if (!nouvelle && !elargie) return true;
+  MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
   // A violation new to the bookkeeping, or to some weeks: what the other
   // placed courses of its resource bring to it already.
   for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
@@ -452,20 +453,28 @@ TSuiviViolations::TSuiviViolations(TGestionViolationsBase& gestion,
 TSuiviViolations::TEtatCours TSuiviViolations::EtatDe(std::uint32_t cours) const {
   const TModelePlacement& m = Gestion_->Modele();
   if (!m.EstCours(cours)) return {};
+  return {m.Place[cours], m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
+}
+
+std::int32_t TSuiviViolations::PlaceGrilleDe(std::uint32_t cours) const {
+  const TModelePlacement& m = Gestion_->Modele();
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
-  std::int32_t grille = aucune;
-  if (m.StatutCours[cours] == 0 && m.Parente[cours] != CoursParent) {
-    const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
-    if (EstEtatPlace(m.Etat[cours]) && m.EstCours(pere) && EstEtatPlace(m.Etat[pere]))
-      grille = m.PlaceCours(cours);
-  }
-  return {m.Place[cours], grille, m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
+  if (!m.EstCours(cours) || m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent)
+    return aucune;
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  if (!EstEtatPlace(m.Etat[cours]) || !m.EstCours(pere) || !EstEtatPlace(m.Etat[pere]))
+    return aucune;
+  return m.PlaceCours(cours);
 }
 
 void TSuiviViolations::Memoriser() {
   const TModelePlacement& m = Gestion_->Modele();
   Etats_.assign(m.NombreCours() + 1u, TEtatCours{});
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) Etats_[c] = EtatDe(c);
+  PlacesGrille_.assign(m.NombreCours() + 1u, m.Geometrie.PlacesParSemaine);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    Etats_[c] = EtatDe(c);
+    PlacesGrille_[c] = PlaceGrilleDe(c);
+  }
 }
 
 void TSuiviViolations::Synchroniser() {
@@ -481,13 +490,13 @@ void TSuiviViolations::Synchroniser() {
     return;
   }
   std::vector<std::uint8_t> change(Etats_.size(), 0);
-  // The places left, for the lunch windows.
-  const std::vector<TEtatCours> avant =
-      m.Parametres.DemiPension ? Etats_ : std::vector<TEtatCours>{};
+  // The weeks of the courses that changed, for the lunch windows.
+  std::vector<std::pair<std::uint32_t, TSemaines>> avant;
   bool aucun = true;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     const TEtatCours e = EtatDe(c);
     if (e == Etats_[c]) continue;
+    avant.emplace_back(c, Etats_[c].DomaineCours);
     Etats_[c] = e;
     change[c] = 1;
     aucun = false;
@@ -500,16 +509,32 @@ void TSuiviViolations::Synchroniser() {
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (change[c] != 0 && m.StatutCours[c] == 0)
       Gestion_->ActualiserCours(c, m.DomaineCours[c], Evaluer_);
-  if (!m.Parametres.DemiPension) return;
+  // The places in the grid the courses left and took (a child that only
+  // followed its parent kept its weeks).
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  std::vector<std::uint32_t> deplaces;
+  std::vector<std::pair<std::int32_t, TSemaines>> quittees;
+  auto semainesAvant = [&](std::uint32_t c) {
+    const auto it = std::lower_bound(
+        avant.begin(), avant.end(), c,
+        [](const std::pair<std::uint32_t, TSemaines>& x, std::uint32_t k) { return x.first < k; });
+    return it != avant.end() && it->first == c ? it->second : m.DomaineCours[c];
+  };
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
-    if (change[c] == 0 || avant[c].PlaceGrille == Etats_[c].PlaceGrille) continue;
-    if (avant[c].PlaceGrille < aucune)
-      Gestion_->ReevaluerViolationsDP(c, avant[c].PlaceGrille, avant[c].DomaineCours, false,
-                                      Evaluer_);
-    if (Etats_[c].PlaceGrille < aucune)
-      Gestion_->ReevaluerViolationsDP(c, Etats_[c].PlaceGrille, Etats_[c].DomaineCours, true,
-                                      Evaluer_);
+    if (change[c] == 0) continue;
+    const std::int32_t grille = PlaceGrilleDe(c);
+    if (grille == PlacesGrille_[c]) continue;
+    deplaces.push_back(c);
+    quittees.emplace_back(PlacesGrille_[c], semainesAvant(c));
+    PlacesGrille_[c] = grille;
+  }
+  if (!m.Parametres.DemiPension) return;
+  for (std::size_t k = 0; k < deplaces.size(); ++k) {
+    const std::uint32_t c = deplaces[k];
+    if (quittees[k].first < aucune)
+      Gestion_->ReevaluerViolationsDP(c, quittees[k].first, quittees[k].second, false, Evaluer_);
+    if (PlacesGrille_[c] < aucune)
+      Gestion_->ReevaluerViolationsDP(c, PlacesGrille_[c], m.DomaineCours[c], true, Evaluer_);
   }
 }
 

@@ -215,18 +215,20 @@ class TSuiviViolations {
  private:
   struct TEtatCours {
     std::int32_t Place = 0;
-    // In the grid (a child's with its parent's), when placed.
-    std::int32_t PlaceGrille = 0;
     std::uint8_t Etat = 0;
     std::uint8_t Periode = 0;
     TSemaines DomaineCours = 0;
     friend bool operator==(const TEtatCours&, const TEtatCours&) = default;
   };
   TEtatCours EtatDe(std::uint32_t cours) const;
+  // Where a placed teaching course stands in the grid (a child with its
+  // parent); the places of the week otherwise.
+  std::int32_t PlaceGrilleDe(std::uint32_t cours) const;
 
   TGestionViolationsBase* Gestion_;
   TGestionViolationsBase::TEvaluateur Evaluer_;
   std::vector<TEtatCours> Etats_;
+  std::vector<std::int32_t> PlacesGrille_;
 };
 
 }  // namespace zem
