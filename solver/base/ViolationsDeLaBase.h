@@ -47,7 +47,8 @@ void TransfererViolations(std::uint32_t depuis, std::uint32_t vers);
 
 // A base read from an older form asks, through the tables, for its
 // violations to be found again: the request waits for the next reading. A
-// merge of courses moves the violations of the course merged.
+// merge of courses moves the violations of the course merged. The texts of
+// the wait windows (a rebuild; an update from 20 courses) are registered.
 void Installer();
 void Retirer();
 

@@ -41,11 +41,17 @@ inline void PreparerCollegeAPlacer(generateur::TBaseGeneree& base, std::uint32_t
   std::copy(criteres.begin(), criteres.end(), std::begin(infos.PoidsCriteres));
 }
 
-// A run over the base's extracted courses, its placements written back.
-inline void PlacerCollege() {
+// A run over the base's extracted courses, its placements written back;
+// with the base's violations switched on, they are found from every placed
+// course and written back with the placements.
+inline void PlacerCollege(bool avecViolations = false) {
   THoteMoteur hote;
   SemainesEvaluees::Calculer();
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  if (avecViolations) {
+    calcul.ActiverViolations(true);
+    calcul.PreparerCalcul();
+  }
   calcul.Lancer();
   ASSERT_TRUE(calcul.Ecrit());
 }

@@ -275,15 +275,7 @@ TEST_F(ViolationsDeLaBaseTest, ARunOnABaseKeepingViolationsWritesThemWithItsPlac
 }
 
 TEST_F(ViolationsDeLaBaseTest, ALimitChangedUpdatesTheTablesAsAFullRebuildWould) {
-  SemainesEvaluees::Calculer();
-  THoteMoteur hote;
-  {
-    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-    calcul.ActiverViolations(true);
-    calcul.PreparerCalcul();
-    calcul.Lancer();
-    ASSERT_TRUE(calcul.Ecrit());
-  }
+  tests::PlacerCollege(true);
   ASSERT_TRUE(ViolationsDeLaBase::BaseAvecViolations());
   // A teacher with two placed courses on one day.
   const TModelePlacement m = ModeleDeLaBase::LireModele();

@@ -84,6 +84,9 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
   const TContexteContraintesCours& c = ContexteCours();
   const TParametresRegles& p = c.Modele().Parametres;
   const TGeometrie& g = c.Geometrie;
+  // The limit is the week's: every course of the teacher that week counts
+  // in it, wherever it stands.
+  Violable.PorteeSemaine(g);
   const TLimitesProfesseur& l = Limites();
   const int raison = c.RaisonEffective(12);
   const int jours = NombreJours();
@@ -159,6 +162,7 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
   const TContexteContraintesCours& c = ContexteCours();
   const TParametresRegles& p = c.Modele().Parametres;
   const TGeometrie& g = c.Geometrie;
+  Violable.PorteeSemaine(g);
   const TLimitesProfesseur& l = Limites();
   const int raison = c.RaisonEffective(13);
   const int jours = NombreJours();

@@ -65,6 +65,10 @@ struct TDepassementCompteur {
   std::int32_t Excedent = 0;
   bool DansViolationEnregistree = false;
   std::int32_t ExcedentEnregistre = 0;
+  // The excesses of every counter the rule applies at that place and week
+  // added up, one with room left taking its room off (a counter made
+  // impossible makes it the largest value).
+  std::int32_t ExcedentDesCompteurs = 0;
 };
 
 namespace WinAssouplissement {

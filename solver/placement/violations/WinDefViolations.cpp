@@ -131,6 +131,15 @@ void TAssouplissementPoidsPedagogiques::Evaluer(const TCleViolation& cle,
   verdict.Respecte = verdict.Excedents[0] < 1;
 }
 
+bool TAssouplissementPoidsPedagogiques::DepassementAccepte(const TDepassementCompteur& d,
+                                                           bool actif,
+                                                           std::int32_t& montant) const {
+  if (TAssouplissementSeuilSimple::DepassementAccepte(d, actif, montant)) return true;
+  if (d.ExcedentDesCompteurs > Seuil) return false;
+  montant = 1;
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Guaranteed free days and half-days
 

@@ -56,6 +56,13 @@ class TAssouplissementPoidsPedagogiques : public TAssouplissementSeuilSimple {
   void Evaluer(const TCleViolation& cle, const TMesureViolation& mesure,
                const TLimitesAssouplissement& limites,
                TResultatAssouplissement& verdict) const override;
+  // Besides what the simple threshold accepts, a weight limit passed while
+  // the class's weight limits at that place, taken together, stay within
+  // the threshold: the room left in one makes up for the excess of
+  // another. The threshold then goes down by one, so that the next weight
+  // added there is weighed again.
+  bool DepassementAccepte(const TDepassementCompteur& depassement, bool actif,
+                          std::int32_t& montant) const override;
 };
 
 // A teacher's guaranteed free days and half-days.

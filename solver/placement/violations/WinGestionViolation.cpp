@@ -184,6 +184,11 @@ void TGestionViolations::SupprimerViolation(std::uint32_t violation) {
   violationVivante_[violation] = false;
 }
 
+void TGestionViolations::MarquerParcourues(std::uint32_t violation, TSemaines semaines) {
+  if (violation < violations_.size() && violationVivante_[violation])
+    violations_[violation].SemainesParcourues |= semaines;
+}
+
 void TGestionViolations::Vider() {
   violations_.clear();
   violationVivante_.clear();

@@ -65,6 +65,9 @@ struct TViolationModele {
   std::array<TMesureViolation, 53> Mesures{};     // weeks 1 to 52
   std::array<std::int32_t, 53> NombresDeCours{};  // weeks 1 to 52
   std::vector<std::uint32_t> Relations;           // increasing
+  // The weeks in which the other courses' parts were taken in (when it was
+  // made, or came to new weeks).
+  TSemaines SemainesParcourues = 0;
 };
 
 class TGestionViolations {
@@ -117,6 +120,9 @@ class TGestionViolations {
   std::vector<std::uint32_t> Relations() const;
   std::uint32_t Chercher(const TCleViolation& cle) const;
   void Vider();
+
+ protected:
+  void MarquerParcourues(std::uint32_t violation, TSemaines semaines);
 
  private:
   using TCle = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t,

@@ -145,7 +145,13 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   std::uint32_t maitre = 0;
   TContributionViolation x;
   if (!evaluer(cours, maitre, x)) return false;
-  const bool nouvelle = Chercher(v.Cle) == 0;
+  // A violation kept with another lunch window is replaced: new as well.
+  const TViolationModele* ancienne = Violation(Chercher(v.Cle));
+  const bool nouvelle =
+      ancienne == nullptr || ancienne->DebutDP != v.DebutDP || ancienne->LongueurDP != v.LongueurDP;
+  // Weeks the other courses' parts were not taken in yet: they are, as for
+  // a new one.
+  const bool elargie = !nouvelle && (x.Semaines & ~ancienne->SemainesParcourues) != 0;
   if (maitre != 0) {
     // The slave of a pair: the pair is recorded from its master's side.
     std::uint32_t inutile = 0;
@@ -156,9 +162,10 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   } else {
     EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
   }
-  if (!nouvelle) return true;
-  // A violation new to the bookkeeping: what the other placed courses of its
-  // resource bring to it already.
+  if (!nouvelle && !elargie) return true;
+  MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
+  // A violation new to the bookkeeping, or to some weeks: what the other
+  // placed courses of its resource bring to it already.
   for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
@@ -174,6 +181,53 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
       EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
   }
   return true;
+}
+
+void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place,
+                                                   TSemaines semaines, bool ajout,
+                                                   const TEvaluateur& evaluer) {
+  const TModelePlacement& m = *Modele_;
+  const TParametresRegles& p = m.Parametres;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  const std::int32_t pps = m.Geometrie.PlacesParSemaine;
+  if (!Active_ || !p.DemiPension || !evaluer || !m.EstCours(cours) || ppj <= 0 || place < 0 ||
+      place >= pps)
+    return;
+  const std::int32_t duree = m.Duree[cours];
+  const std::int32_t debut = place % ppj;
+  if (duree <= 0 || p.FinDemiPension <= p.DebutDemiPension ||
+      !WinParametresEvaluation::IntervallesSeRencontrent(
+          static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(duree),
+          static_cast<std::uint32_t>(p.DebutDemiPension),
+          static_cast<std::uint32_t>(p.FinDemiPension - p.DebutDemiPension)))
+    return;
+  const std::int32_t jour = place / ppj;
+  std::vector<std::uint32_t> liste;
+  for (const std::uint32_t numero : Violations()) {
+    const TViolationModele& v = *Violation(numero);
+    // The window is kept in places of the week, on the violation's day.
+    if (v.DebutDP < 0 || v.DebutDP >= pps || v.LongueurDP <= 0) continue;
+    if (jour < static_cast<std::int32_t>(v.Cle.PremierJour) ||
+        jour > static_cast<std::int32_t>(v.Cle.DernierJour))
+      continue;
+    if (TViolationPotentielle::SemainesRessourceDansCours(m, cours, v.Cle.GenreRessource,
+                                                          v.Cle.Ressource, semaines) == 0)
+      continue;
+    const bool rencontre = WinParametresEvaluation::IntervallesSeRencontrent(
+        static_cast<std::uint32_t>(v.DebutDP), static_cast<std::uint32_t>(v.LongueurDP),
+        static_cast<std::uint32_t>(place), static_cast<std::uint32_t>(duree));
+    if (rencontre != ajout) continue;
+    for (const std::uint32_t r : v.Relations) {
+      liste.push_back(Relation(r)->Cours);
+      liste.push_back(Relation(r)->CompliceEsclave);
+    }
+  }
+  std::sort(liste.begin(), liste.end());
+  liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+  // The courses updated stay where they are: the services they take do not
+  // change, so their own update cannot move another window.
+  for (const std::uint32_t k : liste)
+    if (k != 0 && k != cours) ActualiserCours(k, m.DomaineCours[k], evaluer);
 }
 
 void TGestionViolationsBase::ActualiserCoursDesRessources(
@@ -402,10 +456,25 @@ TSuiviViolations::TEtatCours TSuiviViolations::EtatDe(std::uint32_t cours) const
   return {m.Place[cours], m.Etat[cours], m.Periode[cours], m.DomaineCours[cours]};
 }
 
+std::int32_t TSuiviViolations::PlaceGrilleDe(std::uint32_t cours) const {
+  const TModelePlacement& m = Gestion_->Modele();
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  if (!m.EstCours(cours) || m.StatutCours[cours] != 0 || m.Parente[cours] == CoursParent)
+    return aucune;
+  const std::uint32_t pere = m.Parente[cours] == CoursFils ? m.CoursPere[cours] : cours;
+  if (!EstEtatPlace(m.Etat[cours]) || !m.EstCours(pere) || !EstEtatPlace(m.Etat[pere]))
+    return aucune;
+  return m.PlaceCours(cours);
+}
+
 void TSuiviViolations::Memoriser() {
   const TModelePlacement& m = Gestion_->Modele();
   Etats_.assign(m.NombreCours() + 1u, TEtatCours{});
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) Etats_[c] = EtatDe(c);
+  PlacesGrille_.assign(m.NombreCours() + 1u, m.Geometrie.PlacesParSemaine);
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    Etats_[c] = EtatDe(c);
+    PlacesGrille_[c] = PlaceGrilleDe(c);
+  }
 }
 
 void TSuiviViolations::Synchroniser() {
@@ -421,10 +490,13 @@ void TSuiviViolations::Synchroniser() {
     return;
   }
   std::vector<std::uint8_t> change(Etats_.size(), 0);
+  // The weeks of the courses that changed, for the lunch windows.
+  std::vector<std::pair<std::uint32_t, TSemaines>> avant;
   bool aucun = true;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     const TEtatCours e = EtatDe(c);
     if (e == Etats_[c]) continue;
+    avant.emplace_back(c, Etats_[c].DomaineCours);
     Etats_[c] = e;
     change[c] = 1;
     aucun = false;
@@ -437,6 +509,33 @@ void TSuiviViolations::Synchroniser() {
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     if (change[c] != 0 && m.StatutCours[c] == 0)
       Gestion_->ActualiserCours(c, m.DomaineCours[c], Evaluer_);
+  // The places in the grid the courses left and took (a child that only
+  // followed its parent kept its weeks).
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  std::vector<std::uint32_t> deplaces;
+  std::vector<std::pair<std::int32_t, TSemaines>> quittees;
+  auto semainesAvant = [&](std::uint32_t c) {
+    const auto it = std::lower_bound(
+        avant.begin(), avant.end(), c,
+        [](const std::pair<std::uint32_t, TSemaines>& x, std::uint32_t k) { return x.first < k; });
+    return it != avant.end() && it->first == c ? it->second : m.DomaineCours[c];
+  };
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (change[c] == 0) continue;
+    const std::int32_t grille = PlaceGrilleDe(c);
+    if (grille == PlacesGrille_[c]) continue;
+    deplaces.push_back(c);
+    quittees.emplace_back(PlacesGrille_[c], semainesAvant(c));
+    PlacesGrille_[c] = grille;
+  }
+  if (!m.Parametres.DemiPension) return;
+  for (std::size_t k = 0; k < deplaces.size(); ++k) {
+    const std::uint32_t c = deplaces[k];
+    if (quittees[k].first < aucune)
+      Gestion_->ReevaluerViolationsDP(c, quittees[k].first, quittees[k].second, false, Evaluer_);
+    if (PlacesGrille_[c] < aucune)
+      Gestion_->ReevaluerViolationsDP(c, PlacesGrille_[c], m.DomaineCours[c], true, Evaluer_);
+  }
 }
 
 }  // namespace zem

@@ -107,6 +107,15 @@ class TGestionViolationsBase : public TGestionViolations {
                                 std::uint8_t periode,
                                 const TListeViolationsPotentielles& potentielles);
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // A course over the lunch range placed at a place (ajout), or taken from
+  // it, under half-board: it takes, or gives back, the lunch services of its
+  // resources, so the lunch windows the limits of those resources on that
+  // day were measured with may have moved. The courses taking part in the
+  // violations whose window the course meets (placed) or does not meet
+  // (taken away) are updated again at their places, the course itself left
+  // out; each then records its violations with the window as it now is.
+  void ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place, TSemaines semaines,
+                             bool ajout, const TEvaluateur& evaluer);
   // The resources whose limits changed: every teaching course linked to
   // one of them (or to a resource overlapping it) in the weeks, once, in
   // record order, updated as when it moves; the wait shown from 20 courses.
@@ -191,8 +200,10 @@ class TGestionViolationsBase : public TGestionViolations {
 // rebuild is rebuilt at the first safe point; then at each safe point the
 // courses whose place, state, weeks or week kind changed since the last one
 // (a parent's children with it) have their contributions withdrawn, then
-// those placed record them again, in record order. So moves undone by the
-// trail are followed as well as placements.
+// those placed record them again, in record order; last, under half-board,
+// the lunch windows each of them moved by leaving its old place or taking
+// its new one are brought up to date. So moves undone by the trail are
+// followed as well as placements.
 class TSuiviViolations {
  public:
   TSuiviViolations(TGestionViolationsBase& gestion, TGestionViolationsBase::TEvaluateur evaluer);
@@ -210,10 +221,14 @@ class TSuiviViolations {
     friend bool operator==(const TEtatCours&, const TEtatCours&) = default;
   };
   TEtatCours EtatDe(std::uint32_t cours) const;
+  // Where a placed teaching course stands in the grid (a child with its
+  // parent); the places of the week otherwise.
+  std::int32_t PlaceGrilleDe(std::uint32_t cours) const;
 
   TGestionViolationsBase* Gestion_;
   TGestionViolationsBase::TEvaluateur Evaluer_;
   std::vector<TEtatCours> Etats_;
+  std::vector<std::int32_t> PlacesGrille_;
 };
 
 }  // namespace zem

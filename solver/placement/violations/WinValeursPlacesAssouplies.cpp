@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinContraintes.h"
+#include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
 
@@ -59,6 +61,7 @@ void TValeursIntermediairesAssouplies::Reinitialiser() {
   Seuils_.AffecterToutesPlaces(1, Index().Semaines());
   std::fill(Refus_.begin(), Refus_.end(), TSemaines{0});
   Assouplissement_ = nullptr;
+  EnUsage_ = false;
 }
 
 std::int32_t TValeursIntermediairesAssouplies::Seuil(int semaine, int place) const {
@@ -70,6 +73,7 @@ void TValeursIntermediairesAssouplies::ToutesPlacesAffectees(std::int32_t, TSema
   Seuils_.AffecterToutesPlaces(1, semaines);
   std::fill(Refus_.begin(), Refus_.end(), TSemaines{0});
   Assouplissement_ = nullptr;
+  EnUsage_ = true;
   const TValeursPlacesAssouplies& vp = ValeursPlaces();
   const TViolable* violable = vp.Violable();
   if (violable != nullptr && vp.Jeu().AvecAssouplissement && vp.Contexte() != nullptr)
@@ -128,6 +132,25 @@ TSemaines TValeursIntermediairesAssouplies::RetirerBitsSemaines(TSemaines semain
   });
 }
 
+std::int32_t TValeursIntermediairesAssouplies::ExcedentDesCompteurs(int semaine,
+                                                                   int place) const {
+  const TViolable* violable = ValeursPlaces().Violable();
+  const auto* regle =
+      violable != nullptr ? dynamic_cast<const TContrainteIndirecte*>(violable->Contrainte())
+                          : nullptr;
+  if (regle == nullptr) return Depassement(semaine, place);
+  std::int64_t somme = 0;
+  for (int i = 0; const TValeursIntermediaires* v = regle->ValeurIntermediaire(i); ++i) {
+    const auto* compteur = dynamic_cast<const TValeursIntermediairesAssouplies*>(v);
+    if (compteur == nullptr || !compteur->EnUsage()) continue;
+    const std::int32_t e = compteur->Depassement(semaine, place);
+    if (e == ValeurPlace::PlusGrande) return ValeurPlace::PlusGrande;
+    somme += e;
+  }
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(somme, -ValeurPlace::PlusGrande, ValeurPlace::PlusGrande));
+}
+
 bool TValeursIntermediairesAssouplies::AccepterDepassement(int semaine, int place, bool actif,
                                                            std::uint32_t enregistree) {
   TSemaines& refus = Refus_[static_cast<std::size_t>(place)];
@@ -137,6 +160,7 @@ bool TValeursIntermediairesAssouplies::AccepterDepassement(int semaine, int plac
   if (Assouplissement_ != nullptr) {
     TDepassementCompteur d;
     d.Excedent = Depassement(semaine, place);
+    d.ExcedentDesCompteurs = ExcedentDesCompteurs(semaine, place);
     const TGestionViolationsBase& g = ValeursPlaces().Gestion();
     const TViolationModele* v = enregistree != 0 ? g.Violation(enregistree) : nullptr;
     if (v != nullptr && semaine >= 1 && semaine <= 52 &&

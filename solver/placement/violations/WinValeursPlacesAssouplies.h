@@ -66,7 +66,12 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   // The weeks, with those already recorded, that the relaxation accepts.
   TSemaines SemainesAcceptees(TSemaines semaines, int place, TSemaines enregistrees,
                               std::uint32_t enregistree);
+  // The excesses of the counters the rule applies (those of its own
+  // constraint in use for the evaluation) at the place and week, added up.
+  std::int32_t ExcedentDesCompteurs(int semaine, int place) const;
   const TAssouplissement* AssouplissementTrouve() const { return Assouplissement_; }
+  // Set to every place for the evaluation: the rule applies this counter.
+  bool EnUsage() const { return EnUsage_; }
   TSemaines Refus(int place) const { return Refus_[static_cast<std::size_t>(place)]; }
 
  protected:
@@ -82,6 +87,7 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   TValeursHebdoParPlace Seuils_;
   std::vector<TSemaines> Refus_;
   const TAssouplissement* Assouplissement_ = nullptr;
+  bool EnUsage_ = false;
 };
 
 class TValeursPlacesAssouplies : public TValeursPlaces {
