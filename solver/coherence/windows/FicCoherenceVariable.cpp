@@ -912,8 +912,8 @@ struct TColonneCours {
   const char* Bulle;
 };
 constexpr TColonneCours ColonnesCours[] = {
-    {"ColDureeCours", 40, "FicCoherenceVariable_RS_Duree", "FicCoherenceVariable_RS_Duree"},
-    {"ColFrequenceCours", 40, "FicCoherenceVariable_RS_ColonneFrequenceCours",
+    {"ColDureeCours", 46, "FicCoherenceVariable_RS_Duree", "FicCoherenceVariable_RS_Duree"},
+    {"ColFrequenceCours", 34, "FicCoherenceVariable_RS_ColonneFrequenceCours",
      "FicCoherenceVariable_RS_Frequence"},
     {"ColMatiereCours", 70, "FicCoherenceVariable_RS_ColonneMatierePoids",
      "FicCoherenceVariable_RS_ColonneMatierePoids"},
