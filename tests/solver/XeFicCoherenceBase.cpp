@@ -26,6 +26,7 @@
 
 #include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -50,6 +51,7 @@
 #include "ui/controls/Noyau.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
