@@ -69,8 +69,8 @@ void TViolable::DefinirPortee(const TGeometrie& g, std::int32_t premiere, std::i
   Descripteur_.Plage = plage;
   Descripteur_.LongueurDP = 0;
   if (debutFenetre == -1 || finFenetre == debutFenetre || finFenetre < debutFenetre) {
-    // The lunch period would be the window of a day under half-board
-    // management; the engine's model keeps none yet: no window.
+    // No lunch window: the rule gave none (no half-board on that day, or a
+    // rule that does not look at the lunch range).
     Descripteur_.DebutDP = g.PlacesParSemaine;
   } else {
     Descripteur_.DebutDP = Descripteur_.PremierJour * ppj + debutFenetre;
