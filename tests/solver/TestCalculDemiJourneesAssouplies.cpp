@@ -2,8 +2,9 @@
 // morning and one afternoon a week: with the relaxation of worked half-days
 // applied at a margin of one morning, the run places more courses, no
 // teacher works more mornings than the limit and the margin allow, the
-// violations it keeps are all within the margin, and the tables it writes
-// back, then those a full rebuild writes, hold together.
+// violations it keeps are all within the margin, the tables it writes back
+// hold together, and they hold what a full rebuild from the placed courses
+// finds: the same violations, weeks, counts and contributions.
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,22 @@ constexpr std::int8_t Marge = 1;
 // number of contributions and the measure of the first violated week.
 using TEtatTables = std::vector<std::tuple<std::uint8_t, std::uint32_t, std::uint32_t,
                                            std::uint8_t, std::uint8_t, TSemaines, std::size_t>>;
+// Every violation recorded, by key, with its violated weeks, its count of
+// each week and its contributions: course, slave, weeks, weeks it would
+// stay violated without them.
+using TContributionLue = std::tuple<std::uint32_t, std::uint32_t, TSemaines, TSemaines>;
+using TViolationLue =
+    std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t,
+               std::uint8_t, std::uint32_t, TSemaines, std::array<std::int32_t, 53>,
+               std::vector<TContributionLue>>;
+using TEtatComplet = std::vector<TViolationLue>;
 
 struct ResultatCalcul {
   int Places = 0;
   // The most mornings a teacher works in an evaluated week.
   int MatinsAuPlus = 0;
   TEtatTables Apres, Reconstruit;
+  TEtatComplet Complet, CompletReconstruit;
   // The violations of the worked half-days, and those of them whose
   // measure the relaxation does not accept in some violated week.
   int DemiJourneesViolees = 0;
@@ -82,10 +93,32 @@ class CalculDemiJourneesAssoupliesTest : public ::testing::Test {
     return e;
   }
 
-  ResultatCalcul Calculer(bool assouplir) {
+  static TEtatComplet EtatComplet() {
+    TEtatComplet e;
+    const TModelePlacement m = ModeleDeLaBase::LireModele();
+    TGestionViolationsBase lue(m, AssouplissementsDeLaBase::AssouplissementsCourants());
+    ViolationsDeLaBase::LireViolations(lue);
+    for (const std::uint32_t n : lue.Violations()) {
+      const TViolationModele& v = *lue.Violation(n);
+      std::vector<TContributionLue> contributions;
+      for (const std::uint32_t k : v.Relations) {
+        const TRelationViolationModele& rel = *lue.Relation(k);
+        contributions.emplace_back(rel.Cours, rel.CompliceEsclave, rel.DomaineContribution,
+                                   rel.DomaineSiAbsent);
+      }
+      std::sort(contributions.begin(), contributions.end());
+      e.emplace_back(v.Cle.GenreRessource, v.Cle.Ressource, v.Cle.PremierJour, v.Cle.DernierJour,
+                     v.Cle.Plage, v.Cle.TypeContrainte, v.Cle.ContrainteMatiere, v.DomaineViole,
+                     v.NombresDeCours, std::move(contributions));
+    }
+    std::sort(e.begin(), e.end());
+    return e;
+  }
+
+  ResultatCalcul Calculer(bool assouplir, std::uint32_t nombreCours = 90) {
     ResultatCalcul r;
     generateur::TBaseGeneree base;
-    tests::PreparerCollegeAPlacer(base, 90);
+    tests::PreparerCollegeAPlacer(base, nombreCours);
     ViolationsDeLaBase::Installer();
     // The morning ends at the middle of the day.
     TypeInfosBase& infos = WinPreference::InfosBaseCourante();
@@ -141,8 +174,10 @@ class CalculDemiJourneesAssoupliesTest : public ::testing::Test {
         r.MatinsAuPlus = std::max(r.MatinsAuPlus, std::popcount(jours));
 
     r.Apres = EtatTables(&r);
+    r.Complet = EtatComplet();
     EXPECT_TRUE(ViolationsDeLaBase::Reconstruire());
     r.Reconstruit = EtatTables(nullptr);
+    r.CompletReconstruit = EtatComplet();
     r.TablesIncorrectesReconstruites = generateur::TablesIncorrectes();
     ViolationsDeLaBase::Retirer();
     generateur::LibererCollege();
@@ -171,6 +206,19 @@ TEST_F(CalculDemiJourneesAssoupliesTest, ARelaxedRunPlacesMoreWithinTheMarginAnd
     EXPECT_EQ(r->TablesIncorrectes, std::vector<std::string>{});
     EXPECT_EQ(r->TablesIncorrectesReconstruites, std::vector<std::string>{});
   }
+  // What the run kept move by move is what a rebuild finds.
+  EXPECT_EQ(avec.Apres, avec.Reconstruit);
+  EXPECT_EQ(avec.Complet, avec.CompletReconstruit);
+}
+
+TEST_F(CalculDemiJourneesAssoupliesTest, ARelaxedRunKeepsWhatAFullRebuildFinds) {
+  // A smaller school, whose run leaves a teacher over the limit through
+  // courses that came in another order than a rebuild takes them.
+  const ResultatCalcul r = Calculer(true, 60);
+  EXPECT_GT(r.DemiJourneesViolees, 0);
+  EXPECT_EQ(r.Apres, r.Reconstruit);
+  EXPECT_EQ(r.Complet, r.CompletReconstruit);
+  EXPECT_EQ(r.TablesIncorrectes, std::vector<std::string>{});
 }
 
 }  // namespace

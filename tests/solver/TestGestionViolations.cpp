@@ -63,24 +63,26 @@ TEST(GestionViolations, TwoCoursesPassingAMorningLimitAndOneWithdrawnFromHalfIts
   // Without either course the violation would not stand.
   for (std::uint32_t r : violation.Relations) EXPECT_EQ(g.Relation(r)->DomaineSiAbsent, 0u);
 
+  // Withdrawn from weeks 1 to 5: violated in weeks 6 to 10 only, and both
+  // contributions cut to them (the first course alone no longer counts in
+  // weeks 1 to 5).
   g.RetirerCours(2, Intervalle(1, 5));
   ASSERT_NE(g.Violation(w), nullptr);
   EXPECT_EQ(g.Violation(w)->DomaineViole, Intervalle(6, 10));
-  EXPECT_EQ(g.Violation(w)->NombresDeCours[3], 1);
-  EXPECT_EQ(g.Violation(w)->Mesures[3].Octets[0], 2u);
+  EXPECT_EQ(g.Violation(w)->NombresDeCours[3], 0);
+  EXPECT_EQ(g.Violation(w)->Mesures[3].Octets[0], 0u);
+  EXPECT_EQ(g.Violation(w)->NombresDeCours[7], 2);
+  ASSERT_EQ(g.Violation(w)->Relations.size(), 2u);
   for (std::uint32_t r : g.Violation(w)->Relations)
-    if (g.Relation(r)->Cours == 2) {
-      EXPECT_EQ(g.Relation(r)->DomaineContribution, Intervalle(6, 10));
-    }
-  // Left with one course in every week, it stands passed in none; without
-  // any contribution it goes.
+    EXPECT_EQ(g.Relation(r)->DomaineContribution, Intervalle(6, 10)) << g.Relation(r)->Cours;
+  // Left with one course in every week, it stands passed in none and goes
+  // with its contributions.
   g.RetirerCours(1);
-  ASSERT_NE(g.Violation(w), nullptr);
-  EXPECT_EQ(g.Violation(w)->DomaineViole, 0u);
-  EXPECT_TRUE(g.Violees().empty());
-  g.RetirerCours(2);
   EXPECT_EQ(g.Violation(w), nullptr);
+  EXPECT_TRUE(g.Violees().empty());
   EXPECT_TRUE(g.Relations().empty());
+  g.RetirerCours(2);
+  EXPECT_TRUE(g.Violations().empty());
 }
 
 TEST(GestionViolations, AMasterSlavePairCountsTwiceAndAParentStandsForItsChildren) {
@@ -98,9 +100,11 @@ TEST(GestionViolations, AMasterSlavePairCountsTwiceAndAParentStandsForItsChildre
   EXPECT_EQ(g.SemainesPersistantesSansCours(v, 8), Intervalle(2, 3));
   EXPECT_EQ(g.SemainesPersistantesSansCours(v, 6), 0u);
   EXPECT_EQ(g.SemainesPersistantesSansCours(v, 4), 0u);
+  // Without the pair, course 8 alone passes nothing: the violation goes.
   g.RetirerCours(4);
   EXPECT_TRUE(g.Violees().empty());
-  EXPECT_EQ(g.Relations().size(), 1u);
+  EXPECT_TRUE(g.Violations().empty());
+  EXPECT_TRUE(g.Relations().empty());
 }
 
 TEST(GestionViolations, TheQuestionsOfTheRelaxedEvaluation) {

@@ -227,8 +227,9 @@ TEST_F(ViolationsDeLaBaseTest, ASplitCourseHandsItsViolationsToItsCopyForTheWeek
   for (const std::uint32_t r : v.Relations)
     relations.emplace_back(lue.Relation(r)->Cours, lue.Relation(r)->DomaineContribution);
   std::sort(relations.begin(), relations.end());
+  // The contributions that changed are cut to the weeks still violated.
   std::vector<std::pair<std::uint32_t, TSemaines>> attendues = {
-      {a, deA}, {b, deBApres}, {copie, deCopie}};
+      {a, deA}, {b, deBApres & violees}, {copie, deCopie & violees}};
   std::sort(attendues.begin(), attendues.end());
   EXPECT_EQ(relations, attendues);
   // Every table keeps its checks, the courses' and links' whole periods too.

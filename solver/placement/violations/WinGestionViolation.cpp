@@ -117,11 +117,49 @@ void TGestionViolations::RetirerCours(std::uint32_t cours, TSemaines semaines) {
   for (const auto& [v, s] : parViolation) aRecalculer[v] |= s;
   for (const auto& [v, s] : aRecalculer) {
     if (!violationVivante_[v]) continue;
-    if (violations_[v].Relations.empty())
+    if (violations_[v].Relations.empty()) {
       SupprimerViolation(v);
-    else
-      Recalculer(v, s);
+      continue;
+    }
+    const TSemaines avant = violations_[v].DomaineViole;
+    Recalculer(v, s);
+    // Weeks no longer violated keep no contribution: the courses that still
+    // stand there are taken in again, all of them, when it passes again.
+    if (violations_[v].DomaineViole != avant || violations_[v].DomaineViole == 0) Rogner(v);
   }
+}
+
+void TGestionViolations::OterSemaines(std::uint32_t numero, TSemaines semaines) {
+  if (numero == 0 || numero >= violations_.size() || !violationVivante_[numero]) return;
+  TViolationModele& v = violations_[numero];
+  for (const std::uint32_t r : std::vector<std::uint32_t>(v.Relations)) {
+    relations_[r].DomaineContribution &= ~semaines;
+    if (relations_[r].DomaineContribution == 0) SupprimerRelation(r);
+  }
+  v.SemainesParcourues &= ~semaines;
+  if (v.Relations.empty())
+    SupprimerViolation(numero);
+  else
+    Recalculer(numero, semaines);
+}
+
+void TGestionViolations::Rogner(std::uint32_t numero) {
+  if (numero == 0 || numero >= violations_.size() || !violationVivante_[numero]) return;
+  TViolationModele& v = violations_[numero];
+  const TSemaines viole = v.DomaineViole;
+  TSemaines otees = 0;
+  for (const std::uint32_t r : std::vector<std::uint32_t>(v.Relations)) {
+    TRelationViolationModele& rel = relations_[r];
+    otees |= rel.DomaineContribution & ~viole;
+    rel.DomaineContribution &= viole;
+    if (rel.DomaineContribution == 0) SupprimerRelation(r);
+  }
+  v.SemainesParcourues &= viole;
+  if (viole == 0 || v.Relations.empty()) {
+    SupprimerViolation(numero);
+    return;
+  }
+  if (otees != 0) Recalculer(numero, otees);
 }
 
 void TGestionViolations::Recalculer(std::uint32_t numero, TSemaines semaines) {

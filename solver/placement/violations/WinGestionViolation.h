@@ -14,9 +14,11 @@
 // the contributions, whatever the order of the moves; Reconstruire gives the
 // same state from the contributions alone.
 //
-// A violation whose threshold stands passed in no week keeps its
-// contributions (another course may come and pass it) but is no violation
-// for the questions, nor for the tables: Violees lists those that are.
+// A violation whose threshold stands passed in no week (its contributions
+// recorded in weeks a single course holds, say) is no violation for the
+// questions, nor for the tables: Violees lists those that are. A withdrawal
+// that takes violated weeks away cuts every contribution to the weeks still
+// violated, and drops a violation left with none.
 //
 // Violations and contributions keep the numbers they were given (a slot
 // freed is given again), and every walk goes in key order, so that a run is
@@ -89,7 +91,9 @@ class TGestionViolations {
                                         std::uint32_t pere, const TContributionViolation& x);
   // Withdraws what a course brings in some weeks (as the contributor or the
   // slave of a pair, or as the parent of either): a relation left without
-  // weeks goes, a violation left without relations goes.
+  // weeks goes; when the violation loses violated weeks, every contribution
+  // is cut to the weeks still violated, and a violation left without a
+  // violated week goes with its contributions.
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
 
   // Everything derived from the contributions computed again from them.
@@ -123,6 +127,15 @@ class TGestionViolations {
 
  protected:
   void MarquerParcourues(std::uint32_t violation, TSemaines semaines);
+  // The contributions cut to the weeks the violation stands passed in; the
+  // violation dropped when none is left.
+  void Rogner(std::uint32_t violation);
+  // The contributions taken out of some weeks: a relation left without
+  // weeks goes, a violation left without relations goes.
+  void OterSemaines(std::uint32_t violation, TSemaines semaines);
+  // The violations of a resource in key order, until an action answers true.
+  void ParcourirRessource(std::uint8_t genre, std::uint32_t ressource,
+                          const std::function<bool(std::uint32_t violation)>& action) const;
 
  private:
   using TCle = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t,
@@ -133,9 +146,6 @@ class TGestionViolations {
   // relations, then the weeks each relation leaves violated without it.
   void Recalculer(std::uint32_t violation, TSemaines semaines);
   void SupprimerViolation(std::uint32_t violation);
-  // The violations of a resource in key order, until an action answers true.
-  void ParcourirRessource(std::uint8_t genre, std::uint32_t ressource,
-                          const std::function<bool(std::uint32_t violation)>& action) const;
   void SupprimerRelation(std::uint32_t relation);
 
   TTestViolation test_;

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "solver/placement/violations/WinDefViolations.h"
 
 namespace zem {
 
@@ -28,6 +29,26 @@ std::uint8_t JoursCoches(const std::array<bool, 7>& jours) {
   for (std::size_t j = 0; j < jours.size(); ++j)
     if (jours[j]) b = static_cast<std::uint8_t>(b | (1u << j));
   return b;
+}
+
+// The limit of a rule on a resource measured over the whole week, as the
+// rule describes it, over some weeks.
+TDescripteurViolation DescripteurSemaine(const TCleViolation& cle, std::int32_t debutDP,
+                                         std::int32_t longueurDP, TSemaines semaines,
+                                         const TGeometrie& g) {
+  TDescripteurViolation d;
+  d.GenreRessource = cle.GenreRessource;
+  d.Ressource = cle.Ressource;
+  d.PremierJour = static_cast<std::int32_t>(cle.PremierJour);
+  d.DernierJour = static_cast<std::int32_t>(cle.DernierJour);
+  d.Plage = cle.Plage;
+  d.TypeContrainte = cle.TypeContrainte;
+  d.ContrainteMatiere = cle.ContrainteMatiere;
+  d.Semaines = semaines;
+  d.DebutDP = debutDP;
+  d.LongueurDP = longueurDP;
+  d.LongueurPlage = static_cast<std::uint32_t>(g.PlacesParSemaine);
+  return d;
 }
 
 }  // namespace
@@ -110,6 +131,143 @@ void TGestionViolationsBase::EnregistrerCours(std::uint32_t cours, TSemaines sem
   if (w == 0) return;
   for (const auto& v : potentielles)
     if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v);
+  RejoindreViolationsSemaine(cours, w, nullptr);
+}
+
+void TGestionViolationsBase::RejoindreViolationsSemaine(std::uint32_t cours, TSemaines semaines,
+                                                        const TContexteViolation* ici) {
+  const TModelePlacement& m = *Modele_;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  auto lies = [&](std::uint32_t c) {
+    for (const std::uint32_t l : m.LiensDuCours(c))
+      ressources.emplace_back(m.LienGenre[l], m.LienRessource[l]);
+  };
+  lies(cours);
+  if (m.Parente[cours] == CoursFils && m.EstCours(m.CoursPere[cours])) lies(m.CoursPere[cours]);
+  std::sort(ressources.begin(), ressources.end());
+  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  std::vector<std::uint32_t> violations;
+  for (const auto& [genre, ressource] : ressources)
+    ParcourirRessource(genre, ressource, [&](std::uint32_t n) {
+      const TViolationModele& v = *Violation(n);
+      if (v.Cle.Plage == PlageSemaine && (v.DomaineViole & semaines) != 0) violations.push_back(n);
+      return false;
+    });
+  // Every course of the resource that week takes part in a limit measured
+  // over the whole week, whether its own evaluation noted it or not: what
+  // the violation holds is then the same whatever order the courses came in.
+  for (const std::uint32_t n : violations) {
+    const TViolationModele* v = Violation(n);
+    if (v == nullptr) continue;
+    const std::unique_ptr<TViolationPotentielle> p = WinDefViolations::FabriqueViolations().Creer(
+        DescripteurSemaine(v->Cle, v->DebutDP, v->LongueurDP, v->DomaineViole & semaines,
+                           m.Geometrie));
+    Enregistrer(cours, semaines, *p, ici);
+  }
+}
+
+std::vector<std::uint32_t> TGestionViolationsBase::CoursPlacesDeRessource(
+    std::uint8_t genre, std::uint32_t ressource) const {
+  const TModelePlacement& m = *Modele_;
+  std::vector<std::uint32_t> cours;
+  auto retenir = [&](std::uint32_t k) {
+    if (!m.EstCours(k) || m.StatutCours[k] != 0 || m.Parente[k] == CoursParent) return;
+    const std::uint32_t pere = m.Parente[k] == CoursFils ? m.CoursPere[k] : k;
+    if (EstEtatPlace(m.Etat[k]) && m.EstCours(pere) && EstEtatPlace(m.Etat[pere]))
+      cours.push_back(k);
+  };
+  for (const std::uint32_t l : m.LiensDeRessource(genre, ressource)) {
+    const std::uint32_t c = m.LienCours[l];
+    if (m.EstCours(c) && m.Parente[c] == CoursParent)
+      for (const std::uint32_t f : m.Enfants(c)) retenir(f);
+    else
+      retenir(c);
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  return cours;
+}
+
+void TGestionViolationsBase::RevoirLimitesSemaine(
+    std::span<const std::pair<std::uint32_t, TSemaines>> changes, const TEvaluateur& evaluer) {
+  const TModelePlacement& m = *Modele_;
+  if (!Active_ || !evaluer) return;
+  // The resources of the courses that changed, with the weeks they left or
+  // took.
+  std::vector<std::tuple<std::uint8_t, std::uint32_t, TSemaines>> ressources;
+  auto lies = [&](std::uint32_t c, TSemaines w) {
+    for (const std::uint32_t l : m.LiensDuCours(c))
+      ressources.emplace_back(m.LienGenre[l], m.LienRessource[l], w);
+  };
+  for (const auto& [c, w] : changes) {
+    if (!m.EstCours(c) || m.Parente[c] == CoursParent || w == 0) continue;
+    lies(c, w);
+    if (m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c])) lies(m.CoursPere[c], w);
+  }
+  std::sort(ressources.begin(), ressources.end());
+  for (std::size_t i = 0; i < ressources.size();) {
+    const auto [genre, ressource, premier] = ressources[i];
+    TSemaines semaines = 0;
+    for (; i < ressources.size() && std::get<0>(ressources[i]) == genre &&
+           std::get<1>(ressources[i]) == ressource;
+         ++i)
+      semaines |= std::get<2>(ressources[i]);
+    semaines &= Hebdo::Annee;
+    // The weeks in which one of the resource's limits measured over the
+    // whole week stands passed by all its courses there.
+    std::vector<std::uint32_t> cours;
+    TSemaines passees = 0;
+    for (const std::uint8_t type : TypesSemaine) {
+      if (Jeu_->Trouver(type, genre, Hebdo::Annee) == nullptr) continue;
+      if (cours.empty()) cours = CoursPlacesDeRessource(genre, ressource);
+      TCleViolation cle;
+      cle.GenreRessource = genre;
+      cle.Ressource = ressource;
+      cle.DernierJour = static_cast<std::uint32_t>(std::max(m.Geometrie.NombreJours - 1, 0));
+      cle.Plage = PlageSemaine;
+      cle.TypeContrainte = type;
+      const std::unique_ptr<TViolationPotentielle> p = WinDefViolations::FabriqueViolations().Creer(
+          DescripteurSemaine(cle, m.Geometrie.PlacesParSemaine, 0, semaines, m.Geometrie));
+      std::array<TMesureViolation, 53> mesures{};
+      std::array<std::int32_t, 53> nombres{};
+      for (const std::uint32_t k : cours) {
+        TContexteViolation contexte;
+        contexte.Modele = &m;
+        contexte.Cours = k;
+        std::uint32_t maitre = 0;
+        TContributionViolation x;
+        p->Evaluer(contexte, maitre, x);
+        Hebdo::PourChaque(x.Semaines & semaines & m.DomaineCours[k], [&](int w) {
+          const auto s = static_cast<std::size_t>(w);
+          WinParametresEvaluation::AjouterMesure(type, mesures[s], x.Mesure);
+          ++nombres[s];
+        });
+      }
+      Hebdo::PourChaque(semaines, [&](int w) {
+        const auto s = static_cast<std::size_t>(w);
+        if (TestViolation(cle, mesures[s], nombres[s])) passees |= Hebdo::Seule(w);
+      });
+    }
+    if (passees == 0) continue;
+    // Whether such a limit is kept depends on whether one of the courses
+    // notes it at its place, which a course that did not move may do: the
+    // resource's part in them is found again from all its courses, as a
+    // rebuild finds it.
+    ParcourirRessource(genre, ressource, [&](std::uint32_t n) {
+      if (Violation(n)->Cle.Plage == PlageSemaine) OterSemaines(n, passees);
+      return false;
+    });
+    for (const std::uint32_t k : cours) {
+      const TSemaines w = passees & m.DomaineCours[k];
+      if (w == 0) continue;
+      const std::uint32_t pere = m.Parente[k] == CoursFils ? m.CoursPere[k] : k;
+      for (const auto& v : evaluer(pere))
+        if (v->Cle.Plage == PlageSemaine && v->Cle.GenreRessource == genre &&
+            v->Cle.Ressource == ressource && (v->Semaines & w) != 0)
+          Enregistrer(k, w, *v);
+      RejoindreViolationsSemaine(k, w, nullptr);
+    }
+  }
 }
 
 void TGestionViolationsBase::EnregistrerCoursALaPlace(
@@ -127,6 +285,7 @@ void TGestionViolationsBase::EnregistrerCoursALaPlace(
   ici.Periode = periode;
   for (const auto& v : potentielles)
     if ((v->Semaines & w) != 0) Enregistrer(cours, w, *v, &ici);
+  RejoindreViolationsSemaine(cours, w, &ici);
 }
 
 bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines,
@@ -162,7 +321,13 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   } else {
     EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, cours, m.CoursPere[cours], x);
   }
-  if (!nouvelle && !elargie) return true;
+  // A limit measured over the whole week holds, in each week it stands
+  // passed, every course of its resource there, and nothing in the others.
+  const bool semaineEntiere = v.Cle.Plage == PlageSemaine;
+  if (!nouvelle && !elargie) {
+    if (semaineEntiere) Rogner(Chercher(v.Cle));
+    return Chercher(v.Cle) != 0;
+  }
   MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
   // A violation new to the bookkeeping, or to some weeks: what the other
   // placed courses of its resource bring to it already.
@@ -180,7 +345,8 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     if (evaluer(k, mk, xk) && mk == 0)
       EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
   }
-  return true;
+  if (semaineEntiere) Rogner(Chercher(v.Cle));
+  return Chercher(v.Cle) != 0;
 }
 
 void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place,
@@ -528,6 +694,10 @@ void TSuiviViolations::Synchroniser() {
     quittees.emplace_back(PlacesGrille_[c], semainesAvant(c));
     PlacesGrille_[c] = grille;
   }
+  std::vector<std::pair<std::uint32_t, TSemaines>> changes;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (change[c] != 0) changes.emplace_back(c, semainesAvant(c) | m.DomaineCours[c]);
+  Gestion_->RevoirLimitesSemaine(changes, Evaluer_);
   if (!m.Parametres.DemiPension) return;
   for (std::size_t k = 0; k < deplaces.size(); ++k) {
     const std::uint32_t c = deplaces[k];

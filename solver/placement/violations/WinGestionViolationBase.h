@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -107,6 +108,16 @@ class TGestionViolationsBase : public TGestionViolations {
                                 std::uint8_t periode,
                                 const TListeViolationsPotentielles& potentielles);
   void RetirerCours(std::uint32_t cours, TSemaines semaines = TSemaines(~0ULL));
+  // After the courses that changed (each with the weeks it left or took)
+  // were withdrawn and recorded again: for each of their resources whose
+  // limits measured over the whole week stand passed in some of those weeks
+  // by all its courses there, what those limits hold in those weeks is
+  // found again from every course of the resource, as a rebuild finds it.
+  void RevoirLimitesSemaine(std::span<const std::pair<std::uint32_t, TSemaines>> changes,
+                            const TEvaluateur& evaluer);
+  // The rules whose limit is measured over a whole week: guaranteed free
+  // time and worked half-days.
+  static constexpr std::uint8_t TypesSemaine[] = {12, 13};
   // A course over the lunch range placed at a place (ajout), or taken from
   // it, under half-board: it takes, or gives back, the lunch services of its
   // resources, so the lunch windows the limits of those resources on that
@@ -184,6 +195,14 @@ class TGestionViolationsBase : public TGestionViolations {
   // The course's contribution taken at the place of ici when given.
   bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v,
                    const TContexteViolation* ici = nullptr);
+  // The courses placed that teach with a resource (a parent's children),
+  // increasing.
+  std::vector<std::uint32_t> CoursPlacesDeRessource(std::uint8_t genre,
+                                                    std::uint32_t ressource) const;
+  // The course's part in the violations of its resources measured over the
+  // whole week, in the weeks they stand passed.
+  void RejoindreViolationsSemaine(std::uint32_t cours, TSemaines semaines,
+                                  const TContexteViolation* ici);
   bool TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
                      std::int32_t nombre) const;
 
