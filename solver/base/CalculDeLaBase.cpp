@@ -45,6 +45,8 @@ void TCalculDeLaBase::Lire() {
   Violations_ = std::make_unique<TGestionViolationsBase>(
       Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
   ViolationsDeLaBase::LireViolations(*Violations_);
+  if (!Attente_) Attente_ = ViolationsDeLaBase::CreerAttente();
+  Violations_->SuiviParDefaut = Attente_.get();
   if (ReconstruireViolations_ || Violations_->ReconstructionDemandee())
     Violations_->PreparerReconstruction();
   ReconstruireViolations_ = false;

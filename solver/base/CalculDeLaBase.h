@@ -81,6 +81,9 @@ class TCalculDeLaBase {
   TParametresEvaluation Parametres_;
   THoteMoteur& Hote_;
   TModelePlacement Modele_;
+  // The wait window over the violations a run finds again: it outlives the
+  // manager that borrows it.
+  std::unique_ptr<TSuiviReconstruction> Attente_;
   std::unique_ptr<TGestionViolationsBase> Violations_;
   bool ReconstruireViolations_ = false;
   std::unique_ptr<TCalcul> Calcul_;

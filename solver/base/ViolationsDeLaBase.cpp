@@ -328,6 +328,10 @@ bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_
   });
 }
 
+std::unique_ptr<TSuiviReconstruction> CreerAttente() {
+  return std::make_unique<TAttenteViolations>();
+}
+
 bool Reconstruire() {
   return MettreAJourViolationsDeLaBase(
       [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {

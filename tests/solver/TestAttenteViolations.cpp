@@ -1,7 +1,8 @@
 // The wait windows over the base's violations found again, through the
 // program's own wait-window procedure (answered here without a screen): a
 // full rebuild counts down the courses left every 10 courses and lets the
-// window messages through each time; an update after a change of limits
+// window messages through each time, the one a run makes once the
+// violations are switched on included; an update after a change of limits
 // shows its window only from 20 courses.
 
 #include <gtest/gtest.h>
@@ -170,6 +171,27 @@ TEST_F(AttenteViolationsTest, RebuildsAndUpdatesShowTheirWaitThroughTheProgramsP
     EXPECT_FALSE(f.Visible) << k.nom;
   }
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A run that switches the violations on finds them all again at its first
+// safe point: under the program's wait window, as a rebuild asked from the
+// settings is.
+TEST_F(AttenteViolationsTest, ARunSwitchingTheViolationsOnFindsThemAgainUnderTheWaitWindow) {
+  tests::PlacerCollege(true);
+  ASSERT_TRUE(ViolationsDeLaBase::BaseAvecViolations());
+  const std::string texte = Traduction::Traduire(TGestionViolationsBase::CleReconstruction);
+  std::vector<const JournalAttente::Fenetre*> reconstructions;
+  for (const JournalAttente::Fenetre& f : journal_.Fenetres)
+    if (f.Message == texte) reconstructions.push_back(&f);
+  ASSERT_EQ(reconstructions.size(), 1u);
+  const JournalAttente::Fenetre& f = *reconstructions[0];
+  EXPECT_GT(f.Max, 20);
+  ASSERT_FALSE(f.Valeurs.empty());
+  EXPECT_EQ(f.Valeurs.front(), f.Max);
+  EXPECT_EQ(f.Valeurs.back(), 0);
+  EXPECT_EQ(f.Messages, static_cast<int>(f.Valeurs.size()) - 1);
+  EXPECT_EQ(f.Affichages, 1);
+  EXPECT_FALSE(f.Visible);
 }
 
 }  // namespace

@@ -423,6 +423,7 @@ void TGestionViolationsBase::ActualiserCoursDesRessources(
 }
 
 void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
+  if (suivi == nullptr) suivi = SuiviParDefaut;
   const TModelePlacement& m = *Modele_;
   Vider();
   Active_ = true;

@@ -139,6 +139,10 @@ class TGestionViolationsBase : public TGestionViolations {
                                     TSuiviReconstruction* suivi = nullptr);
   // Every placed teaching course again, in record order.
   void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+  // The wait shown by a rebuild asked without one of its own (the one a run
+  // makes at its first safe point once the violations are switched on):
+  // borrowed; none when not given.
+  TSuiviReconstruction* SuiviParDefaut = nullptr;
 
   // ---- Questions
   // The limits of the key's resource (a part's class) that a relaxation
