@@ -301,17 +301,27 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner) 
   ConstruireListeCours();
 }
 
-// The columns of the subject rules: the two subjects, the three
-// incompatibilities (kinds 0, 1, 2) and the two maxima (kinds 4, 5).
 namespace {
-struct TColonneMatieres {
+// A column of the window's lists: its name, width, title and hint keys,
+// and for a subject rule its kind (-1: a subject column).
+struct TColonneListe {
   const char* Nom;
   int Largeur;
   const char* Titre;
   const char* Bulle;
-  int Genre;  // -1: a subject column
+  int Genre = -1;
 };
-constexpr TColonneMatieres ColonnesMatieres[] = {
+
+// The title cell of a list's column: its title, centred.
+auto TitreColonne(const char* cle) {
+  return [cle](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+    liste.Canvas().EcrireTexteCellule(r, 2, 1, Traduire(cle), DT_CENTER | DT_VCENTER);
+  };
+}
+
+// The columns of the subject rules: the two subjects, the three
+// incompatibilities (kinds 0, 1, 2) and the two maxima (kinds 4, 5).
+constexpr TColonneListe ColonnesMatieres[] = {
     {"1", 60, "FicCoherenceVariable_RS_ColonneMatiereA", "FicCoherenceVariable_RS_ColonneMatiereA",
      -1},
     {"2", 60, "FicCoherenceVariable_RS_ColonneMatiereB", "FicCoherenceVariable_RS_ColonneMatiereB",
@@ -339,12 +349,12 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
                : 0;
   };
   for (std::size_t k = 0; k < std::size(ColonnesMatieres); ++k) {
-    const TColonneMatieres& c = ColonnesMatieres[k];
+    const TColonneListe& c = ColonnesMatieres[k];
     // Two title rows: the subjects over both, the kinds' families over
     // their columns above the kinds' own titles.
     const auto titre = [k](TZemCustomList& liste, int colonne, int ligne, TListZemDrawState,
                            const QRect& r) {
-      const TColonneMatieres& x = ColonnesMatieres[k];
+      const TColonneListe& x = ColonnesMatieres[k];
       const int debut = x.Genre < 0 ? static_cast<int>(k) : x.Genre < 3 ? 2 : 5;
       const int fin = x.Genre < 0 ? static_cast<int>(k) : x.Genre < 3 ? 4 : 6;
       QRect zone = r;
@@ -403,7 +413,7 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
     if (colonne < 0 || ligne < liste.FixedRows()) return;
     const std::string nom = SkinListeContraintesMat->NomColonneAffichee(colonne + 1);
     const int rang = ligne - liste.FixedRows() + 1;
-    for (const TColonneMatieres& c : ColonnesMatieres) {
+    for (const TColonneListe& c : ColonnesMatieres) {
       if (nom != c.Nom || c.Genre < 0) continue;
       if (c.Genre < 3) {
         BasculerIncompatibilite(rang, static_cast<std::uint8_t>(c.Genre));
@@ -433,13 +443,7 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
 
 // The weights' columns: the subject, its weight, its courses.
 namespace {
-struct TColonnePoids {
-  const char* Nom;
-  int Largeur;
-  const char* Titre;
-  const char* Bulle;
-};
-constexpr TColonnePoids ColonnesPoids[] = {
+constexpr TColonneListe ColonnesPoids[] = {
     {"ColMatierePoids", 70, "FicCoherenceVariable_RS_ColonneMatierePoids",
      "FicCoherenceVariable_RS_ColonneMatierePoids"},
     {"ColPoidsPoids", 40, "FicCoherenceVariable_RS_ColonnePoidsPoids",
@@ -466,13 +470,9 @@ void TFormCoherenceVariable::ConstruirePoids() {
   SkinListePoids = l;
   l->setObjectName(QStringLiteral("SkinListePoids"));
   for (std::size_t k = 0; k < std::size(ColonnesPoids); ++k) {
-    const TColonnePoids& c = ColonnesPoids[k];
+    const TColonneListe& c = ColonnesPoids[k];
     l->AjouterColonne(
-        c.Nom, c.Largeur,
-        [k](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
-          liste.Canvas().EcrireTexteCellule(r, 2, 1, Traduire(ColonnesPoids[k].Titre),
-                                            DT_CENTER | DT_VCENTER);
-        },
+        c.Nom, c.Largeur, TitreColonne(c.Titre),
         nullptr,
         [this, k](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
           const int rang = ligne - liste.FixedRows() + 1;
@@ -905,13 +905,7 @@ namespace {
 // The course list's columns: the duration and frequency (changed in
 // place), the subject, then the teachers, the classes with their parts and
 // the rooms over the displayed weeks.
-struct TColonneCours {
-  const char* Nom;
-  int Largeur;
-  const char* Titre;
-  const char* Bulle;
-};
-constexpr TColonneCours ColonnesCours[] = {
+constexpr TColonneListe ColonnesCours[] = {
     {"ColDureeCours", 46, "FicCoherenceVariable_RS_Duree", "FicCoherenceVariable_RS_Duree"},
     {"ColFrequenceCours", 34, "FicCoherenceVariable_RS_ColonneFrequenceCours",
      "FicCoherenceVariable_RS_Frequence"},
@@ -997,14 +991,10 @@ void TFormCoherenceVariable::ConstruireListeCours() {
   SkinListeCours = l;
   l->setObjectName(QStringLiteral("SkinListeCours"));
   for (std::size_t k = 0; k < std::size(ColonnesCours); ++k) {
-    const TColonneCours& c = ColonnesCours[k];
+    const TColonneListe& c = ColonnesCours[k];
     const int colonne = static_cast<int>(k);
     l->AjouterColonne(
-        c.Nom, c.Largeur,
-        [k](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
-          liste.Canvas().EcrireTexteCellule(r, 2, 1, Traduire(ColonnesCours[k].Titre),
-                                            DT_CENTER | DT_VCENTER);
-        },
+        c.Nom, c.Largeur, TitreColonne(c.Titre),
         nullptr,
         [this, colonne](TZemCustomList& liste, int, int ligne, TListZemDrawState etat,
                         const QRect& r) {
@@ -1290,7 +1280,7 @@ void TFormCoherenceVariable::DisposerListeCours() {
 // The columns of names share the width the list has beyond its columns'.
 void TFormCoherenceVariable::AjusterColonnesCours() {
   int fixe = TXeSkinListe::LargeurAscenseurVertical() + 4;
-  for (const TColonneCours& c : ColonnesCours) fixe += c.Largeur;
+  for (const TColonneListe& c : ColonnesCours) fixe += c.Largeur;
   const int surplus = std::max(0, SkinListeCours->width() - fixe) / 4;
   for (std::size_t k = 0; k < std::size(ColonnesCours); ++k)
     SkinListeCours->SetLargeurColonneParNom(ColonnesCours[k].Nom,
