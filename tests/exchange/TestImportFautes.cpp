@@ -160,35 +160,20 @@ TEST_F(ImportFautes, ALongPrincipalTeacherCellIsRefusedAtTheCostOfItsLength) {
 // An import given up part way (interrupted, or failing) gives back the
 // records, each table's counters and the base's modified state.
 TEST_F(ImportFautes, AnImportGivenUpLeavesTheCountersAndTheModifiedStateAsTheyWere) {
-  MultiFichier::FichiersZEM().Vider();
-  MultiFichier::FichiersZEM().AjouterFichier();
-  MultiFichier::FichiersZEM().SetCharge(NetBase::BaseCourante, true);
-  WinFichier::MarquerBaseEnregistree();
-  const auto compteurs = [] {
-    std::vector<std::uint32_t> v;
-    for (TUniteTable* u : UniteTable::Unites()) {
-      if (!u->Handle()) continue;
-      v.push_back(u->DernierIdent());
-      for (std::size_t n = 1; n <= u->Description().CompteursSupplementaires; ++n)
-        v.push_back(u->Compteur(n));
-    }
-    return v;
-  };
-  const std::vector<std::uint32_t> avant = compteurs();
+  const BaseDansLaListe liste;
+  const std::vector<std::uint32_t> avant = CompteursDesTables();
   const std::vector<int> colonnes = {1, 2, 3, 4, 5, 6, 7};
   const std::string fichier =
       "1;1;;DUPONT;MA;Maths;4A\n2;1;;MARTIN;FR;Français;4B\n3;1;;DURAND;HG;Histoire;4C\n";
   EXPECT_EQ(Importer(TdCours, fichier, colonnes, false, [] { return Etat().Ligne == 3; }), 3);
-  EXPECT_EQ(compteurs(), avant);
+  EXPECT_EQ(CompteursDesTables(), avant);
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
   EXPECT_FALSE(WinFichier::ComposantBaseModifie);
   EXPECT_EQ(WinCours::NombreDeCours(), 0u);
 
   ASSERT_EQ(Importer(TdCours, fichier, colonnes), 0);
-  EXPECT_NE(compteurs(), avant);
+  EXPECT_NE(CompteursDesTables(), avant);
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
-  MultiFichier::FichiersZEM().Vider();
-  WinFichier::ComposantBaseModifie = false;
 }
 
 }  // namespace

@@ -448,18 +448,8 @@ TEST_F(FicheImport, AVeryWideLineIsToldNotLaidOut) {
 // counter moved, the base not marked modified; the wizard says so.
 TEST_F(FicheImport, AnImportGivenUpChangesNothing) {
   WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
-  MultiFichier::FichiersZEM().Vider();
-  MultiFichier::FichiersZEM().AjouterFichier();
-  MultiFichier::FichiersZEM().SetCharge(NetBase::BaseCourante, true);
-  WinFichier::MarquerBaseEnregistree();
-  const auto compteurs = [] {
-    std::vector<std::uint32_t> v;
-    for (TUniteTable* u : UniteTable::Unites())
-      if (u->Handle()) v.push_back(u->DernierIdent());
-    v.push_back(WinCours::Unite().Compteur(1));
-    return v;
-  };
-  const std::vector<std::uint32_t> avant = compteurs();
+  const BaseDansLaListe liste;
+  const std::vector<std::uint32_t> avant = CompteursDesTables();
   const auto f = Ouvrir(PCours, FichierCours);
   PatiencesScriptees patiences;
   patiences.InterrompreApres(12);
@@ -468,11 +458,10 @@ TEST_F(FicheImport, AnImportGivenUpChangesNothing) {
   EXPECT_TRUE(patiences.Fenetres()[0]->Options.Contient(XePOAvecInterruption));
   EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, Traduction::Traduire("FicImportInterrompu"));
   EXPECT_EQ(WinCours::NombreDeCours(), 0u);
-  EXPECT_EQ(compteurs(), avant);
+  EXPECT_EQ(CompteursDesTables(), avant);
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
   EXPECT_FALSE(WinFichier::ComposantBaseModifie);
   EXPECT_TRUE(f->AffListe->isVisible());
-  MultiFichier::FichiersZEM().Vider();
 }
 
 }  // namespace
