@@ -46,3 +46,13 @@ for b in build/bench/bench/*/*_bench; do
     exit 1
   fi
 done
+
+# The code builds with clang as well as g++ (clang makes the fuzzers,
+# docs/build.md): the logic libraries compiled once with it, unoptimised,
+# without sanitisers, tests or benchmarks; a compile error fails here.
+cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DZEM_TESTS=OFF -DZEM_BENCH=OFF >/dev/null
+logiques=$(awk '$1 == "cible" { c = $2 } $1 == "genre" && $2 == "logique" { print c }' \
+  build/clang/zem-cibles.txt)
+# shellcheck disable=SC2086
+cmake --build build/clang -j "$taches" --target $logiques
