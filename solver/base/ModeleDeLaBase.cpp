@@ -22,6 +22,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
 #include "model/UniteTable.h"
@@ -364,7 +365,9 @@ bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t>
   if (NetBases::FichierCourant.empty() ||
       !MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante))
     return false;
-  return WinFichier::EnregistrerBase();
+  if (!WinFichier::EnregistrerBase()) return false;
+  TJournalCalcul::NoterEnregistrement();
+  return true;
 }
 
 }  // namespace zem::ModeleDeLaBase

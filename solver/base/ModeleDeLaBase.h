@@ -61,7 +61,8 @@ bool EcrireValeursTri(const TModelePlacement& modele, std::span<const std::int32
 // The periodic save of a long run, at one of its safe points: the
 // placements reached so far (and the failure genres, when given) written
 // into the tables, then the base saved, when it has a file and is modified.
-// True when the base was saved.
+// True when the base was saved: the run's journal (TJournalCalcul) is told,
+// so that the run taken back after it leaves the base marked modified.
 bool EnregistrerEnCours(const TModelePlacement& modele,
                         std::span<const std::uint8_t> genresEchec = {});
 

@@ -40,9 +40,6 @@ void LireViolations(TGestionViolationsBase& gestion);
 // lunch range, the half days).
 bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources);
 bool Reconstruire();
-// The program's wait window over the violations found again (what the two
-// routines above show), for a caller that rebuilds them on its own model.
-std::unique_ptr<TSuiviReconstruction> CreerAttente();
 
 // The relations of a course merged into another taken over by it: where
 // the other already contributes to the same violation, the two become one

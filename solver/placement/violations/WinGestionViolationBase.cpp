@@ -11,17 +11,17 @@ namespace zem {
 namespace {
 
 // The wait of a rebuild ends also when an evaluation throws.
-class TFinSuivi {
+class TFinAttente {
  public:
-  explicit TFinSuivi(TSuiviReconstruction* suivi) : suivi_(suivi) {}
-  ~TFinSuivi() {
-    if (suivi_ != nullptr) suivi_->Terminer();
+  explicit TFinAttente(THoteMoteur* hote) : hote_(hote) {}
+  ~TFinAttente() {
+    if (hote_ != nullptr) hote_->TerminerAttente();
   }
-  TFinSuivi(const TFinSuivi&) = delete;
-  TFinSuivi& operator=(const TFinSuivi&) = delete;
+  TFinAttente(const TFinAttente&) = delete;
+  TFinAttente& operator=(const TFinAttente&) = delete;
 
  private:
-  TSuiviReconstruction* suivi_;
+  THoteMoteur* hote_;
 };
 
 std::uint8_t JoursCoches(const std::array<bool, 7>& jours) {
@@ -78,7 +78,7 @@ bool TGestionViolationsBase::TestViolation(const TCleViolation& cle, const TMesu
 // State
 
 void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
-                                     TSuiviReconstruction* suivi) {
+                                     THoteMoteur* hote) {
   if (active == Active_) return;
   ReconstructionDemandee_ = false;
   if (!active) {
@@ -87,16 +87,16 @@ void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
     return;
   }
   if (evaluer)
-    Reconstruire(evaluer, suivi);
+    Reconstruire(evaluer, hote);
   else
     Active_ = true;
 }
 
 void TGestionViolationsBase::ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
-                                              TSuiviReconstruction* suivi) {
+                                              THoteMoteur* hote) {
   if (ReconstructionDemandee_) {
     Active_ = false;
-    Activer(true, evaluer, suivi);
+    Activer(true, evaluer, hote);
   } else if (baseAvecViolations) {
     Rouvrir(true);
   } else {
@@ -398,7 +398,7 @@ void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int
 
 void TGestionViolationsBase::ActualiserCoursDesRessources(
     std::span<const TRessourceModifiee> ressources, TSemaines semaines, const TEvaluateur& evaluer,
-    TSuiviReconstruction* suivi) {
+    THoteMoteur* hote) {
   const TModelePlacement& m = *Modele_;
   if (!Active_ || ressources.empty()) return;
   std::vector<std::uint32_t> cours;
@@ -411,19 +411,19 @@ void TGestionViolationsBase::ActualiserCoursDesRessources(
         break;
       }
   }
-  if (cours.size() < 20) suivi = nullptr;
-  const TFinSuivi fin(suivi);
-  if (suivi != nullptr) suivi->Commencer(CleMiseAJour, static_cast<int>(cours.size()));
+  if (cours.size() < 20) hote = nullptr;
+  const TFinAttente fin(hote);
+  if (hote != nullptr) hote->CommencerAttente(CleMiseAJour, static_cast<int>(cours.size()));
   int restants = static_cast<int>(cours.size());
   for (const std::uint32_t c : cours) {
     ActualiserCours(c, semaines & m.DomaineCours[c], evaluer);
     --restants;
-    if (suivi != nullptr) suivi->Avancer(restants);
+    if (hote != nullptr) hote->AvancerAttente(restants);
   }
 }
 
-void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
-  if (suivi == nullptr) suivi = SuiviParDefaut;
+void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, THoteMoteur* hote) {
+  if (hote == nullptr) hote = Hote;
   const TModelePlacement& m = *Modele_;
   Vider();
   Active_ = true;
@@ -436,13 +436,13 @@ void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReco
   std::stable_sort(cours.begin(), cours.end(), [&](std::uint32_t a, std::uint32_t b) {
     return std::tie(m.Parente[a], m.CoursPere[a]) < std::tie(m.Parente[b], m.CoursPere[b]);
   });
-  const TFinSuivi fin(suivi);
-  if (suivi != nullptr) suivi->Commencer(CleReconstruction, static_cast<int>(cours.size()));
+  const TFinAttente fin(hote);
+  if (hote != nullptr) hote->CommencerAttente(CleReconstruction, static_cast<int>(cours.size()));
   int restants = static_cast<int>(cours.size());
   for (const std::uint32_t c : cours) {
     ActualiserCours(c, m.DomaineCours[c], evaluer);
     --restants;
-    if (suivi != nullptr && restants % 10 == 0) suivi->Avancer(restants);
+    if (hote != nullptr && restants % 10 == 0) hote->AvancerAttente(restants);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -24,7 +25,7 @@ class TXeSkinListe;
 class TXebsSkinButton;
 class TXebsSkinGauge;
 
-class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteMoteur {
+class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
   Q_OBJECT
 
  public:
