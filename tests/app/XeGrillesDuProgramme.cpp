@@ -3,9 +3,10 @@
 // the timetable display (an Alt-click on the selected course, then a click
 // on the other course in the second grid, then "Permuter"); teachers added
 // to the course planning through the selection pop-up of its "Professeurs"
-// button; from there the window of a teacher's courses not placed, whose
-// "Placement manuel" brings the course up on the teacher's timetable; and
-// the planning's days kept with each base. With ZEM_CAPTURES naming a
+// button, the planning laid out in the room it is given; from there the
+// window of a teacher's courses not placed, whose "Placement manuel" brings
+// the course up on the teacher's timetable; and the planning's days kept
+// with each base. With ZEM_CAPTURES naming a
 // folder, pictures of the steps are written there.
 
 #include <gtest/gtest.h>
@@ -262,6 +263,24 @@ TEST_F(GrillesDuProgramme, TheCoursePlanningAddsTheTeachersChosenInThePopUp) {
   // The same teacher again: nothing more.
   PlanningDesProfesseurs({base_.Professeurs[0]});
   EXPECT_EQ(p->Ressources().size(), 2u);
+}
+
+// The course planning lent to the main window lays its grid and buttons out
+// in the room it is given, also when the main window changes size.
+TEST_F(GrillesDuProgramme, TheCoursePlanningFollowsTheSizeOfItsPanel) {
+  TFicheAffPlanning* p = PlanningDesProfesseurs({base_.Professeurs[0]});
+  ASSERT_NE(p, nullptr);
+  for (const QSize taille : {QSize(1000, 700), QSize(1250, 900)}) {
+    SCOPED_TRACE(taille.width());
+    ecran_->resize(taille);
+    QApplication::processEvents();
+    const QRect panneau = p->PanelPlanning->rect();
+    ASSERT_GT(panneau.height(), 300);
+    EXPECT_EQ(p->PanelBoutons->geometry().bottom(), panneau.bottom()) << "the buttons at the bottom";
+    EXPECT_EQ(p->PanelBoutons->width(), panneau.width());
+    EXPECT_LE(p->GrillePlanning->geometry().bottom(), p->PanelBoutons->geometry().top());
+    EXPECT_GT(p->GrillePlanning->height(), panneau.height() / 2);
+  }
 }
 
 // From the course planning, the window of a teacher's courses not placed;

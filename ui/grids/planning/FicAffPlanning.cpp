@@ -232,7 +232,14 @@ void TFicheAffPlanning::Construire() {
   connect(BtnEnleverSelection, &QAbstractButton::clicked, this,
           [this] { BtnEnleverSelectionClick(); });
   PanelBoutons->hide();
+  // Lent to the main window, the panel is resized there: its contents follow.
+  PanelPlanning->installEventFilter(this);
   resize(700, 500);
+}
+
+bool TFicheAffPlanning::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelPlanning && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
 }
 
 void TFicheAffPlanning::resizeEvent(QResizeEvent* e) {
