@@ -125,14 +125,21 @@ class GrillesDuProgramme : public tests::ProgrammeDeTest {
     });
   }
   // In the pop-up, the rows of the resources chosen selected, then validated.
+  // In the pop-up, the rows of the resources chosen clicked (the first one
+  // plainly, the others with Ctrl held), then validated.
   static void ChoisirDansLaSelection(TFicheSelection& f, const std::vector<std::uint32_t>& numeros) {
-    f.ListeSelection->ViderSelection();
+    TZemCustomList& liste = *f.ListeSelection->ListeInterne();
+    bool premier = true;
     for (std::uint32_t r = 1; r <= f.Selection().NombreLignesListe(); ++r)
       if (const auto l = f.Selection().LigneDe(r);
-          l && std::find(numeros.begin(), numeros.end(), l->Numero) != numeros.end())
-        f.ListeSelection->SelectionnerLigne(static_cast<int>(r));
-    TZemCustomList& interne = *f.ListeSelection->ListeInterne();
-    if (interne.SurSelection) interne.SurSelection(interne);
+          l && std::find(numeros.begin(), numeros.end(), l->Numero) != numeros.end()) {
+        const QRect cellule = liste.RectangleCellule(0, static_cast<int>(r));
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << r << " in view";
+        Cliquer(liste.viewport(), cellule.center(),
+                premier ? Qt::NoModifier : Qt::ControlModifier);
+        premier = false;
+      }
+    EXPECT_EQ(f.ListeSelection->NombreLignesSelectionnees(), static_cast<int>(numeros.size()));
     Capturer(&f, "planning-selection-professeurs");
     f.BoutonValider->click();
   }

@@ -431,8 +431,10 @@ TQuestionPeriodes QuestionPeriodes(const TModeleGrilleZoom& g, std::uint32_t cou
   if (!Blocs::CopierCours(cours, c)) return q;
   const std::string fixe =
       c.Fractionnable ? std::string() : Traduction::Traduire("WinGrillCoursFixe") + "\n";
-  const TypeDomaineHebdomadaire ouvertes = C::SemainesOuvertesCours(cours);
-  const bool partieAnnee = !(g.Semaines() == TypeDomaineHebdomadaire::Intervalle(1, 52));
+  // The weeks of the course's periods that are not closed, over the year.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const TypeDomaineHebdomadaire ouvertes = C::SemainesPeriodesCours(cours, annee, false, true);
+  const bool partieAnnee = !(g.Semaines() == annee);
   if (partieAnnee && !(ouvertes - g.Semaines()).Vide()) {
     const std::vector<std::string> actives = PeriodesActives(g, cours);
     q.Titre = fixe + LignePeriodes(actives);

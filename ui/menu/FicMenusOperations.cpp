@@ -74,10 +74,16 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
         l.Canvas().EcrireTexteCellule(r, 3, 2, nom, 0);
       },
       nullptr, "");
+  // Several rows may be chosen (Ctrl, Shift) for this use alone.
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions multiple = options;
+  multiple.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(multiple);
   const QRect pres(QCursor::pos(), QSize(1, 1));
-  if (f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {}, {}, false,
-                 true) != 1)
-    return false;
+  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
+                                 {}, false, true);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return false;
   for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
     const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
     if (li && li->Numero != 0 && !li->EstPartition) choisies.emplace_back(li->Genre, li->Numero);

@@ -19,6 +19,7 @@
 #include "EcoleGrilles.h"
 #include "GrilleDeDupont.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/NetBase.h"
@@ -248,6 +249,10 @@ TEST(ClicsGrilles, AChangeOfACourseWithWeeksOutsideThoseShownAsksNamingThePeriod
     GrilleDeDupont d;
     const Semestres s;
     Semaines(d.X, k.AnneeEntiere ? AnneeEntiere : s.S1, 43, A);
+    // The first semester chosen as the program's period, as its bar does.
+    const auto domaines = WinDomaine::DomainesCourants;
+    WinDomaine::DomainesCourants.fill(s.S1);
+    WinDomaine::SemainesSelectionnees = s.S1;
     d.Grille->DefinirSemaines(s.S1);
     d.Grille->ActualiserLignes();
     QApplication::processEvents();
@@ -306,6 +311,8 @@ TEST(ClicsGrilles, AChangeOfACourseWithWeeksOutsideThoseShownAsksNamingThePeriod
         EXPECT_EQ(apres.Duree, avant.Duree + 1);
       }
     }
+    WinDomaine::DomainesCourants = domaines;
+    WinDomaine::SemainesSelectionnees = AnneeEntiere;
     WinGrill::OublierEvaluation();
   }
 }
