@@ -571,7 +571,10 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
     d.DansPeriodes = CoursEnPeriodes(autres, ws);
     d.AnneeEntiere = s.AnneeEntiere;
     d.PlusieursPeriodes = periodes.size() > 1;
-    d.Ouverts = ws == C::SemainesOuvertesCours(cours);
+    // Ws holds every open week of the course's periods over the year.
+    d.Ouverts =
+        ws == C::SemainesPeriodesCours(cours, TypeDomaineHebdomadaire::Intervalle(1, 52), false,
+                                       true);
     std::string titre = TitreDepositionnes(CleTexteDepositionnement(d), autres.size());
     std::string texte = Traduction::Traduire(CleQuestionDepositionnement(d));
     if (question.Poser) {
