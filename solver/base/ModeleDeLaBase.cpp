@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <span>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -64,6 +67,9 @@ void LireParametres(TModelePlacement& m) {
   r.FinDemiPension = p.DemiPension.FinDemiPension;
   for (std::size_t k = 0; k < r.Criteres.size(); ++k) r.Criteres[k] = p.PoidsCriteres[k];
   r.OptionsPlacement = p.OptionsQuinzaine;
+  // The worked days of the week, which the rule of two following days
+  // counts by.
+  for (std::size_t d = 0; d < 7; ++d) r.JoursOuvres[d] = p.JoursOuvres[d] != 0;
   // Half-board and its lunch services, with the classes each one already
   // takes.
   const TParametresDemiPension& dp = p.DemiPension;
@@ -141,6 +147,10 @@ void LireRessources(TModelePlacement& m) {
                              {static_cast<std::int32_t>(k.MaxHeuresParJour),
                               static_cast<std::int32_t>(k.MaxHeuresMatin),
                               static_cast<std::int32_t>(k.MaxHeuresApresMidi)});
+    // Its worked half-days; the record keeps no guaranteed free time.
+    m.DefinirLimitesClasse(classe, {.MaxMatinsTravailles = k.MaxMatinsTravailles,
+                                    .MaxApresMidisTravailles = k.MaxApresMidisTravailles,
+                                    .TravailEnDemiJournee = k.TravailEnDemiJournee});
     if (k.Calendrier != 0) m.DefinirCalendrierClasse(classe, k.Calendrier);
     return false;
   });
@@ -169,6 +179,40 @@ void LireRessources(TModelePlacement& m) {
     m.AjouterComposanteGroupe(r.Groupe, r.GenreComposante, r.Composante);
     return false;
   });
+}
+
+// The rules a class sets between two subjects, the kind read through its
+// low seven bits.
+void LireContraintesMatieres(TModelePlacement& m) {
+  namespace CMC = WinContrainteMatiereClasse;
+  TGardePosition garde(CMC::Unite());
+  CMC::ParcourirContraintesMatiereClasse(CMC::IndexClasse, [&] {
+    const TContrainteMatiereClasse& k = *CMC::Unite().Tampon();
+    m.AjouterContrainteMatiere({CMC::Unite().NumeroCourant(), k.Classe, k.Matiere1, k.Matiere2,
+                                static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
+                                k.MaxHeures});
+    return false;
+  });
+}
+
+// The subjects a course teaches to one of its resources besides its own:
+// those its teachers' lines give the resources they concern (a parent's
+// come from its children's own). Only a course with a teacher line of a
+// subject of its own has any; its resources come in the order of the
+// course's links, teachers first.
+void LireLignesMatieres(
+    TModelePlacement& m,
+    const std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>>& liens) {
+  WinInfoPoids::TNumeros matieres;
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const auto& [c, genre, ressource] = liens[i];
+    if (i > 0 && liens[i - 1] == liens[i]) continue;
+    if (!m.EstCours(c) || m.Parente[c] == CoursParent) continue;
+    matieres.clear();
+    WinInfoPoids::MatieresDuCoursPourRessource(c, genre, ressource, false, matieres);
+    for (const std::uint32_t s : matieres)
+      if (s != 0 && s != m.Matiere[c]) m.AjouterLigneMatiere(c, genre, ressource, s);
+  }
 }
 
 void LireCours(TModelePlacement& m) {
@@ -205,9 +249,17 @@ void LireCours(TModelePlacement& m) {
     while (m.NombreCours() + 1 < numero) m.CoursExiste[m.AjouterCours({})] = 0;
     m.AjouterCours(k);
   }
+  const std::uint32_t matiereParDefaut = WinMatiere::NumeroMatiereParDefaut();
+  // The links of the courses with a teacher line: a course's teachers come
+  // first in the walk by course.
+  std::uint32_t avecLignes = 0;
+  std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> liensAvecLignes;
   WinRelationCoursRessource::ParcourirRelations(WinRelationCoursRessource::IndexCours, [&] {
     const TRelationCoursRessource& l = *WinRelationCoursRessource::Unite().Tampon();
     if (!m.EstCours(l.Cours)) return false;
+    if (l.GenreRessource == GenreProfesseur && l.Matiere != 0 && l.Matiere != matiereParDefaut)
+      avecLignes = l.Cours;
+    if (avecLignes == l.Cours) liensAvecLignes.emplace_back(l.Cours, l.GenreRessource, l.Ressource);
     std::int32_t poids = 0;
     if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse)
       poids = static_cast<std::int32_t>(
@@ -216,6 +268,7 @@ void LireCours(TModelePlacement& m) {
                   poids);
     return false;
   });
+  LireLignesMatieres(m, liensAvecLignes);
   WinDisponibilite::ParcourirDisponibilites(0, [&] {
     const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
     m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,
@@ -301,6 +354,7 @@ TModelePlacement LireModele() {
   TModelePlacement m;
   LireParametres(m);
   LireRessources(m);
+  LireContraintesMatieres(m);
   LireCours(m);
   m.Indexer();
   return m;

@@ -378,6 +378,12 @@ void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
   LimitesProfesseurs[professeur] = limites;
 }
 
+void TModelePlacement::DefinirLimitesClasse(std::uint32_t classe,
+                                           const TLimitesProfesseur& limites) {
+  Agrandir(LimitesClasses, classe);
+  LimitesClasses[classe] = limites;
+}
+
 void TModelePlacement::DefinirSiteSalle(std::uint32_t salle, std::uint32_t site) {
   Agrandir(SiteSalle, salle);
   SiteSalle[salle] = site;
@@ -412,6 +418,18 @@ const TLimitesHoraires& TModelePlacement::LimitesHorairesRessource(std::uint8_t 
 const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t professeur) const {
   static const TLimitesProfesseur Aucune{};
   return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;
+}
+
+const TLimitesProfesseur& TModelePlacement::LimitesSemaine(std::uint8_t genre,
+                                                          std::uint32_t ressource) const {
+  static const TLimitesProfesseur Aucune{};
+  if (genre == GenreProfesseur) return LimitesProfesseur(ressource);
+  if (genre == GenrePartieDeClasse) {
+    genre = GenreClasse;
+    ressource = ClassePartie(ressource);
+  }
+  if (genre != GenreClasse) return Aucune;
+  return ressource < LimitesClasses.size() ? LimitesClasses[ressource] : Aucune;
 }
 
 namespace {

@@ -226,9 +226,10 @@ struct TLimitesHoraires {
   std::int32_t MaxHeuresApresMidi = 0;
 };
 
-// What a teacher asks of the shape of the week: free days and half-days
-// guaranteed, the largest number of mornings and afternoons worked (8: no
-// limit), and whether a day is worked by halves only.
+// What a teacher or a class asks of the shape of the week: free days and
+// half-days guaranteed, the largest number of mornings and afternoons
+// worked (8: no limit), and whether a day is worked by halves only. A class
+// keeps no guaranteed free time: its record has none.
 struct TLimitesProfesseur {
   std::int32_t JoursLibresGarantis = 0;
   std::int32_t DemiJoursLibresGarantis = 0;
@@ -328,8 +329,9 @@ struct TModelePlacement {
   // the period table's index.
   std::vector<std::uint32_t> CalendrierClasse{0};
   std::vector<TPeriodeModele> Periodes;
-  // By teacher record number.
+  // By teacher record number, and by class record number.
   std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
+  std::vector<TLimitesProfesseur> LimitesClasses{TLimitesProfesseur{}};
   // By genre (teacher and class) and record number.
   std::array<std::vector<TLimitesHoraires>, 3> LimitesHoraires;
   // The classes' constraints between two subjects, sorted by Indexer on
@@ -375,6 +377,7 @@ struct TModelePlacement {
                            std::uint32_t matiere);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  void DefinirLimitesClasse(std::uint32_t classe, const TLimitesProfesseur& limites);
   void DefinirSiteSalle(std::uint32_t salle, std::uint32_t site);
   void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
                               const TLimitesHoraires& limites);
@@ -426,6 +429,9 @@ struct TModelePlacement {
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
   // A teacher's limits; none (the defaults) when not given.
   const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // The shape of the week a teacher or a class asks for (a part of a class:
+  // its class's); none for the other genres.
+  const TLimitesProfesseur& LimitesSemaine(std::uint8_t genre, std::uint32_t ressource) const;
   // The site of a room or room group; 0 when none.
   std::uint32_t SiteDeSalle(std::uint32_t salle) const;
   // The journey from a site to another, or nullptr when it cannot be made.
