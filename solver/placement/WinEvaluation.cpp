@@ -211,9 +211,11 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     if (valeur == ValeurPlace::Impossible) return false;
     return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
   };
+  // Courses are grouped around the midday break, or as early as possible in
+  // the day, as the base's placement preference says.
   auto distance = [&](int i) -> std::uint32_t {
     const std::int32_t pos = i % ppj;
-    if (!Preferences.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
+    if (!m.Parametres.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
     if (midi >= pos + duree) return static_cast<std::uint32_t>(midi - (pos + duree));
     if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
     return static_cast<std::uint32_t>(pos - midi);

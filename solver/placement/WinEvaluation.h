@@ -40,14 +40,6 @@ struct TResultatEvaluation {
   std::int32_t NbPlacesPossibles = 0;
 };
 
-// The placement preferences the evaluation reads besides the weights of the
-// model's parameters.
-struct TPreferencesEvaluation {
-  // Courses are grouped around the midday break (true) or as early as
-  // possible in the day (false).
-  bool RegrouperMiJournee = true;
-};
-
 namespace WinEvaluation {
 
 // The weeks of the set that suit the course at the place: all of them when
@@ -102,7 +94,6 @@ class TEvaluation {
   // parent's over its children), each link counted.
   std::int32_t CompterRessources(std::uint32_t cours, TSemaines semaines) const;
 
-  TPreferencesEvaluation Preferences;
   // The courses to re-evaluate, which a course leaves once evaluated over
   // all its weeks; none when not given.
   TEnsembleCoursAReclasser* Ensemble = nullptr;
