@@ -305,7 +305,9 @@ bool TContrainteDeDemiPension::CouvreToujoursLesServices(TSemaines semaines) con
   const std::int32_t ppj = c.Geometrie.PlacesParJour;
   if (c.Parente != CoursParent)
     return WinContraintesDemiPension::CouvreTousLesServices(p, 0, ppj, c.Duree);
-  if (c.Masque == nullptr) return false;
+  // A parent whose children are arranged anew at each place may always
+  // leave a service free.
+  if (c.Modele().CoursFilsVolatiles[c.Cours] != 0 || c.Masque == nullptr) return false;
   bool couvre = false;
   c.Index().PourChaque(semaines, [&](int w, int) {
     if (couvre) return;
