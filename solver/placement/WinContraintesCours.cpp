@@ -256,6 +256,7 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   }
   c.CreerTableLiens();
   c.Matieres.clear();
+  CoursEvalues_.clear();
   c.ParentNonPlace = false;
   if (c.Parente == CoursFils && m.EstCours(c.CoursPere)) {
     const std::uint8_t etat = m.Etat[c.CoursPere];
@@ -263,6 +264,14 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+}
+
+void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
+  if (!Drapeau(EvaluationComplete)) return;
+  const auto it = std::lower_bound(CoursEvalues_.begin(), CoursEvalues_.end(), coursPere);
+  if (it != CoursEvalues_.end() && *it == coursPere) return;
+  CoursEvalues_.insert(it, coursPere);
+  if (JoursAExclure > 0 && semainesCommunes) --JoursAExclure;
 }
 
 void TJeuDeContraintesCours::TerminerContexte() {

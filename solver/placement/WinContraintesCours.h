@@ -248,6 +248,16 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The parts of the class used by the children of a parent course.
   const std::vector<std::uint32_t>& PartiesDesFils() const { return PartiesDesFils_; }
 
+  // The days a full evaluation leaves out of the course's flexibility (the
+  // evaluation sets them before the rules run and reads them after): the
+  // subject pairs of the course's classes lower them once for each linked
+  // course they meet (a child counting as its parent), while some are left.
+  std::int32_t JoursAExclure = 0;
+  // A linked course (given by its parent) that a subject pair meets over
+  // some of the weeks of the pair (semainesCommunes); nothing outside a
+  // full evaluation.
+  void CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes);
+
   // The permutation tried by the failure resolution (permutation searches).
   const TPermutationEssayee* Permutation = nullptr;
   // A room's cousins are searched through every room of its outermost group.
@@ -279,6 +289,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> LiensRessource_;
   std::vector<std::uint32_t> PartiesDesFils_;
   std::vector<std::uint32_t> CoursDeLaClasse_;
+  // The linked courses a subject pair met in the full evaluation under way.
+  std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
   std::uint32_t ClasseCourante_ = 0;

@@ -295,5 +295,37 @@ TEST_F(ReglesDeLaBaseTest, TheQuestionsOfAResourceTakeInTheResourcesLinkedToIt) 
   EXPECT_EQ(g.CompterTypesViolesRessource(GenreClasse, k, x, annee), 1u);
 }
 
+// The courses a rule between two subjects of the class ties to a course
+// are counted in its urgency: while they are not placed, the best days
+// they will take are left out of the course's flexibility (one day fewer
+// than those courses), so the course comes sooner; once placed, the rule
+// meets them and they count no more. Three courses of B and one of A, the
+// class keeping A and B to different days; A may not go on Friday, where
+// the placed courses of B stand.
+TEST_F(ReglesDeLaBaseTest, TheCoursesASubjectRuleTiesToACourseMakeItMoreUrgent) {
+  namespace CMC = WinContrainteMatiereClasse;
+  const auto urgence = [&](bool regle, int places) {
+    Recommencer();
+    const std::uint32_t a = Matiere(), b = Matiere(), k = Classe();
+    const std::uint32_t y = Cours(a, 2, {{GenreProfesseur, Professeur()}, {GenreClasse, k}});
+    EXPECT_TRUE(WinDisponibilite::CreerDisponibilite(
+        WinDisponibilite::GA_Cours, y, WinDisponibilite::GD_IndisponibiliteDure, 80, 99,
+        TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    for (int i = 0; i < 3; ++i) {
+      const std::uint32_t x = Cours(b, 2, {{GenreProfesseur, Professeur()}, {GenreClasse, k}});
+      if (i < places) Placer(x, 80 + 2 * i);
+    }
+    if (regle) {
+      EXPECT_TRUE(CMC::CreerContrainteMatiereClasse(k, a, b, CMC::MemeJournee, 0, false, false));
+    }
+    Moteur moteur(ModeleDeLaBase::LireModele());
+    TEvaluation evaluation(moteur.m, *moteur.jeu, *moteur.valeurs, moteur.parametres);
+    EXPECT_TRUE(evaluation.EvaluerCoursCourant(y, Hebdo::Annee));
+    return moteur.m.NonUrgence[y];
+  };
+  EXPECT_LT(urgence(true, 0), urgence(false, 0));
+  EXPECT_EQ(urgence(true, 2), urgence(false, 2));
+}
+
 }  // namespace
 }  // namespace zem
