@@ -27,6 +27,7 @@
 #include "model/resources/WinSalle.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "model/UniteTable.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -152,6 +153,7 @@ void LireRessources(TModelePlacement& m) {
                                     .MaxApresMidisTravailles = k.MaxApresMidisTravailles,
                                     .TravailEnDemiJournee = k.TravailEnDemiJournee});
     if (k.Calendrier != 0) m.DefinirCalendrierClasse(classe, k.Calendrier);
+    if (!WinClasse::EstClasseParDefaut()) m.Classes.push_back(classe);
     return false;
   });
   // The room groups, read once every room is known (reading them moves the
@@ -239,6 +241,8 @@ void LireCours(TModelePlacement& m) {
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     k.Calendrier = c.Calendrier;
     k.Fractionnable = c.Fractionnable;
+    k.Familles = c.Familles;
+    k.AnciennePlace = c.AnciennePlace;
     k.SemainesCloturees =
         Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
     cours[WinCours::Unite().NumeroCourant()] = k;
@@ -279,6 +283,18 @@ void LireCours(TModelePlacement& m) {
   });
 }
 
+// The counts of the lunch services (by service, week 0 to 52 and day)
+// written into the base's parameters.
+void EcrireServices(const std::vector<std::int32_t>& comptes) {
+  if (comptes.size() != 4 * 53 * 7) return;
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  for (std::size_t s = 0; s < 4; ++s)
+    for (std::size_t w = 1; w <= 52; ++w)
+      for (std::size_t d = 0; d < 7; ++d)
+        p.DemiPension.ServiceDemiPension[s].OccupationService[w - 1][d] =
+            comptes[(s * 53 + w) * 7 + d];
+}
+
 bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
   return k.Etat != m.Etat[c] || k.Place != m.Place[c] || k.Periode != m.Periode[c] ||
          Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c];
@@ -314,6 +330,18 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
     if (Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c] &&
         !WinCours::ModifierDomaineCoursCourant(Hebdo::EnDomaine(m.DomaineCours[c])))
       return false;
+  }
+  // The family of the courses moved and the place it measures from: fields
+  // the engine keeps, which no routine of the course unit owns and no check
+  // of the table reads.
+  for (const std::uint32_t c : cours) {
+    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.Familles == m.Familles[c] && k.AnciennePlace == m.AnciennePlace[c]) continue;
+    k.Familles = m.Familles[c];
+    k.AnciennePlace = m.AnciennePlace[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
   }
   // The failure genres: a field of the engine's own, which no routine of the
   // course unit owns and no check of the table reads.
@@ -357,7 +385,17 @@ TModelePlacement LireModele() {
   LireContraintesMatieres(m);
   LireCours(m);
   m.Indexer();
+  // The classes each lunch service takes, counted from the courses as they
+  // stand (what the base keeps may date from other placements).
+  if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
+    m.OccupationServices = WinContraintesDemiPension::RecompterServices(m, m.Classes);
   return m;
+}
+
+std::vector<std::int32_t> RecompterServicesDemiPension(bool sansEcrire) {
+  const TModelePlacement m = LireModele();
+  if (!sansEcrire) EcrireServices(m.OccupationServices);
+  return m.OccupationServices;
 }
 
 WinOptio::TPreferences LirePreferences() {
@@ -388,7 +426,13 @@ bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cour
   std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m, cours, genres, extraits)) return true;
+  if (Ecrire(m, cours, genres, extraits)) {
+    // The lunch services count the classes as the courses now stand, every
+    // week of the year.
+    if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
+      EcrireServices(WinContraintesDemiPension::RecompterServices(m, m.Classes));
+    return true;
+  }
   journal.Annuler();
   return false;
 }

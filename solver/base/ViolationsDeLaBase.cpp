@@ -333,6 +333,8 @@ std::unique_ptr<TSuiviReconstruction> CreerAttente() {
 }
 
 bool Reconstruire() {
+  // The lunch services' counts depend on the same settings.
+  ModeleDeLaBase::RecompterServicesDemiPension();
   return MettreAJourViolationsDeLaBase(
       [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {
         TAttenteViolations attente;

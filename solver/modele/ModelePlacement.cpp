@@ -64,6 +64,8 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   AvecInterClasse.push_back(c.AvecInterClasse ? 1 : 0);
   NonUrgence.push_back(c.NonUrgence);
   CoursDeposePar.push_back(c.CoursDeposePar);
+  Familles.push_back(c.Familles);
+  AnciennePlace.push_back(c.AnciennePlace);
   StatutCours.push_back(c.StatutCours);
   Matiere.push_back(c.Matiere);
   SiteCours.push_back(c.Site);

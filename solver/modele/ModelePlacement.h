@@ -61,6 +61,8 @@ inline constexpr std::uint8_t SemaineQ = 3;
 enum : std::uint8_t { CoursSimple = 0, CoursParent = 1, CoursFils = 2 };
 // Etat of a course.
 enum : std::uint8_t { EnEchec = 0, Impose = 1, ToujoursPose = 2, Pose = 3, NonPlace = 4 };
+// The family of the courses moved (bit 7 of Familles).
+inline constexpr std::uint8_t FamilleCoursDeplaces = 7;
 // The states of a course that hold a place.
 constexpr bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
 
@@ -95,6 +97,10 @@ struct TCoursModele {
   bool CoursFilsVolatiles = false;
   // The calendar whose periods the course's weeks follow (0: none).
   std::uint32_t Calendrier = 0;
+  // The families the course is marked in (bit 7: it moved since the marks
+  // were last reset) and its place at that reset.
+  std::uint8_t Familles = 0;
+  std::int32_t AnciennePlace = 0;
   // The course may be placed on some of its weeks only; the weeks of the
   // closed periods of its calendar.
   bool Fractionnable = false;
@@ -294,6 +300,8 @@ struct TModelePlacement {
   std::vector<std::uint8_t> AvecInterClasse{0};
   std::vector<std::int32_t> NonUrgence{0};
   std::vector<std::uint32_t> CoursDeposePar{0};
+  std::vector<std::uint8_t> Familles{0};
+  std::vector<std::int32_t> AnciennePlace{0};
   std::vector<std::uint8_t> StatutCours{0};
   std::vector<std::uint32_t> Matiere{0};
   std::vector<std::uint32_t> SiteCours{0};
@@ -340,6 +348,9 @@ struct TModelePlacement {
   // The classes eating at each lunch service, by week (1 to 52) and day
   // index (0 to 6), as the placement run keeps them; empty when none is.
   std::vector<std::int32_t> OccupationServices;
+  // The classes of the base in record order, its default class left out
+  // (empty in a model made by hand: the classes its links name).
+  std::vector<std::uint32_t> Classes;
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).

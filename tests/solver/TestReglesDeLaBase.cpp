@@ -24,6 +24,7 @@
 #include "solver/control/PlacementManuelBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinPlacement.h"
 
 namespace zem {
 namespace {
@@ -325,6 +326,56 @@ TEST_F(ReglesDeLaBaseTest, TheCoursesASubjectRuleTiesToACourseMakeItMoreUrgent) 
   };
   EXPECT_LT(urgence(true, 0), urgence(false, 0));
   EXPECT_EQ(urgence(true, 2), urgence(false, 2));
+}
+
+// Under half-board with the services' maxima, the classes each service
+// takes are counted from the courses as they stand when the model is read,
+// and written into the base with a run's placements: a course of the class
+// over Monday's first service leaves it the second one alone.
+TEST_F(ReglesDeLaBaseTest, TheLunchServicesCountTheClassesAsTheCoursesStand) {
+  MidiDe8A10(true);
+  WinPreference::InfosBaseCourante().DemiPension.Repartition = 1;
+  const std::uint32_t k = Classe();
+  const std::uint32_t x = Cours(Matiere(), 1, {{GenreProfesseur, Professeur()}, {GenreClasse, k}});
+  Placer(x, 8);
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  int semaine = 0;
+  Hebdo::PourChaque(m.DomaineCours[x], [&](int w) {
+    if (semaine == 0) semaine = w;
+  });
+  ASSERT_NE(semaine, 0);
+  EXPECT_EQ(m.OccupationService(1, semaine, 0), 1);
+  EXPECT_EQ(m.OccupationService(0, semaine, 0), 0);
+  EXPECT_EQ(m.OccupationService(1, semaine, 1), 0);
+  // Written back with the placements, as the run leaves them.
+  TModelePlacement apres = m;
+  apres.Place[x] = 29;
+  ASSERT_TRUE(ModeleDeLaBase::EcrirePlacements(apres));
+  const TServiceDemiPension* services = WinPreference::InfosBaseCourante().DemiPension.ServiceDemiPension;
+  EXPECT_EQ(services[1].OccupationService[semaine - 1][0], 0);
+  EXPECT_EQ(services[0].OccupationService[semaine - 1][1], 1);
+  EXPECT_EQ(ModeleDeLaBase::RecompterServicesDemiPension(true),
+            ModeleDeLaBase::LireModele().OccupationServices);
+}
+
+// The marks of the courses moved go from the base into the model and back
+// with the placements: a course moved by the engine is found marked in
+// its record, and its marks reset take its place as where it stands.
+TEST_F(ReglesDeLaBaseTest, TheMarksOfTheCoursesMovedReachTheBase) {
+  const std::uint32_t x = Cours(Matiere(), 1, {{GenreProfesseur, Professeur()}});
+  Placer(x, 3);
+  TModelePlacement m = ModeleDeLaBase::LireModele();
+  const TIndexSemaines index(m.SemainesFrequences[0]);
+  TPlacement placement(m, index);
+  placement.ReinitialiserFamilleDeplaces();
+  placement.PlacerCours(x, Pose, 5, SemaineAB, m.DomaineCours[x]);
+  ASSERT_EQ(m.Place[x], 5);
+  ASSERT_TRUE(ModeleDeLaBase::EcrirePlacements(m));
+  ASSERT_TRUE(WinCours::AllerAuCours(x));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Familles & 0x80, 0x80);
+  EXPECT_EQ(WinCours::Unite().Tampon()->AnciennePlace, 3);
+  const TModelePlacement relu = ModeleDeLaBase::LireModele();
+  EXPECT_EQ(relu.Familles[x], m.Familles[x]);
 }
 
 }  // namespace
