@@ -14,6 +14,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -217,6 +218,54 @@ void LireLignesMatieres(
   }
 }
 
+// The sites the precisions of a simple course give its resources: the
+// rooms a teacher takes in the course are where it teaches there, and
+// where the resources it takes there are taught.
+void LireSitesDesPrecisions(TModelePlacement& m) {
+  struct TPrecisionLue {
+    std::uint32_t Cours, Professeur;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+  };
+  std::vector<TPrecisionLue> precisions;
+  {
+    TGardePosition garde(WinPrecision::Unite());
+    WinPrecision::ParcourirPrecisions(WinPrecision::IndexCours, [&] {
+      const TPrecision& p = *WinPrecision::Unite().Tampon();
+      if (m.EstCours(p.Cours) && m.Parente[p.Cours] == CoursSimple)
+        precisions.push_back({p.Cours, p.Professeur, p.GenreRessource, p.Ressource});
+      return false;
+    });
+  }
+  std::sort(precisions.begin(), precisions.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.Cours, a.Professeur, a.Genre, a.Ressource) <
+           std::tie(b.Cours, b.Professeur, b.Genre, b.Ressource);
+  });
+  std::vector<std::uint32_t> sites;
+  for (std::size_t i = 0; i < precisions.size();) {
+    std::size_t j = i;
+    while (j < precisions.size() && precisions[j].Cours == precisions[i].Cours &&
+           precisions[j].Professeur == precisions[i].Professeur)
+      ++j;
+    // The rooms the teacher takes, with their groups.
+    sites.clear();
+    for (std::size_t k = i; k < j; ++k)
+      if (precisions[k].Genre == GenreSalle) {
+        sites.push_back(m.SiteDeSalle(precisions[k].Ressource));
+        sites.push_back(m.SiteDeSalle(m.GroupeDeSalles(precisions[k].Ressource)));
+      }
+    std::erase(sites, 0u);
+    for (const std::uint32_t site : sites) {
+      m.AjouterSiteRessource(precisions[i].Cours, GenreProfesseur, precisions[i].Professeur, site);
+      for (std::size_t k = i; k < j; ++k)
+        if (precisions[k].Genre != GenreSalle)
+          m.AjouterSiteRessource(precisions[k].Cours, precisions[k].Genre,
+                                 precisions[k].Ressource, site);
+    }
+    i = j;
+  }
+}
+
 void LireCours(TModelePlacement& m) {
   std::map<std::uint32_t, TCoursModele> cours;
   WinCours::ParcourirCours(0, [&] {
@@ -273,6 +322,7 @@ void LireCours(TModelePlacement& m) {
     return false;
   });
   LireLignesMatieres(m, liensAvecLignes);
+  LireSitesDesPrecisions(m);
   WinDisponibilite::ParcourirDisponibilites(0, [&] {
     const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
     m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,

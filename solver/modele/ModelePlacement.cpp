@@ -128,6 +128,31 @@ void TModelePlacement::AjouterLigneMatiere(std::uint32_t cours, std::uint8_t gen
   LignesMatieres.push_back({cours, genre, ressource, matiere});
 }
 
+void TModelePlacement::AjouterSiteRessource(std::uint32_t cours, std::uint8_t genre,
+                                            std::uint32_t ressource, std::uint32_t site) {
+  SitesRessources.push_back({cours, genre, ressource, site});
+}
+
+std::span<const TModelePlacement::TSiteRessource> TModelePlacement::SitesDuCoursPourRessource(
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) const {
+  const auto debut = std::lower_bound(SitesRessources.begin(), SitesRessources.end(),
+                                      TSiteRessource{cours, genre, ressource, 0});
+  auto fin = debut;
+  while (fin != SitesRessources.end() && fin->Cours == cours && fin->Genre == genre &&
+         fin->Ressource == ressource)
+    ++fin;
+  return {debut, fin};
+}
+
+std::uint32_t TModelePlacement::SiteDuCours(std::uint32_t cours, TSemaines semaines) const {
+  if (!EstCours(cours)) return 0;
+  if (SiteCours[cours] != 0 || semaines == 0) return SiteCours[cours];
+  for (const std::uint32_t l : LiensDuCours(cours))
+    if (LienGenre[l] == GenreSalle && (LienSemaines[l] & semaines) != 0)
+      if (const std::uint32_t site = SiteDeSalle(LienRessource[l]); site != 0) return site;
+  return 0;
+}
+
 std::uint32_t TModelePlacement::AjouterContrainteMatiere(
     const TContrainteMatiereModele& contrainte) {
   TContrainteMatiereModele c = contrainte;
@@ -164,6 +189,9 @@ void TModelePlacement::Indexer() {
   std::sort(ComposantesGroupes.begin(), ComposantesGroupes.end());
   std::sort(RelationsParties.begin(), RelationsParties.end());
   std::sort(LignesMatieres.begin(), LignesMatieres.end());
+  std::sort(SitesRessources.begin(), SitesRessources.end());
+  SitesRessources.erase(std::unique(SitesRessources.begin(), SitesRessources.end()),
+                        SitesRessources.end());
   std::sort(ContraintesMatieres.begin(), ContraintesMatieres.end(),
             [](const TContrainteMatiereModele& a, const TContrainteMatiereModele& b) {
               return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <

@@ -332,6 +332,19 @@ struct TModelePlacement {
     friend constexpr auto operator<=>(const TLigneMatiere&, const TLigneMatiere&) = default;
   };
   std::vector<TLigneMatiere> LignesMatieres;
+  // The sites a simple course's precisions give one of its resources: the
+  // sites of the rooms its teachers take (for a teacher, those it takes;
+  // for a class, part or group, those of the teachers that take it), each
+  // room's room group's too: (course, genre, resource, site), sorted by
+  // Indexer.
+  struct TSiteRessource {
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    std::uint32_t Site;
+    friend constexpr auto operator<=>(const TSiteRessource&, const TSiteRessource&) = default;
+  };
+  std::vector<TSiteRessource> SitesRessources;
   TParametresRegles Parametres;
   // The calendar of each class (0: none) and the periods, in the order of
   // the period table's index.
@@ -386,6 +399,8 @@ struct TModelePlacement {
   std::uint32_t AjouterDisponibilite(const TDisponibiliteModele& disponibilite);
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
+  void AjouterSiteRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                            std::uint32_t site);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
   void DefinirLimitesClasse(std::uint32_t classe, const TLimitesProfesseur& limites);
@@ -445,6 +460,13 @@ struct TModelePlacement {
   const TLimitesProfesseur& LimitesSemaine(std::uint8_t genre, std::uint32_t ressource) const;
   // The site of a room or room group; 0 when none.
   std::uint32_t SiteDeSalle(std::uint32_t salle) const;
+  // The sites a simple course's precisions give a resource, in order.
+  std::span<const TSiteRessource> SitesDuCoursPourRessource(std::uint32_t cours,
+                                                            std::uint8_t genre,
+                                                            std::uint32_t ressource) const;
+  // The site a course is taught on: its own, else that of the first of its
+  // rooms linked over the weeks that has one; 0 when none.
+  std::uint32_t SiteDuCours(std::uint32_t cours, TSemaines semaines) const;
   // The journey from a site to another, or nullptr when it cannot be made.
   const TTrajetSiteModele* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
   // A teacher's or a class's limits; none for the other genres.

@@ -227,6 +227,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool RessourcePossible(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                          TSemaines& semainesBloquees, TSemaines semaines,
                          std::uint32_t ancienneRessource, std::uint8_t ancienGenre);
+  // The candidate sites that do not suit the course over the weeks: with
+  // avecSitesDuCours, those that are none of its rooms' sites (nor its own
+  // site, sansEvaluation); then, unless sansEvaluation, for a placed
+  // course, those on which it would break a site rule at its place (the
+  // course evaluated there on each candidate site, every other rule
+  // relaxed).
+  void SitesIncompatibles(std::uint32_t cours, std::span<const std::uint32_t> candidats,
+                          bool avecSitesDuCours, std::vector<std::uint32_t>& resultat,
+                          TSemaines semaines, bool sansEvaluation);
   // Mode 3: how the course fares when the resource (ancienGenre,
   // ancienneRessource; 0 for none) is replaced by (genre, ressource): level
   // 0, then the new resource and the resources linked to it.
@@ -266,7 +275,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
  private:
   void PreparerContexte(int mode, bool avecDiagnostic, TRaisons raisonsAssouplies);
   void TerminerContexte();
-  void RemplirCours(std::uint32_t cours);
+  void RemplirCours(std::uint32_t cours, TSemaines semaines);
   void AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs);
   // The resources of the course during the weeks, merged per resource, in
   // the order of genre then number.
@@ -293,6 +302,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
+  // A site tried for the evaluated course (0: the course's own).
+  std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;
   std::int32_t RessourceAjoutee_ = 0;
   TMasqueCours Masque_;

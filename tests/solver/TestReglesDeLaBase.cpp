@@ -15,6 +15,9 @@
 #include "model/relations/WinViolation.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinSalle.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinSite.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
@@ -26,6 +29,12 @@
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinPlacement.h"
 
+// The journey table's routine that takes no record: its header declares a
+// record named as the model's journey, which this source also sees.
+namespace zem::WinTrajetSite {
+bool CreerTrajetSite(std::uint32_t siteA, std::uint32_t siteB, std::uint32_t minutes);
+}  // namespace zem::WinTrajetSite
+
 namespace zem {
 namespace {
 
@@ -33,6 +42,32 @@ using namespace tests;
 
 class ReglesDeLaBaseTest : public EcoleDeLaBase {
  protected:
+  // Sites managed at any moment: sites 1 and 2 an hour apart, a room on
+  // each.
+  struct Sites {
+    std::uint32_t s1, s2, r1, r2;
+  };
+  static Sites DeuxSites() {
+    WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite = 1;
+    Sites x{};
+    EXPECT_TRUE(WinSite::CreerSite("Nord", 0));
+    x.s1 = WinSite::Unite().NumeroCourant();
+    EXPECT_TRUE(WinSite::CreerSite("Sud", 0));
+    x.s2 = WinSite::Unite().NumeroCourant();
+    EXPECT_TRUE(WinTrajetSite::CreerTrajetSite(x.s1, x.s2, 60));
+    EXPECT_TRUE(WinTrajetSite::CreerTrajetSite(x.s2, x.s1, 60));
+    for (const auto& [salle, site, nom] :
+         {std::tuple{&x.r1, x.s1, "Salle N"}, std::tuple{&x.r2, x.s2, "Salle S"}}) {
+      EXPECT_TRUE(WinSalle::CreerSalle(nom));
+      *salle = WinSalle::Unite().NumeroCourant();
+      EXPECT_TRUE(WinSalle::ModifierSiteSalleCourante(site));
+    }
+    return x;
+  }
+  static void SiteDuCours(std::uint32_t cours, std::uint32_t site) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    ASSERT_TRUE(WinCours::ModifierSiteCoursCourant(site));
+  }
   void TearDown() override {
     AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement = false;
     EcoleDeLaBase::TearDown();
@@ -376,6 +411,84 @@ TEST_F(ReglesDeLaBaseTest, TheMarksOfTheCoursesMovedReachTheBase) {
   EXPECT_EQ(WinCours::Unite().Tampon()->AnciennePlace, 3);
   const TModelePlacement relu = ModeleDeLaBase::LireModele();
   EXPECT_EQ(relu.Familles[x], m.Familles[x]);
+}
+
+// A course of two teachers and two rooms whose precisions give the room on
+// the south site to the first teacher: for that teacher the course is on
+// the south site, an hour away from the course it gives on the north site
+// at Monday's first two places; for the second teacher it is not.
+TEST_F(ReglesDeLaBaseTest, ACoursesSiteForEachResourceComesFromItsPrecisions) {
+  const Sites sites = DeuxSites();
+  const std::uint32_t t1 = Professeur(), t2 = Professeur();
+  const std::uint32_t m = Matiere();
+  const std::uint32_t nord = Cours(m, 2, {{GenreProfesseur, t1}});
+  SiteDuCours(nord, sites.s1);
+  Placer(nord, 0);
+  const std::uint32_t y = Cours(m, 2, {{GenreProfesseur, t1}, {GenreProfesseur, t2},
+                                       {GenreSalle, sites.r1}, {GenreSalle, sites.r2}});
+  for (const auto& [t, r] : {std::pair{t1, sites.r2}, std::pair{t2, sites.r1}}) {
+    ASSERT_TRUE(WinRelationCoursRessource::AllerALaRelationDuCours(y, GenreProfesseur, t));
+    ASSERT_TRUE(WinPrecision::CreerPrecision(WinRelationCoursRessource::Unite().NumeroCourant(), y,
+                                             t, r, GenreSalle));
+  }
+  Moteur moteur(ModeleDeLaBase::LireModele());
+  moteur.Evaluer(y);
+  EXPECT_FALSE(moteur.Possible(2));
+  EXPECT_FALSE(moteur.Possible(3));
+  EXPECT_TRUE(moteur.Possible(4));
+}
+
+// The sites that do not suit a course: those of none of its rooms, and, for
+// a placed course, those on which it would break a site rule at its place:
+// right after a course of its teacher on the north site, the south site.
+TEST_F(ReglesDeLaBaseTest, TheSitesThatDoNotSuitACourse) {
+  const Sites sites = DeuxSites();
+  const std::uint32_t t = Professeur(), m = Matiere();
+  const std::uint32_t nord = Cours(m, 2, {{GenreProfesseur, t}});
+  SiteDuCours(nord, sites.s1);
+  Placer(nord, 0);
+  const std::uint32_t z = Cours(m, 2, {{GenreProfesseur, t}, {GenreSalle, sites.r1}});
+  Placer(z, 2);
+  Moteur moteur(ModeleDeLaBase::LireModele());
+  const std::vector<std::uint32_t> candidats{sites.s1, sites.s2};
+  std::vector<std::uint32_t> incompatibles;
+  moteur.jeu->SitesIncompatibles(z, candidats, true, incompatibles, Hebdo::Annee, true);
+  EXPECT_EQ(incompatibles, (std::vector<std::uint32_t>{sites.s2}));
+  moteur.jeu->SitesIncompatibles(z, candidats, false, incompatibles, Hebdo::Annee, false);
+  EXPECT_EQ(incompatibles, (std::vector<std::uint32_t>{sites.s2}));
+  // Two places later the journey is made.
+  Placer(z, 4);
+  Moteur plusTard(ModeleDeLaBase::LireModele());
+  plusTard.jeu->SitesIncompatibles(z, candidats, false, incompatibles, Hebdo::Annee, false);
+  EXPECT_TRUE(incompatibles.empty());
+}
+
+// A site rule broken is recorded as a violation of the pair of courses: the
+// earlier one its master, the later one its slave, so that each takes part
+// in it. A course on the south site right after its teacher's course on the
+// north site, placed there by hand in a base that keeps its violations.
+TEST_F(ReglesDeLaBaseTest, ABrokenSiteRuleNamesBothCourses) {
+  const Sites sites = DeuxSites();
+  const std::uint32_t t = Professeur(), m = Matiere();
+  const std::uint32_t nord = Cours(m, 2, {{GenreProfesseur, t}});
+  SiteDuCours(nord, sites.s1);
+  Placer(nord, 0);
+  const std::uint32_t sud = Cours(m, 2, {{GenreProfesseur, t}});
+  SiteDuCours(sud, sites.s2);
+  Placer(sud, 2);
+  AvecAssouplissements();
+  SemainesEvaluees::Calculer();
+  ASSERT_TRUE(ViolationsDeLaBase::Reconstruire());
+  const TModelePlacement modele = ModeleDeLaBase::LireModele();
+  TGestionViolationsBase g(modele, AssouplissementsDeLaBase::AssouplissementsCourants());
+  ViolationsDeLaBase::LireViolations(g);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> paires;
+  for (const std::uint32_t n : g.Violees()) {
+    if (g.Violation(n)->Cle.TypeContrainte != 37) continue;
+    for (const std::uint32_t r : g.Violation(n)->Relations)
+      paires.emplace_back(g.Relation(r)->Cours, g.Relation(r)->CompliceEsclave);
+  }
+  EXPECT_EQ(paires, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{nord, sud}}));
 }
 
 }  // namespace
