@@ -491,5 +491,35 @@ TEST_F(ReglesDeLaBaseTest, ABrokenSiteRuleNamesBothCourses) {
   EXPECT_EQ(paires, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{nord, sud}}));
 }
 
+// A class's worked half-days reach the model read from the base, and the
+// limits a relaxation measures a class's (or its part's) violation against;
+// a class keeps no guaranteed free time.
+TEST_F(ReglesDeLaBaseTest, AClassesWorkedHalfDaysReachTheModel) {
+  const std::uint32_t k = Classe();
+  ASSERT_TRUE(WinClasse::ModifierMaxMatinsTravaillesClasseCourante(3));
+  ASSERT_TRUE(WinClasse::ModifierMaxApresMidisTravaillesClasseCourante(2));
+  ASSERT_TRUE(WinClasse::ModifierTravailEnDemiJourneeClasseCourante(true));
+  ASSERT_TRUE(WinPartition::CreerPartition("Groupes", k, false));
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("G1", k, WinPartition::Unite().NumeroCourant(),
+                                                     false));
+  const std::uint32_t partie = WinPartieDeClasse::Unite().NumeroCourant();
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  const TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants());
+  for (const auto& [genre, ressource] : {std::pair{GenreClasse, k}, std::pair{GenrePartieDeClasse, partie}}) {
+    const TLimitesProfesseur& l = m.LimitesSemaine(genre, ressource);
+    EXPECT_EQ(l.MaxMatinsTravailles, 3);
+    EXPECT_EQ(l.MaxApresMidisTravailles, 2);
+    EXPECT_TRUE(l.TravailEnDemiJournee);
+    EXPECT_EQ(l.JoursLibresGarantis + l.DemiJoursLibresGarantis, 0);
+    TCleViolation cle;
+    cle.GenreRessource = genre;
+    cle.Ressource = ressource;
+    const TLimitesAssouplissement a = g.LimitesRessource(cle);
+    EXPECT_EQ(a.MaxMatinsTravailles, 3);
+    EXPECT_EQ(a.MaxApresMidisTravailles, 2);
+    EXPECT_TRUE(a.TravailEnDemiJournee);
+  }
+}
+
 }  // namespace
 }  // namespace zem

@@ -480,8 +480,9 @@ TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViola
     l.MaxHeuresMatin = h.MaxHeuresMatin;
     l.MaxHeuresApresMidi = h.MaxHeuresApresMidi;
   }
-  if (genre == GenreProfesseur) {
-    const TLimitesProfesseur& t = m.LimitesProfesseur(ressource);
+  // A class's worked half-days too (it keeps no guaranteed free time).
+  if (genre == GenreProfesseur || genre == GenreClasse) {
+    const TLimitesProfesseur& t = m.LimitesSemaine(genre, ressource);
     l.JoursLibresGarantis = t.JoursLibresGarantis;
     l.DemiJoursLibresGarantis = t.DemiJoursLibresGarantis;
     l.MaxMatinsTravailles = t.MaxMatinsTravailles;
