@@ -290,6 +290,8 @@ bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_
 }
 
 bool Reconstruire() {
+  // The lunch services' counts depend on the same settings.
+  ModeleDeLaBase::RecompterServicesDemiPension();
   return MettreAJourViolationsDeLaBase(
       [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {
         THoteProgramme attente;

@@ -668,7 +668,8 @@ bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
       .Occupation = &Calcul_.Placement().Occupation(),
       .SemainesEvaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees,
       .RaisonsIgnorees = Options.RaisonsIgnorees,
-      .TesterInterclasses = true};
+      .Assouplissements = WinGenreEchec::AssouplissementsEnVigueur(
+          Calcul_.Evaluation().Valeurs(), ModeResolution == ModeListePlaces)};
   std::uint8_t genre = GenreEchecIndetermine;
   // A course that may be split is searched over the first period of its
   // calendar where nothing stops it; its genre is that of the last period

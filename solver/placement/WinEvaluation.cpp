@@ -121,6 +121,60 @@ std::int32_t TEvaluation::CompterRessources(std::uint32_t cours, TSemaines semai
   return n;
 }
 
+std::int32_t TEvaluation::CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Parente[cours] == CoursParent) {
+    std::int32_t plus = 0;
+    for (const std::uint32_t f : m.Enfants(cours))
+      plus = std::max(plus, CompterCoursApparies(f, semaines));
+    return plus;
+  }
+  const std::uint32_t matiere = m.Matiere[cours];
+  if (matiere == 0 || m.ContraintesMatieres.empty()) return 0;
+  if (!Liees_) Liees_ = std::make_unique<TRechercheCousins>(m);
+  // What a rule between the two subjects of the class counts.
+  const auto poids = [&](std::span<const TContrainteMatiereModele> regles, std::uint32_t autre) {
+    for (const TContrainteMatiereModele& r : regles)
+      if ((r.Matiere1 == matiere && r.Matiere2 == autre) ||
+          (r.Matiere1 == autre && r.Matiere2 == matiere)) {
+        if (r.Incompatibilite == MatieresDeuxJours) return 2;
+        if (r.Incompatibilite == MatieresSuccessionInterdite ||
+            r.Incompatibilite == MatieresAucune)
+          return 0;
+        return 1;
+      }
+    return 0;
+  };
+  std::int32_t plus = 0;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    const std::uint8_t genre = m.LienGenre[l];
+    if ((m.LienSemaines[l] & semaines) == 0 || !EstClasseOuPartie(genre)) continue;
+    const std::uint32_t classe =
+        genre == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
+    const std::span<const TContrainteMatiereModele> regles = m.ContraintesMatieresDeClasse(classe);
+    if (regles.empty()) continue;
+    Liees_->Collecter(genre, m.LienRessource[l], false);
+    for (const std::uint8_t g : {GenreGroupe, GenreClasse, GenrePartieDeClasse})
+      for (const std::uint32_t r : Liees_->Collectees(g)) {
+        CoursVus_.clear();
+        std::int32_t total = 0;
+        for (const std::uint32_t lien : m.LiensDeRessource(g, r)) {
+          const std::uint32_t y = m.LienCours[lien];
+          if (y == cours || !m.EstCours(y) || m.StatutCours[y] != 0 ||
+              m.Parente[y] == CoursParent || (m.LienSemaines[lien] & semaines) == 0 ||
+              (m.Parente[cours] == CoursFils && m.CoursPere[y] == m.CoursPere[cours]))
+            continue;
+          const auto it = std::lower_bound(CoursVus_.begin(), CoursVus_.end(), y);
+          if (it != CoursVus_.end() && *it == y) continue;
+          CoursVus_.insert(it, y);
+          total += poids(regles, m.Matiere[y]);
+        }
+        plus = std::max(plus, total);
+      }
+  }
+  return plus;
+}
+
 void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode) {
   TModelePlacement& m = Modele_;
   ArrangementsVolatils.Commencer(m, cours);
@@ -176,17 +230,19 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
   }
   const TSemaines we = p.SemainesEvaluees & semaines;
-  // The subject pairs of the course's classes are not in the model yet: no
-  // day is left out of the flexibility count.
   const std::int32_t n = CompterRessources(cours, we);
   p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
   p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
-  p.JoursAExclure = 0;
+  // The best days left to the courses a subject pair ties to this one: the
+  // pairs lower them as they meet those courses.
+  const std::int32_t apparies = CompterCoursApparies(cours, we);
+  Jeu_.JoursAExclure = apparies > 0 ? apparies - 1 : 0;
 
   if (WinCoursVolatils::EstParentVolatil(m, cours))
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
     Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
+  p.JoursAExclure = Jeu_.JoursAExclure;
   if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
 
@@ -211,9 +267,11 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     if (valeur == ValeurPlace::Impossible) return false;
     return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
   };
+  // Courses are grouped around the midday break, or as early as possible in
+  // the day, as the base's placement preference says.
   auto distance = [&](int i) -> std::uint32_t {
     const std::int32_t pos = i % ppj;
-    if (!Preferences.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
+    if (!m.Parametres.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
     if (midi >= pos + duree) return static_cast<std::uint32_t>(midi - (pos + duree));
     if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
     return static_cast<std::uint32_t>(pos - midi);

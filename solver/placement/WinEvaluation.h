@@ -21,6 +21,7 @@
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinCoursVolatils.h"
+#include "solver/placement/WinRechercheCousins.h"
 
 namespace zem {
 
@@ -38,14 +39,6 @@ struct TResultatEvaluation {
   std::int32_t ValeurMeilleurePlace = 0;
   TSemaines DomaineMeilleurePlace = 0;
   std::int32_t NbPlacesPossibles = 0;
-};
-
-// The placement preferences the evaluation reads besides the weights of the
-// model's parameters.
-struct TPreferencesEvaluation {
-  // Courses are grouped around the midday break (true) or as early as
-  // possible in the day (false).
-  bool RegrouperMiJournee = true;
 };
 
 namespace WinEvaluation {
@@ -101,8 +94,15 @@ class TEvaluation {
   // The number of resources linked to the course during the weeks (a
   // parent's over its children), each link counted.
   std::int32_t CompterRessources(std::uint32_t cours, TSemaines semaines) const;
+  // How many other courses of one of the course's classes (or of a resource
+  // linked to one: its parts, its class, the groups holding them) a rule
+  // between two subjects of the class ties to the course's subject, at
+  // most over those resources: a rule of two following days counts twice,
+  // a forbidden succession not at all (a parent's: the most of its
+  // children's). The courses of the course's own parent and the parents
+  // are not counted.
+  std::int32_t CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const;
 
-  TPreferencesEvaluation Preferences;
   // The courses to re-evaluate, which a course leaves once evaluated over
   // all its weeks; none when not given.
   TEnsembleCoursAReclasser* Ensemble = nullptr;
@@ -156,6 +156,9 @@ class TEvaluation {
   std::vector<TResultatEvaluation> Resultats_;
   // The values of one arrangement, made at the first parent with volatile children.
   std::shared_ptr<TValeursPlaces> ValeursArrangement_;
+  // The resources linked to a class, and the courses of one of them.
+  mutable std::unique_ptr<TRechercheCousins> Liees_;
+  mutable std::vector<std::uint32_t> CoursVus_;
 };
 
 }  // namespace zem

@@ -59,6 +59,7 @@ TGestionViolationsBase::TGestionViolationsBase(const TModelePlacement& modele,
     : TGestionViolations([this](const TCleViolation& cle, const TMesureViolation& mesure,
                                 std::int32_t nombre) { return TestViolation(cle, mesure, nombre); }),
       Modele_(&modele),
+      Liees_(modele),
       Jeu_(&jeu),
       MatiereAssouplie_(std::move(matiereAssouplie)) {}
 
@@ -275,7 +276,9 @@ void TGestionViolationsBase::EnregistrerCoursALaPlace(
     const TListeViolationsPotentielles& potentielles) {
   const TModelePlacement& m = *Modele_;
   if (!Active_ || !m.EstCours(cours)) return;
-  const TSemaines w = semaines & m.DomaineCours[cours];
+  // The course would be at the place in any of its potential weeks, placed
+  // or not (a course not placed holds no weeks of its own).
+  const TSemaines w = semaines & m.DomainePotentiel[cours];
   if (w == 0) return;
   TContexteViolation ici;
   ici.Modele = &m;
@@ -296,9 +299,12 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     TContexteViolation contexte;
     contexte.Modele = &m;
     contexte.Cours = c;
-    if (ici != nullptr && c == cours) contexte = *ici;
+    // The course at a place given may take any of its potential weeks;
+    // the others count in the weeks they hold.
+    const bool placeDonnee = ici != nullptr && c == cours;
+    if (placeDonnee) contexte = *ici;
     v.Evaluer(contexte, maitre, x);
-    x.Semaines &= semaines & m.DomaineCours[c];
+    x.Semaines &= semaines & (placeDonnee ? m.DomainePotentiel[c] : m.DomaineCours[c]);
     return x.Semaines != 0;
   };
   std::uint32_t maitre = 0;
@@ -449,6 +455,15 @@ void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, THoteMoteu
 // ---------------------------------------------------------------------------
 // Questions
 
+void TGestionViolationsBase::RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                                             TRessources& ressources) const {
+  ressources.clear();
+  Liees_.Collecter(genre, ressource, false);
+  for (const std::uint8_t g : {GenreProfesseur, GenreGroupe, GenreClasse, GenrePartieDeClasse,
+                               GenreSalle})
+    for (const std::uint32_t r : Liees_.Collectees(g)) ressources.emplace_back(g, r);
+}
+
 TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViolation& cle) const {
   const TModelePlacement& m = *Modele_;
   const TParametresRegles& p = m.Parametres;
@@ -465,8 +480,9 @@ TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViola
     l.MaxHeuresMatin = h.MaxHeuresMatin;
     l.MaxHeuresApresMidi = h.MaxHeuresApresMidi;
   }
-  if (genre == GenreProfesseur) {
-    const TLimitesProfesseur& t = m.LimitesProfesseur(ressource);
+  // A class's worked half-days too (it keeps no guaranteed free time).
+  if (genre == GenreProfesseur || genre == GenreClasse) {
+    const TLimitesProfesseur& t = m.LimitesSemaine(genre, ressource);
     l.JoursLibresGarantis = t.JoursLibresGarantis;
     l.DemiJoursLibresGarantis = t.DemiJoursLibresGarantis;
     l.MaxMatinsTravailles = t.MaxMatinsTravailles;

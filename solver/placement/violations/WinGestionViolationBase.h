@@ -32,6 +32,7 @@
 
 #include "solver/modele/ModelePlacement.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/violations/WinAssouplissement.h"
 #include "solver/placement/violations/WinGestionViolation.h"
 #include "solver/placement/violations/WinViolationPotentielle.h"
@@ -190,6 +191,10 @@ class TGestionViolationsBase : public TGestionViolations {
   // The course's contribution taken at the place of ici when given.
   bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v,
                    const TContexteViolation* ici = nullptr);
+  // The resource and those linked to it in the model, as the cousins of a
+  // course are searched (a room alone with the rooms inside it).
+  void RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                       TRessources& ressources) const override;
   // The courses placed that teach with a resource (a parent's children),
   // increasing.
   std::vector<std::uint32_t> CoursPlacesDeRessource(std::uint8_t genre,
@@ -202,6 +207,7 @@ class TGestionViolationsBase : public TGestionViolations {
                      std::int32_t nombre) const;
 
   const TModelePlacement* Modele_;
+  mutable TRechercheCousins Liees_;
   const TJeuDAssouplissements* Jeu_;
   TMatiereAssouplie MatiereAssouplie_;
   std::vector<TViolationAssouplie> Temporaire_;
