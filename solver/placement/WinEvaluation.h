@@ -24,6 +24,7 @@
 
 namespace zem {
 
+class TEvaluation;
 class TJeuDeContraintesCours;
 class TParametresEvaluation;
 class TPlacement;
@@ -48,6 +49,20 @@ struct TPreferencesEvaluation {
   bool RegrouperMiJournee = true;
 };
 
+// The evaluation ignores the reasons given while the object lives, then
+// those it ignored before.
+class TRaisonsIgnoreesEvaluation {
+ public:
+  TRaisonsIgnoreesEvaluation(TEvaluation& evaluation, TRaisons raisons);
+  ~TRaisonsIgnoreesEvaluation();
+  TRaisonsIgnoreesEvaluation(const TRaisonsIgnoreesEvaluation&) = delete;
+  TRaisonsIgnoreesEvaluation& operator=(const TRaisonsIgnoreesEvaluation&) = delete;
+
+ private:
+  TEvaluation& Evaluation_;
+  TRaisons Avant_;
+};
+
 namespace WinEvaluation {
 
 // The weeks of the set that suit the course at the place: all of them when
@@ -66,6 +81,12 @@ TSemaines SemainesPossiblesPlace(const TValeursPlaces& valeurs, const TModelePla
 TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement& modele,
                           TSemaines semaines, bool single, std::span<const TSemaines> periodes,
                           bool avecPeriodes);
+// The weeks of each period of the course's calendar within the weeks given
+// (the periods left empty left out), in the order of the periods; the
+// full-year period only when the calendar has no other. None for a course
+// without a calendar. The list is filled again, its memory kept.
+void PeriodesDuCours(const TModelePlacement& modele, std::uint32_t cours, TSemaines semaines,
+                     std::vector<TSemaines>& periodes);
 
 }  // namespace WinEvaluation
 
@@ -87,6 +108,11 @@ class TEvaluation {
   // course whose potential weeks were all evaluated leaves the set of courses
   // to re-evaluate.
   bool EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres = 0);
+  // What the rules make of the course at one start place over the weeks (of
+  // the evaluated ones), without the resources' days: whether the course
+  // may start there, and why not. A parent with volatile children is
+  // evaluated at every place (mode 1).
+  void EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
   // Mode 0 with no other weeks.
   bool EvaluerCoursCourant(std::uint32_t cours, TSemaines semaines) {
     return EvaluerCours(cours, EvaluationChoix, semaines, 0);
@@ -103,14 +129,20 @@ class TEvaluation {
   std::int32_t CompterRessources(std::uint32_t cours, TSemaines semaines) const;
 
   TPreferencesEvaluation Preferences;
+  // The reasons of impossibility the evaluation ignores (the optional
+  // unavailabilities a search started from a window may place on); none
+  // for the calculation.
+  TRaisons RaisonsIgnorees = 0;
   // The courses to re-evaluate, which a course leaves once evaluated over
   // all its weeks; none when not given.
   TEnsembleCoursAReclasser* Ensemble = nullptr;
   // Placed courses whose best place differs from their place, sorted,
   // noted while the parameters' NoterCoursADeplacer is set.
   std::vector<std::uint32_t> CoursADeplacer;
-  // How many evaluations of a course were made (work done, to compare runs).
+  // How many evaluations of a course were made, and of a course at one
+  // place (work done, to compare runs).
   std::uint64_t NombreEvaluations = 0;
+  std::uint64_t NombreEvaluationsPlace = 0;
 
   // What the course's teachers and classes make of each place (their gaps,
   // free half-days and days), added to the values: called once the rules
@@ -146,6 +178,9 @@ class TEvaluation {
     bool Violation;
   };
   TCandidat CandidatVide() const;
+  // The evaluation variables the rules read, for the course over the weeks;
+  // answers the resources counted.
+  std::int32_t PreparerVariables(std::uint32_t cours, TSemaines semaines);
   bool Meilleur(const TCandidat& c, const TCandidat& b) const;
   void EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode);
 
@@ -156,6 +191,8 @@ class TEvaluation {
   std::vector<TResultatEvaluation> Resultats_;
   // The values of one arrangement, made at the first parent with volatile children.
   std::shared_ptr<TValeursPlaces> ValeursArrangement_;
+  // The periods of the course evaluated (kept from course to course).
+  std::vector<TSemaines> Periodes_;
 };
 
 }  // namespace zem
