@@ -277,7 +277,7 @@ void TResolution::OuvrirDelai(bool optimisation) {
 
 std::vector<TSemaines> TResolution::PeriodesDuCalendrier(std::uint32_t c) const {
   std::vector<TSemaines> periodes;
-  WinEvaluation::PeriodesDuCours(Modele_, c, Hebdo::Annee, periodes);
+  Modele_.PeriodesDuCalendrier(Modele_.EstCours(c) ? Modele_.CalendrierCours[c] : 0, Hebdo::Annee, periodes);
   return periodes;
 }
 
@@ -569,7 +569,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
   if (w == 0) return terminer(false, nullptr);
   const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
                                     w & SemainesDeGenre(SemaineAB)};
-  WinEvaluation::PeriodesDuCours(m, c, evaluation.Parametres().SemainesEvaluees, etage.Periodes);
+  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees, etage.Periodes);
   const bool hebdo = m.Periode[c] == SemaineAB;
   const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
   const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;
@@ -1043,7 +1043,7 @@ bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t>
   const std::int32_t debut = partout ? 0 : placeDemandee;
   const std::int32_t fin = partout ? aucune - 1 : placeDemandee;
   std::vector<TSemaines> periodes;
-  WinEvaluation::PeriodesDuCours(m, c, evaluation.Parametres().SemainesEvaluees, periodes);
+  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees, periodes);
   TRecherchePlace carte(m, c, w, Options.RaisonsIgnorees);
   if (!partout) carte.Marquer(sk[SemaineAB], placeDemandee / ppj, false, placeDemandee % ppj);
   const std::uint8_t etat = EtatDePlacement(c);

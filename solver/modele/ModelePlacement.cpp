@@ -488,6 +488,24 @@ TSemaines TModelePlacement::SemainesDesPeriodesRencontrees(TSemaines semaines,
   return resultat;
 }
 
+void TModelePlacement::PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                                            std::vector<TSemaines>& periodes) const {
+  periodes.clear();
+  if (calendrier == 0) return;
+  TSemaines annee = 0;
+  bool autre = false;
+  for (const TPeriodeModele& p : Periodes) {
+    if (!PeriodeDuCalendrier(p, calendrier)) continue;
+    if (p.AnneeComplete) {
+      annee = p.Semaines & semaines;
+      continue;
+    }
+    autre = true;
+    if ((p.Semaines & semaines) != 0) periodes.push_back(p.Semaines & semaines);
+  }
+  if (!autre && annee != 0) periodes.push_back(annee);
+}
+
 bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,
                                                   std::uint8_t& genreArticle,
                                                   std::uint32_t& numero) const {

@@ -447,6 +447,12 @@ struct TModelePlacement {
   // the whole year when the calendar has a single period, or when they cover
   // the school year. Without any period, the weeks themselves.
   TSemaines SemainesDesPeriodesRencontrees(TSemaines semaines, std::uint32_t calendrier) const;
+  // The weeks of each period of the calendar within the weeks given (the
+  // periods left empty left out), in the order of the periods; the
+  // full-year period only when the calendar has no other. None for
+  // calendar 0. The list is filled again, its memory kept.
+  void PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                            std::vector<TSemaines>& periodes) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;

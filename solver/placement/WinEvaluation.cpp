@@ -88,25 +88,6 @@ TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement&
   return choix;
 }
 
-void PeriodesDuCours(const TModelePlacement& m, std::uint32_t cours, TSemaines semaines,
-                     std::vector<TSemaines>& periodes) {
-  periodes.clear();
-  const std::uint32_t calendrier = m.EstCours(cours) ? m.CalendrierCours[cours] : 0;
-  if (calendrier == 0) return;
-  TSemaines annee = 0;
-  bool autre = false;
-  for (const TPeriodeModele& p : m.Periodes) {
-    if (p.Calendriers[0] != calendrier && p.Calendriers[1] != calendrier) continue;
-    if (p.AnneeComplete) {
-      annee = p.Semaines & semaines;
-      continue;
-    }
-    autre = true;
-    if ((p.Semaines & semaines) != 0) periodes.push_back(p.Semaines & semaines);
-  }
-  if (!autre && annee != 0) periodes.push_back(annee);
-}
-
 }  // namespace WinEvaluation
 
 TRaisonsIgnoreesEvaluation::TRaisonsIgnoreesEvaluation(TEvaluation& evaluation, TRaisons raisons)
@@ -253,7 +234,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const bool hebdo = m.Periode[cours] == SemaineAB;
   // During a run, a course that may be split takes the periods of its
   // calendar where it fits.
-  WinEvaluation::PeriodesDuCours(m, cours, p.SemainesEvaluees, Periodes_);
+  m.PeriodesDuCalendrier(m.CalendrierCours[cours], p.SemainesEvaluees, Periodes_);
   const TSemaines choisies = WinEvaluation::ChoisirSemaines(
       v, m, we, !hebdo, Periodes_, m.Fractionnable[cours] != 0 && p.PeriodesEntieres);
   std::array<TSemaines, 3> s{choisies & semA, choisies & semB,

@@ -81,12 +81,6 @@ TSemaines SemainesPossiblesPlace(const TValeursPlaces& valeurs, const TModelePla
 TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement& modele,
                           TSemaines semaines, bool single, std::span<const TSemaines> periodes,
                           bool avecPeriodes);
-// The weeks of each period of the course's calendar within the weeks given
-// (the periods left empty left out), in the order of the periods; the
-// full-year period only when the calendar has no other. None for a course
-// without a calendar. The list is filled again, its memory kept.
-void PeriodesDuCours(const TModelePlacement& modele, std::uint32_t cours, TSemaines semaines,
-                     std::vector<TSemaines>& periodes);
 
 }  // namespace WinEvaluation
 
