@@ -195,8 +195,9 @@ void LireCours(TModelePlacement& m) {
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     k.Calendrier = c.Calendrier;
     k.Fractionnable = c.Fractionnable;
-    k.SemainesCloturees =
-        Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
+    const auto rang = WinCours::RangCalendrierCoursCourant();
+    k.SemainesCloturees = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[rang]);
+    k.SemainesCourantes = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[rang]);
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });

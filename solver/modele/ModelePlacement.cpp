@@ -71,6 +71,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   CalendrierCours.push_back(c.Calendrier);
   Fractionnable.push_back(c.Fractionnable ? 1 : 0);
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
+  SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
   return n;
 }
 

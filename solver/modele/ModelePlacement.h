@@ -99,6 +99,9 @@ struct TCoursModele {
   // closed periods of its calendar.
   bool Fractionnable = false;
   TSemaines SemainesCloturees = 0;
+  // The weeks of its calendar's displayed period (none in a model not read
+  // from a base).
+  TSemaines SemainesCourantes = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -300,6 +303,7 @@ struct TModelePlacement {
   std::vector<std::uint32_t> CalendrierCours{0};
   std::vector<std::uint8_t> Fractionnable{0};
   std::vector<TSemaines> SemainesClotureesCours{0};
+  std::vector<TSemaines> SemainesCourantesCours{0};
   // The weeks of the school year (a placement over all of them is over the
   // whole year).
   TSemaines SemainesDeLAnnee = Hebdo::Annee;

@@ -116,6 +116,11 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
       AjouterGenant(x);
       genres |= genresX;
     } else if (genre == GenreSalle) {
+      // A course counted on the room that lies in the displayed weeks of
+      // its calendar (over any of its weeks when it cannot be split).
+      const TSemaines courantes = m.SemainesCourantesCours[x];
+      if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
+        genresX |= SuperpositionSemaineCourante;
       for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
         if (m.NombreDOccurences(GenreSalle, s) > 1)
           Compter(x, s, placeX, communes, x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,

@@ -17,6 +17,7 @@
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinDomaine.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/control/WinOptim.h"
@@ -101,6 +102,24 @@ TEST(ResolutionDeLaBase, ACourseGoesOverThePeriodsOfItsCalendarThatItFits) {
       EXPECT_EQ(semaines & autres, 0u) << c.nom;
     }
   }
+}
+
+// The displayed weeks of each course's calendar reach the model, which the
+// overlap analyser reads.
+TEST(ResolutionDeLaBase, TheModelHoldsTheDisplayedWeeksOfEachCoursesCalendar) {
+  CollegeDeTest college;
+  const TSemaines affichees = Hebdo::Intervalle(3, 9);
+  const auto avant = WinDomaine::DomainesCourants;
+  for (auto& d : WinDomaine::DomainesCourants) d = Hebdo::EnDomaine(affichees);
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  WinDomaine::DomainesCourants = avant;
+  int vus = 0;
+  for (const std::uint32_t c : college.Base().Cours) {
+    if (!m.EstCours(c)) continue;
+    EXPECT_EQ(m.SemainesCourantesCours[c], affichees) << c;
+    ++vus;
+  }
+  EXPECT_GT(vus, 0);
 }
 
 // A course of the placed collège put back in failure, which may only start
