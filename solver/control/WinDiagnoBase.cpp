@@ -717,6 +717,12 @@ std::vector<TSemaines> TAssistantCalcul::TranchesDeRessource(std::uint8_t genre,
   // The first week of each period of the calendars of the resource's
   // courses, and the week after its last: the weeks between two of them lie
   // in the same periods of every such calendar.
+  std::vector<TSemaines> tranches;
+  // Without periods but the whole year's, one slice.
+  if (Modele_.Periodes.size() <= 1) {
+    if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
+    return tranches;
+  }
   std::vector<int> bornes{1, 53};
   std::vector<std::uint32_t> calendriers;
   CoursDeLaRessource(genre, numero, Hebdo::Annee);
@@ -735,7 +741,6 @@ std::vector<TSemaines> TAssistantCalcul::TranchesDeRessource(std::uint8_t genre,
   }
   std::sort(bornes.begin(), bornes.end());
   bornes.erase(std::unique(bornes.begin(), bornes.end()), bornes.end());
-  std::vector<TSemaines> tranches;
   for (std::size_t i = 1; i < bornes.size(); ++i) {
     const TSemaines t = Hebdo::Intervalle(bornes[i - 1], bornes[i] - 1) & SemainesCourantes_;
     if (t != 0) tranches.push_back(t);

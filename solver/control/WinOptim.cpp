@@ -277,7 +277,8 @@ void TResolution::OuvrirDelai(bool optimisation) {
 
 std::vector<TSemaines> TResolution::PeriodesDuCalendrier(std::uint32_t c) const {
   std::vector<TSemaines> periodes;
-  Modele_.PeriodesDuCalendrier(Modele_.EstCours(c) ? Modele_.CalendrierCours[c] : 0, Hebdo::Annee, periodes);
+  Modele_.PeriodesDuCalendrier(Modele_.EstCours(c) ? Modele_.CalendrierCours[c] : 0, Hebdo::Annee,
+                               periodes);
   return periodes;
 }
 
@@ -287,7 +288,8 @@ TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) 
   // A model without any period stands for a base whose only period is the
   // whole year.
   if (m.Periodes.empty()) return evaluees;
-  return evaluees & m.SemainesDesPeriodesRencontrees(semaines, m.EstCours(c) ? m.CalendrierCours[c] : 0);
+  return evaluees &
+         m.SemainesDesPeriodesRencontrees(semaines, m.EstCours(c) ? m.CalendrierCours[c] : 0);
 }
 
 bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
@@ -331,7 +333,8 @@ void TResolution::EvaluerALaPlace(std::uint32_t cours, std::int32_t place, TSema
 
 TSemaines TResolution::SemainesALaPlace(const TValeursPlaces& valeurs, std::uint32_t cours,
                                         std::int32_t place, TSemaines semaines,
-                                        std::uint8_t genre, std::span<const TSemaines> periodes) const {
+                                        std::uint8_t genre,
+                                        std::span<const TSemaines> periodes) const {
   // A course that may be split, or a fixed course the search may move, goes
   // over the whole periods of its calendar that suit the place.
   return WinEvaluation::SemainesPossiblesPlace(
@@ -459,7 +462,9 @@ TRaisons RaisonsDesEnsemblesGenants() {
 }
 
 // The reasons the listing of a course's places ignores: the soft rules.
-TRaisons RaisonsIgnoreesListe() { return RaisonsDesIntervalles({{1, 28}, {33, 39}, {45, 46}, {50, 51}}); }
+TRaisons RaisonsIgnoreesListe() {
+  return RaisonsDesIntervalles({{1, 28}, {33, 39}, {45, 46}, {50, 51}});
+}
 
 }  // namespace
 
@@ -569,7 +574,8 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
   if (w == 0) return terminer(false, nullptr);
   const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
                                     w & SemainesDeGenre(SemaineAB)};
-  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees, etage.Periodes);
+  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees,
+                         etage.Periodes);
   const bool hebdo = m.Periode[c] == SemaineAB;
   const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
   const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;

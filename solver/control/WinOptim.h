@@ -10,9 +10,11 @@
 // number of courses (every move undone, only the solutions kept), and, with
 // a quality test between moves, serves the optimisation of placed courses.
 //
-// The whole state of a resolution lives in one object beside the run; the
-// search decides nothing by the clock but when to give up: its time budget
-// is a steady-clock deadline checked at each place it tries.
+// The whole state of a resolution lives in one object beside the run. An
+// attempt on one course gives up when it has spent its budget of work (the
+// evaluations it made), so that a base gives the same timetable on any
+// machine; the run's time budget, a steady-clock deadline checked at each
+// place tried, only guards against a search that would never end.
 
 #include <array>
 #include <chrono>
