@@ -293,8 +293,9 @@ void LireCours(TModelePlacement& m) {
     k.Fractionnable = c.Fractionnable;
     k.Familles = c.Familles;
     k.AnciennePlace = c.AnciennePlace;
-    k.SemainesCloturees =
-        Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
+    const auto rang = WinCours::RangCalendrierCoursCourant();
+    k.SemainesCloturees = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[rang]);
+    k.SemainesCourantes = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[rang]);
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });

@@ -73,6 +73,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   CalendrierCours.push_back(c.Calendrier);
   Fractionnable.push_back(c.Fractionnable ? 1 : 0);
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
+  SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
   return n;
 }
 
@@ -534,6 +535,24 @@ TSemaines TModelePlacement::SemainesDesPeriodesRencontrees(TSemaines semaines,
   }
   if ((SemainesDeLAnnee & ~resultat) == 0) resultat = Hebdo::Annee;
   return resultat;
+}
+
+void TModelePlacement::PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                                            std::vector<TSemaines>& periodes) const {
+  periodes.clear();
+  if (calendrier == 0) return;
+  TSemaines annee = 0;
+  bool autre = false;
+  for (const TPeriodeModele& p : Periodes) {
+    if (!PeriodeDuCalendrier(p, calendrier)) continue;
+    if (p.AnneeComplete) {
+      annee = p.Semaines & semaines;
+      continue;
+    }
+    autre = true;
+    if ((p.Semaines & semaines) != 0) periodes.push_back(p.Semaines & semaines);
+  }
+  if (!autre && annee != 0) periodes.push_back(annee);
 }
 
 bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,

@@ -105,6 +105,9 @@ struct TCoursModele {
   // closed periods of its calendar.
   bool Fractionnable = false;
   TSemaines SemainesCloturees = 0;
+  // The weeks of its calendar's displayed period (none in a model not read
+  // from a base).
+  TSemaines SemainesCourantes = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -309,6 +312,7 @@ struct TModelePlacement {
   std::vector<std::uint32_t> CalendrierCours{0};
   std::vector<std::uint8_t> Fractionnable{0};
   std::vector<TSemaines> SemainesClotureesCours{0};
+  std::vector<TSemaines> SemainesCourantesCours{0};
   // The weeks of the school year (a placement over all of them is over the
   // whole year).
   TSemaines SemainesDeLAnnee = Hebdo::Annee;
@@ -486,6 +490,12 @@ struct TModelePlacement {
   // the whole year when the calendar has a single period, or when they cover
   // the school year. Without any period, the weeks themselves.
   TSemaines SemainesDesPeriodesRencontrees(TSemaines semaines, std::uint32_t calendrier) const;
+  // The weeks of each period of the calendar within the weeks given (the
+  // periods left empty left out), in the order of the periods; the
+  // full-year period only when the calendar has no other. None for
+  // calendar 0. The list is filled again, its memory kept.
+  void PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                            std::vector<TSemaines>& periodes) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;

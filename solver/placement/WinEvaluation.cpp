@@ -90,6 +90,13 @@ TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement&
 
 }  // namespace WinEvaluation
 
+TRaisonsIgnoreesEvaluation::TRaisonsIgnoreesEvaluation(TEvaluation& evaluation, TRaisons raisons)
+    : Evaluation_(evaluation), Avant_(evaluation.RaisonsIgnorees) {
+  evaluation.RaisonsIgnorees = raisons;
+}
+
+TRaisonsIgnoreesEvaluation::~TRaisonsIgnoreesEvaluation() { Evaluation_.RaisonsIgnorees = Avant_; }
+
 TEvaluation::TEvaluation(TModelePlacement& modele, TJeuDeContraintesCours& jeu,
                          TValeursPlaces& valeurs, TParametresEvaluation& parametres)
     : Modele_(modele), Jeu_(jeu), Valeurs_(valeurs), Parametres_(parametres) {}
@@ -178,7 +185,7 @@ std::int32_t TEvaluation::CompterCoursApparies(std::uint32_t cours, TSemaines se
 void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode) {
   TModelePlacement& m = Modele_;
   ArrangementsVolatils.Commencer(m, cours);
-  Jeu_.EvaluerCours(cours, semaines, mode, Valeurs_, 0, nullptr);
+  Jeu_.EvaluerCours(cours, semaines, mode, Valeurs_, RaisonsIgnorees, nullptr);
   Valeurs_.InvaliderCle(cours);
   if (!ValeursArrangement_) ValeursArrangement_ = TValeursPlaces::CreerDepuis(Valeurs_);
   TValeursPlaces& essai = *ValeursArrangement_;
@@ -188,7 +195,7 @@ void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semain
       [&](std::string_view code, bool courant) {
         // The arrangement the children have was evaluated first.
         if (courant) return false;
-        Jeu_.EvaluerCours(cours, semaines, mode, essai, 0, nullptr);
+        Jeu_.EvaluerCours(cours, semaines, mode, essai, RaisonsIgnorees, nullptr);
         if (hebdo) {
           ArrangementsVolatils.Retenir(m, SemaineAB, semaines, essai, code, Valeurs_);
         } else {
@@ -214,6 +221,34 @@ bool TEvaluation::Meilleur(const TCandidat& c, const TCandidat& b) const {
   return c.Place % ppj < b.Place % ppj;
 }
 
+std::int32_t TEvaluation::PreparerVariables(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  const TGeometrie& g = m.Geometrie;
+  TParametresEvaluation& p = Parametres_;
+  for (int j = 0; j < g.NombreJours && j < 7; ++j) {
+    p.BornesDemiPensionJour[static_cast<std::size_t>(j)] = m.Parametres.DebutDemiPension;
+    p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
+  }
+  const std::int32_t n = CompterRessources(cours, semaines);
+  p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
+  p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
+  p.JoursAExclure = 0;
+  return n;
+}
+
+void TEvaluation::EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0) return;
+  if (WinCoursVolatils::EstParentVolatil(m, cours)) {
+    EvaluerCours(cours, EvaluationSeule, semaines);
+    return;
+  }
+  ++NombreEvaluationsPlace;
+  const TSemaines w = Parametres_.SemainesEvaluees & semaines;
+  PreparerVariables(cours, w);
+  Jeu_.EvaluerCoursAPlace(cours, w, place, nullptr, RaisonsIgnorees, Valeurs_);
+}
+
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
                                TSemaines autres) {
   TModelePlacement& m = Modele_;
@@ -225,14 +260,16 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::int32_t duree = m.Duree[cours];
   TParametresEvaluation& p = Parametres_;
   const std::int32_t midi = m.Parametres.DebutDemiPension;
-  for (int j = 0; j < g.NombreJours && j < 7; ++j) {
-    p.BornesDemiPensionJour[static_cast<std::size_t>(j)] = midi;
-    p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
-  }
-  const TSemaines we = p.SemainesEvaluees & semaines;
-  const std::int32_t n = CompterRessources(cours, we);
-  p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
-  p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
+  // The weeks evaluated: those of the periods of the course's calendar that
+  // its weeks meet; during a run, a course that cannot be split is
+  // evaluated over the whole periods of its potential weeks.
+  const TSemaines potentielles = m.DomainePotentiel[cours];
+  const TSemaines s0 = m.Fractionnable[cours] != 0 || !p.PeriodesEntieres
+                           ? potentielles & semaines
+                           : potentielles;
+  const TSemaines we =
+      p.SemainesEvaluees & m.SemainesDesPeriodesRencontrees(s0, m.CalendrierCours[cours]);
+  const std::int32_t n = PreparerVariables(cours, we);
   // The best days left to the courses a subject pair ties to this one: the
   // pairs lower them as they meet those courses.
   const std::int32_t apparies = CompterCoursApparies(cours, we);
@@ -241,7 +278,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   if (WinCoursVolatils::EstParentVolatil(m, cours))
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
-    Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
+    Jeu_.EvaluerCours(cours, we, mode, Valeurs_, RaisonsIgnorees, nullptr);
   p.JoursAExclure = Jeu_.JoursAExclure;
   if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
@@ -252,7 +289,11 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   std::int32_t seuil = m.NonUrgence[cours];
   M::AjouterBorne(seuil, m.NonUrgence[cours]);
   const bool hebdo = m.Periode[cours] == SemaineAB;
-  const TSemaines choisies = WinEvaluation::ChoisirSemaines(v, m, we, !hebdo, {}, false);
+  // During a run, a course that may be split takes the periods of its
+  // calendar where it fits.
+  m.PeriodesDuCalendrier(m.CalendrierCours[cours], p.SemainesEvaluees, Periodes_);
+  const TSemaines choisies = WinEvaluation::ChoisirSemaines(
+      v, m, we, !hebdo, Periodes_, m.Fractionnable[cours] != 0 && p.PeriodesEntieres);
   std::array<TSemaines, 3> s{choisies & semA, choisies & semB,
                              choisies & m.SemainesFrequences[0]};
   if ((s[0] == 0 && (we & semA) != 0) || (s[1] == 0 && (we & semB) != 0)) s[2] = 0;

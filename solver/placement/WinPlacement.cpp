@@ -202,6 +202,15 @@ void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
   });
 }
 
+void TPlacement::MarquerCoursLies(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (Ensemble == nullptr || !m.EstCours(cours)) return;
+  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+    if (genre != GenreGroupe && (liens & semaines) != 0)
+      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+  });
+}
+
 void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
                              std::uint8_t semaine, TSemaines semaines) {
   TModelePlacement& m = Modele_;

@@ -122,6 +122,10 @@ class TPlacement {
   }
   // The course's places as they are occupied now.
   void Recompter();
+  // The courses of the course's resources over the weeks marked for
+  // re-evaluation, as a placement marks them: for a search that placed its
+  // trials without marking, once it knows which courses it moved.
+  void MarquerCoursLies(std::uint32_t cours, TSemaines semaines);
 
  private:
   struct TEntree {
