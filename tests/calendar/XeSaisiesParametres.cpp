@@ -149,5 +149,71 @@ TEST_F(XeFicParametre, UnClicDansLaGrilleDesDemiJourneesFermeLaDemiJourneeDeSaCo
   }
 }
 
+TEST_F(XeFicParametre, UnHoraireQuiMettraitLaJourneeEnDesordreEstRefuseAvecUnMessage) {
+  using P = TFicheParametreEtablissementHoraires;
+  const auto& debuts = WinOuverture::DonneesBases[0].Horaires1;
+  const auto& fins = WinOuverture::DonneesBases[0].Horaires2;
+  const auto heure = [](const THorairePlace& h) { return h.Heure.str(); };
+  const int pph = std::max(1, Infos().PlacesParJour / std::max(1, Infos().HeuresParJour));
+  // The place that starts at 09h00 and the last place of the day.
+  const int neuf = pph, derniere = Infos().PlacesParJour - 1;
+  ASSERT_EQ(heure(debuts[static_cast<std::size_t>(neuf)]), "09h00");
+  struct Cas {
+    int Place, Colonne;
+    bool Repercuter;
+    const char* Tape;
+    const char* Refus;  // null: taken
+  };
+  const std::string fin9 = heure(fins[static_cast<std::size_t>(neuf)]);
+  const Cas cas[] = {
+      // An end before its start, with or without the later times following.
+      {neuf, P::ColFin, true, "08:30", "se terminerait à 08h30, avant son début"},
+      {neuf, P::ColFin, false, "08:30", "se terminerait à 08h30, avant son début"},
+      {neuf, P::ColFin, true, "09:00", "se terminerait à 09h00"},
+      // A start before the end of the place before it.
+      {neuf, P::ColDebut, false, "08:15", "chevaucherait la suivante, qui commencerait à 08h15"},
+      // The day pushed past midnight.
+      {derniere, P::ColDebut, true, "23:50", "avant son début"},
+      // The whole day moved earlier: taken.
+      {0, P::ColDebut, true, "07:30", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Place << " " << c.Tape);
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<P>(fiche, "ETAB", "HORAIRES");
+    ASSERT_NE(page, nullptr);
+    if (page->CheckRepartir->isChecked() != c.Repercuter) page->CheckRepartir->click();
+    const auto debutsAvant = debuts;
+    const auto finsAvant = fins;
+    const std::size_t messages = reponses_.Messages().size();
+    WinFichier::ComposantBaseModifie = false;
+    // What the list's editor writes into the cell once typed.
+    page->GrilleSaisieHoraire->item(c.Place, c.Colonne)->setText(QString::fromLatin1(c.Tape));
+    if (c.Refus) {
+      ASSERT_EQ(reponses_.Messages().size(), messages + 1);
+      const std::string& texte = reponses_.Messages().back().Texte;
+      EXPECT_NE(texte.find(c.Refus), std::string::npos) << texte;
+      for (std::size_t i = 0; i < debuts.size(); ++i) {
+        EXPECT_EQ(heure(debuts[i]), heure(debutsAvant[i])) << i;
+        EXPECT_EQ(heure(fins[i]), heure(finsAvant[i])) << i;
+      }
+      EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+      // The list shows the times kept.
+      EXPECT_EQ(DepuisQString(page->GrilleSaisieHoraire->item(c.Place, c.Colonne)->text()),
+                heure(c.Colonne == P::ColDebut ? debuts[static_cast<std::size_t>(c.Place)]
+                                               : fins[static_cast<std::size_t>(c.Place)]));
+    } else {
+      EXPECT_EQ(reponses_.Messages().size(), messages);
+      EXPECT_EQ(heure(debuts[0]), "07h30");
+      // Every later time half an hour earlier.
+      const auto minutes = [](const std::string& h) {
+        return std::stoi(h.substr(0, 2)) * 60 + std::stoi(h.substr(3, 2));
+      };
+      EXPECT_EQ(minutes(heure(fins[static_cast<std::size_t>(neuf)])), minutes(fin9) - 30);
+      EXPECT_TRUE(WinFichier::ComposantBaseModifie);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
