@@ -3,6 +3,8 @@
 // grid, the times of the day typed in their list.
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,12 +14,27 @@
 #include <gtest/gtest.h>
 
 #include "FicheParametreDeTest.h"
+#include "app/WinAffichage.h"
 #include "calendar/FicAnneeScolaire.h"
+#include "calendar/FicPeriodes.h"
+#include "calendar/WinParametreEtablissementPeriodes.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementMiJournee.h"
 #include "calendar/WinDemiP.h"
 #include "framework/DateHeure.h"
+#include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/Horaires.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinDateEdit.h"
@@ -46,6 +63,16 @@ void Cliquer(QWidget* w, const QPoint& ici) {
   QMouseEvent appui(QEvent::MouseButtonPress, QPointF(ici), QPointF(w->mapToGlobal(ici)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(ici), QPointF(w->mapToGlobal(ici)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &relache);
+}
+
+void DoubleCliquer(QWidget* w, const QPoint& ici) {
+  Cliquer(w, ici);
+  QMouseEvent double_(QEvent::MouseButtonDblClick, QPointF(ici), QPointF(w->mapToGlobal(ici)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &double_);
   QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(ici), QPointF(w->mapToGlobal(ici)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &relache);
@@ -188,7 +215,7 @@ TEST_F(XeFicParametre, UnHoraireQuiMettraitLaJourneeEnDesordreEstRefuseAvecUnMes
     const std::size_t messages = reponses_.Messages().size();
     WinFichier::ComposantBaseModifie = false;
     // What the list's editor writes into the cell once typed.
-    page->GrilleSaisieHoraire->item(c.Place, c.Colonne)->setText(QString::fromLatin1(c.Tape));
+    page->GrilleSaisieHoraire->item(c.Place, c.Colonne)->setText(VersQString(c.Tape));
     if (c.Refus) {
       ASSERT_EQ(reponses_.Messages().size(), messages + 1);
       const std::string& texte = reponses_.Messages().back().Texte;
@@ -213,6 +240,146 @@ TEST_F(XeFicParametre, UnHoraireQuiMettraitLaJourneeEnDesordreEstRefuseAvecUnMes
       EXPECT_TRUE(WinFichier::ComposantBaseModifie);
     }
   }
+}
+
+// The periods page with a quarterly calendar chosen in its type box.
+TFichePeriodes* PageTrimestrielle(TFicheParametresPrincipale& fiche) {
+  fiche.Initialiser(FicParametre::Groupes());
+  if (!fiche.ActiverOnglet("ETAB", "PERIODES")) return nullptr;
+  auto* page = dynamic_cast<TFichePeriodes*>(fiche.Page());
+  if (!page) return nullptr;
+  page->BtnPremierCalendrier->click();
+  QComboBox* type = page->Calendriers[0].ComboCalendrier;
+  const int trimestriel = type->findData(WinCalendrier::ModeleTrimestriel);
+  type->setCurrentIndex(trimestriel);
+  type->activated(trimestriel);
+  return page;
+}
+
+std::uint32_t PeriodeDeLaLigne(const QTableWidget* liste, int ligne) {
+  return static_cast<std::uint32_t>(
+      liste->item(ligne, TFichePeriodes::ColNom)->data(TFichePeriodes::RolePeriode).toULongLong());
+}
+
+TEST_F(XeFicParametre, LAbreviationLaCouleurEtLAlternanceDUnePeriodeSeModifientDansLaListe) {
+  using P = TFichePeriodes;
+  TFicheParametresPrincipale fiche;
+  P* page = PageTrimestrielle(fiche);
+  ASSERT_NE(page, nullptr);
+  fiche.resize(900, 700);
+  QTableWidget* liste = page->Calendriers[0].ListePeriodesCalendrier;
+  ASSERT_EQ(liste->rowCount(), 3);
+  const std::uint32_t calendrier = P::Calendrier(1);
+  const std::uint32_t premiere = PeriodeDeLaLigne(liste, 0);
+  EXPECT_EQ(DepuisQString(liste->item(0, P::ColAbreviation)->text()), "T1");
+
+  // The abbreviation typed in its cell: trimmed, two characters at most.
+  struct CasAbreviation {
+    const char* Tape;
+    const char* Gardee;
+  };
+  for (const CasAbreviation& c : {CasAbreviation{" R1 ", "R1"}, CasAbreviation{"ABC", "AB"}}) {
+    liste->item(0, P::ColAbreviation)->setText(VersQString(c.Tape));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WinPeriode::Unite().Valeur(premiere, &TPeriode::Abreviation), c.Gardee);
+    EXPECT_EQ(DepuisQString(liste->item(0, P::ColAbreviation)->text()), c.Gardee);
+  }
+
+  // The colour: a double click on its cell, a colour chosen in the dialog.
+  const QColor choisie(0x12, 0x34, 0x56);
+  SurFenetreModale([&](QWidget* f) {
+    auto* dialogue = qobject_cast<QColorDialog*>(f);
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->setCurrentColor(choisie);
+    dialogue->accept();
+  });
+  DoubleCliquer(liste->viewport(), liste->visualItemRect(liste->item(0, P::ColCouleur)).center());
+  EXPECT_EQ(WinPeriode::Unite().Valeur(premiere, &TPeriode::Couleur), 0x563412u);
+  EXPECT_EQ(liste->item(0, P::ColCouleur)->background().color(), choisie);
+
+  // The alternation picked in the cell's list of alternations.
+  const std::uint32_t avant = WinPeriode::AlternanceDeLaPeriode(premiere, calendrier);
+  EXPECT_EQ(DepuisQString(liste->item(0, P::ColAlternance)->text()).substr(0, 2), "T1");
+  liste->editItem(liste->item(0, P::ColAlternance));
+  auto* choix = liste->viewport()->findChild<QComboBox*>(QStringLiteral("ComboAlternance"));
+  ASSERT_NE(choix, nullptr);
+  int autre = -1;
+  for (int i = 0; i < choix->count(); ++i)
+    if (DepuisQString(choix->itemText(i)).starts_with("T2")) autre = i;
+  ASSERT_GE(autre, 0);
+  choix->setCurrentIndex(autre);
+  ASSERT_TRUE(FicParametre::TerminerSaisieEnPlace(page, false));
+  QCoreApplication::processEvents();
+  const std::uint32_t t2 = static_cast<std::uint32_t>(choix->itemData(autre).toULongLong());
+  EXPECT_NE(t2, avant);
+  EXPECT_EQ(WinPeriode::AlternanceDeLaPeriode(premiere, calendrier), t2);
+  EXPECT_EQ(DepuisQString(liste->item(0, P::ColAlternance)->text()).substr(0, 2), "T2");
+
+  // A closed period keeps its abbreviation and alternation.
+  liste->item(0, P::ColCloture)->setCheckState(Qt::Checked);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(WinPeriode::EstPeriodeCloturee(premiere));
+  EXPECT_FALSE(liste->item(0, P::ColAbreviation)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(liste->item(0, P::ColAlternance)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(WinParametreEtablissementPeriodes::ModifierAbreviationPeriode(premiere, "ZZ"));
+}
+
+TEST_F(XeFicParametre, OuiALExtractionDesCoursNonAnnuelsLesExtraitEtLesSelectionne) {
+  using P = TFichePeriodes;
+  TFicheParametresPrincipale fiche;
+  P* page = PageTrimestrielle(fiche);
+  ASSERT_NE(page, nullptr);
+  const std::uint32_t calendrier = P::Calendrier(1);
+  ASSERT_NE(calendrier, 0u);
+  // Two teaching courses of the calendar, neither extracted: one over the
+  // whole year, one over the first quarter only.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+  const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+  const std::uint32_t trimestre = PeriodeDeLaLigne(page->Calendriers[0].ListePeriodesCalendrier, 0);
+  const auto cours = [&](const TypeDomaineHebdomadaire& semaines) {
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere,
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t n = WinCours::Unite().NumeroCourant();
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Calendrier = calendrier;
+    c.DomainePotentiel = semaines;
+    c.EstExtrait = false;
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    return n;
+  };
+  const std::uint32_t annuel = cours(WinPeriode::AnneeComplete);
+  const std::uint32_t partiel = cours(WinPeriode::DomaineDeLaPeriode(trimestre));
+  // The main window shows the first quarter.
+  WinDomaine::PeriodeSelectionnee = trimestre;
+  WinDomaine::SemainesSelectionnees = WinPeriode::DomaineDeLaPeriode(trimestre);
+  WinAffichage::SelectionCours.Cours.clear();
+
+  reponses_.Repondre(mrYes);
+  page->Calendriers[0].BtnSupprimerCalendrier->click();
+  ASSERT_EQ(reponses_.Messages().size(), 1u);
+  EXPECT_NE(reponses_.Messages().back().Texte.find("extraire les cours"), std::string::npos);
+  // Nothing deleted; the course that is not annual extracted, over the year.
+  EXPECT_TRUE(WinCalendrier::ExisteCalendrier(calendrier));
+  ASSERT_TRUE(WinCours::AllerAuCours(partiel));
+  EXPECT_TRUE(WinCours::Unite().Tampon()->EstExtrait);
+  ASSERT_TRUE(WinCours::AllerAuCours(annuel));
+  EXPECT_FALSE(WinCours::Unite().Tampon()->EstExtrait);
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
+  EXPECT_TRUE(WinDomaine::SemainesSelectionnees == WinPeriode::AnneeComplete);
+  // And selected in the course list.
+  EXPECT_EQ(WinAffichage::SelectionCours.Cours, std::vector<std::uint32_t>{partiel});
+  const TListeNumeros& selection = WinAffichage::InfosListe(7).Selection;
+  ASSERT_EQ(selection.Nombre, 1u);
+  EXPECT_EQ(selection.Valeur(1), partiel);
+
+  // No: nothing is extracted.
+  ASSERT_TRUE(WinCours::AllerAuCours(partiel));
+  WinCours::Unite().Tampon()->EstExtrait = false;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  reponses_.Repondre(mrNo);
+  page->Calendriers[0].BtnSupprimerCalendrier->click();
+  ASSERT_TRUE(WinCours::AllerAuCours(partiel));
+  EXPECT_FALSE(WinCours::Unite().Tampon()->EstExtrait);
 }
 
 }  // namespace
