@@ -271,9 +271,24 @@ void TFicheParametreEtablissementHoraires::CelluleModifiee(int ligne, int colonn
   switch (colonne) {
     case ColDebut:
     case ColFin:
-      SaisirHoraire(ligne, colonne == ColDebut ? Horaires::TableDebuts : Horaires::TableFins,
-                    DepuisQString(item->text()));
-      break;
+    case ColSequence: {
+      // Taken once the list has closed its editor, so that a refusal is
+      // told over the list and the cell shows the value kept.
+      const std::string texte = DepuisQString(item->text());
+      QMetaObject::invokeMethod(
+          this,
+          [this, ligne, colonne, texte] {
+            if (colonne == ColSequence)
+              SaisirSequence(ligne / PlacesDUneHeure(), texte);
+            else
+              SaisirHoraire(ligne, colonne == ColDebut ? Horaires::TableDebuts
+                                                       : Horaires::TableFins,
+                            texte);
+            Actualiser();
+          },
+          Qt::QueuedConnection);
+      return;
+    }
     case ColAfficheDebut:
     case ColAfficheFin: {
       std::vector<THorairePlace>& t =
@@ -285,15 +300,9 @@ void TFicheParametreEtablissementHoraires::CelluleModifiee(int ligne, int colonn
       }
       break;
     }
-    case ColSequence:
-      SaisirSequence(ligne / PlacesDUneHeure(),
-                     DepuisQString(item->text()));
-      break;
     default:
       break;
   }
-  // What was refused shows its stored value again; what was taken, the
-  // times it moved.
   Actualiser();
 }
 

@@ -216,6 +216,7 @@ TEST_F(XeFicParametre, UnHoraireQuiMettraitLaJourneeEnDesordreEstRefuseAvecUnMes
     WinFichier::ComposantBaseModifie = false;
     // What the list's editor writes into the cell once typed.
     page->GrilleSaisieHoraire->item(c.Place, c.Colonne)->setText(VersQString(c.Tape));
+    QCoreApplication::processEvents();
     if (c.Refus) {
       ASSERT_EQ(reponses_.Messages().size(), messages + 1);
       const std::string& texte = reponses_.Messages().back().Texte;
