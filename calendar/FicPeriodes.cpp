@@ -131,7 +131,8 @@ class TDelegueAlternance : public QStyledItemDelegate {
     auto* liste = new QComboBox(parent);
     liste->setObjectName(QStringLiteral("ComboAlternance"));
     for (const P::TLigneAlternance& l : P::LignesAlternances())
-      liste->addItem(VersQString(l.Code + "   " + l.Fraction), static_cast<qulonglong>(l.Alternance));
+      liste->addItem(VersQString(l.Code == l.Fraction ? l.Code : l.Code + "   " + l.Fraction),
+                     static_cast<qulonglong>(l.Alternance));
     return liste;
   }
   void setEditorData(QWidget* editeur, const QModelIndex& index) const override {

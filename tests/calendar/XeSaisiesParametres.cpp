@@ -27,7 +27,9 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "calendar/WinAffFrequence.h"
 #include "model/relations/Horaires.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -381,6 +383,65 @@ TEST_F(XeFicParametre, OuiALExtractionDesCoursNonAnnuelsLesExtraitEtLesSelection
   page->Calendriers[0].BtnSupprimerCalendrier->click();
   ASSERT_TRUE(WinCours::AllerAuCours(partiel));
   EXPECT_FALSE(WinCours::Unite().Tampon()->EstExtrait);
+}
+
+TEST_F(XeFicParametre, LesSemainesAEtBEtLesTrimestresSontCeuxQueDonneLeCalendrier) {
+  // The default weeks: A, B, A... from week 1 of the year.
+  ASSERT_TRUE(WinAffFrequence::ReinitialiserQuinzaines(false));
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+  ASSERT_NE(page, nullptr);
+  const auto genre = [&](int semaine) {
+    return page->BtnSemaines[static_cast<std::size_t>(semaine - 1)]->text().right(1);
+  };
+  ASSERT_EQ(genre(1), QStringLiteral("A"));
+  ASSERT_EQ(genre(2), QStringLiteral("B"));
+
+  // The year started a week earlier: every week keeps its kind under its
+  // new number, and the new first week goes on with the alternation
+  // backwards, a week B.
+  auto* ligne = page->EditDebutAnnee->findChild<QLineEdit*>();
+  Cliquer(ligne, QPoint(4, ligne->height() / 2));
+  Taper(page->EditDebutAnnee,
+        DepuisQString(XebsSkinDateEdit::VersQDate(Infos().DateDebutAnnee - 7)
+                          .toString(QStringLiteral("ddMMyyyy"))));
+  PerdreFocus(page->EditDebutAnnee);
+  page->BtnModifierDates->click();
+  EXPECT_EQ(genre(1), QStringLiteral("B"));
+  EXPECT_EQ(genre(2), QStringLiteral("A"));
+  EXPECT_EQ(genre(3), QStringLiteral("B"));
+
+  // A holiday week shows the kind it takes again once a school week, and
+  // is no week to change.
+  const TDateTime debut = Infos().DateDebutAnnee;
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(debut + 7, debut + 13));
+  WinAffFrequence::RecalculerSemainesFeriees(false, false);
+  page->Actualiser();
+  ASSERT_TRUE(Infos().SemainesFeriees.Contient(2));
+  EXPECT_FALSE(Infos().SemainesQ1.Contient(2) || Infos().SemainesQ2.Contient(2));
+  const QString avant = genre(2);
+  EXPECT_EQ(avant, QStringLiteral("A"));
+  page->BtnSemaines[1]->click();
+  EXPECT_EQ(genre(2), avant);
+  EXPECT_FALSE(Infos().SemainesQ1.Contient(2) || Infos().SemainesQ2.Contient(2));
+
+  // The year cut in quarters: the first two hold 12 weeks out of holidays
+  // each, the third the rest of the year.
+  ASSERT_TRUE(fiche.ActiverOnglet("ETAB", "PERIODES"));
+  auto* periodes = dynamic_cast<TFichePeriodes*>(fiche.Page());
+  ASSERT_NE(periodes, nullptr);
+  periodes->BtnPremierCalendrier->click();
+  QComboBox* type = periodes->Calendriers[0].ComboCalendrier;
+  const int trimestriel = type->findData(WinCalendrier::ModeleTrimestriel);
+  type->setCurrentIndex(trimestriel);
+  type->activated(trimestriel);
+  QTableWidget* liste = periodes->Calendriers[0].ListePeriodesCalendrier;
+  ASSERT_EQ(liste->rowCount(), 3);
+  const int ouvrees = WinDomaine::NombreDeSemainesOuvrees(WinDomaine::SemainesAnneeScolaire());
+  ASSERT_GT(ouvrees, 24);
+  std::vector<int> semaines;
+  for (int r = 0; r < 3; ++r) semaines.push_back(liste->item(r, TFichePeriodes::ColDuree)->text().toInt());
+  EXPECT_EQ(semaines, (std::vector<int>{12, 12, ouvrees - 24}));
 }
 
 }  // namespace
