@@ -17,6 +17,13 @@
 #include "app/WinApplicationZem.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/FicPeriodes.h"
+#include "app/WinAffichage.h"
+#include "app/WinArborescenceZEM.h"
+#include "model/courses/WinCours.h"
+#include "store/Xi.h"
+#include "model/relations/WinDomaine.h"
+#include "model/courses/WinPeriode.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "ui/controls/ChaineQt.h"
@@ -97,6 +104,46 @@ TEST_F(ParametresApresFermeture, LesGrillesMontrentLesHorairesGardesParFermerOuL
     ASSERT_FALSE(TitresGrille().empty());
     EXPECT_EQ(TitresGrille().front(), c.Titre);
   }
+}
+
+TEST_F(ParametresApresFermeture, OuiALExtractionDesCoursNonAnnuelsLesMontreDansLaListeDesCours) {
+  // The collège's courses of its quarterly calendar, none extracted; some
+  // lie on part of the year only.
+  WinCours::Unite().Parcourir(0, [] {
+    TCours& c = *WinCours::Unite().Tampon();
+    if (c.EstExtrait) {
+      c.EstExtrait = false;
+      Xi::Modifier(WinCours::Unite().Handle());
+    }
+    return false;
+  });
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherAffichage("ZEM", "MAT", 0, "LISTE"));
+  bool ouverte = false;
+  SurFiche<TFicheParametresPrincipale>([&](TFicheParametresPrincipale* f) {
+    ouverte = true;
+    auto* page = dynamic_cast<TFichePeriodes*>(f->Page());
+    ASSERT_NE(page, nullptr);
+    reponses_->Repondre(mrYes);
+    page->Calendriers[0].BtnSupprimerCalendrier->click();
+    f->BtnFermer->click();
+  });
+  QAction* item = FicMenus::FicheMenus()->Element("CmdPeriodes");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_TRUE(ouverte);
+  QCoreApplication::processEvents();
+  std::vector<std::uint32_t> extraits;
+  WinCours::Unite().Parcourir(0, [&] {
+    if (WinCours::Unite().Tampon()->EstExtrait) extraits.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_FALSE(extraits.empty());
+  EXPECT_EQ(WinAffichage::SelectionCours.Cours, extraits);
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
+  // The course tab shown.
+  const TAffichageZEM* affichage = TApplicationZem::Instance()->AffichageCourant();
+  ASSERT_NE(affichage, nullptr);
+  EXPECT_EQ(affichage->Onglet()->Code(), "COURS");
 }
 
 }  // namespace
