@@ -56,7 +56,6 @@ const Traduction::TTexte TextesFicPeriodes[] = {
     {"FicParametreEtablissementAlternancePreselectionnee",
      "Alternance présélectionnée pour les cours de la période"},
     {"FicPeriodesCouleur", "Couleur de la période"},
-    {"WinExtraExtractionEnCours", "Extraction en cours..."},
     {"FicPeriodesLimite", "Limite en semaine"},
     {"FicPeriodesVers", "déplacée en semaine"},
     {"FicPeriodesDeplacerLimite", "Déplacer"},
