@@ -1,5 +1,6 @@
 #include "ui/skin/XeMenus.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -62,9 +63,14 @@ class TStyleMenuSkinne : public QProxyStyle {
       return;
     }
     if (e == CE_MenuBarItem && m) {
-      const bool choisi = (m->state & State_Selected) && (m->state & State_Enabled);
+      // A bar whose window is disabled behind a modal window still shows
+      // which of its menus the program offers, as they were before.
+      bool actif = m->state & State_Enabled;
+      if (const auto* barre = qobject_cast<const QMenuBar*>(w); barre && !barre->isEnabled())
+        if (const QAction* a = barre->actionAt(m->rect.center())) actif = a->isEnabled();
+      const bool choisi = (m->state & State_Selected) && actif;
       p->fillRect(m->rect, choisi ? Couleur(2) : Couleur(0));
-      p->setPen(m->state & State_Enabled ? QColor(Qt::black) : VersQColor(clGray));
+      p->setPen(actif ? QColor(Qt::black) : VersQColor(clGray));
       p->drawText(m->rect, Qt::AlignCenter | Qt::TextShowMnemonic, m->text);
       return;
     }
