@@ -87,6 +87,15 @@ class TStyleMenuSkinne : public QProxyStyle {
   }
 
   void DessinerElement(const QStyleOptionMenuItem& m, QPainter& p) const {
+    // The items of a menu are drawn one after the other with one painter:
+    // what one item sets (a submenu arrow's brush) must not fill the next
+    // one's frame.
+    p.save();
+    struct TRestaurer {
+      QPainter& p;
+      ~TRestaurer() { p.restore(); }
+    } restaurer{p};
+    p.setBrush(Qt::NoBrush);
     const QRect r = m.rect;
     const int barre = dimensions_.LargeurBarreLaterale;
     p.fillRect(r, Qt::white);
