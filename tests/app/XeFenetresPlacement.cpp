@@ -2,13 +2,15 @@
 // display of the main window, as a user opens them: the window comes up
 // answering (enabled, in front), its close box closes it, and the main
 // window answers again once it is closed; while it is open, the menus and
-// the toolbar buttons of the main window stay as they were before.
+// the toolbar buttons of the main window stay as they were before. A
+// display lays its content out over the whole area the main window gives it.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -202,6 +204,20 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
       }
     }
   }
+}
+
+// The constraints display of the teachers, no teacher chosen: its message
+// spans the area, its text on one line.
+TEST_F(FenetresPlacement, TheConstraintsDisplayLaysItsMessageOutOverTheWholeArea) {
+  ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.PROF.INDISPO", 0));
+  QCoreApplication::processEvents();
+  QWidget* zone = ecran_->ZoneAffichage();
+  auto* message = zone->findChild<QLabel*>(QStringLiteral("PanelMessageGrilleZem"));
+  ASSERT_NE(message, nullptr);
+  ASSERT_TRUE(message->isVisible());
+  EXPECT_EQ(message->width(), zone->width());
+  EXPECT_GE(message->height(), message->fontMetrics().height());
+  EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
 }
 
 }  // namespace
