@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -191,6 +192,12 @@ TFicheSelection::TFicheSelection(QWidget* owner) : TXeSkinFormArrondie(owner) {
   SetCaption(Traduire("FicSelecTitre"));
   Construire();
   Disposer();
+  // Back from another application to a window of the program other than
+  // the pop-up (which stayed open meanwhile): that window cancels it.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
+    if (fenetre && isVisible() && !isActiveWindow() && !modeleEnCours_)
+      Desactiver(QApplication::activeWindow());
+  });
 }
 
 TFicheSelection::~TFicheSelection() {
@@ -452,8 +459,8 @@ void TFicheSelection::InitialiserListe() {
   TZemCustomList& l = *ListeSelection->ListeInterne();
   l.SurSelection = [this](TZemCustomList&) { ChangementSelection(); };
   l.SurRequeteModification = [this](TZemCustomList&, TListCoord cellule) {
-    // A double click or Enter on an editable row validates.
-    if (BoutonValider->isEnabled() && !(selection_.Genre == Salles && cellule.Y == 2))
+    // A double click or Enter on an editable row validates, whatever the row.
+    if (BoutonValider->isEnabled() && cellule.Y >= ListeSelection->GetFixedRows())
       SetModalResult(mrOk);
     return false;
   };
@@ -779,9 +786,11 @@ void TFicheSelection::changeEvent(QEvent* e) {
 }
 
 void TFicheSelection::Desactiver(QWidget* fenetreActive) {
-  // A modal dialog over the pop-up, or the bubble window, keeps it open.
+  // A modal dialog over the pop-up, or the bubble window, keeps it open; so
+  // does another application taking the activation (no window of the
+  // program active): only another window of the program cancels it.
   if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
-  if (fenetreActive && (qobject_cast<TFantome*>(fenetreActive) || fenetreActive == this)) return;
+  if (!fenetreActive || qobject_cast<TFantome*>(fenetreActive) || fenetreActive == this) return;
   FicSelec::GarderOuvert = (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
   if (ModalResult() == 0) SetModalResult(mrCancel);
   hide();
