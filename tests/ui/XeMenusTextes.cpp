@@ -31,7 +31,7 @@ namespace {
 TEST(XeMenus, TheHighlightedItemBelowASubmenuKeepsItsColourAndText) {
   TXePopupMenu popup;
   for (const char* nom : {"GEP", "SCONET / STS", "Utilitaires"}) {
-    QMenu* sous = popup.addMenu(QString::fromLatin1(nom));
+    QMenu* sous = popup.addMenu(VersQString(nom));
     XeMenus::Habiller(sous);
     sous->addAction(QStringLiteral("Construire une base"));
   }
@@ -42,7 +42,7 @@ TEST(XeMenus, TheHighlightedItemBelowASubmenuKeepsItsColourAndText) {
   const QRect r = popup.actionGeometry(dernier);
   // A point of the item's highlight beyond its text, before its arrow.
   const QColor fond = image.pixelColor(r.right() - 20, r.center().y());
-  EXPECT_GT(qGray(fond.rgb()), 150) << fond.name().toStdString();
+  EXPECT_GT(qGray(fond.rgb()), 150) << DepuisQString(fond.name());
   // Its text stands out from the highlight.
   int sombres = 0;
   for (int x = r.left() + popup.Dimensions.LargeurBarreLaterale; x < r.center().x(); ++x)
