@@ -22,11 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgrammeDeTest.h"
+#include "CollegeOuvert.h"
 #include "app/WinApplicationZem.h"
 #include "app/WinArborescenceZEM.h"
-#include "generateur/Generateur.h"
-#include "generateur/ProgrammeDeBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
@@ -34,27 +32,8 @@
 namespace zem {
 namespace {
 
-class FenetresPlacement : public tests::ProgrammeDeTest {
+class FenetresPlacement : public tests::CollegeOuvert {
  protected:
-  void SetUp() override {
-    tests::ProgrammeDeTest::SetUp();
-    if (HasFatalFailure()) return;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 60;
-    generateur::TBaseGeneree base;
-    std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base, &erreur)) << erreur;
-    fichier_ = dossier_.fichier("College.ZEM");
-    ASSERT_TRUE(generateur::EnregistrerBase(fichier_));
-    generateur::LibererBase(0);
-    ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
-    ecran_->show();
-    ecran_->activateWindow();
-    QCoreApplication::processEvents();
-  }
-
   // The paths of the displays of the data work group, one per kind of form
   // (a display without form counting as one kind), the first met of each.
   static std::vector<std::string> AffichagesParGenre() {
@@ -106,7 +85,6 @@ class FenetresPlacement : public tests::ProgrammeDeTest {
     return images;
   }
 
-  std::string fichier_;
 };
 
 // What the window that a command opened was like.
