@@ -83,5 +83,22 @@ TEST_F(MenusParAffichage, TheOptionsItemsTickTheSettingsTabShownAndFollowTheTabs
   }
 }
 
+// The calculation assistant's item stands in the Placement menu but is never
+// shown; the constraints analyser is offered in its stead in every display of
+// the data work group.
+TEST_F(MenusParAffichage, TheConstraintsAnalyserStandsWhereTheAssistantIsNeverShown) {
+  TApplicationZem* a = TApplicationZem::Instance();
+  for (const char* chemin : {"ZEM.MAT.LISTE", "ZEM.PROF.ZEM", "ZEM.CLA.PLANNING",
+                             "ZEM.SALLE.GROUPE", "ZEM.COURS.LIBRE", "ZEM.PROF.INDISPO"}) {
+    SCOPED_TRACE(chemin);
+    ASSERT_TRUE(a->AfficherChemin(chemin, 0));
+    PasseInactive();
+    EXPECT_FALSE(Item("CmdDiagnosticBase")->isVisible());
+    EXPECT_TRUE(Item("CmdNouveauDiagnosticBase")->isVisible());
+    EXPECT_TRUE(Item("CmdNouveauDiagnosticBase")->isEnabled());
+    EXPECT_TRUE(Item("Placement")->isEnabled());
+  }
+}
+
 }  // namespace
 }  // namespace zem
