@@ -500,7 +500,8 @@ std::unique_ptr<TInterpretationEchec> TFormCoherenceBase::ChercherEchec() {
       coherent = acces_->VerifierOccupations(Genre, groupes);
       break;
     case 3:
-      if (Genre == GenreProfesseur) coherent = acces_->VerifierTousServices(groupes);
+      coherent = Genre == GenreProfesseur ? acces_->VerifierTousServices(groupes)
+                                          : acces_->VerifierToutesEquipes(groupes);
       break;
     case 4:
       coherent = acces_->VerifierToutesMatieres(groupes);
@@ -543,7 +544,8 @@ std::unique_ptr<TInterpretationEchec> TFormCoherenceBase::Reverifier(
       sansEchec = acces_->VerifierOccupation(Genre, r);
       break;
     case 3:
-      if (Genre == GenreProfesseur) sansEchec = acces_->VerifierServices(r);
+      sansEchec = Genre == GenreProfesseur ? acces_->VerifierServices(r)
+                                           : acces_->VerifierEquipes(r);
       break;
     case 4:
       sansEchec = acces_->VerifierMatieres(r);
