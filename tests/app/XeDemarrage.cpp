@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -590,6 +591,36 @@ TEST_F(ScriptLancement, TheCompileJobsAreZemJobsOrOnePerProcessor) {
                 c.construite.empty() ? "" : c.construite + "\n");
     }
   }
+}
+
+// The README tells how to build, run and test and how to find one's way,
+// and says what the program does not do yet in a short list, each point a
+// line: no paragraph runs on for hundreds of words.
+TEST(Readme, WhatIsNotDoneYetIsAShortListAndNoParagraphRunsOn) {
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+  std::ifstream in(fs::path(source) / "README.md");
+  ASSERT_TRUE(in);
+  const auto mots = [](const std::string& ligne) {
+    std::istringstream flux(ligne);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(flux),
+                                          std::istream_iterator<std::string>()));
+  };
+  bool pasEncore = false;
+  int points = 0;
+  for (std::string ligne; std::getline(in, ligne);) {
+    EXPECT_LE(mots(ligne), 150) << ligne.substr(0, 80);
+    if (ligne.rfind("## ", 0) == 0) {
+      pasEncore = ligne == "## Not yet";
+      continue;
+    }
+    if (!pasEncore || ligne.empty()) continue;
+    EXPECT_EQ(ligne.rfind("- ", 0), 0u) << "not a point of the list: " << ligne.substr(0, 80);
+    EXPECT_LE(mots(ligne), 40) << ligne.substr(0, 80);
+    ++points;
+  }
+  EXPECT_GT(points, 0);
+  EXPECT_LE(points, 8);
 }
 
 TEST(BoucleEvenements, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
