@@ -70,6 +70,19 @@ class FenetresPlacement : public tests::CollegeOuvert {
     return noms;
   }
 
+  // The menus of the bar and the mail and SMS buttons that the menus' pass
+  // left enabled, whether or not their window answers meanwhile.
+  std::vector<std::string> Actifs() const {
+    std::vector<std::string> noms;
+    for (QAction* a : FicMenus::FicheMenus()->MenuCharge->actions())
+      if (a->isVisible() && a->isEnabled()) noms.push_back(DepuisQString(a->objectName()));
+    for (const QWidget* b :
+         {static_cast<QWidget*>(ecran_->BtnCourrier), static_cast<QWidget*>(ecran_->BtnSMS)})
+      if (b->isVisible() && !b->testAttribute(Qt::WA_ForceDisabled))
+        noms.push_back(DepuisQString(b->objectName()));
+    return noms;
+  }
+
   // The idle pass of the main menu, as the event loop runs it.
   static void PasseInactive() {
     bool termine = false;
@@ -95,6 +108,8 @@ struct TFenetreOuverte {
   // The menus of the main window and its mail and SMS buttons that a click
   // would run, while it was open.
   std::vector<std::string> Utilisables;
+  // Those the menus' pass left enabled.
+  std::vector<std::string> Actifs;
   // What the menu bar and the two buttons looked like.
   std::vector<QImage> Apparence;
 };
@@ -145,7 +160,7 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
               const bool modale = nouvelle->isModal();
               ouvertes.push_back({DepuisQString(nouvelle->windowTitle()), nouvelle->isEnabled(),
                                   !modale || QApplication::activeModalWidget() == nouvelle,
-                                  Utilisables(), Apparence()});
+                                  Utilisables(), Actifs(), Apparence()});
               // Its close box.
               nouvelle->close();
             } else if (--essais > 0) {
@@ -155,6 +170,7 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
         };
         const std::vector<std::string> utilisablesAvant = Utilisables();
         const std::vector<QImage> apparenceAvant = Apparence();
+        const std::vector<std::string> actifsAvant = Actifs();
         guetter();
         // The user clicks the menu of the main window.
         ecran_->activateWindow();
@@ -172,6 +188,8 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
             EXPECT_NE(std::find(utilisablesAvant.begin(), utilisablesAvant.end(), nom),
                       utilisablesAvant.end())
                 << nom << " becomes usable while the window is open";
+          // The menus' pass run meanwhile enables nothing more nor less.
+          EXPECT_EQ(f.Actifs, actifsAvant);
           // Each item shows the state the menus gave it, as before.
           EXPECT_TRUE(f.Apparence == apparenceAvant)
               << "the menu bar or the mail and SMS buttons look otherwise while it is open";
