@@ -384,8 +384,10 @@ void TFicheParametresPrincipale::FormClose() {
   WinDomaine::ActualiserDomainesCourants();
   SemainesEvaluees::Calculer();
   // The classes each lunch service takes, counted again from the placed
-  // courses: the hours, the days worked or the services may have changed.
-  if (BaseOuverte()) ModeleDeLaBase::RecompterServicesDemiPension();
+  // courses: the hours, the days worked or the services may have changed
+  // (nothing to count without half-board, and the base is not read then).
+  if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0)
+    ModeleDeLaBase::RecompterServicesDemiPension();
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
