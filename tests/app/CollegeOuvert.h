@@ -1,6 +1,6 @@
 #pragma once
 // The program started (ProgrammeDeTest) on a small generated collège (60
-// courses, no students) written to a file and opened as a user opens it,
+// courses unless told, no students) written to a file and opened as a user opens it,
 // its main window shown and active.
 
 #include <gtest/gtest.h>
@@ -18,13 +18,15 @@ namespace zem::tests {
 
 class CollegeOuvert : public ProgrammeDeTest {
  protected:
+  explicit CollegeOuvert(int cours = 60) : cours_(cours) {}
+
   void SetUp() override {
     ProgrammeDeTest::SetUp();
     if (HasFatalFailure()) return;
     generateur::NouvelleBase(0);
     generateur::TTaille t = generateur::College();
     t.Eleves = 0;
-    t.Cours = 60;
+    t.Cours = cours_;
     generateur::TBaseGeneree base;
     std::string erreur;
     ASSERT_TRUE(generateur::Generer(7, t, base, &erreur)) << erreur;
@@ -38,6 +40,9 @@ class CollegeOuvert : public ProgrammeDeTest {
   }
 
   std::string fichier_;
+
+ private:
+  int cours_;
 };
 
 }  // namespace zem::tests

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgrammeDeTest.h"
+#include "CollegeOuvert.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/WinApplicationZem.h"
 #include "calendar/FicParametre.h"
@@ -29,8 +29,6 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "generateur/Generateur.h"
-#include "generateur/ProgrammeDeBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/menu/FicMenus.h"
@@ -38,23 +36,10 @@
 namespace zem {
 namespace {
 
-class ParametresApresFermeture : public tests::ProgrammeDeTest {
+class ParametresApresFermeture : public tests::CollegeOuvert {
  protected:
-  void SetUp() override {
-    tests::ProgrammeDeTest::SetUp();
-    if (HasFatalFailure()) return;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 30;
-    generateur::TBaseGeneree base;
-    std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base, &erreur)) << erreur;
-    fichier_ = dossier_.fichier("College.ZEM");
-    ASSERT_TRUE(generateur::EnregistrerBase(fichier_));
-    generateur::LibererBase(0);
-    ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
-  }
+  ParametresApresFermeture() : tests::CollegeOuvert(30) {}
+
   // The row titles of the first grid of the teachers' timetables shown.
   static std::vector<std::string> TitresGrille() {
     const TFicheAffGrilleZoom* f = FicAffGrilleZoom::FicheAffGrilleZoom;
@@ -80,8 +65,6 @@ class ParametresApresFermeture : public tests::ProgrammeDeTest {
     item->trigger();
     ASSERT_TRUE(ouverte);
   }
-
-  std::string fichier_;
 };
 
 TEST_F(ParametresApresFermeture, LesGrillesMontrentLesHorairesGardesParFermerOuLaCaseDeFermeture) {
