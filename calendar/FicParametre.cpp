@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
@@ -382,6 +383,11 @@ void TFicheParametresPrincipale::FormClose() {
   // and B and the periods just set.
   WinDomaine::ActualiserDomainesCourants();
   SemainesEvaluees::Calculer();
+  // The classes each lunch service takes, counted again from the placed
+  // courses: the hours, the days worked or the services may have changed
+  // (nothing to count without half-board, and the base is not read then).
+  if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0)
+    ModeleDeLaBase::RecompterServicesDemiPension();
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 

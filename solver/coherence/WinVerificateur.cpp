@@ -150,6 +150,8 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
     if (numero != 0 && r.Numero != numero) continue;
     if (genre == GenreProfesseur && etape == EtapeServices)
       ressources_.push_back(std::make_unique<TVProfesseurAvecService>(*this, r));
+    else if (genre == GenreClasse && etape == EtapeEquipes)
+      ressources_.push_back(std::make_unique<TVClasseAvecEquipe>(*this, r));
     else if (genre == GenreClasse && etape == EtapeMatieres)
       ressources_.push_back(std::make_unique<TVClasseMatiere>(*this, r));
     else
@@ -162,10 +164,11 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
 
 bool TVerificateur::VerifierRessources(std::uint8_t genre, std::uint8_t etape,
                                        TVerificateurAcces* acces, std::uint32_t numero) {
-  // The occupation step, and the crossed step by teacher, are built: the
-  // others find nothing to check.
+  // The occupation step, the crossed steps by teacher and by class and the
+  // subjects step: any other finds nothing to check.
   const bool construite = etape == EtapeOccupation ||
                           (etape == EtapeServices && genre == GenreProfesseur) ||
+                          (etape == EtapeEquipes && genre == GenreClasse) ||
                           (etape == EtapeMatieres && genre == GenreClasse);
   if (!construite || !PreparerRessources(etape, genre, numero)) {
     Reinitialiser();
@@ -392,6 +395,21 @@ bool TVerificateurAcces::VerifierServices(std::uint32_t professeur) {
 bool TVerificateurAcces::VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat) {
   return Collecter(
       [&] { return verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, this, 0); },
+      resultat);
+}
+
+bool TVerificateurAcces::VerifierEquipes(std::uint32_t classe) {
+  try {
+    return !verificateur_ ||
+           verificateur_->VerifierRessources(GenreClasse, EtapeEquipes, nullptr, classe);
+  } catch (...) {
+    return true;
+  }
+}
+
+bool TVerificateurAcces::VerifierToutesEquipes(std::unique_ptr<TGroupementEchecs>& resultat) {
+  return Collecter(
+      [&] { return verificateur_->VerifierRessources(GenreClasse, EtapeEquipes, this, 0); },
       resultat);
 }
 

@@ -187,6 +187,9 @@ class TVerificateurAcces {
   bool VerifierOccupations(std::uint8_t genre, std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierServices(std::uint32_t professeur);
   bool VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat);
+  // The crossed step by class (its teaching team), for one class or all.
+  bool VerifierEquipes(std::uint32_t classe);
+  bool VerifierToutesEquipes(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierMatieres(std::uint32_t classe);
   bool VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierCours(std::uint32_t cours);

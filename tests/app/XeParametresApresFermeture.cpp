@@ -9,23 +9,26 @@
 #include <QCoreApplication>
 #include <QTableWidget>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "ProgrammeDeTest.h"
+#include "CollegeOuvert.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/WinApplicationZem.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicPeriodes.h"
+#include "calendar/WinDemiP.h"
 #include "app/WinAffichage.h"
 #include "app/WinArborescenceZEM.h"
 #include "model/courses/WinCours.h"
 #include "store/Xi.h"
 #include "model/relations/WinDomaine.h"
 #include "model/courses/WinPeriode.h"
-#include "generateur/Generateur.h"
-#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinPreference.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/menu/FicMenus.h"
@@ -33,23 +36,10 @@
 namespace zem {
 namespace {
 
-class ParametresApresFermeture : public tests::ProgrammeDeTest {
+class ParametresApresFermeture : public tests::CollegeOuvert {
  protected:
-  void SetUp() override {
-    tests::ProgrammeDeTest::SetUp();
-    if (HasFatalFailure()) return;
-    generateur::NouvelleBase(0);
-    generateur::TTaille t = generateur::College();
-    t.Eleves = 0;
-    t.Cours = 30;
-    generateur::TBaseGeneree base;
-    std::string erreur;
-    ASSERT_TRUE(generateur::Generer(7, t, base, &erreur)) << erreur;
-    fichier_ = dossier_.fichier("College.ZEM");
-    ASSERT_TRUE(generateur::EnregistrerBase(fichier_));
-    generateur::LibererBase(0);
-    ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
-  }
+  ParametresApresFermeture() : tests::CollegeOuvert(30) {}
+
   // The row titles of the first grid of the teachers' timetables shown.
   static std::vector<std::string> TitresGrille() {
     const TFicheAffGrilleZoom* f = FicAffGrilleZoom::FicheAffGrilleZoom;
@@ -75,8 +65,6 @@ class ParametresApresFermeture : public tests::ProgrammeDeTest {
     item->trigger();
     ASSERT_TRUE(ouverte);
   }
-
-  std::string fichier_;
 };
 
 TEST_F(ParametresApresFermeture, LesGrillesMontrentLesHorairesGardesParFermerOuLaCaseDeFermeture) {
@@ -144,6 +132,58 @@ TEST_F(ParametresApresFermeture, OuiALExtractionDesCoursNonAnnuelsLesMontreDansL
   const TAffichageZEM* affichage = TApplicationZem::Instance()->AffichageCourant();
   ASSERT_NE(affichage, nullptr);
   EXPECT_EQ(affichage->Onglet()->Code(), "COURS");
+}
+
+// Under half-board with the services' maxima, the counts of the classes
+// each lunch service takes are taken again from the placed courses when the
+// window closes, whichever way it closes.
+TEST_F(ParametresApresFermeture, LaFermetureRecompteLesServicesDeDemiPension) {
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  WinDemiP::InitialiserDemiPension(p);
+  p.DemiPension.DemiPension = 1;
+  p.DemiPension.Repartition = 1;
+  p.DemiPension.ServiceDemiPension[0].ServiceActif = 1;
+  p.DemiPension.ServiceDemiPension[1].ServiceActif = 1;
+  p.DemiPension.ServiceDemiPension[1].DebutService += 1;
+  p.DemiPension.ServiceDemiPension[1].FinService += 1;
+  const std::vector<std::int32_t> attendus = ModeleDeLaBase::RecompterServicesDemiPension(true);
+  ASSERT_EQ(attendus.size(), 4u * 53 * 7);
+  // What the base holds of a state of the courses long gone.
+  const auto perimer = [&p] {
+    for (TServiceDemiPension& s : p.DemiPension.ServiceDemiPension)
+      for (auto& semaine : s.OccupationService)
+        for (std::int32_t& jour : semaine) jour = 77;
+  };
+  const auto comptes = [&p] {
+    std::vector<std::int32_t> c(4 * 53 * 7, 0);
+    for (std::size_t s = 0; s < 4; ++s)
+      for (std::size_t w = 1; w <= 52; ++w)
+        for (std::size_t d = 0; d < 7; ++d)
+          c[(s * 53 + w) * 7 + d] = p.DemiPension.ServiceDemiPension[s].OccupationService[w - 1][d];
+    return c;
+  };
+  struct Cas {
+    const char* Nom;
+    std::function<void(TFicheParametresPrincipale*)> Fermer;
+  };
+  const Cas cas[] = {
+      {"Fermer", [](TFicheParametresPrincipale* f) { f->BtnFermer->click(); }},
+      {"la case de fermeture", [](TFicheParametresPrincipale* f) { f->close(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    perimer();
+    bool ouverte = false;
+    SurFiche<TFicheParametresPrincipale>([&](TFicheParametresPrincipale* f) {
+      ouverte = true;
+      c.Fermer(f);
+    });
+    QAction* item = FicMenus::FicheMenus()->Element("CmdDemipension");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(ouverte);
+    EXPECT_EQ(comptes(), attendus);
+  }
 }
 
 }  // namespace
