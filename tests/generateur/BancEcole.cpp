@@ -96,6 +96,11 @@ std::string GrilleRefusee(const TOptions& o) {
   if (debut < 0) return "l'heure de début \"" + o.Debut + "\" n'est pas de la forme 08h00";
   if (debut + o.PlacesParJour / o.PlacesParHeure * 60 > 24 * 60)
     return "la journée commencée à " + o.Debut + " dépasse minuit";
+  for (const auto* fermes : {&o.MatinsFermes, &o.ApresMidisFermes})
+    for (const std::int32_t jour : *fermes)
+      if (jour < 1 || jour > o.Jours)
+        return "la demi-journée fermée du jour " + std::to_string(jour) +
+               " n'est pas dans la semaine (1 à " + std::to_string(o.Jours) + ")";
   return {};
 }
 
@@ -111,7 +116,14 @@ void CreerBase(const TOptions& o) {
   generateur::SemainesDeLAnnee(o.SemainesAB);
   Horaires::RecalculerHoraires(0, Horaires::TableDebuts, false, false, o.Debut);
   // A base made gets its midday break at noon once its day has its times.
-  WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  WinDemiP::InitialiserDemiPension(infos);
+  // The half-days the school works, in place of a new base's closed
+  // Wednesday and Saturday afternoons.
+  std::fill(std::begin(infos.MatinsNonTravailles), std::end(infos.MatinsNonTravailles), 0);
+  std::fill(std::begin(infos.ApresMidisNonTravailles), std::end(infos.ApresMidisNonTravailles), 0);
+  for (const std::int32_t jour : o.MatinsFermes) infos.MatinsNonTravailles[jour - 1] = 1;
+  for (const std::int32_t jour : o.ApresMidisFermes) infos.ApresMidisNonTravailles[jour - 1] = 1;
 }
 
 // The cells of the check pass that carry a message, then the end message

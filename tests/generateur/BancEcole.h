@@ -39,6 +39,11 @@ struct TOptions {
   // Weeks A and B alternate over the year; off, every school week is a
   // week A.
   bool SemainesAB = true;
+  // The days (1 for the first day of the grid, Monday) whose morning or
+  // afternoon the school does not work. By default the school works every
+  // half-day of its grid: the Wednesday and Saturday afternoons a new base
+  // closes are opened.
+  std::vector<std::int32_t> MatinsFermes, ApresMidisFermes;
   // When not empty, the base is saved there once placed.
   std::string FichierBase;
 };
@@ -62,7 +67,8 @@ struct TResultat {
 
 // The grid is checked first: days 1 to 7, places per hour 1, 2, 4 or 6,
 // places per day a whole number of hours between 2 and 24, a start time
-// "HHhMM" that leaves the day within 24 hours.
+// "HHhMM" that leaves the day within 24 hours, half-days closed on days of
+// the grid.
 TResultat Executer(const std::string& dossier, const TOptions& options);
 
 // The result as one line of JSON (courses, placed, failed, not placed,
