@@ -1,11 +1,14 @@
 #include "solver/base/CalculDeLaBase.h"
 
+#include <algorithm>
+
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
+#include "solver/control/WinDiagnoBase.h"
 #include "solver/control/WinOptim.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -21,6 +24,32 @@ std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& m) {
         WinCours::Unite().Valeur(c, &TCours::DansDomaine))
       extraits[c] = 1;
   return extraits;
+}
+
+std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& m, TSemaines semaines) {
+  TAssistantCalcul assistant(m, semaines);
+  for (const std::uint8_t genre : {GenreClasse, GenreProfesseur, GenreSalle}) {
+    std::vector<std::uint32_t> ressources;
+    for (std::size_t l = 1; l < m.LienRessource.size(); ++l)
+      if (m.LienGenre[l] == genre && m.EstCours(m.LienCours[l]))
+        ressources.push_back(m.LienRessource[l]);
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+    assistant.ControlerOccupation(genre, ressources);
+  }
+  // One cause per resource, with the reasons of every problem it has.
+  std::vector<TCauseEchecs> causes;
+  for (const TProblemeDiagno& p : assistant.Problemes().DansLOrdre()) {
+    if (p.TypeProbleme != ProblemeOccupation) continue;
+    const auto deja = std::find_if(causes.begin(), causes.end(), [&](const TCauseEchecs& c) {
+      return c.Genre == p.Genre && c.Numero == p.Numero;
+    });
+    if (deja != causes.end())
+      deja->Raisons |= p.Raisons;
+    else
+      causes.push_back({p.Genre, p.Numero, p.Raisons});
+  }
+  return causes;
 }
 
 }  // namespace CalculDeLaBase

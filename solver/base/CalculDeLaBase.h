@@ -100,6 +100,18 @@ namespace CalculDeLaBase {
 // By course record number (element 0 unused): 1 for the courses that are
 // extracted and meet the displayed period.
 std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& modele);
+
+// A teacher, class or room whose courses cannot all fit in its week over
+// the weeks given, as the calculation assistant's test of occupation finds
+// it, with the reasons it gives (more course hours than places in the
+// week, than its unavailabilities leave, than its maxima, free days or
+// half-days allow); in the assistant's order.
+struct TCauseEchecs {
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  TRaisons Raisons = 0;
+};
+std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& modele, TSemaines semaines);
 }  // namespace CalculDeLaBase
 
 }  // namespace zem

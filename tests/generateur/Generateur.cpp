@@ -425,8 +425,11 @@ class TGeneration {
       b_.Cours.push_back(cours);
       const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));
       // One course in four on a fortnight, the others every week.
-      if (a_.UnSur(4) && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
+      const bool quinzaine = a_.UnSur(4);
+      if (quinzaine && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
         return Refus("ModifierPeriodeCours");
+      // What the course takes of its classes' weeks, in halves of a place.
+      const std::uint32_t charge = static_cast<std::uint32_t>(duree) * (quinzaine ? 1 : 2);
       // Once the base holds calendars every course has one: mostly the first.
       const bool autreCalendrier = a_.UnSur(3);
       const std::uint32_t calendrier = b_.Calendriers.empty() ? 0
@@ -447,21 +450,32 @@ class TGeneration {
       if (!Lier(cours, a_.Parmi(b_.Professeurs), L::Professeur, semaines)) return false;
       switch (a_.Moins(3)) {
         case 0:
-          if (!Lier(cours, a_.Parmi(b_.Classes), L::Classe, semaines)) return false;
+          if (const std::uint32_t classe =
+                  AvecPlace(b_.Classes, a_.Parmi(b_.Classes), L::Classe, charge)) {
+            if (!Lier(cours, classe, L::Classe, semaines)) return false;
+            Charger(L::Classe, classe, charge);
+          }
           break;
         case 1:
           if (!b_.Parties.empty()) {
-            if (!Lier(cours, a_.Parmi(b_.Parties), L::PartieDeClasse, semaines)) return false;
+            if (const std::uint32_t tiree =
+                    AvecPlace(b_.Parties, a_.Parmi(b_.Parties), L::PartieDeClasse, charge)) {
+              if (!Lier(cours, tiree, L::PartieDeClasse, semaines)) return false;
+              Charger(L::PartieDeClasse, tiree, charge);
+            }
             break;
           }
           [[fallthrough]];
         default:
           if (!b_.Groupes.empty()) {
             // A course of a group has all its classes and parts.
-            const std::uint32_t groupe = a_.Parmi(b_.Groupes);
-            if (!Lier(cours, groupe, L::Groupe, semaines)) return false;
-            for (const auto& [genre, composante] : composantes_[groupe])
-              if (!Lier(cours, composante, genre, semaines)) return false;
+            if (const std::uint32_t groupe =
+                    AvecPlace(b_.Groupes, a_.Parmi(b_.Groupes), L::Groupe, charge)) {
+              if (!Lier(cours, groupe, L::Groupe, semaines)) return false;
+              for (const auto& [genre, composante] : composantes_[groupe])
+                if (!Lier(cours, composante, genre, semaines)) return false;
+              Charger(L::Groupe, groupe, charge);
+            }
           }
       }
       if (!Lier(cours, a_.Parmi(b_.Salles), L::Salle, semaines)) return false;
@@ -473,6 +487,42 @@ class TGeneration {
       }
     }
     return true;
+  }
+  // The classes a class, a part or a group takes.
+  std::vector<std::uint32_t> ClassesDe(std::uint8_t genre, std::uint32_t ressource) {
+    std::vector<std::uint32_t> classes;
+    if (genre == L::Classe) classes.push_back(ressource);
+    if (genre == L::PartieDeClasse) classes.push_back(classeDe_[ressource]);
+    if (genre == L::Groupe)
+      for (const auto& [g, composante] : composantes_[ressource])
+        classes.push_back(g == L::Classe ? composante : classeDe_[composante]);
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    return classes;
+  }
+  // The classes of the resource have room for the charge (in halves of a
+  // place) within their share of the week; always without a share.
+  bool APlace(std::uint8_t genre, std::uint32_t ressource, std::uint32_t charge) {
+    if (t_.ChargeMaxClasses == 0) return true;
+    const std::uint64_t capacite = std::uint64_t{2} * places_ * t_.ChargeMaxClasses / 100;
+    for (const std::uint32_t classe : ClassesDe(genre, ressource))
+      if (std::uint64_t{charges_[classe]} + charge > capacite) return false;
+    return true;
+  }
+  void Charger(std::uint8_t genre, std::uint32_t ressource, std::uint32_t charge) {
+    if (t_.ChargeMaxClasses == 0) return;
+    for (const std::uint32_t classe : ClassesDe(genre, ressource)) charges_[classe] += charge;
+  }
+  // The resource drawn when its classes have room for the charge, else the
+  // first after it in the list that has (0 when none).
+  std::uint32_t AvecPlace(const std::vector<std::uint32_t>& liste, std::uint32_t tiree,
+                          std::uint8_t genre, std::uint32_t charge) {
+    const auto i = static_cast<std::size_t>(std::find(liste.begin(), liste.end(), tiree) - liste.begin());
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+      const std::uint32_t r = liste[(i + k) % liste.size()];
+      if (APlace(genre, r, charge)) return r;
+    }
+    return 0;
   }
   bool Lier(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
             const TypeDomaineHebdomadaire& semaines) {
@@ -495,8 +545,17 @@ class TGeneration {
           const std::uint32_t debut = k * pas + a_.Moins(2);
           const std::uint32_t fin = debut + 1 + a_.Moins(pas > 3 ? pas - 3 : 1);
           if (fin >= places_) break;
-          const auto genreDisponibilite = static_cast<std::uint8_t>(a_.Moins(3));
+          auto genreDisponibilite = static_cast<std::uint8_t>(a_.Moins(3));
           const TypeDomaineHebdomadaire semaines = Semaines();
+          // A class keeps room for its courses: an unavailability that would
+          // overfill it is a wish.
+          if (genre == D::GA_Classe && genreDisponibilite != 0 && t_.ChargeMaxClasses != 0) {
+            const std::uint32_t charge = 2 * (fin - debut + 1);
+            if (APlace(L::Classe, numero, charge))
+              Charger(L::Classe, numero, charge);
+            else
+              genreDisponibilite = 0;
+          }
           if (!D::AjouterDisponibilite(genre, numero, genreDisponibilite, debut, fin, semaines))
             return Refus("AjouterDisponibilite");
           ++b_.Disponibilites;
@@ -714,6 +773,9 @@ class TGeneration {
   TAleatoire p_;
   std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes_;
   std::map<std::uint32_t, std::uint32_t> classeDe_;  // the class of each part
+  // What each class's courses and unavailabilities take of its week, in
+  // halves of a place (kept with a share only).
+  std::map<std::uint32_t, std::uint32_t> charges_;
   const TTaille& t_;
   TBaseGeneree& b_;
   std::uint32_t places_ = 40;
