@@ -105,7 +105,7 @@ TEST_F(BancEcoleTest, ADamagedFolderGivesItsMessagesAndStillRuns) {
          "WISH\tDUPONT\n"
          "FREEDAYS\tDUPONT\tdeux\n"
          "PAIR\tMAT\tHIS\t1\t*\n"
-         "PAIR\tMAT\tFRA\t1\t6A\n"
+         "PAIR\tMAT\tFRA\t1\t6Z\n"
          "AVAIL\tclass\t6B\t2\t1\t2\tALL\n"
          "AVAIL\tcourse\t20\t2\t0\t0\tALL\n");
   const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), UnJour());
