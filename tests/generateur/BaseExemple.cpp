@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::string erreur;
   // Every class keeps room for its courses, as a school's would.
   TTaille t = taille == "lycee" ? Lycee() : College();
-  t.ChargeMaxClasses = ChargeClassesExemple;
+  t.ChargeMax = ChargeExemple;
   if (!Generer(graine, t, base, &erreur)) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
     return 1;

@@ -1,6 +1,6 @@
 // The calculation of the sample collège (the base a newcomer opens, made as
-// the sample base program makes it): every class has room for its courses,
-// a run leaves no course off the grid and more courses placed than it found,
+// the sample base program makes it): every class, teacher and room has room
+// for its courses and a run places every course,
 // and a run on a collège whose classes have more courses than places says,
 // in the calculation window, how many courses found no place and which
 // classes cannot hold theirs.
@@ -46,7 +46,7 @@ class CalculCollegeExemple : public ::testing::Test {
   void Generer(std::uint32_t charge) {
     generateur::NouvelleBase(0);
     generateur::TTaille taille = generateur::College();
-    taille.ChargeMaxClasses = charge;
+    taille.ChargeMax = charge;
     std::string erreur;
     ASSERT_TRUE(generateur::Generer(1, taille, base_, &erreur)) << erreur;
     WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
@@ -72,7 +72,7 @@ class CalculCollegeExemple : public ::testing::Test {
   generateur::TBaseGeneree base_;
 };
 
-TEST_F(CalculCollegeExemple, EveryClassOfTheSampleHasRoomForItsCourses) {
+TEST_F(CalculCollegeExemple, TheSampleGivesEveryResourceRoomAndIsPlacedWhole) {
   // As drawn, three classes have more course hours than places in their
   // week, and a fourth more than its unavailabilities leave.
   Generer(0);
@@ -83,7 +83,7 @@ TEST_F(CalculCollegeExemple, EveryClassOfTheSampleHasRoomForItsCourses) {
   }
   generateur::LibererBase(0);
   base_ = {};
-  Generer(generateur::ChargeClassesExemple);
+  Generer(generateur::ChargeExemple);
   THoteMoteur hote;
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
   EXPECT_EQ(Causes(calcul.Modele()), std::vector<std::string>{});
@@ -92,15 +92,14 @@ TEST_F(CalculCollegeExemple, EveryClassOfTheSampleHasRoomForItsCourses) {
       calcul.Calcul().NbCoursParEtat[Pose];
   EXPECT_EQ(placesAvant, static_cast<std::int32_t>(base_.Places));
 
-  // The run ends by itself with every course placed or in failure, more of
-  // them placed than the sample had.
+  // A run places every course.
   EXPECT_EQ(calcul.Lancer(), TFinCalcul::ToutPlace);
   EXPECT_TRUE(calcul.Ecrit());
   const TCalcul& k = calcul.Calcul();
   EXPECT_EQ(k.NbCoursParEtat[NonPlace], 0);
-  EXPECT_GT(k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose] + k.NbCoursParEtat[Pose],
-            placesAvant);
-  EXPECT_LT(k.NbCoursParEtat[EnEchec], static_cast<std::int32_t>(base_.Cours.size()) / 10);
+  EXPECT_EQ(k.NbCoursParEtat[EnEchec], 0);
+  EXPECT_EQ(k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose] + k.NbCoursParEtat[Pose],
+            static_cast<std::int32_t>(base_.Cours.size()));
 }
 
 TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy) {
