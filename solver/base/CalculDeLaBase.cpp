@@ -37,17 +37,26 @@ std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& m, TSemaines s
     ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
     assistant.ControlerOccupation(genre, ressources);
   }
-  // One cause per resource, with the reasons of every problem it has.
-  std::vector<TCauseEchecs> causes;
+  // One cause per resource, from the reasons of every problem it has: the
+  // week too small first, then the unavailabilities.
+  std::vector<std::pair<TCauseEchecs, TRaisons>> trouvees;
   for (const TProblemeDiagno& p : assistant.Problemes().DansLOrdre()) {
     if (p.TypeProbleme != ProblemeOccupation) continue;
-    const auto deja = std::find_if(causes.begin(), causes.end(), [&](const TCauseEchecs& c) {
-      return c.Genre == p.Genre && c.Numero == p.Numero;
+    const auto deja = std::find_if(trouvees.begin(), trouvees.end(), [&](const auto& c) {
+      return c.first.Genre == p.Genre && c.first.Numero == p.Numero;
     });
-    if (deja != causes.end())
-      deja->Raisons |= p.Raisons;
+    if (deja != trouvees.end())
+      deja->second |= p.Raisons;
     else
-      causes.push_back({p.Genre, p.Numero, p.Raisons});
+      trouvees.push_back({{p.Genre, p.Numero, TNatureCause::Autres}, p.Raisons});
+  }
+  std::vector<TCauseEchecs> causes;
+  for (auto& [cause, raisons] : trouvees) {
+    if ((raisons & RaisonSeule(RaisonsDiagno::CapaciteSemaine)) != 0)
+      cause.Nature = TNatureCause::Capacite;
+    else if ((raisons & RaisonSeule(RaisonsDiagno::Indisponibilites)) != 0)
+      cause.Nature = TNatureCause::Indisponibilites;
+    causes.push_back(cause);
   }
   return causes;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Registre.h"
+#include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
@@ -26,6 +28,12 @@ namespace {
 
 class CritereCoursImpair : public ::testing::Test {
  protected:
+  // Opening a base keeps what the program remembers of it in the user's
+  // settings.
+  void SetUp() override {
+    Registre::DefinirFichierReglages(dossier_.fichier("registre.ini"));
+    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  }
   void TearDown() override {
     generateur::LibererBase(0);
     NetBase::BaseCourante = 0;

@@ -19,7 +19,6 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/CalculDeLaBase.h"
-#include "solver/control/WinDiagnoBase.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
 #include "store/ControlesFiches.h"
 #include "store/WinArchivageEtSauvegarde.h"
@@ -156,7 +155,7 @@ std::int32_t TicsParDefaut() {
 
 // A resource named as the end of a run names it, and what keeps its
 // courses out of its week.
-std::string TexteCause(std::uint8_t genre, std::uint32_t numero, TRaisons raisons) {
+std::string TexteCause(std::uint8_t genre, std::uint32_t numero, CalculDeLaBase::TNatureCause nature) {
   std::string nom;
   const char* cle = "FicCalcuLaClasse";
   switch (genre) {
@@ -176,11 +175,14 @@ std::string TexteCause(std::uint8_t genre, std::uint32_t numero, TRaisons raison
       break;
   }
   const std::string sujet = TraduireFormat(cle, nom);
-  if ((raisons & RaisonSeule(RaisonsDiagno::CapaciteSemaine)) != 0)
-    return TraduireFormat("FicCalcuCauseCapacite", sujet);
-  if ((raisons & RaisonSeule(RaisonsDiagno::Indisponibilites)) != 0)
-    return TraduireFormat("FicCalcuCauseIndisponibilites", sujet);
-  return TraduireFormat("FicCalcuCauseAutres", sujet);
+  switch (nature) {
+    case CalculDeLaBase::TNatureCause::Capacite:
+      return TraduireFormat("FicCalcuCauseCapacite", sujet);
+    case CalculDeLaBase::TNatureCause::Indisponibilites:
+      return TraduireFormat("FicCalcuCauseIndisponibilites", sujet);
+    default:
+      return TraduireFormat("FicCalcuCauseAutres", sujet);
+  }
 }
 
 QPointer<TFicheCalcul>& FicheOuverte() {
@@ -563,7 +565,7 @@ void TFicheCalcul::AfficherBilan() {
     ligne(Traduire("FicCalcuBilanCauses"));
     constexpr std::size_t Montrees = 6;
     for (std::size_t i = 0; i < causes.size() && i < Montrees; ++i)
-      ligne("- " + TexteCause(causes[i].Genre, causes[i].Numero, causes[i].Raisons));
+      ligne("- " + TexteCause(causes[i].Genre, causes[i].Numero, causes[i].Nature));
     if (causes.size() > Montrees)
       ligne(TraduireFormat("FicCalcuCausesSuivantes", static_cast<int>(causes.size() - Montrees)));
   }
