@@ -16,7 +16,8 @@
 #include <QStyleOptionMenuItem>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,11 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Noyau.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -87,6 +90,7 @@ const Traduction::TTexte TextesFicImpor[] = {
     {"FicImportFormatPasDuTexte", "Le fichier %s n'est pas un fichier texte."},
     {"FicImportLectureEnCours", "Lecture du fichier en cours..."},
     {"FicImportImportEnCours", "Import en cours..."},
+    {"FicImportInterrompu", "L'import a été interrompu : la base est restée telle qu'elle était."},
 };
 
 constexpr std::array<const char*, 8> ClesGenres = {
@@ -97,6 +101,15 @@ constexpr std::array<const char*, 8> ClesGenres = {
 int positionChoisie = 0;
 
 QColor Rouge() { return QColor(200, 0, 0); }
+
+// The highest column the user's mapping gives a field, within the columns
+// the import lays out.
+std::int32_t ColonnesDeLaCorrespondance(std::span<const std::int16_t> colonnes) {
+  std::int32_t n = 0;
+  for (const std::int16_t c : colonnes)
+    if (c <= WinImpor::ColonnesImportMax) n = std::max<std::int32_t>(n, c);
+  return n;
+}
 
 // The hint of a cell in error: its first line (what the import does with
 // the cell) in bold over the rest (why), the toolkit wrapping it.
@@ -140,6 +153,84 @@ class TStyleChoixColonne : public QProxyStyle {
 };
 
 }  // namespace
+
+// The preview's cells, read from the check pass's store as they are
+// painted: what the preview costs follows the cells shown, not the rows by
+// the widest line.
+class TModeleApercuImport : public QAbstractTableModel {
+ public:
+  explicit TModeleApercuImport(QObject* parent) : QAbstractTableModel(parent) {}
+
+  // The rows and the columns shown, each column's field (0: none) and title.
+  void Remplir(int lignes, std::vector<int> champs, std::vector<QString> titres,
+               QColor nonImportee) {
+    beginResetModel();
+    lignes_ = lignes;
+    champs_ = std::move(champs);
+    titres_ = std::move(titres);
+    nonImportee_ = nonImportee;
+    endResetModel();
+  }
+  void Vider() { Remplir(0, {}, {}, nonImportee_); }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : lignes_; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(champs_.size());
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && section >= 0 &&
+        static_cast<std::size_t>(section) < titres_.size()) {
+      if (role == Qt::DisplayRole) return titres_[static_cast<std::size_t>(section)];
+      if (role == Qt::UserRole) return champs_[static_cast<std::size_t>(section)];
+      if (role == Qt::FontRole) {
+        QFont f;
+        f.setBold(true);
+        return f;
+      }
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const auto c = static_cast<std::size_t>(index.column());
+    const std::optional<TErreurCelluleImport> cellule = WinImpor::CelluleImport(
+        static_cast<std::uint32_t>(index.row() + 1), static_cast<std::uint32_t>(c + 1));
+    // A cell the store does not hold: empty, in error nowhere, not imported
+    // when its column feeds no field.
+    const bool nonImportee = cellule ? cellule->ColonneNonImportee : champs_[c] == 0;
+    const bool enErreur = cellule && cellule->EnErreur;
+    const bool ignoree = cellule && cellule->LigneIgnoree;
+    // A column given no field is never red, even in a row left out (its
+    // cells only tell a line wider than the import reads).
+    const bool rouge = (enErreur || ignoree) && (!nonImportee || enErreur);
+    switch (role) {
+      case Qt::DisplayRole: {
+        const std::string texte = cellule ? cellule->Texte.str() : std::string();
+        return texte.empty() && enErreur ? VersQString(Traduire("WinImportExportChampVide"))
+                                         : VersQString(texte);
+      }
+      case Qt::ForegroundRole: return QBrush(rouge ? Rouge() : QColor(Qt::black));
+      case Qt::BackgroundRole: return QBrush(nonImportee ? nonImportee_ : QColor(Qt::white));
+      case Qt::FontRole: {
+        QFont f;
+        f.setItalic(enErreur && rouge);
+        f.setBold(ignoree);
+        return f;
+      }
+      case Qt::ToolTipRole:
+        return rouge && cellule ? TexteBulle(cellule->Message.str()) : QVariant();
+      default: return {};
+    }
+  }
+
+ private:
+  int lignes_ = 0;
+  std::vector<int> champs_;
+  std::vector<QString> titres_;
+  QColor nonImportee_ = QColor(0x80, 0x80, 0x80);
+};
 
 TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
     : TXeSkinFormArrondie(owner), source_(source) {
@@ -205,8 +296,10 @@ TFicheImport::TFicheImport(std::uint8_t source, QWidget* owner)
                                   Traduire("FicImportPrévisualisationNonDisponible"),
                                   QRect(10, 208, 740, 290));
   PanelListeVisualisation->setAlignment(Qt::AlignCenter);
-  AffListe = new QTableWidget(c);
+  AffListe = new QTableView(c);
   AffListe->setObjectName(QStringLiteral("AffListe"));
+  modele_ = new TModeleApercuImport(AffListe);
+  AffListe->setModel(modele_);
   AffListe->setGeometry(10, 208, 740, 290);
   AffListe->setSelectionMode(QAbstractItemView::NoSelection);
   AffListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -283,8 +376,7 @@ std::uint8_t TFicheImport::IdImportChoisi() const {
 void TFicheImport::InitialiserChamps() {
   genre_ = WinImpor::CreerGenreImport(IdImportChoisi());
   const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(IdImportChoisi());
-  colonnesVues_ = 0;
-  for (const std::int16_t c : colonnes) colonnesVues_ = std::max<std::int32_t>(colonnesVues_, c);
+  colonnesVues_ = ColonnesDeLaCorrespondance(colonnes);
   composant_.DefinirNomFichier(DepuisQString(LabelNomFichier->text()));
 }
 
@@ -369,9 +461,7 @@ void TFicheImport::DefinirSource() {
 
 void TFicheImport::PrevisualiserFichierImport() {
   if (!genre_) InitialiserChamps();
-  const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(IdImportChoisi());
-  colonnesVues_ = 0;
-  for (const std::int16_t c : colonnes) colonnesVues_ = std::max<std::int32_t>(colonnesVues_, c);
+  colonnesVues_ = ColonnesDeLaCorrespondance(WinImportExport::ColonnesDuGenre(IdImportChoisi()));
   Importer(true, CBToutVisualiser->isChecked() ? 0 : 30);
   MettreAJourMessageErreur();
 }
@@ -387,8 +477,11 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
   std::unique_ptr<TFenetrePatience> attente;
   std::optional<TAffichagePatience> affichee;
   if (limite == 0 || limite > 30) {
+    // The import can be given up: it then changes nothing.
+    TXePatienceOptions options;
+    if (!apercu) options.Inclure(XePOAvecInterruption);
     attente = Patience::CreerFenetrePatience(
-        Traduire(apercu ? "FicImportLectureEnCours" : "FicImportImportEnCours"), {});
+        Traduire(apercu ? "FicImportLectureEnCours" : "FicImportImportEnCours"), options);
     attente->SetValeurMin(0);
     attente->SetValeurMax(0);
     affichee.emplace(*attente);
@@ -402,8 +495,18 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
     }
     attente->SetValeur(Patience::Borner(position, 0, INT32_MAX));
   };
+  // The window's interrupt button is heard every few cells.
+  int appels = 0;
+  bool interrompu = false;
+  const auto interrompre = [&] {
+    if (!attente || apercu) return false;
+    if (++appels % 64 == 1) Noyau::TraiterMessages();
+    interrompu = interrompu || attente->EstInterrompu();
+    return interrompu;
+  };
   const std::uint8_t statut = WinImpor::Importer(composant_, *genre_, apercu, limite,
-                                                 std::max(colonnesVues_, 1), {}, progression);
+                                                 std::max(colonnesVues_, 1), interrompre,
+                                                 progression);
   affichee.reset();
   attente.reset();
   BtnFermer->setEnabled(true);
@@ -422,12 +525,18 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
       break;
     case VclImportExport::StatutNombreDeColonnes:
     case VclImportExport::StatutArrete:
-      erreur = Format(Traduire("FicImportFormatErreurDeLecture"), nom);
+      erreur = interrompu ? Traduire("FicImportInterrompu")
+                          : Format(Traduire("FicImportFormatErreurDeLecture"), nom);
       break;
     default: break;
   }
   if (!erreur.empty()) {
     VclDialogue::AfficherMessage(true, erreur, "", gmInformation, {mdbOk});
+    // An import given up leaves the file to preview as it was.
+    if (interrompu) {
+      PrevisualiserFichierImport();
+      return;
+    }
     MettreAJourMessageErreur();
     return;
   }
@@ -452,39 +561,23 @@ void TFicheImport::RemplirApercu() {
   const std::uint8_t genre = IdImportChoisi();
   const std::span<std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(genre);
   const auto lignes = static_cast<int>(WinImpor::DerniereLigneStockee());
-  AffListe->clear();
-  AffListe->setColumnCount(colonnesVues_);
-  AffListe->setRowCount(lignes);
-  const QFontMetrics mesure(AffListe->horizontalHeader()->font());
-  for (int c = 1; c <= colonnesVues_; ++c) {
-    const int index = WinImportExport::ChampDeLaColonne(colonnes, c);
-    const int id = WinImportExport::IdChamp(genre, index);
-    const QString titre =
-        VersQString(WinImpor::TitreColonne(genre, id, 1, colonnes, colonnesVues_, true));
-    auto* entete = new QTableWidgetItem(titre);
-    entete->setData(Qt::UserRole, id);
-    AffListe->setHorizontalHeaderItem(c - 1, entete);
-    AffListe->setColumnWidth(c - 1, mesure.horizontalAdvance(titre) + 50);
-    for (int l = 1; l <= lignes; ++l) {
-      const auto cellule =
-          WinImpor::CelluleImport(static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(c));
-      if (!cellule) continue;
-      auto* item = new QTableWidgetItem(VersQString(cellule->Texte.str()));
-      if (id != 0 && (cellule->EnErreur || cellule->LigneIgnoree)) {
-        item->setForeground(QBrush(Rouge()));
-        item->setBackground(QBrush(QColor(255, 225, 225)));
-        item->setToolTip(TexteBulle(cellule->Message.str()));
-        if (cellule->LigneIgnoree) {
-          QFont f = item->font();
-          f.setBold(true);
-          item->setFont(f);
-        }
-      } else if (id == 0) {
-        item->setForeground(QBrush(Qt::gray));
-      }
-      AffListe->setItem(l - 1, c - 1, item);
-    }
+  const int nombre = WinImpor::NombreDeCellules() > 0 ? colonnesVues_ : 0;
+  std::vector<int> champs;
+  std::vector<QString> titres;
+  for (int c = 1; c <= nombre; ++c) {
+    const int id = WinImportExport::IdChamp(genre, WinImportExport::ChampDeLaColonne(colonnes, c));
+    champs.push_back(id);
+    titres.push_back(
+        VersQString(WinImpor::TitreColonne(genre, id, 1, colonnes, colonnesVues_, true)));
   }
+  // The columns given no field on the list's secondary colour.
+  modele_->Remplir(nombre > 0 ? lignes : 0, champs, titres,
+                   VersQColor(Habillage(1) ? Habillage(1)->CouleurPanneau() : 0x808080));
+  QFont gras = AffListe->horizontalHeader()->font();
+  gras.setBold(true);
+  const QFontMetrics mesure(gras);
+  for (int c = 0; c < nombre; ++c)
+    AffListe->setColumnWidth(c, mesure.horizontalAdvance(titres[static_cast<std::size_t>(c)]) + 50);
 }
 
 int TFicheImport::ChampsManquants() const {

@@ -25,11 +25,12 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace zem {
 
 class TXebsSkinButton;
+class TModeleApercuImport;
 
 class TFicheImport : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -56,7 +57,9 @@ class TFicheImport : public TXeSkinFormArrondie {
   QLabel* LabelTitreVisualisation;
   QCheckBox* CBToutVisualiser;
   QLabel* PanelListeVisualisation;
-  QTableWidget* AffListe;
+  // The preview: one row per line read, one column per column seen; each
+  // cell read from the check pass's store when it is painted.
+  QTableView* AffListe;
   QLabel* LabelChampsObligatoires;
   QLabel* LabelMessageErreur;
   TXebsSkinButton* BtnImporter;
@@ -108,6 +111,7 @@ class TFicheImport : public TXeSkinFormArrondie {
   std::unique_ptr<WinImpor::TGenreImport> genre_;
   TZemFichierImport composant_;
   QMenu* popup_ = nullptr;
+  TModeleApercuImport* modele_ = nullptr;
   std::string messageFin_;
 };
 

@@ -7,8 +7,13 @@
 #include "exchange/text/VclImportExport.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
+#include "framework/Regional.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 #include "model/relations/WinRelationMatiereMEF.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/WinFichier.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 
@@ -21,6 +26,10 @@ const Traduction::TTexte TextesImpor[] = {
     {"WinImportExportChampIgnoreC", "Non importée"},
     {"WinImportExportChampVide", "(vide)"},
     {"WinImportErreurChampCorrige", "La valeur a été corrigée."},
+    {"WinImportFormatValeurGardee", "La valeur a été corrigée : l'import prend %s."},
+    {"WinImportErreurCellulesEnTrop", "Les cellules suivantes ne seront pas lues."},
+    {"WinImportFormatLigneTropLarge",
+     "La ligne compte %d cellules ; l'import en lit %d au plus."},
     {"WinImportErreurChampIgnore", "La valeur est ignorée."},
     {"WinImportErreurChampTropLong", "Le texte est trop long : il a été coupé."},
     {"WinImportErreurBlancsEnBoutDeChaine", "Les espaces au début ou à la fin ont été retirés."},
@@ -38,6 +47,9 @@ const Traduction::TTexte TextesImpor[] = {
     {"WinImportErreurCaractereRemplace",
      "Un caractère que le logiciel ne sait pas représenter a été remplacé par « ? »."},
     {"WinImportErreurLigneIgnoree", "La ligne ne sera pas importée."},
+    {"WinImportErreurNomProfesseurTropLong",
+     "Un nom y dépasse 47 caractères, plus qu'un nom et un prénom de professeur : aucun "
+     "professeur n'est pris de la cellule."},
     {"FicImportNomRessourceVide", "Le nom est vide."},
     {"WinImporCODE", "Code"},
     {"WinImporLIBELLEC", "Libellé"},
@@ -189,9 +201,17 @@ void RoutineChamp(const TChampImport& champ, TGenreImport& genre, TZemFichierImp
   const bool ignore = m && m->Consequence && std::string_view(m->Consequence) == ChampIgnore;
   if (!ignore && !Rogner(texte).empty()) genre.NoterDonne(champ.Id);
   if (!fichier.Lecture()) return;
-  if (code != CodeAccepte && m && m->Cause)
-    SignalerErreurChamp(Traduction::Traduire(m->Consequence), Traduction::Traduire(m->Cause));
-  else if (fichier.CelluleAlteree())
+  if (code != CodeAccepte && m && m->Cause) {
+    // A corrected value says what the import keeps of the cell.
+    std::string consequence = Traduction::Traduire(m->Consequence);
+    if (!ignore && champ.TexteValeur) {
+      const std::string valeur = champ.TexteValeur();
+      consequence = Format(Traduction::Traduire("WinImportFormatValeurGardee"),
+                           valeur.empty() ? Traduction::Traduire("WinImportExportChampVide")
+                                          : "« " + valeur + " »");
+    }
+    SignalerErreurChamp(consequence, Traduction::Traduire(m->Cause));
+  } else if (fichier.CelluleAlteree())
     SignalerErreurChamp(Traduction::Traduire(ChampCorrige),
                         Traduction::Traduire("WinImportErreurCaractereRemplace"));
   EnregistrerCellule();
@@ -215,9 +235,48 @@ TProcedureColonneImport NonImportee(const std::function<bool()>& interrompre) {
   };
 }
 
+// What the stores' journal does not give back: each table's last Ident and
+// further counters, and whether the base is marked modified. An import
+// given up puts them back, so that it leaves nothing behind.
+class TCompteursBase {
+ public:
+  TCompteursBase() {
+    for (TUniteTable* u : UniteTable::Unites()) {
+      if (!u->Handle()) continue;
+      TTable t{u, u->DernierIdent(), {}};
+      for (std::size_t n = 1; n <= u->Description().CompteursSupplementaires; ++n)
+        t.Compteurs.push_back(u->Compteur(n));
+      tables_.push_back(std::move(t));
+    }
+    modifiee_ = MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante);
+    composant_ = WinFichier::ComposantBaseModifie;
+  }
+  void Rendre() const {
+    for (const TTable& t : tables_) {
+      t.Unite->FixerDernierIdent(t.DernierIdent);
+      for (std::size_t n = 1; n <= t.Compteurs.size(); ++n)
+        t.Unite->FixerCompteur(n, t.Compteurs[n - 1]);
+    }
+    if (!modifiee_) MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
+    WinFichier::ComposantBaseModifie = composant_;
+  }
+
+ private:
+  struct TTable {
+    TUniteTable* Unite;
+    std::uint32_t DernierIdent;
+    std::vector<std::uint32_t> Compteurs;
+  };
+  std::vector<TTable> tables_;
+  bool modifiee_ = false;
+  bool composant_ = false;
+};
+
 void DefinirColonnes(TZemFichierImport& composant, TGenreImport& genre,
                      std::int32_t nombreColonnes, const std::function<bool()>& interrompre) {
   composant.ViderColonnes();
+  nombreColonnes = std::clamp(nombreColonnes, 0, ColonnesImportMax);
+  genre.FixerNombreColonnes(nombreColonnes);
   const std::uint8_t g = genre.Genre();
   const std::span<const std::int16_t> colonnes = WinImportExport::ColonnesDuGenre(g);
   // The fields live as long as the reader's columns do.
@@ -248,6 +307,19 @@ void DefinirColonnes(TZemFichierImport& composant, TGenreImport& genre,
 
 bool TGenreImport::Donne(int id) const {
   return std::find(donnes_.begin(), donnes_.end(), id) != donnes_.end();
+}
+
+bool TGenreImport::ChampAUneColonne(int id) const {
+  const std::uint8_t g = Genre();
+  const int c = WinImportExport::ColonneDuChamp(WinImportExport::ColonnesDuGenre(g),
+                                                WinImportExport::IndexChamp(g, id));
+  return c >= 1 && c <= nombreColonnes_;
+}
+
+std::string TexteDuNombre(std::int32_t v) { return IntToStr(v); }
+
+std::string TexteDeLaDate(TDateTime v) {
+  return v == 0 ? std::string() : FormatDateTime(Regional().FormatDateCourt, v);
 }
 
 // ---- The catalogue
@@ -396,6 +468,22 @@ void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison) {
   Xi::RestaurerPosition(erreurs);
 }
 
+void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules) {
+  if (!erreurs) return;
+  Xi::SauverPosition(erreurs);
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  erreurs->Ligne = ligne;
+  erreurs->Colonne = static_cast<std::uint32_t>(ColonnesImportMax);
+  Xi::Chercher(erreurs, IndexLigneColonne);
+  if (Xi::Statut == Xi::StatutTrouve) {
+    SignalerErreurChamp(Traduction::Traduire("WinImportErreurCellulesEnTrop"),
+                        Format(Traduction::Traduire("WinImportFormatLigneTropLarge"), cellules,
+                               ColonnesImportMax));
+    Xi::Modifier(erreurs);
+  }
+  Xi::RestaurerPosition(erreurs);
+}
+
 std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne) {
   if (!erreurs) return std::nullopt;
   Xi::SauverPosition(erreurs);
@@ -448,8 +536,10 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
     genre.OublierDonnes();
     genre.DebutDeLigne(lecture);
   };
-  composant.SurFinDeLigne = [&genre, lecture, &progression](TZemFichierImport&,
+  composant.SurFinDeLigne = [&genre, lecture, &progression](TZemFichierImport& f,
                                                              const TFluxImport& flux) {
+    if (lecture && f.ChampsDerniereLigne() > ColonnesImportMax)
+      SignalerLigneTropLarge(static_cast<std::uint32_t>(etat.Ligne), f.ChampsDerniereLigne());
     genre.FinDeLigne(lecture);
     LigneSuivante();
     if (progression) progression(flux.Position(), flux.Taille());
@@ -460,7 +550,8 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
   };
   composant.SurColonneNonDefinie = [interrompre](TZemFichierImport& f, std::int32_t colonne,
                                                  bool&, std::string&) {
-    f.AjouterColonne(IntToStr(colonne), "", NonImportee(interrompre), 0, 7);
+    if (colonne <= ColonnesImportMax)
+      f.AjouterColonne(IntToStr(colonne), "", NonImportee(interrompre), 0, 7);
   };
   composant.SurErreurNombreDeColonnes = nullptr;
   if (lecture) {
@@ -468,18 +559,20 @@ std::uint8_t Importer(TZemFichierImport& composant, TGenreImport& genre, bool le
     return composant.Statut();
   }
   // Whatever the import pass did is undone unless it ran to its end.
+  const TCompteursBase avant;
   Xi::TJournal journal;
+  const auto annuler = [&] {
+    journal.Annuler();
+    avant.Rendre();
+    compteurs.fill(0);
+  };
   try {
     composant.Executer(limite);
   } catch (...) {
-    journal.Annuler();
-    compteurs.fill(0);
+    annuler();
     throw;
   }
-  if (composant.Statut() != VclImportExport::StatutFait) {
-    journal.Annuler();
-    compteurs.fill(0);
-  }
+  if (composant.Statut() != VclImportExport::StatutFait) annuler();
   return composant.Statut();
 }
 

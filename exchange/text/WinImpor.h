@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,8 @@ void SignalerErreurChamp(std::string_view consequence, std::string_view cause);
 // Every stored cell of the row marked ignored, with the message of an
 // ignored row and the reason.
 void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison);
+// The last cell of a line of more cells than the import lays out told so.
+void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules);
 std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne);
 // The row of the last cell stored (0 for none); the number of cells.
 std::uint32_t DerniereLigneStockee();
@@ -306,7 +309,23 @@ struct TChampImport {
   // written only when the code's message does not say it is ignored.
   std::function<int(std::string_view texte, const TMessagesChamp& messages)> Lire;
   TMessagesChamp Messages;
+  // The row's value as the preview tells what a corrected cell gives
+  // (none for a value not told as a text).
+  std::function<std::string()> TexteValeur;
 };
+
+// A value as the preview tells it: a number in decimal, a date in the
+// short format (empty for no date).
+std::string TexteDuNombre(std::int32_t v);
+std::string TexteDeLaDate(TDateTime v);
+
+// A parser of counts says so (EstUnNombre): the preview then tells the
+// number it keeps.
+template <class P, class = void>
+struct EstLecteurDeNombre : std::false_type {};
+template <class P>
+struct EstLecteurDeNombre<P, std::void_t<decltype(P::EstUnNombre)>>
+    : std::bool_constant<P::EstUnNombre> {};
 
 // A field whose value is one variable of the row: the parser works on a
 // copy, kept unless the code's message ignores it.
@@ -327,6 +346,14 @@ TChampImport Champ(int id, const char* titre, std::int32_t largeur, V& valeur, P
     if (!ignore) valeur = std::move(copie);
     return code;
   };
+  // Texts, dates and counts tell what is kept (durations and hours, held
+  // as numbers in other units, do not).
+  if constexpr (std::is_same_v<V, std::string>)
+    c.TexteValeur = [&valeur] { return valeur; };
+  else if constexpr (std::is_same_v<V, TDateTime>)
+    c.TexteValeur = [&valeur] { return TexteDeLaDate(valeur); };
+  else if constexpr (std::is_same_v<V, std::int32_t> && EstLecteurDeNombre<P>::value)
+    c.TexteValeur = [&valeur] { return TexteDuNombre(valeur); };
   return c;
 }
 
@@ -355,9 +382,14 @@ class TGenreImport {
   bool Donne(int id) const;
   void NoterDonne(int id) { donnes_.push_back(id); }
   void OublierDonnes() { donnes_.clear(); }
+  // The columns the run reads (the frame sets them before the run); a
+  // field has a column when the user's mapping gives it one among them.
+  void FixerNombreColonnes(std::int32_t n) { nombreColonnes_ = n; }
+  bool ChampAUneColonne(int id) const;
 
  private:
   std::vector<int> donnes_;
+  std::int32_t nombreColonnes_ = 0;
 };
 
 // The kind's rows, or none for a kind whose rows are not imported yet.
@@ -385,6 +417,11 @@ struct TMessageFinImport {
 // "FicImportMessageFinNonFait".
 TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int32_t, int>> paires,
                                              std::span<const std::pair<std::int32_t, int>> nonFait);
+
+// The widest line the import lays out: a field can be given one of these
+// columns only; the cells of a line past them are not read, and the
+// preview tells so on its last cell.
+inline constexpr std::int32_t ColonnesImportMax = 255;
 
 // The reader given the kind's columns: column c (1..nombreColonnes) the
 // field the user's mapping gives it, or no field. The kind's rows must live

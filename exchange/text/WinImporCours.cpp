@@ -601,6 +601,13 @@ class TImportCours final : public TGenreImport {
           WinPrecision::CreerPrecision(lien, cours_, professeurs[lien], r.second, r.first);
       }
     }
+    // A teacher tied to a group is tied to each of its components too, as
+    // the links' own check makes it.
+    for (const auto& [cle, liens] : liens_) {
+      if (cle.first != Groupe) continue;
+      for (const std::uint32_t lien : liens)
+        if (RCR::Unite().AllerA(lien)) RCR::VerifierPrecisionsGroupeRelationCourante(true, false);
+    }
   }
 
   // The course made whole: precisions, co-teaching, and its place when it

@@ -80,19 +80,13 @@ const Traduction::TTexte TextesEleves[] = {
     {"WinImporCode111", "111"},
 };
 
-// The message pairs of the fields whose faults drop the value.
-inline constexpr TMessagesChamp MessagesIgnores{
-    {{}, {}, Ignore("WinImportErreurChampTropLong"), {}, {},
-     Ignore("WinImportErreurBlancsEnBoutDeChaine")}};
-inline constexpr TMessagesChamp MessagesIgnoresNommant{
-    {{}, {}, Ignore("WinImportErreurChampTropLong"), Ignore("WinImportErreurChampMalForme"), {},
-     Ignore("WinImportErreurBlancsEnBoutDeChaine")}};
+// An e-mail cut or trimmed is kept; a malformed one is dropped.
 inline constexpr TMessagesChamp MessagesEMail{
     {{}, {}, Corrige("WinImportErreurChampTropLong"), Ignore("WinImportErreurEMailMalForme"), {},
      Corrige("WinImportErreurBlancsEnBoutDeChaine")}};
 inline constexpr TMessagesChamp MessagesEMailResponsable{
-    {{}, {}, Ignore("WinImportErreurChampTropLong"), Ignore("WinImportErreurChampMalForme"), {},
-     Ignore("WinImportErreurBlancsEnBoutDeChaine")}};
+    {{}, {}, Corrige("WinImportErreurChampTropLong"), Ignore("WinImportErreurChampMalForme"), {},
+     Corrige("WinImportErreurBlancsEnBoutDeChaine")}};
 
 auto EMail(std::size_t plusLong) {
   return [plusLong](std::string_view t, std::string& v) { return LireEMail(t, 0, plusLong, v); };
@@ -142,17 +136,17 @@ class TImportEleves final : public TGenreImport {
         Champ(73, "WinImporRegime", 40, l.Regime, Texte(0, 40), MessagesTexte),
         Champ(80, "WinImporSMS", 1, l.AvecSMS, OuiNon(OuiNonOui, OuiNonNon), MessagesMalForme),
         Champ(81, "WinImportTelephone", 20, l.Telephone, Telephone(), MessagesTelephone),
-        Champ(82, "WinImportAdresse1", 25, l.Adresse1, Texte(0, 25), MessagesIgnores),
-        Champ(83, "WinImportAdresse2", 25, l.Adresse2, Texte(0, 25), MessagesIgnores),
-        Champ(84, "WinImportCodePostal", 5, l.CodePostal, Texte(0, 5), MessagesIgnores),
-        Champ(85, "WinImportVille", 30, l.Ville, Texte(0, 30), MessagesIgnores),
+        Champ(82, "WinImportAdresse1", 25, l.Adresse1, Texte(0, 25), MessagesTexte),
+        Champ(83, "WinImportAdresse2", 25, l.Adresse2, Texte(0, 25), MessagesTexte),
+        Champ(84, "WinImportCodePostal", 5, l.CodePostal, Texte(0, 5), MessagesTexte),
+        Champ(85, "WinImportVille", 30, l.Ville, Texte(0, 30), MessagesTexte),
     };
     static constexpr const char* TitresOptions[] = {"WinImporOption1", "WinImporOption2",
                                                     "WinImporOption3", "WinImporOption4",
                                                     "WinImporOption5", "WinImporOption6"};
     for (int i = 0; i < 6; ++i)
       champs.push_back(Champ(74 + i, TitresOptions[i], 30, l.Options[static_cast<std::size_t>(i)],
-                             Texte(0, 30), MessagesIgnores));
+                             Texte(0, 30), MessagesTexte));
     // The two guardians: fields 86 to 98 and 99 to 111.
     static constexpr const char* Titres[] = {
         "WinImporCode86",  "WinImporCode87",  "WinImporCode88",  "WinImporCode89",
@@ -169,13 +163,13 @@ class TImportEleves final : public TGenreImport {
       // The second guardian's convocation and other telephone come in the
       // other order.
       const int convoque = k == 0 ? 97 : 109, autre = k == 0 ? 96 : 110;
-      champs.push_back(Champ(b, titre(b), 5, r.Civilite, civilite, MessagesIgnoresNommant));
+      champs.push_back(Champ(b, titre(b), 5, r.Civilite, civilite, MessagesTexteNommant));
       champs.push_back(Champ(b + 1, titre(b + 1), 20, r.Nom, Texte(0, 20), MessagesTexte));
-      champs.push_back(Champ(b + 2, titre(b + 2), 25, r.Prenoms, Texte(1, 25), MessagesIgnores));
-      champs.push_back(Champ(b + 3, titre(b + 3), 25, r.Adresse1, Texte(0, 25), MessagesIgnores));
-      champs.push_back(Champ(b + 4, titre(b + 4), 25, r.Adresse2, Texte(0, 25), MessagesIgnores));
-      champs.push_back(Champ(b + 5, titre(b + 5), 5, r.CodePostal, Texte(0, 5), MessagesIgnores));
-      champs.push_back(Champ(b + 6, titre(b + 6), 30, r.Ville, Texte(0, 30), MessagesIgnores));
+      champs.push_back(Champ(b + 2, titre(b + 2), 25, r.Prenoms, Texte(1, 25), MessagesTexte));
+      champs.push_back(Champ(b + 3, titre(b + 3), 25, r.Adresse1, Texte(0, 25), MessagesTexte));
+      champs.push_back(Champ(b + 4, titre(b + 4), 25, r.Adresse2, Texte(0, 25), MessagesTexte));
+      champs.push_back(Champ(b + 5, titre(b + 5), 5, r.CodePostal, Texte(0, 5), MessagesTexte));
+      champs.push_back(Champ(b + 6, titre(b + 6), 30, r.Ville, Texte(0, 30), MessagesTexte));
       champs.push_back(
           Champ(b + 7, titre(b + 7), 50, r.EMail, EMail(50), MessagesEMailResponsable));
       champs.push_back(

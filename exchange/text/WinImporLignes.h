@@ -27,9 +27,10 @@ inline constexpr TMessagesChamp MessagesTexte{
 inline constexpr TMessagesChamp MessagesTexteNommant{
     {{}, {}, Corrige("WinImportErreurChampTropLong"), Ignore("WinImportErreurChampMalForme"), {},
      Corrige("WinImportErreurBlancsEnBoutDeChaine")}};
+// A date or a number out of its bounds is kept at the bound it passed.
 inline constexpr TMessagesChamp MessagesLimites{{{},
-                                          Ignore("WinImportErreurValeurHorsLimites"),
-                                          Ignore("WinImportErreurValeurHorsLimites"),
+                                          Corrige("WinImportErreurValeurHorsLimites"),
+                                          Corrige("WinImportErreurValeurHorsLimites"),
                                           Ignore("WinImportErreurChampMalForme"),
                                           {},
                                           {}}};
@@ -53,6 +54,14 @@ inline constexpr TMessagesChamp MessagesApport{{{},
                                          {}}};
 inline constexpr TMessagesChamp MessagesTropLong{
     {{}, {}, Corrige("WinImportErreurChampTropLong"), {}, {}, {}}};
+// The principal teachers of a class: a third name dropped, or a cell that
+// holds a name no teacher can have.
+inline constexpr TMessagesChamp MessagesPrincipaux{{{},
+                                             {},
+                                             Corrige("WinImportErreurChampTropLong"),
+                                             {},
+                                             Ignore("WinImportErreurNomProfesseurTropLong"),
+                                             {}}};
 inline constexpr TMessagesChamp MessagesMaxima{{{},
                                          {},
                                          Corrige("WinImportErreurSeuilMaxDepasse"),
@@ -61,10 +70,11 @@ inline constexpr TMessagesChamp MessagesMaxima{{{},
                                          {}}};
 inline constexpr TMessagesChamp MessagesMalForme{
     {{}, {}, {}, Ignore("WinImportErreurChampMalForme"), {}, {}}};
+// A telephone keeps its digits, as many as the field holds.
 inline constexpr TMessagesChamp MessagesTelephone{{{},
                                             {},
-                                            Ignore("WinImportErreurChampTropLong"),
-                                            Ignore("WinImportErreurFormatNumTelephone"),
+                                            Corrige("WinImportErreurChampTropLong"),
+                                            Corrige("WinImportErreurFormatNumTelephone"),
                                             {},
                                             {}}};
 
@@ -76,10 +86,16 @@ inline auto Texte(std::size_t plusCourt, std::size_t plusLong) {
 inline auto DateAuPlusAujourdhui() {
   return [](std::string_view t, TDateTime& v) { return LireDate(t, v, 0, Date()); };
 }
-inline auto Entier(std::int32_t plusPetit, std::int32_t plusGrand) {
-  return [=](std::string_view t, std::int32_t& v) {
-    return LireEntier(t, true, plusPetit, v, plusGrand);
-  };
+// A count between two bounds, a blank cell allowed.
+struct TLireEntier {
+  static constexpr bool EstUnNombre = true;
+  std::int32_t PlusPetit, PlusGrand;
+  int operator()(std::string_view t, std::int32_t& v) const {
+    return LireEntier(t, true, PlusPetit, v, PlusGrand);
+  }
+};
+inline TLireEntier Entier(std::int32_t plusPetit, std::int32_t plusGrand) {
+  return {plusPetit, plusGrand};
 }
 inline auto Telephone() {
   return [](std::string_view t, std::string& v) { return LireTelephone(t, 0, 20, v); };

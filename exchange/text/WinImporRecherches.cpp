@@ -94,7 +94,7 @@ std::vector<std::string> Mots(std::string_view texte) {
 
 std::string Joindre(const std::vector<std::string>& mots, std::size_t de, std::size_t a) {
   std::string r;
-  for (std::size_t i = de; i < a; ++i) {
+  for (std::size_t i = de; i < std::min(a, mots.size()); ++i) {
     if (!r.empty()) r.push_back(' ');
     r.append(mots[i]);
   }
@@ -146,25 +146,32 @@ std::uint32_t MatiereImportee(std::string_view codeLu, std::string_view libelleL
 std::uint32_t ProfesseurImporte(std::string_view nomComplet, std::uint32_t defaut, bool creer) {
   const std::string texte = Rogner(nomComplet);
   if (texte.empty()) return defaut;
+  // Every split is looked up as the teacher table holds a name and a first
+  // name: cut to their fields, so that each try costs the same whatever
+  // the length of the text.
+  constexpr std::size_t LargeurNom = 30, LargeurPrenom = 16;
   std::string nom, prenom;
-  const auto trouver = [&] { return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom); };
+  const auto trouver = [&](std::string_view n, std::string_view p) {
+    nom = Rogner(Coupe(n, LargeurNom));
+    prenom = Rogner(Coupe(p, LargeurPrenom));
+    return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom);
+  };
   bool trouve = false;
   const std::size_t barre = texte.find('/');
   if (barre != std::string::npos) {
-    const std::vector<std::string> noms = Mots(std::string_view(texte).substr(0, barre));
-    const std::vector<std::string> prenoms = Mots(std::string_view(texte).substr(barre + 1));
-    nom = Joindre(noms, 0, noms.size());
-    prenom = Joindre(prenoms, 0, prenoms.size());
-    nom = Coupe(nom, 30);
-    prenom = Coupe(prenom, 16);
-    trouve = trouver();
+    trouve = trouver(Joindre(Mots(std::string_view(texte).substr(0, barre)), 0, std::string::npos),
+                     Joindre(Mots(std::string_view(texte).substr(barre + 1)), 0, std::string::npos));
   } else {
-    // One word of name first, then two..., the rest being the first name.
-    const std::vector<std::string> mots = Mots(texte);
-    for (std::size_t k = 1; k <= mots.size() && !trouve; ++k) {
-      nom = Joindre(mots, 0, k);
-      prenom = Joindre(mots, k, mots.size());
-      trouve = trouver();
+    // One word of name first, then two..., the rest being the first name;
+    // the last try is the whole text as name, without first name.
+    const std::string tout = Joindre(Mots(texte), 0, std::string::npos);
+    for (std::size_t blanc = tout.find(' '); !trouve; blanc = tout.find(' ', blanc + 1)) {
+      if (blanc == std::string::npos) {
+        trouve = trouver(tout, "");
+        break;
+      }
+      trouve = trouver(std::string_view(tout).substr(0, blanc),
+                       std::string_view(tout).substr(blanc + 1));
     }
   }
   if (nom.empty()) return defaut;
@@ -303,12 +310,17 @@ std::uint32_t AlternanceImportee(std::string_view nom, std::int32_t numerateur,
                                  std::uint32_t defaut) {
   const std::string n = Rogner(Coupe(Rogner(nom), 3));
   if (n.empty()) return defaut;
+  // A new alternation is tied to no period yet: it has the weeks of none,
+  // as every alternation has those of its periods, and a weight the
+  // base's denominator holds.
+  const std::int32_t d = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  const std::int32_t poids = std::clamp(numerateur, 0, d > 0 ? d : 36);
   return TrouverOuCreer(
       WinAlternance::Unite(), [&] { return WinAlternance::AllerALAlternanceDeCode(n); },
       [&] {
-        return WinAlternance::CreerAlternance(
-            n, static_cast<std::uint32_t>(std::max(numerateur, 0)),
-            WinAlternance::ToutesLesSemaines, WinPreference::InfosBaseCourante().SemainesAnnee);
+        return WinAlternance::CreerAlternance(n, static_cast<std::uint32_t>(poids),
+                                              WinAlternance::ToutesLesSemaines,
+                                              TypeDomaineHebdomadaire{});
       },
       CompteurAlternances, defaut);
 }

@@ -50,8 +50,10 @@ class TImportMatieres final : public TGenreImport {
       IgnorerLigne(lecture, "FicImportErreurLigneIgnoreeMatiereVide");
       return;
     }
-    // A code not given (no column, or an empty cell) comes from the label.
-    if (code_.empty()) code_ = Rogner(MajusculesAnsi(libelle_).substr(0, 6));
+    // Without a column of codes, the code comes from the label; a column
+    // of codes whose cell is empty gives the subject no code.
+    if (code_.empty() && !ChampAUneColonne(2))
+      code_ = Rogner(MajusculesAnsi(libelle_).substr(0, 6));
     if (!lecture && !Etat().Ignoree) CreerMatiereImportee(code_, libelle_);
   }
   void FinImport() override { Trier(TdMatieres); }
@@ -384,7 +386,7 @@ class TImportClasses final : public TGenreImport {
             Champ(51, "WinImportEffectif", 8, effectif_, Entier(0, 999), MessagesEffectif),
             Champ(52, "WinImporNIVEAU", 8, niveau_, Niveau(), MessagesTexteNommant),
             Champ(53, "WinImporMH", 6, maxima_, Maxima(), MessagesMaxima),
-            Champ(55, "WinImporPRINCIPAL", 31, principaux_, principaux, MessagesTropLong)};
+            Champ(55, "WinImporPRINCIPAL", 31, principaux_, principaux, MessagesPrincipaux)};
   }
   void DebutImport(bool) override {
     Etat().ModeNumerotation = 0;

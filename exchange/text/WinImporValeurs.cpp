@@ -465,8 +465,14 @@ int LireProfsPrincipaux(std::string_view texte, std::string& premier, std::strin
   premier = noms.size() > 0 ? noms[0] : std::string();
   second = noms.size() > 1 ? noms[1] : std::string();
   for (const std::string* n : {&premier, &second}) {
-    if (n->empty()) continue;
-    if (n->size() >= 48 || (n->size() > 30 && ProfesseurImporte(*n, 0, false) != 0))
+    // A name longer than a teacher's name, a blank and first name together
+    // names nobody: the cell is refused.
+    if (n->size() >= 48) {
+      premier.clear();
+      second.clear();
+      return CodeParticulier;
+    }
+    if (!n->empty() && n->size() > 30 && ProfesseurImporte(*n, 0, false) != 0)
       code = CodeTropGrand;
   }
   return code;

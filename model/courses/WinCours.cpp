@@ -397,21 +397,24 @@ TDescriptionTable Description() {
       .Modificateur(ChampLibelleCours, &TCours::LibelleCours)
       .Modificateur(ChampEtat, &TCours::Etat)
       .Modificateur(ChampPeriode, &TCours::Periode)
-      .Modificateur(ChampModeRepartition, &TCours::ModeRepartition, {.Liste = true})
+      .Modificateur(ChampModeRepartition, &TCours::ModeRepartition,
+                    TOptionsModificateur{.Liste = true})
       .Modificateur(ChampModaliteDElection, &TCours::ModaliteDElection)
       .Modificateur(ChampAvecInterClasse, &TCours::AvecInterClasse)
       .Modificateur(ChampFractionnable, &TCours::Fractionnable)
       .Modificateur(ChampMatiere, &TCours::Matiere)
       .Modificateur(ChampDiscipline, &TCours::Discipline)
-      .Modificateur(ChampSite, &TCours::Site, {.Liste = true})
+      .Modificateur(ChampSite, &TCours::Site, TOptionsModificateur{.Liste = true})
       .Modificateur(ChampPonderation, &TCours::Ponderation)
-      .Modificateur(ChampAlternance, &TCours::Alternance,
-                    {.Effet = [] { ActualiserAlternanceAutomatiqueCoursCourant(); }})
+      .Modificateur(
+          ChampAlternance, &TCours::Alternance,
+          TOptionsModificateur{.Effet = [] { ActualiserAlternanceAutomatiqueCoursCourant(); }})
       .Modificateur(ChampModalite, &TCours::Modalite)
       .Modificateur(ChampCalendrier, &TCours::Calendrier)
       .Modificateur(ChampCoursFilsVolatiles, &TCours::CoursFilsVolatiles)
       .Modificateur(ChampPresidentConseil, &TCours::PresidentConseil)
-      .Modificateur(ChampStatutExportTamrel, &TCours::StatutExportTamrel, {.Liste = true})
+      .Modificateur(ChampStatutExportTamrel, &TCours::StatutExportTamrel,
+                    TOptionsModificateur{.Liste = true})
       .Modificateur(ChampCoEnseignement, &TCours::CoEnseignement)
       .Modificateur(ChampPersonnaliseForce, &TCours::PersonnaliseForce);
   const auto enseignement = [] { return Courant().StatutCours == Enseignement; };

@@ -330,7 +330,7 @@ void ChangerDomaineDuCoursCourant(const TypeDomaineHebdomadaire& n,
   for (const auto& [semaines, ajouter] :
        {std::pair{y * (n - o), true}, std::pair{y * (o - n), false}}) {
     if (semaines.Vide()) continue;
-    PourChaqueLien([&](TLien& l) {
+    PourChaqueLien([&, &semaines = semaines, ajouter = ajouter](TLien& l) {
       if (!(l.DomaineRelation * y).Vide()) ReporterSemainesRelation(l, semaines, ajouter);
     });
   }

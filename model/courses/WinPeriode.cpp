@@ -246,11 +246,12 @@ bool VerifierFusionPeriodes(TNetXi& source, TNetXi& cible, TContexteFusion& cont
 TDescriptionTable Description() {
   TDescripteur<TPeriode> t(NomTable, CodeTable, "Periode", "Periode", "la période");
   t.Modificateur(ChampLibelle, &TPeriode::Libelle)
-      .Modificateur(ChampDomaine, &TPeriode::DomainePeriode, {.Effet = &ApresChangementDeSemaines})
+      .Modificateur(ChampDomaine, &TPeriode::DomainePeriode,
+                    TOptionsModificateur{.Effet = &ApresChangementDeSemaines})
       .Modificateur(ChampAbreviation, &TPeriode::Abreviation)
       .Modificateur(ChampLibelleRacine, &TPeriode::LibelleRacine)
       .Modificateur(ChampCouleur, &TPeriode::Couleur)
-      .Modificateur(ChampEstCloturee, &TPeriode::EstCloturee, {.Liste = true});
+      .Modificateur(ChampEstCloturee, &TPeriode::EstCloturee, TOptionsModificateur{.Liste = true});
   t.Disposition(TailleFichier)
       .Champ(&TPeriode::Ident, 0)
       .Champ(&TPeriode::Libelle, 4)

@@ -181,7 +181,7 @@ void DeclarerUtilisations(TDescripteur<TLien>& t) {
                 TablesDesGenres[genre];
       e.Cible = TablesDesGenres[genre];
       e.Bit = bit;
-      e.Filtre = [statut] { return WinCours::StatutCoursCours(Lien().Cours) == statut; };
+      e.Filtre = [statut = statut] { return WinCours::StatutCoursCours(Lien().Cours) == statut; };
       t.EffetSuppression(&TLien::Ressource, std::move(e));
     }
   }
@@ -294,13 +294,14 @@ TDescriptionTable Description() {
       .Modificateur(ChampAlternance, &TLien::Alternance)
       .Modificateur(ChampPonderation, &TLien::Ponderation)
       .Modificateur(ChampMatiere, &TLien::Matiere,
-                    {.Effet =
-                         [] {
-                           if (UniteTable::SignalerModificationExport)
-                             UniteTable::SignalerModificationExport(0);
-                         }})
-      .Modificateur(ChampNomGroupe, &TLien::NomGroupe, {.Comparer = true})
-      .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire, {.Comparer = true});
+                    TOptionsModificateur{.Effet =
+                                             [] {
+                                               if (UniteTable::SignalerModificationExport)
+                                                 UniteTable::SignalerModificationExport(0);
+                                             }})
+      .Modificateur(ChampNomGroupe, &TLien::NomGroupe, TOptionsModificateur{.Comparer = true})
+      .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire,
+                    TOptionsModificateur{.Comparer = true});
   // The references in the order the reader converts them; a genre above 4
   // refuses the record. The checks are the table's own (their order, their
   // texts, those of teaching courses only).
@@ -1613,7 +1614,7 @@ bool CoursAvecDivisionVoisineDeComposante(std::uint32_t groupe, std::uint32_t co
     voisins.Englobant = genre == TGenreRessource::PartieDeClasse;
     const bool trouve = WinParcoursRessource::ParcourirRessourcesLieesDe(
         genre, numero,
-        [&](TInfosRessourceParcourue& v) {
+        [&, genre = genre, numero = numero](TInfosRessourceParcourue& v) {
           if (v.Genre == genre && v.Numero == numero) return false;
           return RessourceDansCours(OctetDe(v.Genre), v.Numero, cours, w, false, garderPosition);
         },
@@ -1924,7 +1925,7 @@ void CompleterGroupesFusionnes(const TContexteFusion& contexte) {
     for (const auto& [genre, composante] : ComposantesOctets(groupe.Ressource)) {
       if (ComposantePresente(groupe.Cours, genre, composante)) continue;
       if (genre == Classe)
-        for (const std::uint32_t partie : liensOu([&](const TLien& l) {
+        for (const std::uint32_t partie : liensOu([&, composante = composante](const TLien& l) {
                return l.Cours == groupe.Cours && l.GenreRessource == PartieDeClasse &&
                       ClasseDeLaPartie(l.Ressource) == composante;
              }))

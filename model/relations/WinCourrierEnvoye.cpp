@@ -55,7 +55,7 @@ TEffetSuppression Utilisation(const std::string& table, int bit) {
 
 TDescriptionTable Description() {
   TDescripteur<C> t(NomTable, CodeTable, NomTable, NomTable, "le CourrierEnvoye");
-  t.Modificateur(ChampLettreType, &C::LettreType, {.Mot = "LETTRETYPE"});
+  t.Modificateur(ChampLettreType, &C::LettreType, TOptionsModificateur{.Mot = "LETTRETYPE"});
   t.MotsCommandes("COURRIERSENVOYES", WinTraitement::TGenreMot::Masculin, "COURRIERENVOYE");
   // The recipient, in the table of its genre: a letter goes with it. The
   // check leaves it alone, and one that is gone reads as 0.

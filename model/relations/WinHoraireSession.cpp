@@ -16,7 +16,7 @@ std::string TextePosition(std::uint8_t position) { return position == 0 ? "H_Deb
 
 TDescriptionTable Description() {
   TDescripteur<H> t(NomTable, CodeTable, "HoraireSession", "HoraireSession", "le horaireSession");
-  t.Modificateur(ChampLibelle, &H::Libelle, {.Mot = "LIBELLE"});
+  t.Modificateur(ChampLibelle, &H::Libelle, TOptionsModificateur{.Mot = "LIBELLE"});
   t.MotsCommandes("HORAIRESSESSION", WinTraitement::TGenreMot::Masculin, "HORAIRESESSION");
   // A session's labels go with it; nothing to fall back on for a label
   // whose session is gone.

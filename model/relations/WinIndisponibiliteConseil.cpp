@@ -136,7 +136,7 @@ bool VerifierAutres(bool corriger, bool signaler) {
 TDescriptionTable Description() {
   TDescripteur<I> t(NomTable, CodeTable, "IndisponibiliteConseil", "IndisponibiliteConseil",
                     "la indisponibiliteConseil");
-  t.Modificateur(ChampPlaces, &I::PlaceDebut, {.Mot = "PLACES"});
+  t.Modificateur(ChampPlaces, &I::PlaceDebut, TOptionsModificateur{.Mot = "PLACES"});
   t.MotsCommandes("INDISPONIBILITESCONSEIL", WinTraitement::TGenreMot::Feminin,
                   "INDISPONIBILITECONSEIL");
   // A council's ranges go with it; nothing to fall back on for a range whose

@@ -48,7 +48,8 @@ std::string TexteStatut(std::uint8_t statut) {
 TDescriptionTable Description() {
   TDescripteur<TMotifAbsence> t("MOTIFABSENCE", CodeTable, "MotifAbsence", "MotifAbsence",
                                 "le motif d'absence");
-  t.Modificateur(ChampCouleurMotif, &TMotifAbsence::CouleurMotif, {.ModifiableParDefaut = true})
+  t.Modificateur(ChampCouleurMotif, &TMotifAbsence::CouleurMotif,
+                 TOptionsModificateur{.ModifiableParDefaut = true})
       .Modificateur(ChampStatutMotif, &TMotifAbsence::StatutMotif,
                     {.ModifiableParDefaut = true,
                      .Effet =

@@ -18,6 +18,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
 #include "store/FluxFichier.h"
 #include "store/NetXi.h"
 #include "store/OctetsFichier.h"
@@ -62,6 +63,18 @@ TUniteTable* UniteAvecExtraction(std::string_view table) {
 }
 
 bool EstCours(std::string_view table) { return table == WinCours::NomTable; }
+
+// The current record is one the lists never extract: a table's default
+// record and, among the teachers, the undesignated one, by the same rule
+// as the lists' own extraction.
+bool JamaisExtrait(TUniteTable& u) {
+  for (std::size_t g = 0; g < NombreGenresRessource; ++g) {
+    const auto genre = static_cast<TGenreRessource>(g);
+    if (WinRessource::UniteRessource(genre) == &u)
+      return WinRessource::EstRessourceParDefaut(genre, true);
+  }
+  return u.EstParDefaut();
+}
 
 // The flag byte of the current record written into the store, outside the
 // change protocol: the extraction is the user's view, not the base's data.
@@ -422,7 +435,7 @@ TServicesParametresUtilisateur ServicesParDefaut() {
     if (!u) return;
     const bool tous = EstCours(table);
     u->Parcourir(0, [&] {
-      if (tous || !u->EstParDefaut()) EcrireDrapeau(*u, true);
+      if (tous || !JamaisExtrait(*u)) EcrireDrapeau(*u, true);
       return false;
     });
   };
@@ -430,7 +443,7 @@ TServicesParametresUtilisateur ServicesParDefaut() {
     TUniteTable* u = UniteAvecExtraction(table);
     if (!u) return;
     if (!EstCours(table)) {
-      if (!u->EstParDefaut()) EcrireDrapeau(*u, extrait);
+      if (!JamaisExtrait(*u)) EcrireDrapeau(*u, extrait);
       return;
     }
     // A parent course takes its children with it.
@@ -481,6 +494,12 @@ bool LireParametresUtilisateur(std::istream* flux) {
     lecteur.Echouer();
   }
   ParcourirOptionsCalcul(lecteur, u);
+  // The planning's days close the file; a file written before they were
+  // kept, or that holds them damaged, gives the base's own.
+  const TRoutinesSection& jours = Section(TSection::JoursPlanning);
+  if (!(flux && lecteur.Ok() && FIO::OctetsRestants(*flux) > 0 && jours.Lire &&
+        jours.Lire(*flux)))
+    DefautSection(TSection::JoursPlanning);
   parametres = u;
   Times::Reglages().SaisieEnMinutes = u.DureesEnMinutes;
   return flux == nullptr || !lecteur.BlocManque();
@@ -491,6 +510,7 @@ bool EcrireParametresUtilisateur(std::ostream& flux) {
   TEcrivain ecrivain(flux);
   Parcourir(ecrivain, parametres);
   ParcourirOptionsCalcul(ecrivain, parametres);
+  ecrivain.Section(TSection::JoursPlanning);
   return ecrivain.Ok();
 }
 

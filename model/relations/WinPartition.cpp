@@ -28,8 +28,9 @@ bool ClasseAncienne(const std::uint8_t* f, P& p) {
 
 TDescriptionTable Description() {
   TDescripteur<P> t(NomTable, CodeTable, "Partition", "Partition", "la partition");
-  t.Modificateur(ChampNom, &P::Nom,
-                 {.Effet = [] { ColorerPartitionsDeLaClasse(Unite().Tampon()->Classe); }});
+  t.Modificateur(ChampNom, &P::Nom, TOptionsModificateur{.Effet = [] {
+                   ColorerPartitionsDeLaClasse(Unite().Tampon()->Classe);
+                 }});
   // A partition goes with its class, which may not be the default one.
   t.Reference(&P::Classe, "NumeroClasse", WinClasse::NomTable,
               {.SansParDefaut = true,

@@ -20,7 +20,8 @@ TDescriptionTable Description() {
   TDescripteur<TPresidentConseil> t("PRESIDENTCONSEIL", CodeTable, "PresidentConseil",
                                     "PresidentConseil", "le presidentConseil");
   t.Modificateur(ChampCivilite, &TPresidentConseil::Civilite)
-      .Modificateur(ChampNom, &TPresidentConseil::Nom, {.ModifiableParDefaut = true});
+      .Modificateur(ChampNom, &TPresidentConseil::Nom,
+                    TOptionsModificateur{.ModifiableParDefaut = true});
   t.Reference(&TPresidentConseil::Civilite, "NumeroCivilite", "CIVILITE",
               {.Champ = ChampCivilite, .ChampsDescription = {}});
   t.Disposition(TailleFichier)

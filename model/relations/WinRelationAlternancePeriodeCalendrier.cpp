@@ -159,7 +159,7 @@ TDescriptionTable Description() {
                        PeriodeQuittee = l.Periode;
                        l.Periode = periode;
                      }),
-                 {.Effet = &ApresChangementDePeriode});
+                 TOptionsModificateur{.Effet = &ApresChangementDePeriode});
   t.Reference(&TRelation::Alternance, "NumeroAlternance", WinAlternance::NomTable,
               {.Suppression = TSuppression::SupprimerForce, .ChampsDescription = {3}});
   t.Reference(&TRelation::Periode, "NumeroPeriode", WinPeriode::NomTable,

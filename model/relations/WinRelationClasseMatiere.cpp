@@ -39,7 +39,7 @@ TDescriptionTable Description() {
                .Suppression = TSuppression::Supprimer,
                .Utilisation = 5,
                .ChampsDescription = {WinMatiere::DecrireLibelle}});
-  t.Modificateur(ChampPoids, &R::Poids, {.Mot = "POIDS"});
+  t.Modificateur(ChampPoids, &R::Poids, TOptionsModificateur{.Mot = "POIDS"});
   t.Disposition(TailleFichier)
       .Champ(&R::Ident, 0)
       .Champ(&R::Classe, 4)

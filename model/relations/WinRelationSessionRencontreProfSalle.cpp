@@ -45,7 +45,7 @@ bool ParcourirIndex(std::uint32_t index, std::uint32_t R::*champ, std::uint32_t 
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationSessionRencontreProfSalle",
                     "RelationSessionRencontreProfSalle", "la relationSessionRencontreProfSalle");
-  t.Modificateur(ChampSalle, &R::Salle, {.Mot = "SALLE"});
+  t.Modificateur(ChampSalle, &R::Salle, TOptionsModificateur{.Mot = "SALLE"});
   t.MotsCommandes("RELATIONSSESSIONRENCONTREPROFSALLE", WinTraitement::TGenreMot::Feminin,
                   "RELATIONSESSIONRENCONTREPROFSALLE");
   // A link goes with its teacher and its session; nothing to fall back on

@@ -62,18 +62,19 @@ std::string OuiNon(bool valeur) { return valeur ? "OUI" : "NON"; }
 TDescriptionTable Description() {
   TDescripteur<R> t("RESPONSABLE", CodeTable, "Responsable", "Responsable", "le Responsable");
   // The two telephone setters have no name of their own among the commands.
-  t.Modificateur(ChampNom, &R::Nom, {.Mot = "NOM"})
-      .Modificateur(ChampPrenoms, &R::Prenoms, {.Mot = "PRENOMS"})
-      .Modificateur(ChampAdresse1, &R::Adresse1, {.Mot = "ADRESSE1"})
-      .Modificateur(ChampAdresse2, &R::Adresse2, {.Mot = "ADRESSE2"})
-      .Modificateur(ChampCodePostal, &R::CodePostal, {.Mot = "CODEPOSTAL"})
-      .Modificateur(ChampVille, &R::Ville, {.Mot = "VILLE"})
-      .Modificateur(ChampEMail, &R::EMail, {.Mot = "EMAIL"})
-      .Modificateur(ChampCivilite, &R::Civilite, {.Mot = "CIVILITE"})
+  t.Modificateur(ChampNom, &R::Nom, TOptionsModificateur{.Mot = "NOM"})
+      .Modificateur(ChampPrenoms, &R::Prenoms, TOptionsModificateur{.Mot = "PRENOMS"})
+      .Modificateur(ChampAdresse1, &R::Adresse1, TOptionsModificateur{.Mot = "ADRESSE1"})
+      .Modificateur(ChampAdresse2, &R::Adresse2, TOptionsModificateur{.Mot = "ADRESSE2"})
+      .Modificateur(ChampCodePostal, &R::CodePostal, TOptionsModificateur{.Mot = "CODEPOSTAL"})
+      .Modificateur(ChampVille, &R::Ville, TOptionsModificateur{.Mot = "VILLE"})
+      .Modificateur(ChampEMail, &R::EMail, TOptionsModificateur{.Mot = "EMAIL"})
+      .Modificateur(ChampCivilite, &R::Civilite, TOptionsModificateur{.Mot = "CIVILITE"})
       .Modificateur(ChampTelephone, &R::Telephone)
       .Modificateur(ChampTelephonePortable, &R::TelephonePortable)
-      .Modificateur(ChampAutreTelephone, &R::AutreTelephone, {.Mot = "AUTRETELEPHONE"})
-      .Modificateur(ChampAvecSMS, &R::AvecSMS, {.Mot = "AVECSMS"});
+      .Modificateur(ChampAutreTelephone, &R::AutreTelephone,
+                    TOptionsModificateur{.Mot = "AUTRETELEPHONE"})
+      .Modificateur(ChampAvecSMS, &R::AvecSMS, TOptionsModificateur{.Mot = "AVECSMS"});
   t.Reference(&R::Civilite, "NumeroCivilite", "CIVILITE", {.Champ = ChampCivilite});
   // Checked by the table's own check, whose message names the table in
   // lower case.

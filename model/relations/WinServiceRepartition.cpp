@@ -168,10 +168,11 @@ TDescriptionTable Description() {
                .Routine = [] { DetruireServiceRepartitionCourant(false); },
                .Utilisation = 16,
                .ChampsDescription = {4}});
-  t.Modificateur(ChampDiscipline, &S::Discipline, {.Mot = "DISCIPLINE"})
-      .Modificateur(ChampProfesseur, &S::Professeur, {.Mot = "PROFESSEUR"})
-      .Modificateur(ChampProfInitial, &S::ProfInitial, {.Mot = "PROFINITIAL"})
-      .Modificateur(ChampDureeService, &S::DureeService, {.Mot = "DUREESERVICE"});
+  t.Modificateur(ChampDiscipline, &S::Discipline, TOptionsModificateur{.Mot = "DISCIPLINE"})
+      .Modificateur(ChampProfesseur, &S::Professeur, TOptionsModificateur{.Mot = "PROFESSEUR"})
+      .Modificateur(ChampProfInitial, &S::ProfInitial, TOptionsModificateur{.Mot = "PROFINITIAL"})
+      .Modificateur(ChampDureeService, &S::DureeService,
+                    TOptionsModificateur{.Mot = "DUREESERVICE"});
   t.D.PlurielCommande = "SERVICESREPARTITION";
   t.D.GenreCommande = WinTraitement::TGenreMot::Masculin;
   t.Disposition(TailleFichier)

@@ -22,7 +22,8 @@ const Traduction::TTexte Textes[] = {
 TDescriptionTable Description() {
   TDescripteur<TSite> t("SITE", CodeTable, "Site", "Site", "le site");
   t.Modificateur(ChampNom, &TSite::Nom)
-      .Modificateur(ChampCouleur, &TSite::Couleur, {.ModifiableParDefaut = true});
+      .Modificateur(ChampCouleur, &TSite::Couleur,
+                    TOptionsModificateur{.ModifiableParDefaut = true});
   t.Disposition(TailleFichier)
       .Champ(&TSite::Ident, 0)
       .Champ(&TSite::Nom, 4)

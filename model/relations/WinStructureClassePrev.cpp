@@ -90,9 +90,10 @@ TDescriptionTable Description() {
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = 11,
                .ChampsDescription = {10}});
-  t.Modificateur(ChampDiscipline, &S::Discipline, {.Mot = "DISCIPLINE"})
-      .Modificateur(ChampEffectif, &S::Effectif, {.Mot = "EFFECTIF"})
-      .Modificateur(ChampNombreStructures, &S::NombreStructures, {.Mot = "NOMBRESTRUCTURES"});
+  t.Modificateur(ChampDiscipline, &S::Discipline, TOptionsModificateur{.Mot = "DISCIPLINE"})
+      .Modificateur(ChampEffectif, &S::Effectif, TOptionsModificateur{.Mot = "EFFECTIF"})
+      .Modificateur(ChampNombreStructures, &S::NombreStructures,
+                    TOptionsModificateur{.Mot = "NOMBRESTRUCTURES"});
   t.D.PlurielCommande = "STRUCTURESCLASSEPREV";
   t.Disposition(TailleFichier)
       .Champ(&S::Ident, 0)

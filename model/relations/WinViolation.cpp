@@ -104,8 +104,9 @@ void SignalerEchec(const std::string& message) {
 
 TDescriptionTable Description() {
   TDescripteur<V> t(NomTable, CodeTable, "Violation", "Violation", "la violation");
-  t.Modificateur(ChampMesures, &V::Mesures, {.Mot = "MESURES"});
-  t.Modificateur(ChampNombresDeCours, &V::NombresDeCours, {.Mot = "NOMBRESDECOURS"});
+  t.Modificateur(ChampMesures, &V::Mesures, TOptionsModificateur{.Mot = "MESURES"});
+  t.Modificateur(ChampNombresDeCours, &V::NombresDeCours,
+                 TOptionsModificateur{.Mot = "NOMBRESDECOURS"});
   // The resource in the table of its genre (genre 1 names none: the default
   // violation); a resource deleted takes its violations, forced.
   t.ReferenceSelonGenre(&V::Ressource, "NumeroRessource", &V::GenreRessource,

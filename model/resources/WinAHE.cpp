@@ -26,10 +26,11 @@ std::string TexteGenre(const TAHE& a) {
 
 TDescriptionTable Description() {
   TDescripteur<TAHE> t("AHE", CodeTable, "AHE", "AHE", "l'AHE");
-  t.Modificateur(ChampCode, &TAHE::Code, {.ModifiableParDefaut = true})
-      .Modificateur(ChampLibelle, &TAHE::Libelle, {.ModifiableParDefaut = true})
-      .Modificateur(ChampLibelleLong, &TAHE::LibelleLong, {.ModifiableParDefaut = true})
-      .Modificateur(ChampGenre, &TAHE::Genre, {.ModifiableParDefaut = true})
+  t.Modificateur(ChampCode, &TAHE::Code, TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampLibelle, &TAHE::Libelle, TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampLibelleLong, &TAHE::LibelleLong,
+                    TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampGenre, &TAHE::Genre, TOptionsModificateur{.ModifiableParDefaut = true})
       .Modificateur(ChampDepuisGEP, &TAHE::DepuisGEP, {.ModifiableParDefaut = true, .Liste = true});
   t.Disposition(TailleFichier)
       .Champ(&TAHE::Ident, 0)

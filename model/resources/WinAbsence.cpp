@@ -150,8 +150,8 @@ std::uint32_t Placer(std::uint32_t, const TContexteFusion& contexte) {
 
 TDescriptionTable Description() {
   TDescripteur<A> t("ABSENCE", CodeTable, "Absence", "Absence", "l' absence");
-  t.Modificateur(ChampPlaceDebut, &A::PlaceDebut, {.Effet = EffetsModification})
-      .Modificateur(ChampPlaceFin, &A::PlaceFin, {.Effet = EffetsModification})
+  t.Modificateur(ChampPlaceDebut, &A::PlaceDebut, TOptionsModificateur{.Effet = EffetsModification})
+      .Modificateur(ChampPlaceFin, &A::PlaceFin, TOptionsModificateur{.Effet = EffetsModification})
       // No replacement, or a teacher the check admits: never the default
       // or the undesignated teacher, which the check would take away.
       .Modificateur(ChampRemplacant, &A::Remplacant,
@@ -161,8 +161,9 @@ TDescriptionTable Description() {
                            const std::int32_t r = Signe(*static_cast<const std::uint32_t*>(valeur));
                            return r <= 0 || ProfesseurValide(static_cast<std::uint32_t>(r));
                          }})
-      .Modificateur(ChampMatiere, &A::Matiere, {.Effet = EffetsModification})
-      .Modificateur(ChampSuiviCourrier, &A::SuiviCourrier, {.CodeCommande = CodeSuiviCourrier});
+      .Modificateur(ChampMatiere, &A::Matiere, TOptionsModificateur{.Effet = EffetsModification})
+      .Modificateur(ChampSuiviCourrier, &A::SuiviCourrier,
+                    TOptionsModificateur{.CodeCommande = CodeSuiviCourrier});
   // The checks are the table's own (the teacher may be neither default
   // teacher, the replacement is reset to none).
   t.Reference(&A::Motif, "NumeroMotif", "MOTIFABSENCE",

@@ -14,9 +14,9 @@ TDescriptionTable Description() {
   TDescripteur<A> t(NomTable, CodeTable, "AutreParticipantConseil", "AutreParticipantConseil",
                     "l' autreParticipantConseil");
   t.D.LibelleCorrection = "le autreParticipantConseil";
-  t.Modificateur(ChampCivilite, &A::Civilite, {.ModifiableParDefaut = true})
-      .Modificateur(ChampNom, &A::Nom, {.ModifiableParDefaut = true})
-      .Modificateur(ChampFonction, &A::Fonction, {.ModifiableParDefaut = true});
+  t.Modificateur(ChampCivilite, &A::Civilite, TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampNom, &A::Nom, TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampFonction, &A::Fonction, TOptionsModificateur{.ModifiableParDefaut = true});
   t.Reference(&A::Civilite, "NumeroCivilite", "CIVILITE",
               {.Champ = ChampCivilite, .ChampsDescription = {}});
   t.Disposition(TailleFichier)

@@ -41,11 +41,13 @@ std::function<bool(const std::uint8_t*, TDiscipline&)> Ancien(std::uint32_t gep)
 TDescriptionTable Description() {
   TDescripteur<TDiscipline> t("DISCIPLINE", CodeTable, "Discipline", "Discipline", "la discipline");
   t.Modificateur(ChampNom, &TDiscipline::Nom)
-      .Modificateur(ChampHSADiscipline, &TDiscipline::HSADiscipline, {.ModifiableParDefaut = true})
+      .Modificateur(ChampHSADiscipline, &TDiscipline::HSADiscipline,
+                    TOptionsModificateur{.ModifiableParDefaut = true})
       .Modificateur(ChampHeuresPoste, &TDiscipline::HeuresPoste)
       .Modificateur(ChampRestitutionMoyens, &TDiscipline::RestitutionMoyens,
-                    {.ModifiableParDefaut = true})
-      .Modificateur(ChampDisciplineGEP, &TDiscipline::DisciplineGEP, {.ModifiableParDefaut = true})
+                    TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampDisciplineGEP, &TDiscipline::DisciplineGEP,
+                    TOptionsModificateur{.ModifiableParDefaut = true})
       .Modificateur(ChampLibelle, &TDiscipline::Libelle);
   t.Reference(&TDiscipline::DisciplineGEP, "NumeroDisciplineGEP", "DISCIPLINEGEP",
               {.PeutEtreVide = true,

@@ -64,7 +64,7 @@ TDescriptionTable Description() {
   TDescripteur<G> t(NomTable, CodeTable, "Groupe", "Groupe", "le groupe");
   const TOptionsModificateur permis{.ModifiableParDefaut = true};
   t.Modificateur(ChampNom, &G::Nom)
-      .Modificateur(ChampEffectif, &G::Effectif, {.Liste = true})
+      .Modificateur(ChampEffectif, &G::Effectif, TOptionsModificateur{.Liste = true})
       .Modificateur(ChampCreeParRepartition, &G::CreeParRepartition)
       .Modificateur(ChampNiveau, &G::Niveau, permis)
       .Modificateur<std::uint32_t>(ChampGroupeGEP, &G::GroupeGEP, &EcrireGroupeGEP, permis)

@@ -26,10 +26,11 @@ bool CopierMEFGEPAncien(const std::uint8_t* fichier, std::uint32_t decalage, M& 
 
 TDescriptionTable Description() {
   TDescripteur<M> t("MEF", CodeTable, "MEF", "MEF", "le MEF");
-  t.Modificateur(ChampNiveau, &M::Niveau, {.Liste = true})
+  t.Modificateur(ChampNiveau, &M::Niveau, TOptionsModificateur{.Liste = true})
       .Modificateur(ChampMEFGEP, &M::MEFGEP)
-      .Modificateur(ChampEffectifParClasse, &M::EffectifParClasse, {.Liste = true})
-      .Modificateur(ChampEffectifMEF, &M::EffectifMEF, {.Liste = true});
+      .Modificateur(ChampEffectifParClasse, &M::EffectifParClasse,
+                    TOptionsModificateur{.Liste = true})
+      .Modificateur(ChampEffectifMEF, &M::EffectifMEF, TOptionsModificateur{.Liste = true});
   // A deleted level or GEP formation leaves the formation none. A GEP
   // formation without a copy in a merge is none, except in the conversion
   // of a base, which leaves the formation out.

@@ -38,9 +38,12 @@ TDescriptionTable Description() {
   t.Modificateur(ChampCode, &TMatiere::Code)
       .Modificateur(ChampLibelle, &TMatiere::Libelle)
       .Modificateur(ChampCouleur, &TMatiere::CouleurMatiere)
-      .Modificateur(ChampEffectifParGroupe, &TMatiere::EffectifParGroupe, {.Liste = true})
-      .Modificateur(ChampDiscipline, &TMatiere::Discipline, {.ModifiableParDefaut = true})
-      .Modificateur(ChampNomenclature, &TMatiere::Nomenclature, {.ModifiableParDefaut = true});
+      .Modificateur(ChampEffectifParGroupe, &TMatiere::EffectifParGroupe,
+                    TOptionsModificateur{.Liste = true})
+      .Modificateur(ChampDiscipline, &TMatiere::Discipline,
+                    TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampNomenclature, &TMatiere::Nomenclature,
+                    TOptionsModificateur{.ModifiableParDefaut = true});
   t.Reference(&TMatiere::Discipline, "NumeroDiscipline", "DISCIPLINE",
               {.Champ = ChampDiscipline,
                .Suppression = TSuppression::RetablirParDefaut,

@@ -38,8 +38,9 @@ bool ReprendreAncienne(const std::uint8_t* fichier, M& m) {
 
 TDescriptionTable Description() {
   TDescripteur<M> t("MODALITE", CodeTable, "Modalite", "Modalite", "la modalite");
-  t.Modificateur(ChampModaliteGEP, &M::ModaliteGEP, {.ModifiableParDefaut = true})
-      .Modificateur(ChampCode, &M::Code, {.Mot = "CODE"})
+  t.Modificateur(ChampModaliteGEP, &M::ModaliteGEP,
+                 TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampCode, &M::Code, TOptionsModificateur{.Mot = "CODE"})
       .Modificateur(ChampLibelle, &M::Libelle, {.ModifiableParDefaut = true, .Mot = "LIBELLE"});
   // A GEP modality without a copy in a merge is none, except in the
   // conversion of a base, which leaves the modality out.

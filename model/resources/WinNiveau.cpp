@@ -40,7 +40,7 @@ bool MarquerBlancsDeTete(const std::uint8_t*, N& n) {
 
 TDescriptionTable Description() {
   TDescripteur<N> t("NIVEAU", CodeTable, "Niveau", "Niveau", "le niveau");
-  t.Modificateur(ChampLibelle, &N::Libelle, {.Mot = "LIBELLE"});
+  t.Modificateur(ChampLibelle, &N::Libelle, TOptionsModificateur{.Mot = "LIBELLE"});
   t.Disposition(TailleFichier).Champ(&N::Ident, 0).Champ(&N::Libelle, 4).Zeros(15, 1);
   t.DispositionAncienFormat(4, AvantVersion(8, 5, 0))
       .Champ(&N::Libelle, 0, 4)

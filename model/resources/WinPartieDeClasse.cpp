@@ -73,7 +73,7 @@ bool VerifierPartie(bool corriger, bool signaler) {
 TDescriptionTable Description() {
   TDescripteur<P> t(NomTable, CodeTable, "PartieDeClasse", "PartieDeClasse", "la partieDeClasse");
   t.Modificateur(ChampNom, &P::Nom)
-      .Modificateur(ChampEffectif, &P::Effectif, {.Liste = true})
+      .Modificateur(ChampEffectif, &P::Effectif, TOptionsModificateur{.Liste = true})
       .Modificateur(ChampHorsEnseignement, &P::HorsEnseignement)
       .Modificateur<std::uint32_t>(ChampDivisionGEP, &P::DivisionGEP,
                                    [](P& p, const std::uint32_t& division) {

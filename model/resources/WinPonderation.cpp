@@ -17,7 +17,7 @@ constexpr std::int32_t ValeursParDefaut[] = {1000, 1250, 750, 1500, 1750, 2000, 
 
 TDescriptionTable Description() {
   TDescripteur<P> t("PONDERATION", CodeTable, "Ponderation", "Ponderation", "la ponderation");
-  t.Modificateur(ChampValeur, &P::Valeur, {.Mot = "VALEUR"})
+  t.Modificateur(ChampValeur, &P::Valeur, TOptionsModificateur{.Mot = "VALEUR"})
       .Modificateur(ChampDepuisSTSWEB, &P::DepuisSTSWEB,
                     {.ModifiableParDefaut = true, .Mot = "DEPUISSTSWEB"});
   t.Disposition(TailleFichier)

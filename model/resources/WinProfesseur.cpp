@@ -121,12 +121,13 @@ TDescriptionTable Description() {
       // The undesignated teacher keeps the count that tells it: the check
       // would set it back.
       .Modificateur(ChampNombreDOccurences, &P::NombreDOccurences,
-                    {.Admettre =
-                         [](const void* article, const void* valeur) {
-                           return static_cast<const P*>(article)->Nom.vue() !=
-                                      NomProfesseurNonDesigne() ||
-                                  *static_cast<const std::int32_t*>(valeur) == OccurencesNonDesigne;
-                         }})
+                    TOptionsModificateur{.Admettre =
+                                             [](const void* article, const void* valeur) {
+                                               return static_cast<const P*>(article)->Nom.vue() !=
+                                                          NomProfesseurNonDesigne() ||
+                                                      *static_cast<const std::int32_t*>(valeur) ==
+                                                          OccurencesNonDesigne;
+                                             }})
       .Modificateur(ChampCivilite, &P::Civilite, {.ModifiableParDefaut = true, .Liste = true})
       // The distribution services of the teacher follow its discipline once
       // they are built.

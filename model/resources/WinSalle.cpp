@@ -62,11 +62,12 @@ std::string TexteCapacite(std::int32_t capacite) {
 TDescriptionTable Description() {
   TDescripteur<S> t("SALLE", CodeTable, "Salle", "Salle", "la salle");
   t.Modificateur(ChampNom, &S::Nom)
-      .Modificateur(ChampNombreDOccurences, &S::NombreDOccurences, {.Liste = true})
-      .Modificateur(ChampCapacite, &S::Capacite, {.Liste = true})
+      .Modificateur(ChampNombreDOccurences, &S::NombreDOccurences,
+                    TOptionsModificateur{.Liste = true})
+      .Modificateur(ChampCapacite, &S::Capacite, TOptionsModificateur{.Liste = true})
       .Modificateur(ChampSite, &S::Site, {.ModifiableParDefaut = true, .Effet = &PropagerSite})
-      .Modificateur(ChampSalleGEP, &S::SalleGEP, {.ModifiableParDefaut = true})
-      .Modificateur(ChampInfos, &S::Infos, {.Liste = true});
+      .Modificateur(ChampSalleGEP, &S::SalleGEP, TOptionsModificateur{.ModifiableParDefaut = true})
+      .Modificateur(ChampInfos, &S::Infos, TOptionsModificateur{.Liste = true});
   // A deleted site gives its rooms the default site; a deleted GEP room
   // leaves them none. A GEP room without its copy in a merge is lost for a
   // merge of bases and leaves the room out of a conversion.

@@ -175,7 +175,7 @@ void TSolutionRepartition::CalculerConflits() {
       for (const auto& [salle, compteurs] : Occupation_[static_cast<std::size_t>(p)]) {
         const std::int32_t n = Occurrences(salle);
         TSemaines pleines = 0;
-        Hebdo::PourChaque(l.Semaines & Hebdo::Annee, [&](int w) {
+        Hebdo::PourChaque(l.Semaines & Hebdo::Annee, [&, &compteurs = compteurs](int w) {
           if (compteurs[static_cast<std::size_t>(w)] >= n) pleines |= Hebdo::Seule(w);
         });
         Conflits_[salle][i] |= pleines;
@@ -433,7 +433,7 @@ bool TSolutionRepartition::Liberer(std::size_t i, TSemaines w, TChoix& choix) {
 
 bool TSolutionRepartition::AffecterLien(std::size_t i, TChoix& choix, TSemaines& w) {
   ++Affectations;
-  if (Interrompre && Interrompre()) throw EInterruptionRepartition();
+  if (Hote != nullptr && Hote->InterruptionDemandee()) throw EInterruptionRepartition();
   bool resultat = true;
   const TSemaines x = w & L(i).Semaines;
   if (x == 0) return true;

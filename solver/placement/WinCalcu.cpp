@@ -325,7 +325,10 @@ TFinCalcul TCalcul::BouclePlacement() {
       std::int64_t{Options.ToursParCours} * std::int64_t{std::max(NbExtraits, NbResteAPlacer)} +
       100;
   Progression();
-  Ensemble_.Action = [this](std::uint32_t c) { Evaluer(c, EvaluationChoix); };
+  Ensemble_.Action = [this](std::uint32_t c) {
+    WinCousi::ReclasserPendantCalcul(Modele_, c, Extrait[c] != 0,
+                                     [this](std::uint32_t x) { Evaluer(x, EvaluationChoix); });
+  };
   Hote_.CommencerPasse(TPasseCalcul::Placement);
   Reclasser();
   CalculerLongueurPasse();

@@ -7,10 +7,13 @@
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinReseau.h"
+#include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "store/WinFichier.h"
 
 namespace zem::tests {
 
@@ -76,6 +79,29 @@ std::string MessageCellule(std::uint32_t ligne, std::uint32_t colonne) {
 
 std::string DeuxLignes(const char* consequence, const char* cause) {
   return Traduction::Traduire(consequence) + "\r\n" + Traduction::Traduire(cause);
+}
+
+BaseDansLaListe::BaseDansLaListe() {
+  MultiFichier::FichiersZEM().Vider();
+  MultiFichier::FichiersZEM().AjouterFichier();
+  MultiFichier::FichiersZEM().SetCharge(NetBase::BaseCourante, true);
+  WinFichier::MarquerBaseEnregistree();
+}
+
+BaseDansLaListe::~BaseDansLaListe() {
+  MultiFichier::FichiersZEM().Vider();
+  WinFichier::ComposantBaseModifie = false;
+}
+
+std::vector<std::uint32_t> CompteursDesTables() {
+  std::vector<std::uint32_t> v;
+  for (TUniteTable* u : UniteTable::Unites()) {
+    if (!u->Handle()) continue;
+    v.push_back(u->DernierIdent());
+    for (std::size_t n = 1; n <= u->Description().CompteursSupplementaires; ++n)
+      v.push_back(u->Compteur(n));
+  }
+  return v;
 }
 
 std::vector<std::string> TablesIncorrectesImport() { return generateur::TablesIncorrectes(); }

@@ -50,6 +50,17 @@ std::string MessageCellule(std::uint32_t ligne, std::uint32_t colonne);
 // A message's two lines: its consequence and its cause, translated.
 std::string DeuxLignes(const char* consequence, const char* cause);
 
+// The current base loaded in the program's list of bases, as saved (not
+// modified); the list emptied by the returned guard's end.
+struct BaseDansLaListe {
+  BaseDansLaListe();
+  ~BaseDansLaListe();
+  BaseDansLaListe(const BaseDansLaListe&) = delete;
+  BaseDansLaListe& operator=(const BaseDansLaListe&) = delete;
+};
+// Every table's last Ident and further counters, in the tables' order.
+std::vector<std::uint32_t> CompteursDesTables();
+
 // The built tables of the current base whose check fails.
 std::vector<std::string> TablesIncorrectesImport();
 

@@ -48,7 +48,7 @@ enum : int {
 const std::vector<int> ColonnesCours = {champ::Numero,   champ::Duree,  champ::Frequence,
                                         champ::Profs,    champ::Matiere, champ::Classes,
                                         champ::Salles,   champ::CoEnseignement,
-                                        champ::Jour,     champ::Heure};
+                                        champ::Jour,     champ::Heure,   champ::Alternance};
 
 std::string NomDeRessource(std::uint8_t genre, std::uint32_t n) {
   switch (genre) {
@@ -145,7 +145,7 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
   };
   const std::string derniere = HeureDe(parJour_ - 1);
   // Columns: number; duration; frequency; teachers; subject; classes;
-  // rooms; co-teaching; day; start time.
+  // rooms; co-teaching; day; start time; alternation.
   const Cas cas[] = {
       {"one row", "1;2;;DUPONT;Maths;4A;S1;;;\n", {"Maths 2h00 | 0:DUPONT 2:4A 4:S1 | | - non placé"}},
       {"rows 1, 1 and 2 make two courses; what only one teacher's row names is his",
@@ -172,6 +172,9 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
        "1;2;;DUPONT;Maths;4A;;;Mardi;" + HeureDe(parHeure_) + "\n1;2;;MARTIN;Maths;4A;;;;\n",
        {"Maths 2h00 | 0:DUPONT 0:MARTIN 2:4A | | " + std::to_string(parJour_ + parHeure_) +
         " posé"}},
+      {"a new alternation is made without weeks: its periods have none",
+       "1;1;H;DUPONT;Maths;4A;;;;;A\n1;1;H;MARTIN;Maths;4A;;;;;Q1(18/36)\n",
+       {"Maths 1h00 | 0:DUPONT 0:MARTIN 2:4A | | - non placé"}},
       {"a fortnight course is not placed", "1;1;Q1;DUPONT;Maths;4A;;;lundi;08h00\n",
        {"Maths 1h00 | 0:DUPONT 2:4A | | - non placé"}},
       {"a course crossing the day's end is not placed",

@@ -11,6 +11,7 @@
 
 #include "BaseImport.h"
 #include "exchange/text/WinImpor.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
@@ -78,6 +79,11 @@ class LignesImport : public SurNouvelleBase {
   static std::string Deux(const char* consequence, const char* cause) {
     return DeuxLignes(consequence, cause);
   }
+  // A corrected cell's message: the value kept, then why.
+  static std::string Garde(const std::string& valeur, const char* cause) {
+    return Format(Traduction::Traduire("WinImportFormatValeurGardee"), "« " + valeur + " »") +
+           "\r\n" + Traduction::Traduire(cause);
+  }
   static std::uint32_t Professeur(const char* nom, const char* prenom) {
     return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom) ? WinProfesseur::Unite().NumeroCourant()
                                                               : 0;
@@ -110,8 +116,8 @@ TEST_F(LignesImport, SubjectRowsCreateSubjectsAndASecondImportNothing) {
   ASSERT_EQ(Importer(TdMatieres, fichier, {Code, Libelle}), 0);
   EXPECT_EQ(Compte(CompteurMatieres), 2);
   EXPECT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Mathématiques", "MATHS"));
-  EXPECT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Anglais", "ANGLAI"))
-      << "an empty code cell takes the label's";
+  EXPECT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Anglais", ""))
+      << "an empty cell of the code column gives no code";
   EXPECT_EQ(genre_->MessageFin(), (std::vector<std::pair<std::int32_t, int>>{{2, 1}}));
 
   const Photo apres = Photographier();
@@ -140,8 +146,8 @@ TEST_F(LignesImport, TheCheckPassStoresEachCellWithWhatIsWrongWithIt) {
   EXPECT_EQ(bien->Texte.str(), "MATHS");
   EXPECT_EQ(Message(1, 1), "");
   EXPECT_EQ(Message(1, 2),
-            Deux("WinImportErreurChampCorrige", "WinImportErreurBlancsEnBoutDeChaine"));
-  EXPECT_EQ(Message(2, 1), Deux("WinImportErreurChampCorrige", "WinImportErreurChampTropLong"));
+            Garde("Mathématiques", "WinImportErreurBlancsEnBoutDeChaine"));
+  EXPECT_EQ(Message(2, 1), Garde("MATHEM", "WinImportErreurChampTropLong"));
   const auto nonImportee = CelluleImport(1, 3);
   ASSERT_TRUE(nonImportee);
   EXPECT_TRUE(nonImportee->ColonneNonImportee);
@@ -344,8 +350,7 @@ TEST_F(LignesImport, RoomRows) {
   const std::vector<int> colonnes = {NomSalle, Capacite, Nombre, Infos};
   ASSERT_EQ(Importer(TdSalles, fichier, colonnes, true), 0);
   EXPECT_EQ(Message(5, 2), Deux("WinImportErreurChampIgnore", "WinImportErreurChampMalForme"));
-  EXPECT_EQ(Message(5, 3),
-            Deux("WinImportErreurChampCorrige", "WinImportErreurValeurNegativeOuNulle"));
+  EXPECT_EQ(Message(5, 3), Garde("1", "WinImportErreurValeurNegativeOuNulle"));
 
   ASSERT_EQ(Importer(TdSalles, fichier, colonnes), 0);
   EXPECT_EQ(Compte(CompteurSalles), 4);

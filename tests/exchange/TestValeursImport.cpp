@@ -382,11 +382,12 @@ TEST(ValeursImport, DisciplinesAndPrincipalTeachers) {
     std::string Premier, Second;
     int Code;
   };
-  const std::string long48(48, 'X');
+  const std::string long48 = std::string(48, 'X') + "+B";
   for (const Profs& k : {Profs{"DUPONT Jean + MARTIN", "DUPONT Jean", "MARTIN", CodeAccepte},
                          Profs{"A+B+C", "A", "B", CodeTropGrand},
                          Profs{" + B", "B", "", CodeAccepte},
-                         Profs{long48.c_str(), long48, "", CodeTropGrand}}) {
+                         // A name no teacher can have refuses the cell.
+                         Profs{long48.c_str(), "", "", CodeParticulier}}) {
     std::string p, s;
     EXPECT_EQ(LireProfsPrincipaux(k.Texte, p, s, r), k.Code) << k.Texte;
     EXPECT_EQ(p, k.Premier) << k.Texte;

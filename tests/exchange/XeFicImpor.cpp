@@ -15,7 +15,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QBrush>
+#include <QFont>
+#include <QTableView>
 
 #include <cstdlib>
 #include <memory>
@@ -33,6 +36,10 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "framework/Format.h"
+#include "model/UniteTable.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patience.h"
@@ -77,8 +84,21 @@ class FicheImport : public SurNouvelleBase {
     return f;
   }
   static std::string Entete(const TFicheImport& f, int colonne) {
-    return DepuisQString(f.AffListe->horizontalHeaderItem(colonne - 1)->text());
+    return DepuisQString(
+        f.AffListe->model()->headerData(colonne - 1, Qt::Horizontal).toString());
   }
+  static QVariant Cellule(const TFicheImport& f, int ligne, int colonne, int role) {
+    const QAbstractItemModel* m = f.AffListe->model();
+    return m->data(m->index(ligne, colonne), role);
+  }
+  static std::string Bulle(const TFicheImport& f, int ligne, int colonne) {
+    return DepuisQString(Cellule(f, ligne, colonne, Qt::ToolTipRole).toString());
+  }
+  static QColor Couleur(const TFicheImport& f, int ligne, int colonne, int role) {
+    return Cellule(f, ligne, colonne, role).value<QBrush>().color();
+  }
+  static int Lignes(const TFicheImport& f) { return f.AffListe->model()->rowCount(); }
+  static int Colonnes(const TFicheImport& f) { return f.AffListe->model()->columnCount(); }
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("ZEM_CAPTURES");
     if (dossier && *dossier) w.grab().save(VersQString(std::string(dossier) + "/" + nom + ".png"));
@@ -114,20 +134,18 @@ TEST_F(FicheImport, ThePreviewShowsTheFieldsOfTheColumnsAndTheCellsInError) {
   const auto f = Ouvrir(PCours, FichierCours);
   Capturer(*f, "import-cours-apercu");
   ASSERT_TRUE(f->AffListe->isVisible());
-  EXPECT_EQ(f->AffListe->columnCount(), 8);
+  EXPECT_EQ(Colonnes(*f), 8);
   // The first line is skipped: the three rows of courses.
-  EXPECT_EQ(f->AffListe->rowCount(), 3);
+  EXPECT_EQ(Lignes(*f), 3);
   EXPECT_EQ(Entete(*f, 2), "* " + WinImportExport::LibelleChamp(113, true));
   EXPECT_EQ(Entete(*f, 4), WinImportExport::LibelleChamp(115, true));
   // Row 2: an empty duration and malformed classes, which ignore the row.
-  QTableWidgetItem* duree = f->AffListe->item(1, 1);
-  ASSERT_NE(duree, nullptr);
   // What the import does with the cell in bold, over why.
-  EXPECT_EQ(DepuisQString(duree->toolTip()),
+  EXPECT_EQ(Bulle(*f, 1, 1),
             "<b>" + Traduction::Traduire("WinImportErreurLigneIgnoree") + "</b><br>" +
                 Traduction::Traduire("FicImportErreurLigneIgnoreeClassesMalFormees"));
-  EXPECT_NE(duree->foreground().color(), f->AffListe->item(0, 1)->foreground().color());
-  EXPECT_TRUE(f->AffListe->item(0, 1)->toolTip().isEmpty());
+  EXPECT_NE(Couleur(*f, 1, 1, Qt::ForegroundRole), Couleur(*f, 0, 1, Qt::ForegroundRole));
+  EXPECT_TRUE(Bulle(*f, 0, 1).empty());
   EXPECT_EQ(f->ChampsManquants(), 0);
   EXPECT_TRUE(f->LabelMessageErreur->text().isEmpty());
   EXPECT_TRUE(f->BtnImporter->isEnabled());
@@ -187,7 +205,7 @@ TEST_F(FicheImport, TheClipboardIsReadWhenItHoldsText) {
   // The label's column.
   f.EnTeteClique(1);
   f.ChoixChamp(WinImportExport::IndexChamp(TdMatieres, 3));
-  ASSERT_EQ(f.AffListe->rowCount(), 2);
+  ASSERT_EQ(Lignes(f), 2);
   f.BtnImporterClick();
   EXPECT_EQ(f.MessageFin(), "2 matière(s) importée(s).");
   EXPECT_TRUE(dialogues_.empty());
@@ -357,6 +375,93 @@ TEST_F(FicheImport, ASmallSchoolComesInFromSixFiles) {
   EXPECT_EQ(eleves.size(), 1u);
   EXPECT_EQ(WinCours::NombreDeCours(), 2u);
   EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+}
+
+// The preview paints a cell as the import will take it: a column given no
+// field on the list's secondary colour, never red; a cell in error in
+// italic red on white, "(vide)" when it is empty; a row left out in bold
+// red, its cells of columns given no field in bold black.
+TEST_F(FicheImport, ThePreviewPaintsErrorsAndColumnsGivenNoField) {
+  // Columns: number, duration, (none), teachers, code, label, classes.
+  const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(TdCours);
+  std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+  for (const auto& [index, colonne] :
+       std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 6}, {7, 7}})
+    ordre[static_cast<std::size_t>(index - 1)] = static_cast<std::int16_t>(colonne);
+  const auto f = Ouvrir(PCours, "1;x;libre;DUPONT;MA;Maths;4A\n2;;libre;DUPONT;FR;;4A\n");
+  Capturer(*f, "import-cours-couleurs");
+  ASSERT_EQ(Colonnes(*f), 7);
+  const QColor secondaire = Couleur(*f, 0, 2, Qt::BackgroundRole);
+  EXPECT_NE(secondaire, QColor(Qt::white));
+  EXPECT_EQ(Couleur(*f, 0, 0, Qt::BackgroundRole), QColor(Qt::white));
+  // A malformed duration: italic red on white, with its hint.
+  EXPECT_EQ(Couleur(*f, 0, 1, Qt::ForegroundRole), QColor(200, 0, 0));
+  EXPECT_TRUE(Cellule(*f, 0, 1, Qt::FontRole).value<QFont>().italic());
+  EXPECT_FALSE(Bulle(*f, 0, 1).empty());
+  EXPECT_EQ(Couleur(*f, 0, 0, Qt::ForegroundRole), QColor(Qt::black));
+  // The row without a subject label: left out, in bold red; its empty
+  // duration, corrected, reads "(vide)"; the column given no field stays
+  // black.
+  EXPECT_TRUE(Cellule(*f, 1, 0, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(Couleur(*f, 1, 0, Qt::ForegroundRole), QColor(200, 0, 0));
+  EXPECT_EQ(DepuisQString(Cellule(*f, 1, 1, Qt::DisplayRole).toString()),
+            Traduction::Traduire("WinImportExportChampVide"));
+  EXPECT_EQ(DepuisQString(Cellule(*f, 1, 5, Qt::DisplayRole).toString()), "");
+  EXPECT_EQ(Couleur(*f, 1, 2, Qt::ForegroundRole), QColor(Qt::black));
+  EXPECT_TRUE(Cellule(*f, 1, 2, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(Couleur(*f, 1, 2, Qt::BackgroundRole), secondaire);
+  EXPECT_TRUE(Bulle(*f, 1, 2).empty());
+}
+
+// A corrected cell tells in its hint what the import keeps of it.
+TEST_F(FicheImport, ACorrectedCellTellsWhatIsKept) {
+  const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(TdProfesseurs);
+  std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+  ordre[1] = 1;   // the name
+  ordre[14] = 2;  // telephone 1
+  const auto f = Ouvrir(PProfesseurs, "DUPONT;01.23.45.67.89 (maison)\n");
+  EXPECT_EQ(Bulle(*f, 0, 1),
+            "<b>" + Format(Traduction::Traduire("WinImportFormatValeurGardee"), "« 0123456789 »") +
+                "</b><br>" + Traduction::Traduire("WinImportErreurFormatNumTelephone"));
+  f->BtnImporterClick();
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurDeNom("DUPONT", ""));
+}
+
+// "Tout visualiser" on a file with one very wide line lays out the columns
+// a field can take, and its last cell tells that the others are not read.
+TEST_F(FicheImport, AVeryWideLineIsToldNotLaidOut) {
+  std::string large;
+  for (int c = 0; c < 3000; ++c) large += "x;";
+  const auto f = Ouvrir(PMatieres, "MA;Maths\n" + large + "\nFR;Français\n");
+  f->CBToutVisualiser->setChecked(true);
+  EXPECT_EQ(Lignes(*f), 3);
+  EXPECT_EQ(Colonnes(*f), WinImpor::ColonnesImportMax);
+  EXPECT_EQ(Bulle(*f, 1, WinImpor::ColonnesImportMax - 1),
+            "<b>" + Traduction::Traduire("WinImportErreurCellulesEnTrop") + "</b><br>" +
+                Format(Traduction::Traduire("WinImportFormatLigneTropLarge"), 3001,
+                       WinImpor::ColonnesImportMax));
+  EXPECT_EQ(Couleur(*f, 1, WinImpor::ColonnesImportMax - 1, Qt::ForegroundRole),
+            QColor(200, 0, 0));
+}
+
+// An import given up from its wait window changes nothing: no record, no
+// counter moved, the base not marked modified; the wizard says so.
+TEST_F(FicheImport, AnImportGivenUpChangesNothing) {
+  WinImportExport::ParametresImportExport().PremiereLigneNomsDeChamps = 1;
+  const BaseDansLaListe liste;
+  const std::vector<std::uint32_t> avant = CompteursDesTables();
+  const auto f = Ouvrir(PCours, FichierCours);
+  PatiencesScriptees patiences;
+  patiences.InterrompreApres(12);
+  f->BtnImporterClick();
+  ASSERT_EQ(patiences.Fenetres().size(), 1u) << "the import's";
+  EXPECT_TRUE(patiences.Fenetres()[0]->Options.Contient(XePOAvecInterruption));
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, Traduction::Traduire("FicImportInterrompu"));
+  EXPECT_EQ(WinCours::NombreDeCours(), 0u);
+  EXPECT_EQ(CompteursDesTables(), avant);
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
+  EXPECT_TRUE(f->AffListe->isVisible());
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
-  fuzz::Demarrer();
   if (taille < 2) return 0;
+  const fuzz::TEntree entree;
   std::vector<std::uint8_t> octets(donnees, donnees + taille);
   octets[0] = octets[1] = 0xFF;
   const std::string fichier = fuzz::EcrireFichier("Ancienne.ZEM", octets.data(), octets.size());

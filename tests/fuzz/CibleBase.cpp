@@ -14,8 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
-  fuzz::Demarrer();
-  fuzz::NommerProchainEnregistrement("");
+  const fuzz::TEntree entree;
   const std::string fichier = fuzz::EcrireFichier("Base.ZEM", donnees, taille);
   if (!WinFichier::OuvrirBase(fichier)) {
     WinFichier::FermerLaBase();

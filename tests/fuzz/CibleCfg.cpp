@@ -17,12 +17,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
-  fuzz::Demarrer();
-  static const bool base = [] {
-    generateur::NouvelleBase(0);
-    return true;
-  }();
-  (void)base;
+  const fuzz::TEntree entree;
+  generateur::NouvelleBase(0);
   const std::string fichier = fuzz::EcrireFichier("Base.CFG", donnees, taille);
   {
     TFluxFichier flux;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "framework/Registre.h"
 #include "framework/Version.h"
@@ -22,50 +23,66 @@ namespace zem::fuzz {
 
 namespace {
 
-// Started at the first call, ended by Arreter. Without it (a fuzzer's run)
-// the modules stay started until the process ends: they are not ended after
-// the statics they use are gone.
+// The run's folder (made at the first input, removed when the run ends),
+// which also holds the user's settings and data folders of the run; the
+// program's modules of the input being run.
 struct TEnvironnement {
-  TEnvironnement() : Programme(new generateur::TProgrammeDeBase) {
+  TEnvironnement() {
     std::string modele = (std::filesystem::temp_directory_path() / "zem-fuzz-XXXXXX").string();
     if (!mkdtemp(modele.data())) Echouer("a folder of the run", modele);
     Dossier = modele;
-    Registre::DefinirFichierReglages(Dossier + "/registre.ini");
-    // An opening remembers its base among the recent ones, which needs the
-    // program's key path.
-    Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
-    VclDialogue::DefinirProcAfficherMessage(
-        [](bool afficher, const std::string&, const std::string&, std::uint8_t,
-           TBoutonsMessage boutons, QWidget*, std::int32_t, std::int32_t, std::int32_t,
-           bool) { return afficher ? mrCancel : VclDialogue::ReponseSansAffichage(boutons); });
-    WinFichier::Services.ChoisirFichier = [this](const WinFichier::TDialogueFichier&,
-                                                 std::string& nom) {
-      if (ProchainNom.empty()) return false;
-      nom = Dossier + "/" + ProchainNom;
-      ProchainNom.clear();
-      return true;
-    };
-  }
-  ~TEnvironnement() {
-    std::error_code erreur;
-    std::filesystem::remove_all(Dossier, erreur);
+    setenv("XDG_CONFIG_HOME", (Dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (Dossier + "/donnees").c_str(), 1);
+    std::atexit([] {
+      std::error_code erreur;
+      std::filesystem::remove_all(Environnement().Dossier, erreur);
+    });
   }
   TEnvironnement(const TEnvironnement&) = delete;
   TEnvironnement& operator=(const TEnvironnement&) = delete;
 
-  generateur::TProgrammeDeBase* Programme;
+  static TEnvironnement& Environnement();
+
+  std::unique_ptr<generateur::TProgrammeDeBase> Programme;
   std::string Dossier;
   std::string ProchainNom;
 };
 
-TEnvironnement& Environnement() {
-  static TEnvironnement environnement;
-  return environnement;
+TEnvironnement& TEnvironnement::Environnement() {
+  static TEnvironnement* environnement = new TEnvironnement;
+  return *environnement;
 }
+
+TEnvironnement& Environnement() { return TEnvironnement::Environnement(); }
 
 }  // namespace
 
-void Demarrer() { Environnement(); }
+void Demarrer(std::vector<Modules::TModule> autres) {
+  TEnvironnement& e = Environnement();
+  if (e.Programme) Arreter();
+  e.Programme = std::make_unique<generateur::TProgrammeDeBase>(std::move(autres));
+  // Each input finds the settings of a program run for the first time.
+  const std::string reglages = e.Dossier + "/registre.ini";
+  std::error_code erreur;
+  std::filesystem::remove(reglages, erreur);
+  Registre::DefinirFichierReglages(reglages);
+  // An opening remembers its base among the recent ones, which needs the
+  // program's key path.
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  VclDialogue::DefinirProcAfficherMessage(
+      [](bool afficher, const std::string&, const std::string&, std::uint8_t,
+         TBoutonsMessage boutons, QWidget*, std::int32_t, std::int32_t, std::int32_t,
+         bool) { return afficher ? mrCancel : VclDialogue::ReponseSansAffichage(boutons); });
+  e.ProchainNom.clear();
+  WinFichier::Services.ChoisirFichier = [](const WinFichier::TDialogueFichier&,
+                                           std::string& nom) {
+    TEnvironnement& env = Environnement();
+    if (env.ProchainNom.empty()) return false;
+    nom = env.Dossier + "/" + env.ProchainNom;
+    env.ProchainNom.clear();
+    return true;
+  };
+}
 
 void Arreter() {
   TEnvironnement& e = Environnement();
@@ -76,8 +93,7 @@ void Arreter() {
   VclDialogue::DefinirProcAfficherMessage(nullptr);
   Registre::Finaliser();
   Registre::DefinirFichierReglages("");
-  delete e.Programme;
-  e.Programme = nullptr;
+  e.Programme.reset();
 }
 
 std::string Chemin(std::string_view nom) {

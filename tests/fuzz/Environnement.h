@@ -1,10 +1,11 @@
 #pragma once
-// What the fuzz targets of the readers of outside bytes share: the program's
-// modules started once for the whole run, a folder of their own, the
-// program's messages and file dialogs answered without anyone (every
-// message as a closed window, every dialog cancelled unless a name is
-// given), and the failure of a property, which stops the run as a crash
-// does so that the fuzzer keeps the input.
+// What the fuzz targets of the readers of outside bytes share: the
+// program's modules started for each input and ended after it (so that an
+// input found reproduces alone, and leak detection stays on), a folder of
+// their own for the whole run, the program's messages and file dialogs
+// answered without anyone (every message as a closed window, every dialog
+// cancelled unless a name is given), and the failure of a property, which
+// stops the run as a crash does so that the fuzzer keeps the input.
 //
 // Each target is a function LLVMFuzzerTestOneInput. Built with a compiler's
 // fuzzing support it is a fuzzer; otherwise the runner of Executeur.cpp
@@ -14,14 +15,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/Modules.h"
 
 namespace zem::fuzz {
 
-// Starts what the targets need, once (each call after the first does
-// nothing); ends it (the base closed, the modules ended: before the main
-// routine returns).
-void Demarrer();
+// Starts what a target needs for one input: the modules of the tables, then
+// `autres` (the modules of the layers the target reads through), the
+// program's settings file of the run emptied, the answers to messages and
+// dialogs. Ended by Arreter, by the next Demarrer, or at the end of the
+// run; TEntree does both for the life of one input.
+void Demarrer(std::vector<Modules::TModule> autres = {});
 void Arreter();
+class TEntree {
+ public:
+  explicit TEntree(std::vector<Modules::TModule> autres = {}) { Demarrer(std::move(autres)); }
+  ~TEntree() { Arreter(); }
+  TEntree(const TEntree&) = delete;
+  TEntree& operator=(const TEntree&) = delete;
+};
 
 // The path of a file of the run's folder, the input written into it.
 std::string EcrireFichier(std::string_view nom, const std::uint8_t* donnees, std::size_t taille);

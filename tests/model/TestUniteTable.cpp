@@ -1032,7 +1032,7 @@ TEST(DescriptionsDeTables, AFaultInADescriptionIsAFaultOfTheProgram) {
       {"a setter on the number of another's by-list variant",
        [](TDesc& t) {
          t.Disposition(8).Champ(&TPersonne::Ident, 0);
-         t.Modificateur(2, &TPersonne::Age, {.Liste = true});
+         t.Modificateur(2, &TPersonne::Age, TOptionsModificateur{.Liste = true});
          t.Modificateur(3, &TPersonne::Nom);
        }},
       {"a reference emptied where it may not be",

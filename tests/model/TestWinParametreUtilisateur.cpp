@@ -20,6 +20,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/FluxFichier.h"
 #include "store/NetBases.h"
 #include "store/NetConne.h"
@@ -463,6 +464,26 @@ TEST_F(ParametresUtilisateur, ElementsNotListedAreExtractedAndListedOnesKeepThei
   EXPECT_TRUE(Extraite(c4C));
   EXPECT_FALSE(ExtraitGroupe(e_.soutien));
   EXPECT_TRUE(ExtraitGroupe(e_.euro));
+}
+
+// The lists never extract the undesignated teacher: neither "extract
+// everything", nor a flag given to it, nor a file read back marks it, so
+// that the teachers' table keeps passing its check.
+TEST_F(ParametresUtilisateur, TheUndesignatedTeacherIsNeverExtracted) {
+  const auto extrait = [] {
+    return WinProfesseur::AllerAuProfesseurNonDesigne() &&
+           WinProfesseur::Unite().Tampon()->EstExtrait;
+  };
+  W::Services.ExtraireTout("PROFESSEUR");
+  EXPECT_FALSE(extrait());
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseurNonDesigne());
+  W::Services.DefinirExtraction("PROFESSEUR", true);
+  EXPECT_FALSE(extrait());
+  EXPECT_TRUE(WinProfesseur::Unite().VerifierTable(false, false));
+  const ContenuCfg o = Ecrire();
+  EXPECT_TRUE(Lire(o));
+  EXPECT_FALSE(extrait());
+  EXPECT_TRUE(WinProfesseur::Unite().VerifierTable(false, false));
 }
 
 TEST_F(ParametresUtilisateur, CoursesKeepTheirSavedByteAndCouncilSessionsTakeNoFlag) {
