@@ -47,6 +47,7 @@
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 
@@ -316,6 +317,45 @@ inline std::vector<std::string> VerifierReglesDeLaBase() {
     }
   }
   return fautes;
+}
+
+// Where a course not placed fits, each of its places tried alone in the
+// tables: the places of the week (and, for a fortnight course, the week A
+// or the week B of its weeks) where the checker finds no more broken rules
+// than without it. Every try is undone; the first few found are answered,
+// as "place/A", "place/B" or "place".
+inline std::vector<std::string> OuLeCoursTient(std::uint32_t n, std::size_t combien = 1) {
+  std::vector<std::string> trouvees;
+  const TypeInfosBase infos = WinPreference::InfosBaseCourante();
+  const std::int32_t ppj = infos.PlacesParJour;
+  const std::int32_t places = ppj * infos.JoursParSemaine;
+  const TCours avant = WinCours::Unite().Vue()[n];
+  TypeDomaineHebdomadaire semaines = avant.DomainePotentiel;
+  if (semaines.Vide()) semaines = infos.SemainesAnnee;
+  std::vector<std::pair<std::string, TypeDomaineHebdomadaire>> choix;
+  if (avant.Periode == 3 /* fortnight: one week in two */) {
+    choix = {{"/A", semaines * infos.SemainesQ1}, {"/B", semaines * infos.SemainesQ2}};
+  } else {
+    choix = {{"", semaines}};
+  }
+  const std::size_t base = VerifierReglesDeLaBase().size();
+  for (std::int32_t place = 0; place < places && trouvees.size() < combien; ++place) {
+    if (place % ppj + avant.Duree > ppj) continue;
+    for (const auto& [nom, domaine] : choix) {
+      if (domaine.Vide()) continue;
+      Xi::TJournal journal;
+      if (!WinCours::AllerAuCours(n)) return trouvees;
+      TCours& c = *WinCours::Unite().Tampon();
+      c.Etat = WinCours::Pose;
+      c.Place = place;
+      c.DomaineCours = domaine;
+      Xi::Modifier(WinCours::Unite().Handle());
+      const bool tient = VerifierReglesDeLaBase().size() <= base;
+      journal.Annuler();
+      if (tient) trouvees.push_back(std::to_string(place) + nom);
+    }
+  }
+  return trouvees;
 }
 
 }  // namespace zem::tests
