@@ -43,8 +43,14 @@ std::vector<std::string> DeLaRegle(const std::vector<std::string>& fautes, const
 class EcoleToutesRegles : public ::testing::Test {
  protected:
   void SetUp() override {
-    generateur::TTailleEcolePlacable taille = generateur::CollegePlacable();
-    taille.ToutesLesRegles = true;
+    // Four classes of a collège's week: every kind of rule, in a few
+    // seconds.
+    const generateur::TTailleEcolePlacable taille{.Professeurs = 10,
+                                                  .Classes = 4,
+                                                  .Salles = 6,
+                                                  .HeuresParClasse = 26,
+                                                  .UnSurQuinzaine = 12,
+                                                  .ToutesLesRegles = true};
     ecole_ = generateur::EcolePlacable(taille, 7);
     ASSERT_TRUE(generateur::EcrireDossierEcole(ecole_, dossier_.chemin().string()));
     resultat_ = BancEcole::Executer(dossier_.chemin().string(), {});
