@@ -90,7 +90,7 @@ TEST(OptimisationCollege, NoCounterOfTheStatisticsGetsWorseBeyondWhatTheRulesTra
                                        {"teachers, 20 % tolerated", true, 20}}) {
     SCOPED_TRACE(c.nom);
     generateur::TEcolePlacable ecole =
-        generateur::EcolePlacable(generateur::CollegePlacable(), 7);
+        generateur::EcolePlacable(generateur::CollegePlacable(), 1);
     TModelePlacement& m = ecole.Modele;
     TParametresEvaluation parametres;
     parametres.SemainesEvaluees = ecole.SemainesEvaluees;
