@@ -1,0 +1,17 @@
+#include "ui/lists/ListeModules.h"
+
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesListes() {
+  return {
+      {"WinAffMatiere", WinAffMatiere::Initialiser, WinAffMatiere::Finaliser},
+      {"WinColon", WinColon::Initialiser, WinColon::Finaliser},
+      {"WinTri", WinTri::Initialiser, WinTri::Finaliser},
+  };
+}
+
+}  // namespace zem
