@@ -10,6 +10,7 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
+#include "ui/grids/InfosBlocs.h"
 
 namespace zem::WinAffRessource {
 
@@ -175,5 +176,16 @@ bool ActionAjouterNumero(TInfosRessourceParcourue& infos) {
                                *c->Liste);
   return false;
 }
+
+void Initialiser() {
+  ModeLibellePartie = 2;
+  InfosBlocs::Services.LibelleAjuste = [](std::uint8_t genre, std::uint32_t numero,
+                                          const std::function<int(const std::string&)>& mesure,
+                                          int largeur) {
+    return LibelleRessourceAjuste(genre, numero, mesure, largeur, 0, false);
+  };
+}
+
+void Finaliser() { InfosBlocs::Services.LibelleAjuste = nullptr; }
 
 }  // namespace zem::WinAffRessource

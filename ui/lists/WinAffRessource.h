@@ -94,5 +94,9 @@ struct TContexteLibelles {
 bool ActionAjouterLibelle(TInfosRessourceParcourue& infos);
 bool ActionAjouterNumero(TInfosRessourceParcourue& infos);
 
+// Module: the timetable grids' blocks take their resources' labels from here.
+void Initialiser();
+void Finaliser();
+
 }  // namespace WinAffRessource
 }  // namespace zem

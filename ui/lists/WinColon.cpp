@@ -686,8 +686,12 @@ TColonneListe* table = nullptr;
 TColonneListe* copie = nullptr;
 
 // The default table, built once for the process and copied whole at each
-// creation (building it takes 2,754 insertions).
+// creation (building it takes 2,754 insertions); and the table as the unit's
+// start leaves it (its titles translated, its columns adapted to no base),
+// copied at each start while the titles' texts stay the same.
 TColonneListe* modele = nullptr;
+TColonneListe* modeleInitial = nullptr;
+std::string signatureInitiale;
 
 TColonneListe Modele(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) {
   TColonneListe c;
@@ -1375,13 +1379,46 @@ bool LireSection(std::istream& flux) {
 
 bool EcrireSection(std::ostream& flux) { return EcrireTableColonnes(&flux); }
 
+// The texts the titles are taken from.
+std::string SignatureTitres() {
+  std::string s;
+  for (const TTitre& t : Titres) {
+    s += Traduction::Traduire(t.Racine ? "WinColon" + std::string(t.Racine) + "Court"
+                                       : std::string(t.CleCourt));
+    s += '\0';
+    s += Traduction::Traduire(t.Racine ? "WinColon" + std::string(t.Racine) + "Long"
+                                       : std::string(t.CleLong));
+    s += '\0';
+  }
+  return s + Traduction::Traduire("WinColonColCoursStatusExportTamrel");
+}
+
 }  // namespace
 
 void Initialiser() {
+  Crochets::Declarer("WinColon::Services", "zem_ui_lists", Services,
+                     {
+                         ZEM_CROCHET(TServices, RedisposerAffichageCourant, "FicTaill"),
+                         ZEM_CROCHET(TServices, AfficherColonneListe, "WinCustomFicheListe"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, CourrielEnConsultation),
+                         ZEM_CROCHET_PROVISOIRE(TServices, ServicesSTSActifs),
+                     });
   Traduction::AjouterTextes(Textes);
   GroupeForce = 0;
-  CreerTableColonnes(true);
+  const std::string signature = SignatureTitres();
+  if (modeleInitial && signature == signatureInitiale) {
+    LibererTableColonnes();
+    Xi::Copier(modeleInitial, table);
+  } else {
+    CreerTableColonnes(true);
+  }
   TraduireTitresColonnes();
+  if (!modeleInitial || signature != signatureInitiale) {
+    if (modeleInitial) Xi::Detruire(modeleInitial);
+    modeleInitial = nullptr;
+    if (table) Xi::Copier(table, modeleInitial);
+    signatureInitiale = signature;
+  }
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Colonnes,
                                           {&LireSection, &EcrireSection, &ColonnesParDefaut});
   WinParametreUtilisateur::DefinirApresLecture(WinParametreUtilisateur::TSection::Colonnes,
@@ -1389,6 +1426,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  Services = {};
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Colonnes, {});
   WinParametreUtilisateur::DefinirApresLecture(WinParametreUtilisateur::TSection::Colonnes, {});
   RestaurerCopieTableColonnes(false);

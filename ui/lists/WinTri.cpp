@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/WinAffichage.h"
+#include "exchange/text/WinImpor.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
@@ -735,28 +736,36 @@ void TrierPoles(std::uint8_t v, bool a) { TrierRessources(TriPoles, v, a, false)
 void TrierApresImport(std::uint8_t genre) {
   switch (genre) {
     case 0:
-      TrierProfesseurs(etat.VarianteProfesseurs, false, false);
+      etat.MatieresATrier = true;
+      TrierMatieres(false);
       break;
     case 1:
-      TrierGroupes(etat.VarianteGroupes, false, false);
+      TrierProfesseurs(etat.VarianteProfesseurs, false, false);
       break;
     case 2:
+      TrierGroupes(etat.VarianteGroupes, false, false);
+      break;
     case 3:
       TrierClasses(etat.VarianteClasses, false, false);
       break;
     case 4:
       TrierSalles(etat.VarianteSalles, false, false);
       break;
-    case 5:
-      etat.MatieresATrier = true;
-      TrierMatieres(false);
-      break;
-    case 6: {
+    case 5: {
       std::uint8_t afaire = 6;
       TrierCours(afaire, etat.Reglages.CoursPrincipal[0], etat.Reglages.CoursPrincipal[1], false,
                  true, false);
       break;
     }
+    case 6: {
+      std::uint8_t afaire = 6;
+      TrierEleves(afaire, etat.Reglages.Eleves[0], etat.Reglages.Eleves[1]);
+      break;
+    }
+    case 7:
+      if (Services.TrierListe) Services.TrierListe(8, 0, etat.Reglages.MEF[0]);
+      etat.MEFATrier = false;
+      break;
     default:
       break;
   }
@@ -883,9 +892,11 @@ void Initialiser() {
   TableTriEleves = nullptr;
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri,
                                           {&LireSection, &EcrireSection, &InitialiserTris});
+  WinImpor::Services.TrierListe = &TrierApresImport;
 }
 
 void Finaliser() {
+  WinImpor::Services.TrierListe = nullptr;
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Tri, {});
   Services = {};
   ContexteCourant() = TContexteTri{};

@@ -145,8 +145,9 @@ void TrierClasses(std::uint8_t variante, bool avecAttente, bool actualiser);
 void TrierGroupes(std::uint8_t variante, bool avecAttente, bool actualiser);
 void TrierSalles(std::uint8_t variante, bool avecAttente, bool actualiser);
 void TrierPoles(std::uint8_t variante, bool avecAttente);
-// The list of a genre of data sorted again after an import (0 teachers, 1
-// groups, 2 classes, 3 parts, 4 rooms, 5 subjects, 6 courses).
+// The list of a kind of data sorted again after an import (0 subjects, 1
+// teachers, 2 groups, 3 classes, 4 rooms, 5 courses, 6 students, 7
+// formations).
 void TrierApresImport(std::uint8_t genre);
 // The idle step's sort: the teachers or classes list shown sorted again
 // when marked and sorted by a column its statistics change.
