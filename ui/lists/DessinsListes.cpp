@@ -140,16 +140,11 @@ void DessinerNiveau(TCanevas& canevas, const QRect& rect, std::uint32_t niveau) 
 namespace WinAffMatiere {
 
 std::string TitreColonneCours(const std::string& nom, const TCanevas& canevas, int largeur) {
-  if (!WinColon::Table()) return {};
-  Xi::SauverPosition(WinColon::Table());
-  std::string titre;
-  if (WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, WinColon::GenreCours, nom)) {
-    const TColonneListe& c = *WinColon::Table();
-    titre = canevas.LargeurTexte(c.TitreLong.str()) <= largeur ? c.TitreLong.str()
-                                                                : c.TitreCourt.str();
-  }
-  Xi::RestaurerPosition(WinColon::Table());
-  return titre;
+  const TColonneListe* c =
+      WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, WinColon::GenreCours, nom);
+  if (!c) return {};
+  return canevas.LargeurTexte(c->TitreLong.str()) <= largeur ? c->TitreLong.str()
+                                                             : c->TitreCourt.str();
 }
 
 void DessinerTitreJourHeure(TZemCustomList& l, int col, int, TListZemDrawState, const QRect& r) {

@@ -9,7 +9,6 @@
 
 #include "app/WinAffichage.h"
 #include "framework/Traduction.h"
-#include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
@@ -73,7 +72,7 @@ bool TypeDeListe(std::uint8_t genreListe, WinColon::TTypeListe& type) {
 }
 
 const TColonneListe* Colonne(std::uint32_t numero) {
-  return static_cast<const TColonneListe*>(Xi::ArticleSi(WinColon::Table(), numero));
+  return WinColon::Table() ? WinColon::Table()->Article(numero) : nullptr;
 }
 
 std::string NomDe(std::uint32_t numero) {
@@ -232,19 +231,6 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TXeSkinFormArro
   t.SurRequetePassage = [this](TXeSkinTransfert&, std::uint32_t e) {
     return ZemSelectionColonnesSurRequetePassage(e);
   };
-  t.SurSauverOrigine = [this](TXeSkinTransfert&) {
-    positionOrigine_ = WinColon::Table() ? Xi::NumeroCourant(WinColon::Table()) : 0;
-  };
-  t.SurRestaurerOrigine = [this](TXeSkinTransfert&) {
-    if (WinColon::Table() && positionOrigine_) Xi::AllerA(WinColon::Table(), positionOrigine_);
-  };
-  t.SurSauverDestination = [this](TXeSkinTransfert&) {
-    positionDestination_ = WinColon::Table() ? Xi::NumeroCourant(WinColon::Table()) : 0;
-  };
-  t.SurRestaurerDestination = [this](TXeSkinTransfert&) {
-    if (WinColon::Table() && positionDestination_)
-      Xi::AllerA(WinColon::Table(), positionDestination_);
-  };
   DeclarerColonnes(*t.ListeOrigine(), false,
                    [&t](int ligne) { return t.ElementOrigine(ligne); });
   DeclarerColonnes(*t.ListeDestination(), true,
@@ -273,19 +259,15 @@ void TFicheEditionDesListes::RemplirListes() {
   TXeSkinTransfert& t = *ZemSelectionColonnes;
   t.Vider();
   int nombre = 0;
-  if (TColonneListe* c = WinColon::Table()) {
-    const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
-    Xi::SauverPosition(c);
-    WinColon::ChercherColonneParRang(groupe, GenreColonnesEdite, 1);
-    while (Xi::Statut > 0 && c->Genre == GenreColonnesEdite && c->GroupeDeTravail == groupe) {
-      if (c->Options & WinColon::OptionAffichable) {
-        t.AjouterElement(Xi::NumeroCourant(c), (c->Options & WinColon::OptionAffichee) != 0);
-        ++nombre;
-      }
-      Xi::Suivant(c, WinColon::IndexRang);
+  if (const TTableColonnes* table = WinColon::Table())
+    // From rank 1 on: the placeholder (rank 0) is never listed.
+    for (const std::uint32_t n :
+         table->ParRang(WinAffichage::GroupeDeTravailCourant, GenreColonnesEdite)) {
+      const TColonneListe& c = *table->Article(n);
+      if (c.Rang == 0 || !(c.Options & WinColon::OptionAffichable)) continue;
+      t.AjouterElement(n, (c.Options & WinColon::OptionAffichee) != 0);
+      ++nombre;
     }
-    Xi::RestaurerPosition(c);
-  }
   // The panel's height for the columns listed; 20 and more keep the layout.
   constexpr int Marge = 8;
   const int largeur = 420;
@@ -307,18 +289,17 @@ void TFicheEditionDesListes::RemplirListes() {
 void TFicheEditionDesListes::Modifie() { BtnAnnuler->setEnabled(true); }
 
 void TFicheEditionDesListes::ZemSelectionColonnesListeChange() {
-  TColonneListe* c = WinColon::Table();
-  if (!c) return;
+  TTableColonnes* table = WinColon::Table();
+  if (!table) return;
   TXeSkinListe* liste = ListeCourante();
   const bool visible = liste && liste->isVisible();
   if (liste) liste->setVisible(false);
   const auto appliquer = [&](const TListeNumeros& elements, bool affiche) {
     for (std::uint32_t i = 1; i <= elements.Nombre; ++i) {
-      if (!Xi::AllerA(c, elements.Valeur(i))) continue;
-      const std::uint8_t avant = c->Options;
+      TColonneListe* c = table->Article(elements.Valeur(i));
+      if (!c) continue;
       c->Options = static_cast<std::uint8_t>(affiche ? c->Options | WinColon::OptionAffichee
                                                      : c->Options & ~WinColon::OptionAffichee);
-      if (c->Options != avant) Xi::Modifier(c);
       if (liste) liste->AfficherColonneParNom(c->Nom.str(), affiche);
     }
   };
@@ -334,8 +315,8 @@ void TFicheEditionDesListes::ZemSelectionColonnesListeChange() {
 }
 
 void TFicheEditionDesListes::RangsDepuisLaListe() {
-  TColonneListe* c = WinColon::Table();
-  if (!c) return;
+  TTableColonnes* table = WinColon::Table();
+  if (!table) return;
   TXeSkinListe* liste = ListeCourante();
   const TListeNumeros& d = ZemSelectionColonnes->ElementsDestination();
   std::vector<std::uint32_t> tous;
@@ -343,7 +324,8 @@ void TFicheEditionDesListes::RangsDepuisLaListe() {
     tous.push_back(ZemSelectionColonnes->ElementsOrigine().Valeur(i));
   for (std::uint32_t i = 1; i <= d.Nombre; ++i) tous.push_back(d.Valeur(i));
   for (std::uint32_t e : tous) {
-    if (!Xi::AllerA(c, e)) continue;
+    TColonneListe* c = table->Article(e);
+    if (!c) continue;
     std::int32_t rang = c->Rang;
     if (liste) {
       const int p = liste->PositionDansOrdreParNom(c->Nom.str());
@@ -353,10 +335,7 @@ void TFicheEditionDesListes::RangsDepuisLaListe() {
       std::uint32_t position = 0;
       if (Traces::ChercherNonTrie(e, d, position)) rang = static_cast<std::int32_t>(position);
     }
-    if (rang != c->Rang) {
-      c->Rang = rang;
-      Xi::Modifier(c);
-    }
+    c->Rang = rang;
   }
 }
 
@@ -385,39 +364,29 @@ void TFicheEditionDesListes::ZemSelectionColonnesClicDown(std::uint32_t inf, std
 }
 
 bool TFicheEditionDesListes::ZemSelectionColonnesSurRequetePassage(std::uint32_t element) {
-  WinColon::SauverPositionColonnes();
   const std::string nom = NomDe(element);
-  const bool accepte = !Ficcolon::ColonneObligatoire(nom);
   // Whatever the answer, a list sorted by that column sorts by its fallback.
   ReplierTri(WinAffichage::GenreListeCourante(), nom);
-  WinColon::RestaurerPositionColonnes();
-  return accepte;
+  return !Ficcolon::ColonneObligatoire(nom);
 }
 
 void TFicheEditionDesListes::LargeursParDefautClick() {
   WinColon::TTypeListe type{};
   const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
   if (!TypeDeListe(genreListe, type)) return;
-  TColonneListe* c = WinColon::Table();
-  if (!c) return;
   const auto fenetre = WinAffichage::InfosListe(genreListe).Liste;
   TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr;
   const std::span<const char* const> noms = WinColon::Catalogue(type);
-  Xi::SauverPosition(c);
   for (std::size_t j = 0; j < noms.size(); ++j) {
-    if (!WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant,
-                                   WinColon::GenreDuType(type), noms[j]))
-      continue;
+    TColonneListe* c = WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant,
+                                                 WinColon::GenreDuType(type), noms[j]);
+    if (!c) continue;
     const auto l = WinColon::LargeursParDefaut(type, j);
-    if (!std::equal(l.begin(), l.end(), c->Largeurs)) {
-      std::copy(l.begin(), l.end(), c->Largeurs);
-      Xi::Modifier(c);
-    }
+    std::copy(l.begin(), l.end(), c->Largeurs);
     if (liste)
       liste->SetLargeurColonneParNom(noms[j],
                                      l[std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9)]);
   }
-  Xi::RestaurerPosition(c);
   Modifie();
   WinAffichage::TerminerSaisieEtActualiserBarre();
 }
@@ -437,11 +406,10 @@ void TFicheEditionDesListes::ReappliquerColonnes() {
     if (TXeSkinListe* liste = fenetre ? fenetre->RecupereListe() : nullptr) {
       const std::span<const char* const> noms = WinColon::Catalogue(WinColon::TTypeListe::MEF);
       for (const char* nom : noms)
-        if (WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, WinColon::GenreMEF,
-                                      nom)) {
-          const TColonneListe c = *WinColon::Table();
-          if (c.Rang >= 1) liste->DeplacerColonne(nom, c.Rang);
-          liste->AfficherColonneParNom(nom, (c.Options & WinColon::OptionAffichee) != 0);
+        if (const TColonneListe* c = WinColon::ChercherColonne(
+                WinAffichage::GroupeDeTravailCourant, WinColon::GenreMEF, nom)) {
+          if (c->Rang >= 1) liste->DeplacerColonne(nom, c->Rang);
+          liste->AfficherColonneParNom(nom, (c->Options & WinColon::OptionAffichee) != 0);
         }
     }
   } else if (fenetre) {

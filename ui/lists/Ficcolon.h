@@ -56,7 +56,6 @@ class TFicheEditionDesListes : public TXeSkinFormArrondie {
   void Modifie();
   void RangsDepuisLaListe();
   bool termine_ = false;
-  std::uint32_t positionOrigine_ = 0, positionDestination_ = 0;
 };
 
 namespace Ficcolon {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -20,9 +21,79 @@
 #include "model/resources/WinCalendrier.h"
 #include "store/OctetsFichier.h"
 #include "store/WinFichier.h"
-#include "store/Xi.h"
 
-namespace zem::WinColon {
+namespace zem {
+
+TColonneListe* TTableColonnes::Article(std::uint32_t numero) {
+  return numero >= 1 && numero <= articles_.size() && vivants_[numero - 1] ? &articles_[numero - 1]
+                                                                           : nullptr;
+}
+
+const TColonneListe* TTableColonnes::Article(std::uint32_t numero) const {
+  return const_cast<TTableColonnes*>(this)->Article(numero);
+}
+
+std::uint32_t TTableColonnes::Chercher(std::uint8_t groupe, std::uint8_t genre,
+                                       std::string_view nom) const {
+  const auto it = index_.find(TCle{groupe, genre, std::string(nom.substr(0, 30))});
+  return it == index_.end() ? 0 : it->second;
+}
+
+std::uint32_t TTableColonnes::Inserer(const TColonneListe& colonne) {
+  TCle cle{colonne.GroupeDeTravail, colonne.Genre, colonne.Nom.str()};
+  if (index_.count(cle)) return 0;
+  std::uint32_t numero;
+  if (!libres_.empty()) {
+    numero = libres_.back();
+    libres_.pop_back();
+    articles_[numero - 1] = colonne;
+    vivants_[numero - 1] = true;
+  } else {
+    articles_.push_back(colonne);
+    vivants_.push_back(true);
+    numero = static_cast<std::uint32_t>(articles_.size());
+  }
+  index_.emplace(std::move(cle), numero);
+  return numero;
+}
+
+bool TTableColonnes::Supprimer(std::uint32_t numero) {
+  const TColonneListe* c = Article(numero);
+  if (!c) return false;
+  index_.erase(TCle{c->GroupeDeTravail, c->Genre, c->Nom.str()});
+  vivants_[numero - 1] = false;
+  libres_.push_back(numero);
+  return true;
+}
+
+std::vector<std::uint32_t> TTableColonnes::Numeros() const {
+  std::vector<std::uint32_t> n;
+  n.reserve(index_.size());
+  for (std::uint32_t i = 0; i < articles_.size(); ++i)
+    if (vivants_[i]) n.push_back(i + 1);
+  return n;
+}
+
+std::vector<std::uint32_t> TTableColonnes::ParNom(std::uint8_t groupe, std::uint8_t genre) const {
+  std::vector<std::uint32_t> n;
+  for (auto it = index_.lower_bound(TCle{groupe, genre, ""});
+       it != index_.end() && it->first.Groupe == groupe && it->first.Genre == genre; ++it)
+    n.push_back(it->second);
+  return n;
+}
+
+std::vector<std::uint32_t> TTableColonnes::ParRang(std::uint8_t groupe, std::uint8_t genre) const {
+  std::vector<std::uint32_t> n = ParNom(groupe, genre);
+  std::sort(n.begin(), n.end());
+  std::stable_sort(n.begin(), n.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint32_t>(Article(a)->Rang) <
+           static_cast<std::uint32_t>(Article(b)->Rang);
+  });
+  return n;
+}
+
+
+namespace WinColon {
 
 namespace {
 
@@ -682,16 +753,8 @@ const TTitre Titres[] = {
 
 // ---- The table
 
-TColonneListe* table = nullptr;
-TColonneListe* copie = nullptr;
-
-// The default table, built once for the process and copied whole at each
-// creation (building it takes 2,754 insertions); and the table as the unit's
-// start leaves it (its titles translated, its columns adapted to no base),
-// copied at each start while the titles' texts stay the same.
-TColonneListe* modele = nullptr;
-TColonneListe* modeleInitial = nullptr;
-std::string signatureInitiale;
+std::unique_ptr<TTableColonnes> table;
+std::unique_ptr<TTableColonnes> copie;
 
 TColonneListe Modele(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) {
   TColonneListe c;
@@ -703,27 +766,7 @@ TColonneListe Modele(std::uint8_t groupe, std::uint8_t genre, std::string_view n
   return c;
 }
 
-void DeclarerIndex(TColonneListe* t) {
-  Xi::DefinirIndex(t, IndexNom, 3, true);
-  Xi::DefinirSegment(t, IndexNom, 1, &t->GroupeDeTravail, 1, Comparai::ComparaisonCaracteres);
-  Xi::DefinirSegment(t, IndexNom, 2, &t->Genre, 1, Comparai::ComparaisonCaracteres);
-  Xi::DefinirSegment(t, IndexNom, 3, &t->Nom, 31, Comparai::ComparaisonString);
-  Xi::DefinirIndex(t, IndexRang, 3, false);
-  Xi::DefinirSegment(t, IndexRang, 1, &t->GroupeDeTravail, 1, Comparai::ComparaisonCaracteres);
-  Xi::DefinirSegment(t, IndexRang, 2, &t->Genre, 1, Comparai::ComparaisonCaracteres);
-  Xi::DefinirSegment(t, IndexRang, 3, &t->Rang, 4, Comparai::ComparaisonCardinaux);
-  Xi::DefinirIndex(t, IndexImpression, 1, false);
-  Xi::DefinirSegment(t, IndexImpression, 1, &t->Impression, 1, Comparai::ComparaisonCaracteres);
-}
-
-TColonneListe* NouvelleTable() {
-  TColonneListe* t = nullptr;
-  Xi::Creer(t, 0, TailleColonne, 3);
-  if (t) DeclarerIndex(t);
-  return t;
-}
-
-void RemplirParDefaut(TColonneListe* t) {
+void RemplirParDefaut(TTableColonnes& t) {
   for (std::uint8_t g = 1; g <= NombreGroupesDeTravail; ++g)
     for (TTypeListe type : OrdreCreation) {
       const std::span<const TEntree> entrees = Entrees(type);
@@ -731,22 +774,17 @@ void RemplirParDefaut(TColonneListe* t) {
       for (std::size_t j = 0; j < entrees.size(); ++j) {
         const std::array<std::int32_t, 10> largeurs = LargeursParDefaut(type, j);
         for (std::uint8_t impression = 0; impression <= 1; ++impression) {
-          *t = Modele(g, static_cast<std::uint8_t>(genre + impression), entrees[j].Nom);
-          t->Options = 0x0F;
-          t->Rang = static_cast<std::int32_t>(j);
-          if (impression && type == TTypeListe::Cours) t->Rang = RangImpressionCours(j);
+          TColonneListe c = Modele(g, static_cast<std::uint8_t>(genre + impression), entrees[j].Nom);
+          c.Options = 0x0F;
+          c.Rang = static_cast<std::int32_t>(j);
+          if (impression && type == TTypeListe::Cours) c.Rang = RangImpressionCours(j);
           if (impression && type == TTypeListe::Professeurs)
-            t->Rang = RangImpressionProfesseur(g, j);
-          std::copy(largeurs.begin(), largeurs.end(), t->Largeurs);
-          Xi::Inserer(t);
+            c.Rang = RangImpressionProfesseur(g, j);
+          std::copy(largeurs.begin(), largeurs.end(), c.Largeurs);
+          t.Inserer(c);
         }
       }
     }
-}
-
-// The current record written back when it changed.
-void Ecrire(const TColonneListe& avant) {
-  if (std::memcmp(&avant, table, sizeof avant) != 0) Xi::Modifier(table);
 }
 
 // ---- Reading and writing the records
@@ -775,14 +813,13 @@ bool LargeurValide(std::int32_t l) { return l >= 0 && l <= LargeurMaximale; }
 void Appliquer(std::uint8_t groupe, std::uint8_t genre, std::string_view nom,
                std::uint8_t options, std::int32_t rang, const std::int32_t* largeurs,
                int nombreLargeurs) {
-  if (!ChercherColonne(groupe, genre, nom)) return;
-  const TColonneListe avant = *table;
-  table->Options = static_cast<std::uint8_t>((table->Options & ~OptionAffichee) |
-                                             (options & OptionAffichee));
-  table->Rang = rang;
+  TColonneListe* c = ChercherColonne(groupe, genre, nom);
+  if (!c) return;
+  c->Options =
+      static_cast<std::uint8_t>((c->Options & ~OptionAffichee) | (options & OptionAffichee));
+  c->Rang = rang;
   for (int i = 0; i < nombreLargeurs; ++i)
-    if (LargeurValide(largeurs[i])) table->Largeurs[i] = largeurs[i];
-  Ecrire(avant);
+    if (LargeurValide(largeurs[i])) c->Largeurs[i] = largeurs[i];
 }
 
 // ---- The content of the base the rules read
@@ -972,53 +1009,36 @@ std::uint8_t IndiceColonnePole(std::string_view nom) { return IndiceDans(NomsPol
 
 // ---- The table
 
-TColonneListe* Table() { return table; }
-TColonneListe* CopieTable() { return copie; }
+TTableColonnes* Table() { return table.get(); }
+TTableColonnes* CopieTable() { return copie.get(); }
 
 void CreerTableColonnes(bool Remplir) {
-  LibererTableColonnes();
-  if (!Remplir) {
-    table = NouvelleTable();
-    return;
-  }
-  if (!modele) {
-    modele = NouvelleTable();
-    if (!modele) return;
-    RemplirParDefaut(modele);
-  }
-  Xi::Copier(modele, table);
+  table = std::make_unique<TTableColonnes>();
+  if (!Remplir) return;
+  // The defaults, made once for the process and copied.
+  static const TTableColonnes modele = [] {
+    TTableColonnes t;
+    RemplirParDefaut(t);
+    return t;
+  }();
+  *table = modele;
 }
 
-void LibererTableColonnes() {
-  if (table) Xi::Detruire(table);
-  table = nullptr;
-}
+void LibererTableColonnes() { table.reset(); }
 
-bool ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) {
-  if (!table) return false;
-  *table = Modele(groupe, genre, nom.substr(0, 30));
-  Xi::Chercher(table, IndexNom);
-  return Xi::Statut == Xi::StatutTrouve;
-}
-
-bool ChercherColonneParRang(std::uint8_t groupe, std::uint8_t genre, std::int32_t rang) {
-  if (!table) return false;
-  *table = Modele(groupe, genre, "");
-  table->Rang = rang;
-  Xi::Chercher(table, IndexRang);
-  return Xi::Statut == Xi::StatutTrouve;
+TColonneListe* ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) {
+  return table ? table->Article(table->Chercher(groupe, genre, nom)) : nullptr;
 }
 
 void DefinirOptionColonne(std::uint8_t genre, std::string_view nom, bool valeur,
                           std::uint8_t masque) {
   const std::uint8_t groupe = GroupeForce != 0 ? GroupeForce : WinAffichage::GroupeDeTravailCourant;
-  if (!ChercherColonne(groupe, genre, nom)) return;
-  const TColonneListe avant = *table;
+  TColonneListe* c = ChercherColonne(groupe, genre, nom);
+  if (!c) return;
   if (valeur)
-    table->Options = static_cast<std::uint8_t>(table->Options | masque);
+    c->Options = static_cast<std::uint8_t>(c->Options | masque);
   else
-    table->Options = static_cast<std::uint8_t>(table->Options & ~masque);
-  Ecrire(avant);
+    c->Options = static_cast<std::uint8_t>(c->Options & ~masque);
 }
 
 void TraduireTitresColonnes() {
@@ -1049,26 +1069,24 @@ void TraduireTitresColonnes() {
   };
   const std::string export8 =
       ShortString<8>(Traduction::Traduire("WinColonColCoursStatusExportTamrel")).str();
-  for (bool ok = Xi::Premier(table, IndexNom); ok && Xi::Statut >= 1;
-       ok = Xi::Suivant(table, IndexNom)) {
-    const TColonneListe avant = *table;
-    const std::string_view nom = table->Nom.vue();
+  for (const std::uint32_t n : table->Numeros()) {
+    TColonneListe& c = *table->Article(n);
+    const std::string_view nom = c.Nom.vue();
     if (nom == "ColCoursBidon") {
-      table->Options = 0;
+      c.Options = 0;
     } else if (nom == "ColCoursStatusExportTamrel") {
-      table->TitreCourt = export8;
-      table->TitreLong = export8;
+      c.TitreCourt = export8;
+      c.TitreLong = export8;
     } else if (nom == "ColProfSalleRencontre") {
-      table->TitreCourt = "Salle";
-      table->TitreLong = "Salle";
+      c.TitreCourt = "Salle";
+      c.TitreLong = "Salle";
     } else if (nom == "ColProfCivPrenomNom") {
-      table->TitreCourt = "Nom";
-      table->TitreLong = "Nom";
+      c.TitreCourt = "Nom";
+      c.TitreLong = "Nom";
     } else if (const TTitres* t = titre(nom)) {
-      table->TitreCourt = t->Court;
-      table->TitreLong = t->Long;
+      c.TitreCourt = t->Court;
+      c.TitreLong = t->Long;
     }
-    Ecrire(avant);
   }
   AdapterColonnesCours();
   AdapterColonnesMatieres();
@@ -1217,13 +1235,12 @@ void RetablirColonnesParDefaut(std::initializer_list<std::uint8_t> groupes, std:
       if (genres != 0 && (genres & (1u << bit)) == 0) continue;
       const std::span<const char* const> noms = Catalogue(type);
       for (std::size_t j = 0; j < noms.size(); ++j) {
-        if (!ChercherColonne(g, GenreDuType(type), noms[j])) continue;
-        const TColonneListe avant = *table;
-        if (table->Options & OptionAffichable) table->Options |= OptionAffichee;
-        table->Rang = static_cast<std::int32_t>(j);
+        TColonneListe* c = ChercherColonne(g, GenreDuType(type), noms[j]);
+        if (!c) continue;
+        if (c->Options & OptionAffichable) c->Options |= OptionAffichee;
+        c->Rang = static_cast<std::int32_t>(j);
         const auto l = LargeursParDefaut(type, j);
-        std::copy(l.begin(), l.end(), table->Largeurs);
-        Ecrire(avant);
+        std::copy(l.begin(), l.end(), c->Largeurs);
       }
     }
   }
@@ -1238,15 +1255,14 @@ void RetablirColonnesImpressionParDefaut() {
     for (TTypeListe type : Ordre) {
       const std::span<const char* const> noms = Catalogue(type);
       for (std::size_t j = 0; j < noms.size(); ++j) {
-        if (!ChercherColonne(g, static_cast<std::uint8_t>(GenreDuType(type) + 1), noms[j]))
-          continue;
-        const TColonneListe avant = *table;
-        if (table->Options & OptionAffichable) table->Options |= OptionAffichee;
-        table->Rang = type == TTypeListe::Professeurs ? RangImpressionProfesseur(g, j)
-                                                       : static_cast<std::int32_t>(j);
+        TColonneListe* c =
+            ChercherColonne(g, static_cast<std::uint8_t>(GenreDuType(type) + 1), noms[j]);
+        if (!c) continue;
+        if (c->Options & OptionAffichable) c->Options |= OptionAffichee;
+        c->Rang = type == TTypeListe::Professeurs ? RangImpressionProfesseur(g, j)
+                                                   : static_cast<std::int32_t>(j);
         const auto l = LargeursParDefaut(type, j);
-        std::copy(l.begin(), l.end(), table->Largeurs);
-        Ecrire(avant);
+        std::copy(l.begin(), l.end(), c->Largeurs);
       }
     }
 }
@@ -1267,16 +1283,14 @@ bool ModeStatistiques(std::uint8_t genre) {
 bool EcrireTableColonnes(std::ostream* flux) {
   if (!flux) return true;
   std::uint8_t n[4];
-  OctetsFichier::Ecrire32(n, table ? Xi::NombreArticles(table) : 0);
+  OctetsFichier::Ecrire32(n, table ? table->Nombre() : 0);
   // A write that fails ends the section: a file written short is never
   // taken for a whole one.
   if (!FIO::ProcEcrireBloc(*flux, n, 4)) return false;
   if (!table) return true;
   std::uint8_t o[TailleColonne];
-  for (Xi::TCurseurXi c(table, 0); c.Suivant();) {
-    TColonneListe r;
-    std::memcpy(&r, c.Article(), sizeof r);
-    Encoder(r, o);
+  for (const std::uint32_t numero : table->Numeros()) {
+    Encoder(*table->Article(numero), o);
     if (!FIO::ProcEcrireBloc(*flux, o, TailleColonne)) return false;
   }
   return true;
@@ -1302,11 +1316,9 @@ bool LireTableColonnes(std::istream* flux, bool avant11, bool avant12020) {
     Appliquer(o[0], o[2], nom.vue(), o[34], static_cast<std::int32_t>(OctetsFichier::Lire32(o + 88)),
               largeurs, 10);
   }
-  if (avant12020 && ChercherColonne(3, GenreEleves, "ColEleveSexe")) {
-    const TColonneListe avant = *table;
-    table->Options |= OptionAffichee;
-    Ecrire(avant);
-  }
+  if (avant12020)
+    if (TColonneListe* c = ChercherColonne(3, GenreEleves, "ColEleveSexe"))
+      c->Options |= OptionAffichee;
   return true;
 }
 
@@ -1341,30 +1353,15 @@ bool LireColonnesAncienFormat(std::istream& flux, std::uint32_t nombre, std::uin
   return true;
 }
 
-// ---- Positions and the working copy
-
-void SauverPositionColonnes() {
-  if (table) Xi::SauverPosition(table);
-}
-
-void RestaurerPositionColonnes() {
-  if (table) Xi::RestaurerPosition(table);
-}
+// ---- The working copy
 
 void CopierTableColonnes() {
-  if (copie) Xi::Detruire(copie);
-  copie = nullptr;
-  if (table) Xi::Copier(table, copie);
+  copie = table ? std::make_unique<TTableColonnes>(*table) : nullptr;
 }
 
 void RestaurerCopieTableColonnes(bool restaurer) {
-  if (restaurer && copie) {
-    LibererTableColonnes();
-    table = copie;
-  } else if (copie) {
-    Xi::Detruire(copie);
-  }
-  copie = nullptr;
+  if (restaurer && copie) table = std::move(copie);
+  copie.reset();
 }
 
 // ---- Module
@@ -1379,20 +1376,6 @@ bool LireSection(std::istream& flux) {
 
 bool EcrireSection(std::ostream& flux) { return EcrireTableColonnes(&flux); }
 
-// The texts the titles are taken from.
-std::string SignatureTitres() {
-  std::string s;
-  for (const TTitre& t : Titres) {
-    s += Traduction::Traduire(t.Racine ? "WinColon" + std::string(t.Racine) + "Court"
-                                       : std::string(t.CleCourt));
-    s += '\0';
-    s += Traduction::Traduire(t.Racine ? "WinColon" + std::string(t.Racine) + "Long"
-                                       : std::string(t.CleLong));
-    s += '\0';
-  }
-  return s + Traduction::Traduire("WinColonColCoursStatusExportTamrel");
-}
-
 }  // namespace
 
 void Initialiser() {
@@ -1405,20 +1388,8 @@ void Initialiser() {
                      });
   Traduction::AjouterTextes(Textes);
   GroupeForce = 0;
-  const std::string signature = SignatureTitres();
-  if (modeleInitial && signature == signatureInitiale) {
-    LibererTableColonnes();
-    Xi::Copier(modeleInitial, table);
-  } else {
-    CreerTableColonnes(true);
-  }
+  CreerTableColonnes(true);
   TraduireTitresColonnes();
-  if (!modeleInitial || signature != signatureInitiale) {
-    if (modeleInitial) Xi::Detruire(modeleInitial);
-    modeleInitial = nullptr;
-    if (table) Xi::Copier(table, modeleInitial);
-    signatureInitiale = signature;
-  }
   WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::Colonnes,
                                           {&LireSection, &EcrireSection, &ColonnesParDefaut});
   WinParametreUtilisateur::DefinirApresLecture(WinParametreUtilisateur::TSection::Colonnes,
@@ -1434,4 +1405,5 @@ void Finaliser() {
   GroupeForce = 0;
 }
 
-}  // namespace zem::WinColon
+}  // namespace WinColon
+}  // namespace zem

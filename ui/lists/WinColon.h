@@ -3,9 +3,10 @@
 // every list kind, which columns a list shows, in which order, with which
 // width at each display size and with which short and long titles.
 //
-// One store of column records serves the whole program and every open
-// base. It is built from the catalogue of column names of the main list
-// kinds (one screen record and one print record per name, per work group),
+// One table of column records serves the whole program and every open
+// base. Its records are numbered as they are made (a number freed is given
+// again), and found by (work group, kind, name) or walked by rank. It is
+// built from the catalogue of column names of the main list kinds (one screen record and one print record per name, per work group),
 // takes its titles from the dictionary, adapts which columns may be shown to
 // the content of the current base, and is kept in the user's settings file
 // of the base (its section of columns) with the order, widths and shown
@@ -30,13 +31,16 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ShortString.h"
 
 namespace zem {
+
 
 struct TColonneListe {
   std::uint8_t GroupeDeTravail;
@@ -52,15 +56,39 @@ struct TColonneListe {
 };
 static_assert(sizeof(TColonneListe) == 132);
 
+// The table of column records.
+class TTableColonnes {
+ public:
+  // The record of a number (null when it is none).
+  TColonneListe* Article(std::uint32_t numero);
+  const TColonneListe* Article(std::uint32_t numero) const;
+  // The number of the record of (work group, kind, name cut to 30); 0 when none.
+  std::uint32_t Chercher(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) const;
+  // A copy of the record added; its number, 0 when a record has its keys.
+  std::uint32_t Inserer(const TColonneListe& colonne);
+  bool Supprimer(std::uint32_t numero);
+  std::uint32_t Nombre() const { return static_cast<std::uint32_t>(index_.size()); }
+  // The records' numbers: all in number order; those of (work group, kind)
+  // by name, or by rank (compared as unsigned, equal ranks by number).
+  std::vector<std::uint32_t> Numeros() const;
+  std::vector<std::uint32_t> ParNom(std::uint8_t groupe, std::uint8_t genre) const;
+  std::vector<std::uint32_t> ParRang(std::uint8_t groupe, std::uint8_t genre) const;
+
+ private:
+  struct TCle {
+    std::uint8_t Groupe, Genre;
+    std::string Nom;
+    auto operator<=>(const TCle&) const = default;
+  };
+  std::vector<TColonneListe> articles_;  // number n at n - 1
+  std::vector<bool> vivants_;
+  std::vector<std::uint32_t> libres_;
+  std::map<TCle, std::uint32_t> index_;
+};
+
 namespace WinColon {
 
 inline constexpr std::uint32_t TailleColonne = 132;
-// Indexes of the table: 1 (work group, kind, name), unique; 2 (work group,
-// kind, rank); 3 (print flag).
-inline constexpr std::uint32_t IndexNom = 1;
-inline constexpr std::uint32_t IndexRang = 2;
-inline constexpr std::uint32_t IndexImpression = 3;
-
 // Options: may be shown, is shown, may be edited, set in every default record.
 inline constexpr std::uint8_t OptionAffichable = 1;
 inline constexpr std::uint8_t OptionAffichee = 2;
@@ -110,23 +138,20 @@ std::uint8_t IndiceColonneGroupe(std::string_view nom);
 std::uint8_t IndiceColonneSalle(std::string_view nom);
 std::uint8_t IndiceColonnePole(std::string_view nom);
 
-// The table: its handle (the buffer is the current record; nil before it is
-// created) and the working copy of the column editor (nil when none).
-TColonneListe* Table();
-TColonneListe* CopieTable();
+// The table (nil before it is created) and the working copy of the column
+// editor (nil when none).
+TTableColonnes* Table();
+TTableColonnes* CopieTable();
 // The work group forced onto DefinirOptionColonne (0: the current one).
 inline std::uint8_t GroupeForce = 0;
 
-// Destroys the table, creates it with its three indexes and, with Remplir,
-// its 2754 default records.
+// Destroys the table, creates it empty and, with Remplir, with its 2754
+// default records.
 void CreerTableColonnes(bool Remplir);
 void LibererTableColonnes();
 
-// Positions on the record of (group, kind, name cut to 30); true when it exists.
-bool ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom);
-// Positions on the first record of (group, kind) of rank not below `rang`
-// (index 2); true when it is exactly that rank.
-bool ChercherColonneParRang(std::uint8_t groupe, std::uint8_t genre, std::int32_t rang);
+// The record of (group, kind, name cut to 30); null when there is none.
+TColonneListe* ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom);
 
 // The options of a record of the forced or current work group: set (Valeur)
 // or cleared, by the mask; nothing when the record is missing.
@@ -178,10 +203,6 @@ std::uint8_t ConvertirGenreAncien(std::uint8_t genre);
 // The defaults of the section: titles, availability, the statistics modes
 // cleared, every column and print column back to the catalogue.
 void ColonnesParDefaut();
-
-// The table's current record pushed on a stack, and popped back current.
-void SauverPositionColonnes();
-void RestaurerPositionColonnes();
 
 // The working copy of the column editor: taken whole; given back whole
 // (restore) or dropped.

@@ -11,7 +11,6 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "store/WinFichier.h"
-#include "store/Xi.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/Ficcolon.h"
@@ -130,52 +129,42 @@ std::uint8_t TCustomFicheListe::RecupereNumeroGroupeDeTravail() const {
 
 void TCustomFicheListe::RedefinirTaillesColonnes(TXeSkinListe& liste, std::uint8_t genre,
                                                  std::span<const TLargeurs> largeurs) {
-  TColonneListe* t = WinColon::Table();
+  TTableColonnes* t = WinColon::Table();
   if (!t) return;
   const std::uint8_t groupe = RecupereNumeroGroupeDeTravail();
-  Xi::SauverPosition(t);
   // The records of this list kind now.
-  std::vector<std::uint32_t> anciens;
-  WinColon::ChercherColonne(groupe, genre, "");
-  while (Xi::Statut > 0 && t->GroupeDeTravail == groupe && t->Genre == genre) {
-    anciens.push_back(Xi::NumeroCourant(t));
-    Xi::Suivant(t, WinColon::IndexNom);
-  }
+  std::vector<std::uint32_t> anciens = t->ParNom(groupe, genre);
   for (int p = 1; p <= liste.GetColCount(); ++p) {
     const std::string nom = Nom30(liste.NomColonneAffichee(p));
     // Only what the array holds: a column past its end keeps its widths.
-    const TLargeurs* l =
-        static_cast<std::size_t>(p - 1) < largeurs.size() ? &largeurs[static_cast<std::size_t>(p - 1)]
-                                                          : nullptr;
-    if (WinColon::ChercherColonne(groupe, genre, nom)) {
-      anciens.erase(std::remove(anciens.begin(), anciens.end(), Xi::NumeroCourant(t)),
-                    anciens.end());
-      t->Rang = p;
-      if (l) std::copy(l->begin(), l->end(), t->Largeurs);
-      Xi::Modifier(t);
+    const auto i = static_cast<std::size_t>(p - 1);
+    const TLargeurs* l = i < largeurs.size() ? &largeurs[i] : nullptr;
+    if (const std::uint32_t n = t->Chercher(groupe, genre, nom)) {
+      anciens.erase(std::remove(anciens.begin(), anciens.end(), n), anciens.end());
+      TColonneListe& c = *t->Article(n);
+      c.Rang = p;
+      if (l) std::copy(l->begin(), l->end(), c.Largeurs);
       continue;
     }
-    std::memset(t, 0, sizeof(TColonneListe));
-    t->GroupeDeTravail = groupe;
-    t->Impression = genre & 1;
-    t->Genre = genre;
-    t->Nom = nom;
-    t->Options = 0x0F;
-    t->TitreCourt = "Redéfini";
-    t->TitreLong = "TCustomFicheListe.RedefinirTaillesCol...";
-    t->Rang = p;
-    if (l) {
-      std::copy(l->begin(), l->end(), t->Largeurs);
-    } else {
-      const int largeur = liste.LargeurColonneParNom(liste.NomColonneAffichee(p));
-      std::fill(std::begin(t->Largeurs), std::end(t->Largeurs), largeur);
-    }
+    TColonneListe c;
+    std::memset(&c, 0, sizeof c);
+    c.GroupeDeTravail = groupe;
+    c.Impression = genre & 1;
+    c.Genre = genre;
+    c.Nom = nom;
+    c.Options = 0x0F;
+    c.TitreCourt = "Redéfini";
+    c.TitreLong = "TCustomFicheListe.RedefinirTaillesCol...";
+    c.Rang = p;
+    if (l)
+      std::copy(l->begin(), l->end(), c.Largeurs);
+    else
+      std::fill(std::begin(c.Largeurs), std::end(c.Largeurs),
+                liste.LargeurColonneParNom(liste.NomColonneAffichee(p)));
     // A name refused (twice in one list) simply has no record.
-    Xi::Inserer(t);
+    t->Inserer(c);
   }
-  for (std::uint32_t n : anciens)
-    if (Xi::AllerA(t, n)) Xi::Supprimer(t);
-  Xi::RestaurerPosition(t);
+  for (std::uint32_t n : anciens) t->Supprimer(n);
 }
 
 void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8_t genre,
@@ -189,14 +178,10 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8
   liste.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
   const std::uint8_t groupe = RecupereNumeroGroupeDeTravail();
   const std::size_t indice = std::min<std::size_t>(taille.IndiceTaille, 9);
-  if (TColonneListe* t = WinColon::Table()) {
-    Xi::SauverPosition(t);
-    for (int p = 1; p <= liste.GetColCount(); ++p) {
-      const int numero = liste.NumeroColonneAffichee(p);
-      if (WinColon::ChercherColonne(groupe, genre, liste.NomColonne(numero)))
-        liste.SetLargeurColonne(numero, t->Largeurs[indice]);
-    }
-    Xi::RestaurerPosition(t);
+  for (int p = 1; p <= liste.GetColCount(); ++p) {
+    const int numero = liste.NumeroColonneAffichee(p);
+    if (const TColonneListe* c = WinColon::ChercherColonne(groupe, genre, liste.NomColonne(numero)))
+      liste.SetLargeurColonne(numero, c->Largeurs[indice]);
   }
   std::int32_t droite = liste.LargeurNecessaire() + rect.Left;
   if (elargissements && droite < rect.Right)
@@ -208,21 +193,15 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8
 void TCustomFicheListe::RestaurerColonnesDuGenre(TXeSkinListe& liste, std::uint8_t genre,
                                                  const std::string& nomBidon,
                                                  const std::string& colonneTri) {
-  TColonneListe* t = WinColon::Table();
+  const TTableColonnes* t = WinColon::Table();
   if (!t) return;
   TListeMasquee masquee(liste);
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
-  Xi::SauverPosition(t);
-  // The records in rank order, from the kind's placeholder.
-  std::vector<TColonneListe> colonnes;
-  WinColon::ChercherColonne(groupe, genre, nomBidon);
-  if (Xi::Statut == Xi::StatutTrouve) Xi::RangCourant(t, WinColon::IndexRang);
-  for (bool ok = Xi::Statut == Xi::StatutTrouve; ok && t->Genre == genre && t->GroupeDeTravail == groupe;
-       ok = Xi::Suivant(t, WinColon::IndexRang))
-    colonnes.push_back(*t);
-  Xi::RestaurerPosition(t);
+  // The records in rank order, from the kind's placeholder (the first).
+  if (!t->Chercher(groupe, genre, nomBidon)) return;
   const std::size_t indice = std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9);
-  for (const TColonneListe& c : colonnes) {
+  for (const std::uint32_t n : t->ParRang(groupe, genre)) {
+    const TColonneListe& c = *t->Article(n);
     const std::string nom = c.Nom.str();
     if (liste.NumeroColonne(nom) <= 0) continue;
     liste.SetLargeurColonneParNom(nom, c.Largeurs[indice]);
@@ -236,27 +215,16 @@ void TCustomFicheListe::RestaurerColonnesDuGenre(TXeSkinListe& liste, std::uint8
 
 void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {
   liste.SurTailleColonneChangee = [this, &liste, genre](TZemCustomList&, int numero) {
-    TColonneListe* t = WinColon::Table();
-    if (!t) return;
-    Xi::SauverPosition(t);
-    if (WinColon::ChercherColonne(RecupereNumeroGroupeDeTravail(), genre,
-                                  liste.NomColonne(numero))) {
-      t->Largeurs[std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9)] =
+    if (TColonneListe* c = WinColon::ChercherColonne(RecupereNumeroGroupeDeTravail(), genre,
+                                                     liste.NomColonne(numero)))
+      c->Largeurs[std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9)] =
           liste.GetLargeurColonne(numero);
-      Xi::Modifier(t);
-    }
-    Xi::RestaurerPosition(t);
   };
   liste.OnColumnMoved = [this, &liste, genre](TZemCustomList&, int, int) {
-    TColonneListe* t = WinColon::Table();
-    if (!t) return;
-    Xi::SauverPosition(t);
     for (int n = 1; n <= liste.NombreColonnes(); ++n)
-      if (WinColon::ChercherColonne(RecupereNumeroGroupeDeTravail(), genre, liste.NomColonne(n))) {
-        t->Rang = liste.PositionDansOrdre(n);
-        Xi::Modifier(t);
-      }
-    Xi::RestaurerPosition(t);
+      if (TColonneListe* c = WinColon::ChercherColonne(RecupereNumeroGroupeDeTravail(), genre,
+                                                       liste.NomColonne(n)))
+        c->Rang = liste.PositionDansOrdre(n);
   };
   liste.SurAfficherInfos = [this, &liste](TZemCustomList&) {
     std::int32_t total = 0, affiches = 0, selectionnes = 0;
