@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
@@ -34,19 +33,40 @@ void LibererTableTri(TLigneTri*& table) {
 ShortString<40> CleTriDate(TDateTime date) {
   int a = 0, m = 0, j = 0;
   DecodeDate(date, a, m, j);
-  return ShortString<40>(Format("%.4d%.2d%.2d", static_cast<std::int64_t>(a),
-                                static_cast<std::int64_t>(m), static_cast<std::int64_t>(j)));
+  // "yyyymmdd", the year on four digits at least.
+  char c[16];
+  int n = 0;
+  const auto chiffres = [&](int v, int largeur) {
+    char t[12];
+    int k = 0;
+    unsigned u = static_cast<unsigned>(v < 0 ? 0 : v);
+    do {
+      t[k++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    while (k < largeur) t[k++] = '0';
+    while (k > 0) c[n++] = t[--k];
+  };
+  chiffres(a, 4);
+  chiffres(m, 2);
+  chiffres(j, 2);
+  return ShortString<40>(std::string_view(c, static_cast<std::size_t>(n)));
 }
 
 ShortString<40> CleTriTexte(std::string_view texte) { return ShortString<40>(texte); }
 
 int ComparerClesInverses(const void* a, const void* b, std::uint32_t) {
-  const auto& x = *static_cast<const ShortString<40>*>(a);
-  const auto& y = *static_cast<const ShortString<40>*>(b);
-  const std::string gx = MinusculesAnsi(x.vue()), gy = MinusculesAnsi(y.vue());
-  // Byte by byte, as unsigned characters.
-  const int c = std::string_view(gx).compare(gy);
-  return c < 0 ? 1 : c > 0 ? -1 : 0;
+  const std::string_view x = static_cast<const ShortString<40>*>(a)->vue();
+  const std::string_view y = static_cast<const ShortString<40>*>(b)->vue();
+  // Lower-cased, byte by byte as unsigned characters, the shorter first
+  // when one begins the other; then inverted.
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto cx = static_cast<unsigned char>(MinusculeAnsi(x[i]));
+    const auto cy = static_cast<unsigned char>(MinusculeAnsi(y[i]));
+    if (cx != cy) return cx < cy ? 1 : -1;
+  }
+  return x.size() < y.size() ? 1 : x.size() > y.size() ? -1 : 0;
 }
 
 }  // namespace zem::TableTri

@@ -28,7 +28,6 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
-#include "model/resources/WinTableauRessources.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
@@ -76,29 +75,35 @@ struct TEntreesClasses {
 
 TEntreesClasses EntreesClasses(const TypeDomaineHebdomadaire& semaines) {
   TEntreesClasses e;
-  TTableauRessources t, composantes;
-  WinTableauRessources::InitialiserListes(t);
-  WinTableauRessources::InitialiserListes(composantes);
-  WinTableauRessources::AjouterRessourcesDuCours(semaines, t);
-  const auto liste = [](const TListeNumeros& l) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  // The resources of each genre, ascending, once each.
+  const auto ressources = [&](std::uint8_t genre) {
     std::vector<std::uint32_t> v;
-    for (std::uint32_t i = 1; i <= l.Nombre; ++i) v.push_back(l.Valeur(i));
+    PourLesLiensDuCours(cours, genre, semaines,
+                        [&](const TRelationCoursRessource& l, std::uint32_t) {
+                          v.push_back(l.Ressource);
+                        });
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
   };
-  e.Groupes = liste(t[1]);
+  e.Groupes = ressources(1);
+  std::vector<std::uint32_t> composantes[2];
   for (std::uint32_t g : e.Groupes)
     WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
         g, [&](std::uint8_t genre, std::uint32_t numero) {
-          if (genre == 2 || genre == 3) Traces::InsererTrie(numero, composantes[genre]);
+          if (genre == 2 || genre == 3) composantes[genre - 2].push_back(numero);
           return false;
         });
-  std::uint32_t place = 0;
-  for (std::uint32_t c : liste(t[2]))
-    if (!Traces::ChercherTrie(c, composantes[2], place)) e.Classes.push_back(c);
-  for (std::uint32_t p : liste(t[3]))
-    if (!Traces::ChercherTrie(p, composantes[3], place)) e.Parties.push_back(p);
-  WinTableauRessources::LibererListes(t);
-  WinTableauRessources::LibererListes(composantes);
+  for (auto& c : composantes) std::sort(c.begin(), c.end());
+  const auto sans = [](std::vector<std::uint32_t> v, const std::vector<std::uint32_t>& c) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](std::uint32_t n) { return std::binary_search(c.begin(), c.end(), n); }),
+            v.end());
+    return v;
+  };
+  e.Classes = sans(ressources(2), composantes[0]);
+  e.Parties = sans(ressources(3), composantes[1]);
   return e;
 }
 
@@ -119,22 +124,16 @@ void PourLesEntrees(const TEntreesClasses& e, F&& f) {
 // A teacher link of the course carries an alternation of its own, other than
 // the default one and the course's.
 bool AlternancePropreDifferente(const TCours& c, const TypeDomaineHebdomadaire& semaines) {
-  const auto vue = RCR::Unite().Vue();
-  if (!vue.Handle()) return false;
-  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   const std::uint32_t defaut =
       WinAlternance::Unite().Handle() ? WinAlternance::Unite().NumeroParDefaut() : 0;
-  for (auto k = vue.Depuis(RCR::IndexCours,
-                           [&](TRelationCoursRessource& r) {
-                             r.Cours = cours;
-                             r.GenreRessource = RCR::Professeur;
-                           });
-       k.Valide() && k->Cours == cours && k->GenreRessource == RCR::Professeur; k.Suivant()) {
-    if ((k->DomaineRelation * semaines).Vide()) continue;
-    if (k->Alternance != 0 && k->Alternance != defaut && k->Alternance != c.Alternance)
-      return true;
-  }
-  return false;
+  bool propre = false;
+  PourLesLiensDuCours(WinCours::Unite().NumeroCourant(), RCR::Professeur, semaines,
+                      [&](const TRelationCoursRessource& l, std::uint32_t) {
+                        if (l.Alternance != 0 && l.Alternance != defaut &&
+                            l.Alternance != c.Alternance)
+                          propre = true;
+                      });
+  return propre;
 }
 
 std::string Etoile(const TCours& c, bool etoile, const TypeDomaineHebdomadaire& semaines) {
@@ -364,8 +363,10 @@ std::string TexteRepartitionCours() {
 std::string TexteDateHeure(TDateTime date) {
   const TParametresRegionaux& r = Regional();
   std::string texte = FormatDateTime(r.FormatDateCourt, date);
-  if (date - static_cast<double>(JourEntier(date)) != 0)
-    texte += " " + FormatDateTime(r.FormatHeureLong, date);
+  if (date - static_cast<double>(JourEntier(date)) != 0) {
+    texte += ' ';
+    texte += FormatDateTime(r.FormatHeureLong, date);
+  }
   return texte;
 }
 

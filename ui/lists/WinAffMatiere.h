@@ -15,9 +15,28 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "store/Traces.h"
 
 namespace zem::WinAffMatiere {
+
+// The links of a course to the resources of a genre whose weeks meet the
+// weeks, read where they are stored (the link and its number), in the order
+// of their resources; no table's current record moves.
+template <class F>
+void PourLesLiensDuCours(std::uint32_t cours, std::uint8_t genre,
+                         const TypeDomaineHebdomadaire& semaines, F&& f) {
+  const auto vue = WinRelationCoursRessource::Unite().Vue();
+  if (!vue.Handle()) return;
+  for (auto k = vue.Depuis(WinRelationCoursRessource::IndexCours,
+                           [&](TRelationCoursRessource& r) {
+                             r.Cours = cours;
+                             r.GenreRessource = genre;
+                             r.Ressource = 0;
+                           });
+       k.Valide() && k->Cours == cours && k->GenreRessource == genre; k.Suivant())
+    if (!(k->DomaineRelation * semaines).Vide()) f(*k, k.Numero());
+}
 
 std::string TexteDureeCours();
 // Of a placed course only (empty otherwise).

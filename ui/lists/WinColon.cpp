@@ -35,13 +35,13 @@ const TColonneListe* TTableColonnes::Article(std::uint32_t numero) const {
 
 std::uint32_t TTableColonnes::Chercher(std::uint8_t groupe, std::uint8_t genre,
                                        std::string_view nom) const {
-  const auto it = index_.find(TCle{groupe, genre, std::string(nom.substr(0, 30))});
+  const auto it = index_.find(TVueCle{groupe, genre, nom.substr(0, 30)});
   return it == index_.end() ? 0 : it->second;
 }
 
 std::uint32_t TTableColonnes::Inserer(const TColonneListe& colonne) {
   TCle cle{colonne.GroupeDeTravail, colonne.Genre, colonne.Nom.str()};
-  if (index_.count(cle)) return 0;
+  if (index_.find(cle) != index_.end()) return 0;
   std::uint32_t numero;
   if (!libres_.empty()) {
     numero = libres_.back();
@@ -60,7 +60,7 @@ std::uint32_t TTableColonnes::Inserer(const TColonneListe& colonne) {
 bool TTableColonnes::Supprimer(std::uint32_t numero) {
   const TColonneListe* c = Article(numero);
   if (!c) return false;
-  index_.erase(TCle{c->GroupeDeTravail, c->Genre, c->Nom.str()});
+  index_.erase(index_.find(TVueCle{c->GroupeDeTravail, c->Genre, c->Nom.vue()}));
   vivants_[numero - 1] = false;
   libres_.push_back(numero);
   return true;
@@ -76,7 +76,7 @@ std::vector<std::uint32_t> TTableColonnes::Numeros() const {
 
 std::vector<std::uint32_t> TTableColonnes::ParNom(std::uint8_t groupe, std::uint8_t genre) const {
   std::vector<std::uint32_t> n;
-  for (auto it = index_.lower_bound(TCle{groupe, genre, ""});
+  for (auto it = index_.lower_bound(TVueCle{groupe, genre, ""});
        it != index_.end() && it->first.Groupe == groupe && it->first.Genre == genre; ++it)
     n.push_back(it->second);
   return n;

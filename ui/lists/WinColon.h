@@ -78,12 +78,25 @@ class TTableColonnes {
   struct TCle {
     std::uint8_t Groupe, Genre;
     std::string Nom;
-    auto operator<=>(const TCle&) const = default;
+  };
+  // Keys compared without being copied (a name looked up is not made a string).
+  struct TVueCle {
+    std::uint8_t Groupe, Genre;
+    std::string_view Nom;
+  };
+  struct TOrdre {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.Groupe != b.Groupe) return a.Groupe < b.Groupe;
+      if (a.Genre != b.Genre) return a.Genre < b.Genre;
+      return std::string_view(a.Nom) < std::string_view(b.Nom);
+    }
   };
   std::vector<TColonneListe> articles_;  // number n at n - 1
   std::vector<bool> vivants_;
   std::vector<std::uint32_t> libres_;
-  std::map<TCle, std::uint32_t> index_;
+  std::map<TCle, std::uint32_t, TOrdre> index_;
 };
 
 namespace WinColon {

@@ -201,16 +201,7 @@ TContexteTri& ContexteCourant() {
 // The links of a course of a genre over the whole year, read in place.
 template <class F>
 void PourLesLiens(std::uint32_t cours, std::uint8_t genre, F&& f) {
-  const auto vue = WinRelationCoursRessource::Unite().Vue();
-  if (!vue.Handle()) return;
-  for (auto k = vue.Depuis(WinRelationCoursRessource::IndexCours,
-                           [&](TRelationCoursRessource& r) {
-                             r.Cours = cours;
-                             r.GenreRessource = genre;
-                             r.Ressource = 0;
-                           });
-       k.Valide() && k->Cours == cours && k->GenreRessource == genre; k.Suivant())
-    if (Rencontre(k->DomaineRelation, Annee)) f(*k, k.Numero());
+  WinAffMatiere::PourLesLiensDuCours(cours, genre, Annee, std::forward<F>(f));
 }
 
 std::int32_t MinRang(const std::vector<std::uint32_t>& rangs, std::uint32_t cours,
