@@ -21,6 +21,7 @@
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "calendar/BarrePeriodes.h"
+#include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
@@ -231,6 +232,8 @@ void TEcranPrincipal::ConstruireBarres() {
       if (TXebsSkinData* h = Habillage(1)) h->SetSkinJeuxCouleurs(jeu);
       update();
     };
+    // The colours chosen at a former run.
+    FrameParametrePreferencesCouleurs::RestaurerCouleurs();
   }
   MultiFichier::FichiersZEM().SurChargement = [this](std::int32_t indice, bool charge) {
     FichiersZemSurChargement(indice, charge);

@@ -541,6 +541,25 @@ void TFicheAffGrilleZoom::Entrer() {
     const auto bouton = [this](TModeleGrilleZoom&) { MettreAJourBoutonCoursGenants(); };
     g->Grille()->SurCoursGenantsAffiches = bouton;
     g->Grille()->SurCoursGenantsMasques = bouton;
+    g->Grille()->SurVueCoursChange = bouton;
+    // An Alt-click on a course searches the courses it could swap with.
+    g->Grille()->RechercheParClic = true;
+    // A grid entering or leaving the swap mode, or changing the courses of
+    // the swap, takes the display's other grids with it.
+    g->Grille()->SurChangementModePermutation = [this](TModeleGrilleZoom&, bool valeur) {
+      for (TGrilleZoomAvecLabel* autre : Grilles)
+        if (autre) autre->Grille()->SetModeAffichageCoursPermutables(valeur);
+    };
+    g->Grille()->SurChangementCoursSource = [this](TModeleGrilleZoom&, std::uint32_t cours) {
+      for (TGrilleZoomAvecLabel* autre : Grilles)
+        if (autre && autre->Grille()->NumeroCoursSourcePermutation() != cours)
+          autre->Grille()->SetNumeroCoursSourcePermutation(cours);
+    };
+    g->Grille()->SurChangementCoursCible = [this](TModeleGrilleZoom&, std::uint32_t cours) {
+      for (TGrilleZoomAvecLabel* autre : Grilles)
+        if (autre && autre->Grille()->NumeroCoursCiblePermutation() != cours)
+          autre->Grille()->SetNumeroCoursCiblePermutation(cours);
+    };
     g->DefinirGenre(Z::Sauvees.Genres[static_cast<std::size_t>(i)]);
     g->ChangerObjet(Z::Sauvees.Ressources[static_cast<std::size_t>(i)]);
     Grilles[static_cast<std::size_t>(i)] = g;

@@ -16,7 +16,9 @@
 #     every n-th of them (GoogleTest's sharding). A test renamed away from
 #     its filter runs with the others; `ctest -R <name>` runs them all.
 #   zem_bench(<name> SOURCES <file>... DEPS <target>...)
-#     A Google Benchmark program.
+#     A Google Benchmark program: a benchmark of the screens when it uses a
+#     screens library, else of the logic (zem_benchs_ecrans or
+#     zem_benchs_logique builds them, zem_ecrire_benchs lists them).
 #
 # Every target's sources and dependencies are recorded, and written at the
 # end of the configuration (zem_ecrire_cibles) for the layering check, which
@@ -143,6 +145,33 @@ function(zem_bench name)
   target_link_libraries(${name} PRIVATE ${ZB_DEPS} benchmark::benchmark benchmark::benchmark_main)
   zem_enregistrer(${name} bench ${ZB_SOURCES})
   zem_enregistrer_deps(${name} ${ZB_DEPS})
+  set(genre logique)
+  foreach(d IN LISTS ZB_DEPS)
+    get_property(g GLOBAL PROPERTY "ZEM_GENRE_${d}")
+    if(g STREQUAL "ecrans")
+      set(genre ecrans)
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZEM_BENCHS_${genre} ${name})
+endfunction()
+
+# The benchmarks of each kind: a target that builds them, and the list of
+# their programs (zem-benchs-<kind>.txt in the build folder), which
+# scripts/test.sh runs. The benchmarks of the screens run in the sanitised
+# test build (a screens library is the bulk of an optimised build); those
+# of the logic in an optimised build, where the allocations are counted
+# (AddressSanitizer takes them over) and the engine's witness runs compared
+# with the digests the sanitised tests found.
+function(zem_ecrire_benchs)
+  foreach(genre logique ecrans)
+    get_property(benchs GLOBAL PROPERTY ZEM_BENCHS_${genre})
+    add_custom_target(zem_benchs_${genre} DEPENDS ${benchs})
+    set(programmes "")
+    foreach(b IN LISTS benchs)
+      string(APPEND programmes "$<TARGET_FILE:${b}>\n")
+    endforeach()
+    file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/zem-benchs-${genre}.txt" CONTENT "${programmes}")
+  endforeach()
 endfunction()
 
 # Writes every recorded target (kind, sources, dependencies) as one line per

@@ -4,13 +4,16 @@
 # the record store's invariants checked after each change and warnings as
 # errors, and runs every test, each test program in an order shuffled by a
 # seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
-# The benchmarks are then compiled, optimised, without sanitisers and with
-# warnings as errors (the optimiser finds warnings of its own), so that
-# they keep up with the code, and each is run once for a moment: a benchmark
-# whose fixture no longer stands, or whose deterministic counts (records
-# read, reads of the system, allocations of calls that must allocate
-# nothing) are not what they must be, reports an error, which fails here.
-# No time is checked (scripts/bench.sh measures them).
+# Each benchmark is then run once for a moment: one whose fixture no longer
+# stands, or whose deterministic counts (records read, reads of the system,
+# allocations of calls that must allocate nothing) are not what they must
+# be, reports an error, which fails here. Those of the screens run in that
+# build; those of the logic in an optimised build of only them and what
+# they use, compiled without sanitisers (which take the allocations over)
+# and with warnings as errors (the optimiser finds warnings of its own),
+# where the engine's witness runs must give the digests the sanitised tests
+# found. No time is checked (scripts/bench.sh builds every benchmark
+# optimised and measures them).
 # ZEM_JOBS=<n> sets how many compile jobs and tests run at once (default:
 # one per processor). Exits non-zero on any failure.
 set -euo pipefail
@@ -19,13 +22,16 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# The libraries are compiled at -Og: with the sanitizers, -O1 costs twice
+# its time; line tables (-g1) are what the sanitizers' reports need.
 build=build/test
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
   -DZEM_SANITIZE=ON -DZEM_ASSERTIONS=ON -DZEM_INVARIANTS=ON -DZEM_WERROR=ON \
-  -DZEM_TESTS=ON -DZEM_BENCH=OFF
+  -DZEM_TESTS=ON -DZEM_BENCH=ON
 cmake --build "$build" -j "$taches"
+cmake --build "$build" -j "$taches" --target zem_benchs_ecrans
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
@@ -36,16 +42,17 @@ export GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-$(( (RANDOM << 15 | RANDOM) % 999
 echo "Tests shuffled with seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED scripts/test.sh repeats the order)"
 ctest --test-dir "$build" --output-on-failure -j "$taches"
 
+# The benchmarks of the logic, optimised: only they and what they use.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
-cmake --build build/bench -j "$taches"
-for b in build/bench/bench/*/*_bench; do
+cmake --build build/bench -j "$taches" --target zem_benchs_logique
+while read -r b; do
   sortie=$("$b" --benchmark_min_time=0.0001 2>&1) || { echo "$sortie"; echo "The benchmark $b fails"; exit 1; }
   if grep -q "ERROR OCCURRED" <<<"$sortie"; then
     grep "ERROR OCCURRED" <<<"$sortie"
     echo "The benchmark $b fails its counts"
     exit 1
   fi
-done
+done < <(cat "$build/zem-benchs-ecrans.txt" build/bench/zem-benchs-logique.txt)
 
 # The code builds with clang as well as g++ (clang makes the fuzzers,
 # docs/build.md): the logic libraries compiled once with it, unoptimised,

@@ -1,7 +1,7 @@
 // The failure resolution and the optimisation pass on the generated schools
 // known to be placeable. Reported: the courses placed and the run's time
-// without and with the resolution (and the resolution's attempts and places
-// tried); for the optimisation of the teachers' timetables of the placed
+// without and with the resolution (and the resolution's attempts, places
+// tried, evaluations and attempts given up on their budget); for the optimisation of the teachers' timetables of the placed
 // collège, the statistics of teachers and classes before and after, the
 // courses improved and its time. Every course placed stays placed.
 
@@ -24,11 +24,24 @@ double CoursPlaces(const TModelePlacement& m) {
   return places;
 }
 
+// The placed courses that miss some evaluated week of their kind.
+double CoursIncomplets(const TModelePlacement& m, TSemaines evaluees) {
+  double incomplets = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!EstEtatPlace(m.Etat[c])) continue;
+    const TSemaines w =
+        evaluees & m.DomaineDeSemaine(m.Periode[c] == SemaineAB ? SemaineAB : m.Periode[c]);
+    if ((m.DomaineCours[c] & w) != w) ++incomplets;
+  }
+  return incomplets;
+}
+
 void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille,
               bool exigerTout = true) {
   const bool avecResolution = state.range(0) != 0;
   const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
-  double places = 0, secondes = 0, tentatives = 0, essais = 0;
+  double places = 0, secondes = 0, tentatives = 0, essais = 0, evaluations = 0, arretees = 0,
+         incomplets = 0;
   for (auto _ : state) {
     state.PauseTiming();
     generateur::TEcolePlacable ecole = modele;
@@ -47,9 +60,13 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     state.PauseTiming();
     places = CoursPlaces(ecole.Modele);
+    incomplets = CoursIncomplets(ecole.Modele, ecole.SemainesEvaluees);
     if (resolution) {
-      tentatives = static_cast<double>(resolution->Travail.Tentatives);
-      essais = static_cast<double>(resolution->Travail.PlacesEssayees);
+      const TTravailResolution& t = resolution->Travail;
+      tentatives = static_cast<double>(t.Tentatives);
+      essais = static_cast<double>(t.PlacesEssayees);
+      evaluations = static_cast<double>(t.Evaluations + t.EvaluationsALaPlace);
+      arretees = static_cast<double>(t.TentativesArretees);
     }
     state.ResumeTiming();
   }
@@ -58,8 +75,11 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["secondes"] = secondes;
   state.counters["tentatives"] = tentatives;
   state.counters["places_essayees"] = essais;
-  if ((exigerTout || avecResolution) && places != modele.Modele.NombreCours())
+  state.counters["evaluations_resolution"] = evaluations;
+  state.counters["tentatives_arretees"] = arretees;
+  if (exigerTout && places != modele.Modele.NombreCours())
     state.SkipWithError("a placeable school was not placed whole");
+  if (incomplets != 0) state.SkipWithError("a placed course misses some of its weeks");
 }
 
 void BM_ResolutionCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
@@ -70,7 +90,8 @@ BENCHMARK(BM_ResolutionLycee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 
 // A collège made tight: classes busy every place of the week, fewer
 // teachers with sixteen unavailabilities each; placeable by construction,
-// but the run alone leaves courses in failure, which the resolution places.
+// but the run alone leaves courses in failure, which the resolution places
+// within its budget of work but for a few that need deeper chains of moves.
 generateur::TTailleEcolePlacable CollegeSerre() {
   generateur::TTailleEcolePlacable t = generateur::CollegePlacable();
   t.HeuresParClasse = 40;

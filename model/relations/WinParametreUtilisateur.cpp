@@ -508,6 +508,12 @@ bool LireParametresUtilisateur(std::istream* flux) {
     lecteur.Echouer();
   }
   ParcourirOptionsCalcul(lecteur, u);
+  // The planning's days close the file; a file written before they were
+  // kept, or that holds them damaged, gives the base's own.
+  const TRoutinesSection& jours = Section(TSection::JoursPlanning);
+  if (!(flux && lecteur.Ok() && FIO::OctetsRestants(*flux) > 0 && jours.Lire &&
+        jours.Lire(*flux)))
+    DefautSection(TSection::JoursPlanning);
   parametres = u;
   versionLue = VersionEcrite();
   Times::Reglages().SaisieEnMinutes = u.DureesEnMinutes;
@@ -521,6 +527,7 @@ bool EcrireParametresUtilisateur(std::ostream& flux) {
   TEcrivain ecrivain(flux);
   Parcourir(ecrivain, parametres);
   ParcourirOptionsCalcul(ecrivain, parametres);
+  ecrivain.Section(TSection::JoursPlanning);
   return ecrivain.Ok();
 }
 

@@ -115,8 +115,9 @@ enum class TSection : std::uint8_t {
   ImportExport,
   ImpConseilsSessions,
   ImpCoursNonAssures,
+  JoursPlanning,
 };
-inline constexpr std::size_t NombreSections = 11;
+inline constexpr std::size_t NombreSections = 12;
 
 // A section's routines: its blocks read (true when all were) or written
 // (true when all were), and its defaults.

@@ -3,6 +3,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
@@ -45,8 +46,8 @@ void TCalculDeLaBase::Lire() {
   Violations_ = std::make_unique<TGestionViolationsBase>(
       Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
   ViolationsDeLaBase::LireViolations(*Violations_);
-  if (!Attente_) Attente_ = ViolationsDeLaBase::CreerAttente();
-  Violations_->SuiviParDefaut = Attente_.get();
+  // A rebuild at a safe point shows its wait through the run's host.
+  Violations_->Hote = &Hote_;
   if (ReconstruireViolations_ || Violations_->ReconstructionDemandee())
     Violations_->PreparerReconstruction();
   ReconstruireViolations_ = false;
@@ -93,8 +94,9 @@ void TCalculDeLaBase::PreparerCalcul() {
 
 TFinCalcul TCalculDeLaBase::Lancer() {
   Actualiser();
-  // What the safe points write and the end of the run are one change.
-  Xi::TJournal journal;
+  // What the safe points and the periodic saves write and the end of the
+  // run are one change.
+  TJournalCalcul journal;
   EcritureRefusee_ = false;
   const TFinCalcul fin = Calcul_->LancerCalcul();
   Ecrire(journal);
@@ -103,7 +105,7 @@ TFinCalcul TCalculDeLaBase::Lancer() {
 
 bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
   Actualiser();
-  Xi::TJournal journal;
+  TJournalCalcul journal;
   EcritureRefusee_ = false;
   const bool resolu = Resolution_->ResoudreEchec(semaines, 0, 0);
   Ecrire(journal);
@@ -120,7 +122,7 @@ bool TCalculDeLaBase::PlacerEtAmenager(std::uint32_t cours, std::int32_t place,
   if (place >= 0 && place < g.PlacesParSemaine &&
       place % g.PlacesParJour + Modele_.Duree[cours] > g.PlacesParJour)
     return false;
-  Xi::TJournal journal;
+  TJournalCalcul journal;
   EcritureRefusee_ = false;
   const bool reussi = Resolution_->PlacerEtAmenager(cours, place, periode, semaines);
   if (reussi) Ecrire(journal);
@@ -137,7 +139,7 @@ void TCalculDeLaBase::ActiverViolations(bool active) {
   Lire();
 }
 
-void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
+void TCalculDeLaBase::Ecrire(TJournalCalcul& journal) {
   // The placements and the violations they leave are one change, with what
   // the safe points wrote.
   Ecrit_ = !EcritureRefusee_ &&
@@ -150,7 +152,8 @@ void TCalculDeLaBase::Ecrire(Xi::TJournal& journal) {
     Calcul_->CompterPlacements(false);
   } else {
     // The model no longer matches the tables, which are put back as they
-    // were before the run, safe points included.
+    // were before the run, safe points included (the base marked modified
+    // when a periodic save wrote its file meanwhile).
     journal.Annuler();
     Lire();
   }

@@ -23,9 +23,7 @@
 namespace zem {
 
 class TResolution;
-namespace Xi {
-class TJournal;
-}
+class TJournalCalcul;
 
 class TCalculDeLaBase {
  public:
@@ -76,14 +74,11 @@ class TCalculDeLaBase {
 
  private:
   void Lire();
-  void Ecrire(Xi::TJournal& journal);
+  void Ecrire(TJournalCalcul& journal);
 
   TParametresEvaluation Parametres_;
   THoteMoteur& Hote_;
   TModelePlacement Modele_;
-  // The wait window over the violations a run finds again: it outlives the
-  // manager that borrows it.
-  std::unique_ptr<TSuiviReconstruction> Attente_;
   std::unique_ptr<TGestionViolationsBase> Violations_;
   bool ReconstruireViolations_ = false;
   std::unique_ptr<TCalcul> Calcul_;

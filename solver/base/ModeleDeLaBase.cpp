@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,17 +14,22 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "model/UniteTable.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -64,6 +70,9 @@ void LireParametres(TModelePlacement& m) {
   r.FinDemiPension = p.DemiPension.FinDemiPension;
   for (std::size_t k = 0; k < r.Criteres.size(); ++k) r.Criteres[k] = p.PoidsCriteres[k];
   r.OptionsPlacement = p.OptionsQuinzaine;
+  // The worked days of the week, which the rule of two following days
+  // counts by.
+  for (std::size_t d = 0; d < 7; ++d) r.JoursOuvres[d] = p.JoursOuvres[d] != 0;
   // Half-board and its lunch services, with the classes each one already
   // takes.
   const TParametresDemiPension& dp = p.DemiPension;
@@ -141,7 +150,12 @@ void LireRessources(TModelePlacement& m) {
                              {static_cast<std::int32_t>(k.MaxHeuresParJour),
                               static_cast<std::int32_t>(k.MaxHeuresMatin),
                               static_cast<std::int32_t>(k.MaxHeuresApresMidi)});
+    // Its worked half-days; the record keeps no guaranteed free time.
+    m.DefinirLimitesClasse(classe, {.MaxMatinsTravailles = k.MaxMatinsTravailles,
+                                    .MaxApresMidisTravailles = k.MaxApresMidisTravailles,
+                                    .TravailEnDemiJournee = k.TravailEnDemiJournee});
     if (k.Calendrier != 0) m.DefinirCalendrierClasse(classe, k.Calendrier);
+    if (!WinClasse::EstClasseParDefaut()) m.Classes.push_back(classe);
     return false;
   });
   // The room groups, read once every room is known (reading them moves the
@@ -171,6 +185,88 @@ void LireRessources(TModelePlacement& m) {
   });
 }
 
+// The rules a class sets between two subjects, the kind read through its
+// low seven bits.
+void LireContraintesMatieres(TModelePlacement& m) {
+  namespace CMC = WinContrainteMatiereClasse;
+  TGardePosition garde(CMC::Unite());
+  CMC::ParcourirContraintesMatiereClasse(CMC::IndexClasse, [&] {
+    const TContrainteMatiereClasse& k = *CMC::Unite().Tampon();
+    m.AjouterContrainteMatiere({CMC::Unite().NumeroCourant(), k.Classe, k.Matiere1, k.Matiere2,
+                                static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
+                                k.MaxHeures});
+    return false;
+  });
+}
+
+// The subjects a course teaches to one of its resources besides its own:
+// those its teachers' lines give the resources they concern (a parent's
+// come from its children's own). Only a course with a teacher line of a
+// subject of its own has any; its resources come in the order of the
+// course's links, teachers first.
+void LireLignesMatieres(
+    TModelePlacement& m,
+    const std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>>& liens) {
+  WinInfoPoids::TNumeros matieres;
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const auto& [c, genre, ressource] = liens[i];
+    if (i > 0 && liens[i - 1] == liens[i]) continue;
+    if (!m.EstCours(c) || m.Parente[c] == CoursParent) continue;
+    matieres.clear();
+    WinInfoPoids::MatieresDuCoursPourRessource(c, genre, ressource, false, matieres);
+    for (const std::uint32_t s : matieres)
+      if (s != 0 && s != m.Matiere[c]) m.AjouterLigneMatiere(c, genre, ressource, s);
+  }
+}
+
+// The sites the precisions of a simple course give its resources: the
+// rooms a teacher takes in the course are where it teaches there, and
+// where the resources it takes there are taught.
+void LireSitesDesPrecisions(TModelePlacement& m) {
+  struct TPrecisionLue {
+    std::uint32_t Cours, Professeur;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+  };
+  std::vector<TPrecisionLue> precisions;
+  {
+    TGardePosition garde(WinPrecision::Unite());
+    WinPrecision::ParcourirPrecisions(WinPrecision::IndexCours, [&] {
+      const TPrecision& p = *WinPrecision::Unite().Tampon();
+      if (m.EstCours(p.Cours) && m.Parente[p.Cours] == CoursSimple)
+        precisions.push_back({p.Cours, p.Professeur, p.GenreRessource, p.Ressource});
+      return false;
+    });
+  }
+  std::sort(precisions.begin(), precisions.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.Cours, a.Professeur, a.Genre, a.Ressource) <
+           std::tie(b.Cours, b.Professeur, b.Genre, b.Ressource);
+  });
+  std::vector<std::uint32_t> sites;
+  for (std::size_t i = 0; i < precisions.size();) {
+    std::size_t j = i;
+    while (j < precisions.size() && precisions[j].Cours == precisions[i].Cours &&
+           precisions[j].Professeur == precisions[i].Professeur)
+      ++j;
+    // The rooms the teacher takes, with their groups.
+    sites.clear();
+    for (std::size_t k = i; k < j; ++k)
+      if (precisions[k].Genre == GenreSalle) {
+        sites.push_back(m.SiteDeSalle(precisions[k].Ressource));
+        sites.push_back(m.SiteDeSalle(m.GroupeDeSalles(precisions[k].Ressource)));
+      }
+    std::erase(sites, 0u);
+    for (const std::uint32_t site : sites) {
+      m.AjouterSiteRessource(precisions[i].Cours, GenreProfesseur, precisions[i].Professeur, site);
+      for (std::size_t k = i; k < j; ++k)
+        if (precisions[k].Genre != GenreSalle)
+          m.AjouterSiteRessource(precisions[k].Cours, precisions[k].Genre,
+                                 precisions[k].Ressource, site);
+    }
+    i = j;
+  }
+}
+
 void LireCours(TModelePlacement& m) {
   std::map<std::uint32_t, TCoursModele> cours;
   WinCours::ParcourirCours(0, [&] {
@@ -195,8 +291,11 @@ void LireCours(TModelePlacement& m) {
     k.CoursFilsVolatiles = c.CoursFilsVolatiles;
     k.Calendrier = c.Calendrier;
     k.Fractionnable = c.Fractionnable;
-    k.SemainesCloturees =
-        Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[WinCours::RangCalendrierCoursCourant()]);
+    k.Familles = c.Familles;
+    k.AnciennePlace = c.AnciennePlace;
+    const auto rang = WinCours::RangCalendrierCoursCourant();
+    k.SemainesCloturees = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[rang]);
+    k.SemainesCourantes = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[rang]);
     cours[WinCours::Unite().NumeroCourant()] = k;
     return false;
   });
@@ -205,9 +304,17 @@ void LireCours(TModelePlacement& m) {
     while (m.NombreCours() + 1 < numero) m.CoursExiste[m.AjouterCours({})] = 0;
     m.AjouterCours(k);
   }
+  const std::uint32_t matiereParDefaut = WinMatiere::NumeroMatiereParDefaut();
+  // The links of the courses with a teacher line: a course's teachers come
+  // first in the walk by course.
+  std::uint32_t avecLignes = 0;
+  std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> liensAvecLignes;
   WinRelationCoursRessource::ParcourirRelations(WinRelationCoursRessource::IndexCours, [&] {
     const TRelationCoursRessource& l = *WinRelationCoursRessource::Unite().Tampon();
     if (!m.EstCours(l.Cours)) return false;
+    if (l.GenreRessource == GenreProfesseur && l.Matiere != 0 && l.Matiere != matiereParDefaut)
+      avecLignes = l.Cours;
+    if (avecLignes == l.Cours) liensAvecLignes.emplace_back(l.Cours, l.GenreRessource, l.Ressource);
     std::int32_t poids = 0;
     if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse)
       poids = static_cast<std::int32_t>(
@@ -216,6 +323,8 @@ void LireCours(TModelePlacement& m) {
                   poids);
     return false;
   });
+  LireLignesMatieres(m, liensAvecLignes);
+  LireSitesDesPrecisions(m);
   WinDisponibilite::ParcourirDisponibilites(0, [&] {
     const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
     m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,
@@ -224,6 +333,18 @@ void LireCours(TModelePlacement& m) {
                             Hebdo::DepuisDomaine(d.DomaineDisponibilite)});
     return false;
   });
+}
+
+// The counts of the lunch services (by service, week 0 to 52 and day)
+// written into the base's parameters.
+void EcrireServices(const std::vector<std::int32_t>& comptes) {
+  if (comptes.size() != 4 * 53 * 7) return;
+  TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  for (std::size_t s = 0; s < 4; ++s)
+    for (std::size_t w = 1; w <= 52; ++w)
+      for (std::size_t d = 0; d < 7; ++d)
+        p.DemiPension.ServiceDemiPension[s].OccupationService[w - 1][d] =
+            comptes[(s * 53 + w) * 7 + d];
 }
 
 bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
@@ -261,6 +382,18 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
     if (Hebdo::DepuisDomaine(k.DomaineCours) != m.DomaineCours[c] &&
         !WinCours::ModifierDomaineCoursCourant(Hebdo::EnDomaine(m.DomaineCours[c])))
       return false;
+  }
+  // The family of the courses moved and the place it measures from: fields
+  // the engine keeps, which no routine of the course unit owns and no check
+  // of the table reads.
+  for (const std::uint32_t c : cours) {
+    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.Familles == m.Familles[c] && k.AnciennePlace == m.AnciennePlace[c]) continue;
+    k.Familles = m.Familles[c];
+    k.AnciennePlace = m.AnciennePlace[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
   }
   // The failure genres: a field of the engine's own, which no routine of the
   // course unit owns and no check of the table reads.
@@ -301,9 +434,20 @@ TModelePlacement LireModele() {
   TModelePlacement m;
   LireParametres(m);
   LireRessources(m);
+  LireContraintesMatieres(m);
   LireCours(m);
   m.Indexer();
+  // The classes each lunch service takes, counted from the courses as they
+  // stand (what the base keeps may date from other placements).
+  if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
+    m.OccupationServices = WinContraintesDemiPension::RecompterServices(m, m.Classes);
   return m;
+}
+
+std::vector<std::int32_t> RecompterServicesDemiPension(bool sansEcrire) {
+  const TModelePlacement m = LireModele();
+  if (!sansEcrire) EcrireServices(m.OccupationServices);
+  return m.OccupationServices;
 }
 
 WinOptio::TPreferences LirePreferences() {
@@ -334,7 +478,13 @@ bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cour
   std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m, cours, genres, extraits)) return true;
+  if (Ecrire(m, cours, genres, extraits)) {
+    // The lunch services count the classes as the courses now stand, every
+    // week of the year.
+    if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
+      EcrireServices(WinContraintesDemiPension::RecompterServices(m, m.Classes));
+    return true;
+  }
   journal.Annuler();
   return false;
 }
@@ -364,7 +514,9 @@ bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t>
   if (NetBases::FichierCourant.empty() ||
       !MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante))
     return false;
-  return WinFichier::EnregistrerBase();
+  if (!WinFichier::EnregistrerBase()) return false;
+  TJournalCalcul::NoterEnregistrement();
+  return true;
 }
 
 }  // namespace zem::ModeleDeLaBase

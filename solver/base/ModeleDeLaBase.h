@@ -31,6 +31,12 @@ TModelePlacement LireModele();
 // others.
 std::vector<TPeriodeEvaluee> PeriodesEvaluees(const TModelePlacement& modele);
 
+// The classes each lunch service of the current base takes (by service,
+// week 0 to 52 and day 0 to 6), counted from its placed courses, and,
+// unless sansEcrire, written into its half-board settings; nothing when
+// half-board does not count them (off, or neither maxima nor balance).
+std::vector<std::int32_t> RecompterServicesDemiPension(bool sansEcrire = false);
+
 // The placement preferences of the current base (its weights are in the
 // model's parameters).
 WinOptio::TPreferences LirePreferences();
@@ -39,11 +45,12 @@ WinOptio::TPreferences LirePreferences();
 // number no course holds).
 std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& modele);
 
-// The placements of the model written into the current base, and, when
-// given, the failure genre of each simple or parent course (by record
-// number) into the records that hold another, and, when given, the courses
-// a run took among those it places (by record number) extracted; false, with
-// the base as it was, when a record could not be written.
+// The placements of the model written into the current base (with the
+// classes each lunch service then takes), and, when given, the failure
+// genre of each simple or parent course (by record number) into the
+// records that hold another, and, when given, the courses a run took among
+// those it places (by record number) extracted; false, with the base as it
+// was, when a record could not be written.
 bool EcrirePlacements(const TModelePlacement& modele,
                       std::span<const std::uint8_t> genresEchec = {},
                       std::span<const std::uint8_t> extraits = {});
@@ -61,7 +68,8 @@ bool EcrireValeursTri(const TModelePlacement& modele, std::span<const std::int32
 // The periodic save of a long run, at one of its safe points: the
 // placements reached so far (and the failure genres, when given) written
 // into the tables, then the base saved, when it has a file and is modified.
-// True when the base was saved.
+// True when the base was saved: the run's journal (TJournalCalcul) is told,
+// so that the run taken back after it leaves the base marked modified.
 bool EnregistrerEnCours(const TModelePlacement& modele,
                         std::span<const std::uint8_t> genresEchec = {});
 

@@ -2,6 +2,7 @@
 
 #include "model/UniteTable.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "store/Xi.h"
 
@@ -62,12 +63,12 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
   r.Options.MethodeAvancee = methodeAvancee;
   r.OptimisationGeneraleEnCours = generale;
   r.Niveaux = niveaux;
-  r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
-  niveaux = r.Niveaux;
   {
-    // The sort keys the passes reckoned go with the placements, as one
-    // change.
-    Xi::TJournal journal;
+    // What the periodic saves write, the placements and the sort keys the
+    // passes reckoned are one change.
+    TJournalCalcul journal;
+    r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
+    niveaux = r.Niveaux;
     Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_) &&
              ModeleDeLaBase::EcrireValeursTri(Modele_, r.ValeurTri1, r.ValeurTri2);
     if (!Ecrit_) journal.Annuler();
@@ -75,7 +76,9 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
   if (Ecrit_) {
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
   } else {
-    // The model no longer matches the tables, which were left as they were.
+    // The model no longer matches the tables, which were left as they were
+    // before the run (the base marked modified when a periodic save wrote
+    // its file meanwhile).
     Lire();
     Preparer(professeurs);
   }

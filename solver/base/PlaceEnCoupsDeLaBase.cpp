@@ -189,6 +189,8 @@ bool TPlaceEnCoups::ChercherPlacesLibres(std::size_t etape, bool remplir) {
   const TModelePlacement& m = Base_->Modele();
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
   TEvaluation& ev = Base_->Calcul().Evaluation();
+  // A free place may lie on the optional unavailabilities the window allows.
+  const TRaisonsIgnoreesEvaluation raisons(ev, RaisonsIgnorees_);
   std::array<std::vector<bool>, 2> possible;
   for (std::uint8_t h = DemiA; h <= DemiB; ++h) {
     const TSemaines w = SemainesDuDemi(h);

@@ -13,6 +13,7 @@
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/HoteProgramme.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -20,8 +21,6 @@
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 #include "framework/Traduction.h"
 #include "store/Xi.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/Patience.h"
 
 namespace zem::ViolationsDeLaBase {
 
@@ -208,44 +207,6 @@ const Traduction::TTexte TextesViolationsDeLaBase[] = {
     {"WinGestionViolationMajAssouplissement", "Mise à jour des assouplissements en cours..."},
 };
 
-// The program's wait window over the violations found again: its maximum
-// the courses to go, its value the courses left, shown every 10 courses
-// while the pending window messages are let through. Commands that would
-// change the base wait while it shows.
-class TAttenteViolations : public TSuiviReconstruction {
- public:
-  TAttenteViolations() = default;
-  TAttenteViolations(const TAttenteViolations&) = delete;
-  TAttenteViolations& operator=(const TAttenteViolations&) = delete;
-  ~TAttenteViolations() override { Terminer(); }
-
-  void Commencer(const char* cle, int maximum) override {
-    Terminer();
-    traitement_.emplace();
-    fenetre_ = Patience::CreerFenetrePatience(Traduction::Traduire(cle),
-                                              {XePOChiffreProgression, XePODecroissant});
-    fenetre_->SetValeurMin(0);
-    fenetre_->SetValeurMax(maximum);
-    fenetre_->SetValeur(maximum);
-    affichage_.emplace(*fenetre_);
-  }
-  void Avancer(int restants) override {
-    if (fenetre_ == nullptr || restants % 10 != 0) return;
-    fenetre_->SetValeur(restants);
-    Noyau::TraiterMessages();
-  }
-  void Terminer() override {
-    affichage_.reset();
-    fenetre_.reset();
-    traitement_.reset();
-  }
-
- private:
-  std::optional<Patience::TTraitementEnCours> traitement_;
-  std::unique_ptr<TFenetrePatience> fenetre_;
-  std::optional<TAffichagePatience> affichage_;
-};
-
 // The base's violations read on its model, changed by the action and
 // written back (nothing for a base that keeps none).
 template <class Action>
@@ -323,19 +284,17 @@ bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_
   return MettreAJourViolationsDeLaBase([&](TGestionViolationsBase& g, const TEvaluateur& e) {
     std::vector<TGestionViolationsBase::TRessourceModifiee> liste;
     for (const auto& [genre, numero] : ressources) liste.push_back({genre, numero});
-    TAttenteViolations attente;
+    THoteProgramme attente;
     g.ActualiserCoursDesRessources(liste, Hebdo::Annee, e, &attente);
   });
 }
 
-std::unique_ptr<TSuiviReconstruction> CreerAttente() {
-  return std::make_unique<TAttenteViolations>();
-}
-
 bool Reconstruire() {
+  // The lunch services' counts depend on the same settings.
+  ModeleDeLaBase::RecompterServicesDemiPension();
   return MettreAJourViolationsDeLaBase(
       [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {
-        TAttenteViolations attente;
+        THoteProgramme attente;
         g.Reconstruire(e, &attente);
       });
 }

@@ -37,12 +37,10 @@ void LireViolations(TGestionViolationsBase& gestion);
 // a base that keeps none; false when the tables refused them): those the
 // courses of the resources (genre, number) whose limits changed take part
 // in, or every one after a change of the settings they all depend on (the
-// lunch range, the half days).
+// lunch range, the half days), the classes each lunch service takes
+// counted again first.
 bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources);
 bool Reconstruire();
-// The program's wait window over the violations found again (what the two
-// routines above show), for a caller that rebuilds them on its own model.
-std::unique_ptr<TSuiviReconstruction> CreerAttente();
 
 // The relations of a course merged into another taken over by it: where
 // the other already contributes to the same violation, the two become one

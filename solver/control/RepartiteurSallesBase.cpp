@@ -354,7 +354,7 @@ std::unique_ptr<TSolutionRepartition> TRepartiteurSalles::Repartir(std::uint32_t
   };
 
   auto solution = std::make_unique<TSolutionRepartition>(std::move(d));
-  solution->Interrompre = Interrompre;
+  solution->Hote = Hote;
   TSemaines restantes = w;
   try {
     while (restantes != 0) {

@@ -11,12 +11,12 @@
 // here changes the base.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "solver/control/WinRepartiteurSalles.h"
 #include "solver/modele/Semaines.h"
+#include "solver/placement/HoteMoteur.h"
 
 namespace zem {
 
@@ -51,8 +51,9 @@ class TRepartiteurSalles {
   // each class of weeks lying in the same periods.
   static TSemaines SemainesEvaluees();
 
-  // Asked each time a room is given to a link: true stops the search.
-  std::function<bool()> Interrompre;
+  // Asked each time a room is given to a link whether the user asked to
+  // stop the search; borrowed, none: never stopped.
+  THoteMoteur* Hote = nullptr;
 
   // The links of the group's courses over the weeks with the options: those
   // that keep their room (by number) and those to give a room (in the

@@ -16,6 +16,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "store/Xi.h"
@@ -357,14 +358,29 @@ bool Decouper(TSubstitutionRessources& s, std::uint32_t filtre, TEmplacements& e
   return false;
 }
 
-}  // namespace
+// The merging of equivalent courses held off while the links are rewritten,
+// taken up again once (also when the rewriting throws).
+class TCompactageSuspendu {
+ public:
+  TCompactageSuspendu() { WinCompactageCours::SuspendreCompactage(); }
+  ~TCompactageSuspendu() { Reprendre(); }
+  TCompactageSuspendu(const TCompactageSuspendu&) = delete;
+  TCompactageSuspendu& operator=(const TCompactageSuspendu&) = delete;
+  void Reprendre() {
+    if (repris_) return;
+    repris_ = true;
+    WinCompactageCours::ReprendreCompactage(false);
+  }
 
-void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
-  TGardePosition gardeLiens(R::Unite());
-  TGardePosition gardePrecisions(WinPrecision::Unite());
-  TGardePosition gardeCours(WinCours::Unite());
-  WinCompactageCours::SuspendreCompactage();
+ private:
+  bool repris_ = false;
+};
 
+// The substitution's changes, the courses placed back where they were and
+// the priorities of the room groups concerned brought up to date; the
+// caller's journal takes them back when one was refused.
+void Substituer(TSubstitutionRessources& s, std::uint32_t filtre) {
+  TCompactageSuspendu suspension;
   // The courses taken off the grid on the weeks of the periods replaced; a
   // child's weeks are its parent's.
   std::map<std::uint32_t, TSemaines> principaux;
@@ -385,50 +401,44 @@ void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
   }
   std::map<std::uint32_t, TEmplacementCours> emplacements;
   std::map<std::uint32_t, TEmplacementCours> emplacementsEnfants;
-  auto replacer = [&] {
-    for (const auto& [cours, e] : emplacementsEnfants) {
-      if (!WinCours::AllerAuCours(cours)) continue;
-      WinCours::PlacerCoursCourant(e.Etat, e.Extrait, Hebdo::EnDomaine(e.Semaines), e.Periode,
-                                   e.Place);
-    }
-    for (const auto& [cours, e] : emplacements) {
-      if (!WinCours::AllerAuCours(cours)) continue;
-      const TSemaines w =
-          e.Semaines & Hebdo::DepuisDomaine(WinCours::Unite().Tampon()->DomainePotentiel);
-      WinCours::PlacerCoursCourant(e.Etat, e.Extrait, Hebdo::EnDomaine(w), e.Periode, e.Place);
-    }
-    WinCompactageCours::ReprendreCompactage(false);
-    std::vector<std::uint32_t> compacter;
-    for (const auto& [cours, e] : emplacements)
-      if (WinCours::Unite().Existe(cours) && Cours(cours).Parente != CoursFils)
-        compacter.push_back(cours);
-    WinCompactageCours::CompacterCours(compacter);
-  };
   std::set<std::uint32_t> salles;
-  try {
-    for (const auto& [cours, semaines] : principaux) {
-      if (!WinCours::AllerAuCours(cours)) continue;
-      TEmplacementCours e = EmplacementDuCours(*WinCours::Unite().Tampon());
-      e.Semaines = semaines;
-      emplacements.emplace(cours, e);
-      WinCours::PlacerCoursCourant(NonPlace, e.Extrait, Hebdo::EnDomaine(semaines), e.Periode,
-                                   WinCours::PlaceNonPlace());
-    }
-    for (const auto& [cours, semaines] : enfants)
-      if (WinCours::AllerAuCours(cours))
-        emplacementsEnfants.emplace(cours, EmplacementDuCours(*WinCours::Unite().Tampon()));
-    // Courses whose links change room between periods (when they must stay
-    // whole) or between weeks A and B are split first, one at a time.
-    for (int garde = 0; garde < 10000 && Decouper(s, filtre, emplacements, emplacementsEnfants);
-         ++garde) {
-    }
-    for (const std::uint32_t lien : s.Liens())
-      if (R::Unite().Existe(lien)) DeplacerLien(s, lien, filtre, salles);
-  } catch (...) {
-    replacer();
-    throw;
+  for (const auto& [cours, semaines] : principaux) {
+    if (!WinCours::AllerAuCours(cours)) continue;
+    TEmplacementCours e = EmplacementDuCours(*WinCours::Unite().Tampon());
+    e.Semaines = semaines;
+    emplacements.emplace(cours, e);
+    WinCours::PlacerCoursCourant(NonPlace, e.Extrait, Hebdo::EnDomaine(semaines), e.Periode,
+                                 WinCours::PlaceNonPlace());
   }
-  replacer();
+  for (const auto& [cours, semaines] : enfants)
+    if (WinCours::AllerAuCours(cours))
+      emplacementsEnfants.emplace(cours, EmplacementDuCours(*WinCours::Unite().Tampon()));
+  // Courses whose links change room between periods (when they must stay
+  // whole) or between weeks A and B are split first, one at a time.
+  for (int garde = 0; garde < 10000 && Decouper(s, filtre, emplacements, emplacementsEnfants);
+       ++garde) {
+  }
+  for (const std::uint32_t lien : s.Liens())
+    if (R::Unite().Existe(lien)) DeplacerLien(s, lien, filtre, salles);
+
+  // The courses placed back where they were.
+  for (const auto& [cours, e] : emplacementsEnfants) {
+    if (!WinCours::AllerAuCours(cours)) continue;
+    WinCours::PlacerCoursCourant(e.Etat, e.Extrait, Hebdo::EnDomaine(e.Semaines), e.Periode,
+                                 e.Place);
+  }
+  for (const auto& [cours, e] : emplacements) {
+    if (!WinCours::AllerAuCours(cours)) continue;
+    const TSemaines w =
+        e.Semaines & Hebdo::DepuisDomaine(WinCours::Unite().Tampon()->DomainePotentiel);
+    WinCours::PlacerCoursCourant(e.Etat, e.Extrait, Hebdo::EnDomaine(w), e.Periode, e.Place);
+  }
+  suspension.Reprendre();
+  std::vector<std::uint32_t> compacter;
+  for (const auto& [cours, e] : emplacements)
+    if (WinCours::Unite().Existe(cours) && Cours(cours).Parente != CoursFils)
+      compacter.push_back(cours);
+  WinCompactageCours::CompacterCours(compacter);
   // The priorities of the room groups concerned, over the whole year.
   for (const std::uint32_t salle : salles) {
     if (!WinSalle::Unite().Existe(salle)) continue;
@@ -437,6 +447,27 @@ void Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
       WinPrioriteRessourceGroupeDeSalles::MettreAJourPrioritesDuGroupe(
           salle, nullptr, nullptr, Hebdo::EnDomaine(Hebdo::Annee), false);
   }
+}
+
+}  // namespace
+
+bool Appliquer(TSubstitutionRessources& s, std::uint32_t filtre) {
+  TGardePosition gardeLiens(R::Unite());
+  TGardePosition gardePrecisions(WinPrecision::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  // Every change of the substitution is one change of the base: a change
+  // refused on the way (or an error) takes them all back, the courses
+  // standing where they stood.
+  TJournalCalcul journal;
+  try {
+    Substituer(s, filtre);
+  } catch (...) {
+    journal.Annuler();
+    throw;
+  }
+  if (!journal.ChangementRefuse()) return true;
+  journal.Annuler();
+  return false;
 }
 
 }  // namespace zem::SubstitutionRessourceBase

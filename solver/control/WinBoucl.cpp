@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
+#include "solver/base/JournalCalcul.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
@@ -259,26 +260,22 @@ TFinMultiCalcul TMultiCalcul::Lancer(std::string_view fichier) {
                std::chrono::steady_clock::now().time_since_epoch())
                .count();
   WinBoucl::MultiCalculEnCours = true;
-  // The base as it was before the first run: its tables by the snapshot,
-  // its parameters (the weights the runs set) by a copy.
-  auto remettre = [&](bool garder) {
-    base->RestaurerInstantane(garder);
-    WinPreference::InfosBaseCourante() = infos;
-  };
+  // Each run takes back what it wrote (Calculer); the parameters (the
+  // weights the runs set) are those before the first run.
+  auto remettre = [&] { WinPreference::InfosBaseCourante() = infos; };
   bool erreur = false;
-  base->PrendreInstantane();
   try {
     BoucleCriteres(1);
   } catch (const TExceptionWriteStream&) {
     erreur = true;
   } catch (...) {
-    remettre(false);
+    remettre();
     fichiers.SetModifie(indice, modifiee);
     WinBoucl::MultiCalculEnCours = false;
     Flux_->Abandonner();
     throw;
   }
-  remettre(false);
+  remettre();
   fichiers.SetModifie(indice, modifiee);
   WinBoucl::MultiCalculEnCours = false;
   if (!erreur) {
@@ -319,11 +316,23 @@ bool TMultiCalcul::Calculer() {
   TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   for (const TCritereMultiCalcul& k : Criteres_)
     infos.PoidsCriteres[k.Parametre] = k.Poids(k.ValeurCourante);
-  // After the run, the base and its parameters as before the first run.
-  auto remettre = [&] {
-    NetBase::Bases[static_cast<std::size_t>(NetBase::BaseCourante)]->RestaurerInstantane(true);
-    WinPreference::InfosBaseCourante() = *Infos_;
-  };
+  // What the run writes into the tables is one change, taken back with the
+  // parameters it set once the run is over, however it ends: every run
+  // starts from the base as the series found it.
+  class TRemise {
+   public:
+    explicit TRemise(const TypeInfosBase& avant) : avant_(avant) {}
+    ~TRemise() {
+      journal_.Annuler();
+      WinPreference::InfosBaseCourante() = avant_;
+    }
+    TRemise(const TRemise&) = delete;
+    TRemise& operator=(const TRemise&) = delete;
+
+   private:
+    TJournalCalcul journal_;
+    const TypeInfosBase& avant_;
+  } remise(*Infos_);
 
   TModelePlacement modele = ModeleDeLaBase::LireModele();
   TParametresEvaluation parametres;
@@ -339,7 +348,6 @@ bool TMultiCalcul::Calculer() {
     // The run stopped is not recorded.
     Interrompu_ = true;
     NombreFinal = NombreCalcules - 1;
-    remettre();
     return false;
   }
   ModeleDeLaBase::EcrirePlacements(modele);
@@ -372,7 +380,6 @@ bool TMultiCalcul::Calculer() {
   const std::string reste =
       WinBoucl::TexteTempsRestant(CentiemesDepuis(Debut_), NombrePrevu, NombreCalcules);
   if (!reste.empty()) Hote_.AfficherTempsRestant(reste);
-  remettre();
   return true;
 }
 

@@ -2,10 +2,10 @@
 // The multi-calculation: the automatic placement run once for every
 // combination of values of nine placement criteria, each stepping through a
 // range, the quality of each timetable obtained written to a results file
-// (WinResul). Every run starts from the same base: the base is snapshotted
-// in memory before the first run and put back after every run, its
-// parameters (the weights the runs set) too, so that a series leaves the
-// base exactly as it found it, its modified state included.
+// (WinResul). Every run starts from the same base: what a run writes into
+// the tables is one change (TJournalCalcul) taken back after the run, its
+// parameters (the weights the runs set) put back too, so that a series
+// leaves the base exactly as it found it, its modified state included.
 //
 // The results file is complete after every run (its count rewritten and the
 // file put on disk), so that a series stopped or broken keeps every finished

@@ -1,6 +1,7 @@
 #include "solver/control/WinDiagnoBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace zem {
@@ -711,14 +712,49 @@ void TAssistantCalcul::AnalyserTrois(std::uint8_t genre, std::uint32_t numero, T
     AnalyserRessource(genre, numero, tranche, semaine);
 }
 
+std::vector<TSemaines> TAssistantCalcul::TranchesDeRessource(std::uint8_t genre,
+                                                             std::uint32_t numero) {
+  // The first week of each period of the calendars of the resource's
+  // courses, and the week after its last: the weeks between two of them lie
+  // in the same periods of every such calendar.
+  std::vector<TSemaines> tranches;
+  // Without periods but the whole year's, one slice.
+  if (Modele_.Periodes.size() <= 1) {
+    if (SemainesCourantes_ != 0) tranches.push_back(SemainesCourantes_);
+    return tranches;
+  }
+  std::vector<int> bornes{1, 53};
+  std::vector<std::uint32_t> calendriers;
+  CoursDeLaRessource(genre, numero, Hebdo::Annee);
+  for (const TCoursVu& v : Cours_)
+    if (Modele_.Parente[v.Cours] != CoursFils && Modele_.CalendrierCours[v.Cours] != 0)
+      calendriers.push_back(Modele_.CalendrierCours[v.Cours]);
+  std::sort(calendriers.begin(), calendriers.end());
+  calendriers.erase(std::unique(calendriers.begin(), calendriers.end()), calendriers.end());
+  std::vector<TSemaines> periodes;
+  for (const std::uint32_t calendrier : calendriers) {
+    Modele_.PeriodesDuCalendrier(calendrier, Hebdo::Annee, periodes);
+    for (const TSemaines p : periodes) {
+      bornes.push_back(Hebdo::Premiere(p));
+      bornes.push_back(64 - std::countl_zero(p));
+    }
+  }
+  std::sort(bornes.begin(), bornes.end());
+  bornes.erase(std::unique(bornes.begin(), bornes.end()), bornes.end());
+  for (std::size_t i = 1; i < bornes.size(); ++i) {
+    const TSemaines t = Hebdo::Intervalle(bornes[i - 1], bornes[i] - 1) & SemainesCourantes_;
+    if (t != 0) tranches.push_back(t);
+  }
+  return tranches;
+}
+
 void TAssistantCalcul::AnalyserToutesSemaines(std::uint8_t genre, std::uint32_t numero) {
   // A class outside its teaching team is analysed period by period of its
-  // calendar; the others over the weeks displayed.
-  std::vector<TSemaines> tranches;
-  if (genre == GenreClasse && Mode_ != AnalyseEquipe)
-    tranches = TranchesDeClasse(numero);
-  else if (SemainesCourantes_ != 0)
-    tranches.push_back(SemainesCourantes_);
+  // calendar; the others slice by slice of the weeks that lie in the same
+  // periods of the calendars of their courses.
+  const std::vector<TSemaines> tranches = genre == GenreClasse && Mode_ != AnalyseEquipe
+                                              ? TranchesDeClasse(numero)
+                                              : TranchesDeRessource(genre, numero);
   for (TSemaines t : tranches) AnalyserTrois(genre, numero, t);
 }
 

@@ -307,6 +307,10 @@ class TAssistantCalcul {
     return Mode_ == AnalyseContrainte && Contrainte_ != nullptr ? Contrainte_->Numero : 0;
   }
   std::vector<TSemaines> TranchesDeClasse(std::uint32_t classe) const;
+  // The slices of the weeks displayed that lie in the same periods of every
+  // calendar of the resource's courses (of the class's and its parts' for a
+  // class): one slice of the weeks displayed when none has a calendar.
+  std::vector<TSemaines> TranchesDeRessource(std::uint8_t genre, std::uint32_t numero);
   void AnalyserContrainte(std::uint32_t classe, TSemaines tranche);
   bool CompteDansLaSemaine(std::uint32_t cours) const;
   std::int32_t PoidsPourClasse(std::uint32_t cours, std::uint8_t genre,

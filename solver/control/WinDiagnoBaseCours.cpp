@@ -274,14 +274,21 @@ bool TAssistantCalcul::ControlerCoursSansPlace() {
   DefinirMode(AnalyseSeule);
   const std::size_t avant = Problemes_.Nombre();
   const std::uint32_t n = Modele_.NombreCours();
+  std::vector<TSemaines> periodes;
   for (std::uint32_t c = 1; c <= n; ++c) {
     if (Hote_->InterruptionDemandee()) return false;
     Hote_->AfficherJauge(static_cast<int>(static_cast<std::uint64_t>(c) * 100 / n));
     if (!Modele_.EstCours(c) || Modele_.StatutCours[c] != 0 || Modele_.Parente[c] == CoursParent)
       continue;
     if (RespecterCoursPlaces && Modele_.Etat[c] != EnEchec && Modele_.Etat[c] != NonPlace) continue;
-    const TSemaines semaines = SemainesCourantes_ & Modele_.DomainePotentiel[c];
-    if (semaines != 0) AnalyserCours(c, semaines);
+    // A course that may be split goes period by period of its calendar; any
+    // other over the whole year.
+    const TSemaines potentielles = SemainesCourantes_ & Modele_.DomainePotentiel[c];
+    periodes.clear();
+    if (Modele_.Fractionnable[c] != 0)
+      Modele_.PeriodesDuCalendrier(Modele_.CalendrierCours[c], potentielles, periodes);
+    if (periodes.empty() && potentielles != 0) periodes.push_back(potentielles);
+    for (const TSemaines semaines : periodes) AnalyserCours(c, semaines);
   }
   return Problemes_.Nombre() > avant;
 }

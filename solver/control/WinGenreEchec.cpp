@@ -7,6 +7,10 @@
 
 #include "solver/control/WinPermutationCours.h"
 #include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinRechercheCousins.h"
+#include "solver/placement/violations/WinAssouplissement.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 
@@ -28,6 +32,15 @@ bool OptionnellesIgnorees(const TContexteGenre& x, std::uint8_t genre) {
                      : genre == GenreSalle    ? RaisonIndispoOptionnelleSalles
                                               : RaisonIndispoOptionnelleAutres;
   return (x.RaisonsIgnorees & RaisonSeule(raison)) != 0;
+}
+
+// The margin of the relaxation of a code for a genre of resource over the
+// weeks, when relaxations apply and it is on; 0 otherwise.
+std::int32_t MargeAssouplissement(const TContexteGenre& x, std::uint8_t type, std::uint8_t genre,
+                                  TSemaines semaines) {
+  if (x.Assouplissements == nullptr) return 0;
+  const TAssouplissement* a = x.Assouplissements->Jeu().Trouver(type, genre, semaines);
+  return a != nullptr && a->Actif != 0 ? std::max(a->Marge(), 0) : 0;
 }
 
 // Modes of the scan of the free starts: any range, a range no break cuts,
@@ -137,6 +150,15 @@ std::uint8_t TesterMatieres(const TContexteGenre& x, std::uint32_t cours, const 
         if (l > 0) limite = limite == 0 ? l : std::min(limite, l);
         if (r.Incompatibilite == MatieresMemeJournee) unParJour = true;
       }
+      // Under relaxations, the margin of the subjects' maxima when the
+      // subject is relaxed for the class.
+      if (limite > 0) {
+        const TGestionViolationsBase::TMatiereAssouplie* assouplie =
+            x.Assouplissements != nullptr ? &x.Assouplissements->Gestion().MatiereAssouplie()
+                                          : nullptr;
+        if (assouplie != nullptr && *assouplie && (*assouplie)(k, s))
+          limite += MargeAssouplissement(x, 21, GenreClasse, w);
+      }
       if (limite == 0 && !unParJour) continue;
       // The places of the subject the class already holds, by week.
       prises.assign(static_cast<std::size_t>(53 * pps), 0);
@@ -207,14 +229,18 @@ void MarquerIndisponibles(const TContexteGenre& x, std::uint8_t genre, std::uint
   }
 }
 
-// Whether the guaranteed free days and half-days of the teachers of course
-// x leave it room: week by week, the free places of each teacher are
-// counted by part of the day (morning, lunch range, afternoon; a half-day
-// the establishment does not work counts nothing), the guaranteed free
-// days are taken from the days with the fewest free places and then the
-// half-days from the mornings and afternoons with the fewest; what is left
-// in the poorest week A and the poorest week B must hold the course (twice
-// for a weekly course). Genre 7 when it does not.
+// Whether the guaranteed free days and half-days of the classes of course
+// x leave it room: week by week, the free places of each class (its own
+// courses, its parts' and its groups') are counted by part of the day
+// (morning, lunch range, afternoon; a half-day the establishment does not
+// work counts nothing), the guaranteed free days are taken from the days
+// with the fewest free places and then the half-days from the mornings and
+// afternoons with the fewest; what is left in the poorest week A and the
+// poorest week B must hold the course (twice for a weekly course). Genre 7
+// when it does not. Under relaxations, the margin of the relaxation of
+// guaranteed free time is taken from the days and the half-days. (A class
+// record holds no guaranteed free time: a class read from a base keeps
+// every half-day open to the course.)
 std::uint8_t TesterDemiJourneesLibres(const TContexteGenre& x, std::uint32_t cours, TSemaines w) {
   const TModelePlacement& m = x.Modele;
   const TParametresRegles& p = m.Parametres;
@@ -241,39 +267,50 @@ std::uint8_t TesterDemiJourneesLibres(const TContexteGenre& x, std::uint32_t cou
   const std::int64_t besoin = std::int64_t{m.Duree[cours]} * (m.Periode[cours] == SemaineAB ? 2 : 1);
   const TSemaines semainesA = m.DomaineDeSemaine(SemaineA);
   const TSemaines semainesB = m.DomaineDeSemaine(SemaineB);
-  std::vector<std::uint32_t> professeurs;
-  for (const std::uint32_t l : m.LiensDuCours(cours))
-    if ((m.LienSemaines[l] & w) != 0 && m.LienGenre[l] == GenreProfesseur &&
-        std::find(professeurs.begin(), professeurs.end(), m.LienRessource[l]) == professeurs.end())
-      professeurs.push_back(m.LienRessource[l]);
+  std::vector<std::uint32_t> classes;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    const std::uint8_t g = m.LienGenre[l];
+    if ((m.LienSemaines[l] & w) == 0 || (g != GenreClasse && g != GenrePartieDeClasse)) continue;
+    const std::uint32_t k = g == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
+    if (k != 0 && std::find(classes.begin(), classes.end(), k) == classes.end())
+      classes.push_back(k);
+  }
+  TRechercheCousins liees(m);
   std::vector<std::uint8_t> prises(static_cast<std::size_t>(std::max(pps, 0)));
   std::vector<std::uint8_t> indisponible(prises.size());
   std::vector<std::array<std::int32_t, 3>> libres(static_cast<std::size_t>(std::max(jours, 0)));
-  for (const std::uint32_t t : professeurs) {
-    const TLimitesProfesseur& limites = m.LimitesProfesseur(t);
-    const std::int32_t j = std::max(limites.JoursLibresGarantis, 0);
-    const std::int32_t h = std::max(limites.DemiJoursLibresGarantis, 0) + 2 * j;
+  for (const std::uint32_t k : classes) {
+    const TLimitesProfesseur& limites = m.LimitesSemaine(GenreClasse, k);
+    const std::int32_t marge = MargeAssouplissement(x, 12, GenreClasse, w);
+    const std::int32_t j = std::max(limites.JoursLibresGarantis - marge, 0);
+    const std::int32_t h =
+        std::max(limites.DemiJoursLibresGarantis, 0) + 2 * std::max(limites.JoursLibresGarantis, 0) -
+        marge;
     if (h <= 0) continue;
+    liees.Collecter(GenreClasse, k, false);
     constexpr std::int64_t aucune = std::numeric_limits<std::int64_t>::max();
     std::int64_t minimumA = aucune, minimumB = aucune;
     Hebdo::PourChaque(semaines, [&](int semaine) {
       std::fill(prises.begin(), prises.end(), std::uint8_t{0});
-      for (const std::uint32_t l : m.LiensDeRessource(GenreProfesseur, t)) {
-        const std::uint32_t y = m.LienCours[l];
-        if (y == cours || !m.EstCours(y) || !EstEtatPlace(m.Etat[y]) ||
-            !Hebdo::Contient(m.DomaineCours[y] & m.LienSemaines[l], semaine))
-          continue;
-        const std::int32_t debut = m.PlaceCours(y);
-        for (std::int32_t q = std::max(debut, 0); q < debut + m.Duree[y] && q < pps; ++q)
-          prises[static_cast<std::size_t>(q)] = 1;
-      }
-      MarquerIndisponibles(x, GenreProfesseur, t, semaine, indisponible);
+      for (const std::uint8_t genre : {GenreClasse, GenrePartieDeClasse, GenreGroupe})
+        for (const std::uint32_t r : liees.Collectees(genre))
+          for (const std::uint32_t l : m.LiensDeRessource(genre, r)) {
+            const std::uint32_t y = m.LienCours[l];
+            if (y == cours || !m.EstCours(y) || m.Parente[y] == CoursParent ||
+                !EstEtatPlace(m.Etat[y]) ||
+                !Hebdo::Contient(m.DomaineCours[y] & m.LienSemaines[l], semaine))
+              continue;
+            const std::int32_t debut = m.PlaceCours(y);
+            for (std::int32_t q = std::max(debut, 0); q < debut + m.Duree[y] && q < pps; ++q)
+              prises[static_cast<std::size_t>(q)] = 1;
+          }
+      MarquerIndisponibles(x, GenreClasse, k, semaine, indisponible);
       for (int d = 0; d < jours; ++d) {
         auto& l = libres[static_cast<std::size_t>(d)];
         l = {0, 0, 0};
         for (std::int32_t q = 0; q < ppj; ++q) {
-          const auto k = static_cast<std::size_t>(d * ppj + q);
-          if (k < prises.size() && prises[k] == 0 && indisponible[k] == 0)
+          const auto i = static_cast<std::size_t>(d * ppj + q);
+          if (i < prises.size() && prises[i] == 0 && indisponible[i] == 0)
             ++l[static_cast<std::size_t>(partie(q))];
         }
         l[1] = std::min(l[1], plafondMidi);
@@ -304,12 +341,12 @@ std::uint8_t TesterDemiJourneesLibres(const TContexteGenre& x, std::uint32_t cou
         int jourChoisi = -1;
         std::int32_t moins = 0;
         for (int d = 0; d < jours; ++d)
-          for (const std::size_t k : {std::size_t{0}, std::size_t{2}}) {
-            const std::int32_t v = libres[static_cast<std::size_t>(d)][k];
+          for (const std::size_t moment : {std::size_t{0}, std::size_t{2}}) {
+            const std::int32_t v = libres[static_cast<std::size_t>(d)][moment];
             if (v < 0) continue;
             if (jourChoisi < 0 || v < moins) {
               jourChoisi = d;
-              choisi = k;
+              choisi = moment;
               moins = v;
             }
           }
@@ -330,6 +367,15 @@ std::uint8_t TesterDemiJourneesLibres(const TContexteGenre& x, std::uint32_t cou
 }
 
 }  // namespace
+
+const TValeursPlacesAssouplies* AssouplissementsEnVigueur(const TValeursPlaces& valeurs,
+                                                          bool listePlaces) {
+  const auto* assouplies = dynamic_cast<const TValeursPlacesAssouplies*>(&valeurs);
+  if (listePlaces || assouplies == nullptr || !assouplies->Gestion().EstActive() ||
+      !assouplies->Jeu().AvecAssouplissement)
+    return nullptr;
+  return assouplies;
+}
 
 std::int32_t TauxOccupation(const TContexteGenre& x, std::uint8_t genre, std::uint32_t ressource,
                             TSemaines semaines) {
@@ -385,7 +431,7 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
       if (g == GenreEchecIndetermine) g = TesterMatieres(x, f, carte, w);
     return g;
   };
-  // The teachers' guaranteed free half-days, of the course or of each of
+  // The classes' guaranteed free half-days, of the course or of each of
   // its children.
   auto demiJournees = [&] {
     std::uint8_t g = TesterDemiJourneesLibres(x, c, w);
@@ -399,7 +445,7 @@ bool AnalyserSemaines(const TContexteGenre& x, std::uint32_t c, TSemaines& semai
     genre = GenreEchecPlageTropPetite;
   else if (const std::uint8_t g = matieres(); g != GenreEchecIndetermine)
     genre = g;
-  else if (m.AvecInterClasse[c] != 0 && x.TesterInterclasses &&
+  else if (m.AvecInterClasse[c] != 0 && x.Assouplissements == nullptr &&
            !ScannerDebutsLibres(x, c, carte, w, ScanInterclasse))
     genre = GenreEchecPlageAvecInterclasse;
   else if (const std::uint8_t libres = demiJournees(); libres != GenreEchecIndetermine)

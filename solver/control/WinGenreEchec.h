@@ -3,8 +3,14 @@
 // could cure it: its weeks are closed, one of its resources is full, no range of a day is long
 // enough once the unavailabilities are taken out, the class already has as
 // much of the course's subject as it may take on every day the course could
-// go, every free range crosses a break or the lunch service. The first cause found is the course's
-// failure genre, and the resolution does not search such a course.
+// go, every free range crosses a break, the guaranteed free time of a class
+// leaves it no room, every free range crosses the lunch service. The first
+// cause found is the course's failure genre, and the resolution does not
+// search such a course.
+//
+// While relaxations apply, a soft rule may give way: the breaks between
+// courses are not tested, and a subject's daily limit and a class's
+// guaranteed free time take the relaxations' margins into account.
 
 #include <cstdint>
 #include <string_view>
@@ -15,6 +21,8 @@
 namespace zem {
 
 class TOccupationRessources;
+class TValeursPlaces;
+class TValeursPlacesAssouplies;
 
 // Why a course stays in failure (its failure genre).
 enum : std::uint8_t {
@@ -44,9 +52,16 @@ struct TContexteGenre {
   // The reasons ignored: the optional unavailabilities of classes (29),
   // teachers (30) and rooms (31) count as available.
   TRaisons RaisonsIgnorees = 0;
-  // The breaks between courses are tested.
-  bool TesterInterclasses = true;
+  // The relaxations that apply (none: every rule holds as it is).
+  const TValeursPlacesAssouplies* Assouplissements = nullptr;
 };
+
+// The relaxations a search takes into account: those of the run's values
+// when they are relaxed, the base keeps its violations and calculates with
+// relaxations, and the search is not listing a course's places; none
+// otherwise.
+const TValeursPlacesAssouplies* AssouplissementsEnVigueur(const TValeursPlaces& valeurs,
+                                                          bool listePlaces);
 
 // The tests in order over the course's weeks; false with the genre of the
 // first cause found, else true with genre 0 and the weeks analysed. False

@@ -1,6 +1,7 @@
 #include "solver/control/WinOptim.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -134,6 +135,55 @@ struct TResolution::TEtage {
   std::vector<std::uint32_t> EchecsPlus;
   std::vector<std::uint32_t> NouveauxSauves;
   std::vector<std::uint32_t> Ensemble;
+  std::vector<TSemaines> Periodes;
+};
+
+// One run of the search (a resolution, a place and arrange, a listing, an
+// optimisation): its time is counted, its attempts spend a budget of work
+// when asked, and its trials mark no course for re-evaluation: at its end,
+// the courses it moved mark theirs, as their placement would have.
+class TResolution::TSeance {
+ public:
+  TSeance(TResolution& r, bool budget)
+      : R_(r), Debut_(std::chrono::steady_clock::now()), Budget_(r.AvecBudget_) {
+    r.AvecBudget_ = budget;
+    TPlacement& p = r.Calcul_.Placement();
+    Marquer_ = p.Options.MarquerCousins;
+    if (!Marquer_) return;
+    p.Options.MarquerCousins = false;
+    const TModelePlacement& m = r.Modele_;
+    Etat_ = m.Etat;
+    Place_ = m.Place;
+    Periode_ = m.Periode;
+    Semaines_ = m.DomaineCours;
+  }
+  ~TSeance() {
+    R_.AvecBudget_ = Budget_;
+    R_.Travail.Duree += std::chrono::steady_clock::now() - Debut_;
+    if (!Marquer_) return;
+    TPlacement& p = R_.Calcul_.Placement();
+    p.Options.MarquerCousins = true;
+    const TModelePlacement& m = R_.Modele_;
+    for (std::uint32_t c = 1; c < Etat_.size() && c <= m.NombreCours(); ++c) {
+      if (m.Etat[c] == Etat_[c] && m.Place[c] == Place_[c] && m.Periode[c] == Periode_[c] &&
+          m.DomaineCours[c] == Semaines_[c])
+        continue;
+      TSemaines w = m.DomaineCours[c] | Semaines_[c];
+      if (w == 0) w = m.DomainePotentiel[c];
+      p.MarquerCoursLies(c, w);
+    }
+  }
+  TSeance(const TSeance&) = delete;
+  TSeance& operator=(const TSeance&) = delete;
+
+ private:
+  TResolution& R_;
+  std::chrono::steady_clock::time_point Debut_;
+  bool Budget_;
+  bool Marquer_ = false;
+  std::vector<std::uint8_t> Etat_, Periode_;
+  std::vector<std::int32_t> Place_;
+  std::vector<TSemaines> Semaines_;
 };
 
 TResolution::TResolution(TCalcul& calcul, THoteMoteur& hote)
@@ -193,13 +243,25 @@ void TResolution::OublierAucuneSolution(std::uint32_t cours) {
 }
 
 bool TResolution::Interrompre() {
-  if (Interrompu) return true;
+  if (Interrompu || BudgetEpuise_) return true;
   if (Echeance_ != std::chrono::steady_clock::time_point{} &&
-      std::chrono::steady_clock::now() >= Echeance_)
+      std::chrono::steady_clock::now() >= Echeance_) {
     Interrompu = true;
-  else if (Hote_.InterruptionDemandee())
+    ++Travail.DelaisAtteints;
+  } else if (Hote_.InterruptionDemandee()) {
     Interrompu = true;
-  return Interrompu;
+  } else if (AvecBudget_ && Options.EvaluationsParTentative != 0 &&
+             Travail.Evaluations + Travail.EvaluationsALaPlace - TravailAuDebut_ >=
+                 Options.EvaluationsParTentative) {
+    BudgetEpuise_ = true;
+    ++Travail.TentativesArretees;
+  }
+  return Interrompu || BudgetEpuise_;
+}
+
+void TResolution::OuvrirBudget() {
+  TravailAuDebut_ = Travail.Evaluations + Travail.EvaluationsALaPlace;
+  BudgetEpuise_ = false;
 }
 
 void TResolution::EnregistrerSiDemande() {
@@ -214,25 +276,20 @@ void TResolution::OuvrirDelai(bool optimisation) {
 }
 
 std::vector<TSemaines> TResolution::PeriodesDuCalendrier(std::uint32_t c) const {
-  const TModelePlacement& m = Modele_;
-  const std::uint32_t calendrier = m.EstCours(c) ? m.CalendrierCours[c] : 0;
-  std::vector<TSemaines> periodes, annee;
-  if (calendrier == 0) return periodes;
-  for (const TPeriodeModele& p : m.Periodes)
-    if (p.Calendriers[0] == calendrier || p.Calendriers[1] == calendrier)
-      (p.AnneeComplete ? annee : periodes).push_back(p.Semaines);
-  // The full-year period counts only when the calendar has no other.
-  return periodes.empty() ? annee : periodes;
+  std::vector<TSemaines> periodes;
+  Modele_.PeriodesDuCalendrier(Modele_.EstCours(c) ? Modele_.CalendrierCours[c] : 0, Hebdo::Annee,
+                               periodes);
+  return periodes;
 }
 
 TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) const {
-  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees;
-  const std::vector<TSemaines> periodes = PeriodesDuCalendrier(c);
-  if (periodes.empty()) return evaluees & Hebdo::Annee;
-  TSemaines w = 0;
-  for (const TSemaines p : periodes)
-    if ((p & semaines) != 0) w |= p;
-  return evaluees & w;
+  const TModelePlacement& m = Modele_;
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees & Hebdo::Annee;
+  // A model without any period stands for a base whose only period is the
+  // whole year.
+  if (m.Periodes.empty()) return evaluees;
+  return evaluees &
+         m.SemainesDesPeriodesRencontrees(semaines, m.EstCours(c) ? m.CalendrierCours[c] : 0);
 }
 
 bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
@@ -262,7 +319,27 @@ std::uint8_t TResolution::EtatDePlacement(std::uint32_t cours) const {
 }
 
 void TResolution::Evaluer(std::uint32_t cours, int mode, TSemaines semaines) {
+  ++Travail.Evaluations;
+  // The search places on what its window allows: the reasons it ignores.
+  const TRaisonsIgnoreesEvaluation raisons(Calcul_.Evaluation(), Options.RaisonsIgnorees);
   Calcul_.Evaluation().EvaluerCours(cours, mode, semaines);
+}
+
+void TResolution::EvaluerALaPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines) {
+  ++Travail.EvaluationsALaPlace;
+  const TRaisonsIgnoreesEvaluation raisons(Calcul_.Evaluation(), Options.RaisonsIgnorees);
+  Calcul_.Evaluation().EvaluerPlace(cours, place, semaines);
+}
+
+TSemaines TResolution::SemainesALaPlace(const TValeursPlaces& valeurs, std::uint32_t cours,
+                                        std::int32_t place, TSemaines semaines,
+                                        std::uint8_t genre,
+                                        std::span<const TSemaines> periodes) const {
+  // A course that may be split, or a fixed course the search may move, goes
+  // over the whole periods of its calendar that suit the place.
+  return WinEvaluation::SemainesPossiblesPlace(
+      valeurs, Modele_, place, semaines, genre != SemaineAB, periodes,
+      Modele_.Fractionnable[cours] != 0 || Options.AutoriserCoursFixes);
 }
 
 void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std::int32_t de,
@@ -280,8 +357,6 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
   genants.clear();
   const std::uint8_t genres =
       Analyseur_.Analyser(cours, {place, m.Duree[cours], semaine, semaines}, 0);
-  // A room of several occurrences that stays over-booked whoever leaves.
-  if ((genres & SuperpositionSurcharge) != 0) return false;
   for (std::uint32_t b : Analyseur_.CoursGenants()) {
     if (m.Parente[b] == CoursFils) b = m.CoursPere[b];
     if (std::find(genants.begin(), genants.end(), b) != genants.end()) continue;
@@ -300,19 +375,95 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
             : allocation < genants.size();
     if (tropNombreux) return false;
   }
+  if ((genres & SuperpositionSurcharge) == 0) return true;
+  const std::size_t limite =
+      ModeResolution == ModeListePlaces
+          ? static_cast<std::size_t>(std::max<std::int64_t>(
+                std::int64_t{NombreCoupsVises_} - static_cast<std::int64_t>(dejaDansTentative), 0))
+          : allocation;
+  for (const TAnalyseurSuperposition::TSalleSurchargee& salle : Analyseur_.SallesSurchargees())
+    if (!LibererSalle(salle, semaines, limite, genants)) return false;
+  return true;
+}
+
+bool TResolution::LibererSalle(const TAnalyseurSuperposition::TSalleSurchargee& salle,
+                               TSemaines semaines, std::size_t limite,
+                               std::vector<std::uint32_t>& genants) const {
+  const TModelePlacement& m = Modele_;
+  auto dansG = [&](std::uint32_t x) {
+    return std::find(genants.begin(), genants.end(), x) != genants.end();
+  };
+  // The occurrences to free at each place of the placement and each week:
+  // what the courses that stay take beyond the room's occurrences.
+  std::size_t duree = 0;
+  for (const auto& o : salle.Occupants) duree = std::max(duree, o.Occurrences.ParPlace.size());
+  std::vector<std::array<std::int32_t, 53>> besoin(duree);
+  for (auto& b : besoin) b.fill(-salle.NombreDOccurences);
+  std::vector<const TAnalyseurSuperposition::TOccupantSalle*> candidats;
+  for (const auto& o : salle.Occupants) {
+    if (dansG(o.Cours)) continue;
+    for (std::size_t d = 0; d < o.Occurrences.ParPlace.size(); ++d)
+      for (std::size_t w = 0; w < 53; ++w) besoin[d][w] += o.Occurrences.ParPlace[d][w];
+    if (!o.Fixe && m.EstCours(o.Cours) && !Refuse(o.Cours, semaines)) candidats.push_back(&o);
+  }
+  // How much of the need a candidate covers.
+  auto couverture = [&](const TAnalyseurSuperposition::TOccupantSalle& o) {
+    std::int64_t n = 0;
+    for (std::size_t d = 0; d < o.Occurrences.ParPlace.size(); ++d)
+      for (std::size_t w = 0; w < 53; ++w)
+        if (besoin[d][w] > 0) n += std::min(besoin[d][w], o.Occurrences.ParPlace[d][w]);
+    return n;
+  };
+  auto reste = [&] {
+    for (const auto& b : besoin)
+      for (const std::int32_t x : b)
+        if (x > 0) return true;
+    return false;
+  };
+  // The candidates taken one by one, the one covering most first (the less
+  // urgent on a tie, then the first by number), while the place allows.
+  while (reste()) {
+    const TAnalyseurSuperposition::TOccupantSalle* meilleur = nullptr;
+    std::int64_t meilleure = 0;
+    for (const auto* o : candidats) {
+      const std::int64_t n = couverture(*o);
+      if (n > meilleure ||
+          (n == meilleure && n > 0 && meilleur != nullptr &&
+           (m.NonUrgence[o->Cours] > m.NonUrgence[meilleur->Cours] ||
+            (m.NonUrgence[o->Cours] == m.NonUrgence[meilleur->Cours] &&
+             o->Cours < meilleur->Cours)))) {
+        meilleur = o;
+        meilleure = n;
+      }
+    }
+    if (meilleur == nullptr || genants.size() >= limite) return false;
+    genants.push_back(meilleur->Cours);
+    for (std::size_t d = 0; d < meilleur->Occurrences.ParPlace.size(); ++d)
+      for (std::size_t w = 0; w < 53; ++w) besoin[d][w] -= meilleur->Occurrences.ParPlace[d][w];
+    std::erase(candidats, meilleur);
+  }
   return true;
 }
 
 namespace {
 
+// The reasons of the ranges of numbers, both ends included.
+TRaisons RaisonsDesIntervalles(std::initializer_list<std::pair<int, int>> intervalles) {
+  TRaisons r = 0;
+  for (const auto& [debut, fin] : intervalles)
+    for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
+  return r;
+}
+
 // The reasons of a place that lifting other courses may cure: the soft
 // rules of subjects, days and hours, and the lunch service.
 TRaisons RaisonsDesEnsemblesGenants() {
-  TRaisons r = 0;
-  for (const auto& [debut, fin] : {std::pair{4, 19}, std::pair{21, 28}, std::pair{33, 38},
-                                   std::pair{40, 40}})
-    for (int n = debut; n <= fin; ++n) r |= RaisonSeule(n);
-  return r;
+  return RaisonsDesIntervalles({{4, 19}, {21, 28}, {33, 38}, {40, 40}});
+}
+
+// The reasons the listing of a course's places ignores: the soft rules.
+TRaisons RaisonsIgnoreesListe() {
+  return RaisonsDesIntervalles({{1, 28}, {33, 39}, {45, 46}, {50, 51}});
 }
 
 }  // namespace
@@ -417,10 +568,14 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
     return j == placeSauvee && (k == SemaineAB || k == periodeSauvee);
   };
 
-  const TSemaines w = semaines & evaluation.Parametres().SemainesEvaluees & Hebdo::Annee;
+  // The course moves over whole periods of its calendar: a course lifted
+  // for the weeks of another goes back over all the weeks it held.
+  const TSemaines w = SemainesModifiables(c, semaines);
   if (w == 0) return terminer(false, nullptr);
   const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
                                     w & SemainesDeGenre(SemaineAB)};
+  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees,
+                         etage.Periodes);
   const bool hebdo = m.Periode[c] == SemaineAB;
   const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
   const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;
@@ -470,8 +625,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
         if (estPlaceSauvee(j, k)) continue;
         if (Interrompre()) return terminer(false, nullptr);
         ++Travail.PlacesEssayees;
-        const TSemaines wj = WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB,
-                                                                   {}, false);
+        const TSemaines wj = SemainesALaPlace(v, c, j, sk[k], k, etage.Periodes);
         if (wj == 0) continue;
         const std::size_t point = placement.PointDeReprise();
         Calcul_.Placer(c, etatPlace, j, k, wj);
@@ -556,7 +710,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
           Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
           CoursEnDeplacement.push_back(x);
         }
-        Evaluer(c, EvaluationSeule, sk[k]);
+        EvaluerALaPlace(c, j, sk[k]);
         // Soft rules may still forbid the place: a set of the courses that
         // take part in their violations is lifted too, within what is left
         // of the courses this place may move.
@@ -576,7 +730,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
             genants.push_back(x);
             deplaces.push_back(x);
           }
-          Evaluer(c, EvaluationSeule, sk[k]);
+          EvaluerALaPlace(c, j, sk[k]);
         }
         const std::size_t pointSansGenants = placement.PointDeReprise();
         bool trouveIci = false;
@@ -584,8 +738,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
         std::uint32_t echecReplacement = 0;
         const TValeursPlaces& vj = evaluation.Valeurs();
         if (debutValide(j) && vj.EstPossible(sk[k], j)) {
-          const TSemaines wj =
-              WinEvaluation::SemainesPossiblesPlace(vj, m, j, sk[k], k != SemaineAB, {}, false);
+          const TSemaines wj = SemainesALaPlace(vj, c, j, sk[k], k, etage.Periodes);
           if (wj != 0) Calcul_.Placer(c, etatPlace, j, k, wj);
           if (wj != 0 && place(c, j)) {
             std::vector<std::uint32_t>& t = etage.EchecsPlus;
@@ -599,7 +752,9 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
                 cout = std::min(cout, total);
                 if (!modeListe) {
                   resultat = true;
-                } else if (static_cast<std::int32_t>(genants.size()) == NombreCoupsVises_) {
+                } else if (static_cast<std::int64_t>(total) == NombreCoupsVises_) {
+                  // A solution moves its own courses and those their
+                  // placement moved, one level deeper after another.
                   resultat = true;
                   for (std::size_t s = 0; s < 2; ++s)
                     if (k == SemaineAB || k == s)
@@ -668,7 +823,8 @@ bool TResolution::DeterminerGenreEchec(std::uint32_t c, TSemaines& semaines) {
       .Occupation = &Calcul_.Placement().Occupation(),
       .SemainesEvaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees,
       .RaisonsIgnorees = Options.RaisonsIgnorees,
-      .TesterInterclasses = true};
+      .Assouplissements = WinGenreEchec::AssouplissementsEnVigueur(
+          Calcul_.Evaluation().Valeurs(), ModeResolution == ModeListePlaces)};
   std::uint8_t genre = GenreEchecIndetermine;
   // A course that may be split is searched over the first period of its
   // calendar where nothing stops it; its genre is that of the last period
@@ -718,11 +874,15 @@ bool TResolution::EssayerCours(std::uint32_t c, TSemaines semaines,
 bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
   ++Travail.Tentatives;
   std::size_t point = 0;
+  OuvrirBudget();
   const bool reussi = EssayerCours(c, semaines, Pose, false, point);
   if (!reussi) {
     Calcul_.Placement().RevenirA(point);
-    if (!LimiteAtteinte && !Interrompu) RaisonEchec[c] = GenreEchecAucuneSolution;
+    // A search cut short by its budgets could still succeed another time.
+    if (!LimiteAtteinte && !Interrompu && !BudgetEpuise_)
+      RaisonEchec[c] = GenreEchecAucuneSolution;
   }
+  BudgetEpuise_ = false;
   Sauvegarde.Vider();
   CoursEnDeplacement.clear();
   return reussi;
@@ -734,6 +894,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
   OublierAucuneSolution(cours);
   ModeResolution = ModeResolutionEchecs;
   Interrompu = false;
+  const TSeance seance(*this, true);
   OuvrirDelai();
   std::int32_t restants = cours != 0 ? 1 : NombreEchecsAResoudre;
   std::int32_t passe = Niveaux.Choisir(cours != 0 ? TNiveauDeResolutionOptimisation::ResolutionCalcul
@@ -800,10 +961,15 @@ bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
   TPlacement& placement = Calcul_.Placement();
   ModeResolution = ModeListePlaces;
   Interrompu = false;
+  const TSeance seance(*this, false);
   Echeance_ = std::chrono::steady_clock::time_point{};
   NombreCoupsVises_ = Options.NombreCoupsCherches;
   const bool methode = Options.MethodeAvancee;
   Options.MethodeAvancee = true;
+  // The listing looks past the soft rules, and past the optional
+  // unavailabilities when its window allows them.
+  const TRaisons raisons = Options.RaisonsIgnorees;
+  Options.RaisonsIgnorees |= RaisonsIgnoreesListe();
   Niveaux.Choisir(TNiveauDeResolutionOptimisation::ListePlaces, false);
   const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
   std::size_t point = 0;
@@ -812,6 +978,7 @@ bool TResolution::ChercherSolutionsCours(std::uint32_t c, TSemaines semaines) {
   Sauvegarde.Vider();
   CoursEnDeplacement.clear();
   Options.MethodeAvancee = methode;
+  Options.RaisonsIgnorees = raisons;
   Niveaux.RevenirAuNiveauZero();
   ModeResolution = ModeResolutionEchecs;
   return trouve;
@@ -825,17 +992,19 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
   if (!m.EstCours(c)) return false;
   TPlacement& placement = Calcul_.Placement();
   Interrompu = false;
+  const TSeance seance(*this, true);
   OuvrirDelai();
   PlacerEtAmenagerEnCours = true;
   Niveaux.Choisir(TNiveauDeResolutionOptimisation::PlacerEtAmenager, true);
   LimiteAtteinte = true;
-  const TSemaines w = semaines & Calcul_.Evaluation().Parametres().SemainesEvaluees;
+  const TSemaines w = SemainesModifiables(c, semaines);
   bool resultat = false;
   while (!Interrompu && Niveaux.Valeur() < 10 && LimiteAtteinte && !resultat) {
     Niveaux.Augmenter();
     Hote_.AfficherPasseResolution(static_cast<std::int32_t>(Niveaux.Valeur()));
     LimiteAtteinte = false;
     ++Travail.Tentatives;
+    OuvrirBudget();
     CoursEnDeplacement.assign(1, c);
     Sauvegarde.Vider();
     Sauvegarde.Sauver(m, c);
@@ -844,6 +1013,8 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
     resultat = w != 0 && PlacerEnAmenageant(c, {}, 1, place, w, periode);
     if (!resultat) placement.RevenirA(point);
     Sauvegarde.Vider();
+    // An attempt that spent its budget leaves the deeper ones theirs.
+    BudgetEpuise_ = false;
   }
   CoursEnDeplacement.clear();
   PlacerEtAmenagerEnCours = false;
@@ -853,10 +1024,11 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
 
 bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t> h,
                                      std::int32_t profondeur, std::int32_t placeDemandee,
-                                     TSemaines w, std::uint8_t periode) {
+                                     TSemaines semaines, std::uint8_t periode) {
   const TModelePlacement& m = Modele_;
   TPlacement& placement = Calcul_.Placement();
   TEvaluation& evaluation = Calcul_.Evaluation();
+  const TSemaines w = SemainesModifiables(c, semaines);
   if (Interrompre() || w == 0) return false;
   const auto valeur = static_cast<std::int32_t>(Niveaux.Valeur());
   if (valeur == profondeur) LimiteAtteinte = true;
@@ -877,6 +1049,8 @@ bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t>
                                        : premier;
   const std::int32_t debut = partout ? 0 : placeDemandee;
   const std::int32_t fin = partout ? aucune - 1 : placeDemandee;
+  std::vector<TSemaines> periodes;
+  m.PeriodesDuCalendrier(m.CalendrierCours[c], evaluation.Parametres().SemainesEvaluees, periodes);
   TRecherchePlace carte(m, c, w, Options.RaisonsIgnorees);
   if (!partout) carte.Marquer(sk[SemaineAB], placeDemandee / ppj, false, placeDemandee % ppj);
   const std::uint8_t etat = EtatDePlacement(c);
@@ -900,13 +1074,12 @@ bool TResolution::PlacerEnAmenageant(std::uint32_t c, std::vector<std::uint32_t>
         Sauvegarde.Sauver(m, x);
         Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
       }
-      Evaluer(c, EvaluationSeule, sk[k]);
+      EvaluerALaPlace(c, j, sk[k]);
       const TValeursPlaces& v = evaluation.Valeurs();
       const bool possible = j % ppj + m.Duree[c] <= ppj && v.EstPossible(sk[k], j);
       if (possible || !partout) {
         const TSemaines wj =
-            possible ? WinEvaluation::SemainesPossiblesPlace(v, m, j, sk[k], k != SemaineAB, {}, false)
-                     : sk[k];
+            possible ? SemainesALaPlace(v, c, j, sk[k], k, periodes) : sk[k];
         if (wj != 0) Calcul_.Placer(c, etat, j, k, wj);
         if (wj != 0 && EstEtatPlace(m.Etat[c]) && m.Place[c] == j) {
           std::vector<std::uint32_t> suite = h;
@@ -1073,6 +1246,7 @@ void TResolution::Optimiser(TSemaines semaines) {
   PassesOptimisation = 0;
   CoursAmeliores = 0;
   Interrompu = false;
+  const TSeance seance(*this, false);
   OuvrirDelai(true);
   if (n == 0) {
     OptimisationGeneraleEnCours = false;
@@ -1173,7 +1347,18 @@ std::shared_ptr<TResolution> WinOptim::InstallerResolution(TCalcul& calcul) {
   };
   calcul.ResoudreEchec = [resolution](TSemaines semaines, std::uint32_t cours,
                                       std::int32_t passes) {
-    return resolution->ResoudreEchec(semaines, cours, passes);
+    // A failure met by the calculation is searched with the advanced method
+    // at its first level, whatever the resolution window chose; its choice
+    // comes back afterwards.
+    TOptionsResolution& o = resolution->Options;
+    const bool methode = o.MethodeAvancee;
+    const std::int32_t niveau = o.NiveauMethodeAvancee;
+    o.MethodeAvancee = true;
+    o.NiveauMethodeAvancee = 0;
+    const bool resolu = resolution->ResoudreEchec(semaines, cours, passes);
+    o.MethodeAvancee = methode;
+    o.NiveauMethodeAvancee = niveau;
+    return resolu;
   };
   return resolution;
 }

@@ -10,9 +10,11 @@
 // number of courses (every move undone, only the solutions kept), and, with
 // a quality test between moves, serves the optimisation of placed courses.
 //
-// The whole state of a resolution lives in one object beside the run; the
-// search decides nothing by the clock but when to give up: its time budget
-// is a steady-clock deadline checked at each place it tries.
+// The whole state of a resolution lives in one object beside the run. An
+// attempt on one course gives up when it has spent its budget of work (the
+// evaluations it made), so that a base gives the same timetable on any
+// machine; the run's time budget, a steady-clock deadline checked at each
+// place tried, only guards against a search that would never end.
 
 #include <array>
 #include <chrono>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -145,8 +148,11 @@ bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, cons
 enum : std::uint8_t { ModeResolutionEchecs = 1, ModeOptimisation = 2, ModeListePlaces = 3 };
 
 struct TOptionsResolution {
-  // More courses moved per place and a look-ahead when skipping places.
-  bool MethodeAvancee = true;
+  // More courses moved per place and a look-ahead when skipping places:
+  // off until a window chooses it; the calculation's own resolution always
+  // searches with it (and without the analysis of blocking sets), then
+  // gives the window's choice back.
+  bool MethodeAvancee = false;
   // How the advanced method analyses the sets of courses blocking a place
   // that soft rules forbid: 0 not at all, 2 refusing a set holding a course
   // that already failed to move deeper on the place's day, 1 without that
@@ -166,14 +172,34 @@ struct TOptionsResolution {
   // The deepest the optimisation's passes go, as place and arrange: a pass
   // that would go deeper ends the run, which therefore always ends.
   std::uint32_t ProfondeurMaxOptimisation = 9;
+  // The budget of work of one attempt to resolve a course in failure, or of
+  // one attempt of place and arrange: the evaluations of courses it may
+  // make (at every place or at one place); 0 for no limit. An attempt that
+  // spent it gives up, everything it moved put back, and the course stays
+  // eligible for a deeper pass. Counted in work, so that the same base
+  // gives the same timetable on any machine; the time budget of the
+  // calculation only guards against a run that would never end.
+  std::uint64_t EvaluationsParTentative = BudgetParDefaut;
+  static constexpr std::uint64_t BudgetParDefaut = 20000;
 };
 
-// What a resolution did (work done, comparable across machines).
+// What a resolution did (work done, comparable across machines), and how it
+// spent its budgets.
 struct TTravailResolution {
   std::uint64_t Tentatives = 0;
   std::uint64_t PlacesEssayees = 0;
   std::uint64_t Appels = 0;
   std::int32_t ProfondeurAtteinte = 0;
+  // The evaluations of a course made by the searches, at every place and at
+  // one place.
+  std::uint64_t Evaluations = 0;
+  std::uint64_t EvaluationsALaPlace = 0;
+  // Attempts given up when they had spent their budget of work, and runs
+  // stopped by their time budget.
+  std::uint64_t TentativesArretees = 0;
+  std::uint64_t DelaisAtteints = 0;
+  // The time the searches took (read for the reports, never for a decision).
+  std::chrono::steady_clock::duration Duree{};
 };
 
 class TResolution {
@@ -293,8 +319,14 @@ class TResolution {
 
  private:
   struct TEtage;
+  class TSeance;
   TEtage& Etage(std::int32_t profondeur);
+  // The search must stop: the user asked, the time budget ran out, or the
+  // attempt in hand spent its budget of work.
   bool Interrompre();
+  // An attempt of the failure resolution or of place and arrange begins:
+  // its budget of work starts now.
+  void OuvrirBudget();
   // At a safe point: the periodic save, when due.
   void EnregistrerSiDemande();
   // The run's time budget starts now: the resolution's, or the
@@ -306,9 +338,9 @@ class TResolution {
   // The weeks of each period of the course's calendar (the full-year period
   // only when it has no other; none without a calendar).
   std::vector<TSemaines> PeriodesDuCalendrier(std::uint32_t cours) const;
-  // The weeks of the periods of the course's calendar that the weeks meet,
-  // within the weeks evaluated (all of them for a course whose calendar
-  // has no period).
+  // The weeks of the periods of the course's calendar that the weeks meet
+  // (of every calendar for a course without one), within the weeks
+  // evaluated: the weeks over which the search moves the course.
   TSemaines SemainesModifiables(std::uint32_t cours, TSemaines semaines) const;
   // Moving the course over the weeks would move it on weeks of its
   // calendar's periods outside them.
@@ -316,6 +348,12 @@ class TResolution {
   bool ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                        TSemaines semaines, std::size_t allocation, std::size_t dejaDansTentative,
                        TRecherchePlace& carte, std::vector<std::uint32_t>& genants);
+  // A room of several occurrences over-booked at the place is freed by
+  // adding to the courses to lift those of its occupants that cover most of
+  // what must be freed, as long as no more than the limit are lifted in
+  // all; false when it cannot be freed so.
+  bool LibererSalle(const TAnalyseurSuperposition::TSalleSurchargee& salle, TSemaines semaines,
+                    std::size_t limite, std::vector<std::uint32_t>& genants) const;
   // The first blocking set of the place, of at most taille courses, that
   // the search may lift (every course movable and, at analysis level 2,
   // none of the courses that failed to move deeper on the place's day); a
@@ -331,6 +369,14 @@ class TResolution {
   std::uint8_t EtatDePlacement(std::uint32_t cours) const;
   TSemaines SemainesDeGenre(std::uint8_t genre) const;
   void Evaluer(std::uint32_t cours, int mode, TSemaines semaines);
+  // The course evaluated at one place over the weeks: whether it may start
+  // there once the courses in the way are lifted.
+  void EvaluerALaPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
+  // The weeks of the set the course may take at the place with the week
+  // kind, as the values say.
+  TSemaines SemainesALaPlace(const TValeursPlaces& valeurs, std::uint32_t cours,
+                             std::int32_t place, TSemaines semaines, std::uint8_t genre,
+                             std::span<const TSemaines> periodes) const;
   bool Tenter(std::uint32_t cours, TSemaines semaines);
   bool PlacerEnAmenageant(std::uint32_t cours, std::vector<std::uint32_t> h,
                           std::int32_t profondeur, std::int32_t place, TSemaines semaines,
@@ -354,6 +400,11 @@ class TResolution {
   TAnalyseurSuperposition Analyseur_;
   TCoursComplices Complices_;
   std::chrono::steady_clock::time_point Echeance_{};
+  // The work done when the attempt in hand began, and whether it spent its
+  // budget (the attempt then gives up; the run goes on).
+  std::uint64_t TravailAuDebut_ = 0;
+  bool BudgetEpuise_ = false;
+  bool AvecBudget_ = false;
   std::int32_t DebutLimite_ = 0;
   std::int32_t FinLimite_ = 0;
   std::int32_t FinLimiteTrouvee_ = 0;

@@ -433,7 +433,7 @@ bool TSolutionRepartition::Liberer(std::size_t i, TSemaines w, TChoix& choix) {
 
 bool TSolutionRepartition::AffecterLien(std::size_t i, TChoix& choix, TSemaines& w) {
   ++Affectations;
-  if (Interrompre && Interrompre()) throw EInterruptionRepartition();
+  if (Hote != nullptr && Hote->InterruptionDemandee()) throw EInterruptionRepartition();
   bool resultat = true;
   const TSemaines x = w & L(i).Semaines;
   if (x == 0) return true;

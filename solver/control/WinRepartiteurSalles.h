@@ -26,6 +26,7 @@
 
 #include "solver/control/WinSubstitutionRessource.h"
 #include "solver/modele/Semaines.h"
+#include "solver/placement/HoteMoteur.h"
 
 namespace zem {
 
@@ -97,16 +98,17 @@ class TSolutionRepartition : public TSubstitutionRessources {
   explicit TSolutionRepartition(TDonneesRepartition donnees);
 
   // The weeks of the asked ones for which every link received a room
-  // (empty when none); raises EInterruptionRepartition when Interrompre
-  // says so.
+  // (empty when none); raises EInterruptionRepartition when the host says
+  // the user asked to stop.
   TSemaines Chercher(TSemaines semaines, bool independantes);
 
   std::uint32_t RessourceAssociee(std::uint32_t lien) const override;
   void AssocierRessource(std::uint32_t lien, std::uint32_t ressource) override;
 
-  // Asked each time a room is given to a link (the wait screen's progress
-  // and its stop button): true stops the search.
-  std::function<bool()> Interrompre;
+  // Asked each time a room is given to a link whether the user asked to
+  // stop (the wait window's stop button, its window messages let through
+  // inside the call); borrowed, none: never stopped.
+  THoteMoteur* Hote = nullptr;
   // How many times a room was given to a link.
   std::int64_t Affectations = 0;
 

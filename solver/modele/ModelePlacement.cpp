@@ -64,6 +64,8 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   AvecInterClasse.push_back(c.AvecInterClasse ? 1 : 0);
   NonUrgence.push_back(c.NonUrgence);
   CoursDeposePar.push_back(c.CoursDeposePar);
+  Familles.push_back(c.Familles);
+  AnciennePlace.push_back(c.AnciennePlace);
   StatutCours.push_back(c.StatutCours);
   Matiere.push_back(c.Matiere);
   SiteCours.push_back(c.Site);
@@ -71,6 +73,7 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   CalendrierCours.push_back(c.Calendrier);
   Fractionnable.push_back(c.Fractionnable ? 1 : 0);
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
+  SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
   return n;
 }
 
@@ -126,6 +129,31 @@ void TModelePlacement::AjouterLigneMatiere(std::uint32_t cours, std::uint8_t gen
   LignesMatieres.push_back({cours, genre, ressource, matiere});
 }
 
+void TModelePlacement::AjouterSiteRessource(std::uint32_t cours, std::uint8_t genre,
+                                            std::uint32_t ressource, std::uint32_t site) {
+  SitesRessources.push_back({cours, genre, ressource, site});
+}
+
+std::span<const TModelePlacement::TSiteRessource> TModelePlacement::SitesDuCoursPourRessource(
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) const {
+  const auto debut = std::lower_bound(SitesRessources.begin(), SitesRessources.end(),
+                                      TSiteRessource{cours, genre, ressource, 0});
+  auto fin = debut;
+  while (fin != SitesRessources.end() && fin->Cours == cours && fin->Genre == genre &&
+         fin->Ressource == ressource)
+    ++fin;
+  return {debut, fin};
+}
+
+std::uint32_t TModelePlacement::SiteDuCours(std::uint32_t cours, TSemaines semaines) const {
+  if (!EstCours(cours)) return 0;
+  if (SiteCours[cours] != 0 || semaines == 0) return SiteCours[cours];
+  for (const std::uint32_t l : LiensDuCours(cours))
+    if (LienGenre[l] == GenreSalle && (LienSemaines[l] & semaines) != 0)
+      if (const std::uint32_t site = SiteDeSalle(LienRessource[l]); site != 0) return site;
+  return 0;
+}
+
 std::uint32_t TModelePlacement::AjouterContrainteMatiere(
     const TContrainteMatiereModele& contrainte) {
   TContrainteMatiereModele c = contrainte;
@@ -162,6 +190,9 @@ void TModelePlacement::Indexer() {
   std::sort(ComposantesGroupes.begin(), ComposantesGroupes.end());
   std::sort(RelationsParties.begin(), RelationsParties.end());
   std::sort(LignesMatieres.begin(), LignesMatieres.end());
+  std::sort(SitesRessources.begin(), SitesRessources.end());
+  SitesRessources.erase(std::unique(SitesRessources.begin(), SitesRessources.end()),
+                        SitesRessources.end());
   std::sort(ContraintesMatieres.begin(), ContraintesMatieres.end(),
             [](const TContrainteMatiereModele& a, const TContrainteMatiereModele& b) {
               return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <
@@ -378,6 +409,12 @@ void TModelePlacement::DefinirLimitesProfesseur(std::uint32_t professeur,
   LimitesProfesseurs[professeur] = limites;
 }
 
+void TModelePlacement::DefinirLimitesClasse(std::uint32_t classe,
+                                           const TLimitesProfesseur& limites) {
+  Agrandir(LimitesClasses, classe);
+  LimitesClasses[classe] = limites;
+}
+
 void TModelePlacement::DefinirSiteSalle(std::uint32_t salle, std::uint32_t site) {
   Agrandir(SiteSalle, salle);
   SiteSalle[salle] = site;
@@ -412,6 +449,18 @@ const TLimitesHoraires& TModelePlacement::LimitesHorairesRessource(std::uint8_t 
 const TLimitesProfesseur& TModelePlacement::LimitesProfesseur(std::uint32_t professeur) const {
   static const TLimitesProfesseur Aucune{};
   return professeur < LimitesProfesseurs.size() ? LimitesProfesseurs[professeur] : Aucune;
+}
+
+const TLimitesProfesseur& TModelePlacement::LimitesSemaine(std::uint8_t genre,
+                                                          std::uint32_t ressource) const {
+  static const TLimitesProfesseur Aucune{};
+  if (genre == GenreProfesseur) return LimitesProfesseur(ressource);
+  if (genre == GenrePartieDeClasse) {
+    genre = GenreClasse;
+    ressource = ClassePartie(ressource);
+  }
+  if (genre != GenreClasse) return Aucune;
+  return ressource < LimitesClasses.size() ? LimitesClasses[ressource] : Aucune;
 }
 
 namespace {
@@ -486,6 +535,24 @@ TSemaines TModelePlacement::SemainesDesPeriodesRencontrees(TSemaines semaines,
   }
   if ((SemainesDeLAnnee & ~resultat) == 0) resultat = Hebdo::Annee;
   return resultat;
+}
+
+void TModelePlacement::PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                                            std::vector<TSemaines>& periodes) const {
+  periodes.clear();
+  if (calendrier == 0) return;
+  TSemaines annee = 0;
+  bool autre = false;
+  for (const TPeriodeModele& p : Periodes) {
+    if (!PeriodeDuCalendrier(p, calendrier)) continue;
+    if (p.AnneeComplete) {
+      annee = p.Semaines & semaines;
+      continue;
+    }
+    autre = true;
+    if ((p.Semaines & semaines) != 0) periodes.push_back(p.Semaines & semaines);
+  }
+  if (!autre && annee != 0) periodes.push_back(annee);
 }
 
 bool TModelePlacement::ProprietaireDisponibilites(std::uint8_t genre, std::uint32_t ressource,

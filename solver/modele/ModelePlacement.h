@@ -61,6 +61,8 @@ inline constexpr std::uint8_t SemaineQ = 3;
 enum : std::uint8_t { CoursSimple = 0, CoursParent = 1, CoursFils = 2 };
 // Etat of a course.
 enum : std::uint8_t { EnEchec = 0, Impose = 1, ToujoursPose = 2, Pose = 3, NonPlace = 4 };
+// The family of the courses moved (bit 7 of Familles).
+inline constexpr std::uint8_t FamilleCoursDeplaces = 7;
 // The states of a course that hold a place.
 constexpr bool EstEtatPlace(std::uint8_t etat) { return etat >= Impose && etat <= Pose; }
 
@@ -95,10 +97,17 @@ struct TCoursModele {
   bool CoursFilsVolatiles = false;
   // The calendar whose periods the course's weeks follow (0: none).
   std::uint32_t Calendrier = 0;
+  // The families the course is marked in (bit 7: it moved since the marks
+  // were last reset) and its place at that reset.
+  std::uint8_t Familles = 0;
+  std::int32_t AnciennePlace = 0;
   // The course may be placed on some of its weeks only; the weeks of the
   // closed periods of its calendar.
   bool Fractionnable = false;
   TSemaines SemainesCloturees = 0;
+  // The weeks of its calendar's displayed period (none in a model not read
+  // from a base).
+  TSemaines SemainesCourantes = 0;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -226,9 +235,10 @@ struct TLimitesHoraires {
   std::int32_t MaxHeuresApresMidi = 0;
 };
 
-// What a teacher asks of the shape of the week: free days and half-days
-// guaranteed, the largest number of mornings and afternoons worked (8: no
-// limit), and whether a day is worked by halves only.
+// What a teacher or a class asks of the shape of the week: free days and
+// half-days guaranteed, the largest number of mornings and afternoons
+// worked (8: no limit), and whether a day is worked by halves only. A class
+// keeps no guaranteed free time: its record has none.
 struct TLimitesProfesseur {
   std::int32_t JoursLibresGarantis = 0;
   std::int32_t DemiJoursLibresGarantis = 0;
@@ -293,6 +303,8 @@ struct TModelePlacement {
   std::vector<std::uint8_t> AvecInterClasse{0};
   std::vector<std::int32_t> NonUrgence{0};
   std::vector<std::uint32_t> CoursDeposePar{0};
+  std::vector<std::uint8_t> Familles{0};
+  std::vector<std::int32_t> AnciennePlace{0};
   std::vector<std::uint8_t> StatutCours{0};
   std::vector<std::uint32_t> Matiere{0};
   std::vector<std::uint32_t> SiteCours{0};
@@ -300,6 +312,7 @@ struct TModelePlacement {
   std::vector<std::uint32_t> CalendrierCours{0};
   std::vector<std::uint8_t> Fractionnable{0};
   std::vector<TSemaines> SemainesClotureesCours{0};
+  std::vector<TSemaines> SemainesCourantesCours{0};
   // The weeks of the school year (a placement over all of them is over the
   // whole year).
   TSemaines SemainesDeLAnnee = Hebdo::Annee;
@@ -323,13 +336,27 @@ struct TModelePlacement {
     friend constexpr auto operator<=>(const TLigneMatiere&, const TLigneMatiere&) = default;
   };
   std::vector<TLigneMatiere> LignesMatieres;
+  // The sites a simple course's precisions give one of its resources: the
+  // sites of the rooms its teachers take (for a teacher, those it takes;
+  // for a class, part or group, those of the teachers that take it), each
+  // room's room group's too: (course, genre, resource, site), sorted by
+  // Indexer.
+  struct TSiteRessource {
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    std::uint32_t Site;
+    friend constexpr auto operator<=>(const TSiteRessource&, const TSiteRessource&) = default;
+  };
+  std::vector<TSiteRessource> SitesRessources;
   TParametresRegles Parametres;
   // The calendar of each class (0: none) and the periods, in the order of
   // the period table's index.
   std::vector<std::uint32_t> CalendrierClasse{0};
   std::vector<TPeriodeModele> Periodes;
-  // By teacher record number.
+  // By teacher record number, and by class record number.
   std::vector<TLimitesProfesseur> LimitesProfesseurs{TLimitesProfesseur{}};
+  std::vector<TLimitesProfesseur> LimitesClasses{TLimitesProfesseur{}};
   // By genre (teacher and class) and record number.
   std::array<std::vector<TLimitesHoraires>, 3> LimitesHoraires;
   // The classes' constraints between two subjects, sorted by Indexer on
@@ -338,6 +365,9 @@ struct TModelePlacement {
   // The classes eating at each lunch service, by week (1 to 52) and day
   // index (0 to 6), as the placement run keeps them; empty when none is.
   std::vector<std::int32_t> OccupationServices;
+  // The classes of the base in record order, its default class left out
+  // (empty in a model made by hand: the classes its links name).
+  std::vector<std::uint32_t> Classes;
 
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
@@ -373,8 +403,11 @@ struct TModelePlacement {
   std::uint32_t AjouterDisponibilite(const TDisponibiliteModele& disponibilite);
   void AjouterLigneMatiere(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                            std::uint32_t matiere);
+  void AjouterSiteRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                            std::uint32_t site);
   void DefinirCalendrierClasse(std::uint32_t classe, std::uint32_t calendrier);
   void DefinirLimitesProfesseur(std::uint32_t professeur, const TLimitesProfesseur& limites);
+  void DefinirLimitesClasse(std::uint32_t classe, const TLimitesProfesseur& limites);
   void DefinirSiteSalle(std::uint32_t salle, std::uint32_t site);
   void DefinirLimitesHoraires(std::uint8_t genre, std::uint32_t ressource,
                               const TLimitesHoraires& limites);
@@ -426,8 +459,18 @@ struct TModelePlacement {
                                   std::uint8_t& genreArticle, std::uint32_t& numero) const;
   // A teacher's limits; none (the defaults) when not given.
   const TLimitesProfesseur& LimitesProfesseur(std::uint32_t professeur) const;
+  // The shape of the week a teacher or a class asks for (a part of a class:
+  // its class's); none for the other genres.
+  const TLimitesProfesseur& LimitesSemaine(std::uint8_t genre, std::uint32_t ressource) const;
   // The site of a room or room group; 0 when none.
   std::uint32_t SiteDeSalle(std::uint32_t salle) const;
+  // The sites a simple course's precisions give a resource, in order.
+  std::span<const TSiteRessource> SitesDuCoursPourRessource(std::uint32_t cours,
+                                                            std::uint8_t genre,
+                                                            std::uint32_t ressource) const;
+  // The site a course is taught on: its own, else that of the first of its
+  // rooms linked over the weeks that has one; 0 when none.
+  std::uint32_t SiteDuCours(std::uint32_t cours, TSemaines semaines) const;
   // The journey from a site to another, or nullptr when it cannot be made.
   const TTrajetSiteModele* Trajet(std::uint32_t siteA, std::uint32_t siteB) const;
   // A teacher's or a class's limits; none for the other genres.
@@ -447,6 +490,12 @@ struct TModelePlacement {
   // the whole year when the calendar has a single period, or when they cover
   // the school year. Without any period, the weeks themselves.
   TSemaines SemainesDesPeriodesRencontrees(TSemaines semaines, std::uint32_t calendrier) const;
+  // The weeks of each period of the calendar within the weeks given (the
+  // periods left empty left out), in the order of the periods; the
+  // full-year period only when the calendar has no other. None for
+  // calendar 0. The list is filled again, its memory kept.
+  void PeriodesDuCalendrier(std::uint32_t calendrier, TSemaines semaines,
+                            std::vector<TSemaines>& periodes) const;
   // The groups having the class or part as a component, in group order.
   void GroupesDeLaComposante(std::uint8_t genre, std::uint32_t numero,
                              std::vector<std::uint32_t>& groupes) const;

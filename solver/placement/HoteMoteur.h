@@ -1,7 +1,8 @@
 #pragma once
 // What the engine asks of the program around it while it works: to show its
-// progress and to tell whether the user asked it to stop, and the user's
-// answer to a confirmation given by its key. The engine calls it only at
+// progress (and the wait of a long piece of work done at a safe point) and
+// to tell whether the user asked it to stop, and the user's answer to a
+// confirmation given by its key: the one way the engine reaches the user. The engine calls it only at
 // safe points (between two courses, never with a course half evaluated or
 // placed); the calculation windows implement it and process the pending
 // window messages inside its calls only. The base class is the null host of
@@ -40,6 +41,13 @@ class THoteMoteur {
   virtual void CommencerReclassement() {}
   virtual void AfficherAReclasser(int /*restants*/) {}
   virtual void TerminerReclassement(int /*restants*/) {}
+  // A long piece of work done at a safe point (the violations found again
+  // from every placed course) shows a wait: the key of its text and the
+  // count to go, then the count left as it goes down, then its end (also
+  // when the work throws).
+  virtual void CommencerAttente(const char* /*cle*/, int /*maximum*/) {}
+  virtual void AvancerAttente(int /*restants*/) {}
+  virtual void TerminerAttente() {}
   // Whether the user asked to stop since the last call (the request is then
   // cleared).
   virtual bool InterruptionDemandee() { return false; }

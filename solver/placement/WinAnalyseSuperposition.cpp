@@ -25,6 +25,7 @@ std::uint8_t TAnalyseurSuperposition::Analyser(std::uint32_t cours, TPlacementEs
   const TModelePlacement& m = Modele_;
   Genants_.clear();
   Salles_.clear();
+  Surcharges_.clear();
   if (!m.EstCours(cours)) return 0;
   Masque_ = masque;
   Cours_ = cours;
@@ -115,6 +116,11 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
       AjouterGenant(x);
       genres |= genresX;
     } else if (genre == GenreSalle) {
+      // A course counted on the room that lies in the displayed weeks of
+      // its calendar (over any of its weeks when it cannot be split).
+      const TSemaines courantes = m.SemainesCourantesCours[x];
+      if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
+        genresX |= SuperpositionSemaineCourante;
       for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
         if (m.NombreDOccurences(GenreSalle, s) > 1)
           Compter(x, s, placeX, communes, x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
@@ -221,7 +227,7 @@ void TAnalyseurSuperposition::Compter(std::uint32_t x, std::uint32_t salle, std:
   }
 }
 
-std::uint8_t TAnalyseurSuperposition::Juger(std::uint32_t, TInfoGroupe& info,
+std::uint8_t TAnalyseurSuperposition::Juger(std::uint32_t salle, TInfoGroupe& info,
                                             const TPlacementEssai& placement) {
   const std::size_t n = static_cast<std::size_t>(std::max(placement.Duree, 0));
   using TTable = std::vector<std::array<std::int32_t, 53>>;
@@ -270,7 +276,15 @@ std::uint8_t TAnalyseurSuperposition::Juger(std::uint32_t, TInfoGroupe& info,
       ajouter(reste, o);
     }
   }
-  if (depasse(reste, occurrences)) return genresFixes | SuperpositionSurcharge;
+  if (depasse(reste, occurrences)) {
+    TSalleSurchargee& s = Surcharges_.emplace_back();
+    s.Salle = salle;
+    s.NombreDOccurences = occurrences;
+    for (const auto& [c, o] : info.Occurrences)
+      if (!std::binary_search(Genants_.begin(), Genants_.end(), c))
+        s.Occupants.push_back({c, estFixe(c, o), o});
+    return genresFixes | SuperpositionSurcharge;
+  }
   for (const std::uint32_t c : genants) AjouterGenant(c);
   return genres;
 }

@@ -10,6 +10,7 @@
 // The placement operation asks it which courses to move off a place; the
 // grids and lists ask it whether a place is free.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -56,7 +57,6 @@ class TAnalyseurSuperposition {
   // The courses in the way found by the last analysis, sorted.
   const std::vector<std::uint32_t>& CoursGenants() const { return Genants_; }
 
- private:
   // The courses counted on a room of several occurrences: per course (its
   // parent for a child), its kinds and, per offset of the placement and per
   // week, how many of its places lie there.
@@ -64,6 +64,24 @@ class TAnalyseurSuperposition {
     std::uint8_t Genres = 0;
     std::vector<std::array<std::int32_t, 53>> ParPlace;
   };
+  // A room of several occurrences (or room group) that the last analysis
+  // found over-booked whichever of the courses in the way left: the
+  // courses counted on it at the placement (the analysed course and those
+  // the mask fixes marked fixed), for a search that frees it by lifting
+  // some of the others.
+  struct TOccupantSalle {
+    std::uint32_t Cours = 0;
+    bool Fixe = false;
+    TOccurrences Occurrences;
+  };
+  struct TSalleSurchargee {
+    std::uint32_t Salle = 0;
+    std::int32_t NombreDOccurences = 1;
+    std::vector<TOccupantSalle> Occupants;
+  };
+  const std::vector<TSalleSurchargee>& SallesSurchargees() const { return Surcharges_; }
+
+ private:
   struct TInfoGroupe {
     std::int32_t NombreDOccurences = 1;
     std::map<std::uint32_t, TOccurrences> Occurrences;
@@ -85,6 +103,7 @@ class TAnalyseurSuperposition {
   std::int32_t PlacePere_ = 0;
   std::vector<std::uint32_t> Genants_;
   std::map<std::uint32_t, TInfoGroupe> Salles_;
+  std::vector<TSalleSurchargee> Surcharges_;
 };
 
 }  // namespace zem

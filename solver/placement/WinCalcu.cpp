@@ -321,7 +321,10 @@ TFinCalcul TCalcul::BouclePlacement() {
   const std::int64_t borne =
       std::int64_t{Options.ToursParCours} * std::int64_t{NbResteAPlacer} + 100;
   Progression();
-  Ensemble_.Action = [this](std::uint32_t c) { Evaluer(c, EvaluationChoix); };
+  Ensemble_.Action = [this](std::uint32_t c) {
+    WinCousi::ReclasserPendantCalcul(Modele_, c, Extrait[c] != 0,
+                                     [this](std::uint32_t x) { Evaluer(x, EvaluationChoix); });
+  };
   Hote_.CommencerPasse(TPasseCalcul::Placement);
   Reclasser();
   CalculerLongueurPasse();

@@ -224,7 +224,7 @@ TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
   return *static_cast<TContexteContraintesCours*>(Contexte());
 }
 
-void TJeuDeContraintesCours::RemplirCours(std::uint32_t cours) {
+void TJeuDeContraintesCours::RemplirCours(std::uint32_t cours, TSemaines semaines) {
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = Modele();
   c.Cours = cours;
@@ -233,7 +233,7 @@ void TJeuDeContraintesCours::RemplirCours(std::uint32_t cours) {
   c.CoursPere = m.CoursPere[cours];
   c.Periode = m.Periode[cours];
   c.Parente = m.Parente[cours];
-  c.Site = 0;
+  c.Site = SiteEssaye_ != 0 ? SiteEssaye_ : m.SiteDuCours(cours, semaines);
   c.Genre = GenreGroupe;
   c.Ressource = 0;
 }
@@ -256,6 +256,7 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   }
   c.CreerTableLiens();
   c.Matieres.clear();
+  CoursEvalues_.clear();
   c.ParentNonPlace = false;
   if (c.Parente == CoursFils && m.EstCours(c.CoursPere)) {
     const std::uint8_t etat = m.Etat[c.CoursPere];
@@ -263,6 +264,14 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+}
+
+void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
+  if (!Drapeau(EvaluationComplete)) return;
+  const auto it = std::lower_bound(CoursEvalues_.begin(), CoursEvalues_.end(), coursPere);
+  if (it != CoursEvalues_.end() && *it == coursPere) return;
+  CoursEvalues_.insert(it, coursPere);
+  if (JoursAExclure > 0 && semainesCommunes) --JoursAExclure;
 }
 
 void TJeuDeContraintesCours::TerminerContexte() {
@@ -277,7 +286,7 @@ void TJeuDeContraintesCours::EvaluerCours(std::uint32_t cours, TSemaines semaine
                                           TValeursPlaces& valeurs, TRaisons raisonsAssouplies,
                                           TCustomDiagnostics* diagnostics) {
   if (!Modele().EstCours(cours)) return;
-  RemplirCours(cours);
+  RemplirCours(cours, semaines);
   PreparerContexte(mode, diagnostics != nullptr, raisonsAssouplies);
   valeurs.Initialiser(&ContexteCours(), diagnostics, !Drapeau(RecherchePermutation), semaines);
   AppliquerContraintes(semaines, valeurs);
@@ -312,7 +321,7 @@ void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines
   const TModelePlacement& m = Modele();
   if (!m.EstCours(cours)) return;
   semaines &= m.DomainePotentiel[cours];
-  RemplirCours(cours);
+  RemplirCours(cours, semaines);
   TContexteContraintesCours& c = ContexteCours();
   c.Duree = 1;
   c.Parente = CoursSimple;
@@ -382,13 +391,67 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
   return b == 0;
 }
 
+void TJeuDeContraintesCours::SitesIncompatibles(std::uint32_t cours,
+                                                std::span<const std::uint32_t> candidats,
+                                                bool avecSitesDuCours,
+                                                std::vector<std::uint32_t>& resultat,
+                                                TSemaines semaines, bool sansEvaluation) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  resultat.clear();
+  if (!m.EstCours(cours)) return;
+  semaines &= m.DomainePotentiel[cours];
+  const auto retenu = [&](std::uint32_t site) {
+    return std::find(resultat.begin(), resultat.end(), site) != resultat.end();
+  };
+  if (avecSitesDuCours) {
+    std::vector<std::uint32_t> siens;
+    if (sansEvaluation) siens.push_back(m.SiteCours[cours]);
+    for (const std::uint32_t l : m.LiensDuCours(cours))
+      if (m.LienGenre[l] == GenreSalle) siens.push_back(m.SiteDeSalle(m.LienRessource[l]));
+    for (const std::uint32_t site : candidats)
+      if (std::find(siens.begin(), siens.end(), site) == siens.end() && !retenu(site))
+        resultat.push_back(site);
+  }
+  if (sansEvaluation || !EstCoursPlace(m, cours)) return;
+  const std::int32_t place = m.PlaceCours(cours);
+  const TSemaines w = semaines & m.DomaineCours[cours] & c.Index().Semaines();
+  if (place < 0 || place >= c.Geometrie.PlacesParSemaine || w == 0) return;
+  if (ValeursRemplacement_ == nullptr) {
+    ReserveRemplacement_ = std::make_unique<TReserveVI>();
+    ValeursRemplacement_ =
+        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
+  }
+  // Every reason relaxed but the sites'.
+  TRaisons assouplies = 0;
+  for (int r = 0; r <= 55; ++r)
+    if (r < 37 || r > 39) assouplies |= RaisonSeule(r);
+  const TRaisons sites = RaisonSeule(37) | RaisonSeule(38) | RaisonSeule(39);
+  for (const std::uint32_t site : candidats) {
+    if (site == 0 || retenu(site)) continue;
+    SiteEssaye_ = site;
+    try {
+      EvaluerCoursAPlace(cours, w, place, nullptr, assouplies, *ValeursRemplacement_);
+    } catch (...) {
+      SiteEssaye_ = 0;
+      throw;
+    }
+    SiteEssaye_ = 0;
+    bool brise = false;
+    Hebdo::PourChaque(w, [&](int semaine) {
+      brise = brise || (ValeursRemplacement_->Raisons(place, Hebdo::Seule(semaine)) & sites) != 0;
+    });
+    if (brise) resultat.push_back(site);
+  }
+}
+
 void TJeuDeContraintesCours::EvaluerRemplacementRessource(
     std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
     TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
     TSemaines semaines, TValeursPlaces& valeurs) {
   if (!Modele().EstCours(cours)) return;
   TContexteContraintesCours& c = ContexteCours();
-  RemplirCours(cours);
+  RemplirCours(cours, semaines);
   PreparerContexte(ModeRemplacementRessource, diagnostics != nullptr, 0);
   valeurs.Initialiser(&c, diagnostics, true, semaines);
   AppliquerNiveau(0, valeurs, semaines);

@@ -227,6 +227,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool RessourcePossible(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                          TSemaines& semainesBloquees, TSemaines semaines,
                          std::uint32_t ancienneRessource, std::uint8_t ancienGenre);
+  // The candidate sites that do not suit the course over the weeks: with
+  // avecSitesDuCours, those that are none of its rooms' sites (nor its own
+  // site, sansEvaluation); then, unless sansEvaluation, for a placed
+  // course, those on which it would break a site rule at its place (the
+  // course evaluated there on each candidate site, every other rule
+  // relaxed).
+  void SitesIncompatibles(std::uint32_t cours, std::span<const std::uint32_t> candidats,
+                          bool avecSitesDuCours, std::vector<std::uint32_t>& resultat,
+                          TSemaines semaines, bool sansEvaluation);
   // Mode 3: how the course fares when the resource (ancienGenre,
   // ancienneRessource; 0 for none) is replaced by (genre, ressource): level
   // 0, then the new resource and the resources linked to it.
@@ -248,6 +257,16 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The parts of the class used by the children of a parent course.
   const std::vector<std::uint32_t>& PartiesDesFils() const { return PartiesDesFils_; }
 
+  // The days a full evaluation leaves out of the course's flexibility (the
+  // evaluation sets them before the rules run and reads them after): the
+  // subject pairs of the course's classes lower them once for each linked
+  // course they meet (a child counting as its parent), while some are left.
+  std::int32_t JoursAExclure = 0;
+  // A linked course (given by its parent) that a subject pair meets over
+  // some of the weeks of the pair (semainesCommunes); nothing outside a
+  // full evaluation.
+  void CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes);
+
   // The permutation tried by the failure resolution (permutation searches).
   const TPermutationEssayee* Permutation = nullptr;
   // A room's cousins are searched through every room of its outermost group.
@@ -256,7 +275,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
  private:
   void PreparerContexte(int mode, bool avecDiagnostic, TRaisons raisonsAssouplies);
   void TerminerContexte();
-  void RemplirCours(std::uint32_t cours);
+  void RemplirCours(std::uint32_t cours, TSemaines semaines);
   void AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs);
   // The resources of the course during the weeks, merged per resource, in
   // the order of genre then number.
@@ -279,8 +298,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> LiensRessource_;
   std::vector<std::uint32_t> PartiesDesFils_;
   std::vector<std::uint32_t> CoursDeLaClasse_;
+  // The linked courses a subject pair met in the full evaluation under way.
+  std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
+  // A site tried for the evaluated course (0: the course's own).
+  std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;
   std::int32_t RessourceAjoutee_ = 0;
   TMasqueCours Masque_;

@@ -66,6 +66,27 @@ void ReclasserCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& 
   hote->TerminerReclassement(compte);
 }
 
+void ReevaluerCours(TModelePlacement& m, std::uint32_t cours,
+                    const std::function<void(std::uint32_t)>& evaluer) {
+  if (!m.EstCours(cours) || !evaluer) return;
+  const bool volatils = m.Parente[cours] == CoursParent && m.CoursFilsVolatiles[cours] != 0;
+  if (volatils) m.CoursFilsVolatiles[cours] = 0;
+  try {
+    evaluer(cours);
+  } catch (...) {
+    if (volatils) m.CoursFilsVolatiles[cours] = 1;
+    throw;
+  }
+  if (volatils) m.CoursFilsVolatiles[cours] = 1;
+}
+
+void ReclasserPendantCalcul(TModelePlacement& m, std::uint32_t cours, bool extrait,
+                            const std::function<void(std::uint32_t)>& evaluer) {
+  if (!m.EstCours(cours) || !(extrait || EstEtatPlace(m.Etat[cours]))) return;
+  if ((m.DomainePotentiel[cours] & ~m.SemainesClotureesCours[cours]) == 0) return;
+  ReevaluerCours(m, cours, evaluer);
+}
+
 void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& m,
                                       std::uint8_t genre, std::uint32_t ressource,
                                       TSemaines semaines) {

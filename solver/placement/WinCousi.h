@@ -52,6 +52,17 @@ void ReclasserUnCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement
 // Nothing is taken while arretDemande is set.
 void ReclasserCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& modele,
                     THoteMoteur* hote, bool avecAffichage, bool& arretDemande);
+// The set's action: the course evaluated through evaluer, a parent whose
+// children are arranged anew at each place evaluated as its children
+// stand (its flag off meanwhile), which is what re-sorting the courses
+// asks of it.
+void ReevaluerCours(TModelePlacement& modele, std::uint32_t cours,
+                    const std::function<void(std::uint32_t)>& evaluer);
+// The set's action during a run: ReevaluerCours for a course the run
+// takes (extracted) or a placed one, unless every potential week of the
+// course is closed in its calendar.
+void ReclasserPendantCalcul(TModelePlacement& modele, std::uint32_t cours, bool extrait,
+                            const std::function<void(std::uint32_t)>& evaluer);
 // Every teaching course of the resource and of the resources linked to it,
 // during the weeks, into the set.
 void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble,

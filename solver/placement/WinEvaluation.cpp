@@ -90,6 +90,13 @@ TSemaines ChoisirSemaines(const TValeursPlaces& valeurs, const TModelePlacement&
 
 }  // namespace WinEvaluation
 
+TRaisonsIgnoreesEvaluation::TRaisonsIgnoreesEvaluation(TEvaluation& evaluation, TRaisons raisons)
+    : Evaluation_(evaluation), Avant_(evaluation.RaisonsIgnorees) {
+  evaluation.RaisonsIgnorees = raisons;
+}
+
+TRaisonsIgnoreesEvaluation::~TRaisonsIgnoreesEvaluation() { Evaluation_.RaisonsIgnorees = Avant_; }
+
 TEvaluation::TEvaluation(TModelePlacement& modele, TJeuDeContraintesCours& jeu,
                          TValeursPlaces& valeurs, TParametresEvaluation& parametres)
     : Modele_(modele), Jeu_(jeu), Valeurs_(valeurs), Parametres_(parametres) {}
@@ -121,10 +128,64 @@ std::int32_t TEvaluation::CompterRessources(std::uint32_t cours, TSemaines semai
   return n;
 }
 
+std::int32_t TEvaluation::CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  if (m.Parente[cours] == CoursParent) {
+    std::int32_t plus = 0;
+    for (const std::uint32_t f : m.Enfants(cours))
+      plus = std::max(plus, CompterCoursApparies(f, semaines));
+    return plus;
+  }
+  const std::uint32_t matiere = m.Matiere[cours];
+  if (matiere == 0 || m.ContraintesMatieres.empty()) return 0;
+  if (!Liees_) Liees_ = std::make_unique<TRechercheCousins>(m);
+  // What a rule between the two subjects of the class counts.
+  const auto poids = [&](std::span<const TContrainteMatiereModele> regles, std::uint32_t autre) {
+    for (const TContrainteMatiereModele& r : regles)
+      if ((r.Matiere1 == matiere && r.Matiere2 == autre) ||
+          (r.Matiere1 == autre && r.Matiere2 == matiere)) {
+        if (r.Incompatibilite == MatieresDeuxJours) return 2;
+        if (r.Incompatibilite == MatieresSuccessionInterdite ||
+            r.Incompatibilite == MatieresAucune)
+          return 0;
+        return 1;
+      }
+    return 0;
+  };
+  std::int32_t plus = 0;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    const std::uint8_t genre = m.LienGenre[l];
+    if ((m.LienSemaines[l] & semaines) == 0 || !EstClasseOuPartie(genre)) continue;
+    const std::uint32_t classe =
+        genre == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
+    const std::span<const TContrainteMatiereModele> regles = m.ContraintesMatieresDeClasse(classe);
+    if (regles.empty()) continue;
+    Liees_->Collecter(genre, m.LienRessource[l], false);
+    for (const std::uint8_t g : {GenreGroupe, GenreClasse, GenrePartieDeClasse})
+      for (const std::uint32_t r : Liees_->Collectees(g)) {
+        CoursVus_.clear();
+        std::int32_t total = 0;
+        for (const std::uint32_t lien : m.LiensDeRessource(g, r)) {
+          const std::uint32_t y = m.LienCours[lien];
+          if (y == cours || !m.EstCours(y) || m.StatutCours[y] != 0 ||
+              m.Parente[y] == CoursParent || (m.LienSemaines[lien] & semaines) == 0 ||
+              (m.Parente[cours] == CoursFils && m.CoursPere[y] == m.CoursPere[cours]))
+            continue;
+          const auto it = std::lower_bound(CoursVus_.begin(), CoursVus_.end(), y);
+          if (it != CoursVus_.end() && *it == y) continue;
+          CoursVus_.insert(it, y);
+          total += poids(regles, m.Matiere[y]);
+        }
+        plus = std::max(plus, total);
+      }
+  }
+  return plus;
+}
+
 void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode) {
   TModelePlacement& m = Modele_;
   ArrangementsVolatils.Commencer(m, cours);
-  Jeu_.EvaluerCours(cours, semaines, mode, Valeurs_, 0, nullptr);
+  Jeu_.EvaluerCours(cours, semaines, mode, Valeurs_, RaisonsIgnorees, nullptr);
   Valeurs_.InvaliderCle(cours);
   if (!ValeursArrangement_) ValeursArrangement_ = TValeursPlaces::CreerDepuis(Valeurs_);
   TValeursPlaces& essai = *ValeursArrangement_;
@@ -134,7 +195,7 @@ void TEvaluation::EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semain
       [&](std::string_view code, bool courant) {
         // The arrangement the children have was evaluated first.
         if (courant) return false;
-        Jeu_.EvaluerCours(cours, semaines, mode, essai, 0, nullptr);
+        Jeu_.EvaluerCours(cours, semaines, mode, essai, RaisonsIgnorees, nullptr);
         if (hebdo) {
           ArrangementsVolatils.Retenir(m, SemaineAB, semaines, essai, code, Valeurs_);
         } else {
@@ -160,6 +221,34 @@ bool TEvaluation::Meilleur(const TCandidat& c, const TCandidat& b) const {
   return c.Place % ppj < b.Place % ppj;
 }
 
+std::int32_t TEvaluation::PreparerVariables(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  const TGeometrie& g = m.Geometrie;
+  TParametresEvaluation& p = Parametres_;
+  for (int j = 0; j < g.NombreJours && j < 7; ++j) {
+    p.BornesDemiPensionJour[static_cast<std::size_t>(j)] = m.Parametres.DebutDemiPension;
+    p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
+  }
+  const std::int32_t n = CompterRessources(cours, semaines);
+  p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
+  p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
+  p.JoursAExclure = 0;
+  return n;
+}
+
+void TEvaluation::EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0) return;
+  if (WinCoursVolatils::EstParentVolatil(m, cours)) {
+    EvaluerCours(cours, EvaluationSeule, semaines);
+    return;
+  }
+  ++NombreEvaluationsPlace;
+  const TSemaines w = Parametres_.SemainesEvaluees & semaines;
+  PreparerVariables(cours, w);
+  Jeu_.EvaluerCoursAPlace(cours, w, place, nullptr, RaisonsIgnorees, Valeurs_);
+}
+
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
                                TSemaines autres) {
   TModelePlacement& m = Modele_;
@@ -171,22 +260,26 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::int32_t duree = m.Duree[cours];
   TParametresEvaluation& p = Parametres_;
   const std::int32_t midi = m.Parametres.DebutDemiPension;
-  for (int j = 0; j < g.NombreJours && j < 7; ++j) {
-    p.BornesDemiPensionJour[static_cast<std::size_t>(j)] = midi;
-    p.BornesDemiPensionJour[static_cast<std::size_t>(7 + j)] = m.Parametres.FinDemiPension;
-  }
-  const TSemaines we = p.SemainesEvaluees & semaines;
-  // The subject pairs of the course's classes are not in the model yet: no
-  // day is left out of the flexibility count.
-  const std::int32_t n = CompterRessources(cours, we);
-  p.MinimumParRessource = n < 1 ? M::MoinsInfini : M::MoinsInfini / n;
-  p.MaximumParRessource = n < 1 ? M::PlusInfini : M::PlusInfini / n;
-  p.JoursAExclure = 0;
+  // The weeks evaluated: those of the periods of the course's calendar that
+  // its weeks meet; during a run, a course that cannot be split is
+  // evaluated over the whole periods of its potential weeks.
+  const TSemaines potentielles = m.DomainePotentiel[cours];
+  const TSemaines s0 = m.Fractionnable[cours] != 0 || !p.PeriodesEntieres
+                           ? potentielles & semaines
+                           : potentielles;
+  const TSemaines we =
+      p.SemainesEvaluees & m.SemainesDesPeriodesRencontrees(s0, m.CalendrierCours[cours]);
+  const std::int32_t n = PreparerVariables(cours, we);
+  // The best days left to the courses a subject pair ties to this one: the
+  // pairs lower them as they meet those courses.
+  const std::int32_t apparies = CompterCoursApparies(cours, we);
+  Jeu_.JoursAExclure = apparies > 0 ? apparies - 1 : 0;
 
   if (WinCoursVolatils::EstParentVolatil(m, cours))
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
-    Jeu_.EvaluerCours(cours, we, mode, Valeurs_, 0, nullptr);
+    Jeu_.EvaluerCours(cours, we, mode, Valeurs_, RaisonsIgnorees, nullptr);
+  p.JoursAExclure = Jeu_.JoursAExclure;
   if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
 
@@ -196,7 +289,11 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   std::int32_t seuil = m.NonUrgence[cours];
   M::AjouterBorne(seuil, m.NonUrgence[cours]);
   const bool hebdo = m.Periode[cours] == SemaineAB;
-  const TSemaines choisies = WinEvaluation::ChoisirSemaines(v, m, we, !hebdo, {}, false);
+  // During a run, a course that may be split takes the periods of its
+  // calendar where it fits.
+  m.PeriodesDuCalendrier(m.CalendrierCours[cours], p.SemainesEvaluees, Periodes_);
+  const TSemaines choisies = WinEvaluation::ChoisirSemaines(
+      v, m, we, !hebdo, Periodes_, m.Fractionnable[cours] != 0 && p.PeriodesEntieres);
   std::array<TSemaines, 3> s{choisies & semA, choisies & semB,
                              choisies & m.SemainesFrequences[0]};
   if ((s[0] == 0 && (we & semA) != 0) || (s[1] == 0 && (we & semB) != 0)) s[2] = 0;
@@ -211,9 +308,11 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     if (valeur == ValeurPlace::Impossible) return false;
     return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
   };
+  // Courses are grouped around the midday break, or as early as possible in
+  // the day, as the base's placement preference says.
   auto distance = [&](int i) -> std::uint32_t {
     const std::int32_t pos = i % ppj;
-    if (!Preferences.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
+    if (!m.Parametres.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
     if (midi >= pos + duree) return static_cast<std::uint32_t>(midi - (pos + duree));
     if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
     return static_cast<std::uint32_t>(pos - midi);

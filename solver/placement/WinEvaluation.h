@@ -21,9 +21,11 @@
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinCoursVolatils.h"
+#include "solver/placement/WinRechercheCousins.h"
 
 namespace zem {
 
+class TEvaluation;
 class TJeuDeContraintesCours;
 class TParametresEvaluation;
 class TPlacement;
@@ -40,12 +42,18 @@ struct TResultatEvaluation {
   std::int32_t NbPlacesPossibles = 0;
 };
 
-// The placement preferences the evaluation reads besides the weights of the
-// model's parameters.
-struct TPreferencesEvaluation {
-  // Courses are grouped around the midday break (true) or as early as
-  // possible in the day (false).
-  bool RegrouperMiJournee = true;
+// The evaluation ignores the reasons given while the object lives, then
+// those it ignored before.
+class TRaisonsIgnoreesEvaluation {
+ public:
+  TRaisonsIgnoreesEvaluation(TEvaluation& evaluation, TRaisons raisons);
+  ~TRaisonsIgnoreesEvaluation();
+  TRaisonsIgnoreesEvaluation(const TRaisonsIgnoreesEvaluation&) = delete;
+  TRaisonsIgnoreesEvaluation& operator=(const TRaisonsIgnoreesEvaluation&) = delete;
+
+ private:
+  TEvaluation& Evaluation_;
+  TRaisons Avant_;
 };
 
 namespace WinEvaluation {
@@ -87,6 +95,11 @@ class TEvaluation {
   // course whose potential weeks were all evaluated leaves the set of courses
   // to re-evaluate.
   bool EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres = 0);
+  // What the rules make of the course at one start place over the weeks (of
+  // the evaluated ones), without the resources' days: whether the course
+  // may start there, and why not. A parent with volatile children is
+  // evaluated at every place (mode 1).
+  void EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
   // Mode 0 with no other weeks.
   bool EvaluerCoursCourant(std::uint32_t cours, TSemaines semaines) {
     return EvaluerCours(cours, EvaluationChoix, semaines, 0);
@@ -101,16 +114,29 @@ class TEvaluation {
   // The number of resources linked to the course during the weeks (a
   // parent's over its children), each link counted.
   std::int32_t CompterRessources(std::uint32_t cours, TSemaines semaines) const;
+  // How many other courses of one of the course's classes (or of a resource
+  // linked to one: its parts, its class, the groups holding them) a rule
+  // between two subjects of the class ties to the course's subject, at
+  // most over those resources: a rule of two following days counts twice,
+  // a forbidden succession not at all (a parent's: the most of its
+  // children's). The courses of the course's own parent and the parents
+  // are not counted.
+  std::int32_t CompterCoursApparies(std::uint32_t cours, TSemaines semaines) const;
 
-  TPreferencesEvaluation Preferences;
+  // The reasons of impossibility the evaluation ignores (the optional
+  // unavailabilities a search started from a window may place on); none
+  // for the calculation.
+  TRaisons RaisonsIgnorees = 0;
   // The courses to re-evaluate, which a course leaves once evaluated over
   // all its weeks; none when not given.
   TEnsembleCoursAReclasser* Ensemble = nullptr;
   // Placed courses whose best place differs from their place, sorted,
   // noted while the parameters' NoterCoursADeplacer is set.
   std::vector<std::uint32_t> CoursADeplacer;
-  // How many evaluations of a course were made (work done, to compare runs).
+  // How many evaluations of a course were made, and of a course at one
+  // place (work done, to compare runs).
   std::uint64_t NombreEvaluations = 0;
+  std::uint64_t NombreEvaluationsPlace = 0;
 
   // What the course's teachers and classes make of each place (their gaps,
   // free half-days and days), added to the values: called once the rules
@@ -146,6 +172,9 @@ class TEvaluation {
     bool Violation;
   };
   TCandidat CandidatVide() const;
+  // The evaluation variables the rules read, for the course over the weeks;
+  // answers the resources counted.
+  std::int32_t PreparerVariables(std::uint32_t cours, TSemaines semaines);
   bool Meilleur(const TCandidat& c, const TCandidat& b) const;
   void EvaluerCoursFilsVolatils(std::uint32_t cours, TSemaines semaines, int mode);
 
@@ -156,6 +185,11 @@ class TEvaluation {
   std::vector<TResultatEvaluation> Resultats_;
   // The values of one arrangement, made at the first parent with volatile children.
   std::shared_ptr<TValeursPlaces> ValeursArrangement_;
+  // The resources linked to a class, and the courses of one of them.
+  mutable std::unique_ptr<TRechercheCousins> Liees_;
+  mutable std::vector<std::uint32_t> CoursVus_;
+  // The periods of the course evaluated (kept from course to course).
+  std::vector<TSemaines> Periodes_;
 };
 
 }  // namespace zem

@@ -5,6 +5,7 @@
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 
 namespace zem {
 
@@ -148,9 +149,9 @@ void TPlacement::Liberer(std::uint32_t cours) {
 void TPlacement::Sauver(std::uint32_t cours) {
   const TModelePlacement& m = Modele_;
   if (CoursModifie) CoursModifie(cours);
-  Trace_.push_back(
-      {cours, m.Etat[cours], m.Periode[cours], m.Place[cours], m.DomaineCours[cours],
-       m.CoursDeposePar[cours]});
+  Trace_.push_back({cours, m.Etat[cours], m.Periode[cours], m.Place[cours], m.DomaineCours[cours],
+                    m.CoursDeposePar[cours], m.Familles[cours], m.AnciennePlace[cours],
+                    TraceServices_.size()});
 }
 
 void TPlacement::RevenirA(std::size_t point) {
@@ -166,6 +167,10 @@ void TPlacement::RevenirA(std::size_t point) {
   std::sort(touches.begin(), touches.end());
   touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
   for (const std::uint32_t c : touches) Liberer(c);
+  // The lunch services' counts as they were.
+  for (std::size_t n = Trace_[point].Services; TraceServices_.size() > n;
+       TraceServices_.pop_back())
+    m.OccupationServices[TraceServices_.back().first] = TraceServices_.back().second;
   while (Trace_.size() > point) {
     const TEntree& e = Trace_.back();
     m.Etat[e.Cours] = e.Etat;
@@ -173,6 +178,8 @@ void TPlacement::RevenirA(std::size_t point) {
     m.Place[e.Cours] = e.Place;
     m.DomaineCours[e.Cours] = e.DomaineCours;
     m.CoursDeposePar[e.Cours] = e.CoursDeposePar;
+    m.Familles[e.Cours] = e.Familles;
+    m.AnciennePlace[e.Cours] = e.AnciennePlace;
     Trace_.pop_back();
   }
   for (const std::uint32_t c : touches) {
@@ -191,6 +198,15 @@ void TPlacement::MarquerCousins(std::uint32_t cours, TSemaines semaines) {
     if (InvaliderJoursRessource) InvaliderJoursRessource(genre, r);
     if (!Options.MarquerCousins || Ensemble == nullptr || genre == GenreGroupe) return;
     if ((liens & semaines) != 0)
+      WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
+  });
+}
+
+void TPlacement::MarquerCoursLies(std::uint32_t cours, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (Ensemble == nullptr || !m.EstCours(cours)) return;
+  PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
+    if (genre != GenreGroupe && (liens & semaines) != 0)
       WinCousi::MarquerCoursDesRessourcesLieesDe(*Ensemble, m, genre, r, liens & semaines);
   });
 }
@@ -238,6 +254,33 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
       !LibererPlace(false, cours, place, m.Duree[cours], semaine, w))
     return;
   AppliquerPlacement(cours, nouvelEtat, p, semaine, w);
+  // A course that is not where the marks were last reset is marked moved.
+  if (parente != CoursFils) MarquerDeplace(cours, m.AnciennePlace[cours] != m.Place[cours]);
+}
+
+void TPlacement::MarquerDeplace(std::uint32_t cours, bool deplace) {
+  TModelePlacement& m = Modele_;
+  const std::uint8_t bit = std::uint8_t{1} << FamilleCoursDeplaces;
+  const std::uint8_t familles =
+      deplace ? static_cast<std::uint8_t>(m.Familles[cours] | bit)
+              : static_cast<std::uint8_t>(m.Familles[cours] & ~bit);
+  if (familles == m.Familles[cours]) return;
+  // The mark is part of what going back restores; the course's place and
+  // state are saved unchanged with it.
+  if (Trace_.empty() || Trace_.back().Cours != cours) Sauver(cours);
+  m.Familles[cours] = familles;
+}
+
+void TPlacement::ReinitialiserFamilleDeplaces() {
+  TModelePlacement& m = Modele_;
+  const std::uint8_t bit = std::uint8_t{1} << FamilleCoursDeplaces;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c)) continue;
+    if ((m.Familles[c] & bit) == 0 && m.AnciennePlace[c] == m.Place[c]) continue;
+    Sauver(c);
+    m.Familles[c] = static_cast<std::uint8_t>(m.Familles[c] & ~bit);
+    m.AnciennePlace[c] = m.Place[c];
+  }
 }
 
 void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat,
@@ -282,6 +325,15 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
     return;
   }
   Sauver(cours);
+  // The lunch services: the course's classes on its day (where it goes, or
+  // where it leaves) before and after the change.
+  std::int32_t placeServices = m.PlaceCours(cours);
+  if (placer)
+    placeServices = m.Parente[cours] != CoursFils ? place
+                    : PlaceValide(m.Place[m.CoursPere[cours]]) ? m.Place[m.CoursPere[cours]] + place
+                                                               : m.Geometrie.PlacesParSemaine;
+  const TSemaines semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
+  CompterServices(cours, placeServices, semainesServices, -1);
   Liberer(cours);
   m.Etat[cours] = nouvelEtat;
   m.Place[cours] = place;
@@ -291,7 +343,39 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   else
     m.DomaineCours[cours] &= ~wf;
   Occuper(cours);
+  CompterServices(cours, placeServices, semainesServices, 1);
   MarquerCousins(cours, semaines);
+}
+
+void TPlacement::CompterServices(std::uint32_t cours, std::int32_t place, TSemaines semaines,
+                                 int sens) {
+  TModelePlacement& m = Modele_;
+  const TParametresRegles& p = m.Parametres;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  if (!WinContraintesDemiPension::ServicesComptes(p) || !PlaceValide(place) || ppj <= 0) return;
+  const std::int32_t debut = place % ppj;
+  const int jour = place / ppj;
+  // Only a course that meets the lunch range on its day changes anything.
+  if (jour >= 7 || debut >= p.FinDemiPension || debut + m.Duree[cours] <= p.DebutDemiPension)
+    return;
+  semaines &= Occupation_.Index().Semaines();
+  if (semaines == 0) return;
+  WinContraintesDemiPension::ClassesDuCours(m, cours, semaines, ClassesServices_);
+  if (ClassesServices_.empty()) return;
+  if (m.OccupationServices.size() != 4 * 53 * 7) m.OccupationServices.resize(4 * 53 * 7, 0);
+  TEnsemble256 occupees;
+  for (const std::uint32_t classe : ClassesServices_)
+    Hebdo::PourChaque(semaines, [&](int semaine) {
+      WinContraintesDemiPension::OccupationClasse(m, classe, semaine, jour, occupees);
+      const int s = WinContraintesDemiPension::ServiceSeul(p, occupees);
+      if (s < 0) return;
+      const auto k = static_cast<std::uint32_t>((s * 53 + semaine) * 7 + jour);
+      std::int32_t& n = m.OccupationServices[k];
+      const std::int32_t nouveau = std::max(0, n + sens);
+      if (nouveau == n) return;
+      TraceServices_.emplace_back(k, n);
+      n = nouveau;
+    });
 }
 
 bool TPlacement::LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place,
@@ -321,6 +405,10 @@ void TPlacement::DeplacerCoursGenant(std::uint32_t cours, std::uint32_t demandeu
   if (!EstCoursPlace(m, cours)) return;
   Sauver(cours);
   m.CoursDeposePar[cours] = ModeLiberation_ == 1 && cours != demandeur ? demandeur : 0;
+  // Forced off its place by another course: marked moved.
+  if (ModeLiberation_ == 2 && cours != demandeur)
+    m.Familles[cours] =
+        static_cast<std::uint8_t>(m.Familles[cours] | (std::uint8_t{1} << FamilleCoursDeplaces));
   ++NombreDeplaces;
   if (ModeLiberation_ == 1 && CoursDeloge) CoursDeloge(cours);
   PlacerCours(cours, NonPlace, m.Geometrie.PlacesParSemaine,

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
@@ -83,6 +84,11 @@ class TPlacement {
   // the course as it was.
   void PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::int32_t place,
                    std::uint8_t semaine, TSemaines semaines);
+  // Every course's mark of the family of the courses moved taken off, its
+  // place taken as where it stands; a course that is not a child gets the
+  // mark again when a placement leaves it elsewhere, or when a placement
+  // of another course forces it off its place.
+  void ReinitialiserFamilleDeplaces();
   // Moves off the courses in the way of the course at the place; false when
   // one of them may not move.
   bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
@@ -116,6 +122,10 @@ class TPlacement {
   }
   // The course's places as they are occupied now.
   void Recompter();
+  // The courses of the course's resources over the weeks marked for
+  // re-evaluation, as a placement marks them: for a search that placed its
+  // trials without marking, once it knows which courses it moved.
+  void MarquerCoursLies(std::uint32_t cours, TSemaines semaines);
 
  private:
   struct TEntree {
@@ -125,6 +135,10 @@ class TPlacement {
     std::int32_t Place;
     TSemaines DomaineCours;
     std::uint32_t CoursDeposePar;
+    std::uint8_t Familles;
+    std::int32_t AnciennePlace;
+    // The length of the trail of the lunch services' counts before it.
+    std::size_t Services;
   };
   struct TEmpreinte {
     bool Occupe = false;
@@ -138,11 +152,20 @@ class TPlacement {
   void Liberer(std::uint32_t cours);
   void Occuper(std::uint32_t cours);
   void MarquerCousins(std::uint32_t cours, TSemaines semaines);
+  void MarquerDeplace(std::uint32_t cours, bool deplace);
+  // Under half-board with counted services, the classes of a course at an
+  // absolute place over the lunch range taken out of (sens -1) or put back
+  // into (sens 1) the count of the service they eat at on its day, in the
+  // evaluated weeks of the set; each count changed is noted on the trail.
+  void CompterServices(std::uint32_t cours, std::int32_t place, TSemaines semaines, int sens);
 
   TModelePlacement& Modele_;
   TOccupationRessources Occupation_;
   TAnalyseurSuperposition Analyseur_;
   std::vector<TEntree> Trace_;
+  // The lunch services' counts changed: the cell and the count before.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> TraceServices_;
+  std::vector<std::uint32_t> ClassesServices_;
   std::vector<TEmpreinte> Empreintes_;
   bool PlacementDesFils_ = false;
   // 1 during a run, 2 when forced.

@@ -31,7 +31,7 @@ std::uint64_t Condense(const std::string& texte) {
 const std::vector<TCalculTemoin>& CalculsTemoins() {
   static const std::vector<TCalculTemoin> temoins = {
       {"small school", PetiteEcolePlacable(), 3, 0xf5e2d01a01efcf99},
-      {"collège", CollegePlacable(), 7, 0xabcaa2bb61867e0b},
+      {"collège", CollegePlacable(), 7, 0x918e221873be7f82},
       {"crowded school",
        {.Professeurs = 5,
         .Classes = 4,
@@ -41,7 +41,7 @@ const std::vector<TCalculTemoin>& CalculsTemoins() {
         .UnSurQuinzaine = 3,
         .IndisponibilitesParProfesseur = 6},
        1,
-       0xed6d74aef31ae00a},
+       0x226bbd1124c07f6d},
   };
   return temoins;
 }

@@ -411,6 +411,60 @@ TEST(TAssistantCalcul, AClassIsAnalysedPeriodByPeriodOfItsCalendar) {
   }
 }
 
+// Teacher 1 teaches courses of calendar 4, whose periods are weeks 1 to 20
+// and 21 to 52: a full week of them in each period, and an hour more in the
+// first. The teacher is analysed over the weeks that lie in the same
+// periods of the calendars of its courses, never both periods at once.
+TEST(TAssistantCalcul, AResourceIsAnalysedOverTheSlicesBetweenThePeriodsOfItsCourses) {
+  const TSemaines premiere = Hebdo::Intervalle(1, 20), seconde = Hebdo::Intervalle(21, 52);
+  struct TCas {
+    const char* Nom;
+    bool heureDePlus;
+    std::vector<TSemaines> problemes;  // the weeks of each problem found
+  };
+  for (const TCas& c : std::vector<TCas>{{"each period full", false, {}},
+                                         {"an hour more in the first period", true, {premiere}}}) {
+    TModelePlacement m = ModeleAssistantDeTest();
+    m.Periodes = {{Hebdo::Annee, {4, 0}, true}, {premiere, {4, 0}}, {seconde, {4, 0}}};
+    for (const TSemaines periode : {premiere, seconde})
+      for (int k = 0; k < 5; ++k) {
+        const std::uint32_t n = m.AjouterCours({.Duree = 10, .Calendrier = 4});
+        m.AjouterLien(n, GenreProfesseur, 1, periode);
+      }
+    if (c.heureDePlus)
+      m.AjouterLien(m.AjouterCours({.Duree = 1, .Calendrier = 4}), GenreProfesseur, 1, premiere);
+    m.Indexer();
+    TAssistantCalcul a(m, Hebdo::Annee);
+    const std::uint32_t professeurs[] = {1};
+    EXPECT_EQ(a.ControlerOccupation(GenreProfesseur, professeurs), !c.problemes.empty()) << c.Nom;
+    std::vector<TSemaines> trouves;
+    for (const TProblemeDiagno& p : a.Problemes().DansLOrdre()) trouves.push_back(p.Semaines);
+    EXPECT_EQ(trouves, c.problemes) << c.Nom;
+  }
+}
+
+// A course of calendar 4 (periods: weeks 1 to 20, 21 to 52) that can go
+// nowhere in the second period: one that may be split is found without a
+// place in the second period alone, any other over the whole year.
+TEST(TAssistantCalcul, ACourseThatMayBeSplitIsCheckedPeriodByPeriod) {
+  const TSemaines premiere = Hebdo::Intervalle(1, 20), seconde = Hebdo::Intervalle(21, 52);
+  for (const bool fractionnable : {false, true}) {
+    TModelePlacement m = ModeleAssistantDeTest();
+    m.Periodes = {{Hebdo::Annee, {4, 0}, true}, {premiere, {4, 0}}, {seconde, {4, 0}}};
+    const std::uint32_t n =
+        m.AjouterCours({.Duree = 1, .Calendrier = 4, .Fractionnable = fractionnable});
+    m.AjouterLien(n, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, n, IndisponibiliteDure, 0, 49, seconde});
+    m.Indexer();
+    TAssistantCalcul a(m, Hebdo::Annee);
+    EXPECT_TRUE(a.ControlerCoursSansPlace()) << fractionnable;
+    const auto p = a.Problemes().DansLOrdre();
+    ASSERT_EQ(p.size(), 1u) << fractionnable;
+    EXPECT_EQ(p[0].Numero, n);
+    EXPECT_EQ(p[0].Semaines, fractionnable ? seconde : Hebdo::Annee) << fractionnable;
+  }
+}
+
 TEST(TAssistantCalcul, NothingToSayOfASchoolKnownToBePlaceable) {
   // Every course counted as not placed, every check of the assistant on a
   // collège for which a timetable placing every course exists.

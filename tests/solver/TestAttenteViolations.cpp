@@ -2,7 +2,8 @@
 // program's own wait-window procedure (answered here without a screen): a
 // full rebuild counts down the courses left every 10 courses and lets the
 // window messages through each time, the one a run makes once the
-// violations are switched on included; an update after a change of limits
+// violations are switched on included (through the run's host, the
+// program's in a calculation window); an update after a change of limits
 // shows its window only from 20 courses.
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "framework/Traduction.h"
 #include "generateur/Generateur.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/HoteProgramme.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "ui/controls/Noyau.h"
@@ -174,17 +176,36 @@ TEST_F(AttenteViolationsTest, RebuildsAndUpdatesShowTheirWaitThroughTheProgramsP
 }
 
 // A run that switches the violations on finds them all again at its first
-// safe point: under the program's wait window, as a rebuild asked from the
-// settings is.
-TEST_F(AttenteViolationsTest, ARunSwitchingTheViolationsOnFindsThemAgainUnderTheWaitWindow) {
+// safe point, its wait shown through the run's host: under the program's
+// wait window when the host is the program's (a calculation window), as a
+// rebuild asked from the settings is; nothing shown through the null host
+// of the tests and the benchmarks.
+TEST_F(AttenteViolationsTest, ARunSwitchingTheViolationsOnShowsItsRebuildThroughItsHost) {
+  const std::string texte = Traduction::Traduire(TGestionViolationsBase::CleReconstruction);
+  auto reconstructions = [&] {
+    std::vector<const JournalAttente::Fenetre*> r;
+    for (const JournalAttente::Fenetre& f : journal_.Fenetres)
+      if (f.Message == texte) r.push_back(&f);
+    return r;
+  };
+  // Through the null host: no window.
   tests::PlacerCollege(true);
   ASSERT_TRUE(ViolationsDeLaBase::BaseAvecViolations());
-  const std::string texte = Traduction::Traduire(TGestionViolationsBase::CleReconstruction);
-  std::vector<const JournalAttente::Fenetre*> reconstructions;
-  for (const JournalAttente::Fenetre& f : journal_.Fenetres)
-    if (f.Message == texte) reconstructions.push_back(&f);
-  ASSERT_EQ(reconstructions.size(), 1u);
-  const JournalAttente::Fenetre& f = *reconstructions[0];
+  EXPECT_EQ(reconstructions().size(), 0u);
+  EXPECT_EQ(journal_.MessagesHorsFenetre, 0);
+
+  // Through the program's host: the wait window counting down.
+  journal_ = {};
+  THoteProgramme hote;
+  SemainesEvaluees::Calculer();
+  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  calcul.ActiverViolations(false);
+  calcul.ActiverViolations(true);
+  calcul.PreparerCalcul();
+  calcul.Lancer();
+  ASSERT_TRUE(calcul.Ecrit());
+  ASSERT_EQ(reconstructions().size(), 1u);
+  const JournalAttente::Fenetre& f = *reconstructions()[0];
   EXPECT_GT(f.Max, 20);
   ASSERT_FALSE(f.Valeurs.empty());
   EXPECT_EQ(f.Valeurs.front(), f.Max);

@@ -10,6 +10,7 @@
 
 #include "ModeleDeTest.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
 #include "solver/placement/WinCousi.h"
 #include "solver/placement/WinRechercheCousins.h"
 
@@ -357,6 +358,46 @@ TEST(WinCousi, MarkingTheCoursesOfAResourceAndItsLinkedOnes) {
   WinCousi::MarquerCoursDesRessourcesLieesDe(ensemble, e.m, GenrePartieDeClasse, 2, S({3}));
   // The council of the class is no teaching course.
   EXPECT_EQ(ensemble.Liste, Trie({e.classe1, e.partie2, e.groupe1, e.groupe2, e.groupe5}));
+}
+
+// During a run, the set evaluates again only the courses the run takes or
+// that are placed, unless all their weeks are closed: a course the run does
+// not take keeps the urgency it had. A parent whose children are arranged
+// anew at each place is evaluated as its children stand.
+TEST(WinCousi, DuringARunOnlyTheCoursesTakenOrPlacedAreEvaluatedAgain) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t pris = m.AjouterCours({.NonUrgence = 5});
+  const std::uint32_t laisse = m.AjouterCours({.NonUrgence = 77});
+  const std::uint32_t place =
+      m.AjouterCours({.Place = 3, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  const std::uint32_t ferme =
+      m.AjouterCours({.DomainePotentiel = S({1, 2}), .SemainesCloturees = S({1, 2, 3})});
+  const std::uint32_t pere = m.AjouterCours({.Duree = 2, .Parente = CoursParent,
+                                             .CoursFilsVolatiles = true});
+  m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  m.Indexer();
+  std::vector<std::uint32_t> evalues;
+  bool volatilsPendant = true;
+  const auto evaluer = [&](std::uint32_t c) {
+    evalues.push_back(c);
+    if (c == pere) volatilsPendant = m.CoursFilsVolatiles[pere] != 0;
+  };
+  for (const std::uint32_t c : {pris, laisse, place, ferme, pere})
+    WinCousi::ReclasserPendantCalcul(m, c, c != laisse && c != place, evaluer);
+  EXPECT_EQ(evalues, (std::vector<std::uint32_t>{pris, place, pere}));
+  EXPECT_FALSE(volatilsPendant);
+  EXPECT_NE(m.CoursFilsVolatiles[pere], 0);
+
+  // A whole run leaves the urgency of a course it does not take.
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  calcul.Extrait[laisse] = 0;
+  calcul.BouclePlacement();
+  EXPECT_EQ(m.NonUrgence[laisse], 77);
+  EXPECT_TRUE(EstEtatPlace(m.Etat[pris]));
 }
 
 }  // namespace

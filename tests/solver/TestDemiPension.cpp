@@ -12,6 +12,7 @@
 
 #include "BancRegles.h"
 #include "EcoleDemiPension.h"
+#include "solver/placement/WinPlacement.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 
 namespace zem {
@@ -207,6 +208,40 @@ TEST(WinContraintesDemiPension, ACourseIsSplitIntoHalfDayParts) {
         p, c.decalage, c.premier, c.dernier, c.bloc, c.fenetre.first, c.fenetre.second,
         c.occupes);
     EXPECT_EQ(r.Compteurs, c.attendus) << c.nom;
+  }
+}
+
+// The lunch services count the classes that eat at each: a course placed
+// over the first service leaves its class the second one alone, which then
+// counts it on that day and week; taken off, or undone through the trail,
+// the count goes back. Without maxima nor balance nothing is counted.
+TEST(TPlacement, APlacementOverTheLunchRangeMovesItsClassFromServiceToService) {
+  for (const bool comptes : {true, false}) {
+    EcoleDemiPension e;
+    e.m.Parametres.Repartition = comptes;
+    const std::uint32_t c = e.Cours(1);
+    e.m.Indexer();
+    const TIndexSemaines index(S({1, 2}));
+    e.m.OccupationServices = WinContraintesDemiPension::RecompterServices(e.m);
+    // A class free over both services counts at neither.
+    for (int s : {0, 1}) EXPECT_EQ(e.m.OccupationService(s, 1, 0), 0) << s;
+    TPlacement placement(e.m, index);
+    const std::size_t point = placement.PointDeReprise();
+    placement.PlacerCours(c, Pose, 8, SemaineAB, S({1, 2}));
+    ASSERT_EQ(e.m.Place[c], 8);
+    EXPECT_EQ(e.m.OccupationService(1, 1, 0), comptes ? 1 : 0);
+    EXPECT_EQ(e.m.OccupationService(1, 2, 0), comptes ? 1 : 0);
+    EXPECT_EQ(e.m.OccupationService(0, 1, 0), 0);
+    // Day 2 has no half-board but counts all the same: its services are
+    // the day's too.
+    placement.PlacerCours(c, Pose, 33, SemaineAB, S({1, 2}));
+    EXPECT_EQ(e.m.OccupationService(1, 1, 0), 0);
+    EXPECT_EQ(e.m.OccupationService(0, 1, 2), comptes ? 1 : 0);
+    EXPECT_EQ(WinContraintesDemiPension::RecompterServices(e.m), e.m.OccupationServices);
+    placement.RevenirA(point);
+    EXPECT_EQ(e.m.Etat[c], NonPlace);
+    for (int s : {0, 1})
+      for (int jour : {0, 2}) EXPECT_EQ(e.m.OccupationService(s, 1, jour), 0) << s << jour;
   }
 }
 

@@ -70,6 +70,7 @@ TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
     BancEvaluation b;
     b.m.Parametres.DebutDemiPension = 8;
     b.m.Parametres.FinDemiPension = 9;
+    b.m.Parametres.RegrouperMiJournee = c.midi;
     TCoursModele cm{.Duree = c.duree};
     if (c.place >= 0) {
       cm.Place = c.place;
@@ -82,7 +83,6 @@ TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
     if (c.voeu >= 0)
       b.m.AjouterDisponibilite({ArticleCours, cours, Voeu, c.voeu, c.voeu, Hebdo::Annee});
     b.Preparer();
-    b.evaluation->Preferences.RegrouperMiJournee = c.midi;
     const TResultatEvaluation& r = b.Evaluer(cours);
     EXPECT_EQ(r.MeilleurePlace, c.attendue) << c.nom;
     EXPECT_EQ(r.MeilleureSemaine, SemaineAB) << c.nom;

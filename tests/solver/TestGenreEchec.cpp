@@ -233,13 +233,14 @@ TEST(GenreEchec, ASubjectWithoutRoomLeftInAnyDayOfTheClassGivesItsGenre) {
   }
 }
 
-// Teacher 1 is free only at the first place of each day (a morning of four
+// Class 1 is free only at the first place of each day (a morning of four
 // places, a lunch range, an afternoon of four places); the course needs one
 // place. The free days are taken from the days with the fewest free
 // places, then the half-days from the poorest mornings and afternoons:
 // what is left in the weeks A and B together must hold the course, twice
-// for a weekly course.
-TEST(GenreEchec, ATeachersGuaranteedFreeHalfDaysMayLeaveTheCourseNoRoom) {
+// for a weekly course. A teacher's guaranteed free time is the concern of
+// the placement's own rule, not of this test.
+TEST(GenreEchec, AClassesGuaranteedFreeHalfDaysMayLeaveTheCourseNoRoom) {
   struct Cas {
     const char* nom;
     std::int32_t jours, demiJours;
@@ -247,6 +248,7 @@ TEST(GenreEchec, ATeachersGuaranteedFreeHalfDaysMayLeaveTheCourseNoRoom) {
     bool occupeParDesCours;  // else unavailable
     bool apresMidisNonTravailles;
     std::uint8_t genre;
+    std::uint8_t genreRessource = GenreClasse;
   };
   const std::uint8_t rien = GenreEchecIndetermine, sept = GenreEchecPasDePlaceAvecPlagesLibres;
   for (const Cas& c : std::vector<Cas>{
@@ -256,36 +258,48 @@ TEST(GenreEchec, ATeachersGuaranteedFreeHalfDaysMayLeaveTheCourseNoRoom) {
            {"ten half-days leave nothing", 0, 10, SemaineAB, false, false, sept},
            {"two days leave three places a week", 2, 0, SemaineAB, false, false, rien},
            {"five days leave nothing", 5, 0, SemaineAB, false, false, sept},
-           {"the teacher's placed courses count", 0, 9, SemaineAB, true, false, rien},
-           {"the teacher's placed courses count, ten half-days", 0, 10, SemaineAB, true, false,
+           {"the class's placed courses count", 0, 9, SemaineAB, true, false, rien},
+           {"the class's placed courses count, ten half-days", 0, 10, SemaineAB, true, false,
             sept},
            // Half-days the establishment does not work are never kept free.
            {"afternoons not worked", 0, 5, SemaineAB, false, true, sept},
-           {"a fortnight course needs half as much", 0, 9, SemaineA, false, false, rien}}) {
+           {"a fortnight course needs half as much", 0, 9, SemaineA, false, false, rien},
+           {"a part of the class", 0, 10, SemaineAB, false, false, sept, GenrePartieDeClasse},
+           {"a teacher's ten half-days", 0, 10, SemaineAB, false, false, rien, GenreProfesseur},
+           {"a teacher's five days", 5, 0, SemaineAB, true, false, rien, GenreProfesseur}}) {
     TModelePlacement m = ModeleDeTest();
     m.Parametres.DebutDemiPension = 4;
     m.Parametres.FinDemiPension = 6;
     if (c.apresMidisNonTravailles) m.Parametres.ApresMidisNonTravailles.fill(true);
-    m.DefinirLimitesProfesseur(
-        1, {.JoursLibresGarantis = c.jours, .DemiJoursLibresGarantis = c.demiJours});
+    const std::uint8_t genre = c.genreRessource == GenreProfesseur ? GenreProfesseur : GenreClasse;
+    const TLimitesProfesseur limites{.JoursLibresGarantis = c.jours,
+                                     .DemiJoursLibresGarantis = c.demiJours};
+    if (genre == GenreProfesseur)
+      m.DefinirLimitesProfesseur(1, limites);
+    else
+      m.DefinirLimitesClasse(1, limites);
+    // Part 3 of class 1.
+    m.DefinirPartie(3, 1);
     for (int jour = 0; jour < 5; ++jour) {
       if (c.occupeParDesCours) {
         const std::uint32_t y = m.AjouterCours(
             {.Duree = 9, .Place = 10 * jour + 1, .Etat = Pose, .DomaineCours = S({1, 2})});
-        m.AjouterLien(y, GenreProfesseur, 1, Hebdo::Annee);
+        m.AjouterLien(y, genre, 1, Hebdo::Annee);
       } else {
-        m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 10 * jour + 1,
-                                10 * jour + 9, Hebdo::Annee});
+        m.AjouterDisponibilite({genre == GenreProfesseur ? ArticleProfesseur : ArticleClasse, 1,
+                                IndisponibiliteDure, 10 * jour + 1, 10 * jour + 9,
+                                Hebdo::Annee});
       }
     }
     const std::uint32_t x = m.AjouterCours({.Periode = c.periode, .Place = 50, .Etat = EnEchec});
-    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterLien(x, c.genreRessource, c.genreRessource == GenrePartieDeClasse ? 3 : 1,
+                  Hebdo::Annee);
     m.Indexer();
     const WinGenreEchec::TContexteGenre contexte{.Modele = m, .SemainesEvaluees = S({1, 2})};
     TSemaines w = S({1, 2});
-    std::uint8_t genre = 99;
-    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, genre), c.genre == rien) << c.nom;
-    EXPECT_EQ(genre, c.genre) << c.nom;
+    std::uint8_t g = 99;
+    EXPECT_EQ(WinGenreEchec::AnalyserSemaines(contexte, x, w, g), c.genre == rien) << c.nom;
+    EXPECT_EQ(g, c.genre) << c.nom;
   }
 }
 

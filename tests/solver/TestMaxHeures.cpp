@@ -62,16 +62,17 @@ TEST(TContrainteMaxHeureRessource, NoMoreHoursThanTheLimits) {
        {12, 13},
        {{1, 15, Imp, R({8})}, {2, 18, Imp, R({8})}, {1, 25, 0}}},
       // Without half-board a course in the lunch range counts in the morning
-      // and in the afternoon. Counted over a fortnight too (5, 6): the
-      // course of every week counts twice against twice the limit.
+      // and in the afternoon. Counted over a fortnight too, the weeks here
+      // facing none: the course of every week counts once in its week
+      // against twice the limit, and passes it nowhere (no 5, 6).
       {"a lunch course counts in both halves",
        GenreProfesseur,
        {.MaxHeuresMatin = 1, .MaxHeuresApresMidi = 1},
        1,
        {4},
-       {{1, 1, Imp, R({5, 9})},
-        {1, 8, Imp, R({6, 10})},
-        {1, 5, Imp, R({5, 6, 9, 10})},
+       {{1, 1, Imp, R({9})},
+        {1, 8, Imp, R({10})},
+        {1, 5, Imp, R({9, 10})},
         {1, 11, 0}}},
       {"no limit: nothing", GenreClasse, {}, 3, {0, 1}, {{1, 2, 0}}},
   };

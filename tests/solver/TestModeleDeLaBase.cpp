@@ -27,6 +27,7 @@
 #include "model/resources/WinSalle.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -115,13 +116,16 @@ TEST_F(ModeleDeLaBaseTest, TheModelHoldsWhatTheRulesReadOfTheBase) {
          p.JoursConcernesParDemiPension[2] = 0;
          p.JoursConcernesParDemiPension[3] = 1;
        },
+       // The classes each service takes are counted from the courses as
+       // they stand, not taken from what the base kept.
        [](const TModelePlacement& m) {
          const auto& r = m.Parametres;
          const auto& s = r.ServicesDemiPension[1];
          return r.DemiPension && r.Repartition && r.EquilibrerServices && s.DebutService == 8 &&
                 s.FinService == 10 && s.MaximumClasses == 4 && s.ServiceActif &&
-                m.OccupationService(1, 5, 2) == 3 && m.OccupationService(1, 5, 3) == 0 &&
-                r.JoursConcernesParDemiPension[3] && !r.JoursConcernesParDemiPension[2];
+                m.OccupationServices == WinContraintesDemiPension::RecompterServices(m, m.Classes) &&
+                !m.OccupationServices.empty() && r.JoursConcernesParDemiPension[3] &&
+                !r.JoursConcernesParDemiPension[2];
        }},
       {"the days ignored as free days", [&] { p.JourneesAIgnorer = 0x12; },
        [](const TModelePlacement& m) {

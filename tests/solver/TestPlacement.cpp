@@ -274,6 +274,43 @@ TEST(Placement, PlacingMarksTheCoursesOfTheSameResources) {
   (void)c;
 }
 
+// A course that is not where the marks were last reset is in the family of
+// the courses moved: placed elsewhere it takes the mark, back at its place
+// it loses it; forced off its place by another course it takes it; going
+// back on the trail restores the marks; resetting them takes every course
+// as it stands.
+TEST(Placement, TheCoursesMovedAreMarkedInTheirFamily) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint8_t marque = std::uint8_t{1} << FamilleCoursDeplaces;
+  const std::uint32_t a = Cours(m, {.Place = 3, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+                                    .Familles = 1, .AnciennePlace = 3});
+  const std::uint32_t b = Cours(m, {.Place = 7, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+                                    .AnciennePlace = 7});
+  m.Indexer();
+  TPlacement placement(m, Index12());
+  const std::size_t point = placement.PointDeReprise();
+  placement.PlacerCours(a, Pose, 5, SemaineAB, S({1, 2}));
+  EXPECT_EQ(m.Familles[a], 1 | marque);
+  placement.PlacerCours(a, Pose, 3, SemaineAB, S({1, 2}));
+  EXPECT_EQ(m.Familles[a], 1);
+  // a forced onto b's place: b goes off it, marked; a is marked too.
+  placement.PlacerCours(a, Pose, 7, SemaineAB, S({1, 2}));
+  EXPECT_EQ(m.Etat[b], NonPlace);
+  EXPECT_EQ(m.Familles[b], marque);
+  EXPECT_EQ(m.Familles[a], 1 | marque);
+  placement.ReinitialiserFamilleDeplaces();
+  EXPECT_EQ(m.Familles[a], 1);
+  EXPECT_EQ(m.AnciennePlace[a], 7);
+  EXPECT_EQ(m.Familles[b], 0);
+  EXPECT_EQ(m.AnciennePlace[b], Aucune);
+  placement.RevenirA(point);
+  EXPECT_EQ(m.Familles[a], 1);
+  EXPECT_EQ(m.AnciennePlace[a], 3);
+  EXPECT_EQ(m.Familles[b], 0);
+  EXPECT_EQ(m.AnciennePlace[b], 7);
+  EXPECT_EQ(m.Place[b], 7);
+}
+
 TEST(AnalyseurSuperposition, RoomsOfSeveralOccurrences) {
   struct Cas {
     std::string nom;

@@ -203,8 +203,11 @@ TEST(RepartiteurSalles, AStopRequestedEndsTheSearch) {
   TDonneesRepartition d = Donnees();
   d.ALier = {Lien(1, 0), Lien(2, 0)};
   TSolutionRepartition solution(d);
-  int appels = 0;
-  solution.Interrompre = [&] { return ++appels == 2; };
+  struct : THoteMoteur {
+    int appels = 0;
+    bool InterruptionDemandee() override { return ++appels == 2; }
+  } hote;
+  solution.Hote = &hote;
   EXPECT_THROW(solution.Chercher(Semaines, false), EInterruptionRepartition);
 }
 

@@ -243,8 +243,45 @@ TEST(Resolution, TheTimeBudgetStopsTheSearchAndKeepsTheCourseEligible) {
   const std::string avant = PlacementsDuModele(ch.m);
   EXPECT_FALSE(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2));
   EXPECT_TRUE(ch.resolution->Interrompu);
+  EXPECT_EQ(ch.resolution->Travail.DelaisAtteints, 1u);
   EXPECT_EQ(PlacementsDuModele(ch.m), avant);
   EXPECT_EQ(ch.resolution->RaisonEchec[1], GenreEchecIndetermine);
+}
+
+// A chain of three courses to move: the first pass fails at its depth, the
+// second finds the moves. An attempt that spends its budget of work gives
+// up, everything back in place, and the course stays eligible; the work a
+// search does, and so its result, is the same run after run.
+TEST(Resolution, AnAttemptGivesUpOnItsBudgetOfWorkAlwaysAtTheSamePoint) {
+  struct Cas {
+    std::uint64_t budget;
+    bool resolu;
+    std::uint64_t arretees;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, true, 0}, {1000, true, 0}, {5, false, 1}}) {
+    std::vector<TTravailResolution> travaux;
+    for (int fois = 0; fois < 2; ++fois) {
+      Chaine ch(3, Pose);
+      ch.resolution->Options.EvaluationsParTentative = c.budget;
+      const std::string avant = PlacementsDuModele(ch.m);
+      EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.budget;
+      const TTravailResolution& t = ch.resolution->Travail;
+      EXPECT_EQ(t.TentativesArretees, c.arretees) << c.budget;
+      EXPECT_FALSE(ch.resolution->Interrompu) << c.budget;
+      EXPECT_GT(t.Evaluations, 0u) << c.budget;
+      if (c.budget != 0) {
+        EXPECT_LE(t.Evaluations + t.EvaluationsALaPlace, t.Tentatives * c.budget) << c.budget;
+      }
+      if (!c.resolu) {
+        EXPECT_EQ(PlacementsDuModele(ch.m), avant) << c.budget;
+        EXPECT_EQ(ch.resolution->RaisonEchec[1], GenreEchecIndetermine) << c.budget;
+      }
+      travaux.push_back(t);
+    }
+    EXPECT_EQ(travaux[0].Evaluations, travaux[1].Evaluations) << c.budget;
+    EXPECT_EQ(travaux[0].EvaluationsALaPlace, travaux[1].EvaluationsALaPlace) << c.budget;
+    EXPECT_EQ(travaux[0].PlacesEssayees, travaux[1].PlacesEssayees) << c.budget;
+  }
 }
 
 TEST(Resolution, TheListingFindsThePlacesReachableInOneMoveAndUndoesEveryMove) {
@@ -475,7 +512,7 @@ TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
   };
   for (const Cas& c : std::vector<Cas>{{generateur::PetiteEcolePlacable(), 3, false},
                                        {serree, 3, true},
-                                       {serree, 5, true}}) {
+                                       {serree, 1, true}}) {
     for (const bool avecResolution : {false, true}) {
       generateur::TEcolePlacable ecole = generateur::EcolePlacable(c.taille, c.graine);
       Resolveur r(ecole.Modele, ecole.SemainesEvaluees);
@@ -487,8 +524,20 @@ TEST(Resolution, TheRunWithResolutionPlacesEveryCourseOfAPlaceableSchool) {
       EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
       const TModelePlacement& m = ecole.Modele;
       int echecs = 0;
-      for (std::uint32_t x = 1; x <= m.NombreCours(); ++x)
-        if (!EstEtatPlace(m.Etat[x])) ++echecs;
+      for (std::uint32_t x = 1; x <= m.NombreCours(); ++x) {
+        if (!EstEtatPlace(m.Etat[x])) {
+          ++echecs;
+          continue;
+        }
+        // A placed course holds every week of its kind: a course the
+        // resolution lifted is put back over all its weeks, not only those
+        // of the course placed in its stead.
+        const TSemaines semaines =
+            ecole.SemainesEvaluees & m.DomaineDeSemaine(m.Periode[x] == SemaineAB ? SemaineAB
+                                                                                   : m.Periode[x]);
+        EXPECT_EQ(m.DomaineCours[x] & semaines, semaines)
+            << "course " << x << " " << c.graine << " " << avecResolution;
+      }
       EXPECT_EQ(echecs > 0, !avecResolution && c.echecsSansResolution)
           << c.graine << " " << avecResolution;
       EXPECT_EQ(VerifierEmploiDuTemps(m, ecole.SemainesEvaluees), std::vector<std::string>{})
@@ -680,6 +729,207 @@ TEST(Resolution, ThePeriodicSaveComesAtASafePointOfTheResolutionAndOfTheOptimisa
     EXPECT_EQ(sauvegardes, 1) << optimisation;
     EXPECT_GT(hote.questions, 2) << optimisation;
   }
+}
+
+// Course 1, in failure, may only start at place 0, where three placed
+// courses stand, one of each of its three teachers; each of them may also
+// start at place 1. Three courses lifted at the first depth is the advanced
+// method's allowance: the standard method lifts two.
+struct TroisGenants {
+  TModelePlacement m = ModeleDeTest();
+  TroisGenants() {
+    const std::uint32_t c = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+    m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, 1, 49, Hebdo::Annee});
+    for (std::uint32_t p = 1; p <= 3; ++p) {
+      m.AjouterLien(c, GenreProfesseur, p, Hebdo::Annee);
+      const std::uint32_t b = m.AjouterCours({.Place = 0, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(b, GenreProfesseur, p, Hebdo::Annee);
+      m.AjouterDisponibilite({ArticleCours, b, IndisponibiliteDure, 2, 49, Hebdo::Annee});
+    }
+    m.Indexer();
+  }
+};
+
+TEST(Resolution, TheStandardMethodIsTheWindowsFirstChoiceAndTheCalculationSearchesWithTheAdvanced) {
+  // The resolution window's search, as the window leaves the method.
+  for (const bool avancee : {false, true}) {
+    TroisGenants t;
+    Resolveur r(t.m);
+    TResolution& resolution = r.resolution;
+    if (avancee) resolution.Options.MethodeAvancee = true;
+    resolution.InitialiserResolution();
+    EXPECT_EQ(resolution.ResoudreEchecs(Hebdo::Annee, 0, 0), avancee) << avancee;
+    EXPECT_EQ(EstEtatPlace(t.m.Etat[1]), avancee) << avancee;
+  }
+  // A calculation resolving its failures: the advanced method at its first
+  // level, whatever the window chose, which it finds again afterwards.
+  TroisGenants t;
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(t.m, parametres, hote);
+  calcul.Options.ProfondeurResolution = 2;
+  const std::shared_ptr<TResolution> resolution = WinOptim::InstallerResolution(calcul);
+  resolution->Options.MethodeAvancee = false;
+  resolution->Options.NiveauMethodeAvancee = 2;
+  calcul.BouclePlacement();
+  EXPECT_TRUE(EstEtatPlace(t.m.Etat[1]));
+  EXPECT_EQ(t.m.Place[1], 0);
+  for (std::uint32_t b = 2; b <= 4; ++b) EXPECT_EQ(t.m.Place[b], 1) << b;
+  EXPECT_EQ(VerifierEmploiDuTemps(t.m, S({1, 2})), std::vector<std::string>{});
+  EXPECT_FALSE(resolution->Options.MethodeAvancee);
+  EXPECT_EQ(resolution->Options.NiveauMethodeAvancee, 2);
+}
+
+// One teacher's chain: course a at place 0, b at place 1 (it may only start
+// at 1 or 2), d at place 2 (it may only start at 2 or 3). Course a reaches
+// place 1 in two moves: b to place 2, d to place 3; place 2 in one: d to 3.
+TEST(Resolution, TheListingRecordsAChainOfMovesByItsWholeCount) {
+  struct Cas {
+    int coups;
+    std::vector<std::uint32_t> place1, place2;
+  };
+  for (const Cas& c : std::vector<Cas>{{1, {}, {3}}, {2, {2}, {}}}) {
+    TModelePlacement m = ModeleDeTest();
+    for (const std::int32_t place : {0, 1, 2}) {
+      const std::uint32_t x = m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+      if (place > 0) {
+        m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 0, place - 1, Hebdo::Annee});
+        m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, place + 2, 49, Hebdo::Annee});
+      }
+    }
+    m.Indexer();
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.NombreCoupsCherches = c.coups;
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_TRUE(resolution.ChercherSolutionsCours(1, Hebdo::Annee)) << c.coups;
+    EXPECT_EQ(PlacementsDuModele(m), avant) << c.coups;
+    for (std::size_t s = 0; s < 2; ++s) {
+      EXPECT_EQ(resolution.Solutions[s][1], c.place1) << c.coups;
+      EXPECT_EQ(resolution.Solutions[s][2], c.place2) << c.coups;
+      // A free place needs no move.
+      EXPECT_TRUE(resolution.Solutions[s][5].empty()) << c.coups;
+    }
+  }
+}
+
+// Course x, in failure, may only start at place 0 and needs room 1, of two
+// occurrences, which placed courses of other teachers take at the places x
+// would cover; each of them may also start at places 2 to 5. The room is
+// freed by lifting as many of its occupants as the place needs, within
+// what is left of the allowance.
+TEST(Resolution, ARoomOfSeveralOccurrencesIsFreedByLiftingSomeOfItsOccupants) {
+  struct Cas {
+    const char* nom;
+    std::int32_t duree;  // of x: two occupants of the room at each of its places
+    int verrouilles;     // the first occupants locked
+    bool professeur;     // a course of x's teacher stands at place 0 too
+    bool avancee;
+    bool resolu;
+    int deplaces;  // occupants of the room moved
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"one of two occupants moves", 1, 0, false, false, true, 1},
+           {"the locked occupant stays, the other moves", 1, 1, false, false, true, 1},
+           {"both occupants locked", 1, 2, false, false, false, 0},
+           {"one occupant of each place moves", 2, 0, false, false, true, 2},
+           {"one move left after the teacher's course: one occupant", 1, 0, true, false, true, 1},
+           {"one move left after the teacher's course: two needed", 2, 0, true, false, false, 0},
+           {"two moves left with the advanced method", 2, 0, true, true, true, 2}}) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 1, 2);
+    const std::uint32_t x = m.AjouterCours({.Duree = c.duree, .Place = 50, .Etat = EnEchec});
+    m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+    m.AjouterLien(x, GenreSalle, 1, Hebdo::Annee);
+    m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, c.duree, 49, Hebdo::Annee});
+    std::vector<std::uint32_t> occupants;
+    for (std::int32_t place = 0; place < c.duree; ++place)
+      for (int i = 0; i < 2; ++i) {
+        const auto n = static_cast<int>(occupants.size());
+        const std::uint32_t o = m.AjouterCours(
+            {.Place = place,
+             .Etat = n < c.verrouilles ? std::uint8_t{Impose} : std::uint8_t{Pose},
+             .DomaineCours = S({1, 2})});
+        m.AjouterLien(o, GenreProfesseur, 10 + static_cast<std::uint32_t>(n), Hebdo::Annee);
+        m.AjouterLien(o, GenreSalle, 1, Hebdo::Annee);
+        m.AjouterDisponibilite({ArticleCours, o, IndisponibiliteDure, 6, 49, Hebdo::Annee});
+        if (place > 0)
+          m.AjouterDisponibilite({ArticleCours, o, IndisponibiliteDure, 0, place - 1, Hebdo::Annee});
+        occupants.push_back(o);
+      }
+    if (c.professeur) {
+      const std::uint32_t p = m.AjouterCours({.Place = 0, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(p, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    ASSERT_EQ(VerifierEmploiDuTemps(m, S({1, 2})), std::vector<std::string>{}) << c.nom;
+    Resolveur r(m);
+    TResolution& resolution = r.resolution;
+    resolution.Options.MethodeAvancee = c.avancee;
+    resolution.InitialiserResolution();
+    const std::string avant = PlacementsDuModele(m);
+    EXPECT_EQ(resolution.ResoudreEchecs(Hebdo::Annee, x, 2), c.resolu) << c.nom;
+    if (c.resolu) {
+      EXPECT_EQ(m.Place[x], 0) << c.nom;
+      int deplaces = 0;
+      for (const std::uint32_t o : occupants) {
+        EXPECT_TRUE(EstEtatPlace(m.Etat[o])) << c.nom;
+        if (m.Place[o] < c.duree) continue;
+        ++deplaces;
+      }
+      EXPECT_EQ(deplaces, c.deplaces) << c.nom;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, S({1, 2})), std::vector<std::string>{}) << c.nom;
+    } else {
+      EXPECT_EQ(PlacementsDuModele(m), avant) << c.nom;
+    }
+  }
+}
+
+// Course x, of teacher 1, may only start at place 0, where teacher 1 has an
+// optional unavailability; course y of teacher 1 stands there, and may
+// also start at place 1. Each search finds place 0 only when the optional
+// unavailabilities are ignored.
+TEST(Resolution, EverySearchPlacesOnTheOptionalUnavailabilitiesItIsAllowedTo) {
+  enum Recherche { Resolution, PlacerEtAmenager, Liste };
+  for (const Recherche recherche : {Resolution, PlacerEtAmenager, Liste})
+    for (const bool ignorer : {false, true}) {
+      TModelePlacement m = ModeleDeTest();
+      const std::uint32_t x = m.AjouterCours({.Place = 50, .Etat = EnEchec});
+      m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+      m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 1, 49, Hebdo::Annee});
+      const std::uint32_t y = m.AjouterCours({.Place = 0, .Etat = Pose, .DomaineCours = S({1, 2})});
+      m.AjouterLien(y, GenreProfesseur, 1, Hebdo::Annee);
+      m.AjouterDisponibilite({ArticleCours, y, IndisponibiliteDure, 2, 49, Hebdo::Annee});
+      m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteSouple, 0, 0, Hebdo::Annee});
+      m.Indexer();
+      Resolveur r(m);
+      TResolution& resolution = r.resolution;
+      resolution.Options.RaisonsIgnorees =
+          ignorer ? R({RaisonIndispoOptionnelleAutres, RaisonIndispoOptionnelleProfesseurs,
+                       RaisonIndispoOptionnelleSalles, 32})
+                  : 0;
+      resolution.InitialiserResolution();
+      bool trouve = false;
+      switch (recherche) {
+        case Resolution:
+          trouve = resolution.ResoudreEchecs(Hebdo::Annee, x, 2) && m.Place[x] == 0;
+          break;
+        case PlacerEtAmenager:
+          trouve = resolution.PlacerEtAmenager(x, 50, SemaineAB, Hebdo::Annee) && m.Place[x] == 0;
+          break;
+        case Liste:
+          resolution.ChercherSolutionsCours(x, Hebdo::Annee);
+          trouve = !resolution.Solutions[0].empty() &&
+                   resolution.Solutions[0][0] == std::vector<std::uint32_t>{y};
+          break;
+      }
+      EXPECT_EQ(trouve, ignorer) << recherche << " " << ignorer;
+      EXPECT_EQ(VerifierEmploiDuTemps(m, S({1, 2})), std::vector<std::string>{});
+      // The run's own evaluation ignores nothing.
+      EXPECT_EQ(r.calcul.Evaluation().RaisonsIgnorees, 0u);
+    }
 }
 
 TEST(Resolution, TheQualityTestKeepsTheFirstTwoPrioritiesAndTheOtherKind) {

@@ -219,5 +219,43 @@ TEST_F(SubstitutionBaseTest, AnEveryWeekCourseGivenOneRoomOnWeeksAAndAnotherOnWe
   journal.Annuler();
 }
 
+// A change of the tables refused on the way, whichever it is: the
+// substitution says so and the base is as it was, the courses where they
+// stood and not one link rewritten.
+TEST_F(SubstitutionBaseTest, AChangeRefusedOnTheWayLeavesTheBaseAsItWas) {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  std::uint32_t cours = 0, lien = 0, salle = 0;
+  ChoisirCours(true, cours, lien, salle);
+  ASSERT_NE(cours, 0u);
+  const std::vector<std::uint32_t> libres = AutresSalles(salle);
+  ASSERT_GE(libres.size(), 2u);
+  // A split into weeks A and B: courses moved, copied and given links.
+  auto substitution = [&] {
+    TSubstitutionRessources s(Hebdo::Annee);
+    s.DefinirSubstitut(lien, Hebdo::DepuisDomaine(p.SemainesQ1), libres[0]);
+    s.DefinirSubstitut(lien, Hebdo::DepuisDomaine(p.SemainesQ2), libres[1]);
+    return s;
+  };
+  const auto avant = Octets("avant.zem");
+  // The k-th change of any table refused, for every k the substitution
+  // reaches.
+  int k = 1;
+  for (;; ++k) {
+    int vus = 0;
+    Xi::DefinirInjecteur([&](char, const void*) { return ++vus == k; });
+    TSubstitutionRessources s = substitution();
+    const bool fait = SubstitutionRessourceBase::Appliquer(s);
+    Xi::DefinirInjecteur({});
+    if (vus < k) {
+      EXPECT_TRUE(fait);
+      break;
+    }
+    EXPECT_FALSE(fait) << k;
+    EXPECT_EQ(Octets("apres.zem"), avant) << k;
+    EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{}) << k;
+  }
+  EXPECT_GT(k, 10);
+}
+
 }  // namespace
 }  // namespace zem

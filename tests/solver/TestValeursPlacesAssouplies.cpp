@@ -339,9 +339,9 @@ TEST(ValeursPlacesAssouplies, AChangedLimitUpdatesTheCoursesOfItsResourceAsAFull
   TValeursPlacesAssouplies vg(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
   gestion.Activer(true, evaluateur(vg));
   ASSERT_EQ(gestion.Violees().size(), 2u);
-  struct Suivi : TSuiviReconstruction {
+  struct Suivi : THoteMoteur {
     std::vector<int> vus;
-    void Commencer(const char* cle, int maximum) override {
+    void CommencerAttente(const char* cle, int maximum) override {
       EXPECT_STREQ(cle, TGestionViolationsBase::CleMiseAJour);
       vus.push_back(maximum);
     }
@@ -380,15 +380,15 @@ TEST(ValeursPlacesAssouplies, SwitchedOffOrBeforeASnapshotEverythingIsForgotten)
   FAssoupli f;
   f.Assouplir();
   f.Placer(f.cours, 2);
-  struct Suivi : TSuiviReconstruction {
+  struct Suivi : THoteMoteur {
     std::vector<int> vus;
     bool fini = false;
-    void Commencer(const char* cle, int maximum) override {
+    void CommencerAttente(const char* cle, int maximum) override {
       EXPECT_STREQ(cle, TGestionViolationsBase::CleReconstruction);
       vus.push_back(maximum);
     }
-    void Avancer(int restants) override { vus.push_back(restants); }
-    void Terminer() override { fini = true; }
+    void AvancerAttente(int restants) override { vus.push_back(restants); }
+    void TerminerAttente() override { fini = true; }
   } suivi;
   f.gestion->Activer(true, f.Evaluateur(), &suivi);
   EXPECT_TRUE(f.gestion->EstActive());

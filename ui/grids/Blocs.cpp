@@ -51,6 +51,38 @@ std::uint32_t TBlocBoutons::PositionDuBouton(int i) const {
   return p >= 1 && p <= NombreBoutons ? static_cast<std::uint32_t>(p) : 0;
 }
 
+int TBlocBoutons::BoutonAuPoint(int x, int y, bool vertical) const {
+  const int cote = vertical ? Zone.Largeur() : Zone.Hauteur();
+  if (cote <= 0 || x < Zone.Left || x >= Zone.Right || y < Zone.Top || y >= Zone.Bottom) return 0;
+  const int i = 1 + (vertical ? y - Zone.Top : x - Zone.Left) / cote;
+  return i <= std::min(NombreVisibles, NombreBoutons) ? i : 0;
+}
+
+std::uint32_t TBlocBoutons::Presser(int bouton, bool ctrl) {
+  if (bouton < 1) return 0;
+  const std::uint32_t p = PositionDuBouton(bouton);
+  if (p == 0) {
+    // An arrow: the strip moves back or on by one course, the last one
+    // staying reachable.
+    if (bouton == 1) {
+      if (PremierAffiche >= 2) --PremierAffiche;
+    } else if (NombreBoutons >= NombreVisibles + PremierAffiche - 2) {
+      ++PremierAffiche;
+    }
+    return 0;
+  }
+  if (!ctrl)
+    Selectionnes = {p};
+  else if (!Blocs::RetirerTrie(Selectionnes, p))
+    Blocs::InsererTrie(Selectionnes, p);
+  // Nothing selected: the block shows its first course besides those shown.
+  if (Selectionnes.empty())
+    Blocs::InsererTrie(Affiches, 1);
+  else
+    Affiches = Selectionnes;
+  return p;
+}
+
 // ---------------------------------------------------------------------------
 // The block
 

@@ -136,6 +136,14 @@ class TBlocBoutons {
   std::uint32_t Affiche(int i) const;
   // The course position button i (from 1) stands for; 0 for an arrow.
   std::uint32_t PositionDuBouton(int i) const;
+  // The visible button (from 1) under a point of the block's shape; 0 outside
+  // the strip.
+  int BoutonAuPoint(int x, int y, bool vertical) const;
+  // A press on a visible button: an arrow moves the strip back or on; a
+  // number selects its course (with Ctrl, adds it to or takes it from the
+  // selected ones) and the block shows the selected courses. The course
+  // position pressed (0 for an arrow).
+  std::uint32_t Presser(int bouton, bool ctrl);
 
  private:
   void CalculerCapacite(bool vertical);

@@ -404,11 +404,33 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   const std::uint8_t genre = bloc_->Forme.Genre;
   if (genre == GenreBloc::Fantome) return;
   if (!EstBlocCourant()) {
-    // A course block: the course it shows alone is selected.
-    if (bloc_->NombreCours() == 0 || bloc_->Forme.Boutons.NombreAffiches() != 1) return;
-    const std::uint32_t cours = bloc_->Cours(static_cast<int>(bloc_->Forme.Boutons.Affiche(1)));
-    if (cours != 0)
-      grille_.SelectionnerCours(bloc_, cours, Touches(e->modifiers(), false));
+    // A course block: the course of the button pressed in its strip, else
+    // the course it shows alone, is selected.
+    TBlocBoutons& boutons = bloc_->Forme.Boutons;
+    const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    const bool alt = e->modifiers().testFlag(Qt::AltModifier);
+    const QPoint local = e->position().toPoint();
+    std::uint32_t cours = 0;
+    if (bloc_->NombreCours() > 1) {
+      const int bouton =
+          boutons.BoutonAuPoint(local.x(), local.y(), grille_.OrientationGrille() == 2);
+      if (bouton > 0) {
+        const std::uint32_t position = boutons.Presser(bouton, ctrl);
+        update();
+        // An arrow only moves the strip.
+        if (position == 0) return;
+        cours = bloc_->Cours(static_cast<int>(position));
+      }
+    }
+    if (cours == 0 && bloc_->NombreCours() > 0 && boutons.NombreAffiches() == 1)
+      cours = bloc_->Cours(static_cast<int>(boutons.Affiche(1)));
+    if (cours == 0) return;
+    grille_.SelectionnerCours(bloc_, cours, Touches(e->modifiers(), false));
+    // The course clicked again: the grid shows the weeks of that course.
+    const TBloc* courant = grille_.BlocCourant();
+    if (!ctrl && !alt && !WinGrill::Affichages.GrilleAbsencesClasse &&
+        !WinGrill::Affichages.GrilleAbsencesProfesseurs && courant && courant->EstVisible())
+      grille_.DefinirVueSemainesCours(true);
     return;
   }
   setFocus();

@@ -117,6 +117,12 @@ void TCustomGrilleZoom::PostResize() {
   PositionnerTousLesBlocs();
 }
 
+void TCustomGrilleZoom::TopLeftChanged() {
+  TXeCustomGrille::TopLeftChanged();
+  // The blocks follow the cells the grid scrolled to.
+  PositionnerTousLesBlocs();
+}
+
 void TCustomGrilleZoom::DisposerLignes(int longueur) {
   const std::int64_t ppj = GeometrieZoom().PlacesParJour;
   for (int i = 0; i < NombreLignes(); ++i) {
@@ -160,7 +166,7 @@ TGrilleZoom::~TGrilleZoom() { blocFantome_.reset(); }
 void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) {
   TBloc* courant = BlocCourant();
   TCours c{};
-  if (!bloc || !courant || cours == 0 || !Blocs::CopierCours(cours, c)) return;
+  if (!courant || !Selection || cours == 0 || !Blocs::CopierCours(cours, c)) return;
   // A child course is worked on through its father.
   const std::uint32_t pere = c.Parente == WinCours::CoursFils && c.CoursPere != 0 ? c.CoursPere
                                                                                  : cours;
@@ -183,7 +189,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   // A double click on a father course (or one shared among its teachers),
   // alone selected with several teachers, asks for the precision by teacher.
   TCours f{};
-  s.PreciserPossible = s.Double && Selection && avant.size() == 1 &&
+  s.PreciserPossible = s.Double && avant.size() == 1 &&
                        Selection->NombreParCategorie[WinRubri::CategorieProfesseur] > 1 &&
                        Blocs::CopierCours(pere, f) &&
                        (f.Parente == WinCours::CoursPereDeFils || f.ModeRepartition == 5);
@@ -195,7 +201,8 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
     cours_.push_back(cours);
     WinGrill::ActualiserBlocsDansGrilles(cours_);
   };
-  switch (WinGrill::ActionClic(s)) {
+  const WinGrill::TActionClic action = WinGrill::ActionClic(s);
+  switch (action) {
     case WinGrill::TActionClic::Rien:
       return;
     case WinGrill::TActionClic::CiblePermutation:
@@ -218,7 +225,7 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       return;
     case WinGrill::TActionClic::NouvelleSelection:
     case WinGrill::TActionClic::Preciser:
-      if (WinGrill::ActionClic(s) == WinGrill::TActionClic::Preciser &&
+      if (action == WinGrill::TActionClic::Preciser &&
           WinGrill::Services.DifferePreciserParProfesseur)
         WinGrill::Services.DifferePreciserParProfesseur();
       WinGrill::CacherBlocsCourants();
@@ -226,6 +233,8 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       WinRubri::ReinitialiserSelection(*Selection);
       WinRubri::AjouterCoursASelection(cours, false, *Selection, Semaines());
       actualiser(avant);
+      WinCours::AllerAuCours(cours);
+      MontrerPlaceCours(bloc);
       return;
     case WinGrill::TActionClic::RecherchePermutations:
       // The other course of the swap is one of the candidates, clicked next.
@@ -241,6 +250,15 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
       break;
   }
   WinGrill::CacherBlocsCourants();
+  if (pere != cours) {
+    // A child course clicked again: its father is the course worked on,
+    // and the one selected, in every grid.
+    WinRubri::ReinitialiserSelection(*Selection);
+    WinRubri::AjouterCoursASelection(pere, false, *Selection, Semaines());
+    std::vector<std::uint32_t> marques = avant;
+    marques.push_back(pere);
+    actualiser(marques);
+  }
   if (!WinCours::AllerAuCours(pere)) return;
   WinGrill::CoursSelectionnePlace = WinCours::EstPlace(c.Etat);
   WinGrill::EvaluerCoursCourant(Semaines());
@@ -248,12 +266,71 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
   if (AfficherMeilleurePlace()) blocFantome_->DefinirVisible(true);
   WinCours::AllerAuCours(pere);
   if (!PlacerBlocCourant(bloc) || !courant->Ligne) return;
+  PlacerCoursNonPlace(pere);
   Glissement::DefinirPermissions(courant->Forme);
   courant->Positionner();
   courant->DefinirVisible(true);
   InvaliderCellules(0, 0, std::max(ColCount() - 1, 0), std::max(RowCount() - 1, 0));
   MontrerDansLesAutresGrilles(pere);
   WinCours::AllerAuCours(cours);
+  MontrerPlaceCours(bloc ? bloc : courant);
+}
+
+void TGrilleZoom::PlacerCoursNonPlace(std::uint32_t cours) {
+  TBloc* courant = BlocCourant();
+  TCours c{};
+  std::int32_t place = 0;
+  std::uint8_t semaine = 0;
+  if (!courant || !Blocs::CopierCours(cours, c) || WinCours::EstPlace(c.Etat) ||
+      OptionSelection() != SelectionAucune || !WinGrill::MeilleurePlace(place, semaine))
+    return;
+  // A course not placed stands where its evaluation finds its best place.
+  const std::int64_t ppj = std::max<std::int64_t>(GeometrieZoom().PlacesParJour, 1);
+  const auto jour = static_cast<int>(place / ppj);
+  if (jour < 0 || jour >= NombreLignes()) return;
+  courant->Ligne = &Ligne(jour);
+  courant->DefinirPlace(static_cast<std::uint32_t>(place));
+  courant->DefinirEtat(semaine);
+  courant->Forme.PlaceProvisoire = static_cast<std::uint32_t>(place);
+  courant->Forme.SemaineProvisoire = semaine;
+}
+
+void TGrilleZoom::MontrerPlaceCours(TBloc* bloc) {
+  if (Orientation() != 2 || !WinCours::Unite().Handle()) return;
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  TCours c{};
+  if (cours == 0 || !Blocs::CopierCours(cours, c)) return;
+  const std::int64_t ppj = std::max<std::int64_t>(GeometrieZoom().PlacesParJour, 1);
+  const std::int64_t semaine = Blocs::PlacesParSemaine();
+  // The course's place: its own when placed; else where its current block
+  // stands, or its best place (none for a child course).
+  std::int64_t place = -1;
+  if (WinCours::EstPlace(c.Etat)) {
+    Blocs::TPlaceCours p;
+    if (Blocs::PlaceDuCours(cours, p)) place = p.Place;
+  } else if (c.Parente != WinCours::CoursFils) {
+    if (bloc && bloc == BlocCourant() && bloc->EstVisible())
+      place = bloc->Place;
+    else
+      place = c.MeilleurePlace;
+  }
+  if (place >= semaine) place = -1;
+  int colonne = -1;
+  const auto& travail = WinGrill::ServicesEvaluation.GrilleDeTravail;
+  if (travail && travail() == this && place >= 0)
+    colonne = static_cast<int>(place / ppj);
+  else if (bloc && bloc->Ligne)
+    colonne = IndiceLigne(bloc->Ligne);
+  if (colonne < 0 || colonne >= ColCount()) return;
+  if (place < 0) {
+    // Only the column.
+    const int haut = GetCoinHautGauche().Y;
+    RendreZoneVisible({colonne, haut, colonne, haut});
+    return;
+  }
+  const auto premiere = static_cast<int>(place % ppj);
+  const int derniere = std::min(premiere + std::max(c.Duree, 1) - 1, RowCount() - 1);
+  RendreZoneVisible({colonne, premiere, colonne, derniere});
 }
 
 void TGrilleZoom::MontrerDansLesAutresGrilles(std::uint32_t pere) {
@@ -340,9 +417,9 @@ void TGrilleZoom::GrilleMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers 
   EnTraitement = false;
 }
 
-void TGrilleZoom::ChangerFrequenceCours() { Glissement::ChangerFrequenceCours(*this); }
+void TGrilleZoom::ChangerFrequenceCours() { WinGrill::ChangerFrequenceCoursDuBloc(*this); }
 
-void TGrilleZoom::ChangerDureeCours() { Glissement::ChangerDureeCours(*this); }
+void TGrilleZoom::ChangerDureeCours() { WinGrill::ChangerDureeCoursDuBloc(*this); }
 
 void TGrilleZoom::PostResize() {
   TCustomGrilleZoom::PostResize();
@@ -543,8 +620,8 @@ void DimensionnerGrille(TCustomGrille& Grille, int Disposition) {
   Grille.SetVisibleRow(g.PlacesParJour);
   Grille.SetVisibleCol(g.NombreJours);
   Grille.SetCellulesParLigne(g.PlacesParHeure);
-  Grille.SetTitreColonnes(TitresColonnes());
-  Grille.SetVertCadreAdjust(TitresCentres() ? caCenter : caBarre);
+  Grille.SetTitreColonnes(TitresColonnes(Disposition));
+  Grille.SetVertCadreAdjust(TitresCentres(Disposition) ? caCenter : caBarre);
   std::vector<std::string> titres;
   RemplirTitresLignes(titres, g.PlacesParJour, Disposition);
   Grille.SetTitreLignes(titres);

@@ -56,6 +56,7 @@ class TCustomGrilleZoom : public TXeCustomGrille, public TModeleGrilleZoom {
  protected:
   void PrePaint() override;
   void PostResize() override;
+  void TopLeftChanged() override;
   void ColCountChanged() override;
   void RowCountChanged() override;
 
@@ -79,6 +80,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // its best place shown by the ghost block and its places evaluated on the
   // cells; in swap mode, the other course of the swap.
   void SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8_t touches) override;
+  // Scrolls so that the current course's places are in view (in its day's
+  // column, over its duration); for a child course not placed, its column.
+  void MontrerPlaceCours(TBloc* bloc) override;
   // The ghost block at the best place of the course evaluated; false when
   // it has none other than its own, or the grid's resource is not in it.
   bool AfficherMeilleurePlace();
@@ -102,6 +106,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void PostResize() override;
 
  private:
+  // The current block of a course not placed taken to the best place its
+  // evaluation found.
+  void PlacerCoursNonPlace(std::uint32_t cours);
   // The course's ghost and current blocks shown likewise in the other grids
   // the timetable display shows, when this is the grid the user works in.
   void MontrerDansLesAutresGrilles(std::uint32_t pere);

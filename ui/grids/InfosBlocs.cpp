@@ -13,6 +13,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 
@@ -79,6 +80,22 @@ TListesAssociees Associees(std::uint8_t code, std::uint32_t cours, std::uint8_t 
       AjouterUnique(l.Matieres, matiere);
       break;
     }
+    case 5: {
+      // The weighting of the shown resource's link when it has one of its
+      // own, else the course's.
+      std::uint32_t ponderation = c.Ponderation;
+      if (RCR::Unite().Handle())
+        RCR::ParcourirRelationsRessourceCours(
+            genre, ressource, cours,
+            [&](TInfosRessourceParcourue&) {
+              if (const std::uint32_t p = RCR::PonderationDeLaRelationCourante(); p != 0)
+                ponderation = p;
+              return true;
+            },
+            nullptr, semaines);
+      AjouterUnique(l.Ponderations, ponderation);
+      break;
+    }
     case 6:
       // The default alternation names none.
       if (c.Alternance != WinAlternance::NumeroAlternanceParDefaut())
@@ -127,6 +144,11 @@ std::vector<std::uint32_t> ProfesseursAssocies(std::uint32_t cours, std::uint8_t
 }
 
 bool AvecSites() { return WinParametreEtablissementSites::SitesEnService(); }
+
+bool PonderationNeutre(std::uint32_t ponderation) {
+  return !WinPonderation::Unite().Handle() ||
+         WinPonderation::ValeurPonderation(ponderation) == WinPonderation::ValeurNeutre;
+}
 
 bool InformationPermise(std::uint8_t information, std::uint8_t genreAffichage) {
   if (information >= CAP::NombreInformations) return false;
@@ -206,12 +228,7 @@ TContenuCours ContenuCours(const TDemandeContenu& d) {
   const auto retirer = [&](const std::function<bool(const TElement&)>& test) {
     elements.erase(std::remove_if(elements.begin(), elements.end(), test), elements.end());
   };
-  const auto neutre = [](std::uint32_t ponderation) {
-    bool n = false;
-    if (!Services.TextePonderation) return true;
-    Services.TextePonderation(ponderation, n);
-    return n;
-  };
+  const auto neutre = [](std::uint32_t ponderation) { return PonderationNeutre(ponderation); };
   if (!d.UneSeuleInfo) {
     if (compter(CAP::InfoMatiere) > 1) garderSeulement(CAP::InfoMatiere, c.Matiere);
     if (compter(CAP::InfoPonderation) == 1) {
@@ -279,10 +296,9 @@ std::string TexteElement(const TElement& e) {
     }
     case CAP::InfoSite:
       return WinSite::Unite().Handle() ? WinSite::NomSite(e.Objet) : std::string();
-    case CAP::InfoPonderation: {
-      bool neutre = false;
-      return Services.TextePonderation ? Services.TextePonderation(e.Objet, neutre) : std::string();
-    }
+    case CAP::InfoPonderation:
+      return WinPonderation::Unite().Handle() ? WinPonderation::TextePonderation(e.Objet)
+                                              : std::string();
     case CAP::InfoAlternance: {
       if (!WinAlternance::Unite().Handle()) return {};
       return Format(
@@ -302,7 +318,6 @@ void Initialiser() {
   Crochets::Declarer("InfosBlocs::Services", "zem_ui_grids", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
-                         ZEM_CROCHET_PROVISOIRE(TServices, TextePonderation),
                          ZEM_CROCHET_PROVISOIRE(TServices, EtatAbsenceCoEnseignement),
                          ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
                      });

@@ -46,14 +46,12 @@ struct TServices {
   // course label 8) for the course and the shown resource (genre 0 to 4)
   // over the weeks. Absent: every resource of that genre linked to the
   // course over the weeks; the subject of the shown teacher's link when it
-  // has one of its own, else the course's; the course's alternation, site
-  // (its own, else its first room's) and label; no weighting.
+  // has one of its own, else the course's; the weighting of the shown
+  // resource's link when it has one, else the course's; the course's
+  // alternation, site (its own, else its first room's) and label.
   std::function<TListesAssociees(std::uint8_t code, std::uint32_t cours, std::uint8_t genre,
                                  std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines)>
       RessourcesAssociees;
-  // The text of a weighting and whether it is the neutral one. Absent: no
-  // weighting is written.
-  std::function<std::string(std::uint32_t ponderation, bool& neutre)> TextePonderation;
   // The absence state of a co-taught course at a year place (2 and 4: not
   // held). Absent: held.
   std::function<std::uint8_t(std::uint32_t cours, std::int32_t placeAnnee)>
@@ -86,6 +84,9 @@ bool InformationPermise(std::uint8_t information, std::uint8_t genreAffichage);
 std::uint8_t GenreInfos(std::uint8_t genreAffichage);
 // The base manages sites.
 bool AvecSites();
+// A weighting that is no factor (its value the neutral 1000, or no
+// weighting): never written.
+bool PonderationNeutre(std::uint32_t ponderation);
 
 // The contents of one course's cell.
 struct TContenuCours {

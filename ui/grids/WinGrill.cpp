@@ -439,6 +439,7 @@ void TModeleGrilleZoom::ActiverVueSemaines(bool active) {
     for (auto& l : lignes_)
       if (!(semainesCoursVue_ == semaines_)) l->DefinirSemaines(semainesCoursVue_);
     WinGrill::ActualiserListeCoursDansGrilles(coursMontresParVue_, true);
+    if (SurVueCoursChange) SurVueCoursChange(*this);
     return;
   }
   WinGrill::ActualiserListeCoursDansGrilles(coursMontresParVue_, false);
@@ -451,6 +452,7 @@ void TModeleGrilleZoom::ActiverVueSemaines(bool active) {
   coursMasquesParVue_.clear();
   coursMontresParVue_.clear();
   if (blocCourant_ && blocCourant_->Vue()) blocCourant_->Vue()->AuPremierPlan();
+  if (SurVueCoursChange) SurVueCoursChange(*this);
 }
 
 void TModeleGrilleZoom::ClasserCoursDeLaVue() {
@@ -627,7 +629,9 @@ std::string LibelleHeure(int heure) {
 
 }  // namespace
 
-bool TitresCentres() { return GeometrieGrille().PlacesParHeure == 1 && HeuresEntieres(); }
+bool TitresCentres(int disposition) {
+  return GeometrieGrille(disposition).PlacesParHeure == 1 && HeuresEntieres();
+}
 
 void RemplirTitresLignes(std::vector<std::string>& liste, int nombreLignes, int disposition) {
   nombreLignes = std::max(nombreLignes, 1);
@@ -666,12 +670,13 @@ void RemplirTitresLignes(std::vector<std::string>& liste, int nombreLignes, int 
   }
 }
 
-std::vector<std::string> TitresColonnes() {
+std::vector<std::string> TitresColonnes(int disposition) {
   std::vector<std::string> titres;
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   // As many as the grid has days (the worked flags of a base not read yet
   // may hold more).
-  const auto jours = static_cast<std::size_t>(std::max(GeometrieGrille().NombreJours, 0));
+  const auto jours =
+      static_cast<std::size_t>(std::max(GeometrieGrille(disposition).NombreJours, 0));
   for (int jour = 0; jour < 7 && titres.size() < jours; ++jour) {
     if (!infos.JoursOuvres[jour]) continue;
     std::string nom;

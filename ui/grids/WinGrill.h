@@ -172,6 +172,8 @@ class TModeleGrilleZoom : public TGrilleBlocs {
       SurChangementCoursCible;
   // The courses in the way of the current block marked, their marks taken off.
   std::function<void(TModeleGrilleZoom& grille)> SurCoursGenantsAffiches, SurCoursGenantsMasques;
+  // The course weeks view switched on or off.
+  std::function<void(TModeleGrilleZoom& grille)> SurVueCoursChange;
 
   // The course weeks view: the rows show the weeks of the selected course.
   bool VueSemainesCours() const { return vueSemainesCours_; }
@@ -279,12 +281,14 @@ bool DemiJourneeNonOuvree(std::int64_t place, std::int32_t base);
 // whole hours, else one per line between rows (the start of each labelled
 // place, the end of the last).
 void RemplirTitresLignes(std::vector<std::string>& liste, int nombreLignes, int disposition);
-// The long names of the worked days, in order, as many as the grid has days.
-std::vector<std::string> TitresColonnes();
+// The long names of the worked days, in order, as many as the grid of that
+// day layout has days.
+std::vector<std::string> TitresColonnes(int disposition = 0);
 // Whether the base's labels of the places exist (a base open).
 bool LibellesPlacesAlloues();
-// The titles sit on their rows (one place per hour, whole hours shown).
-bool TitresCentres();
+// The titles sit on their rows (one place per hour in that day layout,
+// whole hours shown).
+bool TitresCentres(int disposition = 0);
 
 // The hatching of a cell: pairs of adjacent diagonal lines rising to the
 // right, one pair every `periode` pixels, for each colour that is not

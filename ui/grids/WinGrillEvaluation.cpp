@@ -6,9 +6,13 @@
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "solver/control/PlacementManuelBase.h"
 #include "store/Xi.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/GlissementBloc.h"
@@ -21,7 +25,7 @@ namespace {
 namespace C = WinCours;
 
 const Traduction::TTexte TextesEvaluation[] = {
-    {"WinGrillCalendrierDuCours", "Le cours appartient à un autre calendrier que la période active"},
+    {"WinGrillCalendrierDuCours", "Calendrier du cours"},
     {"WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
      "Le cours est entièrement clôturé sur la période active"},
     {"WinGrillLeCoursEstEntierementClotureSurPeriodesActives",
@@ -72,6 +76,32 @@ const Traduction::TTexte TextesEvaluation[] = {
     {"WinGrillConfirmezPlacementEnDepositionnantSurPeriodesCoursAPlacer",
      "Confirmez-vous le placement du cours sur ses périodes en dépositionnant ces cours ?"},
     {"WinGrillConfirmezPlacement", "Confirmez-vous le placement du cours ?"},
+    {"WinGrillEvaluationEnCours", "Évaluation des places du cours en cours..."},
+    {"WinAffCoursPeriodeActive", "Période active :"},
+    {"WinGrillPeriodesActives", "Périodes actives :"},
+    {"WinAffCoursPeriodeCloturee", "Période clôturée :"},
+    {"WinAffCoursPeriodesCloturees", "Périodes clôturées :"},
+    {"WinAffCoursConfirmezModification", "Confirmez-vous la modification ?"},
+    {"WinGrillCoursFixe", "Attention : ce cours est fixe."},
+    {"WinGrillCalendrierPeriodeActive", "Calendrier de la période active"},
+    {"WinGrillCoursPlaceUniquementSurPeriodeActive",
+     "Le cours ne sera placé que sur la période active."},
+    {"WinGrillCoursPlaceUniquementSurPeriodesActives",
+     "Le cours ne sera placé que sur les périodes actives."},
+    {"WinGrillCoursPlaceUniquementSurPeriodesNonCloturees",
+     "Le cours ne sera placé que sur les périodes non clôturées."},
+    {"WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodeActive",
+     "La fréquence du cours ne sera changée que sur la période active."},
+    {"WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesActives",
+     "La fréquence du cours ne sera changée que sur les périodes actives."},
+    {"WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees",
+     "La fréquence du cours ne sera changée que sur les périodes non clôturées."},
+    {"WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive",
+     "La durée du cours ne sera changée que sur la période active."},
+    {"WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesActives",
+     "La durée du cours ne sera changée que sur les périodes actives."},
+    {"WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees",
+     "La durée du cours ne sera changée que sur les périodes non clôturées."},
     {"WinGrillConfirmezPermutation", "Confirmez-vous la permutation des deux cours ?"},
     {"WinGrillPermutationImpossible", "Les deux cours ne peuvent pas échanger leurs places"},
     {"WinGrillNombreCoursDepositionnes", "Cours dépositionnés : %d"},
@@ -135,19 +165,69 @@ std::uint8_t EtatManuel(std::uint8_t etat) {
   return prefere >= C::Impose && prefere <= C::Pose ? prefere : C::Pose;
 }
 
-bool Refuser(const std::string& cle) {
-  VclDialogue::AfficherMessage(true, Traduction::Traduire(cle),
+bool RefuserTexte(const std::string& detail);
+bool Refuser(const std::string& cle) { return RefuserTexte(Traduction::Traduire(cle)); }
+
+bool RefuserTexte(const std::string& detail) {
+  VclDialogue::AfficherMessage(true, detail,
                                Traduction::Traduire("WinGrillModificationImpossible"),
                                gmInformation, BoutonsDeValeur(1u << mdbOk));
   return false;
 }
 
+// A question answered Yes or No (shown unless the user's preference skips
+// it when allowed).
+std::int32_t DemanderTexte(const std::string& titre, const std::string& texte, bool afficher) {
+  return VclDialogue::AfficherMessage(afficher, texte, titre, gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
+}
+
 // The question of a change that moves other courses off: their count in
 // the title.
 std::int32_t Demander(const std::string& titre, const std::string& question, bool afficher) {
-  return VclDialogue::AfficherMessage(afficher, Traduction::Traduire(question), titre,
-                                      gmConfirmation,
-                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
+  return DemanderTexte(titre, Traduction::Traduire(question), afficher);
+}
+
+// The names of the periods of a calendar (every period when none) whose
+// weeks meet the set, the full-year period left out when another one does.
+std::vector<std::string> NomsPeriodes(std::uint32_t calendrier,
+                                      const TypeDomaineHebdomadaire& semaines,
+                                      const std::function<bool(std::uint32_t)>& retenir) {
+  std::vector<std::string> noms;
+  if (!WinPeriode::Unite().Handle()) return noms;
+  std::vector<std::uint32_t> periodes;
+  const auto visiter = [&] {
+    const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+    if (!(WinPeriode::DomaineDeLaPeriode(p) * semaines).Vide() && retenir(p))
+      periodes.push_back(p);
+    return false;
+  };
+  if (calendrier != 0)
+    WinPeriode::ParcourirPeriodesDuCalendrier(calendrier, visiter, true, true);
+  else
+    WinPeriode::Unite().Parcourir(0, visiter);
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  if (periodes.size() > 1)
+    periodes.erase(std::remove(periodes.begin(), periodes.end(), annee), periodes.end());
+  for (const std::uint32_t p : periodes) noms.push_back(WinPeriode::LibellePeriode(p));
+  return noms;
+}
+
+std::string Joindre(const std::vector<std::string>& noms) {
+  std::string texte;
+  for (const std::string& n : noms) texte += (texte.empty() ? "" : ", ") + n;
+  return texte;
+}
+
+// The course's calendar and the grid's, told apart.
+std::string DetailCalendriers(const TModeleGrilleZoom& g, std::uint32_t calendrierCours) {
+  const auto nom = [](std::uint32_t calendrier) {
+    return calendrier != 0 && WinCalendrier::Unite().Handle()
+               ? WinCalendrier::Unite().Libelle(calendrier)
+               : std::string();
+  };
+  return Traduction::Traduire("WinGrillCalendrierDuCours") + " : " + nom(calendrierCours) + "\n" +
+         Traduction::Traduire("WinGrillCalendrierPeriodeActive") + " : " + nom(g.Calendrier());
 }
 
 std::string TitreDepositionnes(const std::string& cle, std::size_t nombre) {
@@ -182,9 +262,20 @@ void EvaluerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
   const std::uint32_t cours = C::Unite().NumeroCourant();
   if (cours == 0) return;
   const TypeDomaineHebdomadaire ws = C::SemainesPeriodesCoursCourant(semaines, false, true);
+  if (ws.Vide()) return;
+  const TCours& c = *C::Unite().Tampon();
+  const bool longue = c.Parente == C::CoursPereDeFils && c.CoursFilsVolatiles;
   auto e = std::make_unique<TPlacementManuel>();
   C::AllerAuCours(cours);
-  if (ws.Vide() || !e->Evaluer(cours, Hebdo::DepuisDomaine(ws))) return;
+  bool evalue = false;
+  const auto evaluer = [&] { evalue = e->Evaluer(cours, Hebdo::DepuisDomaine(ws)); };
+  // The arrangements of volatile children make a father's evaluation long.
+  if (longue)
+    Patience::ExecuterEnPatientant(Traduction::Traduire("WinGrillEvaluationEnCours"), evaluer);
+  else
+    evaluer();
+  C::AllerAuCours(cours);
+  if (!evalue) return;
   Evaluation_ = std::move(e);
   CoursEvalue_ = cours;
   SemainesCours_ = ws;
@@ -317,6 +408,58 @@ std::string CleQuestionDepositionnement(const TSituationDepositionnement& s) {
   return "WinGrillConfirmezPlacementEnDepositionnantSurChevauchementPeriodesCoursAPlacer";
 }
 
+// ---------------------------------------------------------------------------
+// The periods a change concerns
+
+std::vector<std::string> PeriodesActives(const TModeleGrilleZoom& g, std::uint32_t cours) {
+  std::uint32_t calendrier = g.Calendrier();
+  TCours c{};
+  if (calendrier == 0 && Blocs::CopierCours(cours, c)) calendrier = c.Calendrier;
+  return NomsPeriodes(calendrier, g.Semaines(), [](std::uint32_t) { return true; });
+}
+
+std::string LignePeriodes(const std::vector<std::string>& periodes) {
+  return Traduction::Traduire(periodes.size() > 1 ? "WinGrillPeriodesActives"
+                                                  : "WinAffCoursPeriodeActive") +
+         " " + Joindre(periodes);
+}
+
+TQuestionPeriodes QuestionPeriodes(const TModeleGrilleZoom& g, std::uint32_t cours,
+                                   const TClesPeriodes& cles, const std::string& confirmation) {
+  TQuestionPeriodes q;
+  TCours c{};
+  if (!Blocs::CopierCours(cours, c)) return q;
+  const std::string fixe =
+      c.Fractionnable ? std::string() : Traduction::Traduire("WinGrillCoursFixe") + "\n";
+  // The weeks of the course's periods that are not closed, over the year.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const TypeDomaineHebdomadaire ouvertes = C::SemainesPeriodesCours(cours, annee, false, true);
+  const bool partieAnnee = !(g.Semaines() == annee);
+  if (partieAnnee && !(ouvertes - g.Semaines()).Vide()) {
+    const std::vector<std::string> actives = PeriodesActives(g, cours);
+    q.Titre = fixe + LignePeriodes(actives);
+    q.Texte = Traduction::Traduire(actives.size() > 1 ? cles.PeriodesActives : cles.PeriodeActive);
+  } else {
+    // The closed periods the course's weeks meet.
+    const std::uint32_t rang = C::RangCalendrierCours(cours);
+    const TypeDomaineHebdomadaire closes =
+        rang < WinDomaine::SemainesCloturees.size() ? WinDomaine::SemainesCloturees[rang]
+                                                     : TypeDomaineHebdomadaire{};
+    if ((c.DomainePotentiel * closes).Vide()) return q;
+    const std::vector<std::string> noms =
+        NomsPeriodes(c.Calendrier, c.DomainePotentiel * closes,
+                     [](std::uint32_t p) { return WinPeriode::EstPeriodeCloturee(p); });
+    q.Titre = fixe +
+              Traduction::Traduire(noms.size() > 1 ? "WinAffCoursPeriodesCloturees"
+                                                   : "WinAffCoursPeriodeCloturee") +
+              " " + Joindre(noms);
+    q.Texte = Traduction::Traduire(cles.NonCloturees);
+  }
+  if (!confirmation.empty()) q.Texte += "\n" + confirmation;
+  q.Poser = true;
+  return q;
+}
+
 namespace {
 
 // What the refusals of a drop, and of place-and-arrange, look at for the
@@ -346,8 +489,7 @@ bool BlocAPlacer(TModeleGrilleZoom& g, bool verrouillesAvecFixes, TBlocAPlacer& 
     C::AllerAuCours(cours);
   }
   const bool proteger = WinParametreUtilisateur::Parametres().NePasDeplacerVerrouilles;
-  r.Periodes = ServicesEvaluation.PeriodesActives ? ServicesEvaluation.PeriodesActives(g)
-                                                  : std::vector<std::string>{};
+  r.Periodes = PeriodesActives(g, cours);
   TSituationPlacement& s = r.Situation;
   s.CalendrierAcceptable = g.Calendrier() == 0 || g.Calendrier() == c.Calendrier;
   s.SemainesVides = r.Ws.Vide();
@@ -361,6 +503,18 @@ bool BlocAPlacer(TModeleGrilleZoom& g, bool verrouillesAvecFixes, TBlocAPlacer& 
   s.AnneeEntiere = g.Semaines() == TypeDomaineHebdomadaire::Intervalle(1, 52);
   s.PeriodesActives = std::max<int>(1, static_cast<int>(r.Periodes.size()));
   return true;
+}
+
+// The detail of a refusal of a drop: the calendars told apart; the period
+// line before a refusal over the active periods.
+std::string DetailRefus(const TModeleGrilleZoom& g, const TBlocAPlacer& r, const std::string& cle) {
+  if (cle == "WinGrillCalendrierDuCours") return DetailCalendriers(g, r.Fiche.Calendrier);
+  // The weeks refusals name the active periods over the whole year.
+  const TSituationPlacement& s = r.Situation;
+  const std::string texte = Traduction::Traduire(cle);
+  if (s.AnneeEntiere && (s.SemainesVides || s.SemainesGenreVides || s.FilsSansSemaine))
+    return LignePeriodes(r.Periodes) + "\n" + texte;
+  return texte;
 }
 
 }  // namespace
@@ -378,7 +532,7 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
   TSituationPlacement& s = bp.Situation;
   s.Clotures = PlaceAvecCoursCloture(*b);
   const std::string refus = CleRefusPlacement(s);
-  if (!refus.empty()) return Refuser(refus);
+  if (!refus.empty()) return RefuserTexte(DetailRefus(g, bp, refus));
 
   // What the placement moves off, worked out without touching the base.
   std::vector<std::uint32_t> autres;
@@ -392,8 +546,18 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
     sauf.push_back(cours);
     autres = essai.CoursChanges(sauf);
   }
+  // The periods the placement concerns, named first when it does not take
+  // every week of the course.
+  const TQuestionPeriodes question = QuestionPeriodes(
+      g, cours,
+      {"WinGrillCoursPlaceUniquementSurPeriodeActive",
+       "WinGrillCoursPlaceUniquementSurPeriodesActives",
+       "WinGrillCoursPlaceUniquementSurPeriodesNonCloturees"},
+      autres.empty() ? Traduction::Traduire("WinGrillConfirmezPlacement") : std::string());
   std::int32_t reponse = 0;
-  if (autres.empty()) {
+  if (autres.empty() && question.Poser) {
+    reponse = DemanderTexte(question.Titre, question.Texte, true);
+  } else if (autres.empty()) {
     reponse = Demander({}, "WinGrillConfirmezPlacement",
                        WinParametreUtilisateur::Parametres().Confirmer);
   } else {
@@ -407,9 +571,17 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
     d.DansPeriodes = CoursEnPeriodes(autres, ws);
     d.AnneeEntiere = s.AnneeEntiere;
     d.PlusieursPeriodes = periodes.size() > 1;
-    d.Ouverts = ws == C::SemainesOuvertesCours(cours);
-    reponse = Demander(TitreDepositionnes(CleTexteDepositionnement(d), autres.size()),
-                       CleQuestionDepositionnement(d), true);
+    // Ws holds every open week of the course's periods over the year.
+    d.Ouverts =
+        ws == C::SemainesPeriodesCours(cours, TypeDomaineHebdomadaire::Intervalle(1, 52), false,
+                                       true);
+    std::string titre = TitreDepositionnes(CleTexteDepositionnement(d), autres.size());
+    std::string texte = Traduction::Traduire(CleQuestionDepositionnement(d));
+    if (question.Poser) {
+      titre = question.Titre + "\n" + titre;
+      texte = question.Texte + "\n" + texte;
+    }
+    reponse = DemanderTexte(titre, texte, true);
   }
   if (reponse != mrYes) {
     CacherBlocsCourants();
@@ -432,11 +604,56 @@ bool PlacerEtAmenager() {
   a.Situation.Verrouilles = false;
   std::string refus = CleRefusPlacement(a.Situation);
   if (refus.empty() && verrouilles) refus = "WinGrillPresenceCoursVerrCettePlageHoraire";
-  if (!refus.empty()) return Refuser(refus);
+  if (!refus.empty()) return RefuserTexte(DetailRefus(*g, a, refus));
   if (!ServicesEvaluation.OuvrirPlacerEtAmenager) return false;
   const TBloc& b = *g->BlocCourant();
   ServicesEvaluation.OuvrirPlacerEtAmenager(a.Cours, static_cast<std::int32_t>(b.Place), b.Semaine);
   return true;
+}
+
+namespace {
+
+// A change of the course of the grid's current block (its week kind or its
+// duration, as the block says): refused on another calendar, asked first
+// when it concerns some of the course's periods only.
+bool ChangerDuBloc(TModeleGrilleZoom& g, const TClesPeriodes& cles,
+                   void (*changer)(TModeleGrilleZoom&)) {
+  const TBloc* b = g.BlocCourant();
+  const std::uint32_t cours = b && b->NombreCours() > 0 ? b->Cours(1) : 0;
+  TCours c{};
+  bool change = false;
+  if (cours != 0 && Blocs::CopierCours(cours, c)) {
+    if (g.Calendrier() != 0 && g.Calendrier() != c.Calendrier) {
+      RefuserTexte(DetailCalendriers(g, c.Calendrier));
+    } else {
+      const TQuestionPeriodes q =
+          QuestionPeriodes(g, cours, cles, Traduction::Traduire("WinAffCoursConfirmezModification"));
+      if (!q.Poser || DemanderTexte(q.Titre, q.Texte, true) == mrYes) {
+        changer(g);
+        change = true;
+      }
+    }
+  }
+  CacherBlocsCourants();
+  return change;
+}
+
+}  // namespace
+
+bool ChangerFrequenceCoursDuBloc(TModeleGrilleZoom& g) {
+  return ChangerDuBloc(g,
+                       {"WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodeActive",
+                        "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesActives",
+                        "WinGrillLaFrequenceDuCoursEstChangeeUniquementSurPeriodesNonCloturees"},
+                       &Glissement::ChangerFrequenceCours);
+}
+
+bool ChangerDureeCoursDuBloc(TModeleGrilleZoom& g) {
+  return ChangerDuBloc(g,
+                       {"WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive",
+                        "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesActives",
+                        "WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees"},
+                       &Glissement::ChangerDureeCours);
 }
 
 // ---------------------------------------------------------------------------
@@ -509,8 +726,7 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b) {
 
 void InitialiserEvaluation() {
   Crochets::Declarer("WinGrill::ServicesEvaluation", "zem_ui_grids", ServicesEvaluation,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesEvaluation, PeriodesActives),
-                      ZEM_CROCHET(TServicesEvaluation, GrilleDeTravail, "FicAffGrilleZoom"),
+                     {ZEM_CROCHET(TServicesEvaluation, GrilleDeTravail, "FicAffGrilleZoom"),
                       ZEM_CROCHET(TServicesEvaluation, GrillesAffichees, "FicAffGrilleZoom"),
                       ZEM_CROCHET(TServicesEvaluation, OuvrirPlacerEtAmenager, "FicPlace")});
   ServicesEvaluation = {};

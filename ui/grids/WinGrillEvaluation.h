@@ -128,6 +128,41 @@ bool CoursVerrouillesALaPlace(const TBloc& bloc, bool avecFixes);
 bool PlaceAvecDepositionnement(const TBloc& bloc);
 bool PlaceAvecCoursCloture(const TBloc& bloc);
 
+// ---- The periods a change concerns
+
+// The names of the periods the grid's weeks meet, in the grid's calendar
+// (the course's when the grid has none; every calendar's when neither has
+// one), the full-year period left out when another one is met.
+std::vector<std::string> PeriodesActives(const TModeleGrilleZoom& grille, std::uint32_t cours);
+// "Période active : S1" or "Périodes actives : S1, S2".
+std::string LignePeriodes(const std::vector<std::string>& periodes);
+
+// What a change of a course made on a grid tells the user first: when the
+// grid shows part of the year and the course has weeks outside it, the
+// change is made on the active periods only (the title names them); when
+// the course has weeks in closed periods, on the others only (the title
+// names the closed ones). A course that may not be split says so first.
+// The keys of the two messages; the confirmation follows them. Nothing to
+// ask otherwise.
+struct TQuestionPeriodes {
+  bool Poser = false;
+  std::string Titre, Texte;
+};
+struct TClesPeriodes {
+  const char* PeriodeActive;
+  const char* PeriodesActives;
+  const char* NonCloturees;
+};
+TQuestionPeriodes QuestionPeriodes(const TModeleGrilleZoom& grille, std::uint32_t cours,
+                                   const TClesPeriodes& cles, const std::string& confirmation);
+
+// The course of the grid's current block given the block's week kind, or
+// its duration: refused when the grid's calendar is not the course's, asked
+// first as QuestionPeriodes says; the current blocks hidden in every case.
+// True when the course changed.
+bool ChangerFrequenceCoursDuBloc(TModeleGrilleZoom& grille);
+bool ChangerDureeCoursDuBloc(TModeleGrilleZoom& grille);
+
 // The course of the grid's current block placed where the block stands:
 // refused with its reason, asked (naming the courses it moves off), then
 // placed. True when the course was placed.
@@ -158,8 +193,6 @@ bool PermuterCours(std::uint32_t a, std::uint32_t b);
 // What these commands ask of the parts not built yet (absent: nothing; see
 // docs/placeholders.md).
 struct TServicesEvaluation {
-  // The names of the periods of the grid's calendar its weeks meet.
-  std::function<std::vector<std::string>(const TModeleGrilleZoom& grille)> PeriodesActives;
   // The grid the user works in: the current grid of the timetable display
   // while it is shown (null: none).
   std::function<TModeleGrilleZoom*()> GrilleDeTravail;

@@ -1,6 +1,7 @@
 #include "ui/grids/WinGrillPlacementManuel.h"
 
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinMulti.h"
@@ -42,6 +43,31 @@ bool PlacementManuel(TModeleGrilleZoom& grille, std::uint32_t cours) {
     return true;
   }
   return false;
+}
+
+bool AmenerCours(TModeleGrilleZoom& grille, std::uint32_t cours) {
+  TCours c{};
+  if (cours == 0 || !Blocs::CopierCours(cours, c)) return false;
+  if (WinCours::EstPlace(c.Etat)) {
+    if (grille.Selection) {
+      WinRubri::ReinitialiserSelection(*grille.Selection);
+      WinRubri::AjouterCoursASelection(cours, false, *grille.Selection, grille.Semaines());
+    }
+    return PlacementManuel(grille, cours);
+  }
+  if (!grille.Selection) return false;
+  CacherBlocsCourants();
+  const std::vector<std::uint32_t> avant = grille.CoursSelectionnes();
+  WinRubri::ReinitialiserSelection(*grille.Selection);
+  WinRubri::AjouterCoursASelection(cours, false, *grille.Selection, grille.Semaines());
+  std::vector<std::uint32_t> actualiser = avant;
+  actualiser.push_back(cours);
+  ActualiserBlocsDansGrilles(actualiser);
+  // No block of a course not placed stands in the rows: the grid takes it
+  // as clicked again, its current block placed from the course itself.
+  grille.SelectionnerCours(nullptr, cours, 0);
+  const TBloc* courant = grille.BlocCourant();
+  return courant && courant->EstVisible();
 }
 
 void AnnulerPlacementManuel(TModeleGrilleZoom& grille) {

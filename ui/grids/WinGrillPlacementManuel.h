@@ -26,6 +26,13 @@ std::string OngletPlacementManuel(std::uint8_t genreListe);
 // has no block of it on that day.
 bool PlacementManuel(TModeleGrilleZoom& grille, std::uint32_t cours);
 
+// The course brought up on the grid to be placed by hand (the courses not
+// placed window's "Placement manuel"): placed, as PlacementManuel; not
+// placed, made the grid's only selected course and clicked as a second
+// click does, so that its places are evaluated and its current block stands
+// where it could best go, in view. False when the grid shows no block of it.
+bool AmenerCours(TModeleGrilleZoom& grille, std::uint32_t cours);
+
 // The grids' current and ghost blocks hidden and the selection's blocks
 // painted again: no course is under manual placement.
 void AnnulerPlacementManuel(TModeleGrilleZoom& grille);

@@ -1,12 +1,14 @@
 #include "ui/menu/FicMenusOperations.h"
 
 #include <QAction>
+#include <QCursor>
 
 #include <vector>
 
 #include "app/FicAffGrilleZoom.h"
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "model/relations/WinPartition.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "store/FicModeConsult.h"
@@ -14,7 +16,10 @@
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMenus.h"
+#include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
 
@@ -44,6 +49,46 @@ void PlacementManuel() {
   if (!grille) return;
   const std::vector<std::uint32_t> selection = grille->CoursSelectionnes();
   if (!selection.empty()) WinGrill::PlacementManuel(*grille, selection.front());
+}
+
+// Resources of a genre (teachers, classes, rooms) chosen in the selection
+// pop-up, several at once: those of the rows selected when validated.
+bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies) {
+  const TGenreRessource g = GenreDe(genre);
+  const std::uint8_t genreSelection = g == TGenreRessource::Classe  ? WinSelec::Classes
+                                      : g == TGenreRessource::Salle ? WinSelec::Salles
+                                                                    : WinSelec::Professeurs;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(genreSelection, 0, false, false, false);
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "Nom", 200, nullptr, nullptr,
+      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        std::string nom;
+        if (li && li->EstPartition)
+          nom = WinPartition::Unite().Libelle(li->Numero);
+        else if (li)
+          nom = WinMulti::NomRessource(li->Genre, li->Numero);
+        l.Canvas().EcrireTexteCellule(r, 3, 2, nom, 0);
+      },
+      nullptr, "");
+  // Several rows may be chosen (Ctrl, Shift) for this use alone.
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions multiple = options;
+  multiple.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(multiple);
+  const QRect pres(QCursor::pos(), QSize(1, 1));
+  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
+                                 {}, false, true);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return false;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0 && !li->EstPartition) choisies.emplace_back(li->Genre, li->Numero);
+  }
+  return !choisies.empty();
 }
 
 }  // namespace
@@ -80,6 +125,7 @@ void Initialiser() {
   };
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
+  FicAffPlanning::Services.ChoisirRessources = &ChoisirRessources;
 }
 
 }  // namespace zem::FicMenusOperations

@@ -19,6 +19,7 @@
 #include "solver/control/SubstitutionRessourceBase.h"
 #include "solver/control/WinAffSalleGestionGroupe.h"
 #include "solver/control/WinRepartiteurSalles.h"
+#include "solver/placement/HoteMoteur.h"
 #include "store/ControlesFiches.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
@@ -93,6 +94,9 @@ const Traduction::TTexte TextesFicAffSalleGestionGroupe[] = {
      "Une répartition a été trouvée sur les périodes suivantes : %s."},
     {"FicAffSalleGestionGroupeAucuneSolution", "Aucune répartition n'a été trouvée."},
     {"FicAffSalleGestionGroupeInterruption", "La répartition a été interrompue."},
+    {"FicAffSalleGestionGroupeRepartitionNonEcrite",
+     "La répartition n'a pas pu être enregistrée dans la base : elle est restée telle qu'elle "
+     "était."},
     {"FicAffSalleGestionGroupeSalle", "Salle"},
 };
 
@@ -585,23 +589,39 @@ void TFicheAffSalleGestionGroupe::BtnGenererClick() {
   TRepartiteurSalles repartiteur;
   repartiteur.DefinirPriorites(infos_->GenrePrioritaire, infos_->ListePrioritaire());
   {
+    // The search's host: the wait window, whose stop button it reads after
+    // letting the window messages through.
+    class THotePatience : public THoteMoteur {
+     public:
+      explicit THotePatience(TFichePatience& patience) : patience_(patience) {}
+      bool InterruptionDemandee() override {
+        Noyau::TraiterMessages();
+        return patience_.Interrompu();
+      }
+
+     private:
+      TFichePatience& patience_;
+    };
     const std::unique_ptr<TFichePatience> patience = XeEcranPatience::CreerFichePatience(
         Habillage(1), Traduire("FicAffSalleGestionGroupePatientez"),
         Traduire("FicAffSalleGestionGroupeRepartitionEnCours"), false, true, false, "");
     patience->show();
     Noyau::TraiterMessages();
-    repartiteur.Interrompre = [&patience] {
-      Noyau::TraiterMessages();
-      return patience->Interrompu();
-    };
+    THotePatience hote(*patience);
+    repartiteur.Hote = &hote;
     W::Repartir(repartiteur, groupe, extraits, r);
+    repartiteur.Hote = nullptr;
     patience->hide();
   }
   if (r.Resolues != 0) {
+    bool ecrite = true;
     if (r.Solution)
-      Patience::ExecuterEnPatientant(Traduire("FicAffSalleGestionGroupeMAJ"),
-                                     [&r] { SubstitutionRessourceBase::Appliquer(*r.Solution); });
-    if (r.Resolues == r.Demandees)
+      Patience::ExecuterEnPatientant(Traduire("FicAffSalleGestionGroupeMAJ"), [&r, &ecrite] {
+        ecrite = SubstitutionRessourceBase::Appliquer(*r.Solution);
+      });
+    if (!ecrite)
+      Informer(Traduire("FicAffSalleGestionGroupeRepartitionNonEcrite"), titre, gmMessage);
+    else if (r.Resolues == r.Demandees)
       Informer(Traduire("FicAffSalleGestionGroupeRepartitionTerminee"));
     else
       Informer(TraduireFormat("FicAffSalleGestionGroupeSolutionTrouveeSurPeriode",

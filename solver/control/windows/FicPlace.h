@@ -18,6 +18,7 @@
 
 #include "solver/control/windows/FicSolut.h"
 #include "solver/modele/Semaines.h"
+#include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -30,7 +31,7 @@ class TXeSkinGroupBox;
 class TXebsSkinButton;
 class TXebsSkinGauge;
 
-class TFichePlacerEtAmenager : public TXeSkinFormArrondie, public THoteMoteur {
+class TFichePlacerEtAmenager : public TXeSkinFormArrondie, public THoteProgramme {
   Q_OBJECT
 
  public:

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "solver/control/WinOptim.h"
+#include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -51,7 +52,7 @@ inline constexpr TRaisons RaisonsIndisponibilitesOptionnelles =
     RaisonSeule(29) | RaisonSeule(30) | RaisonSeule(31) | RaisonSeule(32);
 }  // namespace FicSolut
 
-class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteMoteur {
+class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   Q_OBJECT
 
  public:

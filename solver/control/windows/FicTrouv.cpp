@@ -13,6 +13,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/resources/WinMatiere.h"
+#include "solver/base/HoteProgramme.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/modele/ModelePlacement.h"
 #include "store/ControlesFiches.h"
@@ -382,7 +383,7 @@ void TFicheTrouverSolution::BtnAnnulerClick() {
 namespace FicTrouv {
 
 bool ChercherPlaceEnCoups(std::uint32_t cours, int coups) {
-  static THoteMoteur hote;
+  static THoteProgramme hote;
   auto travail = std::make_unique<TPlaceEnCoups>(hote, FicSolut::RaisonsIgnorees);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool trouve = travail->Chercher(cours, coups);

@@ -134,14 +134,19 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
+  // A course of every week counts for both weeks of its fortnight when the
+  // two weeks are counted together; a week facing none counts it once.
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     if (c.Masque != nullptr && c.Masque->OccupationsSemaine(w) == 0) return;
+    const int paire = SemaineAppariee(w);
+    const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
+                          c.Index().Rang(paire) >= 0;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
         TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
-        if (hebdomadaire)
+        if (deuxFois)
           for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
             a[k] *= 2;
         const std::int32_t s = jour * g.PlacesParJour + o;

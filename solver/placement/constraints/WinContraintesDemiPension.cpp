@@ -51,6 +51,105 @@ std::int32_t DernierDebutService(const TParametresRegles& p) {
 
 }  // namespace
 
+bool ServicesComptes(const TParametresRegles& p) {
+  return p.DemiPension && (p.Repartition || p.EquilibrerServices);
+}
+
+int ServiceSeul(const TParametresRegles& p, const TEnsemble256& occupees) {
+  std::array<std::int32_t, 4> suites{};
+  int convenables = 0;
+  int dernier = -1;
+  for (std::int32_t place = p.DebutDemiPension; place < p.FinDemiPension; ++place) {
+    const bool libre = place < 0 || place > 255 || !Ensemble256::Contient(occupees, place);
+    for (std::size_t s = 0; s < 4; ++s) {
+      const auto& service = p.ServicesDemiPension[s];
+      suites[s] = libre && service.DebutService <= place && place < service.FinService
+                      ? suites[s] + 1
+                      : 0;
+    }
+    for (std::size_t s = 0; s < 4; ++s) {
+      const auto& service = p.ServicesDemiPension[s];
+      if (service.ServiceActif && suites[s] == service.FinService - service.DebutService) {
+        ++convenables;
+        dernier = static_cast<int>(s);
+      }
+    }
+  }
+  return convenables == 1 ? dernier : -1;
+}
+
+void OccupationClasse(const TModelePlacement& m, std::uint32_t classe, int semaine, int jour,
+                      TEnsemble256& occupees) {
+  occupees = TEnsemble256{};
+  const TGeometrie& g = m.Geometrie;
+  std::vector<std::uint32_t> groupes;
+  auto marquer = [&](std::uint8_t genre, std::uint32_t ressource) {
+    for (const std::uint32_t lien : m.LiensDeRessource(genre, ressource)) {
+      const std::uint32_t c = m.LienCours[lien];
+      if (!m.EstCours(c) || m.Parente[c] == CoursParent || !EstEtatPlace(m.Etat[c]) ||
+          !Hebdo::Contient(m.DomaineCours[c] & m.LienSemaines[lien], semaine))
+        continue;
+      if (m.Parente[c] == CoursFils && !EstEtatPlace(m.Etat[m.CoursPere[c]])) continue;
+      const std::int32_t place = m.PlaceCours(c);
+      if (place < 0 || place >= g.PlacesParSemaine || place / g.PlacesParJour != jour) continue;
+      const std::int32_t debut = place % g.PlacesParJour;
+      for (std::int32_t q = debut; q < debut + m.Duree[c] && q < g.PlacesParJour && q < 256; ++q)
+        Ensemble256::Inclure(occupees, q);
+    }
+  };
+  auto avecGroupes = [&](std::uint8_t genre, std::uint32_t ressource) {
+    marquer(genre, ressource);
+    m.GroupesDeLaComposante(genre, ressource, groupes);
+    for (const std::uint32_t groupe : std::vector<std::uint32_t>(groupes))
+      marquer(GenreGroupe, groupe);
+  };
+  avecGroupes(GenreClasse, classe);
+  for (const std::uint32_t partie : m.PartiesDeClasse(classe))
+    avecGroupes(GenrePartieDeClasse, partie);
+}
+
+void ClassesDuCours(const TModelePlacement& m, std::uint32_t cours, TSemaines semaines,
+                    std::vector<std::uint32_t>& classes) {
+  classes.clear();
+  for (const std::uint32_t lien : m.LiensDuCours(cours)) {
+    const std::uint8_t genre = m.LienGenre[lien];
+    if ((m.LienSemaines[lien] & semaines) == 0 || !EstClasseOuPartie(genre)) continue;
+    const std::uint32_t classe =
+        genre == GenreClasse ? m.LienRessource[lien] : m.ClassePartie(m.LienRessource[lien]);
+    if (classe != 0 && std::find(classes.begin(), classes.end(), classe) == classes.end())
+      classes.push_back(classe);
+  }
+}
+
+std::vector<std::int32_t> RecompterServices(const TModelePlacement& m,
+                                            std::span<const std::uint32_t> classes) {
+  if (!ServicesComptes(m.Parametres)) return {};
+  std::vector<std::int32_t> comptes(4 * 53 * 7, 0);
+  std::vector<std::uint32_t> nommees;
+  if (classes.empty()) {
+    for (std::size_t l = 1; l < m.LienRessource.size(); ++l) {
+      const std::uint8_t genre = m.LienGenre[l];
+      if (!EstClasseOuPartie(genre)) continue;
+      const std::uint32_t classe =
+          genre == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
+      if (classe != 0) nommees.push_back(classe);
+    }
+    std::sort(nommees.begin(), nommees.end());
+    nommees.erase(std::unique(nommees.begin(), nommees.end()), nommees.end());
+    classes = nommees;
+  }
+  const int jours = std::min(m.Geometrie.NombreJours, 7);
+  TEnsemble256 occupees;
+  for (const std::uint32_t classe : classes)
+    for (int semaine = 1; semaine <= 52; ++semaine)
+      for (int jour = 0; jour < jours; ++jour) {
+        OccupationClasse(m, classe, semaine, jour, occupees);
+        if (const int s = ServiceSeul(m.Parametres, occupees); s >= 0)
+          ++comptes[static_cast<std::size_t>((s * 53 + semaine) * 7 + jour)];
+      }
+  return comptes;
+}
+
 std::uint32_t ServicesActifs(const TParametresRegles& p) {
   std::uint32_t actifs = 0;
   for (std::size_t s = 0; s < p.ServicesDemiPension.size(); ++s)
@@ -152,31 +251,11 @@ bool TContrainteInitialisationInfosDP::EstActive(TSemaines semaines) const {
 
 void TContrainteInitialisationInfosDP::RetirerClasseDuService(const TEnsemble256& occupees,
                                                               int semaine, int jour) {
-  const TParametresRegles& p = ContexteCours().Modele().Parametres;
-  std::array<std::int32_t, 4> suites{};
-  int convenables = 0;
-  int dernier = -1;
-  for (std::int32_t place = p.DebutDemiPension; place < p.FinDemiPension; ++place) {
-    const bool libre = !Ensemble256::Contient(occupees, place);
-    for (std::size_t s = 0; s < 4; ++s) {
-      const auto& service = p.ServicesDemiPension[s];
-      suites[s] = libre && service.DebutService <= place && place < service.FinService
-                      ? suites[s] + 1
-                      : 0;
-    }
-    for (std::size_t s = 0; s < 4; ++s) {
-      const auto& service = p.ServicesDemiPension[s];
-      if (service.ServiceActif && suites[s] == service.FinService - service.DebutService) {
-        ++convenables;
-        dernier = static_cast<int>(s);
-      }
-    }
-  }
   // Eating at the one service it can use, the class is counted there.
-  if (convenables == 1) {
-    std::int32_t& charge = Charge(dernier, semaine, jour);
-    if (charge != 0) --charge;
-  }
+  const int s = WinContraintesDemiPension::ServiceSeul(ContexteCours().Modele().Parametres, occupees);
+  if (s < 0) return;
+  std::int32_t& charge = Charge(s, semaine, jour);
+  if (charge != 0) --charge;
 }
 
 void TContrainteInitialisationInfosDP::MarquerCours(std::uint32_t cours, TSemaines semaines) {
@@ -305,7 +384,9 @@ bool TContrainteDeDemiPension::CouvreToujoursLesServices(TSemaines semaines) con
   const std::int32_t ppj = c.Geometrie.PlacesParJour;
   if (c.Parente != CoursParent)
     return WinContraintesDemiPension::CouvreTousLesServices(p, 0, ppj, c.Duree);
-  if (c.Masque == nullptr) return false;
+  // A parent whose children are arranged anew at each place may always
+  // leave a service free.
+  if (c.Modele().CoursFilsVolatiles[c.Cours] != 0 || c.Masque == nullptr) return false;
   bool couvre = false;
   c.Index().PourChaque(semaines, [&](int w, int) {
     if (couvre) return;

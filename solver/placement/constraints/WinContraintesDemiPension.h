@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "solver/placement/Ensemble256.h"
@@ -49,6 +50,29 @@ TRepartitionDemiJournees PartiesDansDemiJournees(const TParametresRegles& parame
                                                  std::int32_t debutFenetre,
                                                  std::int32_t finFenetre,
                                                  const TEnsemble256& occupes);
+
+// The lunch services count the classes that eat at each (the model's
+// OccupationServices, by week and day) when half-board is on and its
+// maxima are respected or its services balanced. A class counts at a
+// service on a day of a week when that service is the one active service
+// its free places of the lunch range hold whole.
+bool ServicesComptes(const TParametresRegles& parametres);
+// The one active service the places of the day left free hold whole; -1
+// when none or several do.
+int ServiceSeul(const TParametresRegles& parametres, const TEnsemble256& occupees);
+// The places of the day a class holds in a week, with its parts and the
+// groups holding either (its placed courses, a child at its parent's place).
+void OccupationClasse(const TModelePlacement& modele, std::uint32_t classe, int semaine, int jour,
+                      TEnsemble256& occupees);
+// The classes of a course linked over the weeks (a part counting as its
+// class), each once.
+void ClassesDuCours(const TModelePlacement& modele, std::uint32_t cours, TSemaines semaines,
+                    std::vector<std::uint32_t>& classes);
+// Every count taken again from the placed courses, over every week and day
+// (by service, week 0 to 52 and day 0 to 6): the classes given, or those
+// the model's links name when none are; none without counting.
+std::vector<std::int32_t> RecompterServices(const TModelePlacement& modele,
+                                            std::span<const std::uint32_t> classes = {});
 
 }  // namespace WinContraintesDemiPension
 

@@ -354,6 +354,8 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines sem
   LieMatiere2_ = Couple_.CoursLieEnseigne(Couple_.Matiere2());
   if (!LieMatiere1_ && !LieMatiere2_) return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
+  JeuCours().CompterCoursApparie(ContexteCours().Modele().CoursPere[CoursLie],
+                                 (semaines & Couple_.SemainesCouple()) != 0);
 }
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
@@ -503,6 +505,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines s
   });
   if (v == 0) return;
   const TContexteContraintesCours& c = ContexteCours();
+  JeuCours().CompterCoursApparie(c.Modele().CoursPere[CoursLie], true);
   const TGeometrie& g = c.Geometrie;
   const TParametresRegles& p = c.Modele().Parametres;
   const std::int32_t place = c.PlaceCours(CoursLie);

@@ -22,12 +22,15 @@ bool TContrainteSite::SitesIncompatibles(const std::vector<std::uint32_t>& a,
 }
 
 void TContrainteSite::SitesDuCours(std::uint32_t cours, std::vector<std::uint32_t>& sites) const {
-  const TModelePlacement& m = ContexteCours().Modele();
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
   sites.clear();
   if (!m.EstCours(cours)) return;
-  sites.push_back(m.SiteCours[cours]);
+  // The evaluated course is on the site of its context (its own, or one
+  // tried for it).
+  sites.push_back(cours == c.Cours ? c.Site : m.SiteCours[cours]);
   // A parent or a child is also where its rooms and their groups are; a
-  // simple course where it is taught.
+  // simple course where its precisions take the current resource.
   if (m.Parente[cours] != CoursSimple) {
     for (std::uint32_t lien : m.LiensDuCours(cours)) {
       if (m.LienGenre[lien] != GenreSalle) continue;
@@ -36,6 +39,9 @@ void TContrainteSite::SitesDuCours(std::uint32_t cours, std::vector<std::uint32_
       const std::uint32_t groupe = m.GroupeDeSalles(salle);
       if (groupe != 0) sites.push_back(m.SiteDeSalle(groupe));
     }
+  } else {
+    for (const auto& x : m.SitesDuCoursPourRessource(cours, c.Genre, c.Ressource))
+      sites.push_back(x.Site);
   }
   sites.erase(std::remove(sites.begin(), sites.end(), 0u), sites.end());
   std::sort(sites.begin(), sites.end());
@@ -148,7 +154,14 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   SitesDuCours(lie, SitesLie_);
   const bool incompatible = SitesIncompatibles(SitesLie_, SitesCours_);
   const std::int64_t cle = Cle(SitesLie_);
-  auto interdire = [&](int w, std::int32_t premiere, std::int32_t derniere, int raison) {
+  // The violation names the earlier course as its master, the later one as
+  // its slave.
+  auto interdire = [&](int w, std::int32_t premiere, std::int32_t derniere, int raison,
+                       bool coursAvant) {
+    if (coursAvant)
+      Violable.DefinirSuccession(c.Cours, lie);
+    else
+      Violable.DefinirSuccession(lie, c.Cours);
     valeurs.InterdireCouvrant(w, premiere, {}, true, true, c.RaisonEffective(raison), {}, c.Masque,
                               c.Duree, derniere);
   };
@@ -161,8 +174,8 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
     lien.DiffereFin = SitesIncompatibles(SitesLie_, r.Fin);
     if (!lien.DiffereDebut && !lien.DiffereFin) return;
     if (pauses) {
-      if (s0 + a < place) interdire(w, s0 + a, place - 1, 37);
-      if (place + duree <= s0 + b) interdire(w, place + duree, s0 + b, 37);
+      if (s0 + a < place) interdire(w, s0 + a, place - 1, 37, true);
+      if (place + duree <= s0 + b) interdire(w, place + duree, s0 + b, 37, false);
     }
     // The journeys to the linked course (before it) and from it (after
     // it), in places; -1 when one cannot be made.
@@ -185,12 +198,12 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
     }
     if (apres != 0 && o + duree + c.Duree <= g.PlacesParJour) {
       const std::int32_t derniere = apres == -1 ? s1 : std::min(s1, place + duree + apres - 1);
-      interdire(w, place + duree, derniere, 38);
+      interdire(w, place + duree, derniere, 38, false);
     }
     if (avant != 0 && o >= c.Duree) {
       const std::int32_t premiere =
           avant == -1 || place < avant ? s0 : std::max(s0, place - avant);
-      interdire(w, premiere, place - 1, 38);
+      interdire(w, premiere, place - 1, 38, true);
     }
   });
 }

@@ -98,6 +98,8 @@ class TAssouplissement {
   virtual void Reinitialiser(bool forcer) = 0;
   virtual void LireParametres(const TParametresAssouplissement& octets) = 0;
   virtual void EcrireParametres(TParametresAssouplissement& octets) const;
+  // The margin the user gives the relaxation (0 for one without).
+  virtual std::int32_t Marge() const { return 0; }
   // By how much a week's measure passes the resource's limits.
   virtual void Evaluer(const TCleViolation& cle, const TMesureViolation& mesure,
                        const TLimitesAssouplissement& limites,

@@ -20,6 +20,7 @@ class TAssouplissementSeuilSimple : public TAssouplissement {
  public:
   using TAssouplissement::TAssouplissement;
   std::int8_t Seuil = 0;
+  std::int32_t Marge() const override { return Seuil; }
   void Reinitialiser(bool forcer) override;
   void LireParametres(const TParametresAssouplissement& octets) override;
   void EcrireParametres(TParametresAssouplissement& octets) const override;
@@ -70,6 +71,7 @@ class TAssouplissementPLG : public TAssouplissement {
  public:
   using TAssouplissement::TAssouplissement;
   std::int8_t Seuil = 0;
+  std::int32_t Marge() const override { return Seuil; }
   void Reinitialiser(bool forcer) override;
   void LireParametres(const TParametresAssouplissement& octets) override;
   void EcrireParametres(TParametresAssouplissement& octets) const override;

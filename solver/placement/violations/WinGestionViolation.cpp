@@ -1,6 +1,7 @@
 #include "solver/placement/violations/WinGestionViolation.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 #include <utility>
 
@@ -259,43 +260,66 @@ void TGestionViolations::ParcourirRessource(
     if (action(it->second)) return;
 }
 
+void TGestionViolations::RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                                         TRessources& ressources) const {
+  ressources.assign(1, {genre, ressource});
+}
+
 std::uint32_t TGestionViolations::CompterViolationsRessource(const TCleViolation& cle,
                                                              TSemaines semaines,
                                                              std::uint32_t coursExclu) const {
   std::uint32_t n = 0;
-  ParcourirRessource(cle.GenreRessource, cle.Ressource, [&](std::uint32_t v) {
-    if (violations_[v].Cle.TypeContrainte == cle.TypeContrainte &&
-        (SemainesPersistantesSansCours(v, coursExclu) & semaines) != 0)
-      ++n;
-    return false;
-  });
+  RessourcesLiees(cle.GenreRessource, cle.Ressource, liees_);
+  for (const auto& [genre, ressource] : liees_)
+    ParcourirRessource(genre, ressource, [&](std::uint32_t v) {
+      if (violations_[v].Cle.TypeContrainte == cle.TypeContrainte &&
+          (SemainesPersistantesSansCours(v, coursExclu) & semaines) != 0)
+        ++n;
+      return false;
+    });
   return n;
 }
 
 bool TGestionViolations::ExisteViolationRessource(const TCleViolation& cle, TSemaines semaines,
                                                   std::uint32_t coursExclu) const {
   bool existe = false;
-  ParcourirRessource(cle.GenreRessource, cle.Ressource, [&](std::uint32_t v) {
-    const TCleViolation& c = violations_[v].Cle;
-    existe = c.TypeContrainte == cle.TypeContrainte &&
-             (SemainesPersistantesSansCours(v, coursExclu) & semaines) != 0 &&
-             cle.PremierJour <= c.DernierJour && c.PremierJour <= cle.DernierJour;
-    return existe;
-  });
-  return existe;
+  RessourcesLiees(cle.GenreRessource, cle.Ressource, liees_);
+  for (const auto& [genre, ressource] : liees_) {
+    ParcourirRessource(genre, ressource, [&](std::uint32_t v) {
+      const TCleViolation& c = violations_[v].Cle;
+      existe = c.TypeContrainte == cle.TypeContrainte &&
+               (SemainesPersistantesSansCours(v, coursExclu) & semaines) != 0 &&
+               cle.PremierJour <= c.DernierJour && c.PremierJour <= cle.DernierJour;
+      return existe;
+    });
+    if (existe) return true;
+  }
+  return false;
 }
 
 std::uint32_t TGestionViolations::CompterTypesViolesRessource(std::uint8_t genre,
                                                               std::uint32_t ressource,
                                                               std::uint32_t coursExclu,
                                                               TSemaines semaines) const {
-  std::set<std::uint8_t> types;
-  ParcourirRessource(genre, ressource, [&](std::uint32_t v) {
-    if ((SemainesPersistantesSansCours(v, coursExclu) & semaines) != 0)
-      types.insert(violations_[v].Cle.TypeContrainte);
-    return false;
-  });
-  return static_cast<std::uint32_t>(types.size());
+  std::uint32_t n = 0;
+  RessourcesLiees(genre, ressource, liees_);
+  for (const auto& [g, r] : liees_) {
+    // The codes of one resource, each once.
+    std::uint64_t types = 0;
+    std::uint32_t autres = 0;
+    std::set<std::uint8_t> grands;
+    ParcourirRessource(g, r, [&](std::uint32_t v) {
+      if ((SemainesPersistantesSansCours(v, coursExclu) & semaines) == 0) return false;
+      const std::uint8_t t = violations_[v].Cle.TypeContrainte;
+      if (t < 64)
+        types |= std::uint64_t{1} << t;
+      else if (grands.insert(t).second)
+        ++autres;
+      return false;
+    });
+    n += static_cast<std::uint32_t>(std::popcount(types)) + autres;
+  }
+  return n;
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "solver/modele/Semaines.h"
@@ -80,6 +81,7 @@ class TGestionViolations {
                                             const TMesureViolation& mesure, std::int32_t nombre)>;
 
   explicit TGestionViolations(TTestViolation test = {});
+  virtual ~TGestionViolations() = default;
 
   // Records a contribution of a course (its parent given; the course itself
   // when it has none) to the violation of a key, made when missing: the
@@ -100,14 +102,17 @@ class TGestionViolations {
   void Reconstruire();
 
   // ---- Questions of the relaxed evaluation
-  // The violations of the key's resource and code whose weeks without the
-  // excluded course (0 none) meet the weeks.
+  // Each asks of the resource and of every resource linked to it (a class
+  // with its parts and the groups holding them, a part with its class...).
+  // The violations of those resources with the key's code whose weeks
+  // without the excluded course (0 none) meet the weeks.
   std::uint32_t CompterViolationsRessource(const TCleViolation& cle, TSemaines semaines,
                                            std::uint32_t coursExclu) const;
   // One of them whose day range meets the key's.
   bool ExisteViolationRessource(const TCleViolation& cle, TSemaines semaines,
                                 std::uint32_t coursExclu) const;
-  // The codes a resource violates in those weeks without the excluded course.
+  // The codes violated in those weeks without the excluded course, each
+  // code counted once per resource, added over the resources.
   std::uint32_t CompterTypesViolesRessource(std::uint8_t genre, std::uint32_t ressource,
                                             std::uint32_t coursExclu, TSemaines semaines) const;
   // The weeks a violation stays violated without a course (a parent stands
@@ -136,6 +141,11 @@ class TGestionViolations {
   // The violations of a resource in key order, until an action answers true.
   void ParcourirRessource(std::uint8_t genre, std::uint32_t ressource,
                           const std::function<bool(std::uint32_t violation)>& action) const;
+  // The resource and the resources linked to it, each once: the resource
+  // alone here, those of the model in a manager that has one.
+  using TRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+  virtual void RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                               TRessources& ressources) const;
 
  private:
   using TCle = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t,
@@ -154,6 +164,7 @@ class TGestionViolations {
   std::vector<TRelationViolationModele> relations_;  // slot 0 unused
   std::vector<bool> relationVivante_;
   std::map<TCle, std::uint32_t> parCle_;
+  mutable TRessources liees_;
 };
 
 }  // namespace zem

@@ -11,17 +11,17 @@ namespace zem {
 namespace {
 
 // The wait of a rebuild ends also when an evaluation throws.
-class TFinSuivi {
+class TFinAttente {
  public:
-  explicit TFinSuivi(TSuiviReconstruction* suivi) : suivi_(suivi) {}
-  ~TFinSuivi() {
-    if (suivi_ != nullptr) suivi_->Terminer();
+  explicit TFinAttente(THoteMoteur* hote) : hote_(hote) {}
+  ~TFinAttente() {
+    if (hote_ != nullptr) hote_->TerminerAttente();
   }
-  TFinSuivi(const TFinSuivi&) = delete;
-  TFinSuivi& operator=(const TFinSuivi&) = delete;
+  TFinAttente(const TFinAttente&) = delete;
+  TFinAttente& operator=(const TFinAttente&) = delete;
 
  private:
-  TSuiviReconstruction* suivi_;
+  THoteMoteur* hote_;
 };
 
 std::uint8_t JoursCoches(const std::array<bool, 7>& jours) {
@@ -59,6 +59,7 @@ TGestionViolationsBase::TGestionViolationsBase(const TModelePlacement& modele,
     : TGestionViolations([this](const TCleViolation& cle, const TMesureViolation& mesure,
                                 std::int32_t nombre) { return TestViolation(cle, mesure, nombre); }),
       Modele_(&modele),
+      Liees_(modele),
       Jeu_(&jeu),
       MatiereAssouplie_(std::move(matiereAssouplie)) {}
 
@@ -78,7 +79,7 @@ bool TGestionViolationsBase::TestViolation(const TCleViolation& cle, const TMesu
 // State
 
 void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
-                                     TSuiviReconstruction* suivi) {
+                                     THoteMoteur* hote) {
   if (active == Active_) return;
   ReconstructionDemandee_ = false;
   if (!active) {
@@ -87,16 +88,16 @@ void TGestionViolationsBase::Activer(bool active, const TEvaluateur& evaluer,
     return;
   }
   if (evaluer)
-    Reconstruire(evaluer, suivi);
+    Reconstruire(evaluer, hote);
   else
     Active_ = true;
 }
 
 void TGestionViolationsBase::ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
-                                              TSuiviReconstruction* suivi) {
+                                              THoteMoteur* hote) {
   if (ReconstructionDemandee_) {
     Active_ = false;
-    Activer(true, evaluer, suivi);
+    Activer(true, evaluer, hote);
   } else if (baseAvecViolations) {
     Rouvrir(true);
   } else {
@@ -275,7 +276,9 @@ void TGestionViolationsBase::EnregistrerCoursALaPlace(
     const TListeViolationsPotentielles& potentielles) {
   const TModelePlacement& m = *Modele_;
   if (!Active_ || !m.EstCours(cours)) return;
-  const TSemaines w = semaines & m.DomaineCours[cours];
+  // The course would be at the place in any of its potential weeks, placed
+  // or not (a course not placed holds no weeks of its own).
+  const TSemaines w = semaines & m.DomainePotentiel[cours];
   if (w == 0) return;
   TContexteViolation ici;
   ici.Modele = &m;
@@ -296,9 +299,12 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     TContexteViolation contexte;
     contexte.Modele = &m;
     contexte.Cours = c;
-    if (ici != nullptr && c == cours) contexte = *ici;
+    // The course at a place given may take any of its potential weeks;
+    // the others count in the weeks they hold.
+    const bool placeDonnee = ici != nullptr && c == cours;
+    if (placeDonnee) contexte = *ici;
     v.Evaluer(contexte, maitre, x);
-    x.Semaines &= semaines & m.DomaineCours[c];
+    x.Semaines &= semaines & (placeDonnee ? m.DomainePotentiel[c] : m.DomaineCours[c]);
     return x.Semaines != 0;
   };
   std::uint32_t maitre = 0;
@@ -398,7 +404,7 @@ void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int
 
 void TGestionViolationsBase::ActualiserCoursDesRessources(
     std::span<const TRessourceModifiee> ressources, TSemaines semaines, const TEvaluateur& evaluer,
-    TSuiviReconstruction* suivi) {
+    THoteMoteur* hote) {
   const TModelePlacement& m = *Modele_;
   if (!Active_ || ressources.empty()) return;
   std::vector<std::uint32_t> cours;
@@ -411,19 +417,19 @@ void TGestionViolationsBase::ActualiserCoursDesRessources(
         break;
       }
   }
-  if (cours.size() < 20) suivi = nullptr;
-  const TFinSuivi fin(suivi);
-  if (suivi != nullptr) suivi->Commencer(CleMiseAJour, static_cast<int>(cours.size()));
+  if (cours.size() < 20) hote = nullptr;
+  const TFinAttente fin(hote);
+  if (hote != nullptr) hote->CommencerAttente(CleMiseAJour, static_cast<int>(cours.size()));
   int restants = static_cast<int>(cours.size());
   for (const std::uint32_t c : cours) {
     ActualiserCours(c, semaines & m.DomaineCours[c], evaluer);
     --restants;
-    if (suivi != nullptr) suivi->Avancer(restants);
+    if (hote != nullptr) hote->AvancerAttente(restants);
   }
 }
 
-void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi) {
-  if (suivi == nullptr) suivi = SuiviParDefaut;
+void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, THoteMoteur* hote) {
+  if (hote == nullptr) hote = Hote;
   const TModelePlacement& m = *Modele_;
   Vider();
   Active_ = true;
@@ -436,18 +442,27 @@ void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, TSuiviReco
   std::stable_sort(cours.begin(), cours.end(), [&](std::uint32_t a, std::uint32_t b) {
     return std::tie(m.Parente[a], m.CoursPere[a]) < std::tie(m.Parente[b], m.CoursPere[b]);
   });
-  const TFinSuivi fin(suivi);
-  if (suivi != nullptr) suivi->Commencer(CleReconstruction, static_cast<int>(cours.size()));
+  const TFinAttente fin(hote);
+  if (hote != nullptr) hote->CommencerAttente(CleReconstruction, static_cast<int>(cours.size()));
   int restants = static_cast<int>(cours.size());
   for (const std::uint32_t c : cours) {
     ActualiserCours(c, m.DomaineCours[c], evaluer);
     --restants;
-    if (suivi != nullptr && restants % 10 == 0) suivi->Avancer(restants);
+    if (hote != nullptr && restants % 10 == 0) hote->AvancerAttente(restants);
   }
 }
 
 // ---------------------------------------------------------------------------
 // Questions
+
+void TGestionViolationsBase::RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                                             TRessources& ressources) const {
+  ressources.clear();
+  Liees_.Collecter(genre, ressource, false);
+  for (const std::uint8_t g : {GenreProfesseur, GenreGroupe, GenreClasse, GenrePartieDeClasse,
+                               GenreSalle})
+    for (const std::uint32_t r : Liees_.Collectees(g)) ressources.emplace_back(g, r);
+}
 
 TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViolation& cle) const {
   const TModelePlacement& m = *Modele_;
@@ -465,8 +480,9 @@ TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViola
     l.MaxHeuresMatin = h.MaxHeuresMatin;
     l.MaxHeuresApresMidi = h.MaxHeuresApresMidi;
   }
-  if (genre == GenreProfesseur) {
-    const TLimitesProfesseur& t = m.LimitesProfesseur(ressource);
+  // A class's worked half-days too (it keeps no guaranteed free time).
+  if (genre == GenreProfesseur || genre == GenreClasse) {
+    const TLimitesProfesseur& t = m.LimitesSemaine(genre, ressource);
     l.JoursLibresGarantis = t.JoursLibresGarantis;
     l.DemiJoursLibresGarantis = t.DemiJoursLibresGarantis;
     l.MaxMatinsTravailles = t.MaxMatinsTravailles;

@@ -13,8 +13,8 @@
 //     withdrawn, its new ones recorded), RetirerCours (weeks taken from a
 //     course), EnregistrerCours (the potential violations an evaluation
 //     kept at the course's place, recorded for it);
-//   - Reconstruire (every placed teaching course again, the host told every
-//     10 courses);
+//   - Reconstruire (every placed teaching course again, its wait shown
+//     through the engine's host);
 //   - the questions of TGestionViolations, LimitesRessource (the limits a
 //     relaxation measures a key against), RelationsDuCours (the
 //     contributions of a course to what is violated, by rule);
@@ -31,22 +31,13 @@
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/violations/WinAssouplissement.h"
 #include "solver/placement/violations/WinGestionViolation.h"
 #include "solver/placement/violations/WinViolationPotentielle.h"
 
 namespace zem {
-
-// The wait shown while every violation is found again: its text's key, the
-// courses to go (every 10 courses), and its end. The base class shows
-// nothing.
-class TSuiviReconstruction {
- public:
-  virtual ~TSuiviReconstruction() = default;
-  virtual void Commencer(const char* /*cle*/, int /*maximum*/) {}
-  virtual void Avancer(int /*restants*/) {}
-  virtual void Terminer() {}
-};
 
 class TGestionViolationsBase : public TGestionViolations {
  public:
@@ -67,14 +58,14 @@ class TGestionViolationsBase : public TGestionViolations {
   bool Forcee = false;
   // On: everything found again (with the evaluator) unless it already holds
   // something; off: everything forgotten.
-  void Activer(bool active, const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
+  void Activer(bool active, const TEvaluateur& evaluer, THoteMoteur* hote = nullptr);
   void Desactiver() { Activer(false, {}); }
   // A base read in an older form: the next ActiverSelonBase rebuilds.
   void DemanderReconstruction() { ReconstructionDemandee_ = true; }
   bool ReconstructionDemandee() const { return ReconstructionDemandee_; }
   // On when the base held violations or asked for a rebuild.
   void ActiverSelonBase(bool baseAvecViolations, const TEvaluateur& evaluer,
-                        TSuiviReconstruction* suivi = nullptr);
+                        THoteMoteur* hote = nullptr);
   // Around a snapshot of the base: the state remembered, and given back
   // (off, then on again when it was, its violations read back by the caller).
   void MemoriserEtat() { ActiveMemorisee_ = Active_; }
@@ -136,13 +127,14 @@ class TGestionViolationsBase : public TGestionViolations {
   };
   void ActualiserCoursDesRessources(std::span<const TRessourceModifiee> ressources,
                                     TSemaines semaines, const TEvaluateur& evaluer,
-                                    TSuiviReconstruction* suivi = nullptr);
+                                    THoteMoteur* hote = nullptr);
   // Every placed teaching course again, in record order.
-  void Reconstruire(const TEvaluateur& evaluer, TSuiviReconstruction* suivi = nullptr);
-  // The wait shown by a rebuild asked without one of its own (the one a run
-  // makes at its first safe point once the violations are switched on):
-  // borrowed; none when not given.
-  TSuiviReconstruction* SuiviParDefaut = nullptr;
+  void Reconstruire(const TEvaluateur& evaluer, THoteMoteur* hote = nullptr);
+  // The host of the run the manager serves, which shows the wait of a
+  // rebuild asked without a host of its own (the one a run makes at its
+  // first safe point once the violations are switched on): borrowed; none
+  // when not given.
+  THoteMoteur* Hote = nullptr;
 
   // ---- Questions
   // The limits of the key's resource (a part's class) that a relaxation
@@ -199,6 +191,10 @@ class TGestionViolationsBase : public TGestionViolations {
   // The course's contribution taken at the place of ici when given.
   bool Enregistrer(std::uint32_t cours, TSemaines semaines, const TViolationPotentielle& v,
                    const TContexteViolation* ici = nullptr);
+  // The resource and those linked to it in the model, as the cousins of a
+  // course are searched (a room alone with the rooms inside it).
+  void RessourcesLiees(std::uint8_t genre, std::uint32_t ressource,
+                       TRessources& ressources) const override;
   // The courses placed that teach with a resource (a parent's children),
   // increasing.
   std::vector<std::uint32_t> CoursPlacesDeRessource(std::uint8_t genre,
@@ -211,6 +207,7 @@ class TGestionViolationsBase : public TGestionViolations {
                      std::int32_t nombre) const;
 
   const TModelePlacement* Modele_;
+  mutable TRechercheCousins Liees_;
   const TJeuDAssouplissements* Jeu_;
   TMatiereAssouplie MatiereAssouplie_;
   std::vector<TViolationAssouplie> Temporaire_;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
 #include "store/WinArchivageEtSauvegarde.h"
@@ -40,7 +41,7 @@ class TXebsSkinGauge;
 class TXebsSkinPageControl;
 class TXebsSkinTabSheet;
 
-class TFicheCalcul : public TXeSkinFormArrondie, public THoteMoteur {
+class TFicheCalcul : public TXeSkinFormArrondie, public THoteProgramme {
   Q_OBJECT
 
  public:

@@ -9,9 +9,12 @@
 #include <optional>
 
 #include "app/WinAffichage.h"
+#include "app/WinApplicationZem.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -22,6 +25,8 @@
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Noyau.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/XeSkinData.h"
@@ -377,10 +382,15 @@ void TFicheCrsNonPlaces::BtnManuelClick() {
   if (ListeCrsNP->NombreLignesSelectionnees() < 1) return;
   const int rang = ListeCrsNP->LigneSelectionnee(1);
   if (rang < 1 || static_cast<std::size_t>(rang) > CoursListes.size()) return;
-  // The course becomes the current one; the grid of its places is not
-  // there yet (docs/placeholders.md).
-  WinCours::Unite().AllerA(CoursListes[static_cast<std::size_t>(rang - 1)]);
-  if (ModeModal) SetModalResult(mrCancel);
+  const std::uint32_t cours = CoursListes[static_cast<std::size_t>(rang - 1)];
+  WinCours::Unite().AllerA(cours);
+  // A dialog closes first; the grid comes up once it has.
+  if (ModeModal) {
+    CoursAPlacer = cours;
+    SetModalResult(mrCancel);
+    return;
+  }
+  FicCrsNP::PlacerALaMain(GenreRessource, Ressource, cours);
 }
 
 bool TFicheCrsNonPlaces::InterruptionDemandee() {
@@ -422,6 +432,31 @@ void AfficherModal(std::uint8_t genre, std::uint32_t numero) {
   fiche.Definir(genre, numero);
   fiche.ShowModal();
   N::FicheOuverte() = nullptr;
+  if (fiche.CoursAPlacer != 0) PlacerALaMain(genre, numero, fiche.CoursAPlacer);
+}
+
+void PlacerALaMain(std::uint8_t genre, std::uint32_t numero, std::uint32_t cours) {
+  if (cours == 0) return;
+  // The course alone in the program's selection, the resource the window
+  // lists the program's current one, and the timetable grids of the list on
+  // display brought up.
+  TSelectionCours& selection = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(cours, false, selection, WinDomaine::SemainesSelectionnees);
+  if (numero != 0 && genre < NombreGenresRessource) {
+    WinAffichage::GenreRessourceCourante = genre;
+    WinAffichage::NumeroRessourceCourante = numero;
+  }
+  TApplicationZem* application = TApplicationZem::Instance();
+  if (!application) return;
+  application->AfficherAffichage(
+      "ZEM", WinGrill::OngletPlacementManuel(WinAffichage::GenreListeCourante()), 0, "ZEM");
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  // There, in the grid the user works in, the course ready to be placed.
+  TModeleGrilleZoom* grille = WinGrill::ServicesEvaluation.GrilleDeTravail
+                                  ? WinGrill::ServicesEvaluation.GrilleDeTravail()
+                                  : nullptr;
+  if (grille) WinGrill::AmenerCours(*grille, cours);
 }
 
 TFicheCrsNonPlaces* Incorporer(QWidget* feuille) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/base/HoteProgramme.h"
 #include "solver/placement/HoteMoteur.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
@@ -24,7 +25,7 @@ class TXeSkinListe;
 class TXebsSkinButton;
 class TXebsSkinGauge;
 
-class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteMoteur {
+class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
   Q_OBJECT
 
  public:
@@ -49,6 +50,9 @@ class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteMoteur {
   std::vector<std::uint32_t> CoursListes;
   // The courses that were extracted before a run.
   std::vector<std::uint32_t> CoursExtraitsAvant;
+  // The course chosen for a manual placement in a dialog, brought up once
+  // the dialog has closed (0: none).
+  std::uint32_t CoursAPlacer = 0;
 
   void AfficherTitreMultiSelection(bool afficher);
   // The resource listed, and the list filled for it.
@@ -92,6 +96,10 @@ std::string TexteRaisonEchec(std::uint8_t raison);
 
 // The window for a resource, shown as a dialog and freed once closed.
 void AfficherModal(std::uint8_t genre, std::uint32_t numero);
+// "Placement manuel": the course made the program's only selected one, the
+// resource the program's current one, and the timetable grids brought up
+// with the course under placement in the grid the user works in.
+void PlacerALaMain(std::uint8_t genre, std::uint32_t numero, std::uint32_t cours);
 // The window set into a tab sheet, and taken back from it.
 TFicheCrsNonPlaces* Incorporer(QWidget* feuille);
 void Retirer();

@@ -21,6 +21,7 @@
 
 #include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
+#include "GrilleDeDupont.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/WinAffichage.h"
 #include "framework/Traduction.h"
@@ -61,14 +62,6 @@ TBlocShape* FormeDuBloc(TCustomGrilleZoom& g, const TBloc* bloc) {
   for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
     if (s->Bloc() == bloc) return s;
   return nullptr;
-}
-
-void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton) {
-  const Qt::MouseButtons tenus =
-      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
-                type == QEvent::MouseMove ? Qt::NoButton : bouton, tenus, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
 }
 
 void CliquerDroit(QWidget* w) {
@@ -150,15 +143,15 @@ TEST(CoursGenantsGrille, ARightClickOnTheCurrentBlockMarksTheCoursesInTheWayAndA
   // longer; the marks are searched again as it goes.
   {
     const QPoint milieu = courant->rect().center();
-    Souris(courant, QEvent::MouseButtonPress, milieu, Qt::LeftButton);
-    Souris(courant, QEvent::MouseMove, milieu + QPoint(0, 6 * g->RowHeight()), Qt::LeftButton);
+    Souris(courant, QEvent::MouseButtonPress, milieu);
+    Souris(courant, QEvent::MouseMove, milieu + QPoint(0, 6 * g->RowHeight()));
     EXPECT_TRUE(WG::CoursGenantsCalcules());
     EXPECT_EQ(WG::CoursGenants(), std::vector<std::uint32_t>{});
     EXPECT_EQ(bloc.Forme.Boutons.NombreAffiches(), 1);
     EXPECT_EQ(Blanc(bloc, *g), blancAvant) << "no frame left on the courses no longer in the way";
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(courant, &echap);
-    Souris(courant, QEvent::MouseButtonRelease, milieu, Qt::NoButton);
+    Souris(courant, QEvent::MouseButtonRelease, milieu);
   }
   // Taken back there (the click hides the block first, and its marks).
   Amener(*g, e.X, 1, 23);

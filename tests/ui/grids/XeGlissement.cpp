@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "EcoleGrilles.h"
+#include "GrilleDeDupont.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/ReponsesScriptees.h"
@@ -32,88 +33,6 @@
 
 namespace zem::tests {
 namespace {
-
-// A mouse event at a point of a widget; a move holds the left button.
-void Souris(QWidget* w, QEvent::Type type, QPoint point) {
-  const bool deplacement = type == QEvent::MouseMove;
-  const Qt::MouseButtons tenus =
-      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(type, QPointF(point), QPointF(w->mapToGlobal(point)),
-                deplacement ? Qt::NoButton : Qt::LeftButton, tenus, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-void Presser(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonPress, p); }
-void Relacher(QWidget* w, QPoint p) { Souris(w, QEvent::MouseButtonRelease, p); }
-void Deplacer(QWidget* w, QPoint p) { Souris(w, QEvent::MouseMove, p); }
-void Cliquer(QWidget* w, QPoint p) {
-  Presser(w, p);
-  Relacher(w, p);
-}
-
-// Dupont's week on a grid with a selection, his course of two places in
-// week A on day 2 at place 3.
-struct GrilleDeDupont : EcoleGrilles {
-  QWidget F;
-  TGrilleZoom* Grille;
-  TSelectionCours Selection;
-  std::uint32_t X = 0;
-  GrilleDeDupont() {
-    X = Cours(Francais, 2, A, {{L::Professeur, Dupont}}, 43);
-    Grille = new TGrilleZoom(&F);
-    Grille->setGeometry(0, 0, 651, 441);
-    F.resize(651, 441);
-    F.show();
-    WinRubri::ReinitialiserSelection(Selection);
-    WinRubri::AjouterCoursASelection(X, false, Selection, AnneeEntiere);
-    Grille->Selection = &Selection;
-    WinGrill::AjouterGrilleOuverte(Grille);
-    Grille->DefinirSemaines(AnneeEntiere);
-    Grille->DefinirGenre(WinMulti::AffichageProfesseur);
-    Grille->DefinirRessource(Dupont);
-    QApplication::processEvents();
-  }
-  ~GrilleDeDupont() {
-    WinGrill::RetirerGrilleOuverte(Grille);
-    Grille->Selection = nullptr;
-  }
-  GrilleDeDupont(const GrilleDeDupont&) = delete;
-  GrilleDeDupont& operator=(const GrilleDeDupont&) = delete;
-  // The visible shape of a block.
-  TBlocShape* Forme(const TBloc* bloc) const {
-    for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
-      if (s->isVisible() && s->Bloc() == bloc) return s;
-    return nullptr;
-  }
-  TBlocShape* FormeDuCours() const {
-    for (TBlocShape* s : Grille->PanneauCellules()->findChildren<TBlocShape*>())
-      if (s->isVisible() && s->Bloc() && s->Bloc() != Grille->BlocCourant()) return s;
-    return nullptr;
-  }
-  // X moved to another place of week A, every grid following.
-  void Deplacer(std::int32_t place) {
-    WinGrill::ActualiserCoursDansGrilles(X, false);
-    Placer(X, place, A);
-    WinGrill::ActualiserCoursDansGrilles(X, true);
-    QApplication::processEvents();
-  }
-  std::int32_t PlaceDuCours() const {
-    TCours c{};
-    EXPECT_TRUE(C::Unite().CopierArticle(X, &c));
-    return c.Place;
-  }
-  // Clicks the course and grabs its current block; the pointer then goes
-  // some rows further down, as seen from the shape.
-  TBlocShape* Saisir() {
-    TBlocShape* cours = FormeDuCours();
-    EXPECT_NE(cours, nullptr);
-    if (!cours) return nullptr;
-    Cliquer(cours, cours->rect().center());
-    TBlocShape* courant = Forme(Grille->BlocCourant());
-    EXPECT_NE(courant, nullptr) << "the clicked course is the current block";
-    if (courant) Presser(courant, courant->rect().center());
-    return courant;
-  }
-};
 
 TEST(GlissementSouris, ADragShowsItsFrameOverTheCellsAndMovesTheBlockAtTheRelease) {
   GrilleDeDupont d;
@@ -174,16 +93,6 @@ TEST(GlissementSouris, EscapeCancelsADragAndLeavesTheBlockAndTheCourse) {
 namespace zem::tests {
 namespace {
 
-// The shape of the course block holding a course.
-TBlocShape* FormeDe(const GrilleDeDupont& d, std::uint32_t cours) {
-  for (TBlocShape* s : d.Grille->PanneauCellules()->findChildren<TBlocShape*>())
-    if (s->isVisible() && s->Bloc() && s->Bloc() != d.Grille->BlocCourant() &&
-        s->Bloc() != d.Grille->BlocFantome() && s->Bloc()->NombreCours() > 0 &&
-        s->Bloc()->Cours(1) == cours)
-      return s;
-  return nullptr;
-}
-
 TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTakesItBack) {
   GrilleDeDupont d;
   // Another course of Dupont's, on Thursday.
@@ -220,13 +129,6 @@ TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTa
   EXPECT_EQ(d.Grille->CoursSelectionnes(), std::vector<std::uint32_t>{});
   EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr);
   WinGrill::OublierEvaluation();
-}
-
-// A press with keys held on a widget.
-void Presser(QWidget* w, QPoint p, Qt::KeyboardModifiers touches) {
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                Qt::LeftButton, touches);
-  QApplication::sendEvent(w, &e);
 }
 
 // An Alt-click on X, selected, with searches by click allowed: the swap

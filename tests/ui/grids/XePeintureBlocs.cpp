@@ -2,7 +2,7 @@
 // kind of grid writes and their order, the lines left out when the block is
 // too short, the parts of a class on an underlined line of their own, the
 // subject's colour, the state pictures, a block of several courses, and a
-// block painted in the middle of another's paint.
+// block painted in the middle of another's paint, a course's weighting.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 #include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
+#include "model/resources/WinPonderation.h"
+#include "store/Xi.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
 
@@ -192,6 +194,36 @@ TEST(PeintureBlocs, ABlockPaintedWithinAnotherPaintLeavesItsLinesWhole) {
   EXPECT_EQ(dehors.TextesEcrits(), seulX.TextesEcrits());
   EXPECT_EQ(dedans.TextesEcrits(), seulY.TextesEcrits());
   EXPECT_EQ(C::Unite().NumeroCourant(), x) << "the current course kept";
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A course's weighting is written as its factor ("1,250") among its lines;
+// the neutral weighting (1000) never is.
+TEST(PeintureBlocs, AWeightingIsWrittenAsItsFactorAndTheNeutralOneIsNot) {
+  GrilleDeLEcole g;
+  struct TCas {
+    std::int32_t Valeur;
+    std::vector<std::string> Lignes;
+  };
+  for (const TCas& cas : {TCas{1250, {"Français", "S101", "1,250"}},
+                          TCas{1000, {"Français", "S101"}}}) {
+    SCOPED_TRACE(cas.Valeur);
+    ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(cas.Valeur));
+    const std::uint32_t ponderation = WinPonderation::Unite().NumeroCourant();
+    const std::uint32_t x =
+        g.Cours(g.Francais, 2, AB, {{L::Professeur, g.Dupont}, {L::Salle, g.s101}},
+                cas.Valeur == 1000 ? 3 : 9);
+    ASSERT_TRUE(C::AllerAuCours(x));
+    C::Unite().Tampon()->Ponderation = ponderation;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    const CanevasEnregistreur c = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
+    EXPECT_EQ(c.TextesEcrits(), cas.Lignes);
+  }
 }
 
 }  // namespace

@@ -232,7 +232,14 @@ void TFicheAffPlanning::Construire() {
   connect(BtnEnleverSelection, &QAbstractButton::clicked, this,
           [this] { BtnEnleverSelectionClick(); });
   PanelBoutons->hide();
+  // Lent to the main window, the panel is resized there: its contents follow.
+  PanelPlanning->installEventFilter(this);
   resize(700, 500);
+}
+
+bool TFicheAffPlanning::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelPlanning && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
 }
 
 void TFicheAffPlanning::resizeEvent(QResizeEvent* e) {
@@ -272,6 +279,8 @@ void TFicheAffPlanning::Disposer() {
 
 void TFicheAffPlanning::Entrer() {
   WinGrill::Affichages.PlanningAffiche = true;
+  // The menus and the selection pop-up read which display is current.
+  WinAffichage::EtatAffichages.Planning = true;
   // While shown, a course changed elsewhere is redrawn in the planning too.
   WinGrill::AjouterGrilleOuverte(GrillePlanning);
   Actualiser(0);
@@ -282,6 +291,8 @@ void TFicheAffPlanning::Sortir() {
   WinAffPlanning::LibererCopieListe();
   FicAffPlanning::PlanningModeCours = false;
   WinGrill::Affichages.PlanningAffiche = false;
+  WinAffichage::EtatAffichages.Planning = false;
+  WinAffichage::EtatAffichages.PlanningModeCours = false;
 }
 
 std::int32_t TFicheAffPlanning::GetTailleNecessaire(const TypeTailleAffichage& taille) {
@@ -293,6 +304,7 @@ void TFicheAffPlanning::Actualiser(std::int32_t) {
   differee_ = false;
   modeCours_ = WinAffichage::GenreListeCourante() == 7;
   FicAffPlanning::PlanningModeCours = modeCours_;
+  WinAffichage::EtatAffichages.PlanningModeCours = modeCours_;
   if (!modeCours_) WinAffPlanning::CopierListeCourante();
   FicAffPlanning::Preparer([this] {
     if (modeCours_)
@@ -568,7 +580,7 @@ void Preparer(const std::function<void()>& construction) {
 
 void Initialiser() {
   Crochets::Declarer("FicAffPlanning::Services", "zem_ui_grids_planning_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ChoisirRessources),
+                     {ZEM_CROCHET(TServices, ChoisirRessources, "FicMenusOperations"),
                       ZEM_CROCHET(TServices, AfficherCoursNonPlaces, "FicMenusOperations")});
   Services = {};
   Traduction::AjouterTextes(TextesFicAffPlanning);

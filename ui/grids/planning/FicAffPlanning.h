@@ -105,6 +105,7 @@ class TFicheAffPlanning : public TFormAffichageZEM {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Construire();

@@ -4,12 +4,14 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <istream>
+#include <ostream>
 
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
-#include "store/WinBase.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
@@ -132,9 +134,8 @@ bool Appliquer(const TFicheConfigurerPlanning& f) {
   if (apres.PremierJour == avant.PremierJour && apres.DernierJour == avant.DernierJour &&
       apres.NombreJours == avant.NombreJours)
     return false;
+  // Kept with the base, in its settings file.
   WinAffPlanning::JoursPlanning = apres;
-  // Kept for the next run and the next base, which start from these days.
-  WinPlanning::MemoriserJoursPlanning(apres);
   return true;
 }
 
@@ -145,22 +146,24 @@ bool ConfigurerJoursPlanning() {
   return Appliquer(f);
 }
 
-bool ReprendreJoursPlanning() {
-  return WinPlanning::RelireJoursPlanning(JoursParSemaine(), WinAffPlanning::JoursPlanning);
-}
-
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicCfgPl);
-  // After the base's own days are given to the planning (rank 0): the days
-  // chosen last, bounded by this base's week.
-  WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 1, "FicCfgPl",
-                        [](std::int32_t, bool) {
-                          ReprendreJoursPlanning();
-                          return true;
-                        });
+  // Each base keeps the days of its course planning in its settings file.
+  WinParametreUtilisateur::DefinirSection(
+      WinParametreUtilisateur::TSection::JoursPlanning,
+      {[](std::istream& flux) {
+         return WinPlanning::LireSectionJoursPlanning(flux, JoursParSemaine(),
+                                                      WinAffPlanning::JoursPlanning);
+       },
+       [](std::ostream& flux) {
+         return WinPlanning::EcrireSectionJoursPlanning(flux, WinAffPlanning::JoursPlanning);
+       },
+       [] { WinAffPlanning::InitialiserJoursPlanning(); }});
 }
 
-void Finaliser() { WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, "FicCfgPl"); }
+void Finaliser() {
+  WinParametreUtilisateur::DefinirSection(WinParametreUtilisateur::TSection::JoursPlanning, {});
+}
 
 }  // namespace FicCfgPl
 }  // namespace zem

@@ -53,11 +53,6 @@ namespace FicCfgPl {
 bool Appliquer(const TFicheConfigurerPlanning& f);
 // The dialog run over the planning's days, then applied.
 bool ConfigurerJoursPlanning();
-// The days chosen last in the dialog, kept among the program's settings,
-// made the planning's again (bounded by the current base's week), as they
-// are after a base is read. False when none are kept or they are damaged
-// (the planning keeps, or takes, the base's own days).
-bool ReprendreJoursPlanning();
 
 void Initialiser();
 void Finaliser();

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "framework/Registre.h"
+#include "framework/FIO.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "store/Xi.h"
 
@@ -111,45 +111,21 @@ void EcrireConfigurationPlanning(std::ostream& flux, const TJoursPlanning& jours
   Ecrire32(flux, jours.NombreJours);
 }
 
-namespace {
-
-constexpr const char* ValeurJoursPlanning = "JoursPlanning";
-constexpr char ChiffresPlanning[] = "0123456789ABCDEF";
-
-int ChiffrePlanning(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+bool LireSectionJoursPlanning(std::istream& flux, int joursParSemaine, TJoursPlanning& jours) {
+  char octets[TailleSectionJoursPlanning];
+  if (!FIO::ProcLireBloc(flux, octets, static_cast<std::int32_t>(sizeof octets))) {
+    jours = Defaut(joursParSemaine);
+    return false;
+  }
+  std::istringstream bloc(std::string(octets, sizeof octets));
+  return LireConfigurationPlanning(bloc, false, false, joursParSemaine, jours);
 }
 
-}  // namespace
-
-void MemoriserJoursPlanning(const TJoursPlanning& jours) {
-  if (Registre::CheminCle().empty()) return;
-  std::ostringstream flux;
-  EcrireConfigurationPlanning(flux, jours);
-  std::string texte;
-  for (const char c : flux.str()) {
-    const auto octet = static_cast<unsigned char>(c);
-    texte += ChiffresPlanning[octet >> 4];
-    texte += ChiffresPlanning[octet & 0xF];
-  }
-  Registre::EcrireSession(ValeurJoursPlanning, texte);
-}
-
-bool RelireJoursPlanning(int joursParSemaine, TJoursPlanning& jours) {
-  const std::string texte = Registre::LireSession(ValeurJoursPlanning);
-  // A few bytes at most: a longer value is not one of ours.
-  if (texte.empty() || texte.size() % 2 != 0 || texte.size() > 64) return false;
-  std::string octets;
-  for (std::size_t i = 0; i < texte.size(); i += 2) {
-    const int fort = ChiffrePlanning(texte[i]), faible = ChiffrePlanning(texte[i + 1]);
-    if (fort < 0 || faible < 0) return false;
-    octets += static_cast<char>(fort * 16 + faible);
-  }
-  std::istringstream flux(octets);
-  return LireConfigurationPlanning(flux, false, false, joursParSemaine, jours);
+bool EcrireSectionJoursPlanning(std::ostream& flux, const TJoursPlanning& jours) {
+  std::ostringstream bloc;
+  EcrireConfigurationPlanning(bloc, jours);
+  const std::string octets = bloc.str();
+  return FIO::ProcEcrireBloc(flux, octets.data(), static_cast<std::int32_t>(octets.size()));
 }
 
 std::vector<TRessource> RessourcesCours() {

@@ -5,11 +5,11 @@
 //   per place of one chosen day.
 //   By course: one row per resource of the planning's own list (grouped by
 //   kind, alphabetical), the configured run of days as columns.
-// And the run of days the course planning shows, as the base's settings file
-// gives it back: every value read is checked and bounded, so that a damaged
-// file gives a planning of the base's own days rather than a grid of any
-// size.
+// And the run of days the course planning shows, kept in the base's settings
+// file: every value read is checked and bounded, so that a damaged file
+// gives a planning of the base's own days rather than a grid of any size.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -51,17 +51,13 @@ bool LireConfigurationPlanning(std::istream& flux, bool avant704, bool avant1001
 // The three values written.
 void EcrireConfigurationPlanning(std::ostream& flux, const TJoursPlanning& jours);
 
-// The run of days the user chose last, kept among the program's settings
-// (one for the program, as the planning's days are): the three values as
-// the settings file holds them, in hexadecimal under the session's
-// "JoursPlanning". Nothing is kept while the program's settings are not
-// open.
-void MemoriserJoursPlanning(const TJoursPlanning& jours);
-// That run read back through the settings file's reader, so that a damaged
-// value gives days within the week. False, `jours` left as it is, when none
-// is kept or the value is not one; `jours` takes the base's defaults when
-// the value is too short.
-bool RelireJoursPlanning(int joursParSemaine, TJoursPlanning& jours);
+// The run of days as a section of the base's settings file (the ".CFG"
+// file beside the base), so that each base keeps its own: one block of the
+// three values. A section missing, short or of another length gives the
+// base's own week (false); values read are bounded as above.
+inline constexpr std::size_t TailleSectionJoursPlanning = 12;
+bool LireSectionJoursPlanning(std::istream& flux, int joursParSemaine, TJoursPlanning& jours);
+bool EcrireSectionJoursPlanning(std::ostream& flux, const TJoursPlanning& jours);
 
 // A resource of the planning: its genre and record number.
 using TRessource = std::pair<std::uint8_t, std::uint32_t>;

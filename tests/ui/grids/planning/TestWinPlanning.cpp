@@ -1,5 +1,6 @@
 // The planning's layout by resource and by course, and the run of days read
-// back from the settings file, checked and bounded whatever the file holds.
+// back from the base's settings file, checked and bounded whatever the file
+// holds.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Registre.h"
-#include "framework/Version.h"
 #include "model/relations/WinJoursOuvres.h"
-#include "support/DossierTemporaire.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/planning/WinPlanning.h"
 
@@ -85,46 +83,40 @@ TEST(Planning, TheDaysOfTheSettingsFileAreBoundedAndTheSkippedCountsChecked) {
   EXPECT_EQ(ecrit.str(), Entiers({1, 2, 2}));
 }
 
-// The days kept among the program's settings come back through the settings
-// file's reader: what the user chose as it was, a damaged value within the
-// week, and a value that is not one leaves the days as they are.
-TEST(Planning, TheDaysKeptInTheProgramsSettingsAreReadBackBounded) {
-  EcoleGrilles ecole;
-  DossierTemporaire dossier;
-  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
-  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+// The days kept as a section of the base's settings file come back through
+// the settings file's reader: what the user chose as it was, a damaged value
+// within the week, and a section missing or of another length gives the
+// base's own week.
+TEST(Planning, TheDaysKeptInTheBasesSettingsAreReadBackBounded) {
+  std::ostringstream ecrit;
+  ASSERT_TRUE(P::EcrireSectionJoursPlanning(ecrit, {1, 3, 2}));
+  EXPECT_EQ(ecrit.str(), Entiers({12, 1, 3, 2})) << "one block of the three values";
   TJoursPlanning jours{9, 9, 9};
-  EXPECT_FALSE(P::RelireJoursPlanning(5, jours)) << "nothing kept yet";
-  EXPECT_EQ(jours.PremierJour, 9);
-  P::MemoriserJoursPlanning({1, 3, 2});
-  EXPECT_EQ(Registre::LireSession("JoursPlanning"), "010000000300000002000000");
-  ASSERT_TRUE(P::RelireJoursPlanning(5, jours));
+  std::istringstream relu(ecrit.str());
+  ASSERT_TRUE(P::LireSectionJoursPlanning(relu, 5, jours));
   EXPECT_EQ(jours.PremierJour, 1);
   EXPECT_EQ(jours.DernierJour, 3);
   EXPECT_EQ(jours.NombreJours, 2);
   struct Cas {
     const char* Nom;
-    const char* Valeur;
+    std::string Octets;
     bool Lu;
     TJoursPlanning Jours;
   };
   const Cas cas[] = {
-      {"days beyond the week, in lower-case digits", "fdffffff6300000000000000", true, {0, 4, 1}},
-      {"a last day before the first", "030000000100000028000000", true, {3, 3, 5}},
-      {"too short: the base's own days", "01000000", false, {0, 4, 5}},
-      {"not hexadecimal: left as it is", "01000000030000000200000G", false, {9, 9, 9}},
-      {"an odd count of digits: left as it is", "010", false, {9, 9, 9}},
+      {"days beyond the week", Entiers({12, -3, 99, 0}), true, {0, 4, 1}},
+      {"a last day before the first", Entiers({12, 3, 1, 40}), true, {3, 3, 5}},
+      {"a block of another length: the base's own days", Entiers({4, 1}), false, {0, 4, 5}},
+      {"no section: the base's own days", "", false, {0, 4, 5}},
   };
   for (const Cas& c : cas) {
-    Registre::EcrireSession("JoursPlanning", c.Valeur);
+    std::istringstream flux(c.Octets);
     jours = {9, 9, 9};
-    EXPECT_EQ(P::RelireJoursPlanning(5, jours), c.Lu) << c.Nom;
+    EXPECT_EQ(P::LireSectionJoursPlanning(flux, 5, jours), c.Lu) << c.Nom;
     EXPECT_EQ(jours.PremierJour, c.Jours.PremierJour) << c.Nom;
     EXPECT_EQ(jours.DernierJour, c.Jours.DernierJour) << c.Nom;
     EXPECT_EQ(jours.NombreJours, c.Jours.NombreJours) << c.Nom;
   }
-  Registre::Finaliser();
-  Registre::DefinirFichierReglages("");
 }
 
 TEST(Planning, TheGridIsLaidOutByResourceAndByCourse) {

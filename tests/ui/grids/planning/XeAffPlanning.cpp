@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,10 +22,7 @@
 #include <vector>
 
 #include "app/EcranPri.h"
-#include "framework/Registre.h"
 #include "framework/Version.h"
-#include "store/WinBase.h"
-#include "support/DossierTemporaire.h"
 #include "app/FicAffGrilleZoom.h"
 #include "store/NetBases.h"
 #include "ui/controls/Patience.h"
@@ -42,6 +41,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "model/courses/WinRubri.h"
 #include "ui/grids/planning/FicAffPlanning.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "ui/grids/planning/FicCfgPl.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -439,33 +439,36 @@ TEST_F(AffPlanning, TheDaysDialogKeepsTheFirstDayBeforeTheLastAndRebuildsOnlyOnA
   Capturer(d, "planning-jours.png");
 }
 
-// The days applied in the dialog are kept among the program's settings and
-// given back to the planning once the next base is read, after that base's
-// own days were set; with no settings open nothing is kept.
-TEST_F(AffPlanning, TheDaysChosenInTheDialogComeBackAfterTheNextBaseIsRead) {
-  DossierTemporaire dossier;
-  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
-  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+// The days applied in the dialog are kept in the base's settings file: read
+// back with it after another base's days were set; a file without them gives
+// the base's own week.
+TEST_F(AffPlanning, TheDaysChosenInTheDialogAreKeptInTheBasesSettings) {
   {
     TFicheConfigurerPlanning d;
     d.DefinirJours({1, 3, 2});
     ASSERT_TRUE(FicCfgPl::Appliquer(d));
   }
+  // A file of this version of the program.
+  const TypeVersion programme = Version::VersionProgramme;
+  Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
+  std::ostringstream fichier;
+  const bool ecrit = WinParametreUtilisateur::EcrireParametresUtilisateur(fichier);
+  Version::VersionProgramme = programme;
+  ASSERT_TRUE(ecrit);
   AP::InitialiserJoursPlanning();
   ASSERT_EQ(AP::JoursPlanning.PremierJour, 0);
-  // As at the end of reading a base.
-  EXPECT_TRUE(WinBase::ExecuterEtapes(WinBase::TMomentBase::ApresLectureTables, false));
+  std::istringstream relu(fichier.str());
+  Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
+  EXPECT_TRUE(WinParametreUtilisateur::LireParametresUtilisateur(&relu));
+  Version::VersionProgramme = programme;
   EXPECT_EQ(AP::JoursPlanning.PremierJour, 1);
   EXPECT_EQ(AP::JoursPlanning.DernierJour, 3);
   EXPECT_EQ(AP::JoursPlanning.NombreJours, 2);
-  Registre::Finaliser();
-  Registre::DefinirFichierReglages("");
-  // Without the program's settings the dialog still applies its days.
-  TFicheConfigurerPlanning d;
-  d.DefinirJours({0, 1, 1});
-  EXPECT_TRUE(FicCfgPl::Appliquer(d));
-  EXPECT_FALSE(FicCfgPl::ReprendreJoursPlanning());
-  EXPECT_EQ(AP::JoursPlanning.DernierJour, 1);
+  // No settings file: the base's own week.
+  WinParametreUtilisateur::LireParametresUtilisateur(nullptr);
+  EXPECT_EQ(AP::JoursPlanning.PremierJour, 0);
+  EXPECT_EQ(AP::JoursPlanning.NombreJours,
+            WinPreference::DimensionsGrille(NetBase::BaseCourante, 0).NombreJours);
 }
 
 TEST_F(AffPlanning, TheBestPlaceLabelFollowsTheGhostBlock) {

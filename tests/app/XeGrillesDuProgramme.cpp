@@ -1,0 +1,377 @@
+// The timetable grids in the program, on the generated collège opened from
+// its file, as a user reaches them: two courses swapped from the grids of
+// the timetable display (an Alt-click on the selected course, then a click
+// on the other course in the second grid, then "Permuter"); teachers added
+// to the course planning through the selection pop-up of its "Professeurs"
+// button, the planning laid out in the room it is given; from there the
+// window of a teacher's courses not placed, whose "Placement manuel" brings
+// the course up on the teacher's timetable; and the planning's days kept
+// with each base. With ZEM_CAPTURES naming a
+// folder, pictures of the steps are written there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProgrammeDeTest.h"
+#include "app/FicAffGrilleZoom.h"
+#include "app/WinAffichage.h"
+#include "app/WinApplicationZem.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinRessourceLibre.h"
+#include "model/resources/WinAffPlanning.h"
+#include "model/resources/WinProfesseur.h"
+#include "solver/placement/windows/FicCrsNP.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/grids/FicBlocs.h"
+#include "ui/grids/FicPermutationCours.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinGrillPermutations.h"
+#include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/grids/planning/FicCfgPl.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem {
+namespace {
+
+namespace Z = AffichageGrilleZoom;
+namespace RCR = WinRelationCoursRessource;
+
+// A press (with keys) or a release of the left button at a point of a widget.
+void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::KeyboardModifiers touches = {}) {
+  const Qt::MouseButtons tenus =
+      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, tenus, touches);
+  QApplication::sendEvent(w, &e);
+}
+void Cliquer(QWidget* w, QPoint p, Qt::KeyboardModifiers touches = {}) {
+  Souris(w, QEvent::MouseButtonPress, p, touches);
+  Souris(w, QEvent::MouseButtonRelease, p, touches);
+}
+
+// The visible shape of a course block holding the course.
+TBlocShape* FormeDuCours(const TGrilleZoom& g, std::uint32_t cours) {
+  for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
+    if (s->isVisible() && s->Bloc() && s->Bloc() != g.BlocCourant() &&
+        s->Bloc() != g.BlocFantome() && s->Bloc()->NombreCours() == 1 &&
+        s->Bloc()->Cours(1) == cours)
+      return s;
+  return nullptr;
+}
+
+void Capturer(QWidget* w, const char* nom) {
+  const char* dossier = std::getenv("ZEM_CAPTURES");
+  if (!dossier || !*dossier || !w) return;
+  w->window()->grab().save(VersQString(std::string(dossier) + "/" + nom + ".png"));
+}
+
+std::int32_t PlaceDuCours(std::uint32_t cours) {
+  TCours c{};
+  EXPECT_TRUE(WinCours::Unite().CopierArticle(cours, &c));
+  return c.Place;
+}
+
+class GrillesDuProgramme : public tests::ProgrammeDeTest {
+ protected:
+  void SetUp() override {
+    tests::ProgrammeDeTest::SetUp();
+    if (HasFatalFailure()) return;
+    fichier_ = Generer("College.ZEM", 1);
+    ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
+    reponses_->ReponseParDefaut(mrYes);
+  }
+  void TearDown() override {
+    Z::IndiceZoom = 0;
+    Z::Sauvees = {};
+    tests::ProgrammeDeTest::TearDown();
+  }
+  // The generated collège of a seed written to its file, then let go.
+  std::string Generer(const std::string& nom, std::uint32_t graine) {
+    generateur::NouvelleBase(0);
+    std::string erreur;
+    EXPECT_TRUE(generateur::Generer(graine, generateur::College(), base_, &erreur)) << erreur;
+    const std::string fichier = dossier_.fichier(nom);
+    EXPECT_TRUE(generateur::EnregistrerBase(fichier));
+    generateur::LibererBase(0);
+    return fichier;
+  }
+  TApplicationZem& Application() const { return *TApplicationZem::Instance(); }
+  // Runs the action on the selection pop-up once it is shown.
+  static void SurSelection(std::function<void(TFicheSelection&)> action, int essais = 50) {
+    QTimer::singleShot(0, [action, essais] {
+      TFicheSelection* f = FicSelec::Instance();
+      if (f && f->isVisible())
+        action(*f);
+      else if (essais > 0)
+        SurSelection(action, essais - 1);
+    });
+  }
+  // In the pop-up, the rows of the resources chosen selected, then validated.
+  // In the pop-up, the rows of the resources chosen clicked (the first one
+  // plainly, the others with Ctrl held), then validated.
+  static void ChoisirDansLaSelection(TFicheSelection& f, const std::vector<std::uint32_t>& numeros) {
+    TZemCustomList& liste = *f.ListeSelection->ListeInterne();
+    bool premier = true;
+    for (std::uint32_t r = 1; r <= f.Selection().NombreLignesListe(); ++r)
+      if (const auto l = f.Selection().LigneDe(r);
+          l && std::find(numeros.begin(), numeros.end(), l->Numero) != numeros.end()) {
+        const QRect cellule = liste.RectangleCellule(0, static_cast<int>(r));
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << r << " in view";
+        Cliquer(liste.viewport(), cellule.center(),
+                premier ? Qt::NoModifier : Qt::ControlModifier);
+        premier = false;
+      }
+    EXPECT_EQ(f.ListeSelection->NombreLignesSelectionnees(), static_cast<int>(numeros.size()));
+    Capturer(&f, "planning-selection-professeurs");
+    f.BoutonValider->click();
+  }
+  // The course planning, teachers added through its "Professeurs" button.
+  TFicheAffPlanning* PlanningDesProfesseurs(const std::vector<std::uint32_t>& professeurs) {
+    EXPECT_TRUE(Application().AfficherAffichage("ZEM", "COURS", 0, "PLANNING"));
+    TFicheAffPlanning* p = FicAffPlanning::FicheAffPlanning;
+    EXPECT_NE(p, nullptr);
+    if (!p) return nullptr;
+    EXPECT_TRUE(p->ModeCours());
+    bool montree = false;
+    SurSelection([&](TFicheSelection& f) {
+      montree = true;
+      ChoisirDansLaSelection(f, professeurs);
+    });
+    Cliquer(p->BtnProfs, p->BtnProfs->rect().center());
+    EXPECT_TRUE(montree) << "the selection pop-up opened";
+    return p;
+  }
+
+  generateur::TBaseGeneree base_;
+  std::string fichier_;
+};
+
+// Two courses swapped from the grids: the teacher's timetable in two grids,
+// the course clicked, then Alt-clicked: the courses it could swap with join
+// the selection and both grids enter the swap mode; the other course
+// clicked in the second grid opens the swap window, whose "Permuter"
+// exchanges their places.
+TEST_F(GrillesDuProgramme, TwoCoursesAreSwappedFromTheGridsOfTheTimetableDisplay) {
+  // The teacher's timetable in the first two grids (the resource lists that
+  // choose the current resource are not built yet): the first teacher one
+  // of whose courses, alone in its block, another of his could swap with.
+  Z::IndiceZoom = 1;
+  std::uint32_t professeur = 0, x = 0;
+  std::vector<std::uint32_t> candidats;
+  TFicheAffGrilleZoom* zoom = nullptr;
+  for (const std::uint32_t p : base_.Professeurs) {
+    WinAffichage::GenreRessourceCourante = RCR::Professeur;
+    WinAffichage::NumeroRessourceCourante = p;
+    ASSERT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+    zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+    ASSERT_NE(zoom, nullptr);
+    // The second grid given the same teacher, as the display keeps it.
+    zoom->Sortir();
+    Z::Sauvees.Genres = {WinMulti::AffichageProfesseur, WinMulti::AffichageProfesseur, 0, 0};
+    Z::Sauvees.Ressources = {p, p, 0, 0};
+    zoom->Entrer();
+    QApplication::processEvents();
+    const TGrilleZoom& g = *zoom->Grilles[0]->Grille();
+    ASSERT_EQ(g.RessourceAffichee(), p);
+    for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>()) {
+      if (!s->isVisible() || !s->Bloc() || s->Bloc()->NombreCours() != 1 ||
+          s->Bloc() == g.BlocCourant() || s->Bloc() == g.BlocFantome())
+        continue;
+      const std::uint32_t c = s->Bloc()->Cours(1);
+      TCours k{};
+      if (!WinCours::Unite().CopierArticle(c, &k) || !WinCours::EstPlace(k.Etat) ||
+          k.Parente != WinCours::CoursSimple)
+        continue;
+      candidats = WinGrill::ChercherPermutations(RCR::Professeur, p, c, g.Semaines());
+      bool visibles = !candidats.empty();
+      for (const std::uint32_t z : candidats)
+        visibles = visibles && FormeDuCours(*zoom->Grilles[1]->Grille(), z) != nullptr;
+      if (visibles) {
+        professeur = p;
+        x = c;
+        break;
+      }
+    }
+    WinGrill::OublierCandidatsPermutation();
+    if (x != 0) break;
+  }
+  ASSERT_NE(x, 0u) << "a course with a swap";
+  TGrilleZoom& premiere = *zoom->Grilles[0]->Grille();
+  TGrilleZoom& seconde = *zoom->Grilles[1]->Grille();
+  ASSERT_EQ(seconde.RessourceAffichee(), professeur);
+  TBlocShape* forme = FormeDuCours(premiere, x);
+  ASSERT_NE(forme, nullptr);
+  Cliquer(forme, forme->rect().center());
+  ASSERT_EQ(premiere.CoursSelectionnes(), std::vector<std::uint32_t>{x});
+  forme = FormeDuCours(premiere, x);
+  ASSERT_NE(forme, nullptr);
+  Cliquer(forme, forme->rect().center(), Qt::AltModifier);
+  EXPECT_TRUE(premiere.ModeAffichageCoursPermutables());
+  EXPECT_TRUE(seconde.ModeAffichageCoursPermutables()) << "the display's grids go together";
+  EXPECT_EQ(seconde.NumeroCoursSourcePermutation(), x);
+  ASSERT_EQ(WinGrill::CandidatsPermutation(), candidats);
+  QApplication::processEvents();
+  Capturer(zoom->PanelGrilleZoom, "permutation-candidats");
+  const std::uint32_t z = candidats.front();
+  const std::int32_t placeX = PlaceDuCours(x), placeZ = PlaceDuCours(z);
+  TBlocShape* autre = FormeDuCours(seconde, z);
+  ASSERT_NE(autre, nullptr);
+  Cliquer(autre, autre->rect().center());
+  TFichePermutationCours* f = FicPermutationCours::FichePermutationCours;
+  ASSERT_NE(f, nullptr) << "the swap window opened";
+  EXPECT_EQ(f->CoursAPermuter, x);
+  EXPECT_EQ(f->CoursPermutable, z);
+  Capturer(f, "permutation-fenetre");
+  f->ButtonPermuter->click();
+  EXPECT_EQ(PlaceDuCours(x), placeZ);
+  EXPECT_EQ(PlaceDuCours(z), placeX);
+  EXPECT_FALSE(premiere.ModeAffichageCoursPermutables());
+  EXPECT_FALSE(seconde.ModeAffichageCoursPermutables());
+  QApplication::processEvents();
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// Teachers added to the course planning through the selection pop-up of its
+// "Professeurs" button: one row each, named; the same again adds nothing.
+TEST_F(GrillesDuProgramme, TheCoursePlanningAddsTheTeachersChosenInThePopUp) {
+  ASSERT_GE(base_.Professeurs.size(), 3u);
+  const std::vector<std::uint32_t> choisis = {base_.Professeurs[0], base_.Professeurs[2]};
+  TFicheAffPlanning* p = PlanningDesProfesseurs(choisis);
+  ASSERT_NE(p, nullptr);
+  std::vector<std::uint32_t> lignes;
+  for (const auto& [genre, numero] : p->Ressources()) {
+    EXPECT_EQ(genre, RCR::Professeur);
+    lignes.push_back(numero);
+  }
+  std::sort(lignes.begin(), lignes.end());
+  EXPECT_EQ(lignes, choisis);
+  ASSERT_EQ(p->GrillePlanning->NombreLignes(), 2);
+  EXPECT_TRUE(p->GrillePlanning->isVisible());
+  QApplication::processEvents();
+  Capturer(p->PanelPlanning, "planning-professeurs");
+  // The same teacher again: nothing more.
+  PlanningDesProfesseurs({base_.Professeurs[0]});
+  EXPECT_EQ(p->Ressources().size(), 2u);
+}
+
+// The course planning lent to the main window lays its grid and buttons out
+// in the room it is given, also when the main window changes size.
+TEST_F(GrillesDuProgramme, TheCoursePlanningFollowsTheSizeOfItsPanel) {
+  TFicheAffPlanning* p = PlanningDesProfesseurs({base_.Professeurs[0]});
+  ASSERT_NE(p, nullptr);
+  for (const QSize taille : {QSize(1000, 700), QSize(1250, 900)}) {
+    SCOPED_TRACE(taille.width());
+    ecran_->resize(taille);
+    QApplication::processEvents();
+    const QRect panneau = p->PanelPlanning->rect();
+    ASSERT_GT(panneau.height(), 300);
+    EXPECT_EQ(p->PanelBoutons->geometry().bottom(), panneau.bottom()) << "the buttons at the bottom";
+    EXPECT_EQ(p->PanelBoutons->width(), panneau.width());
+    EXPECT_LE(p->GrillePlanning->geometry().bottom(), p->PanelBoutons->geometry().top());
+    EXPECT_GT(p->GrillePlanning->height(), panneau.height() / 2);
+  }
+}
+
+// From the course planning, the window of a teacher's courses not placed;
+// "Placement manuel" there closes it and brings the course up on the
+// teacher's timetable, its block current where it could best go.
+TEST_F(GrillesDuProgramme, ManualPlacementFromTheCoursesNotPlacedShowsTheCourseOnItsGrid) {
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee != 0
+                                    ? WinDomaine::PeriodeSelectionnee
+                                    : WinPeriode::NumeroPeriodeAnneeComplete();
+  std::uint32_t professeur = 0;
+  for (const std::uint32_t p : base_.Professeurs)
+    if (WinRessourceLibre::RessourceACoursNonPlaceDansPeriode(RCR::Professeur, p, periode)) {
+      professeur = p;
+      break;
+    }
+  ASSERT_NE(professeur, 0u) << "a teacher with a course not placed";
+  TFicheAffPlanning* p = PlanningDesProfesseurs({professeur});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->Ressources().size(), 1u);
+  // The teacher's row chosen by a click in it, away from his courses.
+  TGrilleZoom& g = *p->GrillePlanning;
+  QPoint point;
+  for (int c = 0; c < g.ColCount() && point.isNull(); ++c) {
+    const QRect r = g.RectCellule({c, 0});
+    bool libre = true;
+    for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
+      if (s->isVisible() && s->geometry().intersects(r)) libre = false;
+    if (libre) point = r.center();
+  }
+  ASSERT_FALSE(point.isNull());
+  Cliquer(g.PanneauCellules(), point);
+  ASSERT_TRUE(p->BtnCoursNonPlaces->isEnabled());
+  std::uint32_t cours = 0;
+  bool ouverte = false;
+  SurFiche<TFicheCrsNonPlaces>([&](TFicheCrsNonPlaces* f) {
+    ouverte = true;
+    ASSERT_FALSE(f->CoursListes.empty());
+    cours = f->CoursListes.front();
+    f->ListeCrsNP->SelectionnerLigne(1);
+    TZemCustomList& interne = *f->ListeCrsNP->ListeInterne();
+    if (interne.SurSelection) interne.SurSelection(interne);
+    Capturer(f, "cours-non-places");
+    EXPECT_TRUE(f->BtnManuel->isEnabled());
+    f->BtnManuel->click();
+  });
+  p->BtnCoursNonPlaces->click();
+  ASSERT_TRUE(ouverte) << "the window of the courses not placed opened";
+  EXPECT_EQ(FicCrsNP::Fiche(), nullptr) << "the window closed";
+  QApplication::processEvents();
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_EQ(Application().FicheAffichageCourante(), zoom) << "the timetable display";
+  TGrilleZoom& grille = *zoom->Grilles[0]->Grille();
+  EXPECT_EQ(grille.RessourceAffichee(), professeur);
+  EXPECT_EQ(grille.CoursSelectionnes(), std::vector<std::uint32_t>{cours});
+  ASSERT_TRUE(grille.BlocCourant()->EstVisible()) << "the course's block, ready to drag";
+  EXPECT_EQ(grille.BlocCourant()->Cours(1), cours);
+  EXPECT_EQ(WinGrill::CoursEvalue(), cours) << "its places evaluated";
+  Capturer(zoom->PanelGrilleZoom, "placement-manuel-cours-non-place");
+}
+
+// The course planning's days are the base's: configured for one base, kept
+// with it; another base starts from its own week.
+TEST_F(GrillesDuProgramme, ThePlanningsDaysAreKeptWithEachBase) {
+  const std::string autre = Generer("Autre.ZEM", 2);
+  ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
+  TFicheAffPlanning* p = PlanningDesProfesseurs({base_.Professeurs[0]});
+  ASSERT_NE(p, nullptr);
+  SurFiche<TFicheConfigurerPlanning>([](TFicheConfigurerPlanning* f) {
+    f->PremierJour->SetItemIndex(1);
+    f->DernierJour->SetItemIndex(3);
+    f->NombreJours->SetItemIndex(1);
+    f->BoutonFermer->click();
+  });
+  p->BtnConfigurerClick();
+  const TJoursPlanning choisis{1, 3, 2};
+  EXPECT_EQ(WinAffPlanning::JoursPlanning.PremierJour, choisis.PremierJour);
+  ASSERT_TRUE(WinFichier::OuvrirBase(autre));
+  EXPECT_EQ(WinAffPlanning::JoursPlanning.PremierJour, 0) << "the other base's own week";
+  ASSERT_TRUE(WinFichier::OuvrirBase(fichier_));
+  EXPECT_EQ(WinAffPlanning::JoursPlanning.PremierJour, choisis.PremierJour);
+  EXPECT_EQ(WinAffPlanning::JoursPlanning.DernierJour, choisis.DernierJour);
+  EXPECT_EQ(WinAffPlanning::JoursPlanning.NombreJours, choisis.NombreJours);
+}
+
+}  // namespace
+}  // namespace zem
