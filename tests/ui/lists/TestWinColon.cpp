@@ -21,19 +21,13 @@
 #include "model/resources/WinCalendrier.h"
 #include "store/OctetsFichier.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "SectionColonnes.h"
 #include "ui/lists/WinColon.h"
 
 namespace zem::tests {
 namespace {
 
 namespace K = WinColon;
-
-// The section as the settings file holds it.
-std::string Section() {
-  std::ostringstream o;
-  EXPECT_TRUE(K::EcrireTableColonnes(&o));
-  return std::move(o).str();
-}
 
 bool Lire(const std::string& octets, bool avant11 = false, bool avant12020 = false) {
   std::istringstream i(octets);
@@ -213,9 +207,9 @@ TEST(ColonnesDisponibles, AnOptionIsSetInTheForcedOrTheCurrentWorkGroup) {
   K::GroupeForce = 0;
   EXPECT_EQ(Colonne(5, 8, "ColClasseHS").Options, 0);
   // A name not in the table changes nothing.
-  const std::string avant = Section();
+  const std::string avant = SectionColonnes();
   K::DefinirOptionColonne(8, "ColClasseInconnue", false, 0x0F);
-  EXPECT_EQ(Section(), avant);
+  EXPECT_EQ(SectionColonnes(), avant);
 }
 
 // ---- The section of the settings file
@@ -226,13 +220,13 @@ TEST(SectionColonnes, ARoundTripGivesTheSameBytes) {
     c.Rang = 9;
     c.Options = static_cast<std::uint8_t>(c.Options & ~K::OptionAffichee);
   });
-  const std::string ecrit = Section();
+  const std::string ecrit = SectionColonnes();
   ASSERT_EQ(ecrit.size(), 4 + 4 + K::NombreColonnesParDefaut * (4 + 132));
   K::CreerTableColonnes(true);
   K::TraduireTitresColonnes();
-  ASSERT_NE(Section(), ecrit);
+  ASSERT_NE(SectionColonnes(), ecrit);
   ASSERT_TRUE(Lire(ecrit));
-  EXPECT_EQ(Section(), ecrit);
+  EXPECT_EQ(SectionColonnes(), ecrit);
   const TColonneListe c = Colonne(3, 4, "ColProfNom");
   EXPECT_EQ(c.Largeurs[2], 222);
   EXPECT_EQ(c.Rang, 9);
@@ -244,7 +238,7 @@ TEST(SectionColonnes, ARoundTripGivesTheSameBytes) {
 std::size_t Debut(std::size_t i) { return 8 + i * 136 + 4; }
 
 TEST(SectionColonnes, ReadingKeepsTheShownBitRankAndSoundWidthsOnly) {
-  std::string octets = Section();
+  std::string octets = SectionColonnes();
   // The records of group 1 begin with the courses' placeholder (screen,
   // print), then their duration's.
   const std::size_t r = Debut(2);
@@ -269,7 +263,7 @@ TEST(SectionColonnes, ReadingKeepsTheShownBitRankAndSoundWidthsOnly) {
 }
 
 TEST(SectionColonnes, ASectionCutShortFailsAndTheSettingsResetTheColumns) {
-  const std::string complet = Section();
+  const std::string complet = SectionColonnes();
   for (const std::size_t taille : {std::size_t{0}, std::size_t{3}, std::size_t{8}, Debut(7) + 50}) {
     SCOPED_TRACE(taille);
     EXPECT_FALSE(Lire(complet.substr(0, taille)));
@@ -314,7 +308,7 @@ TEST(SectionColonnes, ThePaddingIsWrittenAsZeros) {
     c.Reserve[1] = 0xCD;
     c.Reserve[2] = 0xEF;
   });
-  const std::string octets = Section();
+  const std::string octets = SectionColonnes();
   const std::size_t r = Debut(2);
   ASSERT_EQ(octets.substr(r + 4, 13), "ColCoursDuree");
   EXPECT_EQ(octets.substr(r + 85, 3), std::string(3, '\0'));
@@ -329,12 +323,12 @@ TEST(SectionColonnes, OlderFilesReadTheirRecordsAsTheirVersionsWroteThem) {
   std::vector<std::uint8_t> r(112, 0x11);
   FIO::EcrireBloc(o, r.data(), 112);
   FIO::EcrireBloc(o, r.data(), 112);
-  const std::string avant = Section();
+  const std::string avant = SectionColonnes();
   EXPECT_TRUE(Lire(o.str(), true));
-  EXPECT_EQ(Section(), avant);
+  EXPECT_EQ(SectionColonnes(), avant);
   // Before 12.0.2.0: the students' sex column of the data group is shown.
   Modifier(3, 10, "ColEleveSexe", [](TColonneListe& c) { c.Options = 0x0D; });
-  const std::string cache = Section();
+  const std::string cache = SectionColonnes();
   ASSERT_TRUE(Lire(cache, false, true));
   EXPECT_EQ(Colonne(3, 10, "ColEleveSexe").Options, 0x0F);
   Modifier(3, 10, "ColEleveSexe", [](TColonneListe& c) { c.Options = 0x0D; });
@@ -419,12 +413,12 @@ TEST(ColonnesAncienFormat, EachVersionReadsItsLayout) {
 // ---- The working copy
 
 TEST(CopieColonnes, RestoredItGivesTheTableBackByteForByte) {
-  const std::string avant = Section();
+  const std::string avant = SectionColonnes();
   K::CopierTableColonnes();
   Modifier(3, 0, "ColCoursProf", [](TColonneListe& c) { c.Largeurs[4] = 1; });
   ASSERT_TRUE(K::Table()->Supprimer(K::Table()->Chercher(3, 0, "ColCoursSalle")));
   K::RestaurerCopieTableColonnes(true);
-  EXPECT_EQ(Section(), avant);
+  EXPECT_EQ(SectionColonnes(), avant);
   EXPECT_EQ(K::CopieTable(), nullptr);
   // Dropped, it leaves the changes.
   K::CopierTableColonnes();

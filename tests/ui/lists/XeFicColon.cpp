@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FenetreListeDeTest.h"
+#include "SectionColonnes.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/XeEvenements.h"
 #include "ui/lists/Ficcolon.h"
@@ -25,12 +26,6 @@ namespace {
 
 namespace K = WinColon;
 using TT = K::TTypeListe;
-
-std::string Section() {
-  std::ostringstream o;
-  EXPECT_TRUE(K::EcrireTableColonnes(&o));
-  return std::move(o).str();
-}
 
 // The data row of a list of the transfer panel holding a column, 0 when none.
 int Ligne(const TXeSkinTransfert& t, bool destination, const std::string& nom) {
@@ -108,7 +103,7 @@ TEST(EditionColonnes, MandatoryColumnsStayAndAHiddenSortColumnFallsBack) {
 
 TEST(EditionColonnes, CancellingGivesTheTableBackByteForByte) {
   ListeCouranteDeTest l(6, TT::Salles, ColonnesDesSalles);
-  const std::string avant = Section();
+  const std::string avant = SectionColonnes();
   const int restaurations = l.Fenetre->Restaurations;
   Editer([&](TFicheEditionDesListes& f) {
     TXeSkinTransfert& t = *f.ZemSelectionColonnes;
@@ -123,10 +118,10 @@ TEST(EditionColonnes, CancellingGivesTheTableBackByteForByte) {
               l.Liste().PositionDansOrdreParNom("ColSalleNb"));
     // A width changed meanwhile by other means.
     K::ChercherColonne(3, 14, "ColSalleNom")->Largeurs[2] = 333;
-    ASSERT_NE(Section(), avant);
+    ASSERT_NE(SectionColonnes(), avant);
     f.BtnAnnuler->click();
   });
-  EXPECT_EQ(Section(), avant);
+  EXPECT_EQ(SectionColonnes(), avant);
   // The list takes its columns back from the table.
   EXPECT_GT(l.Fenetre->Restaurations, restaurations);
   EXPECT_TRUE(l.Liste().ColonneAfficheeParNom("ColSalleEff"));
