@@ -14,7 +14,6 @@
 #include "FenetreListeDeTest.h"
 #include "SectionColonnes.h"
 #include "support/ApplicationEcrans.h"
-#include "ui/XeEvenements.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
@@ -41,7 +40,7 @@ void CliquerLigne(TXeSkinListe& l, int ligne) {
   i.SetTopRow(i.FixedRows() + ligne - 1);
   QApplication::processEvents();
   const QRect r = i.RectangleCellule(0, i.FixedRows() + ligne - 1);
-  Cliquer(i.viewport(), r.center());
+  Clic(i.viewport(), r.center().x(), r.center().y());
 }
 
 // Moves a column across by selecting it and pressing the arrow.
