@@ -35,6 +35,20 @@ class TListeMasquee {
   bool visible_;
 };
 
+// The list's columns rebuilt once, when many of their settings have changed.
+class TReconstructionRetenue {
+ public:
+  explicit TReconstructionRetenue(TXeSkinListe& l) : l_(*l.ListeInterne()) {
+    l_.RetenirReconstruction();
+  }
+  ~TReconstructionRetenue() { l_.RelacherReconstruction(); }
+  TReconstructionRetenue(const TReconstructionRetenue&) = delete;
+  TReconstructionRetenue& operator=(const TReconstructionRetenue&) = delete;
+
+ private:
+  TZemStringList& l_;
+};
+
 std::string Nom30(const std::string& nom) { return nom.substr(0, 30); }
 
 }  // namespace
@@ -42,7 +56,7 @@ std::string Nom30(const std::string& nom) { return nom.substr(0, 30); }
 // ---- Widening
 
 void TTableElargissementsColonnes::AjouterColonne(const std::string& nom, int coefficient,
-                                                   int maximum) {
+                                                  int maximum) {
   colonnes_.push_back({nom, std::max(coefficient, 0), maximum});
 }
 
@@ -178,10 +192,14 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TXeSkinListe& liste, std::uint8
   liste.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
   const std::uint8_t groupe = RecupereNumeroGroupeDeTravail();
   const std::size_t indice = std::min<std::size_t>(taille.IndiceTaille, 9);
-  for (int p = 1; p <= liste.GetColCount(); ++p) {
-    const int numero = liste.NumeroColonneAffichee(p);
-    if (const TColonneListe* c = WinColon::ChercherColonne(groupe, genre, liste.NomColonne(numero)))
-      liste.SetLargeurColonne(numero, c->Largeurs[indice]);
+  {
+    TReconstructionRetenue retenue(liste);
+    for (int p = 1; p <= liste.GetColCount(); ++p) {
+      const int numero = liste.NumeroColonneAffichee(p);
+      if (const TColonneListe* c =
+              WinColon::ChercherColonne(groupe, genre, liste.NomColonne(numero)))
+        liste.SetLargeurColonne(numero, c->Largeurs[indice]);
+    }
   }
   std::int32_t droite = liste.LargeurNecessaire() + rect.Left;
   if (elargissements && droite < rect.Right)
@@ -200,15 +218,18 @@ void TCustomFicheListe::RestaurerColonnesDuGenre(TXeSkinListe& liste, std::uint8
   // The records in rank order, from the kind's placeholder (the first).
   if (!t->Chercher(groupe, genre, nomBidon)) return;
   const std::size_t indice = std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9);
-  for (const std::uint32_t n : t->ParRang(groupe, genre)) {
-    const TColonneListe& c = *t->Article(n);
-    const std::string nom = c.Nom.str();
-    if (liste.NumeroColonne(nom) <= 0) continue;
-    liste.SetLargeurColonneParNom(nom, c.Largeurs[indice]);
-    if (c.Rang >= 1) liste.DeplacerColonne(nom, c.Rang);
-    liste.SetColonneAffichableParNom(nom, (c.Options & WinColon::OptionAffichable) != 0);
-    liste.AfficherColonneParNom(nom, (c.Options & WinColon::OptionAffichee) != 0);
-    liste.SetColonneEditableParNom(nom, (c.Options & WinColon::OptionEditable) != 0);
+  {
+    TReconstructionRetenue retenue(liste);
+    for (const std::uint32_t n : t->ParRang(groupe, genre)) {
+      const TColonneListe& c = *t->Article(n);
+      const std::string nom = c.Nom.str();
+      if (liste.NumeroColonne(nom) <= 0) continue;
+      liste.SetLargeurColonneParNom(nom, c.Largeurs[indice]);
+      if (c.Rang >= 1) liste.DeplacerColonne(nom, c.Rang);
+      liste.SetColonneAffichableParNom(nom, (c.Options & WinColon::OptionAffichable) != 0);
+      liste.AfficherColonneParNom(nom, (c.Options & WinColon::OptionAffichee) != 0);
+      liste.SetColonneEditableParNom(nom, (c.Options & WinColon::OptionEditable) != 0);
+    }
   }
   if (!colonneTri.empty()) liste.SetColonneTri(1, colonneTri);
 }
@@ -230,8 +251,8 @@ void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {
     std::int32_t total = 0, affiches = 0, selectionnes = 0;
     RecupereCompteurs(total, affiches, selectionnes);
     if (TInfosLibelle* l = liste.GetLibelleExtraction())
-      l->SetCaption(Format("%d / %d", static_cast<std::int64_t>(affiches),
-                           static_cast<std::int64_t>(total)));
+      l->SetCaption(
+          Format("%d / %d", static_cast<std::int64_t>(affiches), static_cast<std::int64_t>(total)));
   };
   liste.OnBoutonCleClick = [](TXeSkinListe&) {
     // A click that ends a cell entry does only that.
