@@ -17,25 +17,14 @@
 #include "app/ListeModulesApp.h"
 #include "app/WinAffichage.h"
 #include "bench/ui/BancListes.h"
-#include "framework/ListeModules.h"
 #include "framework/Modules.h"
-#include "framework/Version.h"
-#include "model/ListeModules.h"
-#include "model/courses/ListeModules.h"
 #include "model/courses/WinCours.h"
-#include "model/relations/ListeModules.h"
-#include "model/relations/ListeModulesParametres.h"
-#include "model/relations/WinReseau.h"
-#include "model/resources/ListeModules.h"
-#include "store/ListeModules.h"
 #include "store/NetBase.h"
-#include "store/WinBase.h"
 #include "store/Xi.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
@@ -51,31 +40,20 @@ namespace {
 
 using namespace zem;
 
-void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
-
 struct Lycee {
+  // The application first: the screens' modules want it.
+  int Application = (bancs::Application(), 0);
+  generateur::TProgrammeDeBase Programme{Modules::Concatener(
+      {ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(),
+       ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesListesEcrans()})};
   generateur::TBaseGeneree Base;
 
   Lycee() {
-    bancs::Application();
-    Modules::Initialiser(Modules::Concatener(
-        {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
-         ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
-         ModulesControles(), ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
-         ModulesHabillageEcrans(), ModulesListesEcrans()}));
-    Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    Version::FournisseurVersion = &FournirVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
-    generateur::NouvelleBase(0);
+    Programme.NouvelleBase(0);
     std::string erreur;
     if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     WinAffichage::GroupeDeTravailCourant = 3;
-  }
-  ~Lycee() {
-    generateur::LibererBase(0);
-    Version::FournisseurVersion = nullptr;
-    Modules::Finaliser();
   }
 };
 
