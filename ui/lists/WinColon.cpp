@@ -948,6 +948,10 @@ void AdapterProfesseurs(std::uint8_t genre) {
 
 }  // namespace
 
+TColonneListe ModeleColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom) {
+  return Modele(groupe, genre, nom);
+}
+
 // ---- Catalogue
 
 std::span<const char* const> Catalogue(TTypeListe type) {

@@ -163,6 +163,9 @@ inline std::uint8_t GroupeForce = 0;
 void CreerTableColonnes(bool Remplir);
 void LibererTableColonnes();
 
+// A record of (group, kind, name) with every other byte zero.
+TColonneListe ModeleColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom);
+
 // The record of (group, kind, name cut to 30); null when there is none.
 TColonneListe* ChercherColonne(std::uint8_t groupe, std::uint8_t genre, std::string_view nom);
 

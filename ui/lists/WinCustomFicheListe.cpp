@@ -3,7 +3,6 @@
 #include <QCursor>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "app/WinArborescenceZEM.h"
@@ -160,12 +159,7 @@ void TCustomFicheListe::RedefinirTaillesColonnes(TXeSkinListe& liste, std::uint8
       if (l) std::copy(l->begin(), l->end(), c.Largeurs);
       continue;
     }
-    TColonneListe c;
-    std::memset(&c, 0, sizeof c);
-    c.GroupeDeTravail = groupe;
-    c.Impression = genre & 1;
-    c.Genre = genre;
-    c.Nom = nom;
+    TColonneListe c = WinColon::ModeleColonne(groupe, genre, nom);
     c.Options = 0x0F;
     c.TitreCourt = "Redéfini";
     c.TitreLong = "TCustomFicheListe.RedefinirTaillesCol...";
