@@ -26,6 +26,7 @@
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinTri.h"
 #include "app/Zem32Principal.h"
 #include "exchange/text/FicImpor.h"
 #include "framework/FIO.h"
@@ -652,6 +653,7 @@ void TFicheMenus::SurInactivite(bool&) {
   }
   MettreAJourMenus();
   ecran_.ActualiserTitre();
+  if (charge) WinTri::TrierAuRepos();
   if (charge) WinBase::RestaurerPositionsBase();
   if (ecran_.isVisible()) {
     const std::array<int, 4> p{ecran_.y(), ecran_.x(), ecran_.width(), ecran_.height()};
