@@ -74,12 +74,13 @@ class CalculCollegeExemple : public ::testing::Test {
 
 TEST_F(CalculCollegeExemple, TheSampleGivesEveryResourceRoomAndIsPlacedWhole) {
   // As drawn, three classes have more course hours than places in their
-  // week, and a fourth more than its unavailabilities leave.
+  // week, and two more than their unavailabilities (optional ones count as
+  // closed, as the coherence checker counts them) leave.
   Generer(0);
   {
     THoteMoteur hote;
     TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-    EXPECT_EQ(Causes(calcul.Modele()).size(), 4u);
+    EXPECT_EQ(Causes(calcul.Modele()).size(), 5u);
   }
   generateur::LibererBase(0);
   base_ = {};
@@ -130,7 +131,7 @@ TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy
     lignes.push_back(m.Texte.substr(i, fin - i));
     i = fin + 1;
   }
-  EXPECT_EQ(lignes.size(), 4u) << m.Texte;
+  EXPECT_EQ(lignes.size(), 5u) << m.Texte;
   for (const std::string& l : lignes) EXPECT_EQ(l.rfind("- La classe ", 0), 0u) << l;
   for (const char* classe : {"5D", "5E"})
     EXPECT_NE(std::find(lignes.begin(), lignes.end(),
