@@ -71,12 +71,15 @@ bool Jours(const char* texte, std::vector<std::int32_t>& jours) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--generer") {
     const std::string taille = argv[2];
-    const generateur::TTailleEcolePlacable t =
+    generateur::TTailleEcolePlacable t =
         taille == "college" ? generateur::CollegePlacable()
         : taille == "lycee" ? generateur::LyceePlacable()
         : taille == "petite" ? generateur::PetiteEcolePlacable()
                              : generateur::TTailleEcolePlacable{};
     if (t.Classes == 0) return Usage();
+    // Brought in through the import, which makes each subject once a day a
+    // rule of every class.
+    t.UneMatiereParJour = true;
     return generateur::EcrireDossierEcole(generateur::EcolePlacable(t, 7), argv[3]) ? 0 : 1;
   }
   if (argc < 2 || argv[1][0] == '-') return Usage();

@@ -264,7 +264,7 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
     salles.Prendre(salle, place, duree, moities);
     classes.Prendre(classe, place, duree, moities);
     std::uint32_t matiere = 1 + alea.Moins(12);
-    if (regles) {
+    if (regles || t.UneMatiereParJour) {
       // A subject once a day in a class, as a school's import makes it a
       // rule: the first subject from the one drawn that the class does not
       // have that day.

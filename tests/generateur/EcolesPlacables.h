@@ -35,6 +35,11 @@ struct TTailleEcolePlacable {
   // them, site changes limited to what the drawn days need). Off, the school
   // and its drawing are those of the witness runs.
   bool ToutesLesRegles = false;
+  // A subject at most once a day in a class's drawn timetable, as a school
+  // brought in through the import must keep it (the import sets that rule
+  // for every subject of every class); on with every rule. Only the
+  // subjects drawn change.
+  bool UneMatiereParJour = false;
 };
 
 // A collège of 25 teachers and 12 classes; a lycée of 160 teachers and 90
