@@ -375,57 +375,47 @@ std::unique_ptr<TVerificateurEchecAcces> TVerificateurAcces::CederEchec() {
   return std::move(courant_);
 }
 
-bool TVerificateurAcces::VerifierOccupation(std::uint8_t genre, std::uint32_t ressource) {
+bool TVerificateurAcces::VerifierEtape(std::uint8_t genre, std::uint8_t etape,
+                                       std::uint32_t ressource) {
   try {
-    return !verificateur_ || verificateur_->VerifierRessources(genre, EtapeOccupation, nullptr, ressource);
+    return !verificateur_ || verificateur_->VerifierRessources(genre, etape, nullptr, ressource);
   } catch (...) {
     return true;
   }
+}
+
+bool TVerificateurAcces::CollecterEtape(std::uint8_t genre, std::uint8_t etape,
+                                        std::unique_ptr<TGroupementEchecs>& resultat) {
+  return Collecter([&] { return verificateur_->VerifierRessources(genre, etape, this, 0); },
+                   resultat);
+}
+
+bool TVerificateurAcces::VerifierOccupation(std::uint8_t genre, std::uint32_t ressource) {
+  return VerifierEtape(genre, EtapeOccupation, ressource);
 }
 
 bool TVerificateurAcces::VerifierServices(std::uint32_t professeur) {
-  try {
-    return !verificateur_ ||
-           verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, nullptr, professeur);
-  } catch (...) {
-    return true;
-  }
+  return VerifierEtape(GenreProfesseur, EtapeServices, professeur);
 }
 
 bool TVerificateurAcces::VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, this, 0); },
-      resultat);
+  return CollecterEtape(GenreProfesseur, EtapeServices, resultat);
 }
 
 bool TVerificateurAcces::VerifierEquipes(std::uint32_t classe) {
-  try {
-    return !verificateur_ ||
-           verificateur_->VerifierRessources(GenreClasse, EtapeEquipes, nullptr, classe);
-  } catch (...) {
-    return true;
-  }
+  return VerifierEtape(GenreClasse, EtapeEquipes, classe);
 }
 
 bool TVerificateurAcces::VerifierToutesEquipes(std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(GenreClasse, EtapeEquipes, this, 0); },
-      resultat);
+  return CollecterEtape(GenreClasse, EtapeEquipes, resultat);
 }
 
 bool TVerificateurAcces::VerifierMatieres(std::uint32_t classe) {
-  try {
-    return !verificateur_ ||
-           verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, nullptr, classe);
-  } catch (...) {
-    return true;
-  }
+  return VerifierEtape(GenreClasse, EtapeMatieres, classe);
 }
 
 bool TVerificateurAcces::VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, this, 0); },
-      resultat);
+  return CollecterEtape(GenreClasse, EtapeMatieres, resultat);
 }
 
 bool TVerificateurAcces::VerifierCours(std::uint32_t cours) {
@@ -456,8 +446,7 @@ bool TVerificateurAcces::Collecter(const std::function<bool()>& verification,
 
 bool TVerificateurAcces::VerifierOccupations(std::uint8_t genre,
                                              std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(genre, EtapeOccupation, this, 0); }, resultat);
+  return CollecterEtape(genre, EtapeOccupation, resultat);
 }
 
 bool TVerificateurAcces::VerifierTousCours(std::unique_ptr<TGroupementEchecs>& resultat) {

@@ -209,6 +209,11 @@ class TVerificateurAcces {
   TVerificateurEchecAcces* Classer();
   bool Collecter(const std::function<bool()>& verification,
                  std::unique_ptr<TGroupementEchecs>& resultat);
+  // One step of the analysis over one resource (true: nothing found, or no
+  // analysis to run), or over every resource of its kind, collected.
+  bool VerifierEtape(std::uint8_t genre, std::uint8_t etape, std::uint32_t ressource);
+  bool CollecterEtape(std::uint8_t genre, std::uint8_t etape,
+                      std::unique_ptr<TGroupementEchecs>& resultat);
 
   std::unique_ptr<TVerificateur> verificateur_;
   std::unique_ptr<TVerificateurEchecAcces> courant_;
