@@ -360,6 +360,17 @@ void TResolution::ExclurePlaces(TRecherchePlace& carte, TSemaines semaines, std:
     carte.Marquer(semaines, q / ppj, true, q % ppj);
 }
 
+namespace {
+
+// The courses of an attempt are kept by number: a course joins its list in
+// order, once, so that the search places the one of highest number first.
+void AjouterParNumero(std::vector<std::uint32_t>& liste, std::uint32_t cours) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), cours);
+  if (it == liste.end() || *it != cours) liste.insert(it, cours);
+}
+
+}  // namespace
+
 bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                                   TSemaines semaines, std::size_t allocation,
                                   std::size_t dejaDansTentative, TRecherchePlace& carte,
@@ -378,7 +389,7 @@ bool TResolution::ChercherGenants(std::uint32_t cours, std::int32_t place, std::
       }
       return false;
     }
-    genants.push_back(b);
+    AjouterParNumero(genants, b);
     const bool tropNombreux =
         ModeResolution == ModeListePlaces
             ? static_cast<std::size_t>(std::max(NombreCoupsVises_, 0)) <
@@ -448,7 +459,7 @@ bool TResolution::LibererSalle(const TAnalyseurSuperposition::TSalleSurchargee& 
       }
     }
     if (meilleur == nullptr || genants.size() >= limite) return false;
-    genants.push_back(meilleur->Cours);
+    AjouterParNumero(genants, meilleur->Cours);
     for (std::size_t d = 0; d < meilleur->Occurrences.ParPlace.size(); ++d)
       for (std::size_t w = 0; w < 53; ++w) besoin[d][w] -= meilleur->Occurrences.ParPlace[d][w];
     std::erase(candidats, meilleur);
@@ -738,8 +749,8 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
             if (Sauvegarde.Sauver(m, x)) nouveaux.push_back(x);
             Calcul_.Placer(x, NonPlace, aucune, m.Periode[x], Hebdo::Annee);
             CoursEnDeplacement.push_back(x);
-            genants.push_back(x);
-            deplaces.push_back(x);
+            AjouterParNumero(genants, x);
+            AjouterParNumero(deplaces, x);
           }
           EvaluerALaPlace(c, j, sk[k]);
         }
