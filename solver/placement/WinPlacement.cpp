@@ -242,6 +242,10 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
         !LibererPlace(true, cours, place, m.Duree[cours], semaine, w))
       return;
   }
+  if (ReinitialisationFamilleDemandee) {
+    ReinitialisationFamilleDemandee = false;
+    ReinitialiserFamilleDeplaces();
+  }
   std::int32_t p = place;
   if (parente == CoursFils && !PlaceValide(place)) p = m.Place[cours];
   // A course has one place: moving it takes it off every week it held, not

@@ -89,6 +89,10 @@ class TPlacement {
   // mark again when a placement leaves it elsewhere, or when a placement
   // of another course forces it off its place.
   void ReinitialiserFamilleDeplaces();
+  // A window's request that the next placement reset the family of the
+  // courses moved first (as ReinitialiserFamilleDeplaces); the placement
+  // that does it clears the request.
+  bool ReinitialisationFamilleDemandee = false;
   // Moves off the courses in the way of the course at the place; false when
   // one of them may not move.
   bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
