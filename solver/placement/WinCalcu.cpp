@@ -242,6 +242,16 @@ void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
           [&] { Placement_->PlacerCours(cours, etat, place, semaine, semaines); });
 }
 
+void TCalcul::ArmerDemandeFamille() {
+  Placement_->ReinitialisationFamilleDemandee = Options.ReinitialiserFamilleDeplaces;
+}
+
+void TCalcul::ReprendreDemandeFamille() {
+  // A request no placement took waits for the next one.
+  Options.ReinitialiserFamilleDeplaces = Placement_->ReinitialisationFamilleDemandee;
+  Placement_->ReinitialisationFamilleDemandee = false;
+}
+
 void TCalcul::LibererPlace(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
                            TSemaines semaines) {
   TModelePlacement& m = Modele_;
@@ -296,9 +306,7 @@ TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
   Parametres_.PeriodesEntieres = false;
   Parametres_.NoterCoursADeplacer = false;
   Placement_->Options.EnCalcul = false;
-  // A request no placement took waits for the next run.
-  Options.ReinitialiserFamilleDeplaces = Placement_->ReinitialisationFamilleDemandee;
-  Placement_->ReinitialisationFamilleDemandee = false;
+  ReprendreDemandeFamille();
   Ensemble_.Action = nullptr;
   if (fin == TFinCalcul::BorneTours || fin == TFinCalcul::Delai)
     Hote_.SignalerBorneAtteinte(fin == TFinCalcul::Delai);
@@ -319,7 +327,7 @@ TFinCalcul TCalcul::BouclePlacement() {
   // Nobody moved anybody yet; the courses in failure are tried again unless
   // the run stops at the first failure.
   Deplaces_.Prendre();
-  Placement_->ReinitialisationFamilleDemandee = Options.ReinitialiserFamilleDeplaces;
+  ArmerDemandeFamille();
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!m.EstCours(c)) continue;
     m.CoursDeposePar[c] = 0;

@@ -155,6 +155,12 @@ class TCalcul {
   void Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
               TSemaines semaines);
   THoteMoteur& Hote() { return Hote_; }
+  // The request of the options to reset the family of the courses moved
+  // handed to the placement, for its next placement; taken back into the
+  // options when no placement took it. A run does both; the searches of the
+  // windows that place through the run's placement call them around it.
+  void ArmerDemandeFamille();
+  void ReprendreDemandeFamille();
 
   // Counters.
   std::array<std::int32_t, 5> NbCoursParEtat{};

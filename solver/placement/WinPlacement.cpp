@@ -164,6 +164,12 @@ void TPlacement::RevenirA(std::size_t point) {
     if (m.Parente[c] == CoursParent)
       for (const std::uint32_t f : m.Enfants(c)) touches.push_back(f);
   }
+  // A reset of the family that the return undoes is asked again of the
+  // next placement.
+  if (PointReinitialisation_ != AucunPoint && point <= PointReinitialisation_) {
+    PointReinitialisation_ = AucunPoint;
+    ReinitialisationFamilleDemandee = true;
+  }
   std::sort(touches.begin(), touches.end());
   touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
   for (const std::uint32_t c : touches) Liberer(c);
@@ -244,6 +250,7 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
   }
   if (ReinitialisationFamilleDemandee) {
     ReinitialisationFamilleDemandee = false;
+    PointReinitialisation_ = Trace_.size();
     ReinitialiserFamilleDeplaces();
   }
   std::int32_t p = place;

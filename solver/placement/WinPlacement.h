@@ -171,6 +171,10 @@ class TPlacement {
   std::vector<std::pair<std::uint32_t, std::int32_t>> TraceServices_;
   std::vector<std::uint32_t> ClassesServices_;
   std::vector<TEmpreinte> Empreintes_;
+  // The length of the trail before the reset of the family asked of a
+  // placement, so that going back past it asks it again.
+  static constexpr std::size_t AucunPoint = static_cast<std::size_t>(-1);
+  std::size_t PointReinitialisation_ = AucunPoint;
   bool PlacementDesFils_ = false;
   // 1 during a run, 2 when forced.
   int ModeLiberation_ = 2;

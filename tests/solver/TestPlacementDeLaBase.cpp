@@ -9,13 +9,16 @@
 #include "EcoleDeLaBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinDisponibilite.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/control/WinOptim.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinPlacement.h"
 
 namespace zem {
 namespace {
@@ -140,6 +143,89 @@ TEST_F(PlacementDeLaBaseTest, TheRequestToResetTheFamilyOfTheCoursesMovedReaches
     WinCours::PlacerCoursCourant(WinCours::NonPlace, true, WinCours::Unite().Tampon()->DomainePotentiel,
                                  WinFrequence::SemaineAB, aucune);
   }
+}
+
+// The resolution of the failures and "place and arrange" take the request
+// too, at their first placement: a placed course they leave where it is,
+// marked moved from Monday's first place, loses its mark and takes its place
+// as where it stands; without the request it keeps both.
+TEST_F(PlacementDeLaBaseTest, TheSearchesOfTheWindowsTakeTheRequestToResetTheFamily) {
+  const std::uint32_t s = Matiere();
+  const std::uint32_t temoin = Cours(s, 1, {{GenreProfesseur, Professeur()}});
+  PlacerEnEtat(temoin, 3, WinCours::Pose);
+  const std::uint32_t x = Cours(s, 1, {{GenreProfesseur, Professeur()}});
+  APlacer(x);
+  const struct {
+    const char* Nom;
+    std::function<void(TCalculDeLaBase&)> Chercher;
+  } recherches[] = {
+      {"resolution",
+       [&](TCalculDeLaBase& calcul) {
+         ASSERT_TRUE(WinCours::AllerAuCours(x));
+         ASSERT_TRUE(WinCours::ModifierEtatCoursCourant(WinCours::EnEchec));
+         calcul.Actualiser();
+         calcul.Resolution().InitialiserResolution();
+         EXPECT_TRUE(calcul.Resoudre(Hebdo::Annee));
+       }},
+      {"place and arrange",
+       [&](TCalculDeLaBase& calcul) {
+         EXPECT_TRUE(calcul.PlacerEtAmenager(x, 5, SemaineAB, Hebdo::Annee));
+       }},
+  };
+  for (const auto& r : recherches)
+    for (const bool demande : {false, true}) {
+      ASSERT_TRUE(WinCours::AllerAuCours(temoin));
+      WinCours::Unite().Tampon()->Familles = 0x80;
+      WinCours::Unite().Tampon()->AnciennePlace = 0;
+      ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+      ASSERT_TRUE(WinCours::AllerAuCours(x));
+      WinCours::PlacerCoursCourant(WinCours::NonPlace, true,
+                                   WinCours::Unite().Tampon()->DomainePotentiel,
+                                   WinFrequence::SemaineAB,
+                                   WinPreference::InfosBaseCourante().JoursParSemaine *
+                                       WinPreference::InfosBaseCourante().PlacesParJour);
+      THoteMoteur hote;
+      SemainesEvaluees::Calculer();
+      TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+      calcul.Calcul().Options.ReinitialiserFamilleDeplaces = demande;
+      r.Chercher(calcul);
+      EXPECT_TRUE(EstEtatPlace(Lu(x).Etat)) << r.Nom << demande;
+      EXPECT_FALSE(calcul.Calcul().Options.ReinitialiserFamilleDeplaces) << r.Nom << demande;
+      const TCours t = Lu(temoin);
+      EXPECT_EQ(t.Place, 3) << r.Nom << demande;
+      EXPECT_EQ(t.Familles & 0x80, demande ? 0 : 0x80) << r.Nom << demande;
+      EXPECT_EQ(t.AnciennePlace, demande ? 3 : 0) << r.Nom << demande;
+    }
+}
+
+// A reset of the family that a search's attempt undoes by going back on the
+// trail is asked again of the next placement, so that the attempt that
+// stands makes it.
+TEST_F(PlacementDeLaBaseTest, AResetOfTheFamilyUndoneIsAskedAgain) {
+  const std::uint32_t s = Matiere();
+  const std::uint32_t temoin = Cours(s, 1, {{GenreProfesseur, Professeur()}});
+  PlacerEnEtat(temoin, 3, WinCours::Pose);
+  ASSERT_TRUE(WinCours::AllerAuCours(temoin));
+  WinCours::Unite().Tampon()->Familles = 0x80;
+  WinCours::Unite().Tampon()->AnciennePlace = 0;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  const std::uint32_t x = Cours(s, 1, {{GenreProfesseur, Professeur()}});
+  TModelePlacement m = ModeleDeLaBase::LireModele();
+  const TIndexSemaines index(m.SemainesFrequences[0]);
+  TPlacement placement(m, index);
+  placement.ReinitialisationFamilleDemandee = true;
+  const std::size_t point = placement.PointDeReprise();
+  placement.PlacerCours(x, Pose, 5, SemaineAB, m.DomainePotentiel[x]);
+  EXPECT_FALSE(placement.ReinitialisationFamilleDemandee);
+  EXPECT_EQ(m.Familles[temoin] & 0x80, 0);
+  EXPECT_EQ(m.AnciennePlace[temoin], 3);
+  placement.RevenirA(point);
+  EXPECT_TRUE(placement.ReinitialisationFamilleDemandee);
+  EXPECT_EQ(m.Familles[temoin] & 0x80, 0x80);
+  EXPECT_EQ(m.AnciennePlace[temoin], 0);
+  placement.PlacerCours(x, Pose, 6, SemaineAB, m.DomainePotentiel[x]);
+  EXPECT_FALSE(placement.ReinitialisationFamilleDemandee);
+  EXPECT_EQ(m.Familles[temoin] & 0x80, 0);
 }
 
 // A course whose teacher's line teaches a subject of its own: the model read
