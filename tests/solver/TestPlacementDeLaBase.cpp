@@ -15,6 +15,7 @@
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinDisponibilite.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/PlaceEnCoupsDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "solver/placement/HoteMoteur.h"
 #include "solver/placement/WinCalcu.h"
@@ -196,6 +197,46 @@ TEST_F(PlacementDeLaBaseTest, TheSearchesOfTheWindowsTakeTheRequestToResetTheFam
       EXPECT_EQ(t.Familles & 0x80, demande ? 0 : 0x80) << r.Nom << demande;
       EXPECT_EQ(t.AnciennePlace, demande ? 3 : 0) << r.Nom << demande;
     }
+}
+
+// The place finder takes the request at the step the user places, and asks
+// it again when the step is taken back.
+TEST_F(PlacementDeLaBaseTest, ThePlaceFinderTakesTheRequestToResetTheFamily) {
+  const std::uint32_t s = Matiere();
+  const std::uint32_t temoin = Cours(s, 1, {{GenreProfesseur, Professeur()}});
+  PlacerEnEtat(temoin, 3, WinCours::Pose);
+  ASSERT_TRUE(WinCours::AllerAuCours(temoin));
+  WinCours::Unite().Tampon()->Familles = 0x80;
+  WinCours::Unite().Tampon()->AnciennePlace = 0;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  const std::uint32_t t = Professeur();
+  const std::uint32_t genant = Cours(s, 1, {{GenreProfesseur, t}});
+  PlacerEnEtat(genant, 0, WinCours::Pose);
+  const std::uint32_t x = Cours(s, 1, {{GenreProfesseur, t}});
+  APlacer(x);
+  // The course may go only where the other one is.
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+      WinDisponibilite::GA_Cours, x, WinDisponibilite::GD_IndisponibiliteDure, 1,
+      WinPreference::InfosBaseCourante().JoursParSemaine *
+              WinPreference::InfosBaseCourante().PlacesParJour - 1,
+      TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  SemainesEvaluees::Calculer();
+  THoteMoteur hote;
+  TPlaceEnCoups travail(hote, 0);
+  ASSERT_TRUE(travail.Chercher(x, 1));
+  std::int32_t choisie = -1;
+  for (std::int32_t p = 0; p < travail.PlacesParSemaine() && choisie < 0; ++p)
+    if (travail.PlaceChoisissable(TPlaceEnCoups::DemiAB, p)) choisie = p;
+  ASSERT_EQ(choisie, 0);
+  travail.ReinitialiserFamilleDeplaces = true;
+  ASSERT_TRUE(travail.Placer(TPlaceEnCoups::DemiAB, choisie));
+  EXPECT_FALSE(travail.ReinitialiserFamilleDeplaces);
+  EXPECT_EQ(travail.Modele().Familles[temoin] & 0x80, 0);
+  EXPECT_EQ(travail.Modele().AnciennePlace[temoin], 3);
+  ASSERT_TRUE(travail.Annuler());
+  EXPECT_TRUE(travail.ReinitialiserFamilleDeplaces);
+  EXPECT_EQ(travail.Modele().Familles[temoin] & 0x80, 0x80);
+  EXPECT_EQ(travail.Modele().AnciennePlace[temoin], 0);
 }
 
 // A reset of the family that a search's attempt undoes by going back on the
