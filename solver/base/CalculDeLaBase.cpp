@@ -145,7 +145,9 @@ bool TCalculDeLaBase::Resoudre(TSemaines semaines) {
   Actualiser();
   TJournalCalcul journal;
   EcritureRefusee_ = false;
+  Calcul_->ArmerDemandeFamille();
   const bool resolu = Resolution_->ResoudreEchec(semaines, 0, 0);
+  Calcul_->ReprendreDemandeFamille();
   Ecrire(journal);
   return resolu;
 }
@@ -162,7 +164,9 @@ bool TCalculDeLaBase::PlacerEtAmenager(std::uint32_t cours, std::int32_t place,
     return false;
   TJournalCalcul journal;
   EcritureRefusee_ = false;
+  Calcul_->ArmerDemandeFamille();
   const bool reussi = Resolution_->PlacerEtAmenager(cours, place, periode, semaines);
+  Calcul_->ReprendreDemandeFamille();
   if (reussi) Ecrire(journal);
   return reussi && Ecrit_;
 }

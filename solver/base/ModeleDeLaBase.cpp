@@ -354,6 +354,18 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
 
 bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
             std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
+  // A child's offset in its parent first, so that the parent's placement
+  // takes its children where they stand: the run arranges the children of a
+  // parent arranged anew at each place. A field no routine of the course
+  // unit owns.
+  for (const std::uint32_t c : cours) {
+    if (!m.EstCours(c) || m.Parente[c] != CoursFils) continue;
+    if (!WinCours::AllerAuCours(c)) return false;
+    TCours& k = *WinCours::Unite().Tampon();
+    if (k.Place == m.Place[c]) continue;
+    k.Place = m.Place[c];
+    if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+  }
   // The parents and simple courses through the placement routine of the
   // course unit (a parent's children take its state); then what a child
   // holds of its own.

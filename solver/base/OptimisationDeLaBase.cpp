@@ -67,7 +67,11 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
     // What the periodic saves write, the placements and the sort keys the
     // passes reckoned are one change.
     TJournalCalcul journal;
+    Calcul_->Options.ReinitialiserFamilleDeplaces = ReinitialiserFamilleDeplaces;
+    Calcul_->ArmerDemandeFamille();
     r.ResoudreEchec(Parametres_.SemainesEvaluees, 0, 0);
+    Calcul_->ReprendreDemandeFamille();
+    ReinitialiserFamilleDeplaces = Calcul_->Options.ReinitialiserFamilleDeplaces;
     niveaux = r.Niveaux;
     Ecrit_ = ModeleDeLaBase::EcrirePlacements(Modele_) &&
              ModeleDeLaBase::EcrireValeursTri(Modele_, r.ValeurTri1, r.ValeurTri2);

@@ -49,6 +49,9 @@ class TOptimisationDeLaBase {
   const TResolution& Resolution() const { return *Resolution_; }
   // The search's options the window sets before a run.
   TOptionsResolution& OptionsResolution() { return Resolution_->Options; }
+  // A window's request that the run's first placement reset the family of
+  // the courses moved; cleared when a placement took it.
+  bool ReinitialiserFamilleDeplaces = false;
 
  private:
   void Lire();

@@ -236,6 +236,13 @@ bool TPlaceEnCoups::Placer(std::uint8_t demi, std::int32_t place) {
   if (!PlaceChoisissable(demi, place)) return false;
   const TModelePlacement& m = Base_->Modele();
   TPlacement& placement = Base_->Calcul().Placement();
+  // The request goes to the step's first placement; what no placement took
+  // stays asked.
+  placement.ReinitialisationFamilleDemandee = ReinitialiserFamilleDeplaces;
+  const auto reprendreDemande = [&] {
+    ReinitialiserFamilleDeplaces = placement.ReinitialisationFamilleDemandee;
+    placement.ReinitialisationFamilleDemandee = false;
+  };
   const std::size_t i = Etape_();
   const std::uint8_t d = DemiDuChoix(demi);
   TEtapeDeplacement& e = Etapes_[i];
@@ -268,10 +275,12 @@ bool TPlaceEnCoups::Placer(std::uint8_t demi, std::int32_t place) {
   if (m.Etat[c] != etat || m.Place[c] != place) {
     // The engine refused the place after all: the step is as it was.
     placement.RevenirA(Points_[i]);
+    reprendreDemande();
     for (const std::size_t n : notes) LibererEtape(Etapes_[n]);
     CoursDeplaces_ = DeplacesAvant_[i];
     return false;
   }
+  reprendreDemande();
   std::erase(CoursDeplaces_, c);
   if (i + 1 < NombreEtapes && Etapes_[i + 1].Cours != 0) {
     ++EtapeCourante_;
@@ -299,7 +308,13 @@ bool TPlaceEnCoups::Annuler() {
   const std::size_t precedente = Etape_() - 1;
   // The trail brings every course the step moved back exactly: places,
   // week kinds, weeks and states.
-  Base_->Calcul().Placement().RevenirA(Points_[precedente]);
+  TPlacement& placement = Base_->Calcul().Placement();
+  placement.RevenirA(Points_[precedente]);
+  // A reset of the family the step made is asked again.
+  if (placement.ReinitialisationFamilleDemandee) {
+    ReinitialiserFamilleDeplaces = true;
+    placement.ReinitialisationFamilleDemandee = false;
+  }
   for (TEtapeDeplacement& e : Etapes_)
     if (e.Cours != 0 && e.EtapeOrigine == static_cast<std::int32_t>(precedente)) LibererEtape(e);
   CoursDeplaces_ = DeplacesAvant_[precedente];

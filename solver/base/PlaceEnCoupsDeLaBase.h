@@ -87,6 +87,10 @@ class TPlaceEnCoups {
   // then the next lifted course made current with its places; false,
   // nothing changed, for a place that cannot be chosen.
   bool Placer(std::uint8_t demi, std::int32_t place);
+  // A window's request that the next step placed reset the family of the
+  // courses moved first; cleared when a step took it, asked again when the
+  // step that took it is taken back.
+  bool ReinitialiserFamilleDeplaces = false;
   // The last step taken back: the courses it lifted back at their places
   // with their week kinds and states, its course lifted again; false at
   // step 0.

@@ -242,6 +242,34 @@ void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,
           [&] { Placement_->PlacerCours(cours, etat, place, semaine, semaines); });
 }
 
+void TCalcul::ArmerDemandeFamille() {
+  Placement_->ReinitialisationFamilleDemandee = Options.ReinitialiserFamilleDeplaces;
+}
+
+void TCalcul::ReprendreDemandeFamille() {
+  // A request no placement took waits for the next one.
+  Options.ReinitialiserFamilleDeplaces = Placement_->ReinitialisationFamilleDemandee;
+  Placement_->ReinitialisationFamilleDemandee = false;
+}
+
+void TCalcul::LibererPlace(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                           TSemaines semaines) {
+  TModelePlacement& m = Modele_;
+  // A parent whose children are arranged anew at each place frees the place
+  // for the arrangement its evaluation kept there, off the grid first: the
+  // courses in the way are those of that arrangement, not of the one its
+  // children stand in.
+  if (Placement_->PlaceValide(place) && WinCoursVolatils::EstParentVolatil(m, cours)) {
+    if (EstEtatPlace(m.Etat[cours]))
+      Placement_->PlacerCours(cours, NonPlace, m.Geometrie.PlacesParSemaine, semaine, semaines);
+    const TArrangementsVolatils& a = Evaluation_->ArrangementsVolatils;
+    if (a.CoursEvalue() == cours)
+      WinCoursVolatils::AppliquerArrangement(*Placement_, cours,
+                                             a.Code(semaine == SemaineB ? 1 : 0, place));
+  }
+  Placement_->LibererPlace(false, cours, place, m.Duree[cours], semaine, semaines);
+}
+
 void TCalcul::MarquerTousCoursAReclasser() {
   for (std::uint32_t c = 1; c <= Modele_.NombreCours(); ++c)
     WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, c);
@@ -278,6 +306,7 @@ TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
   Parametres_.PeriodesEntieres = false;
   Parametres_.NoterCoursADeplacer = false;
   Placement_->Options.EnCalcul = false;
+  ReprendreDemandeFamille();
   Ensemble_.Action = nullptr;
   if (fin == TFinCalcul::BorneTours || fin == TFinCalcul::Delai)
     Hote_.SignalerBorneAtteinte(fin == TFinCalcul::Delai);
@@ -298,6 +327,7 @@ TFinCalcul TCalcul::BouclePlacement() {
   // Nobody moved anybody yet; the courses in failure are tried again unless
   // the run stops at the first failure.
   Deplaces_.Prendre();
+  ArmerDemandeFamille();
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!m.EstCours(c)) continue;
     m.CoursDeposePar[c] = 0;
@@ -389,8 +419,7 @@ TFinCalcul TCalcul::BouclePlacement() {
       Evaluer(c, EvaluationChoixAuDessus);
       if (Evaluation_->PlaceValide(r.MeilleurePlace)) {
         Mesurer(Options.Mesurer, TempsPlacement, [&] {
-          Placement_->LibererPlace(false, c, r.MeilleurePlace, m.Duree[c], r.MeilleureSemaine,
-                                   r.DomaineMeilleurePlace);
+          LibererPlace(c, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
         });
         Evaluer(c, EvaluationChoix);
         if (Evaluation_->PlaceValide(r.MeilleurePlace))

@@ -83,6 +83,10 @@ struct TOptionsCalcul {
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;
+  // A window asks that the family of the courses moved be reset at the next
+  // placement: every course's mark taken off and its place taken as where it
+  // stands. The first placement of the run does it and clears the request.
+  bool ReinitialiserFamilleDeplaces = false;
 };
 
 // How a run ended.
@@ -151,6 +155,12 @@ class TCalcul {
   void Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place, std::uint8_t semaine,
               TSemaines semaines);
   THoteMoteur& Hote() { return Hote_; }
+  // The request of the options to reset the family of the courses moved
+  // handed to the placement, for its next placement; taken back into the
+  // options when no placement took it. A run does both; the searches of the
+  // windows that place through the run's placement call them around it.
+  void ArmerDemandeFamille();
+  void ReprendreDemandeFamille();
 
   // Counters.
   std::array<std::int32_t, 5> NbCoursParEtat{};
@@ -188,6 +198,10 @@ class TCalcul {
   std::uint32_t CoursSuivantParcours() const;
   void EvaluerRessources(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs);
   TFinCalcul Terminer(TFinCalcul fin);
+  // The place freed for the course at its best place of a search above the
+  // courses that may move (the run's second evaluation).
+  void LibererPlace(std::uint32_t cours, std::int32_t place, std::uint8_t semaine,
+                    TSemaines semaines);
   // The courses left to place, each placed where it fits or put in failure.
   void Arreter();
 

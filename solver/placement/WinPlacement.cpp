@@ -164,6 +164,12 @@ void TPlacement::RevenirA(std::size_t point) {
     if (m.Parente[c] == CoursParent)
       for (const std::uint32_t f : m.Enfants(c)) touches.push_back(f);
   }
+  // A reset of the family that the return undoes is asked again of the
+  // next placement.
+  if (PointReinitialisation_ != AucunPoint && point <= PointReinitialisation_) {
+    PointReinitialisation_ = AucunPoint;
+    ReinitialisationFamilleDemandee = true;
+  }
   std::sort(touches.begin(), touches.end());
   touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
   for (const std::uint32_t c : touches) Liberer(c);
@@ -241,6 +247,11 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
     if (placer && !Options.EnCalcul && !PlacementDesFils_ && parente != CoursFils &&
         !LibererPlace(true, cours, place, m.Duree[cours], semaine, w))
       return;
+  }
+  if (ReinitialisationFamilleDemandee) {
+    ReinitialisationFamilleDemandee = false;
+    PointReinitialisation_ = Trace_.size();
+    ReinitialiserFamilleDeplaces();
   }
   std::int32_t p = place;
   if (parente == CoursFils && !PlaceValide(place)) p = m.Place[cours];

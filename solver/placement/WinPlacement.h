@@ -89,6 +89,10 @@ class TPlacement {
   // mark again when a placement leaves it elsewhere, or when a placement
   // of another course forces it off its place.
   void ReinitialiserFamilleDeplaces();
+  // A window's request that the next placement reset the family of the
+  // courses moved first (as ReinitialiserFamilleDeplaces); the placement
+  // that does it clears the request.
+  bool ReinitialisationFamilleDemandee = false;
   // Moves off the courses in the way of the course at the place; false when
   // one of them may not move.
   bool LibererPlace(bool forcer, std::uint32_t cours, std::int32_t place, std::int32_t duree,
@@ -167,6 +171,10 @@ class TPlacement {
   std::vector<std::pair<std::uint32_t, std::int32_t>> TraceServices_;
   std::vector<std::uint32_t> ClassesServices_;
   std::vector<TEmpreinte> Empreintes_;
+  // The length of the trail before the reset of the family asked of a
+  // placement, so that going back past it asks it again.
+  static constexpr std::size_t AucunPoint = static_cast<std::size_t>(-1);
+  std::size_t PointReinitialisation_ = AucunPoint;
   bool PlacementDesFils_ = false;
   // 1 during a run, 2 when forced.
   int ModeLiberation_ = 2;

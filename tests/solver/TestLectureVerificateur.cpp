@@ -147,6 +147,46 @@ TEST_F(LectureVerificateurTest, TheOccupationRateIsTheCoursesPlacesOverTheFreePl
   EXPECT_EQ(taux(GenreSalle, salle), 10 * 100 / (2 * semaine));
 }
 
+// The crossed step by class over a base: a class whose courses fill four
+// days and more, given by two teachers, fails only when its whole teaching
+// team is away on Monday; one teacher there takes the class on Monday.
+TEST_F(LectureVerificateurTest, AClassFailsTheCrossedStepOnlyWhenItsWholeTeamIsAway) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  for (int d = 0; d < 8; ++d) infos.MatinsNonTravailles[d] = infos.ApresMidisNonTravailles[d] = 0;
+  infos.DemiPension.DemiPension = 0;
+  const std::int32_t jour = infos.PlacesParJour;
+  ASSERT_GE(jour, 8);
+  ASSERT_GE(infos.JoursParSemaine, 5);
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  const std::uint32_t a = Professeur("A"), b = Professeur("B");
+  std::vector<std::uint32_t> cours;
+  for (std::int32_t total = 0; total + 4 <= 4 * jour - 4; total += 4) cours.push_back(Cours(4, a));
+  cours.push_back(Cours(8, b));
+  for (const std::uint32_t c : cours)
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+        c, classe, GenreClasse, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const auto lundi = [&](std::uint32_t professeur) {
+    ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+        WinDisponibilite::GA_Professeur, professeur, WinDisponibilite::GD_IndisponibiliteDure, 0,
+        jour - 1, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  };
+  lundi(a);
+  {
+    TVerificateurAcces acces(LectureVerificateur::LireBaseCourante());
+    EXPECT_TRUE(acces.VerifierEquipes(classe));
+  }
+  lundi(b);
+  TVerificateurAcces acces(LectureVerificateur::LireBaseCourante());
+  EXPECT_FALSE(acces.VerifierEquipes(classe));
+  std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Etape, EtapeEquipes);
+  EXPECT_EQ(e->Ressource, classe);
+  EXPECT_EQ(e->GenreAssocie, GenreProfesseur);
+  EXPECT_EQ(e->RessourcesAssociees.size(), 2u);
+}
+
 TEST_F(LectureVerificateurTest, AFailureOfTheBaseIsExplainedWithItsNamesEscaped) {
   const std::uint32_t p = Professeur("Dupont <É> & Cie");
   const std::int32_t placesParJour = WinPreference::InfosBaseCourante().PlacesParJour;

@@ -353,6 +353,37 @@ TEST_F(FicheCalcul, StoppingAtTheFirstFailureKeepsTheFailuresOfTheLastLaunch) {
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 3u);
 }
 
+// Ticking "the family of the moved courses" before a launch resets the
+// marks of the courses moved at the run's first placement: a course the run
+// leaves in failure, marked moved from Monday's first place before, loses
+// its mark and takes no place as where it stands. The box is unticked for
+// the next launch, which leaves the marks as the run makes them.
+TEST_F(FicheCalcul, TheFamilyOfTheMovedCoursesTickedIsResetByTheRun) {
+  TFicheCalcul& f = *fiche_;
+  const std::uint32_t echec = base_.Cours.front();
+  const std::int32_t aucune = f.Calcul()->Modele().Geometrie.PlacesParSemaine;
+  const auto marquer = [&] {
+    ASSERT_TRUE(WinCours::AllerAuCours(echec));
+    WinCours::Unite().Tampon()->Familles = 0x80;
+    WinCours::Unite().Tampon()->AnciennePlace = 0;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  marquer();
+  f.CheckBoxFamilleCoursDeplaces->SetChecked(true);
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  f.BoutonLancerCalculClick();
+  EXPECT_FALSE(f.CheckBoxFamilleCoursDeplaces->Checked());
+  ASSERT_TRUE(WinCours::AllerAuCours(echec));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Etat, WinCours::EnEchec);
+  EXPECT_EQ(WinCours::Unite().Tampon()->Familles & 0x80, 0);
+  EXPECT_EQ(WinCours::Unite().Tampon()->AnciennePlace, aucune);
+  marquer();
+  f.BoutonLancerCalculClick();
+  ASSERT_TRUE(WinCours::AllerAuCours(echec));
+  EXPECT_EQ(WinCours::Unite().Tampon()->Familles & 0x80, 0x80);
+  EXPECT_EQ(WinCours::Unite().Tampon()->AnciennePlace, 0);
+}
+
 TEST_F(FicheCalcul, TheLaunchCommandOpensOneWindowAtATime) {
   fiche_.reset();
   int fenetres = 0;

@@ -234,7 +234,10 @@ void TFicheMinOptimisation::BtnOptimiserClick() {
     regles.PerteQualiteToleree = FicOptim::PerteQualiteToleree;
     regles.Priorites = FicOptim::OrdrePriorites;
     regles.EtalerCours = WinPreference::InfosBaseCourante().EtalerCours != 0;
+    optimisation.ReinitialiserFamilleDeplaces = FicOptim::ReinitialiserFamilleDeplaces;
     optimisation.Lancer(regles, false, FicOptim::Niveaux(), false);
+    // A request no placement took waits for the next one.
+    FicOptim::ReinitialiserFamilleDeplaces = optimisation.ReinitialiserFamilleDeplaces;
     interrompu = optimisation.Interrompu();
     ecrit = optimisation.Ecrit();
   } catch (...) {

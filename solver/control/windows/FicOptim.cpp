@@ -484,7 +484,10 @@ void TFicheOptimisation::BtnLancerClick(bool reprise) {
   try {
     optimisation_->OptionsResolution().AutoriserCoursFixes =
         FicOptim::DeplacerCoursFixesOptimisation;
+    optimisation_->ReinitialiserFamilleDeplaces = FicOptim::ReinitialiserFamilleDeplaces;
     optimisation_->Lancer(regles, FicOptim::MethodeAvancee, FicOptim::Niveaux());
+    // A request no placement took waits for the next one.
+    FicOptim::ReinitialiserFamilleDeplaces = optimisation_->ReinitialiserFamilleDeplaces;
   } catch (...) {
     terminer();
     throw;

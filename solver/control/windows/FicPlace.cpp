@@ -211,7 +211,10 @@ void TFichePlacerEtAmenager::BtnLancerClick() {
     TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), *this);
     calcul.Resolution().Options.RaisonsIgnorees = r;
     calcul.Resolution().Options.AutoriserCoursFixes = FicPlace::DeplacerCoursFixesPlacement;
+    calcul.Calcul().Options.ReinitialiserFamilleDeplaces = FicPlace::ReinitialiserFamilleDeplaces;
     place = calcul.PlacerEtAmenager(Cours, Place, TypeSemaine, Hebdo::Annee);
+    // A request no placement took waits for the next one.
+    FicPlace::ReinitialiserFamilleDeplaces = calcul.Calcul().Options.ReinitialiserFamilleDeplaces;
   } catch (...) {
     terminer();
     throw;

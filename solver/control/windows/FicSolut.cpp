@@ -446,8 +446,12 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
     r.Options.RaisonsIgnorees = FicSolut::RaisonsIgnorees;
     r.Options.AutoriserCoursFixes = FicSolut::DeplacerCoursFixes;
     r.InitialiserResolution(false);
+    calcul_->Calcul().Options.ReinitialiserFamilleDeplaces = FicCalcu::ReinitialiserFamilleDeplaces;
     try {
       calcul_->Resoudre(Hebdo::Annee);
+      // A request no placement took waits for the next one.
+      FicCalcu::ReinitialiserFamilleDeplaces =
+          calcul_->Calcul().Options.ReinitialiserFamilleDeplaces;
     } catch (...) {
       niveaux = calcul_->Resolution().Niveaux;
       throw;

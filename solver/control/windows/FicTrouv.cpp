@@ -363,7 +363,11 @@ void TFicheTrouverSolution::BtnValiderClick() {
   if (place < 0) return;
   FicTrouv::ReinitialiserFamille = CheckInit->Checked();
   CheckInit->SetCheckedSansNotification(false);
-  if (!travail_->Placer(GrilleSolution->DemiChoisi, place)) return;
+  travail_->ReinitialiserFamilleDeplaces = FicTrouv::ReinitialiserFamille;
+  const bool pose = travail_->Placer(GrilleSolution->DemiChoisi, place);
+  // A request no placement took waits for the next one.
+  FicTrouv::ReinitialiserFamille = travail_->ReinitialiserFamilleDeplaces;
+  if (!pose) return;
   if (travail_->Fini()) {
     Fermer(mrOk);
     return;

@@ -519,11 +519,15 @@ void TFicheCalcul::BoutonLancerCalculClick() {
     TOptionsCalcul& options = calcul_->Calcul().Options;
     options.ArretPremierEchec = FicCalcu::ArretPremierEchec;
     options.ProfondeurResolution = FicCalcu::ProfondeurResolution;
+    options.ReinitialiserFamilleDeplaces = FicCalcu::ReinitialiserFamilleDeplaces;
     if (FicCalcu::ArretPremierEchec && !PreparationFaite) {
       calcul_->PreparerCalcul();
       PreparationFaite = true;
     }
     fin_ = calcul_->Lancer();
+    // A request no placement took waits for the next one (the run object
+    // is a new one when the tables refused its placements).
+    FicCalcu::ReinitialiserFamilleDeplaces = calcul_->Calcul().Options.ReinitialiserFamilleDeplaces;
   } catch (...) {
     terminer();
     throw;
