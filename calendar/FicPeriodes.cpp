@@ -22,11 +22,11 @@
 #include "model/resources/WinCalendrier.h"
 #include "app/WinAffichage.h"
 #include "model/relations/WinAffDomaine.h"
-#include "store/ControlesFiches.h"
+#include "ui/store/ControlesFiches.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/FicConfirmerPBSalle.h"
 #include "ui/skin/XeBoiteDeDialogue.h"

@@ -27,8 +27,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinExtra {
 
