@@ -18,7 +18,6 @@
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/grids/GrilleZoom.h"
 #include "ui/store/ControlesFiches.h"
 
 namespace zem {
@@ -193,7 +192,7 @@ void TFicheParametreEtablissementMiJournee::RemplirGrille() {
         item->setBackground(QBrush());
       else
         item->setBackground(VersQColor(pause ? CouleurFermeeDansLaPause
-                                             : WinGrill::CouleurIndisponible));
+                                             : CouleurIndisponible));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "calendar/FicPeriodes.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
@@ -51,11 +52,13 @@ void Initialiser() {
                                       std::string& texte) {
     return SaisirTexte(titre, invite, texte);
   };
+  FicPeriodes::Services.ExtraireCours = WinExtra::ExtraireCoursSurAnneeComplete;
 }
 
 void Finaliser() {
   WinExtra::Services.ConfirmerProblemeSalle = nullptr;
   WinExtra::Services.SaisirTexte = nullptr;
+  FicPeriodes::Services.ExtraireCours = nullptr;
 }
 
 }  // namespace zem::FicExtraEcrans

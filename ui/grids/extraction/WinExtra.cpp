@@ -740,6 +740,20 @@ bool MettreAnneeComplete() {
   return false;
 }
 
+void ExtraireCoursSurAnneeComplete(const std::vector<std::uint32_t>& cours) {
+  if (cours.empty()) return;
+  // Looked at over the whole year, as the courses' weeks are.
+  if (!MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
+  Patienter([&] { ExtraireListeCours(cours); });
+  // Selected in the course list, which the course tab then shows.
+  WinAffichage::SelectionCours.Cours = cours;
+  TypeInfosListe& liste = WinAffichage::InfosListe(7);
+  Traces::ViderListe(liste.Selection);
+  for (const std::uint32_t c : cours) Traces::InsererTrie(c, liste.Selection);
+  AfficherCoursExtraits(true, 0);
+  if (const std::shared_ptr<IAffichageListe> l = liste.Liste) l->AppliquerSelection(liste.Selection);
+}
+
 void ExtraireCoursNonConstantsSurAnnee(std::uint32_t periode) {
   // The test runs on the whole year.
   if (!MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
