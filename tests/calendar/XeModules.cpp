@@ -12,6 +12,7 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
 #include "ui/store/ListeModulesEcrans.h"
 
@@ -23,7 +24,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-       ModulesStoreEcrans(), ModulesCalendrierEcrans()});
+       ModulesStoreEcrans(), ModulesCalendrierEcrans(),
+       // The extraction, which the periods page has extract the courses
+       // that keep a calendar.
+       ModulesExtractionEcrans()});
 }
 
 }  // namespace zem::tests
