@@ -17,8 +17,8 @@
 
 #include "app/WinApplicationZem.h"
 #include "framework/ZemTimer.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem {
 

@@ -36,7 +36,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/FicBlocs.h"

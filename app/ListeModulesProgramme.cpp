@@ -27,10 +27,10 @@
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
-#include "store/ListeModulesEcrans.h"
-#include "ui/controls/ListeModules.h"
+#include "ui/store/ListeModulesEcrans.h"
+#include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/FicParametre.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
 
@@ -18,11 +19,15 @@ void Initialiser() {
         ViolationsDeLaBase::ActualiserRessources(liste);
       };
   FicParametre::Services.ReconstruireViolations = [] { ViolationsDeLaBase::Reconstruire(); };
+  FicParametre::Services.RecompterServicesDemiPension = [] {
+    ModeleDeLaBase::RecompterServicesDemiPension();
+  };
 }
 
 void Finaliser() {
   WinJoursGarantis::Services.RecalculerViolations = nullptr;
   FicParametre::Services.ReconstruireViolations = nullptr;
+  FicParametre::Services.RecompterServicesDemiPension = nullptr;
 }
 
 }  // namespace zem::ViolationsZEM

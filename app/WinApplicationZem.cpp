@@ -6,9 +6,9 @@
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -30,7 +30,7 @@
 #include "app/WinArborescenceZEM.h"
 #include "framework/ApplicationCorvane.h"
 #include "framework/XeConstantes.h"
-#include "ui/controls/Noyau.h"
+#include "ui/controls/noyau/Noyau.h"
 
 class QPixmap;
 class QWidget;

@@ -12,10 +12,10 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinDateEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -14,14 +14,14 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinDateEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

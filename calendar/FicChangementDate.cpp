@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinDateEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -4,15 +4,15 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -15,10 +15,10 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "store/ControlesFiches.h"
 #include "store/ModesConsultation.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

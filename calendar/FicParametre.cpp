@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
-#include "solver/base/ModeleDeLaBase.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
@@ -26,14 +25,14 @@
 #include "model/relations/Horaires.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
+#include "ui/store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinOuverture.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -386,8 +385,9 @@ void TFicheParametresPrincipale::FormClose() {
   // The classes each lunch service takes, counted again from the placed
   // courses: the hours, the days worked or the services may have changed
   // (nothing to count without half-board, and the base is not read then).
-  if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0)
-    ModeleDeLaBase::RecompterServicesDemiPension();
+  if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0 &&
+      FicParametre::Services.RecompterServicesDemiPension)
+    FicParametre::Services.RecompterServicesDemiPension();
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
@@ -643,6 +643,8 @@ void Initialiser() {
                                   "PagesParametresZEM"),
                       ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
                       ZEM_CROCHET(TServicesFicheParametres, ReconstruireViolations,
+                                  "ViolationsZEM"),
+                      ZEM_CROCHET(TServicesFicheParametres, RecompterServicesDemiPension,
                                   "ViolationsZEM"),
                       ZEM_CROCHET(TServicesFicheParametres, AppliquerJeuxCouleursFenetres,
                                   "PagesParametresZEM"),

@@ -246,6 +246,9 @@ struct TServicesFicheParametres {
   std::function<void()> ActualiserAffichages;
   std::function<void()> CalculerStatistiques;
   std::function<void()> ReconstruireViolations;
+  // The classes each lunch service takes, counted again from the placed
+  // courses, which the engine's reading of the base gives.
+  std::function<void()> RecompterServicesDemiPension;
   std::function<void(const TJeuxCouleurs& jeu)> AppliquerJeuxCouleursFenetres;
   std::function<void()> ActualiserCouleursGroupes;
 };

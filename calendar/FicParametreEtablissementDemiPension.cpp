@@ -10,10 +10,10 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

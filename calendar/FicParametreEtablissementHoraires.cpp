@@ -10,10 +10,10 @@
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -8,8 +8,8 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

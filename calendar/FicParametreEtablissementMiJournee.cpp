@@ -13,13 +13,12 @@
 #include "model/relations/Horaires.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/grids/GrilleZoom.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 
@@ -193,7 +192,7 @@ void TFicheParametreEtablissementMiJournee::RemplirGrille() {
         item->setBackground(QBrush());
       else
         item->setBackground(VersQColor(pause ? CouleurFermeeDansLaPause
-                                             : WinGrill::CouleurIndisponible));
+                                             : CouleurIndisponible));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "calendar/FicParametre.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

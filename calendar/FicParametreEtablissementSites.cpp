@@ -13,11 +13,11 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinTrajetSite.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -5,7 +5,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -9,10 +9,10 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
-#include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

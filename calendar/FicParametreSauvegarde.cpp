@@ -6,11 +6,11 @@
 
 #include "calendar/FicParametre.h"
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -20,15 +20,10 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
-#include "app/WinAffichage.h"
-#include "model/relations/WinAffDomaine.h"
-#include "store/ControlesFiches.h"
-#include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Patience.h"
-#include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/XebsSkinDateEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 
@@ -380,7 +375,7 @@ void TFichePeriodes::BtnSupprimerCalendrierClick(std::uint32_t rang) {
     FicParametre::SignalerModification();
   } else if (!cours.empty()) {
     // Yes to the extraction of the courses that keep the calendar.
-    FicPeriodes::ExtraireCoursNonAnnuels(cours);
+    if (FicPeriodes::Services.ExtraireCours) FicPeriodes::Services.ExtraireCours(cours);
   }
   ActualiserPage();
 }
@@ -455,27 +450,12 @@ void TFichePeriodes::CelluleModifiee(std::uint32_t rang, int ligne, int colonne)
 
 namespace FicPeriodes {
 
-void ExtraireCoursNonAnnuels(const std::vector<std::uint32_t>& cours) {
-  if (cours.empty()) return;
-  // Looked at over the whole year, as the courses' weeks are.
-  if (!WinExtra::MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
-  Patience::ExecuterEnPatientant(Traduire("WinExtraExtractionEnCours"),
-                                 [&] { WinExtra::ExtraireListeCours(cours); });
-  // Selected in the course list, which the course tab then shows.
-  WinAffichage::SelectionCours.Cours = cours;
-  TypeInfosListe& liste = WinAffichage::InfosListe(7);
-  Traces::ViderListe(liste.Selection);
-  for (const std::uint32_t c : cours) Traces::InsererTrie(c, liste.Selection);
-  WinExtra::AfficherCoursExtraits(true, 0);
-  if (const std::shared_ptr<IAffichageListe> l = liste.Liste) l->AppliquerSelection(liste.Selection);
-}
-
 namespace {
 
 TServicesPeriodes ServicesParDefaut() {
   return {[](std::uint32_t calendrier, int semaine) {
     return WinParametreEtablissementPeriodes::SupprimerLimitePeriode(calendrier, semaine, true);
-  }};
+  }, nullptr};
 }
 
 }  // namespace
@@ -484,7 +464,8 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesFicPeriodes);
   Services = ServicesParDefaut();
   Crochets::Declarer("FicPeriodes::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PAR_DEFAUT(TServicesPeriodes, SupprimerLimite)},
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesPeriodes, SupprimerLimite),
+                      ZEM_CROCHET(TServicesPeriodes, ExtraireCours, "FicExtraEcrans")},
                      &ServicesParDefaut);
   FicParametre::EnregistrerOnglet({"ETAB", "PERIODES", "WinEtatPeriodes", 5,
                                    [](QWidget* owner) { return new TFichePeriodes(owner); }, -1,

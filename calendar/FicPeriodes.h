@@ -95,15 +95,14 @@ class TFichePeriodes : public TXeSkinFrame {
 namespace FicPeriodes {
 
 // The removal of a boundary between two periods: the period before the
-// boundary takes the run after it.
+// boundary takes the run after it. The extraction of the courses that keep a
+// calendar from its deletion, which the extraction gives: the courses
+// extracted over the whole year, then selected and shown in the course list.
 struct TServicesPeriodes {
   std::function<bool(std::uint32_t calendrier, int semaine)> SupprimerLimite;
+  std::function<void(const std::vector<std::uint32_t>& cours)> ExtraireCours;
 };
 inline TServicesPeriodes Services;
-
-// The courses given, extracted over the whole year (the displayed period
-// made the full year first), then selected and shown in the course list.
-void ExtraireCoursNonAnnuels(const std::vector<std::uint32_t>& cours);
 
 void Initialiser();
 void Finaliser();

@@ -19,10 +19,10 @@
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
-#include "store/ControlesFiches.h"
+#include "ui/store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -10,13 +10,13 @@
 #include "framework/Crochets.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

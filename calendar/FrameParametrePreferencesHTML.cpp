@@ -7,10 +7,10 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -22,8 +22,8 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/Xi.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementAnneeScolaire {
 

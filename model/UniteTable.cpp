@@ -24,7 +24,7 @@
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -19,7 +19,7 @@
 #include "store/Utilisateur.h"
 #include "store/UtilitaireXML.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -21,8 +21,8 @@
 #include "store/NetBases.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinArchivageEtSauvegarde {
 

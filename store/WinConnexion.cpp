@@ -6,7 +6,7 @@
 #include "store/NetUser.h"
 #include "store/Utilisateur.h"
 #include "store/WinFichier.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinConnexion {
 

@@ -4,7 +4,7 @@
 
 #include "framework/Traduction.h"
 #include "store/WinBase.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem::WinOuverture {
 

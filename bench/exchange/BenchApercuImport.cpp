@@ -24,11 +24,11 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "exchange/text/WinImportExport.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "store/ListeModulesEcrans.h"
+#include "ui/store/ListeModulesEcrans.h"
 #include "store/WinFichier.h"
-#include "ui/controls/ListeModules.h"
+#include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem {

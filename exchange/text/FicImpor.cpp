@@ -31,17 +31,17 @@
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

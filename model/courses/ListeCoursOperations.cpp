@@ -10,7 +10,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::ListeCoursOperations {
 

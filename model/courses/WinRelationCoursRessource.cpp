@@ -32,7 +32,7 @@
 #include "store/Traces.h"
 #include "store/WinFusion.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinRelationCoursRessource {
 

@@ -34,7 +34,7 @@
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinFusion {
 

@@ -23,7 +23,7 @@
 #include "store/NetXi.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinParametreUtilisateur {
 

@@ -12,8 +12,8 @@
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinParametresGrille {
 

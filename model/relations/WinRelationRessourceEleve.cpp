@@ -20,7 +20,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/OctetsFichier.h"
 #include "store/Traces.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinRelationRessourceEleve {
 

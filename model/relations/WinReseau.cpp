@@ -98,8 +98,8 @@
 #include "store/NetConne.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/Patienc2.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patienc2.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem::WinReseau {
 

@@ -23,17 +23,17 @@
 #include "app/Zem32Principal.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
-#include "store/FicParametresGrille.h"
-#include "store/FicSaisieEtablissement.h"
 #include "store/MultiFichier.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/FicParametresGrille.h"
+#include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem::tests {
 

@@ -9,7 +9,7 @@
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "framework/Exceptions.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem {
 namespace {

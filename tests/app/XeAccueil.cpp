@@ -28,8 +28,6 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
-#include "store/FicParametresGrille.h"
-#include "store/FicSaisieEtablissement.h"
 #include "store/MultiFichier.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
@@ -37,11 +35,13 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/FicParametresGrille.h"
+#include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem {
 namespace {

@@ -57,7 +57,7 @@
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 

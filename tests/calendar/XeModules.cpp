@@ -7,13 +7,14 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
-#include "store/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
+#include "ui/store/ListeModulesEcrans.h"
 
 namespace zem::tests {
 
@@ -23,7 +24,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesCalendrier(),
        ModulesControles(), ModulesControlesEcrans(), ModulesHabillageEcrans(),
-       ModulesStoreEcrans(), ModulesCalendrierEcrans()});
+       ModulesStoreEcrans(), ModulesCalendrierEcrans(),
+       // The extraction, which the periods page has extract the courses
+       // that keep a calendar.
+       ModulesExtractionEcrans()});
 }
 
 }  // namespace zem::tests

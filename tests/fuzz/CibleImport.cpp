@@ -34,15 +34,15 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
-#include "store/ListeModulesEcrans.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
-#include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/skin/ListeModulesEcrans.h"
+#include "ui/store/ListeModulesEcrans.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

@@ -15,12 +15,12 @@
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
-#include "store/ListeModulesEcrans.h"
+#include "ui/store/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "ui/controls/ListeModules.h"
+#include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {

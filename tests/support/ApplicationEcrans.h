@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 class QWidget;
 

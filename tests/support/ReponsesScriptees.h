@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/Patienc2.h"
-#include "ui/controls/Patienc3.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patienc2.h"
+#include "ui/controls/noyau/Patienc3.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::tests {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/controls/ListeChainee.h"
+#include "ui/controls/logique/ListeChainee.h"
 
 namespace zem {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/controls/ListeGeometrie.h"
+#include "ui/controls/logique/ListeGeometrie.h"
 
 namespace zem {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui/controls/OrdresColonnes.h"
+#include "ui/controls/logique/OrdresColonnes.h"
 
 namespace zem {
 namespace {

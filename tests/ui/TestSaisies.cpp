@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/SaisieDuree.h"
-#include "ui/controls/Saisies.h"
+#include "ui/controls/logique/SaisieDuree.h"
+#include "ui/controls/logique/Saisies.h"
 
 namespace zem {
 namespace {

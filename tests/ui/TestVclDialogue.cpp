@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 namespace {

@@ -10,10 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/controls/Patienc2.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/XeFrame.h"
+#include "ui/controls/noyau/Patienc2.h"
 
 namespace zem {
 namespace {

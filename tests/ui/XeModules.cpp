@@ -1,9 +1,9 @@
 #include "framework/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "ui/controls/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/ListeModulesNoyau.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {

@@ -11,10 +11,10 @@
 #include "XeEvenements.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/Noyau.h"
 
 namespace zem {
 namespace {

@@ -17,8 +17,8 @@
 
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclDialogueFenetre.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 namespace {

@@ -13,8 +13,8 @@
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

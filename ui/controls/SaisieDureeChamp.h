@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/controls/SaisieDuree.h"
 #include "ui/controls/VCLEdit.h"
+#include "ui/controls/logique/SaisieDuree.h"
 
 namespace zem {
 

@@ -1,5 +1,5 @@
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/Noyau.h"
+#include "ui/controls/noyau/Noyau.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/controls/Saisies.h"
+#include "ui/controls/logique/Saisies.h"
 
 class QKeyEvent;
 class QToolButton;

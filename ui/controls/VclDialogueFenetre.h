@@ -12,8 +12,8 @@
 #include <string>
 
 #include "ui/controls/VCLBtns.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 class QFrame;
 class QLabel;

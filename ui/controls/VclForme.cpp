@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

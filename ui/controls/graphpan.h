@@ -51,6 +51,13 @@ inline constexpr TColor clBtnText = 0x80000012;
 inline constexpr TColor clBtnHighlight = 0x80000014;
 inline constexpr TColor clInfoBk = 0x80000018;
 
+// The colours of a place unavailable, unavailable softly and wished, which
+// the grids of places and the settings' grids of the establishment paint
+// alike.
+inline constexpr TColor CouleurIndisponible = 0x2E31A7;
+inline constexpr TColor CouleurIndisponibleSouple = 0x00A6DD;
+inline constexpr TColor CouleurVoeu = 0x305A2E;
+
 // The RGB value of a colour (system colours take their fixed values).
 TColor CouleurVersRGB(TColor couleur);
 QColor VersQColor(TColor couleur);

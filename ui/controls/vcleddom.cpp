@@ -13,9 +13,9 @@
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Saisies.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclFanto.h"
+#include "ui/controls/logique/Saisies.h"
 
 namespace zem {
 

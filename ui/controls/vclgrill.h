@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "ui/controls/Canevas.h"
-#include "ui/controls/ListeGeometrie.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/logique/ListeGeometrie.h"
 
 class QScrollBar;
 

@@ -18,8 +18,8 @@
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/XeFrame.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
 

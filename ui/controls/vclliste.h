@@ -35,11 +35,11 @@
 #include "framework/Exceptions.h"
 #include "store/Traces.h"
 #include "ui/controls/Canevas.h"
-#include "ui/controls/ListeGeometrie.h"
-#include "ui/controls/OrdresColonnes.h"
-#include "ui/controls/Saisies.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/logique/ListeGeometrie.h"
+#include "ui/controls/logique/OrdresColonnes.h"
+#include "ui/controls/logique/Saisies.h"
 
 namespace zem {
 

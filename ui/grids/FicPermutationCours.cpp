@@ -7,7 +7,6 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinMatiere.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/WinGrill.h"
@@ -16,6 +15,7 @@
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

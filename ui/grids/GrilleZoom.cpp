@@ -522,9 +522,9 @@ void TGrilleZoom::DessinerCellule(int Colonne, int LigneGrille, const QRect& Rec
     }
   }
   const auto couleur = [this](std::uint32_t drapeaux) {
-    if (drapeaux & Cellule::Bit30) return WinGrill::CouleurIndisponible;
-    if (drapeaux & Cellule::Bit29) return WinGrill::CouleurIndisponibleSouple;
-    if (drapeaux & Cellule::Bit28) return WinGrill::CouleurVoeu;
+    if (drapeaux & Cellule::Bit30) return CouleurIndisponible;
+    if (drapeaux & Cellule::Bit29) return CouleurIndisponibleSouple;
+    if (drapeaux & Cellule::Bit28) return CouleurVoeu;
     return GrilleColor();
   };
   if (WinGrill::DemiJourneeNonOuvree(d, NetBase::BaseCourante)) {

@@ -142,10 +142,6 @@ void HachurerCelluleCinqCouleurs(TCanevas& Canvas, const QRect& Rect, int Period
                                  int DecalageLigne);
 // A white mark inside the rectangle (shrunk by a fifth of its smaller side).
 void DessinerMarqueBlanche(TCanevas& Canvas, const QRect& Rect);
-// The colours of the cells.
-inline constexpr TColor CouleurIndisponible = 0x2E31A7;
-inline constexpr TColor CouleurIndisponibleSouple = 0x00A6DD;
-inline constexpr TColor CouleurVoeu = 0x305A2E;
 // A place the course under work can take only with soft reasons.
 inline constexpr TColor CouleurSouple = 0xFFFF80;
 // The colour of the lunch lines (lime with half-board, fuchsia without).

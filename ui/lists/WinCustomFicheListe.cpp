@@ -10,7 +10,7 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "store/WinFichier.h"
-#include "ui/controls/Saisies.h"
+#include "ui/controls/logique/Saisies.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinColon.h"

@@ -37,7 +37,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/lists/TableTri.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinColon.h"

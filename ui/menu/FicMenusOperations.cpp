@@ -11,7 +11,7 @@
 #include "model/relations/WinPartition.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
-#include "store/FicModeConsult.h"
+#include "ui/store/FicModeConsult.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"

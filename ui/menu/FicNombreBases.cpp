@@ -2,11 +2,11 @@
 
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -4,14 +4,14 @@
 
 #include "framework/Traduction.h"
 #include "model/resources/WinSalle.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinSaisieRessources.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

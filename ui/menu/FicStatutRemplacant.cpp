@@ -1,14 +1,14 @@
 #include "ui/menu/FicStatutRemplacant.h"
 
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -27,12 +27,14 @@ namespace zem {
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesGrillesEcrans(),
+                              // The calendar's screens first: the extraction's
+                              // install a hook of theirs.
+                              ModulesCalendrierEcrans(),
                               ModulesExtractionEcrans(),
                               ModulesGrillesContraintesEcrans(),
                               ModulesPlanningEcrans(),
                               ModulesListesEcrans(),
                               ModulesEchangeTexteEcrans(),
-                              ModulesCalendrierEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               {

@@ -28,7 +28,7 @@
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/Saisies.h"
+#include "ui/controls/logique/Saisies.h"
 
 namespace zem {
 

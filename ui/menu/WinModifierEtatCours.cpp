@@ -11,7 +11,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "solver/control/PlacementManuelBase.h"
 #include "store/Xi.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/menu/WinCommandesMenus.h"

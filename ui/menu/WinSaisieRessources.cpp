@@ -11,7 +11,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 
 namespace zem::WinSaisieRessources {

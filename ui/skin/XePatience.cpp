@@ -6,9 +6,9 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Patienc2.h"
-#include "ui/controls/Patienc3.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patienc2.h"
+#include "ui/controls/noyau/Patienc3.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {

@@ -23,14 +23,14 @@
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
-#include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -31,11 +31,10 @@
 #include "solver/coherence/WinTotalSemaine.h"
 #include "solver/coherence/WinVerificateurContexte.h"
 #include "solver/modele/ModelePlacement.h"
-#include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -43,6 +42,7 @@
 #include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

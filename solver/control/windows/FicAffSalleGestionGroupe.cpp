@@ -20,13 +20,12 @@
 #include "solver/control/WinAffSalleGestionGroupe.h"
 #include "solver/control/WinRepartiteurSalles.h"
 #include "solver/placement/HoteMoteur.h"
-#include "store/ControlesFiches.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeEcranPatience.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -37,6 +36,7 @@
 #include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 namespace {

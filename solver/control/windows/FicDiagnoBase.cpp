@@ -26,13 +26,13 @@
 #include "solver/coherence/ExtractionCoherence.h"
 #include "solver/control/WinDiagnoBaseTextes.h"
 #include "solver/modele/Semaines.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -20,15 +20,15 @@
 #include "solver/base/OptimisationDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "solver/control/windows/FicOptim.h"
-#include "store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -16,19 +16,19 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

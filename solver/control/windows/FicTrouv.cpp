@@ -16,16 +16,16 @@
 #include "solver/base/HoteProgramme.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/modele/ModelePlacement.h"
-#include "store/ControlesFiches.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 
 #include "framework/Traduction.h"
-#include "store/ControlesFiches.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -23,11 +23,11 @@
 #include "solver/base/PresenceContraintesSouples.h"
 #include "solver/placement/violations/WinDefViolations.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
-#include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

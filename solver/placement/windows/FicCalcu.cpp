@@ -20,16 +20,16 @@
 #include "model/resources/WinSalle.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
-#include "store/ControlesFiches.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
 #include "ui/skin/XebsSkinPageControl.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

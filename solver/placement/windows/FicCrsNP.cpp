@@ -19,12 +19,11 @@
 #include "model/resources/WinMatiere.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "store/ControlesFiches.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/WinMulti.h"
@@ -33,6 +32,7 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -13,7 +13,6 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
-#include "store/ControlesFiches.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -21,15 +20,16 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/Noyau.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinEdit.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -10,11 +10,11 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

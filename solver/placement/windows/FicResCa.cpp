@@ -19,17 +19,17 @@
 #include "solver/control/WinBoucl.h"
 #include "solver/control/WinResul.h"
 #include "solver/placement/windows/FicCalcu.h"
-#include "store/ControlesFiches.h"
 #include "store/FluxFichier.h"
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 

@@ -120,7 +120,7 @@ TEST(GrilleZoom, CellsShowTheUnavailabilitiesAndHatchTheHalfDaysNotWorked) {
   f.Grille->DefinirGenre(WinMulti::AffichageProfesseur);
   f.Grille->DefinirRessource(e.Dupont);
   QApplication::processEvents();
-  EXPECT_EQ(f.Couleur(0, 0), VersQColor(WinGrill::CouleurIndisponible));
+  EXPECT_EQ(f.Couleur(0, 0), VersQColor(CouleurIndisponible));
   EXPECT_EQ(f.Couleur(0, 5), VersQColor(clGray)) << "a free place";
   // Wednesday afternoon: hatched, black lines over the grid's colour.
   const QImage image = f.Grille->PanneauCellules()->grab().toImage();

@@ -23,7 +23,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/BoutonsPinceaux.h"
 #include "ui/grids/GrilleZoom.h"

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 
+#include "calendar/FicPeriodes.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/FicConfirmerPBSalle.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
@@ -51,11 +52,13 @@ void Initialiser() {
                                       std::string& texte) {
     return SaisirTexte(titre, invite, texte);
   };
+  FicPeriodes::Services.ExtraireCours = WinExtra::ExtraireCoursSurAnneeComplete;
 }
 
 void Finaliser() {
   WinExtra::Services.ConfirmerProblemeSalle = nullptr;
   WinExtra::Services.SaisirTexte = nullptr;
+  FicPeriodes::Services.ExtraireCours = nullptr;
 }
 
 }  // namespace zem::FicExtraEcrans

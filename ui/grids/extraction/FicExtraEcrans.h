@@ -13,7 +13,8 @@ namespace zem::FicExtraEcrans {
 bool SaisirTexte(const std::string& titre, const std::string& invite, std::string& texte,
                  int longueur = 30);
 
-// The extraction's hooks installed.
+// The extraction's hooks installed, and the extraction of the courses that
+// keep a calendar given to the settings' periods page.
 void Initialiser();
 void Finaliser();
 

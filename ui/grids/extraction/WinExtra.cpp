@@ -27,8 +27,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinExtra {
 
@@ -738,6 +738,20 @@ bool MettreAnneeComplete() {
     WinAffDomaine::Services.CalculerDomainesCourants();
   WinAffDomaine::ActualiserVisibiliteDesCours();
   return false;
+}
+
+void ExtraireCoursSurAnneeComplete(const std::vector<std::uint32_t>& cours) {
+  if (cours.empty()) return;
+  // Looked at over the whole year, as the courses' weeks are.
+  if (!MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
+  Patienter([&] { ExtraireListeCours(cours); });
+  // Selected in the course list, which the course tab then shows.
+  WinAffichage::SelectionCours.Cours = cours;
+  TypeInfosListe& liste = WinAffichage::InfosListe(7);
+  Traces::ViderListe(liste.Selection);
+  for (const std::uint32_t c : cours) Traces::InsererTrie(c, liste.Selection);
+  AfficherCoursExtraits(true, 0);
+  if (const std::shared_ptr<IAffichageListe> l = liste.Liste) l->AppliquerSelection(liste.Selection);
 }
 
 void ExtraireCoursNonConstantsSurAnnee(std::uint32_t periode) {

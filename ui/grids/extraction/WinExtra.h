@@ -151,6 +151,9 @@ void ExtraireCoursNonConstantsSurAnnee(std::uint32_t periode);
 // The displays put on the whole year (weeks 1 to 52, the full-year period,
 // every course's visibility); true when they already were.
 bool MettreAnneeComplete();
+// The courses given extracted over the whole year (the displays put on the
+// whole year first), then selected in the course list and shown.
+void ExtraireCoursSurAnneeComplete(const std::vector<std::uint32_t>& cours);
 // The tests themselves, on the current course.
 bool CoursCourantChevaucheRecreation();
 bool CoursCourantAvecProblemeSalle(bool effectif, bool nombreProfesseurs);

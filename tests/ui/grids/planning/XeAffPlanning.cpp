@@ -25,7 +25,7 @@
 #include "framework/Version.h"
 #include "app/FicAffGrilleZoom.h"
 #include "store/NetBases.h"
-#include "ui/controls/Patience.h"
+#include "ui/controls/noyau/Patience.h"
 #include "app/WinAffichage.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDiscipline.h"

@@ -1,0 +1,7 @@
+#include "ui/controls/logique/SaisieDuree.h"
+
+namespace zem::SaisieDuree {
+
+IChampSaisie*& ChampDuree() { return Saisies::ChampDuree(); }
+
+}  // namespace zem::SaisieDuree
