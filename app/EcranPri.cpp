@@ -21,6 +21,7 @@
 #include "app/WinApplicationZem.h"
 #include "app/Zem32.h"
 #include "calendar/BarrePeriodes.h"
+#include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
@@ -196,7 +197,8 @@ void TEcranPrincipal::ConstruireBarres() {
   ControleGroupes = new QTabBar(barreOutils_);
   ControleGroupes->setObjectName(QStringLiteral("ControleGroupes"));
   ControleGroupes->setExpanding(false);
-  rangee->addWidget(PanelCommandes);
+  // At the left of the row, also when no work group stands beside it.
+  rangee->addWidget(PanelCommandes, 0, Qt::AlignLeft);
   rangee->addWidget(ControleGroupes, 1);
   // The tabs of the current group and the displays of the current tab, in
   // two rows under the toolbar.
@@ -231,6 +233,8 @@ void TEcranPrincipal::ConstruireBarres() {
       if (TXebsSkinData* h = Habillage(1)) h->SetSkinJeuxCouleurs(jeu);
       update();
     };
+    // The colours chosen at a former run.
+    FrameParametrePreferencesCouleurs::RestaurerCouleurs();
   }
   MultiFichier::FichiersZEM().SurChargement = [this](std::int32_t indice, bool charge) {
     FichiersZemSurChargement(indice, charge);
@@ -362,11 +366,14 @@ void TEcranPrincipal::AjusterTailleMinimale() {
 void TEcranPrincipal::DisposerBarreOutils() {
   const bool charge = MultiFichier::FichiersZEM().BaseChargee(0);
   // The buttons are shown and enabled by the menus' update.
-  // The commands panel ends 10 pixels after its last shown button.
-  int droite = 0;
+  // The commands panel ends 10 pixels after its last shown button, each
+  // button as wide as its caption needs (counted from the layout's needs:
+  // the buttons may not be laid out yet).
+  bool bouton = false;
   for (QWidget* b : {static_cast<QWidget*>(BtnCourrier), static_cast<QWidget*>(BtnSMS)})
-    if (b->isVisibleTo(PanelCommandes)) droite = std::max(droite, b->x() + b->sizeHint().width());
-  PanelCommandes->setFixedWidth(droite == 0 ? 0 : droite + 10);
+    bouton = bouton || b->isVisibleTo(PanelCommandes);
+  PanelCommandes->layout()->invalidate();
+  PanelCommandes->setFixedWidth(bouton ? PanelCommandes->layout()->sizeHint().width() : 0);
   ControleGroupes->setVisible(charge);
   ControleOnglets->setVisible(charge);
   ControleAffichages->setVisible(charge);

@@ -1,5 +1,8 @@
 #include "app/FicAffichageZEM.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
+
 #include "app/WinApplicationZem.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -36,8 +39,16 @@ QWidget* TFormAffichageZEM::PanneauPrincipal() const {
 void TFormAffichageZEM::DefinirEmplacement(const TypeTailleAffichage& taille,
                                            const TRectAffichage& rect) {
   taille_ = taille;
-  if (QWidget* p = PanneauPrincipal())
-    p->setGeometry(rect.Left, rect.Top, std::max(0, rect.Largeur()), std::max(0, rect.Hauteur()));
+  QWidget* p = PanneauPrincipal();
+  if (!p) return;
+  const QSize avant = p->size();
+  p->setGeometry(rect.Left, rect.Top, std::max(0, rect.Largeur()), std::max(0, rect.Hauteur()));
+  // A form lays its content out when it is resized; lent to the host, its
+  // control is resized in its stead: the form is told, as if it had been.
+  if (attache_ && p->parentWidget() != this && p->size() != avant) {
+    QResizeEvent e(p->size(), avant);
+    QCoreApplication::sendEvent(this, &e);
+  }
 }
 
 void TFormAffichageZEM::Attacher(QWidget* hote) {

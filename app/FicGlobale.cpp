@@ -27,8 +27,8 @@ const Traduction::TTexte TextesFicGlobale[] = {
     {"FicGlobaleOuvrirBase", "Ouvrir une base"},
     {"FicGlobaleOuvrirNomenclature", "Ouvrir un fichier de nomenclature"},
     {"FicGlobaleFiltreBases",
-     "Bases ZEM (*.ZEM)|*.ZEM;*.zem|Copies de sauvegarde (*.BAK)|*.BAK;*.bak|Tous les fichiers "
-     "(*)|*"},
+     "Bases ZEM (*.ZEM)|*.ZEM;*.zem|Copies de sauvegarde (*.BAK)|*.BAK;*.bak|Copies de secours "
+     "(*.Tmp)|*.Tmp;*.tmp;*.TMP|Tous les fichiers (*)|*"},
     {"FicGlobaleFiltreNomenclatures", "Nomenclatures (*.DAT)|*.DAT;*.dat|Tous les fichiers (*)|*"},
 };
 

@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
 #include "app/WinArborescenceZEM.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FrameParametrePreferencesCouleurs.h"
+#include "model/relations/WinAffDomaine.h"
 #include "solver/placement/windows/PanneauPreferencesPlacement.h"
 #include "ui/skin/XeSkinData.h"
 
@@ -72,13 +74,29 @@ void InstallerCouleurs(std::function<TGroupesDeTravailZEM*()> groupes) {
   };
 }
 
+void InstallerActualisation(std::function<TGroupesDeTravailZEM*()> groupes) {
+  FicParametre::Services.ActualiserAffichages = [groupes] {
+    if (WinAffDomaine::Services.InitialiserChoixPeriodes)
+      WinAffDomaine::Services.InitialiserChoixPeriodes();
+    TGroupesDeTravailZEM* g = groupes();
+    const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+    if (!g || !c || !c->Affichage) return;
+    TAffichageZEM& affichage = *c->Affichage;
+    const std::uint16_t option = c->Options;
+    g->QuitterAffichage();
+    g->AfficherAffichage(affichage, option);
+  };
+}
+
 void Initialiser() {
   FicParametrePreferencesPlacement::Services.CreerPanneauPreferences =
       &PanneauPreferencesPlacement::Creer;
-  InstallerCouleurs([]() -> TGroupesDeTravailZEM* {
+  const auto groupes = []() -> TGroupesDeTravailZEM* {
     TApplicationZem* a = TApplicationZem::Instance();
     return a ? a->GroupesDeTravail() : nullptr;
-  });
+  };
+  InstallerCouleurs(groupes);
+  InstallerActualisation(groupes);
 }
 
 void Finaliser() {
@@ -86,6 +104,7 @@ void Finaliser() {
   Couleurs::Services = {};
   FicParametre::Services.ActualiserCouleursGroupes = nullptr;
   FicParametre::Services.AppliquerJeuxCouleursFenetres = nullptr;
+  FicParametre::Services.ActualiserAffichages = nullptr;
 }
 
 }  // namespace zem::PagesParametresZEM

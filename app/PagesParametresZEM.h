@@ -16,6 +16,11 @@ namespace PagesParametresZEM {
 
 // The colours page's services over the work groups given (null: none yet).
 void InstallerCouleurs(std::function<TGroupesDeTravailZEM*()> groupes);
+// What the settings window refreshes once closed with its changes kept: the
+// period bar filled again and the current display of the work groups given
+// left and entered again, so that its grids and lists are built from the
+// days, hours, year and periods kept.
+void InstallerActualisation(std::function<TGroupesDeTravailZEM*()> groupes);
 
 // Installs them over the application's work groups.
 void Initialiser();

@@ -1,6 +1,7 @@
 #include "app/WinAffichage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
@@ -230,6 +231,33 @@ TypeTailleAffichage ChoisirTailleAffichage(std::int32_t largeur, std::int32_t ha
       (PolicesLarges ? PolicesLargesParTaille
                      : PolicesParTaille)[static_cast<std::size_t>(t.IndiceLargeur - 1)];
   return t;
+}
+
+void MarquerAffichage(std::string_view classeFiche, bool montre) {
+  // The forms whose being shown the menus and the other screens ask.
+  static constexpr std::pair<std::string_view, bool TEtatAffichages::*> Formes[] = {
+      {"TFicheAffPlanning", &TEtatAffichages::Planning},
+      {"TFicheAffGrilleZoom", &TEtatAffichages::GrilleZoom},
+      {"TFicheGrilleAbsenceClasse", &TEtatAffichages::GrilleActualisee},
+      {"TFicheAffCoursRessource", &TEtatAffichages::CoursRessource},
+      {"TFicheAlignementClasse", &TEtatAffichages::AlignementClasse},
+      {"TFicheRepartitionParProfesseur", &TEtatAffichages::RepartitionParProfesseur},
+      {"TFicheRepartitionEquipePedagogique", &TEtatAffichages::RepartitionEquipePedagogique},
+      {"TFicheAffDesideratasRencontre", &TEtatAffichages::DesideratasRencontre},
+      {"TFicheAffichageListeRencontre", &TEtatAffichages::ListeRencontres},
+      {"TFicheGrilleRencontre", &TEtatAffichages::GrilleRencontres},
+      {"TFicheTableRencontre", &TEtatAffichages::TableRencontres},
+      {"TFicheAffichageIndispoProf", &TEtatAffichages::IndispoProfesseursConseils},
+      {"TFicheAffichageBilanSession", &TEtatAffichages::BilanSession},
+      {"TFicheAffichageCoursGenantSession", &TEtatAffichages::CoursGenantSession},
+      {"TFicheAffichageIndispoConseil", &TEtatAffichages::IndispoConseil},
+      {"TFicheAffichagePlanningConseil", &TEtatAffichages::PlanningConseils},
+      {"TFicheAffichageConseilAutreParticipant", &TEtatAffichages::AutresParticipants},
+      {"TFicheGrilleAbsences", &TEtatAffichages::GrilleAbsences},
+      {"TFicheAssure", &TEtatAffichages::CoursAssures},
+  };
+  for (const auto& [classe, drapeau] : Formes)
+    if (classe == classeFiche) EtatAffichages.*drapeau = montre;
 }
 
 void DisposerComposition(TCompositionAffichage& composition, const TRectAffichage& zone) {

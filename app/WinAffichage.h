@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/Traces.h"
@@ -378,13 +379,13 @@ struct TEtatAffichages {
   bool ImpressionAffichage = false;
   bool ImpressionAutorisee = false;
   // The settings: the preference that shows the distribution of teaching
-  // services; the menu item of the settings page shown (empty: none) and
-  // whether the hours it edits are those of print.
+  // services.
   bool AfficherRepartitionServices = false;
-  std::string ParametreCourant;
-  bool HorairesImpression = false;
 };
 inline TEtatAffichages EtatAffichages;
+// A display whose form is of that class is shown (true) or left: the flag of
+// EtatAffichages that stands for it follows (none for another class).
+void MarquerAffichage(std::string_view classeFiche, bool montre);
 
 // The course selection the course list and the timetable grids share: the
 // courses in the order they were selected, and what the course list works

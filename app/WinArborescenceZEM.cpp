@@ -555,7 +555,10 @@ bool TGroupesDeTravailZEM::AfficherAffichage(TAffichageZEM& affichage, std::uint
     if (affichage.Publipostage & 2)
       c.SMS = WinArborescenceZEM::CreerActionPublipostage(affichage, true);
   }
-  if (c.Fiche) c.Fiche->Attacher(Panneau);
+  if (c.Fiche) {
+    WinAffichage::MarquerAffichage(affichage.ClasseFiche().Nom, true);
+    c.Fiche->Attacher(Panneau);
+  }
   DisposerCompositionCourante();
   return true;
 }
@@ -565,7 +568,10 @@ void TGroupesDeTravailZEM::QuitterAffichage() {
   TCompositionAffichage& c = *composition_;
   // The form first (it may still read its list), then the list window, while
   // the composition is still the current one.
-  if (c.Fiche) c.Fiche->Detacher();
+  if (c.Fiche) {
+    c.Fiche->Detacher();
+    if (c.Affichage) WinAffichage::MarquerAffichage(c.Affichage->ClasseFiche().Nom, false);
+  }
   if (const std::shared_ptr<IAffichageListe> liste = c.Liste) {
     liste->Masquer();
     TypeInfosListe& i = WinAffichage::InfosListe(c.GenreListe);

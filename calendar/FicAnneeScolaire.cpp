@@ -166,9 +166,12 @@ void TFicheAnneeScolaire::Actualiser() {
     EditFinFerie->setDate(EditDebutAnnee->date());
   }
   const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  // Each week shows its kind in the table of the weeks A and B: a holiday
+  // week, in neither set, the kind it takes again once it is a school week.
+  const WinAffFrequence::TTableauQuinzaines tableau = WinAffFrequence::LireTableauQuinzaines();
   for (int s = 1; s <= 52; ++s) {
     QPushButton* b = BtnSemaines[static_cast<std::size_t>(s - 1)];
-    const bool a = infos.SemainesQ1.Contient(s);
+    const bool a = tableau[static_cast<std::size_t>(s - 1)] == 1;
     b->setText(QString::number(s) + QLatin1Char('\n') +
                VersQString(Traduire(a ? "FicAnneeScolaireSemaineA" : "FicAnneeScolaireSemaineB")));
     b->setEnabled(annee.Contient(s));
@@ -238,6 +241,8 @@ void TFicheAnneeScolaire::BtnCalculerFeriesClick() {
 void TFicheAnneeScolaire::BtnSemaineClick(int semaine) {
   if (FicParametre::InitialisationEnCours || semaine < 1 || semaine > 52) return;
   const TypeInfosBase& infos = Infos();
+  // A holiday week is no week A nor B.
+  if (infos.SemainesFeriees.Contient(semaine)) return;
   std::array<bool, 52> semainesA{};
   for (int s = 1; s <= 52; ++s)
     semainesA[static_cast<std::size_t>(s - 1)] = infos.SemainesQ1.Contient(s);

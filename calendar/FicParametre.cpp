@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "calendar/WinDomaineCourant.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
@@ -206,6 +207,9 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
   BtnFermer = ControlesFiches::Bouton(PanelBouton, "BtnFermer", Traduire("WinEtatStrFermer"),
                                       mrOk, QRect());
   BtnFermer->SetDefault(true);
+  // Escape closes the window as Fermer does (an entry open in a list is
+  // given up first, by the list itself).
+  BtnFermer->Cancel = true;
   SetCaption(Traduire("WinEtatTitreFiche"));
   FicParametre::InitialisationEnCours = false;
   SetClientSize(LargeurClient, HauteurClient);
@@ -379,11 +383,19 @@ void TFicheParametresPrincipale::FormClose() {
   // and B and the periods just set.
   WinDomaine::ActualiserDomainesCourants();
   SemainesEvaluees::Calculer();
+  // The classes each lunch service takes, counted again from the placed
+  // courses: the hours, the days worked or the services may have changed
+  // (nothing to count without half-board, and the base is not read then).
+  if (BaseOuverte() && WinPreference::InfosBaseCourante().DemiPension.DemiPension != 0)
+    ModeleDeLaBase::RecompterServicesDemiPension();
   if (FicParametre::Services.ActualiserAffichages) FicParametre::Services.ActualiserAffichages();
 }
 
 void TFicheParametresPrincipale::reject() {
-  if (!FicParametre::SaisieEnPlace(page_)) TXeSkinFormArrondie::reject();
+  // The close box keeps what the pages wrote, as Fermer does, and brings the
+  // program up to date: the pages write as they go, and only Annuler gives
+  // the base back. The window answers as a closed window does.
+  Quitter(false, mrCancel);
 }
 
 void TFicheParametresPrincipale::BtnFermerClick() { Quitter(false); }
@@ -391,6 +403,10 @@ void TFicheParametresPrincipale::BtnFermerClick() { Quitter(false); }
 void TFicheParametresPrincipale::BtnAnnulerClick() { Quitter(true); }
 
 void TFicheParametresPrincipale::Quitter(bool restaurer) {
+  Quitter(restaurer, restaurer ? mrCancel : mrOk);
+}
+
+void TFicheParametresPrincipale::Quitter(bool restaurer, int resultat) {
   // The window stays while a value is being typed in its page.
   if (FicParametre::SaisieEnPlace(page_)) {
     SetModalResult(0);
@@ -427,7 +443,7 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
   }
   Changements = 0;
   FormClose();
-  SetModalResult(restaurer ? mrCancel : mrOk);
+  SetModalResult(resultat);
 }
 
 // ---- The unit's routines
@@ -623,7 +639,8 @@ QRadioButton* Radio(QWidget* parent, const char* nom, const std::string& texte, 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametre);
   Crochets::Declarer("FicParametre::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, ActualiserAffichages),
+                     {ZEM_CROCHET(TServicesFicheParametres, ActualiserAffichages,
+                                  "PagesParametresZEM"),
                       ZEM_CROCHET_PROVISOIRE(TServicesFicheParametres, CalculerStatistiques),
                       ZEM_CROCHET(TServicesFicheParametres, ReconstruireViolations,
                                   "ViolationsZEM"),

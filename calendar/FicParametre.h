@@ -3,9 +3,10 @@
 // window, its groups of tabs at the top (the establishment, the general
 // parameter lists...), the tabs of the current group below, and the page of
 // the current tab in a rounded panel. Each page writes its settings as they
-// are changed; Fermer keeps them and brings the rest of the program up to
-// date, Annuler gives the base back as it was when the window opened (the
-// base's snapshot, which holds its tables and its parameters).
+// are changed; Fermer (or the close box, or Escape) keeps them and brings
+// the rest of the program up to date, Annuler gives the base back as it was
+// when the window opened (the base's snapshot, which holds its tables and
+// its parameters).
 //
 // The groups and tabs are registered: each page unit registers its tab (its
 // group, code, title key, rank in the group and a maker of its page) at its
@@ -131,10 +132,13 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
 
   // The two ways out: the changes kept and the program brought up to date,
   // or the base given back as it was at the opening. Neither, nor the
-  // close box, while a value is being typed in a list of the page.
+  // close box, while a value is being typed in a list of the page. The
+  // close box and Escape keep the changes, as Fermer does (the window's
+  // modal result 2, Cancel, for the close box).
   void BtnFermerClick();
   void BtnAnnulerClick();
   void Quitter(bool restaurer);
+  void Quitter(bool restaurer, int resultat);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -229,10 +233,10 @@ std::string AbregerChemin(const std::string& chemin,
                           const std::function<bool(const std::string&)>& tient);
 
 // Services the window calls after a close that kept the changes (the
-// grids, the lists and the displays of the main window, which sit above
-// this layer): none installed, nothing more is refreshed; when the colours
-// page changed them, the windows' colour set given to the program's windows
-// and the work groups' colours painted again. And those the
+// grids, the lists, the period bar and the displays of the main window,
+// which sit above this layer, built again from the settings kept); when the
+// colours page changed them, the windows' colour set given to the program's
+// windows and the work groups' colours painted again. And those the
 // pages of the day's shape call: the timetable statistics counted again
 // after a change of the worked half days or of the midday break, and the
 // violations of the soft constraints rebuilt, when their manager runs and

@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "calendar/FicParametre.h"
 #include "framework/Traduction.h"
@@ -33,6 +35,12 @@ const Traduction::TTexte TextesFicParametreEtablissementHoraires[] = {
      "Cet horaire n'est pas valide : saisissez une heure de 00:00 à 23:59."},
     {"FicParametreEtablissementHorairesSequenceTropLongue",
      "Le libellé d'une séquence compte 3 caractères au plus."},
+    {"FicParametreEtablissementHorairesFinAvantDebut",
+     "Cet horaire n'est pas possible : la place qui commence à %s se terminerait à %s, "
+     "avant son début."},
+    {"FicParametreEtablissementHorairesChevauchement",
+     "Cet horaire n'est pas possible : la place qui se termine à %s chevaucherait la "
+     "suivante, qui commencerait à %s."},
 };
 
 using Traduction::Traduire;
@@ -59,6 +67,34 @@ std::uint8_t& Affiche(THorairePlace& h, int mode) {
 }
 
 bool Chiffre(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A time of the tables in minutes from midnight; -1 when the record holds
+// no time.
+int Minutes(const THorairePlace& h) {
+  const std::string_view t = h.Heure.vue();
+  if (std::none_of(t.begin(), t.end(), Chiffre)) return -1;
+  int heures = 0, minutes = 0;
+  Horaires::DecomposerHeure(Horaires::CorrigerSeparateurHeure(t), heures, minutes);
+  return heures * 60 + minutes;
+}
+
+// The disorders of the day's times, place by place: 1 when a place ends at
+// or before its start, 2 when it ends after the next one starts, 0 when in
+// order (or a time is not set); the places of the day only.
+std::vector<int> Desordres(const std::vector<THorairePlace>& debuts,
+                           const std::vector<THorairePlace>& fins, int places) {
+  const int n = std::min({places, static_cast<int>(debuts.size()), static_cast<int>(fins.size())});
+  std::vector<int> desordres(static_cast<std::size_t>(std::max(n, 0)), 0);
+  for (int i = 0; i < n; ++i) {
+    const auto p = static_cast<std::size_t>(i);
+    const int debut = Minutes(debuts[p]), fin = Minutes(fins[p]);
+    if (debut >= 0 && fin >= 0 && fin <= debut)
+      desordres[p] = 1;
+    else if (i + 1 < n && fin >= 0 && Minutes(debuts[p + 1]) >= 0 && Minutes(debuts[p + 1]) < fin)
+      desordres[p] = 2;
+  }
+  return desordres;
+}
 
 int Valeur(char dizaine, char unite) {
   return (dizaine == ' ' ? 0 : dizaine - '0') * 10 + (unite - '0');
@@ -185,8 +221,32 @@ bool TFicheParametreEtablissementHoraires::SaisirHoraire(int place, int table,
   std::string t(texte);
   if (t[0] == ' ' && t[1] != ' ') t[0] = '0';
   if (t[3] == ' ' && t[4] != ' ') t[3] = '0';
+  // The day must stay in order: a place ends after its start and before
+  // the next one starts. A disorder the day held already is left to be
+  // mended; one the entry brings is refused, and the day kept as it was.
+  std::vector<THorairePlace>& debuts = Table(Horaires::TableDebuts);
+  std::vector<THorairePlace>& fins = Table(Horaires::TableFins);
+  const std::vector<THorairePlace> debutsAvant = debuts, finsAvant = fins;
+  const int places = InfosHoraires().PlacesParJour;
+  const std::vector<int> avant = Desordres(debuts, fins, places);
   Horaires::RecalculerHoraires(place, table, CheckRepartir->isChecked(), true,
                                Horaires::CorrigerSeparateurHeure(t));
+  const std::vector<int> apres = Desordres(debuts, fins, places);
+  for (std::size_t p = 0; p < apres.size(); ++p) {
+    if (apres[p] == 0 || (p < avant.size() && avant[p] == apres[p])) continue;
+    const auto heure = [](const THorairePlace& h) {
+      return Horaires::CorrigerSeparateurHeure(h.Heure.vue());
+    };
+    const std::string message =
+        apres[p] == 1 ? Traduction::TraduireFormat("FicParametreEtablissementHorairesFinAvantDebut",
+                                                   heure(debuts[p]), heure(fins[p]))
+                      : Traduction::TraduireFormat("FicParametreEtablissementHorairesChevauchement",
+                                                   heure(fins[p]), heure(debuts[p + 1]));
+    debuts = debutsAvant;
+    fins = finsAvant;
+    FicParametre::Refuser(message);
+    return false;
+  }
   FicParametre::SignalerModification();
   return true;
 }
@@ -211,9 +271,24 @@ void TFicheParametreEtablissementHoraires::CelluleModifiee(int ligne, int colonn
   switch (colonne) {
     case ColDebut:
     case ColFin:
-      SaisirHoraire(ligne, colonne == ColDebut ? Horaires::TableDebuts : Horaires::TableFins,
-                    DepuisQString(item->text()));
-      break;
+    case ColSequence: {
+      // Taken once the list has closed its editor, so that a refusal is
+      // told over the list and the cell shows the value kept.
+      const std::string texte = DepuisQString(item->text());
+      QMetaObject::invokeMethod(
+          this,
+          [this, ligne, colonne, texte] {
+            if (colonne == ColSequence)
+              SaisirSequence(ligne / PlacesDUneHeure(), texte);
+            else
+              SaisirHoraire(ligne, colonne == ColDebut ? Horaires::TableDebuts
+                                                       : Horaires::TableFins,
+                            texte);
+            Actualiser();
+          },
+          Qt::QueuedConnection);
+      return;
+    }
     case ColAfficheDebut:
     case ColAfficheFin: {
       std::vector<THorairePlace>& t =
@@ -225,15 +300,9 @@ void TFicheParametreEtablissementHoraires::CelluleModifiee(int ligne, int colonn
       }
       break;
     }
-    case ColSequence:
-      SaisirSequence(ligne / PlacesDUneHeure(),
-                     DepuisQString(item->text()));
-      break;
     default:
       break;
   }
-  // What was refused shows its stored value again; what was taken, the
-  // times it moved.
   Actualiser();
 }
 

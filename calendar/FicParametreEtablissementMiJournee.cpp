@@ -140,8 +140,10 @@ TFicheParametreEtablissementMiJournee::TFicheParametreEtablissementMiJournee(QWi
           &TFicheParametreEtablissementMiJournee::ComboBoxDemiJourneeApresMidiChange);
   connect(CBHeuresPleines, &QCheckBox::clicked, this,
           &TFicheParametreEtablissementMiJournee::CBHeuresPleinesClick);
-  connect(GrilleFermeture, &QTableWidget::cellPressed, this,
-          &TFicheParametreEtablissementMiJournee::GrilleFermetureSurGrilleMouseDown);
+  // The list gives the row first, the handler takes the day's column first.
+  connect(GrilleFermeture, &QTableWidget::cellPressed, this, [this](int ligne, int colonne) {
+    GrilleFermetureSurGrilleMouseDown(colonne, ligne);
+  });
 }
 
 TFicheParametreEtablissementMiJournee::~TFicheParametreEtablissementMiJournee() {

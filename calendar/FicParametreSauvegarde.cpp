@@ -161,7 +161,7 @@ void TFicheParametreSauvegarde::resizeEvent(QResizeEvent* e) {
   // The paths are shortened to the labels' widths.
   if (!initialisation_) {
     MontrerChemin(LabelEnregistrement, WinOldFichier::CheminSecours());
-    MontrerChemin(LabelRepertoireArchivage, Archivage::Champs().DossierArchives->str());
+    MontrerChemin(LabelRepertoireArchivage, Archivage::DossierArchives());
   }
 }
 
@@ -182,7 +182,7 @@ void TFicheParametreSauvegarde::ActualiserPanelArchivage() {
     const int minutes = std::clamp<int>(*c.HeureArchivage, 0, 1439);
     PanelSaisieArchivageHeure->setTime(QTime(minutes / 60, minutes % 60));
   }
-  MontrerChemin(LabelRepertoireArchivage, c.DossierArchives->str());
+  MontrerChemin(LabelRepertoireArchivage, Archivage::DossierArchives());
   {
     const QSignalBlocker b2(PanelSaisieNbreArchive);
     PanelSaisieNbreArchive->setText(QString::number(*c.NombreArchives));
@@ -257,10 +257,13 @@ bool TFicheParametreSauvegarde::SaisirNombreArchives(std::string_view texte) {
 }
 
 void TFicheParametreSauvegarde::ChoisirDossierArchives(const std::string& dossier) {
-  std::string d = dossier;
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  if (dossier.empty()) return;
+  // Kept so that a base moved elsewhere still archives where its user
+  // expects: the user's default folder as none, a folder beside the base
+  // from the base's folder.
+  const std::string d = Archivage::DossierArchivesAStocker(dossier);
   ShortString<255>& stocke = *Archivage::Champs().DossierArchives;
-  if (d.empty() || d.size() > 255 || d == stocke.str()) return;
+  if (d.size() > 255 || d == stocke.str()) return;
   stocke = ShortString<255>(d);
   ArchivageModifie();
 }

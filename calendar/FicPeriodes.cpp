@@ -1,7 +1,10 @@
 #include "calendar/FicPeriodes.h"
 
+#include <QColorDialog>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,19 @@
 #include "framework/Domaine.h"
 #include "framework/Traduction.h"
 #include "model/courses/LiensPeriodes.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
+#include "app/WinAffichage.h"
+#include "model/relations/WinAffDomaine.h"
 #include "store/ControlesFiches.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patience.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 
 namespace zem {
@@ -34,10 +44,18 @@ const Traduction::TTexte TextesFicPeriodes[] = {
      "Choisissez le type du découpage"},
     {"FicPeriodesChoisir", "(choisissez)"},
     {"WinConstPeriode", "Période"},
+    {"FicEtatAbreviationPeriode", "Abr."},
     {"FicEtatDateDebutPeriode", "Début"},
     {"FicEtatDateFinPeriode", "Fin"},
     {"FicEtatDureePeriode", "Semaines"},
+    {"FicEtatAlternancePeriode", "Alternance"},
     {"FicEtatCloturePeriode", "Close"},
+    {"FicParametreEtablissementAbreviation", "Abréviation de la période (2 caractères)"},
+    {"FicParametreEtablissementNbSemainesOuvrees", "Nombre de semaines hors vacances"},
+    {"FicParametreEtablissementPeriodeCloturee", "Période clôturée"},
+    {"FicParametreEtablissementAlternancePreselectionnee",
+     "Alternance présélectionnée pour les cours de la période"},
+    {"FicPeriodesCouleur", "Couleur de la période"},
     {"FicPeriodesLimite", "Limite en semaine"},
     {"FicPeriodesVers", "déplacée en semaine"},
     {"FicPeriodesDeplacerLimite", "Déplacer"},
@@ -87,6 +105,47 @@ std::vector<TLignePeriode> PeriodesDuCalendrier(std::uint32_t calendrier) {
   });
   return lignes;
 }
+
+// The pre-selected alternation of a period in its calendar, as the list
+// shows it: its code and its numerator over the base's denominator; "?"
+// (in red) for an alternation without numerator.
+QString TexteAlternance(std::uint32_t alternance) {
+  for (const P::TLigneAlternance& l : P::LignesAlternances())
+    if (l.Alternance == alternance) {
+      if (WinAlternance::NumerateurAlternance(alternance) == 0) return QStringLiteral("?");
+      return VersQString(l.Code + "  ( " + l.Fraction + " )");
+    }
+  return QStringLiteral("?");
+}
+
+// The pick list of the alternation column: every alternation in code
+// order, its code and its share of the year; the one chosen is written as
+// the cell's alternation, which the list's change handler pre-selects.
+class TDelegueAlternance : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* liste = new QComboBox(parent);
+    liste->setObjectName(QStringLiteral("ComboAlternance"));
+    for (const P::TLigneAlternance& l : P::LignesAlternances())
+      liste->addItem(VersQString(l.Code == l.Fraction ? l.Code : l.Code + "   " + l.Fraction),
+                     static_cast<qulonglong>(l.Alternance));
+    return liste;
+  }
+  void setEditorData(QWidget* editeur, const QModelIndex& index) const override {
+    auto* liste = static_cast<QComboBox*>(editeur);
+    const int i = liste->findData(index.data(TFichePeriodes::RoleAlternance));
+    liste->setCurrentIndex(std::max(i, 0));
+  }
+  void setModelData(QWidget* editeur, QAbstractItemModel* modele,
+                    const QModelIndex& index) const override {
+    const auto* liste = static_cast<QComboBox*>(editeur);
+    if (liste->currentIndex() >= 0)
+      modele->setData(index, liste->currentData(), TFichePeriodes::RoleAlternance);
+  }
+};
 
 }  // namespace
 
@@ -148,14 +207,23 @@ void TFichePeriodes::ConstruirePanneau(std::uint32_t rang) {
   c.ListePeriodesCalendrier->setColumnCount(NombreColonnes);
   QStringList titres;
   titres << QString();
-  for (const char* cle : {"WinConstPeriode", "FicEtatDateDebutPeriode", "FicEtatDateFinPeriode",
-                          "FicEtatDureePeriode", "FicEtatCloturePeriode"})
+  for (const char* cle : {"WinConstPeriode", "FicEtatAbreviationPeriode", "FicEtatDateDebutPeriode",
+                          "FicEtatDateFinPeriode", "FicEtatDureePeriode",
+                          "FicEtatAlternancePeriode", "FicEtatCloturePeriode"})
     titres << VersQString(Traduire(cle));
   c.ListePeriodesCalendrier->setHorizontalHeaderLabels(titres);
   c.ListePeriodesCalendrier->verticalHeader()->setVisible(false);
   c.ListePeriodesCalendrier->verticalHeader()->setDefaultSectionSize(19);
-  const int largeurs[] = {25, 250, 120, 120, 90, 60};
+  const int largeurs[] = {25, 160, 40, 95, 95, 67, 150, 45};
   for (int i = 0; i < NombreColonnes; ++i) c.ListePeriodesCalendrier->setColumnWidth(i, largeurs[i]);
+  for (const auto& [colonne, cle] :
+       {std::pair{ColAbreviation, "FicParametreEtablissementAbreviation"},
+        std::pair{ColDuree, "FicParametreEtablissementNbSemainesOuvrees"},
+        std::pair{ColAlternance, "FicParametreEtablissementAlternancePreselectionnee"},
+        std::pair{ColCloture, "FicParametreEtablissementPeriodeCloturee"}})
+    c.ListePeriodesCalendrier->horizontalHeaderItem(colonne)->setToolTip(VersQString(Traduire(cle)));
+  c.ListePeriodesCalendrier->setItemDelegateForColumn(
+      ColAlternance, new TDelegueAlternance(c.ListePeriodesCalendrier));
   Label(p, "LabelLimite", Traduire("FicPeriodesLimite"), QRect(10, 200, 120, 22));
   c.EditLimite = new QSpinBox(p);
   c.EditLimite->setObjectName(QStringLiteral("EditLimite") + n);
@@ -180,6 +248,8 @@ void TFichePeriodes::ConstruirePanneau(std::uint32_t rang) {
           [this, rang] { BtnSupprimerCalendrierClick(rang); });
   connect(c.ListePeriodesCalendrier, &QTableWidget::cellChanged, this,
           [this, rang](int ligne, int colonne) { CelluleModifiee(rang, ligne, colonne); });
+  connect(c.ListePeriodesCalendrier, &QTableWidget::cellDoubleClicked, this,
+          [this, rang](int ligne, int colonne) { ListePeriodesDoubleClic(rang, ligne, colonne); });
   connect(c.BtnDeplacerLimite, &QPushButton::clicked, this,
           [this, rang] { BtnDeplacerLimiteClick(rang); });
   connect(c.BtnSupprimerLimite, &QPushButton::clicked, this, [this, rang] {
@@ -259,16 +329,26 @@ void TFichePeriodes::ActualiserCalendrier(std::uint32_t rang) {
     const auto cellule = [&](int colonne, const QString& texte, Qt::ItemFlags options) {
       auto* item = new QTableWidgetItem(texte);
       item->setFlags(options);
-      item->setData(Qt::UserRole, static_cast<qulonglong>(l.Periode));
+      item->setData(RolePeriode, static_cast<qulonglong>(l.Periode));
       c.ListePeriodesCalendrier->setItem(r, colonne, item);
       return item;
     };
     const Qt::ItemFlags lecture = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    cellule(ColCouleur, QString(), lecture)->setBackground(CouleurDePeriode(l.Article.Couleur));
-    cellule(ColNom, VersQString(l.Article.Libelle.str()), lecture | Qt::ItemIsEditable);
+    // A closed period keeps its name, abbreviation and alternation.
+    const Qt::ItemFlags edition =
+        l.Article.EstCloturee ? lecture : lecture | Qt::ItemIsEditable;
+    QTableWidgetItem* couleur = cellule(ColCouleur, QString(), lecture);
+    couleur->setBackground(CouleurDePeriode(l.Article.Couleur));
+    couleur->setToolTip(VersQString(Traduire("FicPeriodesCouleur")));
+    cellule(ColNom, VersQString(l.Article.Libelle.str()), edition);
+    cellule(ColAbreviation, VersQString(l.Article.Abreviation.str()), edition);
     cellule(ColDebut, VersQString(JourDeSemaine(TMethodesDomaine::PremiereSemaine(d), 0)), lecture);
     cellule(ColFin, VersQString(JourDeSemaine(TMethodesDomaine::DerniereSemaine(d), 6)), lecture);
     cellule(ColDuree, QString::number(WinDomaine::NombreDeSemainesOuvrees(d)), lecture);
+    const std::uint32_t alternance = WinPeriode::AlternanceDeLaPeriode(l.Periode, calendrier);
+    QTableWidgetItem* alt = cellule(ColAlternance, TexteAlternance(alternance), edition);
+    alt->setData(RoleAlternance, static_cast<qulonglong>(alternance));
+    if (alt->text() == QStringLiteral("?")) alt->setForeground(Qt::red);
     cellule(ColCloture, QString(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable)
         ->setCheckState(l.Article.EstCloturee ? Qt::Checked : Qt::Unchecked);
   }
@@ -298,6 +378,9 @@ void TFichePeriodes::BtnSupprimerCalendrierClick(std::uint32_t rang) {
     demande_ = {};
     WinDomaine::ActualiserDomainesCourants();
     FicParametre::SignalerModification();
+  } else if (!cours.empty()) {
+    // Yes to the extraction of the courses that keep the calendar.
+    FicPeriodes::ExtraireCoursNonAnnuels(cours);
   }
   ActualiserPage();
 }
@@ -332,15 +415,36 @@ void TFichePeriodes::BtnDeplacerLimiteClick(std::uint32_t rang) {
   ActualiserPage();
 }
 
+void TFichePeriodes::ListePeriodesDoubleClic(std::uint32_t rang, int ligne, int colonne) {
+  if (colonne != ColCouleur || WinFichier::EnConsultation()) return;
+  QTableWidgetItem* item = Calendriers[rang - 1].ListePeriodesCalendrier->item(ligne, colonne);
+  if (!item) return;
+  const auto periode = static_cast<std::uint32_t>(item->data(RolePeriode).toULongLong());
+  const QColor avant = CouleurDePeriode(WinPeriode::Unite().Valeur(periode, &TPeriode::Couleur));
+  const QColor choisie =
+      QColorDialog::getColor(avant, this, VersQString(Traduire("FicPeriodesCouleur")));
+  if (!choisie.isValid() || choisie == avant) return;
+  const auto couleur = static_cast<std::uint32_t>(choisie.red()) |
+                       static_cast<std::uint32_t>(choisie.green()) << 8 |
+                       static_cast<std::uint32_t>(choisie.blue()) << 16;
+  if (P::ModifierCouleurPeriode(periode, couleur)) FicParametre::SignalerModification();
+  ActualiserPage();
+}
+
 void TFichePeriodes::CelluleModifiee(std::uint32_t rang, int ligne, int colonne) {
   if (FicParametre::InitialisationEnCours) return;
   QTableWidgetItem* item = Calendriers[rang - 1].ListePeriodesCalendrier->item(ligne, colonne);
   if (!item) return;
-  const auto periode = static_cast<std::uint32_t>(item->data(Qt::UserRole).toULongLong());
+  const auto periode = static_cast<std::uint32_t>(item->data(RolePeriode).toULongLong());
   bool fait = false;
   if (colonne == ColNom) {
     fait = P::ModifierLibellePeriode(periode, Calendrier(rang), DepuisQString(item->text()));
     if (!fait) FicParametre::Refuser(Traduire("FicPeriodesRenommageRefuse"));
+  } else if (colonne == ColAbreviation) {
+    fait = P::ModifierAbreviationPeriode(periode, DepuisQString(item->text()));
+  } else if (colonne == ColAlternance) {
+    fait = P::PreselectionnerAlternance(
+        periode, static_cast<std::uint32_t>(item->data(RoleAlternance).toULongLong()));
   } else if (colonne == ColCloture) {
     fait = P::BasculerCloturePeriode(periode);
   }
@@ -350,6 +454,21 @@ void TFichePeriodes::CelluleModifiee(std::uint32_t rang, int ligne, int colonne)
 }
 
 namespace FicPeriodes {
+
+void ExtraireCoursNonAnnuels(const std::vector<std::uint32_t>& cours) {
+  if (cours.empty()) return;
+  // Looked at over the whole year, as the courses' weeks are.
+  if (!WinExtra::MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
+  Patience::ExecuterEnPatientant(Traduire("WinExtraExtractionEnCours"),
+                                 [&] { WinExtra::ExtraireListeCours(cours); });
+  // Selected in the course list, which the course tab then shows.
+  WinAffichage::SelectionCours.Cours = cours;
+  TypeInfosListe& liste = WinAffichage::InfosListe(7);
+  Traces::ViderListe(liste.Selection);
+  for (const std::uint32_t c : cours) Traces::InsererTrie(c, liste.Selection);
+  WinExtra::AfficherCoursExtraits(true, 0);
+  if (const std::shared_ptr<IAffichageListe> l = liste.Liste) l->AppliquerSelection(liste.Selection);
+}
 
 namespace {
 

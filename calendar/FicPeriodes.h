@@ -2,8 +2,16 @@
 // The periods page of the settings: up to two calendars (the ways the year
 // is cut into periods), each with its type, its name when custom, the strip
 // of its 52 weeks coloured by period, and the list of its periods (colour,
-// name, first and last day, weeks worked, closed). A week clicked on the
-// strip splits its period there; a boundary can be moved to another week.
+// name, abbreviation, first and last day, weeks worked, pre-selected
+// alternation, closed). A week clicked on the strip splits its period
+// there; a boundary can be moved to another week. In the list, a double
+// click on the colour opens the colour dialog, the name and the
+// abbreviation are typed in place, the alternation is picked from the list
+// of alternations; a closed period changes none of them.
+//
+// A calendar that cannot be deleted because courses of it are not annual
+// offers to extract those courses: they are extracted, over the whole year,
+// and shown selected in the course list.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "ui/skin/XeSkinFrame.h"
 
@@ -27,7 +36,21 @@ class TFichePeriodes : public TXeSkinFrame {
   explicit TFichePeriodes(QWidget* owner = nullptr);
 
   // The columns of a period list.
-  enum TColonne { ColCouleur, ColNom, ColDebut, ColFin, ColDuree, ColCloture, NombreColonnes };
+  enum TColonne {
+    ColCouleur,
+    ColNom,
+    ColAbreviation,
+    ColDebut,
+    ColFin,
+    ColDuree,
+    ColAlternance,
+    ColCloture,
+    NombreColonnes
+  };
+  // The data of a row's cells: the period's record number; in the
+  // alternation column, the alternation's record number too.
+  static constexpr int RolePeriode = Qt::UserRole;
+  static constexpr int RoleAlternance = Qt::UserRole + 1;
 
   // The controls of calendar n (index n - 1).
   struct TPanneauCalendrier {
@@ -56,6 +79,8 @@ class TFichePeriodes : public TXeSkinFrame {
   // A week clicked on the strip of calendar n: its period split there.
   void SemaineClick(std::uint32_t rang, int semaine);
   void BtnDeplacerLimiteClick(std::uint32_t rang);
+  // A double click on a cell of a period list (the colour).
+  void ListePeriodesDoubleClic(std::uint32_t rang, int ligne, int colonne);
   void ActualiserPage();
 
  private:
@@ -75,6 +100,10 @@ struct TServicesPeriodes {
   std::function<bool(std::uint32_t calendrier, int semaine)> SupprimerLimite;
 };
 inline TServicesPeriodes Services;
+
+// The courses given, extracted over the whole year (the displayed period
+// made the full year first), then selected and shown in the course list.
+void ExtraireCoursNonAnnuels(const std::vector<std::uint32_t>& cours);
 
 void Initialiser();
 void Finaliser();

@@ -8,6 +8,7 @@
 #include "calendar/FicParametre.h"
 #include "calendar/FrameDemoCouleur.h"
 #include "framework/Crochets.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "store/ControlesFiches.h"
 #include "ui/controls/Canevas.h"
@@ -63,6 +64,14 @@ std::string SansRaccourci(const std::string& titre) {
 
 TFicheParametresPrincipale* Fenetre() { return FicParametre::FicheParametresPrincipale; }
 
+// What the page changed kept in the program's settings, with the windows'
+// set the window holds for the program.
+void Memoriser() {
+  const TFicheParametresPrincipale* f = Fenetre();
+  FrameParametrePreferencesCouleurs::MemoriserCouleurs(f ? f->JeuxCouleursFenetres.Nom
+                                                         : std::string());
+}
+
 }  // namespace
 
 namespace FrameParametrePreferencesCouleurs {
@@ -71,6 +80,59 @@ std::vector<TJeuxCouleurs> JeuxPredefinis() {
   std::vector<TJeuxCouleurs> jeux;
   for (int n : OrdreJeux) jeux.push_back(XeConstantes::JeuCouleurs(n));
   return jeux;
+}
+
+namespace {
+
+constexpr const char* CleCouleurs = "Couleurs";
+constexpr const char* ValeurGris = "NiveauxDeGris";
+constexpr const char* ValeurFenetres = "Fenetres";
+// The group codes are upper case: the windows' and the grey mode's values
+// cannot take one's place.
+
+std::string CheminCouleurs() { return Registre::CheminCle() + CleCouleurs; }
+
+bool ReglagesOuverts() { return Registre::Objet() && !Registre::CheminCle().empty(); }
+
+// The built-in set of that name (false when none).
+bool JeuNomme(const std::string& nom, TJeuxCouleurs& jeu) {
+  for (const TJeuxCouleurs& j : JeuxPredefinis())
+    if (!nom.empty() && j.Nom == nom) {
+      jeu = j;
+      return true;
+    }
+  return false;
+}
+
+std::string Lire(const char* nom) {
+  std::string valeur;
+  Registre::Objet()->LireValeur(CheminCouleurs(), nom, valeur);
+  return Registre::Objet()->Erreur ? std::string() : valeur;
+}
+
+}  // namespace
+
+void MemoriserCouleurs(const std::string& jeuFenetres) {
+  if (!ReglagesOuverts() || !Services.GroupesDeTravail) return;
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  for (const TGroupeCouleurs& g : Services.GroupesDeTravail())
+    valeurs.emplace_back(g.Code, g.Jeu.Nom);
+  valeurs.emplace_back(ValeurGris, Services.NiveauxDeGris && Services.NiveauxDeGris() ? "1" : "0");
+  if (!jeuFenetres.empty()) valeurs.emplace_back(ValeurFenetres, jeuFenetres);
+  Registre::Objet()->EcrireValeurs(CheminCouleurs(), valeurs);
+}
+
+void RestaurerCouleurs() {
+  if (!ReglagesOuverts() || !Services.GroupesDeTravail) return;
+  TJeuxCouleurs jeu;
+  if (Services.DonnerJeuxCouleurs)
+    for (const TGroupeCouleurs& g : Services.GroupesDeTravail())
+      if (JeuNomme(Lire(g.Code.c_str()), jeu)) Services.DonnerJeuxCouleurs(g.Code, jeu, true);
+  const std::string gris = Lire(ValeurGris);
+  if (Services.DefinirNiveauxDeGris && (gris == "0" || gris == "1"))
+    Services.DefinirNiveauxDeGris(gris == "1");
+  if (FicParametre::Services.AppliquerJeuxCouleursFenetres && JeuNomme(Lire(ValeurFenetres), jeu))
+    FicParametre::Services.AppliquerJeuxCouleursFenetres(jeu);
 }
 
 }  // namespace FrameParametrePreferencesCouleurs
@@ -249,6 +311,7 @@ void TFrameParametrePreferencesCouleurs::ChangementCombo(TXebsSkinComboBox* comb
     f->JeuxCouleursFenetres = jeu;
     f->Changements |= 2;
   }
+  Memoriser();
   Apercevoir(jeu);
 }
 
@@ -264,8 +327,10 @@ void TFrameParametrePreferencesCouleurs::CheckBoxGrisClick() {
       f->Changements |= 2;
       if (TXebsSkinComboBox* c = ComboDeNom(NomFenetres)) RemplirCombo(c, ardoise);
     }
+    Memoriser();
     return;
   }
+  Memoriser();
   for (const TLigne& l : lignes_)
     if (l.Radio->isChecked()) {
       TJeuxCouleurs jeu;
@@ -286,6 +351,7 @@ void TFrameParametrePreferencesCouleurs::ButtonCouleursParDefautClick() {
     Couleurs::Services.DonnerJeuxCouleurs(g.Code, *defaut, true);
     if (TXebsSkinComboBox* c = ComboDeNom(g.Code)) RemplirCombo(c, *defaut);
   }
+  Memoriser();
 }
 
 void TFrameParametrePreferencesCouleurs::Apercevoir(const TJeuxCouleurs& jeu) {
@@ -311,11 +377,14 @@ void Initialiser() {
     const std::vector<TGroupeCouleurs> groupes =
         Services.GroupesDeTravail ? Services.GroupesDeTravail() : std::vector<TGroupeCouleurs>{};
     const bool gris = Services.NiveauxDeGris && Services.NiveauxDeGris();
-    return std::function<void()>([groupes, gris] {
+    const TXebsSkinData* habillage = Habillage(1);
+    const std::string fenetres = habillage ? habillage->SkinJeuxCouleurs().Nom : std::string();
+    return std::function<void()>([groupes, gris, fenetres] {
       if (groupes.empty()) return;
       if (Services.DonnerJeuxCouleurs)
         for (const TGroupeCouleurs& g : groupes) Services.DonnerJeuxCouleurs(g.Code, g.Jeu, true);
       if (Services.DefinirNiveauxDeGris) Services.DefinirNiveauxDeGris(gris);
+      MemoriserCouleurs(fenetres);
     });
   });
   FicParametre::EnregistrerOnglet(

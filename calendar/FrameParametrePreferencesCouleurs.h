@@ -104,6 +104,15 @@ inline TServicesCouleurs Services;
 // The 19 built-in colour sets, in the page's order ("Souris" first).
 std::vector<TJeuxCouleurs> JeuxPredefinis();
 
+// The colours chosen are kept in the program's settings (under the key
+// "Couleurs" of the program, a value per work group's code, the grey mode
+// and the windows' set): written at each change the page makes, read back
+// once the main window has made its work groups. A set whose name is not
+// built in, or a group the settings do not name, keeps the colours it has.
+// Nothing is written nor read before the program's settings are open.
+void MemoriserCouleurs(const std::string& jeuFenetres);
+void RestaurerCouleurs();
+
 void Initialiser();
 void Finaliser();
 

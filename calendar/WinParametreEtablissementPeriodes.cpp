@@ -277,6 +277,22 @@ bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std
   return true;
 }
 
+bool ModifierAbreviationPeriode(std::uint32_t periode, std::string_view abreviation) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() ||
+      WinPeriode::EstPeriodeCloturee(periode) || !WinPeriode::AllerALaPeriode(periode))
+    return false;
+  while (!abreviation.empty() && abreviation.front() == ' ') abreviation.remove_prefix(1);
+  while (!abreviation.empty() && abreviation.back() == ' ') abreviation.remove_suffix(1);
+  return WinPeriode::ModifierAbreviationPeriodeCourante(
+      abreviation.substr(0, std::min<std::size_t>(abreviation.size(), 2)));
+}
+
+bool ModifierCouleurPeriode(std::uint32_t periode, std::uint32_t couleur) {
+  if (periode == WinPeriode::NumeroPeriodeAnneeComplete() || !WinPeriode::AllerALaPeriode(periode))
+    return false;
+  return WinPeriode::ModifierCouleurPeriodeCourante(couleur & 0xFFFFFF);
+}
+
 bool BasculerCloturePeriode(std::uint32_t periode) {
   if (periode == WinPeriode::NumeroPeriodeAnneeComplete() || !WinPeriode::AllerALaPeriode(periode))
     return false;

@@ -41,6 +41,12 @@ std::uint32_t NumeroAutomatiqueLibre();
 // renamed nor joined.
 bool ModifierLibellePeriode(std::uint32_t periode, std::uint32_t calendrier, std::string_view nom);
 
+// The abbreviation of a period (not of a closed one), trimmed and cut to 2
+// characters; the colour of a period (0x00BBGGRR). False when nothing was
+// stored.
+bool ModifierAbreviationPeriode(std::uint32_t periode, std::string_view abreviation);
+bool ModifierCouleurPeriode(std::uint32_t periode, std::uint32_t couleur);
+
 // The period closed or opened again; the closed weeks computed again.
 bool BasculerCloturePeriode(std::uint32_t periode);
 

@@ -89,7 +89,13 @@ function(zem_test name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   # Tests are compiled without optimisation: they build faster and run
   # quickly enough; the libraries they test keep the build's optimisation.
+  # The sanitizers check the libraries the tests call; the tests' own code is
+  # not instrumented, which halves its compile (the program still links the
+  # sanitizers' runtimes).
   target_compile_options(${name} PRIVATE -O0)
+  if(ZEM_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
+  endif()
   set(environnement "ZEM_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                     "ZEM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   # The user's folders, watched by the tests of tests/CMakeLists.txt.

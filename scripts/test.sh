@@ -45,21 +45,28 @@ ctest --test-dir "$build" --output-on-failure -j "$taches"
 # The benchmarks of the logic, optimised: only they and what they use.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
 cmake --build build/bench -j "$taches" --target zem_benchs_logique
-while read -r b; do
-  sortie=$("$b" --benchmark_min_time=0.0001 2>&1) || { echo "$sortie"; echo "The benchmark $b fails"; exit 1; }
+# Each benchmark once, as many at once as there are jobs.
+lancer_bench() {
+  local sortie
+  sortie=$("$1" --benchmark_min_time=0.0001 2>&1) || { echo "$sortie"; echo "The benchmark $1 fails"; return 1; }
   if grep -q "ERROR OCCURRED" <<<"$sortie"; then
     grep "ERROR OCCURRED" <<<"$sortie"
-    echo "The benchmark $b fails its counts"
-    exit 1
+    echo "The benchmark $1 fails its counts"
+    return 1
   fi
-done < <(cat "$build/zem-benchs-ecrans.txt" build/bench/zem-benchs-logique.txt)
+}
+export -f lancer_bench
+# The record store's invariants, checked at every change in the sanitised
+# build, are the tests' business: without this, building a lycée in a
+# benchmark's fixture takes minutes.
+export ZEM_SANS_INVARIANTS=1
+cat "$build/zem-benchs-ecrans.txt" build/bench/zem-benchs-logique.txt |
+  xargs -r -d '\n' -P "$taches" -I{} bash -c 'lancer_bench "$1"' _ {}
 
 # The code builds with clang as well as g++ (clang makes the fuzzers,
-# docs/build.md): the logic libraries compiled once with it, unoptimised,
-# without sanitisers, tests or benchmarks; a compile error fails here.
+# docs/build.md): every source of the logic libraries checked by clang's
+# compiler without generating code (-fsyntax-only gives every error a compile
+# gives, in two thirds of its time); a compile error fails here.
 cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DZEM_TESTS=OFF -DZEM_BENCH=OFF >/dev/null
-logiques=$(awk '$1 == "cible" { c = $2 } $1 == "genre" && $2 == "logique" { print c }' \
-  build/clang/zem-cibles.txt)
-# shellcheck disable=SC2086
-cmake --build build/clang -j "$taches" --target $logiques
+python3 scripts/verifier-clang.py build/clang "$taches"

@@ -169,16 +169,42 @@ void ReinitialiserParametres() {
   *c.ArchivageAutomatique = 1;
   *c.ModesArchivage = ModesArchivageParDefaut;
   *c.HeureArchivage = HeureArchivageParDefaut;
-  *c.DossierArchives = DossierArchivesParDefaut();
+  // No folder of this machine's: a base archives where its user's are.
+  *c.DossierArchives = "";
   *c.NombreArchives = NombreArchivesParDefaut;
 }
 
 std::string DossierArchivesParDefaut() { return FIO::DossierProgramme() + "ARCHIVES"; }
 
+namespace {
+
+// The folder of the current base's file (empty when it has none).
+std::string DossierDeLaBase() {
+  if (NetBases::FichierCourant.empty()) return {};
+  return SansSeparateurFinal(FIO::Dossier(FIO::CheminComplet(NetBases::FichierCourant)));
+}
+
+}  // namespace
+
 std::string DossierArchives() {
   const std::string dossier(Champs().DossierArchives->vue());
-  if (dossier.empty() || dossier[0] != FIO::Separateur) return DossierArchivesParDefaut();
-  return SansSeparateurFinal(dossier);
+  if (dossier.empty() || dossier.find('\\') != std::string::npos ||
+      (dossier.size() > 1 && dossier[1] == ':'))
+    return DossierArchivesParDefaut();
+  if (dossier[0] == FIO::Separateur) return SansSeparateurFinal(dossier);
+  const std::string base = DossierDeLaBase();
+  if (base.empty()) return DossierArchivesParDefaut();
+  return SansSeparateurFinal(FIO::JoindreChemin(base, dossier));
+}
+
+std::string DossierArchivesAStocker(const std::string& dossier) {
+  const std::string d = SansSeparateurFinal(dossier);
+  if (d == SansSeparateurFinal(DossierArchivesParDefaut())) return {};
+  const std::string base = DossierDeLaBase();
+  if (!base.empty() && d.size() > base.size() + 1 && d.starts_with(base) &&
+      d[base.size()] == FIO::Separateur)
+    return d.substr(base.size() + 1);
+  return d;
 }
 
 std::uint32_t IntervalleSauvegarde(std::uint16_t code) {

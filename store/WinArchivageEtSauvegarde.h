@@ -77,12 +77,19 @@ inline std::string ArchiveEnCours;
 
 // The settings of the current base back to their defaults.
 void ReinitialiserParametres();
-// The default archive folder: "ARCHIVES" in the program's data folder.
+// The default archive folder: "ARCHIVES" in the program's data folder (the
+// user's, on the machine the program runs on).
 std::string DossierArchivesParDefaut();
-// The folder the archives of the current base go to: its setting when that is
-// an absolute path of this system, else the default folder (a base written
-// on another system names a folder that does not exist here).
+// The folder the archives of the current base go to, from its setting: none
+// (what a new base holds) is the default folder of the user who opens the
+// base; a path relative to the base's folder follows the base wherever it
+// is moved; an absolute path of this system is that folder; a path of
+// another system (a drive and backslashes) is the default folder.
 std::string DossierArchives();
+// What the setting holds for a folder chosen: nothing for the default
+// folder, the path from the base's folder for a folder within it, else the
+// absolute path.
+std::string DossierArchivesAStocker(const std::string& dossier);
 
 // The save interval of an interval code, in milliseconds: 0 five minutes, 1
 // ten minutes, 3 an hour, any other thirty minutes.

@@ -51,6 +51,7 @@
 #include "store/Xi.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -1049,6 +1050,10 @@ void OublierDernier() {
   if (JournauxOuverts != 0 && !AnnulationEnCours && !Journal.empty()) Journal.pop_back();
 }
 
+#ifdef ZEM_INVARIANTS
+const bool InvariantsAChaqueChangement = std::getenv("ZEM_SANS_INVARIANTS") == nullptr;
+#endif
+
 // After every change made: the store's counter raised, and its group's,
 // unless the records are as they were (an update that wrote the record's
 // own bytes).
@@ -1059,8 +1064,10 @@ void ApresChangement(const void* handle, bool change = true) {
     if (s.Groupe) *s.Groupe = s.Modification;
   }
 #ifdef ZEM_INVARIANTS
-  const std::string faute = VerifierInvariants(handle);
-  ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
+  if (InvariantsAChaqueChangement) {
+    const std::string faute = VerifierInvariants(handle);
+    ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
+  }
 #endif
 }
 

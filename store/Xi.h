@@ -431,6 +431,11 @@ const TStockXi* Entete(const void* handle);
 // orders, current record and rank): an empty text when all hold, else the
 // first one broken.
 std::string VerifierInvariants(const void* handle);
+// A build with ZEM_INVARIANTS checks them after every change, unless the
+// environment variable ZEM_SANS_INVARIANTS is set (scripts/test.sh sets it
+// for the benchmarks it runs in that build: the check walks a whole store at
+// every change, which makes a school's generation cost the square of its
+// size; the tests keep it).
 
 // ---- Undoing a change made over several stores
 //

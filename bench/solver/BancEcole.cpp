@@ -4,7 +4,13 @@
 //
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]
+//                  [--matins-fermes J,J...] [--apres-midis-fermes J,J...]
 //                  [--base FICHIER.ZEM]
+//
+// The school works every half-day of its grid unless told otherwise: the
+// days of --matins-fermes and --apres-midis-fermes (1 for Monday) have their
+// morning or afternoon closed.
+//
 //   zem-banc-ecole --generer college|lycee|petite DOSSIER
 //
 // The messages of the import and of the model go to the error output, one a
@@ -15,6 +21,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "calendar/ListeModules.h"
 #include "exchange/text/ListeModules.h"
@@ -30,7 +37,9 @@ using namespace zem;
 
 int Usage() {
   std::cerr << "usage : zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N] "
-               "[--places-par-heure N] [--debut 08h00] [--sans-semaines-ab] [--base FICHIER.ZEM]\n"
+               "[--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]\n"
+               "                      [--matins-fermes J,J...] [--apres-midis-fermes J,J...] "
+               "[--base FICHIER.ZEM]\n"
                "        zem-banc-ecole --generer college|lycee|petite DOSSIER\n";
   return 2;
 }
@@ -43,17 +52,34 @@ bool Nombre(const char* texte, std::int32_t& valeur) {
   return true;
 }
 
+// Days separated by commas ("3,6").
+bool Jours(const char* texte, std::vector<std::int32_t>& jours) {
+  const std::string liste = texte;
+  jours.clear();
+  for (std::size_t debut = 0;;) {
+    const std::size_t virgule = liste.find(',', debut);
+    std::int32_t jour = 0;
+    if (!Nombre(liste.substr(debut, virgule - debut).c_str(), jour)) return false;
+    jours.push_back(jour);
+    if (virgule == std::string::npos) return true;
+    debut = virgule + 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--generer") {
     const std::string taille = argv[2];
-    const generateur::TTailleEcolePlacable t =
+    generateur::TTailleEcolePlacable t =
         taille == "college" ? generateur::CollegePlacable()
         : taille == "lycee" ? generateur::LyceePlacable()
         : taille == "petite" ? generateur::PetiteEcolePlacable()
                              : generateur::TTailleEcolePlacable{};
     if (t.Classes == 0) return Usage();
+    // Brought in through the import, which makes each subject once a day a
+    // rule of every class.
+    t.UneMatiereParJour = true;
     return generateur::EcrireDossierEcole(generateur::EcolePlacable(t, 7), argv[3]) ? 0 : 1;
   }
   if (argc < 2 || argv[1][0] == '-') return Usage();
@@ -67,6 +93,9 @@ int main(int argc, char** argv) {
     else if (a == "--places-par-heure" && suivant && Nombre(argv[i + 1], options.PlacesParHeure)) ++i;
     else if (a == "--debut" && suivant) options.Debut = argv[++i];
     else if (a == "--sans-semaines-ab") options.SemainesAB = false;
+    else if (a == "--matins-fermes" && suivant && Jours(argv[i + 1], options.MatinsFermes)) ++i;
+    else if (a == "--apres-midis-fermes" && suivant && Jours(argv[i + 1], options.ApresMidisFermes))
+      ++i;
     else if (a == "--base" && suivant) options.FichierBase = argv[++i];
     else return Usage();
   }

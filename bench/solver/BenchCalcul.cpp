@@ -5,8 +5,10 @@
 // evaluation of courses, in the resources' part of it and in placement; and,
 // on the placed lycée, the median and 99th-percentile time of one course
 // evaluation. The same runs with relaxations (the base's violations
-// followed) count the violations left. Budgets: one evaluation of the lycée
-// under 20 microseconds median, the collège placed in under a second.
+// followed) count the violations left; the lycée setting a share of every
+// kind of rule is placed and evaluated the same way. Budgets: one evaluation
+// of the lycée under 20 microseconds median (25 with every rule), the
+// collège placed in under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -106,9 +108,19 @@ void BM_CalculLyceeAvecAssouplissements(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculLyceeAvecAssouplissements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One evaluation of each course of the placed lycée, each timed.
-void BM_EvaluationCoursLycee(benchmark::State& state) {
-  generateur::TEcolePlacable ecole = generateur::EcolePlacable(generateur::LyceePlacable(), 7);
+// The lycée setting a share of every kind of rule.
+generateur::TTailleEcolePlacable LyceeToutesRegles() {
+  generateur::TTailleEcolePlacable t = generateur::LyceePlacable();
+  t.ToutesLesRegles = true;
+  return t;
+}
+
+void BM_CalculLyceeToutesRegles(benchmark::State& state) { Calculer(state, LyceeToutesRegles()); }
+BENCHMARK(BM_CalculLyceeToutesRegles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One evaluation of each course of the placed school, each timed.
+void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
+  generateur::TEcolePlacable ecole = generateur::EcolePlacable(taille, 7);
   TParametresEvaluation parametres;
   parametres.SemainesEvaluees = ecole.SemainesEvaluees;
   THoteMoteur hote;
@@ -130,6 +142,15 @@ void BM_EvaluationCoursLycee(benchmark::State& state) {
   state.counters["mediane_us"] = temps[temps.size() / 2];
   state.counters["p99_us"] = temps[std::min(temps.size() - 1, temps.size() * 99 / 100)];
 }
+
+void BM_EvaluationCoursLycee(benchmark::State& state) {
+  EvaluerChaqueCours(state, generateur::LyceePlacable());
+}
 BENCHMARK(BM_EvaluationCoursLycee);
+
+void BM_EvaluationCoursLyceeToutesRegles(benchmark::State& state) {
+  EvaluerChaqueCours(state, LyceeToutesRegles());
+}
+BENCHMARK(BM_EvaluationCoursLyceeToutesRegles);
 
 }  // namespace

@@ -42,7 +42,10 @@ class TDossierBanc {
   std::string chemin_;
 };
 
-void Banc(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
+void Banc(benchmark::State& state, generateur::TTailleEcolePlacable taille) {
+  // Brought in through the import, which makes each subject once a day a
+  // rule of every class: drawn so that it keeps it.
+  taille.UneMatiereParJour = true;
   const TDossierBanc dossier;
   if (!generateur::EcrireDossierEcole(generateur::EcolePlacable(taille, 7), dossier.Chemin())) {
     state.SkipWithError("the school's folder could not be written");

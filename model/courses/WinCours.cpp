@@ -22,6 +22,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinSalle.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
@@ -2190,6 +2191,9 @@ void Initialiser() {
   WinPeriode::ServicesCours.AppliquerAlternanceStandard = &AppliquerAlternanceStandard;
   WinCalendrier::Services.DonnerCalendrierAuxCoursSansCalendrier =
       &DonnerCalendrierAuxCoursSansCalendrier;
+  WinPonderation::Services.PonderationDuCoursCourant = [] {
+    return Unite().Tampon() && Unite().NumeroCourant() != 0 ? Unite().Tampon()->Ponderation : 0u;
+  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -24,6 +24,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
@@ -752,6 +753,7 @@ void InstallerServicesRessources() {
            WinCours::ModifierCalendrierCoursCourant(calendrier);
   };
   WinRessource::Services.RamenerCoursAuxPeriodes = &WinCalendrier::RamenerCoursAuxPeriodes;
+  WinPonderation::Services.PonderationDeLaRelationCourante = &PonderationDeLaRelationCourante;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ constexpr std::int64_t TailleMaximale = std::int64_t{256} << 20;
 
 TParametresUtilisateur parametres;
 std::array<TRoutinesSection, NombreSections> sections;
+std::array<std::function<void()>, NombreSections> apresLecture;
+// The version of the file being read; the program's own outside a read.
+TypeVersion versionLue{};
 
 const TRoutinesSection& Section(TSection s) { return sections[static_cast<std::size_t>(s)]; }
 
@@ -250,6 +253,9 @@ void Parcourir(TParcours& p, TParametresUtilisateur& u) {
   p.Section(TSection::Tri);
   p.Section(TSection::Colonnes);
   if (p.Lecture() && p.Avant({11})) DefautSection(TSection::Colonnes);
+  // The columns back to their defaults take the lists out of their
+  // statistics modes.
+  if (p.Lecture() && (p.Avant({11}) || !p.Ok())) u.StatistiquesListes = {};
   p.Octet(u.ReponseRepartition);
   p.Octet(u.NomGroupeGEP);
   p.Octet(u.NommagePartie, {0, 1, 2, 3});
@@ -316,6 +322,7 @@ class TLecteur final : public TParcours {
     version_.SousVersion = OctetsFichier::Lire32(b.data() + 260);
     version_.Release = OctetsFichier::Lire32(b.data() + 264);
     version_.SousRelease = OctetsFichier::Lire32(b.data() + 268);
+    versionLue = version_;
   }
   void Section(TSection s) override {
     const auto& lire = WinParametreUtilisateur::Section(s).Lire;
@@ -472,11 +479,18 @@ TServicesParametresUtilisateur ServicesParDefaut() {
 
 TParametresUtilisateur& Parametres() { return parametres; }
 
+const TypeVersion& VersionLue() { return versionLue; }
+
 void DefinirSection(TSection section, TRoutinesSection routines) {
   sections[static_cast<std::size_t>(section)] = std::move(routines);
 }
 
+void DefinirApresLecture(TSection section, std::function<void()> apres) {
+  apresLecture[static_cast<std::size_t>(section)] = std::move(apres);
+}
+
 bool LireParametresUtilisateur(std::istream* flux) {
+  versionLue = VersionEcrite();
   TParametresUtilisateur u = Defauts();
   TLecteur lecteur(flux);
   Parcourir(lecteur, u);
@@ -501,7 +515,10 @@ bool LireParametresUtilisateur(std::istream* flux) {
         jours.Lire(*flux)))
     DefautSection(TSection::JoursPlanning);
   parametres = u;
+  versionLue = VersionEcrite();
   Times::Reglages().SaisieEnMinutes = u.DureesEnMinutes;
+  for (const auto& apres : apresLecture)
+    if (apres) apres();
   return flux == nullptr || !lecteur.BlocManque();
 }
 
@@ -579,6 +596,7 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Services = ServicesParDefaut();
   sections = {};
+  apresLecture = {};
   parametres = TParametresUtilisateur{};
   NetXi::SurLectureConfiguration = &LireFichier;
   NetXi::SurAbsenceConfiguration = &LireFichier;
@@ -592,6 +610,7 @@ void Finaliser() {
   NetXi::Initialiser();
   Services = {};
   sections = {};
+  apresLecture = {};
 }
 
 }  // namespace zem::WinParametreUtilisateur

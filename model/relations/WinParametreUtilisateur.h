@@ -25,6 +25,7 @@
 
 #include "framework/DateHeure.h"
 #include "framework/ShortString.h"
+#include "framework/Version.h"
 
 namespace zem {
 
@@ -128,6 +129,9 @@ struct TRoutinesSection {
 // Installed by the unit that owns the section; until then a section has no
 // block and no default.
 void DefinirSection(TSection section, TRoutinesSection routines);
+// What a section's unit does once the whole file was read (or its defaults
+// given) and the settings are in force; empty: nothing.
+void DefinirApresLecture(TSection section, std::function<void()> apres);
 
 // The tables of the element sets, in the order of the file.
 inline constexpr std::array<const char*, 9> TablesElements{
@@ -169,6 +173,9 @@ TServicesParametresUtilisateur ServicesParDefaut();
 
 // The settings in force.
 TParametresUtilisateur& Parametres();
+// The version of the file being read (the program's own outside a read),
+// for the sections whose layout changed with it.
+const TypeVersion& VersionLue();
 
 // Reads a ".CFG" file from its start, or, without a stream, gives every
 // setting its default. True when the whole file was read (a setting taken

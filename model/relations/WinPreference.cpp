@@ -363,10 +363,6 @@ void CalculerDimensionsGrille(std::int32_t base) {
   WinOuverture::PlacesParHeure = d.Geometrie.PlacesParHeure;
 }
 
-std::string DossierArchivesParDefaut() {
-  return WinArchivageEtSauvegarde::DossierArchivesParDefaut();
-}
-
 // ---------------------------------------------------------------------------
 // Services
 
@@ -538,12 +534,12 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
     r.ArchivageAutomatique = 1;
     r.ModesArchivage = 2;
     r.HeureArchivage = 780;
-    r.DossierArchives = DossierArchivesParDefaut();
+    r.DossierArchives = "";  // the default folder of whoever opens the base
     r.NombreArchives = 15;
   } else {
     l.LireNumeros(60, 61, r);
     if (l.Ok() && r.Version.Version == 11 && r.DossierArchives.vue() == AncienDossierArchives)
-      r.DossierArchives = DossierArchivesParDefaut();
+      r.DossierArchives = "";
   }
   l.LireNumero(62, r);
   if (!Avant(v, {12})) l.LireNumero(63, r);
@@ -735,7 +731,9 @@ void InitialiserInfosBase(std::int32_t base) {
   r.ArchivageAutomatique = 1;
   r.ModesArchivage = 2;
   r.HeureArchivage = 780;
-  r.DossierArchives = DossierArchivesParDefaut();
+  // No folder of the machine the base is made on: it archives in the
+  // default folder of whoever opens it.
+  r.DossierArchives = "";
   r.NombreArchives = 15;
   r.CommentaireFichier = Traduction::Traduire("WinFichiCommentaireFichier");
   r.CalculRencontres = 2;

@@ -337,8 +337,6 @@ std::string& FichierHTML(std::int32_t base);
 // The grid geometry of the slot computed again from its record (both records
 // of the cache), and the process-wide places per hour with it.
 void CalculerDimensionsGrille(std::int32_t base);
-// The folder of the archives by default: the program's folder followed by "ARCHIVES".
-std::string DossierArchivesParDefaut();
 
 // Services of other parts of the program that the parameters call. Each has
 // the least behaviour until its owner installs its own (see

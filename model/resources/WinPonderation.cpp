@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 
@@ -85,6 +86,14 @@ std::int32_t AppliquerPonderation(std::int32_t n, std::int32_t v) {
   return static_cast<std::int32_t>(r);
 }
 
+std::int32_t AppliquerPonderationDuCours(bool duCours, std::int32_t n) {
+  const auto& ponderation =
+      duCours ? Services.PonderationDuCoursCourant : Services.PonderationDeLaRelationCourante;
+  const std::uint32_t numero = ponderation ? ponderation() : 0;
+  if (numero == 0 || !Unite().AllerA(numero)) return n;
+  return AppliquerPonderation(n, Unite().Tampon()->Valeur);
+}
+
 std::string TexteValeurPonderation(std::int32_t valeur) {
   return Format("%.3f", static_cast<double>(static_cast<std::uint32_t>(valeur)) / 1000.0);
 }
@@ -121,7 +130,16 @@ bool ValeurDepuisSTSWEB(double x) {
          Unite().Tampon()->DepuisSTSWEB;
 }
 
-void Initialiser() { Unite().Reinitialiser(); }
+void Initialiser() {
+  Crochets::Declarer("WinPonderation::Services", "zem_model_resources", Services,
+                     {
+                         ZEM_CROCHET(TServices, PonderationDuCoursCourant, "WinCours"),
+                         ZEM_CROCHET(TServices, PonderationDeLaRelationCourante,
+                                     "WinRelationCoursRessource"),
+                     });
+  Services = {};
+  Unite().Reinitialiser();
+}
 
 void Finaliser() { Unite().LibererStocks(); }
 

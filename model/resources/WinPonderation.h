@@ -18,6 +18,7 @@
 // 5 forecast services, 6 forecast structures, 7 services of planned classes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/UniteTable.h"
@@ -62,6 +63,11 @@ std::int32_t ValeurPonderation(std::uint32_t numero);
 // n weighted by v thousandths: n x v / 1000 rounded to the nearest, halves
 // away from zero, computed on 64 bits; -1 when the result does not fit.
 std::int32_t AppliquerPonderation(std::int32_t n, std::int32_t v);
+// n weighted by the weighting of the current course (`duCours`), or else by
+// the one in force for the current course-resource link (the link's own for
+// a teacher, else its course's); that weighting is left current. n as it is
+// when there is none.
+std::int32_t AppliquerPonderationDuCours(bool duCours, std::int32_t n);
 // The value (taken unsigned) as a factor with 3 decimals ("1,250").
 std::string TexteValeurPonderation(std::int32_t valeur);
 // The text of the current weighting's value, of a weighting's (empty for a
@@ -76,6 +82,14 @@ bool PonderationDepuisSTSWEB(std::uint32_t numero, bool parDefautCompte, bool& z
 // The STS-Web flag of the weighting of value floor(x x 1000); false when
 // none. Position kept.
 bool ValeurDepuisSTSWEB(double x);
+
+// What the course tables give: the weighting of the current course, the
+// one in force for the current course-resource link (0 for none).
+struct TServices {
+  std::function<std::uint32_t()> PonderationDuCoursCourant;
+  std::function<std::uint32_t()> PonderationDeLaRelationCourante;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

@@ -1,5 +1,7 @@
 #include "solver/base/CalculDeLaBase.h"
 
+#include <algorithm>
+
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
@@ -7,6 +9,7 @@
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
+#include "solver/control/WinDiagnoBase.h"
 #include "solver/control/WinOptim.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -22,6 +25,41 @@ std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& m) {
         WinCours::Unite().Valeur(c, &TCours::DansDomaine))
       extraits[c] = 1;
   return extraits;
+}
+
+std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& m, TSemaines semaines) {
+  TAssistantCalcul assistant(m, semaines);
+  for (const std::uint8_t genre : {GenreClasse, GenreProfesseur, GenreSalle}) {
+    std::vector<std::uint32_t> ressources;
+    for (std::size_t l = 1; l < m.LienRessource.size(); ++l)
+      if (m.LienGenre[l] == genre && m.EstCours(m.LienCours[l]))
+        ressources.push_back(m.LienRessource[l]);
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+    assistant.ControlerOccupation(genre, ressources);
+  }
+  // One cause per resource, from the reasons of every problem it has: the
+  // week too small first, then the unavailabilities.
+  std::vector<std::pair<TCauseEchecs, TRaisons>> trouvees;
+  for (const TProblemeDiagno& p : assistant.Problemes().DansLOrdre()) {
+    if (p.TypeProbleme != ProblemeOccupation) continue;
+    const auto deja = std::find_if(trouvees.begin(), trouvees.end(), [&](const auto& c) {
+      return c.first.Genre == p.Genre && c.first.Numero == p.Numero;
+    });
+    if (deja != trouvees.end())
+      deja->second |= p.Raisons;
+    else
+      trouvees.push_back({{p.Genre, p.Numero, TNatureCause::Autres}, p.Raisons});
+  }
+  std::vector<TCauseEchecs> causes;
+  for (auto& [cause, raisons] : trouvees) {
+    if ((raisons & RaisonSeule(RaisonsDiagno::CapaciteSemaine)) != 0)
+      cause.Nature = TNatureCause::Capacite;
+    else if ((raisons & RaisonSeule(RaisonsDiagno::Indisponibilites)) != 0)
+      cause.Nature = TNatureCause::Indisponibilites;
+    causes.push_back(cause);
+  }
+  return causes;
 }
 
 }  // namespace CalculDeLaBase

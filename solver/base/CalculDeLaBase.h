@@ -95,6 +95,19 @@ namespace CalculDeLaBase {
 // By course record number (element 0 unused): 1 for the courses that are
 // extracted and meet the displayed period.
 std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& modele);
+
+// A teacher, class or room whose courses cannot all fit in its week over
+// the weeks given, as the calculation assistant's test of occupation finds
+// it, with what keeps them out: more course hours than places in the week,
+// than its unavailabilities leave, or than its other rules (maxima, free
+// days or half-days, pedagogical weights) allow; in the assistant's order.
+enum class TNatureCause : std::uint8_t { Capacite, Indisponibilites, Autres };
+struct TCauseEchecs {
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  TNatureCause Nature = TNatureCause::Autres;
+};
+std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& modele, TSemaines semaines);
 }  // namespace CalculDeLaBase
 
 }  // namespace zem

@@ -1,7 +1,11 @@
 #include "solver/coherence/LectureVerificateur.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <map>
+#include <numeric>
+#include <set>
 
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -13,6 +17,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
@@ -130,7 +135,6 @@ void LireRessources(TBaseVerification& b, const TIndisponibilites& indispos) {
     r.Limites.JoursLibresGarantis = NonNegatif(p.JoursLibresGarantis);
     r.Limites.DemiJoursLibresGarantis = NonNegatif(p.DemiJoursLibresGarantis);
     r.Indisponibilites = De(indispos, WinDisponibilite::GA_Professeur, n);
-    // The occupation rate is not computed yet (see docs/placeholders.md): 0.
     b.Professeurs.push_back(std::move(r));
     return false;
   });
@@ -242,6 +246,222 @@ void LireCours(TBaseVerification& b, const TIndisponibilites& indispos) {
   });
 }
 
+// ---- The occupation rate of a resource over the weeks displayed: the places
+// its courses take a week over the places it has free a week, in percent.
+
+// A fraction kept as it is computed (numerator, denominator).
+struct TFraction {
+  std::int64_t Num = 0;
+  std::int64_t Den = 1;
+  void Simplifier() {
+    const std::int64_t d = std::gcd(Num, Den);
+    if (d > 1) {
+      Num /= d;
+      Den /= d;
+    }
+  }
+  TFraction& operator+=(const TFraction& f) {
+    *this = {Num * f.Den + f.Num * Den, Den * f.Den};
+    Simplifier();
+    return *this;
+  }
+};
+
+int Semaines(TSemaines s) { return std::popcount(s); }
+
+class TTauxOccupation {
+ public:
+  explicit TTauxOccupation(const TBaseVerification& b) : b_(b) {
+    const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+    semaines_ = b.SemainesAffichees & ~Hebdo::DepuisDomaine(p.SemainesFeriees);
+    parJour_ = std::max(0, b.Geometrie.PlacesParJour);
+    jours_ = std::max(0, b.Geometrie.NombreJours);
+    midiGere_ = p.DemiPension.DemiPension != 0;
+    for (std::int32_t d = 0; d < jours_ && d < 7; ++d)
+      jourMidi_[static_cast<std::size_t>(d)] = p.JoursConcernesParDemiPension[d] != 0;
+    // The shortest lunch service in use, taken in order until the first
+    // unused one.
+    if (midiGere_)
+      for (const TServiceDemiPension& service : p.DemiPension.ServiceDemiPension) {
+        if (service.ServiceActif == 0) break;
+        if (service.DebutService >= service.FinService) continue;
+        const std::int32_t l = service.FinService - service.DebutService;
+        dureeMidi_ = dureeMidi_ == 0 ? l : std::min(dureeMidi_, l);
+      }
+    WinRelationSalles::ParcourirRelationsSalles(0, [&] {
+      const TRelationSalles& r = *WinRelationSalles::Unite().Tampon();
+      sallesDuGroupe_[r.GroupeDeSalles].push_back(r.Salle);
+      return false;
+    });
+    for (std::size_t i = 0; i < b.Cours.size(); ++i)
+      for (const TLienVerif& l : b.Cours[i].Liens) coursDe_[{l.Genre, l.Ressource}].push_back(i);
+  }
+
+  std::uint32_t Taux(const TRessourceVerif& r) const {
+    TFraction h = PlacesDesCours(r.Genre, r.Numero);
+    TFraction d = PlacesLibres(r);
+    if (r.Genre == GenreSalle) d.Num *= std::max<std::uint32_t>(1, r.Limites.NombreDOccurences);
+    // (h / d) x 100, the quotient's integer part.
+    const std::int64_t num = h.Num * d.Den, den = h.Den * d.Num;
+    if (den <= 0) return 2147483647u;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(num * 100 / den, 0, 2147483647));
+  }
+
+ private:
+  // A place of the week in a half-day not worked (a day not worked at all
+  // counting its midday window too).
+  bool NonOuvree(std::int32_t place) const {
+    if (parJour_ <= 0 || place < 0) return false;
+    const std::int32_t d = place / parJour_, s = place % parJour_;
+    if (d >= static_cast<std::int32_t>(b_.Jours.size())) return false;
+    const TJourVerif& j = b_.Jours[static_cast<std::size_t>(d)];
+    return (s < static_cast<std::int32_t>(b_.DebutMidi) && j.MatinNonTravaille) ||
+           (s >= static_cast<std::int32_t>(b_.FinMidi) && j.ApresMidiNonTravaille) ||
+           (j.MatinNonTravaille && j.ApresMidiNonTravaille);
+  }
+
+  // The places a week the teaching courses of the resource take (a course
+  // of one kind of week, or of a single week, counting half; a father
+  // course left out); for a room those of the rooms of its group too; for a
+  // class those of its parts, each over the parts that may run beside it.
+  TFraction PlacesDesCours(std::uint8_t genre, std::uint32_t numero) const {
+    std::int64_t places = 0;
+    std::set<std::size_t> vus;
+    std::vector<std::uint32_t> visites{numero};
+    if (genre == GenreSalle)
+      for (std::size_t i = 0; i < visites.size(); ++i) {
+        const auto it = sallesDuGroupe_.find(visites[i]);
+        if (it == sallesDuGroupe_.end()) continue;
+        for (const std::uint32_t s : it->second)
+          if (std::find(visites.begin(), visites.end(), s) == visites.end()) visites.push_back(s);
+      }
+    for (const std::uint32_t v : visites) {
+      const auto it = coursDe_.find({genre, v});
+      if (it == coursDe_.end()) continue;
+      for (const std::size_t i : it->second) {
+        const TCoursVerif& c = b_.Cours[i];
+        if (c.StatutCours != 0 || c.Parente == CoursParent || !vus.insert(i).second) continue;
+        bool pendant = false;
+        for (const TLienVerif& l : c.Liens)
+          pendant |= l.Genre == genre && l.Ressource == v && (l.Semaines & semaines_) != 0;
+        if (!pendant) continue;
+        std::int64_t k = Semaines(c.DomainePotentiel & semaines_);
+        if (c.Periode == SemaineAB || k == 1) k *= 2;
+        places += k * c.Duree;
+      }
+    }
+    TFraction f{places, 2 * std::max(1, Semaines(semaines_))};
+    f.Simplifier();
+    if (genre == GenreClasse) {
+      std::vector<std::uint32_t> parties;
+      for (std::uint32_t p = 1; p < b_.ClasseDePartie.size(); ++p)
+        if (b_.ClasseDePartie[p] == numero) parties.push_back(p);
+      const std::vector<std::int64_t> paralleles = PartiesParalleles(parties);
+      for (std::size_t i = 0; i < parties.size(); ++i) {
+        TFraction partie = PlacesDesCours(GenrePartieDeClasse, parties[i]);
+        partie.Den *= std::max<std::int64_t>(1, paralleles[i]);
+        f += partie;
+      }
+    }
+    return f;
+  }
+
+  // For each part, how many parts of its class may run at the same time as
+  // it (itself included): the parts it is not linked to, less, one by one,
+  // the part most linked to the others of them.
+  std::vector<std::int64_t> PartiesParalleles(const std::vector<std::uint32_t>& parties) const {
+    const std::size_t n = parties.size();
+    const auto lie = [&](std::size_t i, std::size_t j) {
+      for (const auto& [a, c] : b_.RelationsParties)
+        if (a == parties[i] && c == parties[j]) return true;
+      return false;
+    };
+    std::vector<std::int64_t> nombres(n, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::vector<std::size_t> reste;
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i && !lie(i, j)) reste.push_back(j);
+      std::int64_t m = 1 + static_cast<std::int64_t>(reste.size());
+      while (m > 1) {
+        std::vector<int> liens(reste.size(), 0);
+        for (std::size_t x = 0; x < reste.size(); ++x)
+          for (std::size_t y = x + 1; y < reste.size(); ++y)
+            if (lie(reste[x], reste[y])) {
+              ++liens[x];
+              ++liens[y];
+            }
+        const auto plus = std::max_element(liens.begin(), liens.end());
+        if (plus == liens.end() || *plus == 0) break;
+        reste.erase(reste.begin() + (plus - liens.begin()));
+        --m;
+      }
+      nombres[i] = m;
+    }
+    return nombres;
+  }
+
+  // The places of the week the resource has free, a week on average: the
+  // places of the week less its unavailable ones and those of the half-days
+  // not worked, and, with the half-board, the time of the shortest lunch
+  // service kept free each day.
+  TFraction PlacesLibres(const TRessourceVerif& r) const {
+    const std::int64_t n = Semaines(semaines_);
+    const std::int32_t parSemaine = std::max(0, b_.Geometrie.PlacesParSemaine);
+    std::int64_t nonOuvrees = 0;
+    for (std::int32_t q = 0; q < parSemaine; ++q) nonOuvrees += NonOuvree(q) ? 1 : 0;
+    std::int64_t total = n * parSemaine, retirees = n * nonOuvrees;
+    std::vector<TSemaines> indisponibles(static_cast<std::size_t>(parSemaine), 0);
+    for (const TIndisponibiliteVerif& i : r.Indisponibilites)
+      for (std::int32_t q = std::max(0, i.Debut); q <= i.Fin && q < parSemaine; ++q)
+        indisponibles[static_cast<std::size_t>(q)] |= i.Semaines & semaines_;
+    // The unavailable places within each day's midday window, by week.
+    std::map<std::pair<std::int32_t, int>, std::int64_t> midi;
+    for (std::int32_t q = 0; q < parSemaine; ++q) {
+      const TSemaines w = indisponibles[static_cast<std::size_t>(q)];
+      if (w == 0) continue;
+      total -= Semaines(w);
+      if (midiGere_ && parJour_ > 0) {
+        const std::int32_t d = q / parJour_, s = q % parJour_;
+        if (d < static_cast<std::int32_t>(b_.Jours.size()) &&
+            !(b_.Jours[static_cast<std::size_t>(d)].MatinNonTravaille &&
+              b_.Jours[static_cast<std::size_t>(d)].ApresMidiNonTravaille) &&
+            s >= static_cast<std::int32_t>(b_.DebutMidi) && s < static_cast<std::int32_t>(b_.FinMidi))
+          for (int t = 0; t < 64; ++t)
+            if ((w >> t) & 1u) ++midi[{d, t}];
+      }
+      if (NonOuvree(q)) retirees -= Semaines(w);
+    }
+    if (midiGere_ && dureeMidi_ > 0)
+      for (std::int32_t d = 0; d < jours_ && d < 7; ++d) {
+        if (!jourMidi_[static_cast<std::size_t>(d)]) continue;
+        for (int t = 0; t < 64; ++t) {
+          if (((semaines_ >> t) & 1u) == 0) continue;
+          const auto it = midi.find({d, t});
+          const std::int64_t compte = it == midi.end() ? 0 : it->second;
+          if (compte < dureeMidi_) total -= dureeMidi_ - compte;
+        }
+      }
+    TFraction f{total - retirees, std::max<std::int64_t>(1, n)};
+    f.Simplifier();
+    return f;
+  }
+
+  const TBaseVerification& b_;
+  TSemaines semaines_ = 0;
+  std::int32_t parJour_ = 0, jours_ = 0;
+  bool midiGere_ = false;
+  std::array<bool, 7> jourMidi_{};
+  std::int32_t dureeMidi_ = 0;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> sallesDuGroupe_;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::size_t>> coursDe_;
+};
+
+void CalculerTauxOccupation(TBaseVerification& b) {
+  const TTauxOccupation taux(b);
+  for (std::vector<TRessourceVerif>* liste : {&b.Professeurs, &b.Classes, &b.Salles})
+    for (TRessourceVerif& r : *liste) r.TauxOccupation = taux.Taux(r);
+}
+
 }  // namespace
 
 std::shared_ptr<TBaseVerification> LireBaseCourante() {
@@ -251,6 +471,7 @@ std::shared_ptr<TBaseVerification> LireBaseCourante() {
   const TIndisponibilites indispos = LireIndisponibilites();
   LireRessources(*b, indispos);
   LireCours(*b, indispos);
+  CalculerTauxOccupation(*b);
   return b;
 }
 

@@ -150,6 +150,8 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
     if (numero != 0 && r.Numero != numero) continue;
     if (genre == GenreProfesseur && etape == EtapeServices)
       ressources_.push_back(std::make_unique<TVProfesseurAvecService>(*this, r));
+    else if (genre == GenreClasse && etape == EtapeEquipes)
+      ressources_.push_back(std::make_unique<TVClasseAvecEquipe>(*this, r));
     else if (genre == GenreClasse && etape == EtapeMatieres)
       ressources_.push_back(std::make_unique<TVClasseMatiere>(*this, r));
     else
@@ -162,10 +164,11 @@ bool TVerificateur::PreparerRessources(std::uint8_t etape, std::uint8_t genre, s
 
 bool TVerificateur::VerifierRessources(std::uint8_t genre, std::uint8_t etape,
                                        TVerificateurAcces* acces, std::uint32_t numero) {
-  // The occupation step, and the crossed step by teacher, are built: the
-  // others find nothing to check.
+  // The occupation step, the crossed steps by teacher and by class and the
+  // subjects step: any other finds nothing to check.
   const bool construite = etape == EtapeOccupation ||
                           (etape == EtapeServices && genre == GenreProfesseur) ||
+                          (etape == EtapeEquipes && genre == GenreClasse) ||
                           (etape == EtapeMatieres && genre == GenreClasse);
   if (!construite || !PreparerRessources(etape, genre, numero)) {
     Reinitialiser();
@@ -372,42 +375,47 @@ std::unique_ptr<TVerificateurEchecAcces> TVerificateurAcces::CederEchec() {
   return std::move(courant_);
 }
 
-bool TVerificateurAcces::VerifierOccupation(std::uint8_t genre, std::uint32_t ressource) {
+bool TVerificateurAcces::VerifierEtape(std::uint8_t genre, std::uint8_t etape,
+                                       std::uint32_t ressource) {
   try {
-    return !verificateur_ || verificateur_->VerifierRessources(genre, EtapeOccupation, nullptr, ressource);
+    return !verificateur_ || verificateur_->VerifierRessources(genre, etape, nullptr, ressource);
   } catch (...) {
     return true;
   }
+}
+
+bool TVerificateurAcces::CollecterEtape(std::uint8_t genre, std::uint8_t etape,
+                                        std::unique_ptr<TGroupementEchecs>& resultat) {
+  return Collecter([&] { return verificateur_->VerifierRessources(genre, etape, this, 0); },
+                   resultat);
+}
+
+bool TVerificateurAcces::VerifierOccupation(std::uint8_t genre, std::uint32_t ressource) {
+  return VerifierEtape(genre, EtapeOccupation, ressource);
 }
 
 bool TVerificateurAcces::VerifierServices(std::uint32_t professeur) {
-  try {
-    return !verificateur_ ||
-           verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, nullptr, professeur);
-  } catch (...) {
-    return true;
-  }
+  return VerifierEtape(GenreProfesseur, EtapeServices, professeur);
 }
 
 bool TVerificateurAcces::VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(GenreProfesseur, EtapeServices, this, 0); },
-      resultat);
+  return CollecterEtape(GenreProfesseur, EtapeServices, resultat);
+}
+
+bool TVerificateurAcces::VerifierEquipes(std::uint32_t classe) {
+  return VerifierEtape(GenreClasse, EtapeEquipes, classe);
+}
+
+bool TVerificateurAcces::VerifierToutesEquipes(std::unique_ptr<TGroupementEchecs>& resultat) {
+  return CollecterEtape(GenreClasse, EtapeEquipes, resultat);
 }
 
 bool TVerificateurAcces::VerifierMatieres(std::uint32_t classe) {
-  try {
-    return !verificateur_ ||
-           verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, nullptr, classe);
-  } catch (...) {
-    return true;
-  }
+  return VerifierEtape(GenreClasse, EtapeMatieres, classe);
 }
 
 bool TVerificateurAcces::VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(GenreClasse, EtapeMatieres, this, 0); },
-      resultat);
+  return CollecterEtape(GenreClasse, EtapeMatieres, resultat);
 }
 
 bool TVerificateurAcces::VerifierCours(std::uint32_t cours) {
@@ -438,8 +446,7 @@ bool TVerificateurAcces::Collecter(const std::function<bool()>& verification,
 
 bool TVerificateurAcces::VerifierOccupations(std::uint8_t genre,
                                              std::unique_ptr<TGroupementEchecs>& resultat) {
-  return Collecter(
-      [&] { return verificateur_->VerifierRessources(genre, EtapeOccupation, this, 0); }, resultat);
+  return CollecterEtape(genre, EtapeOccupation, resultat);
 }
 
 bool TVerificateurAcces::VerifierTousCours(std::unique_ptr<TGroupementEchecs>& resultat) {

@@ -187,6 +187,9 @@ class TVerificateurAcces {
   bool VerifierOccupations(std::uint8_t genre, std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierServices(std::uint32_t professeur);
   bool VerifierTousServices(std::unique_ptr<TGroupementEchecs>& resultat);
+  // The crossed step by class (its teaching team), for one class or all.
+  bool VerifierEquipes(std::uint32_t classe);
+  bool VerifierToutesEquipes(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierMatieres(std::uint32_t classe);
   bool VerifierToutesMatieres(std::unique_ptr<TGroupementEchecs>& resultat);
   bool VerifierCours(std::uint32_t cours);
@@ -206,6 +209,11 @@ class TVerificateurAcces {
   TVerificateurEchecAcces* Classer();
   bool Collecter(const std::function<bool()>& verification,
                  std::unique_ptr<TGroupementEchecs>& resultat);
+  // One step of the analysis over one resource (true: nothing found, or no
+  // analysis to run), or over every resource of its kind, collected.
+  bool VerifierEtape(std::uint8_t genre, std::uint8_t etape, std::uint32_t ressource);
+  bool CollecterEtape(std::uint8_t genre, std::uint8_t etape,
+                      std::unique_ptr<TGroupementEchecs>& resultat);
 
   std::unique_ptr<TVerificateur> verificateur_;
   std::unique_ptr<TVerificateurEchecAcces> courant_;

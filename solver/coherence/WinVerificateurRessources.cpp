@@ -428,4 +428,72 @@ bool TVProfesseurAvecService::Verifier() {
   return true;
 }
 
+// ---- Crossed by class
+
+bool TVClasseAvecEquipe::Preparer() {
+  if (!TVRessource::Preparer()) return false;
+  const TBaseVerification& base = Contexte().Base();
+  professeursDuCours_.assign(Cours().size(), {});
+  for (const TVCours& c : Cours()) {
+    std::vector<std::uint32_t>& professeurs = professeursDuCours_[c.Rang];
+    for (const TLienVerif& l : c.Source->Liens) {
+      if (l.Genre != GenreProfesseur || (l.Semaines & c.Semaines) == 0) continue;
+      const TRessourceVerif* p = base.Ressource(GenreProfesseur, l.Ressource);
+      if (!p || p->Limites.NombreDOccurences > 1) continue;
+      if (std::find(professeurs.begin(), professeurs.end(), l.Ressource) == professeurs.end())
+        professeurs.push_back(l.Ressource);
+    }
+  }
+  return true;
+}
+
+void TVClasseAvecEquipe::Liberer() {
+  TVRessource::Liberer();
+  professeursDuCours_.clear();
+  fusionnes_.clear();
+  croise_ = false;
+}
+
+bool TVClasseAvecEquipe::Verifier() {
+  for (TVTypeDomaine& d : DomainesModifiables()) PreparerDomaine(d);
+  return TesterDomainesCroises();
+}
+
+void TVClasseAvecEquipe::AjouterOccupation(TOccupationTest& occupation, TSemaines semaines) const {
+  fusionnes_.clear();
+  for (const TVCours& c : Cours()) {
+    if ((c.Semaines & semaines) == 0 || c.Rang >= professeursDuCours_.size()) continue;
+    for (const std::uint32_t p : professeursDuCours_[c.Rang])
+      if (std::find(fusionnes_.begin(), fusionnes_.end(), p) == fusionnes_.end())
+        fusionnes_.push_back(p);
+  }
+  if (croise_ || fusionnes_.empty()) return;
+  // The places where the whole team is unavailable, in each week of the
+  // fortnight, are closed to the class.
+  const TBaseVerification& base = Contexte().Base();
+  const std::size_t places = occupation.Bloquee[0].size();
+  TOccupationTest equipe;
+  equipe.Allouer(places);
+  for (std::size_t u = 0; u < 2; ++u) std::fill(equipe.Bloquee[u].begin(), equipe.Bloquee[u].end(), 1);
+  for (const std::uint32_t p : fusionnes_) {
+    TOccupationTest propre;
+    propre.Allouer(places);
+    if (const TRessourceVerif* r = base.Ressource(GenreProfesseur, p))
+      ReplierIndisponibilites(base, r->Indisponibilites, semaines, propre);
+    for (std::size_t u = 0; u < 2; ++u)
+      for (std::size_t q = 0; q < places; ++q) equipe.Bloquee[u][q] &= propre.Bloquee[u][q];
+  }
+  for (std::size_t u = 0; u < 2; ++u)
+    for (std::size_t q = 0; q < places; ++q)
+      if (equipe.Bloquee[u][q] != 0) occupation.Bloquee[u][q] = 1;
+}
+
+void TVClasseAvecEquipe::CompleterEchec(TVEchec& echec) const {
+  if (!fusionnes_.empty()) {
+    echec.GenreAssocie = GenreProfesseur;
+    for (const std::uint32_t p : fusionnes_) AjouterIndice(echec.RessourcesAssociees, p);
+  }
+  TVRessource::CompleterEchec(echec);
+}
+
 }  // namespace zem

@@ -115,6 +115,32 @@ class TVProfesseurAvecService : public TVRessource {
   bool croise_ = false;
 };
 
+// A class checked with its teaching team: a week domain fails only when the
+// class's courses do not fit once the places where every teacher of the team
+// is unavailable are closed too, and fit without them. The teachers of the
+// team are those of the class's courses (a teacher of several occurrences
+// left out).
+class TVClasseAvecEquipe : public TVRessource {
+ public:
+  using TVRessource::TVRessource;
+
+  bool Preparer() override;
+  bool Verifier() override;
+  void Liberer() override;
+  void CompleterEchec(TVEchec& echec) const override;
+
+ protected:
+  void AjouterOccupation(TOccupationTest& occupation, TSemaines semaines) const override;
+  void ModeCroise(bool croise) override { croise_ = croise; }
+
+ private:
+  // The teachers of each course (by its rank).
+  std::vector<std::vector<std::uint32_t>> professeursDuCours_;
+  // The teachers of the courses of the last test, in the order met.
+  mutable std::vector<std::uint32_t> fusionnes_;
+  bool croise_ = false;
+};
+
 // Folds the unavailabilities over the weeks into the two weeks of the
 // fortnight: a place is blocked in a week of the fortnight when an
 // unavailability covers it during one of the weeks of that kind.

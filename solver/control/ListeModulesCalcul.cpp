@@ -8,7 +8,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesControleCalcul() {
   return {
       {"WinResul", &WinResul::Initialiser, nullptr},
-      {"WinBoucl", &WinBoucl::Initialiser, nullptr},
+      {"WinBoucl", &WinBoucl::Initialiser, &WinBoucl::Finaliser},
   };
 }
 

@@ -15,11 +15,13 @@
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinOptio.h"
 #include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/WinStati.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
+#include "store/WinBase.h"
 #include "store/OctetsFichier.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -196,10 +198,42 @@ void StatistiquesDuResultat(const TModelePlacement& modele, TSemaines semaines,
                  prof(StatQuatreJoursLibres));
 }
 
+void SynchroniserCritereCoursImpairs(const TModelePlacement& modele) {
+  if (CriteresPersonnalises || MultiCalculEnCours || WinOptio::CritereImpairFixe) return;
+  std::int32_t& poids = WinPreference::InfosBaseCourante().PoidsCriteres[9];
+  if (poids != 0 && poids != WinOptio::CritereCoursImpairDefaut) return;
+  bool cours = false;
+  for (std::uint32_t c = 1; c <= modele.NombreCours() && !cours; ++c) cours = modele.EstCours(c);
+  if (!cours) return;
+  WinOptio::AjusterCritereCoursImpair(poids, modele);
+  TCritereMultiCalcul& neuf = Criteres[NombreCriteres - 1];
+  neuf.Debut = neuf.Fin = neuf.Poids(poids);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   InitialiserCriteres();
+  // A base read: its weights validated, criterion 9 following its courses
+  // again; the values of the last series forgotten.
+  WinBase::AjouterEtape(WinBase::TMomentBase::ControlerBase, 600, "WinBoucl",
+                        [](std::int32_t base, bool) {
+                          if (base == 0) CriteresPersonnalises = false;
+                          if (!MultiCalculEnCours)
+                            for (TCritereMultiCalcul& k : Criteres) k.ValeurCourante = 0;
+                          TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+                          WinOptio::TCriteres criteres{};
+                          std::copy(std::begin(infos.PoidsCriteres),
+                                    std::end(infos.PoidsCriteres), criteres.begin());
+                          const TModelePlacement modele = ModeleDeLaBase::LireModele();
+                          WinOptio::ValiderCriteres(criteres, modele);
+                          std::copy(criteres.begin(), criteres.end(),
+                                    std::begin(infos.PoidsCriteres));
+                          SynchroniserCritereCoursImpairs(modele);
+                          return true;
+                        });
 }
+
+void Finaliser() { WinBase::RetirerEtape(WinBase::TMomentBase::ControlerBase, "WinBoucl"); }
 
 }  // namespace WinBoucl
 

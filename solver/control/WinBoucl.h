@@ -96,6 +96,16 @@ std::string TexteTempsRestant(std::int64_t ecouleCentiemes, std::int32_t prevu,
 // True while a series runs (the placement adapts itself to an unattended
 // series).
 inline bool MultiCalculEnCours = false;
+// A range was typed in the multi-calculation window since the main base was
+// opened: the range of criterion 9 is the user's, no longer the base's.
+inline bool CriteresPersonnalises = false;
+
+// The weight of odd-duration courses of the current base, when it is 0 or
+// its default, adjusted to the base's courses (the model of the base), and
+// its magnitude made the range of criterion 9; nothing while the ranges are
+// the user's, a series runs, the weight was typed by the user, or the base
+// has no course.
+void SynchroniserCritereCoursImpairs(const TModelePlacement& modele);
 
 // Values 3 to 12 of a run's record: the teachers' and classes' holes,
 // isolated courses and free half-days of the timetable of the model, over
@@ -111,6 +121,7 @@ void CompterEchecs(const TModelePlacement& modele, std::uint64_t semaines, std::
                    std::int32_t& complexes);
 
 void Initialiser();
+void Finaliser();
 
 }  // namespace WinBoucl
 

@@ -362,7 +362,10 @@ void TAssistantCalcul::MarquerIndisponibilites(std::uint8_t genreArticle, std::u
   if (a == 0 && b == 0) a = b = semaines;
   for (std::uint32_t k : Modele_.DisponibilitesArticle(genreArticle, numero)) {
     const TDisponibiliteModele& d = Modele_.Disponibilites[k];
-    if (d.GenreDisponibilite != IndisponibiliteDure) continue;
+    // A resource's optional unavailabilities close its places as its others
+    // do (as for the coherence checker); a course is barred by its own only.
+    const bool souple = d.GenreDisponibilite == IndisponibiliteSouple && genreArticle != ArticleCours;
+    if (d.GenreDisponibilite != IndisponibiliteDure && !souple) continue;
     const std::int32_t debut = std::max(0, d.PlaceDebut);
     const std::int32_t fin = std::min(n - 1, d.PlaceFin);
     for (int s = 0; s < 2; ++s) {

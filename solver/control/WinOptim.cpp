@@ -101,7 +101,11 @@ bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, cons
   auto perte = [&](std::int32_t maintenant, std::int32_t avant) {
     return std::int64_t{maintenant} * 100 > std::int64_t{avant} * (t + 100);
   };
-  if (perte(a.Isoles, a0.Isoles) || perte(a.Trous, a0.Trous)) return false;
+  // The other kind's holes are counted by their length, their number and
+  // the long ones: splitting a hole in two is a loss too.
+  if (perte(a.Isoles, a0.Isoles) || perte(a.Trous, a0.Trous) ||
+      perte(a.NombreTrous, a0.NombreTrous) || perte(a.GrandsTrous, a0.GrandsTrous))
+    return false;
   if (!regles.EtalerCours &&
       std::int64_t{a.DemiJourneesLibres} * 100 + std::int64_t{a0.DemiJourneesLibres} * t <
           std::int64_t{a0.DemiJourneesLibres} * 100)
@@ -109,12 +113,19 @@ bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, cons
   std::array<std::int64_t, 3> critere{};
   critere[CritereDemiJournees] = std::int64_t{q.DemiJourneesLibres} - q0.DemiJourneesLibres;
   if (regles.EtalerCours) critere[CritereDemiJournees] = -critere[CritereDemiJournees];
+  // The holes get worse when there are more of them, or more long ones,
+  // even at the same length.
+  const bool plusDeTrous = q.NombreTrous > q0.NombreTrous || q.GrandsTrous > q0.GrandsTrous;
+  const bool moinsDeTrous = q.NombreTrous < q0.NombreTrous || q.GrandsTrous < q0.GrandsTrous;
   if (regles.PeuDEchecs)
-    critere[CritereTrous] = std::int64_t{q0.Trous} - q.Trous;
-  else if (q.TrousReste > q0.TrousReste || q.TrousHeures > q0.TrousHeures)
+    critere[CritereTrous] = plusDeTrous          ? -1
+                            : q.Trous == q0.Trous ? (moinsDeTrous ? 1 : 0)
+                                                  : std::int64_t{q0.Trous} - q.Trous;
+  else if (q.TrousReste > q0.TrousReste || q.TrousHeures > q0.TrousHeures || plusDeTrous)
     critere[CritereTrous] = -1;
   else
-    critere[CritereTrous] = q.TrousReste == q0.TrousReste && q.TrousHeures == q0.TrousHeures ? 0 : 1;
+    critere[CritereTrous] =
+        q.TrousReste == q0.TrousReste && q.TrousHeures == q0.TrousHeures && !moinsDeTrous ? 0 : 1;
   critere[CritereIsoles] = std::int64_t{q0.Isoles} - q.Isoles;
   auto de = [&](int rang) { return critere[regles.Priorites[static_cast<std::size_t>(rang)] % 3]; };
   if (de(0) < 0 || de(1) < 0) return false;

@@ -138,9 +138,11 @@ struct TReglesAmelioration {
 };
 
 // Whether an arrangement is kept: the other kind (quality a, a0 before the
-// run) loses no more than the tolerance, the first two criteria of the
-// optimised kind (q, q0 before the course) get no worse, and one of the
-// three gets better.
+// run) loses no more than the tolerance on any counter (isolated courses,
+// free half-days, the holes' length, number and long ones), the first two
+// criteria of the optimised kind (q, q0 before the course) get no worse
+// (holes neither longer nor more numerous), and one of the three gets
+// better.
 bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
                   const TReglesAmelioration& regles);
 

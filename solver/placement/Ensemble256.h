@@ -33,9 +33,17 @@ constexpr void Exclure(TEnsemble256& a, int i) {
 constexpr bool Contient(const TEnsemble256& a, int i) {
   return i >= 0 && i <= 255 && ((a.Mots[static_cast<std::size_t>(i >> 6)] >> (i & 63)) & 1u) != 0;
 }
+// The bits of a word counted in place: the build targets processors
+// without a counting instruction, where the standard count is a call.
+constexpr int BitsDuMot(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
 constexpr int Cardinal(const TEnsemble256& a) {
-  return std::popcount(a.Mots[0]) + std::popcount(a.Mots[1]) + std::popcount(a.Mots[2]) +
-         std::popcount(a.Mots[3]);
+  return BitsDuMot(a.Mots[0]) + BitsDuMot(a.Mots[1]) + BitsDuMot(a.Mots[2]) +
+         BitsDuMot(a.Mots[3]);
 }
 
 }  // namespace Ensemble256

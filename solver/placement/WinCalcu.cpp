@@ -318,8 +318,12 @@ TFinCalcul TCalcul::BouclePlacement() {
   CoursSuivant();
   EnCours_ = true;
   CompterPlacements(true);
+  // Every extracted course may have to be placed again once moved off its
+  // place, the failures' resolution moving many: the budget is counted on
+  // them all, not only on those left to place at the start.
   const std::int64_t borne =
-      std::int64_t{Options.ToursParCours} * std::int64_t{NbResteAPlacer} + 100;
+      std::int64_t{Options.ToursParCours} * std::int64_t{std::max(NbExtraits, NbResteAPlacer)} +
+      100;
   Progression();
   Ensemble_.Action = [this](std::uint32_t c) {
     WinCousi::ReclasserPendantCalcul(Modele_, c, Extrait[c] != 0,
@@ -333,10 +337,15 @@ TFinCalcul TCalcul::BouclePlacement() {
     if (Interrompu(CleInterrompreCalcul)) ArretDemande_ = true;
     if (ArretDemande_) return Terminer(TFinCalcul::Arret);
     if (ArretApresTour_) return Terminer(TFinCalcul::PremierEchec);
-    if (Tours >= borne) return Terminer(TFinCalcul::BorneTours);
+    if (Tours >= borne) {
+      Arreter();
+      return Terminer(TFinCalcul::BorneTours);
+    }
     if (Echeance_ != std::chrono::steady_clock::time_point{} &&
-        std::chrono::steady_clock::now() >= Echeance_)
+        std::chrono::steady_clock::now() >= Echeance_) {
+      Arreter();
       return Terminer(TFinCalcul::Delai);
+    }
     ++Tours;
     if (tour == LongueurPasse) {
       PointSur();
@@ -409,6 +418,24 @@ TFinCalcul TCalcul::BouclePlacement() {
     CompterPlacements(false);
     Progression();
   }
+}
+
+void TCalcul::Arreter() {
+  TModelePlacement& m = Modele_;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  // Each course is taken once: a place found free moves nobody.
+  for (std::uint32_t n = 0; n <= m.NombreCours(); ++n) {
+    const std::uint32_t c = CoursSuivant();
+    if (c == 0) break;
+    Evaluer(c, EvaluationChoix);
+    const TResultatEvaluation& r = Evaluation_->Resultat(c);
+    if (Evaluation_->PlaceValide(r.MeilleurePlace))
+      Placer(c, Pose, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+    if (m.Etat[c] == NonPlace || m.Etat[c] == EnEchec)
+      Placer(c, EnEchec, aucune, m.Periode[c], r.DomaineMeilleurePlace);
+  }
+  CompterPlacements(false);
+  Progression();
 }
 
 void TCalcul::ReplacerCours() {

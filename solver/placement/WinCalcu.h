@@ -63,11 +63,13 @@ struct TOptionsCalcul {
   bool MultiCalcul = false;
   // The optimisation also moves placed courses that are not extracted.
   bool OptimiserCoursPlaces = true;
-  // The budget of turns: this many turns per course to place at the start,
-  // plus 100. Courses moving one another off their places could otherwise
-  // chase each other for ever.
+  // The budget of turns: this many turns per extracted course, plus 100.
+  // Courses moving one another off their places could otherwise chase each
+  // other for ever.
   std::int32_t ToursParCours = 10;
-  // A time budget (none when zero), checked at the safe points.
+  // A time budget (none when zero), checked at the safe points. A run that
+  // spends either budget leaves no course off the grid untried: each course
+  // left to place goes where it fits without moving another, or in failure.
   std::chrono::steady_clock::duration Delai{};
   // The time budget of one failure resolution, checked at each place it
   // tries.
@@ -186,6 +188,8 @@ class TCalcul {
   std::uint32_t CoursSuivantParcours() const;
   void EvaluerRessources(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs);
   TFinCalcul Terminer(TFinCalcul fin);
+  // The courses left to place, each placed where it fits or put in failure.
+  void Arreter();
 
   TModelePlacement& Modele_;
   TParametresEvaluation& Parametres_;

@@ -106,11 +106,6 @@ void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   Violable.Initialiser(valeurs, semaines);
 }
 
-TContexteContraintesCours& TContrainteCours::ContexteCours() const {
-  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
-  return *static_cast<TContexteContraintesCours*>(Contexte());
-}
-
 TJeuDeContraintesCours& TContrainteCours::JeuCours() const {
   ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
   return *static_cast<TJeuDeContraintesCours*>(Jeu);
@@ -121,11 +116,6 @@ TJeuDeContraintesCours& TContrainteCours::JeuCours() const {
 TContrainteIndirecteCours::TContrainteIndirecteCours(TRaisons raisons, TContrainte* parent,
                                                      std::uint8_t typeViolation)
     : TContrainteIndirecte(raisons, parent), Violable(typeViolation, this) {}
-
-TContexteContraintesCours& TContrainteIndirecteCours::ContexteCours() const {
-  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
-  return *static_cast<TContexteContraintesCours*>(Contexte());
-}
 
 TJeuDeContraintesCours& TContrainteIndirecteCours::JeuCours() const {
   ZEM_ASSERT(dynamic_cast<TJeuDeContraintesCours*>(Jeu) != nullptr);
@@ -218,10 +208,6 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(std::unique_ptr<TContexteContrain
 TJeuDeContraintesCours::~TJeuDeContraintesCours() {
   // The values of the replacement tests before their pool.
   ValeursRemplacement_.reset();
-}
-
-TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
-  return *static_cast<TContexteContraintesCours*>(Contexte());
 }
 
 void TJeuDeContraintesCours::RemplirCours(std::uint32_t cours, TSemaines semaines) {

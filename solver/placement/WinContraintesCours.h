@@ -22,6 +22,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintesCours.h"
@@ -315,5 +316,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::unique_ptr<TReserveVI> ReserveRemplacement_;
   std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
 };
+
+// Inline: every rule reaches its context at each linked course.
+inline TContexteContraintesCours& TContrainteCours::ContexteCours() const {
+  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+inline TContexteContraintesCours& TContrainteIndirecteCours::ContexteCours() const {
+  ZEM_ASSERT(dynamic_cast<TContexteContraintesCours*>(Contexte()) != nullptr);
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
+
+inline TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
+  return *static_cast<TContexteContraintesCours*>(Contexte());
+}
 
 }  // namespace zem

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -75,6 +77,31 @@ TEST_F(Accueil, TheButtonsStandInARowAlongTheBottom) {
   EXPECT_FALSE(Logo()->ButtonSTSWEB->isVisible());
   EXPECT_FALSE(Logo()->ButtonCreerAvecPrev->isVisible());
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
+}
+
+// The mail and SMS buttons of the toolbar stand at its left, each as wide
+// as its caption needs, whether a base is open or not.
+TEST_F(Accueil, TheMailAndSmsButtonsShowTheirWholeCaptionsAtTheLeft) {
+  const auto verifier = [this] {
+    QCoreApplication::processEvents();
+    const QWidget* panneau = ecran_->PanelCommandes;
+    int x = 0;
+    for (QPushButton* b : {static_cast<QPushButton*>(ecran_->BtnCourrier),
+                           static_cast<QPushButton*>(ecran_->BtnSMS)}) {
+      SCOPED_TRACE(DepuisQString(b->text()));
+      ASSERT_TRUE(b->isVisible());
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8);
+      EXPECT_GE(b->x(), x);
+      x = b->geometry().right() + 1;
+      EXPECT_LE(b->geometry().right(), panneau->width() - 1);
+    }
+    EXPECT_EQ(panneau->mapTo(ecran_, QPoint(0, 0)).x(), 0);
+  };
+  verifier();
+  choix_ = {"College.ZEM"};
+  RemplirNouvelleBase();
+  FicMenus::FicheMenus()->Element("Nouvellebase1")->trigger();
+  verifier();
 }
 
 TEST_F(Accueil, ThePictureIsStretchedOnlyOverAPanelLargerThanIt) {

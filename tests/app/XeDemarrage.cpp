@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -512,11 +513,12 @@ TEST_F(DemarrageTest, TheProgramStoppedBySigtermReleasesItsLockAndKeepsItsPlacem
 class ScriptLancement : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const fs::path& p : {Depot() / "scripts", Depot() / "build/release/app", Outils()})
+    for (const fs::path& p : {Depot() / "scripts", Depot() / "build/release/app",
+                              Depot() / "build/release/tests/generateur", Outils()})
       fs::create_directories(p);
     const char* source = std::getenv("ZEM_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
-    for (const char* nom : {"run.sh", "taches.sh"})
+    for (const char* nom : {"run.sh", "base-exemple.sh", "taches.sh"})
       fs::copy_file(fs::path(source) / "scripts" / nom, Depot() / "scripts" / nom);
     Script(Depot() / "scripts" / "install-deps.sh", "exit 0\n");
     const char* path = std::getenv("PATH");
@@ -549,41 +551,76 @@ TEST_F(ScriptLancement, NamesAreResolvedFromTheCallersFolder) {
   }
 }
 
-// The program's build compiles with ZEM_JOBS jobs at once, or one per
-// processor; a value that is no number of jobs is refused before anything
-// is built.
+// The program's build and the sample base's compile with ZEM_JOBS jobs at
+// once, or one per processor; a value that is no number of jobs is refused
+// before anything is built.
 TEST_F(ScriptLancement, TheCompileJobsAreZemJobsOrOnePerProcessor) {
   const fs::path appels = d_.chemin() / "cmake.txt";
   Script(Outils() / "cmake", "printf '%s\\n' \"$*\" >> " + appels.string() + "\n");
   Script(Depot() / "build/release/app/zem", "exit 0\n");
+  Script(Depot() / "build/release/tests/generateur/zem-base-exemple", "exit 0\n");
   const fs::path journal = d_.chemin() / "sortie.txt";
   TProcessus nproc({"/bin/sh", "-c", "nproc"}, d_.chemin(), {{"PATH", chemins_}}, journal);
   ASSERT_EQ(nproc.Attendre(30), 0);
   std::string processeurs = LireFichier(journal);
   while (!processeurs.empty() && processeurs.back() == '\n') processeurs.pop_back();
-  const std::string construction =
-      "--build " + (Depot() / "build/release").string() + " --target zem";
-  const struct {
-    const char* jobs;
-    int code;
-    std::string sortie, construite;
-  } cas[] = {
-      {"", 0, "", construction + " -j " + processeurs},
-      {"2", 0, "", construction + " -j 2"},
-      {"0", 2, "ZEM_JOBS must be a whole number from 1 (it is \"0\").\n", ""},
-      {"deux", 2, "ZEM_JOBS must be a whole number from 1 (it is \"deux\").\n", ""},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.jobs);
-    fs::remove(appels);
-    TProcessus run({"/bin/bash", (Depot() / "scripts" / "run.sh").string()}, d_.chemin(),
-                   {{"PATH", chemins_}, {"ZEM_JOBS", c.jobs}}, journal);
-    EXPECT_EQ(run.Attendre(30), c.code);
-    EXPECT_EQ(LireFichier(journal), c.sortie);
-    const std::string construite = LireFichier(appels);
-    EXPECT_EQ(construite.substr(construite.find('\n') + 1),
-              c.construite.empty() ? "" : c.construite + "\n");
+  for (const auto& [script, cible] :
+       {std::pair{"run.sh", "zem"}, std::pair{"base-exemple.sh", "zem-base-exemple"}}) {
+    SCOPED_TRACE(script);
+    const std::string construction =
+        "--build " + (Depot() / "build/release").string() + " --target " + cible;
+    const struct {
+      const char* jobs;
+      int code;
+      std::string sortie, construite;
+    } cas[] = {
+        {"", 0, "", construction + " -j " + processeurs},
+        {"2", 0, "", construction + " -j 2"},
+        {"0", 2, "ZEM_JOBS must be a whole number from 1 (it is \"0\").\n", ""},
+        {"deux", 2, "ZEM_JOBS must be a whole number from 1 (it is \"deux\").\n", ""},
+    };
+    for (const auto& c : cas) {
+      SCOPED_TRACE(c.jobs);
+      fs::remove(appels);
+      TProcessus run({"/bin/bash", (Depot() / "scripts" / script).string()}, d_.chemin(),
+                     {{"PATH", chemins_}, {"ZEM_JOBS", c.jobs}}, journal);
+      EXPECT_EQ(run.Attendre(30), c.code);
+      EXPECT_EQ(LireFichier(journal), c.sortie);
+      const std::string construite = LireFichier(appels);
+      EXPECT_EQ(construite.substr(construite.find('\n') + 1),
+                c.construite.empty() ? "" : c.construite + "\n");
+    }
   }
+}
+
+// The README tells how to build, run and test and how to find one's way,
+// and says what the program does not do yet in a short list, each point a
+// line: no paragraph runs on for hundreds of words.
+TEST(Readme, WhatIsNotDoneYetIsAShortListAndNoParagraphRunsOn) {
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+  std::ifstream in(fs::path(source) / "README.md");
+  ASSERT_TRUE(in);
+  const auto mots = [](const std::string& ligne) {
+    std::istringstream flux(ligne);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(flux),
+                                          std::istream_iterator<std::string>()));
+  };
+  bool pasEncore = false;
+  int points = 0;
+  for (std::string ligne; std::getline(in, ligne);) {
+    EXPECT_LE(mots(ligne), 150) << ligne.substr(0, 80);
+    if (ligne.rfind("## ", 0) == 0) {
+      pasEncore = ligne == "## Not yet";
+      continue;
+    }
+    if (!pasEncore || ligne.empty()) continue;
+    EXPECT_EQ(ligne.rfind("- ", 0), 0u) << "not a point of the list: " << ligne.substr(0, 80);
+    EXPECT_LE(mots(ligne), 40) << ligne.substr(0, 80);
+    ++points;
+  }
+  EXPECT_GT(points, 0);
+  EXPECT_LE(points, 8);
 }
 
 TEST(BoucleEvenements, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {

@@ -265,7 +265,9 @@ TEST_F(EcranPrincipal, TheDialogsOfTheGlobalModuleOpenAndSaveABase) {
   RepondreDialogue("DialogueFichier", base, &filtres, &titre);
   ASSERT_TRUE(g->ChargerBase());
   EXPECT_EQ(titre, QStringLiteral("Ouvrir une base"));
+  // The previous saves and the rescue copies of the automatic save open too.
   EXPECT_EQ(filtres, (QStringList{"Bases ZEM (*.ZEM *.zem)", "Copies de sauvegarde (*.BAK *.bak)",
+                                  "Copies de secours (*.Tmp *.tmp *.TMP)",
                                   "Tous les fichiers (*)"}));
   EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
   EXPECT_EQ(e->Menu(), e->MenuCharge);

@@ -235,6 +235,7 @@ TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRef
   for (const char* refuse : {"25:00", "09:75", "9h"}) {
     const std::size_t messages = reponses_.Messages().size();
     page->GrilleSaisieHoraire->item(1, P::ColDebut)->setText(VersQString(refuse));
+    QCoreApplication::processEvents();
     EXPECT_EQ(texte(1), avant) << refuse;
     EXPECT_EQ(reponses_.Messages().size(), messages + 1) << refuse;
     EXPECT_EQ(DepuisQString(page->GrilleSaisieHoraire->item(1, P::ColDebut)->text()),
@@ -247,6 +248,7 @@ TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRef
   page->CheckRepartir->setChecked(true);
   page->GrilleSaisieHoraire->item(1, P::ColDebut)
       ->setText(VersQString(Horaires::FormaterHeure(h, m + 10, '0')));
+  QCoreApplication::processEvents();
   EXPECT_EQ(texte(1), Horaires::FormaterHeure(h, m + 10, '0'));
   EXPECT_EQ(texte(2), Horaires::FormaterHeure(h2, m2 + 10, '0'));
 
@@ -259,8 +261,10 @@ TEST_F(XeFicParametre, LesHorairesSaisisSontEnregistresEtLesHeuresHorsLimitesRef
   // The label of an hour: three characters at most.
   const int parHeure = Infos().PlacesParJour / Infos().HeuresParJour;
   page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1"));
+  QCoreApplication::processEvents();
   EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
   page->GrilleSaisieHoraire->item(parHeure - 1, P::ColSequence)->setText(QStringLiteral("M1234"));
+  QCoreApplication::processEvents();
   EXPECT_EQ(WinPreference::SequencesHoraires(0)[0].Libelle.str(), "M1");
 
   // The day rebuilt from its first start.

@@ -16,6 +16,8 @@
 #include "calendar/FrameDemoCouleur.h"
 #include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "calendar/FicheParametreDeTest.h"
+#include "framework/Registre.h"
+#include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -255,6 +257,68 @@ TEST_F(XeFicParametreCouleurs, FermerDonneLeJeuDesFenetresEtAnnulerRendLesCouleu
     EXPECT_EQ(fenetres->SkinJeuxCouleurs().Nom, "Prairie");
   }
   fenetres->SetSkinJeuxCouleurs(avant);
+}
+
+TEST_F(XeFicParametreCouleurs, LesCouleursChoisiesSeRetrouventAuLancementSuivant) {
+  TXebsSkinData* fenetres = Habillage(1);
+  ASSERT_NE(fenetres, nullptr);
+  const TJeuxCouleurs avant = fenetres->SkinJeuxCouleurs();
+  DossierTemporaire dossier;
+  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+  Registre::Initialiser(&FournirVersionParametres);
+  // The work groups as the main window makes them at a start, and the
+  // colours kept by a former run given back to them.
+  const auto relancer = [&] {
+    groupes_ = std::make_unique<TGroupesDeTravailZEM>();
+    Groupe("ZEM").RendreCourant(false);
+    fenetres->SetSkinJeuxCouleurs(avant);
+    Couleurs::RestaurerCouleurs();
+  };
+  struct Cas {
+    const char* Nom;
+    std::function<void(Page&)> Choisir;
+    std::function<void(TFicheParametresPrincipale&)> Fermer;
+    const char* Prep;
+    const char* Fenetres;
+    bool Gris;
+  };
+  const Cas cas[] = {
+      {"Fermer",
+       [](Page& p) {
+         Choisir(p, "PREP", "Fraise");
+         Choisir(p, "IDSKINGRIS", "Prairie");
+       },
+       [](TFicheParametresPrincipale& f) { f.BtnFermerClick(); }, "Fraise", "Prairie", false},
+      {"la case de fermeture, en niveaux de gris",
+       [](Page& p) {
+         Choisir(p, "PREP", "Iris");
+         p.CheckBoxGris->click();
+       },
+       [](TFicheParametresPrincipale& f) {
+         f.show();
+         f.close();
+       },
+       "Iris", "Ardoise", true},
+      {"Annuler", [](Page& p) { Choisir(p, "PREP", "Bonbon"); },
+       [](TFicheParametresPrincipale& f) { f.BtnAnnulerClick(); }, "Iris", "Ardoise", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    {
+      TFicheParametresPrincipale fiche;
+      auto* page = OuvrirPage<Page>(fiche, "PREF", "COULEURS");
+      ASSERT_NE(page, nullptr);
+      c.Choisir(*page);
+      c.Fermer(fiche);
+    }
+    relancer();
+    EXPECT_EQ(JeuDe("PREP"), c.Prep);
+    EXPECT_EQ(groupes_->NiveauxDeGris(), c.Gris);
+    EXPECT_EQ(fenetres->SkinJeuxCouleurs().Nom, c.Fenetres);
+  }
+  fenetres->SetSkinJeuxCouleurs(avant);
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
 }
 
 TEST(FrameDemoCouleur, LaListeDeLApercuMontreUneMatiereUnProfesseurSesClassesEtLeTotal) {

@@ -23,6 +23,8 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametresGrille.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -96,6 +98,11 @@ std::string GrilleRefusee(const TOptions& o) {
   if (debut < 0) return "l'heure de début \"" + o.Debut + "\" n'est pas de la forme 08h00";
   if (debut + o.PlacesParJour / o.PlacesParHeure * 60 > 24 * 60)
     return "la journée commencée à " + o.Debut + " dépasse minuit";
+  for (const auto* fermes : {&o.MatinsFermes, &o.ApresMidisFermes})
+    for (const std::int32_t jour : *fermes)
+      if (jour < 1 || jour > o.Jours)
+        return "la demi-journée fermée du jour " + std::to_string(jour) +
+               " n'est pas dans la semaine (1 à " + std::to_string(o.Jours) + ")";
   return {};
 }
 
@@ -111,7 +118,14 @@ void CreerBase(const TOptions& o) {
   generateur::SemainesDeLAnnee(o.SemainesAB);
   Horaires::RecalculerHoraires(0, Horaires::TableDebuts, false, false, o.Debut);
   // A base made gets its midday break at noon once its day has its times.
-  WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  WinDemiP::InitialiserDemiPension(infos);
+  // The half-days the school works, in place of a new base's closed
+  // Wednesday and Saturday afternoons.
+  std::fill(std::begin(infos.MatinsNonTravailles), std::end(infos.MatinsNonTravailles), 0);
+  std::fill(std::begin(infos.ApresMidisNonTravailles), std::end(infos.ApresMidisNonTravailles), 0);
+  for (const std::int32_t jour : o.MatinsFermes) infos.MatinsNonTravailles[jour - 1] = 1;
+  for (const std::int32_t jour : o.ApresMidisFermes) infos.ApresMidisNonTravailles[jour - 1] = 1;
 }
 
 // The cells of the check pass that carry a message, then the end message
@@ -205,7 +219,124 @@ class TModeleTsv {
     if (c[0] == "AVAIL") return Disponibilite(c);
     if (c[0] == "FREEDAYS") return JoursLibres(c);
     if (c[0] == "PAIR") return Paire(c);
-    return "mot \"" + c[0] + "\" inconnu (AVAIL, FREEDAYS ou PAIR)";
+    if (c[0] == "FREEHALFDAYS") return DemiJoursLibres(c);
+    if (c[0] == "MAXHOURS") return MaxHeures(c);
+    if (c[0] == "HALFBOARD") return DemiPension(c);
+    if (c[0] == "SITE") return Site(c);
+    if (c[0] == "JOURNEY") return Trajet(c);
+    if (c[0] == "SITECHANGES") return ChangementsSite(c);
+    return "mot \"" + c[0] +
+           "\" inconnu (AVAIL, FREEDAYS, FREEHALFDAYS, MAXHOURS, PAIR, HALFBOARD, SITE, JOURNEY "
+           "ou SITECHANGES)";
+  }
+
+  std::string DemiJoursLibres(const std::vector<std::string>& c) {
+    if (c.size() != 3) return "FREEHALFDAYS attend 2 champs";
+    const std::uint32_t p = Professeur(c[1]);
+    if (p == 0) return "professeur \"" + c[1] + "\" introuvable";
+    std::int64_t n = 0;
+    if (!Entier(c[2], n) || n > 2 * WinPreference::InfosBaseCourante().JoursParSemaine)
+      return "nombre de demi-journées libres \"" + c[2] + "\" hors de la semaine";
+    if (!WinProfesseur::ModifierDemiJoursLibresGarantisProfesseur(p, static_cast<std::uint8_t>(n)))
+      return "les demi-journées libres sont refusées par la table";
+    return {};
+  }
+
+  std::string MaxHeures(const std::vector<std::string>& c) {
+    if (c.size() != 4) return "MAXHOURS attend 3 champs";
+    std::int64_t n = 0;
+    if (!Entier(c[3], n) || n > WinPreference::InfosBaseCourante().PlacesParJour)
+      return "maximum \"" + c[3] + "\" hors de la journée";
+    if (c[1] == "teacher") {
+      const std::uint32_t p = Professeur(c[2]);
+      if (p == 0) return "professeur \"" + c[2] + "\" introuvable";
+      if (!WinProfesseur::ModifierMaxHeuresParJourProfesseur(p, static_cast<std::int32_t>(n)))
+        return "le maximum est refusé par la table";
+      return {};
+    }
+    if (c[1] != "class") return "genre \"" + c[1] + "\" inconnu (teacher, class)";
+    if (!WinClasse::AllerALaClasseDeNom(c[2])) return "classe \"" + c[2] + "\" introuvable";
+    if (!WinClasse::ModifierMaxHeuresParJourClasseCourante(static_cast<std::int32_t>(n)))
+      return "le maximum est refusé par la table";
+    return {};
+  }
+
+  // The lunch range of the day and its services, each a first place and
+  // the place after it.
+  std::string DemiPension(const std::vector<std::string>& c) {
+    if (c.size() < 5 || c.size() % 2 == 0 || c.size() > 11)
+      return "HALFBOARD attend la demi-pension puis 1 à 4 services, chacun deux places";
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    std::vector<std::int64_t> places;
+    for (std::size_t k = 1; k < c.size(); ++k) {
+      std::int64_t p = 0;
+      if (!Entier(c[k], p) || p > infos.PlacesParJour)
+        return "place \"" + c[k] + "\" hors de la journée";
+      places.push_back(p);
+    }
+    for (std::size_t k = 0; k < places.size(); k += 2)
+      if (places[k] >= places[k + 1] || places[k] < places[0] || places[k + 1] > places[1])
+        return "un service doit tenir dans la demi-pension et durer au moins une place";
+    TParametresDemiPension& dp = infos.DemiPension;
+    dp.DemiPension = 1;
+    dp.DebutDemiPension = static_cast<std::int32_t>(places[0]);
+    dp.FinDemiPension = static_cast<std::int32_t>(places[1]);
+    for (std::size_t s = 0; s < std::size(dp.ServiceDemiPension); ++s) {
+      TServiceDemiPension& service = dp.ServiceDemiPension[s];
+      const std::size_t k = 2 + 2 * s;
+      service.ServiceActif = k < places.size() ? 1 : 0;
+      service.DebutService = k < places.size() ? static_cast<std::int32_t>(places[k]) : dp.DebutDemiPension;
+      service.FinService = k < places.size() ? static_cast<std::int32_t>(places[k + 1]) : dp.DebutDemiPension + 1;
+      service.MaximumClasses = 0;
+    }
+    return {};
+  }
+
+  // A site by its name, made when the base has none of that name.
+  static std::uint32_t SiteDeNom(const std::string& nom) {
+    if (!WinSite::AllerAuSiteDeNom(nom) && !WinSite::CreerSite(nom, 0)) return 0;
+    return WinSite::Unite().NumeroCourant();
+  }
+
+  std::string Site(const std::vector<std::string>& c) {
+    if (c.size() != 4) return "SITE attend 3 champs";
+    const std::uint32_t site = SiteDeNom(c[3]);
+    if (site == 0) return "le site \"" + c[3] + "\" est refusé par la table";
+    if (c[1] == "room") {
+      if (!WinSalle::AllerALaSalleDeNom(c[2])) return "salle \"" + c[2] + "\" introuvable";
+      if (!WinSalle::ModifierSiteSalleCourante(site)) return "le site est refusé par la table";
+      return {};
+    }
+    if (c[1] != "course") return "genre \"" + c[1] + "\" inconnu (room, course)";
+    const auto k = coursParNumero_.find(c[2]);
+    if (k == coursParNumero_.end()) return "cours \"" + c[2] + "\" introuvable";
+    if (!WinCours::ModifierSiteCours(k->second, site)) return "le site est refusé par la table";
+    return {};
+  }
+
+  std::string Trajet(const std::vector<std::string>& c) {
+    if (c.size() != 4) return "JOURNEY attend 3 champs";
+    const std::uint32_t a = SiteDeNom(c[1]), b = SiteDeNom(c[2]);
+    std::int64_t minutes = 0;
+    if (a == 0 || b == 0 || a == b) return "trajet de \"" + c[1] + "\" à \"" + c[2] + "\" refusé";
+    if (!Entier(c[3], minutes)) return "durée \"" + c[3] + "\" mal formée";
+    const bool ok = WinTrajetSite::AllerAuTrajetSite(a, b)
+                        ? WinTrajetSite::ModifierDureeTrajetSiteCourant(static_cast<std::uint32_t>(minutes))
+                        : WinTrajetSite::CreerTrajetSite(a, b, static_cast<std::uint32_t>(minutes));
+    return ok ? std::string() : "le trajet est refusé par la table";
+  }
+
+  std::string ChangementsSite(const std::vector<std::string>& c) {
+    if (c.size() != 4) return "SITECHANGES attend 3 champs";
+    std::int64_t mode = 0, professeurs = 0, classes = 0;
+    if (!Entier(c[1], mode) || mode > 2) return "mode \"" + c[1] + "\" hors de 0 à 2";
+    if (!Entier(c[2], professeurs) || !Entier(c[3], classes))
+      return "nombre de changements de site mal formé";
+    TParametresSites& sites = WinPreference::InfosBaseCourante().ParametresSites;
+    sites.ModeChangementSite = static_cast<std::uint8_t>(mode);
+    sites.MaxChangementsProfesseurs = static_cast<std::int32_t>(professeurs);
+    sites.MaxChangementsClasses = static_cast<std::int32_t>(classes);
+    return {};
   }
 
   std::uint32_t Professeur(const std::string& nom) const {
@@ -285,9 +416,16 @@ class TModeleTsv {
     std::int64_t genre = 0;
     if (!Entier(c[3], genre) || genre > WinContrainteMatiereClasse::Aucune)
       return "genre de règle \"" + c[3] + "\" hors de 0 à 6";
-    if (c[4] != "*") return "seules les règles de toutes les classes (*) sont lues";
-    WinContrainteMatiereClasse::CreerContrainteMatieresToutesClasses(
-        matieres[0], matieres[1], static_cast<std::uint8_t>(genre));
+    if (c[4] == "*") {
+      WinContrainteMatiereClasse::CreerContrainteMatieresToutesClasses(
+          matieres[0], matieres[1], static_cast<std::uint8_t>(genre));
+      return {};
+    }
+    if (!WinClasse::AllerALaClasseDeNom(c[4])) return "classe \"" + c[4] + "\" introuvable";
+    if (!WinContrainteMatiereClasse::CreerContrainteMatiereClasse(
+            WinClasse::Unite().NumeroCourant(), matieres[0], matieres[1],
+            static_cast<std::uint8_t>(genre), 0, true, false))
+      return "la règle est refusée par la table";
     return {};
   }
 

@@ -16,8 +16,23 @@
 //         number, genre 0 to 4 (2 a hard unavailability), places counted
 //         from 0 as day x places per day + place, weeks ALL|A|B;
 //     FREEDAYS <teacher> <n>       guaranteed free days;
-//     PAIR <code> <code> <kind> *  a rule between two subjects (kind 0 to
-//                                  6) for the whole school and every class;
+//     FREEHALFDAYS <teacher> <n>   guaranteed free half-days;
+//     MAXHOURS teacher|class <name> <n>  the most places of a day;
+//     PAIR <code> <code> <kind> <class>  a rule between two subjects (kind 0
+//                                  to 6) for a class, or with * for the
+//                                  whole school and every class;
+//     HALFBOARD <first> <after> <first> <after> ...  half-board on, its
+//                                  lunch range in the day, then its active
+//                                  services (1 to 4), places of the day;
+//     SITE room|course <room name or course number> <site name>  the site
+//                                  of a room or a course (a site named
+//                                  for the first time is made);
+//     JOURNEY <site> <site> <minutes>  the journey from one site to the
+//                                  other;
+//     SITECHANGES <mode> <teachers> <classes>  site changes off (0), at
+//                                  any time (1) or at the pauses (2), and
+//                                  the most of a teacher's and a class's
+//                                  day;
 // fields separated by tabs, "#" starting a comment.
 //
 // The modules of the tables, the calendar, the text import and the
@@ -39,6 +54,11 @@ struct TOptions {
   // Weeks A and B alternate over the year; off, every school week is a
   // week A.
   bool SemainesAB = true;
+  // The days (1 for the first day of the grid, Monday) whose morning or
+  // afternoon the school does not work. By default the school works every
+  // half-day of its grid: the Wednesday and Saturday afternoons a new base
+  // closes are opened.
+  std::vector<std::int32_t> MatinsFermes, ApresMidisFermes;
   // When not empty, the base is saved there once placed.
   std::string FichierBase;
 };
@@ -62,7 +82,8 @@ struct TResultat {
 
 // The grid is checked first: days 1 to 7, places per hour 1, 2, 4 or 6,
 // places per day a whole number of hours between 2 and 24, a start time
-// "HHhMM" that leaves the day within 24 hours.
+// "HHhMM" that leaves the day within 24 hours, half-days closed on days of
+// the grid.
 TResultat Executer(const std::string& dossier, const TOptions& options);
 
 // The result as one line of JSON (courses, placed, failed, not placed,

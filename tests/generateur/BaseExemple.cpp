@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
-  if (!Generer(graine, taille == "lycee" ? Lycee() : College(), base, &erreur)) {
+  // Every class keeps room for its courses, as a school's would.
+  TTaille t = taille == "lycee" ? Lycee() : College();
+  t.ChargeMax = ChargeExemple;
+  if (!Generer(graine, t, base, &erreur)) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
     return 1;
   }

@@ -100,6 +100,53 @@ bool EcrireDossierEcole(const TEcolePlacable& e, const std::string& dossier) {
                             std::to_string(x.GenreDisponibilite), std::to_string(x.PlaceDebut),
                             std::to_string(x.PlaceFin), "ALL"}));
   }
+  // The school's other rules, those it sets.
+  const TParametresRegles& r = m.Parametres;
+  if (r.DemiPension) {
+    std::vector<std::string> champs = {"HALFBOARD", std::to_string(r.DebutDemiPension),
+                                       std::to_string(r.FinDemiPension)};
+    for (const auto& service : r.ServicesDemiPension)
+      if (service.ServiceActif) {
+        champs.push_back(std::to_string(service.DebutService));
+        champs.push_back(std::to_string(service.FinService));
+      }
+    std::string ligne;
+    for (const std::string& c : champs) ligne += (ligne.empty() ? "" : "\t") + c;
+    lignes.push_back(ligne);
+  }
+  for (const std::uint8_t genre : {GenreProfesseur, GenreClasse}) {
+    const std::vector<TLimitesHoraires>& limites = m.LimitesHoraires[genre];
+    for (std::uint32_t x = 1; x < limites.size(); ++x)
+      if (limites[x].MaxHeuresParJour != 0)
+        lignes.push_back(Ligne({"MAXHOURS", genre == GenreProfesseur ? "teacher" : "class",
+                                genre == GenreProfesseur ? Nom("PROF", x, 3) : Nom("C", x, 2),
+                                std::to_string(limites[x].MaxHeuresParJour)}));
+  }
+  for (std::uint32_t p = 1; p < m.LimitesProfesseurs.size(); ++p) {
+    const TLimitesProfesseur& l = m.LimitesProfesseurs[p];
+    if (l.JoursLibresGarantis != 0)
+      lignes.push_back(Ligne({"FREEDAYS", Nom("PROF", p, 3), std::to_string(l.JoursLibresGarantis)}));
+    if (l.DemiJoursLibresGarantis != 0)
+      lignes.push_back(
+          Ligne({"FREEHALFDAYS", Nom("PROF", p, 3), std::to_string(l.DemiJoursLibresGarantis)}));
+  }
+  for (const TContrainteMatiereModele& k : m.ContraintesMatieres)
+    lignes.push_back(Ligne({"PAIR", Nom("M", k.Matiere1, 2), Nom("M", k.Matiere2, 2),
+                            std::to_string(k.Incompatibilite),
+                            k.Classe == 0 ? std::string("*") : Nom("C", k.Classe, 2)}));
+  for (const std::uint32_t x : salles)
+    if (m.SiteDeSalle(x) != 0)
+      lignes.push_back(Ligne({"SITE", "room", Nom("S", x, 3), Nom("Site ", m.SiteDeSalle(x), 1)}));
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.SiteCours[c] != 0)
+      lignes.push_back(Ligne({"SITE", "course", std::to_string(c), Nom("Site ", m.SiteCours[c], 1)}));
+  for (const TTrajetSiteModele& t : m.Trajets)
+    lignes.push_back(Ligne({"JOURNEY", Nom("Site ", t.SiteA, 1), Nom("Site ", t.SiteB, 1),
+                            std::to_string(t.DureeTrajet)}));
+  if (r.ModeChangementSite != 0)
+    lignes.push_back(Ligne({"SITECHANGES", std::to_string(r.ModeChangementSite),
+                            std::to_string(r.MaxChangementsProfesseurs),
+                            std::to_string(r.MaxChangementsClasses)}));
   ecrire("MODELE.tsv", lignes);
   return ecrit;
 }

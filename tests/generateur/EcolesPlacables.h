@@ -26,6 +26,20 @@ struct TTailleEcolePlacable {
   std::uint32_t UnSurQuinzaine = 0;
   // Unavailabilities of each teacher.
   std::uint32_t IndisponibilitesParProfesseur = 2;
+  // The school sets a share of every kind of rule, each as its drawn
+  // timetable keeps it: half-board with two lunch services (the drawing
+  // leaves every class and teacher one of them free each day), daily maxima
+  // of a third of the teachers and classes, guaranteed free days and
+  // half-days of half the teachers, "not on the same day" between two
+  // subjects of half the classes, and two sites (rooms alternating between
+  // them, site changes limited to what the drawn days need). Off, the school
+  // and its drawing are those of the witness runs.
+  bool ToutesLesRegles = false;
+  // A subject at most once a day in a class's drawn timetable, as a school
+  // brought in through the import must keep it (the import sets that rule
+  // for every subject of every class); on with every rule. Only the
+  // subjects drawn change.
+  bool UneMatiereParJour = false;
 };
 
 // A collège of 25 teachers and 12 classes; a lycée of 160 teachers and 90

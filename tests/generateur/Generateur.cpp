@@ -425,8 +425,13 @@ class TGeneration {
       b_.Cours.push_back(cours);
       const auto duree = static_cast<std::int32_t>(1 + a_.Moins(3));
       // One course in four on a fortnight, the others every week.
-      if (a_.UnSur(4) && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
+      const bool quinzaine = a_.UnSur(4);
+      if (quinzaine && !C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ))
         return Refus("ModifierPeriodeCours");
+      // What the course takes of the weeks of its teachers and classes, in
+      // halves of a place: a fortnight course as much as a weekly one, as
+      // the fortnight courses of a class may all fall in the same half.
+      const std::uint32_t charge = static_cast<std::uint32_t>(duree) * 2;
       // Once the base holds calendars every course has one: mostly the first.
       const bool autreCalendrier = a_.UnSur(3);
       const std::uint32_t calendrier = b_.Calendriers.empty() ? 0
@@ -444,35 +449,95 @@ class TGeneration {
       TypeDomaineHebdomadaire partie =
           periodes(TypeDomaineHebdomadaire::Intervalle(1, 20) * semaines);
       if (partie.Vide()) partie = semaines;
-      if (!Lier(cours, a_.Parmi(b_.Professeurs), L::Professeur, semaines)) return false;
+      if (const std::uint32_t professeur =
+              AvecPlace(b_.Professeurs, a_.Parmi(b_.Professeurs), L::Professeur, charge)) {
+        if (!Lier(cours, professeur, L::Professeur, semaines)) return false;
+        Charger(L::Professeur, professeur, charge);
+      }
       switch (a_.Moins(3)) {
         case 0:
-          if (!Lier(cours, a_.Parmi(b_.Classes), L::Classe, semaines)) return false;
+          if (const std::uint32_t classe =
+                  AvecPlace(b_.Classes, a_.Parmi(b_.Classes), L::Classe, charge)) {
+            if (!Lier(cours, classe, L::Classe, semaines)) return false;
+            Charger(L::Classe, classe, charge);
+          }
           break;
         case 1:
           if (!b_.Parties.empty()) {
-            if (!Lier(cours, a_.Parmi(b_.Parties), L::PartieDeClasse, semaines)) return false;
+            if (const std::uint32_t tiree =
+                    AvecPlace(b_.Parties, a_.Parmi(b_.Parties), L::PartieDeClasse, charge)) {
+              if (!Lier(cours, tiree, L::PartieDeClasse, semaines)) return false;
+              Charger(L::PartieDeClasse, tiree, charge);
+            }
             break;
           }
           [[fallthrough]];
         default:
           if (!b_.Groupes.empty()) {
             // A course of a group has all its classes and parts.
-            const std::uint32_t groupe = a_.Parmi(b_.Groupes);
-            if (!Lier(cours, groupe, L::Groupe, semaines)) return false;
-            for (const auto& [genre, composante] : composantes_[groupe])
-              if (!Lier(cours, composante, genre, semaines)) return false;
+            if (const std::uint32_t groupe =
+                    AvecPlace(b_.Groupes, a_.Parmi(b_.Groupes), L::Groupe, charge)) {
+              if (!Lier(cours, groupe, L::Groupe, semaines)) return false;
+              for (const auto& [genre, composante] : composantes_[groupe])
+                if (!Lier(cours, composante, genre, semaines)) return false;
+              Charger(L::Groupe, groupe, charge);
+            }
           }
       }
-      if (!Lier(cours, a_.Parmi(b_.Salles), L::Salle, semaines)) return false;
+      if (const std::uint32_t salle = AvecPlace(b_.Salles, a_.Parmi(b_.Salles), L::Salle, charge)) {
+        if (!Lier(cours, salle, L::Salle, semaines)) return false;
+        Charger(L::Salle, salle, charge);
+      }
       {
         const bool professeur = a_.UnSur(2);
-        if (!Lier(cours, professeur ? a_.Parmi(b_.Professeurs) : a_.Parmi(b_.Salles),
-                  professeur ? L::Professeur : L::Salle, partie))
-          return false;
+        const std::uint8_t genre = professeur ? L::Professeur : L::Salle;
+        const std::uint32_t second =
+            professeur ? AvecPlace(b_.Professeurs, a_.Parmi(b_.Professeurs), genre, charge)
+                       : AvecPlace(b_.Salles, a_.Parmi(b_.Salles), genre, charge);
+        if (second != 0 && !Lier(cours, second, genre, partie)) return false;
+        if (second != 0) Charger(genre, second, charge);
       }
     }
     return true;
+  }
+  // Whose weeks a resource takes: a teacher, a class or a room its own, a
+  // part its class's, a group its classes'.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Charges(std::uint8_t genre,
+                                                              std::uint32_t ressource) {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> cles;
+    if (genre == L::Professeur || genre == L::Classe || genre == L::Salle)
+      cles.push_back({genre, ressource});
+    if (genre == L::PartieDeClasse) cles.push_back({L::Classe, classeDe_[ressource]});
+    if (genre == L::Groupe)
+      for (const auto& [g, composante] : composantes_[ressource])
+        cles.push_back({L::Classe, g == L::Classe ? composante : classeDe_[composante]});
+    std::sort(cles.begin(), cles.end());
+    cles.erase(std::unique(cles.begin(), cles.end()), cles.end());
+    return cles;
+  }
+  // The weeks the resource takes have room for the charge (in halves of a
+  // place) within their share; always without a share.
+  bool APlace(std::uint8_t genre, std::uint32_t ressource, std::uint32_t charge) {
+    if (t_.ChargeMax == 0) return true;
+    const std::uint64_t capacite = std::uint64_t{2} * places_ * t_.ChargeMax / 100;
+    for (const auto& cle : Charges(genre, ressource))
+      if (std::uint64_t{charges_[cle]} + charge > capacite) return false;
+    return true;
+  }
+  void Charger(std::uint8_t genre, std::uint32_t ressource, std::uint32_t charge) {
+    if (t_.ChargeMax == 0) return;
+    for (const auto& cle : Charges(genre, ressource)) charges_[cle] += charge;
+  }
+  // The resource drawn when the weeks it takes have room for the charge,
+  // else the first after it in the list that has (0 when none).
+  std::uint32_t AvecPlace(const std::vector<std::uint32_t>& liste, std::uint32_t tiree,
+                          std::uint8_t genre, std::uint32_t charge) {
+    const auto i = static_cast<std::size_t>(std::find(liste.begin(), liste.end(), tiree) - liste.begin());
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+      const std::uint32_t r = liste[(i + k) % liste.size()];
+      if (APlace(genre, r, charge)) return r;
+    }
+    return 0;
   }
   bool Lier(std::uint32_t cours, std::uint32_t ressource, std::uint8_t genre,
             const TypeDomaineHebdomadaire& semaines) {
@@ -495,8 +560,20 @@ class TGeneration {
           const std::uint32_t debut = k * pas + a_.Moins(2);
           const std::uint32_t fin = debut + 1 + a_.Moins(pas > 3 ? pas - 3 : 1);
           if (fin >= places_) break;
-          const auto genreDisponibilite = static_cast<std::uint8_t>(a_.Moins(3));
+          auto genreDisponibilite = static_cast<std::uint8_t>(a_.Moins(3));
           const TypeDomaineHebdomadaire semaines = Semaines();
+          // A resource keeps room for its courses: an unavailability that
+          // would overfill it is a wish.
+          if (genreDisponibilite != 0 && t_.ChargeMax != 0) {
+            const std::uint8_t g = genre == D::GA_Classe   ? L::Classe
+                                   : genre == D::GA_Salle ? L::Salle
+                                                          : L::Professeur;
+            const std::uint32_t charge = 2 * (fin - debut + 1);
+            if (APlace(g, numero, charge))
+              Charger(g, numero, charge);
+            else
+              genreDisponibilite = 0;
+          }
           if (!D::AjouterDisponibilite(genre, numero, genreDisponibilite, debut, fin, semaines))
             return Refus("AjouterDisponibilite");
           ++b_.Disponibilites;
@@ -714,6 +791,9 @@ class TGeneration {
   TAleatoire p_;
   std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes_;
   std::map<std::uint32_t, std::uint32_t> classeDe_;  // the class of each part
+  // What the courses and unavailabilities of each teacher, class and room
+  // take of its week, in halves of a place (kept with a share only).
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> charges_;
   const TTaille& t_;
   TBaseGeneree& b_;
   std::uint32_t places_ = 40;

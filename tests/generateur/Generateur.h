@@ -44,6 +44,16 @@ struct TTaille {
                 Sites = 0, Eleves = 0, Cours = 0, Calendriers = 0, Absences = 0;
   // Intervals of availability of each teacher, class and room.
   std::uint32_t IntervallesParRessource = 0;
+  // With a share of the week in percent (0: none), no class, teacher or
+  // room is given more courses than that share of the places of its week: a
+  // class's own courses, its parts' and its groups', a teacher's or a room's
+  // courses, counted as if they followed one another, a fortnight course as
+  // a weekly one (the fortnight courses of one class may fall in one half),
+  // with the places their unavailabilities take. A course drawn for a
+  // resource that is full goes to the next one (or part, or group) that has
+  // room, or to none; an unavailability that would overfill one becomes a
+  // wish.
+  std::uint32_t ChargeMax = 0;
 };
 
 // A small collège (25 teachers, 12 classes); the large lycée (160 teachers,
@@ -54,6 +64,10 @@ struct TTaille {
 TTaille College();
 TTaille Lycee();
 TTaille Petite();
+// The share of its week a class, a teacher or a room of the sample bases
+// may take (the sample base program's): the constraint analyser finds none
+// there with more courses than its week holds.
+inline constexpr std::uint32_t ChargeExemple = 50;
 
 // The numbers of the records made.
 struct TBaseGeneree {

@@ -158,6 +158,54 @@ TEST(Ponderations, AWeightingMultipliesRoundingHalvesAwayFromZero) {
   EXPECT_EQ(WinPonderation::TexteValeurPonderation(1250), "1,250");
 }
 
+// A duration weighted by its course's weighting, or by the one in force
+// for a course-resource link: a teacher's own weighting, else the course's;
+// the weighting used stays current.
+TEST_F(NiveauxModalitesPonderations, ADurationIsWeightedByItsCourseOrItsLink) {
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1250));
+  const std::uint32_t p1250 = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(750));
+  const std::uint32_t p750 = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Maths"));
+  ASSERT_TRUE(
+      WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(), p1250));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  ASSERT_TRUE(generateur::CompleterNouveauCours(3));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "Léa"));
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+      cours, WinProfesseur::Unite().NumeroCourant(), WinRelationCoursRessource::Professeur,
+      annee));
+  const std::uint32_t professeur = WinRelationCoursRessource::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationCoursRessource::ModifierPonderationRelation(professeur, p750));
+  ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(cours, WinClasse::Unite().NumeroCourant(),
+                                                       WinRelationCoursRessource::Classe, annee));
+  const std::uint32_t classe = WinRelationCoursRessource::Unite().NumeroCourant();
+
+  const struct {
+    const char* quoi;
+    std::function<void()> courant;
+    bool duCours;
+    std::int32_t attendu;
+    std::uint32_t ponderation;
+  } cas[] = {
+      {"the course", [&] { ASSERT_TRUE(WinCours::AllerAuCours(cours)); }, true, 113, p1250},
+      {"the teacher's link",
+       [&] { ASSERT_TRUE(WinRelationCoursRessource::Unite().AllerA(professeur)); }, false, 68,
+       p750},
+      {"the class's link", [&] { ASSERT_TRUE(WinRelationCoursRessource::Unite().AllerA(classe)); },
+       false, 113, p1250},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    c.courant();
+    WinPonderation::AllerALaPonderationParDefaut();
+    EXPECT_EQ(WinPonderation::AppliquerPonderationDuCours(c.duCours, 90), c.attendu);
+    EXPECT_EQ(WinPonderation::Unite().NumeroCourant(), c.ponderation);
+  }
+}
+
 TEST_F(NiveauxModalitesPonderations, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
   struct Cas {
     const char* quoi;

@@ -384,8 +384,9 @@ TEST_F(Parametres, EachVersionReadsItsOwnLayout) {
     EXPECT_EQ(lu.ModesArchivage, c.Avant11 ? 2 : 1);
     EXPECT_EQ(lu.HeureArchivage, c.Avant11 ? 780 : 600);
     EXPECT_EQ(lu.NombreArchives, c.Avant11 ? 15 : 9);
-    EXPECT_EQ(lu.DossierArchives.str(),
-              c.Dossier ? std::string(c.Dossier) : WinPreference::DossierArchivesParDefaut());
+    // The folder of the former version: none, the default folder of
+    // whoever opens the base.
+    EXPECT_EQ(lu.DossierArchives.str(), c.Dossier ? std::string(c.Dossier) : std::string());
     EXPECT_EQ(lu.CalculRencontres, c.Avant11 ? defaut.CalculRencontres : 5);
     // Pieces of version 12 and later.
     EXPECT_EQ(lu.EnTete.LargeurLogo,
@@ -723,7 +724,8 @@ TEST_F(Parametres, DefaultsOfASlot) {
   EXPECT_EQ(std::vector<std::int32_t>(std::begin(r.PoidsCriteres), std::end(r.PoidsCriteres)),
             std::vector<std::int32_t>({10, 30, -10, -10, 0, 50, 15, 30, -20, -70, -30}));
   EXPECT_EQ(r.PoidsMaxDemiJournee, 100);
-  EXPECT_EQ(r.DossierArchives.str(), FIO::DossierProgramme() + "ARCHIVES");
+  // No folder of the machine the base was made on.
+  EXPECT_EQ(r.DossierArchives.str(), "");
   EXPECT_EQ(r.CommentaireFichier.str(), Traduction::Traduire("WinFichiCommentaireFichier"));
   EXPECT_FALSE(r.CommentaireFichier.empty());
   EXPECT_EQ(r.NomsExtractions[6].str(), "...");

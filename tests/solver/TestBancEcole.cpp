@@ -105,7 +105,7 @@ TEST_F(BancEcoleTest, ADamagedFolderGivesItsMessagesAndStillRuns) {
          "WISH\tDUPONT\n"
          "FREEDAYS\tDUPONT\tdeux\n"
          "PAIR\tMAT\tHIS\t1\t*\n"
-         "PAIR\tMAT\tFRA\t1\t6A\n"
+         "PAIR\tMAT\tFRA\t1\t6Z\n"
          "AVAIL\tclass\t6B\t2\t1\t2\tALL\n"
          "AVAIL\tcourse\t20\t2\t0\t0\tALL\n");
   const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), UnJour());
@@ -120,6 +120,55 @@ TEST_F(BancEcoleTest, ADamagedFolderGivesItsMessagesAndStillRuns) {
   EXPECT_EQ(m.find("MODELE.tsv ligne 11 "), std::string::npos) << m;
   EXPECT_EQ(r.Cours, 2u);
   EXPECT_EQ(r.Places, 1u) << m;
+}
+
+// A school works every half-day of its grid unless the bench is told which
+// it does not: 6A is free only on Wednesday afternoon (13h00 to 16h00,
+// places 21 to 23 of a week of three days of 8 hours from 08h00, after the
+// midday hour), and Saturday afternoon lies in a grid of six days.
+TEST_F(BancEcoleTest, TheSchoolWorksTheHalfDaysItIsGiven) {
+  struct Cas {
+    const char* nom;
+    std::int32_t jours;
+    // The only places where 6A is free.
+    std::int32_t debutLibre, finLibre;
+    std::vector<std::int32_t> apresMidisFermes;
+    std::uint32_t places;
+  };
+  const Cas cas[] = {
+      {"Wednesday afternoon worked", 3, 21, 23, {}, 1},
+      {"Wednesday afternoon closed", 3, 21, 23, {3}, 0},
+      {"Saturday afternoon worked", 6, 45, 47, {3}, 1},
+      {"Saturday afternoon closed", 6, 45, 47, {6}, 0},
+  };
+  Ecrire("EXP_MAT.txt", "MAT\tMathematiques\r\n");
+  Ecrire("EXP_PROF.txt", "\tDUPONT\r\n");
+  Ecrire("EXP_SAL.txt", "S1\r\n");
+  Ecrire("EXP_DIP.txt", "1\t6A\r\n");
+  Ecrire("EXP_GRP.txt", "");
+  Ecrire("EXP_CRS.txt", "10\t1h00\t\tDUPONT\tMAT\tMathematiques\t6A\tS1\r\n");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::int32_t derniere = c.jours * 8 - 1, debutLibre = c.debutLibre, finLibre = c.finLibre;
+    std::string modele = "AVAIL\tclass\t6A\t2\t0\t" + std::to_string(debutLibre - 1) + "\tALL\n";
+    if (finLibre < derniere)
+      modele += "AVAIL\tclass\t6A\t2\t" + std::to_string(finLibre + 1) + "\t" +
+                std::to_string(derniere) + "\tALL\n";
+    Ecrire("MODELE.tsv", modele);
+    BancEcole::TOptions o;
+    o.Jours = c.jours;
+    o.ApresMidisFermes = c.apresMidisFermes;
+    const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), o);
+    ASSERT_TRUE(r.Execute) << Messages(r);
+    EXPECT_EQ(r.Cours, 1u);
+    EXPECT_EQ(r.Places, c.places) << Messages(r);
+    if (c.places == 1) {
+      ASSERT_EQ(r.Solution.size(), 1u);
+      EXPECT_EQ(r.Solution[0].rfind("10\t" + std::to_string(debutLibre / 8) + "\t", 0), 0u)
+          << r.Solution[0];
+    }
+    generateur::LibererBase(0);
+  }
 }
 
 TEST_F(BancEcoleTest, AGridOutOfRangeIsRefusedBeforeAnyFile) {
@@ -140,6 +189,8 @@ TEST_F(BancEcoleTest, AGridOutOfRangeIsRefusedBeforeAnyFile) {
       {"one hour a day", avec([](auto& o) { o.PlacesParJour = 1; })},
       {"a malformed start", avec([](auto& o) { o.Debut = "8 heures"; })},
       {"a day past midnight", avec([](auto& o) { o.Debut = "20h00"; })},
+      {"a closed morning past the week", avec([](auto& o) { o.MatinsFermes = {6}; })},
+      {"a closed afternoon on day 0", avec([](auto& o) { o.ApresMidisFermes = {0}; })},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -384,7 +384,9 @@ TEST(Calcul, TheRunEndsOnItsBudgetOfTurns) {
   EXPECT_EQ(run.calcul->BouclePlacement(), TFinCalcul::BorneTours);
   EXPECT_EQ(run.calcul->Tours, 100);
   EXPECT_EQ(run.hote.Bornes, 1);
-  EXPECT_GT(run.NonPlaces(), 0);
+  // The courses left to place were each placed where they fit, or put in
+  // failure: none is left off the grid untried.
+  EXPECT_EQ(run.NonPlaces(), 0);
 }
 
 }  // namespace

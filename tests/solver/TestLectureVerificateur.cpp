@@ -20,6 +20,8 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinSalle.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
@@ -101,6 +103,48 @@ TEST_F(LectureVerificateurTest, TheCopyHoldsTheGridTheResourcesAndTheCourses) {
   ASSERT_EQ(cours->Liens.size(), 1u);
   EXPECT_EQ(cours->Liens[0].Ressource, p);
   EXPECT_EQ(cours->Liens[0].Genre, GenreProfesseur);
+}
+
+// The occupation rate of each resource over the weeks displayed: the
+// places its courses take a week over the places it has free, in percent;
+// a course of one week of the fortnight counts half, a room of two
+// occurrences has twice the places.
+TEST_F(LectureVerificateurTest, TheOccupationRateIsTheCoursesPlacesOverTheFreePlaces) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  for (int d = 0; d < 8; ++d) infos.MatinsNonTravailles[d] = infos.ApresMidisNonTravailles[d] = 0;
+  infos.DemiPension.DemiPension = 0;
+  infos.SemainesFeriees = TypeDomaineHebdomadaire{};
+  WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const std::int64_t semaine =
+      static_cast<std::int64_t>(infos.JoursParSemaine) * infos.PlacesParJour;
+  ASSERT_GT(semaine, 20);
+
+  const std::uint32_t a = Professeur("A");
+  Cours(10, a);
+  const std::uint32_t c2 = Cours(10, a);
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, a,
+                                                   WinDisponibilite::GD_IndisponibiliteDure, 0, 9,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t b = Professeur("B");
+  const std::uint32_t quinzaine = Cours(10, b);
+  ASSERT_TRUE(WinCours::AllerAuCours(quinzaine));
+  WinCours::Unite().Tampon()->Periode = WinFrequence::SemaineA;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  ASSERT_TRUE(WinSalle::CreerSalle("S1"));
+  const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(salle, 2));
+  ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(
+      c2, salle, GenreSalle, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+
+  const std::shared_ptr<TBaseVerification> base = LectureVerificateur::LireBaseCourante();
+  const auto taux = [&](std::uint8_t genre, std::uint32_t numero) -> std::int64_t {
+    const TRessourceVerif* r = base->Ressource(genre, numero);
+    EXPECT_NE(r, nullptr);
+    return r ? r->TauxOccupation : -1;
+  };
+  EXPECT_EQ(taux(GenreProfesseur, a), 20 * 100 / (semaine - 10));
+  EXPECT_EQ(taux(GenreProfesseur, b), 5 * 100 / semaine);
+  EXPECT_EQ(taux(GenreSalle, salle), 10 * 100 / (2 * semaine));
 }
 
 TEST_F(LectureVerificateurTest, AFailureOfTheBaseIsExplainedWithItsNamesEscaped) {

@@ -363,6 +363,61 @@ TEST(VerificateurServices, OnlyFailuresThatTheClassBringsCount) {
   }
 }
 
+// The crossed step by class: a class fails only when the places where its
+// whole teaching team is unavailable leave its courses no room, and they fit
+// without them; a teacher of several occurrences is not of the team.
+TEST(VerificateurEquipes, OnlyFailuresThatTheWholeTeamBringsCount) {
+  const auto lundi = [](std::vector<TIndisponibiliteVerif>& l) {
+    for (int p = 0; p < 8; ++p) Indisponible(l, {p});
+  };
+  const struct {
+    const char* Nom;
+    std::function<void(TBaseVerification&)> Faire;
+    TRegles Regles;  // 0: coherent in this step
+    TIndices Equipe{};
+  } cas[] = {
+      {"one teacher of the team free on Monday", [&](TBaseVerification& b) { lundi(b.Professeurs[0].Indisponibilites); },
+       0},
+      {"the whole team away on Monday", [&](TBaseVerification& b) {
+         lundi(b.Professeurs[0].Indisponibilites);
+         lundi(b.Professeurs[1].Indisponibilites);
+       }, Rg({44, 47}), {1, 2}},
+      {"the class itself away on Monday: a failure of the occupation step", [&](TBaseVerification& b) {
+         lundi(b.Classes[0].Indisponibilites);
+         lundi(b.Professeurs[0].Indisponibilites);
+         lundi(b.Professeurs[1].Indisponibilites);
+       }, 0},
+      {"a teacher of two occurrences is not of the team", [&](TBaseVerification& b) {
+         lundi(b.Professeurs[0].Indisponibilites);
+         b.Professeurs[1].Limites.NombreDOccurences = 2;
+       }, Rg({44, 47}), {1}},
+  };
+  for (const auto& c : cas) {
+    auto b = BaseVerif(5, 8);
+    AjouterRessource(*b, GenreProfesseur, 1, "P1");
+    AjouterRessource(*b, GenreProfesseur, 2, "P2");
+    AjouterRessource(*b, GenreClasse, 1, "C1");
+    // 36 places for the class: the week holds 40, four days 32.
+    for (int i = 0; i < 8; ++i) AjouterCoursVerif(*b, 4, {{GenreProfesseur, 1}, {GenreClasse, 1}});
+    AjouterCoursVerif(*b, 4, {{GenreProfesseur, 2}, {GenreClasse, 1}});
+    c.Faire(*b);
+    TVerificateurAcces acces(b);
+    const bool coherent = acces.VerifierEquipes(1);
+    EXPECT_EQ(coherent, c.Regles == 0) << c.Nom;
+    std::unique_ptr<TGroupementEchecs> groupes;
+    EXPECT_EQ(acces.VerifierToutesEquipes(groupes), c.Regles == 0) << c.Nom;
+    if (coherent) continue;
+    ASSERT_FALSE(acces.VerifierEquipes(1));
+    std::unique_ptr<TVerificateurEchecAcces> e = acces.CederEchec();
+    ASSERT_NE(e, nullptr) << c.Nom;
+    EXPECT_EQ(e->ReglesPrincipales, c.Regles) << c.Nom;
+    EXPECT_EQ(e->Etape, EtapeEquipes) << c.Nom;
+    EXPECT_EQ(e->Ressource, 1u) << c.Nom;
+    EXPECT_EQ(e->GenreAssocie, GenreProfesseur) << c.Nom;
+    EXPECT_EQ(e->RessourcesAssociees, c.Equipe) << c.Nom;
+  }
+}
+
 TEST(VerificateurMatieres, ConstraintsBetweenSubjectsAndTheSubjectsTheyName) {
   constexpr std::uint32_t A = 1, B = 2;
   const struct {

@@ -81,6 +81,18 @@ class FicheCalcul : public ::testing::Test {
     Noyau::DefinirAvantTraiterMessages([this, action] { action(++tours_); });
   }
 
+  // What a run that leaves the impossible courses in failure says at its
+  // end: the assistant finds no resource whose week is too small for them.
+  static std::string Bilan(int echecs, const std::string& avant = "",
+                           const std::string& apres = "") {
+    return avant + (echecs == 1 ? std::string("1 cours n'a pas trouvé de place : il est en échec.")
+                                : std::to_string(echecs) +
+                                      " cours n'ont pas trouvé de place : ils sont en échec.") +
+           "\n" + apres +
+           "L'analyseur de contraintes (menu Placement) cherche ce qui les empêche de trouver une "
+           "place.";
+  }
+
   generateur::TBaseGeneree base_;
   std::unique_ptr<QWidget> autre_;
   std::unique_ptr<TFicheCalcul> fiche_;
@@ -130,13 +142,16 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
   });
-  reponses_.Repondre(mrNo);
+  reponses_.Repondre(mrNo).Repondre(mrOk);
   f.BoutonLancerCalculClick();
   EXPECT_TRUE(vu);
   EXPECT_EQ(lancements, 1);
-  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 2u);
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "Voulez-vous vraiment interrompre le placement automatique ?");
+  // The courses that found no place are counted at the end of the run.
+  EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte, Bilan(static_cast<int>(Impossibles)));
+  EXPECT_EQ(reponses_.MessagesAffiches()[1].Genre, gmInformation);
   EXPECT_EQ(f.DerniereFin(), TFinCalcul::ToutPlace);
 
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
@@ -167,6 +182,7 @@ TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
   reponses_.Repondre(mrYes);
   f.BoutonLancerCalculClick();
   EXPECT_EQ(f.DerniereFin(), TFinCalcul::Arret);
+  // A run the user stopped says nothing more.
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
   EXPECT_GT(Nombre(f.LabResteExt), 0);
   EXPECT_TRUE(f.Calcul()->Ecrit());
@@ -174,8 +190,11 @@ TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
   // A new launch takes the courses left.
   Noyau::DefinirAvantTraiterMessages(nullptr);
+  reponses_.Repondre(mrOk);
   f.BoutonLancerCalculClick();
   EXPECT_EQ(Nombre(f.LabResteExt), 0);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte, Bilan(static_cast<int>(Impossibles)));
 }
 
 TEST_F(FicheCalcul, TheOptimisationPassIsShownAndAsksItsOwnQuestionBeforeStopping) {
@@ -188,12 +207,13 @@ TEST_F(FicheCalcul, TheOptimisationPassIsShownAndAsksItsOwnQuestionBeforeStoppin
     EXPECT_EQ(f.GaugeCalculateur->MaxValue(), f.Calcul()->Calcul().NbExtraits / 10);
     f.BoutonAnnulerClick();
   });
-  reponses_.Repondre(mrNo);
+  reponses_.Repondre(mrNo).Repondre(mrOk);
   f.BoutonLancerCalculClick();
   EXPECT_TRUE(vu);
-  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 2u);
   EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
             "Voulez-vous interrompre l'optimisation du placement ?");
+  EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte, Bilan(static_cast<int>(Impossibles)));
   EXPECT_EQ(f.DerniereFin(), TFinCalcul::ToutPlace);
   EXPECT_EQ(DepuisQString(f.LabelPlacement->text()), "Placement des cours");
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
@@ -229,9 +249,11 @@ TEST_F(FicheCalcul, ALaunchReadsAgainABaseChangedSinceTheWindowReadIt) {
   const std::uint32_t parti = base_.Cours.back();
   ASSERT_TRUE(f.Calcul()->Modele().EstCours(parti));
   ASSERT_TRUE(WinCours::Unite().Supprimer(parti, true));
+  reponses_.Repondre(mrOk);
   f.BoutonLancerCalculClick();
   EXPECT_TRUE(f.Calcul()->Ecrit());
-  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, Bilan(static_cast<int>(Impossibles)));
   EXPECT_FALSE(f.Calcul()->Modele().EstCours(parti));
   EXPECT_EQ(ModeleDeLaBase::LireModele().Etat, f.Calcul()->Modele().Etat);
   EXPECT_GT(Nombre(f.LabPosesExt), 0);
@@ -294,6 +316,7 @@ TEST_F(FicheCalcul, TheResolutionOptionGoesThroughTheResolutionPassAtEachFailure
       ++passes;
     etat = f.EtatFiche;
   });
+  reponses_.Repondre(mrOk);
   f.BoutonLancerCalculClick();
   // Nothing resolves a failure yet: each course that cannot go anywhere
   // goes through the pass and stays in failure.
@@ -307,11 +330,17 @@ TEST_F(FicheCalcul, StoppingAtTheFirstFailureKeepsTheFailuresOfTheLastLaunch) {
   f.CheckBoxArretSur1Echec->SetChecked(true);
   EXPECT_TRUE(FicCalcu::ArretPremierEchec);
   EXPECT_FALSE(f.PreparationFaite);
+  reponses_.Repondre(mrOk).Repondre(mrOk).Repondre(mrOk);
   f.BoutonLancerCalculClick();
   EXPECT_EQ(f.DerniereFin(), TFinCalcul::PremierEchec);
   EXPECT_TRUE(f.PreparationFaite);
   EXPECT_EQ(Nombre(f.LabEchecsExt), 1);
   EXPECT_GT(Nombre(f.LabResteExt), 0);
+  // The run says where it stopped and what it left.
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            Bilan(1, "Le calcul s'est arrêté au premier cours en échec.\n",
+                  DepuisQString(f.LabResteExt->text()) + " cours restent à placer.\n"));
   // A second launch goes on past the failure kept, to the next one.
   f.BoutonLancerCalculClick();
   EXPECT_EQ(Nombre(f.LabEchecsExt), 2);
@@ -321,6 +350,7 @@ TEST_F(FicheCalcul, StoppingAtTheFirstFailureKeepsTheFailuresOfTheLastLaunch) {
   EXPECT_FALSE(f.PreparationFaite);
   f.BoutonLancerCalculClick();
   EXPECT_EQ(Nombre(f.LabEchecsExt), 1);
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), 3u);
 }
 
 TEST_F(FicheCalcul, TheLaunchCommandOpensOneWindowAtATime) {

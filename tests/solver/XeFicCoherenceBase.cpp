@@ -114,6 +114,21 @@ class AnalyseurContraintes : public ::testing::Test {
   std::unique_ptr<TFormCoherenceBase> fiche_;
 };
 
+// A grid of more than 7 days is not checked: the wizard says so, and never
+// that it found no inconsistency.
+TEST_F(AnalyseurContraintes, AGridOfMoreThanSevenDaysIsToldNotChecked) {
+  WinPreference::InfosBaseCourante().JoursParSemaine = 8;
+  TFormCoherenceBase& f = Ouvrir();
+  f.SkinButtonSuiteClick();
+  EXPECT_EQ(f.Interpretation(), nullptr);
+  EXPECT_EQ(f.Etape, 5);
+  const std::string texte = Lu(f.HtmlLiteEtape);
+  EXPECT_EQ(texte.find("Aucune incohérence"), std::string::npos) << texte;
+  EXPECT_EQ(texte,
+            "Vérification incomplète\nL'analyseur ne sait vérifier qu'une grille de 7 jours au "
+            "plus : celle de la base en compte 8. Aucune contrainte n'a été vérifiée.");
+}
+
 TEST_F(AnalyseurContraintes, ACorrectionInTheVariablesMakesTheNextCheckPass) {
   TFormCoherenceBase& f = Ouvrir();
   EXPECT_EQ(f.Caption(), "Analyseur de contraintes");

@@ -164,6 +164,24 @@ TEST_F(FicheMultiCalcul, TheCountOfRunsFollowsTheRangesTypedAndRefusesWhatCannot
   EXPECT_TRUE(WinBoucl::CriteresStandard(WinBoucl::Criteres));
 }
 
+TEST_F(FicheMultiCalcul, ARangeTypedIsTheUsersAndCriterionNineNoLongerFollowsTheBase) {
+  WinBoucl::CriteresPersonnalises = false;
+  TFicheMultiCalcul& f = Ouvrir();
+  f.BtnDefaultClick();
+  // A step is no range.
+  f.ValiderSaisie(2, 4, "100");
+  EXPECT_FALSE(WinBoucl::CriteresPersonnalises);
+  f.ValiderSaisie(2, 2, "20");
+  EXPECT_TRUE(WinBoucl::CriteresPersonnalises);
+  // The base's courses no longer set criterion 9's range.
+  const std::int32_t debut = WinBoucl::Criteres[8].Debut;
+  WinPreference::InfosBaseCourante().PoidsCriteres[9] = 0;
+  WinBoucl::SynchroniserCritereCoursImpairs(ModeleDeLaBase::LireModele());
+  EXPECT_EQ(WinBoucl::Criteres[8].Debut, debut);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PoidsCriteres[9], 0);
+  WinBoucl::CriteresPersonnalises = false;
+}
+
 TEST_F(FicheMultiCalcul, TheMenuCommandAsksForABaseSavedFirstAndOpensOneWindowAtMost) {
   TMultiFichier& fichiers = MultiFichier::FichiersZEM();
   // The generated base, as the program lists an open base.

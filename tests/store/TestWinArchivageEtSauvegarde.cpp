@@ -371,6 +371,56 @@ TEST_F(Archivage, TheArchiveFolder) {
             (std::vector<std::string>{Fichier("a/b/Archives"), DossierArchives()}));
 }
 
+// A base names its archive folder so that it archives where its user
+// expects, on whichever machine and in whichever folder it is opened: no
+// folder (a new base) is the default folder of the user who opens it, a
+// path relative to the base follows the base; an absolute path of this
+// system is kept.
+TEST_F(Archivage, TheArchiveFolderFollowsTheUserAndTheBase) {
+  HorlogeFixe horloge(Le(5, 3, 2007, 9, 7));
+  Ouvrir();
+  EXPECT_EQ(Champs().DossierArchives->str(), "");
+  struct Cas {
+    const char* Stocke;
+    std::string Dossier;
+  };
+  const Cas cas[] = {
+      {"", DossierArchives()},
+      {"/srv/archives/", "/srv/archives"},
+      {"Archives", Fichier("Archives")},
+      {"sous/Archives", Fichier("sous/Archives")},
+      {"C:\\ZEM 2006\\ARCHIVES", DossierArchives()},
+  };
+  for (const Cas& c : cas) {
+    *Champs().DossierArchives = c.Stocke;
+    EXPECT_EQ(WA::DossierArchives(), c.Dossier) << c.Stocke;
+  }
+  // A folder chosen is kept as such a setting.
+  struct CasChoix {
+    std::string Choisi;
+    const char* Stocke;
+  };
+  const CasChoix choix[] = {
+      {DossierArchives() + "/", ""},
+      {Fichier("Archives"), "Archives"},
+      {Fichier("sous/Archives/"), "sous/Archives"},
+      {"/srv/archives", "/srv/archives"},
+  };
+  for (const CasChoix& c : choix) EXPECT_EQ(WA::DossierArchivesAStocker(c.Choisi), c.Stocke);
+  // The settings of a new base.
+  WA::ReinitialiserParametres();
+  WinFichier::FermerBaseCourante();
+
+  // The base, made here with no folder, opened by a user of another machine
+  // (another data folder): archived in that user's folder.
+  FIO::DefinirDossierProgramme(Fichier("ailleurs"));
+  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Cours.ZEM")));
+  WA::Archiver();
+  EXPECT_EQ(Noms(Fichier("ailleurs/ARCHIVES")),
+            (std::vector<std::string>{"Cours_05032007_09h07.arch"}));
+  EXPECT_FALSE(std::filesystem::exists(DossierArchives()));
+}
+
 // --- Thinning --------------------------------------------------------------------
 
 TEST_F(Archivage, ThinningKeepsTheNewestArchivesOfTheBaseOnly) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -36,6 +37,17 @@ void Touche(QWidget* w, int touche, int modificateurs) {
   QKeyEvent appui(QEvent::KeyPress, touche, Qt::KeyboardModifiers(modificateurs));
   QApplication::sendEvent(w, &appui);
   QKeyEvent relache(QEvent::KeyRelease, touche, Qt::KeyboardModifiers(modificateurs));
+  QApplication::sendEvent(w, &relache);
+}
+
+void Clic(QWidget* w, int x, int y) {
+  const QPointF p(x, y);
+  const QPointF global = w->mapToGlobal(p);
+  QMouseEvent appui(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(w, &relache);
 }
 

@@ -24,6 +24,9 @@ void SurFenetreModale(std::function<void(QWidget* fenetre)> action, QWidget* aut
 // Sends a key press and release to a widget.
 void Touche(QWidget* w, int touche, int modificateurs = 0);
 
+// Sends a press and a release of the left button at a point of a widget.
+void Clic(QWidget* w, int x, int y);
+
 // Shows a confirmation with these buttons through the message procedure in
 // force and answers it with a key (a window the key does not close is closed
 // by its close box); the modal result.

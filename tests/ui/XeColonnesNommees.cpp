@@ -125,6 +125,51 @@ TEST(ZemStringList, ShowingHidingAndMovingColumns) {
   EXPECT_EQ(l.NomColonne(9), "");
 }
 
+// Settings of many columns changed under a hold: the grid is rebuilt once,
+// when the last hold ends, into what the same changes give one by one.
+TEST(ZemStringList, AHeldRebuildIsDoneOnceIntoTheSameGrid) {
+  ListeNommee a(10), b(10);
+  Journal j;
+  TListeEssai& retenue = *a.Liste;
+  TListeEssai& directe = *b.Liste;
+  DeclarerColonnes(retenue, j);
+  DeclarerColonnes(directe, j);
+  auto changer = [](TZemStringList& l) {
+    l.SetLargeurColonneParNom("A", 90);
+    l.DeplacerColonneParNom("A", 4);
+    l.AfficherColonneParNom("B", false);
+    l.SetLargeurColonneParNom("D", 35);
+  };
+  changer(directe);
+  int reconstructions = 0;
+  retenue.OnColWidthsChanged = [&](TZemCustomList&) { ++reconstructions; };
+  retenue.RetenirReconstruction();
+  retenue.RetenirReconstruction();
+  changer(retenue);
+  // Nothing rebuilt while held: the grid still has its four columns as
+  // they were (the orders already say what it will show).
+  EXPECT_EQ(retenue.ColCount(), 4);
+  EXPECT_EQ(retenue.GetColWidths(0), 50);
+  EXPECT_EQ(reconstructions, 0);
+  retenue.RelacherReconstruction();
+  EXPECT_EQ(retenue.ColCount(), 4);
+  retenue.RelacherReconstruction();
+  EXPECT_EQ(Affichees(retenue), Affichees(directe));
+  EXPECT_EQ(Affichees(retenue), (std::vector<std::string>{"C", "D", "A"}));
+  for (int i = 0; i < directe.ColCount(); ++i)
+    EXPECT_EQ(retenue.GetColWidths(i), directe.GetColWidths(i)) << i;
+  EXPECT_EQ(retenue.GetColWidths(2), 90);
+  EXPECT_GT(reconstructions, 0);
+  // A hold without a change rebuilds nothing; a release too many does nothing.
+  reconstructions = 0;
+  retenue.RetenirReconstruction();
+  retenue.RelacherReconstruction();
+  retenue.RelacherReconstruction();
+  EXPECT_EQ(reconstructions, 0);
+  retenue.AfficherColonneParNom("B", true);
+  EXPECT_EQ(Affichees(retenue), (std::vector<std::string>{"B", "C", "D", "A"}));
+}
+
 TEST(ZemStringList, DeclaringWarnsAboutNames) {
   ReponsesScriptees reponses;
   reponses.Repondre(mrOk).Repondre(mrOk);

@@ -26,6 +26,31 @@
 namespace zem {
 namespace {
 
+// The item under the mouse is drawn in the skin's highlight with its text
+// readable, whatever the items drawn before it (a submenu's arrow).
+TEST(XeMenus, TheHighlightedItemBelowASubmenuKeepsItsColourAndText) {
+  TXePopupMenu popup;
+  for (const char* nom : {"GEP", "SCONET / STS", "Utilitaires"}) {
+    QMenu* sous = popup.addMenu(VersQString(nom));
+    XeMenus::Habiller(sous);
+    sous->addAction(QStringLiteral("Construire une base"));
+  }
+  QAction* dernier = popup.actions().back();
+  popup.Popup(10, 10);
+  popup.setActiveAction(dernier);
+  const QImage image = popup.grab().toImage();
+  const QRect r = popup.actionGeometry(dernier);
+  // A point of the item's highlight beyond its text, before its arrow.
+  const QColor fond = image.pixelColor(r.right() - 20, r.center().y());
+  EXPECT_GT(qGray(fond.rgb()), 150) << DepuisQString(fond.name());
+  // Its text stands out from the highlight.
+  int sombres = 0;
+  for (int x = r.left() + popup.Dimensions.LargeurBarreLaterale; x < r.center().x(); ++x)
+    for (int y = r.top(); y <= r.bottom(); ++y) sombres += qGray(image.pixel(x, y)) < 80;
+  EXPECT_GT(sombres, 10);
+  popup.close();
+}
+
 TEST(XeMenus, ItemsSeparatorsAndSideBarTakeTheirSizes) {
   TXePopupMenu popup;
   QAction* a = popup.addAction(QStringLiteral("Ouvrir"));

@@ -13,7 +13,8 @@ namespace zem {
 class TFenetresDesactivees {
  public:
   // Disables every visible, enabled top-level window but the one given and
-  // its own windows.
+  // its own windows; the one given stays enabled, the window that holds it
+  // disabled too.
   void Desactiver(QWidget* fenetre);
   // Enables again the windows it disabled.
   void Reactiver();

@@ -2323,7 +2323,17 @@ std::string TZemStringList::TexteBulle(int ACol, int ARow) {
   return t;
 }
 
+void TZemStringList::RelacherReconstruction() {
+  if (retenues_ == 0 || --retenues_ > 0 || !reconstructionDue_) return;
+  reconstructionDue_ = false;
+  ReconstruireColonnes();
+}
+
 void TZemStringList::ReconstruireColonnes() {
+  if (retenues_ > 0) {
+    reconstructionDue_ = true;
+    return;
+  }
   // Hidden while the grid columns are rebuilt, shown again on every path.
   const bool miseAJour = updatesEnabled();
   struct TFin {

@@ -571,6 +571,11 @@ class TZemStringList : public TZemDrawList {
   bool ColonneAvecBulle(int Position) const;
   void BulleCellule(int ACol, int ARow, std::string& Texte);
   void ReconstruireColonnes();
+  // Many column settings changed together: while a hold lasts the grid's
+  // columns are not rebuilt after each change, but once, when the last hold
+  // ends (and only when a change asked for it).
+  void RetenirReconstruction() { ++retenues_; }
+  void RelacherReconstruction();
   int HintCursor() const { return curseurBulle_; }
   void SetHintCursor(int c) { curseurBulle_ = c; }
 
@@ -584,6 +589,8 @@ class TZemStringList : public TZemDrawList {
 
  private:
   TColonneNommee* Colonne(int Numero) const;
+  int retenues_ = 0;
+  bool reconstructionDue_ = false;
 };
 
 namespace vclliste {

@@ -228,8 +228,14 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
       texte = InfosBlocs::TexteElement(e);
     if (e.Genre == WinChoixAffichagePlanning::InfoProfesseur ||
         (e.Genre == WinChoixAffichagePlanning::InfoClasse && e.NomGroupe.empty()) ||
-        e.Genre == WinChoixAffichagePlanning::InfoSalle)
-      texte = Ajuster(c, texte, cellule.width() - 6);
+        e.Genre == WinChoixAffichagePlanning::InfoSalle) {
+      if (const auto& ajuste = InfosBlocs::Services.LibelleAjuste)
+        texte = ajuste(e.GenreRessource, e.Objet,
+                       [&c](const std::string& t) { return c.LargeurTexte(t); },
+                       cellule.width() - 6);
+      else
+        texte = Ajuster(c, texte, cellule.width() - 6);
+    }
     if (ecrire) c.EcrireTexte(ligne, texte, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     ligne.translate(0, hauteurLigne);
     ++ecrites;

@@ -319,6 +319,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
                          ZEM_CROCHET_PROVISOIRE(TServices, EtatAbsenceCoEnseignement),
+                         ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
                      });
   Services = {};
 }

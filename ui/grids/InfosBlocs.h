@@ -56,6 +56,12 @@ struct TServices {
   // held). Absent: held.
   std::function<std::uint8_t(std::uint32_t cours, std::int32_t placeAnnee)>
       EtatAbsenceCoEnseignement;
+  // The label of a resource (genre 0 to 4) as the lists label it, fitted to
+  // a width by a measure of texts (a part of class first in its shorter
+  // forms). Absent: its label cut with "...".
+  std::function<std::string(std::uint8_t genre, std::uint32_t numero,
+                            const std::function<int(const std::string&)>& mesure, int largeur)>
+      LibelleAjuste;
 };
 inline TServices Services;
 

@@ -26,6 +26,7 @@
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/lists/WinTri.h"
 #include "app/Zem32Principal.h"
 #include "exchange/text/FicImpor.h"
 #include "framework/FIO.h"
@@ -57,6 +58,7 @@
 #include "ui/grids/contraintes/FicStand.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
+#include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/WinCommandesListes.h"
@@ -462,7 +464,17 @@ bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
 }
 
 void TFicheMenus::MettreAJourMenus() {
-  const TContexteMiseAJourMenus contexte = WinMenus::ContexteCourant(pressePapierTexte_);
+  TContexteMiseAJourMenus contexte = WinMenus::ContexteCourant(pressePapierTexte_);
+  // What the screens hold: the planning's mode, the settings' tabs.
+  contexte.Affichages.PlanningModeCours =
+      contexte.Affichages.Planning && FicAffPlanning::PlanningModeCours;
+  const TGroupesParametres& parametres = FicParametre::Groupes();
+  for (const TGroupeParametres* g : parametres.GroupesVisibles())
+    for (const TOngletParametre* o : parametres.OngletsVisibles(g->Code))
+      contexte.OngletsParametres.insert(WinMenus::CleOngletParametre(g->Code, o->Code));
+  if (const TOngletParametre* o = parametres.OngletCourant())
+    contexte.OngletParametreCourant = WinMenus::CleOngletParametre(o->Groupe, o->Code);
+  contexte.HorairesImpression = FicParametreEtablissementHoraires::HorairesImprimees;
   const std::uint8_t genre = contexte.GenreListe;
   FicMenus::ListeRessourceCourante = genre == 2 || genre == 3 || genre == 5 || genre == 6;
   WinMenus::MettreAJour(contexte, etats_);
@@ -641,6 +653,7 @@ void TFicheMenus::SurInactivite(bool&) {
   }
   MettreAJourMenus();
   ecran_.ActualiserTitre();
+  if (charge) WinTri::TrierAuRepos();
   if (charge) WinBase::RestaurerPositionsBase();
   if (ecran_.isVisible()) {
     const std::array<int, 4> p{ecran_.y(), ecran_.x(), ecran_.width(), ecran_.height()};
@@ -853,31 +866,10 @@ void TFicheMenus::MenuParametresClick(QObject*) { FicMenus::MasquerFichesCoursEt
 void TFicheMenus::CmdParametreClick(QObject* Sender) {
   // The group and the tab each item of the Options menu opens (no tab: the
   // group on its current tab).
-  struct TOngletMenu {
-    const char* Element;
-    const char* Groupe;
-    const char* Onglet;
-  };
-  static constexpr TOngletMenu Onglets[] = {
-      {"CmdParamEtablissement", "ETAB", ""},     {"CmdIdentiteEtablissement", "ETAB", "IDENT"},
-      {"CmdLogoEtab", "ETAB", "ENTETE"},         {"CmdHoraires", "ETAB", "HORAIRES"},
-      {"CmdHorairesImpression", "ETAB", "HORAIRES"}, {"CmdMiJournee", "ETAB", "MIJOURNEE"},
-      {"CmdCalendrier", "ETAB", "ANNEESCO"},     {"CmdPeriodes", "ETAB", "PERIODES"},
-      {"CmdDemipension", "ETAB", "DEMIPENSION"}, {"CmdInterclasses", "ETAB", "RECRE"},
-      {"CmdSitesdistants", "ETAB", "SITE"},      {"Paramtresgeneraux", "GEN", ""},
-      {"CmdAlternances", "GEN", "ALT"},          {"CmdPonderations", "GEN", "POND"},
-      {"CmdDisciplines", "GEN", "DISC"},         {"CmdNiveaux", "GEN", "NIV"},
-      {"CmdModalites", "GEN", "MODALITE"},       {"CmdAbsence", "GEN", "MOTABS"},
-      {"CmdLibellesCours", "GEN", "LIBCOURS"},   {"CmdPreferences", "PREF", ""},
-      {"CmdGenerales", "PREF", "PAGEGEN"},       {"CmdSauvegardeEtArchivage", "PREF", "SAUVARCH"},
-      {"CmdPublicationHTML", "PREF", "HTML"},    {"CmdRessources", "PREF", "PAGERESS"},
-      {"CmdPlacement", "PREF", "PLACCOURS"},     {"CmdPlacementRencontre", "PREF", "PLACRENC"},
-      {"CmdPreferenceCouleurs", "PREF", "COULEURS"},
-  };
   const std::string nom = Sender ? DepuisQString(Sender->objectName()) : std::string();
-  for (const TOngletMenu& o : Onglets) {
+  for (const WinMenus::TOngletParametreMenu& o : WinMenus::OngletsParametresMenu()) {
     if (nom != o.Element) continue;
-    if (std::string_view(o.Onglet) == "HORAIRES")
+    if (o.Onglet == "HORAIRES")
       FicParametreEtablissementHoraires::HorairesImprimees = nom != "CmdHoraires";
     FicParametre::AfficherParametres(false, o.Groupe, o.Onglet);
     return;

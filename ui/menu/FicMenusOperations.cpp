@@ -17,6 +17,7 @@
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/lists/Ficcolon.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
@@ -102,6 +103,8 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicPoidsMa.ToutSelectionnerPoidsMatieres", [](std::int32_t) {
     if (FicPoidsMa::FichePoidsMatieres) FicPoidsMa::FichePoidsMatieres->SelectionnerToutesClasses();
   });
+  WinCommandesMenus::DefinirOperation("Ficcolon.OuvrirEditionDesListes",
+                                      [](std::int32_t) { Ficcolon::OuvrirEditionDesListes(); });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();

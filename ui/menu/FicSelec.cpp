@@ -7,14 +7,17 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
 
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "calendar/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/WinFichier.h"
@@ -191,6 +194,12 @@ TFicheSelection::TFicheSelection(QWidget* owner) : TXeSkinFormArrondie(owner) {
   SetCaption(Traduire("FicSelecTitre"));
   Construire();
   Disposer();
+  // Back from another application to a window of the program other than
+  // the pop-up (which stayed open meanwhile): that window cancels it.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
+    if (fenetre && isVisible() && !isActiveWindow() && !modeleEnCours_)
+      Desactiver(QApplication::activeWindow());
+  });
 }
 
 TFicheSelection::~TFicheSelection() {
@@ -452,8 +461,8 @@ void TFicheSelection::InitialiserListe() {
   TZemCustomList& l = *ListeSelection->ListeInterne();
   l.SurSelection = [this](TZemCustomList&) { ChangementSelection(); };
   l.SurRequeteModification = [this](TZemCustomList&, TListCoord cellule) {
-    // A double click or Enter on an editable row validates.
-    if (BoutonValider->isEnabled() && !(selection_.Genre == Salles && cellule.Y == 2))
+    // A double click or Enter on an editable row validates, whatever the row.
+    if (BoutonValider->isEnabled() && cellule.Y >= ListeSelection->GetFixedRows())
       SetModalResult(mrOk);
     return false;
   };
@@ -779,9 +788,11 @@ void TFicheSelection::changeEvent(QEvent* e) {
 }
 
 void TFicheSelection::Desactiver(QWidget* fenetreActive) {
-  // A modal dialog over the pop-up, or the bubble window, keeps it open.
+  // A modal dialog over the pop-up, or the bubble window, keeps it open; so
+  // does another application taking the activation (no window of the
+  // program active): only another window of the program cancels it.
   if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
-  if (fenetreActive && (qobject_cast<TFantome*>(fenetreActive) || fenetreActive == this)) return;
+  if (!fenetreActive || qobject_cast<TFantome*>(fenetreActive) || fenetreActive == this) return;
   FicSelec::GarderOuvert = (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
   if (ModalResult() == 0) SetModalResult(mrCancel);
   hide();
@@ -1056,19 +1067,64 @@ TUtilisationImbriquee::~TUtilisationImbriquee() {
   if (precedente_) WinSelec::DefinirCourante(&precedente_->Selection());
 }
 
+namespace {
+
+// What "Nouveau" opens for each object the settings window edits: its tab,
+// the table it adds to, and how the list's rows are counted from that table
+// afterwards (the lines of the table's default record or of the pop-up's
+// "none" line added or left out).
+struct TNouveauParametre {
+  std::uint8_t Objet;
+  const char* Onglet;
+  const char* Table;
+  int Ecart;            // rows = records + Ecart
+  bool LigneParDefaut;  // one row more with the "none" line
+};
+constexpr TNouveauParametre NouveauxParametres[] = {
+    {1, "ALT", "ALTERNANCE", -1, false},   {2, "DISC", "DISCIPLINE", -1, true},
+    {3, "SITE", "SITE", 1, false},         {4, "MODALITE", "MODALITE", 0, false},
+    {5, "NIV", "NIVEAU", 1, false},        {6, "POND", "PONDERATION", 0, false},
+    {9, "LIBCOURS", "LIBELLECOURS", 0, true},
+};
+
+std::optional<int> OuvrirNouveauParDefaut(std::uint8_t objet) {
+  for (const TNouveauParametre& n : NouveauxParametres) {
+    if (n.Objet != objet) continue;
+    FicParametre::AfficherParametres(false, FicParametre::CodeGroupeDeLOnglet(n.Onglet), n.Onglet);
+    const TUniteTable* table = UniteTable::Trouver(n.Table);
+    const int nombre = table && table->Handle() ? static_cast<int>(table->Nombre()) : 0;
+    const bool defaut = Instance() && Instance()->Selection().AvecLigneParDefaut;
+    return std::max(0, nombre + n.Ecart + (n.LigneParDefaut && defaut ? 1 : 0));
+  }
+  // The partitions of a complex course and the reference lists have no
+  // editor yet (see docs/placeholders.md).
+  return std::nullopt;
+}
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.OuvrirNouveau = &OuvrirNouveauParDefaut;
+  s.ParametresOuverts = [] { return FicParametre::FicheParametresPrincipale != nullptr; };
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicSelec);
   GarderOuvert = false;
   PlacerPresDuRect = true;
+  Services = ServicesParDefaut();
   FicMenus::SelectionVisible = [] { return Instance() && Instance()->isVisible(); };
   FicMenus::MasquerSelection = [] {
     if (Instance()) Instance()->hide();
   };
   Crochets::Declarer("FicSelec::Services", "zem_ui_menu_ecrans", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, OuvrirNouveau),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ParametresOuverts),
-                     });
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, OuvrirNouveau),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ParametresOuverts),
+                     },
+                     &ServicesParDefaut);
 }
 
 void Finaliser() {

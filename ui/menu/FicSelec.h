@@ -178,12 +178,14 @@ class TUtilisationImbriquee {
   std::array<TReglagesSelection, NombreGenresSelection> reglages_;
 };
 
-// What the pop-up asks of screens not built yet (see docs/placeholders.md).
+// What the pop-up asks of the editors its "Nouveau" opens; by default the
+// settings window on the tab of the object (tests may replace them).
 struct TServices {
-  // The editors that "Nouveau" opens, by object (absent: nothing opens);
-  // the row count of the list afterwards.
+  // The editor that "Nouveau" opens, by object; the row count of the list
+  // afterwards (none: nothing opened, the partitions of a complex course
+  // and the reference lists having no editor yet).
   std::function<std::optional<int>(std::uint8_t objet)> OuvrirNouveau;
-  // The parameters dialog is open (absent: no).
+  // The settings window is open.
   std::function<bool()> ParametresOuverts;
 };
 inline TServices Services;

@@ -1,6 +1,7 @@
 #include "ui/menu/ListeModules.h"
 
 #include "ui/grids/extraction/ListeModules.h"
+#include "ui/lists/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinMenus.h"
@@ -12,6 +13,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesMenu() {
   return Modules::Concatener({ModulesExtraction(),
+                              ModulesListes(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

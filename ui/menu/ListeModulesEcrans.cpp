@@ -8,6 +8,7 @@
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
+#include "ui/lists/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
@@ -29,6 +30,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesExtractionEcrans(),
                               ModulesGrillesContraintesEcrans(),
                               ModulesPlanningEcrans(),
+                              ModulesListesEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesCalendrierEcrans(),
                               ModulesPoidsEcrans(),

@@ -87,6 +87,7 @@ const TCommande TableCommandes[] = {
     {"CmdpreciserParProfesseurClick", "FicPrecisions.PreciserSelection"},
     {"CmdDepersonnaliserLeCoursClick", "WinRepar.SupprimerModeRepartition", A::Tag},
     {"CmdPersonnaliserLeCoursClick", "FicCoursComplexe.Personnaliser"},
+    {"CmdPersonnalisationDesListesClick", "Ficcolon.OuvrirEditionDesListes"},
     {"CmdSuprimerCoursClick", "WinAffCours.SupprimerSelection", A::Aucun, 0, C::GroupeDeTravail,
      7, "WinAffConseilDeClasse.SupprimerConseils"},
     {"cmdEnleverLesRessourcesDesCoursSelectionnes", "WinEdite.EnleverRessourcesDesCours", A::Tag},

@@ -517,35 +517,26 @@ class TRegles {
   }
 
   void MenuOptions() {
-    for (const char* nom : {"CmdIdentiteEtablissement",
-                            "CmdLogoEtab",
-                            "CmdLibellesCours",
-                            "CmdGenerales",
-                            "CmdSauvegardeEtArchivage",
-                            "CmdPublicationHTML",
-                            "CmdRessources",
-                            "CmdPlacement",
-                            "CmdPreferenceCouleurs",
-                            "Matires1",
-                            "Professeurs1",
-                            "CmdMiJournee",
-                            "CmdCalendrier",
-                            "CmdPeriodes",
-                            "CmdDemipension",
-                            "CmdInterclasses",
-                            "CmdSitesdistants",
-                            "CmdAlternances",
-                            "CmdPonderations",
-                            "CmdDisciplines",
-                            "CmdNiveaux",
-                            "CmdModalites",
-                            "CmdAbsence",
-                            "Eleve1",
-                            "CmdPlacementRencontre"})
-      Cocher(nom, c_.Affichages.ParametreCourant == nom);
-    const bool horaires = c_.Affichages.ParametreCourant == "CmdHoraires";
-    Cocher("CmdHoraires", horaires && !c_.Affichages.HorairesImpression);
-    Cocher("CmdHorairesImpression", horaires && c_.Affichages.HorairesImpression);
+    // Each tab's item is ticked while its tab is the settings' current one;
+    // the items of the tabs the settings may leave out follow them.
+    for (const TOngletParametreMenu& o : OngletsParametresMenu()) {
+      if (o.Onglet.empty()) continue;
+      const std::string cle = CleOngletParametre(o.Groupe, o.Onglet);
+      const bool courant = c_.OngletParametreCourant == cle;
+      const std::string_view e = o.Element;
+      if (e == "CmdHoraires" || e == "CmdHorairesImpression") {
+        Cocher(e, courant && c_.HorairesImpression == (e == "CmdHorairesImpression"));
+      } else if (e == "CmdNiveaux" || e == "CmdModalites" || e == "CmdAbsence" || e == "Eleve1") {
+        const bool offert = c_.OngletsParametres.count(cle) != 0;
+        Voir(e, offert);
+        Cocher(e, offert && courant);
+      } else if (e == "CmdPlacementRencontre") {
+        Voir(e, true);
+        Cocher(e, courant);
+      } else {
+        Cocher(e, courant);
+      }
+    }
     const bool modes = W && c_.ModesConsultation;
     VoirActiver("CmdModeConsult", modes, modes);
     Voir("TraitModeConsult", modes);
@@ -1638,6 +1629,35 @@ void CalculerFaitsListe(TContexteMiseAJourMenus& c) {
     default:
       break;
   }
+}
+
+std::span<const TOngletParametreMenu> OngletsParametresMenu() {
+  static constexpr TOngletParametreMenu Onglets[] = {
+      {"CmdParamEtablissement", "ETAB", ""},       {"CmdIdentiteEtablissement", "ETAB", "IDENT"},
+      {"CmdLogoEtab", "ETAB", "ENTETE"},           {"CmdHoraires", "ETAB", "HORAIRES"},
+      {"CmdHorairesImpression", "ETAB", "HORAIRES"}, {"CmdMiJournee", "ETAB", "MIJOURNEE"},
+      {"CmdCalendrier", "ETAB", "ANNEESCO"},       {"CmdPeriodes", "ETAB", "PERIODES"},
+      {"CmdDemipension", "ETAB", "DEMIPENSION"},   {"CmdInterclasses", "ETAB", "RECRE"},
+      {"CmdSitesdistants", "ETAB", "SITE"},        {"Paramtresgeneraux", "GEN", ""},
+      {"CmdAlternances", "GEN", "ALT"},            {"CmdPonderations", "GEN", "POND"},
+      {"CmdDisciplines", "GEN", "DISC"},           {"CmdNiveaux", "GEN", "NIV"},
+      {"CmdModalites", "GEN", "MODALITE"},         {"CmdAbsence", "GEN", "MOTABS"},
+      {"CmdLibellesCours", "GEN", "LIBCOURS"},     {"CmdPreferences", "PREF", ""},
+      {"CmdGenerales", "PREF", "PAGEGEN"},         {"CmdSauvegardeEtArchivage", "PREF", "SAUVARCH"},
+      {"CmdPublicationHTML", "PREF", "HTML"},      {"CmdRessources", "PREF", "PAGERESS"},
+      {"CmdPlacement", "PREF", "PLACCOURS"},       {"CmdPlacementRencontre", "PREF", "PLACRENC"},
+      {"CmdPreferenceCouleurs", "PREF", "COULEURS"}, {"CmdOptionFamilles", "FAM", ""},
+      {"Matires1", "FAM", "FAMMAT"},               {"Professeurs1", "FAM", "FAMPROF"},
+      {"Eleve1", "FAM", "FAMELEVE"},
+  };
+  return Onglets;
+}
+
+std::string CleOngletParametre(std::string_view groupe, std::string_view onglet) {
+  std::string cle(groupe);
+  cle += '.';
+  cle += onglet;
+  return cle;
 }
 
 void MettreAJour(const TContexteMiseAJourMenus& contexte, TEtatsMenus& etats) {

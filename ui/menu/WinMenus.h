@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -196,6 +197,12 @@ struct TContexteMiseAJourMenus {
   std::uint8_t GenreRessource = 255;
   WinAffichage::TEtatAffichages Affichages;
   bool ZoneSaisie = false;  // a cell of a list is being edited
+  // The settings window's tabs ("GROUPE.ONGLET"): those it offers, the one
+  // it showed last (the current tab of its current group), and whether the
+  // hours it edits are those of print.
+  std::set<std::string> OngletsParametres;
+  std::string OngletParametreCourant;
+  bool HorairesImpression = false;
 
   // The selections: the items selected in each list kind; whether the
   // current list is wholly selected; whether it has fewer extracted items
@@ -242,6 +249,17 @@ void CalculerFaitsListe(TContexteMiseAJourMenus& contexte);
 inline bool CoursTousNonPlaces = false;
 // The courses of the list use fewer than two calendars (position kept).
 bool CalendrierUniqueDesCours(const std::vector<std::uint32_t>& cours);
+
+// The settings tab each item of the Options menu opens: its group and tab
+// codes (no tab: the group's item, which opens it on its current tab).
+struct TOngletParametreMenu {
+  std::string_view Element;
+  std::string_view Groupe;
+  std::string_view Onglet;
+};
+std::span<const TOngletParametreMenu> OngletsParametresMenu();
+// "GROUPE.ONGLET", as the context names a settings tab.
+std::string CleOngletParametre(std::string_view groupe, std::string_view onglet);
 
 // The pass: the decisions of every item in that context.
 void MettreAJour(const TContexteMiseAJourMenus& contexte, TEtatsMenus& etats);

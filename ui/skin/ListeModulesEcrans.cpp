@@ -7,6 +7,7 @@
 #include "ui/skin/XeReouvertureBases.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinTransfert.h"
+#include "ui/skin/XebsSkinDateEdit.h"
 
 namespace zem {
 
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
       {"XeEcranPatience", XeEcranPatience::Initialiser, nullptr},
       {"XeReouvertureBases", XeReouvertureBases::Initialiser, XeReouvertureBases::Finaliser},
       {"FicConfirmerPBSalle", FicConfirmerPBSalle::Initialiser, nullptr},
+      {"XebsSkinDateEdit", XebsSkinDateEdit::Initialiser, nullptr},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "ui/skin/XeMenus.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -62,9 +63,14 @@ class TStyleMenuSkinne : public QProxyStyle {
       return;
     }
     if (e == CE_MenuBarItem && m) {
-      const bool choisi = (m->state & State_Selected) && (m->state & State_Enabled);
+      // A bar whose window is disabled behind a modal window still shows
+      // which of its menus the program offers, as they were before.
+      bool actif = m->state & State_Enabled;
+      if (const auto* barre = qobject_cast<const QMenuBar*>(w); barre && !barre->isEnabled())
+        if (const QAction* a = barre->actionAt(m->rect.center())) actif = a->isEnabled();
+      const bool choisi = (m->state & State_Selected) && actif;
       p->fillRect(m->rect, choisi ? Couleur(2) : Couleur(0));
-      p->setPen(m->state & State_Enabled ? QColor(Qt::black) : VersQColor(clGray));
+      p->setPen(actif ? QColor(Qt::black) : VersQColor(clGray));
       p->drawText(m->rect, Qt::AlignCenter | Qt::TextShowMnemonic, m->text);
       return;
     }
@@ -81,6 +87,15 @@ class TStyleMenuSkinne : public QProxyStyle {
   }
 
   void DessinerElement(const QStyleOptionMenuItem& m, QPainter& p) const {
+    // The items of a menu are drawn one after the other with one painter:
+    // what one item sets (a submenu arrow's brush) must not fill the next
+    // one's frame.
+    p.save();
+    struct TRestaurer {
+      QPainter& p;
+      ~TRestaurer() { p.restore(); }
+    } restaurer{p};
+    p.setBrush(Qt::NoBrush);
     const QRect r = m.rect;
     const int barre = dimensions_.LargeurBarreLaterale;
     p.fillRect(r, Qt::white);

@@ -3,7 +3,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QValidator>
 
+#include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {
@@ -21,6 +25,84 @@ TDateTime DepuisQDate(const QDate& date) {
   if (!date.isValid() || !TryEncodeDate(date.year(), date.month(), date.day(), d)) return 0;
   return d;
 }
+
+namespace {
+
+const Traduction::TTexte TextesXebsSkinDateEdit[] = {
+    {"XebsSkinDateEditDateInvalide",
+     "« %s » n'est pas une date : saisissez le jour, le mois et l'année (jj/mm/aaaa)."},
+    {"XebsSkinDateEditHorsLimites", "La date doit être comprise entre le %s et le %s."},
+    {"XebsSkinDateEditTitre", "Date refusée"},
+};
+
+bool EstChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+bool TaperSurMasque(QDateEdit& edit, QLineEdit& ligne, const QKeyEvent& touche) {
+  if (touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  const QString frappe = touche.text();
+  if (frappe.size() != 1 || edit.isReadOnly()) return false;
+  const QChar c = frappe.front();
+  const bool chiffre = EstChiffre(c);
+  if (!chiffre && c != QLatin1Char('/') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+    return false;
+  QString texte = ligne.text();
+  const int longueur = static_cast<int>(texte.size());
+  int position = ligne.hasSelectedText() ? ligne.selectionStart() : ligne.cursorPosition();
+  if (chiffre) {
+    // Over the next digit place; past the last one the key does nothing.
+    while (position < longueur && !EstChiffre(texte[position])) ++position;
+    if (position < longueur) {
+      texte[position] = c;
+      ++position;
+    }
+  } else if (position > 0 && position < longueur && EstChiffre(texte[position - 1])) {
+    // A separator typed within a part of the date goes to the start of the
+    // next one (at the start of a part, it is the one just stepped over).
+    while (position < longueur && EstChiffre(texte[position])) ++position;
+  }
+  while (position < longueur && !EstChiffre(texte[position])) ++position;
+  // Out of the toolkit's sight, which would mend a part typed half-way (a
+  // day 35 on the way to 31, a 31 February on the way to 31 March) at each
+  // change of the text or move of the cursor: the text is read when the
+  // entry ends.
+  const QSignalBlocker bloqueur(&ligne);
+  const QValidator* validateur = ligne.validator();
+  ligne.setValidator(nullptr);
+  if (texte != ligne.text()) ligne.setText(texte);
+  ligne.setCursorPosition(position);
+  ligne.setValidator(validateur);
+  return true;
+}
+
+std::string RaisonRefus(const QDateEdit& edit, const QString& texte) {
+  const QDate date = QDate::fromString(texte, edit.displayFormat());
+  if (!date.isValid())
+    return Traduction::TraduireFormat("XebsSkinDateEditDateInvalide", DepuisQString(texte));
+  if (date < edit.minimumDate() || date > edit.maximumDate())
+    return Traduction::TraduireFormat(
+        "XebsSkinDateEditHorsLimites",
+        DepuisQString(edit.minimumDate().toString(edit.displayFormat())),
+        DepuisQString(edit.maximumDate().toString(edit.displayFormat())));
+  return {};
+}
+
+bool TerminerSaisie(QDateEdit& edit, QLineEdit& ligne) {
+  const std::string raison = RaisonRefus(edit, ligne.text());
+  if (raison.empty()) {
+    // Taken at once, whatever the toolkit made of the text on its way.
+    edit.setDate(QDate::fromString(ligne.text(), edit.displayFormat()));
+    return true;
+  }
+  ligne.setText(edit.date().toString(edit.displayFormat()));
+  VclDialogue::AfficherMessage(true, raison, Traduction::Traduire("XebsSkinDateEditTitre"),
+                               gmInformation, BoutonsDeValeur(1u << mdbOk));
+  return false;
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesXebsSkinDateEdit); }
 
 }  // namespace XebsSkinDateEdit
 
@@ -73,6 +155,8 @@ TXebsSkinDateEdit::TXebsSkinDateEdit(QWidget* parent)
     : QDateEdit(parent), TXeCustomSkinnable(this), calendrier_(new TXebsSkinMonthCalendar) {
   FranciserCalendrier(this);
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  // What is typed stands as typed until the entry ends.
+  setKeyboardTracking(false);
   setCalendarPopup(true);
   setCalendarWidget(calendrier_);  // the edit owns it
   setDateRange(PremiereDateCalendrier, DerniereDateCalendrier);
@@ -88,6 +172,26 @@ void TXebsSkinDateEdit::SetDate(TDateTime d) { setDate(VersQDate(d)); }
 void TXebsSkinDateEdit::SetDateSansEvenement(TDateTime d) {
   const QSignalBlocker bloqueur(this);
   setDate(VersQDate(d));
+}
+
+void TXebsSkinDateEdit::keyPressEvent(QKeyEvent* e) {
+  if (XebsSkinDateEdit::TaperSurMasque(*this, *lineEdit(), *e)) {
+    e->accept();
+    return;
+  }
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      !XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit())) {
+    // Refused: the window's default button is not pressed.
+    e->accept();
+    return;
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+void TXebsSkinDateEdit::focusOutEvent(QFocusEvent* e) {
+  // The drop-down calendar takes the focus without ending the entry.
+  if (e->reason() != Qt::PopupFocusReason) XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit());
+  QDateEdit::focusOutEvent(e);
 }
 
 void TXebsSkinDateEdit::SetMinDate(TDateTime d) {
@@ -107,6 +211,7 @@ TChampsSkinSaisieDate::TChampsSkinSaisieDate(QWidget* parent)
   hide();
   FranciserCalendrier(this);
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setKeyboardTracking(false);
   setCalendarPopup(true);
   setCalendarWidget(new TXebsSkinMonthCalendar);
   setDateRange(PremiereDateCalendrier, DerniereDateCalendrier);
@@ -152,14 +257,28 @@ void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (XebsSkinDateEdit::TaperSurMasque(*this, *lineEdit(), *e)) {
+    e->accept();
+    return;
+  }
+  // A date refused is not validated: the entry goes on.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      !XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit())) {
+    e->accept();
+    return;
+  }
   if (OffrirTouche(e)) return;
   QDateEdit::keyPressEvent(e);
 }
 
 void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
-  QDateEdit::focusOutEvent(e);
   // The drop-down calendar takes the focus without ending the entry.
-  if (e->reason() == Qt::PopupFocusReason) return;
+  if (e->reason() == Qt::PopupFocusReason) {
+    QDateEdit::focusOutEvent(e);
+    return;
+  }
+  XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit());
+  QDateEdit::focusOutEvent(e);
   std::uint8_t& etat = Saisies::EtatSaisie();
   if (etat == 0) etat |= Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur;
 }

@@ -4,11 +4,21 @@
 // in-place date entry field, which counts as the open entry of the program
 // while it exists (Saisies::ChampSkinne) and ends as the other in-place
 // entries do (its key procedure, Escape, a loss of focus, Terminer).
+//
+// Both date fields are typed as a masked "jj/mm/aaaa": each digit replaces
+// the one under the cursor and the cursor steps over the separators, so
+// that a date is typed over the one shown from wherever the cursor stands.
+// The date is taken as soon as the text is a date within the field's
+// bounds; an entry that ends (Enter, or the focus leaving the field) on a
+// text that is no date, or a date out of the bounds, says why and shows
+// the date the field holds again.
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLineEdit>
 
 #include <functional>
+#include <string>
 
 #include "framework/DateHeure.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -20,6 +30,18 @@ namespace XebsSkinDateEdit {
 // A date of the program as a calendar date, and back (the time of day dropped).
 QDate VersQDate(TDateTime date);
 TDateTime DepuisQDate(const QDate& date);
+
+// The typing of a date field, shared by the skinned date edit and the
+// in-place date field: a digit or a separator typed over the text (true
+// when the key was one of them), and why the text typed cannot be taken
+// (empty when it can: a date of the field's format within its bounds).
+bool TaperSurMasque(QDateEdit& edit, QLineEdit& ligne, const QKeyEvent& touche);
+std::string RaisonRefus(const QDateEdit& edit, const QString& texte);
+// An entry that ends: false, once the reason is told and the field shows
+// its date again, when the text typed cannot be taken.
+bool TerminerSaisie(QDateEdit& edit, QLineEdit& ligne);
+
+void Initialiser();
 }  // namespace XebsSkinDateEdit
 
 class TXebsSkinMonthCalendar : public QCalendarWidget, public TXeCustomSkinnable {
@@ -59,6 +81,10 @@ class TXebsSkinDateEdit : public QDateEdit, public TXeCustomSkinnable {
 
   // Runs when the user or SetDate changes the date.
   std::function<void(TXebsSkinDateEdit& Sender)> OnDateChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   TXebsSkinMonthCalendar* calendrier_;

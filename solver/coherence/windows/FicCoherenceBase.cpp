@@ -90,6 +90,9 @@ const Traduction::TTexte TextesFicCoherenceBase[] = {
     {"FicCoherenceBase_RS_lesClassesProfsCours", "classe, professeurs et cours"},
     {"FicCoherenceBase_RS_lesMatieresRessourcesCours", "matières, ressources concernées et cours"},
     {"FicCoherenceBase_RS_EtapeIncomplete", "Vérification incomplète"},
+    {"FicCoherenceBase_RS_GrilleNonVerifiable",
+     "L'analyseur ne sait vérifier qu'une grille de 7 jours au plus : celle de la base en "
+     "compte %d. Aucune contrainte n'a été vérifiée."},
     {"FicCoherenceBase_RS_InterruptionParUtilisateur", "Interruption par l'utilisateur."},
     {"FicCoherenceBase_RS_EtapeFin", "Vérification terminée"},
     {"FicCoherenceBase_RS_IncoherencesSubsistent", "Des incohérences subsistent."},
@@ -399,6 +402,13 @@ void TFormCoherenceBase::AfficherEtape() {
       extraire = Traduire("FicCoherenceBase_RS_lesMatieresRessourcesCours");
       break;
     default: {
+      if ((Bilan & BilanGrilleRefusee) != 0) {
+        html = Format("<b><Font Color=\"red\">%s</Font></b><p>%s</p>",
+                      Traduire("FicCoherenceBase_RS_EtapeIncomplete"),
+                      Traduction::TraduireFormat("FicCoherenceBase_RS_GrilleNonVerifiable",
+                                     base_ ? base_->Geometrie.NombreJours : 0));
+        break;
+      }
       if ((Bilan & BilanInterrompu) != 0)
         html = Format("<b><Font Color=\"red\">%s</Font></b><p>%s<br>", Traduire("FicCoherenceBase_RS_EtapeIncomplete"),
                       Traduire("FicCoherenceBase_RS_InterruptionParUtilisateur"));
@@ -490,7 +500,8 @@ std::unique_ptr<TInterpretationEchec> TFormCoherenceBase::ChercherEchec() {
       coherent = acces_->VerifierOccupations(Genre, groupes);
       break;
     case 3:
-      if (Genre == GenreProfesseur) coherent = acces_->VerifierTousServices(groupes);
+      coherent = Genre == GenreProfesseur ? acces_->VerifierTousServices(groupes)
+                                          : acces_->VerifierToutesEquipes(groupes);
       break;
     case 4:
       coherent = acces_->VerifierToutesMatieres(groupes);
@@ -533,7 +544,8 @@ std::unique_ptr<TInterpretationEchec> TFormCoherenceBase::Reverifier(
       sansEchec = acces_->VerifierOccupation(Genre, r);
       break;
     case 3:
-      if (Genre == GenreProfesseur) sansEchec = acces_->VerifierServices(r);
+      sansEchec = Genre == GenreProfesseur ? acces_->VerifierServices(r)
+                                           : acces_->VerifierEquipes(r);
       break;
     case 4:
       sansEchec = acces_->VerifierMatieres(r);
@@ -661,6 +673,13 @@ void TFormCoherenceBase::SkinButtonSuiteClick() {
       }
     } else if (Etape == 5) {
       EtapeSuivante();
+    }
+    if (!acces_->GrilleAcceptee()) {
+      // Every step would find nothing to check: said, never taken for a base
+      // without inconsistency.
+      Bilan |= BilanGrilleRefusee;
+      Etape = 5;
+      AfficherEtape();
     }
     while (Etape != 5) {
       Noyau::TraiterMessages();

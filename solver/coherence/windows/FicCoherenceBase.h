@@ -43,7 +43,12 @@ class TFormCoherenceBase : public TXeSkinFormArrondie, public IHoteVerificateur 
 
   // Bits of Bilan: a failure skipped while still present, a failure shown
   // in this run, an interruption asked.
-  enum : std::uint8_t { BilanIgnore = 1, BilanEchecVu = 2, BilanInterrompu = 4 };
+  enum : std::uint8_t {
+    BilanIgnore = 1,
+    BilanEchecVu = 2,
+    BilanInterrompu = 4,
+    BilanGrilleRefusee = 8  // a grid the checker cannot model: nothing checked
+  };
 
   QWidget* PanelTopEtape;
   std::array<TXeSkinCheckBox*, 4> SkinEtapes{};

@@ -481,7 +481,7 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces&, TSemaines semaines) {
   });
 }
 
-void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine) {
+void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine, int autreSemaine) {
   TContexteContraintesCours& c = ContexteCours();
   if (c.Masque == nullptr) return;
   const TParametresRegles& p = c.Modele().Parametres;
@@ -489,8 +489,26 @@ void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine) {
   const std::int32_t l = c.Masque->DernierDecalage(semaine);
   if (l < f) return;
   TypeInfoDJ& t = c.InfoDJ(jour, semaine);
-  const std::int32_t n = std::max(c.Geometrie.PlacesParJour - c.Duree + 1, 0);
   const std::uint32_t disponibles = c.InfoDP(jour, semaine).ServicesDisponibles;
+  TEnsemble256 occupes;
+  c.Masque->PlacesOccupees(semaine, 0, occupes);
+  if (autreSemaine >= 0) {
+    // The split depends only on the course's offsets in the week, the
+    // bounds of the half-days and the free services: the same in both
+    // weeks, the same split.
+    const TypeInfoDJ& a = c.InfoDJ(jour, autreSemaine);
+    TEnsemble256 occupesAutre;
+    c.Masque->PlacesOccupees(autreSemaine, 0, occupesAutre);
+    if (c.Masque->PremierDecalage(autreSemaine) == f &&
+        c.Masque->DernierDecalage(autreSemaine) == l && occupesAutre == occupes &&
+        c.InfoDP(jour, autreSemaine).ServicesDisponibles == disponibles &&
+        a.FinMatin == t.FinMatin && a.DebutApresMidi == t.DebutApresMidi) {
+      t.FenetresDemiPension = a.FenetresDemiPension;
+      t.RepartitionsDemiJournees = a.RepartitionsDemiJournees;
+      return;
+    }
+  }
+  const std::int32_t n = std::max(c.Geometrie.PlacesParJour - c.Duree + 1, 0);
   const bool fenetres = t.FinMatin < t.DebutApresMidi;
   if (fenetres) {
     t.FenetresDemiPension.resize(static_cast<std::size_t>(n));
@@ -505,8 +523,6 @@ void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine) {
       }
     }
   }
-  TEnsemble256 occupes;
-  c.Masque->PlacesOccupees(semaine, 0, occupes);
   t.RepartitionsDemiJournees.resize(static_cast<std::size_t>(n));
   for (std::int32_t o = 0; o < n; ++o) {
     const TFenetreDemiPension fenetre =
@@ -530,6 +546,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
+    int semaineFaite = -1;
     c.Index().PourChaque(semaines, [&](int w, int) {
       if (diagnostic)
         valeurs.NoterDiagnostics(Hebdo::Seule(w), s0 + dp, true, c.RaisonEffective(40), c.Duree,
@@ -544,7 +561,8 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
             p, c.InfoDP(jour, w).ServicesDisponibles, 0, 0);
         t.FinMatin = b.Debut;
         t.DebutApresMidi = b.Fin;
-        CalculerFenetres(jour, w);
+        CalculerFenetres(jour, w, semaineFaite);
+        semaineFaite = w;
       }
     });
   }

@@ -120,7 +120,10 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  private:
-  void CalculerFenetres(int jour, int semaine);
+  // The lunch window and the half-day split of every start of the day in
+  // the week; taken from another week of the same day (-1: none) when the
+  // course and the services are the same there.
+  void CalculerFenetres(int jour, int semaine, int autreSemaine);
   // The half-board days the evaluation looks at.
   bool EstJourDemiPension(int jour) const;
 };

@@ -15,6 +15,9 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/placement/windows/FicPreferencesPlacement.h"
 #include "store/ControlesFiches.h"
@@ -39,10 +42,14 @@ const Traduction::TTexte TextesFicCalcu[] = {
     {"FicCalcuCriteres", "Critères"},
     {"FicCalcuMemoInfo",
      "Le calcul place les cours extraits qui ne sont pas encore placés, les plus difficiles "
-     "d'abord, à la meilleure place que leur laissent les contraintes et les préférences."},
+     "d'abord, à la meilleure place que leur laissent les contraintes et les préférences. "
+     "Pour faire de la place à un cours difficile, il peut retirer de la grille des cours "
+     "placés qui ne sont pas verrouillés et les replacer ensuite, ailleurs si besoin ; un cours "
+     "retiré qui ne trouve plus de place finit en échec. Les cours verrouillés ne bougent pas."},
     {"FicCalcuMemoInfoSuite",
-     "Vous pouvez l'interrompre à tout moment : les cours déjà placés le restent, et un nouveau "
-     "calcul reprend les cours qui restent à placer."},
+     "Vous pouvez l'interrompre à tout moment : les cours placés à ce moment le restent, et un "
+     "nouveau calcul reprend les cours qui restent à placer, y compris ceux que le calcul "
+     "avait retirés de la grille."},
     {"FicCalcuOptions", "Options"},
     {"FicCalcuArretPremierEchec", "S'arrêter au premier cours en échec"},
     {"FicCalcuResoudreEchec", "Rechercher une solution pour les cours en échec"},
@@ -75,6 +82,29 @@ const Traduction::TTexte TextesFicCalcu[] = {
     {"FicCalcuLabelTitre", "Placement automatique des cours extraits sur toute l'année"},
     {"FicCalcuLabelTitrePeriode", "Placement automatique des cours extraits sur la période"},
     {"FicCalcuPasseResoluteur", "Recherche de solution pour un cours en échec"},
+    // What a run that leaves courses without a place says at its end.
+    {"FicCalcuBilanBorneTours",
+     "Le calcul s'est arrêté avant d'avoir placé tous les cours : des cours se délogeaient les "
+     "uns les autres sans se stabiliser."},
+    {"FicCalcuBilanDelai", "Le calcul s'est arrêté au bout du temps qui lui était donné."},
+    {"FicCalcuBilanPremierEchec", "Le calcul s'est arrêté au premier cours en échec."},
+    {"FicCalcuBilanUnEchec", "1 cours n'a pas trouvé de place : il est en échec."},
+    {"FicCalcuBilanEchecs", "%d cours n'ont pas trouvé de place : ils sont en échec."},
+    {"FicCalcuBilanResteAPlacer", "%d cours restent à placer."},
+    {"FicCalcuBilanCauses", "Ce qui les en empêche :"},
+    {"FicCalcuCauseCapacite", "%s a plus d'heures de cours que de places dans sa semaine."},
+    {"FicCalcuCauseIndisponibilites",
+     "%s a plus d'heures de cours que de places hors de ses indisponibilités."},
+    {"FicCalcuCauseAutres",
+     "%s ne peut pas tenir tous ses cours avec ses maxima, ses jours libres, ses demi-journées "
+     "ou ses poids pédagogiques."},
+    {"FicCalcuCausesSuivantes", "et %d autres ressources dans le même cas."},
+    {"FicCalcuLaClasse", "La classe %s"},
+    {"FicCalcuLeProfesseur", "Le professeur %s"},
+    {"FicCalcuLaSalle", "La salle %s"},
+    {"FicCalcuBilanSansCause",
+     "L'analyseur de contraintes (menu Placement) cherche ce qui les empêche de trouver une "
+     "place."},
     {"FicCalcuOptimisation", "Optimisation du placement"},
     {"FicCalcuConfirmArretResoluteur",
      "Voulez-vous interrompre le calcul ?\n"
@@ -89,6 +119,7 @@ const Traduction::TTexte TextesFicCalcu[] = {
 };
 
 using Traduction::Traduire;
+using Traduction::TraduireFormat;
 
 // A text between blanks (a group box's caption).
 std::string Encadre(const std::string& texte, const char* avant, const char* apres = " ") {
@@ -120,6 +151,38 @@ std::int32_t TicsParDefaut() {
   static const steady_clock::time_point debut = steady_clock::now();
   const auto ms = duration_cast<milliseconds>(steady_clock::now() - debut).count();
   return static_cast<std::int32_t>(ms % (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1));
+}
+
+// A resource named as the end of a run names it, and what keeps its
+// courses out of its week.
+std::string TexteCause(std::uint8_t genre, std::uint32_t numero, CalculDeLaBase::TNatureCause nature) {
+  std::string nom;
+  const char* cle = "FicCalcuLaClasse";
+  switch (genre) {
+    case GenreProfesseur: {
+      cle = "FicCalcuLeProfesseur";
+      nom = WinProfesseur::Unite().Valeur(numero, &TProfesseur::Nom);
+      const std::string prenom = WinProfesseur::Unite().Valeur(numero, &TProfesseur::Prenom);
+      if (!prenom.empty()) nom += " " + prenom;
+      break;
+    }
+    case GenreSalle:
+      cle = "FicCalcuLaSalle";
+      nom = WinSalle::Unite().Valeur(numero, &TSalle::Nom);
+      break;
+    default:
+      nom = WinClasse::Unite().Valeur(numero, &TClasse::Nom);
+      break;
+  }
+  const std::string sujet = TraduireFormat(cle, nom);
+  switch (nature) {
+    case CalculDeLaBase::TNatureCause::Capacite:
+      return TraduireFormat("FicCalcuCauseCapacite", sujet);
+    case CalculDeLaBase::TNatureCause::Indisponibilites:
+      return TraduireFormat("FicCalcuCauseIndisponibilites", sujet);
+    default:
+      return TraduireFormat("FicCalcuCauseAutres", sujet);
+  }
 }
 
 QPointer<TFicheCalcul>& FicheOuverte() {
@@ -469,7 +532,44 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   if (!calcul_->Ecrit())
     VclDialogue::AfficherMessage(true, Traduire("FicCalcuPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));
+  else
+    AfficherBilan();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+void TFicheCalcul::AfficherBilan() {
+  // A run the user stopped ends with what the counters show.
+  if (fin_ == TFinCalcul::Arret) return;
+  const TCalcul& k = calcul_->Calcul();
+  const std::int32_t echecs = k.NbExtraitsParEtat[EnEchec];
+  const std::int32_t reste = k.NbExtraitsParEtat[NonPlace];
+  if (echecs + reste == 0) return;
+  std::string texte;
+  auto ligne = [&texte](const std::string& l) {
+    if (!texte.empty()) texte += "\n";
+    texte += l;
+  };
+  if (fin_ == TFinCalcul::BorneTours) ligne(Traduire("FicCalcuBilanBorneTours"));
+  if (fin_ == TFinCalcul::Delai) ligne(Traduire("FicCalcuBilanDelai"));
+  if (fin_ == TFinCalcul::PremierEchec) ligne(Traduire("FicCalcuBilanPremierEchec"));
+  if (echecs == 1) ligne(Traduire("FicCalcuBilanUnEchec"));
+  if (echecs > 1) ligne(TraduireFormat("FicCalcuBilanEchecs", echecs));
+  if (reste > 0) ligne(TraduireFormat("FicCalcuBilanResteAPlacer", reste));
+  // What the calculation assistant finds of resources whose week cannot
+  // hold their courses.
+  const std::vector<CalculDeLaBase::TCauseEchecs> causes = CalculDeLaBase::CausesDesEchecs(
+      calcul_->Modele(), calcul_->Calcul().Evaluation().Parametres().SemainesEvaluees);
+  if (causes.empty()) {
+    ligne(Traduire("FicCalcuBilanSansCause"));
+  } else {
+    ligne(Traduire("FicCalcuBilanCauses"));
+    constexpr std::size_t Montrees = 6;
+    for (std::size_t i = 0; i < causes.size() && i < Montrees; ++i)
+      ligne("- " + TexteCause(causes[i].Genre, causes[i].Numero, causes[i].Nature));
+    if (causes.size() > Montrees)
+      ligne(TraduireFormat("FicCalcuCausesSuivantes", static_cast<int>(causes.size() - Montrees)));
+  }
+  VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
 
 void TFicheCalcul::BoutonAnnulerClick() {

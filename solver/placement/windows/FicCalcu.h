@@ -145,6 +145,10 @@ class TFicheCalcul : public TXeSkinFormArrondie, public THoteProgramme {
 
  private:
   void DonnerFocusLancement();
+  // After a run that leaves extracted courses without a place (unless the
+  // user stopped it): how many, why the run ended, and the resources whose
+  // week cannot hold their courses.
+  void AfficherBilan();
   std::unique_ptr<TCalculDeLaBase> calcul_;
   TFenetresDesactivees desactivees_;
   TFinCalcul fin_ = TFinCalcul::ToutPlace;

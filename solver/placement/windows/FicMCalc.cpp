@@ -525,6 +525,8 @@ void TFicheMultiCalcul::ValiderSaisie(int ligne, int colonne, const std::string&
   BoutonLancerCalcul->setEnabled(CriteresValides());
   AfficherTotal();
   CriteresModifies = true;
+  // A range typed is the user's: the base no longer sets criterion 9's.
+  if (colonne == 2 || colonne == 3) WinBoucl::CriteresPersonnalises = true;
   GrilleCriteres->Invalider();
 }
 

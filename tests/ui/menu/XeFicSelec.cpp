@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdlib>
@@ -217,7 +218,11 @@ TEST_F(FicheSelection, TheEndingsOfItsLoop) {
       {"Escape", [](TFicheSelection& s) { tests::Touche(s.ListeSelection->ListeInterne(), Qt::Key_Escape); },
        true, mrCancel, 0, false},
       {"main window",
-       [](TFicheSelection& s) { s.Desactiver(nullptr); }, true, mrCancel, 0, false},
+       [](TFicheSelection& s) {
+         QWidget principale;
+         s.Desactiver(&principale);
+       },
+       true, mrCancel, 0, false},
       {"list", [](TFicheSelection&) { FicSelec::ValiderDepuisLaListe(); }, true, mrOk, 1, false},
   };
   for (const Cas& c : cas) {
@@ -263,6 +268,53 @@ TEST_F(FicheSelection, TheBubbleWindowKeepsItOpen) {
     s.BoutonAnnuler->click();
   });
   EXPECT_EQ(r, mrCancel);
+}
+
+// Another application taking the activation (no window of the program
+// active) leaves the pop-up open: only a window of the program cancels it,
+// also when the user comes back to the program through it.
+TEST_F(FicheSelection, AnotherApplicationTakingTheActivationKeepsItOpen) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  QWidget principale;
+  const int r = Montrer(f, [&principale](TFicheSelection& s) {
+    s.Desactiver(nullptr);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.ModalResultat(), 0);
+    // Back to the program in another of its windows: cancelled.
+    principale.show();
+    principale.activateWindow();
+  });
+  EXPECT_EQ(r, mrCancel);
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A double click on any line of the rooms validates it, the second one too.
+TEST_F(FicheSelection, ADoubleClickOnAnyRoomValidatesIt) {
+  TFicheSelection& f = FicSelec::Fiche();
+  for (int ligne = 1; ligne <= 3; ++ligne) {
+    SCOPED_TRACE(ligne);
+    ReglagesSelection()[Salles][OptionExtraits] = 0;  // every room
+    f.Preparer(Salles, 0, false, false, false);
+    Colonnes(f);
+    ASSERT_GE(f.Selection().NombreLignesListe(), 3u);
+    const int r = Montrer(f, [ligne](TFicheSelection& s) {
+      TZemCustomList& l = *s.ListeSelection->ListeInterne();
+      const QPointF p = l.RectangleCellule(0, ligne).center();
+      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, p, l.viewport()->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(l.viewport(), &e);
+      }
+      // Not validated: cancelled, so that the test ends.
+      if (s.ModalResultat() == 0) s.BoutonAnnuler->click();
+    });
+    EXPECT_EQ(r, mrOk);
+    f.hide();
+  }
 }
 
 // Ticks applied from the list: the pop-up answers Valider, so that the

@@ -1,0 +1,146 @@
+// The calculation of the sample collège (the base a newcomer opens, made as
+// the sample base program makes it): every class, teacher and room has room
+// for its courses and a run places every course,
+// and a run on a collège whose classes have more courses than places says,
+// in the calculation window, how many courses found no place and which
+// classes cannot hold theirs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/SemainesEvaluees.h"
+#include "calendar/WinDemiP.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/windows/FicCalcu.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem {
+namespace {
+
+class CalculCollegeExemple : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    generateur::LibererBase(0);
+    NetBase::BaseCourante = 0;
+  }
+  // The collège of seed 1 made as the sample base program makes it, its
+  // classes given that share of their week (0: as many courses as drawn),
+  // every course extracted and shown, as the program shows them once the
+  // base is open.
+  void Generer(std::uint32_t charge) {
+    generateur::NouvelleBase(0);
+    generateur::TTaille taille = generateur::College();
+    taille.ChargeMax = charge;
+    std::string erreur;
+    ASSERT_TRUE(generateur::Generer(1, taille, base_, &erreur)) << erreur;
+    WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
+    WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
+    for (const std::uint32_t c : base_.Cours) {
+      ASSERT_TRUE(WinCours::AllerAuCours(c));
+      WinCours::Unite().Tampon()->DansDomaine = true;
+      WinCours::Unite().Tampon()->EstExtrait = true;
+      Xi::Modifier(WinCours::Unite().Handle());
+    }
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    SemainesEvaluees::Calculer();
+  }
+  static std::vector<std::string> Causes(const TModelePlacement& m) {
+    std::vector<std::string> noms;
+    for (const CalculDeLaBase::TCauseEchecs& c :
+         CalculDeLaBase::CausesDesEchecs(m, SemainesEvaluees::DeLaBase().SemainesEvaluees))
+      noms.push_back(std::to_string(c.Genre) + ":" + std::to_string(c.Numero));
+    return noms;
+  }
+
+  generateur::TTablesDeclarees tables_;
+  generateur::TBaseGeneree base_;
+};
+
+TEST_F(CalculCollegeExemple, TheSampleGivesEveryResourceRoomAndIsPlacedWhole) {
+  // As drawn, three classes have more course hours than places in their
+  // week, and two more than their unavailabilities (optional ones count as
+  // closed, as the coherence checker counts them) leave.
+  Generer(0);
+  {
+    THoteMoteur hote;
+    TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+    EXPECT_EQ(Causes(calcul.Modele()).size(), 5u);
+  }
+  generateur::LibererBase(0);
+  base_ = {};
+  Generer(generateur::ChargeExemple);
+  THoteMoteur hote;
+  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  EXPECT_EQ(Causes(calcul.Modele()), std::vector<std::string>{});
+  const std::int32_t placesAvant =
+      calcul.Calcul().NbCoursParEtat[Impose] + calcul.Calcul().NbCoursParEtat[ToujoursPose] +
+      calcul.Calcul().NbCoursParEtat[Pose];
+  EXPECT_EQ(placesAvant, static_cast<std::int32_t>(base_.Places));
+
+  // A run places every course.
+  EXPECT_EQ(calcul.Lancer(), TFinCalcul::ToutPlace);
+  EXPECT_TRUE(calcul.Ecrit());
+  const TCalcul& k = calcul.Calcul();
+  EXPECT_EQ(k.NbCoursParEtat[NonPlace], 0);
+  EXPECT_EQ(k.NbCoursParEtat[EnEchec], 0);
+  EXPECT_EQ(k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose] + k.NbCoursParEtat[Pose],
+            static_cast<std::int32_t>(base_.Cours.size()));
+}
+
+TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy) {
+  tests::ApplicationEcrans();
+  Generer(0);
+  tests::ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  FicCalcu::ArretPremierEchec = false;
+  FicCalcu::ProfondeurResolution = 0;
+  auto fiche = std::make_unique<TFicheCalcul>();
+  fiche->show();
+  fiche->BoutonLancerCalculClick();
+  const TCalcul& k = fiche->Calcul()->Calcul();
+  ASSERT_GT(k.NbExtraitsParEtat[EnEchec], 0);
+  EXPECT_EQ(k.NbExtraitsParEtat[NonPlace], 0);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  const tests::MessageRecu m = reponses.MessagesAffiches()[0];
+  EXPECT_EQ(m.Genre, gmInformation);
+  // The count, then the classes the calculation assistant finds too full,
+  // one a line, the classes drawn with the most courses among them.
+  const std::string debut = std::to_string(k.NbExtraitsParEtat[EnEchec]) +
+                            " cours n'ont pas trouvé de place : ils sont en échec.\n"
+                            "Ce qui les en empêche :\n";
+  ASSERT_EQ(m.Texte.rfind(debut, 0), 0u) << m.Texte;
+  std::vector<std::string> lignes;
+  for (std::size_t i = debut.size(); i <= m.Texte.size();) {
+    const std::size_t fin = std::min(m.Texte.find('\n', i), m.Texte.size());
+    lignes.push_back(m.Texte.substr(i, fin - i));
+    i = fin + 1;
+  }
+  EXPECT_EQ(lignes.size(), 5u) << m.Texte;
+  for (const std::string& l : lignes) EXPECT_EQ(l.rfind("- La classe ", 0), 0u) << l;
+  for (const char* classe : {"5D", "5E"})
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(),
+                        std::string("- La classe ") + classe +
+                            " a plus d'heures de cours que de places dans sa semaine."),
+              lignes.end())
+        << classe << "\n" << m.Texte;
+  fiche.reset();
+}
+
+}  // namespace
+}  // namespace zem

@@ -1,0 +1,19 @@
+#include "ui/lists/ListeModules.h"
+
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesListes() {
+  return {
+      {"WinAffRessource", WinAffRessource::Initialiser, WinAffRessource::Finaliser},
+      {"WinAffMatiere", WinAffMatiere::Initialiser, WinAffMatiere::Finaliser},
+      {"WinColon", WinColon::Initialiser, WinColon::Finaliser},
+      {"WinTri", WinTri::Initialiser, WinTri::Finaliser},
+  };
+}
+
+}  // namespace zem

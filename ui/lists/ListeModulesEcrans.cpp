@@ -1,0 +1,19 @@
+#include "ui/lists/ListeModulesEcrans.h"
+
+#include "ui/lists/DessinsListes.h"
+#include "ui/lists/FicTaill.h"
+#include "ui/lists/Ficcolon.h"
+#include "ui/lists/WinCustomFicheListe.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesListesEcrans() {
+  return {
+      {"FicTaill", FicTaill::Initialiser, FicTaill::Finaliser},
+      {"WinCustomFicheListe", WinCustomFicheListe::Initialiser, WinCustomFicheListe::Finaliser},
+      {"Ficcolon", Ficcolon::Initialiser, Ficcolon::Finaliser},
+      {"DessinsListes", DessinsListes::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

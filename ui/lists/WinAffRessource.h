@@ -1,0 +1,102 @@
+#pragma once
+// Names and labels of the resources of every genre (0 teacher, 1 group, 2
+// class, 3 part of class, 4 room; a genre is read on its low 7 bits), and
+// labels fitted to a width with "...": the one way every list, grid and
+// print names a resource.
+//
+// A label fitted to a width is measured by the caller's measure of texts
+// (the width of a text in the font it will be drawn in); without a measure
+// nothing is cut. A part of class first falls back to shorter forms (class,
+// partition and name; class and name; the name alone) before its text is
+// cut.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/Ensemble.h"
+#include "store/Traces.h"
+
+namespace zem {
+
+struct TInfosRessourceParcourue;
+
+namespace WinAffRessource {
+
+// The width of a text in pixels (empty: no canvas to measure on).
+using TMesureTexte = std::function<int(const std::string& texte)>;
+
+// How parts of classes are labelled: 1 class, partition and name; 2 class
+// and name; 0 the name alone. The display option that sets it is not built
+// yet: it stays at its default.
+inline std::uint8_t ModeLibellePartie = 2;
+// The indentation of classes and parts.
+inline constexpr const char* Indentation = "      ";
+
+// The resource behind an item of a list kind, through its list's provider:
+// false when the item stands for none.
+bool RessourceDeLElement(std::uint32_t genreListe, std::uint32_t element, std::uint32_t& numero,
+                         std::uint32_t& genre, std::uint32_t& numeroElement,
+                         std::uint32_t& genreElement);
+// The resource of the first selected item of the current list; false when
+// nothing is selected.
+bool RessourcePremierElementSelectionne(std::uint32_t& genre, std::uint32_t& numero);
+
+// Names: teachers in their label mode (0 the name, 2 name and first name),
+// parts in theirs (0 to 3); a genre outside 0..4 gives an empty name.
+std::string NomRessourceCourante(std::uint8_t genre, int modeProfesseur, int modePartie);
+std::string NomRessource(std::uint8_t genre, std::uint32_t numero, int modeProfesseur,
+                         int modePartie);
+// The part labelled with its class.
+std::string NomCourtRessourceCourante(std::uint8_t genre, int modeProfesseur);
+
+// The label of a part of class as the lists show it (mode 1 class,
+// partition and name; 2 class and name; 0 the name), indented when asked.
+std::string LibellePartieDeClasseAffichee(std::uint8_t mode, bool indenter);
+
+// Labels: the genre shown by the current display, teachers, groups and rooms
+// plain; a part as the lists label it; a class indented when asked; in the
+// GEP work group a group is its name.
+std::string LibelleRessourceCourante(std::uint8_t genre, int modeProfesseur, bool indenter);
+std::string LibelleRessource(std::uint8_t genre, std::uint32_t numero, int modeProfesseur,
+                             bool indenter);
+std::string LibelleRessourceCouranteAjuste(std::uint8_t genre, const TMesureTexte& mesure,
+                                           int largeur, int modeProfesseur, bool indenter);
+std::string LibelleRessourceAjuste(std::uint8_t genre, std::uint32_t numero,
+                                   const TMesureTexte& mesure, int largeur, int modeProfesseur,
+                                   bool indenter);
+
+// A text cut at its end to fit the width, the suffix after what is left:
+// unchanged when empty or without a measure; empty for a width of 0 or
+// less; whole when not even one character fits with the suffix.
+std::string AjusterALaLargeur(const std::string& texte, const TMesureTexte& mesure,
+                              const std::string& suffixe, int largeur);
+
+// Appends the current resource to a list of names (", " between), adds its
+// genre to the set, and " (n)" when it may occur several times and is
+// linked n > 1 times to the current course over the weeks.
+void AjouterLibelleRessourceCourante(std::uint8_t genre, bool court,
+                                     const TypeDomaineHebdomadaire& semaines,
+                                     std::uint8_t& genres, std::string& texte);
+// Inserts the resource of the current course-resource link into a sorted list.
+void AjouterNumeroRessourceDuLien(std::uint8_t genre, bool court,
+                                  const TypeDomaineHebdomadaire& semaines, std::uint8_t genres,
+                                  TListeNumeros& liste);
+
+// What the walks over a course's resources carry to the two actions below.
+struct TContexteLibelles {
+  TypeDomaineHebdomadaire Semaines;
+  std::uint8_t* Genres = nullptr;
+  std::string* Texte = nullptr;
+  TListeNumeros* Liste = nullptr;
+};
+// Walk actions (Donnees: a TContexteLibelles); they answer false.
+bool ActionAjouterLibelle(TInfosRessourceParcourue& infos);
+bool ActionAjouterNumero(TInfosRessourceParcourue& infos);
+
+// Module: the timetable grids' blocks take their resources' labels from here.
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinAffRessource
+}  // namespace zem
