@@ -67,6 +67,11 @@ struct Lycee {
     infos.DemiPension.FinDemiPension = 10;
     infos.ApresMidisNonTravailles[2] = 1;
     infos.MatinsNonTravailles[4] = 1;
+    for (const std::uint32_t cours : Base.Cours) {
+      TCours c{};
+      if (C::Unite().CopierArticle(cours, &c) && C::EstPlace(c.Etat))
+        CoursPlaces.push_back(cours);
+    }
   }
 
   // The resource of the list with most courses placed (a full week to paint).
@@ -85,14 +90,8 @@ struct Lycee {
     return meilleure;
   }
 
-  std::vector<std::uint32_t> CoursPlaces = [this] {
-    std::vector<std::uint32_t> places;
-    for (const std::uint32_t cours : Base.Cours) {
-      TCours c{};
-      if (C::Unite().CopierArticle(cours, &c) && C::EstPlace(c.Etat)) places.push_back(cours);
-    }
-    return places;
-  }();
+  // The courses placed when generated (filled once the lycée is).
+  std::vector<std::uint32_t> CoursPlaces;
 };
 
 Lycee& LeLycee() {
