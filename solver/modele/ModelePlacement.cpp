@@ -48,6 +48,80 @@ TGeometrie TGeometrie::De(std::int32_t jours, std::int32_t heuresParJour,
   return g;
 }
 
+TCoursModele TModelePlacement::Normaliser(TCoursModele c) {
+  if (c.Parente != CoursFils) c.CoursPere = 0;
+  c.DomainePotentiel &= Hebdo::Annee;
+  c.DomaineCours &= Hebdo::Annee;
+  c.SemainesCloturees &= Hebdo::Annee;
+  c.SemainesCourantes &= Hebdo::Annee;
+  return c;
+}
+
+TCoursModele TModelePlacement::ChampsCours(std::uint32_t n) const {
+  TCoursModele c;
+  c.Duree = Duree[n];
+  c.Periode = Periode[n];
+  c.Parente = Parente[n];
+  c.CoursPere = Parente[n] == CoursFils ? CoursPere[n] : 0;
+  c.Place = Place[n];
+  c.Etat = Etat[n];
+  c.DomainePotentiel = DomainePotentiel[n];
+  c.DomaineCours = DomaineCours[n];
+  c.ChoixSemaine = ChoixSemaine[n];
+  c.IdentifiantCours = IdentifiantCours[n];
+  c.AvecInterClasse = AvecInterClasse[n] != 0;
+  c.NonUrgence = NonUrgence[n];
+  c.CoursDeposePar = CoursDeposePar[n];
+  c.StatutCours = StatutCours[n];
+  c.Matiere = Matiere[n];
+  c.Site = SiteCours[n];
+  c.CoursFilsVolatiles = CoursFilsVolatiles[n] != 0;
+  c.Calendrier = CalendrierCours[n];
+  c.Familles = Familles[n];
+  c.AnciennePlace = AnciennePlace[n];
+  c.Fractionnable = Fractionnable[n] != 0;
+  c.SemainesCloturees = SemainesClotureesCours[n];
+  c.SemainesCourantes = SemainesCourantesCours[n];
+  return c;
+}
+
+bool TModelePlacement::MemesChampsFixes(TCoursModele a, TCoursModele b) {
+  for (TCoursModele* c : {&a, &b}) {
+    c->Place = 0;
+    c->Etat = NonPlace;
+    c->Periode = SemaineAB;
+    c->DomaineCours = 0;
+    c->Familles = 0;
+    c->AnciennePlace = 0;
+    c->CoursDeposePar = 0;
+    c->NonUrgence = 0;
+  }
+  return Normaliser(a) == Normaliser(b);
+}
+
+void TModelePlacement::DefinirChampsPropres(std::uint32_t n, const TCoursModele& champs) {
+  const TCoursModele c = Normaliser(champs);
+  Duree[n] = c.Duree;
+  Periode[n] = c.Periode;
+  Place[n] = c.Place;
+  Etat[n] = c.Etat;
+  DomainePotentiel[n] = c.DomainePotentiel;
+  DomaineCours[n] = c.DomaineCours;
+  ChoixSemaine[n] = c.ChoixSemaine;
+  AvecInterClasse[n] = c.AvecInterClasse ? 1 : 0;
+  NonUrgence[n] = c.NonUrgence;
+  CoursDeposePar[n] = c.CoursDeposePar;
+  StatutCours[n] = c.StatutCours;
+  SiteCours[n] = c.Site;
+  CoursFilsVolatiles[n] = c.CoursFilsVolatiles ? 1 : 0;
+  CalendrierCours[n] = c.Calendrier;
+  Familles[n] = c.Familles;
+  AnciennePlace[n] = c.AnciennePlace;
+  Fractionnable[n] = c.Fractionnable ? 1 : 0;
+  SemainesClotureesCours[n] = c.SemainesCloturees;
+  SemainesCourantesCours[n] = c.SemainesCourantes;
+}
+
 std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   const auto n = static_cast<std::uint32_t>(Duree.size());
   CoursExiste.push_back(1);
