@@ -463,7 +463,7 @@ void TDiagnoBase::BtnPrincipalClick() {
   switch (EtatAssistant) {
     case NonDemarre:
       Interruption = false;
-      modele_ = ModeleDeLaBase::LireModele();
+      modele_ = ModeleDeLaBase::ModelePartage();
       assistant_ = std::make_unique<TAssistantCalcul>(modele_, SemainesAffichees(), this);
       assistant_->RespecterCoursPlaces = RespecterCoursPlaces;
       EtatAssistant = EnCours;
