@@ -18,7 +18,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "store/Xi.h"
 
 namespace zem {

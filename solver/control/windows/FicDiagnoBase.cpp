@@ -23,7 +23,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "solver/coherence/ExtractionCoherence.h"
+#include "solver/base/ExtractionCoherence.h"
 #include "solver/control/WinDiagnoBaseTextes.h"
 #include "solver/modele/Semaines.h"
 #include "store/ControlesFiches.h"

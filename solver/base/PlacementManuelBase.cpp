@@ -1,4 +1,4 @@
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "solver/control/WinBoucl.h"
+#include "solver/base/WinBoucl.h"
 
 #include <algorithm>
 #include <chrono>
