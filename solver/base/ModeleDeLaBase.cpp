@@ -540,7 +540,7 @@ bool SuivreLesCours(TModelePlacement& m) {
   std::uint32_t existants = 0;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) existants += m.EstCours(c) ? 1 : 0;
   if (!suivi || lus != existants) return false;
-  for (const auto& [c, k] : changes) m.DefinirChampsPropres(c, k);
+  for (const auto& [c, k] : changes) m.DefinirPlacement(c, k);
   LireOccupationServices(m);
   CompterServices(m);
   return true;

@@ -85,41 +85,32 @@ TCoursModele TModelePlacement::ChampsCours(std::uint32_t n) const {
   return c;
 }
 
-bool TModelePlacement::MemesChampsFixes(TCoursModele a, TCoursModele b) {
-  for (TCoursModele* c : {&a, &b}) {
-    c->Place = 0;
-    c->Etat = NonPlace;
-    c->Periode = SemaineAB;
-    c->DomaineCours = 0;
-    c->Familles = 0;
-    c->AnciennePlace = 0;
-    c->CoursDeposePar = 0;
-    c->NonUrgence = 0;
-  }
-  return Normaliser(a) == Normaliser(b);
+void TModelePlacement::CopierPlacement(const TCoursModele& de, TCoursModele& vers) {
+  vers.Place = de.Place;
+  vers.Etat = de.Etat;
+  vers.Periode = de.Periode;
+  vers.DomaineCours = de.DomaineCours;
+  vers.Familles = de.Familles;
+  vers.AnciennePlace = de.AnciennePlace;
+  vers.CoursDeposePar = de.CoursDeposePar;
+  vers.NonUrgence = de.NonUrgence;
 }
 
-void TModelePlacement::DefinirChampsPropres(std::uint32_t n, const TCoursModele& champs) {
-  const TCoursModele c = Normaliser(champs);
-  Duree[n] = c.Duree;
-  Periode[n] = c.Periode;
+bool TModelePlacement::MemesChampsFixes(const TCoursModele& a, const TCoursModele& b) {
+  TCoursModele c = a;
+  CopierPlacement(b, c);
+  return Normaliser(c) == Normaliser(b);
+}
+
+void TModelePlacement::DefinirPlacement(std::uint32_t n, const TCoursModele& c) {
   Place[n] = c.Place;
   Etat[n] = c.Etat;
-  DomainePotentiel[n] = c.DomainePotentiel;
-  DomaineCours[n] = c.DomaineCours;
-  ChoixSemaine[n] = c.ChoixSemaine;
-  AvecInterClasse[n] = c.AvecInterClasse ? 1 : 0;
-  NonUrgence[n] = c.NonUrgence;
-  CoursDeposePar[n] = c.CoursDeposePar;
-  StatutCours[n] = c.StatutCours;
-  SiteCours[n] = c.Site;
-  CoursFilsVolatiles[n] = c.CoursFilsVolatiles ? 1 : 0;
-  CalendrierCours[n] = c.Calendrier;
+  Periode[n] = c.Periode;
+  DomaineCours[n] = c.DomaineCours & Hebdo::Annee;
   Familles[n] = c.Familles;
   AnciennePlace[n] = c.AnciennePlace;
-  Fractionnable[n] = c.Fractionnable ? 1 : 0;
-  SemainesClotureesCours[n] = c.SemainesCloturees;
-  SemainesCourantesCours[n] = c.SemainesCourantes;
+  CoursDeposePar[n] = c.CoursDeposePar;
+  NonUrgence[n] = c.NonUrgence;
 }
 
 std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {

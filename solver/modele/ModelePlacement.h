@@ -435,13 +435,16 @@ struct TModelePlacement {
   // no parent but for a child.
   static TCoursModele Normaliser(TCoursModele cours);
   TCoursModele ChampsCours(std::uint32_t cours) const;
-  // Two states of a course that differ only in what a placement changes
-  // (place, state, week kind and weeks, the marks of the moves, the course
-  // that displaced it, the urgency): nothing else of the model depends on
-  // those, so the second can be given to the course as it stands.
-  static bool MemesChampsFixes(TCoursModele a, TCoursModele b);
-  // The fields of an existing course set (its lists and links untouched).
-  void DefinirChampsPropres(std::uint32_t cours, const TCoursModele& champs);
+  // What a placement changes of a course (place, state, week kind and
+  // weeks, the marks of the moves, the course that displaced it, the
+  // urgency) copied from one course's fields to another's.
+  static void CopierPlacement(const TCoursModele& de, TCoursModele& vers);
+  // Two states of a course that differ only in what a placement changes:
+  // nothing else of the model depends on those fields.
+  static bool MemesChampsFixes(const TCoursModele& a, const TCoursModele& b);
+  // What a placement changes of an existing course set from the fields (its
+  // other fields, lists and links untouched).
+  void DefinirPlacement(std::uint32_t cours, const TCoursModele& champs);
 
   // Two models hold the same (the lists built by Indexer included).
   friend bool operator==(const TModelePlacement&, const TModelePlacement&) = default;
