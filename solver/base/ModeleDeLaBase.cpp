@@ -456,18 +456,21 @@ struct TEmpreinte {
   bool TablesConnues = false;
   std::vector<std::pair<const void*, std::uint64_t>> Tables;
   TypeInfosBase Parametres{};
-  std::uint64_t ServicesDemiPension = 0;
   std::array<TSemaines, 7> Semaines{};
 };
 static_assert(std::is_trivially_copyable_v<TypeInfosBase>);
 
-// A digest of the classes the lunch services take, as the settings keep them.
-std::uint64_t EmpreinteServices(const TypeInfosBase& p) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (const TServiceDemiPension& s : p.DemiPension.ServiceDemiPension)
-    for (const auto& semaine : s.OccupationService)
-      for (const std::int32_t n : semaine) h = (h ^ static_cast<std::uint32_t>(n)) * 1099511628211ull;
-  return h;
+// Two copies of the settings hold the same bytes, the classes the lunch
+// services take left out unless asked.
+bool MemesParametres(const TypeInfosBase& a, const TypeInfosBase& b, bool services) {
+  if (services) return std::memcmp(&a, &b, sizeof(TypeInfosBase)) == 0;
+  std::vector<TypeInfosBase> copies(2);
+  std::memcpy(static_cast<void*>(&copies[0]), &a, sizeof(TypeInfosBase));
+  std::memcpy(static_cast<void*>(&copies[1]), &b, sizeof(TypeInfosBase));
+  for (TypeInfosBase& c : copies)
+    for (TServiceDemiPension& s : c.DemiPension.ServiceDemiPension)
+      std::memset(static_cast<void*>(s.OccupationService), 0, sizeof s.OccupationService);
+  return std::memcmp(&copies[0], &copies[1], sizeof(TypeInfosBase)) == 0;
 }
 
 TEmpreinte EmpreinteCourante() {
@@ -486,12 +489,9 @@ TEmpreinte EmpreinteCourante() {
     }
   }
   // Copied byte for byte, so that two copies of unchanged settings compare
-  // equal; the services' counts apart.
+  // equal.
   std::memcpy(static_cast<void*>(&e.Parametres), &WinPreference::InfosBaseCourante(),
               sizeof(TypeInfosBase));
-  e.ServicesDemiPension = EmpreinteServices(e.Parametres);
-  for (TServiceDemiPension& s : e.Parametres.DemiPension.ServiceDemiPension)
-    std::memset(static_cast<void*>(s.OccupationService), 0, sizeof s.OccupationService);
   for (std::size_t r = 0; r < 3; ++r) {
     e.Semaines[r] = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[r]);
     e.Semaines[3 + r] = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[r]);
@@ -500,22 +500,19 @@ TEmpreinte EmpreinteCourante() {
   return e;
 }
 
-// The same base, settings (but for the services' counts) and weeks.
-bool HorsDesTablesIdentiques(const TEmpreinte& a, const TEmpreinte& b) {
-  return a.Base == b.Base && a.Semaines == b.Semaines &&
-         std::memcmp(&a.Parametres, &b.Parametres, sizeof(TypeInfosBase)) == 0;
-}
-
 bool Identiques(const TEmpreinte& a, const TEmpreinte& b) {
-  return HorsDesTablesIdentiques(a, b) && a.Modification == b.Modification &&
-         a.ServicesDemiPension == b.ServicesDemiPension;
+  return a.Base == b.Base && a.Modification == b.Modification && a.Semaines == b.Semaines &&
+         MemesParametres(a.Parametres, b.Parametres, true);
 }
 
-// Nothing but the courses' records can have changed from a to b: no other
-// table changed nor was given another store, the rest identical.
+// Nothing but the courses' records (and the classes the lunch services
+// take, which the model counts again from them) can have changed from a to
+// b: no other table changed nor was given another store, the settings and
+// the weeks are the same.
 bool SeulsLesCoursOntChange(const TEmpreinte& a, const TEmpreinte& b) {
-  return HorsDesTablesIdentiques(a, b) && a.TablesConnues && b.TablesConnues &&
-         a.StockCours == b.StockCours && a.Tables == b.Tables;
+  return a.Base == b.Base && a.TablesConnues && b.TablesConnues &&
+         a.StockCours == b.StockCours && a.Tables == b.Tables && a.Semaines == b.Semaines &&
+         MemesParametres(a.Parametres, b.Parametres, false);
 }
 
 // The model given the courses as the table now holds them, when they differ

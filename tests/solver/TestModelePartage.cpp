@@ -1,8 +1,9 @@
 // The one engine model kept per base: after any change of the base (a
 // course placed by hand through the course table, a course's duration, a
-// link added, a change undone, a setting, the displayed period, a
-// placement written by manual placement), the next read gives what a
-// fresh reading of the tables gives, never the model as it was before.
+// link added, a change undone, a setting, the classes a lunch service
+// takes, the displayed period, a placement written by manual placement),
+// the next read gives what a fresh reading of the tables gives, never the
+// model as it was before.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,11 @@ TEST_F(ModelePartageTest, EveryChangeOfTheBaseIsSeenByTheNextRead) {
          TypeInfosBase& p = WinPreference::InfosBaseCourante();
          p.DemiPension.DebutDemiPension = 8;
          p.DemiPension.FinDemiPension = 10;
+       }},
+      {"the classes a lunch service takes, as the settings keep them",
+       [] {
+         WinPreference::InfosBaseCourante().DemiPension.ServiceDemiPension[1]
+             .OccupationService[3][2] += 5;
        }},
       {"the weights of the placement",
        [] { WinPreference::InfosBaseCourante().PoidsCriteres[2] += 7; }},
