@@ -25,6 +25,7 @@
 #include "BancListes.h"
 #include "framework/Modules.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
@@ -34,6 +35,7 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/ListeModules.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
@@ -65,6 +67,11 @@ struct Lycee {
     infos.DemiPension.FinDemiPension = 10;
     infos.ApresMidisNonTravailles[2] = 1;
     infos.MatinsNonTravailles[4] = 1;
+    for (const std::uint32_t cours : Base.Cours) {
+      TCours c{};
+      if (C::Unite().CopierArticle(cours, &c) && C::EstPlace(c.Etat))
+        CoursPlaces.push_back(cours);
+    }
   }
 
   // The resource of the list with most courses placed (a full week to paint).
@@ -83,14 +90,8 @@ struct Lycee {
     return meilleure;
   }
 
-  std::vector<std::uint32_t> CoursPlaces = [this] {
-    std::vector<std::uint32_t> places;
-    for (const std::uint32_t cours : Base.Cours) {
-      TCours c{};
-      if (C::Unite().CopierArticle(cours, &c) && C::EstPlace(c.Etat)) places.push_back(cours);
-    }
-    return places;
-  }();
+  // The courses placed when generated (filled once the lycée is).
+  std::vector<std::uint32_t> CoursPlaces;
 };
 
 Lycee& LeLycee() {
@@ -268,6 +269,70 @@ void BM_DeplacerUnCours(benchmark::State& state) {
     state.SkipWithError("a row moved into differs from its whole rebuild");
 }
 BENCHMARK(BM_DeplacerUnCours)->Unit(benchmark::kMicrosecond);
+
+// The block of a course in a grid (nil when it shows none).
+TBloc* BlocDuCours(TGrilleZoom& g, std::uint32_t cours) {
+  for (int i = 0; i < g.NombreLignes(); ++i)
+    for (const std::size_t b : WinMulti::BlocsContenantCours(cours, g.Ligne(i).Blocs()))
+      return g.Ligne(i).Blocs()[b - 1].get();
+  return nullptr;
+}
+
+// A click on a course of the most loaded teacher's week, selected by a
+// first click left out of the timing: the engine evaluates the course over
+// the year and the grid is painted with the reasons of its places, as the
+// user sees it. With argument 1, a course of the lycée is moved through the
+// course table before each click (out of the timing), so that the engine's
+// view of the base has to follow it. Reports the share of clicks that found
+// the course evaluated (an error when none did).
+void BM_CliquerPourEvaluer(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const bool deplacer = state.range(0) == 1;
+  const std::uint32_t professeur = l.LaPlusChargee(L::Professeur, l.Base.Professeurs);
+  Grilles g({{WinMulti::AffichageProfesseur, professeur}});
+  TGrilleZoom& grille = *g.Liste.front();
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  grille.Selection = &selection;
+  grille.DefinirSemaines(Annee);
+  std::vector<std::uint32_t> cours;
+  for (const std::uint32_t c : l.CoursPlaces)
+    if (L::RessourceDansCours(L::Professeur, professeur, c, Annee, false, true) &&
+        BlocDuCours(grille, c) != nullptr)
+      cours.push_back(c);
+  if (cours.empty()) {
+    state.SkipWithError("the teacher's week shows no course");
+    return;
+  }
+  QImage image(g.Fenetre.size(), QImage::Format_RGB32);
+  generateur::TAleatoire hasard(11);
+  std::size_t i = 0;
+  long evalues = 0, clics = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::uint32_t c = cours[i++ % cours.size()];
+    if (deplacer) {
+      std::uint32_t autre = hasard.Parmi(l.Base.Cours);
+      while (std::find(cours.begin(), cours.end(), autre) != cours.end())
+        autre = hasard.Parmi(l.Base.Cours);
+      Deplacer(autre, hasard);
+    }
+    if (TBloc* b = BlocDuCours(grille, c)) grille.SelectionnerCours(b, c, 0);
+    TBloc* bloc = BlocDuCours(grille, c);
+    state.ResumeTiming();
+    if (bloc) grille.SelectionnerCours(bloc, c, 0);
+    g.Fenetre.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+    ++clics;
+    if (WinGrill::CoursEvalue() == c) ++evalues;
+  }
+  WinGrill::OublierEvaluation();
+  grille.Selection = nullptr;
+  state.counters["evaluated"] =
+      benchmark::Counter(static_cast<double>(evalues) / static_cast<double>(std::max(clics, 1L)));
+  if (clics > 0 && evalues == 0) state.SkipWithError("no click evaluated its course");
+}
+BENCHMARK(BM_CliquerPourEvaluer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zem

@@ -80,7 +80,7 @@ void TCalculDeLaBase::Lire() {
   // Read before the model, so that a change made meanwhile is not taken as
   // seen.
   Compteur_ = NetBase::Modification(NetBase::BaseCourante);
-  Modele_ = ModeleDeLaBase::LireModele();
+  Modele_ = ModeleDeLaBase::ModelePartage();
   Violations_ = std::make_unique<TGestionViolationsBase>(
       Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
   ViolationsDeLaBase::LireViolations(*Violations_);

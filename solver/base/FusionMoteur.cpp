@@ -18,7 +18,7 @@ namespace zem::FusionMoteur {
 namespace {
 
 void ReplacerCoursFusionnes(const std::vector<std::uint32_t>& copies) {
-  TModelePlacement m = ModeleDeLaBase::LireModele();
+  TModelePlacement m = ModeleDeLaBase::ModelePartage();
   // Every week is looked at: a merge is rare and its courses few.
   const TIndexSemaines index(Hebdo::Annee);
   TReserveVI reserve;

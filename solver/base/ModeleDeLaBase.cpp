@@ -1,9 +1,13 @@
 #include "solver/base/ModeleDeLaBase.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <type_traits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -50,6 +54,24 @@ void LirePeriodes(TModelePlacement& m) {
   m.SemainesDeLAnnee = annee != 0 ? annee : Hebdo::Annee;
 }
 
+// The classes each lunch service takes as the settings keep them.
+void LireOccupationServices(TModelePlacement& m) {
+  m.OccupationServices.clear();
+  const TParametresDemiPension& dp = WinPreference::InfosBaseCourante().DemiPension;
+  for (std::size_t s = 0; s < 4; ++s)
+    for (int w = 1; w <= 52; ++w)
+      for (int d = 0; d < 7; ++d)
+        if (const std::int32_t n = dp.ServiceDemiPension[s].OccupationService[w - 1][d]; n != 0)
+          m.DefinirOccupationService(static_cast<int>(s), w, d, n);
+}
+
+// Those counted from the courses as they stand when half-board counts them
+// (what the base keeps may date from other placements).
+void CompterServices(TModelePlacement& m) {
+  if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
+    m.OccupationServices = WinContraintesDemiPension::RecompterServices(m, m.Classes);
+}
+
 void LireParametres(TModelePlacement& m) {
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   m.Geometrie = TGeometrie::De(p.JoursParSemaine, p.HeuresParJour, p.PlacesParJour);
@@ -87,11 +109,8 @@ void LireParametres(TModelePlacement& m) {
     const TServiceDemiPension& service = dp.ServiceDemiPension[s];
     r.ServicesDemiPension[s] = {service.DebutService, service.FinService, service.MaximumClasses,
                                 service.ServiceActif != 0};
-    for (int w = 1; w <= 52; ++w)
-      for (int d = 0; d < 7; ++d)
-        if (const std::int32_t n = service.OccupationService[w - 1][d]; n != 0)
-          m.DefinirOccupationService(static_cast<int>(s), w, d, n);
   }
+  LireOccupationServices(m);
   r.RegrouperMiJournee = p.RegrouperMiJournee != 0;
   r.HeuresPleines = p.HeuresPleinesApresPause != 0;
   r.LimitePoidsMatin = p.LimitePoidsMatin;
@@ -267,36 +286,41 @@ void LireSitesDesPrecisions(TModelePlacement& m) {
   }
 }
 
+// The current record of the course table as the model keeps a course.
+TCoursModele CoursCourant() {
+  const TCours& c = *WinCours::Unite().Tampon();
+  TCoursModele k;
+  k.Duree = c.Duree;
+  k.Periode = c.Periode;
+  k.Parente = c.Parente;
+  k.CoursPere = c.CoursPere;
+  k.Place = c.Place;
+  k.Etat = c.Etat;
+  k.DomainePotentiel = Hebdo::DepuisDomaine(c.DomainePotentiel);
+  k.DomaineCours = Hebdo::DepuisDomaine(c.DomaineCours);
+  k.ChoixSemaine = c.ChoixSemaine;
+  k.IdentifiantCours = c.IdentifiantCours;
+  k.AvecInterClasse = c.AvecInterClasse;
+  k.NonUrgence = c.NonUrgence;
+  k.CoursDeposePar = c.CoursDeposePar;
+  k.StatutCours = c.StatutCours;
+  k.Matiere = c.Matiere;
+  k.Site = c.Site;
+  k.CoursFilsVolatiles = c.CoursFilsVolatiles;
+  k.Calendrier = c.Calendrier;
+  k.Fractionnable = c.Fractionnable;
+  k.Familles = c.Familles;
+  k.AnciennePlace = c.AnciennePlace;
+  const auto rang = WinCours::RangCalendrierCoursCourant();
+  k.SemainesCloturees = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[rang]);
+  k.SemainesCourantes = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[rang]);
+  return TModelePlacement::Normaliser(k);
+}
+
 void LireCours(TModelePlacement& m) {
   std::map<std::uint32_t, TCoursModele> cours;
   WinCours::ParcourirCours(0, [&] {
-    const TCours& c = *WinCours::Unite().Tampon();
-    TCoursModele k;
-    k.Duree = c.Duree;
-    k.Periode = c.Periode;
-    k.Parente = c.Parente;
-    k.CoursPere = c.CoursPere;
-    k.Place = c.Place;
-    k.Etat = c.Etat;
-    k.DomainePotentiel = Hebdo::DepuisDomaine(c.DomainePotentiel);
-    k.DomaineCours = Hebdo::DepuisDomaine(c.DomaineCours);
-    k.ChoixSemaine = c.ChoixSemaine;
-    k.IdentifiantCours = c.IdentifiantCours;
-    k.AvecInterClasse = c.AvecInterClasse;
-    k.NonUrgence = c.NonUrgence;
-    k.CoursDeposePar = c.CoursDeposePar;
-    k.StatutCours = c.StatutCours;
-    k.Matiere = c.Matiere;
-    k.Site = c.Site;
-    k.CoursFilsVolatiles = c.CoursFilsVolatiles;
-    k.Calendrier = c.Calendrier;
-    k.Fractionnable = c.Fractionnable;
-    k.Familles = c.Familles;
-    k.AnciennePlace = c.AnciennePlace;
-    const auto rang = WinCours::RangCalendrierCoursCourant();
-    k.SemainesCloturees = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[rang]);
-    k.SemainesCourantes = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[rang]);
-    cours[WinCours::Unite().NumeroCourant()] = k;
+    cours[WinCours::Unite().NumeroCourant()] = CoursCourant();
     return false;
   });
   for (const auto& [numero, k] : cours) {
@@ -431,6 +455,117 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
   return true;
 }
 
+// What the model of a base is read from, seen at one moment: the base's
+// change counter and each of its tables' (the courses' apart), the settings
+// of the base (which live outside the tables; the classes its lunch
+// services take apart, as the model counts them again from the courses)
+// and the weeks of the displayed period and the closed periods.
+struct TEmpreinte {
+  std::int32_t Base = -1;
+  std::uint64_t Modification = 0;
+  const void* StockCours = nullptr;
+  // The course table is one of the base's tables, which are all listed.
+  bool TablesConnues = false;
+  std::vector<std::pair<const void*, std::uint64_t>> Tables;
+  TypeInfosBase Parametres{};
+  std::array<TSemaines, 7> Semaines{};
+};
+static_assert(std::is_trivially_copyable_v<TypeInfosBase>);
+
+// Two copies of the settings hold the same bytes, the classes the lunch
+// services take left out unless asked.
+bool MemesParametres(const TypeInfosBase& a, const TypeInfosBase& b, bool services) {
+  if (services) return std::memcmp(&a, &b, sizeof(TypeInfosBase)) == 0;
+  std::vector<TypeInfosBase> copies(2);
+  std::memcpy(static_cast<void*>(&copies[0]), &a, sizeof(TypeInfosBase));
+  std::memcpy(static_cast<void*>(&copies[1]), &b, sizeof(TypeInfosBase));
+  for (TypeInfosBase& c : copies)
+    for (TServiceDemiPension& s : c.DemiPension.ServiceDemiPension)
+      std::memset(static_cast<void*>(s.OccupationService), 0, sizeof s.OccupationService);
+  return std::memcmp(&copies[0], &copies[1], sizeof(TypeInfosBase)) == 0;
+}
+
+TEmpreinte EmpreinteCourante() {
+  TEmpreinte e;
+  e.Base = NetBase::BaseCourante;
+  e.Modification = NetBase::Modification(e.Base);
+  e.StockCours = WinCours::Unite().Handle();
+  if (const TNetBase* base = NetBase::Base(e.Base)) {
+    for (std::int32_t t = 0; t < base->NombreTables(); ++t) {
+      const TNetXi* table = base->Table(t);
+      if (!table) continue;
+      if (table->Handle() == e.StockCours)
+        e.TablesConnues = e.StockCours != nullptr;
+      else
+        e.Tables.emplace_back(table->Handle(), Xi::Modification(table->Handle()));
+    }
+  }
+  // Copied byte for byte, so that two copies of unchanged settings compare
+  // equal.
+  std::memcpy(static_cast<void*>(&e.Parametres), &WinPreference::InfosBaseCourante(),
+              sizeof(TypeInfosBase));
+  for (std::size_t r = 0; r < 3; ++r) {
+    e.Semaines[r] = Hebdo::DepuisDomaine(WinDomaine::DomainesCourants[r]);
+    e.Semaines[3 + r] = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[r]);
+  }
+  e.Semaines[6] = Hebdo::DepuisDomaine(WinDomaine::SemainesDeLAnnee);
+  return e;
+}
+
+bool Identiques(const TEmpreinte& a, const TEmpreinte& b) {
+  return a.Base == b.Base && a.Modification == b.Modification && a.Semaines == b.Semaines &&
+         MemesParametres(a.Parametres, b.Parametres, true);
+}
+
+// Nothing but the courses' records (and the classes the lunch services
+// take, which the model counts again from them) can have changed from a to
+// b: no other table changed nor was given another store, the settings and
+// the weeks are the same.
+bool SeulsLesCoursOntChange(const TEmpreinte& a, const TEmpreinte& b) {
+  return a.Base == b.Base && a.TablesConnues && b.TablesConnues &&
+         a.StockCours == b.StockCours && a.Tables == b.Tables && a.Semaines == b.Semaines &&
+         MemesParametres(a.Parametres, b.Parametres, false);
+}
+
+// The model given the courses as the table now holds them, when they differ
+// only by what a placement changes and no course came or went; false, the
+// model untouched, otherwise.
+bool SuivreLesCours(TModelePlacement& m) {
+  TGardePosition gardeCours(WinCours::Unite());
+  std::vector<std::pair<std::uint32_t, TCoursModele>> changes;
+  std::uint32_t lus = 0;
+  bool suivi = true;
+  WinCours::ParcourirCours(0, [&] {
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    if (c > m.NombreCours() || !m.EstCours(c)) return !(suivi = false);
+    ++lus;
+    const TCoursModele k = CoursCourant();
+    const TCoursModele avant = m.ChampsCours(c);
+    if (k == avant) return false;
+    if (!TModelePlacement::MemesChampsFixes(k, avant)) return !(suivi = false);
+    changes.emplace_back(c, k);
+    return false;
+  });
+  std::uint32_t existants = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) existants += m.EstCours(c) ? 1 : 0;
+  if (!suivi || lus != existants) return false;
+  for (const auto& [c, k] : changes) m.DefinirPlacement(c, k);
+  LireOccupationServices(m);
+  CompterServices(m);
+  return true;
+}
+
+// The model shared by the readers of each base number, with what it was
+// read from.
+struct TModelePartage {
+  std::optional<TModelePlacement> Modele;
+  TEmpreinte Empreinte;
+};
+std::map<std::int32_t, TModelePartage>& ModelesPartages() {
+  static std::map<std::int32_t, TModelePartage> modeles;
+  return modeles;
+}
+
 }  // namespace
 
 std::vector<TPeriodeEvaluee> PeriodesEvaluees(const TModelePlacement& m) {
@@ -449,17 +584,30 @@ TModelePlacement LireModele() {
   LireContraintesMatieres(m);
   LireCours(m);
   m.Indexer();
-  // The classes each lunch service takes, counted from the courses as they
-  // stand (what the base keeps may date from other placements).
-  if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
-    m.OccupationServices = WinContraintesDemiPension::RecompterServices(m, m.Classes);
+  CompterServices(m);
   return m;
 }
 
+const TModelePlacement& ModelePartage() {
+  // Seen before the reading, so that a change made meanwhile is not taken
+  // as seen.
+  TEmpreinte e = EmpreinteCourante();
+  TModelePartage& p = ModelesPartages()[e.Base];
+  if (p.Modele && Identiques(p.Empreinte, e)) return *p.Modele;
+  if (!p.Modele || !SeulsLesCoursOntChange(p.Empreinte, e) || !SuivreLesCours(*p.Modele)) {
+    p.Modele.reset();
+    p.Modele.emplace(LireModele());
+  }
+  p.Empreinte = std::move(e);
+  return *p.Modele;
+}
+
+void OublierModelePartage() { ModelesPartages().erase(NetBase::BaseCourante); }
+
 std::vector<std::int32_t> RecompterServicesDemiPension(bool sansEcrire) {
-  const TModelePlacement m = LireModele();
-  if (!sansEcrire) EcrireServices(m.OccupationServices);
-  return m.OccupationServices;
+  std::vector<std::int32_t> services = ModelePartage().OccupationServices;
+  if (!sansEcrire) EcrireServices(services);
+  return services;
 }
 
 WinOptio::TPreferences LirePreferences() {

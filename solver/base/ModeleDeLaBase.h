@@ -26,6 +26,18 @@ namespace zem::ModeleDeLaBase {
 // The model of the current base, indexed.
 TModelePlacement LireModele();
 
+// The model of the current base shared by those who read it (manual
+// placement, the calculation assistant...): the one model kept for each
+// base number, read at the first use and again at the first use after the
+// base changed (its tables, its settings, the displayed period); when only
+// the courses' places, states and weeks changed (a course placed by hand,
+// by the engine, a change undone), only the courses are read again. Never
+// out of date when read; the reference holds until the next call, so a
+// reader that changes the model works on a copy.
+const TModelePlacement& ModelePartage();
+// The current base's shared model dropped (read again at the next use).
+void OublierModelePartage();
+
 // The periods that cut the year into the slices a run evaluates a week of
 // each kind in: every period, the full-year one left out when there are
 // others.

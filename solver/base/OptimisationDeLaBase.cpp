@@ -20,7 +20,7 @@ void TOptimisationDeLaBase::Lire() {
   // The resolution and the run hold the model by reference: they go first.
   Resolution_.reset();
   Calcul_.reset();
-  Modele_ = ModeleDeLaBase::LireModele();
+  Modele_ = ModeleDeLaBase::ModelePartage();
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
   // An optimisation ends when its passes gain nothing more, at its deepest
   // level, when the user stops it or on its own time budget (the run's

@@ -212,7 +212,7 @@ const Traduction::TTexte TextesViolationsDeLaBase[] = {
 template <class Action>
 bool ModifierViolationsDeLaBase(Action&& action) {
   if (!BaseAvecViolations()) return true;
-  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  const TModelePlacement m = ModeleDeLaBase::ModelePartage();
   TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants());
   LireViolations(g);
   action(g, m);

@@ -48,6 +48,71 @@ TGeometrie TGeometrie::De(std::int32_t jours, std::int32_t heuresParJour,
   return g;
 }
 
+TCoursModele TModelePlacement::Normaliser(TCoursModele c) {
+  if (c.Parente != CoursFils) c.CoursPere = 0;
+  c.DomainePotentiel &= Hebdo::Annee;
+  c.DomaineCours &= Hebdo::Annee;
+  c.SemainesCloturees &= Hebdo::Annee;
+  c.SemainesCourantes &= Hebdo::Annee;
+  return c;
+}
+
+TCoursModele TModelePlacement::ChampsCours(std::uint32_t n) const {
+  TCoursModele c;
+  c.Duree = Duree[n];
+  c.Periode = Periode[n];
+  c.Parente = Parente[n];
+  c.CoursPere = Parente[n] == CoursFils ? CoursPere[n] : 0;
+  c.Place = Place[n];
+  c.Etat = Etat[n];
+  c.DomainePotentiel = DomainePotentiel[n];
+  c.DomaineCours = DomaineCours[n];
+  c.ChoixSemaine = ChoixSemaine[n];
+  c.IdentifiantCours = IdentifiantCours[n];
+  c.AvecInterClasse = AvecInterClasse[n] != 0;
+  c.NonUrgence = NonUrgence[n];
+  c.CoursDeposePar = CoursDeposePar[n];
+  c.StatutCours = StatutCours[n];
+  c.Matiere = Matiere[n];
+  c.Site = SiteCours[n];
+  c.CoursFilsVolatiles = CoursFilsVolatiles[n] != 0;
+  c.Calendrier = CalendrierCours[n];
+  c.Familles = Familles[n];
+  c.AnciennePlace = AnciennePlace[n];
+  c.Fractionnable = Fractionnable[n] != 0;
+  c.SemainesCloturees = SemainesClotureesCours[n];
+  c.SemainesCourantes = SemainesCourantesCours[n];
+  return c;
+}
+
+void TModelePlacement::CopierPlacement(const TCoursModele& de, TCoursModele& vers) {
+  vers.Place = de.Place;
+  vers.Etat = de.Etat;
+  vers.Periode = de.Periode;
+  vers.DomaineCours = de.DomaineCours;
+  vers.Familles = de.Familles;
+  vers.AnciennePlace = de.AnciennePlace;
+  vers.CoursDeposePar = de.CoursDeposePar;
+  vers.NonUrgence = de.NonUrgence;
+}
+
+bool TModelePlacement::MemesChampsFixes(const TCoursModele& a, const TCoursModele& b) {
+  TCoursModele c = a;
+  CopierPlacement(b, c);
+  return Normaliser(c) == Normaliser(b);
+}
+
+void TModelePlacement::DefinirPlacement(std::uint32_t n, const TCoursModele& c) {
+  Place[n] = c.Place;
+  Etat[n] = c.Etat;
+  Periode[n] = c.Periode;
+  DomaineCours[n] = c.DomaineCours & Hebdo::Annee;
+  Familles[n] = c.Familles;
+  AnciennePlace[n] = c.AnciennePlace;
+  CoursDeposePar[n] = c.CoursDeposePar;
+  NonUrgence[n] = c.NonUrgence;
+}
+
 std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   const auto n = static_cast<std::uint32_t>(Duree.size());
   CoursExiste.push_back(1);

@@ -108,6 +108,8 @@ struct TCoursModele {
   // The weeks of its calendar's displayed period (none in a model not read
   // from a base).
   TSemaines SemainesCourantes = 0;
+
+  friend constexpr bool operator==(const TCoursModele&, const TCoursModele&) = default;
 };
 
 // Kinds of owners of an availability (GenreArticle) and kinds of
@@ -131,6 +133,7 @@ struct TDisponibiliteModele {
   std::int32_t PlaceDebut = 0;
   std::int32_t PlaceFin = 0;
   TSemaines Semaines = Hebdo::Annee;
+  friend bool operator==(const TDisponibiliteModele&, const TDisponibiliteModele&) = default;
 };
 
 // The settings of the base that the rules read: the two breaks (a break at
@@ -156,6 +159,7 @@ struct TParametresRegles {
     std::int32_t FinService = 0;
     std::int32_t MaximumClasses = 0;
     bool ServiceActif = false;
+    friend bool operator==(const TServiceDemiPension&, const TServiceDemiPension&) = default;
   };
   std::array<TServiceDemiPension, 4> ServicesDemiPension{};
   // The classes are shared out over the services within their maxima, or
@@ -182,6 +186,7 @@ struct TParametresRegles {
   struct TPause {
     bool Active = false;
     std::int32_t Position = 0;
+    friend bool operator==(const TPause&, const TPause&) = default;
   };
   std::array<TPause, 3> Pauses{};
   std::int32_t MaxChangementsProfesseurs = 0;
@@ -192,6 +197,7 @@ struct TParametresRegles {
   // How much more a subject pair's day maximum weighs than its other
   // preferences.
   std::int32_t MultiplicateurMaxHeuresMatiere = 50;
+  friend bool operator==(const TParametresRegles&, const TParametresRegles&) = default;
 };
 
 // Kinds of a class's constraint between two subjects: not in the same
@@ -218,6 +224,8 @@ struct TContrainteMatiereModele {
   std::uint32_t Matiere2 = 0;
   std::uint8_t Incompatibilite = MatieresAucune;
   std::int32_t MaxHeures = 0;
+  friend bool operator==(const TContrainteMatiereModele&,
+                         const TContrainteMatiereModele&) = default;
 };
 
 // A journey from one site to another and its length in minutes.
@@ -225,6 +233,7 @@ struct TTrajetSiteModele {
   std::uint32_t SiteA = 0;
   std::uint32_t SiteB = 0;
   std::int32_t DureeTrajet = 0;
+  friend bool operator==(const TTrajetSiteModele&, const TTrajetSiteModele&) = default;
 };
 
 // The most places a teacher or a class may hold in a day, a morning, an
@@ -233,6 +242,7 @@ struct TLimitesHoraires {
   std::int32_t MaxHeuresParJour = 0;
   std::int32_t MaxHeuresMatin = 0;
   std::int32_t MaxHeuresApresMidi = 0;
+  friend bool operator==(const TLimitesHoraires&, const TLimitesHoraires&) = default;
 };
 
 // What a teacher or a class asks of the shape of the week: free days and
@@ -245,6 +255,7 @@ struct TLimitesProfesseur {
   std::int32_t MaxMatinsTravailles = 8;
   std::int32_t MaxApresMidisTravailles = 8;
   bool TravailEnDemiJournee = false;
+  friend bool operator==(const TLimitesProfesseur&, const TLimitesProfesseur&) = default;
 };
 
 // A period of a calendar: its weeks and the calendars holding it (0: none).
@@ -253,6 +264,7 @@ struct TPeriodeModele {
   std::array<std::uint32_t, 2> Calendriers{0, 0};
   // The full-year period, which the others cut when there are others.
   bool AnneeComplete = false;
+  friend bool operator==(const TPeriodeModele&, const TPeriodeModele&) = default;
 };
 
 struct TModelePlacement {
@@ -418,6 +430,24 @@ struct TModelePlacement {
   void DefinirOccupationService(int service, int semaine, int jour, std::int32_t classes);
   // Builds the lists of children and links; to be called once filled.
   void Indexer();
+
+  // A course's fields as the model keeps them: the weeks within the year,
+  // no parent but for a child.
+  static TCoursModele Normaliser(TCoursModele cours);
+  TCoursModele ChampsCours(std::uint32_t cours) const;
+  // What a placement changes of a course (place, state, week kind and
+  // weeks, the marks of the moves, the course that displaced it, the
+  // urgency) copied from one course's fields to another's.
+  static void CopierPlacement(const TCoursModele& de, TCoursModele& vers);
+  // Two states of a course that differ only in what a placement changes:
+  // nothing else of the model depends on those fields.
+  static bool MemesChampsFixes(const TCoursModele& a, const TCoursModele& b);
+  // What a placement changes of an existing course set from the fields (its
+  // other fields, lists and links untouched).
+  void DefinirPlacement(std::uint32_t cours, const TCoursModele& champs);
+
+  // Two models hold the same (the lists built by Indexer included).
+  friend bool operator==(const TModelePlacement&, const TModelePlacement&) = default;
 
   // Reading.
   std::uint32_t NombreCours() const { return static_cast<std::uint32_t>(Duree.size() - 1); }

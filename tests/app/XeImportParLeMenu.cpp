@@ -32,7 +32,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
 #include "generateur/Generateur.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "ui/grids/GrilleZoom.h"

@@ -5,7 +5,7 @@
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
 #include "solver/coherence/ListeModules.h"
-#include "solver/control/ListeModulesCalcul.h"
+#include "solver/base/ListeModulesCalcul.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"

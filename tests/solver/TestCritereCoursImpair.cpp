@@ -16,7 +16,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "solver/control/WinBoucl.h"
+#include "solver/base/WinBoucl.h"
 #include "solver/placement/WinOptio.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"

@@ -24,7 +24,7 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/OptimisationDeLaBase.h"
-#include "solver/control/WinBoucl.h"
+#include "solver/base/WinBoucl.h"
 #include "solver/control/WinOptim.h"
 #include "store/FluxFichier.h"
 #include "store/MultiFichier.h"

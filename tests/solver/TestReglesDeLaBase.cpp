@@ -24,7 +24,7 @@
 #include "solver/control/WinGenreEchec.h"
 #include "solver/control/WinOptim.h"
 #include "solver/placement/HoteMoteur.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinPlacement.h"

@@ -24,7 +24,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinSalle.h"
-#include "solver/control/SubstitutionRessourceBase.h"
+#include "solver/base/SubstitutionRessourceBase.h"
 #include "solver/modele/Semaines.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"

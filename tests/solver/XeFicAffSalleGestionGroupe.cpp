@@ -26,7 +26,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinSalle.h"
-#include "solver/control/WinAffSalleGestionGroupe.h"
+#include "solver/base/WinAffSalleGestionGroupe.h"
 #include "solver/control/windows/FicAffSalleGestionGroupe.h"
 #include "solver/modele/Semaines.h"
 #include "store/Traces.h"

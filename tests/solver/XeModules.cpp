@@ -7,7 +7,7 @@
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
-#include "solver/control/ListeModulesCalcul.h"
+#include "solver/base/ListeModulesCalcul.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/coherence/windows/ListeModulesEcrans.h"
 #include "solver/control/windows/ListeModulesAffichages.h"

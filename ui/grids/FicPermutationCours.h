@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;

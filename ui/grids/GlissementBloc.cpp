@@ -9,7 +9,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "ui/grids/WinGrill.h"

@@ -5,7 +5,7 @@
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinComplicesCoursTenu.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"

@@ -5,7 +5,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "store/WinBase.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"

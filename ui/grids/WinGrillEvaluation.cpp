@@ -10,7 +10,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/relations/WinParametreUtilisateur.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"

@@ -4,7 +4,7 @@
 
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
 #include "model/UniteTable.h"
 #include "ui/grids/WinGrill.h"

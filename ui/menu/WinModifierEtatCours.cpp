@@ -9,7 +9,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinParametreUtilisateur.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/Blocs.h"

@@ -23,7 +23,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/base/ModeleDeLaBase.h"
-#include "solver/coherence/ExtractionCoherence.h"
+#include "solver/base/ExtractionCoherence.h"
 #include "solver/control/WinDiagnoBaseTextes.h"
 #include "solver/modele/Semaines.h"
 #include "ui/controls/ChaineQt.h"
@@ -463,7 +463,7 @@ void TDiagnoBase::BtnPrincipalClick() {
   switch (EtatAssistant) {
     case NonDemarre:
       Interruption = false;
-      modele_ = ModeleDeLaBase::LireModele();
+      modele_ = ModeleDeLaBase::ModelePartage();
       assistant_ = std::make_unique<TAssistantCalcul>(modele_, SemainesAffichees(), this);
       assistant_->RespecterCoursPlaces = RespecterCoursPlaces;
       EtatAssistant = EnCours;

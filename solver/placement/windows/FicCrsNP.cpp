@@ -255,7 +255,7 @@ void TFicheCrsNonPlaces::Remplir() {
   CoursListes.clear();
   textes_.clear();
   if (Ressource != 0 && GenreRessource < NombreGenresRessource && WinCours::Unite().Handle()) {
-    const TModelePlacement m = ModeleDeLaBase::LireModele();
+    const TModelePlacement m = ModeleDeLaBase::ModelePartage();
     std::vector<std::uint8_t> dansPeriode(m.Duree.size(), 0);
     for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
       if (m.EstCours(c) && WinCours::Unite().Valeur(c, &TCours::DansDomaine)) dansPeriode[c] = 1;
@@ -336,7 +336,7 @@ void TFicheCrsNonPlaces::BtnCalculerClick() {
   // before get their extraction back after it.
   auto& u = WinCours::Unite();
   CoursExtraitsAvant.clear();
-  const std::uint32_t nombre = ModeleDeLaBase::LireModele().NombreCours();
+  const std::uint32_t nombre = ModeleDeLaBase::ModelePartage().NombreCours();
   for (std::uint32_t c = 1; c <= nombre; ++c) {
     if (!u.AllerA(c) || u.Tampon()->Parente == WinCours::CoursFils) continue;
     const bool liste = std::binary_search(CoursListes.begin(), CoursListes.end(), c);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/control/WinBoucl.h"
+#include "solver/base/WinBoucl.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"

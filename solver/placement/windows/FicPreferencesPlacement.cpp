@@ -182,7 +182,7 @@ TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* owner) : QWidget
                                                  QRect(0, 0, 130, 22));
   QObject::connect(ButtonReinitCriteres, &QPushButton::clicked, this,
                    [this] { ButtonReinitCriteresClick(); });
-  Criteres = WinOptio::InitialiserCriteres(ModeleDeLaBase::LireModele());
+  Criteres = WinOptio::InitialiserCriteres(ModeleDeLaBase::ModelePartage());
   RemplirGrille();
   Afficher(false);
 }
@@ -222,7 +222,7 @@ void TFichePreferencesPlacement::RemplirGrille() {
 }
 
 bool TFichePreferencesPlacement::CriteresParDefaut() const {
-  return WinOptio::CriteresParDefaut(CriteresDeLaBase(), ModeleDeLaBase::LireModele());
+  return WinOptio::CriteresParDefaut(CriteresDeLaBase(), ModeleDeLaBase::ModelePartage());
 }
 
 bool TFichePreferencesPlacement::PreferencesParDefaut() const {
@@ -296,7 +296,7 @@ void TFichePreferencesPlacement::ButtonReinitPreferencesClick() {
 }
 
 void TFichePreferencesPlacement::ButtonReinitCriteresClick() {
-  Criteres = WinOptio::InitialiserCriteres(ModeleDeLaBase::LireModele());
+  Criteres = WinOptio::InitialiserCriteres(ModeleDeLaBase::ModelePartage());
   for (std::size_t k = 0; k < Criteres.size(); ++k)
     if (Criteres[k].Affiche) Infos().PoidsCriteres[k] = Criteres[k].ValeurParDefaut;
   SignalerModification();

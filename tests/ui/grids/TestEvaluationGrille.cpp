@@ -20,7 +20,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "support/ReponsesScriptees.h"
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
 #include "ui/grids/WinGrillEvaluation.h"
 

@@ -1,7 +1,7 @@
-#include "solver/control/ListeModulesCalcul.h"
+#include "solver/base/ListeModulesCalcul.h"
 
-#include "solver/control/WinBoucl.h"
-#include "solver/control/WinResul.h"
+#include "solver/base/WinBoucl.h"
+#include "solver/base/WinResul.h"
 
 namespace zem {
 

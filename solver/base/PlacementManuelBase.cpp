@@ -1,4 +1,4 @@
-#include "solver/control/PlacementManuelBase.h"
+#include "solver/base/PlacementManuelBase.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ struct TPlacementManuel::TEtat {
 
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
   TEtat& e = *E_;
-  e.Modele = ModeleDeLaBase::LireModele();
+  e.Modele = ModeleDeLaBase::ModelePartage();
   e.Periodes = ModeleDeLaBase::PeriodesEvaluees(e.Modele);
   e.Parametres.CalculerSemainesEvaluees(e.Modele.SemainesFrequences, e.Periodes);
   e.Calcul = std::make_unique<TCalcul>(e.Modele, e.Parametres, e.Hote);

@@ -1,4 +1,4 @@
-#include "solver/coherence/LectureVerificateur.h"
+#include "solver/base/LectureVerificateur.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "solver/control/WinAffSalleGestionGroupe.h"
+#include "solver/base/WinAffSalleGestionGroupe.h"
 
 #include <algorithm>
 #include <exception>
@@ -11,7 +11,7 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinSalle.h"
-#include "solver/control/RepartiteurSallesBase.h"
+#include "solver/base/RepartiteurSallesBase.h"
 #include "solver/control/WinRepartiteurSalles.h"
 #include "store/Traces.h"
 

@@ -24,7 +24,7 @@ class TStockPermutation;
 
 class TPlacementManuel {
  public:
-  // The model of the current base read.
+  // Works on a copy of the current base's shared model.
   TPlacementManuel();
   ~TPlacementManuel();
   TPlacementManuel(const TPlacementManuel&) = delete;

@@ -1,4 +1,4 @@
-#include "solver/control/WinBoucl.h"
+#include "solver/base/WinBoucl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -224,7 +224,7 @@ void Initialiser() {
                           WinOptio::TCriteres criteres{};
                           std::copy(std::begin(infos.PoidsCriteres),
                                     std::end(infos.PoidsCriteres), criteres.begin());
-                          const TModelePlacement modele = ModeleDeLaBase::LireModele();
+                          const TModelePlacement modele = ModeleDeLaBase::ModelePartage();
                           WinOptio::ValiderCriteres(criteres, modele);
                           std::copy(criteres.begin(), criteres.end(),
                                     std::begin(infos.PoidsCriteres));
@@ -368,7 +368,7 @@ bool TMultiCalcul::Calculer() {
     const TypeInfosBase& avant_;
   } remise(*Infos_);
 
-  TModelePlacement modele = ModeleDeLaBase::LireModele();
+  TModelePlacement modele = ModeleDeLaBase::ModelePartage();
   TParametresEvaluation parametres;
   parametres.CalculerSemainesEvaluees(modele.SemainesFrequences,
                                       ModeleDeLaBase::PeriodesEvaluees(modele));

@@ -1,4 +1,4 @@
-#include "solver/control/WinResul.h"
+#include "solver/base/WinResul.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "solver/control/SubstitutionRessourceBase.h"
+#include "solver/base/SubstitutionRessourceBase.h"
 
 #include <map>
 #include <optional>

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/control/WinResul.h"
+#include "solver/base/WinResul.h"
 #include "solver/modele/ModelePlacement.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/HoteMoteur.h"

@@ -1,4 +1,4 @@
-#include "solver/coherence/ExtractionCoherence.h"
+#include "solver/base/ExtractionCoherence.h"
 
 #include <algorithm>
 #include <string_view>

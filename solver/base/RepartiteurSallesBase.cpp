@@ -1,4 +1,4 @@
-#include "solver/control/RepartiteurSallesBase.h"
+#include "solver/base/RepartiteurSallesBase.h"
 
 #include <algorithm>
 #include <map>
