@@ -2149,7 +2149,7 @@ TypeDomaineHebdomadaire DomaineAttenduCoursCourant() { return DomaineAttendu(Cou
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinCours::Services", "zem_model_courses", Services,
+      "WinCours::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreRessourcesDeGenreCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RelationPartielle, "WinRelationCoursRessource"),

@@ -915,7 +915,7 @@ void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdom
 
 void InitialiserFormes() {
   Crochets::Declarer(
-      "WinCours::ServicesFormes", "zem_model_courses", ServicesFormes,
+      "WinCours::ServicesFormes", "zem_model", ServicesFormes,
       {
           ZEM_CROCHET_PROVISOIRE(TServicesFormes, PlacerCoursCourant),
           ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),

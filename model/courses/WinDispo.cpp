@@ -544,7 +544,7 @@ std::uint32_t EffacerDrapeauxCours(std::uint32_t pinceau, std::uint32_t cellule,
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinDispo::Services", "zem_model_courses", Services,
+  Crochets::Declarer("WinDispo::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, CoursDeplace),
                          ZEM_CROCHET_PROVISOIRE(TServices, CoursExclu),

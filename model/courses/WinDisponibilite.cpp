@@ -1631,7 +1631,7 @@ void SupprimerSiSemainesPartielles(std::uint32_t calendrier) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinDisponibilite::Services", "zem_model_courses", Services,
+      "WinDisponibilite::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinPrioriteRessourceGroupeDeSalles"),
           ZEM_CROCHET_PROVISOIRE(TServices, RecalculerRessourceCourante),

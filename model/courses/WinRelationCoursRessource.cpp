@@ -2316,7 +2316,7 @@ bool VerifierTableRelationCoursRessource(bool corriger, bool signaler) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinRelationCoursRessource::Services", "zem_model_courses", Services,
+      "WinRelationCoursRessource::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreDOccurences, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinRelationCoursRessource"),

@@ -402,7 +402,7 @@ std::uint32_t AlternanceAuProrata(std::uint32_t numerateur, const TypeDomaineHeb
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinAffDomaine::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinAffDomaine::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, CalculerSemainesCloturees, "WinDomaineCourant"),
                          ZEM_CROCHET(TServices, CalculerDomainesCourants, "WinDomaineCourant"),

@@ -204,7 +204,7 @@ bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
 }  // namespace
 
 void Initialiser() {
-  Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
                      });

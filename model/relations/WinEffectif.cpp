@@ -201,7 +201,7 @@ bool SalleTropPetiteCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinEffectif::Services", "zem_model_relations", Services,
+      "WinEffectif::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreDElevesRessourceCourante, "WinRelationRessourceEleve"),
           ZEM_CROCHET(TServices, ParcourirPeriodesCoursCourant, "WinEffectif"),

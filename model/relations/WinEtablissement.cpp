@@ -647,7 +647,7 @@ bool ApresLectureEtablissements() {
 // Module
 
 void Initialiser() {
-  Crochets::Declarer("WinEtablissement::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinEtablissement::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesEtablissement, ChoisirSourceImport),
                          ZEM_CROCHET(TServicesEtablissement, ConversionEnCours, "WinFusion"),

@@ -742,7 +742,7 @@ bool ConvertirUneBase(const std::string& fichier) {
 // ---- Module
 
 void Initialiser() {
-  Crochets::Declarer("WinFusion::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinFusion::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, ChoisirGrille),
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),

@@ -578,7 +578,7 @@ bool EcrireElementsExtraits(std::ostream& flux, std::string_view table) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinParametreUtilisateur::Services", "zem_model_relations", Services,
+      "WinParametreUtilisateur::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServicesParametresUtilisateur, ExtraireTout, "WinExtra"),
           ZEM_CROCHET(TServicesParametresUtilisateur, DefinirExtraction, "WinExtra"),

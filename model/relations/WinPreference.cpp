@@ -880,7 +880,7 @@ bool SauvegardeEnCours() { return Sauvegarde().EnCours; }
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinPreference::Services", "zem_model_parametres", Services,
+      "WinPreference::Services", "zem_model", Services,
       {
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
           ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),

@@ -253,7 +253,7 @@ void LierPartieCreee() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, ElevesDeLaPartie, "WinRelationRessourceEleve"),
                      });

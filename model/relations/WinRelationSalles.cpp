@@ -575,7 +575,7 @@ bool VerifierEstGroupeRelationSallesCourante(bool corriger, bool signaler) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationSalles::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationSalles::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerDisponibilitesDeLaSalle),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, CopierDisponibilitesDuGroupeSurLaSalle),

@@ -722,7 +722,7 @@ bool ConvertirPlacesAbsenceEntreBases(const TContexteFusion& contexte, std::int3
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinAbsence::Services", "zem_model_resources", Services,
+      "WinAbsence::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, ParcourirCoursDuProfesseur, "WinDerniereModifAbsenceCours"),
           ZEM_CROCHET(TServices, MemoriserModificationAbsence, "WinDerniereModifAbsenceCours"),

@@ -170,7 +170,7 @@ bool LigneCopie(std::uint32_t rang, std::uint32_t& element, std::uint32_t& resso
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinAffPlanning::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinAffPlanning::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, GenreListeCourante),
                          ZEM_CROCHET_PROVISOIRE(TServices, ListeCourante),

@@ -262,7 +262,7 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinCalendrier::Services", "zem_model_resources", Services,
+      "WinCalendrier::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, DonnerCalendrierAuxCoursSansCalendrier, "WinCours"),
           ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationAlternancePeriodeCalendrier"),

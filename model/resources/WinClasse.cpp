@@ -688,7 +688,7 @@ void CorrigerReferencesClasses() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinClasse::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinClasse::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, ApresCreationClasse, "WinContrainteMatiereClasse",
                                      "WinDisponibilite"),

@@ -409,7 +409,7 @@ void CorrigerReferencesGroupes() {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinGroupe::Services", "zem_model_resources", Services,
+      "WinGroupe::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, ParcourirComposantesDuGroupe, "WinRelationGroupeComposante"),
           ZEM_CROCHET(TServices, ParcourirClassesDuGroupe, "WinRelationGroupeComposante"),

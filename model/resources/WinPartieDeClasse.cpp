@@ -388,7 +388,7 @@ void CorrigerReferencesPartiesDeClasse() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinPartieDeClasse::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinPartieDeClasse::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, ClassePartition, "WinPartition"),
                          ZEM_CROCHET(TServices, ColorerPartitionsDeLaClasse, "WinPartition"),

@@ -131,7 +131,7 @@ bool ValeurDepuisSTSWEB(double x) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinPonderation::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinPonderation::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, PonderationDuCoursCourant, "WinCours"),
                          ZEM_CROCHET(TServices, PonderationDeLaRelationCourante,

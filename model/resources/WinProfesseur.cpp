@@ -713,7 +713,7 @@ void ConvertirMaxHeures(std::int32_t& jour, std::int32_t& matin, std::int32_t& a
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinProfesseur::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinProfesseur::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourValeursCalculees),
                          ZEM_CROCHET(TServices, ProfesseurDeRessourceAncienne, "WinOldSections"),

@@ -360,7 +360,7 @@ bool ExisteRelationPartiesDeClasse(std::uint32_t partie1, std::uint32_t partie2)
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinRessource::Services", "zem_model_resources", Services,
+      "WinRessource::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinPartieDeClasse"),
           ZEM_CROCHET(TServices, ParcourirPartiesDeLaClasseCourante, "WinPartieDeClasse"),

@@ -464,7 +464,7 @@ bool ParcourirSallesDuGroupe(std::uint32_t groupe, int membres,
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinSalle::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinSalle::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, GroupeDeSalles, "WinRelationSalles"),
                          ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinRelationSalles"),
