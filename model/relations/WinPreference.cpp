@@ -12,6 +12,7 @@
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEtablissement.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
@@ -388,8 +389,9 @@ TServicesParametres ServicesParDefaut() {
       [assouplissements](std::span<std::uint8_t, TailleAssouplissements> octets) {
         std::copy(assouplissements->begin(), assouplissements->end(), octets.begin());
       };
-  s.LireEtablissementAncien = [](std::span<const std::uint8_t, TailleEtablissementAvant11>) {};
-  s.LireDateEtablissementAncienne = [](TDateTime) {};
+  // The establishment of an old file becomes the establishments' table's.
+  s.LireEtablissementAncien = &WinEtablissement::ImporterEtablissementAncienFormat;
+  s.LireDateEtablissementAncienne = &WinEtablissement::ImporterDateEtablissementAncienne;
   s.ViderLogo = &WinLogoEtablissement::ViderLogo;
   s.LireLogo = &WinLogoEtablissement::LireLogo;
   s.EcrireLogo = &WinLogoEtablissement::EcrireLogo;
@@ -892,8 +894,8 @@ void Initialiser() {
                              "AssouplissementsDeLaBase"),
           ZEM_CROCHET_TARDIF(TServicesParametres, EcrireAssouplissements,
                              "AssouplissementsDeLaBase"),
-          ZEM_CROCHET(TServicesParametres, LireEtablissementAncien, "WinEtablissement"),
-          ZEM_CROCHET(TServicesParametres, LireDateEtablissementAncienne, "WinEtablissement"),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireEtablissementAncien),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireDateEtablissementAncienne),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ViderLogo),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireLogo),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, EcrireLogo),

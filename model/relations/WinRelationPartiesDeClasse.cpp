@@ -259,20 +259,8 @@ void Initialiser() {
                      });
   Unite().Reinitialiser();
   Services = TServices{};
-  WinPartieDeClasse::Services.LierPartieCreee = &LierPartieCreee;
-  // What the resource layer asks of the links between parts.
-  WinRessource::Services.ExisteRelationPartiesDeClasse = [](std::uint32_t p1, std::uint32_t p2) {
-    return ExisteRelationPartiesDeClasse(p1, p2);
-  };
-  WinRessource::Services.ParcourirPartiesLieesALaPartieCourante =
-      [](const std::function<bool()>& action) {
-        return ParcourirPartiesLieesALaPartieCourante(action);
-      };
 }
 
-void Finaliser() {
-  WinPartieDeClasse::Services.LierPartieCreee = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinRelationPartiesDeClasse
