@@ -1182,7 +1182,7 @@ void Initialiser() {
   DefinirSections();
   DefinirApresLecture();
   DefinirConversions();
-  WinOldVe::VersionCourante = [] { return WinPreference::InfosBaseCourante().Version; };
+  WinOldVe::Services.VersionCourante = [] { return WinPreference::InfosBaseCourante().Version; };
   // The conversions also run after a base of the current format is read.
   WinBase::AjouterEtape(WinBase::TMomentBase::ControlerBase, 500, "WinOldVe",
                         [](std::int32_t, bool) {
@@ -1194,7 +1194,7 @@ void Initialiser() {
 
 void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::ControlerBase, "WinOldVe");
-  WinOldVe::VersionCourante = nullptr;
+  WinOldVe::Services.VersionCourante = nullptr;
 }
 
 }  // namespace zem::WinOldSections

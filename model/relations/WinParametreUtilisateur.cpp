@@ -598,15 +598,15 @@ void Initialiser() {
   sections = {};
   apresLecture = {};
   parametres = TParametresUtilisateur{};
-  NetXi::SurLectureConfiguration = &LireFichier;
-  NetXi::SurAbsenceConfiguration = &LireFichier;
-  NetXi::SurEcritureConfiguration = &EcrireFichier;
+  NetXi::Services.SurLectureConfiguration = &LireFichier;
+  NetXi::Services.SurAbsenceConfiguration = &LireFichier;
+  NetXi::Services.SurEcritureConfiguration = &EcrireFichier;
   LireParametresUtilisateur(nullptr);
 }
 
 void Finaliser() {
-  NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
-      NetXi::SurEcritureConfiguration = nullptr;
+  NetXi::Services.SurLectureConfiguration = NetXi::Services.SurAbsenceConfiguration =
+      NetXi::Services.SurEcritureConfiguration = nullptr;
   NetXi::Initialiser();
   Services = {};
   sections = {};
