@@ -677,7 +677,9 @@ std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avec
 // least each needs: see the defaults in WinCoursFormes.cpp).
 struct TServicesFormes {
   // The current course placed with a state, extraction, weeks, week kind and
-  // place (state NonPlace and PlaceNonPlace to unplace it).
+  // place (state NonPlace and PlaceNonPlace to unplace it). Empty: the
+  // course's record takes them (the engine writes back that way too); a
+  // test may stand in.
   std::function<void(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
                      std::uint8_t periode, std::int32_t place)>
       PlacerCoursCourant;

@@ -55,9 +55,11 @@ using TLien = TRelationCoursRessource;
 TCours& Cours() { return *Unite().Tampon(); }
 void Reecrire() { Xi::Modifier(Unite().Handle()); }
 
-// The current course placed or unplaced; without the placement engine, the
-// record alone takes the state, place, week kind and weeks, and a parent's
-// children its state and, placed, its weeks of their own week kind.
+// The current course placed or unplaced: the record takes the state, place,
+// week kind and weeks, and a parent's children its state and, placed, its
+// weeks of their own week kind. The placement engine works on its own model
+// and writes its placements back through this routine; a test may stand in
+// for it (ServicesFormes.PlacerCoursCourant).
 void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
             std::uint8_t periode, std::int32_t place) {
   if (ServicesFormes.PlacerCoursCourant) {
@@ -933,7 +935,7 @@ TServicesFormes ServicesFormesParDefaut() {
 void InitialiserFormes() {
   Crochets::Declarer("WinCours::ServicesFormes", "zem_model", ServicesFormes,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, PlacerCoursCourant),
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, PlacerCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, PeutPlacerCours),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
